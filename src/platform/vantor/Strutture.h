@@ -58,6 +58,16 @@ inline TVetDouble ArrayD(std::initializer_list<double> v) { return TVetDouble(v)
 // a range error that ends the step, never a silent cut.
 using TPointArrayS = TArrayChk<TPointS, 0, 1000>;
 
+// A polygon of the fixed buffer: N vertices in P[0..N-1] (not repeated at the
+// end). Sets of polygons carry outlines with their openings, inner lines, the
+// results of Boolean operations.
+struct TpoligonoS {
+    int32_t N = 0;
+    TPointArrayS P;
+};
+using TVetPoligonoS = std::vector<TpoligonoS>;
+using TMatBoolean = std::vector<TVetBoolean>;
+
 // Design code (one byte in every stored record).
 enum class TNormativa : uint8_t {
     Norm0 = 0,

@@ -1,0 +1,30 @@
+#pragma once
+// Space geometry of the common package: points are TPoint3DS (Singles, cm).
+#include "platform/vantor/Strutture.h"
+
+namespace vantor::Matematica3d {
+
+void Distanza3D(double x1, double y1, double z1, double x2, double y2, double z2, float& D);
+float Distanza3D(const TPoint3DS& P1, const TPoint3DS& P2);
+void Distanza3D(const TPoint3DS& P1, const TPoint3DS& P2, float& D);
+
+// The point at signed distance D from P1 towards P2 (P1 when they coincide).
+TPoint3DS PuntoSuRettaDist3D(const TPoint3DS& P1, const TPoint3DS& P2, double D);
+// Distance of P from the line AB (from A when A = B).
+double DistanzaPuntoRetta3D(const TPoint3DS& P, const TPoint3DS& A, const TPoint3DS& B);
+TPoint3DS PuntoMedio(const TPoint3DS& P1, const TPoint3DS& P2);
+// Angle between the lines A1A2 and B1B2, radians in [0, pi/2]. A line of zero
+// length raises EInvalidOp.
+double angoloRette3D(const TPoint3DS& A1, const TPoint3DS& A2, const TPoint3DS& B1, const TPoint3DS& B2);
+// Crossing of the line P1P2 with the plane a x + b y + c z + d = 0; false when
+// the line is parallel to the plane (Q untouched).
+bool interSPianoRetta(double a, double b, double c, double d, const TPoint3DS& P1,
+                      const TPoint3DS& P2, TPoint3DS& Q);
+// Closest approach of the segments A1A2 and B1B2: true when they meet within
+// Tol (Q the meeting point, midway between the two closest points).
+bool InterSSeg3DS(const TPoint3DS& A1, const TPoint3DS& A2, const TPoint3DS& B1,
+                  const TPoint3DS& B2, double Tol, TPoint3DS& Q);
+// Bounding box of a point list; an empty list raises ERangeError.
+void ingombroPol3D(const TVetPoint3DS& P, TPoint3DS& Min, TPoint3DS& Max);
+
+} // namespace vantor::Matematica3d
