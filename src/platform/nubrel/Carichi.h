@@ -1,0 +1,30 @@
+#pragma once
+// Load elements between two fixed lines (floor panels, balconies, stairs,
+// infills), addressed (number, storey).
+#include "platform/nubrel/Gestioneelementi.h"
+
+namespace nubrel {
+
+class TCarichi : public TCollezione<TCarico> {
+public:
+    TCarico getCarico(int num, int piano) const { return Elem(piano, num); }
+    TCarico getCaricoGlob(int glob, int& piano, int& num) const { return ElemGlob(glob, piano, num); }
+    int getNumCaricoFF(int f1, int f2, int piano) const
+    {
+        for (int n = 1; n <= numElementi(piano); ++n) {
+            const auto& c = Elem(piano, n);
+            if ((c.Filo1 == f1 && c.Filo2 == f2) || (c.Filo1 == f2 && c.Filo2 == f1))
+                return n;
+        }
+        return 0;
+    }
+    bool esisteCarico(int num, int tipo, int piano) const
+    {
+        return num >= 1 && num <= numElementi(piano) && Elem(piano, num).Tipo == tipo;
+    }
+    // A cantilever strip is recorded as minus its strip number.
+    void settaIndiceVerifiche(int num, int piano, int indice) { MutElem(piano, num).IndiceVerifica = indice; }
+    void settaIndiceVerificheMuro(int num, int piano, int indice) { MutElem(piano, num).IndiceVerificaMuro = indice; }
+};
+
+} // namespace nubrel

@@ -1,0 +1,155 @@
+#include "platform/nubrel/EsempioEdificio.h"
+
+#include "platform/nubrel/Inputmovra.h"
+
+namespace nubrel {
+
+void CreaEdificioEsempio(TInputMovra& m)
+{
+    m.nuovoFile(false);
+
+    // Bays 5.00 m in X and 4.50 m in Y, storeys 3.20 m.
+    const float bx = 500, by = 450, h = 320;
+    const int nPiani = 3;
+
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+
+    vantor2::TSezione pil;
+    pil.Forma = 'R'; pil.Nome = "Pilastro 30x30"; pil.NumMateriale = 1; pil.NumMateriale2 = 1;
+    pil.D[1] = 30; pil.D[2] = 30;
+    const int tPil = m.AggiungiTipologia(pil);
+    vantor2::TSezione tra = pil;
+    tra.Nome = "Trave 30x50"; tra.D[2] = 50;
+    const int tTra = m.AggiungiTipologia(tra);
+
+    m.ModificaDatiGenerali([&](TStrutturaDatiGenerali& d) {
+        d.Stati.DatiGeneraliInseriti = 1;
+        d.Intestazione.Committente = "Esempio";
+        d.Intestazione.Comune = "L'Aquila";
+        d.Intestazione.Provincia = "AQ";
+        d.Intestazione.Oggetto[1] = "Edificio residenziale in c.a. di tre piani";
+        // A site in L'Aquila (42.35 N, 13.40 E), soil C, flat ground, class II,
+        // VN 50 years; hazard values of the national grid for its return periods.
+        auto& s = d.Sito;
+        s.ZonaSismica = 1;
+        s.CategoriaSuolo = 3;
+        s.CategoriaTopografica = 1;
+        s.St = 1.0f;
+        s.NumPuntiGriglia = 4;
+        s.Latitudine = 42.350;
+        s.Longitudine = 13.400;
+        s.Altitudine = 714;
+        s.Comune = "L'Aquila";
+        s.Provincia = "AQ";
+        s.Pericolosita[1] = {0.104f, 2.33f, 0.28f}; // SLO
+        s.Pericolosita[2] = {0.131f, 2.34f, 0.29f}; // SLD
+        s.Pericolosita[3] = {0.261f, 2.36f, 0.35f}; // SLV
+        s.Pericolosita[4] = {0.334f, 2.40f, 0.36f}; // SLC
+        // Regular frame in elevation, CD"B": q0 = 3·αu/α1 = 3.9 (§7.4.3.2).
+        s.qX = s.qY = 3.9f;
+        s.q0 = 3.9f;
+        // Joists and blocks 20+4, 300 daN/m²; finishes 200 daN/m²; residential
+        // 200 daN/m² (cat. A, table 3.1.II).
+        TTipoSolaio t;
+        t.Numero = 1;
+        t.Usato = 1;
+        t.Solaio.Nome = "Laterocemento 20+4";
+        t.Solaio.Tipo = 0;
+        t.Solaio.Spessore = 24;
+        t.Solaio.SpessoreSoletta = 4;
+        t.Solaio.Interasse = 50;
+        t.Solaio.LarghezzaTravetto = 10;
+        t.Solaio.PesoProprio = 300;
+        t.Solaio.NumMatCls = 1;
+        t.Solaio.NumMatAcc = 1;
+        t.Solaio.AltezzaBlocco = 20;
+        t.G2 = 200;
+        t.Q = 200;
+        t.DestUso = 1;
+        d.TipiSolaio = {t};
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Neve";
+        d.Azioni.Tipi[1] = 5;
+    }, {1, 2});
+
+    for (int s = 1; s <= nPiani; ++s)
+        m.ImpostaPiano(s, "Piano " + std::to_string(s), h);
+
+    // Fixed lines row by row: 1 2 3 / 4 5 6 / 7 8 9.
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i)
+            m.AggiungiFiloFisso(bx * static_cast<float>(i), by * static_cast<float>(j));
+    m.AggiungiTelaio({1, 2, 3});
+    m.AggiungiTelaio({4, 5, 6});
+    m.AggiungiTelaio({7, 8, 9});
+    m.AggiungiTelaio({1, 4, 7});
+    m.AggiungiTelaio({2, 5, 8});
+    m.AggiungiTelaio({3, 6, 9});
+
+    // Foundation beams at storey 0, columns and beams at every storey.
+    const int travi[12][2] = {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}};
+    for (int s = 0; s <= nPiani; ++s) {
+        if (s > 0)
+            for (int f = 1; f <= 9; ++f)
+                m.InserisciPilastro(f, s, tPil, false);
+        for (const auto& t : travi)
+            m.InserisciTrave(t[0], t[1], s, tTra, false);
+        m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::CreatiPiu));
+    }
+    // The base nodes are fixed.
+    for (int f = 1; f <= 9; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 4 | 8 | 16 | 32, f == 9);
+
+    // Floors on the four bays of every storey above ground, counter-clockwise.
+    const int campi[4][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}};
+    for (int s = 1; s <= nPiani; ++s)
+        for (const auto& c : campi)
+            m.InserisciSolaio(m.SolaiMaglie, {c[0], c[1], c[2], c[3]}, s, 1);
+
+    // Floor panels carried by the beams along X, and the infill walls of the
+    // perimeter beams as permanent line loads (800 daN/m).
+    for (int s = 1; s <= nPiani; ++s) {
+        for (const auto& t : travi) {
+            if (t[0] + 1 != t[1])
+                continue; // beams along Y carry no floor panel
+            TCarico c;
+            c.Filo1 = t[0];
+            c.Filo2 = t[1];
+            c.Tipo = 5;
+            c.TipoSolaio1 = c.TipoSolaio2 = 1;
+            c.LuceDx = (t[0] <= 6) ? by : 0;
+            c.LuceSx = (t[0] >= 4) ? by : 0;
+            m.InserisciCarico(c, s, false);
+        }
+        m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Carichi, CodiceOperazione::CreatiPiu));
+        if (s < nPiani)
+            for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                const bool perimetro = a.TipoAsta == TTipoAsta::Trave &&
+                    ((a.Filo1 <= 3 && a.Filo2 <= 3) || (a.Filo1 >= 7 && a.Filo2 >= 7) ||
+                     (a.Filo1 % 3 == 1 && a.Filo2 % 3 == 1) || (a.Filo1 % 3 == 0 && a.Filo2 % 3 == 0));
+                if (perimetro) {
+                    TCarDist q;
+                    q.QzGlob = -800;
+                    m.GestioneAste.setCaricoRipAsta(s, n, 14, 0, q, q, false);
+                }
+            }
+        m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu));
+    }
+    // Snow on the roof beams along X (user action 1): 100 daN/m².
+    for (int n = 1; n <= m.GestioneAste.numElementi(nPiani); ++n) {
+        const auto a = m.GestioneAste.getAsta1(nPiani, n);
+        if (a.TipoAsta == TTipoAsta::Trave && a.Filo1 + 1 == a.Filo2) {
+            TCarDist q;
+            q.QzGlob = -100.0f * by / 100.0f;
+            m.GestioneAste.setCaricoRipAsta(nPiani, n, 9, 1, q, q, false);
+        }
+    }
+    m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu));
+    m.SvuotaStoria();
+}
+
+} // namespace nubrel

@@ -1,0 +1,95 @@
+#pragma once
+// Members, addressed (storey, number), with the rebar records of their sections.
+#include "platform/nubrel/Gestioneelementi.h"
+
+namespace nubrel {
+
+struct TElementoAsta {
+    TAstaMovra Asta;
+    std::vector<TFerriAsta> Ferri; // rebar input per section (section index from 1)
+    std::vector<TTRV_Dati> Travatura; // the girder of a lattice member (0 or 1 entry)
+    template <class A>
+    void Visita(A& a) { a(Asta); a(Ferri); a(Travatura); }
+    bool operator==(const TElementoAsta&) const = default;
+};
+
+class TGestioneAste : public TCollezione<TElementoAsta> {
+public:
+    void getAsta1(int piano, int num, TAstaMovra& out) const { out = Elem(piano, num).Asta; }
+    TAstaMovra getAsta1(int piano, int num) const { return Elem(piano, num).Asta; }
+    void getAstaGlob(int glob, int& piano, int& num, TAstaMovra& out) const { out = ElemGlob(glob, piano, num).Asta; }
+    TAstaMovra getAstaGlob(int glob) const { int s, n; return ElemGlob(glob, s, n).Asta; }
+
+    int getIndiceSEF(int piano, int num, int slot = 0) const { return Elem(piano, num).Asta.IndiceSef[slot]; }
+    void setIndiceSEF(int piano, int num, int indice, int slot = 0) { MutElem(piano, num).Asta.IndiceSef[slot] = indice; }
+    void setPrimoElementoFinito(int piano, int num, int indice) { MutElem(piano, num).Asta.PrimoElementoFinito = indice; }
+    void setIndiceVerifica(int piano, int num, int indice) { MutElem(piano, num).Asta.IndiceVerifica = indice; }
+    void setIndiceSLD(int piano, int num, int indice) { MutElem(piano, num).Asta.IndiceSLD = vantor::NarrowChk<int16_t>(indice); }
+    void azzeraIndiciVerifica() { PerOgni([](TElementoAsta& e) { e.Asta.IndiceVerifica = 0; }); }
+
+    // Rebar record of section `sezione` (1-based); false when the member has
+    // no rebar input for it.
+    bool getFerri(int piano, int num, int sezione, TFerriAsta& out) const
+    {
+        const auto& f = Elem(piano, num).Ferri;
+        if (sezione < 1 || sezione > static_cast<int>(f.size()))
+            return false;
+        out = f[static_cast<std::size_t>(sezione - 1)];
+        return true;
+    }
+    bool presenzaFerri(int piano, int num) const { return !Elem(piano, num).Ferri.empty(); }
+    void setFerri(int piano, int num, std::vector<TFerriAsta> ferri, bool ultimaOpGruppo = true)
+    {
+        for (const auto& f : ferri)
+            for (const auto& g : f.Gruppi)
+                if (g.NumBarre > TFerriAsta::MaxBarre)
+                    throw vantor::EMovra("Un gruppo di barre ha al massimo 100 barre");
+        TElementoAsta e = Elem(piano, num);
+        e.Ferri = std::move(ferri);
+        Sostituisci(piano, num, e, GetEventoModifica_Info(CodiceElemento::Armature, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
+    }
+    bool escludiVerifiche(int piano, int num) const { return Elem(piano, num).Asta.Escludi != 0; }
+
+    void setTipSezione(int piano, int num, int sezione, bool ultimaOpGruppo = true)
+    {
+        TElementoAsta e = Elem(piano, num);
+        e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+    }
+    // Distributed load at the two ends: action kind 1 permanent, 2 variable,
+    // 14 non-structural permanent, 9 user action `azioneUtente`.
+    void setCaricoRipAsta(int piano, int num, int tipoAzione, int azioneUtente, const TCarDist& ni, const TCarDist& nf,
+                          bool ultimaOpGruppo = true)
+    {
+        TElementoAsta e = Elem(piano, num);
+        auto& a = e.Asta;
+        switch (tipoAzione) {
+        case 1: a.GIni = ni; a.GFin = nf; break;
+        case 2: a.QIni = ni; a.QFin = nf; break;
+        case 14: a.G2Ini = ni; a.G2Fin = nf; break;
+        case 9: a.CarUtenteIni[azioneUtente] = ni; a.CarUtenteFin[azioneUtente] = nf; break;
+        default: throw vantor::EMovra("Tipo di azione non valido per un carico ripartito: " + std::to_string(tipoAzione));
+        }
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+    }
+    // Release bits of one end (1 start / 0 end).
+    uint8_t getVincoliInterniLiberi(int piano, int num, int inizio) const
+    {
+        const auto& a = Elem(piano, num).Asta;
+        return inizio != 0 ? a.SvincoliIni : a.SvincoliFin;
+    }
+    void setVincoliInterniAsta(int piano, int num, uint8_t svincoli, int inizio, bool ultimaOpGruppo = true)
+    {
+        TElementoAsta e = Elem(piano, num);
+        (inizio != 0 ? e.Asta.SvincoliIni : e.Asta.SvincoliFin) = svincoli;
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+    }
+    // The model has no precast (PREM) beam types; a member is PREM only
+    // through one of them.
+    bool presenzaAstePREM() const { return false; }
+
+private:
+    static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno); }
+};
+
+} // namespace nubrel

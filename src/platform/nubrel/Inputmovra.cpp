@@ -1,0 +1,745 @@
+#include "platform/nubrel/Inputmovra.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/nubrel/DefaultModello.h"
+#include "platform/nubrel/ModelloFile.h"
+
+namespace nubrel {
+
+TInputMovra::TInputMovra()
+{
+    for (TGestioneElementi* c : std::initializer_list<TGestioneElementi*>{&GestioneNodi, &GestioneAste, &Muri, &SolaiMaglie,
+                                                                            &SolaiPlatee, &Volte, &Carichi, &Travi})
+        c->setRegistro(this);
+    for (TSolai* c : {&SolaiMaglie, &SolaiPlatee, &Volte})
+        c->setContesto(&FiliFissi, &DatiGenModello);
+    DatiGenModello.setMateriali(&EditorMateriali);
+    ImpostaDefaultDatiGenerali(DatiGenModello.StrutturaDatiGenerali, false);
+}
+
+// ---------------------------------------------------------------- journal
+
+void TInputMovra::Registra(std::function<void()> annulla, std::function<void()> ripeti, int32_t info, bool ultimaOpGruppo)
+{
+    aperto_.op.push_back({std::move(annulla), std::move(ripeti)});
+    aperto_.info = info;
+    ripeti_.clear();
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+    else
+        OnModifica.Emetti(info, false);
+}
+
+void TInputMovra::terminaGruppoOpInput(int32_t info)
+{
+    if (!aperto_.op.empty()) {
+        aperto_.info = info;
+        annulla_.push_back(std::move(aperto_));
+        aperto_ = {};
+        // A long session keeps the last 200 groups.
+        if (annulla_.size() > 200)
+            annulla_.erase(annulla_.begin());
+    }
+    OnModifica.Emetti(info, true);
+}
+
+void TInputMovra::annullaOpTemp()
+{
+    for (auto it = aperto_.op.rbegin(); it != aperto_.op.rend(); ++it)
+        it->annulla();
+    aperto_ = {};
+    OnAnnullaOpTemp.Emetti();
+}
+
+void TInputMovra::Annulla()
+{
+    if (!aperto_.op.empty())
+        terminaGruppoOpInput(aperto_.info);
+    if (annulla_.empty())
+        return;
+    TGruppo g = std::move(annulla_.back());
+    annulla_.pop_back();
+    for (auto it = g.op.rbegin(); it != g.op.rend(); ++it)
+        it->annulla();
+    const int32_t info = g.info;
+    ripeti_.push_back(std::move(g));
+    OnModifica.Emetti(info, true);
+}
+
+void TInputMovra::Ripeti()
+{
+    if (ripeti_.empty())
+        return;
+    TGruppo g = std::move(ripeti_.back());
+    ripeti_.pop_back();
+    for (auto& op : g.op)
+        op.ripeti();
+    const int32_t info = g.info;
+    annulla_.push_back(std::move(g));
+    OnModifica.Emetti(info, true);
+}
+
+void TInputMovra::SvuotaStoria()
+{
+    aperto_ = {};
+    annulla_.clear();
+    ripeti_.clear();
+}
+
+bool TInputMovra::RichiediRisultati(int tipoElem, int id)
+{
+    bool ok = false;
+    OnVisRisultati.Emetti(tipoElem, id, ok);
+    return ok;
+}
+
+// ---------------------------------------------------------------- file
+
+void TInputMovra::SalvaFile(const std::filesystem::path& nomeFileTmp, int versioneModello)
+{
+    auto& st = DatiGenModello.StrutturaDatiGenerali.Stati;
+    const int32_t v = versioneModello == 0 ? VersioneModelloCorrente : versioneModello;
+    const int32_t precedente = st.VersioneScritta;
+    st.VersioneScritta = v;
+    try {
+        vantor::TFlussoMemoria m;
+        ScriviModello(*this, m, v);
+        m.SalvaSuFile(nomeFileTmp.string() + SuffissoFileModello);
+    } catch (...) {
+        st.VersioneScritta = precedente;
+        throw;
+    }
+}
+
+bool TInputMovra::ApriFile(const std::filesystem::path& nomeFileTmp, bool, bool& vecchiaNormativaConvertita, int& esito)
+{
+    messaggio_.clear();
+    vecchiaNormativaConvertita = false;
+    const std::filesystem::path p = nomeFileTmp.string() + SuffissoFileModello;
+    auto nuovo = std::make_unique<TInputMovra>();
+    TLetturaModello letto;
+    try {
+        vantor::TFlussoMemoria f;
+        f.CaricaDaFile(p);
+        letto = LeggiModello(f, *nuovo);
+    } catch (const vantor::EMovra& e) {
+        esito = 2;
+        messaggio_ = e.Messaggio();
+        return false;
+    }
+    nuovo->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta = letto.VersioneModello;
+    ScambiaDati(*nuovo);
+    SvuotaStoria();
+    esito = 0;
+    if (letto.Formato < FormatoModelloCorrente) {
+        esito = 1;
+        messaggio_ = "Il modello è stato salvato da una versione precedente del programma ed è stato aggiornato: "
+                     "verificare i dati generali prima di salvare";
+    }
+    OnAfterApriFile.Emetti(nomeFileTmp.string());
+    return true;
+}
+
+void TInputMovra::nuovoFile(bool archivioDurisol)
+{
+    TInputMovra vuoto;
+    ImpostaDefaultDatiGenerali(vuoto.DatiGenModello.StrutturaDatiGenerali, archivioDurisol);
+    vuoto.TipoInput = TipoInput;
+    ScambiaDati(vuoto);
+    SvuotaStoria();
+    messaggio_.clear();
+}
+
+void TInputMovra::ScambiaDati(TInputMovra& o)
+{
+    std::swap(DatiGenModello, o.DatiGenModello);
+    std::swap(GestioneNodi.Dati(), o.GestioneNodi.Dati());
+    std::swap(GestioneAste.Dati(), o.GestioneAste.Dati());
+    std::swap(Muri.Dati(), o.Muri.Dati());
+    std::swap(SolaiMaglie.Dati(), o.SolaiMaglie.Dati());
+    std::swap(SolaiPlatee.Dati(), o.SolaiPlatee.Dati());
+    std::swap(Volte.Dati(), o.Volte.Dati());
+    std::swap(Carichi.Dati(), o.Carichi.Dati());
+    std::swap(Travi.Dati(), o.Travi.Dati());
+    std::swap(Pilastri, o.Pilastri);
+    std::swap(Plinti, o.Plinti);
+    std::swap(FiliFissi, o.FiliFissi);
+    std::swap(Telai, o.Telai);
+    std::swap(GestioneFrp, o.GestioneFrp);
+    std::swap(EditorTipologie, o.EditorTipologie);
+    std::swap(EditorMateriali, o.EditorMateriali);
+    std::swap(EditorTipologiePlinti, o.EditorTipologiePlinti);
+    std::swap(EditorConsolidamenti, o.EditorConsolidamenti);
+    std::swap(ColonneStratigrafiche, o.ColonneStratigrafiche);
+    std::swap(TipoInput, o.TipoInput);
+    std::swap(ModoModello, o.ModoModello);
+    std::swap(StratiValidi, o.StratiValidi);
+    std::swap(Neve, o.Neve);
+    std::swap(Vento, o.Vento);
+    DatiGenModello.setMateriali(&EditorMateriali);
+    o.DatiGenModello.setMateriali(&o.EditorMateriali);
+}
+
+bool TInputMovra::DatiUguali(const TInputMovra& o) const
+{
+    return DatiGenModello.StrutturaDatiGenerali == o.DatiGenModello.StrutturaDatiGenerali &&
+           GestioneNodi.Dati() == o.GestioneNodi.Dati() && GestioneAste.Dati() == o.GestioneAste.Dati() &&
+           Muri.Dati() == o.Muri.Dati() && SolaiMaglie.Dati() == o.SolaiMaglie.Dati() &&
+           SolaiPlatee.Dati() == o.SolaiPlatee.Dati() && Volte.Dati() == o.Volte.Dati() &&
+           Carichi.Dati() == o.Carichi.Dati() && Travi.Dati() == o.Travi.Dati() &&
+           Pilastri.Dati() == o.Pilastri.Dati() && Plinti.Dati() == o.Plinti.Dati() &&
+           FiliFissi.Dati() == o.FiliFissi.Dati() && Telai.Dati() == o.Telai.Dati() &&
+           GestioneFrp.Dati() == o.GestioneFrp.Dati() && EditorTipologie == o.EditorTipologie &&
+           EditorMateriali == o.EditorMateriali && EditorTipologiePlinti == o.EditorTipologiePlinti &&
+           EditorConsolidamenti == o.EditorConsolidamenti && *ColonneStratigrafiche == *o.ColonneStratigrafiche &&
+           TipoInput == o.TipoInput && ModoModello == o.ModoModello && StratiValidi == o.StratiValidi && Neve == o.Neve && Vento == o.Vento;
+}
+
+// ---------------------------------------------------------------- queries
+
+int TInputMovra::numPianiUsati() const
+{
+    int n = std::max({GestioneNodi.numPiani(), GestioneAste.numPiani(), Muri.numPiani(), SolaiMaglie.numPiani(),
+                      SolaiPlatee.numPiani(), Volte.numPiani(), Carichi.numPiani(), Travi.numPiani(),
+                      Pilastri.getNumPiani(), Plinti.getNumPiani()});
+    return std::max(n, 0);
+}
+
+void TInputMovra::resettaDatiCalcolo()
+{
+    GestioneNodi.PerOgni([](TNodo& n) { n.IndiceSef = {}; n.TipoIndiceSef = {}; n.NodoStru = 0; n.IndiceVer = 0; n.IndiceVerPlinto = 0; });
+    GestioneAste.PerOgni([](TElementoAsta& e) { e.Asta.IndiceSef = {}; e.Asta.PrimoElementoFinito = 0; e.Asta.IndiceVerifica = 0; e.Asta.IndiceSLD = 0; });
+    Muri.PerOgni([](TMur& m) { m.IndiceSef = {}; m.IndiceVerifica = 0; m.IndiceSLD = 0; });
+    for (TSolai* s : {&SolaiMaglie, &SolaiPlatee, &Volte})
+        s->PerOgni([](TSol& x) { x.IndiceSef = {}; x.NumMeshSef = 0; x.NumStc = 0; x.NumPlat = 0; });
+    Carichi.PerOgni([](TCarico& c) { c.IndiceVerifica = 0; c.IndiceVerificaMuro = 0; });
+    DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 0;
+}
+
+void TInputMovra::getTipiConsolidamentiValidi(bool& frpCls, bool& frpNodi, bool& cam, bool& camicie, bool& frpMuratura) const
+{
+    bool cls = false, muratura = false;
+    for (int g = 1; g <= GestioneAste.getNumElemsGlob(); ++g) {
+        const auto a = GestioneAste.getAstaGlob(g);
+        if (a.Sezione > 0 && a.Sezione <= EditorTipologie.numTipologie() && EditorTipologie.Tipologia(a.Sezione).TipoMateriale == 0)
+            cls = true;
+    }
+    for (int g = 1; g <= Muri.getNumElemsGlob(); ++g) {
+        int s, n;
+        muratura = muratura || Muri.getMuroGlob(g, s, n).TipoMateriale == 4;
+    }
+    frpCls = frpNodi = cam = camicie = cls;
+    frpMuratura = muratura;
+}
+
+bool TInputMovra::muratureNoDurisol() const
+{
+    if (DatiGenModello.StrutturaDatiGenerali.Codici.ArchivioDurisol != 0 || Muri.getNumElemsGlob() == 0)
+        return false;
+    for (int g = 1; g <= Muri.getNumElemsGlob(); ++g) {
+        int s, n;
+        if (Muri.getMuroGlob(g, s, n).TipoMateriale != 4)
+            return false;
+    }
+    return true;
+}
+
+double TInputMovra::calcolaCoefC1() const
+{
+    // NTC 2018 §7.3.3.2: 0.085 steel moment frames, 0.075 concrete frames,
+    // 0.050 any other structure (walls, masonry, mixed).
+    if (Muri.getNumElemsGlob() > 0 || GestioneAste.getNumElemsGlob() == 0)
+        return 0.050;
+    bool acciaio = false, cls = false;
+    for (int g = 1; g <= GestioneAste.getNumElemsGlob(); ++g) {
+        const auto a = GestioneAste.getAstaGlob(g);
+        if (a.Sezione <= 0 || a.Sezione > EditorTipologie.numTipologie())
+            continue;
+        const int t = EditorTipologie.Tipologia(a.Sezione).TipoMateriale;
+        acciaio = acciaio || t == 2;
+        cls = cls || t == 0;
+    }
+    if (acciaio && !cls) return 0.085;
+    if (cls && !acciaio) return 0.075;
+    return 0.050;
+}
+
+bool TInputMovra::ePilHZero(int piano, int num) const
+{
+    const auto a = GestioneAste.getAsta1(piano, num);
+    if (AstaOrizzontale(a.TipoAsta))
+        return false;
+    const auto n1 = GestioneNodi.getNodo(a.Piano1, a.Filo1), n2 = GestioneNodi.getNodo(a.Piano2, a.Filo2);
+    return std::abs(n2.Z - n1.Z) < 1e-3f;
+}
+
+TVetPiano_Num TInputMovra::getAsteNodo(int piano, int nodo) const
+{
+    TVetPiano_Num r;
+    GestioneNodi.getNodo(piano, nodo); // range check
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int n = 1; n <= GestioneAste.numElementi(s); ++n) {
+            const auto& a = GestioneAste.Elem(s, n).Asta;
+            if ((a.Piano1 == piano && a.Filo1 == nodo) || (a.Piano2 == piano && a.Filo2 == nodo))
+                r.push_back({s, n});
+        }
+    return r;
+}
+
+bool TInputMovra::eliminaColonnaStrati(int colonna)
+{
+    ColonneStratigrafiche->getColonna(colonna);
+    bool usata = false;
+    OnTipologiaStratiEliminaColonna.Emetti(colonna, usata);
+    for (int s = 0; s <= MaxPiani && !usata; ++s)
+        for (const auto& p : Plinti.Dati()[static_cast<std::size_t>(s)])
+            usata = usata || p.ColonnaStrati == colonna;
+    if (usata)
+        return false;
+    ModificaConSnapshot(this, *ColonneStratigrafiche, [colonna](vantor2::TEditorStrati& e) { e.eliminaColonna(colonna); },
+                        GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::Eliminato), false);
+    // Plinths on later columns follow their column down.
+    ModificaConSnapshot(this, Plinti.Dati(), [colonna](auto& d) {
+        for (auto& v : d) for (auto& p : v) if (p.ColonnaStrati > colonna) --p.ColonnaStrati;
+    }, GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::ModificatiPiu), true);
+    return true;
+}
+
+bool TInputMovra::ChiediDatiPilComp(const TEventoGetDatiPilComp_Info& info, uint8_t& spessCamDefault, float& jt, float& pesoSez)
+{
+    if (OnDatiPilComp.Vuoto())
+        return false;
+    OnDatiPilComp.Emetti(info, spessCamDefault, jt, pesoSez);
+    return true;
+}
+
+vantor::TArrayChk<float, 1, 6> TInputMovra::CalcolaMollePlinto(int filo, int piano)
+{
+    vantor::TArrayChk<float, 1, 6> k{};
+    const auto p = Plinti.getPlinto(filo, piano);
+    if (p.Tipo <= 0)
+        return k;
+    const auto& tipo = EditorTipologiePlinti.getTipo(p.Tipo);
+    const int nMat = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
+    const auto& m = DatiGenModello.StrutturaDatiGenerali.Materiali;
+    OnCalcolaMollePlinti.Emetti(tipo, EditorMateriali.Cls(nMat), m.WinklerTrasl, m.WinklerTrasl, k);
+    return k;
+}
+
+bool TInputMovra::ModificaTravatura(int piano, int num, bool conversione)
+{
+    TElementoAsta e = GestioneAste.Elem(piano, num);
+    if (e.Asta.SottoTipo != TTipoElementoAsta::Travatura)
+        throw vantor::EMovra("L'asta non è una travatura reticolare");
+    TTRV_Dati dati = e.Travatura.empty() ? TTRV_Dati{} : e.Travatura.front();
+    bool modificata = false;
+    OnInputTravRet.Emetti(conversione, dati, modificata);
+    if (!modificata)
+        return false;
+    const std::string errore = dati.Controlla();
+    if (!errore.empty())
+        throw vantor::EMovra(errore);
+    e.Travatura = {dati};
+    GestioneAste.Sostituisci(piano, num, e, GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno), true);
+    return true;
+}
+
+// ---------------------------------------------------------------- building
+
+void TInputMovra::ImpostaVento(const TVento& v, bool ultimaOpGruppo)
+{
+    if (v.NumPressioni > TVento::MaxPressioni)
+        throw vantor::EMovra("Si possono definire al massimo 40 coefficienti di pressione");
+    ModificaConSnapshot(this, Vento, [&](TVento& x) { x = v; },
+                        GetEventoModifica_Info(CodiceElemento::Carichi, CodiceOperazione::ModificatiPiu), ultimaOpGruppo);
+}
+
+void TInputMovra::ImpostaNeve(const TNeve& n, bool ultimaOpGruppo)
+{
+    ModificaConSnapshot(this, Neve, [&](TNeve& x) { x = n; },
+                        GetEventoModifica_Info(CodiceElemento::Carichi, CodiceOperazione::ModificatiPiu), ultimaOpGruppo);
+}
+
+void TInputMovra::ImpostaPiano(int piano, const std::string& nome, float altezza, bool ultimaOpGruppo)
+{
+    if (piano < 1 || piano > MaxPiani)
+        vantor::LanciaRangeError(piano, 1, MaxPiani);
+    if (!(altezza >= 0) || altezza > 10000)
+        throw vantor::EMovra("Altezza del piano non valida: deve essere compresa tra 0 e 10000 cm");
+    ModificaConSnapshot(this, DatiGenModello.StrutturaDatiGenerali, [&](TStrutturaDatiGenerali& d) {
+        d.Piani[piano].Nome = nome;
+        d.Piani[piano].Altezza = altezza;
+        d.NumPiani = std::max(d.NumPiani, piano);
+    }, GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno), false);
+    for (int s = 0; s <= piano; ++s)
+        AssicuraNodiFili(s, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno));
+}
+
+// Nodes 1..numFili of a storey sit on the fixed lines at the storey's level.
+void TInputMovra::AssicuraNodiFili(int piano, bool ultimaOpGruppo)
+{
+    const float z = QuotaPiano(piano);
+    for (int f = 1; f <= FiliFissi.numFili(); ++f) {
+        const auto filo = FiliFissi.getFilo(f);
+        TNodo n;
+        n.Tipo = 0;
+        n.X = filo.X; n.Y = filo.Y; n.Z = z;
+        if (f <= GestioneNodi.numElementi(piano)) {
+            const auto& v = GestioneNodi.Elem(piano, f);
+            if (v.X != n.X || v.Y != n.Y || v.Z != n.Z) {
+                TNodo w = v;
+                w.X = n.X; w.Y = n.Y; w.Z = n.Z;
+                GestioneNodi.Sostituisci(piano, f, w, GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatiPiu), false);
+            }
+        } else {
+            GestioneNodi.Inserisci(piano, n, GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::CreatiPiu), false);
+        }
+    }
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::CreatiPiu));
+}
+
+int TInputMovra::AggiungiFiloFisso(float x, float y, bool ultimaOpGruppo)
+{
+    for (int f = 1; f <= FiliFissi.numFili(); ++f) {
+        const auto g = FiliFissi.getFilo(f);
+        if (std::abs(g.X - x) < 0.5f && std::abs(g.Y - y) < 0.5f)
+            throw vantor::EMovra("Esiste già il filo fisso " + std::to_string(f) + " in questa posizione");
+    }
+    // Free nodes would be renumbered by a new fixed line.
+    for (int s = 0; s <= MaxPiani; ++s)
+        if (GestioneNodi.numElementi(s) > FiliFissi.numFili())
+            throw vantor::EMovra("Non si possono aggiungere fili fissi a un modello con nodi liberi");
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::FiliFissi, CodiceOperazione::CreatoUno);
+    ModificaConSnapshot(this, FiliFissi.Dati(), [&](std::vector<TFilo>& v) { v.push_back({x, y, 0, 0, 0}); }, info, false);
+    const int nPiani = DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    for (int s = 0; s <= nPiani; ++s)
+        AssicuraNodiFili(s, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+    return FiliFissi.numFili();
+}
+
+void TInputMovra::CancellaFiloFisso(int filo, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(filo);
+    bool usato = false;
+    for (int g = 1; g <= GestioneAste.getNumElemsGlob() && !usato; ++g) {
+        const auto a = GestioneAste.getAstaGlob(g);
+        usato = a.Filo1 == filo || a.Filo2 == filo;
+    }
+    for (int g = 1; g <= Muri.getNumElemsGlob() && !usato; ++g) {
+        int s, n;
+        const auto m = Muri.getMuroGlob(g, s, n);
+        usato = m.Filo1 == filo || m.Filo2 == filo;
+    }
+    for (TSolai* c : {&SolaiMaglie, &SolaiPlatee, &Volte})
+        for (int g = 1; g <= c->getNumElemsGlob() && !usato; ++g) {
+            int s, n;
+            const auto x = c->getMagliaGlob(g, s, n);
+            for (int i = 1; i <= x.NumVertici; ++i) usato = usato || x.Vertici[i] == filo;
+        }
+    for (int g = 1; g <= Carichi.getNumElemsGlob() && !usato; ++g) {
+        int s, n;
+        const auto c = Carichi.getCaricoGlob(g, s, n);
+        usato = c.Filo1 == filo || c.Filo2 == filo;
+    }
+    for (int s = 0; s <= MaxPiani && !usato; ++s)
+        usato = Plinti.esisteElemento(filo, s) || GestioneNodi.numElementi(s) > FiliFissi.numFili();
+    if (usato)
+        throw vantor::EMovra("Il filo fisso " + std::to_string(filo) + " è usato dal modello e non può essere eliminato");
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::FiliFissi, CodiceOperazione::Eliminato);
+    for (int s = 0; s <= MaxPiani; ++s)
+        if (filo <= GestioneNodi.numElementi(s))
+            GestioneNodi.Elimina(s, filo, info, false);
+    ModificaConSnapshot(this, FiliFissi.Dati(), [&](std::vector<TFilo>& v) { v.erase(v.begin() + (filo - 1)); }, info, false);
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
+        for (auto& v : d) if (static_cast<int>(v.size()) >= filo) v.erase(v.begin() + (filo - 1));
+    }, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
+void TInputMovra::ModificaFiloFisso(int filo, float x, float y, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(filo);
+    for (int f = 1; f <= FiliFissi.numFili(); ++f) {
+        const auto g = FiliFissi.getFilo(f);
+        if (f != filo && std::abs(g.X - x) < 0.5f && std::abs(g.Y - y) < 0.5f)
+            throw vantor::EMovra("Esiste già il filo fisso " + std::to_string(f) + " in questa posizione");
+    }
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::FiliFissi, CodiceOperazione::ModificatoUno);
+    ModificaConSnapshot(this, FiliFissi.Dati(), [&](std::vector<TFilo>& v) {
+        v[static_cast<std::size_t>(filo - 1)].X = x;
+        v[static_cast<std::size_t>(filo - 1)].Y = y;
+    }, info, false);
+    for (int s = 0; s <= MaxPiani; ++s) {
+        if (filo <= GestioneNodi.numElementi(s))
+            GestioneNodi.setCoordinate(s, filo, x, y, GestioneNodi.Elem(s, filo).Z, false);
+        for (int n = 1; n <= Muri.numElementi(s); ++n) {
+            TMur m = Muri.Elem(s, n);
+            if (m.Filo1 != filo && m.Filo2 != filo)
+                continue;
+            if (m.Filo1 == filo) { m.X1 = x; m.Y1 = y; }
+            if (m.Filo2 == filo) { m.X2 = x; m.Y2 = y; }
+            Muri.Sostituisci(s, n, m, info, false);
+        }
+    }
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
+void TInputMovra::CancellaTelaio(int telaio, bool ultimaOpGruppo)
+{
+    Telai.getFili(telaio);
+    ModificaConSnapshot(this, Telai.Dati(), [&](auto& t) { t.erase(t.begin() + (telaio - 1)); },
+                        GetEventoModifica_Info(CodiceElemento::Telai, CodiceOperazione::Eliminato), ultimaOpGruppo);
+}
+
+int TInputMovra::AggiungiTelaio(const std::vector<int32_t>& fili, bool ultimaOpGruppo)
+{
+    if (fili.size() < 2)
+        throw vantor::EMovra("Un telaio deve comprendere almeno due fili fissi");
+    for (int f : fili)
+        FiliFissi.getFilo(f);
+    ModificaConSnapshot(this, Telai.Dati(), [&](auto& t) { t.push_back(fili); },
+                        GetEventoModifica_Info(CodiceElemento::Telai, CodiceOperazione::CreatoUno), ultimaOpGruppo);
+    return Telai.numElems();
+}
+
+int TInputMovra::InserisciPilastro(int filo, int piano, int sezione, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(filo);
+    if (piano < 1 || piano > DatiGenModello.StrutturaDatiGenerali.NumPiani)
+        throw vantor::EMovra("Il piano " + std::to_string(piano) + " non è stato definito");
+    EditorTipologie.Tipologia(sezione);
+    if (Pilastri.getPilastro(filo, piano).Sezione > 0)
+        throw vantor::EMovra("Esiste già un pilastro sul filo " + std::to_string(filo) + " al piano " + std::to_string(piano));
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::CreatoUno);
+    TElementoAsta e;
+    e.Asta.Filo1 = filo; e.Asta.Piano1 = static_cast<uint8_t>(piano - 1);
+    e.Asta.Filo2 = filo; e.Asta.Piano2 = static_cast<uint8_t>(piano);
+    e.Asta.TipoAsta = TTipoAsta::Pilastro;
+    e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
+    const int n = GestioneAste.Inserisci(piano, e, info, false);
+    TPilastro p;
+    p.Sezione = e.Asta.Sezione;
+    p.Altezza = static_cast<float>(DatiGenModello.getAltezzaPiano(piano));
+    p.NumAsta = n;
+    p.QuotaIni = QuotaPiano(piano - 1);
+    p.QuotaFin = QuotaPiano(piano);
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto&) { Pilastri.Mut(filo, piano) = p; }, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+    return n;
+}
+
+int TInputMovra::InserisciTrave(int filo1, int filo2, int piano, int sezione, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(filo1);
+    FiliFissi.getFilo(filo2);
+    if (filo1 == filo2)
+        throw vantor::EMovra("Una trave deve collegare due fili fissi diversi");
+    if (piano < 0 || piano > DatiGenModello.StrutturaDatiGenerali.NumPiani)
+        throw vantor::EMovra("Il piano " + std::to_string(piano) + " non è stato definito");
+    EditorTipologie.Tipologia(sezione);
+    if (Travi.getNumTraveFF(filo1, filo2, piano) > 0)
+        throw vantor::EMovra("Esiste già una trave tra i fili " + std::to_string(filo1) + " e " + std::to_string(filo2));
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::CreatoUno);
+    TElementoAsta e;
+    e.Asta.Filo1 = filo1; e.Asta.Piano1 = static_cast<uint8_t>(piano);
+    e.Asta.Filo2 = filo2; e.Asta.Piano2 = static_cast<uint8_t>(piano);
+    e.Asta.TipoAsta = TTipoAsta::Trave;
+    e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
+    const int n = GestioneAste.Inserisci(piano, e, info, false);
+    TTrave t;
+    t.Filo1 = filo1; t.Filo2 = filo2; t.Sezione = e.Asta.Sezione; t.NumAsta = n;
+    Travi.Inserisci(piano, t, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+    return n;
+}
+
+int TInputMovra::InserisciMuro(int filo1, int filo2, int piano, float spessore, uint8_t tipoMateriale, uint8_t numMateriale,
+                               bool ultimaOpGruppo)
+{
+    const auto a = FiliFissi.getFilo(filo1), b = FiliFissi.getFilo(filo2);
+    if (filo1 == filo2)
+        throw vantor::EMovra("Un muro deve collegare due fili fissi diversi");
+    if (piano < 1 || piano > DatiGenModello.StrutturaDatiGenerali.NumPiani)
+        throw vantor::EMovra("Il piano " + std::to_string(piano) + " non è stato definito");
+    if (!(spessore > 0) || spessore > 500)
+        throw vantor::EMovra("Spessore del muro non valido");
+    if (numMateriale < 1 || numMateriale > vantor2::NumMaterialiPerTipo)
+        vantor::LanciaRangeError(numMateriale, 1, vantor2::NumMaterialiPerTipo);
+    TMur m;
+    m.Filo1 = filo1; m.Filo2 = filo2; m.TipoMateriale = tipoMateriale; m.NumMateriale = numMateriale;
+    m.X1 = a.X; m.Y1 = a.Y; m.X2 = b.X; m.Y2 = b.Y;
+    m.Z1 = m.Z2 = QuotaPiano(piano - 1);
+    m.Altezza = static_cast<float>(DatiGenModello.getAltezzaPiano(piano));
+    m.Spessore = spessore;
+    return Muri.Inserisci(piano, m, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::CreatoUno), ultimaOpGruppo);
+}
+
+int TInputMovra::InserisciSolaio(TSolai& coll, const std::vector<int>& fili, int piano, int tipoSolaio, bool ultimaOpGruppo)
+{
+    TSol s;
+    s.NumVertici = vantor::NarrowChk<int16_t>(fili.size());
+    TSolai::ControllaMaglia(s);
+    for (std::size_t i = 0; i < fili.size(); ++i) {
+        FiliFissi.getFilo(fili[i]);
+        s.Vertici[static_cast<long long>(i) + 1] = vantor::NarrowChk<int16_t>(fili[i]);
+    }
+    if (piano < 0 || piano > DatiGenModello.StrutturaDatiGenerali.NumPiani)
+        throw vantor::EMovra("Il piano " + std::to_string(piano) + " non è stato definito");
+    double area2 = 0;
+    for (std::size_t i = 0; i < fili.size(); ++i) {
+        const auto a = FiliFissi.getFilo(fili[i]), b = FiliFissi.getFilo(fili[(i + 1) % fili.size()]);
+        area2 += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    if (std::abs(area2) < 1.0)
+        throw vantor::EMovra("Il contorno del solaio ha area nulla");
+    if (tipoSolaio > 0) {
+        const auto& t = DatiGenModello.getTipoSolaio(tipoSolaio);
+        s.TipoSolaio = static_cast<int16_t>(tipoSolaio);
+        s.Spessore = t.Solaio.Spessore;
+        s.G1 = t.Solaio.PesoProprio;
+        s.G2 = t.G2;
+        s.Q = t.Q;
+        s.DestUso = t.DestUso;
+        s.Angolo = 0;
+        s.NumMateriale = t.Solaio.NumMatCls;
+    }
+    return coll.Inserisci(piano, s, GetEventoModifica_Info(coll.CodiceElementoModifica(), CodiceOperazione::CreatoUno), ultimaOpGruppo);
+}
+
+int TInputMovra::InserisciCarico(const TCarico& c, int piano, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(c.Filo1);
+    FiliFissi.getFilo(c.Filo2);
+    return Carichi.Inserisci(piano, c, GetEventoModifica_Info(CodiceElemento::Carichi, CodiceOperazione::CreatoUno), ultimaOpGruppo);
+}
+
+void TInputMovra::ImpostaPlinto(int filo, int piano, const TPlinto& p, bool ultimaOpGruppo)
+{
+    FiliFissi.getFilo(filo);
+    if (p.Tipo > 0)
+        EditorTipologiePlinti.getTipo(p.Tipo);
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::ModificatoUno);
+    ModificaConSnapshot(this, Plinti.Dati(), [&](auto&) { Plinti.Mut(filo, piano) = p; }, info, false);
+    if (filo <= GestioneNodi.numElementi(piano))
+        GestioneNodi.setTipoPlinto(piano, filo, p.Tipo, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
+void TInputMovra::CancellaAsta(int piano, int num, bool ultimaOpGruppo)
+{
+    const auto a = GestioneAste.getAsta1(piano, num);
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::Eliminato);
+    // The beam line or column that made the member goes with it; the later
+    // members of the storey move down by one.
+    for (int t = Travi.numElementi(piano); t >= 1; --t)
+        if (Travi.Elem(piano, t).NumAsta == num)
+            Travi.Elimina(piano, t, info, false);
+    for (int t = 1; t <= Travi.numElementi(piano); ++t)
+        if (Travi.Elem(piano, t).NumAsta > num) {
+            TTrave x = Travi.Elem(piano, t);
+            --x.NumAsta;
+            Travi.Sostituisci(piano, t, x, info, false);
+        }
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
+        for (auto& p : vantor::At(d, piano)) {
+            if (p.NumAsta == num) p = TPilastro{};
+            else if (p.NumAsta > num) --p.NumAsta;
+        }
+    }, info, false);
+    (void)a;
+    GestioneAste.Elimina(piano, num, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
+void TInputMovra::ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi,
+                                       bool ultimaOpGruppo)
+{
+    TStrutturaDatiGenerali nuovo = DatiGenModello.StrutturaDatiGenerali;
+    f(nuovo);
+    if (nuovo.Azioni.NumAzioniUtente > MaxAzioniUtente)
+        throw vantor::EMovra("Si possono definire al massimo 20 azioni utente");
+    if (nuovo.NumPiani < 0 || nuovo.NumPiani > MaxPiani)
+        throw vantor::EMovra("Numero di piani non valido: al massimo 51");
+    if (nuovo.TipiSolaio.size() > 30)
+        throw vantor::EMovra("Si possono definire al massimo 30 tipi di solaio");
+    if (nuovo.TipiTamponamento.size() > 5)
+        throw vantor::EMovra("Si possono definire al massimo 5 tipi di tamponamento");
+    ModificaConSnapshot(this, DatiGenModello.StrutturaDatiGenerali, [&](TStrutturaDatiGenerali& d) { d = nuovo; },
+                        GetEventoModifica_Info(CodiceElemento::DatiGenerali, CodiceOperazione::ModificatoUno, campi),
+                        ultimaOpGruppo);
+}
+
+int TInputMovra::AggiungiTipologia(const vantor2::TSezione& s, bool ultimaOpGruppo)
+{
+    vantor2::ParametriSezione(s); // refuses impossible dimensions
+    if (s.NumMateriale < 1 || s.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("La tipologia \"" + s.Nome + "\" non ha un materiale valido (1..10)");
+    ModificaConSnapshot(this, EditorTipologie, [&](vantor2::TEditorTipologieDialog& e) { e.Aggiungi(s); },
+                        GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::CreatoUno), ultimaOpGruppo);
+    return EditorTipologie.numTipologie();
+}
+
+void TInputMovra::ModificaTipologia(int tipo, const vantor2::TSezione& s, bool ultimaOpGruppo)
+{
+    EditorTipologie.Tipologia(tipo);
+    vantor2::ParametriSezione(s);
+    if (s.NumMateriale < 1 || s.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("La tipologia \"" + s.Nome + "\" non ha un materiale valido (1..10)");
+    ModificaConSnapshot(this, EditorTipologie, [&](vantor2::TEditorTipologieDialog& e) { e.Modifica(tipo, s); },
+                        GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
+}
+
+void TInputMovra::CancellaTipologia(int tipo, bool ultimaOpGruppo)
+{
+    EditorTipologie.Tipologia(tipo);
+    for (int g = 1; g <= GestioneAste.getNumElemsGlob(); ++g)
+        if (GestioneAste.getAstaGlob(g).Sezione == tipo)
+            throw vantor::EMovra("La tipologia " + std::to_string(tipo) + " è usata da un'asta e non può essere eliminata");
+    const int32_t info = GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::Eliminato);
+    ModificaConSnapshot(this, EditorTipologie, [&](vantor2::TEditorTipologieDialog& e) { e.Elimina(tipo); }, info, false);
+    // Members, beam lines and columns of later types follow them down.
+    for (int s = 0; s <= MaxPiani; ++s) {
+        for (int n = 1; n <= GestioneAste.numElementi(s); ++n)
+            if (GestioneAste.Elem(s, n).Asta.Sezione > tipo)
+                GestioneAste.setTipSezione(s, n, GestioneAste.Elem(s, n).Asta.Sezione - 1, false);
+        for (int n = 1; n <= Travi.numElementi(s); ++n)
+            if (Travi.Elem(s, n).Sezione > tipo) {
+                TTrave t = Travi.Elem(s, n);
+                --t.Sezione;
+                Travi.Sostituisci(s, n, t, info, false);
+            }
+    }
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) {
+        for (auto& v : d) for (auto& p : v) if (p.Sezione > tipo) --p.Sezione;
+    }, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
+}
+
+void TInputMovra::ModificaMateriali(const std::function<void(vantor2::TEditorMaterialiDialog&)>& f, bool ultimaOpGruppo)
+{
+    ModificaConSnapshot(this, EditorMateriali, f, GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatiPiu),
+                        ultimaOpGruppo);
+}
+
+int TInputMovra::AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo)
+{
+    ModificaConSnapshot(this, GestioneFrp.Dati(), [&](auto& v) { v.push_back(r); },
+                        GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::CreatoUno), ultimaOpGruppo);
+    return GestioneFrp.Conta();
+}
+
+} // namespace nubrel

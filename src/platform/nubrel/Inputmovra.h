@@ -1,0 +1,184 @@
+#pragma once
+// The model component: owns the general data, every collection and the
+// editors of types and materials; journals changes in undo groups and raises
+// the events its host reacts to.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/nubrel/Azvento_struttdati.h"
+#include "platform/nubrel/Carichi.h"
+#include "platform/nubrel/Carneve_struttdati.h"
+#include "platform/nubrel/Datigen.h"
+#include "platform/nubrel/Eventi.h"
+#include "platform/nubrel/Filifissi.h"
+#include "platform/nubrel/Gestioneaste.h"
+#include "platform/nubrel/Gestionenodi.h"
+#include "platform/nubrel/Muri.h"
+#include "platform/nubrel/Pilastri.h"
+#include "platform/nubrel/Solai.h"
+#include "platform/nubrel/Travi.h"
+#include "platform/nubrel/Ugestionefrp.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace nubrel {
+
+// Suffix of the model file after the working base name.
+inline constexpr const char* SuffissoFileModello = ".Modello";
+
+class TInputMovra : private IRegistroModifiche {
+public:
+    TInputMovra();
+    TInputMovra(const TInputMovra&) = delete;
+    TInputMovra& operator=(const TInputMovra&) = delete;
+
+    // ---- the model's data
+    TDatiGen DatiGenModello;
+    TGestioneNodi GestioneNodi;
+    TGestioneAste GestioneAste;
+    TMuri Muri;
+    TSolai SolaiMaglie{CodiceElemento::SolaiMaglie};
+    TSolai SolaiPlatee{CodiceElemento::SolaiPlatee};
+    TSolai Volte{CodiceElemento::Volte};
+    TCarichi Carichi;
+    TTravi Travi;
+    TPilastri Pilastri;
+    TPlinti Plinti;
+    TFiliFissi FiliFissi;
+    TTelai Telai;
+    TGestioneFrp GestioneFrp;
+    vantor2::TEditorTipologieDialog EditorTipologie;
+    vantor2::TEditorMaterialiDialog EditorMateriali;
+    vantor2::TEditorTipologiePlintiDialog EditorTipologiePlinti;
+    vantor2::TForm_Editor_Tipologie_Consolidamento EditorConsolidamenti;
+    std::unique_ptr<vantor2::TEditorStrati> ColonneStratigrafiche = std::make_unique<vantor2::TEditorStrati>();
+    TNeve Neve;                       // site snow data of the snow calculator
+    TVento Vento;                     // site wind data
+    TTipoInputMovra TipoInput = TTipoInputMovra::Generico;
+    uint8_t ModoModello = 0;
+    bool StratiValidi = false;
+
+    TSolai& Orizzontamenti() { return SolaiMaglie; }
+    TSolai& Solai() { return SolaiPlatee; }
+    TPlinti& PlintiModello() { return Plinti; }
+    TPlinti& PlintiStrati() { return Plinti; }
+    vantor2::TEditorMaterialiDialog& MaterialiModello() { return EditorMateriali; }
+
+    // ---- events
+    TEvento<> OnModelTelai;                          // frame modelling requested
+    TEvento<> OnSalva;                               // save requested
+    TEvento<int32_t, bool> OnModifica;               // info, last operation of its group
+    TEvento<> OnAnnullaOpTemp;                       // temporary operation cancelled
+    TEvento<int, int, bool&> OnVisRisultati;         // element kind, global id, var ok
+    TEvento<const std::string&> OnAfterApriFile;     // file name
+    TEvento<int, bool&> OnTipologiaStratiEliminaColonna; // column, var in use
+    // composite-column data: info, var default thickness, var Jt, var weight
+    TEvento<const TEventoGetDatiPilComp_Info&, uint8_t&, float&, float&> OnDatiPilComp;
+    // plinth springs: type, its concrete, Winkler XY and Z, var six springs
+    TEvento<const vantor2::TTipologiaPlinti&, const vantor2::TMaterCls&, float, float, vantor::TArrayChk<float, 1, 6>&> OnCalcolaMollePlinti;
+    // lattice girder: conversion of an old archive, var girder, var changed
+    TEvento<bool, TTRV_Dati&, bool&> OnInputTravRet;
+    // automatic wind definitions: angle, var infills and walls windward, infills and walls leeward
+    TEvento<float, std::vector<int>&, std::vector<int>&, std::vector<int>&, std::vector<int>&> OnCalcoloDefinizioniVentoAutomatico;
+    void RichiediModellazioneTelai() { OnModelTelai.Emetti(); }
+    void RichiediSalvataggio() { OnSalva.Emetti(); }
+    // True when a handler opened the results of the element.
+    bool RichiediRisultati(int tipoElem, int id);
+
+    // ---- undo groups
+    // Closes the open group (if it holds changes) and raises the change event.
+    void terminaGruppoOpInput(int32_t info);
+    void annullaOpTemp();
+    bool PuoAnnullare() const { return !annulla_.empty(); }
+    bool PuoRipetere() const { return !ripeti_.empty(); }
+    void Annulla();
+    void Ripeti();
+    void SvuotaStoria();
+
+    // ---- file
+    // Writes the model to base + ".Modello"; `versioneModello` 0 = current
+    // (recorded in the file; the format is always this program's).
+    void SalvaFile(const std::filesystem::path& nomeFileTmp, int versioneModello = 0);
+    void SalvaFile(const std::filesystem::path& nomeFileTmp, bool) { SalvaFile(nomeFileTmp, 0); }
+    // esito: 0 read, 1 read with a warning (MessaggioApertura), 2 refused
+    // (MessaggioApertura says why; the model in memory is unchanged).
+    bool ApriFile(const std::filesystem::path& nomeFileTmp, bool avvisa, bool& vecchiaNormativaConvertita, int& esito);
+    const std::string& MessaggioApertura() const { return messaggio_; }
+    void nuovoFile(bool archivioDurisol);
+
+    // ---- queries
+    int numPianiUsati() const;
+    void setTipoInput(TTipoInputMovra t) { TipoInput = t; }
+    void setStratiValidi(bool v) { StratiValidi = v; }
+    void resettaDatiCalcolo();
+    void getTipiConsolidamentiValidi(bool& frpCls, bool& frpNodi, bool& cam, bool& camicie, bool& frpMuratura) const;
+    bool muratureNoDurisol() const;
+    double calcolaCoefC1() const;
+    bool ePilHZero(int piano, int num) const;
+    TVetPiano_Num getAsteNodo(int piano, int nodo) const;
+    bool eliminaColonnaStrati(int colonna);
+    // Asks the host for the data of a composite column; false when no handler answered.
+    bool ChiediDatiPilComp(const TEventoGetDatiPilComp_Info& info, uint8_t& spessCamDefault, float& jt, float& pesoSez);
+    // Springs of the plinth on a fixed line, computed by the host; zeros without a handler.
+    vantor::TArrayChk<float, 1, 6> CalcolaMollePlinto(int filo, int piano);
+    // Lets the host edit the girder of a lattice member; the result is kept
+    // (one undo group) when the host reports a change and it fits the record.
+    bool ModificaTravatura(int piano, int num, bool conversione);
+
+    // ---- building the model (each call is one undo group unless
+    // ultimaOpGruppo is false)
+    void ImpostaPiano(int piano, const std::string& nome, float altezza, bool ultimaOpGruppo = true);
+    int AggiungiFiloFisso(float x, float y, bool ultimaOpGruppo = true);
+    void CancellaFiloFisso(int filo, bool ultimaOpGruppo = true);
+    // Moves a fixed line with its nodes on every storey and the wall ends on it.
+    void ModificaFiloFisso(int filo, float x, float y, bool ultimaOpGruppo = true);
+    int AggiungiTelaio(const std::vector<int32_t>& fili, bool ultimaOpGruppo = true);
+    void CancellaTelaio(int telaio, bool ultimaOpGruppo = true);
+    // Column on a fixed line at storey s (from the level of s−1 to s); returns its member.
+    int InserisciPilastro(int filo, int piano, int sezione, bool ultimaOpGruppo = true);
+    int InserisciTrave(int filo1, int filo2, int piano, int sezione, bool ultimaOpGruppo = true);
+    int InserisciMuro(int filo1, int filo2, int piano, float spessore, uint8_t tipoMateriale, uint8_t numMateriale, bool ultimaOpGruppo = true);
+    int InserisciSolaio(TSolai& coll, const std::vector<int>& fili, int piano, int tipoSolaio, bool ultimaOpGruppo = true);
+    int InserisciCarico(const TCarico& c, int piano, bool ultimaOpGruppo = true);
+    void ImpostaPlinto(int filo, int piano, const TPlinto& p, bool ultimaOpGruppo = true);
+    void ImpostaNeve(const TNeve& n, bool ultimaOpGruppo = true);
+    void ImpostaVento(const TVento& v, bool ultimaOpGruppo = true);
+    void CancellaAsta(int piano, int num, bool ultimaOpGruppo = true);
+    // Changes the general data as one journaled step; `campi` are the
+    // qualifier bits of the notice.
+    void ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi = {}, bool ultimaOpGruppo = true);
+    int AggiungiTipologia(const vantor2::TSezione& s, bool ultimaOpGruppo = true);
+    void ModificaTipologia(int tipo, const vantor2::TSezione& s, bool ultimaOpGruppo = true);
+    // Refused while a member or column uses the type; later types move down.
+    void CancellaTipologia(int tipo, bool ultimaOpGruppo = true);
+    void ModificaMateriali(const std::function<void(vantor2::TEditorMaterialiDialog&)>& f, bool ultimaOpGruppo = true);
+    int AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo = true);
+
+    // Exchanges every piece of model data with another model (not the
+    // journal nor the event subscribers).
+    void ScambiaDati(TInputMovra& altro);
+    bool DatiUguali(const TInputMovra& altro) const;
+
+private:
+    struct TOp {
+        std::function<void()> annulla, ripeti;
+    };
+    struct TGruppo {
+        std::vector<TOp> op;
+        int32_t info = 0;
+    };
+    void Registra(std::function<void()> annulla, std::function<void()> ripeti, int32_t info, bool ultimaOpGruppo) override;
+    void AssicuraNodiFili(int piano, bool ultimaOpGruppo);
+    float QuotaPiano(int piano) const { return static_cast<float>(DatiGenModello.getQuotaPiano(piano)); }
+
+    TGruppo aperto_;
+    std::vector<TGruppo> annulla_, ripeti_;
+    std::string messaggio_;
+};
+
+} // namespace nubrel

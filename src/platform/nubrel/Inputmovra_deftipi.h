@@ -1,0 +1,637 @@
+#pragma once
+// Types of the model component: enumerations, element records and the fixed
+// record images that other files of the program embed. Units: cm, daN, degrees.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace nubrel {
+
+using vantor2::MappaIn;
+using vantor2::Stringa;
+
+// Gravity acceleration (cm/s²): masses are downward loads divided by it.
+constexpr double grav = 981.0;
+
+constexpr int MaxPiani = 51;          // storeys 0..51
+constexpr int MaxAzioniUtente = 20;   // user load actions 1..20
+constexpr int NumSlotSef = 2;         // two sets of solver indices
+
+enum class TTipoAsta : uint8_t { Trave = 0, Pilastro = 1, Asta3D = 2, Asta3DVerticale = 3 };
+inline bool AstaOrizzontale(TTipoAsta t) { return t == TTipoAsta::Trave || t == TTipoAsta::Asta3D; }
+enum class TTipoElementoAsta : uint8_t { Ordinaria = 0, Arcareccio = 1, Controvento = 2, Travatura = 3,
+                                        TraveAccoppiamento = 5, CordoloPlinti = 6, NervaturaPlatea = 7 };
+enum class TTipoIndiceSef : uint8_t { Nodo = 0, Master = 1 };
+enum class TTipoInputMovra : uint8_t { Generico = 0, Muratura = 1 };
+enum class TTipoAnalisi : uint8_t { Statica = 0, Dinamica = 1 };
+enum class TEsitoCalcolo : uint8_t { Nessuno = 0, NonCompletato = 1, Completato = 2 };
+enum class TTipoPuntoControllo : uint8_t { Automatico = 0, BaricentroPiano = 1, NodiPiano = 2, Nodo = 3 };
+enum class TTipoCalcoloIndicatore : uint8_t { Progetto = 0, Vulnerabilita = 1, Adeguamento = 2, MoltiplicatoreCritico = 3 };
+std::string getDescrTipoPuntoControllo(TTipoPuntoControllo t);
+
+// Distributed load on a member end or a wall (daN/m; Qt daN·m/m).
+struct TCarDist {
+    float QxLoc = 0, QxGlob = 0, QyLoc = 0, QyGlob = 0, QzLoc = 0, QzGlob = 0, Qt = 0;
+    static constexpr std::size_t Byte = 28;
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, QxLoc); m(4, QxGlob); m(8, QyLoc); m(12, QyGlob); m(16, QzLoc); m(20, QzGlob); m(24, Qt);
+    }
+    bool Nullo() const { return *this == TCarDist{}; }
+    bool operator==(const TCarDist&) const = default;
+};
+
+// Behaviour factor data of one direction (36 bytes).
+struct TDatiCalcoloQ {
+    static constexpr std::size_t Dimensione = 36;
+    float q0 = 0, KR = 0, KW = 0, AlfaUSuAlfa1 = 0, q = 0, qND = 0, qVert = 0;
+    uint8_t Regolare = 0, Tipologia = 0;
+    uint8_t Manuale = 0;
+    float qUtente = 0;
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, q0); m(4, KR); m(8, KW); m(12, AlfaUSuAlfa1); m(16, q); m(20, qND); m(24, qVert);
+        m(28, Regolare); m(29, Tipologia); m(30, Manuale); m(32, qUtente);
+    }
+    bool operator==(const TDatiCalcoloQ&) const = default;
+};
+
+// Node record. The plinth-type number is a 32-bit integer at byte 13.
+struct TNodo {
+    static constexpr std::size_t Dimensione = 400;
+    uint8_t Tipo = 0;                 // 0: on a fixed line; 1 or 3: on a member
+    float X = 0, Y = 0, Z = 0;        // 1, 5, 9
+    int32_t TipoPlinto = 0;           // 13, > 0 = plinth
+    int32_t NumPlinto = 0;            // 17
+    int32_t IdGlobale = 0;            // 21
+    uint8_t Master = 0;               // 25
+    int32_t NumVincolo = 0;           // 26, constraint number
+    uint16_t Vincoli = 0;             // 30: 1, 2, 4 translations x y z; 8, 16 rotations x y; 32 rotation z
+    vantor::TArrayChk<float, 1, 6> Molle{};                          // 32..55
+    vantor::TArrayChk<vantor::TArrayChk<float, 1, 3>, 1, MaxAzioniUtente> Forze{}; // 56..295
+    int32_t AstaRif = 0;              // 296, member of a free node
+    int32_t NodoStru = 0;             // 300, record of the structural-node file
+    vantor::TArrayChk<int32_t, 0, NumSlotSef - 1> IndiceSef{};       // 304, 308
+    vantor::TArrayChk<uint8_t, 0, NumSlotSef - 1> TipoIndiceSef{};   // 312, 313
+    int32_t IdFrp = 0;                // 314
+    int32_t Aggancio = 0;             // 318
+    int32_t PianoReale = 0;           // 322
+    int32_t NumMaster = 0;            // 326
+    int32_t IndiceVer = 0;            // 330
+    int32_t IndiceVerPlinto = 0;      // 334
+    float Massa = 0;                  // 338
+    uint8_t IgnoraMassa = 0;          // 342
+    uint8_t TipoConfinamento = 0;     // 343
+    vantor::TArrayChk<float, 1, 6> Cedimenti{};                      // 344..367
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Tipo); m(1, X); m(5, Y); m(9, Z); m(13, TipoPlinto); m(17, NumPlinto); m(21, IdGlobale); m(25, Master);
+        m(26, NumVincolo); m(30, Vincoli);
+        for (int i = 1; i <= 6; ++i) m(28 + 4 * static_cast<std::size_t>(i), Molle[i]);
+        for (int a = 1; a <= MaxAzioniUtente; ++a)
+            for (int k = 1; k <= 3; ++k) m(56 + 12 * static_cast<std::size_t>(a - 1) + 4 * static_cast<std::size_t>(k - 1), Forze[a][k]);
+        m(296, AstaRif); m(300, NodoStru); m(304, IndiceSef[0]); m(308, IndiceSef[1]); m(312, TipoIndiceSef[0]);
+        m(313, TipoIndiceSef[1]); m(314, IdFrp); m(318, Aggancio); m(322, PianoReale); m(326, NumMaster);
+        m(330, IndiceVer); m(334, IndiceVerPlinto); m(338, Massa); m(342, IgnoraMassa); m(343, TipoConfinamento);
+        for (int i = 1; i <= 6; ++i) m(340 + 4 * static_cast<std::size_t>(i), Cedimenti[i]);
+    }
+    bool operator==(const TNodo&) const = default;
+};
+
+// Member record (1,747 bytes). Start node at 0 (int32) with its storey byte
+// at 4, end node at 5 with storey at 9, kind at 10; the brittle flag at 1520
+// and the strengthening number at 1632 are read by offset.
+struct TAstaMovra {
+    static constexpr std::size_t Dimensione = 1747;
+    int32_t Filo1 = 0; uint8_t Piano1 = 0;   // 0, 4
+    int32_t Filo2 = 0; uint8_t Piano2 = 0;   // 5, 9
+    TTipoAsta TipoAsta = TTipoAsta::Trave;   // 10
+    int16_t Sezione = 0;                     // 11, section type, <= 0 none
+    TTipoElementoAsta SottoTipo = TTipoElementoAsta::Ordinaria; // 13
+    int32_t PrimoElementoFinito = 0;         // 14
+    uint8_t Escludi = 0;                     // 18
+    uint8_t EscludiGerarchia = 0;            // 19
+    vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtenteIni{}; // 20 + 28(a−1)
+    vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtenteFin{}; // 580 + 28(a−1)
+    TCarDist GIni, GFin, G2Ini, G2Fin, QIni, QFin;                  // 1140..1307
+    vantor::TArrayChk<float, 1, MaxAzioniUtente> Pretensione{};     // 1308
+    vantor::TArrayChk<int16_t, 1, 3> Termico{};                     // 1388
+    uint8_t ClasseServizio = 0;              // 1394
+    uint8_t VerificaTorsione = 0;            // 1395
+    float Pendenza = 0;                      // 1396
+    uint8_t SvincoliIni = 0, SvincoliFin = 0; // 1400, 1401
+    vantor::TArrayChk<int32_t, 0, NumSlotSef - 1> IndiceSef{}; // 1402, 1406
+    int32_t IndiceVerifica = 0;              // 1410
+    int16_t IndiceSLD = 0;                   // 1414
+    int32_t Campata = 0;                     // 1416
+    uint8_t Nascosta = 0;                    // 1420
+    int32_t IdFerri = 0;                     // 1421
+    float LRigidaIni = 0, LRigidaFin = 0;    // 1425, 1429
+    float DeltaZIni = 0, DeltaZFin = 0;      // 1433, 1437
+    float Rotazione = 0;                     // 1441
+    uint8_t Fragile = 0;                     // 1520
+    int32_t IdFrp = 0;                       // 1632
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Filo1); m(4, Piano1); m(5, Filo2); m(9, Piano2); m(10, TipoAsta); m(11, Sezione); m(13, SottoTipo);
+        m(14, PrimoElementoFinito); m(18, Escludi); m(19, EscludiGerarchia);
+        for (int a = 1; a <= MaxAzioniUtente; ++a) {
+            MappaIn(m, 20 + 28 * static_cast<std::size_t>(a - 1), CarUtenteIni[a]);
+            MappaIn(m, 580 + 28 * static_cast<std::size_t>(a - 1), CarUtenteFin[a]);
+        }
+        MappaIn(m, 1140, GIni); MappaIn(m, 1168, GFin); MappaIn(m, 1196, G2Ini); MappaIn(m, 1224, G2Fin);
+        MappaIn(m, 1252, QIni); MappaIn(m, 1280, QFin);
+        for (int a = 1; a <= MaxAzioniUtente; ++a) m(1304 + 4 * static_cast<std::size_t>(a), Pretensione[a]);
+        for (int i = 1; i <= 3; ++i) m(1386 + 2 * static_cast<std::size_t>(i), Termico[i]);
+        m(1394, ClasseServizio); m(1395, VerificaTorsione); m(1396, Pendenza); m(1400, SvincoliIni); m(1401, SvincoliFin);
+        m(1402, IndiceSef[0]); m(1406, IndiceSef[1]); m(1410, IndiceVerifica); m(1414, IndiceSLD); m(1416, Campata);
+        m(1420, Nascosta); m(1421, IdFerri); m(1425, LRigidaIni); m(1429, LRigidaFin); m(1433, DeltaZIni);
+        m(1437, DeltaZFin); m(1441, Rotazione); m(1520, Fragile); m(1632, IdFrp);
+    }
+    bool operator==(const TAstaMovra&) const = default;
+};
+
+// One opening of a wall (cm, from the wall's start and base).
+struct TForoMuro {
+    float X = 0, Z = 0, B = 0, H = 0;
+    template <class M>
+    void Mappa(M& m) { m(0, X); m(4, Z); m(8, B); m(12, H); }
+    bool operator==(const TForoMuro&) const = default;
+};
+
+// Wall record (8,839 bytes). Fixed lines of its ends are the 2nd and 3rd
+// 32-bit words; plan ends at 18, 22 and 30, 34; the 16-bit group code at 65;
+// the thickness at 82.
+struct TMur {
+    static constexpr std::size_t Dimensione = 8839;
+    static constexpr int MaxFori = 100;
+    int32_t Tipo = 0;                    // 0
+    int32_t Filo1 = 0, Filo2 = 0;        // 4, 8
+    uint8_t TipoMateriale = 0;           // 12: 0 concrete, 4 masonry
+    uint8_t NumMateriale = 0;            // 13
+    int32_t TipoMuraturaArmata = 0;      // 14
+    float X1 = 0, Y1 = 0, Z1 = 0;        // 18, 22, 26
+    float X2 = 0, Y2 = 0, Z2 = 0;        // 30, 34, 38
+    float Altezza = 0;                   // 42
+    float DeltaZIni = 0, DeltaZFin = 0;  // 46, 50
+    vantor::TArrayChk<int32_t, 0, NumSlotSef - 1> IndiceSef{}; // 54, 58
+    int16_t IndiceSLD = 0;               // 62
+    uint8_t Escludi = 0;                 // 64
+    int16_t CodiceGruppo = 0;            // 65
+    int32_t IndiceVerifica = 0;          // 67
+    int32_t IdFrp = 0;                   // 71
+    int32_t IdFerri = 0;                 // 75
+    uint16_t Vincoli = 0;                // 79
+    uint8_t Tamponamento = 0;            // 81
+    float Spessore = 0;                  // 82
+    vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtente{}; // 86 + 28(a−1)
+    TCarDist G, G2, Q;                   // 646, 674, 702
+    vantor::TArrayChk<float, 1, 4> PressioniTerreno{}; // 730: static foot/head, dynamic foot/head (daN/cm²)
+    vantor::TArrayChk<float, 1, 4> Spinte{};           // 746: two static, two seismic
+    uint8_t SpintaTerreno = 0;           // 762
+    float QuotaTerreno = 0, PendenzaTerreno = 0, Sovraccarico = 0, BetaM = 0; // 763, 767, 771, 775
+    uint8_t SpintaARiposo = 0;           // 779
+    int32_t ColonnaStrati = 0;           // 780
+    int16_t Termico = 0;                 // 784
+    int32_t NumFori = 0;                 // 786
+    vantor::TArrayChk<TForoMuro, 1, MaxFori> Fori{}; // 790 + 16(i−1)
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Tipo); m(4, Filo1); m(8, Filo2); m(12, TipoMateriale); m(13, NumMateriale); m(14, TipoMuraturaArmata);
+        m(18, X1); m(22, Y1); m(26, Z1); m(30, X2); m(34, Y2); m(38, Z2); m(42, Altezza); m(46, DeltaZIni); m(50, DeltaZFin);
+        m(54, IndiceSef[0]); m(58, IndiceSef[1]); m(62, IndiceSLD); m(64, Escludi); m(65, CodiceGruppo);
+        m(67, IndiceVerifica); m(71, IdFrp); m(75, IdFerri); m(79, Vincoli); m(81, Tamponamento); m(82, Spessore);
+        for (int a = 1; a <= MaxAzioniUtente; ++a) MappaIn(m, 86 + 28 * static_cast<std::size_t>(a - 1), CarUtente[a]);
+        MappaIn(m, 646, G); MappaIn(m, 674, G2); MappaIn(m, 702, Q);
+        for (int i = 1; i <= 4; ++i) m(726 + 4 * static_cast<std::size_t>(i), PressioniTerreno[i]);
+        for (int i = 1; i <= 4; ++i) m(742 + 4 * static_cast<std::size_t>(i), Spinte[i]);
+        m(762, SpintaTerreno); m(763, QuotaTerreno); m(767, PendenzaTerreno); m(771, Sovraccarico); m(775, BetaM);
+        m(779, SpintaARiposo); m(780, ColonnaStrati); m(784, Termico); m(786, NumFori);
+        for (int i = 1; i <= MaxFori; ++i) MappaIn(m, 790 + 16 * static_cast<std::size_t>(i - 1), Fori[i]);
+    }
+    bool operator==(const TMur&) const = default;
+};
+
+// Slab panel record (8,988 bytes): vertex count (16-bit, at most 30) at 0, the
+// vertices' node numbers (16-bit) from 2, the 16-bit group code at 65.
+struct TSol {
+    static constexpr std::size_t Dimensione = 8988;
+    static constexpr int MaxVertici = 30;
+    int16_t NumVertici = 0;              // 0
+    vantor::TArrayChk<int16_t, 1, MaxVertici> Vertici{}; // 2 + 2(i−1)
+    int16_t TipoSolaio = 0;              // 62, floor type
+    uint8_t TipoMateriale = 0;           // 64
+    int16_t CodiceGruppo = 0;            // 65
+    uint8_t NumMateriale = 0;            // 67
+    float Spessore = 0;                  // 68
+    uint8_t SuTerreno = 0;               // 72
+    uint8_t PlateaFondazione = 0;        // 73
+    int16_t TipoMuraturaArmata = 0;      // 74
+    float Angolo = 0;                    // 76, joist direction
+    uint8_t TipoPannelloLegno = 0;       // 80
+    float G1 = 0, G2 = 0, Q = 0;         // 81, 85, 89 (daN/m²)
+    uint8_t DestUso = 0;                 // 93
+    int32_t NumMeshSef = 0;              // 94
+    vantor::TArrayChk<int32_t, 0, NumSlotSef - 1> IndiceSef{}; // 98, 102
+    uint8_t CopriferroDefault = 0;       // 106
+    int32_t NumStc = 0;                  // 107, strip check number
+    int32_t NumPlat = 0;                 // 111, raft / vault check number
+    float Winkler = 0;                   // 115 (daN/cm³)
+    float AbbassamentoZ = 0;             // 119
+    int32_t IdFerri = 0;                 // 123
+    int32_t IdFrp = 0;                   // 127
+    vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtente{}; // 131 + 28(a−1)
+    uint16_t Vincoli = 0;                // 691
+    uint8_t Escludi = 0;                 // 693
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, NumVertici);
+        for (int i = 1; i <= MaxVertici; ++i) m(2 * static_cast<std::size_t>(i), Vertici[i]);
+        m(62, TipoSolaio); m(64, TipoMateriale); m(65, CodiceGruppo); m(67, NumMateriale); m(68, Spessore);
+        m(72, SuTerreno); m(73, PlateaFondazione); m(74, TipoMuraturaArmata); m(76, Angolo); m(80, TipoPannelloLegno);
+        m(81, G1); m(85, G2); m(89, Q); m(93, DestUso); m(94, NumMeshSef); m(98, IndiceSef[0]); m(102, IndiceSef[1]);
+        m(106, CopriferroDefault); m(107, NumStc); m(111, NumPlat); m(115, Winkler); m(119, AbbassamentoZ);
+        m(123, IdFerri); m(127, IdFrp);
+        for (int a = 1; a <= MaxAzioniUtente; ++a) MappaIn(m, 131 + 28 * static_cast<std::size_t>(a - 1), CarUtente[a]);
+        m(691, Vincoli); m(693, Escludi);
+    }
+    bool operator==(const TSol&) const = default;
+};
+
+// One bar of a rebar group: position (cm) and diameter (mm).
+struct TBarra {
+    float X = 0, Y = 0;
+    uint8_t Diametro = 0;
+    template <class M>
+    void Mappa(M& m) { m(0, X); m(4, Y); m(8, Diametro); }
+    bool operator==(const TBarra&) const = default;
+};
+
+// Rebar record of a member section (26,260 bytes): ten bar groups of 2,105
+// bytes from 214, each a count byte and 100 bars of 9 bytes.
+struct TFerriAsta {
+    static constexpr std::size_t Dimensione = 26260;
+    static constexpr int NumGruppi = 10, MaxBarre = 100;
+    int32_t IdFerri = 0;                 // 0
+    uint8_t NumSezione = 0;              // 4
+    float Copriferro = 0;                // 5
+    uint8_t DiametroStaffe = 0;          // 9
+    float PassoStaffe = 0;               // 10
+    uint8_t NumBracciY = 0, NumBracciZ = 0; // 14, 15
+    uint8_t NumMateriale = 0;            // 16
+    struct TGruppo {
+        uint8_t NumBarre = 0;
+        vantor::TArrayChk<TBarra, 1, MaxBarre> Barre{};
+        template <class M>
+        void Mappa(M& m)
+        {
+            m(0, NumBarre);
+            for (int i = 1; i <= MaxBarre; ++i) MappaIn(m, 1 + 9 * static_cast<std::size_t>(i - 1), Barre[i]);
+        }
+        bool operator==(const TGruppo&) const = default;
+    };
+    vantor::TArrayChk<TGruppo, 1, NumGruppi> Gruppi{};
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, IdFerri); m(4, NumSezione); m(5, Copriferro); m(9, DiametroStaffe); m(10, PassoStaffe);
+        m(14, NumBracciY); m(15, NumBracciZ); m(16, NumMateriale);
+        for (int g = 1; g <= NumGruppi; ++g) MappaIn(m, 214 + 2105 * static_cast<std::size_t>(g - 1), Gruppi[g]);
+    }
+    bool operator==(const TFerriAsta&) const = default;
+};
+
+// Support of a continuous joist (560 bytes).
+struct TSolaiATrContAppoggio {
+    static constexpr std::size_t Dimensione = 560;
+    int32_t Filo = 0;                    // 0
+    float X = 0, Y = 0, Z = 0;           // 4, 8, 12
+    float Luce = 0;                      // 16, span to the next support (cm)
+    float Larghezza = 0;                 // 20
+    int32_t NumElemento = 0;             // 24
+    float G1Sx = 0, G1Dx = 0, G2Sx = 0, G2Dx = 0, QSx = 0, QDx = 0; // 28..48
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Filo); m(4, X); m(8, Y); m(12, Z); m(16, Luce); m(20, Larghezza); m(24, NumElemento);
+        m(28, G1Sx); m(32, G1Dx); m(36, G2Sx); m(40, G2Dx); m(44, QSx); m(48, QDx);
+    }
+    bool operator==(const TSolaiATrContAppoggio&) const = default;
+};
+
+// Cantilever end of a continuous joist (44 bytes; first byte = exists).
+struct TSolaiATrContSbalzo {
+    static constexpr std::size_t Dimensione = 44;
+    uint8_t Esiste = 0;
+    float Luce = 0, G1 = 0, G2 = 0, Q = 0, CaricoPunta = 0, MomentoPunta = 0;
+    int32_t TipoSolaio = 0;
+    template <class M>
+    void Mappa(M& m) { m(0, Esiste); m(1, Luce); m(5, G1); m(9, G2); m(13, Q); m(17, CaricoPunta); m(21, MomentoPunta); m(25, TipoSolaio); }
+    bool operator==(const TSolaiATrContSbalzo&) const = default;
+};
+
+enum class TLatoSbalzo : uint8_t { Nessuno = 0, Sinistro = 1, Destro = 2, Entrambi = 3 };
+
+// Continuous joist of a floor (17,012 bytes): up to 30 supports.
+struct TSolaiATrCont {
+    static constexpr std::size_t Dimensione = 17012;
+    static constexpr int MaxAppoggi = 30;
+    int32_t NumAppoggi = 0;                                           // 0
+    vantor::TArrayChk<TSolaiATrContAppoggio, 1, MaxAppoggi> Appoggi{}; // 4 + 560(i−1)
+    TSolaiATrContSbalzo SbalzoSx, SbalzoDx;                           // 16804, 16848
+    TLatoSbalzo Lato = TLatoSbalzo::Nessuno;                          // 16892
+    int32_t TipoSolaio = 0;                                           // 16893
+    int32_t Piano = 0;                                                // 16897
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, NumAppoggi);
+        for (int i = 1; i <= MaxAppoggi; ++i) MappaIn(m, 4 + 560 * static_cast<std::size_t>(i - 1), Appoggi[i]);
+        MappaIn(m, 16804, SbalzoSx); MappaIn(m, 16848, SbalzoDx); m(16892, Lato); m(16893, TipoSolaio); m(16897, Piano);
+    }
+    bool operator==(const TSolaiATrCont&) const = default;
+};
+
+// Floor typology (426 bytes). Slab kind at byte 25: 0 cast joists and blocks,
+// 1 precast joists, 2 solid slab, ... up to 13.
+struct TSolaio {
+    static constexpr std::size_t Dimensione = 426;
+    std::string Nome;                    // 0, ShortString[20]
+    int32_t Id = 0;                      // 21
+    uint8_t Tipo = 0;                    // 25
+    float Spessore = 0;                  // 26 (cm)
+    float SpessoreSoletta = 0;           // 30
+    float Interasse = 0;                 // 34, joist spacing
+    float LarghezzaTravetto = 0;         // 38
+    float PesoProprio = 0;               // 42 (daN/m²)
+    uint8_t NumMatCls = 0, NumMatAcc = 0; // 46, 47
+    float AltezzaBlocco = 0;             // 48
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 20)); m(21, Id); m(25, Tipo); m(26, Spessore); m(30, SpessoreSoletta); m(34, Interasse);
+        m(38, LarghezzaTravetto); m(42, PesoProprio); m(46, NumMatCls); m(47, NumMatAcc); m(48, AltezzaBlocco);
+    }
+    bool operator==(const TSolaio&) const = default;
+};
+
+// Floor-type entry of the general data (1,434 bytes): the typology starts 8
+// bytes in; byte 438 is the floor-strengthening number (0 none).
+struct TTipoSolaio {
+    static constexpr std::size_t Dimensione = 1434;
+    int32_t Numero = 0;                  // 0
+    uint8_t Usato = 0;                   // 4
+    TSolaio Solaio;                      // 8..433
+    uint8_t Consolidamento = 0;          // 438
+    float G2 = 0, Q = 0;                 // 439, 443: default loads (daN/m²)
+    uint8_t DestUso = 0;                 // 447
+    template <class M>
+    void Mappa(M& m) { m(0, Numero); m(4, Usato); MappaIn(m, 8, Solaio); m(438, Consolidamento); m(439, G2); m(443, Q); m(447, DestUso); }
+    bool operator==(const TTipoSolaio&) const = default;
+};
+
+// Infill typology (990 bytes): mortar class at 670, generic typology at 784.
+struct TTipoTamponamento {
+    static constexpr std::size_t Dimensione = 990;
+    std::string Nome;                    // 0, ShortString[30]
+    float Peso = 0;                      // 31 (daN/m²)
+    float Spessore = 0;                  // 35 (cm)
+    float ModuloElastico = 0;            // 39
+    float ResistenzaTaglio = 0;          // 43
+    int32_t ClasseMalta = 0;             // 670
+    uint8_t TipologiaGenerica = 0;       // 784
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 30)); m(31, Peso); m(35, Spessore); m(39, ModuloElastico); m(43, ResistenzaTaglio);
+        m(670, ClasseMalta); m(784, TipologiaGenerica);
+    }
+    bool operator==(const TTipoTamponamento&) const = default;
+};
+
+// Precast beam type (1,174 bytes): kind byte at 265, concrete number at 267.
+struct TTipoREP_BEAM {
+    static constexpr std::size_t Dimensione = 1174;
+    std::string Nome;                    // 0, ShortString[40]
+    int32_t AltezzaPrefabbricato = 0;    // 41 (mm)
+    uint8_t Tipo = 0;                    // 265
+    uint8_t NumMatCls = 0;               // 267
+    template <class M>
+    void Mappa(M& m) { m(0, Stringa(Nome, 40)); m(41, AltezzaPrefabbricato); m(265, Tipo); m(267, NumMatCls); }
+    bool operator==(const TTipoREP_BEAM&) const = default;
+};
+
+// Beam line between two fixed lines.
+struct TTrave {
+    int32_t Filo1 = 0, Filo2 = 0;
+    int16_t Sezione = 0;
+    int32_t NumAsta = 0;            // the member it makes on its storey
+    int32_t Carico = 0;             // load element, < 1 none
+    float DeltaZIni = 0, DeltaZFin = 0;
+    vantor::TArrayChk<int32_t, 1, 4> IndiciVerifichePlinti{};
+    template <class A>
+    void Visita(A& a) { a(Filo1); a(Filo2); a(Sezione); a(NumAsta); a(Carico); a(DeltaZIni); a(DeltaZFin); a(IndiciVerifichePlinti); }
+    bool operator==(const TTrave&) const = default;
+};
+
+// Column on a fixed line at a storey: section type at 0 (0 none), height at 2.
+struct TPilastro {
+    static constexpr std::size_t Dimensione = 24;
+    int16_t Sezione = 0;     // 0
+    float Altezza = 0;       // 2 (cm)
+    int32_t NumAsta = 0;     // 6
+    float QuotaIni = 0;      // 10
+    float QuotaFin = 0;      // 14
+    float Rotazione = 0;     // 18
+    template <class M>
+    void Mappa(M& m) { m(0, Sezione); m(2, Altezza); m(6, NumAsta); m(10, QuotaIni); m(14, QuotaFin); m(18, Rotazione); }
+    bool operator==(const TPilastro&) const = default;
+};
+
+// Plinth on a fixed line: plinth-type number first (0 none).
+struct TPlinto {
+    int32_t Tipo = 0;
+    int32_t ColonnaStrati = 0;      // 1..10, < 1 none
+    float Rotazione = 0, EccX = 0, EccY = 0;
+    vantor::TArrayChk<int32_t, 1, 4> IndiciSef{};
+    vantor::TArrayChk<uint8_t, 1, 4> TipiIndiciSef{};
+    int32_t IndiceVerifica = 0;
+    template <class A>
+    void Visita(A& a) { a(Tipo); a(ColonnaStrati); a(Rotazione); a(EccX); a(EccY); a(IndiciSef); a(TipiIndiciSef); a(IndiceVerifica); }
+    bool operator==(const TPlinto&) const = default;
+};
+
+// Fixed grid line: plan position and angle; position code 1..9.
+struct TFilo {
+    float X = 0, Y = 0, Z = 0, Angolo = 0;
+    uint8_t Tipo = 0;
+    template <class A>
+    void Visita(A& a)
+    {
+        // Format 1 kept only the plan position and the angle.
+        if (a.versione >= 2) { a(X); a(Y); a(Z); a(Angolo); a(Tipo); }
+        else { a(X); a(Y); a(Angolo); }
+    }
+    bool operator==(const TFilo&) const = default;
+};
+
+// Cantilever side of a load element (739 bytes inside the record): two
+// extents (int16, a balcony when one > 0), floor-type number at 38.
+struct TLatoCarico {
+    int16_t Sporto1 = 0, Sporto2 = 0;   // 0, 2 (cm)
+    float G1 = 0, G2 = 0, Q = 0;        // 4, 8, 12
+    uint8_t TipoSolaio = 0;             // 38
+    template <class M>
+    void Mappa(M& m) { m(0, Sporto1); m(2, Sporto2); m(4, G1); m(8, G2); m(12, Q); m(38, TipoSolaio); }
+    bool operator==(const TLatoCarico&) const = default;
+};
+
+// Load element between two fixed lines (floor panel, balcony, stairs,
+// infill). Kinds: 0, 2, 4 generic; 1 stairs; 3 balconies; 5 floor panels.
+struct TCarico {
+    static constexpr std::size_t Dimensione = 2964;
+    int32_t Filo1 = 0, Filo2 = 0;       // 0, 4
+    uint8_t Tipo = 0;                   // 8
+    uint8_t TipoSolaio1 = 0, TipoSolaio2 = 0; // 9, 10
+    int32_t TipoTamponamento = 0;       // 11
+    float RapportoPieni = 0;            // 15
+    float LuceDx = 0, LuceSx = 0;       // 19, 23: panel spans each side (cm)
+    int32_t IndiceVerifica = 0;         // 27
+    int32_t IndiceVerificaMuro = 0;     // 31
+    vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtente{}; // 35 + 28(a−1)
+    TLatoCarico LatoDx, LatoSx;         // 1486, 2225
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Filo1); m(4, Filo2); m(8, Tipo); m(9, TipoSolaio1); m(10, TipoSolaio2); m(11, TipoTamponamento);
+        m(15, RapportoPieni); m(19, LuceDx); m(23, LuceSx); m(27, IndiceVerifica); m(31, IndiceVerificaMuro);
+        for (int a = 1; a <= MaxAzioniUtente; ++a) MappaIn(m, 35 + 28 * static_cast<std::size_t>(a - 1), CarUtente[a]);
+        MappaIn(m, 1486, LatoDx); MappaIn(m, 2225, LatoSx);
+    }
+    bool operator==(const TCarico&) const = default;
+};
+
+// Strengthening record of a member or node. Banded flag at 4, material 5,
+// element kind 6 (1, 2 column jacket/wrap; 3, 4 beam FRP; 5 beam straps; 6
+// column straps; 7 node CAM), layout 7, class at 1454 (0 FRP wraps, 1 steel
+// jacket, 2 steel straps). The zone and strip blocks are kept as bytes.
+struct TRecordFrp {
+    static constexpr std::size_t Dimensione = 1456;
+    vantor::TImmagineByte<Dimensione> Byte;
+    uint8_t Fasciato() const { return Byte.Get<uint8_t>(4); }
+    uint8_t Materiale() const { return Byte.Get<uint8_t>(5); }
+    uint8_t TipoElemento() const { return Byte.Get<uint8_t>(6); }
+    uint8_t Disposizione() const { return Byte.Get<uint8_t>(7); }
+    uint8_t Classe() const { return Byte.Get<uint8_t>(1454); }
+    void Imposta(uint8_t fasciato, uint8_t materiale, uint8_t tipoElemento, uint8_t disposizione, uint8_t classe)
+    {
+        Byte.Set<uint8_t>(4, fasciato); Byte.Set<uint8_t>(5, materiale); Byte.Set<uint8_t>(6, tipoElemento);
+        Byte.Set<uint8_t>(7, disposizione); Byte.Set<uint8_t>(1454, classe);
+    }
+    template <class A>
+    void Visita(A& a) { a(Byte); }
+    bool operator==(const TRecordFrp&) const = default;
+};
+
+// Data of a concrete-filled tube column asked of the host (36 bytes).
+struct TEventoGetDatiPilComp_Info {
+    static constexpr std::size_t Dimensione = 36;
+    uint8_t SpessoreMinimo = 0;   // 0, first thickness tried
+    uint8_t Riservato = 0;        // 1, passed on, not read
+    uint8_t PassoSpessore = 0;    // 2
+    float q = 0;                  // 4
+    float Lato1 = 0, Lato2 = 0;   // 8, 12
+    float Diametro = 0;           // 16
+    float fy = 0;                 // 20
+    float PesoCls = 0;            // 24
+    float PesoAcciaio = 0;        // 28
+    uint16_t Forma = 'C';         // 32, 'C' circular, 'R' rectangular (a 2-byte Char)
+    uint8_t TipoProgetto = 0;     // 34: 0, 1, 2
+    uint8_t MantieniMinimo = 0;   // 35
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, SpessoreMinimo); m(1, Riservato); m(2, PassoSpessore); m(4, q); m(8, Lato1); m(12, Lato2); m(16, Diametro);
+        m(20, fy); m(24, PesoCls); m(28, PesoAcciaio); m(32, Forma); m(34, TipoProgetto); m(35, MantieniMinimo);
+    }
+    bool operator==(const TEventoGetDatiPilComp_Info&) const = default;
+};
+
+// Lattice girder of a member: two supports (node index, −1 none), at most 250
+// members and 150 nodes. Member values are stored ×100 in unsigned bytes.
+struct TTRV_Asta {
+    int16_t Sezione = 0, Ni = 0, Nf = 0;
+    uint8_t Flag1 = 0, Flag2 = 0;
+    vantor::TArrayChk<uint8_t, 1, 12> Valori{};
+    uint8_t ConnIni = 0, ConnFin = 0;
+    template <class A>
+    void Visita(A& a) { a(Sezione); a(Ni); a(Nf); a(Flag1); a(Flag2); a(Valori); a(ConnIni); a(ConnFin); }
+    bool operator==(const TTRV_Asta&) const = default;
+};
+struct TTRV_Nodo {
+    float X = 0, Y = 0;
+    uint8_t Flag = 0;
+    template <class A>
+    void Visita(A& a) { a(X); a(Y); a(Flag); }
+    bool operator==(const TTRV_Nodo&) const = default;
+};
+struct TTRV_Dati {
+    static constexpr int MaxAste = 250, MaxNodi = 150;
+    int16_t Appoggio1 = -1, Appoggio2 = -1;
+    std::vector<TTRV_Asta> Aste;
+    std::vector<TTRV_Nodo> Nodi;
+    template <class A>
+    void Visita(A& a) { a(Appoggio1); a(Appoggio2); a(Aste); a(Nodi); }
+    // Empty text when the girder fits the record, else the Italian reason.
+    std::string Controlla() const;
+    bool operator==(const TTRV_Dati&) const = default;
+};
+
+// Storey and number of an element.
+struct TPianoNum {
+    int32_t Piano = 0, Num = 0;
+    bool operator==(const TPianoNum&) const = default;
+};
+inline TPianoNum piano_num(int s, int n) { return {s, n}; }
+using TVetPiano_Num = std::vector<TPianoNum>;
+
+// Change notice of the model: operation (sub-code) in bits 0..7, element code
+// in bits 8..15, the field set in bits 16..23.
+using TEventoModifica_Info = int32_t;
+int32_t GetEventoModifica_Info(int codiceElemento, int codiceOperazione, std::initializer_list<int> campi = {});
+
+// Element codes of the change notice.
+namespace CodiceElemento {
+constexpr int Vista = 0;           // display only: nothing is invalidated
+constexpr int DatiGenerali = 1;
+constexpr int Tipologie = 3;       // section and material types
+constexpr int FiliFissi = 6;
+constexpr int Piani = 10;
+constexpr int Nodi = 11;
+constexpr int Aste = 12;
+constexpr int Muri = 13;
+constexpr int DatiVerifica = 14;   // data read only by the checks (rebar input, exclusions)
+constexpr int Telai = 15;
+constexpr int SolaiMaglie = 16;
+constexpr int SolaiPlatee = 17;
+constexpr int Volte = 18;
+constexpr int Carichi = 19;
+constexpr int Plinti = 20;
+constexpr int Consolidamenti = 28; // strengthening records
+constexpr int Armature = 29;       // rebar sets of existing members
+constexpr int Archivio = 33;       // 12 import, 13 open, 14 new
+} // namespace CodiceElemento
+namespace CodiceOperazione {
+constexpr int CreatoUno = 0, CreatiPiu = 1, Eliminato = 2, EliminatiPiu = 3, ModificatoUno = 4, ModificatiPiu = 5;
+} // namespace CodiceOperazione
+
+} // namespace nubrel

@@ -1,0 +1,156 @@
+#include "platform/nubrel/Invalidazione.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace nubrel {
+
+int LivelloInvalidazione(int32_t info, bool valutazionePGA)
+{
+    if (valutazionePGA)
+        return 2;
+    const int op = (info >> 8) & 0xFF, sub = info & 0xFF, qual = (info >> 16) & 0xFF;
+    switch (op) {
+    case 0: return 0;
+    case 3: case 6: case 10: case 15: case 4: return (sub != 0 && sub != 2) ? 2 : 0;
+    case 12: case 13: return (sub == 4 && qual == 1) ? 1 : 2;
+    case 14: return 4;
+    case 28: case 29: return 3;
+    default: return 2;
+    }
+}
+
+TStatiAzzerati StatiDelLivello(int livello)
+{
+    switch (livello) {
+    case 1: return {false, false, false, true, false};
+    case 2: return {true, true, true, true, true};
+    case 3: return {false, false, true, true, true};
+    case 4: return {false, true, true, true, true};
+    default: return {};
+    }
+}
+
+TEsitoInvalidazione ValutaModifica(int32_t info, bool valutazionePGA)
+{
+    TEsitoInvalidazione e;
+    e.Livello = LivelloInvalidazione(info, valutazionePGA);
+    e.Azzerati = StatiDelLivello(e.Livello);
+    const int op = (info >> 8) & 0xFF, qual = (info >> 16) & 0xFF;
+    if (op == 1) {
+        e.ResetPreferenzeVerifiche = (qual & (2 | 4)) != 0;
+        e.AggiornaPreferenzePGA = (qual & (2 | 4 | 16 | 32)) != 0;
+    }
+    return e;
+}
+
+TEsitoInvalidazione ApplicaModifica(TStrutturaDatiGenerali& d, int32_t info)
+{
+    const auto e = ValutaModifica(info, d.Codici.TipoIntervento != TTipoCalcoloIndicatore::Progetto);
+    auto& s = d.Stati;
+    if (e.Azzerati.Calcolo) s.StatoCalcolo = 0;
+    if (e.Azzerati.MeccanismiLocali) s.StatoMeccanismiLocali = 0;
+    if (e.Azzerati.Verifiche) s.StatoVerifiche = 0;
+    if (e.Azzerati.Graficizzazione) s.StatoGraficizzazione = 0;
+    if (e.Azzerati.UnioniForza) s.StatoUnioniForza = 0;
+    return e;
+}
+
+std::vector<std::string> SuffissiFileGraficizzazione()
+{
+    return {".DistintaFerri", ".DistintaFerriRec", ".TabPil", ".FerriTelaioMOD", ".FacciateMur"};
+}
+
+std::vector<std::string> SuffissiFileUDF()
+{
+    return {".3dUnioniN", ".3dUnioniT", ".3dUnioniU", ".3dQuillet", ".UnioniDiForza", ".Unione*.rtf", ".Unione*.dxf"};
+}
+
+std::vector<std::string> SuffissiFileCalcoloCatCin() { return {".calcCatCin", ".calMurCatCin"}; }
+
+std::vector<std::string> SuffissiFileVerifiche(uint8_t tipoAnalisi)
+{
+    std::vector<std::string> r = {
+        ".Campate", ".Campate2", ".TabTraSer", ".TabTraRepBeam", ".TabTraTbs2", ".TabTraTbs", ".PannIrrig", ".ArchiTravi",
+        ".archivolte", ".volte", ".archi", ".Colonne", ".NodiStru", ".NodiGerRes", ".ColonneMod", ".GerResRis",
+        ".Pareti", ".Pareti_RisVer", ".Platee", ".PlateeRis", ".Plinti", ".Tamponamenti", ".PlintiGlob", ".PlintiGlob2",
+        ".SolaiTC", ".StcRis", ".Balconi", ".BalRis", ".CtrlStru", ".Eq_Globale", ".VerificaSLD", ".VerificaSLD2",
+        ".VerificaSLO2", ".VerificaSLEr2", ".VerificaSLEf2", ".VerificaSLEq2", ".VerificaSLD3", ".VerificaSLO3",
+        ".VerificaSLEr3", ".VerificaSLEf3", ".VerificaSLEq3", ".VerificaBeam", ".FerriMurArm", ".Ovrum", ".SIERC"};
+    // Under non-linear static analysis the SI-ERC data file is kept.
+    if (tipoAnalisi != 2)
+        r.push_back(".DatiSierc");
+    r.insert(r.end(), {".Carpenteria_*", ".Travate", ".Pilastrate", ".ImpGeo", ".SismaBonus_raw", ".SismaBonus_txt"});
+    for (auto& s : SuffissiFileGraficizzazione()) r.push_back(s);
+    for (auto& s : SuffissiFileUDF()) r.push_back(s);
+    return r;
+}
+
+std::vector<std::string> SuffissiFileCalcolo(uint8_t tipoAnalisi)
+{
+    std::vector<std::string> r = {".calcolazione*", ".inviluppi", ".inviluppiTel", ".iet"};
+    for (auto& s : SuffissiFileVerifiche(tipoAnalisi)) r.push_back(s);
+    return r;
+}
+
+std::vector<std::string> SuffissiDaEliminare(const TStrutturaDatiGenerali& d)
+{
+    const auto& s = d.Stati;
+    const uint8_t an = d.Codici.TipoAnalisi;
+    std::vector<std::string> r;
+    auto aggiungi = [&r](const std::vector<std::string>& v) {
+        for (const auto& x : v)
+            if (std::find(r.begin(), r.end(), x) == r.end())
+                r.push_back(x);
+    };
+    if (s.StatoCalcolo == 0) aggiungi(SuffissiFileCalcolo(an));
+    if (s.StatoMeccanismiLocali == 0) aggiungi(SuffissiFileCalcoloCatCin());
+    if (s.StatoVerifiche == 0) aggiungi(SuffissiFileVerifiche(an));
+    if (s.StatoGraficizzazione == 0) aggiungi(SuffissiFileGraficizzazione());
+    if (s.StatoUnioniForza == 0) aggiungi(SuffissiFileUDF());
+    return r;
+}
+
+namespace {
+// '*' matches any run of characters.
+bool Corrisponde(const std::string& modello, const std::string& testo)
+{
+    std::size_t p = 0, t = 0, stella = std::string::npos, ritorno = 0;
+    while (t < testo.size()) {
+        if (p < modello.size() && modello[p] == '*') { stella = p++; ritorno = t; }
+        else if (p < modello.size() && modello[p] == testo[t]) { ++p; ++t; }
+        else if (stella != std::string::npos) { p = stella + 1; t = ++ritorno; }
+        else return false;
+    }
+    while (p < modello.size() && modello[p] == '*') ++p;
+    return p == modello.size();
+}
+} // namespace
+
+int EliminaFileSuffissi(const std::filesystem::path& base, const std::vector<std::string>& suffissi)
+{
+    namespace fs = std::filesystem;
+    const fs::path cartella = base.parent_path().empty() ? fs::path(".") : base.parent_path();
+    const std::string nomeBase = base.filename().string();
+    std::error_code ec;
+    if (!fs::is_directory(cartella, ec))
+        return 0;
+    int n = 0;
+    for (const auto& voce : fs::directory_iterator(cartella, ec)) {
+        if (!voce.is_regular_file(ec))
+            continue;
+        const std::string nome = voce.path().filename().string();
+        if (nome.rfind(nomeBase, 0) != 0)
+            continue;
+        const std::string coda = nome.substr(nomeBase.size());
+        for (const auto& s : suffissi)
+            if (Corrisponde(s, coda)) {
+                if (fs::remove(voce.path(), ec))
+                    ++n;
+                break;
+            }
+    }
+    return n;
+}
+
+} // namespace nubrel

@@ -1,0 +1,46 @@
+#pragma once
+// What a change of the model makes stale: the invalidation level of a change
+// notice, the state bytes it clears and the working files to delete.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/nubrel/Datigen.h"
+
+namespace nubrel {
+
+struct TStatiAzzerati {
+    bool Calcolo = false, MeccanismiLocali = false, Verifiche = false, Graficizzazione = false, UnioniForza = false;
+    bool operator==(const TStatiAzzerati&) const = default;
+};
+
+struct TEsitoInvalidazione {
+    int Livello = 0;
+    TStatiAzzerati Azzerati;
+    bool ResetPreferenzeVerifiche = false; // general data, qualifier bits 1 or 2
+    bool AggiornaPreferenzePGA = false;    // general data, qualifier bits 1, 2, 4 or 5
+};
+
+// Level 0 nothing, 1 drawings, 2 everything, 3 checks and what follows
+// them, 4 as 3 plus the local mechanisms.
+int LivelloInvalidazione(int32_t info, bool valutazionePGA);
+TStatiAzzerati StatiDelLivello(int livello);
+TEsitoInvalidazione ValutaModifica(int32_t info, bool valutazionePGA);
+// Clears the state bytes of the level; returns what was cleared.
+TEsitoInvalidazione ApplicaModifica(TStrutturaDatiGenerali& d, int32_t info);
+
+// Suffixes (after the working base name) of the files of each result family;
+// "*" matches any text. Each list holds the families it drags along.
+std::vector<std::string> SuffissiFileCalcolo(uint8_t tipoAnalisi);
+std::vector<std::string> SuffissiFileCalcoloCatCin();
+std::vector<std::string> SuffissiFileVerifiche(uint8_t tipoAnalisi);
+std::vector<std::string> SuffissiFileGraficizzazione();
+std::vector<std::string> SuffissiFileUDF();
+// The files to delete for every state that is now 0.
+std::vector<std::string> SuffissiDaEliminare(const TStrutturaDatiGenerali& d);
+// Deletes base + suffix for each suffix (patterns allowed) in the folder of
+// `base`; missing files are not errors. Returns the number deleted.
+int EliminaFileSuffissi(const std::filesystem::path& base, const std::vector<std::string>& suffissi);
+
+} // namespace nubrel

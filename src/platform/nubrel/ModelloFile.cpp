@@ -1,0 +1,177 @@
+#include "platform/nubrel/ModelloFile.h"
+
+#include <cstring>
+#include <functional>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/ArchivioBinario.h"
+
+namespace nubrel {
+namespace {
+
+constexpr char Magia[] = "MOVRA-MODELLO";
+constexpr std::size_t LunghezzaMagia = sizeof(Magia) - 1;
+
+const char* MsgDanneggiato = "Il file del modello è danneggiato o incompleto e non può essere letto";
+
+void Sezione(vantor::TFlusso& f, int32_t tag, const std::function<void(vantor2::TArchivioScrivi&)>& scrivi)
+{
+    vantor::TFlussoMemoria m;
+    vantor2::TArchivioScrivi a(m, FormatoModelloCorrente);
+    scrivi(a);
+    f.ScriviInteger(tag);
+    f.ScriviInt64(m.Dimensione());
+    f.ScriviBytes(m.Dati().data(), m.Dati().size());
+}
+
+// Counts and limits of what was read: a damaged file is refused at opening
+// rather than failing later in the middle of a calculation.
+void ValidaModello(const TInputMovra& m)
+{
+    auto rifiuta = [](const std::string& cosa) {
+        throw vantor::EFileDanneggiato("Il file del modello contiene dati non validi (" + cosa + ") e non può essere letto");
+    };
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    if (d.NumPiani < 0 || d.NumPiani > MaxPiani) rifiuta("numero di piani");
+    if (d.Azioni.NumAzioniUtente > MaxAzioniUtente) rifiuta("numero di azioni utente");
+    if (d.TipiSolaio.size() > 30 || d.TipiTamponamento.size() > 5 || d.TipiREP_BEAM.size() > 10) rifiuta("numero di tipologie");
+    const int nFili = m.FiliFissi.numFili();
+    for (const auto& t : m.Telai.Dati())
+        for (int f : t)
+            if (f < 1 || f > nFili) rifiuta("filo fisso di un telaio");
+    for (const TSolai* c : {&m.SolaiMaglie, &m.SolaiPlatee, &m.Volte})
+        for (const auto& v : c->Dati())
+            for (const auto& x : v) {
+                if (x.NumVertici < 3 || x.NumVertici > TSol::MaxVertici) rifiuta("vertici di un solaio");
+                for (int i = 1; i <= x.NumVertici; ++i)
+                    if (x.Vertici[i] < 1) rifiuta("vertici di un solaio");
+            }
+    for (const auto& v : m.Muri.Dati())
+        for (const auto& x : v)
+            if (x.NumFori < 0 || x.NumFori > TMur::MaxFori) rifiuta("fori di un muro");
+    for (const auto& v : m.GestioneAste.Dati())
+        for (const auto& e : v) {
+            for (const auto& f : e.Ferri)
+                for (const auto& g : f.Gruppi)
+                    if (g.NumBarre > TFerriAsta::MaxBarre) rifiuta("barre di un'asta");
+            if (e.Travatura.size() > 1) rifiuta("travatura reticolare");
+            for (const auto& t : e.Travatura)
+                if (!t.Controlla().empty()) rifiuta("travatura reticolare");
+        }
+    const auto& st = m.ColonneStratigrafiche->Dati();
+    if (st.NumColonne < 0 || st.NumColonne > vantor2::TDatiStrati::MaxColonne) rifiuta("colonne stratigrafiche");
+    for (const auto& c : st.Colonne)
+        if (c.NumStrati > vantor2::TColStrato::MaxStrati) rifiuta("strati di una colonna");
+    if (m.Vento.NumPressioni > TVento::MaxPressioni) rifiuta("dati del vento");
+}
+
+} // namespace
+
+void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello)
+{
+    f.ScriviBytes(Magia, LunghezzaMagia);
+    f.ScriviInteger(FormatoModelloCorrente);
+    f.ScriviInteger(versioneModello);
+    using A = vantor2::TArchivioScrivi;
+    Sezione(f, TagModello::DatiGenerali, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali); });
+    Sezione(f, TagModello::FiliFissi, [&](A& a) { a(m.FiliFissi.Dati()); });
+    Sezione(f, TagModello::Nodi, [&](A& a) { a(m.GestioneNodi.Dati()); });
+    Sezione(f, TagModello::Aste, [&](A& a) { a(m.GestioneAste.Dati()); });
+    Sezione(f, TagModello::Muri, [&](A& a) { a(m.Muri.Dati()); });
+    Sezione(f, TagModello::SolaiMaglie, [&](A& a) { a(m.SolaiMaglie.Dati()); });
+    Sezione(f, TagModello::SolaiPlatee, [&](A& a) { a(m.SolaiPlatee.Dati()); });
+    Sezione(f, TagModello::Volte, [&](A& a) { a(m.Volte.Dati()); });
+    Sezione(f, TagModello::Travi, [&](A& a) { a(m.Travi.Dati()); });
+    Sezione(f, TagModello::Pilastri, [&](A& a) { a(m.Pilastri.Dati()); });
+    Sezione(f, TagModello::Plinti, [&](A& a) { a(m.Plinti.Dati()); });
+    Sezione(f, TagModello::Telai, [&](A& a) { a(m.Telai.Dati()); });
+    Sezione(f, TagModello::Carichi, [&](A& a) { a(m.Carichi.Dati()); });
+    Sezione(f, TagModello::Frp, [&](A& a) { a(m.GestioneFrp.Dati()); });
+    Sezione(f, TagModello::Materiali, [&](A& a) { m.EditorMateriali.salvaStream(a.Flusso()); });
+    Sezione(f, TagModello::Tipologie, [&](A& a) { m.EditorTipologie.salvaStream(a.Flusso()); });
+    Sezione(f, TagModello::TipologiePlinti, [&](A& a) { a(const_cast<TInputMovra&>(m).EditorTipologiePlinti.Tipi()); });
+    Sezione(f, TagModello::Strati, [&](A& a) { a(m.ColonneStratigrafiche->Dati()); });
+    Sezione(f, TagModello::Consolidamenti, [&](A& a) { m.EditorConsolidamenti.salvaStream(a.Flusso()); });
+    Sezione(f, TagModello::Componente, [&](A& a) { a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); });
+    Sezione(f, TagModello::Neve, [&](A& a) { a(m.Neve); });
+    Sezione(f, TagModello::Vento, [&](A& a) { a(m.Vento); });
+    f.ScriviInteger(TagModello::Fine);
+    f.ScriviInt64(0);
+}
+
+TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
+{
+    TLetturaModello r;
+    char magia[LunghezzaMagia];
+    if (f.Rimanenti() < static_cast<int64_t>(LunghezzaMagia + 8))
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    f.LeggiBytes(magia, LunghezzaMagia);
+    if (std::memcmp(magia, Magia, LunghezzaMagia) != 0)
+        throw vantor::EFileDanneggiato("Il file non contiene un modello di questo programma");
+    r.Formato = f.LeggiInteger();
+    r.VersioneModello = f.LeggiInteger();
+    if (r.Formato > FormatoModelloCorrente)
+        throw vantor::EVersioneFile("Il modello è stato salvato da una versione più recente del programma (formato " +
+                                    std::to_string(r.Formato) + "): aggiornare il programma per aprirlo");
+    if (r.Formato < 1)
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+
+    bool fine = false;
+    try {
+        while (!fine) {
+            const int32_t tag = f.LeggiInteger();
+            const int64_t len = f.LeggiInt64();
+            if (len < 0 || len > f.Rimanenti())
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+            std::vector<uint8_t> byte(static_cast<std::size_t>(len));
+            f.LeggiBytes(byte.data(), byte.size());
+            vantor::TFlussoMemoria s(std::move(byte));
+            vantor2::TArchivioLeggi a(s, r.Formato);
+            switch (tag) {
+            case TagModello::Fine: fine = true; break;
+            case TagModello::DatiGenerali: a(m.DatiGenModello.StrutturaDatiGenerali); break;
+            case TagModello::FiliFissi: a(m.FiliFissi.Dati()); break;
+            case TagModello::Nodi: a(m.GestioneNodi.Dati()); break;
+            case TagModello::Aste: a(m.GestioneAste.Dati()); break;
+            case TagModello::Muri: a(m.Muri.Dati()); break;
+            case TagModello::SolaiMaglie: a(m.SolaiMaglie.Dati()); break;
+            case TagModello::SolaiPlatee: a(m.SolaiPlatee.Dati()); break;
+            case TagModello::Volte: a(m.Volte.Dati()); break;
+            case TagModello::Travi: a(m.Travi.Dati()); break;
+            case TagModello::Pilastri: a(m.Pilastri.Dati()); break;
+            case TagModello::Plinti: a(m.Plinti.Dati()); break;
+            case TagModello::Telai: a(m.Telai.Dati()); break;
+            case TagModello::Carichi: a(m.Carichi.Dati()); break;
+            case TagModello::Frp: a(m.GestioneFrp.Dati()); break;
+            case TagModello::Materiali: m.EditorMateriali.leggeStream(s); break;
+            case TagModello::Tipologie: m.EditorTipologie.leggeStream(s); break;
+            case TagModello::TipologiePlinti: a(m.EditorTipologiePlinti.Tipi()); break;
+            case TagModello::Strati: a(m.ColonneStratigrafiche->Dati()); break;
+            case TagModello::Consolidamenti: m.EditorConsolidamenti.leggeStream(s); break;
+            case TagModello::Neve: a(m.Neve); break;
+            case TagModello::Vento: a(m.Vento); break;
+            case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
+            default: s.Posiziona(s.Dimensione()); break; // a section of a later format
+            }
+            if (!s.Fine())
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+        }
+    } catch (const vantor::ERangeError&) {
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    } catch (const vantor::EIntOverflow&) {
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    }
+    // Per-storey collections must hold exactly the storeys 0..51.
+    auto controlla = [](std::size_t n) {
+        if (n != static_cast<std::size_t>(MaxPiani + 1))
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+    };
+    controlla(m.GestioneNodi.Dati().size()); controlla(m.GestioneAste.Dati().size()); controlla(m.Muri.Dati().size());
+    controlla(m.SolaiMaglie.Dati().size()); controlla(m.SolaiPlatee.Dati().size()); controlla(m.Volte.Dati().size());
+    controlla(m.Travi.Dati().size()); controlla(m.Pilastri.Dati().size()); controlla(m.Plinti.Dati().size());
+    controlla(m.Carichi.Dati().size());
+    ValidaModello(m);
+    return r;
+}
+
+} // namespace nubrel

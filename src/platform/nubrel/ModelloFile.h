@@ -1,0 +1,35 @@
+#pragma once
+// The model file: magic "MOVRA-MODELLO", int32 format, int32 model version,
+// then tagged sections (int32 tag, int64 length, content) closed by an end
+// tag. A reader skips the tags it does not know, reads older formats, and
+// refuses a newer, truncated or damaged file.
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/vantor/Flussi.h"
+
+namespace nubrel {
+
+class TInputMovra;
+
+// Format 1: fixed lines without level and kind, site data without ΔTu.
+constexpr int32_t FormatoModelloCorrente = 2;
+// Model version this program writes (one above the earlier products' last).
+constexpr int32_t VersioneModelloCorrente = 42;
+
+void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello);
+struct TLetturaModello {
+    int32_t Formato = 0, VersioneModello = 0;
+};
+// Reads into `m`, which should be a fresh model; throws EFileDanneggiato or
+// EVersioneFile with the message for the user.
+TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m);
+
+namespace TagModello {
+constexpr int32_t Fine = 9999;
+constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5, SolaiMaglie = 6, SolaiPlatee = 7,
+                  Volte = 8, Travi = 9, Pilastri = 10, Plinti = 11, Telai = 12, Carichi = 13, Frp = 14,
+                  Materiali = 20, Tipologie = 21, TipologiePlinti = 22, Strati = 23, Consolidamenti = 24, Componente = 30, Neve = 31, Vento = 32;
+} // namespace TagModello
+
+} // namespace nubrel

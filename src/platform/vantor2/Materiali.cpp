@@ -1,0 +1,136 @@
+#include "platform/vantor2/Materiali.h"
+
+#include <cmath>
+
+#include "platform/vantor2/ArchivioBinario.h"
+
+namespace vantor2 {
+
+std::string TMaterCls::TipoDaNorm(uint8_t normativa) const
+{
+    // Codes from 2008 on name a concrete by its cylinder and cube strengths
+    // (MPa); the older ones by Rck in daN/cm².
+    if (normativa >= 3) {
+        const int fckMPa = static_cast<int>(std::lround(fck / 10.0));
+        const int rckMPa = static_cast<int>(std::lround(Rck / 10.0));
+        return "C" + std::to_string(fckMPa) + "/" + std::to_string(rckMPa);
+    }
+    return "Rck " + std::to_string(Rck);
+}
+
+std::string TMaterAcciaioArmature::TipoDaNorm(uint8_t normativa) const
+{
+    if (normativa >= 5)
+        return Nome.empty() ? "B450C" : Nome;
+    return Nome.empty() ? "FeB44k" : Nome;
+}
+
+TMaterCls MaterClsDaClasse(int fck_MPa, int Rck_MPa)
+{
+    // EN 1992-1-1 table 3.1 / NTC 2018 §11.2.10: fcm = fck + 8, Ecm =
+    // 22000·(fcm/10)^0.3 MPa, fctm = 0.30·fck^(2/3) (up to C50/60),
+    // fctk,0.05 = 0.7·fctm; γc = 1.5, αcc = 0.85; ν = 0.2, G = E/2.4.
+    TMaterCls m;
+    m.Nome = "C" + std::to_string(fck_MPa) + "/" + std::to_string(Rck_MPa);
+    m.Rck = Rck_MPa * 10;
+    m.fck = static_cast<float>(fck_MPa * 10);
+    const double fcm = fck_MPa + 8.0;
+    const double EcMPa = 22000.0 * std::pow(fcm / 10.0, 0.3);
+    m.Ec = static_cast<float>(std::round(EcMPa) * 10.0);
+    const double fctmMPa = 0.30 * std::pow(static_cast<double>(fck_MPa), 2.0 / 3.0);
+    m.fctm = static_cast<float>(fctmMPa * 10.0);
+    m.fctk005 = static_cast<float>(0.7 * fctmMPa * 10.0);
+    m.GammaMc = 1.5f;
+    m.AlfaCC = 0.85f;
+    m.fcd = static_cast<float>(0.85 * fck_MPa * 10.0 / 1.5);
+    m.epsC2 = 2.0f;
+    m.epsCu = 3.5f;
+    m.EctSuEc = 1.0f;
+    m.Poisson = 0.2f;
+    m.G = static_cast<float>(m.Ec / 2.4);
+    m.PesoSpecifico = 2500.0f; // reinforced concrete, NTC 2018 table 3.1.I
+    m.AlfaT = 1.0e-5f;
+    return m;
+}
+
+TMaterAcciaioArmature AcciaioB450C()
+{
+    // NTC 2018 §11.3.2.1: fyk 450 MPa, ftk 540 MPa, Es 210000 MPa, γs 1.15,
+    // εuk ≥ 7.5 %.
+    TMaterAcciaioArmature a;
+    a.Nome = "B450C";
+    a.fyk = 4500.0f;
+    a.ftk = 5400.0f;
+    a.Es = 2100000.0f;
+    a.GammaS = 1.15f;
+    a.epsUk = 75.0f;
+    a.PesoSpecifico = 7850.0f;
+    return a;
+}
+
+TEditorMaterialiDialog::TEditorMaterialiDialog() { Clear(); }
+
+void TEditorMaterialiDialog::Clear()
+{
+    cls_.fill({});
+    arm_.fill({});
+    carp_.fill({});
+    legno_.fill({});
+    muratura_.fill({});
+}
+
+TMaterGenerico& TEditorMaterialiDialog::Generico(TTipoMateriale t, int n)
+{
+    switch (t) {
+    case TTipoMateriale::AcciaioCarpenteria: return carp_[n];
+    case TTipoMateriale::Legno: return legno_[n];
+    case TTipoMateriale::Muratura: return muratura_[n];
+    default: throw vantor::ERangeError("tipo di materiale " + std::to_string(static_cast<int>(t)));
+    }
+}
+
+const TMaterGenerico& TEditorMaterialiDialog::Generico(TTipoMateriale t, int n) const
+{
+    return const_cast<TEditorMaterialiDialog*>(this)->Generico(t, n);
+}
+
+std::string TEditorMaterialiDialog::getNomeMateriale(TTipoMateriale t, int n) const
+{
+    switch (t) {
+    case TTipoMateriale::Cls: return cls_[n].Nome;
+    case TTipoMateriale::AcciaioArmature: return arm_[n].Nome;
+    default: return Generico(t, n).Nome;
+    }
+}
+
+int TEditorMaterialiDialog::getIndiceMateriale(TTipoMateriale t, const std::string& nome) const
+{
+    for (int i = 1; i <= NumMaterialiPerTipo; ++i)
+        if (!nome.empty() && getNomeMateriale(t, i) == nome)
+            return i;
+    return 0;
+}
+
+std::vector<std::string> TEditorMaterialiDialog::caricaListaNomiMateriali(TTipoMateriale t) const
+{
+    std::vector<std::string> r;
+    for (int i = 1; i <= NumMaterialiPerTipo; ++i)
+        r.push_back(getNomeMateriale(t, i));
+    return r;
+}
+
+void TEditorMaterialiDialog::salvaStream(vantor::TFlusso& f) const
+{
+    TArchivioScrivi a(f, 1);
+    a(cls_); a(arm_); a(carp_); a(legno_); a(muratura_);
+}
+
+void TEditorMaterialiDialog::leggeStream(vantor::TFlusso& f)
+{
+    TEditorMaterialiDialog nuovo;
+    TArchivioLeggi a(f, 1);
+    a(nuovo.cls_); a(nuovo.arm_); a(nuovo.carp_); a(nuovo.legno_); a(nuovo.muratura_);
+    *this = std::move(nuovo);
+}
+
+} // namespace vantor2

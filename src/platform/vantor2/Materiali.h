@@ -1,0 +1,109 @@
+#pragma once
+// Materials of the model: ten numbered materials (1..10) per kind, kept by
+// the materials editor that the model owns.
+#include <cstdint>
+#include <string>
+
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace vantor2 {
+
+enum class TTipoMateriale : uint8_t { Cls = 0, AcciaioArmature = 1, AcciaioCarpenteria = 2, Legno = 3, Muratura = 4 };
+constexpr int NumMaterialiPerTipo = 10;
+
+// Concrete table entry (1,045 bytes). Strengths and moduli in daN/cm²,
+// unit weight in daN/m³. Ec at 17, fctk,0.05 at 41, Ect/Ec at 45, the second
+// modulus at 53 and γm,c at 65 are read by offset elsewhere.
+struct TMaterCls {
+    static constexpr std::size_t Dimensione = 1045;
+    std::string Nome;          // ShortString[12] at 0
+    int32_t Rck = 0;           // 13
+    float Ec = 0;              // 17
+    float fck = 0;             // 21
+    float fcd = 0;             // 25
+    float fctm = 0;            // 29
+    float epsC2 = 0;           // 33 (per mille)
+    float epsCu = 0;           // 37 (per mille)
+    float fctk005 = 0;         // 41
+    float EctSuEc = 0;         // 45
+    float Poisson = 0;         // 49
+    float G = 0;               // 53 second modulus
+    float PesoSpecifico = 0;   // 57
+    float AlfaT = 0;           // 61 thermal expansion
+    float GammaMc = 0;         // 65
+    float AlfaCC = 0;          // 69
+    bool Usato = false;        // 73
+
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 12));
+        m(13, Rck); m(17, Ec); m(21, fck); m(25, fcd); m(29, fctm); m(33, epsC2); m(37, epsCu);
+        m(41, fctk005); m(45, EctSuEc); m(49, Poisson); m(53, G); m(57, PesoSpecifico); m(61, AlfaT);
+        m(65, GammaMc); m(69, AlfaCC); m(73, Usato);
+    }
+    float GetPesoSP() const { return PesoSpecifico; }
+    // Grade name of this concrete under a design code ("C25/30" for the codes
+    // that name concretes by cylinder/cube strength, "Rck 300" before them).
+    std::string TipoDaNorm(uint8_t normativa) const;
+    bool operator==(const TMaterCls&) const = default;
+};
+
+// Reinforcing steel (daN/cm²).
+struct TMaterAcciaioArmature {
+    std::string Nome;
+    float fyk = 0, ftk = 0, Es = 0, GammaS = 0, epsUk = 0, PesoSpecifico = 0;
+    bool Usato = false;
+    float fyd() const { return GammaS > 0 ? fyk / GammaS : 0.0f; }
+    std::string TipoDaNorm(uint8_t normativa) const;
+    template <class A>
+    void Visita(A& a) { a(Nome); a(fyk); a(ftk); a(Es); a(GammaS); a(epsUk); a(PesoSpecifico); a(Usato); }
+    bool operator==(const TMaterAcciaioArmature&) const = default;
+};
+
+// Structural steel, timber and masonry share one generic record: a name and
+// the strengths and moduli their checks read.
+struct TMaterGenerico {
+    std::string Nome;
+    float fk = 0, fk2 = 0, E = 0, G = 0, Gamma = 0, PesoSpecifico = 0;
+    bool Usato = false;
+    template <class A>
+    void Visita(A& a) { a(Nome); a(fk); a(fk2); a(E); a(G); a(Gamma); a(PesoSpecifico); a(Usato); }
+    bool operator==(const TMaterGenerico&) const = default;
+};
+
+// The materials editor: what the dialog edits, without the dialog.
+class TEditorMaterialiDialog {
+public:
+    TEditorMaterialiDialog();
+    void Clear();
+
+    TMaterCls& Cls(int n) { return cls_[n]; }
+    const TMaterCls& Cls(int n) const { return cls_[n]; }
+    TMaterAcciaioArmature& AcciaioArm(int n) { return arm_[n]; }
+    const TMaterAcciaioArmature& AcciaioArm(int n) const { return arm_[n]; }
+    TMaterGenerico& Generico(TTipoMateriale t, int n);
+    const TMaterGenerico& Generico(TTipoMateriale t, int n) const;
+
+    std::string getNomeMateriale(TTipoMateriale t, int n) const;
+    // Number (1..10) of the material with that name, 0 when none.
+    int getIndiceMateriale(TTipoMateriale t, const std::string& nome) const;
+    std::vector<std::string> caricaListaNomiMateriali(TTipoMateriale t) const;
+
+    void salvaStream(vantor::TFlusso& f) const;
+    void leggeStream(vantor::TFlusso& f);
+    bool operator==(const TEditorMaterialiDialog&) const = default;
+
+private:
+    vantor::TArrayChk<TMaterCls, 1, NumMaterialiPerTipo> cls_;
+    vantor::TArrayChk<TMaterAcciaioArmature, 1, NumMaterialiPerTipo> arm_;
+    vantor::TArrayChk<TMaterGenerico, 1, NumMaterialiPerTipo> carp_, legno_, muratura_;
+};
+
+// Characteristic values of the usual grades, from the codes' tables.
+TMaterCls MaterClsDaClasse(int fck_MPa, int Rck_MPa);
+TMaterAcciaioArmature AcciaioB450C();
+
+} // namespace vantor2

@@ -1,0 +1,53 @@
+#include "platform/vantor2/Strati.h"
+
+namespace vantor2 {
+
+const TColStrato& TEditorStrati::getColonna(int i) const
+{
+    if (i < 1 || i > dati_.NumColonne)
+        vantor::LanciaRangeError(i, 1, dati_.NumColonne);
+    return dati_.Colonne[i];
+}
+
+int TEditorStrati::aggiungiColonna(const TColStrato& c)
+{
+    if (dati_.NumColonne >= TDatiStrati::MaxColonne)
+        throw vantor::EMovra("Si possono definire al massimo 10 colonne stratigrafiche");
+    if (c.NumStrati > TColStrato::MaxStrati)
+        throw vantor::EMovra("Una colonna stratigrafica ha al massimo 50 strati");
+    dati_.Colonne[++dati_.NumColonne] = c;
+    return dati_.NumColonne;
+}
+
+void TEditorStrati::modificaColonna(int i, const TColStrato& c)
+{
+    getColonna(i);
+    if (c.NumStrati > TColStrato::MaxStrati)
+        throw vantor::EMovra("Una colonna stratigrafica ha al massimo 50 strati");
+    dati_.Colonne[i] = c;
+}
+
+void TEditorStrati::eliminaColonna(int i)
+{
+    getColonna(i);
+    for (int k = i; k < dati_.NumColonne; ++k)
+        dati_.Colonne[k] = dati_.Colonne[k + 1];
+    dati_.Colonne[dati_.NumColonne] = TColStrato{};
+    --dati_.NumColonne;
+}
+
+std::vector<std::string> TEditorStrati::caricaListaNomiColonne() const
+{
+    std::vector<std::string> r;
+    for (int i = 1; i <= dati_.NumColonne; ++i)
+        r.push_back(dati_.Colonne[i].Nome);
+    return r;
+}
+
+double TEditorTipologiePlintiDialog::getPesoCorpo(int tipo) const
+{
+    const auto& t = getTipo(tipo);
+    return static_cast<double>(t.B) * t.L * t.H * 1e-6 * 2500.0;
+}
+
+} // namespace vantor2

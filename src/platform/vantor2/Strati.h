@@ -1,0 +1,149 @@
+#pragma once
+// Soil strata columns (up to 10 columns of up to 50 strata) and plinth types.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace vantor2 {
+
+// One stratum: a 630-byte slot of the column record. Unit weights daN/m³,
+// strengths and moduli daN/cm², thickness cm, angle degrees.
+struct TStrato {
+    static constexpr std::size_t Dimensione = 630;
+    std::string Nome;                       // 0, ShortString[20]
+    vantor::TArrayChk<float, 0, 12> Val{};  // 21, 25, ..., 69
+    uint8_t Simbolo = 0;                    // 74, soil symbol 0..13
+    enum : int { Spessore, PesoVolume, PesoVolumeSaturo, Coesione, CoesioneNonDrenata, AngoloAttrito, ModuloElastico,
+                 ModuloEdometrico, Poisson, KWinkler, Vs, Nspt, OCR };
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 20));
+        for (int i = 0; i <= 12; ++i) m(21 + 4 * static_cast<std::size_t>(i), Val[i]);
+        m(74, Simbolo);
+    }
+    bool operator==(const TStrato&) const = default;
+};
+
+// A strata column (31,539 bytes).
+struct TColStrato {
+    static constexpr std::size_t Dimensione = 31539;
+    static constexpr int MaxStrati = 50;
+    std::string Nome;          // 0, ShortString[12]
+    bool PresFalda = false;    // 13
+    float ProfFalda = 0;       // 14 (cm)
+    uint8_t NumStrati = 0;     // 22
+    vantor::TArrayChk<TStrato, 1, MaxStrati> Strati{}; // 23 + 630·(i−1)
+    float PosPianoPosa = 0;    // 31531 (cm)
+    float Rqd = 0;             // 31535
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 12)); m(13, PresFalda); m(14, ProfFalda); m(22, NumStrati);
+        for (int i = 1; i <= MaxStrati; ++i) MappaIn(m, 23 + 630 * static_cast<std::size_t>(i - 1), Strati[i]);
+        m(31531, PosPianoPosa); m(31535, Rqd);
+    }
+    bool operator==(const TColStrato&) const = default;
+};
+
+// All ten columns (315,396 bytes): the count, the column the plinths' FEM model
+// uses, then the columns.
+struct TDatiStrati {
+    static constexpr std::size_t Dimensione = 315396;
+    static constexpr int MaxColonne = 10;
+    int32_t NumColonne = 0;    // 0
+    int16_t ColonnaFEM = 0;    // 4
+    vantor::TArrayChk<TColStrato, 1, MaxColonne> Colonne{}; // 6 + 31539·(i−1)
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, NumColonne); m(4, ColonnaFEM);
+        for (int i = 1; i <= MaxColonne; ++i) MappaIn(m, 6 + 31539 * static_cast<std::size_t>(i - 1), Colonne[i]);
+    }
+    bool operator==(const TDatiStrati&) const = default;
+};
+
+class TEditorStrati {
+public:
+    void Clear() { dati_ = TDatiStrati{}; }
+    int numColonne() const { return dati_.NumColonne; }
+    const TColStrato& getColonna(int i) const;
+    int aggiungiColonna(const TColStrato& c);
+    void modificaColonna(int i, const TColStrato& c);
+    // Removes column i; later columns move down by one.
+    void eliminaColonna(int i);
+    std::vector<std::string> caricaListaNomiColonne() const;
+    const TDatiStrati& Dati() const { return dati_; }
+    TDatiStrati& Dati() { return dati_; }
+    bool operator==(const TEditorStrati&) const = default;
+
+private:
+    TDatiStrati dati_;
+};
+
+struct TProvaInSito {
+    uint8_t Tipo = 0;
+    float Profondita = 0, Valore = 0, Valore2 = 0;
+    template <class A>
+    void Visita(A& a) { a(Tipo); a(Profondita); a(Valore); a(Valore2); }
+    bool operator==(const TProvaInSito&) const = default;
+};
+
+// Plinth type: a fixed prefix (the in-situ test list at 49 is a dynamic array
+// in memory, kept beside the prefix). Dimensions cm.
+struct TTipologiaPlinti {
+    static constexpr std::size_t Dimensione = 1038;
+    uint8_t NumMatCls = 0;       // 0
+    uint8_t NumMatAcc = 0;       // 1
+    std::string Nome;            // 2, ShortString[30]
+    uint8_t Tipo = 0;            // 33: 0 on ground, 1 on piles
+    bool Bicchiere = false;      // 39, socket for precast columns
+    float B = 0, L = 0;          // 40, 44
+    float H = 0;                 // 53
+    uint8_t NumPali = 0;         // 57
+    float DiametroPalo = 0;      // 58
+    int16_t LunghezzaPalo = 0;   // 1035 (cm)
+    uint8_t CategoriaPalo = 0;   // 1037
+    std::vector<TProvaInSito> ProveInSito;
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, NumMatCls); m(1, NumMatAcc); m(2, Stringa(Nome, 30)); m(33, Tipo); m(39, Bicchiere); m(40, B); m(44, L);
+        m(53, H); m(57, NumPali); m(58, DiametroPalo); m(1035, LunghezzaPalo); m(1037, CategoriaPalo);
+    }
+    template <class A>
+    void Visita(A& a)
+    {
+        if constexpr (A::Lettura) {
+            vantor::TImmagineByte<Dimensione> img;
+            a(img);
+            *this = DaImmagine<TTipologiaPlinti>(img);
+            a(ProveInSito);
+        } else {
+            a(ImmagineDi(*this));
+            a(ProveInSito);
+        }
+    }
+    bool operator==(const TTipologiaPlinti&) const = default;
+};
+
+class TEditorTipologiePlintiDialog {
+public:
+    int numTipi() const { return static_cast<int>(tipi_.size()); }
+    const TTipologiaPlinti& getTipo(int tipo) const { return vantor::AtDa(tipi_, 1, tipo); }
+    int Aggiungi(const TTipologiaPlinti& t) { tipi_.push_back(t); return numTipi(); }
+    void Clear() { tipi_.clear(); }
+    // Weight of the concrete body (daN), 2,500 daN/m³.
+    double getPesoCorpo(int tipo) const;
+    std::vector<TTipologiaPlinti>& Tipi() { return tipi_; }
+    bool operator==(const TEditorTipologiePlintiDialog&) const = default;
+
+private:
+    std::vector<TTipologiaPlinti> tipi_;
+};
+
+} // namespace vantor2

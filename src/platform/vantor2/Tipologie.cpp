@@ -1,0 +1,144 @@
+#include "platform/vantor2/Tipologie.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor2/ArchivioBinario.h"
+
+namespace vantor2 {
+namespace {
+
+struct TRett {
+    double x0, y0, b, h;
+};
+
+// Shapes made of rectangles (the tee, angle and I are unions of plates).
+std::vector<TRett> Rettangoli(const TSezione& s)
+{
+    const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
+    switch (s.Forma) {
+    case 'R': return {{0, 0, d1, d2}};
+    case 'T': return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
+    case 'L': return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
+    case 'I': return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};
+    default: return {};
+    }
+}
+
+// Saint-Venant torsion constant of a b×h rectangle (series approximation,
+// error below 0.5 %).
+double JtRettangolo(double b, double h)
+{
+    const double a = std::max(b, h), c = std::min(b, h);
+    if (c <= 0)
+        return 0;
+    return a * c * c * c * (1.0 / 3.0 - 0.21 * c / a * (1.0 - std::pow(c / a, 4) / 12.0));
+}
+
+} // namespace
+
+std::vector<double> ParametriSezione(const TSezione& s)
+{
+    std::vector<double> p(7, 0.0);
+    if (s.Forma == 'C') {
+        const double d = s.D[1], r = d / 2;
+        const double j = std::numbers::pi * std::pow(d, 4) / 64.0;
+        p = {std::numbers::pi * r * r, r, r, j, j, 0.0, 2 * j};
+        return p;
+    }
+    const auto rr = Rettangoli(s);
+    double A = 0, Sx = 0, Sy = 0, Jt = 0;
+    for (const auto& r : rr) {
+        if (r.b <= 0 || r.h <= 0)
+            throw vantor::EMovra("Dimensioni della sezione \"" + s.Nome + "\" non valide");
+        A += r.b * r.h;
+        Sx += r.b * r.h * (r.x0 + r.b / 2);
+        Sy += r.b * r.h * (r.y0 + r.h / 2);
+        Jt += JtRettangolo(r.b, r.h);
+    }
+    if (A <= 0)
+        return p;
+    const double xg = Sx / A, yg = Sy / A;
+    double Jx = 0, Jy = 0, Jxy = 0;
+    for (const auto& r : rr) {
+        const double a = r.b * r.h, dx = r.x0 + r.b / 2 - xg, dy = r.y0 + r.h / 2 - yg;
+        Jx += r.b * r.h * r.h * r.h / 12 + a * dy * dy;
+        Jy += r.h * r.b * r.b * r.b / 12 + a * dx * dx;
+        Jxy += a * dx * dy;
+    }
+    return {A, xg, yg, Jx, Jy, Jxy, Jt};
+}
+
+vantor::TMatPointS VerticiSezione(const TSezione& s)
+{
+    const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
+    vantor::TVetPointS v;
+    switch (s.Forma) {
+    case 'C':
+        for (int i = 0; i < 72; ++i) {
+            const double a = 2 * std::numbers::pi * i / 72;
+            v.push_back({static_cast<float>(d1 / 2 * (1 + std::cos(a))), static_cast<float>(d1 / 2 * (1 + std::sin(a)))});
+        }
+        break;
+    case 'R': v = {{0, 0}, {d1, 0}, {d1, d2}, {0, d2}}; break;
+    case 'T': {
+        const float x0 = (d3 - d1) / 2;
+        v = {{x0, 0}, {x0 + d1, 0}, {x0 + d1, d2 - d4}, {d3, d2 - d4}, {d3, d2}, {0, d2}, {0, d2 - d4}, {x0, d2 - d4}};
+        break;
+    }
+    case 'L': v = {{0, 0}, {d1, 0}, {d1, d4}, {d3, d4}, {d3, d2}, {0, d2}}; break;
+    case 'I': {
+        const float x0 = (d1 - d3) / 2;
+        v = {{0, 0}, {d1, 0}, {d1, d4}, {x0 + d3, d4}, {x0 + d3, d2 - d4}, {d1, d2 - d4}, {d1, d2}, {0, d2},
+             {0, d2 - d4}, {x0, d2 - d4}, {x0, d4}, {0, d4}};
+        break;
+    }
+    default: break;
+    }
+    return {v};
+}
+
+void TEditorTipologieDialog::getTipologia(int tipo, TSezione& out) const { out = Tipologia(tipo); }
+
+const TSezione& TEditorTipologieDialog::Tipologia(int tipo) const { return vantor::AtDa(tipi_, 1, tipo); }
+
+int TEditorTipologieDialog::Aggiungi(const TSezione& s)
+{
+    if (tipi_.size() >= 30000)
+        throw vantor::EMovra("Raggiunto il numero massimo di tipologie");
+    tipi_.push_back(s);
+    return static_cast<int>(tipi_.size());
+}
+
+void TEditorTipologieDialog::Modifica(int tipo, const TSezione& s) { vantor::AtDa(tipi_, 1, tipo) = s; }
+
+void TEditorTipologieDialog::Elimina(int tipo)
+{
+    vantor::AtDa(tipi_, 1, tipo);
+    tipi_.erase(tipi_.begin() + (tipo - 1));
+}
+
+int TEditorTipologieDialog::Trova(const std::string& nome) const
+{
+    for (std::size_t i = 0; i < tipi_.size(); ++i)
+        if (tipi_[i].Nome == nome)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void TEditorTipologieDialog::salvaStream(vantor::TFlusso& f) const
+{
+    TArchivioScrivi a(f, 1);
+    a(tipi_);
+}
+
+void TEditorTipologieDialog::leggeStream(vantor::TFlusso& f)
+{
+    std::vector<TSezione> t;
+    TArchivioLeggi a(f, 1);
+    a(t);
+    tipi_ = std::move(t);
+}
+
+} // namespace vantor2

@@ -1,0 +1,88 @@
+#pragma once
+// Section types of the model (the section-type editor the model owns).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace vantor2 {
+
+// Section-type record (14,382 bytes). Shapes by letter: 'R' rectangle (D1 b,
+// D2 h), 'C' circle (D1 diameter), 'T' tee (D1 web width, D2 height, D3
+// flange width, D4 flange thickness, flange on top), 'L' angle (D1 b, D2 h,
+// D3 vertical-leg thickness, D4 horizontal-leg thickness), 'I' (D1 flange
+// width, D2 height, D3 web thickness, D4 flange thickness). Dimensions in cm.
+// The fields of the 'Z', 'K' and 'M' shapes share space with other fields
+// (variant parts); only the ones this program fills are mapped.
+struct TSezione {
+    static constexpr std::size_t Dimensione = 14382;
+    uint8_t Forma = 'R';                  // 0, the shape letter
+    std::string Nome;                     // 1, ShortString[40]
+    int16_t NumMateriale = 0;             // 42, concrete or steel number 1..10
+    int16_t NumMateriale2 = 0;            // 44, rebar steel number
+    float Angolo = 0;                     // 46, degrees
+    uint8_t TipoMateriale = 0;            // 50, 0 concrete, 2 steel, 3 timber, 4 masonry
+    uint8_t NumConsolidamenti = 0;        // 51, at most 10
+    vantor::TArrayChk<uint8_t, 1, 10> Consolidamenti{}; // 52..61
+    bool Fondazione = false;              // 62
+    uint8_t CodiceAltezza = 0;            // 63
+    vantor::TArrayChk<float, 1, 3> H{};   // 64, 68, 72
+    vantor::TArrayChk<float, 1, 8> E{};   // 1009..1037, 'Z' shape (1009 is also the isolator kind)
+    uint8_t SottoTipoZ = 0;               // 1041
+    float PesoSpecificoK = 0;             // 1153, 'K' shape
+    vantor::TArrayChk<float, 1, 8> D{};   // 2069..2097
+
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Forma); m(1, Stringa(Nome, 40)); m(42, NumMateriale); m(44, NumMateriale2); m(46, Angolo);
+        m(50, TipoMateriale); m(51, NumConsolidamenti);
+        for (int i = 1; i <= 10; ++i) m(51 + static_cast<std::size_t>(i), Consolidamenti[i]);
+        m(62, Fondazione); m(63, CodiceAltezza);
+        for (int i = 1; i <= 3; ++i) m(60 + 4 * static_cast<std::size_t>(i), H[i]);
+        for (int i = 1; i <= 8; ++i) m(1005 + 4 * static_cast<std::size_t>(i), E[i]);
+        m(1041, SottoTipoZ); m(1153, PesoSpecificoK);
+        for (int i = 1; i <= 8; ++i) m(2065 + 4 * static_cast<std::size_t>(i), D[i]);
+    }
+    bool operator==(const TSezione&) const = default;
+};
+
+// Geometric properties: [0] A, [1] xG, [2] yG, [3] Jx, [4] Jy, [5] Jxy,
+// [6] Jt (cm², cm, cm⁴), about the centroid, in the section's own axes.
+std::vector<double> ParametriSezione(const TSezione& s);
+// Outline rings (one ring; a circle as 72 points), cm, origin at the
+// bottom-left corner of the bounding box.
+vantor::TMatPointS VerticiSezione(const TSezione& s);
+
+class TEditorTipologieDialog {
+public:
+    int numTipologie() const { return static_cast<int>(tipi_.size()); }
+    // Type numbers run 1..numTipologie; anything else is a range error.
+    void getTipologia(int tipo, TSezione& out) const;
+    const TSezione& Tipologia(int tipo) const;
+    int Aggiungi(const TSezione& s);
+    void Modifica(int tipo, const TSezione& s);
+    void Elimina(int tipo);
+    int getNumMateriale(int tipo) const { return Tipologia(tipo).NumMateriale; }
+    int getNumMateriale2(int tipo) const { return Tipologia(tipo).NumMateriale2; }
+    float getAngle(int tipo) const { return Tipologia(tipo).Angolo; }
+    bool eConsolidata(int tipo) const { return Tipologia(tipo).NumConsolidamenti > 0; }
+    bool eFondazione(int tipo) const { return Tipologia(tipo).Fondazione; }
+    std::vector<double> getParametri(int tipo) const { return ParametriSezione(Tipologia(tipo)); }
+    vantor::TMatPointS getVerticiSezione(int tipo) const { return VerticiSezione(Tipologia(tipo)); }
+    // Type with this name, 0 when none.
+    int Trova(const std::string& nome) const;
+    void Clear() { tipi_.clear(); }
+
+    void salvaStream(vantor::TFlusso& f) const;
+    void leggeStream(vantor::TFlusso& f);
+    bool operator==(const TEditorTipologieDialog&) const = default;
+
+private:
+    std::vector<TSezione> tipi_;
+};
+
+} // namespace vantor2

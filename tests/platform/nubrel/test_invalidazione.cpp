@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/nubrel/Invalidazione.h"
+
+using namespace nubrel;
+
+namespace {
+int32_t Info(int op, int sub, int qual = 0) { return sub + 256 * op + 65536 * qual; }
+bool Contiene(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+} // namespace
+
+TEST(Invalidazione, TabellaLivelli)
+{
+    struct Caso { int op, sub, qual; bool pga; int livello; };
+    const Caso casi[] = {
+        {0, 5, 0, false, 0},
+        {0, 5, 0, true, 2},    // under PGA assessment every change clears the calculation
+        {3, 0, 0, false, 0}, {3, 2, 0, false, 0}, {3, 1, 0, false, 2},
+        {6, 4, 0, false, 2}, {10, 2, 0, false, 0}, {15, 5, 0, false, 2},
+        {4, 0, 0, false, 0}, {4, 3, 0, false, 2},
+        {12, 4, 1, false, 1}, {12, 4, 2, false, 2}, {13, 4, 1, false, 1}, {13, 0, 1, false, 2},
+        {14, 0, 0, false, 4}, {28, 0, 0, false, 3}, {29, 7, 0, false, 3},
+        {1, 0, 0, false, 2}, {16, 4, 1, false, 2}, {33, 13, 64, false, 2},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(LivelloInvalidazione(Info(c.op, c.sub, c.qual), c.pga), c.livello) << c.op << "/" << c.sub << "/" << c.qual;
+}
+
+TEST(Invalidazione, StatiAzzeratiEFileEliminati)
+{
+    struct Caso { int livello; TStatiAzzerati stati; };
+    const Caso casi[] = {
+        {0, {false, false, false, false, false}},
+        {1, {false, false, false, true, false}},
+        {2, {true, true, true, true, true}},
+        {3, {false, false, true, true, true}},
+        {4, {false, true, true, true, true}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(StatiDelLivello(c.livello), c.stati) << c.livello;
+        TStrutturaDatiGenerali d;
+        d.Stati = {1, 2, 2, 2, 2, 2, 0, 0};
+        const int32_t info = c.livello == 0 ? Info(0, 0) : c.livello == 1 ? Info(12, 4, 1) : c.livello == 2 ? Info(11, 4)
+                           : c.livello == 3 ? Info(28, 0) : Info(14, 0);
+        ApplicaModifica(d, info);
+        EXPECT_EQ(d.Stati.StatoCalcolo == 0, c.stati.Calcolo) << c.livello;
+        EXPECT_EQ(d.Stati.StatoMeccanismiLocali == 0, c.stati.MeccanismiLocali) << c.livello;
+        EXPECT_EQ(d.Stati.StatoVerifiche == 0, c.stati.Verifiche) << c.livello;
+        EXPECT_EQ(d.Stati.StatoGraficizzazione == 0, c.stati.Graficizzazione) << c.livello;
+        EXPECT_EQ(d.Stati.StatoUnioniForza == 0, c.stati.UnioniForza) << c.livello;
+        const auto f = SuffissiDaEliminare(d);
+        EXPECT_EQ(Contiene(f, ".calcolazione*"), c.stati.Calcolo) << c.livello;
+        EXPECT_EQ(Contiene(f, ".calcCatCin"), c.stati.MeccanismiLocali) << c.livello;
+        EXPECT_EQ(Contiene(f, ".Campate"), c.stati.Verifiche) << c.livello;
+        EXPECT_EQ(Contiene(f, ".DistintaFerri"), c.stati.Graficizzazione) << c.livello;
+        EXPECT_EQ(Contiene(f, ".UnioniDiForza"), c.stati.UnioniForza) << c.livello;
+    }
+}
+
+TEST(Invalidazione, QualificatoreDatiGenerali)
+{
+    struct Caso { int qual; bool reset, pga; };
+    const Caso casi[] = {{0, false, false}, {2, true, true}, {4, true, true}, {16, false, true}, {32, false, true}, {8, false, false}, {1, false, false}};
+    for (const auto& c : casi) {
+        const auto e = ValutaModifica(Info(1, 4, c.qual), false);
+        EXPECT_EQ(e.ResetPreferenzeVerifiche, c.reset) << c.qual;
+        EXPECT_EQ(e.AggiornaPreferenzePGA, c.pga) << c.qual;
+    }
+    EXPECT_FALSE(ValutaModifica(Info(12, 4, 2), false).ResetPreferenzeVerifiche);
+}
+
+TEST(Invalidazione, ElencoVerificheEDatiSierc)
+{
+    const auto lineare = SuffissiFileVerifiche(0), pushover = SuffissiFileVerifiche(2);
+    EXPECT_TRUE(Contiene(lineare, ".DatiSierc"));
+    EXPECT_FALSE(Contiene(pushover, ".DatiSierc"));
+    EXPECT_EQ(lineare.size(), pushover.size() + 1);
+    // 51 named suffixes and the pattern, then drawings and force connections.
+    EXPECT_EQ(lineare.size(), 52u + SuffissiFileGraficizzazione().size() + SuffissiFileUDF().size());
+    EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".iet"));
+    EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".Campate"));
+}
+
+TEST(Invalidazione, EliminaFileDellaCartella)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "nubrel_invalidazione";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.mvq";
+    for (const char* s : {".Campate", ".calcolazione3", ".Carpenteria_P1", ".Unione12.rtf", ".Modello", ".calcCatCin", ".DatiSierc"})
+        std::ofstream(base.string() + s) << "x";
+    std::ofstream((dir / "Altro.Campate").string()) << "x";
+    TStrutturaDatiGenerali d;
+    d.Stati = {1, 0, 0, 2, 0, 0, 0, 0};
+    d.Codici.TipoAnalisi = 2;
+    EXPECT_EQ(EliminaFileSuffissi(base, SuffissiDaEliminare(d)), 4);
+    EXPECT_TRUE(fs::exists(base.string() + ".Modello"));
+    EXPECT_TRUE(fs::exists(base.string() + ".calcCatCin")); // local mechanisms still valid
+    EXPECT_TRUE(fs::exists(base.string() + ".DatiSierc"));  // kept under non-linear static analysis
+    EXPECT_TRUE(fs::exists(dir / "Altro.Campate"));
+    EXPECT_FALSE(fs::exists(base.string() + ".Carpenteria_P1"));
+    EXPECT_EQ(EliminaFileSuffissi(dir / "manca" / "x", {".Campate"}), 0);
+}

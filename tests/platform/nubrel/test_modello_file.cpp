@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/ModelloFile.h"
+
+using namespace nubrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Cartella(const std::string& nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// The example plus one record in every collection and editor it leaves empty.
+std::unique_ptr<TInputMovra> ModelloCompleto()
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->InserisciMuro(1, 2, 1, 25, 0, 1);
+    m->InserisciSolaio(m->SolaiPlatee, {1, 3, 9, 7}, 0, 0);
+    m->InserisciSolaio(m->Volte, {1, 2, 5}, 1, 0);
+    vantor2::TTipologiaPlinti tp;
+    tp.Nome = "Plinto 150x150"; tp.B = 150; tp.L = 150; tp.H = 60; tp.ProveInSito = {{1, 200, 12, 0}};
+    m->EditorTipologiePlinti.Aggiungi(tp);
+    vantor2::TColStrato col;
+    col.Nome = "S1"; col.NumStrati = 1; col.Strati[1].Nome = "Ghiaia"; col.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 35;
+    m->ColonneStratigrafiche->aggiungiColonna(col);
+    TPlinto p;
+    p.Tipo = 1; p.ColonnaStrati = 1;
+    m->ImpostaPlinto(5, 0, p);
+    vantor2::Consolidamento_Record cr;
+    cr.Nome = "FRP carbonio"; cr.Tipo = 1; cr.Spessore = 0.017f;
+    m->EditorConsolidamenti.Aggiungi(cr);
+    TRecordFrp frp;
+    frp.Imposta(1, 1, 3, 0, 0);
+    m->AggiungiFrp(frp);
+    TFerriAsta fa;
+    fa.Gruppi[1].NumBarre = 2;
+    fa.Gruppi[1].Barre[1] = {4, 4, 16};
+    fa.Gruppi[1].Barre[2] = {26, 4, 16};
+    m->GestioneAste.setFerri(1, 1, {fa});
+    m->GestioneAste.setIndiceSEF(1, 2, 77, 1);
+    m->GestioneNodi.setIndiceSEF(1, 3, 12, TTipoIndiceSef::Master, 1);
+    m->Muri.setIndiceSLD(1, 1, 5);
+    m->SolaiMaglie.setNumStc(2, 1, 4);
+    m->Carichi.settaIndiceVerifiche(1, 1, -3);
+    m->DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+    m->DatiGenModello.StrutturaDatiGenerali.Sito.DeltaTu = 0.3f;
+    m->DatiGenModello.StrutturaDatiGenerali.Intestazione.Progettista = "Ing. Zoë Àlvarez"; // non-ASCII survives
+    TNeve neve;
+    neve.Zona = 1; neve.Quota = 714; neve.Ris[0] = 155;
+    m->ImpostaNeve(neve);
+    TVento vento;
+    vento.Zona = 3; vento.NumPressioni = 2; vento.cp[2] = -0.4f; vento.Pressioni[40] = 55;
+    m->ImpostaVento(vento);
+    m->ModoModello = 1;
+    m->StratiValidi = true;
+    return m;
+}
+
+std::vector<uint8_t> Byte(const TInputMovra& m)
+{
+    vantor::TFlussoMemoria f;
+    ScriviModello(m, f, VersioneModelloCorrente);
+    return f.Dati();
+}
+
+} // namespace
+
+TEST(ModelloFile, EsempioSalvatoERilettoUguale)
+{
+    const fs::path dir = Cartella("nubrel_esempio");
+    const auto m = ModelloCompleto();
+    m->SalvaFile(dir / "Archivio.mvq", 0);
+    ASSERT_TRUE(fs::exists(dir / "Archivio.mvq.Modello"));
+
+    auto letto = std::make_unique<TInputMovra>();
+    std::string aperto;
+    letto->OnAfterApriFile.Sottoscrivi([&](const std::string& n) { aperto = n; });
+    bool convertita = true;
+    int esito = -1;
+    ASSERT_TRUE(letto->ApriFile(dir / "Archivio.mvq", true, convertita, esito)) << letto->MessaggioApertura();
+    EXPECT_EQ(esito, 0);
+    EXPECT_FALSE(convertita);
+    EXPECT_EQ(aperto, (dir / "Archivio.mvq").string());
+    // The version read is recorded; everything else equals the saved model.
+    EXPECT_EQ(letto->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta, VersioneModelloCorrente);
+    letto->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta = m->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta;
+    EXPECT_TRUE(letto->DatiUguali(*m));
+    EXPECT_EQ(Byte(*letto), Byte(*m));
+    EXPECT_EQ(letto->DatiGenModello.StrutturaDatiGenerali.Intestazione.Progettista, "Ing. Zoë Àlvarez");
+    TFerriAsta fa;
+    ASSERT_TRUE(letto->GestioneAste.getFerri(1, 1, 1, fa));
+    EXPECT_EQ(fa.Gruppi[1].Barre[2].X, 26);
+    EXPECT_EQ(letto->EditorTipologiePlinti.getTipo(1).ProveInSito.size(), 1u);
+    EXPECT_EQ(letto->GestioneAste.getIndiceSEF(1, 2, 1), 77);
+}
+
+TEST(ModelloFile, VersioneScrittaRichiesta)
+{
+    const fs::path dir = Cartella("nubrel_versione");
+    TInputMovra m;
+    m.SalvaFile(dir / "A", 33);
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.VersioneScritta, 33);
+    TInputMovra l;
+    bool c;
+    int e;
+    ASSERT_TRUE(l.ApriFile(dir / "A", true, c, e));
+    EXPECT_EQ(l.DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta, 33);
+}
+
+// A file of format 1 written by hand: fixed lines without level, an unknown
+// section, no general data (defaults stay).
+TEST(ModelloFile, FormatoPrecedenteLettoConAvviso)
+{
+    const fs::path dir = Cartella("nubrel_v1");
+    vantor::TFlussoMemoria f;
+    f.ScriviBytes("MOVRA-MODELLO", 13);
+    f.ScriviInteger(1);
+    f.ScriviInteger(41);
+    f.ScriviInteger(TagModello::FiliFissi);
+    f.ScriviInt64(4 + 2 * 12);
+    f.ScriviInteger(2);
+    for (float v : {100.0f, 200.0f, 15.0f, -50.0f, 0.0f, 90.0f})
+        f.ScriviSingle(v);
+    f.ScriviInteger(777); // a section this reader does not know
+    f.ScriviInt64(3);
+    f.ScriviBytes("abc", 3);
+    f.ScriviInteger(TagModello::Fine);
+    f.ScriviInt64(0);
+    f.SalvaSuFile(dir / "V1.Modello");
+
+    TInputMovra m;
+    bool c;
+    int esito = -1;
+    ASSERT_TRUE(m.ApriFile(dir / "V1", true, c, esito)) << m.MessaggioApertura();
+    EXPECT_EQ(esito, 1);
+    EXPECT_NE(m.MessaggioApertura().find("versione precedente"), std::string::npos);
+    ASSERT_EQ(m.FiliFissi.numFili(), 2);
+    EXPECT_EQ(m.FiliFissi.getFilo(1).X, 100.0f);
+    EXPECT_EQ(m.FiliFissi.getFilo(1).Angolo, 15.0f);
+    EXPECT_EQ(m.FiliFissi.getFilo(2).Y, 0.0f);
+    EXPECT_EQ(m.FiliFissi.getFilo(2).Angolo, 90.0f);
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta, 41);
+}
+
+TEST(ModelloFile, FileRifiutatiLascianoIlModello)
+{
+    const fs::path dir = Cartella("nubrel_rifiuti");
+    const auto m = ModelloCompleto();
+    const auto buoni = Byte(*m);
+
+    auto scrivi = [&](const std::string& nome, std::vector<uint8_t> b) {
+        vantor::TFlussoMemoria f(std::move(b));
+        f.SalvaSuFile(dir / (nome + ".Modello"));
+    };
+    auto tronco = [&](std::size_t n) { return std::vector<uint8_t>(buoni.begin(), buoni.begin() + static_cast<long>(n)); };
+    std::vector<uint8_t> nuovo = buoni;
+    nuovo[13] = 3; // format 3
+    std::vector<uint8_t> magia = buoni;
+    magia[0] = 'X';
+    std::vector<uint8_t> lunghezza = buoni;
+    lunghezza[13 + 8 + 4 + 7] = 0x7F; // the first section claims a huge length
+    scrivi("Nuovo", nuovo);
+    scrivi("Magia", magia);
+    scrivi("Lunghezza", lunghezza);
+    scrivi("Vuoto", {});
+    // Cut inside a section, and exactly before the end tag.
+    scrivi("Tronco", tronco(buoni.size() / 2));
+    scrivi("SenzaFine", tronco(buoni.size() - 12));
+
+    struct Caso { const char* nome; const char* testo; };
+    const Caso casi[] = {
+        {"Nuovo", "versione più recente"}, {"Magia", "non contiene un modello"}, {"Lunghezza", "danneggiato"},
+        {"Vuoto", "danneggiato"}, {"Tronco", "danneggiato"}, {"SenzaFine", "danneggiato"}, {"Manca", ""},
+    };
+    for (const auto& c : casi) {
+        bool conv = true;
+        int esito = -1;
+        EXPECT_FALSE(m->ApriFile(dir / c.nome, true, conv, esito)) << c.nome;
+        EXPECT_EQ(esito, 2) << c.nome;
+        EXPECT_FALSE(m->MessaggioApertura().empty()) << c.nome;
+        EXPECT_NE(m->MessaggioApertura().find(c.testo), std::string::npos) << c.nome << ": " << m->MessaggioApertura();
+        EXPECT_EQ(Byte(*m), buoni) << c.nome;
+    }
+    // The reader raises the typed errors.
+    vantor::TFlussoMemoria f(nuovo);
+    TInputMovra x;
+    EXPECT_THROW(LeggiModello(f, x), vantor::EVersioneFile);
+    vantor::TFlussoMemoria g(tronco(buoni.size() - 12));
+    EXPECT_THROW(LeggiModello(g, x), vantor::EFileDanneggiato);
+}
+
+// Sections that read well but hold impossible counts are refused too.
+TEST(ModelloFile, ConteggiImpossibiliRifiutati)
+{
+    struct Caso { const char* nome; std::function<void(TInputMovra&)> guasto; };
+    const Caso casi[] = {
+        {"vertici", [](TInputMovra& m) { m.SolaiMaglie.MutElem(1, 1).NumVertici = 31; }},
+        {"fori", [](TInputMovra& m) { m.Muri.MutElem(1, 1).NumFori = 101; }},
+        {"barre", [](TInputMovra& m) { TElementoAsta& e = m.GestioneAste.MutElem(1, 1); e.Ferri.resize(1); e.Ferri[0].Gruppi[2].NumBarre = 101; }},
+        {"telai", [](TInputMovra& m) { m.Telai.Dati()[0].push_back(10); }},
+        {"azioni", [](TInputMovra& m) { m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente = 21; }},
+        {"strati", [](TInputMovra& m) { m.ColonneStratigrafiche->Dati().NumColonne = 11; }},
+    };
+    for (const auto& c : casi) {
+        auto m = std::make_unique<TInputMovra>();
+        CreaEdificioEsempio(*m);
+        m->InserisciMuro(1, 2, 1, 25, 0, 1);
+        c.guasto(*m);
+        vantor::TFlussoMemoria f;
+        ScriviModello(*m, f, VersioneModelloCorrente);
+        f.Posiziona(0);
+        TInputMovra x;
+        try {
+            LeggiModello(f, x);
+            ADD_FAILURE() << c.nome;
+        } catch (const vantor::EFileDanneggiato& e) {
+            EXPECT_NE(std::string(e.what()).find("dati non validi"), std::string::npos) << c.nome;
+        }
+    }
+}
+
+TEST(ModelloFile, SalvataggioNonLasciaFileTemporanei)
+{
+    const fs::path dir = Cartella("nubrel_atomico");
+    TInputMovra m;
+    m.SalvaFile(dir / "A", 0);
+    m.SalvaFile(dir / "A", 0);
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    EXPECT_EQ(n, 1);
+    EXPECT_THROW(m.SalvaFile(dir / "manca" / "A", 0), vantor::EMovra);
+}
