@@ -1,0 +1,106 @@
+#pragma once
+// The drawing model behind both drawing back-ends: layers, line types, text
+// styles, blocks and entities in model space. Coordinates are drawing units
+// (cm in the program's drawings); angles are degrees counter-clockwise.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/vantor/Strutture.h"
+
+namespace vantor {
+
+constexpr int kColoreDaLayer = 256;
+constexpr int kColoreDaBlocco = 0;
+
+struct DxfLayer {
+    std::string nome;
+    int colore = 7;                     // ACI 1..255
+    std::string tipoLinea = "CONTINUOUS";
+    int spessore = -3;                  // line weight in hundredths of mm; -3 default
+};
+
+struct DxfTipoLinea {
+    std::string nome;
+    std::string descrizione;
+    std::vector<double> elementi; // dash > 0, gap < 0, dot 0
+};
+
+enum class DxfTipo { Linea, Polilinea, Cerchio, Arco, Punto, Testo, Quota, Inserto, Tratteggio, Altro };
+
+struct DxfEntita {
+    DxfTipo tipo = DxfTipo::Linea;
+    std::string layer = "0";
+    int colore = kColoreDaLayer;
+    std::string tipoLinea;           // empty = by layer
+    double scalaTipoLinea = 1.0;
+    std::vector<TPointD> punti;      // line: 2; polyline/hatch: vertices; circle, arc, point, text, insert: 1;
+                                     // dimension: 10, 11, 13, 14 (dimension line, text, first and second point)
+    bool chiusa = false;
+    double larghezzaIniziale = 0.0, larghezzaFinale = 0.0;
+    double raggio = 0.0;
+    double angolo1 = 0.0, angolo2 = 0.0; // arc start and end
+    std::string testo;               // text; dimension text
+    double altezza = 0.0;            // text height; dimension text height
+    double rotazione = 0.0;          // text and insert rotation; rotated dimension angle
+    double fattoreLarghezza = 1.0;
+    int allineaH = 0;                // DXF 72: 0 left, 1 centre, 2 right, 4 middle
+    int allineaV = 0;                // DXF 73: 0 baseline, 1 bottom, 2 middle, 3 top
+    std::string stile = "STANDARD";
+    // Dimensions.
+    int tipoQuota = 1;               // 0 rotated (horizontal/vertical), 1 aligned
+    double misura = 0.0;
+    double freccia = 0.0;
+    double distanza = 0.0;           // signed offset of the dimension line
+    std::string bloccoQuota;         // "*Dn" as read
+    // Inserts and hatches.
+    std::string blocco;              // block inserted
+    double scalaX = 1.0, scalaY = 1.0;
+    std::string motivo;              // hatch pattern; "SOLID"
+    double scalaMotivo = 1.0;
+    // Entities of other kinds kept as read.
+    std::string nomeTipo;
+    std::vector<std::pair<int, std::string>> gruppi;
+};
+
+struct DxfBlocco {
+    std::string nome;
+    TPointD base{0, 0};
+    std::string layer = "0";
+    std::vector<DxfEntita> entita;
+};
+
+struct DxfDisegno {
+    std::vector<DxfLayer> layer;
+    std::vector<DxfTipoLinea> tipiLinea;
+    std::vector<std::string> stiliTesto;
+    std::vector<DxfEntita> entita;
+    std::vector<DxfBlocco> blocchi;
+    TPointD limiteMin{0, 0}, limiteMax{420, 297};
+    double dimAsz = 2.5, dimTxt = 2.5;
+    bool dimSe1 = false, dimSe2 = false;
+
+    DxfDisegno();
+    void Svuota();
+    // Declaring a layer twice keeps the first declaration.
+    DxfLayer& AggiungiLayer(const std::string& nome, int colore = 7, const std::string& tipoLinea = {},
+                            int spessore = -3);
+    DxfLayer* TrovaLayer(const std::string& nome);
+    const DxfLayer* TrovaLayer(const std::string& nome) const;
+    DxfBlocco* TrovaBlocco(const std::string& nome);
+    const DxfBlocco* TrovaBlocco(const std::string& nome) const;
+    void AggiungiTipoLinea(const DxfTipoLinea& t);
+    void AggiungiStileTesto(const std::string& nome);
+    // Extents of model space (false when it is empty).
+    bool Estensione(double& xmin, double& ymin, double& xmax, double& ymax) const;
+};
+
+// Points an entity covers, for extents and rasterising (arcs and circles by their box).
+void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& punti);
+// The two-letter alignment code of the callers (H then V: L/C/R/M, D/C/U;
+// also "C" and "DC") as DXF justifications.
+void AllineamentoDaCodice(const std::string& codice, int& h, int& v);
+std::string CodiceDaAllineamento(int h, int v);
+
+} // namespace vantor

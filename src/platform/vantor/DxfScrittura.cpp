@@ -1,0 +1,970 @@
+#include "platform/vantor/DxfScrittura.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/RtfModello.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr const char* kFreccia = "FrecciaBrivon";
+
+std::string Num(double v)
+{
+    if (!std::isfinite(v)) v = 0.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    std::string s(buf);
+    if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+    return s;
+}
+
+// Windows-1252 with \U+XXXX for the rest, as the 2000 format stores text.
+std::string TestoDxf(std::string_view s)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c = LeggiCarattereUtf8(s, i);
+        if (c == '\n' || c == '\r') continue;
+        int b = ByteWindows1252(c);
+        if (b >= 0 && c >= 0x20 && !(b >= 0x80 && b <= 0x9F && c < 0x100)) {
+            r += static_cast<char>(b);
+        } else if (c >= 0x20) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+            r += buf;
+        }
+    }
+    return r;
+}
+
+class Scrittore {
+public:
+    Scrittore(const DxfDisegno& d, const std::function<void(int, int)>& av) : d_(d), av_(av) {}
+
+    std::string Scrivi()
+    {
+        PreparaQuote();
+        // Handles fixed for the tables; entities take them from 0x100 on.
+        prossimo_ = 0x100;
+        for (std::size_t i = 0, n = blocchiUtente().size(); i < n; ++i) hRecord_.push_back(Nuovo());
+        for (std::size_t i = 0; i < quote_.size(); ++i) hRecordQuote_.push_back(Nuovo());
+        hRecordFreccia_ = Nuovo();
+        hLayoutModel_ = Nuovo();
+        hLayoutCarta_ = Nuovo();
+
+        std::string corpo;
+        Tabelle(corpo);
+        Blocchi(corpo);
+        Entita(corpo);
+        Oggetti(corpo);
+        corpo += "0\nEOF\n";
+
+        std::string r;
+        Intestazione(r);
+        r += corpo;
+        return r;
+    }
+
+private:
+    const DxfDisegno& d_;
+    const std::function<void(int, int)>& av_;
+    unsigned prossimo_ = 0x100;
+    std::vector<unsigned> hRecord_, hRecordQuote_;
+    unsigned hRecordFreccia_ = 0, hLayoutModel_ = 0, hLayoutCarta_ = 0;
+    std::vector<std::vector<DxfEntita>> quote_; // geometry per dimension, in entity order
+    std::string out_;
+
+    // Fixed handles.
+    static constexpr unsigned hVport = 0x10, hLtype = 0x11, hLayer = 0x12, hStyle = 0x13, hView = 0x14,
+                              hUcs = 0x15, hAppid = 0x16, hDimstyle = 0x17, hBlockRec = 0x18, hModelRec = 0x19,
+                              hPaperRec = 0x1A, hDizRadice = 0x1B, hDizGruppi = 0x1C, hDizLayout = 0x1D,
+                              hModelBlk = 0x1E, hModelEnd = 0x1F, hPaperBlk = 0x20, hPaperEnd = 0x21,
+                              hVportRec = 0x22, hAppidRec = 0x23, hDimstyleRec = 0x24;
+
+    unsigned Nuovo() { return prossimo_++; }
+
+    static std::string H(unsigned h)
+    {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%X", h);
+        return buf;
+    }
+
+    static void G(std::string& r, int codice, const std::string& valore)
+    {
+        r += std::to_string(codice);
+        r += '\n';
+        r += valore;
+        r += '\n';
+    }
+    static void G(std::string& r, int codice, double v) { G(r, codice, Num(v)); }
+    static void I(std::string& r, int codice, long long v) { G(r, codice, std::to_string(v)); }
+
+    std::vector<const DxfBlocco*> blocchiUtente() const
+    {
+        std::vector<const DxfBlocco*> v;
+        for (const auto& b : d_.blocchi)
+            if (b.nome.empty() || b.nome[0] != '*') v.push_back(&b);
+        return v;
+    }
+
+    void PreparaQuote()
+    {
+        for (const auto& e : d_.entita)
+            if (e.tipo == DxfTipo::Quota) quote_.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+    }
+
+    void Intestazione(std::string& r)
+    {
+        G(r, 0, "SECTION");
+        G(r, 2, "HEADER");
+        auto var = [&](const char* n) { G(r, 9, n); };
+        var("$ACADVER"); G(r, 1, "AC1015");
+        var("$DWGCODEPAGE"); G(r, 3, "ANSI_1252");
+        var("$HANDSEED"); G(r, 5, H(prossimo_ + 1));
+        var("$INSUNITS"); I(r, 70, 5);
+        var("$MEASUREMENT"); I(r, 70, 1);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!d_.Estensione(x0, y0, x1, y1)) x0 = y0 = x1 = y1 = 0;
+        var("$EXTMIN"); G(r, 10, x0); G(r, 20, y0); G(r, 30, 0.0);
+        var("$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
+        var("$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
+        var("$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        var("$LTSCALE"); G(r, 40, 1.0);
+        var("$DIMASZ"); G(r, 40, d_.dimAsz);
+        var("$DIMTXT"); G(r, 40, d_.dimTxt);
+        var("$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
+        var("$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
+        var("$CLAYER"); G(r, 8, "0");
+        G(r, 0, "ENDSEC");
+        G(r, 0, "SECTION");
+        G(r, 2, "CLASSES");
+        G(r, 0, "ENDSEC");
+    }
+
+    void ApriTabella(std::string& r, const char* nome, unsigned h, std::size_t n)
+    {
+        G(r, 0, "TABLE");
+        G(r, 2, nome);
+        G(r, 5, H(h));
+        G(r, 330, "0");
+        G(r, 100, "AcDbSymbolTable");
+        I(r, 70, static_cast<long long>(n));
+    }
+
+    void Record(std::string& r, const char* tipo, unsigned h, unsigned tabella, const char* sottoclasse)
+    {
+        G(r, 0, tipo);
+        G(r, 5, H(h));
+        G(r, 330, H(tabella));
+        G(r, 100, "AcDbSymbolTableRecord");
+        G(r, 100, sottoclasse);
+    }
+
+    void Tabelle(std::string& r)
+    {
+        G(r, 0, "SECTION");
+        G(r, 2, "TABLES");
+
+        ApriTabella(r, "VPORT", hVport, 1);
+        Record(r, "VPORT", hVportRec, hVport, "AcDbViewportTableRecord");
+        G(r, 2, "*Active");
+        I(r, 70, 0);
+        G(r, 10, 0.0); G(r, 20, 0.0); G(r, 11, 1.0); G(r, 21, 1.0);
+        double x0 = 0, y0 = 0, x1 = 100, y1 = 100;
+        d_.Estensione(x0, y0, x1, y1);
+        G(r, 12, (x0 + x1) / 2); G(r, 22, (y0 + y1) / 2);
+        G(r, 40, std::max(1.0, (y1 - y0) * 1.1));
+        G(r, 41, 1.5);
+        G(r, 0, "ENDTAB");
+
+        ApriTabella(r, "LTYPE", hLtype, d_.tipiLinea.size() + 2);
+        for (const char* n : {"ByBlock", "ByLayer"}) {
+            Record(r, "LTYPE", Nuovo(), hLtype, "AcDbLinetypeTableRecord");
+            G(r, 2, n); I(r, 70, 0); G(r, 3, ""); I(r, 72, 65); I(r, 73, 0); G(r, 40, 0.0);
+        }
+        for (const auto& t : d_.tipiLinea) {
+            Record(r, "LTYPE", Nuovo(), hLtype, "AcDbLinetypeTableRecord");
+            G(r, 2, TestoDxf(t.nome));
+            I(r, 70, 0);
+            G(r, 3, TestoDxf(t.descrizione));
+            I(r, 72, 65);
+            I(r, 73, static_cast<long long>(t.elementi.size()));
+            double tot = 0;
+            for (double x : t.elementi) tot += std::abs(x);
+            G(r, 40, tot);
+            for (double x : t.elementi) {
+                G(r, 49, x);
+                I(r, 74, 0);
+            }
+        }
+        G(r, 0, "ENDTAB");
+
+        // DEFPOINTS (never plotted) is always written last, the same way.
+        std::size_t nLayer = 1;
+        for (const auto& l : d_.layer)
+            if (l.nome != "DEFPOINTS") ++nLayer;
+        ApriTabella(r, "LAYER", hLayer, nLayer);
+        for (const auto& l : d_.layer) {
+            if (l.nome == "DEFPOINTS") continue;
+            Record(r, "LAYER", Nuovo(), hLayer, "AcDbLayerTableRecord");
+            G(r, 2, TestoDxf(l.nome));
+            I(r, 70, 0);
+            I(r, 62, l.colore < 1 || l.colore > 255 ? 7 : l.colore);
+            G(r, 6, TestoDxf(l.tipoLinea.empty() ? "CONTINUOUS" : l.tipoLinea));
+            I(r, 370, PesoStandard(l.spessore));
+        }
+        Record(r, "LAYER", Nuovo(), hLayer, "AcDbLayerTableRecord");
+        G(r, 2, "DEFPOINTS"); I(r, 70, 0); I(r, 62, 7); G(r, 6, "CONTINUOUS"); I(r, 290, 0); I(r, 370, -3);
+        G(r, 0, "ENDTAB");
+
+        ApriTabella(r, "STYLE", hStyle, d_.stiliTesto.size());
+        for (const auto& s : d_.stiliTesto) {
+            Record(r, "STYLE", Nuovo(), hStyle, "AcDbTextStyleTableRecord");
+            G(r, 2, TestoDxf(s)); I(r, 70, 0); G(r, 40, 0.0); G(r, 41, 1.0); G(r, 50, 0.0); I(r, 71, 0);
+            G(r, 42, 2.5); G(r, 3, "txt"); G(r, 4, "");
+        }
+        G(r, 0, "ENDTAB");
+
+        ApriTabella(r, "VIEW", hView, 0);
+        G(r, 0, "ENDTAB");
+        ApriTabella(r, "UCS", hUcs, 0);
+        G(r, 0, "ENDTAB");
+
+        ApriTabella(r, "APPID", hAppid, 1);
+        Record(r, "APPID", hAppidRec, hAppid, "AcDbRegAppTableRecord");
+        G(r, 2, "ACAD"); I(r, 70, 0);
+        G(r, 0, "ENDTAB");
+
+        ApriTabella(r, "DIMSTYLE", hDimstyle, 1);
+        G(r, 100, "AcDbDimStyleTable");
+        G(r, 0, "DIMSTYLE");
+        G(r, 105, H(hDimstyleRec));
+        G(r, 330, H(hDimstyle));
+        G(r, 100, "AcDbSymbolTableRecord");
+        G(r, 100, "AcDbDimStyleTableRecord");
+        G(r, 2, "Standard"); I(r, 70, 0);
+        G(r, 41, d_.dimAsz); G(r, 140, d_.dimTxt);
+        I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0);
+        G(r, 0, "ENDTAB");
+
+        auto utente = blocchiUtente();
+        ApriTabella(r, "BLOCK_RECORD", hBlockRec, 3 + utente.size() + quote_.size());
+        auto rec = [&](unsigned h, const std::string& nome, unsigned layout) {
+            Record(r, "BLOCK_RECORD", h, hBlockRec, "AcDbBlockTableRecord");
+            G(r, 2, TestoDxf(nome));
+            G(r, 340, layout ? H(layout) : "0");
+        };
+        rec(hModelRec, "*Model_Space", hLayoutModel_);
+        rec(hPaperRec, "*Paper_Space", hLayoutCarta_);
+        rec(hRecordFreccia_, kFreccia, 0);
+        for (std::size_t i = 0; i < utente.size(); ++i) rec(hRecord_[i], utente[i]->nome, 0);
+        for (std::size_t i = 0; i < quote_.size(); ++i) rec(hRecordQuote_[i], "*D" + std::to_string(i + 1), 0);
+        G(r, 0, "ENDTAB");
+        G(r, 0, "ENDSEC");
+    }
+
+    static int PesoStandard(int centesimi)
+    {
+        if (centesimi < 0) return centesimi == -1 || centesimi == -2 ? centesimi : -3;
+        static const int pesi[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+        int migliore = 0;
+        for (int p : pesi)
+            if (p <= centesimi) migliore = p;
+        return migliore;
+    }
+
+    void Blocco(std::string& r, unsigned record, const std::string& nome, TPointD base, const std::string& layer,
+                bool anonimo, const std::vector<DxfEntita>& entita, unsigned hInizio = 0, unsigned hFine = 0)
+    {
+        G(r, 0, "BLOCK");
+        G(r, 5, H(hInizio ? hInizio : Nuovo()));
+        G(r, 330, H(record));
+        G(r, 100, "AcDbEntity");
+        G(r, 8, TestoDxf(layer));
+        G(r, 100, "AcDbBlockBegin");
+        G(r, 2, TestoDxf(nome));
+        I(r, 70, anonimo ? 1 : 0);
+        G(r, 10, base.X); G(r, 20, base.Y); G(r, 30, 0.0);
+        G(r, 3, TestoDxf(nome));
+        G(r, 1, "");
+        for (const auto& e : entita) Entita(r, e, record, -1);
+        G(r, 0, "ENDBLK");
+        G(r, 5, H(hFine ? hFine : Nuovo()));
+        G(r, 330, H(record));
+        G(r, 100, "AcDbEntity");
+        G(r, 8, TestoDxf(layer));
+        G(r, 100, "AcDbBlockEnd");
+    }
+
+    void Blocchi(std::string& r)
+    {
+        G(r, 0, "SECTION");
+        G(r, 2, "BLOCKS");
+        Blocco(r, hModelRec, "*Model_Space", {0, 0}, "0", false, {}, hModelBlk, hModelEnd);
+        Blocco(r, hPaperRec, "*Paper_Space", {0, 0}, "0", false, {}, hPaperBlk, hPaperEnd);
+        DxfEntita freccia;
+        freccia.tipo = DxfTipo::Altro;
+        freccia.nomeTipo = "SOLID";
+        freccia.colore = kColoreDaBlocco;
+        freccia.punti = {{0, 0}, {-1, -1.0 / 6}, {-1, 1.0 / 6}, {-1, 1.0 / 6}};
+        Blocco(r, hRecordFreccia_, kFreccia, {0, 0}, "0", false, {freccia});
+        auto utente = blocchiUtente();
+        for (std::size_t i = 0; i < utente.size(); ++i)
+            Blocco(r, hRecord_[i], utente[i]->nome, utente[i]->base, utente[i]->layer, false, utente[i]->entita);
+        for (std::size_t i = 0; i < quote_.size(); ++i)
+            Blocco(r, hRecordQuote_[i], "*D" + std::to_string(i + 1), {0, 0}, "0", true, quote_[i]);
+        G(r, 0, "ENDSEC");
+    }
+
+    void Entita(std::string& r)
+    {
+        G(r, 0, "SECTION");
+        G(r, 2, "ENTITIES");
+        int q = 0;
+        const int n = static_cast<int>(d_.entita.size());
+        for (int i = 0; i < n; ++i) {
+            const auto& e = d_.entita[i];
+            Entita(r, e, hModelRec, e.tipo == DxfTipo::Quota ? q++ : -1);
+            if (av_ && (i % 500 == 0 || i + 1 == n)) av_(n, i + 1);
+        }
+        G(r, 0, "ENDSEC");
+    }
+
+    void Comune(std::string& r, const char* tipo, const DxfEntita& e, unsigned proprietario)
+    {
+        G(r, 0, tipo);
+        G(r, 5, H(Nuovo()));
+        G(r, 330, H(proprietario));
+        G(r, 100, "AcDbEntity");
+        G(r, 8, TestoDxf(e.layer.empty() ? "0" : e.layer));
+        if (!e.tipoLinea.empty()) G(r, 6, TestoDxf(e.tipoLinea));
+        if (e.colore != kColoreDaLayer) I(r, 62, std::clamp(e.colore, 0, 256));
+        if (e.scalaTipoLinea != 1.0 && e.scalaTipoLinea > 0) G(r, 48, e.scalaTipoLinea);
+    }
+
+    static TPointD P(const DxfEntita& e, std::size_t i) { return i < e.punti.size() ? e.punti[i] : TPointD{0, 0}; }
+
+    static void Punto(std::string& r, int c, TPointD p)
+    {
+        G(r, c, p.X);
+        G(r, c + 10, p.Y);
+        G(r, c + 20, 0.0);
+    }
+
+    void Entita(std::string& r, const DxfEntita& e, unsigned prop, int indiceQuota)
+    {
+        switch (e.tipo) {
+        case DxfTipo::Linea:
+            Comune(r, "LINE", e, prop);
+            G(r, 100, "AcDbLine");
+            Punto(r, 10, P(e, 0));
+            Punto(r, 11, P(e, 1));
+            break;
+        case DxfTipo::Polilinea:
+            Comune(r, "LWPOLYLINE", e, prop);
+            G(r, 100, "AcDbPolyline");
+            I(r, 90, static_cast<long long>(e.punti.size()));
+            I(r, 70, e.chiusa ? 1 : 0);
+            for (auto p : e.punti) {
+                G(r, 10, p.X);
+                G(r, 20, p.Y);
+                if (e.larghezzaIniziale != 0 || e.larghezzaFinale != 0) {
+                    G(r, 40, e.larghezzaIniziale);
+                    G(r, 41, e.larghezzaFinale);
+                }
+            }
+            break;
+        case DxfTipo::Cerchio:
+            Comune(r, "CIRCLE", e, prop);
+            G(r, 100, "AcDbCircle");
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.raggio);
+            break;
+        case DxfTipo::Arco:
+            Comune(r, "ARC", e, prop);
+            G(r, 100, "AcDbCircle");
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.raggio);
+            G(r, 100, "AcDbArc");
+            G(r, 50, e.angolo1);
+            G(r, 51, e.angolo2);
+            break;
+        case DxfTipo::Punto:
+            Comune(r, "POINT", e, prop);
+            G(r, 100, "AcDbPoint");
+            Punto(r, 10, P(e, 0));
+            break;
+        case DxfTipo::Testo:
+            Comune(r, "TEXT", e, prop);
+            G(r, 100, "AcDbText");
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.altezza > 0 ? e.altezza : 1.0);
+            G(r, 1, TestoDxf(e.testo));
+            if (e.rotazione != 0) G(r, 50, e.rotazione);
+            if (e.fattoreLarghezza != 1.0 && e.fattoreLarghezza > 0) G(r, 41, e.fattoreLarghezza);
+            G(r, 7, TestoDxf(e.stile.empty() ? "STANDARD" : e.stile));
+            if (e.allineaH) I(r, 72, e.allineaH);
+            if (e.allineaH || e.allineaV) Punto(r, 11, P(e, 0));
+            G(r, 100, "AcDbText");
+            if (e.allineaV) I(r, 73, e.allineaV);
+            break;
+        case DxfTipo::Quota: {
+            Comune(r, "DIMENSION", e, prop);
+            G(r, 100, "AcDbDimension");
+            G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
+            Punto(r, 10, P(e, 0));
+            Punto(r, 11, P(e, 1));
+            I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | 32);
+            G(r, 1, TestoDxf(e.testo));
+            G(r, 3, "Standard");
+            G(r, 42, e.misura);
+            G(r, 100, "AcDbAlignedDimension");
+            Punto(r, 13, P(e, 2));
+            Punto(r, 14, P(e, 3));
+            if (e.tipoQuota != 1) {
+                G(r, 50, e.rotazione);
+                G(r, 100, "AcDbRotatedDimension");
+            }
+            // Text height and arrow size of this dimension as style overrides.
+            G(r, 1001, "ACAD");
+            G(r, 1000, "DSTYLE");
+            G(r, 1002, "{");
+            I(r, 1070, 140);
+            G(r, 1040, e.altezza > 0 ? e.altezza : d_.dimTxt);
+            I(r, 1070, 41);
+            G(r, 1040, e.freccia > 0 ? e.freccia : d_.dimAsz);
+            G(r, 1002, "}");
+            break;
+        }
+        case DxfTipo::Inserto:
+            Comune(r, "INSERT", e, prop);
+            G(r, 100, "AcDbBlockReference");
+            G(r, 2, TestoDxf(e.blocco));
+            Punto(r, 10, P(e, 0));
+            if (e.scalaX != 1.0) G(r, 41, e.scalaX);
+            if (e.scalaY != 1.0) G(r, 42, e.scalaY);
+            if (e.rotazione != 0) G(r, 50, e.rotazione);
+            break;
+        case DxfTipo::Tratteggio: Tratteggio(r, e, prop); break;
+        case DxfTipo::Altro:
+            if (e.nomeTipo == "SOLID") {
+                Comune(r, "SOLID", e, prop);
+                G(r, 100, "AcDbTrace");
+                for (int k = 0; k < 4; ++k) Punto(r, 10 + k, P(e, static_cast<std::size_t>(std::min<int>(k, static_cast<int>(e.punti.size()) - 1))));
+            }
+            else if (!e.nomeTipo.empty() && !e.gruppi.empty()) {
+                // Other kinds go back as read, with handle and owner of this file.
+                G(r, 0, e.nomeTipo);
+                G(r, 5, H(Nuovo()));
+                G(r, 330, H(prop));
+                bool inGruppo102 = false;
+                for (const auto& [codice, valore] : e.gruppi) {
+                    if (codice == 102) {
+                        inGruppo102 = !valore.empty() && valore[0] == '{';
+                        continue;
+                    }
+                    if (inGruppo102 || codice == 5 || codice == 330 || codice == 360) continue;
+                    G(r, codice, valore);
+                }
+            }
+            break;
+        }
+    }
+
+    void Tratteggio(std::string& r, const DxfEntita& e, unsigned prop)
+    {
+        const bool solido = e.motivo == "SOLID" || e.motivo.empty();
+        Comune(r, "HATCH", e, prop);
+        G(r, 100, "AcDbHatch");
+        Punto(r, 10, {0, 0});
+        G(r, 210, 0.0); G(r, 220, 0.0); G(r, 230, 1.0);
+        G(r, 2, solido ? "SOLID" : TestoDxf(e.motivo));
+        I(r, 70, solido ? 1 : 0);
+        I(r, 71, 0);
+        I(r, 91, 1);
+        I(r, 92, 3); // external polyline path
+        I(r, 72, 0);
+        I(r, 73, 1);
+        I(r, 93, static_cast<long long>(e.punti.size()));
+        for (auto p : e.punti) {
+            G(r, 10, p.X);
+            G(r, 20, p.Y);
+        }
+        I(r, 97, 0);
+        I(r, 75, 0);
+        I(r, 76, 1);
+        if (!solido) {
+            const double s = e.scalaMotivo > 0 ? e.scalaMotivo : 1.0;
+            G(r, 52, 0.0);
+            G(r, 41, s);
+            I(r, 77, 0);
+            const bool incrociato = e.motivo == "ANSI37";
+            I(r, 78, incrociato ? 2 : 1);
+            for (double ang : incrociato ? std::vector<double>{45, 135} : std::vector<double>{45}) {
+                double a = ang * std::numbers::pi / 180.0, passo = 3.175 * s;
+                G(r, 53, ang); G(r, 43, 0.0); G(r, 44, 0.0);
+                G(r, 45, -passo * std::sin(a)); G(r, 46, passo * std::cos(a));
+                I(r, 79, 0);
+            }
+        }
+        I(r, 98, 0);
+    }
+
+    void Oggetti(std::string& r)
+    {
+        G(r, 0, "SECTION");
+        G(r, 2, "OBJECTS");
+        G(r, 0, "DICTIONARY"); G(r, 5, H(hDizRadice)); G(r, 330, "0"); G(r, 100, "AcDbDictionary"); I(r, 281, 1);
+        G(r, 3, "ACAD_GROUP"); G(r, 350, H(hDizGruppi));
+        G(r, 3, "ACAD_LAYOUT"); G(r, 350, H(hDizLayout));
+        G(r, 0, "DICTIONARY"); G(r, 5, H(hDizGruppi)); G(r, 330, H(hDizRadice)); G(r, 100, "AcDbDictionary"); I(r, 281, 1);
+        G(r, 0, "DICTIONARY"); G(r, 5, H(hDizLayout)); G(r, 330, H(hDizRadice)); G(r, 100, "AcDbDictionary"); I(r, 281, 1);
+        G(r, 3, "Layout1"); G(r, 350, H(hLayoutCarta_));
+        G(r, 3, "Model"); G(r, 350, H(hLayoutModel_));
+        Layout(r, hLayoutModel_, "Model", 0, hModelRec);
+        Layout(r, hLayoutCarta_, "Layout1", 1, hPaperRec);
+        G(r, 0, "ENDSEC");
+    }
+
+    void Layout(std::string& r, unsigned h, const char* nome, int ordine, unsigned record)
+    {
+        G(r, 0, "LAYOUT"); G(r, 5, H(h)); G(r, 330, H(hDizLayout));
+        G(r, 100, "AcDbPlotSettings");
+        G(r, 1, ""); G(r, 2, "none_device"); G(r, 4, ""); G(r, 6, "");
+        for (int c = 40; c <= 49; ++c) G(r, c, 0.0);
+        G(r, 140, 0.0); G(r, 141, 0.0); G(r, 142, 1.0); G(r, 143, 1.0);
+        I(r, 70, ordine == 0 ? 1712 : 688); I(r, 72, 0); I(r, 73, 0); I(r, 74, 5); G(r, 7, "");
+        I(r, 75, 16); G(r, 147, 1.0); G(r, 148, 0.0); G(r, 149, 0.0);
+        G(r, 100, "AcDbLayout");
+        G(r, 1, nome); I(r, 70, 1); I(r, 71, ordine);
+        G(r, 10, 0.0); G(r, 20, 0.0); G(r, 11, 420.0); G(r, 21, 297.0);
+        G(r, 12, 0.0); G(r, 22, 0.0); G(r, 32, 0.0);
+        G(r, 14, 0.0); G(r, 24, 0.0); G(r, 34, 0.0);
+        G(r, 15, 0.0); G(r, 25, 0.0); G(r, 35, 0.0);
+        G(r, 146, 0.0);
+        G(r, 13, 0.0); G(r, 23, 0.0); G(r, 33, 0.0);
+        G(r, 16, 1.0); G(r, 26, 0.0); G(r, 36, 0.0);
+        G(r, 17, 0.0); G(r, 27, 1.0); G(r, 37, 0.0);
+        I(r, 76, 0);
+        G(r, 330, H(record));
+    }
+};
+
+
+// R12: no handles, no subclass markers, no HATCH.
+class ScrittoreR12 {
+public:
+    ScrittoreR12(const DxfDisegno& d, const std::function<void(int, int)>& av) : d_(d), av_(av) {}
+
+    std::string Scrivi()
+    {
+        std::string r;
+        G(r, 0, "SECTION");
+        G(r, 2, "HEADER");
+        G(r, 9, "$ACADVER"); G(r, 1, "AC1009");
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!d_.Estensione(x0, y0, x1, y1)) x0 = y0 = x1 = y1 = 0;
+        G(r, 9, "$EXTMIN"); G(r, 10, x0); G(r, 20, y0); G(r, 30, 0.0);
+        G(r, 9, "$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
+        G(r, 9, "$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
+        G(r, 9, "$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        G(r, 9, "$DIMASZ"); G(r, 40, d_.dimAsz);
+        G(r, 9, "$DIMTXT"); G(r, 40, d_.dimTxt);
+        G(r, 9, "$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
+        G(r, 9, "$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
+        G(r, 0, "ENDSEC");
+
+        G(r, 0, "SECTION");
+        G(r, 2, "TABLES");
+        G(r, 0, "TABLE"); G(r, 2, "LTYPE"); I(r, 70, static_cast<long long>(d_.tipiLinea.size()));
+        for (const auto& t : d_.tipiLinea) {
+            G(r, 0, "LTYPE"); G(r, 2, TestoDxf(t.nome)); I(r, 70, 0); G(r, 3, TestoDxf(t.descrizione));
+            I(r, 72, 65); I(r, 73, static_cast<long long>(t.elementi.size()));
+            double tot = 0;
+            for (double x : t.elementi) tot += std::abs(x);
+            G(r, 40, tot);
+            for (double x : t.elementi) G(r, 49, x);
+        }
+        G(r, 0, "ENDTAB");
+        G(r, 0, "TABLE"); G(r, 2, "LAYER"); I(r, 70, static_cast<long long>(d_.layer.size()));
+        for (const auto& l : d_.layer) {
+            G(r, 0, "LAYER"); G(r, 2, TestoDxf(l.nome)); I(r, 70, 0);
+            I(r, 62, l.colore < 1 || l.colore > 255 ? 7 : l.colore);
+            G(r, 6, TestoDxf(l.tipoLinea.empty() ? "CONTINUOUS" : l.tipoLinea));
+        }
+        G(r, 0, "ENDTAB");
+        G(r, 0, "TABLE"); G(r, 2, "STYLE"); I(r, 70, static_cast<long long>(d_.stiliTesto.size()));
+        for (const auto& st : d_.stiliTesto) {
+            G(r, 0, "STYLE"); G(r, 2, TestoDxf(st)); I(r, 70, 0); G(r, 40, 0.0); G(r, 41, 1.0); G(r, 50, 0.0);
+            I(r, 71, 0); G(r, 42, 2.5); G(r, 3, "txt"); G(r, 4, "");
+        }
+        G(r, 0, "ENDTAB");
+        G(r, 0, "TABLE"); G(r, 2, "APPID"); I(r, 70, 1);
+        G(r, 0, "APPID"); G(r, 2, "ACAD"); I(r, 70, 0);
+        G(r, 0, "ENDTAB");
+        G(r, 0, "ENDSEC");
+
+        std::vector<std::vector<DxfEntita>> quote;
+        for (const auto& e : d_.entita)
+            if (e.tipo == DxfTipo::Quota) quote.push_back(GeometriaQuota(e, d_.dimSe1, d_.dimSe2));
+        G(r, 0, "SECTION");
+        G(r, 2, "BLOCKS");
+        DxfEntita freccia;
+        freccia.tipo = DxfTipo::Altro;
+        freccia.nomeTipo = "SOLID";
+        freccia.colore = kColoreDaBlocco;
+        freccia.punti = {{0, 0}, {-1, -1.0 / 6}, {-1, 1.0 / 6}, {-1, 1.0 / 6}};
+        Blocco(r, kFreccia, {0, 0}, "0", false, {freccia});
+        for (const auto& b : d_.blocchi)
+            if (!b.nome.empty() && b.nome[0] != '*') Blocco(r, b.nome, b.base, b.layer, false, b.entita);
+        for (std::size_t i = 0; i < quote.size(); ++i)
+            Blocco(r, "*D" + std::to_string(i + 1), {0, 0}, "0", true, quote[i]);
+        G(r, 0, "ENDSEC");
+
+        G(r, 0, "SECTION");
+        G(r, 2, "ENTITIES");
+        int q = 0;
+        const int n = static_cast<int>(d_.entita.size());
+        for (int i = 0; i < n; ++i) {
+            const auto& e = d_.entita[i];
+            Entita(r, e, e.tipo == DxfTipo::Quota ? q++ : -1);
+            if (av_ && (i % 500 == 0 || i + 1 == n)) av_(n, i + 1);
+        }
+        G(r, 0, "ENDSEC");
+        G(r, 0, "EOF");
+        return r;
+    }
+
+private:
+    const DxfDisegno& d_;
+    const std::function<void(int, int)>& av_;
+
+    static void G(std::string& r, int codice, const std::string& valore)
+    {
+        r += std::to_string(codice);
+        r += '\n';
+        r += valore;
+        r += '\n';
+    }
+    static void G(std::string& r, int codice, double v) { G(r, codice, Num(v)); }
+    static void I(std::string& r, int codice, long long v) { G(r, codice, std::to_string(v)); }
+    static void Punto(std::string& r, int c, TPointD p)
+    {
+        G(r, c, p.X);
+        G(r, c + 10, p.Y);
+        G(r, c + 20, 0.0);
+    }
+    static TPointD P(const DxfEntita& e, std::size_t i) { return i < e.punti.size() ? e.punti[i] : TPointD{0, 0}; }
+
+    void Blocco(std::string& r, const std::string& nome, TPointD base, const std::string& layer, bool anonimo,
+                const std::vector<DxfEntita>& entita)
+    {
+        G(r, 0, "BLOCK");
+        G(r, 8, TestoDxf(layer));
+        G(r, 2, TestoDxf(nome));
+        I(r, 70, anonimo ? 1 : 0);
+        Punto(r, 10, base);
+        G(r, 3, TestoDxf(nome));
+        G(r, 1, "");
+        for (const auto& e : entita) Entita(r, e, -1);
+        G(r, 0, "ENDBLK");
+        G(r, 8, TestoDxf(layer));
+    }
+
+    void Comune(std::string& r, const char* tipo, const DxfEntita& e)
+    {
+        G(r, 0, tipo);
+        G(r, 8, TestoDxf(e.layer.empty() ? "0" : e.layer));
+        if (!e.tipoLinea.empty()) G(r, 6, TestoDxf(e.tipoLinea));
+        if (e.colore != kColoreDaLayer) I(r, 62, std::clamp(e.colore, 0, 256));
+    }
+
+    void Entita(std::string& r, const DxfEntita& e, int indiceQuota)
+    {
+        switch (e.tipo) {
+        case DxfTipo::Linea:
+            Comune(r, "LINE", e);
+            Punto(r, 10, P(e, 0));
+            Punto(r, 11, P(e, 1));
+            break;
+        case DxfTipo::Polilinea:
+            Comune(r, "POLYLINE", e);
+            I(r, 66, 1);
+            Punto(r, 10, {0, 0});
+            I(r, 70, e.chiusa ? 1 : 0);
+            if (e.larghezzaIniziale != 0 || e.larghezzaFinale != 0) {
+                G(r, 40, e.larghezzaIniziale);
+                G(r, 41, e.larghezzaFinale);
+            }
+            for (auto p : e.punti) {
+                G(r, 0, "VERTEX");
+                G(r, 8, TestoDxf(e.layer.empty() ? "0" : e.layer));
+                Punto(r, 10, p);
+                if (e.larghezzaIniziale != 0 || e.larghezzaFinale != 0) {
+                    G(r, 40, e.larghezzaIniziale);
+                    G(r, 41, e.larghezzaFinale);
+                }
+            }
+            G(r, 0, "SEQEND");
+            G(r, 8, TestoDxf(e.layer.empty() ? "0" : e.layer));
+            break;
+        case DxfTipo::Cerchio:
+            Comune(r, "CIRCLE", e);
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.raggio);
+            break;
+        case DxfTipo::Arco:
+            Comune(r, "ARC", e);
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.raggio);
+            G(r, 50, e.angolo1);
+            G(r, 51, e.angolo2);
+            break;
+        case DxfTipo::Punto:
+            Comune(r, "POINT", e);
+            Punto(r, 10, P(e, 0));
+            break;
+        case DxfTipo::Testo:
+            Comune(r, "TEXT", e);
+            Punto(r, 10, P(e, 0));
+            G(r, 40, e.altezza > 0 ? e.altezza : 1.0);
+            G(r, 1, TestoDxf(e.testo));
+            if (e.rotazione != 0) G(r, 50, e.rotazione);
+            if (e.fattoreLarghezza != 1.0 && e.fattoreLarghezza > 0) G(r, 41, e.fattoreLarghezza);
+            G(r, 7, TestoDxf(e.stile.empty() ? "STANDARD" : e.stile));
+            if (e.allineaH) I(r, 72, e.allineaH);
+            if (e.allineaH || e.allineaV) Punto(r, 11, P(e, 0));
+            if (e.allineaV) I(r, 73, e.allineaV);
+            break;
+        case DxfTipo::Quota:
+            Comune(r, "DIMENSION", e);
+            G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
+            Punto(r, 10, P(e, 0));
+            Punto(r, 11, P(e, 1));
+            I(r, 70, e.tipoQuota == 1 ? 1 : 0);
+            G(r, 1, TestoDxf(e.testo));
+            Punto(r, 13, P(e, 2));
+            Punto(r, 14, P(e, 3));
+            if (e.tipoQuota != 1) G(r, 50, e.rotazione);
+            G(r, 1001, "ACAD");
+            G(r, 1000, "DSTYLE");
+            G(r, 1002, "{");
+            I(r, 1070, 140);
+            G(r, 1040, e.altezza > 0 ? e.altezza : d_.dimTxt);
+            I(r, 1070, 41);
+            G(r, 1040, e.freccia > 0 ? e.freccia : d_.dimAsz);
+            G(r, 1002, "}");
+            break;
+        case DxfTipo::Inserto:
+            Comune(r, "INSERT", e);
+            G(r, 2, TestoDxf(e.blocco));
+            Punto(r, 10, P(e, 0));
+            if (e.scalaX != 1.0) G(r, 41, e.scalaX);
+            if (e.scalaY != 1.0) G(r, 42, e.scalaY);
+            if (e.rotazione != 0) G(r, 50, e.rotazione);
+            break;
+        case DxfTipo::Tratteggio:
+            for (const auto& parte : EsplodiTratteggio(e)) Entita(r, parte, -1);
+            break;
+        case DxfTipo::Altro:
+            if (e.nomeTipo == "SOLID") {
+                Comune(r, "SOLID", e);
+                for (int k = 0; k < 4; ++k)
+                    Punto(r, 10 + k, P(e, static_cast<std::size_t>(std::min<int>(k, static_cast<int>(e.punti.size()) - 1))));
+            }
+            // Other kinds read from newer files have no R12 form.
+            break;
+        }
+    }
+};
+
+// Triangles of a simple polygon by ear clipping.
+std::vector<std::array<TPointD, 3>> Triangoli(std::vector<TPointD> p)
+{
+    std::vector<std::array<TPointD, 3>> t;
+    double area = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        area += a.X * b.Y - b.X * a.Y;
+    }
+    if (area < 0) std::reverse(p.begin(), p.end());
+    auto croce = [](TPointD a, TPointD b, TPointD c) { return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X); };
+    std::size_t guardia = p.size() * p.size() + 10;
+    while (p.size() > 3 && guardia-- > 0) {
+        bool tagliato = false;
+        for (std::size_t i = 0; i < p.size() && !tagliato; ++i) {
+            TPointD a = p[(i + p.size() - 1) % p.size()], b = p[i], c = p[(i + 1) % p.size()];
+            if (croce(a, b, c) <= 0) continue;
+            bool vuoto = true;
+            for (std::size_t k = 0; k < p.size() && vuoto; ++k) {
+                const auto& q = p[k];
+                if (q == a || q == b || q == c) continue;
+                if (croce(a, b, q) >= 0 && croce(b, c, q) >= 0 && croce(c, a, q) >= 0) vuoto = false;
+            }
+            if (!vuoto) continue;
+            t.push_back({a, b, c});
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+            tagliato = true;
+        }
+        if (!tagliato) {
+            // Not a simple polygon: the rest as a fan, so nothing is lost.
+            for (std::size_t i = 1; i + 1 < p.size(); ++i) t.push_back({p[0], p[i], p[i + 1]});
+            return t;
+        }
+    }
+    if (p.size() == 3) t.push_back({p[0], p[1], p[2]});
+    return t;
+}
+
+} // namespace
+
+std::vector<DxfEntita> EsplodiTratteggio(const DxfEntita& h)
+{
+    std::vector<DxfEntita> v;
+    if (h.punti.size() < 3) return v;
+    auto base = [&](DxfTipo tipo) {
+        DxfEntita e;
+        e.tipo = tipo;
+        e.layer = h.layer;
+        e.colore = h.colore;
+        return e;
+    };
+    if (h.motivo == "SOLID" || h.motivo.empty()) {
+        for (const auto& t : Triangoli(h.punti)) {
+            DxfEntita s = base(DxfTipo::Altro);
+            s.nomeTipo = "SOLID";
+            s.punti = {t[0], t[1], t[2], t[2]};
+            v.push_back(std::move(s));
+        }
+        return v;
+    }
+    std::vector<double> angoli = h.motivo == "ANSI37" ? std::vector<double>{45, 135} : std::vector<double>{45};
+    double passo = 3.175 * (h.scalaMotivo > 0 ? h.scalaMotivo : 1.0);
+    for (double ang : angoli) {
+        // Lines at the pattern angle: in coordinates turned by -ang they are horizontal.
+        const double a = ang * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+        std::vector<TPointD> q;
+        for (auto p : h.punti) q.push_back({p.X * c + p.Y * s, -p.X * s + p.Y * c});
+        double ymin = q[0].Y, ymax = q[0].Y;
+        for (auto p : q) {
+            ymin = std::min(ymin, p.Y);
+            ymax = std::max(ymax, p.Y);
+        }
+        // A fine pattern on a large outline would write millions of lines: at most 5000.
+        passo = std::max(passo, (ymax - ymin) / 5000.0);
+        if (!(passo > 0)) continue;
+        for (double y = std::ceil(ymin / passo) * passo; y <= ymax; y += passo) {
+            std::vector<double> xs;
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                TPointD p1 = q[i], p2 = q[(i + 1) % q.size()];
+                if ((p1.Y <= y) != (p2.Y <= y)) xs.push_back(p1.X + (y - p1.Y) * (p2.X - p1.X) / (p2.Y - p1.Y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                DxfEntita l = base(DxfTipo::Linea);
+                l.punti = {{xs[k] * c - y * s, xs[k] * s + y * c}, {xs[k + 1] * c - y * s, xs[k + 1] * s + y * c}};
+                v.push_back(std::move(l));
+            }
+        }
+    }
+    return v;
+}
+
+std::string TestoMisura(double misura)
+{
+    return std::to_string(static_cast<long long>(std::llround(misura)));
+}
+
+std::vector<DxfEntita> GeometriaQuota(const DxfEntita& q, bool se1, bool se2)
+{
+    std::vector<DxfEntita> v;
+    if (q.punti.size() < 4) return v;
+    const TPointD p1 = q.punti[2], p2 = q.punti[3], dl = q.punti[0];
+    // Direction of the dimension line.
+    double ux, uy;
+    if (q.tipoQuota == 1) {
+        double l = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
+        ux = l > 0 ? (p2.X - p1.X) / l : 1;
+        uy = l > 0 ? (p2.Y - p1.Y) / l : 0;
+    } else {
+        double a = q.rotazione * std::numbers::pi / 180.0;
+        ux = std::cos(a);
+        uy = std::sin(a);
+    }
+    // Feet of the two points on the dimension line through dl.
+    auto piede = [&](TPointD p) {
+        double t = (p.X - dl.X) * ux + (p.Y - dl.Y) * uy;
+        return TPointD{dl.X + t * ux, dl.Y + t * uy};
+    };
+    TPointD d1 = piede(p1), d2 = piede(p2);
+    auto base = [&] {
+        DxfEntita e;
+        e.layer = "0";
+        e.colore = kColoreDaBlocco;
+        return e;
+    };
+    DxfEntita linea = base();
+    linea.punti = {d1, d2};
+    v.push_back(linea);
+    auto estensione = [&](TPointD p, TPointD d) {
+        double l = std::hypot(d.X - p.X, d.Y - p.Y);
+        if (l <= 0) return;
+        double sporgenza = q.freccia > 0 ? q.freccia * 0.5 : 0.0;
+        DxfEntita e = base();
+        e.punti = {p, {d.X + (d.X - p.X) / l * sporgenza, d.Y + (d.Y - p.Y) / l * sporgenza}};
+        v.push_back(e);
+    };
+    if (!se1) estensione(p1, d1);
+    if (!se2) estensione(p2, d2);
+    const double asz = q.freccia > 0 ? q.freccia : 1.0;
+    const double ang = std::atan2(d2.Y - d1.Y, d2.X - d1.X) * 180.0 / std::numbers::pi;
+    for (int k = 0; k < 2; ++k) {
+        DxfEntita f = base();
+        f.tipo = DxfTipo::Inserto;
+        f.blocco = kFreccia;
+        f.punti = {k == 0 ? d1 : d2};
+        f.scalaX = f.scalaY = asz;
+        f.rotazione = k == 0 ? ang + 180.0 : ang;
+        v.push_back(f);
+    }
+    DxfEntita t = base();
+    t.tipo = DxfTipo::Testo;
+    t.testo = q.testo;
+    t.altezza = q.altezza > 0 ? q.altezza : 1.0;
+    double a = ang;
+    while (a > 90.0) a -= 180.0;
+    while (a <= -90.0) a += 180.0;
+    t.rotazione = a;
+    double ar = a * std::numbers::pi / 180.0;
+    TPointD m{(d1.X + d2.X) / 2, (d1.Y + d2.Y) / 2};
+    double gap = t.altezza * 0.25;
+    t.punti = {{m.X - gap * std::sin(ar), m.Y + gap * std::cos(ar)}};
+    t.allineaH = 1;
+    t.allineaV = 1;
+    v.push_back(t);
+    return v;
+}
+
+void SalvaDxf(const DxfDisegno& disegno, const std::filesystem::path& file,
+              const std::function<void(int, int)>& avanzamento, int versioneCad)
+{
+    std::string s = ScriviDxf(disegno, avanzamento, versioneCad);
+    SalvaFileSicuro(file, s.data(), s.size());
+}
+
+std::string ScriviDxf(const DxfDisegno& disegno, const std::function<void(int, int)>& avanzamento, int versioneCad)
+{
+    if (versioneCad >= 10 && versioneCad <= 12) return ScrittoreR12(disegno, avanzamento).Scrivi();
+    return Scrittore(disegno, avanzamento).Scrivi();
+}
+
+} // namespace vantor

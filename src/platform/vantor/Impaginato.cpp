@@ -1,0 +1,276 @@
+#include "platform/vantor/Impaginato.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Errori.h"
+
+namespace vantor {
+
+namespace {
+constexpr int kMaxPuntiPoly = 251;
+constexpr const char* kLayerFoglio = "FOGLIO";
+} // namespace
+
+TImpaginato::TImpaginato() = default;
+
+void TImpaginato::Crea(int) {}
+
+void TImpaginato::Apri(const std::string& nome, int righe, int scala, int posizioneTestata, int versioneCad,
+                       bool scalaSeNonEntra,
+                       bool, bool marcatoriPiegatura)
+{
+    nome_ = nome;
+    righe_ = std::max(1, righe);
+    scala_ = std::max(1, scala);
+    posizione_ = posizioneTestata == 1 ? 1 : 0;
+    versioneCad_ = versioneCad;
+    scalaSeNonEntra_ = scalaSeNonEntra;
+    marcatori_ = marcatoriPiegatura;
+    interrotto_ = false;
+    aperto_ = true;
+    foglio_ = 0;
+    scritti_.clear();
+    foglioCorrente_.reset();
+    foglioVuoto_ = true;
+}
+
+void TImpaginato::DefinisciFoglio(double larghezza, double altezza, double ms, double md, double mt, double mb)
+{
+    if (!(larghezza > ms + md + 1) || !(altezza > mt + mb + 1) || ms < 0 || md < 0 || mt < 0 || mb < 0)
+        throw EMovra("Dimensioni del foglio non valide");
+    larghezza_ = larghezza;
+    altezza_ = altezza;
+    ms_ = ms;
+    md_ = md;
+    mt_ = mt;
+    mb_ = mb;
+}
+
+void TImpaginato::CambioNome(const std::string& nome)
+{
+    if (nome == nome_) return;
+    if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    foglioCorrente_.reset();
+    foglioVuoto_ = true;
+    nome_ = nome;
+    foglio_ = 0;
+}
+
+void TImpaginato::CambiaFoglio()
+{
+    nuovoFoglio_ = true;
+}
+
+void TImpaginato::CambiaColonna()
+{
+    nuovaColonna_ = true;
+}
+
+void TImpaginato::CambiaNumeroStriscie(int n)
+{
+    if (n > 0) righe_ = n;
+}
+
+void TImpaginato::CambiaAltStriscia(double h)
+{
+    altStriscia_ = std::max(0.0, h);
+}
+
+double TImpaginato::GetAltStriscia() const
+{
+    return altStriscia_ > 0 ? altStriscia_ : AltezzaUtile() / righe_;
+}
+
+void TImpaginato::CambiaScala(int n)
+{
+    if (n > 0) scala_ = n;
+}
+
+void TImpaginato::AddLayer(const std::string& nome, int colore, const std::string& tipoLinea, float spessoreMm)
+{
+    for (const auto& l : layer_)
+        if (l.nome == nome) return;
+    DxfLayer l;
+    l.nome = nome;
+    l.colore = colore;
+    l.tipoLinea = tipoLinea;
+    l.spessore = spessoreMm > 0 ? static_cast<int>(std::lround(spessoreMm * 100)) : -3;
+    layer_.push_back(l);
+    if (foglioCorrente_) foglioCorrente_->AddLayer(nome, colore, tipoLinea, spessoreMm);
+}
+
+TDXFReaderD& TImpaginato::Foglio()
+{
+    if (!aperto_) throw ESituazioneNonPrevista("impaginazione non aperta");
+    if (!foglioCorrente_) ApriFoglio();
+    return *foglioCorrente_;
+}
+
+void TImpaginato::ApriFoglio()
+{
+    foglioCorrente_ = std::make_unique<TDXFReaderD>();
+    ++foglio_;
+    foglioVuoto_ = true;
+    colonna_ = xUsato_ = cursoreX_ = 0;
+    striscia_ = striscieRiga_ = 0;
+    auto& d = *foglioCorrente_;
+    for (const auto& l : layer_) d.Disegno().AggiungiLayer(l.nome, l.colore, l.tipoLinea, l.spessore);
+    d.AddLayer(kLayerFoglio, 7, "", 0.5f);
+    // Frame of the sheet and of its printable area, in output units.
+    const double s = scala_;
+    d.AddBox(0, 0, static_cast<float>(larghezza_ * s), static_cast<float>(altezza_ * s), kLayerFoglio);
+    d.AddBox(static_cast<float>(ms_ * s), static_cast<float>(mb_ * s), static_cast<float>((larghezza_ - md_) * s),
+             static_cast<float>((altezza_ - mt_) * s), kLayerFoglio);
+    if (marcatori_) {
+        // Folding marks every 210 mm from the right edge, on both long edges.
+        for (double x = larghezza_ - 210; x > 0; x -= 210) {
+            d.AddLinea(static_cast<float>(x * s), 0, static_cast<float>(x * s), static_cast<float>(5 * s), kLayerFoglio);
+            d.AddLinea(static_cast<float>(x * s), static_cast<float>(altezza_ * s), static_cast<float>(x * s),
+                       static_cast<float>((altezza_ - 5) * s), kLayerFoglio);
+        }
+    }
+    d.SetLimits(0, 0, larghezza_ * s, altezza_ * s);
+}
+
+void TImpaginato::ScriviFoglio()
+{
+    char suffisso[16];
+    std::snprintf(suffisso, sizeof suffisso, "_%02d", foglio_);
+    std::filesystem::path p(nome_ + suffisso + ".dxf");
+    if (!foglioCorrente_->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(foglioCorrente_->UltimoErrore());
+    scritti_.push_back(p);
+}
+
+void TImpaginato::IngombroDisegno(double w, double h)
+{
+    if (!aperto_) throw ESituazioneNonPrevista("impaginazione non aperta");
+    if (!std::isfinite(w) || !std::isfinite(h)) throw EMovra("Ingombro del disegno non valido");
+    w = std::max(0.0, w);
+    h = std::max(0.0, h);
+    const double hs = GetAltStriscia();
+    const int righeFoglio = std::max(1, static_cast<int>(std::floor(AltezzaUtile() / hs + 1e-9)));
+    // Paper size of the drawing, reduced when it is larger than a sheet and asked to.
+    double fattore = 1.0;
+    double wc = w / scala_, hc = h / scala_;
+    if (scalaSeNonEntra_ && (wc > LarghezzaUtile() || hc > AltezzaUtile())) {
+        fattore = std::min(LarghezzaUtile() / std::max(wc, 1e-9), AltezzaUtile() / std::max(hc, 1e-9));
+        wc *= fattore;
+        hc *= fattore;
+    }
+    const int servono = std::clamp(static_cast<int>(std::ceil(hc / hs - 1e-9)), 1, righeFoglio);
+
+    if (!foglioCorrente_ || nuovoFoglio_) {
+        if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+        if (!foglioCorrente_ || !foglioVuoto_) ApriFoglio();
+        nuovoFoglio_ = nuovaColonna_ = false;
+    }
+    if (nuovaColonna_) {
+        colonna_ = xUsato_;
+        cursoreX_ = 0;
+        striscia_ = striscieRiga_ = 0;
+        nuovaColonna_ = false;
+    }
+    // Next row when the strip row is full, next sheet when the sheet is.
+    if (!foglioVuoto_ && colonna_ + cursoreX_ + wc > LarghezzaUtile() + 1e-9) {
+        striscia_ += std::max(1, striscieRiga_);
+        cursoreX_ = 0;
+        striscieRiga_ = 0;
+    }
+    if (!foglioVuoto_ && striscia_ + servono > righeFoglio) {
+        if (colonna_ > 0 || xUsato_ + wc <= LarghezzaUtile() + 1e-9) {
+            // Room to the right of everything on this sheet: a new column.
+            colonna_ = xUsato_;
+            striscia_ = striscieRiga_ = 0;
+            cursoreX_ = 0;
+        }
+        if (striscia_ + servono > righeFoglio || colonna_ + wc > LarghezzaUtile() + 1e-9) {
+            ScriviFoglio();
+            ApriFoglio();
+        }
+    }
+    const double x = ms_ + colonna_ + cursoreX_;
+    const double y = posizione_ == 0 ? altezza_ - mt_ - (striscia_ + servono) * hs : mb_ + striscia_ * hs;
+    origine_ = {x * scala_, y * scala_};
+    fattore_ = fattore;
+    cursoreX_ += wc;
+    striscieRiga_ = std::max(striscieRiga_, servono);
+    xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);
+    foglioVuoto_ = false;
+}
+
+TPointD TImpaginato::Mappa(double x, double y) const
+{
+    return {origine_.X + x * fattore_, origine_.Y + y * fattore_};
+}
+
+void TImpaginato::LineaS(float x1, float y1, float x2, float y2, const std::string& layer, float l, float p, int c)
+{
+    auto a = Mappa(x1, y1), b = Mappa(x2, y2);
+    Foglio().AddLinea(static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(b.X),
+                      static_cast<float>(b.Y), layer, l, p, c);
+}
+
+void TImpaginato::LineaTS(float x1, float y1, float x2, float y2, const std::string& layer, float l, float p, int)
+{
+    auto a = Mappa(x1, y1), b = Mappa(x2, y2);
+    Foglio().AddLineaT(static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(b.X),
+                       static_cast<float>(b.Y), layer, l, p, 25);
+}
+
+void TImpaginato::PolyS(std::span<const TPointS> punti, int n, int flag, const std::string& layer, int hatch, float l,
+                        float p, int c)
+{
+    if (n < 0 || n > kMaxPuntiPoly || static_cast<std::size_t>(n) > punti.size())
+        throw ERangeError("punti della polilinea (" + std::to_string(n) + ")");
+    std::vector<TPointS> q;
+    for (int i = 0; i < n; ++i) {
+        auto m = Mappa(punti[i].X, punti[i].Y);
+        q.push_back({static_cast<float>(m.X), static_cast<float>(m.Y)});
+    }
+    Foglio().AddPoly(n, q, flag & 1, layer, hatch, static_cast<float>(l * fattore_), p, c);
+}
+
+void TImpaginato::CerchioS(float x, float y, float r, const std::string& layer, float l, float p, int c)
+{
+    auto m = Mappa(x, y);
+    Foglio().AddCerchio(static_cast<float>(m.X), static_cast<float>(m.Y), static_cast<float>(r * fattore_), layer, l,
+                        p, c);
+}
+
+void TImpaginato::Testo2S(const std::string& testo, const std::string& allineamento, float x, float y, float h,
+                          float rot, const std::string& layer, float l, float p, int c)
+{
+    auto m = Mappa(x, y);
+    const float hh = static_cast<float>(h * fattore_);
+    Foglio().AddTesto(static_cast<float>(m.X), static_cast<float>(m.Y), testo, allineamento, hh, hh, 360.0f - rot,
+                      layer, l, p, c);
+}
+
+void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin)
+{
+    DxfEntita k = e;
+    for (auto& q : k.punti) q = Mappa(q.X - xmin, q.Y - ymin);
+    k.raggio *= fattore_;
+    k.altezza *= fattore_;
+    k.freccia *= fattore_;
+    k.larghezzaIniziale *= fattore_;
+    k.larghezzaFinale *= fattore_;
+    k.scalaX *= fattore_;
+    k.scalaY *= fattore_;
+    auto& d = Foglio().Disegno();
+    if (!d.TrovaLayer(k.layer)) d.AggiungiLayer(k.layer);
+    if (k.tipo == DxfTipo::Inserto && !d.TrovaBlocco(k.blocco)) return; // its block lives in another drawing
+    d.entita.push_back(std::move(k));
+}
+
+void TImpaginato::Chiudi()
+{
+    if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    foglioCorrente_.reset();
+    aperto_ = false;
+}
+
+} // namespace vantor

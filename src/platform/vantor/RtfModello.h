@@ -1,0 +1,132 @@
+#pragma once
+// In-memory form of a report document: what the writer procedures of Rtfdoc
+// build and what the emitter turns into RTF. Texts are UTF-8 and already free
+// of in-band markers; styles are resolved per run.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/vantor/Strutture.h"
+
+namespace vantor {
+
+enum class RtfFont : uint8_t { TimesNewRoman = 0, Arial = 1, CourierNew = 2, Symbol = 3 };
+
+struct RtfFormatoCarattere {
+    RtfFont font = RtfFont::TimesNewRoman;
+    int dimensione = 10; // points
+    bool grassetto = false;
+    bool corsivo = false;
+    bool sottolineato = false;
+    bool pedice = false;
+    bool apice = false;
+    TColor colore = clBlack;
+    bool operator==(const RtfFormatoCarattere&) const = default;
+};
+
+struct RtfRun {
+    std::string testo; // UTF-8; '\t' is a tab
+    RtfFormatoCarattere formato;
+};
+
+// A bitmap placed in the text, already encoded as PNG.
+struct RtfImmagine {
+    std::vector<uint8_t> png;
+    int larghezzaPx = 0;
+    int altezzaPx = 0;
+    int scala = 100; // percent
+};
+
+// A drawing object anchored to its paragraph (rectangle, line, text box).
+struct RtfForma {
+    enum class Tipo { Rettangolo, Linea, TestoBox } tipo = Tipo::Rettangolo;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // cm from the left margin and the paragraph top
+    double spessoreCm = 0.0;
+    TColor coloreLinea = clBlack;
+    TColor coloreRiempimento = clNone;
+    int stilePenna = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
+    bool riempito = false;
+    bool verticale = false;
+    std::vector<RtfRun> testo; // text boxes only
+    int allineamentoTesto = 0;
+};
+
+using RtfElemento = std::variant<RtfRun, RtfImmagine, RtfForma>;
+
+struct RtfParagrafo {
+    int allineamento = 0; // 0 left, 1 right, 2 centre, 3 justified
+    std::vector<double> tabulazioniCm;
+    TColor sfondo = clNone;
+    int spessoreBordo = 0;
+    bool bordoSopra = false, bordoSotto = false, bordoSinistra = false, bordoDestra = false;
+    int livelloSommario = 0; // 1..6 when the paragraph is a table-of-contents entry
+    int segnalibro = 0;      // number of its bookmark when it is an entry
+    std::vector<RtfElemento> elementi;
+};
+
+struct RtfCella {
+    int larghezza = 0; // twips
+    int allineamento = 0;
+    TColor sfondo = clNone;
+    bool unioneVerticaleInizio = false;
+    bool unioneVerticaleSegue = false;
+    std::vector<RtfRun> runs;
+};
+
+struct RtfRiga {
+    bool intestazione = false;
+    std::vector<RtfCella> celle;
+};
+
+struct RtfTabella {
+    bool bordi = true;
+    int allineamento = 0; // 0 left, 1 centre, 2 right
+    std::vector<RtfRiga> righe;
+};
+
+struct RtfSaltoPagina {};
+
+// Where the table of contents goes.
+struct RtfSommario {};
+
+using RtfBlocco = std::variant<RtfParagrafo, RtfTabella, RtfSaltoPagina, RtfSommario>;
+
+struct RtfVoceSommario {
+    std::string testo;
+    int livello = 1;
+    int segnalibro = 0;
+};
+
+struct RtfImpostazioni {
+    std::string intestazione;
+    std::string piePagina;   // "." = page numbers only
+    bool numeriPagina = false;
+    double margineSx = 2, margineDx = 2, margineSup = 2, margineInf = 2; // cm
+    bool intestazionePrimaPagina = true;
+    bool orizzontale = false;
+    int primaPagina = 1;
+};
+
+struct RtfDocumento {
+    RtfImpostazioni impostazioni;
+    std::vector<RtfBlocco> blocchi;
+    std::vector<RtfVoceSommario> sommario;
+};
+
+} // namespace vantor
+
+namespace vantor {
+
+// One character of a UTF-8 text from position i (advanced past it). A byte
+// that does not start valid UTF-8 is read as a Windows-1252 character.
+char32_t LeggiCarattereUtf8(std::string_view testo, std::size_t& i);
+void AggiungiUtf8(std::string& testo, char32_t c);
+// Windows-1252 byte of a character, or -1 when the code page has none.
+int ByteWindows1252(char32_t c);
+char32_t DaByteWindows1252(uint8_t b);
+// The character that a Symbol-font byte shows (Greek letters, relations).
+char32_t DaSimbolo(char32_t c);
+
+} // namespace vantor

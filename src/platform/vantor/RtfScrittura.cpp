@@ -1,0 +1,295 @@
+#include "platform/vantor/RtfScrittura.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace vantor {
+
+namespace {
+
+class Emettitore {
+public:
+    explicit Emettitore(const RtfDocumento& d) : doc_(d) {}
+
+    std::string Emetti()
+    {
+        RaccogliColori();
+        std::string corpo;
+        for (const auto& b : doc_.blocchi) std::visit([&](const auto& x) { Blocco(corpo, x); }, b);
+
+        const auto& imp = doc_.impostazioni;
+        std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+        r += "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}"
+             "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\ftech\\fcharset2 Symbol;}}\n";
+        r += "{\\colortbl;";
+        for (TColor c : colori_) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "\\red%d\\green%d\\blue%d;", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            r += buf;
+        }
+        r += "}\n{\\info{\\title Movra}}\n";
+        int w = kLarghezzaA4Twip, h = kAltezzaA4Twip;
+        if (imp.orizzontale) std::swap(w, h);
+        r += "\\paperw" + std::to_string(w) + "\\paperh" + std::to_string(h);
+        r += "\\margl" + std::to_string(CmInTwip(imp.margineSx)) + "\\margr" + std::to_string(CmInTwip(imp.margineDx));
+        r += "\\margt" + std::to_string(CmInTwip(imp.margineSup)) + "\\margb" + std::to_string(CmInTwip(imp.margineInf));
+        if (imp.orizzontale) r += "\\landscape";
+        r += "\\pgnstart" + std::to_string(imp.primaPagina) + "\n";
+        r += "\\sectd\\pgwsxn" + std::to_string(w) + "\\pghsxn" + std::to_string(h);
+        if (imp.orizzontale) r += "\\lndscpsxn";
+        r += "\\pgnstarts" + std::to_string(imp.primaPagina) + "\\pgnrestart";
+        const bool haPie = imp.numeriPagina || !imp.piePagina.empty();
+        if (!imp.intestazionePrimaPagina && (haPie || !imp.intestazione.empty())) r += "\\titlepg";
+        r += "\n";
+        if (!imp.intestazione.empty()) {
+            r += "{\\header\\pard\\plain\\ql\\brdrb\\brdrs\\brdrw10\\brsp20\\f0\\fs18 ";
+            Testo(r, imp.intestazione);
+            r += "\\par}\n";
+        }
+        if (haPie) {
+            r += "{\\footer\\pard\\plain\\qc\\f0\\fs18 ";
+            if (!imp.piePagina.empty() && imp.piePagina != ".") {
+                Testo(r, imp.piePagina);
+                r += " - ";
+            }
+            if (imp.numeriPagina || imp.piePagina == ".") r += "Pag. {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+            r += "\\par}\n";
+        }
+        if (!imp.intestazionePrimaPagina && (haPie || !imp.intestazione.empty()))
+            r += "{\\headerf\\pard\\plain\\par}{\\footerf\\pard\\plain\\par}\n";
+        r += corpo;
+        r += "}\n";
+        return r;
+    }
+
+private:
+    const RtfDocumento& doc_;
+    std::vector<TColor> colori_;
+
+    int IndiceColore(TColor c)
+    {
+        auto it = std::find(colori_.begin(), colori_.end(), c & 0xFFFFFF);
+        if (it == colori_.end()) {
+            colori_.push_back(c & 0xFFFFFF);
+            return static_cast<int>(colori_.size());
+        }
+        return static_cast<int>(it - colori_.begin()) + 1;
+    }
+
+    void RaccogliColori()
+    {
+        // The fixed table of the report's colour indices comes first, so the
+        // indices of a document do not depend on what it holds.
+        for (TColor c : {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF, 0x00FFFF, 0xFFFFFF,
+                         0x800000, 0x808000, 0x008000, 0x800080, 0x000080, 0x008080, 0x808080, 0xC0C0C0})
+            IndiceColore(c);
+    }
+
+    static void Carattere(std::string& r, char32_t c)
+    {
+        switch (c) {
+        case '\\': r += "\\\\"; return;
+        case '{': r += "\\{"; return;
+        case '}': r += "\\}"; return;
+        case '\t': r += "\\tab "; return;
+        case '\n': r += "\\line "; return;
+        default: break;
+        }
+        if (c < 0x20) return;
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+            return;
+        }
+        int b = ByteWindows1252(c);
+        char buf[32];
+        if (b >= 0 && !(b >= 0x80 && b <= 0x9F && DaByteWindows1252(uint8_t(b)) < 0x100)) {
+            std::snprintf(buf, sizeof buf, "\\'%02x", b);
+            r += buf;
+            return;
+        }
+        auto u16 = [&](unsigned v) {
+            // The fallback as a hex escape: some readers take a bare "?" and
+            // the letters after it as one token.
+            std::snprintf(buf, sizeof buf, "\\u%d\\'3f", static_cast<int>(static_cast<int16_t>(v)));
+            r += buf;
+        };
+        if (c >= 0x10000) {
+            char32_t v = c - 0x10000;
+            u16(0xD800 + (v >> 10));
+            u16(0xDC00 + (v & 0x3FF));
+        } else {
+            u16(c);
+        }
+    }
+
+public:
+    static void Testo(std::string& r, std::string_view s)
+    {
+        for (std::size_t i = 0; i < s.size();) Carattere(r, LeggiCarattereUtf8(s, i));
+    }
+
+private:
+    void Run(std::string& r, const RtfRun& run)
+    {
+        if (run.testo.empty()) return;
+        const auto& f = run.formato;
+        r += "{\\f" + std::to_string(static_cast<int>(f.font)) + "\\fs" + std::to_string(std::clamp(f.dimensione, 1, 1638) * 2);
+        if (f.grassetto) r += "\\b";
+        if (f.corsivo) r += "\\i";
+        if (f.sottolineato) r += "\\ul";
+        if (f.pedice) r += "\\sub";
+        if (f.apice) r += "\\super";
+        if ((f.colore & 0xFFFFFF) != 0 && f.colore != clNone) r += "\\cf" + std::to_string(IndiceColore(f.colore));
+        r += ' ';
+        Testo(r, run.testo);
+        r += "}";
+    }
+
+    static const char* Allinea(int a)
+    {
+        switch (a) {
+        case 1: return "\\qr";
+        case 2: return "\\qc";
+        case 3: return "\\qj";
+        default: return "\\ql";
+        }
+    }
+
+    void Immagine(std::string& r, const RtfImmagine& im)
+    {
+        const int scala = im.scala > 0 ? im.scala : 100;
+        r += "{\\pict\\pngblip\\picw" + std::to_string(im.larghezzaPx) + "\\pich" + std::to_string(im.altezzaPx);
+        r += "\\picwgoal" + std::to_string(im.larghezzaPx * 15 * scala / 100) + "\\pichgoal" +
+             std::to_string(im.altezzaPx * 15 * scala / 100) + "\n";
+        static const char* esa = "0123456789abcdef";
+        for (std::size_t i = 0; i < im.png.size(); ++i) {
+            r += esa[im.png[i] >> 4];
+            r += esa[im.png[i] & 15];
+            if (i % 64 == 63) r += '\n';
+        }
+        r += "}";
+    }
+
+    static std::string Prop(const char* nome, long long v)
+    {
+        return std::string("{\\sp{\\sn ") + nome + "}{\\sv " + std::to_string(v) + "}}";
+    }
+
+    void Forma(std::string& r, const RtfForma& f)
+    {
+        int l = CmInTwip(std::min(f.x1, f.x2)), t = CmInTwip(std::min(f.y1, f.y2));
+        int rr = CmInTwip(std::max(f.x1, f.x2)), b = CmInTwip(std::max(f.y1, f.y2));
+        r += "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(l) + "\\shptop" + std::to_string(t) + "\\shpright" +
+             std::to_string(rr) + "\\shpbottom" + std::to_string(b) +
+             "\\shpfhdr0\\shpbxmargin\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0";
+        int tipo = f.tipo == RtfForma::Tipo::Linea ? 20 : f.tipo == RtfForma::Tipo::TestoBox ? 202 : 1;
+        r += Prop("shapeType", tipo);
+        if (f.tipo == RtfForma::Tipo::Linea) {
+            if ((f.x2 < f.x1) != (f.y2 < f.y1)) r += Prop("fFlipV", 1);
+        }
+        const bool pieno = f.riempito && f.coloreRiempimento != clNone && f.tipo != RtfForma::Tipo::Linea;
+        r += Prop("fFilled", pieno ? 1 : 0);
+        if (pieno) r += Prop("fillColor", f.coloreRiempimento & 0xFFFFFF);
+        if (f.stilePenna == 5) {
+            r += Prop("fLine", 0);
+        } else {
+            r += Prop("fLine", 1);
+            r += Prop("lineColor", f.coloreLinea == clNone ? 0 : f.coloreLinea & 0xFFFFFF);
+            r += Prop("lineWidth", static_cast<long long>(std::max(0.0, f.spessoreCm) * 360000.0 + 0.5));
+            static const int trattini[5] = {0, 1, 2, 3, 4};
+            r += Prop("lineDashing", trattini[std::clamp(f.stilePenna, 0, 4)]);
+        }
+        if (f.tipo == RtfForma::Tipo::TestoBox) {
+            if (f.verticale) r += Prop("txflTextFlow", 2);
+            r += "{\\shptxt\\pard\\plain";
+            r += Allinea(f.allineamentoTesto);
+            r += ' ';
+            for (const auto& run : f.testo) Run(r, run);
+            r += "\\par}";
+        }
+        r += "}}";
+    }
+
+    void Blocco(std::string& r, const RtfParagrafo& p)
+    {
+        r += "\\pard\\plain";
+        r += Allinea(p.allineamento);
+        for (double t : p.tabulazioniCm) r += "\\tx" + std::to_string(CmInTwip(t));
+        if (p.livelloSommario > 0) r += "\\outlinelevel" + std::to_string(p.livelloSommario - 1);
+        const int w = std::max(1, p.spessoreBordo) * 15;
+        auto bordo = [&](bool si, const char* lato) {
+            if (si) r += std::string("\\brdr") + lato + "\\brdrs\\brdrw" + std::to_string(std::min(w, 75));
+        };
+        bordo(p.bordoSopra, "t");
+        bordo(p.bordoSotto, "b");
+        bordo(p.bordoSinistra, "l");
+        bordo(p.bordoDestra, "r");
+        if (p.sfondo != clNone) r += "\\cbpat" + std::to_string(IndiceColore(p.sfondo));
+        r += ' ';
+        if (p.livelloSommario > 0) r += "{\\*\\bkmkstart _Toc" + std::to_string(p.segnalibro) + "}";
+        for (const auto& e : p.elementi) {
+            if (auto run = std::get_if<RtfRun>(&e)) Run(r, *run);
+            else if (auto im = std::get_if<RtfImmagine>(&e)) Immagine(r, *im);
+            else Forma(r, std::get<RtfForma>(e));
+        }
+        if (p.livelloSommario > 0) r += "{\\*\\bkmkend _Toc" + std::to_string(p.segnalibro) + "}";
+        r += "\\par\n";
+    }
+
+    void Blocco(std::string& r, const RtfTabella& t)
+    {
+        for (const auto& riga : t.righe) {
+            r += "\\trowd\\trgaph70\\trleft0";
+            if (t.allineamento == 1) r += "\\trqc";
+            else if (t.allineamento == 2) r += "\\trqr";
+            if (riga.intestazione) r += "\\trhdr";
+            int x = 0;
+            for (const auto& c : riga.celle) {
+                if (c.unioneVerticaleInizio) r += "\\clvmgf";
+                if (c.unioneVerticaleSegue) r += "\\clvmrg";
+                if (t.bordi)
+                    r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+                if (c.sfondo != clNone) r += "\\clcbpat" + std::to_string(IndiceColore(c.sfondo));
+                x += std::max(c.larghezza, 1);
+                r += "\\cellx" + std::to_string(x);
+            }
+            r += "\n";
+            for (const auto& c : riga.celle) {
+                r += "\\pard\\plain\\intbl";
+                r += Allinea(c.allineamento);
+                r += ' ';
+                if (!c.unioneVerticaleSegue)
+                    for (const auto& run : c.runs) Run(r, run);
+                r += "\\cell\n";
+            }
+            r += "\\row\n";
+        }
+        r += "\\pard\\plain\n";
+    }
+
+    void Blocco(std::string& r, const RtfSaltoPagina&) { r += "\\pard\\plain\\page\n"; }
+
+    void Blocco(std::string& r, const RtfSommario&)
+    {
+        r += "{\\field{\\*\\fldinst TOC \\\\o \"1-6\" \\\\h \\\\z \\\\u}{\\fldrslt ";
+        const int destra = std::max(2000, (doc_.impostazioni.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) -
+                                             CmInTwip(doc_.impostazioni.margineSx) - CmInTwip(doc_.impostazioni.margineDx));
+        for (const auto& v : doc_.sommario) {
+            r += "\\pard\\plain\\ql\\li" + std::to_string((std::max(1, v.livello) - 1) * 240) + "\\tqr\\tldot\\tx" +
+                 std::to_string(destra) + "{\\f0\\fs20 ";
+            Testo(r, v.testo);
+            r += "\\tab {\\field{\\*\\fldinst PAGEREF _Toc" + std::to_string(v.segnalibro) + " \\\\h}{\\fldrslt -}}}\\par\n";
+        }
+        r += "}}\n\\pard\\plain\n";
+    }
+};
+
+} // namespace
+
+std::string ScriviRtf(const RtfDocumento& documento)
+{
+    return Emettitore(documento).Emetti();
+}
+
+} // namespace vantor

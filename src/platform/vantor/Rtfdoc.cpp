@@ -1,0 +1,610 @@
+#include "platform/vantor/Rtfdoc.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/RtfScrittura.h"
+
+namespace vantor {
+
+int StampaCharSize = 10;
+bool StampaBold = false, StampaItalic = false, StampaUnderline = false, StampaPedice = false, StampaApice = false;
+int StampaAlign = 0;
+int StampaColor = 0;
+bool StampaVoceToc = false;
+
+const std::string Rtf_B1 = "\xFF\x01", Rtf_B0 = "\xFF\x02", Rtf_I1 = "\xFF\x03", Rtf_I0 = "\xFF\x04";
+const std::string Rtf_BI1 = "\xFF\x05", Rtf_BI0 = "\xFF\x06", Rtf_S1 = "\xFF\x07", Rtf_S0 = "\xFF\x08";
+const std::string Rtf_P1 = "\xFF\x09", Rtf_P0 = "\xFF\x0A", Rtf_A1 = "\xFF\x0B", Rtf_A0 = "\xFF\x0C";
+const std::string Rtf_N = "\xFF\x0D", Rtf_Fs = "\xFF\x0E";
+const std::string Rtf_Ft = "\xFF\x14", Rtf_Fa = "\xFF\x18", Rtf_Fc = "\xFF\x15", Rtf_Fn = "\xFF\x15";
+
+IRtfEditorInterno* Srv = nullptr;
+std::string NomeFileComp;
+int numChPnts = 0;
+std::vector<std::string> stringheSommario;
+std::vector<int> numPagSomm;
+
+namespace {
+
+constexpr char32_t kToggleSimbolo = 0x017E; // "ž"
+constexpr int kMaxColonne = 51;
+
+// Attributes switched by markers; unset ones follow the style state.
+struct Marcatori {
+    std::optional<bool> grassetto, corsivo, sottolineato, pedice, apice;
+    std::optional<RtfFont> font;
+};
+
+struct Stato {
+    bool aperto = false;
+    std::filesystem::path file;
+    RtfDocumento doc;
+    std::optional<RtfParagrafo> paragrafo;
+    Marcatori marcatori;
+    std::vector<double> tab;
+    std::array<int, 6> contatori{};
+    int livello = 1;
+    int ultimoAllineamento = 0;
+    bool paginaVuota = true;
+    // Layout of the last table opened.
+    bool layout = false;
+    bool tabellaInCorso = false; // the last block is the table rows go into
+    bool bordi = true;
+    int tabAlign = 0;
+    int numCol = 0;
+    std::span<const int32_t> larghezze, allineamenti;
+    std::span<const bool> grassetto;
+    RtfFont fontTabella = RtfFont::TimesNewRoman;
+};
+
+Stato& S()
+{
+    static Stato s;
+    return s;
+}
+
+int Allineamento()
+{
+    if (StampaAlign >= 0 && StampaAlign <= 3) S().ultimoAllineamento = StampaAlign;
+    return S().ultimoAllineamento;
+}
+
+RtfFormatoCarattere FormatoCorrente(const Marcatori& m)
+{
+    RtfFormatoCarattere f;
+    f.dimensione = std::clamp(StampaCharSize, 1, 1638);
+    f.grassetto = m.grassetto.value_or(StampaBold);
+    f.corsivo = m.corsivo.value_or(StampaItalic);
+    f.sottolineato = m.sottolineato.value_or(StampaUnderline);
+    f.pedice = m.pedice.value_or(StampaPedice);
+    f.apice = m.apice.value_or(StampaApice);
+    f.font = m.font.value_or(RtfFont::TimesNewRoman);
+    f.colore = ColoreRtf(StampaColor);
+    return f;
+}
+
+void Aggiungi(std::vector<RtfRun>& runs, const RtfFormatoCarattere& f, const std::string& t)
+{
+    if (t.empty()) return;
+    if (!runs.empty() && runs.back().formato == f) runs.back().testo += t;
+    else runs.push_back({t, f});
+}
+
+void ApplicaMarcatore(Marcatori& m, uint8_t codice)
+{
+    switch (codice) {
+    case 0x01: m.grassetto = true; break;
+    case 0x02: m.grassetto = false; break;
+    case 0x03: m.corsivo = true; break;
+    case 0x04: m.corsivo = false; break;
+    case 0x05: m.grassetto = m.corsivo = true; break;
+    case 0x06: m.grassetto = m.corsivo = false; break;
+    case 0x07: m.sottolineato = true; break;
+    case 0x08: m.sottolineato = false; break;
+    case 0x09: m.pedice = true; m.apice = false; break;
+    case 0x0A: m.pedice = false; break;
+    case 0x0B: m.apice = true; m.pedice = false; break;
+    case 0x0C: m.apice = false; break;
+    case 0x0D: m.grassetto = m.corsivo = m.sottolineato = m.pedice = m.apice = false; break;
+    case 0x0E: m.font = RtfFont::Symbol; break;
+    case 0x14: m.font = RtfFont::TimesNewRoman; break;
+    case 0x15: m.font = RtfFont::CourierNew; break;
+    case 0x18: m.font = RtfFont::Arial; break;
+    default: break;
+    }
+}
+
+// Turns a text of the callers into runs: markers (markup-aware writes only),
+// the "ž" toggle of the Symbol font, and Symbol characters mapped to Unicode
+// so that the document reads right where no Symbol font is installed.
+void Converti(std::vector<RtfRun>& runs, std::string_view testo, bool marcatori, bool tuttoSimbolo,
+              Marcatori& m, RtfFormatoCarattere base, bool daStile)
+{
+    bool simbolo = false;
+    std::string pezzo;
+    RtfFormatoCarattere f = daStile ? FormatoCorrente(m) : base;
+    auto chiudi = [&] {
+        Aggiungi(runs, f, pezzo);
+        pezzo.clear();
+    };
+    for (std::size_t i = 0; i < testo.size();) {
+        if (static_cast<uint8_t>(testo[i]) == 0xFF) {
+            uint8_t codice = i + 1 < testo.size() ? static_cast<uint8_t>(testo[i + 1]) : 0;
+            i += 2;
+            if (!marcatori) continue;
+            chiudi();
+            ApplicaMarcatore(m, codice);
+            if (daStile) {
+                f = FormatoCorrente(m);
+            } else {
+                f = base;
+                if (m.grassetto) f.grassetto = *m.grassetto;
+                if (m.corsivo) f.corsivo = *m.corsivo;
+                if (m.sottolineato) f.sottolineato = *m.sottolineato;
+                if (m.pedice) f.pedice = *m.pedice;
+                if (m.apice) f.apice = *m.apice;
+                if (m.font) f.font = *m.font;
+            }
+            continue;
+        }
+        char32_t c = LeggiCarattereUtf8(testo, i);
+        if (c == kToggleSimbolo) {
+            simbolo = !simbolo;
+            continue;
+        }
+        if (c == '\r') continue;
+        const bool inSimbolo = tuttoSimbolo || simbolo || f.font == RtfFont::Symbol;
+        if (inSimbolo) {
+            int b = ByteWindows1252(c);
+            if (b >= 0) c = DaSimbolo(static_cast<char32_t>(b));
+        }
+        AggiungiUtf8(pezzo, c);
+    }
+    chiudi();
+    // The Symbol font is never named in the output: its characters are Unicode.
+    for (auto& r : runs)
+        if (r.formato.font == RtfFont::Symbol) r.formato.font = RtfFont::TimesNewRoman;
+}
+
+void RichiediAperto()
+{
+    if (!S().aperto) throw ESituazioneNonPrevista("documento RTF non aperto");
+}
+
+void ChiudiTabellaInCorso()
+{
+    S().tabellaInCorso = false;
+}
+
+RtfParagrafo& Paragrafo(TColor colore, int bordo, bool bs, bool bi, bool bsx, bool bdx)
+{
+    auto& s = S();
+    ChiudiTabellaInCorso();
+    if (!s.paragrafo) {
+        RtfParagrafo p;
+        p.allineamento = Allineamento();
+        p.sfondo = colore;
+        p.spessoreBordo = bordo;
+        p.bordoSopra = bs;
+        p.bordoSotto = bi;
+        p.bordoSinistra = bsx;
+        p.bordoDestra = bdx;
+        s.paragrafo = std::move(p);
+    }
+    auto& p = *s.paragrafo;
+    for (double t : s.tab)
+        if (std::find(p.tabulazioniCm.begin(), p.tabulazioniCm.end(), t) == p.tabulazioniCm.end())
+            p.tabulazioniCm.push_back(t);
+    if (StampaVoceToc && p.livelloSommario == 0) p.livelloSommario = s.livello;
+    s.paginaVuota = false;
+    return p;
+}
+
+void FineParagrafo()
+{
+    auto& s = S();
+    if (!s.paragrafo) return;
+    RtfParagrafo p = std::move(*s.paragrafo);
+    s.paragrafo.reset();
+    s.marcatori = {};
+    std::sort(p.tabulazioniCm.begin(), p.tabulazioniCm.end());
+    if (p.livelloSommario > 0) {
+        std::string testo;
+        for (const auto& e : p.elementi)
+            if (auto r = std::get_if<RtfRun>(&e)) testo += r->testo;
+        std::replace(testo.begin(), testo.end(), '\t', ' ');
+        auto a = testo.find_first_not_of(' ');
+        auto b = testo.find_last_not_of(' ');
+        testo = a == std::string::npos ? std::string() : testo.substr(a, b - a + 1);
+        p.segnalibro = static_cast<int>(s.doc.sommario.size()) + 1;
+        s.doc.sommario.push_back({testo, p.livelloSommario, p.segnalibro});
+        stringheSommario.push_back(testo);
+        numPagSomm.push_back(0);
+        numChPnts = static_cast<int>(stringheSommario.size());
+    }
+    s.doc.blocchi.emplace_back(std::move(p));
+}
+
+void Scrivi(const std::string& testo, bool marcatori, bool simbolo, bool cr, TColor colore, int bordo, bool bs,
+            bool bi, bool bsx, bool bdx)
+{
+    RichiediAperto();
+    auto& s = S();
+    if (!testo.empty() || cr) {
+        auto& p = Paragrafo(colore, bordo, bs, bi, bsx, bdx);
+        std::vector<RtfRun> runs;
+        Converti(runs, testo, marcatori, simbolo, s.marcatori, {}, true);
+        for (auto& r : runs) {
+            if (!p.elementi.empty())
+                if (auto ultimo = std::get_if<RtfRun>(&p.elementi.back()); ultimo && ultimo->formato == r.formato) {
+                    ultimo->testo += r.testo;
+                    continue;
+                }
+            p.elementi.emplace_back(std::move(r));
+        }
+    }
+    if (cr) FineParagrafo();
+}
+
+void Immagine(const TBitmap& im, int allineamento, bool cr, TColor sfondo, int bordo, bool bs, bool bi, bool bsx,
+              bool bdx, int scala)
+{
+    RichiediAperto();
+    auto& s = S();
+    const bool nuovo = !s.paragrafo;
+    auto& p = Paragrafo(sfondo, bordo, bs, bi, bsx, bdx);
+    if (nuovo && allineamento == 2) p.allineamento = 2;
+    RtfImmagine r;
+    r.png = im.Png();
+    r.larghezzaPx = im.Width();
+    r.altezzaPx = im.Height();
+    r.scala = scala > 0 ? scala : 100;
+    p.elementi.emplace_back(std::move(r));
+    if (cr) FineParagrafo();
+}
+
+void TextBox(RtfFont font, float x1, float y1, float x2, float y2, const std::string& testo, int orientamento,
+             TColor bordo, TColor riempimento, int stilePenna, int tipoRiempimento)
+{
+    RichiediAperto();
+    RtfForma f;
+    f.tipo = RtfForma::Tipo::TestoBox;
+    f.x1 = x1;
+    f.y1 = y1;
+    f.x2 = x2;
+    f.y2 = y2;
+    f.spessoreCm = 0.02;
+    f.coloreLinea = bordo;
+    f.coloreRiempimento = riempimento;
+    f.stilePenna = stilePenna;
+    f.riempito = tipoRiempimento == 1;
+    f.verticale = orientamento == 2;
+    f.allineamentoTesto = Allineamento();
+    Marcatori m;
+    m.font = font;
+    Converti(f.testo, testo, false, false, m, FormatoCorrente(m), false);
+    for (auto& r : f.testo) r.formato.font = font;
+    Paragrafo(clNone, 0, false, false, false, false).elementi.emplace_back(std::move(f));
+}
+
+void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool intestazione, TColor colore,
+          bool marcatori)
+{
+    RichiediAperto();
+    auto& s = S();
+    if (!s.layout) throw ESituazioneNonPrevista("riga di tabella senza tabella aperta");
+    if (s.numCol < 1 || s.numCol > kMaxColonne || static_cast<std::size_t>(s.numCol) > s.larghezze.size() ||
+        static_cast<std::size_t>(s.numCol) > s.allineamenti.size() ||
+        static_cast<std::size_t>(s.numCol) > s.grassetto.size() || static_cast<std::size_t>(s.numCol) > celle.size() ||
+        (!unione.empty() && unione.size() + 1 < static_cast<std::size_t>(s.numCol)))
+        throw ERangeError("colonne della tabella");
+    if (s.paragrafo) FineParagrafo();
+    if (!s.tabellaInCorso) {
+        RtfTabella t;
+        t.bordi = s.bordi;
+        t.allineamento = s.tabAlign;
+        s.doc.blocchi.emplace_back(std::move(t));
+        s.tabellaInCorso = true;
+    }
+    auto& tab = std::get<RtfTabella>(s.doc.blocchi.back());
+    RtfRiga riga;
+    riga.intestazione = intestazione;
+    for (int k = 0; k < s.numCol;) {
+        int fine = k;
+        while (!unione.empty() && fine + 1 < s.numCol && unione[fine]) ++fine;
+        RtfCella c;
+        for (int j = k; j <= fine; ++j) c.larghezza += std::max(0, s.larghezze[j]);
+        int a = s.allineamenti[k];
+        c.allineamento = a == 0 ? 0 : a == 2 ? 1 : a == 3 ? 3 : 2;
+        c.sfondo = colore;
+        RtfFormatoCarattere f;
+        f.font = s.fontTabella;
+        f.dimensione = std::clamp(StampaCharSize, 1, 1638);
+        f.grassetto = intestazione || s.grassetto[k];
+        Marcatori m;
+        Converti(c.runs, celle[k], marcatori, false, m, f, false);
+        riga.celle.push_back(std::move(c));
+        k = fine + 1;
+    }
+    tab.righe.push_back(std::move(riga));
+    s.paginaVuota = false;
+}
+
+} // namespace
+
+TColor ColoreRtf(int indice)
+{
+    static constexpr TColor tabella[16] = {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF,
+                                           0x00FFFF, 0xFFFFFF, 0x800000, 0x808000, 0x008000, 0x800080,
+                                           0x000080, 0x008080, 0x808080, 0xC0C0C0};
+    return indice >= 0 && indice < 16 ? tabella[indice] : clBlack;
+}
+
+bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const std::string& piePagina,
+                 float margineSx, float margineDx, float margineSup, float margineInf, bool intestazionePrimaPagina,
+                 bool orizzontale, double, double, int primoCapitoloMenoUno, int primaPagina, const std::string&,
+                 bool, bool, IRtfEditorInterno*, const void*, const void*)
+{
+    std::filesystem::path p(file);
+    {
+        std::ofstream prova(p, std::ios::binary | std::ios::app);
+        if (!prova) return false;
+    }
+    auto& s = S();
+    s = Stato{};
+    s.aperto = true;
+    s.file = p;
+    auto& imp = s.doc.impostazioni;
+    imp.intestazione = intestazione;
+    imp.piePagina = piePagina;
+    imp.numeriPagina = !piePagina.empty();
+    imp.margineSx = std::max(0.0f, margineSx);
+    imp.margineDx = std::max(0.0f, margineDx);
+    imp.margineSup = std::max(0.0f, margineSup);
+    imp.margineInf = std::max(0.0f, margineInf);
+    imp.intestazionePrimaPagina = intestazionePrimaPagina;
+    imp.orizzontale = orizzontale;
+    imp.primaPagina = std::max(1, primaPagina);
+    NomeFileComp = file;
+    stringheSommario.clear();
+    numPagSomm.clear();
+    numChPnts = 0;
+    StampaInitVar(primoCapitoloMenoUno);
+    return true;
+}
+
+void Rtf_CloseDoc(bool, bool editorInterno, IRtfEditorInterno* finestra, bool)
+{
+    auto& s = S();
+    if (!s.aperto) return;
+    if (s.paragrafo) FineParagrafo();
+    s.aperto = false;
+    const std::string rtf = ScriviRtf(s.doc);
+    SalvaFileSicuro(s.file, rtf.data(), rtf.size());
+    if (editorInterno && finestra) finestra->MostraDocumento(s.file);
+}
+
+bool Rtf_DocumentoAperto() { return S().aperto; }
+
+const RtfDocumento& Rtf_Documento() { return S().doc; }
+
+void StampaInitVar(int n)
+{
+    auto& s = S();
+    s.contatori.fill(0);
+    s.contatori[0] = n;
+    s.livello = 1;
+}
+
+#define RTF_ARGOMENTI const std::string &testo, TColor colore, int bordo, bool bs, bool bi, bool bsx, bool bdx
+#define RTF_VALORI colore, bordo, bs, bi, bsx, bdx
+void Stampa3(RTF_ARGOMENTI) { Scrivi(testo, false, false, false, RTF_VALORI); }
+void StampaCr3(RTF_ARGOMENTI) { Scrivi(testo, false, false, true, RTF_VALORI); }
+void StampaGen3(RTF_ARGOMENTI) { Scrivi(testo, true, false, false, RTF_VALORI); }
+void StampaGenCr3(RTF_ARGOMENTI) { Scrivi(testo, true, false, true, RTF_VALORI); }
+void StampaGen(RTF_ARGOMENTI) { Scrivi(testo, true, false, false, RTF_VALORI); }
+void StampaGenCr(RTF_ARGOMENTI) { Scrivi(testo, true, false, true, RTF_VALORI); }
+void Stampa(RTF_ARGOMENTI) { Scrivi(testo, false, false, false, RTF_VALORI); }
+void StampaCr(RTF_ARGOMENTI) { Scrivi(testo, false, false, true, RTF_VALORI); }
+void StampaSymbol(RTF_ARGOMENTI) { Scrivi(testo, false, true, false, RTF_VALORI); }
+void StampaSymbolCr(RTF_ARGOMENTI) { Scrivi(testo, false, true, true, RTF_VALORI); }
+#undef RTF_ARGOMENTI
+#undef RTF_VALORI
+
+void StampaSaltoPagina()
+{
+    RichiediAperto();
+    auto& s = S();
+    if (s.paragrafo) FineParagrafo();
+    ChiudiTabellaInCorso();
+    s.doc.blocchi.emplace_back(RtfSaltoPagina{});
+    s.paginaVuota = true;
+}
+
+void Rtf_NuovaPagina() { StampaSaltoPagina(); }
+
+void StampaSaltoPaginaSeNecessario()
+{
+    RichiediAperto();
+    if (!S().paginaVuota || S().paragrafo) StampaSaltoPagina();
+}
+
+void IncrementaParagrafo(int livello)
+{
+    if (livello < 1 || livello > 6) throw ERangeError("livello di paragrafo " + std::to_string(livello));
+    auto& s = S();
+    s.contatori[livello - 1] = SommaChk(s.contatori[livello - 1], 1);
+    for (int k = livello; k < 6; ++k) s.contatori[k] = 0;
+    s.livello = livello;
+}
+
+std::string GeneraIndiceParagrafo()
+{
+    auto& s = S();
+    std::string r;
+    for (int k = 0; k < s.livello; ++k) {
+        if (k) r += '.';
+        r += std::to_string(s.contatori[k]);
+    }
+    return r;
+}
+
+void Rtf_AggiungiTab(float posizioneCm, uint8_t)
+{
+    S().tab.push_back(posizioneCm);
+}
+
+void Rtf_CancellaTab() { S().tab.clear(); }
+
+void Rtf_StampaImmagine(const TBitmap& im, int allineamento, int, uint8_t, bool, TColor, int, TColor sfondo,
+                        int spessoreBordo, bool bs, bool bi, bool bsx, bool bdx, int scala)
+{
+    Immagine(im, allineamento, false, sfondo, spessoreBordo, bs, bi, bsx, bdx, scala);
+}
+
+void Rtf_StampaImmagineCR(const TBitmap& im, int allineamento, int, uint8_t, bool, TColor, int, TColor sfondo,
+                          int spessoreBordo, bool bs, bool bi, bool bsx, bool bdx, int scala)
+{
+    Immagine(im, allineamento, true, sfondo, spessoreBordo, bs, bi, bsx, bdx, scala);
+}
+
+void Rtf_Dis_Rettangolo(float x1, float y1, float x2, float y2, float spessore, TColor coloreLinea,
+                        TColor coloreRiempimento, int stilePenna, int tipoRiempimento)
+{
+    RichiediAperto();
+    RtfForma f;
+    f.tipo = RtfForma::Tipo::Rettangolo;
+    f.x1 = x1;
+    f.y1 = y1;
+    f.x2 = x2;
+    f.y2 = y2;
+    f.spessoreCm = spessore;
+    f.coloreLinea = coloreLinea;
+    f.coloreRiempimento = coloreRiempimento;
+    f.stilePenna = stilePenna;
+    f.riempito = tipoRiempimento == 1;
+    Paragrafo(clNone, 0, false, false, false, false).elementi.emplace_back(std::move(f));
+}
+
+void Rtf_Dis_TextBox(float x1, float y1, float x2, float y2, const std::string& testo, bool, int orientamento,
+                     TColor bordo, TColor riempimento, int stilePenna, int tipoRiempimento)
+{
+    TextBox(RtfFont::TimesNewRoman, x1, y1, x2, y2, testo, orientamento, bordo, riempimento, stilePenna,
+            tipoRiempimento);
+}
+
+void Rtf_Dis_TextBoxA(float x1, float y1, float x2, float y2, const std::string& testo, bool, int orientamento,
+                      TColor bordo, TColor riempimento, int stilePenna, int tipoRiempimento)
+{
+    TextBox(RtfFont::Arial, x1, y1, x2, y2, testo, orientamento, bordo, riempimento, stilePenna, tipoRiempimento);
+}
+
+void Rtf_Dis_TextBox_CN(float x1, float y1, float x2, float y2, const std::string& testo, bool, int orientamento,
+                        TColor bordo, TColor riempimento, int stilePenna, int tipoRiempimento)
+{
+    TextBox(RtfFont::CourierNew, x1, y1, x2, y2, testo, orientamento, bordo, riempimento, stilePenna,
+            tipoRiempimento);
+}
+
+void Rtf_Dis_Linea(float x1, float y1, float x2, float y2, float spessore, TColor colore, int stilePenna)
+{
+    RichiediAperto();
+    RtfForma f;
+    f.tipo = RtfForma::Tipo::Linea;
+    f.x1 = x1;
+    f.y1 = y1;
+    f.x2 = x2;
+    f.y2 = y2;
+    f.spessoreCm = spessore;
+    f.coloreLinea = colore;
+    f.stilePenna = stilePenna;
+    Paragrafo(clNone, 0, false, false, false, false).elementi.emplace_back(std::move(f));
+}
+
+void Rtf_InserisciSommarioTOC()
+{
+    RichiediAperto();
+    auto& s = S();
+    if (s.paragrafo) FineParagrafo();
+    ChiudiTabellaInCorso();
+    s.doc.blocchi.emplace_back(RtfSommario{});
+    s.paginaVuota = false;
+}
+
+void Rtf_ApriTabella(bool flagBordi, int tabAlign, int numCol, std::span<const int32_t> larghezze,
+                     std::span<const int32_t> allineamenti, std::span<const bool> colonneGrassetto,
+                     const std::string& nomeFont, TColor, bool, bool)
+{
+    RichiediAperto();
+    if (numCol < 1 || numCol > kMaxColonne || static_cast<std::size_t>(numCol) > larghezze.size() ||
+        static_cast<std::size_t>(numCol) > allineamenti.size() ||
+        static_cast<std::size_t>(numCol) > colonneGrassetto.size())
+        throw ERangeError("colonne della tabella: " + std::to_string(numCol));
+    auto& s = S();
+    if (s.paragrafo) FineParagrafo();
+    s.layout = true;
+    s.tabellaInCorso = false;
+    s.bordi = flagBordi;
+    s.tabAlign = tabAlign;
+    s.numCol = numCol;
+    s.larghezze = larghezze;
+    s.allineamenti = allineamenti;
+    s.grassetto = colonneGrassetto;
+    s.fontTabella = nomeFont == "Arial" ? RtfFont::Arial
+                    : nomeFont == "Courier New" ? RtfFont::CourierNew
+                                                : RtfFont::TimesNewRoman;
+}
+
+void Rtf_RigaTabella(std::span<const std::string> celle, bool intestazione, TColor colore, bool, bool)
+{
+    Riga(celle, {}, intestazione, colore, false);
+}
+
+void Rtf_RigaTabella(std::span<const std::string> celle, std::span<const bool> unione, bool intestazione,
+                     TColor colore, bool, bool)
+{
+    Riga(celle, unione, intestazione, colore, false);
+}
+
+void Rtf_RigaTabellaGen(std::span<const std::string> celle, bool intestazione, TColor colore, bool, bool)
+{
+    Riga(celle, {}, intestazione, colore, true);
+}
+
+void Rtf_RigaTabellaGen(std::span<const std::string> celle, std::span<const bool> unione, bool intestazione,
+                        TColor colore, bool, bool)
+{
+    Riga(celle, unione, intestazione, colore, true);
+}
+
+void Rtf_UnisciCelle(int, int colonna, int rigaDa, int rigaA)
+{
+    RichiediAperto();
+    auto& blocchi = S().doc.blocchi;
+    auto it = std::find_if(blocchi.rbegin(), blocchi.rend(),
+                           [](const RtfBlocco& b) { return std::holds_alternative<RtfTabella>(b); });
+    if (it == blocchi.rend()) throw ESituazioneNonPrevista("unione di celle senza tabella");
+    auto& righe = std::get<RtfTabella>(*it).righe;
+    if (rigaDa < 0 || rigaA < rigaDa || rigaA >= static_cast<int>(righe.size()) || colonna < 0)
+        throw ERangeError("celle da unire");
+    if (rigaA == rigaDa) return;
+    for (int r = rigaDa; r <= rigaA; ++r) {
+        auto& celle = righe[r].celle;
+        if (colonna >= static_cast<int>(celle.size())) throw ERangeError("colonna da unire");
+        celle[colonna].unioneVerticaleInizio = r == rigaDa;
+        celle[colonna].unioneVerticaleSegue = r != rigaDa;
+    }
+}
+
+void Rtf_ChiudiTabella()
+{
+    S().tabellaInCorso = false;
+}
+
+} // namespace vantor

@@ -1,0 +1,104 @@
+// Paged sheet output: placement in strips, columns and sheets, file names.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/vantor/DxfLettura.h"
+#include "platform/vantor/Impaginato.h"
+
+using namespace vantor;
+
+namespace {
+
+std::filesystem::path Cartella()
+{
+    auto p = std::filesystem::path(MOVRA_TEST_TMP) / "impaginato";
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+void Disegno(TImpaginato& imp, double w, double h)
+{
+    imp.IngombroDisegno(w, h);
+    imp.LineaS(0, 0, static_cast<float>(w), static_cast<float>(h), "TRAVI");
+}
+
+} // namespace
+
+TEST(DxfImpaginato, StriscieColonneEFogli)
+{
+    auto dir = Cartella();
+    TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri((dir / "Prova_01_Tel").string(), 2, 1, 0, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.AddLayer("TRAVI", 1, "", 0.35f);
+    EXPECT_DOUBLE_EQ(imp.GetAltStriscia(), 138.5);
+    struct Atteso {
+        double x, y;
+        int foglio;
+    } attesi[] = {{10, 148.5, 1}, {110, 148.5, 1}, {210, 148.5, 1}, {310, 148.5, 1},
+                  {10, 10, 1},    {110, 10, 1},    {210, 10, 1},    {310, 10, 1},    {10, 148.5, 2}};
+    for (auto a : attesi) {
+        Disegno(imp, 100, 50);
+        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, a.x);
+        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, a.y);
+        EXPECT_EQ(imp.NumeroFoglio(), a.foglio);
+    }
+    // A drawing two strips high goes to the next free rows; a forced new sheet.
+    imp.CambiaFoglio();
+    Disegno(imp, 50, 200);
+    EXPECT_EQ(imp.NumeroFoglio(), 3);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 10);
+    imp.CambiaColonna();
+    Disegno(imp, 50, 50);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 60);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 148.5);
+    // Another name: the sheet in progress is written, numbering restarts.
+    imp.CambioNome((dir / "Prova_02_Pil").string());
+    imp.CambiaScala(50);
+    Disegno(imp, 5000, 2500); // 100 x 50 mm of paper at 1:50
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 500);
+    imp.Chiudi();
+    std::vector<std::string> nomi;
+    for (const auto& f : imp.FileScritti()) nomi.push_back(f.filename().string());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Prova_01_Tel_01.dxf", "Prova_01_Tel_02.dxf", "Prova_01_Tel_03.dxf",
+                                              "Prova_02_Pil_01.dxf"}));
+    auto d = CaricaDxf(dir / "Prova_01_Tel_01.dxf");
+    int linee = 0;
+    for (const auto& e : d.entita)
+        if (e.tipo == DxfTipo::Linea && e.layer == "TRAVI") ++linee;
+    EXPECT_EQ(linee, 8);
+    ASSERT_NE(d.TrovaLayer("TRAVI"), nullptr);
+    EXPECT_EQ(d.TrovaLayer("TRAVI")->spessore, 35);
+}
+
+TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
+{
+    auto dir = Cartella();
+    TImpaginato imp;
+    imp.Apri((dir / "Grande").string(), 1, 1, 1, 2000, true, false, true);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.IngombroDisegno(1000, 600);
+    EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 0.4);
+    imp.CerchioS(500, 300, 100, "X");
+    std::vector<TPointS> p(252);
+    EXPECT_THROW(imp.PolyS(p, 252, 0, "X", 0), ERangeError);
+    EXPECT_NO_THROW(imp.PolyS(p, 251, 0, "X", 0));
+    imp.Interrompi();
+    EXPECT_TRUE(imp.Interrotto());
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 1u);
+    auto d = CaricaDxf(imp.FileScritti()[0]);
+    bool trovato = false;
+    for (const auto& e : d.entita)
+        if (e.tipo == DxfTipo::Cerchio) {
+            trovato = true;
+            EXPECT_NEAR(e.raggio, 40, 1e-4);
+            EXPECT_NEAR(e.punti[0].X, 10 + 200, 1e-3);
+        }
+    EXPECT_TRUE(trovato);
+    EXPECT_THROW(imp.DefinisciFoglio(10, 10, 10, 10, 10, 10), EMovra);
+}

@@ -1,0 +1,347 @@
+// The drawing written by the first back-end, read back by ezdxf (with its
+// audit) and by our own reader.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/vantor/DxfLettura.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Dxfreaderd.h"
+
+using namespace vantor;
+
+namespace {
+
+std::filesystem::path Cartella()
+{
+    auto p = std::filesystem::path(MOVRA_TEST_TMP) / "dxf";
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::string Python()
+{
+    for (const char* p : {"/usr/bin/python3", "python3"}) {
+        std::string c = std::string(p) + " -c 'import ezdxf' 2>/dev/null";
+        if (std::system(c.c_str()) == 0) return p;
+    }
+    return {};
+}
+
+std::string Esegui(const std::string& comando)
+{
+    std::string out;
+    FILE* f = popen(comando.c_str(), "r");
+    if (!f) return out;
+    std::array<char, 4096> buf;
+    while (auto n = fread(buf.data(), 1, buf.size(), f)) out.append(buf.data(), n);
+    pclose(f);
+    return out;
+}
+
+// One drawing with every entity kind the drawings write.
+void DisegnoCompleto(TDXFReaderD& d)
+{
+    d.NewDrawing();
+    d.AddLayer("CONTORNI", 170, "", 0.5f);
+    d.AddLayer("ASSI", 201, "", 0.18f);
+    d.AddLayer("QUOTE", 233, "", 0.25f);
+    d.AddLayer("CONTORNI", 1, "", 1.0f); // a second declaration changes nothing
+    d.AddLinea(0, 0, 100, 0, "CONTORNI");
+    d.AddLineaT(0, 50, 100, 50, "ASSI", 0.0f, -1.0f, 25);
+    d.AddLineaP(0, 60, 100, 60, "CONTORNI", 0.0f, -3.0f, 25);
+    d.AddBox(0, 0, 100, 40, "CONTORNI");
+    d.AddCerchio(50, 20, 5, "CONTORNI");
+    d.AddArco(50, 20, 10, 0, 90, "CONTORNI");
+    d.AddPunto(1, 2, "CONTORNI");
+    std::array<TPointS, 4> q{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}};
+    d.AddPoly(4, q, 1, "CONTORNI", 2, 0.0f, -3.0f, -1, 100.0);
+    std::array<TPointS, 3> r{{{40, 0}, {60, 5}, {80, 0}}};
+    d.AddPolyW(3, r, 0, "CONTORNI", 0.4f, 6.0f);
+    d.AddPoly(4, q, 1, "CONTORNI", 1);
+    d.AddTesto(10, 70, "Trave 1 è ø²", "CC", 5, 5, 360, "QUOTE");
+    d.AddTesto(10, 80, "Verticale", "LD", 5, 0, 450, "QUOTE");
+    d.AddEntQuota(0, 0, 0, 100, 0, 50, 0, 10, 5, 5.0f, 10.0f, 0, 0, 0, "QUOTE", "");
+    d.AddEntQuota(0, 0, 0, 0, 40, 0, 20, -10, 5, 5.0f, 10.0f, 0, 0, 0, "QUOTE", "L=40");
+    d.CreaBlocco("STC1P1", 0, 0, "CONTORNI");
+    int l = d.AddLinea(200, 0, 210, 10, "CONTORNI");
+    d.AddEntBlocco("STC1P1", l);
+    d.AddBlocco("STC1P1", 5, 5, 1, 1, 30);
+    d.SetLimits(-10, -10, 300, 200);
+}
+
+} // namespace
+
+TEST(DxfScrittura, EzdxfLeggeOgniEntitaSenzaErroriDiAudit)
+{
+    auto py = Python();
+    if (py.empty()) GTEST_SKIP() << "ezdxf non disponibile";
+    TDXFReaderD d;
+    DisegnoCompleto(d);
+    auto file = Cartella() / "completo.dxf";
+    ASSERT_TRUE(d.WriteDXF(file.string(), false, 4, 2000)) << d.UltimoErrore();
+    const std::string script = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+a = doc.audit()
+print("errori", len(a.errors))
+for e in a.errors: print("E", e.message)
+msp = doc.modelspace()
+from collections import Counter
+c = Counter(e.dxftype() for e in msp)
+for k in sorted(c): print("n", k, c[k])
+for e in msp.query("TEXT"): print("t", e.dxf.text, "%g" % e.dxf.rotation, e.dxf.halign, e.dxf.valign, e.dxf.layer)
+for e in msp.query("DIMENSION"):
+    b = doc.blocks.get(e.dxf.geometry)
+    print("d", round(e.dxf.actual_measurement, 3), e.dxf.text, e.dxf.geometry, len([x for x in b if x.dxftype()=="INSERT"]), len([x for x in b if x.dxftype()=="TEXT"]))
+for e in msp.query("LWPOLYLINE"):
+    w = e.get_points("xyseb")[0]
+    print("p", len(e), int(e.closed), "%g" % w[2], "%g" % w[3])
+for l in doc.layers: print("l", l.dxf.name, l.dxf.color, l.dxf.lineweight)
+for e in msp.query("LINE"): print("ln", e.dxf.linetype if e.dxf.hasattr("linetype") else "-", e.dxf.ltscale if e.dxf.hasattr("ltscale") else 1)
+for e in msp.query("HATCH"): print("h", e.dxf.pattern_name)
+for e in msp.query("INSERT"): print("i", e.dxf.name, round(e.dxf.rotation,3))
+print("lim", doc.header["$LIMMAX"][0], doc.header["$LIMMAX"][1])
+)PY";
+    auto spath = Cartella() / "leggi.py";
+    std::ofstream(spath) << script;
+    std::string out = Esegui(py + " " + spath.string() + " " + file.string() + " 2>&1");
+    EXPECT_NE(out.find("errori 0"), std::string::npos) << out;
+    for (const char* atteso :
+         {"n ARC 1", "n CIRCLE 1", "n DIMENSION 2", "n HATCH 2", "n INSERT 1", "n LINE 3", "n LWPOLYLINE 4",
+          "n POINT 1", "n TEXT 2", "t Trave 1 è ø² 0 1 2 QUOTE", "t Verticale 270 0 1 QUOTE",
+          "d 100.0 100 *D1 2 1", "d 40.0 L=40 *D2 2 1", "p 3 0 0.4 6", "l CONTORNI 170 50", "l ASSI 201 18",
+          "ln DASH 25.0", "ln HIDDEN 25.0", "h ANSI31", "h SOLID", "i STC1P1 30.0", "lim 300.0 200.0"})
+        EXPECT_NE(out.find(atteso), std::string::npos) << atteso << "\n" << out;
+}
+
+TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
+{
+    TDXFReaderD d;
+    DisegnoCompleto(d);
+    auto file = Cartella() / "andata.dxf";
+    ASSERT_TRUE(d.WriteDXF(file.string()));
+    TDXFReaderD letto;
+    ASSERT_TRUE(letto.ReadDXF(file.string())) << letto.UltimoErrore();
+    const auto& a = d.Disegno();
+    const auto& b = letto.Disegno();
+    ASSERT_EQ(a.entita.size(), b.entita.size());
+    for (std::size_t i = 0; i < a.entita.size(); ++i) {
+        const auto& x = a.entita[i];
+        const auto& y = b.entita[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(x.tipo, y.tipo);
+        EXPECT_EQ(x.layer, y.layer);
+        EXPECT_EQ(x.testo, y.testo);
+        EXPECT_EQ(x.tipoLinea, y.tipoLinea);
+        ASSERT_EQ(x.punti.size(), y.punti.size());
+        for (std::size_t k = 0; k < x.punti.size(); ++k) {
+            EXPECT_NEAR(x.punti[k].X, y.punti[k].X, 1e-6);
+            EXPECT_NEAR(x.punti[k].Y, y.punti[k].Y, 1e-6);
+        }
+        EXPECT_NEAR(x.rotazione, y.rotazione, 1e-9);
+        EXPECT_NEAR(x.larghezzaIniziale, y.larghezzaIniziale, 1e-9);
+        EXPECT_NEAR(x.larghezzaFinale, y.larghezzaFinale, 1e-9);
+        EXPECT_EQ(x.chiusa, y.chiusa);
+        EXPECT_EQ(x.motivo, y.motivo);
+        EXPECT_NEAR(x.misura, y.misura, 1e-9);
+    }
+    ASSERT_NE(b.TrovaBlocco("STC1P1"), nullptr);
+    EXPECT_EQ(b.TrovaBlocco("STC1P1")->entita.size(), 1u);
+    EXPECT_EQ(b.TrovaBlocco("*D1"), nullptr); // dimension pictures are rebuilt on writing
+    ASSERT_NE(b.TrovaLayer("ASSI"), nullptr);
+    EXPECT_EQ(b.TrovaLayer("ASSI")->spessore, 18);
+    EXPECT_DOUBLE_EQ(b.limiteMax.X, 300);
+    EXPECT_DOUBLE_EQ(b.limiteMax.Y, 200);
+    // Written again, the file is the same.
+    auto file2 = Cartella() / "ritorno.dxf";
+    ASSERT_TRUE(letto.WriteDXF(file2.string()));
+    std::ifstream f1(file), f2(file2);
+    std::stringstream s1, s2;
+    s1 << f1.rdbuf();
+    s2 << f2.rdbuf();
+    EXPECT_TRUE(s1.str() == s2.str());
+}
+
+TEST(DxfScrittura, AngoliOrariDeiTesti)
+{
+    struct Caso {
+        double orario, antiorario;
+    } casi[] = {{360, 0}, {450, 270}, {270, 90}, {0, 0}, {315, 45}, {-90, 90}};
+    for (auto c : casi) EXPECT_DOUBLE_EQ(RotazioneDaOraria(c.orario), c.antiorario) << c.orario;
+}
+
+TEST(DxfScrittura, CodiciDiAllineamento)
+{
+    struct Caso {
+        const char* codice;
+        int h, v;
+    } casi[] = {{"LD", 0, 1}, {"CC", 1, 2}, {"RU", 2, 3}, {"C", 1, 2}, {"DC", 1, 1}, {"LC", 0, 2}, {"MC", 4, 0}, {"", 0, 0}};
+    for (auto c : casi) {
+        int h = -1, v = -1;
+        AllineamentoDaCodice(c.codice, h, v);
+        EXPECT_EQ(h, c.h) << c.codice;
+        EXPECT_EQ(v, c.v) << c.codice;
+    }
+    EXPECT_EQ(CodiceDaAllineamento(1, 1), "CD");
+    EXPECT_EQ(CodiceDaAllineamento(4, 0), "MC");
+    EXPECT_EQ(CodiceDaAllineamento(0, 3), "LU");
+}
+
+TEST(DxfScrittura, EntitaNumerateDaUnoEBlocchiControllati)
+{
+    TDXFReaderD d;
+    EXPECT_EQ(d.AddLinea(0, 0, 1, 1, "A"), 1);
+    EXPECT_EQ(d.AddCerchio(5, 5, 1, "A"), 2);
+    EXPECT_EQ(d.GetEntity(5, 6, 0.1), 2);
+    EXPECT_EQ(d.GetEntity(50, 60, 0.1), 0);
+    EXPECT_EQ(d.GetEntity(0.5, 0.5, 0.1, "(B)"), 0);
+    EXPECT_THROW(d.Entity(3), ERangeError);
+    EXPECT_THROW(d.AddEntBlocco("NESSUNO", 1), EMovra);
+    EXPECT_THROW(d.AddBlocco("NESSUNO"), EMovra);
+    std::array<TPointS, 2> p{};
+    EXPECT_THROW(d.AddPoly(5, p, 0, "A"), ERangeError);
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(d.FindLimits(x0, y0, x1, y1));
+    EXPECT_DOUBLE_EQ(x0, 0);
+    EXPECT_DOUBLE_EQ(y1, 6);
+    EXPECT_FALSE(d.WriteDXF((Cartella() / "manca" / "x.dxf").string()));
+    EXPECT_FALSE(d.UltimoErrore().empty());
+}
+
+TEST(DxfScrittura, BlocchiQuoteDiTestataEAvanzamento)
+{
+    TDXFReaderD d;
+    d.CreaBlocco("BAL1", 0, 0, "0");
+    d.AddBlock("STC2P1", 0, 0, "0");
+    DxfEntita l;
+    l.punti = {{0, 0}, {1, 0}};
+    d.AddBlockEntity("BAL1", l);
+    d.AddBlocco("BAL1", 10, 10);
+    d.AddBlocco("STC2P1", 20, 20);
+    d.AddLinea(0, 0, 5, 5, "A");
+    EXPECT_EQ(d.CountBlocchi(), 2);
+    EXPECT_EQ(d.GetItem(1).nome, "BAL1");
+    EXPECT_THROW(d.GetItem(3), ERangeError);
+    EXPECT_EQ(d.GetItemS("nessuno"), nullptr);
+    d.RemoveBlocco("BAL1");
+    EXPECT_EQ(d.CountBlocchi(), 1);
+    EXPECT_EQ(d.Count(), 2); // its insert went with it
+    EXPECT_EQ(d.GetEntityBox(-1, -1, 6, 6), (std::vector<int>{2}));
+
+    TDXFReaderD::TImpostazioniQuote q;
+    q.freccia = 4;
+    q.altezzaTesto = 3;
+    q.sopprimiEstensione2 = true;
+    d.FillHeaderDim(q);
+    int indiceQuota = d.AddEntQuota(0, 0, 0, 10, 0, 5, 0, 2, 0, 0, 0, 0, 0, 0, "Q", "");
+    EXPECT_DOUBLE_EQ(d.Entity(indiceQuota).freccia, 4);
+    EXPECT_DOUBLE_EQ(d.Entity(indiceQuota).altezza, 3);
+    int totale = 0, fatti = 0;
+    d.OnScriviAvanzamento = [&](int t, int f) { totale = t, fatti = f; };
+    auto file = Cartella() / "testata.dxf";
+    ASSERT_TRUE(d.WriteDXF(file.string()));
+    EXPECT_EQ(totale, 3);
+    EXPECT_EQ(fatti, 3);
+    long long letti = 0;
+    TDXFReaderD r;
+    r.OnLeggiAvanzamento = [&](long long t, long long f) { letti = f; EXPECT_LE(f, t); };
+    ASSERT_TRUE(r.ReadDXF(file.string()));
+    EXPECT_EQ(letti, static_cast<long long>(std::filesystem::file_size(file)));
+    auto h = r.HeaderDim();
+    EXPECT_DOUBLE_EQ(h.freccia, 4);
+    EXPECT_DOUBLE_EQ(h.altezzaTesto, 3);
+    EXPECT_FALSE(h.sopprimiEstensione1);
+    EXPECT_TRUE(h.sopprimiEstensione2);
+}
+
+TEST(DxfScrittura, CollezioneDeiLayer)
+{
+    TDXFReaderD d;
+    d.AddLayer("TRAVI", 5, "", 0.35f);
+    auto layers = d.Layers();
+    ASSERT_EQ(layers.Count(), 2); // "0" and TRAVI
+    int i = layers.IndiceDi("travi");
+    ASSERT_EQ(i, 2);
+    auto l = layers.GetItem(i);
+    EXPECT_EQ(l.Nome(), "TRAVI");
+    EXPECT_EQ(l.getColor(), 5);
+    EXPECT_EQ(l.GetLineWeight(), 35);
+    l.setColor(170);
+    l.SetLineWeight(50);
+    l.setColor(-1); // outside 1..255: the default colour
+    EXPECT_EQ(d.Disegno().TrovaLayer("TRAVI")->colore, 7);
+    EXPECT_EQ(d.Disegno().TrovaLayer("TRAVI")->spessore, 50);
+    EXPECT_THROW(layers.GetItem(0), ERangeError);
+    EXPECT_THROW(layers.GetItem(3), ERangeError);
+    EXPECT_EQ(layers.IndiceDi("NESSUNO"), 0);
+}
+
+TEST(DxfScrittura, FormatoR12PerLeVersioniVecchie)
+{
+    TDXFReaderD d;
+    DisegnoCompleto(d);
+    auto file = Cartella() / "r12.dxf";
+    ASSERT_TRUE(d.WriteDXF(file.string(), false, 4, 12)) << d.UltimoErrore();
+    auto letto = CaricaDxf(file);
+    int polilinee = 0, solidi = 0, linee = 0, quote = 0, testi = 0;
+    for (const auto& e : letto.entita) {
+        polilinee += e.tipo == DxfTipo::Polilinea;
+        solidi += e.tipo == DxfTipo::Altro && e.nomeTipo == "SOLID";
+        linee += e.tipo == DxfTipo::Linea;
+        quote += e.tipo == DxfTipo::Quota;
+        testi += e.tipo == DxfTipo::Testo;
+    }
+    EXPECT_EQ(polilinee, 4);
+    EXPECT_EQ(solidi, 2); // the solid square as two triangles
+    EXPECT_GT(linee, 3);  // the patterned hatch drawn out as lines
+    EXPECT_EQ(quote, 2);
+    EXPECT_EQ(testi, 2);
+    for (const auto& e : letto.entita)
+        if (e.tipo == DxfTipo::Polilinea && e.punti.size() == 3) {
+            EXPECT_NEAR(e.larghezzaIniziale, 0.4, 1e-6);
+            EXPECT_NEAR(e.larghezzaFinale, 6.0, 1e-6);
+        }
+    auto py = Python();
+    if (py.empty()) return;
+    std::string out = Esegui(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+                                  "print(d.dxfversion, len(a.errors), len(d.modelspace().query(\"POLYLINE\")))' " +
+                             file.string() + " 2>&1");
+    EXPECT_EQ(out, "AC1009 0 4\n");
+}
+
+TEST(DxfScrittura, TratteggiEsplosi)
+{
+    DxfEntita h;
+    h.tipo = DxfTipo::Tratteggio;
+    h.layer = "H";
+    // An L-shaped outline, not convex: four triangles, all inside it.
+    h.punti = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+    h.motivo = "SOLID";
+    auto t = EsplodiTratteggio(h);
+    ASSERT_EQ(t.size(), 4u);
+    double area = 0;
+    for (const auto& s : t) {
+        const auto& p = s.punti;
+        area += std::abs((p[1].X - p[0].X) * (p[2].Y - p[0].Y) - (p[1].Y - p[0].Y) * (p[2].X - p[0].X)) / 2;
+        EXPECT_EQ(s.layer, "H");
+    }
+    EXPECT_NEAR(area, 300, 1e-9);
+    h.motivo = "ANSI31";
+    h.scalaMotivo = 1;
+    auto l = EsplodiTratteggio(h);
+    ASSERT_FALSE(l.empty());
+    for (const auto& s : l)
+        for (auto p : s.punti) {
+            EXPECT_GE(p.X, -1e-9);
+            EXPECT_LE(p.X, 20 + 1e-9);
+            EXPECT_FALSE(p.X > 10 + 1e-9 && p.Y > 10 + 1e-9); // never in the notch
+        }
+    // A huge outline with a fine pattern stays bounded.
+    h.punti = {{0, 0}, {1e6, 0}, {1e6, 1e6}, {0, 1e6}};
+    EXPECT_LE(EsplodiTratteggio(h).size(), 10002u);
+}

@@ -1,0 +1,301 @@
+// A report with every feature of the writer, read back by unrtf and by our reader.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
+
+using namespace vantor;
+
+namespace {
+
+std::filesystem::path Cartella()
+{
+    auto p = std::filesystem::path(MOVRA_TEST_TMP) / "rtf";
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::string Leggi(const std::filesystem::path& f)
+{
+    std::ifstream s(f, std::ios::binary);
+    std::stringstream b;
+    b << s.rdbuf();
+    return b.str();
+}
+
+std::string Esegui(const std::string& comando)
+{
+    std::string out;
+    FILE* f = popen(comando.c_str(), "r");
+    if (!f) return out;
+    std::array<char, 4096> buf;
+    while (auto n = fread(buf.data(), 1, buf.size(), f)) out.append(buf.data(), n);
+    pclose(f);
+    return out;
+}
+
+// Table buffers live as long as the document, as the report's do.
+std::array<int32_t, 51> larghezze{};
+std::array<int32_t, 51> allineamenti{};
+std::array<bool, 51> grassetto{};
+std::array<std::string, 51> celle;
+std::array<bool, 51> unione{};
+
+void Titolo(int livello, const std::string& testo)
+{
+    IncrementaParagrafo(livello);
+    StampaCharSize = livello == 1 ? 14 : 12;
+    StampaVoceToc = true;
+    Rtf_AggiungiTab(0.4f, 0);
+    StampaGenCr3(Rtf_B1 + GeneraIndiceParagrafo() + testo + Rtf_B0);
+    Rtf_CancellaTab();
+    StampaVoceToc = false;
+    StampaCharSize = 10;
+}
+
+std::filesystem::path ScriviRelazione()
+{
+    auto file = Cartella() / "relazione.rtf";
+    EXPECT_TRUE(Rtf_OpenDoc(file.string(), "Relazione di calcolo", ".", 2, 1.5f, 2, 2, false, false, 0, 0, 4, 1,
+                            std::string(107, ' '), false, true));
+    Titolo(1, " Dati generali");
+    StampaAlign = 3;
+    StampaCr3("Calcestruzzo: è à ° ² ³ · ÷ ´ ’ • fine.");
+    StampaCr3("Tensione žsž = 12 daN/cm² žaž"); // the toggle shows sigma
+    StampaGenCr3("Coefficiente " + Rtf_Fs + "g" + Rtf_Ft + "M0 = 1.05 " + Rtf_I1 + "corsivo" + Rtf_I0);
+    StampaSymbolCr("a£b");
+    Titolo(2, " Materiali");
+    // A table: heading with two joined columns, then rows, a vertical join.
+    larghezze.fill(1000);
+    allineamenti.fill(1);
+    grassetto.fill(false);
+    grassetto[0] = true;
+    Rtf_ApriTabella(true, 1, 3, larghezze, allineamenti, grassetto, "Times New Roman", clNone, false, false);
+    celle[0] = "Materiale";
+    celle[1] = "Resistenze";
+    celle[2] = "";
+    unione.fill(false);
+    unione[1] = true;
+    Rtf_RigaTabella(celle, unione, true, ColoreRtf(15), false, false);
+    celle = {};
+    celle[0] = "C25/30";
+    celle[1] = "fck";
+    celle[2] = "25";
+    Rtf_RigaTabella(celle, false, clNone, false, false);
+    celle[0] = "";
+    celle[1] = "žgžc";
+    celle[2] = "1.5";
+    Rtf_RigaTabella(celle, false, clNone, false, false);
+    Rtf_UnisciCelle(1, 0, 1, 2);
+    Rtf_ChiudiTabella();
+    Rtf_ChiudiTabella(); // a second close writes nothing
+    StampaCr3("");
+    TBitmap im(20, 10, clWhite);
+    for (int x = 0; x < 20; ++x) im.SetPixel(x, 5, clRed);
+    Rtf_StampaImmagineCR(im, 2, 0, 0, false, clNone, 0, clNone, 0, false, false, false, false, 100);
+    StampaSaltoPagina();
+    Rtf_Dis_TextBox(6.5f, 0, 10.5f, 0.75f, "SOMMARIO", true, 0, 0, 0xC0C0C0, 0, 1);
+    Rtf_Dis_Rettangolo(6.5f, 0, 10.5f, 0.75f, 0.05f, 0, 0, 0, 0);
+    Rtf_Dis_Linea(0, 1, 17, 1, 0.02f, clBlue, 0);
+    StampaCr3("");
+    Rtf_InserisciSommarioTOC();
+    Rtf_CloseDoc(false, false, nullptr, true);
+    return file;
+}
+
+} // namespace
+
+TEST(RtfDocumento, LettoDalNostroLettore)
+{
+    auto file = ScriviRelazione();
+    auto r = LeggiRtf(Leggi(file));
+    std::vector<std::string> titoli;
+    std::vector<std::string> testi;
+    std::vector<RtfLettoTabella> tabelle;
+    for (const auto& b : r.blocchi) {
+        if (auto p = std::get_if<RtfLettoParagrafo>(&b)) {
+            testi.push_back(p->testo);
+            if (p->livelloSommario) titoli.push_back(std::to_string(p->livelloSommario) + ":" + p->testo);
+        } else {
+            tabelle.push_back(std::get<RtfLettoTabella>(b));
+        }
+    }
+    EXPECT_EQ(titoli, (std::vector<std::string>{"1:5 Dati generali", "2:5.1 Materiali"}));
+    ASSERT_GE(testi.size(), 5u);
+    EXPECT_EQ(testi[1], "Calcestruzzo: è à ° ² ³ · ÷ ´ ’ • fine.");
+    EXPECT_EQ(testi[2], "Tensione σ = 12 daN/cm² α");
+    EXPECT_EQ(testi[3], "Coefficiente γM0 = 1.05 corsivo");
+    EXPECT_EQ(testi[4], "α≤β");
+    ASSERT_EQ(tabelle.size(), 1u);
+    const auto& t = tabelle[0].righe;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], (std::vector<std::string>{"Materiale", "Resistenze"})); // joined heading
+    EXPECT_EQ(t[1], (std::vector<std::string>{"C25/30", "fck", "25"}));
+    EXPECT_EQ(t[2], (std::vector<std::string>{"", "γc", "1.5"})); // vertically joined: the first text shows
+    EXPECT_EQ(r.immagini, 1);
+    EXPECT_EQ(r.forme, 3);
+    EXPECT_EQ(r.saltiPagina, 1);
+    EXPECT_EQ(r.sommario, (std::vector<std::string>{"5 Dati generali\t-", "5.1 Materiali\t-"}));
+    EXPECT_NE(r.intestazione.find("Relazione di calcolo"), std::string::npos);
+    EXPECT_NE(r.piePagina.find("Pag."), std::string::npos);
+    EXPECT_EQ(numChPnts, 2);
+    EXPECT_EQ(stringheSommario, (std::vector<std::string>{"5 Dati generali", "5.1 Materiali"}));
+}
+
+TEST(RtfDocumento, LettoDaUnrtf)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    auto file = ScriviRelazione();
+    // The HTML form keeps every character (as an entity) whatever the locale.
+    // unrtf leaves the pictures it finds in its working folder.
+    std::string out = Esegui("cd '" + Cartella().string() + "' && unrtf --html '" + file.string() + "' 2>/dev/null");
+    std::size_t pos = 0;
+    // In order: headings, texts, table cells, table of contents.
+    for (const char* atteso :
+         {"<b>5 Dati generali</b>",
+          "Calcestruzzo: &egrave; &agrave; &deg; &sup2; &sup3; &middot; &divide; &acute; &rsquo; &bull; fine.",
+          "Tensione &sigma; = 12 daN/cm&sup2; &alpha;", "Coefficiente &gamma;M0 = 1.05", "<i>corsivo</i>",
+          "&alpha;&le;&beta;", "<b>5.1 Materiali</b>", "<table", "<b>Materiale</b>", "<b>Resistenze</b>", "C25/30",
+          "fck", "25", "&gamma;c", "1.5", "</table>", "5 Dati generali", "5.1 Materiali"}) {
+        auto k = out.find(atteso, pos);
+        EXPECT_NE(k, std::string::npos) << atteso << "\n" << out;
+        if (k != std::string::npos) pos = k + 1;
+    }
+}
+
+TEST(RtfDocumento, EmissioneRtf)
+{
+    auto testo = Leggi(ScriviRelazione());
+    EXPECT_EQ(testo.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+    for (const char* atteso : {"\\paperw11906\\paperh16838", "\\margl1134\\margr850", "\\titlepg", "\\pgnstarts1",
+                               "\\clvmgf", "\\clvmrg", "\\pngblip", "\\shp", "TOC \\\\o", "PAGEREF _Toc1",
+                               "\\u963\\'3f", "\\'e8", "{\\*\\bkmkstart _Toc2}"}) {
+        EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
+    }
+    EXPECT_NE(testo.find("\\cellx2000\\"), std::string::npos); // the joined heading spans two columns
+}
+
+TEST(RtfDocumento, NumerazioneDeiParagrafi)
+{
+    auto file = Cartella() / "numeri.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    struct Passo {
+        int livello;
+        const char* atteso;
+    } passi[] = {{1, "1"}, {2, "1.1"}, {2, "1.2"}, {3, "1.2.1"}, {2, "1.3"}, {1, "2"}, {3, "2.0.1"}, {6, "2.0.1.0.0.1"}};
+    for (auto p : passi) {
+        IncrementaParagrafo(p.livello);
+        EXPECT_EQ(GeneraIndiceParagrafo(), p.atteso);
+    }
+    EXPECT_THROW(IncrementaParagrafo(7), ERangeError);
+    EXPECT_THROW(IncrementaParagrafo(0), ERangeError);
+    StampaInitVar(4);
+    IncrementaParagrafo(1);
+    EXPECT_EQ(GeneraIndiceParagrafo(), "5");
+    Rtf_CloseDoc(false, false, nullptr, true);
+}
+
+TEST(RtfDocumento, ErroriEdApertura)
+{
+    EXPECT_FALSE(Rtf_OpenDoc((Cartella() / "manca" / "x.rtf").string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1,
+                             "", false, false));
+    EXPECT_FALSE(Rtf_DocumentoAperto());
+    auto file = Cartella() / "tabelle.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, true, 0, 0, 0, 1, "", false, false));
+    std::array<int32_t, 60> l{};
+    std::array<int32_t, 60> a{};
+    std::array<bool, 60> g{};
+    std::array<std::string, 60> c{};
+    EXPECT_THROW(Rtf_RigaTabella(c, false), ESituazioneNonPrevista); // no layout yet
+    EXPECT_THROW(Rtf_ApriTabella(true, 1, 52, l, a, g), ERangeError);
+    EXPECT_THROW(Rtf_ApriTabella(true, 1, 5, std::span<const int32_t>(l.data(), 3), a, g), ERangeError);
+    l.fill(800);
+    Rtf_ApriTabella(true, 1, 2, l, a, g);
+    c[0] = "a";
+    c[1] = "b";
+    Rtf_RigaTabella(c, false);
+    Rtf_ChiudiTabella();
+    // After a close, rows continue with the last layout, and see the arrays as they are now.
+    l[0] = 3000;
+    Rtf_RigaTabella(c, false);
+    EXPECT_THROW(Rtf_UnisciCelle(1, 0, 0, 5), ERangeError);
+    Rtf_CloseDoc(false, false, nullptr, true);
+    auto testo = Leggi(file);
+    EXPECT_NE(testo.find("\\landscape"), std::string::npos);
+    EXPECT_NE(testo.find("\\cellx3000\\"), std::string::npos);
+    auto r = LeggiRtf(testo);
+    // Tables with no paragraph between them read as one.
+    ASSERT_EQ(r.blocchi.size(), 1u);
+    EXPECT_EQ(std::get<RtfLettoTabella>(r.blocchi[0]).righe.size(), 2u);
+}
+
+TEST(RtfDocumento, SaltoPaginaSoloSeNecessario)
+{
+    auto file = Cartella() / "salti.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    StampaSaltoPaginaSeNecessario(); // empty page: nothing
+    StampaCr3("uno");
+    StampaSaltoPaginaSeNecessario();
+    StampaSaltoPaginaSeNecessario();
+    StampaCr3("due");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    EXPECT_EQ(LeggiRtf(Leggi(file)).saltiPagina, 1);
+}
+
+TEST(RtfDocumento, MarcatoriInLinea)
+{
+    // The font markers are stored in data files: their bytes are fixed.
+    EXPECT_EQ(Rtf_Fa, "\xFF\x18");
+    EXPECT_EQ(Rtf_Ft, "\xFF\x14");
+    EXPECT_EQ(Rtf_Fc, "\xFF\x15");
+    EXPECT_EQ(Rtf_Fn, Rtf_Fc);
+    struct Caso {
+        std::string testo;
+        const char* atteso;
+    } casi[] = {
+        {Rtf_B1 + "g" + Rtf_B0, "{\\f0\\fs20\\b g}"},
+        {Rtf_I1 + "i" + Rtf_I0, "{\\f0\\fs20\\i i}"},
+        {Rtf_BI1 + "bi" + Rtf_BI0, "{\\f0\\fs20\\b\\i bi}"},
+        {Rtf_S1 + "s" + Rtf_S0, "{\\f0\\fs20\\ul s}"},
+        {"x" + Rtf_P1 + "p" + Rtf_P0, "{\\f0\\fs20\\sub p}"},
+        {"m" + Rtf_A1 + "2" + Rtf_A0, "{\\f0\\fs20\\super 2}"},
+        {Rtf_Fa + "Arial" + Rtf_Ft, "{\\f1\\fs20 Arial}"},
+        {Rtf_Fc + "Courier" + Rtf_Ft, "{\\f2\\fs20 Courier}"},
+        {Rtf_B1 + Rtf_I1 + Rtf_N + "n", "{\\f0\\fs20 n}"},
+        {Rtf_Fs + "p" + Rtf_Ft, "{\\f0\\fs20 \\u960\\'3f}"},
+        {"a{b}\\c\td", "{\\f0\\fs20 a\\{b\\}\\\\c\\tab d}"},
+    };
+    for (const auto& c : casi) {
+        auto file = Cartella() / "marcatori.rtf";
+        ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+        StampaCharSize = 10;
+        StampaGenCr3(c.testo);
+        // The plain write shows the text only: markers are not its business.
+        StampaCr3(Rtf_B1 + "piano");
+        Rtf_CloseDoc(false, false, nullptr, true);
+        auto testo = Leggi(file);
+        EXPECT_NE(testo.find(c.atteso), std::string::npos) << c.atteso << "\n" << testo;
+        EXPECT_NE(testo.find("{\\f0\\fs20 piano}"), std::string::npos);
+    }
+    // Cells of the markup-aware rows.
+    auto file = Cartella() / "celle.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    std::array<int32_t, 2> l{500, 500};
+    std::array<int32_t, 2> a{0, 2};
+    std::array<bool, 2> g{false, false};
+    Rtf_ApriTabella(false, 0, 2, l, a, g);
+    std::array<std::string, 2> c{"N" + Rtf_P1 + "Ed", Rtf_B1 + "x"};
+    Rtf_RigaTabellaGen(c, false);
+    Rtf_CloseDoc(false, false, nullptr, true);
+    auto testo = Leggi(file);
+    EXPECT_NE(testo.find("{\\f0\\fs20\\sub Ed}"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\\qr {\\f0\\fs20\\b x}"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("\\clbrdrt"), std::string::npos); // no borders asked
+}
