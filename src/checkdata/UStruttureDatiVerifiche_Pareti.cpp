@@ -1,0 +1,703 @@
+// Wall record, its two files (records and result blocks) and its outcomes.
+#include <limits>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checkdata {
+
+using vantor::EFileDanneggiato;
+using vantor::TFlusso;
+
+namespace {
+void ScriviPunto(TFlusso& s, const vantor::TPoint3DS& p)
+{
+    s.ScriviSingle(p.X);
+    s.ScriviSingle(p.Y);
+    s.ScriviSingle(p.Z);
+}
+vantor::TPoint3DS LeggiPunto(TFlusso& s)
+{
+    vantor::TPoint3DS p;
+    p.X = s.LeggiSingle();
+    p.Y = s.LeggiSingle();
+    p.Z = s.LeggiSingle();
+    return p;
+}
+template <class T>
+void ScriviImmagine(TFlusso& s, const T& r)
+{
+    s.ScriviBytes(&r, sizeof r);
+}
+template <class T>
+void LeggiImmagine(TFlusso& s, T& r)
+{
+    s.LeggiBytes(&r, sizeof r);
+}
+bool NormaDM05(uint8_t n) { return n == 2 || n == 3; }
+bool NormaDM08(uint8_t n) { return n == 5 || n == 6; }
+void ControllaPezzo(int numBlk, int max)
+{
+    if (numBlk < 1 || numBlk > max)
+        vantor::LanciaRangeError(numBlk, 1, max);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Result blocks.
+
+bool TDatiOut_Elem::HaSegnalazioni() const
+{
+    for (std::size_t b = 12; b <= 24; ++b)
+        if (Get<uint8_t>(ByteRisProgEtVer + b) != 0)
+            return true;
+    return false;
+}
+
+void TPareteNew::FileWrite(TFlusso& s) const
+{
+    s.ScriviBoolean(Eseguita);
+    if (DOP.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        throw vantor::EIntOverflow("elementi della parete");
+    s.ScriviInteger(static_cast<int32_t>(DOP.size()));
+    for (const auto& e : DOP)
+        e.Scrivi(s);
+    s.ScriviBoolean(EsitoGen);
+    s.ScriviBoolean(Eseguita_Inst);
+    DatiVer_Inst.Scrivi(s);
+}
+
+void TPareteNew::FileRead(TFlusso& s)
+{
+    Eseguita = s.LeggiBoolean();
+    const int32_t n = s.LeggiConteggio(TDatiOut_Elem::Dimensione);
+    DOP.assign(static_cast<std::size_t>(n), TDatiOut_Elem{});
+    for (auto& e : DOP)
+        e.Leggi(s);
+    EsitoGen = s.LeggiBoolean();
+    Eseguita_Inst = s.LeggiBoolean();
+    DatiVer_Inst.Leggi(s);
+}
+
+bool TPareteNew::EsitoVerifiche(int64_t i) const
+{
+    if (!Eseguita)
+        return true;
+    return vantor::At(DOP, i).Verificato();
+}
+
+bool TPareteGen::EsitoVerifiche() const
+{
+    if (!GetBoolean(Eseguita))
+        return true;
+    int n = 0;
+    for (Codice c : {byte_Ris_Prog_Vert, byte_Ris_Prog_Orizz, byte_PercArmVert_Sup_PrescrNorm,
+                     byte_PercArmOrizz_Sup_PrescrNorm, byte_NotPossibleDispArmVert_Comptbl_PrescrNorm,
+                     byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm, byte_ControlloTensioneCls,
+                     byte_ControlloTensioneTau_yx, byte_ControlloTensioni})
+        n += Cod(c);
+    return n == 0;
+}
+
+int TPareteGen::Avvisi() const
+{
+    return Cod(byte_DiametroArmOrizz_Magg_DefUtente) + Cod(byte_DiametroArmVert_Magg_DefUtente) +
+           Cod(byte_InteraxArmOrizz_Minore_DefUtente) + Cod(byte_InteraxArmVert_Minore_DefUtente);
+}
+
+std::size_t TPareteReg::OffSez(int numBlk)
+{
+    ControllaPezzo(numBlk, 10);
+    return 1 + DimSez * static_cast<std::size_t>(numBlk - 1);
+}
+
+bool TPareteReg::EsitoVerifiche(int numBlk) const
+{
+    if (!GetBoolean(0))
+        return true;
+    return Get<uint8_t>(OffSez(numBlk)) == 1;
+}
+
+bool EsitoVerificaMuraturaNtc(const uint8_t* p)
+{
+    if (p[0] == 0)
+        return true;
+    int n = 0;
+    for (int b : {9, 10, 31, 52, 77, 223, 252, 253})
+        n += p[b];
+    if (p[102] != 0)
+        for (int b : {103, 124, 145, 170})
+            n += p[b];
+    return n == 0;
+}
+
+bool EsitoVerificaMuraturaArmataPezzo(const uint8_t* p) { return p[120] == 0 && p[124] == 0; }
+
+bool EsitoVerificaMuraturaCodici(const uint8_t* p)
+{
+    int n = 0;
+    for (int b : {9, 30, 51, 76, 101, 126})
+        n += p[b];
+    return n == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Cross-laminated panel.
+
+bool TXlam::TestVerifica(bool eseguita, float coefficiente)
+{
+    return !eseguita || vantor::Matematica::confrS(coefficiente, 1.0, 2) <= 0;
+}
+
+namespace {
+int IndiceXlam(int i, int basso, int alto)
+{
+    if (i < basso || i > alto)
+        vantor::LanciaRangeError(i, basso, alto);
+    return i - basso;
+}
+} // namespace
+
+bool TXlam::RV_T_Eseguita(int i) const { return RV_T[IndiceXlam(i, 0, 2)].effettuata; }
+bool TXlam::RV_T_Esito(int i) const
+{
+    const auto& r = RV_T[IndiceXlam(i, 0, 2)];
+    return TestVerifica(r.effettuata, r.coefficiente_globale);
+}
+bool TXlam::RV_R_Eseguita(int i) const { return RV_R[IndiceXlam(i, 1, 2)].effettuata; }
+bool TXlam::RV_R_Esito(int i) const
+{
+    const auto& r = RV_R[IndiceXlam(i, 1, 2)];
+    return TestVerifica(r.effettuata, r.coefficiente_globale);
+}
+bool TXlam::RV_D_Eseguita(int i) const { return RV_D[IndiceXlam(i, 0, 2)].effettuata; }
+bool TXlam::RV_D_Esito(int i) const
+{
+    const auto& r = RV_D[IndiceXlam(i, 0, 2)];
+    return TestVerifica(r.effettuata, r.coefficiente_globale);
+}
+bool TXlam::RV_T_Eseguita() const { return RV_T_Eseguita(0) || RV_T_Eseguita(1) || RV_T_Eseguita(2); }
+bool TXlam::RV_R_Eseguita() const { return RV_R_Eseguita(1) || RV_R_Eseguita(2); }
+bool TXlam::RV_D_Eseguita() const { return RV_D_Eseguita(0) || RV_D_Eseguita(1) || RV_D_Eseguita(2); }
+bool TXlam::RV_T_Esito() const { return RV_T_Esito(0) && RV_T_Esito(1) && RV_T_Esito(2); }
+bool TXlam::RV_R_Esito() const { return RV_R_Esito(1) && RV_R_Esito(2); }
+bool TXlam::RV_D_Esito() const { return RV_D_Esito(0) && RV_D_Esito(1) && RV_D_Esito(2); }
+bool TXlam::EsitoVerifiche() const
+{
+    return RVx_Esito() && RVy_Esito() && RV_T_Esito() && RV_R_Esito() && RV_D_Esito() && RV_StabX_Esito() &&
+           RV_StabY_Esito();
+}
+
+// ---------------------------------------------------------------------------
+// Wall record.
+
+void TParete::ScriviTesta(TFlusso& s) const
+{
+    s.ScriviByte(Piano);
+    s.ScriviSmallInt(Telaio);
+    s.ScriviSmallInt(Travata);
+    s.ScriviSingle(Spess);
+    s.ScriviSingle(H);
+    s.ScriviSingle(HTot);
+    s.ScriviBoolean(ElemBase);
+    VetHpia.Scrivi(s);
+    s.ScriviByte(PianoTerra);
+    s.ScriviByte(PiaEstrSup);
+    s.ScriviByte(PiaEstrInf);
+    s.ScriviSmallInt(NumParBase);
+    s.ScriviSingle(Luce);
+    for (int32_t v : {Ni, Nf, PNi, PNf})
+        s.ScriviInteger(v);
+    for (const auto* p : {&Pi, &Pf, &Pai, &Paf})
+        ScriviPunto(s, *p);
+    for (float v : {ConIn, ConFi, ConIn3D, ConFi3D})
+        s.ScriviSingle(v);
+    for (uint8_t v : {NatPilIn, NatPilFi, NatPilIn2, NatPilFi2})
+        s.ScriviByte(v);
+    s.ScriviSingle(ConVerIn);
+    s.ScriviSingle(ConVerFi);
+    Elem.FileWrite(s);
+    s.ScriviByte(AndaturaO);
+    s.ScriviByte(AndaturaV);
+    s.ScriviByte(TipoElementoPGA);
+    for (const auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Scrivi(s);
+    s.ScriviSingle(Cop);
+    s.ScriviBoolean(ArmUniform);
+    s.ScriviBoolean(NodoPiedeFondazione);
+    s.ScriviByte(EsitoVerifica);
+    s.ScriviByte(NumPezzi);
+    s.ScriviInt64(PosRisVer);
+    s.ScriviByte(Mater);
+    switch (Mater) {
+    case MatCA:
+        s.ScriviBoolean(NewVer);
+        if (NewVer) {
+            if (PresTravAcc < 0 || PresTravAcc > 100)
+                vantor::LanciaRangeError(PresTravAcc, 0, 100);
+            s.ScriviBoolean(Sismica);
+            s.ScriviInteger(PresTravAcc);
+            for (int i = 1; i <= PresTravAcc; ++i)
+                s.ScriviInteger(vIndTravAcc[i]);
+        } else {
+            s.ScriviBoolean(FormaGenerica);
+        }
+        break;
+    case MatLegno:
+        ScriviImmagine(s, Xlam);
+        break;
+    case MatMuratura:
+        Luci.Scrivi(s);
+        s.ScriviByte(TipoMuratura);
+        if (TipoMuratura == TMuratura_Norm)
+            s.ScriviByte(Normativa);
+        else if (TipoMuratura == TMuratura_Tel)
+            s.ScriviByte(Normativa_Tel);
+        else if (TipoMuratura == TMuratura_NL)
+            s.ScriviByte(Normativa_NL);
+        break;
+    default:
+        break;
+    }
+}
+
+void TParete::LeggiTesta(TFlusso& s)
+{
+    Piano = s.LeggiByte();
+    Telaio = s.LeggiSmallInt();
+    Travata = s.LeggiSmallInt();
+    Spess = s.LeggiSingle();
+    H = s.LeggiSingle();
+    HTot = s.LeggiSingle();
+    ElemBase = s.LeggiBoolean();
+    VetHpia.Leggi(s);
+    PianoTerra = s.LeggiByte();
+    PiaEstrSup = s.LeggiByte();
+    PiaEstrInf = s.LeggiByte();
+    NumParBase = s.LeggiSmallInt();
+    Luce = s.LeggiSingle();
+    for (int32_t* v : {&Ni, &Nf, &PNi, &PNf})
+        *v = s.LeggiInteger();
+    for (auto* p : {&Pi, &Pf, &Pai, &Paf})
+        *p = LeggiPunto(s);
+    for (float* v : {&ConIn, &ConFi, &ConIn3D, &ConFi3D})
+        *v = s.LeggiSingle();
+    for (uint8_t* v : {&NatPilIn, &NatPilFi, &NatPilIn2, &NatPilFi2})
+        *v = s.LeggiByte();
+    ConVerIn = s.LeggiSingle();
+    ConVerFi = s.LeggiSingle();
+    Elem.FileRead(s);
+    AndaturaO = s.LeggiByte();
+    AndaturaV = s.LeggiByte();
+    TipoElementoPGA = s.LeggiByte();
+    for (auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Leggi(s);
+    Cop = s.LeggiSingle();
+    ArmUniform = s.LeggiBoolean();
+    NodoPiedeFondazione = s.LeggiBoolean();
+    EsitoVerifica = s.LeggiByte();
+    NumPezzi = s.LeggiByte();
+    PosRisVer = s.LeggiInt64();
+    Mater = s.LeggiByte();
+    switch (Mater) {
+    case MatCA:
+        NewVer = s.LeggiBoolean();
+        if (NewVer) {
+            Sismica = s.LeggiBoolean();
+            const int32_t n = s.LeggiInteger();
+            if (n < 0 || n > 100)
+                throw EFileDanneggiato("File danneggiato: numero di travi di accoppiamento non valido (" +
+                                       std::to_string(n) + ")");
+            PresTravAcc = n;
+            for (int i = 1; i <= n; ++i)
+                vIndTravAcc[i] = s.LeggiInteger();
+        } else {
+            FormaGenerica = s.LeggiBoolean();
+        }
+        break;
+    case MatLegno:
+        LeggiImmagine(s, Xlam);
+        break;
+    case MatMuratura:
+        Luci.Leggi(s);
+        TipoMuratura = s.LeggiByte();
+        if (TipoMuratura == TMuratura_Norm)
+            Normativa = s.LeggiByte();
+        else if (TipoMuratura == TMuratura_Tel)
+            Normativa_Tel = s.LeggiByte();
+        else if (TipoMuratura == TMuratura_NL)
+            Normativa_NL = s.LeggiByte();
+        break;
+    default:
+        break;
+    }
+}
+
+void TParete::ScriviRisultati(TFlusso& s) const
+{
+    switch (Mater) {
+    case MatCA:
+        if (NewVer) {
+            New_Slu.FileWrite(s);
+            New_Slc.FileWrite(s);
+            New_Sld.FileWrite(s);
+        } else if (FormaGenerica) {
+            Ge_slu.Scrivi(s);
+            Ge_slc.Scrivi(s);
+            Ge_sld.Scrivi(s);
+        } else {
+            s.ScriviBoolean(ColonnaRegolare);
+            s.ScriviByte(NumFori_M2);
+            s.ScriviByte(NumFerriNonLegati);
+            Luci_M2.Scrivi(s);
+            Posizioni_M2.Scrivi(s);
+            PosizioniFori.Scrivi(s);
+            s.ScriviBoolean(ZonaConf);
+            ScriviImmagine(s, Arm_Vert);
+            ScriviImmagine(s, Arm_Orizz);
+            ScriviImmagine(s, Arm_Legature);
+            Re_Slu.Scrivi(s);
+            Re_Slc.Scrivi(s);
+            Re_Sld.Scrivi(s);
+        }
+        break;
+    case MatMuratura:
+        switch (TipoMuratura) {
+        case TMuratura_Norm:
+            if (NormaDM05(Normativa))
+                VerMurDM05.Scrivi(s);
+            else if (NormaDM08(Normativa))
+                VerMurDM08.Scrivi(s);
+            break;
+        case TMuratura_Tel:
+            if (NormaDM08(Normativa_Tel))
+                VerMurTelDM08.Scrivi(s);
+            break;
+        case TMuratura_Arm:
+            VerMurArm.Scrivi(s);
+            break;
+        case TMuratura_Arm_Tel:
+            VerMurArmTel.Scrivi(s);
+            break;
+        case TMuratura_NL:
+            if (NormaDM08(Normativa_NL)) {
+                VerMurNLDM08.Scrivi(s);
+                s.ScriviByte(VerMurNLDM08_NumFess);
+                VerMurNLDM08_fess.Scrivi(s);
+            }
+            break;
+        case TMuratura_CS:
+            VerMurNLCS.Scrivi(s);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TParete::LeggiRisultati(TFlusso& s)
+{
+    switch (Mater) {
+    case MatCA:
+        if (NewVer) {
+            New_Slu.FileRead(s);
+            New_Slc.FileRead(s);
+            New_Sld.FileRead(s);
+        } else if (FormaGenerica) {
+            Ge_slu.Leggi(s);
+            Ge_slc.Leggi(s);
+            Ge_sld.Leggi(s);
+        } else {
+            ColonnaRegolare = s.LeggiBoolean();
+            NumFori_M2 = s.LeggiByte();
+            NumFerriNonLegati = s.LeggiByte();
+            Luci_M2.Leggi(s);
+            Posizioni_M2.Leggi(s);
+            PosizioniFori.Leggi(s);
+            ZonaConf = s.LeggiBoolean();
+            LeggiImmagine(s, Arm_Vert);
+            LeggiImmagine(s, Arm_Orizz);
+            LeggiImmagine(s, Arm_Legature);
+            Re_Slu.Leggi(s);
+            Re_Slc.Leggi(s);
+            Re_Sld.Leggi(s);
+        }
+        break;
+    case MatMuratura:
+        switch (TipoMuratura) {
+        case TMuratura_Norm:
+            if (NormaDM05(Normativa))
+                VerMurDM05.Leggi(s);
+            else if (NormaDM08(Normativa))
+                VerMurDM08.Leggi(s);
+            break;
+        case TMuratura_Tel:
+            if (NormaDM08(Normativa_Tel))
+                VerMurTelDM08.Leggi(s);
+            break;
+        case TMuratura_Arm:
+            VerMurArm.Leggi(s);
+            break;
+        case TMuratura_Arm_Tel:
+            VerMurArmTel.Leggi(s);
+            break;
+        case TMuratura_NL:
+            if (NormaDM08(Normativa_NL)) {
+                VerMurNLDM08.Leggi(s);
+                VerMurNLDM08_NumFess = s.LeggiByte();
+                VerMurNLDM08_fess.Leggi(s);
+            }
+            break;
+        case TMuratura_CS:
+            VerMurNLCS.Leggi(s);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int64_t TParete::FileSize()
+{
+    TAperturaAutomatica a(FilePareti());
+    return FilePareti().Conteggio();
+}
+
+void TParete::FileRead(int64_t numrec)
+{
+    auto& f = FilePareti();
+    TAperturaAutomatica a(f);
+    const int64_t p = f.PosizioneLettura(numrec);
+    if (p == 0)
+        return;
+    auto tmp = std::make_unique<TParete>(*this);
+    f.Flusso().Posiziona(p);
+    tmp->LeggiTesta(f.Flusso());
+    if (tmp->EsitoVerifica != EV_None) {
+        auto& r = f.Compagno();
+        if (tmp->PosRisVer < 0 || tmp->PosRisVer >= r.Dimensione())
+            throw EFileDanneggiato("File danneggiato o incompleto: risultati della parete " + std::to_string(numrec) +
+                                   " oltre la fine del file");
+        r.Posiziona(tmp->PosRisVer);
+        tmp->LeggiRisultati(r);
+    }
+    *this = std::move(*tmp);
+}
+
+void TParete::FileWrite(int64_t numrec)
+{
+    auto& f = FilePareti();
+    TAperturaAutomatica a(f);
+    TFileRisultati::ControllaIndice(numrec);
+    auto& r = f.Compagno();
+    const int64_t pos = EsitoVerifica != EV_None ? r.Dimensione() : 0;
+    TScrittoreRecord w;
+    const int64_t vecchiaPos = PosRisVer;
+    PosRisVer = pos;
+    try {
+        ScriviTesta(w.Corpo);
+        ScriviRecordSerializzato(f, numrec, w, [](TFlusso& s, int64_t p) {
+            auto tmp = std::make_unique<TParete>();
+            s.Posiziona(p);
+            tmp->LeggiTesta(s);
+            return s.Posizione() - p;
+        });
+    } catch (...) {
+        PosRisVer = vecchiaPos;
+        throw;
+    }
+    if (EsitoVerifica != EV_None) {
+        r.Posiziona(pos);
+        ScriviRisultati(r);
+    }
+}
+
+void TParete::Truncate(int64_t numrec)
+{
+    auto& f = FilePareti();
+    TAperturaAutomatica a(f);
+    f.ScriviConteggio(numrec);
+}
+
+void TParete::Clear()
+{
+    *this = TParete{};
+    Mater = 0;
+}
+
+void TParete::AzzeraRisultatiVerifiche()
+{
+    EsitoVerifica = EV_None;
+    TipoElementoPGA = TEPGA_Non_Elaborato;
+    for (auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Azzera();
+    PosRisVer = 0;
+    switch (Mater) {
+    case MatCA:
+        if (NewVer) {
+            New_Slu.Clear();
+            New_Slc.Clear();
+            New_Sld.Clear();
+        } else if (FormaGenerica) {
+            Ge_slu.Azzera();
+            Ge_slc.Azzera();
+            Ge_sld.Azzera();
+        } else {
+            Re_Slu.Azzera();
+            Re_Slc.Azzera();
+            Re_Sld.Azzera();
+        }
+        break;
+    case MatLegno:
+        Xlam.AzzeraRisultatiVerifiche();
+        break;
+    case MatMuratura:
+        switch (TipoMuratura) {
+        case TMuratura_Norm:
+            if (NormaDM05(Normativa))
+                VerMurDM05.Azzera();
+            else if (NormaDM08(Normativa))
+                VerMurDM08.Azzera();
+            break;
+        case TMuratura_Arm:
+            VerMurArm.Azzera();
+            break;
+        case TMuratura_CS:
+            VerMurNLCS.Azzera();
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool TParete::EsitoVerificheBlocco(int numBlk) const
+{
+    switch (Mater) {
+    case MatMuratura:
+        switch (TipoMuratura) {
+        case TMuratura_Arm:
+            ControllaPezzo(numBlk, 20);
+            return EsitoVerificaMuraturaArmataPezzo(VerMurArm.data() + 156 * static_cast<std::size_t>(numBlk - 1));
+        case TMuratura_Norm:
+            if (NormaDM05(Normativa)) {
+                ControllaPezzo(numBlk, 20);
+                return EsitoVerificaMuraturaCodici(VerMurDM05.data() + 151 * static_cast<std::size_t>(numBlk - 1));
+            }
+            if (NormaDM08(Normativa)) {
+                ControllaPezzo(numBlk, 20);
+                const uint8_t* pezzo = VerMurDM08.data() + 975 * static_cast<std::size_t>(numBlk - 1);
+                int n = EsitoVerificaMuraturaNtc(pezzo) ? 0 : 1;
+                for (int k = 1; k <= 2; ++k) {
+                    const uint8_t* parte = pezzo + 325 * k;
+                    if (parte[0] != 0 && !EsitoVerificaMuraturaNtc(parte))
+                        ++n;
+                }
+                return n == 0;
+            }
+            return true;
+        default:
+            return true;
+        }
+    case MatCA: {
+        int n = 0;
+        if (NewVer) {
+            for (const auto* b : {&New_Slu, &New_Slc, &New_Sld})
+                if (b->Eseguita && !b->EsitoVerifiche(numBlk))
+                    ++n;
+        } else if (FormaGenerica) {
+            for (const auto* b : {&Ge_slu, &Ge_slc, &Ge_sld})
+                if (b->GetBoolean(TPareteGen::Eseguita) && !b->EsitoVerifiche())
+                    ++n;
+        } else {
+            for (const auto* b : {&Re_Slu, &Re_Slc, &Re_Sld})
+                if (b->GetBoolean(0) && !b->EsitoVerifiche(numBlk))
+                    ++n;
+        }
+        return n == 0;
+    }
+    default:
+        return true;
+    }
+}
+
+bool TParete::EsitoVerifiche() const
+{
+    switch (Mater) {
+    case MatLegno:
+        return Xlam.EsitoVerifiche();
+    case MatMuratura: {
+        int n = 0;
+        for (int k = 1; k <= NumPezzi; ++k)
+            if (!EsitoVerificheBlocco(k))
+                ++n;
+        return n == 0;
+    }
+    case MatCA: {
+        if (NewVer) {
+            int n = 0;
+            for (std::size_t k = 0; k < New_Slu.DOP.size(); ++k)
+                if (!EsitoVerificheBlocco(static_cast<int>(k)))
+                    ++n;
+            if (New_Slu.Eseguita_Inst && !New_Slu.DatiVer_Inst.GetBoolean(TPareteNew::Inst_EsitoOut))
+                ++n;
+            return n == 0;
+        }
+        if (FormaGenerica)
+            return EsitoVerificheBlocco(1);
+        if (NumPezzi == 0)
+            return true;
+        int n = 0;
+        for (int k = 1; k <= NumPezzi; ++k)
+            if (!EsitoVerificheBlocco(k))
+                ++n;
+        return n == 0;
+    }
+    default:
+        return true;
+    }
+}
+
+bool TParete::EsistonoSegnalazioniParete() const
+{
+    switch (Mater) {
+    case MatMuratura:
+        if (TipoMuratura != TMuratura_Arm)
+            return false;
+        for (int k = 1; k <= NumPezzi; ++k) {
+            ControllaPezzo(k, 20);
+            if (VerMurArm.Get<uint8_t>(156 * static_cast<std::size_t>(k - 1) + 121) != 0)
+                return true;
+        }
+        return false;
+    case MatCA:
+        if (NewVer) {
+            for (const auto& e : New_Slu.DOP)
+                if (e.HaSegnalazioni())
+                    return true;
+            return false;
+        }
+        if (FormaGenerica)
+            return Ge_slu.Avvisi() > 0;
+        for (int k = 1; k <= NumPezzi; ++k) {
+            const std::size_t o = TPareteReg::OffSez(k);
+            for (std::size_t b = 13; b <= 25; ++b)
+                if (Re_Slu.Get<uint8_t>(o + b) != 0)
+                    return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace checkdata

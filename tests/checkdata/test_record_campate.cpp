@@ -1,0 +1,274 @@
+#include "CartellaLavoro.h"
+
+using namespace checkdata;
+
+namespace {
+TListaElem Lista(int n)
+{
+    TListaElem l;
+    l.SettaLen(n);
+    for (int i = 1; i <= n; ++i) {
+        l.Id[i] = {100 + i, 2, i};
+        l.Luci[i] = 150.0f * i;
+        l.NSez[i] = 9;
+        l.NonInvert[i] = 1;
+        l.Segmenti[i] = 3;
+    }
+    for (int j = 1; j <= n + 1; ++j) {
+        l.Quote[j] = 10.0f * j;
+        l.Nodi[j] = 50 + j;
+    }
+    return l;
+}
+
+std::unique_ptr<TCampata> Campata(uint8_t mater, int nAste)
+{
+    auto c = std::make_unique<TCampata>();
+    c->Piano = 3;
+    c->Telaio = -2;
+    c->Forma = u'R';
+    c->Luce = 450.5f;
+    c->Pf = {1, 2, 3};
+    c->Aste = Lista(nAste);
+    c->PGALamda_Slc.Azzera();
+    c->Mensola = true;
+    c->VerSle.Qf = true;
+    c->EsitoVerifica = EV_OKNOGRAF;
+    c->Mater = mater;
+    return c;
+}
+
+void PreparaAcciaio(TCampataColonnaMeSlu& b, uint8_t nSez, int32_t fallite)
+{
+    b.Eseguita = true;
+    b.Geom.Sez.resize(nSez);
+    b.Az.StatiSez.resize(nSez);
+    b.Input.SetTipoAstaTravata(4);
+    b.Output.SetNumVerificheFallite(fallite);
+    b.Range.SetCella(0, {1, 2, 3});
+}
+} // namespace
+
+using RecordCampate = CartellaLavoro;
+
+TEST(ListaElem, FormaSuDiscoEDimensioni)
+{
+    struct {
+        int n;
+        int64_t byte;
+    } casi[] = {{0, 4}, {1, 43}, {2, 4 + 46 + 24}};
+    for (const auto& c : casi) {
+        vantor::TFlussoMemoria s;
+        const TListaElem l = Lista(c.n);
+        l.FileWrite(s);
+        EXPECT_EQ(s.Dimensione(), c.byte) << c.n;
+        s.Posiziona(0);
+        TListaElem r = Lista(5);
+        r.FileRead(s);
+        EXPECT_EQ(r, l) << c.n;
+        EXPECT_EQ(r.Conta(), c.n);
+    }
+    TListaElem l;
+    l.Azzera();
+    l.Aggiungi();
+    EXPECT_EQ(l.Conta(), 1);
+    EXPECT_EQ(l.Id.size(), 2u);
+    EXPECT_EQ(l.Quote.size(), 3u);
+}
+
+TEST(ListaElem, ConteggiDanneggiatiRifiutati)
+{
+    for (int32_t n : {-1, 1000000}) {
+        vantor::TFlussoMemoria s;
+        s.ScriviInteger(n);
+        s.ScriviZeri(40);
+        s.Posiziona(0);
+        TListaElem l;
+        EXPECT_THROW(l.FileRead(s), vantor::EFileDanneggiato) << n;
+    }
+}
+
+TEST(ElemsAsteVerif, Dimensionamento)
+{
+    TElemsAsteVerif e;
+    e.Ridimenziona(3);
+    EXPECT_EQ(e.NodiInp.size(), 4u);
+    EXPECT_EQ(e.IdGlob.size(), 3u);
+    e.IdGlob[2] = 7;
+    e.Incrementa();
+    EXPECT_EQ(e.IdGlob.size(), 4u);
+    EXPECT_EQ(e.IdGlob[2], 7);
+    e.Ridimenziona(0);
+    EXPECT_TRUE(e.NodiInp.empty());
+    EXPECT_TRUE(e.AlzoRad.empty());
+    e.Num = std::numeric_limits<int32_t>::max();
+    EXPECT_THROW(e.Incrementa(), vantor::EIntOverflow);
+}
+
+TEST_F(RecordCampate, DimensioniSuDisco)
+{
+    struct {
+        uint8_t mater;
+        int aste;
+        int64_t byte;
+    } casi[] = {
+        {MatCA, 2, 283476},           // 395 + 4 + 46 + 24 + 283,007
+        {MatAcciaio, 0, 395 + 4 + 27}, // three blocks never run
+        {MatLegno, 1, 395 + 43 + 27},
+        {MatMuratura, 0, 395 + 4},
+        {1, 0, 395 + 4},
+    };
+    int i = 0;
+    int64_t inizio = 80008;
+    for (const auto& c : casi) {
+        Campata(c.mater, c.aste)->FileWrite(i);
+        const int64_t fine = Dim(".Campate");
+        EXPECT_EQ(fine - inizio, c.byte) << int(c.mater);
+        inizio = fine;
+        ++i;
+    }
+    EXPECT_TRUE(std::filesystem::exists(File(".Campate2")));
+}
+
+TEST_F(RecordCampate, AndataERitornoCalcestruzzo)
+{
+    auto c = Campata(MatCA, 2);
+    c->Mat_CA.V().Set<float>(TCampata_Mat_CA::MomResEstrmiTrave + 8, 123.5f);
+    c->Mat_CA.PreFle(1).SetB(TCampataPreFleSLU::EsitoVerificaSlu + 3, 1);
+    c->Mat_CA.Norm.Set<uint8_t>(TCampata_Mat_CA::Dimensione - 1, 0xAB);
+    c->FileWrite(4);
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(4);
+    EXPECT_EQ(l->Aste, c->Aste);
+    EXPECT_EQ(l->Pf, c->Pf);
+    EXPECT_EQ(l->Forma, u'R');
+    EXPECT_EQ(l->Telaio, -2);
+    EXPECT_TRUE(l->Mensola);
+    EXPECT_TRUE(l->VerSle.Qf);
+    EXPECT_EQ(l->EsitoVerifica, EV_OKNOGRAF);
+    EXPECT_EQ(l->Mat_CA.Norm, c->Mat_CA.Norm);
+    EXPECT_FALSE(l->PGALamda_Slc.Trovata());
+
+    // Head only: the blocks in memory stay as they are.
+    auto h = std::make_unique<TCampata>();
+    h->Mat_CA.Norm.Set<uint8_t>(0, 9);
+    h->FileRead(4, true);
+    EXPECT_EQ(h->Mat_CA.Norm.Get<uint8_t>(0), 9);
+    EXPECT_EQ(h->Luce, c->Luce);
+
+    // Head-only rewrite keeps the stored block.
+    c->Luce = 1.0f;
+    c->Mat_CA.Norm.Azzera();
+    c->FileWrite(4, true);
+    l->FileRead(4);
+    EXPECT_EQ(l->Luce, 1.0f);
+    EXPECT_EQ(l->Mat_CA.Norm.Get<uint8_t>(TCampata_Mat_CA::Dimensione - 1), 0xAB);
+}
+
+TEST_F(RecordCampate, RisultatiAcciaioFuoriDalRecord)
+{
+    TCampata::FileApri(true);
+    auto c = Campata(MatAcciaio, 1);
+    PreparaAcciaio(c->Mat_ME.Slu, 2, 0);
+    PreparaAcciaio(c->Mat_ME.Sld, 2, 1);
+    // First write of a record with run blocks: the payloads go after the record.
+    c->FileWrite(0);
+    const int64_t lungRecord = 395 + 43 + 27;
+    EXPECT_EQ(c->Mat_ME.Slu.IndRis, 80008 + lungRecord);
+    EXPECT_EQ(c->Mat_ME.Slc.IndRis, 0);
+    EXPECT_EQ(c->Mat_ME.Sld.IndRis, 80008 + lungRecord + c->Mat_ME.Slu.DimensionePayload());
+    const int64_t dim = Dim(".Campate");
+    EXPECT_EQ(dim, 80008 + lungRecord + 2 * c->Mat_ME.Slu.DimensionePayload());
+
+    // Rewritten in place: same offsets, same size.
+    c->Mat_ME.Sld.Output.SetNumVerificheFallite(0);
+    c->FileWrite(0);
+    EXPECT_EQ(Dim(".Campate"), dim);
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(0);
+    EXPECT_EQ(l->Mat_ME.Sld.IndRis, c->Mat_ME.Sld.IndRis);
+    EXPECT_EQ(l->Mat_ME.Sld.Output.NumVerificheFallite(), 0);
+    EXPECT_EQ(l->Mat_ME.Slu.Input.TipoAstaTravata(), 4);
+    EXPECT_EQ(l->Mat_ME.Slu.Geom.NumSez(), 2);
+    EXPECT_EQ(l->Mat_ME.Slu.Range.Cella(0).Num, 3);
+    EXPECT_FALSE(l->Mat_ME.Slc.Eseguita);
+
+    // A second record placed after, then the first record's results reset:
+    // the next write appends a fresh payload.
+    Campata(MatCA, 0)->FileWrite(1);
+    const int64_t dim2 = Dim(".Campate");
+    c->AzzeraRisultatiVerifiche();
+    EXPECT_EQ(c->Mat_ME.Slu.IndRis, 0);
+    c->FileWrite(0);
+    EXPECT_EQ(Dim(".Campate"), dim2);
+    PreparaAcciaio(c->Mat_ME.Slu, 2, 0);
+    c->FileWrite(0);
+    EXPECT_EQ(c->Mat_ME.Slu.IndRis, dim2);
+    EXPECT_EQ(Dim(".Campate"), dim2 + c->Mat_ME.Slu.DimensionePayload());
+    TCampata::FileChiudi();
+}
+
+TEST_F(RecordCampate, PayloadConAltreSezioniRifiutato)
+{
+    auto c = Campata(MatLegno, 0);
+    c->Mat_LE.Slu.Eseguita = true;
+    c->Mat_LE.Slu.Inp_Geom.Sez.resize(1);
+    c->Mat_LE.Slu.Inp_Az.StatiSez.resize(1);
+    c->Mat_LE.Slu.Risultati.SetCompletata(true);
+    c->FileWrite(0);
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(0);
+    EXPECT_TRUE(l->Mat_LE.Slu.Risultati.Completata());
+    EXPECT_EQ(l->Mat_LE.Slu.Inp_Geom.NumSez(), 1);
+    c->Mat_LE.Slu.Inp_Geom.Sez.resize(3);
+    c->Mat_LE.Slu.Inp_Az.StatiSez.resize(3);
+    EXPECT_THROW(c->FileWrite(0), vantor::EMovra);
+}
+
+TEST_F(RecordCampate, ClassificazioneEMomentiResistenti)
+{
+    auto c = Campata(MatLegno, 0);
+    c->Forma = u'Z';
+    EXPECT_TRUE(c->ePrem());
+    EXPECT_TRUE(c->ePremoTbs());
+    EXPECT_FALSE(c->eSer());
+    double mx = 5, my = 5, rx = 7, ry = 8;
+    c->LeggeMomentiResistenti(true, mx, my, rx, ry);
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(my, 0);
+    EXPECT_EQ(rx, 7);
+    EXPECT_EQ(ry, 8);
+    c->Mater = MatCA;
+    c->Mat_CA.V().Set<float>(TCampata_Mat_CA::MomResEstrmiTrave + 8, 11.0f);
+    c->Mat_CA.V().Set<float>(TCampata_Mat_CA::MomResEstrmiTrave + 12, 12.0f);
+    c->LeggeMomentiResistenti(false, mx, my, rx, ry);
+    EXPECT_EQ(mx, 11);
+    EXPECT_EQ(my, 12);
+    EXPECT_FALSE(c->eDiAccoppiamento());
+    c->Mat_CA.TraAccB().SetBool(TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    EXPECT_TRUE(c->eDiAccoppiamento());
+}
+
+TEST_F(RecordCampate, AzzeramentoCalcestruzzo)
+{
+    auto c = Campata(MatCA, 0);
+    auto v = c->Mat_CA.V();
+    v.Set<float>(TCampata_Mat_CA::MomResEstrmiTrave, 3.0f);
+    c->Mat_CA.CedSLD().SetB(TCedimentoSLD::Cod_sld, 2);
+    c->Mat_CA.PortFond(1).SetB(5, 1);
+    c->Mat_CA.RisSchiaccB().SetB(0, 1);
+    c->Mat_CA.PreFle(0).SetB(0, 1);
+    c->Mat_CA.Taglio(2).SetB(0, 1);
+    c->Mat_CA.TraAccB().SetB(0, 1);
+    c->AzzeraRisultatiVerifiche();
+    EXPECT_EQ(v.Get<float>(TCampata_Mat_CA::MomResEstrmiTrave), 3.0f);
+    EXPECT_EQ(c->Mat_CA.CedSLD().B(TCedimentoSLD::Cod_sld), 2);
+    EXPECT_EQ(c->Mat_CA.PortFond(1).B(5), 1);
+    EXPECT_EQ(c->Mat_CA.RisSchiaccB().B(0), 1);
+    EXPECT_EQ(c->Mat_CA.PreFle(0).B(0), 0);
+    EXPECT_EQ(c->Mat_CA.Taglio(2).B(0), 0);
+    EXPECT_EQ(c->Mat_CA.TraAccB().B(0), 0);
+    EXPECT_EQ(c->Mat_CA.SleB().Comb(1).Get<float>(TCampataSLErfq::CedMinTot), std::numeric_limits<float>::lowest());
+    EXPECT_FALSE(c->PGALamda_Slv.Trovata());
+    EXPECT_EQ(c->EsitoVerifica, EV_None);
+}
