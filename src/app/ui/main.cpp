@@ -1,11 +1,33 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QStringList>
+
+#include "app/ui/UFormPrincipale.h"
+#include "platform/ui/DialoghiQt.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Movra - Vers 2026.1.1");
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Movra"));
+    // Qt's own texts (file choosers, standard buttons) in Italian when the
+    // translations are installed.
+    QTranslator traduzioneQt;
+    if (traduzioneQt.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioneQt);
+    vantor::InstallaInterfacceQt();
+
+    TCollegamentiPrincipale collegamenti;
+    // The archive named on the command line is opened at the first show by
+    // the initial-archive handling of the archive manager.
+    const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() > 1)
+        collegamenti.archivioRigaComando = std::filesystem::path(argomenti.at(1).toStdString());
+
+    TFormPrincipale FormPrincipale(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
+                                   std::move(collegamenti));
+    FormPrincipale.show();
     return app.exec();
 }

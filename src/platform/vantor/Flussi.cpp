@@ -213,12 +213,18 @@ void TFlussoFile::ScriviBytes(const void* dati, std::size_t n)
 {
     if (!scrittura_)
         throw EErroreIO("Il file \"" + percorso_.string() + "\" è aperto in sola lettura");
+    if (ultima_ == Operazione::Lettura)
+        fseeko(f_, 0, SEEK_CUR);
+    ultima_ = Operazione::Scrittura;
     if (n > 0 && std::fwrite(dati, 1, n, f_) != n)
         throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
 }
 
 void TFlussoFile::LeggiBytes(void* dati, std::size_t n)
 {
+    if (ultima_ == Operazione::Scrittura)
+        fseeko(f_, 0, SEEK_CUR);
+    ultima_ = Operazione::Lettura;
     if (n > 0 && std::fread(dati, 1, n, f_) != n)
         throw EFileDanneggiato("File danneggiato o incompleto: \"" + percorso_.filename().string() + "\"");
 }
@@ -232,6 +238,7 @@ void TFlussoFile::Posiziona(int64_t pos)
 {
     if (pos < 0 || fseeko(f_, static_cast<off_t>(pos), SEEK_SET) != 0)
         throw ERangeError("posizione " + std::to_string(pos));
+    ultima_ = Operazione::Nessuna;
 }
 
 int64_t TFlussoFile::Dimensione() const
@@ -273,13 +280,19 @@ void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
 
 std::vector<uint8_t> CaricaFile(const fs::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
+    std::error_code ec;
+    std::ifstream in;
+    if (!fs::is_directory(p, ec))
+        in.open(p, std::ios::binary);
     if (!in)
         throw EErroreIO("Impossibile aprire il file \"" + p.string() + "\"");
-    std::vector<uint8_t> dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw EErroreIO("Errore di lettura del file \"" + p.string() + "\"");
-    return dati;
+    try {
+        std::vector<uint8_t> dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.bad())
+            return dati;
+    } catch (const std::ios_base::failure&) {
+    }
+    throw EErroreIO("Errore di lettura del file \"" + p.string() + "\"");
 }
 
 } // namespace vantor

@@ -137,6 +137,8 @@ private:
     std::FILE* f_ = nullptr;
     std::filesystem::path percorso_;
     bool scrittura_ = false;
+    // stdio needs a seek between a read and a following write (and back)
+    enum class Operazione { Nessuna, Lettura, Scrittura } ultima_ = Operazione::Nessuna;
 };
 
 // Writes `dati` to p through a temporary file beside it and a rename: p holds

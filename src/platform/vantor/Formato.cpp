@@ -37,48 +37,128 @@ std::string conMigliaia(const std::string& s)
     return s.substr(0, inizio) + out + s.substr(punto);
 }
 
+// The decimal digits of |v| as the program has always rounded them: the value
+// is first taken to 18 significant digits, then cut at the wanted place with
+// halves rounded away from zero (0.125 at two decimals is "0.13", 2.5 at no
+// decimals is "3"). value = 0.cifre * 10^esp; no digits means zero.
+struct Decimale {
+    std::string cifre;
+    int esp = 0;
+};
+
+Decimale decimale18(double v)
+{
+    Decimale d;
+    if (v == 0.0)
+        return d;
+    const std::string s = fmt::format("{:.17e}", std::fabs(v)); // d.ddddddddddddddddde+XX
+    d.cifre = s.substr(0, 1) + s.substr(2, 17);
+    d.esp = std::atoi(s.c_str() + s.find('e') + 1) + 1;
+    return d;
+}
+
+// Keeps n significant digits (n <= 0 keeps none: the value rounds to zero or
+// to one unit of the place 10^(esp-n)).
+void arrotonda(Decimale& d, int n)
+{
+    if (d.cifre.empty() || n >= static_cast<int>(d.cifre.size()))
+        return;
+    if (n < 0) {
+        d.cifre.clear();
+        return;
+    }
+    const bool su = d.cifre[static_cast<std::size_t>(n)] >= '5';
+    d.cifre.resize(static_cast<std::size_t>(n));
+    if (su) {
+        int i = n - 1;
+        while (i >= 0 && d.cifre[static_cast<std::size_t>(i)] == '9')
+            d.cifre[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            d.cifre.insert(0, "1");
+            ++d.esp;
+        } else {
+            ++d.cifre[static_cast<std::size_t>(i)];
+        }
+    }
+    while (!d.cifre.empty() && d.cifre.back() == '0')
+        d.cifre.pop_back();
+}
+
+char cifra(const Decimale& d, int i)
+{
+    return i >= 0 && i < static_cast<int>(d.cifre.size()) ? d.cifre[static_cast<std::size_t>(i)] : '0';
+}
+
+// Fixed form with `decimali` decimals and at most `precisione` significant digits.
+std::string fisso(double v, int precisione, int decimali)
+{
+    Decimale d = decimale18(v);
+    arrotonda(d, std::min(precisione, d.esp + decimali));
+    std::string s;
+    if (d.esp <= 0)
+        s = "0";
+    for (int i = 0; i < d.esp; ++i)
+        s += cifra(d, i);
+    if (decimali > 0) {
+        s += '.';
+        for (int j = 0; j < decimali; ++j)
+            s += cifra(d, d.esp + j);
+    }
+    if (!d.cifre.empty() && std::signbit(v))
+        s.insert(0, "-"); // a value that rounds to zero has no sign
+    return s;
+}
+
+std::string esponente(int e, bool segnoPiu, int cifreEsp)
+{
+    std::string c = std::to_string(e < 0 ? -e : e);
+    while (static_cast<int>(c.size()) < cifreEsp)
+        c.insert(0, "0");
+    return std::string("E") + (e < 0 ? "-" : (segnoPiu ? "+" : "")) + c;
+}
+
 // Scientific form as Delphi prints it: mantissa with `decimali` decimals, "E",
 // sign, at least `cifreEsp` exponent digits.
 std::string esponenziale(double v, int decimali, int cifreEsp)
 {
-    std::string s = fmt::format("{:.{}E}", v, decimali);
-    const auto e = s.find('E');
-    std::string mant = s.substr(0, e);
-    const char segno = s[e + 1];
-    std::string esp = s.substr(e + 2);
-    while (esp.size() > 1 && esp[0] == '0')
-        esp.erase(0, 1);
-    while (static_cast<int>(esp.size()) < cifreEsp)
-        esp.insert(0, "0");
-    return mant + "E" + (segno == '-' ? "-" : "+") + esp;
-}
-
-std::string togliZeriFinali(std::string s)
-{
-    if (s.find('.') == std::string::npos)
-        return s;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    return s;
+    Decimale d = decimale18(v);
+    arrotonda(d, decimali + 1);
+    std::string s = std::signbit(v) && !d.cifre.empty() ? "-" : "";
+    s += cifra(d, 0);
+    if (decimali > 0) {
+        s += '.';
+        for (int i = 1; i <= decimali; ++i)
+            s += cifra(d, i);
+    }
+    return s + esponente(d.cifre.empty() ? 0 : d.esp - 1, true, cifreEsp);
 }
 
 std::string generale(double v, int precisione, int cifreEsp)
 {
-    if (v == 0.0)
+    Decimale d = decimale18(v);
+    arrotonda(d, precisione);
+    if (d.cifre.empty())
         return "0";
-    // Round to the significant digits first: the exponent to use is that of
-    // the rounded value (9.99999 at 3 digits is 10.0).
-    std::string sci = fmt::format("{:.{}E}", v, precisione - 1);
-    const int esp = std::atoi(sci.c_str() + sci.find('E') + 1);
-    if (esp >= precisione || esp < -5) {
-        std::string mant = togliZeriFinali(sci.substr(0, sci.find('E')));
-        std::string e = esponenziale(v, precisione - 1, cifreEsp);
-        return mant + e.substr(e.find('E'));
+    const std::string segno = std::signbit(v) ? "-" : "";
+    // Fixed form from 0.0001 up to `precisione` integer digits; the exponent
+    // of the scientific form carries a sign only when negative ("1E15", "1E-5").
+    if (d.esp > precisione || d.esp < -3) {
+        std::string m = segno + d.cifre.substr(0, 1);
+        if (d.cifre.size() > 1)
+            m += "." + d.cifre.substr(1);
+        return m + esponente(d.esp - 1, false, cifreEsp);
     }
-    const int decimali = std::max(0, precisione - 1 - esp);
-    return togliZeriFinali(fmt::format("{:.{}f}", v, decimali));
+    std::string s = segno;
+    if (d.esp <= 0)
+        s += "0";
+    for (int i = 0; i < d.esp; ++i)
+        s += cifra(d, i);
+    if (static_cast<int>(d.cifre.size()) > d.esp) {
+        s += '.';
+        for (int i = d.esp; i < static_cast<int>(d.cifre.size()); ++i)
+            s += cifra(d, i); // zeros before the first digit of 0.00ddd
+    }
+    return s;
 }
 
 std::string nonFinito(double v)
@@ -104,11 +184,9 @@ std::string FloatToStrF(double v, TFloatFormat formato, int precisione, int cifr
     case TFloatFormat::ffNumber:
     case TFloatFormat::ffCurrency: {
         cifre = std::clamp(cifre, 0, 18);
-        if (v != 0.0 && std::floor(std::log10(std::fabs(v))) + 1 > precisione)
+        if (decimale18(v).esp > precisione)
             return esponenziale(v, precisione - 1, 0);
-        std::string s = fmt::format("{:.{}f}", v, cifre);
-        if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("0.", 1) == std::string::npos))
-            s.erase(0, 1); // no "-0.00"
+        const std::string s = fisso(v, precisione, cifre);
         return formato == TFloatFormat::ffFixed ? s : conMigliaia(s);
     }
     }
@@ -140,7 +218,7 @@ std::string FormatFloat(std::string_view modello, double v)
         }
     }
     const bool migliaia = modello.substr(0, punto).find(',') != std::string_view::npos;
-    std::string s = fmt::format("{:.{}f}", v, obbligatori + facoltativi);
+    std::string s = fisso(v, 18, obbligatori + facoltativi);
     if (facoltativi > 0) {
         std::size_t minimo = s.find('.') + 1 + static_cast<std::size_t>(obbligatori);
         while (s.size() > minimo && s.back() == '0')
@@ -236,7 +314,7 @@ std::string Format(std::string_view f, std::initializer_list<ArgFormato> argomen
             long long v = intero(a);
             if (tipo == 'u' && v < 0)
                 v = static_cast<long long>(static_cast<uint32_t>(v));
-            campo = fmt::format("{}", v < 0 ? -v : v);
+            campo = fmt::format("{}", v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
             if (precisione > 0)
                 while (static_cast<int>(campo.size()) < precisione)
                     campo.insert(0, "0");

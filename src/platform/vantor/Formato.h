@@ -40,8 +40,9 @@ std::string Format(std::string_view formato, std::initializer_list<ArgFormato> a
 enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 // FloatToStrF(value, format, precision, digits) with "." as decimal separator:
-//  ffGeneral  shortest form with `precision` significant digits (scientific when
-//             the exponent reaches `precision` or the value is below 1e-5);
+//  ffGeneral  shortest form with `precision` significant digits (scientific,
+//             "1.5E15" / "1E-5", when the integer part has more than
+//             `precision` digits or the value is below 0.0001);
 //  ffExponent d.ddd...E+dd with `precision` significant digits and at least
 //             `digits` exponent digits;
 //  ffFixed    `digits` decimals (scientific when the integer part has more

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/UOpzioniProgramma.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace movra;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Opzioni : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(MOVRA_TEST_TMP) / "app" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override { vantor::InstallaDialoghi(std::move(vecchi)); }
+
+    void scrivi(std::initializer_list<int> byte)
+    {
+        std::ofstream f(dir / kFileOpzioniProgramma, std::ios::binary);
+        for (int b : byte)
+            f.put(static_cast<char>(b));
+    }
+    std::vector<uint8_t> letto() const { return vantor::CaricaFile(dir / kFileOpzioniProgramma); }
+
+    fs::path dir;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+};
+
+} // namespace
+
+TEST_F(Opzioni, SenzaFileIValoriPredefiniti)
+{
+    TOpzioniProgramma attuali;
+    attuali.SismaBonus = true; // keeps its state when there is no file
+    attuali.BackUp = false;
+    const TOpzioniProgramma o = LeggiOpzioniProgramma(dir, attuali);
+    EXPECT_TRUE(o.BackUp);
+    EXPECT_FALSE(o.Cestino);
+    EXPECT_TRUE(o.ControllaAggiornamenti);
+    EXPECT_FALSE(o.VisioneAssonometrica);
+    EXPECT_TRUE(o.SalvaFileTemp);
+    EXPECT_TRUE(o.SismaBonus);
+    EXPECT_FALSE(LeggiOpzioniProgramma(dir).SismaBonus);
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+}
+
+TEST_F(Opzioni, ScritturaVersione5DiDieciByte)
+{
+    TOpzioniProgramma o;
+    o.BackUp = false;
+    o.Cestino = true;
+    o.ControllaAggiornamenti = false;
+    o.VisioneAssonometrica = true;
+    o.SalvaFileTemp = false;
+    o.SismaBonus = true;
+    ScriviOpzioniProgramma(dir, o);
+    EXPECT_EQ(letto(), (std::vector<uint8_t>{5, 0, 0, 0, 0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(LeggiOpzioniProgramma(dir), o);
+
+    // whatever version was read, the file written is version 5
+    scrivi({1, 0, 0, 0, 1, 1});
+    ScriviOpzioniProgramma(dir, LeggiOpzioniProgramma(dir));
+    EXPECT_EQ(letto(), (std::vector<uint8_t>{5, 0, 0, 0, 1, 1, 1, 0, 1, 1}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Opzioni, VersioniPrecedenti)
+{
+    struct Caso {
+        std::initializer_list<int> byte;
+        TOpzioniProgramma atteso;
+    };
+    const Caso casi[] = {
+        {{1, 0, 0, 0, 0, 1}, {false, true, true, false, true, true}},
+        {{2, 0, 0, 0, 1, 0, 0}, {true, false, false, false, true, true}},
+        {{3, 0, 0, 0, 1, 0, 1, 1}, {true, false, true, true, true, true}},
+        {{4, 0, 0, 0, 1, 0, 1, 0, 0}, {true, false, true, false, false, true}},
+        {{5, 0, 0, 0, 1, 1, 0, 1, 0, 0}, {true, true, false, true, false, false}},
+        {{6, 0, 0, 0, 0, 0, 0, 0, 0, 1, 9}, {false, false, false, false, false, true}}, // newer: extra bytes unread
+    };
+    for (const auto& c : casi) {
+        scrivi(c.byte);
+        EXPECT_EQ(LeggiOpzioniProgramma(dir), c.atteso) << "versione " << *c.byte.begin();
+    }
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+}
+
+TEST_F(Opzioni, FileCortoODanneggiatoDaIPredefinitiEUnAvviso)
+{
+    for (std::initializer_list<int> byte : {std::initializer_list<int>{}, {5, 0}, {5, 0, 0, 0, 1, 1, 0}, {2, 0, 0, 0, 1, 1}}) {
+        dialoghi->mostrati.clear();
+        scrivi(byte);
+        EXPECT_EQ(LeggiOpzioniProgramma(dir), TOpzioniProgramma{});
+        ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi->mostrati[0].tipo, vantor::TTipoMessaggio::Avviso);
+        EXPECT_TRUE(dialoghi->HaMostrato("OpzProg.dat"));
+    }
+    // a folder where the file should be cannot be read either
+    fs::remove(dir / kFileOpzioniProgramma);
+    fs::create_directory(dir / kFileOpzioniProgramma);
+    dialoghi->mostrati.clear();
+    EXPECT_EQ(LeggiOpzioniProgramma(dir), TOpzioniProgramma{});
+    EXPECT_EQ(dialoghi->mostrati.size(), 1u);
+}
+
+TEST_F(Opzioni, ScritturaFallitaNonToccaIlFileEsistente)
+{
+    scrivi({5, 0, 0, 0, 1, 1, 1, 1, 1, 1});
+    fs::create_directory(dir / ("~" + std::string(kFileOpzioniProgramma) + ".tmp"));
+    EXPECT_THROW(ScriviOpzioniProgramma(dir, TOpzioniProgramma{}), vantor::EErroreIO);
+    EXPECT_EQ(letto(), (std::vector<uint8_t>{5, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(Opzioni, Emulazione3DSoftware)
+{
+    auto crea = [&](const char* n) { std::ofstream(dir / n) << n; };
+    auto c = [&](const char* n) { return fs::exists(dir / n); };
+
+    EXPECT_FALSE(LeggiStatoEmulazione3D(dir).spuntata);
+    EXPECT_FALSE(LeggiStatoEmulazione3D(dir).visibile);
+    EXPECT_FALSE(CommutaEmulazione3DSoftware(dir, true)); // nothing to rename
+
+    crea("_GLU32.DLL");
+    crea("_OPENGL32.DLL");
+    auto st = LeggiStatoEmulazione3D(dir);
+    EXPECT_FALSE(st.spuntata);
+    EXPECT_TRUE(st.visibile);
+
+    EXPECT_TRUE(CommutaEmulazione3DSoftware(dir, true));
+    EXPECT_TRUE(c("GLU32.DLL") && c("OPENGL32.DLL") && !c("_GLU32.DLL") && !c("_OPENGL32.DLL"));
+    st = LeggiStatoEmulazione3D(dir);
+    EXPECT_TRUE(st.spuntata && st.visibile);
+
+    EXPECT_TRUE(CommutaEmulazione3DSoftware(dir, false));
+    EXPECT_TRUE(!c("GLU32.DLL") && !c("OPENGL32.DLL") && c("_GLU32.DLL") && c("_OPENGL32.DLL"));
+
+    // both pairs present: turning it on deletes the spare pair
+    crea("GLU32.DLL");
+    crea("OPENGL32.DLL");
+    EXPECT_TRUE(CommutaEmulazione3DSoftware(dir, true));
+    EXPECT_TRUE(c("GLU32.DLL") && c("OPENGL32.DLL") && !c("_GLU32.DLL") && !c("_OPENGL32.DLL"));
+
+    // only GLU32.DLL: checked but hidden; turning it off fails silently at the second rename
+    fs::remove(dir / "OPENGL32.DLL");
+    st = LeggiStatoEmulazione3D(dir);
+    EXPECT_TRUE(st.spuntata);
+    EXPECT_FALSE(st.visibile);
+    EXPECT_FALSE(CommutaEmulazione3DSoftware(dir, false));
+    EXPECT_TRUE(c("_GLU32.DLL"));
+}

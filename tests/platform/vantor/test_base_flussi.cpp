@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "platform/vantor/Flussi.h"
+
+using namespace vantor;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> B(std::initializer_list<int> v)
+{
+    std::vector<uint8_t> r;
+    for (int x : v)
+        r.push_back(static_cast<uint8_t>(x));
+    return r;
+}
+
+fs::path CartellaTemp(const std::string& nome)
+{
+    const fs::path p = fs::path(MOVRA_TEST_TMP) / "vantor" / nome;
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+} // namespace
+
+TEST(Flussi, OgniLarghezzaTornaUgualeConLaSuaDimensione)
+{
+    TFlussoMemoria m;
+    m.ScriviByte(0xFE);
+    m.ScriviBoolean(true);
+    m.ScriviShortInt(-5);
+    m.ScriviSmallInt(-12345);
+    m.ScriviWord(54321);
+    m.ScriviInteger(-2000000000);
+    m.ScriviCardinal(4000000000u);
+    m.ScriviInt64(-9000000000000000000LL);
+    m.ScriviSingle(1.5f);
+    m.ScriviDouble(-0.1);
+    m.ScriviExtended(123.456);
+    EXPECT_EQ(m.Dimensione(), 1 + 1 + 1 + 2 + 2 + 4 + 4 + 8 + 4 + 8 + 10);
+
+    m.Posiziona(0);
+    EXPECT_EQ(m.LeggiByte(), 0xFE);
+    EXPECT_TRUE(m.LeggiBoolean());
+    EXPECT_EQ(m.LeggiShortInt(), -5);
+    EXPECT_EQ(m.LeggiSmallInt(), -12345);
+    EXPECT_EQ(m.LeggiWord(), 54321);
+    EXPECT_EQ(m.LeggiInteger(), -2000000000);
+    EXPECT_EQ(m.LeggiCardinal(), 4000000000u);
+    EXPECT_EQ(m.LeggiInt64(), -9000000000000000000LL);
+    EXPECT_EQ(m.LeggiSingle(), 1.5f);
+    EXPECT_EQ(m.LeggiDouble(), -0.1);
+    EXPECT_EQ(m.LeggiExtended(), 123.456);
+    EXPECT_TRUE(m.Fine());
+}
+
+TEST(Flussi, InteriInLittleEndian)
+{
+    TFlussoMemoria m;
+    m.ScriviInteger(0x01020304);
+    m.ScriviSmallInt(-2);
+    m.ScriviSingle(1.0f);
+    EXPECT_EQ(m.Dati(), B({0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0x00, 0x00, 0x80, 0x3F}));
+}
+
+TEST(Flussi, ExtendedImmaginiNote)
+{
+    struct Caso {
+        double valore;
+        std::vector<uint8_t> byte;
+    };
+    const Caso casi[] = {
+        {1.0, B({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F})},
+        {-2.0, B({0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0xC0})},
+        {0.5, B({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F})},
+        {10.0, B({0, 0, 0, 0, 0, 0, 0, 0xA0, 0x02, 0x40})},
+        {0.0, B({0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {M_PI, B({0x00, 0xC0, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40})},
+    };
+    for (const auto& c : casi) {
+        const auto b = DoubleToExtended(c.valore);
+        EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.end()), c.byte) << c.valore;
+        EXPECT_EQ(ExtendedToDouble(c.byte.data()), c.valore);
+    }
+}
+
+TEST(Flussi, ExtendedScrittoDaAltriArrotondaAlDoublePiuVicino)
+{
+    // pi at the full 64-bit mantissa of the 80-bit format
+    const auto pi = B({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40});
+    EXPECT_EQ(ExtendedToDouble(pi.data()), M_PI);
+}
+
+TEST(Flussi, ExtendedValoriEstremi)
+{
+    const double valori[] = {-0.0,
+                             1e308,
+                             -1e-300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -123456789.125,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (double v : valori) {
+        const auto b = DoubleToExtended(v);
+        const double r = ExtendedToDouble(b.data());
+        EXPECT_EQ(r, v);
+        EXPECT_EQ(std::signbit(r), std::signbit(v));
+    }
+    EXPECT_TRUE(std::isnan(ExtendedToDouble(DoubleToExtended(std::nan("")).data())));
+
+    // Beyond the double range an extended becomes infinite; below it, zero.
+    const auto enorme = B({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x7F});
+    EXPECT_EQ(ExtendedToDouble(enorme.data()), std::numeric_limits<double>::infinity());
+    const auto minuscolo = B({0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0x80});
+    const double z = ExtendedToDouble(minuscolo.data());
+    EXPECT_EQ(z, 0.0);
+    EXPECT_TRUE(std::signbit(z));
+}
+
+TEST(Flussi, ShortStringCasiLimite)
+{
+    struct Caso {
+        std::string testo;
+        int n;
+        std::vector<uint8_t> byte;
+        std::string riletto;
+    };
+    const Caso casi[] = {
+        {"", 3, B({0, 0, 0, 0}), ""},
+        {"abc", 3, B({3, 'a', 'b', 'c'}), "abc"},
+        {"abcdef", 3, B({3, 'a', 'b', 'c'}), "abc"},
+        {"a", 4, B({1, 'a', 0, 0, 0}), "a"},
+        {"è€ß", 5, B({3, 0xE8, 0x80, 0xDF, 0, 0}), "è€ß"},
+        {"àèìòù", 2, B({2, 0xE0, 0xE8}), "àè"},
+        {"Ω", 2, B({1, '?', 0}), "?"},
+    };
+    for (const auto& c : casi) {
+        TFlussoMemoria m;
+        m.ScriviShortString(c.testo, c.n);
+        EXPECT_EQ(m.Dati(), c.byte) << c.testo;
+        m.Posiziona(0);
+        EXPECT_EQ(m.LeggiShortString(c.n), c.riletto);
+        EXPECT_TRUE(m.Fine());
+    }
+    TFlussoMemoria lunga;
+    lunga.ScriviShortString(std::string(300, 'x'));
+    EXPECT_EQ(lunga.Dimensione(), 256);
+    EXPECT_EQ(lunga.Dati()[0], 255);
+}
+
+TEST(Flussi, ShortStringConLunghezzaDanneggiataNonEsceDalCampo)
+{
+    TFlussoMemoria m(B({200, 'a', 'b', 'c', 'X'}));
+    EXPECT_EQ(m.LeggiShortString(3), "abc");
+    EXPECT_EQ(m.LeggiByte(), 'X'); // the next field is where it belongs
+}
+
+TEST(Flussi, ShortStringLunghezzaDichiarataNonValida)
+{
+    TFlussoMemoria m;
+    EXPECT_THROW(m.ScriviShortString("a", 0), ERangeError);
+    EXPECT_THROW(m.ScriviShortString("a", 256), ERangeError);
+}
+
+TEST(Flussi, StringheConLunghezza)
+{
+    TFlussoMemoria m;
+    m.ScriviAnsiString("perché €");
+    m.ScriviStringaUtf16("𝄞 ok");
+    EXPECT_EQ(m.Dimensione(), 4 + 8 + 4 + 2 * 5);
+    m.Posiziona(0);
+    EXPECT_EQ(m.LeggiAnsiString(), "perché €");
+    EXPECT_EQ(m.LeggiStringaUtf16(), "𝄞 ok");
+}
+
+TEST(Flussi, DatiTroncatiODanneggiatiLancianoFileDanneggiato)
+{
+    auto leggi = [](std::vector<uint8_t> dati, auto f) {
+        TFlussoMemoria m(std::move(dati));
+        f(m);
+    };
+    EXPECT_THROW(leggi(B({1, 2, 3}), [](TFlusso& s) { s.LeggiInteger(); }), EFileDanneggiato);
+    EXPECT_THROW(leggi(B({1, 2, 3, 4, 5, 6, 7, 8, 9}), [](TFlusso& s) { s.LeggiExtended(); }), EFileDanneggiato);
+    EXPECT_THROW(leggi(B({3, 'a'}), [](TFlusso& s) { s.LeggiShortString(3); }), EFileDanneggiato);
+    EXPECT_THROW(leggi(B({}), [](TFlusso& s) { s.LeggiByte(); }), EFileDanneggiato);
+    // a count larger than what remains is refused before allocating
+    EXPECT_THROW(leggi(B({0xFF, 0xFF, 0xFF, 0x7F, 'a'}), [](TFlusso& s) { s.LeggiAnsiString(); }), EFileDanneggiato);
+    EXPECT_THROW(leggi(B({0xFF, 0xFF, 0xFF, 0xFF}), [](TFlusso& s) { s.LeggiConteggio(1); }), EFileDanneggiato);
+    EXPECT_THROW(leggi(B({1, 2}), [](TFlusso& s) { s.Salta(3); }), EFileDanneggiato);
+}
+
+TEST(Flussi, FileSuDiscoEDatiTroncati)
+{
+    const fs::path dir = CartellaTemp("file");
+    const fs::path p = dir / "prova.bin";
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Crea);
+        f.ScriviInteger(7);
+        f.ScriviExtended(-1.0);
+        f.ScriviShortString("abc", 4);
+    }
+    EXPECT_EQ(fs::file_size(p), 4u + 10u + 5u);
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Leggi);
+        EXPECT_EQ(f.Dimensione(), 19);
+        EXPECT_EQ(f.LeggiInteger(), 7);
+        EXPECT_EQ(f.LeggiExtended(), -1.0);
+        EXPECT_EQ(f.LeggiShortString(4), "abc");
+        EXPECT_THROW(f.LeggiByte(), EFileDanneggiato);
+        EXPECT_THROW(f.ScriviByte(1), EErroreIO);
+    }
+    fs::resize_file(p, 8);
+    TFlussoFile f(p, TFlussoFile::Modo::Leggi);
+    f.LeggiInteger();
+    EXPECT_THROW(f.LeggiExtended(), EFileDanneggiato);
+    EXPECT_THROW(TFlussoFile(dir / "manca.bin", TFlussoFile::Modo::Leggi), EErroreIO);
+}
+
+TEST(Flussi, FileInLetturaEScritturaAlternate)
+{
+    const fs::path p = CartellaTemp("alterna") / "dati.bin";
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Crea);
+        f.ScriviInteger(1);
+        f.ScriviInteger(2);
+        f.Posiziona(0);
+        EXPECT_EQ(f.LeggiInteger(), 1);
+        f.ScriviInteger(20); // straight after a read
+        EXPECT_EQ(f.Posizione(), 8);
+        f.ScriviInteger(3);
+        f.Posiziona(4);
+        EXPECT_EQ(f.LeggiInteger(), 20);
+        EXPECT_EQ(f.LeggiInteger(), 3);
+    }
+    TFlussoFile f(p, TFlussoFile::Modo::LeggiScrivi);
+    f.Posiziona(8);
+    f.ScriviInteger(30);
+    EXPECT_EQ(f.Dimensione(), 12); // rewritten in place
+    f.Posiziona(0);
+    EXPECT_EQ(f.LeggiInteger(), 1);
+}
+
+TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
+{
+    const fs::path dir = CartellaTemp("sicuro");
+    const fs::path p = dir / "dati.dat";
+    const std::string primo = "contenuto vecchio";
+    SalvaFileSicuro(p, primo.data(), primo.size());
+    EXPECT_EQ(CaricaFile(p).size(), primo.size());
+
+    // The temporary name is taken by a folder: the write fails and the old
+    // content stays whole.
+    fs::create_directory(dir / "~dati.dat.tmp");
+    const std::string secondo = "nuovo";
+    EXPECT_THROW(SalvaFileSicuro(p, secondo.data(), secondo.size()), EErroreIO);
+    const auto letto = CaricaFile(p);
+    EXPECT_EQ(std::string(letto.begin(), letto.end()), primo);
+
+    fs::remove(dir / "~dati.dat.tmp");
+    SalvaFileSicuro(p, secondo.data(), secondo.size());
+    const auto nuovo = CaricaFile(p);
+    EXPECT_EQ(std::string(nuovo.begin(), nuovo.end()), secondo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(Flussi, ImmagineByteGetSetAgliOffset)
+{
+    TImmagineByte<16> r;
+    r.Set<int32_t>(0, -1);
+    r.SetExtended(4, 1.0);
+    r.SetBoolean(14, true);
+    EXPECT_EQ(r.Get<int32_t>(0), -1);
+    EXPECT_EQ(r.GetExtended(4), 1.0);
+    EXPECT_EQ(r.data()[11], 0x80);
+    EXPECT_EQ(r.data()[13], 0x3F);
+    EXPECT_TRUE(r.GetBoolean(14));
+    const std::size_t oltre = std::stoul("13"); // not a constant: the check runs at run time
+    EXPECT_THROW(r.Get<int32_t>(oltre), ERangeError);
+    EXPECT_THROW(r.SetExtended(oltre - 6, 0.0), ERangeError);
+
+    TFlussoMemoria m;
+    r.Scrivi(m);
+    EXPECT_EQ(m.Dimensione(), 16);
+    m.Posiziona(0);
+    TImmagineByte<16> s;
+    s.Leggi(m);
+    EXPECT_EQ(s, r);
+}
