@@ -1,0 +1,981 @@
+#include "app/UGestioneArchivi.h"
+
+#include "platform/vantor/Codifica.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Progresso.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor/Zip.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using vantor::dialoghi;
+using vantor::TRisposta;
+using vantor::TTipoMessaggio;
+
+namespace app {
+
+namespace {
+
+std::string ConSeparatore(std::string s)
+{
+    if (!s.empty() && s.back() != '/')
+        s += '/';
+    return s;
+}
+
+// Folder part of a path with its trailing separator ("" when none).
+std::string CartellaDi(const std::string& p)
+{
+    const auto i = p.find_last_of('/');
+    return i == std::string::npos ? std::string() : p.substr(0, i + 1);
+}
+
+std::string NomeDi(const std::string& p)
+{
+    const auto i = p.find_last_of('/');
+    return i == std::string::npos ? p : p.substr(i + 1);
+}
+
+std::string EstensioneDi(const std::string& p)
+{
+    const std::string n = NomeDi(p);
+    const auto i = n.find_last_of('.');
+    return i == std::string::npos ? std::string() : n.substr(i);
+}
+
+bool Vuoto(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// Restores the default cursor however an operation ends.
+class TCursore {
+public:
+    explicit TCursore(const std::function<void(bool)>& f) : f_(f)
+    {
+        if (f_)
+            f_(true);
+    }
+    ~TCursore() { Rilascia(); }
+    void Rilascia()
+    {
+        if (f_ && attivo_)
+            f_(false);
+        attivo_ = false;
+    }
+
+private:
+    const std::function<void(bool)>& f_;
+    bool attivo_ = true;
+};
+
+std::string TestoFile(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+// Lines of a text file kept by a string list: UTF-8 with a byte-order mark,
+// else ANSI (Windows-1252); a file without mark that is valid UTF-8 and not
+// plain ASCII is taken as UTF-8, as a Linux user may have edited it.
+std::vector<std::string> LeggiRigheTesto(const fs::path& p)
+{
+    std::string t = TestoFile(vantor::CaricaFile(p));
+    bool utf8 = false;
+    if (t.size() >= 3 && static_cast<uint8_t>(t[0]) == 0xEF && static_cast<uint8_t>(t[1]) == 0xBB &&
+        static_cast<uint8_t>(t[2]) == 0xBF) {
+        t.erase(0, 3);
+        utf8 = true;
+    } else {
+        utf8 = vantor::AnsiToUtf8(vantor::Utf8ToAnsi(t)) == t;
+    }
+    if (!utf8)
+        t = vantor::AnsiToUtf8(t);
+    std::vector<std::string> righe;
+    std::istringstream in(t);
+    std::string r;
+    while (std::getline(in, r)) {
+        if (!r.empty() && r.back() == '\r')
+            r.pop_back();
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+std::atomic<unsigned> contatoreTemporanei{0};
+
+} // namespace
+
+std::string Maiuscolo(const std::string& s)
+{
+    std::string r = s;
+    for (char& c : r)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+std::optional<fs::path> TDialoghiArchivio::ScegliSalvataggio(TRichiestaSalvataggio& r)
+{
+    return dialoghi().ScegliFileDaSalvare("Salva archivio", r.filtri, r.iniziale);
+}
+
+std::optional<fs::path> TDialoghiArchivio::ScegliApertura(const fs::path& iniziale,
+                                                          const std::vector<vantor::TFiltroFile>& filtri)
+{
+    return dialoghi().ScegliFileDaAprire("Apri archivio", filtri, iniziale);
+}
+
+// ---------------------------------------------------------------------------
+// Creation and destruction
+
+TGestioneArchivi::TGestioneArchivi(const std::string& estensioneFile, const std::string& descrizioneProgramma,
+                                   const std::vector<std::string>& vetOpzSalva, const std::vector<bool>& vetOpzDefault,
+                                   bool flagCreaFileBak, bool flagUsaCestino, TAmbienteArchivi ambiente)
+    : descrizioneProgramma_(descrizioneProgramma), didascalie_(vetOpzSalva), fFlagCreaFileBak_(flagCreaFileBak),
+      flagUsaCestino_(flagUsaCestino), dialoghi_(std::make_unique<TDialoghiArchivio>()), ambiente_(std::move(ambiente))
+{
+    vetOpzDef_.assign(didascalie_.size(), false);
+    for (std::size_t i = 0; i < vetOpzDef_.size() && i < vetOpzDefault.size(); ++i)
+        vetOpzDef_[i] = vetOpzDefault[i];
+    opzioni_ = vetOpzDef_;
+
+    const fs::path exe = vantor::FileEseguibile();
+    pathExe_ = ConSeparatore(ambiente_.pathExe.empty() ? exe.parent_path().string() : ambiente_.pathExe);
+    nomeProgramma_ = ambiente_.nomeProgramma;
+    if (nomeProgramma_.empty()) {
+        nomeProgramma_ = exe.stem().string();
+        // The program file is lower case on Linux; the product keeps its spelling.
+        if (Maiuscolo(nomeProgramma_) == Maiuscolo(descrizioneProgramma_))
+            nomeProgramma_ = descrizioneProgramma_;
+    }
+    SettaEstensione(nomeProgramma_, estensioneFile);
+    CreaCartellaLavoro();
+    flagModifiche_ = false;
+    if (fs::exists(pathExe_ + "UltimiFile.dat")) {
+        CaricaElencoUltimiFile();
+        PulisciElencoUltimiFile();
+    }
+}
+
+void TGestioneArchivi::CreaCartellaLavoro()
+{
+    fDirTmpPath_ = ConSeparatore(ambiente_.cartellaTemp.empty() ? vantor::CartellaTemp() : ambiente_.cartellaTemp);
+    char data[64];
+    const std::time_t t = std::time(nullptr);
+    std::tm tmv{};
+    localtime_r(&t, &tmv);
+    std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", &tmv);
+    std::string nome = nomeProgramma_ + " " + data;
+    for (char& c : nome)
+        if (c == '/' || c == ':' || c == '.')
+            c = '-';
+    // mkdir is the uniqueness test: two programs started in the same second
+    // cannot both create the same folder.
+    for (int n = 0;; ++n) {
+        std::string candidato = nome + (n == 0 ? std::string() : "(" + std::to_string(n) + ")");
+        const auto a = candidato.find_first_not_of(' ');
+        const auto b = candidato.find_last_not_of(' ');
+        candidato = a == std::string::npos ? std::string() : candidato.substr(a, b - a + 1);
+        std::error_code ec;
+        if (fs::exists(fDirTmpPath_ + candidato, ec))
+            continue;
+        if (::mkdir((fDirTmpPath_ + candidato).c_str(), 0700) == 0 || n > 1000) {
+            fDirTmpNome_ = candidato;
+            break;
+        }
+        if (errno != EEXIST) {
+            // Not creatable (a failure is not reported here: later writes fail).
+            fDirTmpNome_ = candidato;
+            break;
+        }
+    }
+    archTemp_ = fDirTmpPath_ + fDirTmpNome_ + "/";
+}
+
+TGestioneArchivi::~TGestioneArchivi()
+{
+    try {
+        ScriviElencoUltimiFile();
+    } catch (const std::exception&) {
+        // The program's folder may be read-only; the list is then not kept.
+    }
+    if (PercorsoTemporaneoValido(fDirTmpPath_) && !fDirTmpNome_.empty()) {
+        // The working folder is private to this run: it goes for good.
+        std::error_code ec;
+        fs::remove_all(fDirTmpPath_ + fDirTmpNome_, ec);
+    }
+}
+
+void TGestioneArchivi::InstallaDialoghi(std::unique_ptr<TDialoghiArchivio> d)
+{
+    dialoghi_ = d ? std::move(d) : std::make_unique<TDialoghiArchivio>();
+}
+
+void TGestioneArchivi::SetOpzioni(const std::vector<bool>& o, int livello)
+{
+    for (std::size_t i = 0; i < opzioni_.size() && i < o.size(); ++i)
+        opzioni_[i] = o[i];
+    livello_ = std::clamp(livello, 0, 9);
+}
+
+// ---------------------------------------------------------------------------
+// Names
+
+void TGestioneArchivi::AggiornaNomiArchivio()
+{
+    pathArchOrig_ = CartellaDi(nomeFile_);
+    if (Vuoto(pathArchOrig_))
+        pathArchOrig_ = pathExe_ + "Archivi/";
+    const std::string nome = NomeDi(nomeFile_);
+    nomeArch_ = nome.size() > 4 ? nome.substr(0, nome.size() - 4) : std::string();
+    nomeFileTmp_ = archTemp_ + "Archivio." + estensioneFile_;
+    pathArchTmp_ = CartellaDi(nomeFileTmp_);
+}
+
+bool TGestioneArchivi::PercorsoTemporaneoValido(const std::string& path) const
+{
+    const std::string p = Maiuscolo(path);
+    for (const char* vietato : {"BRIVON", "PROGRAM FILES", "PROGRAMMI", "ARCHIVI"})
+        if (p.find(vietato) != std::string::npos) {
+            dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
+            return false;
+        }
+    return true;
+}
+
+bool TGestioneArchivi::EstensioneValida(const std::string& nome) const
+{
+    return Maiuscolo(EstensioneDi(nome)) == "." + Maiuscolo(estensioneFile_);
+}
+
+void TGestioneArchivi::SettaEstensione(const std::string& nomeProgramma, const std::string& estensioneFile)
+{
+    estensioneFile_ = estensioneFile;
+    const std::string e = estensioneFile;
+    filtriApertura_ = {{"Archivio " + nomeProgramma + " (*." + e + ")", {"*." + e}},
+                       {"Backup Archivio " + nomeProgramma + " (*." + e + ".bak)", {"*." + e + ".bak"}}};
+    filtriSalvataggio_ = {{"Archivio " + nomeProgramma + " (*." + e + ")", {"*." + e}}};
+}
+
+std::string TGestioneArchivi::NomeCopiaRecuperata(const std::string& nomeBak) const
+{
+    const std::size_t togli = ("." + estensioneFile_ + ".BAK").size();
+    const std::string nome = NomeDi(nomeBak);
+    const std::string base = nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string();
+    return CartellaDi(nomeBak) + base + " Recuperato." + estensioneFile_;
+}
+
+void TGestioneArchivi::SvuotaCartellaLavoro()
+{
+    std::error_code ec;
+    std::vector<fs::path> voci;
+    for (auto it = fs::directory_iterator(archTemp_, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        voci.push_back(it->path());
+    for (const auto& v : voci)
+        fs::remove_all(v, ec);
+}
+
+// ---------------------------------------------------------------------------
+// Renaming working files
+
+std::optional<std::string> TGestioneArchivi::NomeStandard(const std::string& f) const
+{
+    static const std::string ammesse = "[bmp][txt][dxf][vdf][rtf][dat][dwg]";
+    std::string coda;
+    bool diviso = false;
+    for (std::size_t k = f.size(); k-- > 0;) {
+        const char c = f[k];
+        if (c != '.') {
+            coda.insert(coda.begin(), c);
+            continue;
+        }
+        std::string minuscolo = coda;
+        for (char& x : minuscolo)
+            x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
+        if (k > 0 && ammesse.find("[" + minuscolo + "]") != std::string::npos) {
+            coda.insert(coda.begin(), '.');
+            continue;
+        }
+        // A dot in first position ends the scan like the first character.
+        diviso = k > 0;
+        break;
+    }
+    if (!diviso)
+        return std::nullopt;
+    if (Maiuscolo(coda) == Maiuscolo(estensioneFile_ + ".rtf"))
+        coda = "Relazione.rtf";
+    return "Archivio." + estensioneFile_ + "." + coda;
+}
+
+void TGestioneArchivi::RinominaArchivio(const std::string& path, const std::string&)
+{
+    std::error_code ec;
+    std::vector<std::string> nomi;
+    for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2) || it->is_symlink(e2))
+            continue;
+        const std::string n = it->path().filename().string();
+        // Hidden files are not visited; "~" files are scratch files that must
+        // keep their prefix, or they would end up in the archive.
+        if (!n.empty() && n.front() != '.' && n.front() != '~')
+            nomi.push_back(n);
+    }
+    const std::string cartella = ConSeparatore(path);
+    for (const auto& f : nomi) {
+        const auto nuovo = NomeStandard(f);
+        if (nuovo && cartella + f != cartella + *nuovo)
+            fs::rename(cartella + f, cartella + *nuovo, ec);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Container operations
+
+bool TGestioneArchivi::DialogSalvaModifiche()
+{
+    if (!flagModifiche_)
+        return true;
+    const TRisposta r = dialoghi().Domanda("Salvare le modifiche all'archivio " + nomeFile_ + "?", true);
+    if (r == TRisposta::Annulla)
+        return false;
+    if (r == TRisposta::Si || r == TRisposta::Ok)
+        return SalvaFile(false, false, 0, 0, 0);
+    return true;
+}
+
+bool TGestioneArchivi::NuovoFile()
+{
+    if (OnEventChiudiFiles)
+        OnEventChiudiFiles();
+    if (!DialogSalvaModifiche())
+        return false;
+    if (!PercorsoTemporaneoValido(archTemp_))
+        return false;
+    SvuotaCartellaLavoro();
+    sceltaOpzioni_ = true;
+    enuovoFile_ = true;
+    if (Vuoto(pathArchOrig_))
+        AggiornaNomiArchivio();
+    nomeFile_ = pathArchOrig_ + "nuovo." + estensioneFile_;
+    if (OnEventNuoviFiles)
+        OnEventNuoviFiles();
+    AggiornaNomiArchivio();
+    nomeFileCaricato_ = nomeFile_;
+    flagModifiche_ = false;
+    if (OnEventApriFiles)
+        OnEventApriFiles();
+    return true;
+}
+
+bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
+{
+    zipOperation_ = "Lettura";
+    // The project in the working folder stays when the archive cannot be
+    // read: its name and state come back with it.
+    const TStato prima{nomeFileCaricato_.empty() ? nomeFile_ : nomeFileCaricato_, enuovoFile_, sceltaOpzioni_};
+    auto ripristina = [&] {
+        nomeFile_ = prima.nomeFile;
+        enuovoFile_ = prima.enuovoFile;
+        sceltaOpzioni_ = prima.sceltaOpzioni;
+    };
+    std::error_code ec;
+    if (!fs::is_regular_file(nomeFile_, ec)) {
+        dialoghi().Messaggio("File " + nomeFile_ + " non trovato", TTipoMessaggio::Errore);
+        if (!nomeFileCaricato_.empty())
+            ripristina();
+        return false;
+    }
+    TCursore cursore(CursoreAttesa);
+    vantor::ElaboraMessaggi();
+    if (OnEventChiudiFiles)
+        OnEventChiudiFiles();
+    sceltaOpzioni_ = true;
+    enuovoFile_ = false;
+
+    if (Maiuscolo(nomeFile_).find("." + Maiuscolo(estensioneFile_) + ".BAK") != std::string::npos) {
+        const std::string copia = NomeCopiaRecuperata(nomeFile_);
+        fs::copy_file(nomeFile_, copia, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+            ripristina();
+            return false;
+        }
+        nomeFile_ = copia;
+        dialoghi().Messaggio("Il file recuperato è stato rinominato in\n" + nomeFile_);
+    }
+    if (!PercorsoTemporaneoValido(archTemp_)) {
+        ripristina();
+        return false;
+    }
+    if (!EstensioneValida(nomeFile_)) {
+        SvuotaCartellaLavoro();
+        dialoghi().Messaggio("Attenzione. Il file non e' un archivio " + descrizioneProgramma_ + " valido.",
+                             TTipoMessaggio::Avviso);
+        cursore.Rilascia();
+        NuovoFile();
+        return false;
+    }
+
+    // Unpack beside the working folder and swap only when every entry came
+    // out whole: a damaged archive leaves the previous project as it was.
+    const std::string cartella = fDirTmpPath_ + fDirTmpNome_;
+    const std::string nuova = cartella + ".~apertura";
+    const std::string vecchia = cartella + ".~precedente";
+    fs::remove_all(nuova, ec);
+    fs::remove_all(vecchia, ec);
+    if (::mkdir(nuova.c_str(), 0700) != 0) {
+        dialoghi().Messaggio(vantor::DescrizioneErroreApi(0), TTipoMessaggio::Errore);
+        ripristina();
+        return false;
+    }
+    try {
+        vantor::TOpzioniZip o;
+        o.esclusioni = {"~*.*"};
+        o.progresso = [this](double p, vantor::TFaseZip f) { ZipForge1OverallProgress(p, static_cast<int>(f)); };
+        vantor::ZipEstrai(nomeFile_, nuova, o);
+    } catch (const vantor::EMovra& e) {
+        fs::remove_all(nuova, ec);
+        vantor::progresso().Close();
+        cursore.Rilascia();
+        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+        ripristina();
+        return false;
+    }
+    vantor::progresso().Close();
+    fs::rename(cartella, vecchia, ec);
+    if (!ec) {
+        fs::rename(nuova, cartella, ec);
+        if (ec)
+            fs::rename(vecchia, cartella, ec);
+    }
+    if (ec) {
+        fs::remove_all(nuova, ec);
+        dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+        ripristina();
+        return false;
+    }
+    fs::remove_all(vecchia, ec);
+
+    if (fRinominaFiles_)
+        RinominaArchivio(archTemp_, NomeDi(nomeFile_));
+    AggiornaNomiArchivio();
+    nomeFileCaricato_ = nomeFile_;
+    // The previous project is gone: a model that the project refuses must
+    // not be offered for saving over the archive it came from.
+    flagModifiche_ = false;
+    if (OnEventLeggeFiles)
+        OnEventLeggeFiles(flagGestioneUltimoFile);
+    if (flagGestioneUltimoFile)
+        AggiornaElencoUltimiFile();
+    flagModifiche_ = false;
+    if (OnEventApriFiles)
+        OnEventApriFiles();
+    return true;
+}
+
+bool TGestioneArchivi::ScegliEdApri(bool flagGestioneUltimoFile)
+{
+    if (!DialogSalvaModifiche())
+        return false;
+    const auto scelto = dialoghi_->ScegliApertura(nomeFile_, filtriApertura_);
+    if (!scelto)
+        return false;
+    nomeFile_ = scelto->string();
+    return ApriFile(flagGestioneUltimoFile);
+}
+
+bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string>& esclusioni)
+{
+    // The new archive is written beside the old one and put in its place by
+    // a rename: a failure at any point leaves the previous archive whole.
+    const std::string cartella = CartellaDi(nomeFile_);
+    const std::string temporaneo = cartella + ".~" + NomeDi(nomeFile_) + "." + std::to_string(::getpid()) + "." +
+                                   std::to_string(contatoreTemporanei++) + ".tmp";
+    std::error_code ec;
+    try {
+        vantor::TOpzioniZip o;
+        o.esclusioni = esclusioni;
+        o.esclusioni.push_back("~*.*");
+        o.livello = livello;
+        o.progresso = [this](double p, vantor::TFaseZip f) { ZipForge1OverallProgress(p, static_cast<int>(f)); };
+        vantor::ZipCreaDaCartella(temporaneo, archTemp_, o);
+        // Read it back before it replaces anything.
+        vantor::ZipElenco(temporaneo);
+    } catch (const vantor::EMovra& e) {
+        fs::remove(temporaneo, ec);
+        vantor::progresso().Close();
+        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+        return false;
+    }
+    if (fs::exists(nomeFile_, ec)) {
+        // The previous archive's permissions carry over.
+        struct stat st {};
+        if (::stat(nomeFile_.c_str(), &st) == 0)
+            ::chmod(temporaneo.c_str(), st.st_mode & 07777);
+        if (fFlagCreaFileBak_) {
+            const std::string bak = nomeFile_ + ".bak";
+            fs::remove(bak, ec);
+            fs::create_hard_link(nomeFile_, bak, ec);
+            if (ec)
+                fs::copy_file(nomeFile_, bak, fs::copy_options::overwrite_existing, ec);
+            if (ec)
+                dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+        } else if (flagUsaCestino_) {
+            if (!vantor::SpostaNelCestino(nomeFile_))
+                dialoghi().Messaggio(vantor::DescrizioneErroreApi(0), TTipoMessaggio::Errore);
+        }
+    }
+    fs::rename(temporaneo, nomeFile_, ec);
+    if (ec) {
+        const std::string d = vantor::DescrizioneErroreApi(ec.value());
+        fs::remove(temporaneo, ec);
+        vantor::progresso().Close();
+        dialoghi().Messaggio("Errore nella scrittura dell'archivio \"" + nomeFile_ + "\": " + d + ".",
+                             TTipoMessaggio::Errore);
+        return false;
+    }
+    vantor::progresso().Close();
+    return true;
+}
+
+bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, int versioneoriginalearchivio,
+                                 int numVersione, int flagUtente)
+{
+    zipOperation_ = escludiFilePerEmail ? "Creazione Allegato" : "Salvataggio";
+    const std::string precedente = nomeFile_;
+    LeggiOpzioniSalvataggio();
+    for (;;) {
+        const bool conDialogo = !escludiFilePerEmail && (sceltaOpzioni_ || enuovoFile_);
+        if (conDialogo) {
+            TRichiestaSalvataggio r;
+            r.iniziale = nomeFile_;
+            r.salvataggioSemplice = !(salvaConNome || enuovoFile_);
+            r.filtri = filtriSalvataggio_;
+            r.estensionePredefinita = estensioneFile_;
+            r.didascalie = didascalie_;
+            r.opzioni = opzioni_;
+            r.livello = livello_;
+            const auto scelto = dialoghi_->ScegliSalvataggio(r);
+            if (!scelto)
+                return false;
+            SetOpzioni(r.opzioni, r.livello);
+            nomeFile_ = scelto->string();
+            if (fRinominaFiles_)
+                RinominaArchivio(archTemp_, NomeDi(nomeFile_));
+        }
+        try {
+            SalvaOpzioniSalvataggio();
+        } catch (const vantor::EMovra& e) {
+            // Settings beside the program may be read-only: the archive is saved anyway.
+            dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Avviso);
+        }
+        if (!escludiFilePerEmail && nomeFile_ == precedente && versioneoriginalearchivio < numVersione) {
+            const TRisposta r = dialoghi().Domanda(
+                "Attenzione! Salvando l'archivio con questa versione non sarà più possibile aprirlo con la "
+                "versione precedente, si consiglia pertanto di cliccare su Annulla e salvarlo con un altro nome o "
+                "in un'altra cartella",
+                false);
+            if (r != TRisposta::Si && r != TRisposta::Ok) {
+                if (conDialogo)
+                    continue;
+                return false;
+            }
+        }
+        break;
+    }
+
+    TCursore cursore(CursoreAttesa);
+    vantor::ElaboraMessaggi();
+    if (OnEventChiudiFiles)
+        OnEventChiudiFiles();
+    const std::vector<bool> opzioni = opzioni_;
+    std::vector<std::string> esclusioni;
+    bool risultato = true;
+    try {
+        if (OnEventSalvaFiles)
+            OnEventSalvaFiles(escludiFilePerEmail, opzioni, esclusioni, flagUtente);
+    } catch (const vantor::EMovra& e) {
+        // The project could not write its data: an archive without it would
+        // look complete and be wrong.
+        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+        risultato = false;
+    }
+    if (risultato) {
+        if (EstensioneValida(nomeFile_)) {
+            risultato = ScriviArchivio(escludiFilePerEmail ? 4 : livello_, esclusioni);
+        } else {
+            dialoghi().Messaggio("Archivio non salvato: il nome \"" + nomeFile_ + "\" non ha l'estensione ." +
+                                     estensioneFile_ + ".",
+                                 TTipoMessaggio::Avviso);
+            risultato = false;
+        }
+    }
+    if (risultato && !escludiFilePerEmail) {
+        enuovoFile_ = false;
+        AggiornaNomiArchivio();
+        nomeFileCaricato_ = nomeFile_;
+        AggiornaElencoUltimiFile();
+        flagModifiche_ = false;
+    }
+    if (OnEventApriFiles)
+        OnEventApriFiles();
+    cursore.Rilascia();
+    return risultato;
+}
+
+bool TGestioneArchivi::SalvaConNome()
+{
+    sceltaOpzioni_ = true;
+    return SalvaFile(false, true, 0, 0, 0);
+}
+
+void TGestioneArchivi::SalvaFileImportato(const std::string& nomeFile)
+{
+    sceltaOpzioni_ = false;
+    enuovoFile_ = false;
+    nomeFile_ = nomeFile;
+    SalvaFile(false, false, 0, 0, 0);
+    sceltaOpzioni_ = true;
+}
+
+void TGestioneArchivi::ZipForge1OverallProgress(double p, int fase)
+{
+    auto& d = vantor::progresso();
+    const int valore = static_cast<int>(std::lround(p));
+    if (fase == 0) {
+        d.SetText(zipOperation_);
+        d.SetMaximum(1000);
+        d.SetValue(valore);
+        d.Show();
+    } else {
+        d.SetValue(valore * 10);
+        if (fase == 2)
+            d.Close();
+    }
+    vantor::ElaboraMessaggi();
+}
+
+// ---------------------------------------------------------------------------
+// Initial archive, command line, drops
+
+void TGestioneArchivi::GestioneArchivioIniziale(bool flagApriUltimoArchivio)
+{
+    if (GestioneCommandString())
+        return;
+    if (flagApriUltimoArchivio && ApriUltimoArchivio())
+        return;
+    nomeFile_ = pathExe_ + "Archivi/nuovo." + estensioneFile_;
+    AggiornaNomiArchivio();
+    NuovoFile();
+}
+
+bool TGestioneArchivi::GestioneCommandString()
+{
+    if (ambiente_.parametri.empty())
+        return false;
+    std::string nome;
+    for (const auto& p : ambiente_.parametri)
+        nome += p;
+    std::error_code ec;
+    if (!fs::is_regular_file(nome, ec))
+        return false;
+    nomeFile_ = fs::absolute(nome, ec).string();
+    return ApriFile(true);
+}
+
+bool TGestioneArchivi::ApriUltimoArchivio()
+{
+    if (elencoUltimiFile_.empty()) {
+        nomeFile_ = pathExe_ + "Archivi/nuovo." + estensioneFile_;
+        AggiornaNomiArchivio();
+        return false;
+    }
+    nomeFile_ = elencoUltimiFile_.front();
+    return ApriFile(true);
+}
+
+bool TGestioneArchivi::GestioneDropFile(const std::vector<std::string>& fileTrascinati)
+{
+    if (!DialogSalvaModifiche())
+        return false;
+    if (fileTrascinati.empty())
+        return false;
+    nomeFile_ = fileTrascinati.front();
+    return ApriFile(true);
+}
+
+bool TGestioneArchivi::ApriDaElenco(std::size_t indice)
+{
+    if (indice >= elencoUltimiFile_.size())
+        return false;
+    const std::string nome = elencoUltimiFile_[indice];
+    if (!DialogSalvaModifiche())
+        return false;
+    nomeFile_ = nome;
+    return ApriFile(true);
+}
+
+// ---------------------------------------------------------------------------
+// Recent archives
+
+void TGestioneArchivi::AggiornaElencoUltimiFile()
+{
+    const std::string chiave = Maiuscolo(nomeFile_);
+    auto it = std::find_if(elencoUltimiFile_.begin(), elencoUltimiFile_.end(),
+                           [&](const std::string& s) { return Maiuscolo(s) == chiave; });
+    if (it == elencoUltimiFile_.begin() && it != elencoUltimiFile_.end())
+        return;
+    if (it != elencoUltimiFile_.end())
+        elencoUltimiFile_.erase(it);
+    elencoUltimiFile_.insert(elencoUltimiFile_.begin(), nomeFile_);
+    try {
+        ScriviElencoUltimiFile();
+    } catch (const vantor::EMovra& e) {
+        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Avviso);
+    }
+}
+
+void TGestioneArchivi::PulisciElencoUltimiFile()
+{
+    auto& l = elencoUltimiFile_;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        for (std::size_t j = l.size(); j-- > i + 1;)
+            if (l[j] == l[i])
+                l.erase(l.begin() + static_cast<std::ptrdiff_t>(j));
+    for (std::size_t i = l.size(); i-- > 0;) {
+        std::error_code ec;
+        if (!fs::exists(l[i], ec))
+            l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void TGestioneArchivi::CaricaElencoUltimiFile()
+{
+    elencoUltimiFile_.clear();
+    try {
+        for (auto& r : LeggiRigheTesto(pathExe_ + "UltimiFile.dat"))
+            if (!r.empty())
+                elencoUltimiFile_.push_back(r);
+    } catch (const vantor::EMovra&) {
+        elencoUltimiFile_.clear();
+    }
+}
+
+void TGestioneArchivi::ScriviElencoUltimiFile() const
+{
+    // ANSI as the list always was, unless a name has no ANSI form: then
+    // UTF-8 with its byte-order mark, so that nothing is lost.
+    std::string testo;
+    for (const auto& s : elencoUltimiFile_)
+        testo += s + "\r\n";
+    std::string dati = vantor::Utf8ToAnsi(testo);
+    if (vantor::AnsiToUtf8(dati) != testo)
+        dati = "\xEF\xBB\xBF" + testo;
+    vantor::SalvaFileSicuro(pathExe_ + "UltimiFile.dat", dati.data(), dati.size());
+}
+
+// ---------------------------------------------------------------------------
+// Save options
+
+void TGestioneArchivi::LeggiOpzioniSalvataggio()
+{
+    const std::size_t n = opzioni_.size();
+    std::error_code ec;
+    const std::string vecchio = pathExe_ + "OpzioniSalvataggio.dat";
+    const std::string nuovo = pathExe_ + "OpzioniSalvataggio2.dat";
+    if (fs::exists(vecchio, ec)) {
+        try {
+            const auto b = vantor::CaricaFile(vecchio);
+            if (n > 4)
+                opzioni_[4] = true;
+            if (n > 5)
+                opzioni_[5] = false;
+            livello_ = 9;
+            for (std::size_t i = 0; i < std::min<std::size_t>(4, n); ++i) {
+                if (i >= b.size())
+                    throw vantor::EFileDanneggiato("breve");
+                opzioni_[i] = b[i] != 0;
+            }
+            if (n > 4 && b.size() > 4)
+                opzioni_[4] = b[4] != 0;
+            if (n > 5 && b.size() > 5)
+                opzioni_[5] = b[5] != 0;
+        } catch (const vantor::EMovra&) {
+        }
+        try {
+            SalvaOpzioniSalvataggio();
+            fs::remove(vecchio, ec);
+        } catch (const vantor::EMovra&) {
+            return;
+        }
+    }
+    if (!fs::exists(nuovo, ec)) {
+        opzioni_ = vetOpzDef_;
+        livello_ = 9;
+        return;
+    }
+    std::vector<uint8_t> b;
+    try {
+        b = vantor::CaricaFile(nuovo);
+    } catch (const vantor::EMovra&) {
+        return;
+    }
+    std::size_t pos = 0;
+    auto leggiByte = [&](uint8_t& v) {
+        if (pos >= b.size())
+            return false;
+        v = b[pos++];
+        return true;
+    };
+    auto leggiInt = [&](int32_t& v) {
+        if (pos + 4 > b.size())
+            return false;
+        v = static_cast<int32_t>(b[pos] | b[pos + 1] << 8 | b[pos + 2] << 16 | static_cast<uint32_t>(b[pos + 3]) << 24);
+        pos += 4;
+        return true;
+    };
+    int32_t versione = 0;
+    if (!leggiInt(versione))
+        return;
+    uint8_t v = 0;
+    if (versione >= 2) {
+        int32_t quante = 0;
+        if (!leggiInt(quante) || quante < 0)
+            return;
+        for (std::size_t i = static_cast<std::size_t>(quante); i < n; ++i)
+            opzioni_[i] = vetOpzDef_[i];
+        for (int32_t i = 0; i < quante; ++i) {
+            if (!leggiByte(v))
+                return;
+            if (static_cast<std::size_t>(i) < n)
+                opzioni_[static_cast<std::size_t>(i)] = v != 0;
+        }
+    } else {
+        const std::size_t quante = 4 + (n > 4 ? 1 : 0) + (n > 5 ? 1 : 0);
+        for (std::size_t i = 0; i < quante; ++i) {
+            if (!leggiByte(v))
+                return;
+            if (i < n)
+                opzioni_[i] = v != 0;
+        }
+    }
+    if (leggiByte(v))
+        livello_ = std::min<int>(v, 9);
+}
+
+void TGestioneArchivi::SalvaOpzioniSalvataggio() const
+{
+    vantor::TFlussoMemoria f;
+    f.ScriviInteger(2);
+    f.ScriviInteger(static_cast<int32_t>(opzioni_.size()));
+    for (bool o : opzioni_)
+        f.ScriviByte(o ? 1 : 0);
+    f.ScriviByte(static_cast<uint8_t>(livello_));
+    f.SalvaSuFile(pathExe_ + "OpzioniSalvataggio2.dat");
+}
+
+// ---------------------------------------------------------------------------
+// File type
+
+bool TGestioneArchivi::RegistraTipoFile()
+{
+    const fs::path dati =
+        ambiente_.cartellaDatiUtente.empty() ? vantor::CartellaDatiUtente() : ambiente_.cartellaDatiUtente;
+    const std::string id = "Archivio " + descrizioneProgramma_;
+    std::string minuscolo = descrizioneProgramma_;
+    for (char& c : minuscolo)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string tipo = "application/x-" + minuscolo + "-" + estensioneFile_;
+    const std::string mime = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                             "  <mime-type type=\"" + tipo + "\">\n"
+                             "    <comment>" + id + "</comment>\n"
+                             "    <glob pattern=\"*." + estensioneFile_ + "\"/>\n"
+                             "  </mime-type>\n"
+                             "</mime-info>\n";
+    std::string exe = vantor::FileEseguibile().string();
+    if (exe.empty())
+        exe = pathExe_ + minuscolo;
+    const std::string desktop = "[Desktop Entry]\n"
+                                "Type=Application\n"
+                                "Name=" + descrizioneProgramma_ + "\n"
+                                "Comment=" + id + "\n"
+                                "Exec=\"" + exe + "\" %f\n"
+                                "Icon=" + minuscolo + "\n"
+                                "Terminal=false\n"
+                                "Categories=Science;Engineering;\n"
+                                "MimeType=" + tipo + ";\n";
+    try {
+        std::error_code ec;
+        fs::create_directories(dati / "mime" / "packages", ec);
+        fs::create_directories(dati / "applications", ec);
+        vantor::SalvaFileSicuro(dati / "mime" / "packages" / (minuscolo + "-" + estensioneFile_ + ".xml"), mime.data(),
+                                mime.size());
+        vantor::SalvaFileSicuro(dati / "applications" / (minuscolo + ".desktop"), desktop.data(), desktop.size());
+        // The desktop reads the new type once its caches are rebuilt; without
+        // the tools it finds it at the next login.
+        if (dati.string().find('\'') == std::string::npos) {
+            std::system(("update-mime-database '" + (dati / "mime").string() + "' >/dev/null 2>&1").c_str());
+            std::system(("update-desktop-database '" + (dati / "applications").string() + "' >/dev/null 2>&1").c_str());
+        }
+    } catch (const vantor::EMovra&) {
+        dialoghi().Messaggio("Errore durante la gestione del registro", TTipoMessaggio::Errore);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Preview
+
+TAnteprimaArchivio TGestioneArchivi::LeggiAnteprima(const std::string& nomeFile) const
+{
+    TAnteprimaArchivio a;
+    if (!EstensioneValida(nomeFile))
+        return a;
+    const std::string n = NomeDi(nomeFile);
+    const std::string s = "Archivio." + estensioneFile_;
+    try {
+        for (const auto& base : {n, s}) {
+            if (auto b = vantor::ZipLeggiVoce(nomeFile, base + ".Preview.bmp")) {
+                a.immagine = std::move(*b);
+                a.immagineProcessata = true;
+                break;
+            }
+        }
+        for (const auto& base : {n, s}) {
+            if (auto b = vantor::ZipLeggiVoce(nomeFile, base + ".Preview.txt")) {
+                std::string t = TestoFile(*b);
+                if (t.size() >= 3 && t.compare(0, 3, "\xEF\xBB\xBF") == 0)
+                    t.erase(0, 3);
+                else
+                    t = vantor::AnsiToUtf8(t);
+                std::istringstream in(t);
+                std::string r;
+                while (std::getline(in, r)) {
+                    if (!r.empty() && r.back() == '\r')
+                        r.pop_back();
+                    a.righe.push_back(r);
+                }
+                a.testoProcessato = true;
+                break;
+            }
+        }
+    } catch (const vantor::EMovra& e) {
+        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+        return {};
+    }
+    return a;
+}
+
+} // namespace app

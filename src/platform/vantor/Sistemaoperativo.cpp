@@ -1,0 +1,205 @@
+#include "platform/vantor/Sistemaoperativo.h"
+
+#include "platform/vantor/Zip.h" // CorrispondeMaschera
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace vantor {
+
+namespace {
+
+std::string Ambiente(const char* nome)
+{
+    const char* v = std::getenv(nome);
+    return v ? std::string(v) : std::string();
+}
+
+bool ApriConXdg(const fs::path& file, bool attendi)
+{
+    pid_t pid = 0;
+    std::string f = file.string();
+    char prog[] = "xdg-open";
+    char* argv[] = {prog, f.data(), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+        return false;
+    if (!attendi)
+        return true;
+    int stato = 0;
+    if (waitpid(pid, &stato, 0) < 0)
+        return false;
+    return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+TApriConProgramma& ApriCorrente()
+{
+    static TApriConProgramma f = ApriConXdg;
+    return f;
+}
+
+// Percent-encoding of a path for the "Path=" line of a .trashinfo file.
+std::string CodificaUri(const std::string& s)
+{
+    static const char* esa = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            r += static_cast<char>(c);
+        else {
+            r += '%';
+            r += esa[c >> 4];
+            r += esa[c & 15];
+        }
+    }
+    return r;
+}
+
+bool HaJolly(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+
+} // namespace
+
+std::string CartellaTemp()
+{
+    std::string t = Ambiente("TMPDIR");
+    if (t.empty())
+        t = "/tmp";
+    if (t.back() != '/')
+        t += '/';
+    return t;
+}
+
+fs::path FileEseguibile()
+{
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p;
+}
+
+std::string DescrizioneErroreApi(int codice)
+{
+    return std::strerror(codice == 0 ? errno : codice);
+}
+
+fs::path CartellaDatiUtente()
+{
+    const std::string d = Ambiente("XDG_DATA_HOME");
+    if (!d.empty() && d.front() == '/')
+        return d;
+    return fs::path(Ambiente("HOME")) / ".local" / "share";
+}
+
+fs::path CartellaCestino() { return CartellaDatiUtente() / "Trash"; }
+
+bool SpostaNelCestino(const fs::path& percorso)
+{
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(percorso, ec);
+    if (ec || !fs::exists(fs::symlink_status(assoluto, ec)))
+        return false;
+    const fs::path cestino = CartellaCestino();
+    fs::create_directories(cestino / "files", ec);
+    fs::create_directories(cestino / "info", ec);
+    // Reserve a unique name by creating its .trashinfo exclusively, as the
+    // freedesktop trash rules ask.
+    const std::string nome = assoluto.filename().string();
+    for (int n = 0; n < 10000; ++n) {
+        const std::string voce = n == 0 ? nome : nome + "." + std::to_string(n);
+        const fs::path info = cestino / "info" / (voce + ".trashinfo");
+        const int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        char data[32];
+        const std::time_t t = std::time(nullptr);
+        std::tm tmv{};
+        localtime_r(&t, &tmv);
+        std::strftime(data, sizeof data, "%Y-%m-%dT%H:%M:%S", &tmv);
+        const std::string testo =
+            "[Trash Info]\nPath=" + CodificaUri(assoluto.string()) + "\nDeletionDate=" + data + "\n";
+        const bool scritto = ::write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        ::close(fd);
+        fs::rename(assoluto, cestino / "files" / voce, ec);
+        if (!ec && scritto)
+            return true;
+        if (ec) {
+            // Another file system: the trash of the home cannot take it by a
+            // rename; remove it for good rather than copying a whole project.
+            fs::remove(info, ec);
+            fs::remove_all(assoluto, ec);
+            return !ec;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool DeleteFileWithUndo(const fs::path& percorso, bool annullabile)
+{
+    std::error_code ec;
+    const std::string ultimo = percorso.filename().string();
+    if (HaJolly(ultimo)) {
+        bool ok = true;
+        const fs::path cartella = percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path();
+        std::vector<fs::path> trovati;
+        for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            if (CorrispondeMaschera(it->path().filename().string(), ultimo))
+                trovati.push_back(it->path());
+        for (const auto& p : trovati)
+            ok = DeleteFileWithUndo(p, annullabile) && ok;
+        return ok;
+    }
+    if (!fs::exists(fs::symlink_status(percorso, ec)))
+        return true;
+    if (annullabile)
+        return SpostaNelCestino(percorso);
+    fs::remove_all(percorso, ec);
+    return !ec;
+}
+
+void KillFile(const fs::path& maschera, bool annullabile)
+{
+    std::error_code ec;
+    const std::string ultimo = maschera.filename().string();
+    const fs::path cartella = maschera.parent_path().empty() ? fs::path(".") : maschera.parent_path();
+    std::vector<fs::path> trovati;
+    for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2) && !it->is_symlink(e2))
+            continue;
+        if (CorrispondeMaschera(it->path().filename().string(), ultimo))
+            trovati.push_back(it->path());
+    }
+    for (const auto& p : trovati) {
+        if (annullabile)
+            SpostaNelCestino(p);
+        else
+            fs::remove(p, ec);
+    }
+}
+
+bool EsegueEditor(const fs::path& file, bool attendi)
+{
+    return ApriCorrente() ? ApriCorrente()(file, attendi) : false;
+}
+
+TApriConProgramma InstallaApriConProgramma(TApriConProgramma f)
+{
+    TApriConProgramma vecchio = std::move(ApriCorrente());
+    ApriCorrente() = f ? std::move(f) : TApriConProgramma(ApriConXdg);
+    return vecchio;
+}
+
+} // namespace vantor

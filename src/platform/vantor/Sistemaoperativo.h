@@ -1,0 +1,45 @@
+#pragma once
+// Operating-system helpers: the temporary folder, deleting files (through the
+// desktop's trash when asked), opening a file in the program associated with
+// its type, the running program's own path.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vantor {
+
+// The system temporary folder ($TMPDIR, else /tmp) with a trailing separator.
+std::string CartellaTemp();
+
+// The running program file (from /proc/self/exe; argv[0] is not needed).
+std::filesystem::path FileEseguibile();
+
+// Description of an operating-system error code; 0 means the last one (errno).
+std::string DescrizioneErroreApi(int codice = 0);
+
+// Deletes a file, a folder with everything in it, or every file matching a
+// mask with "*" and "?" in its last part. With `annullabile` the items go to
+// the freedesktop trash of the user ($XDG_DATA_HOME/Trash), so that the file
+// manager can restore them. Returns false when something could not be removed.
+bool DeleteFileWithUndo(const std::filesystem::path& percorso, bool annullabile);
+
+// Moves one file or folder to the user's trash, writing its ".trashinfo".
+bool SpostaNelCestino(const std::filesystem::path& percorso);
+
+// Deletes every file matching the mask (folders are left alone); missing files
+// and errors are ignored. `annullabile` as for DeleteFileWithUndo.
+void KillFile(const std::filesystem::path& maschera, bool annullabile);
+
+// The trash folder in use ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash).
+std::filesystem::path CartellaCestino();
+
+// The user's data folder ($XDG_DATA_HOME, else ~/.local/share).
+std::filesystem::path CartellaDatiUtente();
+
+// Opens a file in the program associated with its type. The default uses
+// xdg-open without waiting; tests replace it.
+using TApriConProgramma = std::function<bool(const std::filesystem::path& file, bool attendi)>;
+bool EsegueEditor(const std::filesystem::path& file, bool attendi = false);
+TApriConProgramma InstallaApriConProgramma(TApriConProgramma f);
+
+} // namespace vantor

@@ -1,0 +1,321 @@
+// The project's answers to the archive events: what a save writes and leaves
+// out, what an open reads back and which stale result files it deletes.
+#include "test_archivi_supporto.h"
+
+#include "app/UReazioniProgetto.h"
+#include "platform/vantor/Codifica.h"
+#include "platform/vantor/Errori.h"
+
+using namespace test_archivi;
+
+namespace {
+
+std::string Int32(int32_t v, std::size_t lunghezza = 4)
+{
+    std::string s(lunghezza, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// A model component and preference files that live in memory.
+struct FintoProgetto {
+    std::string modello = "vuoto";
+    int versioneScritta = -1, versionePreferenze = -1;
+    int esitoApertura = 0;
+    bool converte = false;
+    bool calcoloValido = true;
+    std::vector<app::TStatoDaAzzerare> azzerati;
+    app::TStatoModelloArchivio stato;
+    std::vector<int> notifiche;
+    std::string nomeMostrato;
+
+    void Collega(app::TReazioniProgetto& r)
+    {
+        auto& a = r.aganci;
+        a.SalvaModello = [this](const std::string& f, int v) {
+            versioneScritta = v;
+            Scrivi(f + ".Modello", modello);
+        };
+        a.ApriModello = [this](const std::string& f, bool& conv, std::string& msg) {
+            modello = Leggi(f + ".Modello");
+            conv = converte;
+            msg = esitoApertura ? "Archivio non leggibile da questa versione" : "";
+            return esitoApertura;
+        };
+        a.NuovoModello = [this](bool) { modello = "vuoto"; };
+        a.ScriviPreferenzeVerifiche = [this](const std::string& f, int v) {
+            versionePreferenze = v;
+            Scrivi(f, "pref");
+        };
+        a.StatoModello = [this] { return stato; };
+        a.AzzeraStato = [this](app::TStatoDaAzzerare s) { azzerati.push_back(s); };
+        a.CalcoloLineareValido = [this](const std::string&) { return calcoloValido; };
+        a.SalvaBMP3D = [](const std::string& f, int l, int h) { Scrivi(f, "BM" + std::to_string(l) + "x" + std::to_string(h)); };
+        a.NotificaEditor3D = [this](int t) { notifiche.push_back(t); };
+        a.MostraNomeFile = [this](const std::string& n) { nomeMostrato = n; };
+    }
+};
+
+class FixtureReazioni : public FixtureArchivi {
+public:
+    void Prepara()
+    {
+        Crea();
+        r = std::make_unique<app::TReazioniProgetto>(*g);
+        r->Collega();
+        p.Collega(*r);
+    }
+    // Valid result files of every family.
+    void RisultatiValidi()
+    {
+        Scrivi(Tmp(".calcolazione"), "calc");
+        Scrivi(Tmp(".inviluppi"), "inv");
+        Scrivi(Tmp(".VerificaSLD"), Int32(288, 2081));
+        Scrivi(Tmp(".CtrlStru"), Int32(3));
+        Scrivi(Tmp(".Campate"), "c");
+        Scrivi(Tmp(".Graficizzazione"), Int32(14, 404));
+        Scrivi(Tmp(".DistintaFerri"), "d");
+        Scrivi(Tmp(".UnioniDiForza"), Int32(10));
+        Scrivi(Tmp(".3dUnioniN"), "u");
+    }
+    std::unique_ptr<app::TReazioniProgetto> r;
+    FintoProgetto p;
+};
+
+} // namespace
+
+TEST(ArchiviVersioni, TableOfEarlierReleases)
+{
+    EXPECT_EQ(app::VersioniPrecedenti(9).VersioneModello, 19);
+    EXPECT_EQ(app::VersioniPrecedenti(9).VersionePreferenze, 79);
+    EXPECT_STREQ(app::VersioniPrecedenti(5).Etichetta, "24.x Versione Old");
+    EXPECT_EQ(app::VersioniPrecedenti(15).VersioneModello, 41);
+    EXPECT_EQ(app::VersioniPrecedenti(0).VersioneModello, 0);
+    EXPECT_THROW(app::VersioniPrecedenti(16), vantor::ERangeError);
+    EXPECT_THROW(app::VersioniPrecedenti(-1), vantor::ERangeError);
+}
+
+TEST(ArchiviMaschere, OptionsDecideWhatIsLeftOut)
+{
+    const std::string tmp = "/w/Archivio.mvq";
+    const auto tutte = app::TReazioniProgetto::MaschereEscluse(false, std::vector<bool>(6, true), tmp);
+    EXPECT_EQ(tutte, (std::vector<std::string>{"*.calcCatCin", "*.calMurCatCin"}));
+
+    const auto allegato = app::TReazioniProgetto::MaschereEscluse(true, std::vector<bool>(6, true), tmp);
+    EXPECT_EQ(allegato.size(), 5u + 2u + 47u + 1u + 1u + 3u + 2u);
+    EXPECT_EQ(allegato.front(), "*.Calcolazione*");
+    EXPECT_NE(std::find(allegato.begin(), allegato.end(), "Archivio.mvq.rtf"), allegato.end());
+    EXPECT_EQ(allegato.back(), "*.Unione*.dxf");
+
+    const auto soloRelazione =
+        app::TReazioniProgetto::MaschereEscluse(false, {true, true, false, true, true, true}, tmp);
+    EXPECT_EQ(soloRelazione, (std::vector<std::string>{"*.calcCatCin", "*.calMurCatCin", "Archivio.mvq.rtf"}));
+}
+
+TEST_F(FixtureReazioni, SaveWritesModelPreferencesPreviewAndLeavesResultsOut)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    EXPECT_EQ(p.notifiche, std::vector<int>{14});
+    p.modello = "travi e pilastri";
+    RisultatiValidi();
+    Scrivi(Tmp(".calcCatCin"), "k");
+    Scrivi(Tmp(".Relazione.rtf"), "relazione");
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false, 0, 0, 9));
+    EXPECT_EQ(p.versioneScritta, 19);
+    EXPECT_EQ(p.versionePreferenze, 79);
+    EXPECT_EQ(p.nomeMostrato, casa.string());
+
+    const auto voci = VociUnzip(casa);
+    auto ha = [&](const std::string& v) { return std::find(voci.begin(), voci.end(), v) != voci.end(); };
+    EXPECT_TRUE(ha("Archivio.mvq.Modello"));
+    EXPECT_TRUE(ha("Archivio.mvq.PreferenzeVerifiche"));
+    EXPECT_TRUE(ha("Archivio.mvq.Preview.txt"));
+    EXPECT_TRUE(ha("Archivio.mvq.Preview.bmp"));
+    EXPECT_TRUE(ha("Archivio.mvq.calcolazione")) << "option 0 on by default";
+    EXPECT_TRUE(ha("Archivio.mvq.Relazione.rtf"));
+    EXPECT_FALSE(ha("Archivio.mvq.calcCatCin"));
+    EXPECT_EQ(Esegui("unzip -p '" + casa.string() + "' Archivio.mvq.Preview.bmp").first, "BM300x300");
+}
+
+TEST_F(FixtureReazioni, PreviewCardLines)
+{
+    app::TDatiAnteprima d;
+    d.numFili = 12;
+    d.numPiani = 3;
+    d.data = "16/12/2026";
+    d.comune = "  Perugia ";
+    d.provincia = "PG ";
+    d.committente = " Rossi";
+    d.oggetto = {"Nuova  ", " scuola", "", "", "", "", "", "fine "};
+    const auto righe = app::TReazioniProgetto::RighePreview(d);
+    ASSERT_EQ(righe.size(), 10u);
+    EXPECT_EQ(righe[0], "Fili   : 12        Piani  : 3");
+    EXPECT_EQ(righe[2], "Data   : 16/12/2026");
+    EXPECT_EQ(righe[3], "Comune : Perugia");
+    EXPECT_EQ(righe[4], "Prov.  : PG");
+    EXPECT_EQ(righe[5], "Comm.  : Rossi");
+    EXPECT_EQ(righe[7], "Ogg : Nuova scuola      fine");
+    EXPECT_EQ(righe[9], "Programma Vers 2026.1.1");
+
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    d.comune = "Città";
+    r->aganci.DatiAnteprima = [&] { return d; };
+    r->CreaFilePreviewTxt(g->NomeFileTmp());
+    const std::string testo = Leggi(Tmp(".Preview.txt"));
+    EXPECT_EQ(testo.substr(0, 31), "Fili   : 12        Piani  : 3\r\n");
+    EXPECT_NE(testo.find(vantor::Utf8ToAnsi("Comune : Città\r\n")), std::string::npos);
+    EXPECT_EQ(testo.substr(testo.size() - 25), "Programma Vers 2026.1.1\r\n");
+}
+
+TEST_F(FixtureReazioni, OpenKeepsValidResults)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    RisultatiValidi();
+    p.modello = "letto";
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    p.modello = "altro";
+    g->SetNomeFile(casa.string());
+    ASSERT_TRUE(g->ApriFile(true));
+    EXPECT_EQ(p.modello, "letto");
+    for (const char* s : {".calcolazione", ".Campate", ".DistintaFerri", ".UnioniDiForza"})
+        EXPECT_TRUE(fs::exists(Tmp(s))) << s;
+    EXPECT_EQ(p.azzerati, std::vector<app::TStatoDaAzzerare>{app::TStatoDaAzzerare::Ulteriore});
+    EXPECT_EQ(p.notifiche.back(), 13);
+}
+
+TEST_F(FixtureReazioni, StaleResultFamiliesAreDeleted)
+{
+    using S = app::TStatoDaAzzerare;
+    struct Caso {
+        const char* nome;
+        std::function<void(FixtureReazioni&)> guasta;
+        std::vector<const char*> spariti, restano;
+        std::vector<S> azzerati;
+    };
+    const std::vector<Caso> casi = {
+        {"calcolo vecchio", [](FixtureReazioni& f) { f.p.calcoloValido = false; },
+         {".calcolazione", ".inviluppi", ".Campate", ".VerificaSLD", ".DistintaFerri", ".UnioniDiForza"}, {},
+         {S::Calcolo, S::Verifiche, S::Graficizzazione, S::Unioni, S::Ulteriore}},
+        {"verifiche vecchie", [](FixtureReazioni& f) { Scrivi(f.Tmp(".VerificaSLD"), Int32(287, 2081)); },
+         {".Campate", ".DistintaFerri", ".UnioniDiForza"}, {".calcolazione", ".Graficizzazione"},
+         {S::Verifiche, S::Unioni, S::Ulteriore}},
+        {"VerificaSLD corto", [](FixtureReazioni& f) { Scrivi(f.Tmp(".VerificaSLD"), Int32(288, 100)); },
+         {".Campate"}, {".calcolazione"}, {S::Verifiche, S::Unioni, S::Ulteriore}},
+        {"equilibrio globale vecchio", [](FixtureReazioni& f) { Scrivi(f.Tmp(".Eq_Globale"), Int32(2)); },
+         {".Campate", ".Eq_Globale"}, {".calcolazione"}, {S::Verifiche, S::Unioni, S::Ulteriore}},
+        {"senza equilibrio globale", [](FixtureReazioni&) {}, {}, {".Campate", ".VerificaSLD"}, {S::Ulteriore}},
+        {"graficizzazione vecchia", [](FixtureReazioni& f) { Scrivi(f.Tmp(".Graficizzazione"), Int32(13, 404)); },
+         {".DistintaFerri"}, {".Campate", ".UnioniDiForza"}, {S::Graficizzazione, S::Ulteriore}},
+        {"unioni troncate", [](FixtureReazioni& f) { Scrivi(f.Tmp(".UnioniDiForza"), "x"); },
+         {".UnioniDiForza", ".3dUnioniN"}, {".Campate", ".DistintaFerri"}, {S::Unioni, S::Ulteriore}},
+        {"PGA non lineare statica", [](FixtureReazioni& f) {
+             f.p.stato.valutazionePGA = true;
+             f.p.stato.tipoAnalisi = 2;
+             f.r->aganci.VersioneCalcoloNonLineare = [](const std::string&) { return 7; };
+             Scrivi(f.Tmp(".calcolazione_nl"), "nl");
+             Scrivi(f.Tmp(".VerificaSLD"), Int32(1, 2081));
+         },
+         {}, {".Campate", ".calcolazione_nl"}, {S::Ulteriore}},
+    };
+    for (const Caso& c : casi) {
+        Prepara();
+        ASSERT_TRUE(g->NuovoFile());
+        RisultatiValidi();
+        const fs::path casa = radice / "prog" / "Casa.mvq";
+        dlg->file.push_back(casa);
+        ASSERT_TRUE(g->SalvaFile(false, false)) << c.nome;
+        c.guasta(*this);
+        // The damage goes into the archive, then the archive is opened.
+        dlg->file.push_back(casa);
+        ASSERT_TRUE(r->SalvaFile(false, false, 0)) << c.nome;
+        p.azzerati.clear();
+        g->SetNomeFile(casa.string());
+        ASSERT_TRUE(g->ApriFile(true)) << c.nome;
+        for (const char* s : c.spariti)
+            EXPECT_FALSE(fs::exists(Tmp(s))) << c.nome << " " << s;
+        for (const char* s : c.restano)
+            EXPECT_TRUE(fs::exists(Tmp(s))) << c.nome << " " << s;
+        EXPECT_EQ(p.azzerati, c.azzerati) << c.nome;
+        r.reset();
+        p = FintoProgetto();
+        fs::remove(casa);
+    }
+}
+
+TEST_F(FixtureReazioni, RefusedModelLeavesANewArchive)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    p.modello = "futuro";
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    p.esitoApertura = 2;
+    const std::string datiArchivio = Leggi(casa);
+    g->SetFlagModifiche(true);
+    g->SetNomeFile(casa.string());
+    g->ApriFile(true);
+    EXPECT_FALSE(dlg->HaMostrato("Salvare le modifiche")) << "the refused model is not offered for saving";
+    EXPECT_EQ(Leggi(casa), datiArchivio);
+    EXPECT_TRUE(dlg->HaMostrato("Archivio non leggibile da questa versione"));
+    EXPECT_TRUE(g->EnuovoFile());
+    EXPECT_EQ(p.modello, "vuoto");
+    EXPECT_TRUE(fs::is_empty(g->CartellaLavoro()));
+}
+
+TEST_F(FixtureReazioni, ConvertedArchiveStaysModified)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    p.converte = true;
+    bool salvaAbilitato = false;
+    r->aganci.AbilitaSalva = [&](bool a) { salvaAbilitato = a; };
+    g->SetNomeFile(casa.string());
+    ASSERT_TRUE(g->ApriFile(true));
+    EXPECT_TRUE(r->vecchiaNormativaConvertita);
+    EXPECT_TRUE(salvaAbilitato);
+    EXPECT_TRUE(g->FlagModifiche());
+    ASSERT_TRUE(r->SalvaFile(false, false, 0));
+    EXPECT_TRUE(g->FlagModifiche()) << "marked again after each save";
+}
+
+TEST_F(FixtureReazioni, DeletionRoutines)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    for (const char* s : {".calcCatCin", ".calMurCatCin", ".Carpenteria_1", ".DatiSierc", ".Unione3.rtf", ".Modello"})
+        Scrivi(Tmp(s), "x");
+    fs::create_directories(fs::path(g->PathArchTmp()) / "Kalder");
+    Scrivi(fs::path(g->PathArchTmp()) / "Kalder" / "kdq_udf.1", "k");
+
+    r->EliminaFileCalcoloCatCin();
+    EXPECT_FALSE(fs::exists(Tmp(".calcCatCin")));
+    EXPECT_FALSE(fs::exists(Tmp(".calMurCatCin")));
+
+    p.stato.tipoAnalisi = 2;
+    r->EliminaFileVerifiche();
+    EXPECT_TRUE(fs::exists(Tmp(".DatiSierc"))) << "kept under non-linear static analysis";
+    EXPECT_FALSE(fs::exists(Tmp(".Carpenteria_1")));
+    EXPECT_FALSE(fs::exists(Tmp(".Unione3.rtf")));
+    EXPECT_FALSE(fs::exists(fs::path(g->PathArchTmp()) / "Kalder"));
+    p.stato.tipoAnalisi = 0;
+    r->EliminaFileCalcolo();
+    EXPECT_FALSE(fs::exists(Tmp(".DatiSierc")));
+    EXPECT_TRUE(fs::exists(Tmp(".Modello")));
+
+    // A "Kalder" folder that still holds other files is an error.
+    fs::create_directories(fs::path(g->PathArchTmp()) / "Kalder");
+    Scrivi(fs::path(g->PathArchTmp()) / "Kalder" / "altro.dat", "a");
+    EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
+}
