@@ -25,6 +25,10 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Strutture.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace checkdata {
 
 // ---------------------------------------------------------------------------
@@ -654,6 +658,8 @@ struct TCampata_Mat_CA {
     bool eTbs() const { return false; }
     bool eDiAccoppiamento() const { return !eSer() && !eTbs() && TraAccB().Bool(TCampata_Mat_CA_Nor_TraAcc::Valida); }
     bool EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio) const;
+    // The same, the assessment flag taken from the model's general data.
+    bool EsitoVerifiche(const nubrel::TInputMovra& modello, bool consideraAncheIlTaglio) const;
     void AzzeraRisultatiVerifiche();
 };
 
@@ -723,6 +729,7 @@ struct TCampata {
     void LeggeMomentiResistenti(bool nodoIniziale, double& momX, double& momY, double& rplX, double& rplY,
                                 TMomentiAcciaio momentiAcciaio = nullptr, void* ctx = nullptr) const;
     bool EsitoVerifiche(const TDatiModelloVerifiche& modello, bool consideraAncheIlTaglio) const;
+    bool EsitoVerifiche(const nubrel::TInputMovra& modello, bool consideraAncheIlTaglio) const;
     bool EsistonoSegnalazioniCampata() const;
 };
 

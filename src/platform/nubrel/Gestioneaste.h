@@ -1,6 +1,7 @@
 #pragma once
 // Members, addressed (storey, number), with the rebar records of their sections.
 #include "platform/nubrel/Gestioneelementi.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 
@@ -87,6 +88,38 @@ public:
     // The model has no precast (PREM) beam types; a member is PREM only
     // through one of them.
     bool presenzaAstePREM() const { return false; }
+
+    // The column on fixed line `filo` between storey `piano` − 1 and `piano`
+    // (the member with one end on each), 0 when none.
+    int getPosAsta(int filo, int piano) const
+    {
+        for (int n = 1; n <= numElementi(piano); ++n) {
+            const auto& a = Elem(piano, n).Asta;
+            if (AstaOrizzontale(a.TipoAsta) || a.Filo1 != filo || a.Filo2 != filo)
+                continue;
+            if ((a.Piano1 + 1 == piano && a.Piano2 == piano) || (a.Piano2 + 1 == piano && a.Piano1 == piano))
+                return n;
+        }
+        return 0;
+    }
+    // Seismic isolators are the members of an isolator section type:
+    // 'S' (elastomeric) or 'P' (friction pendulum).
+    bool eIsolatore(int piano, int num, const vantor2::TEditorTipologieDialog& tipologie) const
+    {
+        const int t = Elem(piano, num).Asta.Sezione;
+        if (t < 1 || t > tipologie.numTipologie())
+            return false;
+        const uint8_t f = tipologie.Tipologia(t).Forma;
+        return f == 'S' || f == 'P';
+    }
+    bool presenzaIsolatori(const vantor2::TEditorTipologieDialog& tipologie) const
+    {
+        for (int s = 0; s <= MaxPiani; ++s)
+            for (int n = 1; n <= numElementi(s); ++n)
+                if (eIsolatore(s, n, tipologie))
+                    return true;
+        return false;
+    }
 
 private:
     static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno); }

@@ -46,6 +46,18 @@ public:
     TPilastro getPilastro(int filo, int piano) const { return Get(filo, piano); }
     bool eHZero(int filo, int piano) const { const auto p = Get(filo, piano); return p.Sezione > 0 && p.Altezza <= 0; }
     float quota(int filo, int piano) const { return Get(filo, piano).QuotaFin; }
+    // Reference storey of the columns on a fixed line, the one whose column
+    // carries the reinforcement of the line's zero-height columns: the
+    // lowest storey with a column of some height; 0 when the line has none.
+    int getPianoPilRifTipH0(int filo) const
+    {
+        for (int s = 1; s <= MaxPiani; ++s) {
+            const auto p = Get(filo, s);
+            if (p.Sezione > 0 && p.Altezza > 0)
+                return s;
+        }
+        return 0;
+    }
 };
 
 class TPlinti : public TPerFilo<TPlinto> {
