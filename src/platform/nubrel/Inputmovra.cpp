@@ -16,6 +16,7 @@ TInputMovra::TInputMovra()
     for (TSolai* c : {&SolaiMaglie, &SolaiPlatee, &Volte})
         c->setContesto(&FiliFissi, &DatiGenModello);
     DatiGenModello.setMateriali(&EditorMateriali);
+    GestioneAste.setModello(this);
     ImpostaDefaultDatiGenerali(DatiGenModello.StrutturaDatiGenerali, false);
 }
 
@@ -373,7 +374,10 @@ void TInputMovra::ImpostaPiano(int piano, const std::string& nome, float altezza
         d.Piani[piano].Altezza = altezza;
         d.NumPiani = std::max(d.NumPiani, piano);
     }, GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno), false);
-    for (int s = 0; s <= piano; ++s)
+    // Every storey above moves with the one changed: re-level all of them, not
+    // only those up to `piano`, or the upper nodes keep their old heights.
+    const int ultimo = std::max(piano, DatiGenModello.StrutturaDatiGenerali.NumPiani);
+    for (int s = 0; s <= ultimo; ++s)
         AssicuraNodiFili(s, false);
     if (ultimaOpGruppo)
         terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno));

@@ -408,3 +408,14 @@ TEST(ModelloNuovo, DefaultEResetDatiCalcolo)
     EXPECT_FALSE(m->PuoAnnullare());
     EXPECT_EQ(m->numPianiUsati(), 0);
 }
+
+TEST(ModelloEsempio, CambioAltezzaPianoRialzaIPianiSuperiori)
+{
+    const auto m = Esempio();
+    const float z3 = m->GestioneNodi.getNodo(3, 5).Z;
+    m->ImpostaPiano(1, "Piano 1", 400);
+    EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(1, 5).Z, 400);
+    EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(3, 5).Z, z3 + 80);
+    m->Annulla();
+    EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(3, 5).Z, z3);
+}
