@@ -1,0 +1,386 @@
+#include "platform/corlin/Fem_Calcolo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include <Eigen/CholmodSupport>
+#include <Eigen/Dense>
+#include <Eigen/Sparse>
+
+#include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Fem_Sistema.h"
+#include "platform/vantor/Errori.h"
+
+namespace corlin::fem {
+
+namespace {
+
+// Spectrum kind of a check kind: 0 SLV, 1 SLD, 2 SLC, 3 SLO; -1 none.
+int IndiceSpettro(TTipoVerifica t)
+{
+    switch (t) {
+    case 0: return 0;
+    case 1: return 1;
+    case 8: return 2;
+    case 9: return 3;
+    default: return -1;
+    }
+}
+
+double Interpola(const TSpettro& s, double T)
+{
+    const auto& x = s.Periodi;
+    const auto& y = s.Accelerazioni;
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0)
+        return 0;
+    if (T <= x[0])
+        return y[0];
+    if (T >= x[n - 1])
+        return y[n - 1];
+    const auto it = std::upper_bound(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n), T);
+    const std::size_t j = static_cast<std::size_t>(it - x.begin());
+    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
+    return y[j - 1] + t * (y[j] - y[j - 1]);
+}
+
+// Correlation of two modes with equal damping ratio z.
+double RhoCQC(double wi, double wj, double z)
+{
+    const double r = wj / wi;
+    const double num = 8 * z * z * (1 + r) * std::pow(r, 1.5);
+    const double den = (1 - r * r) * (1 - r * r) + 4 * z * z * r * (1 + r) * (1 + r);
+    return den > 0 ? num / den : 1.0;
+}
+
+void Controlla(const TSefInput& in)
+{
+    auto err = [](const std::string& t) { throw vantor::EMovra(t); };
+    const int nn = static_cast<int>(in.Nodi.size()) - 1;
+    if (nn < 1 || in.NumNodi != nn)
+        err("numero di nodi non coerente con l'elenco dei nodi");
+    if (static_cast<int>(in.Aste.size()) - 1 != in.NumAste)
+        err("numero di aste non coerente con l'elenco delle aste");
+    if (static_cast<int>(in.Master.size()) - 1 < in.NumMaster)
+        err("numero di nodi master non coerente con l'elenco dei master");
+    if (in.NumAzioni() < 1)
+        err("nessuna condizione di carico");
+    if (in.NumAzioni() > MaxAzioniSef)
+        err("più di 60 condizioni di carico");
+}
+
+} // namespace
+
+double LunghezzaAsta(const TSefInput& in, int asta)
+{
+    const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
+    const auto& ni = in.Nodi.at(static_cast<std::size_t>(a.NodoI));
+    const auto& nj = in.Nodi.at(static_cast<std::size_t>(a.NodoJ));
+    return std::sqrt((nj.X - ni.X) * (nj.X - ni.X) + (nj.Y - ni.Y) * (nj.Y - ni.Y) + (nj.Z - ni.Z) * (nj.Z - ni.Z));
+}
+
+bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz, std::vector<RisultatiVerifica>& out,
+             Esito& esito)
+{
+    out.clear();
+    esito = Esito{};
+    auto interrotto = [&](int perc, const std::string& t) {
+        if (avanz && avanz(perc, t)) {
+            esito.Codice = EsitoInterrotto;
+            esito.Dettaglio = "Calcolo interrotto dall'utente";
+            return true;
+        }
+        return false;
+    };
+    try {
+        Controlla(in);
+        if (interrotto(2, "Numerazione dei gradi di libertà"))
+            return false;
+        Sistema sis(in);
+
+        TVetTipoVerifica tipi = in.TipiVerifica;
+        if (tipi.empty())
+            tipi.push_back(0);
+        const int nc = in.NumAzioni();
+
+        // One stiffness per distinct cracked-stiffness signature.
+        std::map<std::vector<int32_t>, int> firme;
+        std::vector<std::vector<int32_t>> elencoFirme;
+        std::vector<std::vector<int>> firmaDi(tipi.size(), std::vector<int>(static_cast<std::size_t>(nc + 1), 0));
+        std::vector<int> firmaModale(tipi.size(), 0);
+        for (std::size_t v = 0; v < tipi.size(); ++v) {
+            for (int c = 1; c <= nc; ++c) {
+                std::vector<int32_t> f = sis.Firma(c, tipi[v]);
+                auto [it, nuovo] = firme.emplace(f, static_cast<int>(elencoFirme.size()));
+                if (nuovo)
+                    elencoFirme.push_back(f);
+                firmaDi[v][static_cast<std::size_t>(c)] = it->second;
+            }
+            int cm = 1;
+            for (int c = 1; c <= nc; ++c)
+                if (in.Azioni[static_cast<std::size_t>(c)].Tipo == 4 || in.Azioni[static_cast<std::size_t>(c)].Tipo == 5) {
+                    cm = c;
+                    break;
+                }
+            firmaModale[v] = firmaDi[v][static_cast<std::size_t>(cm)];
+        }
+
+        out.resize(tipi.size());
+        for (std::size_t v = 0; v < tipi.size(); ++v) {
+            out[v].Tipo = tipi[v];
+            out[v].Casi.resize(static_cast<std::size_t>(nc + 1));
+        }
+
+        const bool dinamicaH = in.TipoAnalisiH == 2, dinamicaV = in.TipoAnalisiV == 2;
+        auto spettrale = [&](int c, std::size_t v) {
+            const uint8_t t = in.Azioni[static_cast<std::size_t>(c)].Tipo;
+            if ((t == 4 || t == 5) && dinamicaH)
+                return IndiceSpettro(tipi[v]) >= 0;
+            if (t == 6 && dinamicaV)
+                return IndiceSpettro(tipi[v]) >= 0;
+            return false;
+        };
+
+        const int nf = static_cast<int>(elencoFirme.size());
+        // One symbolic analysis for every stiffness: the pattern is the same.
+        Fattore fat;
+        for (int fi = 0; fi < nf; ++fi) {
+            const int base = 5 + 150 * fi / nf;
+            if (interrotto(base, "Assemblaggio della matrice di rigidezza"))
+                return false;
+            Assemblato as = sis.Assembla(elencoFirme[static_cast<std::size_t>(fi)]);
+            if (interrotto(base + 5, "Fattorizzazione"))
+                return false;
+            if (!fat.Fattorizza(as.Kff)) {
+                esito.Codice = EsitoLabile;
+                esito.Dettaglio = "Struttura labile";
+                return false;
+            }
+            // Static conditions that use this stiffness in some check kind.
+            std::vector<int> cond;
+            for (int c = 1; c <= nc; ++c)
+                for (std::size_t v = 0; v < tipi.size(); ++v)
+                    if (firmaDi[v][static_cast<std::size_t>(c)] == fi && !spettrale(c, v)) {
+                        cond.push_back(c);
+                        break;
+                    }
+            if (!cond.empty()) {
+                if (interrotto(base + 10, "Soluzione delle condizioni di carico"))
+                    return false;
+                std::vector<RisultatiCaso> ris = sis.Statica(as, fat, cond);
+                for (std::size_t k = 0; k < cond.size(); ++k)
+                    for (std::size_t v = 0; v < tipi.size(); ++v)
+                        if (firmaDi[v][static_cast<std::size_t>(cond[k])] == fi && !spettrale(cond[k], v))
+                            out[v].Casi[static_cast<std::size_t>(cond[k])] = ris[k];
+            }
+            // Modal analysis, floors and spectra of the check kinds whose
+            // seismic conditions use this stiffness.
+            bool fatto = false;
+            RisultatiModali modale;
+            std::vector<DatiPiano> piani;
+            for (std::size_t v = 0; v < tipi.size(); ++v) {
+                if (firmaModale[v] != fi)
+                    continue;
+                if (!fatto) {
+                    if (interrotto(base + 20, "Analisi modale"))
+                        return false;
+                    piani = sis.Piani(as, fat);
+                    if (sis.MassaPresente()) {
+                        if (!sis.Modale(as, fat, opz, modale, esito))
+                            return false;
+                    }
+                    fatto = true;
+                }
+                out[v].Modale = modale;
+                out[v].Piani = piani;
+                for (int c = 1; c <= nc; ++c) {
+                    if (!spettrale(c, v))
+                        continue;
+                    const uint8_t t = in.Azioni[static_cast<std::size_t>(c)].Tipo;
+                    const int dir = t == 4 ? 0 : (t == 5 ? 1 : 2);
+                    const TSpettro& sp = in.Spettri[static_cast<std::size_t>(IndiceSpettro(tipi[v]))];
+                    std::vector<double> coeff(modale.Modi.size());
+                    for (std::size_t i = 0; i < modale.Modi.size(); ++i) {
+                        const auto& mo = modale.Modi[i];
+                        coeff[i] = mo.Gamma[static_cast<std::size_t>(dir)] * Interpola(sp, mo.Periodo) / (mo.Omega * mo.Omega);
+                    }
+                    std::vector<double> w(modale.Modi.size());
+                    for (std::size_t i = 0; i < w.size(); ++i)
+                        w[i] = modale.Modi[i].Omega;
+                    out[v].Casi[static_cast<std::size_t>(c)] =
+                        sis.Spettrale(as, modale, coeff, [&](std::size_t i, std::size_t j) {
+                            return RhoCQC(w[i], w[j], in.Smorzamento / 100.0);
+                        });
+                }
+            }
+        }
+        if (interrotto(200, "Calcolo completato"))
+            return false;
+        return true;
+    } catch (const ErroreSistema& e) {
+        esito.Codice = e.Codice;
+        esito.Elemento = e.Elemento;
+        esito.Dettaglio = e.what();
+    } catch (const std::bad_alloc&) {
+        esito.Codice = EsitoMemoria;
+        esito.Dettaglio = "Memoria esaurita";
+    } catch (const vantor::EMovra& e) {
+        esito.Codice = EsitoDatiNonValidi;
+        esito.Dettaglio = e.what();
+    } catch (const std::out_of_range& e) {
+        esito.Codice = EsitoDatiNonValidi;
+        esito.Dettaglio = "indice fuori dai limiti nei dati del solutore";
+    }
+    out.clear();
+    return false;
+}
+
+namespace {
+
+// Internal forces on the positive face of the cut at x, from the force that
+// the start node exerts on the member and the loads on [0, x].
+Stazione StazioneStatica(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, const CaricoLocale& q, double x)
+{
+    const double L = g.L;
+    const Eigen::Vector3d dq = (q.Qb - q.Qa) / L;
+    const Eigen::Vector3d Q = q.Qa * x + dq * (x * x / 2);             // int q
+    const Eigen::Vector3d Qm = -q.Qa * (x * x / 2) - dq * (x * x * x / 6); // int (xi - x) q
+    const double Mt = q.Ma * x + (q.Mb - q.Ma) / L * (x * x / 2);
+    const Eigen::Vector3d S = -(F.head<3>() + Q);
+    const double Mx = -(F(3) + Mt);
+    const double My = -(F(4) + x * F(2) - Qm.z());
+    const double Mz = -(F(5) - x * F(1) + Qm.y());
+    const Eigen::Vector3d p = g.Xi + x * g.R.row(0).transpose();
+    return {p.x(), p.y(), p.z(), S.x(), Mx, -My, -S.z(), Mz, -S.y()};
+}
+
+} // namespace
+
+std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, int n)
+{
+    std::array<Stazione, 20> d{};
+    const CaricoLocale q;
+    for (int i = 0; i <= n; ++i)
+        d[static_cast<std::size_t>(i)] = StazioneStatica(g, F, q, g.L * i / n);
+    return d;
+}
+
+std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione, int asta,
+                                       const std::vector<double>* ascisse)
+{
+    std::array<Stazione, 20> d{};
+    const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
+    const Geometria g = GeometriaAsta(in, a);
+    const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
+    std::vector<double> xs;
+    if (ascisse) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(20, ascisse->size()); ++i)
+            xs.push_back(std::clamp((*ascisse)[i], 0.0, g.L));
+    } else {
+        for (int i = 0; i <= n; ++i)
+            xs.push_back(g.L * i / n);
+    }
+    const std::size_t ia = static_cast<std::size_t>(asta - 1);
+    if (caso.Spettrale) {
+        if (caso.Diagrammi.size() < 180 * (ia + 1))
+            return d;
+        const double* base = caso.Diagrammi.data() + 180 * ia;
+        for (std::size_t s = 0; s < xs.size(); ++s) {
+            // Stored at the member's own stations; other abscissae take the
+            // larger of the two neighbouring values (an envelope quantity).
+            const double t = xs[s] / g.L * n;
+            const int k0 = std::clamp(static_cast<int>(std::floor(t + 1e-9)), 0, n);
+            const int k1 = std::min(n, k0 + (t - k0 > 1e-9 ? 1 : 0));
+            for (int c = 0; c < 9; ++c)
+                d[s][static_cast<std::size_t>(c)] = std::max(base[9 * k0 + c], base[9 * k1 + c]);
+            const Eigen::Vector3d p = g.Xi + xs[s] * g.R.row(0).transpose();
+            d[s][0] = p.x();
+            d[s][1] = p.y();
+            d[s][2] = p.z();
+        }
+        return d;
+    }
+    if (caso.ForzeIni.size() < 6 * (ia + 1))
+        return d;
+    Eigen::Matrix<double, 6, 1> F;
+    for (int k = 0; k < 6; ++k)
+        F(k) = caso.ForzeIni[6 * ia + static_cast<std::size_t>(k)];
+    const CaricoLocale q = CaricoAsta(a, g, condizione);
+    for (std::size_t s = 0; s < xs.size(); ++s)
+        d[s] = StazioneStatica(g, F, q, xs[s]);
+    return d;
+}
+
+std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
+                                                    int asta)
+{
+    std::array<std::array<double, 6>, 20> d{};
+    const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
+    const Geometria g = GeometriaAsta(in, a);
+    const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
+    const std::size_t ia = static_cast<std::size_t>(asta - 1);
+    Eigen::Matrix<double, 12, 1> ub = Eigen::Matrix<double, 12, 1>::Zero();
+    CaricoLocale q;
+    Rigidezze r;
+    if (caso.Spettrale || caso.SpostLoc.size() < 12 * (ia + 1)) {
+        // Spectral results keep node values only: a straight line between them.
+        if (caso.Spost.size() < 6 * static_cast<std::size_t>(std::max(a.NodoI, a.NodoJ)))
+            return d;
+        for (int e = 0; e < 2; ++e) {
+            const std::size_t nd = static_cast<std::size_t>((e == 0 ? a.NodoI : a.NodoJ) - 1);
+            const Eigen::Vector3d u(caso.Spost[6 * nd], caso.Spost[6 * nd + 1], caso.Spost[6 * nd + 2]);
+            ub.segment<3>(6 * e) = g.R * u;
+        }
+    } else {
+        for (int k = 0; k < 12; ++k)
+            ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
+        q = CaricoAsta(a, g, condizione);
+        const auto& s = in.Sezioni.at(static_cast<std::size_t>(a.Sezione));
+        r = RigidezzeAsta(in, a, g, TSefTipParamRigFes{});
+        (void)s;
+    }
+    const double L = g.L, Lf = g.Lf;
+    // Fixed-fixed particular deflection of a linear load (bending only).
+    auto particolare = [&](double qa, double qb, double EI, double x) {
+        if (!(EI > 0) || (qa == 0 && qb == 0))
+            return 0.0;
+        const double P = (qa * std::pow(Lf, 4) / 24 + (qb - qa) * std::pow(Lf, 4) / 120) / EI;
+        const double Pd = (qa * std::pow(Lf, 3) / 6 + (qb - qa) * std::pow(Lf, 3) / 24) / EI;
+        const double c2 = (Pd - 3 * P / Lf) / Lf;
+        const double c3 = (-P - c2 * Lf * Lf) / (Lf * Lf * Lf);
+        return (qa * std::pow(x, 4) / 24 + (qb - qa) * std::pow(x, 5) / (120 * Lf)) / EI + c2 * x * x + c3 * x * x * x;
+    };
+    auto qAt = [&](double x) { return (q.Qa + (q.Qb - q.Qa) * (x / L)).eval(); };
+    const Eigen::Vector3d qa = qAt(g.A), qb = qAt(L - g.B);
+    const Eigen::Vector3d thI = ub.segment<3>(3), thJ = ub.segment<3>(9);
+    std::vector<Eigen::Vector3d> loc(static_cast<std::size_t>(n + 1));
+    for (int i = 0; i <= n; ++i) {
+        const double x = L * i / n;
+        Eigen::Vector3d u;
+        if (x < g.A) {
+            u = ub.segment<3>(0) + thI.cross(Eigen::Vector3d(x - g.A, 0, 0));
+        } else if (x > L - g.B) {
+            u = ub.segment<3>(6) + thJ.cross(Eigen::Vector3d(x - (L - g.B), 0, 0));
+        } else {
+            const double xl = x - g.A, xi = xl / Lf;
+            const auto ny = FormeW(xi, Lf, r.PhiXY);
+            const auto nz = FormeW(xi, Lf, r.PhiXZ);
+            u.x() = (1 - xi) * ub(0) + xi * ub(6);
+            u.y() = ny[0] * ub(1) + ny[1] * ub(5) + ny[2] * ub(7) + ny[3] * ub(11) + particolare(qa.y(), qb.y(), r.EIxy, xl);
+            u.z() = nz[0] * ub(2) - nz[1] * ub(4) + nz[2] * ub(8) - nz[3] * ub(10) + particolare(qa.z(), qb.z(), r.EIxz, xl);
+        }
+        loc[static_cast<std::size_t>(i)] = u;
+    }
+    const double w0 = loc.front().z(), w1 = loc.back().z();
+    for (int i = 0; i <= n; ++i) {
+        const Eigen::Vector3d& u = loc[static_cast<std::size_t>(i)];
+        const Eigen::Vector3d ug = g.R.transpose() * u;
+        const double t = static_cast<double>(i) / n;
+        d[static_cast<std::size_t>(i)] = {ug.x(), ug.y(), ug.z(), u.y(), u.z(), u.z() - ((1 - t) * w0 + t * w1)};
+    }
+    return d;
+}
+
+} // namespace corlin::fem

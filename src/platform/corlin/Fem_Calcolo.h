@@ -1,0 +1,107 @@
+#pragma once
+// Internal numerical core of the solver: freedoms, master-slave constraints,
+// frame elements, assembly, the linear solution of all load conditions from
+// one factorisation, modal and response-spectrum analysis. Only the units of
+// this folder include this header; its types hold no Eigen or CHOLMOD object.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin::fem {
+
+// Internal forces at one station: x y z (global position), N, Mt, Mxz, Txz,
+// Mxy, Txy. N positive in tension; Mxz and Mxy positive with tension on the
+// -z and -y side; Txz = dMxz/dx and Txy = dMxy/dx.
+using Stazione = std::array<double, 9>;
+
+struct RisultatiCaso {
+    bool Spettrale = false;
+    std::vector<double> Spost;       // 6 per node (1..N), then 6 per master (1..M)
+    std::vector<double> Reaz;        // same layout
+    std::vector<double> ForzeIni;    // 6 per member: local end force that the start node exerts on it
+    std::vector<double> SpostLoc;    // 12 per member: local displacements of the two flexible ends
+    std::vector<double> Diagrammi;   // spectral cases only: 20 stations x 9 per member, combined
+};
+
+struct DatiModo {
+    double Periodo = 0;   // s
+    double Frequenza = 0; // Hz
+    double Omega = 0;     // rad/s
+    std::array<double, 6> Gamma{};       // participation factors ux uy uz rx ry rz
+    std::array<double, 6> MassaPerc{};   // participating mass ratios (per cent)
+};
+
+struct RisultatiModali {
+    std::vector<DatiModo> Modi;
+    std::array<double, 6> MassaTotale{};
+    std::array<double, 6> MassaRaggiunta{}; // per cent
+    bool Raggiunta = false;
+    std::vector<std::vector<double>> Forme; // per mode: 6 per node, then 6 per master (mass-normalised)
+    int ConteggioSturm = -1;                 // eigenvalues below the highest one found (+ tolerance)
+};
+
+struct DatiPiano {
+    int Master = 0;
+    double Massa = 0;
+    std::array<double, 3> CentroMasse{};
+    std::array<double, 2> CentroRigidezze{};
+    double KX = 0, KY = 0, KT = 0;
+};
+
+struct RisultatiVerifica {
+    TTipoVerifica Tipo = 0;
+    std::vector<RisultatiCaso> Casi; // index = load condition (entry 0 empty)
+    RisultatiModali Modale;
+    std::vector<DatiPiano> Piani;
+};
+
+// Progress: percent 0..200 and a text; returns true to interrupt.
+using FnAvanzamento = std::function<bool(int, const std::string&)>;
+
+// Outcome codes (first byte of the outcome record).
+enum CodiceEsito : uint8_t {
+    EsitoOk = 0,
+    EsitoInterrotto = 1,
+    EsitoLabile = 2,
+    EsitoDatiNonValidi = 3,
+    EsitoElementoNonGestito = 4,
+    EsitoMemoria = 5,
+    EsitoFileRisultati = 6,
+    EsitoModale = 7,
+    EsitoInterno = 8,
+};
+
+struct Esito {
+    uint8_t Codice = EsitoOk;
+    int32_t Elemento = 0; // node or member the message names, 0 none
+    std::string Dettaglio;
+};
+
+struct Opzioni {
+    // Below this number of free freedoms the modal analysis uses a dense
+    // solver; above it shift-and-invert Lanczos on the sparse factor.
+    int SogliaModaleDensa = 600;
+};
+
+// Solves every check kind of the input (one distinct stiffness per cracked
+// set signature), its modes and spectra. Returns false with `esito` filled on
+// failure or interruption.
+bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz, std::vector<RisultatiVerifica>& out,
+             Esito& esito);
+
+// Diagram of a member from its stored case: 20 stations (n+1 used, n the
+// member's subdivisions) or the given abscissae (cm from the start node).
+std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione, int asta,
+                                       const std::vector<double>* ascisse);
+// Deformation of a member: per station ux uy uz (global), v w (local y, z),
+// deflection in the local x-z plane relative to the chord of the ends.
+std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
+                                                    int asta);
+// Length of a member between its nodes.
+double LunghezzaAsta(const TSefInput& in, int asta);
+
+} // namespace corlin::fem

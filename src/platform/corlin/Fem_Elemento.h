@@ -1,0 +1,60 @@
+#pragma once
+// Internal: the 3D frame element (Timoshenko beam with end connections and
+// rigid end zones) and its loads. Included only by the solver's own units.
+#include <Eigen/Dense>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin::fem {
+
+using Mat12 = Eigen::Matrix<double, 12, 12>;
+using Vec12 = Eigen::Matrix<double, 12, 1>;
+
+struct Geometria {
+    Eigen::Vector3d Xi, Xj;
+    Eigen::Matrix3d R; // rows: local axes x, y, z in global components
+    double L = 0, A = 0, B = 0, Lf = 0; // length, rigid zones, flexible length
+};
+
+struct Rigidezze {
+    double EA = 0, EIxz = 0, EIxy = 0, GJ = 0, PhiXZ = 0, PhiXY = 0;
+};
+
+// Element matrices for one set of stiffness factors.
+struct MatriciElemento {
+    Mat12 Kb;          // local beam stiffness of the flexible segment
+    Mat12 Kc;          // condensed local stiffness at the flexible ends, node side
+    Mat12 G;           // local flexible-end freedoms from global node freedoms
+    Mat12 Kg;          // global stiffness at the nodes
+    // Condensation data: beam-end freedoms that are not rigidly connected.
+    int Ne = 0;
+    std::array<int, 12> IdxE{}; // -1 rigid connection, else index among the internal freedoms
+    Eigen::MatrixXd KeeInv;     // (Ne x Ne)
+    Eigen::MatrixXd Ken;        // (Ne x 12)
+    Eigen::MatrixXd Kne;        // (12 x Ne)
+};
+
+// Local linear loads over the whole member length (per unit length):
+// qa/qb forces at the start and end (local x y z), ma/mb distributed torque.
+struct CaricoLocale {
+    Eigen::Vector3d Qa = Eigen::Vector3d::Zero(), Qb = Eigen::Vector3d::Zero();
+    double Ma = 0, Mb = 0;
+    bool Nullo() const { return Qa.isZero(0) && Qb.isZero(0) && Ma == 0 && Mb == 0; }
+};
+
+// Transverse displacement fields of a shear-deformable beam for unit end
+// values w1, phi1, w2, phi2 (phi the section rotation, phi = 12EI/(GAs L^2)).
+std::array<double, 4> FormeW(double xi, double L, double phi);
+
+Geometria GeometriaAsta(const TSefInput& in, const TSefAsta& a);
+Rigidezze RigidezzeAsta(const TSefInput& in, const TSefAsta& a, const Geometria& g, const TSefTipParamRigFes& f);
+MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r);
+CaricoLocale CaricoAsta(const TSefAsta& a, const Geometria& g, int condizione);
+// Equivalent nodal loads in global axes at the two nodes (12 values) and the
+// beam-end loads of the flexible segment (local, before condensation).
+void CarichiEquivalenti(const MatriciElemento& m, const Geometria& g, const Rigidezze& r, const CaricoLocale& q,
+                        Vec12& pGlob, Vec12& pBeam);
+// Local displacements of the flexible beam ends from the global node ones.
+Vec12 SpostamentiEstremi(const MatriciElemento& m, const Vec12& uGlob, const Vec12& pBeam);
+
+} // namespace corlin::fem

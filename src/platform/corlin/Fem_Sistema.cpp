@@ -1,0 +1,898 @@
+#include "platform/corlin/Fem_Sistema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <Eigen/Dense>
+#include <Spectra/MatOp/SparseSymMatProd.h>
+#include <Spectra/SymGEigsShiftSolver.h>
+
+#include "platform/corlin/Fem_Elemento.h"
+#include "platform/vantor/Errori.h"
+
+namespace corlin::fem {
+
+// ---------------------------------------------------------------- factor
+
+namespace {
+
+using LLT = Eigen::CholmodSupernodalLLT<SpMat, Eigen::Lower>;
+
+// Simplicial LDL' whose diagonal we read for the inertia count.
+class LDLTInerzia : public Eigen::CholmodSimplicialLDLT<SpMat, Eigen::Lower> {
+public:
+    int Negativi() const
+    {
+        const cholmod_factor* L = this->m_cholmodFactor;
+        if (!L || L->is_super || L->is_ll)
+            return -1;
+        const int* p = static_cast<const int*>(L->p);
+        const double* x = static_cast<const double*>(L->x);
+        int neg = 0;
+        for (std::size_t j = 0; j < L->n; ++j)
+            if (x[p[j]] < 0)
+                ++neg;
+        return neg;
+    }
+};
+
+} // namespace
+
+struct Fattore::Impl {
+    LLT llt;
+    bool analizzato = false;
+    // Pattern of the analysed matrix: the symbolic analysis is reused only
+    // for exactly the same pattern.
+    std::vector<int> esterni, interni;
+};
+
+Fattore::Fattore() : p_(std::make_unique<Impl>())
+{
+    // Failures are reported through the outcome, not printed.
+    p_->llt.cholmod().print = 0;
+}
+Fattore::~Fattore() = default;
+
+bool Fattore::Fattorizza(const SpMat& K)
+{
+    const bool stesso = p_->analizzato && K.isCompressed() &&
+                        p_->esterni.size() == static_cast<std::size_t>(K.outerSize() + 1) &&
+                        p_->interni.size() == static_cast<std::size_t>(K.nonZeros()) &&
+                        std::equal(p_->esterni.begin(), p_->esterni.end(), K.outerIndexPtr()) &&
+                        std::equal(p_->interni.begin(), p_->interni.end(), K.innerIndexPtr());
+    if (!stesso) {
+        p_->llt.analyzePattern(K);
+        p_->analizzato = true;
+        p_->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+        p_->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+        if (!K.isCompressed())
+            p_->analizzato = false;
+    }
+    p_->llt.factorize(K);
+    return p_->llt.info() == Eigen::Success;
+}
+
+Eigen::MatrixXd Fattore::Risolvi(const Eigen::MatrixXd& b) const
+{
+    if (b.cols() == 0 || b.rows() == 0)
+        return b;
+    return p_->llt.solve(b);
+}
+
+int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma)
+{
+    SpMat A = K - sigma * M;
+    LDLTInerzia f;
+    f.cholmod().print = 0;
+    f.compute(A);
+    if (f.info() != Eigen::Success)
+        return -1;
+    return f.Negativi();
+}
+
+// ---------------------------------------------------------------- system
+
+namespace {
+
+enum Stato : uint8_t { Libero, Fisso, Schiavo, Inattivo };
+
+} // namespace
+
+Sistema::Sistema(const TSefInput& in) : in_(in)
+{
+    nNodi_ = in.NumNodi;
+    nMaster_ = in.NumMaster;
+    if (in.NumPiastre > 0)
+        throw ErroreSistema(EsitoElementoNonGestito, 0, "elementi bidimensionali non gestiti da questo solutore");
+    nf_ = 6 * (nNodi_ + nMaster_);
+    molle_.assign(static_cast<std::size_t>(nf_), 0.0);
+    masse_.assign(static_cast<std::size_t>(nf_), 0.0);
+    schiavo_.assign(static_cast<std::size_t>(nf_), false);
+    std::vector<uint8_t> stato(static_cast<std::size_t>(nf_), Libero);
+
+    auto master = [&](int m) -> const TSefNodoMaster& {
+        if (m < 1 || m > nMaster_)
+            throw ErroreSistema(EsitoDatiNonValidi, m, "riferimento a un nodo master inesistente");
+        return in.Master[static_cast<std::size_t>(m)];
+    };
+    // A part of a rigid body (kind 3) follows its parent up to the body.
+    std::vector<int> radice(static_cast<std::size_t>(nMaster_ + 1), 0);
+    for (int m = 1; m <= nMaster_; ++m) {
+        int r = m, passi = 0;
+        while (master(r).Tipo == 3) {
+            r = master(r).Dipende;
+            if (++passi > nMaster_)
+                throw ErroreSistema(EsitoDatiNonValidi, m, "catena di corpi rigidi chiusa su se stessa");
+        }
+        radice[static_cast<std::size_t>(m)] = r;
+    }
+    auto tipoCorpo = [&](int r) { return master(r).Tipo == 2 ? 2 : 0; };
+
+    for (int m = 1; m <= nMaster_; ++m) {
+        const auto& ms = master(m);
+        for (int k = 0; k < 6; ++k) {
+            const int d = DofMaster(m, k);
+            auto& s = stato[static_cast<std::size_t>(d)];
+            if (ms.Tipo == 3)
+                s = Schiavo;
+            else if (tipoCorpo(m) == 0 && (k == 2 || k == 3 || k == 4))
+                s = Inattivo;
+            else
+                s = ms.Vincoli[static_cast<std::size_t>(k)] ? Fisso : Libero;
+            if (s != Inattivo) {
+                molle_[static_cast<std::size_t>(d)] = ms.Molle[static_cast<std::size_t>(k)];
+                masse_[static_cast<std::size_t>(d)] += ms.Masse[static_cast<std::size_t>(k < 3 ? 0 : k - 2)];
+            }
+        }
+    }
+    for (int i = 1; i <= nNodi_; ++i) {
+        const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+        int r = 0;
+        if (n.Master != 0) {
+            (void)master(n.Master);
+            r = radice[static_cast<std::size_t>(n.Master)];
+        }
+        for (int k = 0; k < 6; ++k) {
+            const int d = DofNodo(i, k);
+            const bool legato = r > 0 && (tipoCorpo(r) == 2 || k == 0 || k == 1 || k == 5);
+            // A restrained freedom stays restrained: the support wins over
+            // the floor constraint at that node.
+            if (n.Vincoli[static_cast<std::size_t>(k)])
+                stato[static_cast<std::size_t>(d)] = Fisso;
+            else
+                stato[static_cast<std::size_t>(d)] = legato ? Schiavo : Libero;
+            molle_[static_cast<std::size_t>(d)] = n.Molle[static_cast<std::size_t>(k)];
+            masse_[static_cast<std::size_t>(d)] += n.Masse[static_cast<std::size_t>(k < 3 ? 0 : k - 2)];
+        }
+    }
+    for (int a = 1; a <= in.NumAste; ++a) {
+        const auto& as = in.Aste[static_cast<std::size_t>(a)];
+        if (as.NodoI < 1 || as.NodoI > nNodi_ || as.NodoJ < 1 || as.NodoJ > nNodi_ || as.NodoI == as.NodoJ)
+            throw ErroreSistema(EsitoDatiNonValidi, a, "asta con nodi non validi");
+        if (as.MassaLin > 0) {
+            const double mm = as.MassaLin * LunghezzaAsta(in, a) / 2;
+            for (int k = 0; k < 3; ++k) {
+                masse_[static_cast<std::size_t>(DofNodo(as.NodoI, k))] += mm;
+                masse_[static_cast<std::size_t>(DofNodo(as.NodoJ, k))] += mm;
+            }
+        }
+    }
+    for (int d = 0; d < nf_; ++d)
+        schiavo_[static_cast<std::size_t>(d)] = stato[static_cast<std::size_t>(d)] == Schiavo;
+
+    // Independent freedoms: free ones first, restrained ones after.
+    std::vector<int> indice(static_cast<std::size_t>(nf_), -1);
+    for (int d = 0; d < nf_; ++d)
+        if (stato[static_cast<std::size_t>(d)] == Libero) {
+            indice[static_cast<std::size_t>(d)] = nF_++;
+            indip_.push_back(d);
+        }
+    for (int d = 0; d < nf_; ++d)
+        if (stato[static_cast<std::size_t>(d)] == Fisso) {
+            indice[static_cast<std::size_t>(d)] = nF_ + nX_++;
+            indip_.push_back(d);
+        }
+    if (nF_ == 0)
+        throw ErroreSistema(EsitoDatiNonValidi, 0, "nessun grado di libertà libero");
+
+    inizio_.assign(static_cast<std::size_t>(nf_ + 1), 0);
+    voci_.reserve(static_cast<std::size_t>(nf_));
+    auto dofRadice = [&](int r, int k) {
+        const int j = indice[static_cast<std::size_t>(DofMaster(r, k))];
+        if (j < 0)
+            throw ErroreSistema(EsitoDatiNonValidi, r, "grado di libertà del master non attivo");
+        return j;
+    };
+    for (int d = 0; d < nf_; ++d) {
+        inizio_[static_cast<std::size_t>(d)] = static_cast<int>(voci_.size());
+        const auto s = stato[static_cast<std::size_t>(d)];
+        if (s == Libero || s == Fisso) {
+            voci_.push_back({indice[static_cast<std::size_t>(d)], 1.0});
+        } else if (s == Schiavo) {
+            const int k = d % 6;
+            int r;
+            double x, y, z;
+            if (d < 6 * nNodi_) {
+                const auto& n = in.Nodi[static_cast<std::size_t>(d / 6 + 1)];
+                r = radice[static_cast<std::size_t>(n.Master)];
+                x = n.X, y = n.Y, z = n.Z;
+            } else {
+                const int m = d / 6 - nNodi_ + 1;
+                r = radice[static_cast<std::size_t>(m)];
+                const auto& mm = master(m);
+                x = mm.X, y = mm.Y, z = mm.Z;
+            }
+            const auto& rm = master(r);
+            const double rx = x - rm.X, ry = y - rm.Y, rz = z - rm.Z;
+            auto add = [&](int kk, double c) {
+                if (c != 0)
+                    voci_.push_back({dofRadice(r, kk), c});
+            };
+            if (tipoCorpo(r) == 0) {
+                if (k == 0) { add(0, 1); add(5, -ry); }
+                else if (k == 1) { add(1, 1); add(5, rx); }
+                else if (k == 5) add(5, 1);
+            } else {
+                switch (k) {
+                case 0: add(0, 1); add(4, rz); add(5, -ry); break;
+                case 1: add(1, 1); add(5, rx); add(3, -rz); break;
+                case 2: add(2, 1); add(3, ry); add(4, -rx); break;
+                default: add(k, 1); break;
+                }
+            }
+        }
+    }
+    inizio_[static_cast<std::size_t>(nf_)] = static_cast<int>(voci_.size());
+    massaPresente_ = std::any_of(masse_.begin(), masse_.end(), [](double m) { return m > 0; });
+}
+
+void Sistema::Mappa(int d, std::vector<Voce>& v) const
+{
+    v.assign(voci_.begin() + inizio_[static_cast<std::size_t>(d)], voci_.begin() + inizio_[static_cast<std::size_t>(d + 1)]);
+}
+
+std::vector<int32_t> Sistema::Firma(int c, TTipoVerifica tipo) const
+{
+    std::vector<int32_t> f;
+    bool tutti0 = true;
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& m = in_.Aste[static_cast<std::size_t>(a)].RigFes;
+        int32_t s = 0;
+        if (static_cast<std::size_t>(c) < m.size() && tipo < m[static_cast<std::size_t>(c)].size())
+            s = m[static_cast<std::size_t>(c)][tipo];
+        if (s < 0 || s >= static_cast<int32_t>(in_.ParamRigFes.size()))
+            throw ErroreSistema(EsitoDatiNonValidi, a, "insieme di rigidezza fessurata inesistente");
+        if (s != 0)
+            tutti0 = false;
+        f.push_back(s);
+    }
+    if (tutti0)
+        f.clear();
+    return f;
+}
+
+namespace {
+
+struct DatiAsta {
+    Geometria g;
+    Rigidezze r;
+    MatriciElemento m;
+};
+
+DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
+{
+    const auto& as = in.Aste[static_cast<std::size_t>(a)];
+    if (as.Tipo == 3 || as.Tipo == 4)
+        throw ErroreSistema(EsitoElementoNonGestito, a, "isolatori e slitte non gestiti da questo solutore");
+    if (as.Terreno != 0)
+        throw ErroreSistema(EsitoElementoNonGestito, a, "aste su suolo elastico non gestite da questo solutore");
+    if (as.Sezione < 1 || as.Sezione >= static_cast<int>(in.Sezioni.size()))
+        throw ErroreSistema(EsitoDatiNonValidi, a, "asta con sezione inesistente");
+    const auto& s = in.Sezioni[static_cast<std::size_t>(as.Sezione)];
+    if (!(s.E > 0) || !(s.Geo[0] > 0))
+        throw ErroreSistema(EsitoDatiNonValidi, a, "sezione con modulo elastico o area non positivi");
+    DatiAsta d;
+    try {
+        d.g = GeometriaAsta(in, as);
+    } catch (const vantor::EMovra& e) {
+        throw ErroreSistema(EsitoDatiNonValidi, a, e.what());
+    }
+    TSefTipParamRigFes f;
+    if (!firma.empty() && firma[static_cast<std::size_t>(a - 1)] > 0)
+        f = in.ParamRigFes[static_cast<std::size_t>(firma[static_cast<std::size_t>(a - 1)])];
+    d.r = RigidezzeAsta(in, as, d.g, f);
+    d.m = MatriciAsta(as, d.g, d.r);
+    return d;
+}
+
+} // namespace
+
+Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
+{
+    Assemblato as;
+    as.Firma = firma;
+    const int n = nF_ + nX_;
+    std::vector<Eigen::Triplet<double>> tk, tm;
+    tk.reserve(static_cast<std::size_t>(in_.NumAste) * 160 + static_cast<std::size_t>(n));
+    std::vector<Voce> vi, vj;
+    std::array<std::vector<Voce>, 12> mappe;
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const DatiAsta e = Elemento(in_, a, firma);
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        for (int p = 0; p < 12; ++p)
+            Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q) {
+                const double k = e.m.Kg(p, q);
+                if (k == 0)
+                    continue;
+                for (const auto& a1 : mappe[static_cast<std::size_t>(p)])
+                    for (const auto& a2 : mappe[static_cast<std::size_t>(q)])
+                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+            }
+    }
+    for (int d = 0; d < nf_; ++d) {
+        const double k = molle_[static_cast<std::size_t>(d)], m = masse_[static_cast<std::size_t>(d)];
+        if (k == 0 && m == 0)
+            continue;
+        Mappa(d, vi);
+        for (const auto& a1 : vi)
+            for (const auto& a2 : vi) {
+                if (k != 0)
+                    tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+                if (m != 0 && a1.j < nF_ && a2.j < nF_)
+                    tm.emplace_back(a1.j, a2.j, a1.c * a2.c * m);
+            }
+    }
+    for (int j = 0; j < nF_; ++j)
+        tk.emplace_back(j, j, 0.0);
+    SpMat K(n, n);
+    K.setFromTriplets(tk.begin(), tk.end());
+    tk.clear();
+    tk.shrink_to_fit();
+    as.Kff = K.topLeftCorner(nF_, nF_);
+    as.Kfx = K.block(0, nF_, nF_, nX_);
+    as.Mff.resize(nF_, nF_);
+    as.Mff.setFromTriplets(tm.begin(), tm.end());
+
+    // Free freedoms that nothing stiffens (rotations of truss-only nodes,
+    // unused masters) are held at zero; a load on one makes a mechanism.
+    double dmax = 0;
+    for (int j = 0; j < nF_; ++j)
+        dmax = std::max(dmax, std::abs(as.Kff.coeff(j, j)));
+    for (int j = 0; j < nF_; ++j)
+        if (std::abs(as.Kff.coeff(j, j)) <= 1e-13 * dmax) {
+            as.Bloccati.push_back(j);
+            as.Kff.coeffRef(j, j) = dmax > 0 ? dmax : 1.0;
+        }
+    if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
+        std::vector<bool> b(static_cast<std::size_t>(nF_), false);
+        for (int j : as.Bloccati)
+            b[static_cast<std::size_t>(j)] = true;
+        as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
+    }
+    return as;
+}
+
+Eigen::MatrixXd Sistema::ValoriFissi(const std::vector<int>& cond) const
+{
+    Eigen::MatrixXd u = Eigen::MatrixXd::Zero(nX_, static_cast<Eigen::Index>(cond.size()));
+    for (int j = 0; j < nX_; ++j) {
+        const int d = indip_[static_cast<std::size_t>(nF_ + j)];
+        const int k = d % 6;
+        const TVetSefSpostamentiImposti& sp = d < 6 * nNodi_ ? in_.Nodi[static_cast<std::size_t>(d / 6 + 1)].Spostamenti
+                                                             : in_.Master[static_cast<std::size_t>(d / 6 - nNodi_ + 1)].Spostamenti;
+        for (std::size_t c = 0; c < cond.size(); ++c)
+            if (static_cast<std::size_t>(cond[c]) < sp.size())
+                u(j, static_cast<Eigen::Index>(c)) = sp[static_cast<std::size_t>(cond[c])][static_cast<std::size_t>(k)];
+    }
+    return u;
+}
+
+Eigen::MatrixXd Sistema::CarichiNodali(const std::vector<int>& cond) const
+{
+    Eigen::MatrixXd f = Eigen::MatrixXd::Zero(nf_, static_cast<Eigen::Index>(cond.size()));
+    auto aggiungi = [&](int d0, const TVetSefPunto3D& F, const TVetSefPunto3D& M) {
+        for (std::size_t c = 0; c < cond.size(); ++c) {
+            const auto uc = static_cast<std::size_t>(cond[c]);
+            const auto ec = static_cast<Eigen::Index>(c);
+            if (uc < F.size()) {
+                f(d0, ec) += F[uc].X;
+                f(d0 + 1, ec) += F[uc].Y;
+                f(d0 + 2, ec) += F[uc].Z;
+            }
+            if (uc < M.size()) {
+                f(d0 + 3, ec) += M[uc].X;
+                f(d0 + 4, ec) += M[uc].Y;
+                f(d0 + 5, ec) += M[uc].Z;
+            }
+        }
+    };
+    for (int i = 1; i <= nNodi_; ++i)
+        aggiungi(DofNodo(i, 0), in_.Nodi[static_cast<std::size_t>(i)].Forze, in_.Nodi[static_cast<std::size_t>(i)].Momenti);
+    for (int m = 1; m <= nMaster_; ++m)
+        aggiungi(DofMaster(m, 0), in_.Master[static_cast<std::size_t>(m)].Forze, in_.Master[static_cast<std::size_t>(m)].Momenti);
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& as = in_.Aste[static_cast<std::size_t>(a)];
+        aggiungi(DofNodo(as.NodoI, 0), as.CarichiEstremi[0], as.CarichiEstremi[1]);
+        aggiungi(DofNodo(as.NodoJ, 0), as.CarichiEstremi[2], as.CarichiEstremi[3]);
+    }
+    return f;
+}
+
+Eigen::MatrixXd Sistema::Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const
+{
+    const Eigen::Index nc = uF.cols();
+    Eigen::MatrixXd u = Eigen::MatrixXd::Zero(nf_, nc);
+    for (int d = 0; d < nf_; ++d)
+        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p) {
+            const Voce& v = voci_[static_cast<std::size_t>(p)];
+            if (v.j < nF_)
+                u.row(d) += v.c * uF.row(v.j);
+            else if (uX.size() > 0)
+                u.row(d) += v.c * uX.row(v.j - nF_);
+        }
+    return u;
+}
+
+std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore& fat, const std::vector<int>& cond) const
+{
+    const auto nc = static_cast<Eigen::Index>(cond.size());
+    const Eigen::MatrixXd uX = ValoriFissi(cond);
+    const Eigen::MatrixXd fNod = CarichiNodali(cond);
+    Eigen::MatrixXd f = fNod;
+    // Equivalent loads of the members.
+    std::vector<std::vector<Vec12>> pBeam(static_cast<std::size_t>(in_.NumAste + 1));
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        bool carico = false;
+        for (int c : cond) {
+            const auto uc = static_cast<std::size_t>(c);
+            if ((uc < ast.CarichiGlobali.size() || uc < ast.CarichiLocali.size())) {
+                carico = true;
+                break;
+            }
+        }
+        if (!carico)
+            continue;
+        const DatiAsta e = Elemento(in_, a, as.Firma);
+        auto& pb = pBeam[static_cast<std::size_t>(a)];
+        pb.assign(cond.size(), Vec12::Zero());
+        for (std::size_t c = 0; c < cond.size(); ++c) {
+            const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
+            if (q.Nullo())
+                continue;
+            Vec12 pg;
+            CarichiEquivalenti(e.m, e.g, e.r, q, pg, pb[c]);
+            for (int p = 0; p < 12; ++p)
+                f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pg(p);
+        }
+    }
+    // Project on the independent freedoms.
+    Eigen::MatrixXd fI = Eigen::MatrixXd::Zero(nF_ + nX_, nc);
+    for (int d = 0; d < nf_; ++d)
+        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
+            fI.row(voci_[static_cast<std::size_t>(p)].j) += voci_[static_cast<std::size_t>(p)].c * f.row(d);
+    Eigen::MatrixXd b = fI.topRows(nF_);
+    if (nX_ > 0)
+        b -= as.Kfx * uX;
+    double bmax = b.cwiseAbs().maxCoeff();
+    for (int j : as.Bloccati)
+        for (Eigen::Index c = 0; c < nc; ++c)
+            if (std::abs(b(j, c)) > 1e-12 * std::max(1.0, bmax)) {
+                const int d = indip_[static_cast<std::size_t>(j)];
+                throw ErroreSistema(EsitoLabile, d < 6 * nNodi_ ? d / 6 + 1 : 0,
+                                    "Struttura labile: carico su un grado di libertà senza rigidezza");
+            }
+    const Eigen::MatrixXd uF = fat.Risolvi(b);
+    const double res = (as.Kff * uF - b).norm(), bn = b.norm();
+    if (!std::isfinite(res) || res > 1e-6 * std::max(bn, 1e-300) + 1e-300)
+        throw ErroreSistema(EsitoLabile, 0, "Struttura labile");
+    const Eigen::MatrixXd u = Espandi(uF, uX);
+
+    std::vector<RisultatiCaso> out(cond.size());
+    for (auto& r : out) {
+        r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
+        r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
+    }
+    Eigen::MatrixXd rr = -fNod; // K u - f at every full freedom
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        const DatiAsta e = Elemento(in_, a, as.Firma);
+        const auto& pb = pBeam[static_cast<std::size_t>(a)];
+        int dof[12];
+        for (int p = 0; p < 12; ++p)
+            dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
+        for (std::size_t c = 0; c < cond.size(); ++c) {
+            Vec12 ug, pg = Vec12::Zero(), pbc = Vec12::Zero();
+            for (int p = 0; p < 12; ++p)
+                ug(p) = u(dof[p], static_cast<Eigen::Index>(c));
+            if (!pb.empty()) {
+                pbc = pb[c];
+                const CaricoLocale q = CaricoAsta(ast, e.g, cond[c]);
+                if (!q.Nullo()) {
+                    Vec12 tmp;
+                    CarichiEquivalenti(e.m, e.g, e.r, q, pg, tmp);
+                }
+            }
+            const Vec12 F = e.m.Kg * ug - pg;
+            for (int p = 0; p < 12; ++p)
+                rr(dof[p], static_cast<Eigen::Index>(c)) += F(p);
+            const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
+            auto& ri = out[c];
+            const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
+            for (int k = 0; k < 3; ++k) {
+                ri.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
+                ri.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
+            }
+            const Vec12 ub = SpostamentiEstremi(e.m, ug, pbc);
+            for (int k = 0; k < 12; ++k)
+                ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
+        }
+    }
+    for (std::size_t c = 0; c < cond.size(); ++c) {
+        auto& ri = out[c];
+        const Eigen::VectorXd uc = u.col(static_cast<Eigen::Index>(c));
+        ri.Spost.assign(uc.data(), uc.data() + uc.size());
+        ri.Reaz = Reazioni(rr.col(static_cast<Eigen::Index>(c)), uc);
+    }
+    return out;
+}
+
+std::vector<double> Sistema::Reazioni(const Eigen::VectorXd& rr, const Eigen::VectorXd& u) const
+{
+    std::vector<double> R(static_cast<std::size_t>(nf_), 0.0);
+    // Node freedoms: the support force where restrained, the spring force
+    // where sprung.
+    std::vector<double> h(static_cast<std::size_t>(nf_), 0.0);
+    for (int d = 0; d < nf_; ++d) {
+        const auto ud = static_cast<std::size_t>(d);
+        const double k = molle_[ud];
+        const bool proprio = inizio_[ud + 1] - inizio_[ud] == 1 && voci_[static_cast<std::size_t>(inizio_[ud])].c == 1.0 &&
+                             indip_[static_cast<std::size_t>(voci_[static_cast<std::size_t>(inizio_[ud])].j)] == d;
+        h[ud] = rr(d) + (schiavo_[ud] ? k * u(d) : 0.0);
+        if (d < 6 * nNodi_) {
+            if (schiavo_[ud] || !proprio)
+                R[ud] = -k * u(d);
+            else if (voci_[static_cast<std::size_t>(inizio_[ud])].j >= nF_)
+                R[ud] = rr(d);
+            else if (k != 0)
+                R[ud] = -k * u(d);
+        }
+    }
+    // Master freedoms: the generalised residual of the body.
+    std::vector<double> g(static_cast<std::size_t>(nF_ + nX_), 0.0);
+    for (int d = 0; d < nf_; ++d)
+        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
+            g[static_cast<std::size_t>(voci_[static_cast<std::size_t>(p)].j)] +=
+                voci_[static_cast<std::size_t>(p)].c * h[static_cast<std::size_t>(d)];
+    for (int j = 0; j < nF_ + nX_; ++j) {
+        const int d = indip_[static_cast<std::size_t>(j)];
+        if (d < 6 * nNodi_)
+            continue;
+        const double k = molle_[static_cast<std::size_t>(d)];
+        if (j >= nF_)
+            R[static_cast<std::size_t>(d)] = g[static_cast<std::size_t>(j)];
+        else if (k != 0)
+            R[static_cast<std::size_t>(d)] = -k * u(d);
+    }
+    return R;
+}
+
+// ---------------------------------------------------------------- modal
+
+namespace {
+
+struct OpInversa {
+    using Scalar = double;
+    const Fattore& f;
+    Eigen::Index n;
+    Eigen::Index rows() const { return n; }
+    Eigen::Index cols() const { return n; }
+    void set_shift(double) {}
+    void perform_op(const double* x, double* y) const
+    {
+        Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, n);
+        Eigen::Map<Eigen::VectorXd>(y, n) = f.Risolvi(b).col(0);
+    }
+};
+
+} // namespace
+
+bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& opz, RisultatiModali& out, Esito& esito) const
+{
+    out = RisultatiModali{};
+    const int n = nF_;
+    // Influence vectors of the six directions on the free freedoms.
+    Eigen::MatrixXd r = Eigen::MatrixXd::Zero(n, 6);
+    for (int j = 0; j < n; ++j)
+        r(j, indip_[static_cast<std::size_t>(j)] % 6) = 1.0;
+    const Eigen::MatrixXd Mr = as.Mff * r;
+    for (int k = 0; k < 6; ++k)
+        out.MassaTotale[static_cast<std::size_t>(k)] = r.col(k).dot(Mr.col(k));
+    int conMassa = 0;
+    for (int j = 0; j < n; ++j)
+        if (as.Mff.coeff(j, j) > 0)
+            ++conMassa;
+    if (conMassa == 0)
+        return true;
+    int cap = in_.NumModiMax > 0 ? in_.NumModiMax : 200;
+    cap = std::min(cap, conMassa);
+    std::vector<int> direzioni;
+    for (int k = 0; k < 3; ++k)
+        if (out.MassaTotale[static_cast<std::size_t>(k)] > 0 && (k < 2 || in_.TipoAnalisiV == 2))
+            direzioni.push_back(k);
+    const double richiesta = in_.MassaModaleMinima;
+
+    Eigen::VectorXd lambda;
+    Eigen::MatrixXd phi;
+    int sturm = -1;
+    bool sturmFatto = false;
+    auto quanti = [&](const Eigen::VectorXd& l, const Eigen::MatrixXd& v) {
+        // Modes needed to reach the required mass in every direction.
+        const Eigen::MatrixXd G = v.transpose() * Mr; // modes x 6
+        std::vector<double> somma(6, 0.0);
+        for (Eigen::Index i = 0; i < l.size(); ++i) {
+            bool ok = true;
+            for (int k : direzioni) {
+                somma[static_cast<std::size_t>(k)] += G(i, k) * G(i, k);
+                if (100.0 * somma[static_cast<std::size_t>(k)] / out.MassaTotale[static_cast<std::size_t>(k)] < richiesta - 1e-9)
+                    ok = false;
+            }
+            if (ok)
+                return static_cast<int>(i + 1);
+        }
+        return -1;
+    };
+
+    std::vector<int> im;
+    for (int j = 0; j < n; ++j)
+        if (as.Mff.coeff(j, j) > 0)
+            im.push_back(j);
+    const auto nm = static_cast<Eigen::Index>(im.size());
+    if (nm <= opz.SogliaModaleDensa && static_cast<double>(n) * static_cast<double>(nm) <= 4e7) {
+        // Few masses: the flexibility at the mass freedoms (columns of the
+        // inverse through the factor) condenses the problem exactly.
+        Eigen::MatrixXd Eu = Eigen::MatrixXd::Zero(n, nm);
+        for (Eigen::Index a = 0; a < nm; ++a)
+            Eu(im[static_cast<std::size_t>(a)], a) = 1.0;
+        const Eigen::MatrixXd X = fat.Risolvi(Eu);
+        Eu.resize(0, 0);
+        Eigen::MatrixXd F(nm, nm), Mmm(nm, nm);
+        for (Eigen::Index a = 0; a < nm; ++a)
+            for (Eigen::Index b = 0; b < nm; ++b) {
+                F(a, b) = X(im[static_cast<std::size_t>(a)], b);
+                Mmm(a, b) = as.Mff.coeff(im[static_cast<std::size_t>(a)], im[static_cast<std::size_t>(b)]);
+            }
+        F = 0.5 * (F + F.transpose()).eval();
+        const Eigen::MatrixXd Kc = F.ldlt().solve(Eigen::MatrixXd::Identity(nm, nm));
+        Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> ges(0.5 * (Kc + Kc.transpose()), Mmm);
+        if (ges.info() != Eigen::Success) {
+            esito.Codice = EsitoModale;
+            esito.Dettaglio = "Analisi modale non riuscita";
+            return false;
+        }
+        lambda = ges.eigenvalues();
+        // Full shapes: the static response to the inertia forces of the mode.
+        phi = X * (Mmm * ges.eigenvectors() * lambda.asDiagonal());
+        int k = quanti(lambda, phi);
+        if (k < 0 || k > cap)
+            k = std::min<int>(cap, static_cast<int>(lambda.size()));
+        lambda.conservativeResize(k);
+        phi.conservativeResize(Eigen::NoChange, k);
+    } else {
+        OpInversa op{fat, n};
+        sturmFatto = true;
+        Spectra::SparseSymMatProd<double, Eigen::Lower> bop(as.Mff);
+        // The Krylov space of K^-1 M cannot exceed the mass freedoms.
+        const int nevMax = std::min({cap, n - 2, static_cast<int>(nm) - 1});
+        int nev = std::min(nevMax, 12);
+        for (int giro = 0; giro < 12 && nev > 0; ++giro) {
+            const int ncv = std::min({n, static_cast<int>(nm), std::max(2 * nev + 1, nev + 20)});
+            Spectra::SymGEigsShiftSolver<OpInversa, Spectra::SparseSymMatProd<double, Eigen::Lower>,
+                                         Spectra::GEigsMode::ShiftInvert>
+                es(op, bop, nev, ncv, 0.0);
+            es.init();
+            es.compute(Spectra::SortRule::LargestMagn, 2000, 1e-12);
+            if (es.info() != Spectra::CompInfo::Successful) {
+                esito.Codice = EsitoModale;
+                esito.Dettaglio = "Analisi modale non convergente";
+                return false;
+            }
+            Eigen::VectorXd l = es.eigenvalues();
+            Eigen::MatrixXd v = es.eigenvectors();
+            std::vector<Eigen::Index> ord(static_cast<std::size_t>(l.size()));
+            std::iota(ord.begin(), ord.end(), 0);
+            std::sort(ord.begin(), ord.end(), [&](auto a, auto b) { return l(a) < l(b); });
+            lambda.resize(l.size());
+            phi.resize(n, l.size());
+            for (std::size_t i = 0; i < ord.size(); ++i) {
+                lambda(static_cast<Eigen::Index>(i)) = l(ord[i]);
+                phi.col(static_cast<Eigen::Index>(i)) = v.col(ord[i]);
+            }
+            const int k = quanti(lambda, phi);
+            if (k < 0 && nev < nevMax) {
+                nev = std::min(nevMax, 2 * nev);
+                continue;
+            }
+            // No mode below the highest one kept may be missing: count the
+            // eigenvalues below it (negative pivots of K - sigma M).
+            const Eigen::Index tenuti = k > 0 ? k : lambda.size();
+            const double sigma = lambda(tenuti - 1) * (1 + 1e-6);
+            sturm = Fattore::ContaSotto(as.Kff, as.Mff, sigma);
+            if (sturm > tenuti && sturm <= nevMax && giro < 11) {
+                nev = sturm;
+                continue;
+            }
+            lambda.conservativeResize(tenuti);
+            phi.conservativeResize(Eigen::NoChange, tenuti);
+            break;
+        }
+    }
+    // Mass normalisation and participation.
+    const Eigen::Index nmod = lambda.size();
+    for (Eigen::Index i = 0; i < nmod; ++i) {
+        const double mm = phi.col(i).dot(as.Mff * phi.col(i));
+        if (mm > 0)
+            phi.col(i) /= std::sqrt(mm);
+    }
+    const Eigen::MatrixXd G = phi.transpose() * Mr;
+    std::array<double, 6> somma{};
+    for (Eigen::Index i = 0; i < nmod; ++i) {
+        DatiModo mo;
+        mo.Omega = std::sqrt(std::max(0.0, lambda(i)));
+        mo.Frequenza = mo.Omega / (2 * M_PI);
+        mo.Periodo = mo.Omega > 0 ? 1.0 / mo.Frequenza : 0.0;
+        for (int k = 0; k < 6; ++k) {
+            mo.Gamma[static_cast<std::size_t>(k)] = G(i, k);
+            const double mt = out.MassaTotale[static_cast<std::size_t>(k)];
+            mo.MassaPerc[static_cast<std::size_t>(k)] = mt > 0 ? 100.0 * G(i, k) * G(i, k) / mt : 0.0;
+            somma[static_cast<std::size_t>(k)] += mo.MassaPerc[static_cast<std::size_t>(k)];
+        }
+        out.Modi.push_back(mo);
+    }
+    out.MassaRaggiunta = somma;
+    out.Raggiunta = true;
+    for (int k : direzioni)
+        if (somma[static_cast<std::size_t>(k)] < richiesta - 1e-9)
+            out.Raggiunta = false;
+    if (nmod > 0)
+        out.ConteggioSturm = sturmFatto ? sturm : Fattore::ContaSotto(as.Kff, as.Mff, lambda(nmod - 1) * (1 + 1e-6));
+    const Eigen::MatrixXd full = Espandi(phi, Eigen::MatrixXd());
+    for (Eigen::Index i = 0; i < nmod; ++i) {
+        const Eigen::VectorXd c = full.col(i);
+        out.Forme.emplace_back(c.data(), c.data() + c.size());
+    }
+    return true;
+}
+
+std::vector<DatiPiano> Sistema::Piani(const Assemblato& as, const Fattore& fat) const
+{
+    std::vector<DatiPiano> piani;
+    std::vector<std::array<int, 3>> idx;
+    for (int m = 1; m <= nMaster_; ++m) {
+        if (in_.Master[static_cast<std::size_t>(m)].Tipo != 0)
+            continue;
+        std::array<int, 3> j{};
+        bool ok = true;
+        const int comp[3] = {0, 1, 5};
+        for (int t = 0; t < 3; ++t) {
+            const int d = DofMaster(m, comp[t]);
+            const auto& v = voci_[static_cast<std::size_t>(inizio_[static_cast<std::size_t>(d)])];
+            if (inizio_[static_cast<std::size_t>(d) + 1] - inizio_[static_cast<std::size_t>(d)] != 1 || v.j >= nF_)
+                ok = false;
+            else
+                j[static_cast<std::size_t>(t)] = v.j;
+        }
+        DatiPiano p;
+        p.Master = m;
+        const auto& ms = in_.Master[static_cast<std::size_t>(m)];
+        double mt = ms.Masse[0];
+        Eigen::Vector3d s = mt * Eigen::Vector3d(ms.X, ms.Y, ms.Z);
+        for (int i = 1; i <= nNodi_; ++i) {
+            const auto& nd = in_.Nodi[static_cast<std::size_t>(i)];
+            if (nd.Master == m) {
+                mt += nd.Masse[0];
+                s += nd.Masse[0] * Eigen::Vector3d(nd.X, nd.Y, nd.Z);
+            }
+        }
+        p.Massa = mt;
+        const Eigen::Vector3d c = mt > 0 ? Eigen::Vector3d(s / mt) : Eigen::Vector3d(ms.X, ms.Y, ms.Z);
+        p.CentroMasse = {c.x(), c.y(), c.z()};
+        piani.push_back(p);
+        idx.push_back(ok ? j : std::array<int, 3>{-1, -1, -1});
+    }
+    if (piani.empty())
+        return piani;
+    Eigen::MatrixXd B = Eigen::MatrixXd::Zero(nF_, 3 * static_cast<Eigen::Index>(piani.size()));
+    for (std::size_t p = 0; p < piani.size(); ++p)
+        for (int t = 0; t < 3; ++t)
+            if (idx[p][0] >= 0)
+                B(idx[p][static_cast<std::size_t>(t)], 3 * static_cast<Eigen::Index>(p) + t) = 1.0;
+    const Eigen::MatrixXd U = fat.Risolvi(B);
+    for (std::size_t p = 0; p < piani.size(); ++p) {
+        if (idx[p][0] < 0)
+            continue;
+        Eigen::Matrix3d F;
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                F(a, b) = U(idx[p][static_cast<std::size_t>(a)], 3 * static_cast<Eigen::Index>(p) + b);
+        const auto& ms = in_.Master[static_cast<std::size_t>(piani[p].Master)];
+        piani[p].KX = 1.0 / F(0, 0);
+        piani[p].KY = 1.0 / F(1, 1);
+        piani[p].KT = 1.0 / F(2, 2);
+        piani[p].CentroRigidezze = {ms.X - F(2, 1) / F(2, 2), ms.Y + F(2, 0) / F(2, 2)};
+    }
+    return piani;
+}
+
+RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& modale, const std::vector<double>& coeff,
+                                 const std::function<double(std::size_t, std::size_t)>& rho) const
+{
+    RisultatiCaso out;
+    out.Spettrale = true;
+    const std::size_t nm = modale.Modi.size();
+    Eigen::MatrixXd P(static_cast<Eigen::Index>(nm), static_cast<Eigen::Index>(nm));
+    for (std::size_t i = 0; i < nm; ++i)
+        for (std::size_t j = 0; j < nm; ++j)
+            P(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) = rho(i, j);
+    auto cqc = [&](const Eigen::MatrixXd& R) { // rows: modes; returns per column
+        const Eigen::MatrixXd PR = P * R;
+        Eigen::VectorXd v(R.cols());
+        for (Eigen::Index c = 0; c < R.cols(); ++c)
+            v(c) = std::sqrt(std::max(0.0, R.col(c).dot(PR.col(c))));
+        return v;
+    };
+    // Modal displacements (full freedoms x modes).
+    Eigen::MatrixXd u(nf_, static_cast<Eigen::Index>(nm));
+    for (std::size_t i = 0; i < nm; ++i)
+        u.col(static_cast<Eigen::Index>(i)) = coeff[i] * Eigen::Map<const Eigen::VectorXd>(modale.Forme[i].data(), nf_);
+    Eigen::MatrixXd rr = Eigen::MatrixXd::Zero(nf_, static_cast<Eigen::Index>(nm));
+    out.Diagrammi.assign(180 * static_cast<std::size_t>(in_.NumAste), 0.0);
+    Eigen::MatrixXd st(static_cast<Eigen::Index>(nm), 180);
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        const DatiAsta e = Elemento(in_, a, as.Firma);
+        int dof[12];
+        for (int p = 0; p < 12; ++p)
+            dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
+        const int ns = std::clamp<int>(ast.Suddivisioni, 1, 19);
+        st.setZero();
+        for (std::size_t i = 0; i < nm; ++i) {
+            Vec12 ug;
+            for (int p = 0; p < 12; ++p)
+                ug(p) = u(dof[p], static_cast<Eigen::Index>(i));
+            const Vec12 F = e.m.Kg * ug;
+            for (int p = 0; p < 12; ++p)
+                rr(dof[p], static_cast<Eigen::Index>(i)) += F(p);
+            Eigen::Matrix<double, 6, 1> Fl;
+            Fl.head<3>() = e.g.R * F.segment<3>(0);
+            Fl.tail<3>() = e.g.R * F.segment<3>(3);
+            const auto d = DiagrammaScarico(e.g, Fl, ns);
+            for (int s = 0; s <= ns; ++s)
+                for (int c = 0; c < 9; ++c)
+                    st(static_cast<Eigen::Index>(i), 9 * s + c) = d[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
+        }
+        const Eigen::VectorXd v = cqc(st);
+        for (int s = 0; s <= ns; ++s) {
+            for (int c = 3; c < 9; ++c)
+                out.Diagrammi[180 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(9 * s + c)] = v(9 * s + c);
+            const Eigen::Vector3d p = e.g.Xi + (e.g.L * s / ns) * e.g.R.row(0).transpose();
+            for (int c = 0; c < 3; ++c)
+                out.Diagrammi[180 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(9 * s + c)] = p(c);
+        }
+    }
+    const Eigen::VectorXd us = cqc(u.transpose());
+    out.Spost.assign(us.data(), us.data() + us.size());
+    Eigen::MatrixXd R(static_cast<Eigen::Index>(nm), nf_);
+    for (std::size_t i = 0; i < nm; ++i) {
+        const std::vector<double> ri = Reazioni(rr.col(static_cast<Eigen::Index>(i)), u.col(static_cast<Eigen::Index>(i)));
+        R.row(static_cast<Eigen::Index>(i)) = Eigen::Map<const Eigen::RowVectorXd>(ri.data(), nf_);
+    }
+    const Eigen::VectorXd rs = cqc(R);
+    out.Reaz.assign(rs.data(), rs.data() + rs.size());
+    return out;
+}
+
+} // namespace corlin::fem

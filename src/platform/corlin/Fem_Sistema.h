@@ -1,0 +1,101 @@
+#pragma once
+// Internal: freedoms, constraints, assembly and solution of the linear
+// system. Included only by the solver's own units (it brings Eigen and
+// CHOLMOD).
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <Eigen/CholmodSupport>
+#include <Eigen/Dense>
+#include <Eigen/Sparse>
+
+#include "platform/corlin/Fem_Calcolo.h"
+
+namespace corlin::fem {
+
+using SpMat = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+
+struct Geometria;
+// Diagram of an unloaded member from the local force at its start node.
+std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, int n);
+
+class ErroreSistema : public std::runtime_error {
+public:
+    ErroreSistema(uint8_t codice, int32_t elemento, const std::string& t)
+        : std::runtime_error(t), Codice(codice), Elemento(elemento)
+    {
+    }
+    uint8_t Codice;
+    int32_t Elemento;
+};
+
+struct Assemblato {
+    SpMat Kff;  // free x free (full symmetric storage)
+    SpMat Kfx;  // free x fixed
+    SpMat Mff;  // lumped masses through the constraints (free x free)
+    std::vector<int> Bloccati; // free freedoms without stiffness, held at zero
+    std::vector<int32_t> Firma;
+};
+
+// Supernodal Cholesky factor of the free stiffness; the symbolic analysis is
+// kept and reused while the pattern does not change.
+class Fattore {
+public:
+    Fattore();
+    ~Fattore();
+    bool Fattorizza(const SpMat& K);
+    Eigen::MatrixXd Risolvi(const Eigen::MatrixXd& b) const;
+    // Number of negative pivots of K - sigma M (eigenvalues below sigma).
+    static int ContaSotto(const SpMat& K, const SpMat& M, double sigma);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> p_;
+};
+
+class Sistema {
+public:
+    explicit Sistema(const TSefInput& in);
+
+    std::vector<int32_t> Firma(int condizione, TTipoVerifica tipo) const;
+    Assemblato Assembla(const std::vector<int32_t>& firma) const;
+    std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
+    bool MassaPresente() const { return massaPresente_; }
+    bool Modale(const Assemblato& as, const Fattore& f, const Opzioni& opz, RisultatiModali& out, Esito& esito) const;
+    std::vector<DatiPiano> Piani(const Assemblato& as, const Fattore& f) const;
+    RisultatiCaso Spettrale(const Assemblato& as, const RisultatiModali& modale, const std::vector<double>& coeff,
+                            const std::function<double(std::size_t, std::size_t)>& rho) const;
+
+    int NumLiberi() const { return nF_; }
+
+private:
+    struct Voce {
+        int j;
+        double c;
+    };
+    // Full freedom index of node i (1..N) or master m (1..M), component k.
+    int DofNodo(int i, int k) const { return 6 * (i - 1) + k; }
+    int DofMaster(int m, int k) const { return 6 * (nNodi_ + m - 1) + k; }
+    void Mappa(int d, std::vector<Voce>& v) const; // independent freedoms of full freedom d
+
+    // Full-vector recovery of a set of independent solutions.
+    Eigen::MatrixXd Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const;
+    Eigen::MatrixXd ValoriFissi(const std::vector<int>& cond) const; // nX x nc
+    Eigen::MatrixXd CarichiNodali(const std::vector<int>& cond) const; // nf x nc
+    // Reactions at every full freedom from K u - f and the displacements.
+    std::vector<double> Reazioni(const Eigen::VectorXd& rr, const Eigen::VectorXd& u) const;
+
+    const TSefInput& in_;
+    int nNodi_ = 0, nMaster_ = 0, nf_ = 0, nF_ = 0, nX_ = 0;
+    std::vector<int> inizio_;   // CSR of the map full -> independent
+    std::vector<Voce> voci_;
+    std::vector<int> indip_;    // independent index -> full freedom
+    std::vector<double> molle_; // spring per full freedom
+    std::vector<double> masse_; // lumped mass per full freedom
+    std::vector<bool> schiavo_; // full freedom tied to a master
+    bool massaPresente_ = false;
+};
+
+} // namespace corlin::fem

@@ -1,0 +1,655 @@
+#include "platform/corlin/Sef_udaticalcolo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "platform/corlin/Fem_Calcolo.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace corlin {
+
+namespace {
+
+constexpr char Magia[8] = {'M', 'O', 'V', 'R', 'A', 'S', 'E', 'F'};
+constexpr int32_t Versione = 1;
+
+const std::string TestoDanneggiato =
+    "Il file dei risultati del calcolo è danneggiato o incompleto: eseguire di nuovo il calcolo";
+
+// ---------------------------------------------------------------- writing
+
+struct W {
+    vantor::TFlusso& s;
+    void d(double v) { s.ScriviDouble(v); }
+    void i(int32_t v) { s.ScriviInteger(v); }
+    void b(uint8_t v) { s.ScriviByte(v); }
+    void n(std::size_t c) { s.ScriviInt64(static_cast<int64_t>(c)); }
+    void str(const std::string& t) { s.ScriviAnsiString(t); }
+    template <std::size_t N>
+    void ad(const std::array<double, N>& a) { for (double x : a) d(x); }
+    template <std::size_t N>
+    void ai(const std::array<int32_t, N>& a) { for (int32_t x : a) i(x); }
+    void vd(const std::vector<double>& v) { n(v.size()); if (!v.empty()) s.ScriviBytes(v.data(), v.size() * 8); }
+    void vf(const std::vector<float>& v) { n(v.size()); if (!v.empty()) s.ScriviBytes(v.data(), v.size() * 4); }
+    void vi(const std::vector<int32_t>& v) { n(v.size()); if (!v.empty()) s.ScriviBytes(v.data(), v.size() * 4); }
+    void vb(const std::vector<uint8_t>& v) { n(v.size()); if (!v.empty()) s.ScriviBytes(v.data(), v.size()); }
+    template <class T, class F>
+    void v(const std::vector<T>& x, F f) { n(x.size()); for (const auto& e : x) f(e); }
+    void p3(const TVetSefPunto3D& x) { v(x, [&](const TSefPunto3D& p) { d(p.X); d(p.Y); d(p.Z); }); }
+    void sp(const TVetSefSpostamentiImposti& x) { v(x, [&](const TSefSpostamentiImposti& p) { ad(p); }); }
+    void car(const TSefVetCarico& x) { v(x, [&](const TSefCarico& c) { d(c.Xi); d(c.Yi); d(c.Zi); d(c.Xf); d(c.Yf); d(c.Zf); d(c.Ti); d(c.Tf); }); }
+};
+
+struct R {
+    vantor::TFlusso& s;
+    double d() { return s.LeggiDouble(); }
+    int32_t i() { return s.LeggiInteger(); }
+    uint8_t b() { return s.LeggiByte(); }
+    std::size_t n(std::size_t minimo)
+    {
+        const int64_t c = s.LeggiInt64();
+        if (c < 0 || (minimo > 0 && static_cast<uint64_t>(c) > static_cast<uint64_t>(s.Rimanenti()) / minimo))
+            throw vantor::EFileDanneggiato(TestoDanneggiato);
+        return static_cast<std::size_t>(c);
+    }
+    std::string str() { return s.LeggiAnsiString(); }
+    template <std::size_t N>
+    void ad(std::array<double, N>& a) { for (double& x : a) x = d(); }
+    template <std::size_t N>
+    void ai(std::array<int32_t, N>& a) { for (int32_t& x : a) x = i(); }
+    void vd(std::vector<double>& v) { v.resize(n(8)); if (!v.empty()) s.LeggiBytes(v.data(), v.size() * 8); }
+    void vf(std::vector<float>& v) { v.resize(n(4)); if (!v.empty()) s.LeggiBytes(v.data(), v.size() * 4); }
+    void vi(std::vector<int32_t>& v) { v.resize(n(4)); if (!v.empty()) s.LeggiBytes(v.data(), v.size() * 4); }
+    void vb(std::vector<uint8_t>& v) { v.resize(n(1)); if (!v.empty()) s.LeggiBytes(v.data(), v.size()); }
+    template <class T, class F>
+    void v(std::vector<T>& x, std::size_t minimo, F f) { x.resize(n(minimo)); for (auto& e : x) f(e); }
+    void p3(TVetSefPunto3D& x) { v(x, 24, [&](TSefPunto3D& p) { p.X = d(); p.Y = d(); p.Z = d(); }); }
+    void sp(TVetSefSpostamentiImposti& x) { v(x, 48, [&](TSefSpostamentiImposti& p) { ad(p); }); }
+    void car(TSefVetCarico& x) { v(x, 64, [&](TSefCarico& c) { c.Xi = d(); c.Yi = d(); c.Zi = d(); c.Xf = d(); c.Yf = d(); c.Zf = d(); c.Ti = d(); c.Tf = d(); }); }
+};
+
+
+void ScriviInput(W& w, const TSefInput& s)
+{
+    w.b(s.TipoAnalisiH); w.b(s.TipoAnalisiV); w.b(s.TipoAnalisi3); w.b(s.Riservato); w.b(s.Normativa);
+    w.i(s.NumNodi); w.i(s.NumSezioni); w.i(s.NumTerreni); w.i(s.NumAste); w.i(s.NumPiastre); w.i(s.NumMaster);
+    w.i(s.NumTipParamRigFes); w.i(s.NumPianiReali); w.i(s.NumPiani);
+    w.v(s.Azioni, [&](const TSefAzione& a) { w.s.ScriviBytes(&a, sizeof a); });
+    w.vb(s.TipiVerifica);
+    w.d(s.Gravita); w.d(s.Smorzamento); w.d(s.RealeSismico); w.d(s.CoeffProt);
+    w.i(s.Impostazione1); w.b(s.Impostazione2); w.i(s.Impostazione3); w.ad(s.Opzionali);
+    w.d(s.MassaModaleMinima); w.b(s.CodiceDM); w.d(s.RealeDM); w.b(s.ByteAnalisi[0]); w.b(s.ByteAnalisi[1]);
+    w.b(s.Valutazione); w.b(s.TipoCalcoloPGA); w.b(s.TipoIntervento);
+    for (const auto& sp : s.Spettri) { w.vd(sp.Periodi); w.vd(sp.Accelerazioni); }
+    w.d(s.SpettroDM.ag); w.d(s.SpettroDM.F0); w.d(s.SpettroDM.Tb); w.d(s.SpettroDM.Tc); w.d(s.SpettroDM.Td);
+    w.d(s.SpettroDM.S); w.d(s.SpettroDM.q);
+    w.i(s.NumModiMax);
+    w.v(s.Nodi, [&](const TSefNodo& n) {
+        w.d(n.X); w.d(n.Y); w.d(n.Z); w.i(n.Piano); w.i(n.Riservato28); w.i(n.PianoReale);
+        w.i(n.NodoModello); w.ai(n.Vincoli); w.ad(n.Molle); w.p3(n.Forze); w.p3(n.Momenti); w.ad(n.Masse);
+        w.sp(n.Spostamenti); w.i(n.Master); w.i(n.PilastroSotto); w.b(n.Fondazione); w.b(n.Plinto); w.vf(n.BloccoCoeff);
+    });
+    w.v(s.Master, [&](const TSefNodoMaster& n) {
+        w.b(n.Tipo); w.b(n.Flag); w.b(n.PosizioneCalcolata); w.i(n.Dipende); w.d(n.X); w.d(n.Y); w.d(n.Z);
+        w.i(n.Piano); w.i(n.PianoReale); w.i(n.NodoModello); w.ai(n.Vincoli); w.ad(n.Molle); w.p3(n.Forze);
+        w.p3(n.Momenti); w.ad(n.Masse); w.sp(n.Spostamenti); w.vf(n.BloccoCoeff);
+    });
+    w.v(s.Sezioni, [&](const TSefSezione& x) {
+        w.d(x.E); w.d(x.G); w.d(x.Peso); w.ad(x.Geo); w.ad(x.Isolatore); w.b(x.CodiceFondazione); w.i(x.NumeroTipo);
+    });
+    w.v(s.Terreni, [&](const TSefTerreno& t) { w.ad(t.K); });
+    w.v(s.Aste, [&](const TSefAsta& a) {
+        w.i(a.Tipo); w.i(a.NodoI); w.i(a.NodoJ); w.i(a.Terreno); w.i(a.Sezione); w.b(a.Origine); w.b(a.Pilastro);
+        w.i(a.AstaModello); w.b(a.Suddivisioni); w.b(a.Fondazione); w.d(a.J1); w.d(a.J2);
+        w.car(a.CarichiGlobali); w.car(a.CarichiLocali);
+        for (const auto& c : a.CarichiEstremi) w.p3(c);
+        w.ad(a.DatiGravita); w.ad(a.VincInt.V); w.b(a.VincIntFattori); w.d(a.Angolo); w.d(a.Angolo2);
+        w.ad(a.ValoriSezione); w.ad(a.Attributi); w.d(a.MassaLin);
+        w.v(a.RigFes, [&](const TSefVettoreI& r) { w.vi(r); });
+        w.b(a.Truss); w.vf(a.BloccoCoeff); w.vd(a.ValoriUtente); w.d(a.ZonaRigidaIni); w.d(a.ZonaRigidaFin);
+    });
+    w.v(s.ParamRigFes, [&](const TSefTipParamRigFes& p) { w.ad(p.F); });
+    w.vd(s.PesoG); w.vd(s.PesoQ); w.vd(s.Peso3); w.vd(s.PesoW); w.vd(s.ForzaStaticaX); w.vd(s.ForzaStaticaY);
+    w.vb(s.PianoConElementi);
+    w.d(s.CoeffPeriodoX); w.d(s.T1X); w.d(s.CoeffPeriodoY); w.d(s.T1Y);
+}
+
+void LeggiInput(R& r, TSefInput& s)
+{
+    s.TipoAnalisiH = r.b(); s.TipoAnalisiV = r.b(); s.TipoAnalisi3 = r.b(); s.Riservato = r.b(); s.Normativa = r.b();
+    s.NumNodi = r.i(); s.NumSezioni = r.i(); s.NumTerreni = r.i(); s.NumAste = r.i(); s.NumPiastre = r.i();
+    s.NumMaster = r.i(); s.NumTipParamRigFes = r.i(); s.NumPianiReali = r.i(); s.NumPiani = r.i();
+    r.v(s.Azioni, 5, [&](TSefAzione& a) { r.s.LeggiBytes(&a, sizeof a); });
+    r.vb(s.TipiVerifica);
+    s.Gravita = r.d(); s.Smorzamento = r.d(); s.RealeSismico = r.d(); s.CoeffProt = r.d();
+    s.Impostazione1 = r.i(); s.Impostazione2 = r.b(); s.Impostazione3 = r.i(); r.ad(s.Opzionali);
+    s.MassaModaleMinima = r.d(); s.CodiceDM = r.b(); s.RealeDM = r.d(); s.ByteAnalisi[0] = r.b(); s.ByteAnalisi[1] = r.b();
+    s.Valutazione = r.b() != 0; s.TipoCalcoloPGA = r.b(); s.TipoIntervento = r.b();
+    for (auto& sp : s.Spettri) { r.vd(sp.Periodi); r.vd(sp.Accelerazioni); }
+    s.SpettroDM.ag = r.d(); s.SpettroDM.F0 = r.d(); s.SpettroDM.Tb = r.d(); s.SpettroDM.Tc = r.d(); s.SpettroDM.Td = r.d();
+    s.SpettroDM.S = r.d(); s.SpettroDM.q = r.d();
+    s.NumModiMax = r.i();
+    r.v(s.Nodi, 100, [&](TSefNodo& n) {
+        n.X = r.d(); n.Y = r.d(); n.Z = r.d(); n.Piano = r.i(); n.Riservato28 = r.i(); n.PianoReale = r.i();
+        n.NodoModello = r.i(); r.ai(n.Vincoli); r.ad(n.Molle); r.p3(n.Forze); r.p3(n.Momenti);
+        r.ad(n.Masse); r.sp(n.Spostamenti); n.Master = r.i(); n.PilastroSotto = r.i(); n.Fondazione = r.b() != 0;
+        n.Plinto = r.b(); r.vf(n.BloccoCoeff);
+    });
+    r.v(s.Master, 100, [&](TSefNodoMaster& n) {
+        n.Tipo = r.b(); n.Flag = r.b(); n.PosizioneCalcolata = r.b(); n.Dipende = r.i(); n.X = r.d(); n.Y = r.d();
+        n.Z = r.d(); n.Piano = r.i(); n.PianoReale = r.i(); n.NodoModello = r.i(); r.ai(n.Vincoli); r.ad(n.Molle);
+        r.p3(n.Forze); r.p3(n.Momenti); r.ad(n.Masse); r.sp(n.Spostamenti); r.vf(n.BloccoCoeff);
+    });
+    r.v(s.Sezioni, 100, [&](TSefSezione& x) {
+        x.E = r.d(); x.G = r.d(); x.Peso = r.d(); r.ad(x.Geo); r.ad(x.Isolatore); x.CodiceFondazione = r.b();
+        x.NumeroTipo = r.i();
+    });
+    r.v(s.Terreni, 48, [&](TSefTerreno& t) { r.ad(t.K); });
+    r.v(s.Aste, 300, [&](TSefAsta& a) {
+        a.Tipo = r.i(); a.NodoI = r.i(); a.NodoJ = r.i(); a.Terreno = r.i(); a.Sezione = r.i(); a.Origine = r.b();
+        a.Pilastro = r.b() != 0; a.AstaModello = r.i(); a.Suddivisioni = r.b(); a.Fondazione = r.b() != 0;
+        a.J1 = r.d(); a.J2 = r.d(); r.car(a.CarichiGlobali); r.car(a.CarichiLocali);
+        for (auto& c : a.CarichiEstremi) r.p3(c);
+        r.ad(a.DatiGravita); r.ad(a.VincInt.V); a.VincIntFattori = r.b() != 0; a.Angolo = r.d(); a.Angolo2 = r.d();
+        r.ad(a.ValoriSezione); r.ad(a.Attributi); a.MassaLin = r.d();
+        r.v(a.RigFes, 8, [&](TSefVettoreI& x) { r.vi(x); });
+        a.Truss = r.b() != 0; r.vf(a.BloccoCoeff); r.vd(a.ValoriUtente); a.ZonaRigidaIni = r.d(); a.ZonaRigidaFin = r.d();
+    });
+    r.v(s.ParamRigFes, 32, [&](TSefTipParamRigFes& p) { r.ad(p.F); });
+    r.vd(s.PesoG); r.vd(s.PesoQ); r.vd(s.Peso3); r.vd(s.PesoW); r.vd(s.ForzaStaticaX); r.vd(s.ForzaStaticaY);
+    r.vb(s.PianoConElementi);
+    s.CoeffPeriodoX = r.d(); s.T1X = r.d(); s.CoeffPeriodoY = r.d(); s.T1Y = r.d();
+}
+
+void ScriviPlot(W& w, const TPlot3DDatiGr& p)
+{
+    w.v(p.Aste, [&](const TPlot3DDatiAsta& a) { w.ai(a.V); });
+    w.v(p.ElementiPiastre, [&](const std::array<int32_t, 8>& a) { w.ai(a); });
+    w.v(p.Piastre, [&](const TPlot3DDatiPiastra& x) { w.i(x.Piano); w.i(x.Visione); w.b(x.Materiale); w.b(x.TipoElem); w.d(x.OffsetZ); });
+    w.vi(p.TipiPlot);
+    w.v(p.Azioni, [&](const TPlot3DAzione& a) { w.str(a.Descrizione); w.b(a.Visibile); });
+    w.b(p.Switch1); w.b(p.Switch2);
+}
+
+void LeggiPlot(R& r, TPlot3DDatiGr& p)
+{
+    r.v(p.Aste, 40, [&](TPlot3DDatiAsta& a) { r.ai(a.V); });
+    r.v(p.ElementiPiastre, 32, [&](std::array<int32_t, 8>& a) { r.ai(a); });
+    r.v(p.Piastre, 18, [&](TPlot3DDatiPiastra& x) { x.Piano = r.i(); x.Visione = r.i(); x.Materiale = r.b(); x.TipoElem = r.b(); x.OffsetZ = r.d(); });
+    r.vi(p.TipiPlot);
+    r.v(p.Azioni, 5, [&](TPlot3DAzione& a) { a.Descrizione = r.str(); a.Visibile = r.b() != 0; });
+    p.Switch1 = r.b() != 0; p.Switch2 = r.b() != 0;
+}
+
+void ScriviBordo(W& w, const TNodiEstremiMuro& b)
+{
+    w.v(b, [&](const TNodiEstremiMuroGruppo& g) { w.vi(g.NodiSopra); w.vb(g.CoppieSopra); w.vi(g.NodiSotto); w.vb(g.CoppieSotto); w.i(g.Piano); });
+}
+
+void LeggiBordo(R& r, TNodiEstremiMuro& b)
+{
+    r.v(b, 36, [&](TNodiEstremiMuroGruppo& g) { r.vi(g.NodiSopra); r.vb(g.CoppieSopra); r.vi(g.NodiSotto); r.vb(g.CoppieSotto); g.Piano = r.i(); });
+}
+
+void ScriviModale(W& w, const fem::RisultatiModali& m)
+{
+    w.v(m.Modi, [&](const fem::DatiModo& d) { w.d(d.Periodo); w.d(d.Frequenza); w.d(d.Omega); w.ad(d.Gamma); w.ad(d.MassaPerc); });
+    w.ad(m.MassaTotale); w.ad(m.MassaRaggiunta); w.b(m.Raggiunta); w.i(m.ConteggioSturm);
+    w.v(m.Forme, [&](const std::vector<double>& f) { w.vd(f); });
+}
+
+void LeggiModale(R& r, fem::RisultatiModali& m)
+{
+    r.v(m.Modi, 120, [&](fem::DatiModo& d) { d.Periodo = r.d(); d.Frequenza = r.d(); d.Omega = r.d(); r.ad(d.Gamma); r.ad(d.MassaPerc); });
+    r.ad(m.MassaTotale); r.ad(m.MassaRaggiunta); m.Raggiunta = r.b() != 0; m.ConteggioSturm = r.i();
+    r.v(m.Forme, 8, [&](std::vector<double>& f) { r.vd(f); });
+}
+
+void ScriviPiani(W& w, const std::vector<fem::DatiPiano>& p)
+{
+    w.v(p, [&](const fem::DatiPiano& x) { w.i(x.Master); w.d(x.Massa); w.ad(x.CentroMasse); w.ad(x.CentroRigidezze); w.d(x.KX); w.d(x.KY); w.d(x.KT); });
+}
+
+void LeggiPiani(R& r, std::vector<fem::DatiPiano>& p)
+{
+    r.v(p, 76, [&](fem::DatiPiano& x) { x.Master = r.i(); x.Massa = r.d(); r.ad(x.CentroMasse); r.ad(x.CentroRigidezze); x.KX = r.d(); x.KY = r.d(); x.KT = r.d(); });
+}
+
+void ScriviCaso(W& w, const fem::RisultatiCaso& c)
+{
+    w.b(c.Spettrale); w.vd(c.Spost); w.vd(c.Reaz); w.vd(c.ForzeIni); w.vd(c.SpostLoc); w.vd(c.Diagrammi);
+}
+
+void LeggiCaso(R& r, fem::RisultatiCaso& c)
+{
+    c.Spettrale = r.b() != 0; r.vd(c.Spost); r.vd(c.Reaz); r.vd(c.ForzeIni); r.vd(c.SpostLoc); r.vd(c.Diagrammi);
+}
+
+struct Verifica {
+    TTipoVerifica Tipo = 0;
+    fem::RisultatiModali Modale;
+    std::vector<fem::DatiPiano> Piani;
+    std::vector<int64_t> Posizioni; // offset of each condition's block (entry 0 unused)
+};
+
+} // namespace
+
+struct TDatiCalcoloSEF::Impl {
+    std::string nome;
+    TSefInfoUscita info;
+    // Lazily loaded content of the file.
+    bool caricato = false;
+    TSefInput input;
+    TPlot3DDatiGr plot;
+    TNodiEstremiMuro bordo;
+    std::vector<Verifica> verifiche;
+    std::map<std::pair<std::size_t, int>, fem::RisultatiCaso> cache;
+    std::unique_ptr<vantor::TFlussoFile> file;
+
+    void Scarica()
+    {
+        caricato = false;
+        input = TSefInput{};
+        plot = TPlot3DDatiGr{};
+        bordo.clear();
+        verifiche.clear();
+        cache.clear();
+        file.reset();
+    }
+
+    void Carica()
+    {
+        if (caricato)
+            return;
+        if (nome.empty() || !std::filesystem::exists(nome))
+            throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+        try {
+            file = std::make_unique<vantor::TFlussoFile>(nome, vantor::TFlussoFile::Modo::Leggi);
+            char m[8];
+            if (file->Dimensione() < 20)
+                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            file->LeggiBytes(m, 8);
+            if (std::memcmp(m, Magia, 8) != 0)
+                throw vantor::EFileDanneggiato(
+                    "Il file dei risultati non è stato scritto da questa versione del programma: eseguire di nuovo il calcolo");
+            const int32_t ver = file->LeggiInteger();
+            if (ver > Versione)
+                throw vantor::EVersioneFile("Il file dei risultati è stato scritto da una versione più recente del programma");
+            if (ver < 1)
+                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            const int64_t indice = file->LeggiInt64();
+            if (indice < 20 || indice >= file->Dimensione())
+                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            R r{*file};
+            LeggiInput(r, input);
+            LeggiPlot(r, plot);
+            LeggiBordo(r, bordo);
+            file->Posiziona(indice);
+            r.v(verifiche, 16, [&](Verifica& v) {
+                v.Tipo = r.b();
+                LeggiModale(r, v.Modale);
+                LeggiPiani(r, v.Piani);
+                r.v(v.Posizioni, 8, [&](int64_t& p) {
+                    p = file->LeggiInt64();
+                    if (p < 0 || p >= file->Dimensione())
+                        throw vantor::EFileDanneggiato(TestoDanneggiato);
+                });
+            });
+            if (file->LeggiInt64() != indice) // closing mark: the index was written whole
+                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            caricato = true;
+        } catch (const vantor::EVersioneFile&) {
+            Scarica();
+            throw;
+        } catch (const vantor::EFileDanneggiato& e) {
+            Scarica();
+            throw vantor::EFileDanneggiato(std::string(e.what()) == TestoDanneggiato ||
+                                                   std::string(e.what()).find("versione") != std::string::npos
+                                               ? e.what()
+                                               : TestoDanneggiato);
+        } catch (const vantor::EErroreIO&) {
+            Scarica();
+            throw;
+        }
+    }
+
+    std::size_t IndiceVerifica(TTipoVerifica tipo)
+    {
+        Carica();
+        for (std::size_t v = 0; v < verifiche.size(); ++v)
+            if (verifiche[v].Tipo == tipo)
+                return v;
+        throw vantor::EMovra("Risultati non calcolati per il tipo di verifica " + std::to_string(tipo));
+    }
+
+    const fem::RisultatiCaso& Caso(int condizione, TTipoVerifica tipo)
+    {
+        const std::size_t v = IndiceVerifica(tipo);
+        if (condizione < 1 || condizione >= static_cast<int>(verifiche[v].Posizioni.size()))
+            throw vantor::ERangeError("condizione di carico " + std::to_string(condizione));
+        auto it = cache.find({v, condizione});
+        if (it != cache.end())
+            return it->second;
+        if (cache.size() > 64)
+            cache.clear();
+        fem::RisultatiCaso c;
+        try {
+            file->Posiziona(verifiche[v].Posizioni[static_cast<std::size_t>(condizione)]);
+            R r{*file};
+            LeggiCaso(r, c);
+        } catch (const vantor::EFileDanneggiato&) {
+            throw vantor::EFileDanneggiato(TestoDanneggiato);
+        }
+        return cache.emplace(std::make_pair(v, condizione), std::move(c)).first->second;
+    }
+
+    void ControllaAsta(int asta)
+    {
+        if (asta < 1 || asta > input.NumAste)
+            throw vantor::ERangeError("asta " + std::to_string(asta));
+    }
+};
+
+TDatiCalcoloSEF::TDatiCalcoloSEF() : p_(std::make_unique<Impl>()) {}
+TDatiCalcoloSEF::~TDatiCalcoloSEF() = default;
+
+void TDatiCalcoloSEF::setNomeFileCalcolo(const std::string& nome)
+{
+    p_->Scarica();
+    p_->nome = nome;
+}
+
+const std::string& TDatiCalcoloSEF::getNomeFileCalcolo() const { return p_->nome; }
+const TSefInfoUscita& TDatiCalcoloSEF::GetInfoUscita() const { return p_->info; }
+
+bool TDatiCalcoloSEF::AvviaSalvaCalcolo(const TSefInput& input, const TNodiEstremiMuro* nodiBordo,
+                                        const TPlot3DDatiGr& plot, TSefDatiPianiCalcolo* piani, bool,
+                                        const TSefCallbackAvanzamento& avanzamento, const TSefCallbackMessaggio& messaggio,
+                                        int, int)
+{
+    p_->info = TSefInfoUscita{};
+    p_->Scarica();
+    auto avanz = [&](int perc, const std::string& t) {
+        bool stop = false;
+        if (avanzamento)
+            avanzamento(perc, t, stop, 0, false);
+        return stop;
+    };
+    std::vector<fem::RisultatiVerifica> ris;
+    fem::Esito esito;
+    if (!fem::Risolvi(input, fem::Opzioni{}, avanz, ris, esito)) {
+        p_->info.Codice = esito.Codice;
+        p_->info.Elemento = esito.Elemento;
+        p_->info.Dettaglio = esito.Dettaglio;
+        return false;
+    }
+    // The required modal mass not reached is a warning the user may accept.
+    for (const auto& v : ris) {
+        const auto& m = v.Modale;
+        if (m.Modi.empty() || m.Raggiunta)
+            continue;
+        p_->info.Codice = SefAvviso | SefCodMassaModale;
+        p_->info.Valore1 = std::min(m.MassaRaggiunta[0], m.MassaRaggiunta[1]);
+        p_->info.Valore2 = input.MassaModaleMinima;
+        bool abort = false;
+        if (messaggio)
+            messaggio(this, input, p_->info.Valore1, abort);
+        if (abort) {
+            p_->info = TSefInfoUscita{};
+            p_->info.Codice = fem::EsitoInterrotto;
+            p_->info.Dettaglio = "Calcolo interrotto dall'utente";
+            return false;
+        }
+        p_->info = TSefInfoUscita{};
+        break;
+    }
+    // Write beside the final name and rename: a failed write keeps the old results.
+    const std::filesystem::path finale(p_->nome);
+    const std::filesystem::path tmp = finale.string() + ".scrittura";
+    try {
+        {
+            vantor::TFlussoFile f(tmp, vantor::TFlussoFile::Modo::Crea);
+            W w{f};
+            f.ScriviBytes(Magia, 8);
+            w.i(Versione);
+            w.s.ScriviInt64(0); // index position, patched below
+            ScriviInput(w, input);
+            ScriviPlot(w, plot);
+            ScriviBordo(w, nodiBordo ? *nodiBordo : TNodiEstremiMuro{});
+            std::vector<std::vector<int64_t>> pos(ris.size());
+            for (std::size_t v = 0; v < ris.size(); ++v) {
+                pos[v].assign(ris[v].Casi.size(), 0);
+                for (std::size_t c = 1; c < ris[v].Casi.size(); ++c) {
+                    pos[v][c] = f.Posizione();
+                    ScriviCaso(w, ris[v].Casi[c]);
+                }
+            }
+            const int64_t indice = f.Posizione();
+            w.n(ris.size());
+            for (std::size_t v = 0; v < ris.size(); ++v) {
+                w.b(ris[v].Tipo);
+                ScriviModale(w, ris[v].Modale);
+                ScriviPiani(w, ris[v].Piani);
+                w.n(pos[v].size());
+                for (int64_t p : pos[v])
+                    w.s.ScriviInt64(p);
+            }
+            w.s.ScriviInt64(indice);
+            f.Posiziona(12);
+            w.s.ScriviInt64(indice);
+            f.Svuota();
+        }
+        std::filesystem::rename(tmp, finale);
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);
+        p_->info.Codice = fem::EsitoFileRisultati;
+        p_->info.Dettaglio = e.what();
+        return false;
+    }
+    if (piani && !ris.empty()) {
+        *piani = TSefDatiPianiCalcolo{};
+        for (const auto& d : ris.front().Piani) {
+            piani->CenRig.push_back({d.CentroRigidezze[0], d.CentroRigidezze[1]});
+            piani->CenMasse.push_back({d.CentroMasse[0], d.CentroMasse[1], d.CentroMasse[2]});
+            piani->RigXPiano.push_back(d.KX);
+            piani->RigYPiano.push_back(d.KY);
+            piani->RigRotZPiano.push_back(d.KT);
+            piani->MassePiano.push_back(d.Massa);
+        }
+    }
+    return true;
+}
+
+const TSefInput* TDatiCalcoloSEF::GetPSefInput()
+{
+    p_->Carica();
+    return &p_->input;
+}
+
+void TDatiCalcoloSEF::GetSefInput(TSefInput& out)
+{
+    p_->Carica();
+    out = p_->input;
+}
+
+void TDatiCalcoloSEF::GetDatiPlot(TPlot3DDatiGr& out)
+{
+    p_->Carica();
+    out = p_->plot;
+}
+
+int TDatiCalcoloSEF::GetNMaster()
+{
+    p_->Carica();
+    return p_->input.NumMaster;
+}
+
+void TDatiCalcoloSEF::GetNodiBordoPiastre(TNodiEstremiMuro& out)
+{
+    p_->Carica();
+    out = p_->bordo;
+}
+
+namespace {
+
+TSollConciAsta Converti(const std::array<fem::Stazione, 20>& d, double fattore)
+{
+    TSollConciAsta r{};
+    for (std::size_t s = 0; s < 20; ++s)
+        for (std::size_t c = 0; c < 9; ++c)
+            r[s][c] = c < 3 ? d[s][c] : d[s][c] * fattore;
+    return r;
+}
+
+} // namespace
+
+std::vector<TSollConciAsta> TDatiCalcoloSEF::GetDiagAste(int condizione, int, TTipoVerifica tipo, int, bool, double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    std::vector<TSollConciAsta> out(static_cast<std::size_t>(p_->input.NumAste + 1));
+    for (int a = 1; a <= p_->input.NumAste; ++a)
+        out[static_cast<std::size_t>(a)] = Converti(fem::DiagrammaAsta(p_->input, caso, condizione, a, nullptr), fattore);
+    return out;
+}
+
+TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerifica tipo, int,
+                                            const std::vector<double>* posizioni, double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    p_->ControllaAsta(asta);
+    return Converti(fem::DiagrammaAsta(p_->input, caso, condizione, asta, posizioni), fattore);
+}
+
+TDefoConciAsta TDatiCalcoloSEF::GetDefoAsta(int asta, int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    p_->ControllaAsta(asta);
+    return fem::DeformataAsta(p_->input, caso, condizione, asta);
+}
+
+namespace {
+
+TSefVal6 Sei(const std::vector<double>& v, std::size_t base)
+{
+    TSefVal6 r{};
+    if (v.size() >= base + 6)
+        std::copy_n(v.begin() + static_cast<std::ptrdiff_t>(base), 6, r.begin());
+    return r;
+}
+
+} // namespace
+
+std::vector<TSefVal6> TDatiCalcoloSEF::GetCinNodi(int condizione, int, TTipoVerifica tipo, int)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumNodi + 1));
+    for (int i = 1; i <= p_->input.NumNodi; ++i)
+        out[static_cast<std::size_t>(i)] = Sei(caso.Spost, 6 * static_cast<std::size_t>(i - 1));
+    return out;
+}
+
+TSefVal6 TDatiCalcoloSEF::GetCinNodo(int nodo, int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    if (nodo < 1 || nodo > p_->input.NumNodi)
+        throw vantor::ERangeError("nodo " + std::to_string(nodo));
+    return Sei(caso.Spost, 6 * static_cast<std::size_t>(nodo - 1));
+}
+
+TSefVal6 TDatiCalcoloSEF::GetCinNodoMaster(int master, int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    if (master < 1 || master > p_->input.NumMaster)
+        throw vantor::ERangeError("master " + std::to_string(master));
+    return Sei(caso.Spost, 6 * static_cast<std::size_t>(p_->input.NumNodi + master - 1));
+}
+
+std::vector<TSefVal6> TDatiCalcoloSEF::GetReazNodi(int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumNodi + 1));
+    for (int i = 1; i <= p_->input.NumNodi; ++i)
+        out[static_cast<std::size_t>(i)] = Sei(caso.Reaz, 6 * static_cast<std::size_t>(i - 1));
+    return out;
+}
+
+std::vector<TSefVal6> TDatiCalcoloSEF::GetReazNodiMaster(int condizione, TTipoVerifica tipo)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    std::vector<TSefVal6> out(static_cast<std::size_t>(p_->input.NumMaster + 1));
+    for (int m = 1; m <= p_->input.NumMaster; ++m)
+        out[static_cast<std::size_t>(m)] = Sei(caso.Reaz, 6 * static_cast<std::size_t>(p_->input.NumNodi + m - 1));
+    return out;
+}
+
+TSefDatiModi TDatiCalcoloSEF::GetDatiModi(TTipoVerifica tipo)
+{
+    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    TSefDatiModi out;
+    out.Modi.resize(1);
+    for (const auto& d : m.Modi)
+        out.Modi.push_back({d.Periodo, d.Frequenza, d.Gamma, d.MassaPerc});
+    out.MassaTotale = m.MassaTotale;
+    out.MassaRaggiunta = m.MassaRaggiunta;
+    out.Raggiunta = m.Raggiunta;
+    out.ConteggioSturm = m.ConteggioSturm;
+    return out;
+}
+
+int TDatiCalcoloSEF::GetNumModi(TTipoVerifica tipo)
+{
+    return static_cast<int>(p_->verifiche[p_->IndiceVerifica(tipo)].Modale.Modi.size());
+}
+
+int TDatiCalcoloSEF::numModiNecessariMax()
+{
+    p_->Carica();
+    std::size_t n = 0;
+    for (const auto& v : p_->verifiche)
+        n = std::max(n, v.Modale.Modi.size());
+    return static_cast<int>(n);
+}
+
+void TDatiCalcoloSEF::getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty)
+{
+    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    Tx = Ty = 0;
+    double bx = -1, by = -1;
+    // The first period of a direction is that of its dominant mode.
+    for (const auto& d : m.Modi) {
+        if (d.MassaPerc[0] > bx) {
+            bx = d.MassaPerc[0];
+            Tx = d.Periodo;
+        }
+        if (d.MassaPerc[1] > by) {
+            by = d.MassaPerc[1];
+            Ty = d.Periodo;
+        }
+    }
+}
+
+TSefVal6 TDatiCalcoloSEF::GetModoNodo(TTipoVerifica tipo, int modo, int nodo)
+{
+    const auto& m = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+    if (modo < 1 || modo > static_cast<int>(m.Forme.size()))
+        throw vantor::ERangeError("modo " + std::to_string(modo));
+    if (nodo < 1 || nodo > p_->input.NumNodi + p_->input.NumMaster)
+        throw vantor::ERangeError("nodo " + std::to_string(nodo));
+    return Sei(m.Forme[static_cast<std::size_t>(modo - 1)], 6 * static_cast<std::size_t>(nodo - 1));
+}
+
+std::vector<TSefDatoPiano> TDatiCalcoloSEF::GetRigidezzeEMassePiani(TTipoVerifica tipo)
+{
+    const auto& pp = p_->verifiche[p_->IndiceVerifica(tipo)].Piani;
+    std::vector<TSefDatoPiano> out;
+    for (const auto& d : pp)
+        out.push_back({d.Master, d.Massa, {d.CentroMasse[0], d.CentroMasse[1], d.CentroMasse[2]},
+                       {d.CentroRigidezze[0], d.CentroRigidezze[1]}, d.KX, d.KY, d.KT});
+    return out;
+}
+
+} // namespace corlin

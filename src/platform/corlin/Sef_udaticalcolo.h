@@ -1,0 +1,132 @@
+#pragma once
+// One linear calculation and its stored results. The object names its
+// result file (setNomeFileCalcolo), solves and stores (AvviaSalvaCalcolo) and
+// answers the result queries by reading that file lazily, so that it can be
+// re-pointed at another file at any time and a missing or damaged file is
+// reported only when results are asked for.
+//
+// Results: displacements in cm and rad, forces in daN, moments in daN*cm.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin {
+
+// Nine values of a member station: x y z (global position, cm), N (tension
+// positive), Mt, Mxz, Txz, Mxy, Txy. Mxz bends in the local x-z plane and is
+// positive with tension on the -z side; Txz = dMxz/dx (likewise Mxy, Txy).
+using TSollAsta = std::array<double, 9>;
+using TSollConciAsta = std::array<TSollAsta, 20>;
+static_assert(sizeof(TSollAsta) == 72);
+static_assert(sizeof(TSollConciAsta) == 1440);
+// Per station: ux uy uz (global), v w (local y, z), deflection in the local
+// x-z plane relative to the chord of the member ends.
+using TDefoConciAsta = std::array<std::array<double, 6>, 20>;
+// Per node: ux uy uz (cm) rx ry rz (rad); reactions Rx Ry Rz (daN) Rfx Rfy Rfz (daN*cm).
+using TSefVal6 = std::array<double, 6>;
+
+// Outcome of the last run: a non-zero Codice tells failure; its low seven
+// bits index SefDescrCodUscita, the high bit marks a warning shown through
+// the message callback while the run waits.
+struct TSefInfoUscita {
+    uint8_t Codice = 0;
+    int32_t Elemento = 0;
+    double Valore1 = 0, Valore2 = 0;
+    std::string Dettaglio;
+};
+inline constexpr uint8_t SefAvviso = 0x80;
+inline constexpr uint8_t SefCodMassaModale = 9;
+
+class TDatiCalcoloSEF;
+// Progress: percent 0..200, text, stop (returned), an ignored integer, the
+// step-counting flag.
+using TSefCallbackAvanzamento = std::function<void(int, const std::string&, bool&, int, bool)>;
+// Message: sender (whose outcome record describes the message), input, a
+// value, abort (returned). Blocks until the user answers.
+using TSefCallbackMessaggio = std::function<void(TDatiCalcoloSEF*, const TSefInput&, double, bool&)>;
+
+struct TSefDatoModo {
+    double Periodo = 0, Frequenza = 0;
+    std::array<double, 6> Gamma{};
+    std::array<double, 6> MassaPerc{};
+};
+struct TSefDatiModi {
+    std::vector<TSefDatoModo> Modi; // entry 0 dummy
+    std::array<double, 6> MassaTotale{};
+    std::array<double, 6> MassaRaggiunta{};
+    bool Raggiunta = false;
+    int ConteggioSturm = -1;
+};
+struct TSefDatoPiano {
+    int32_t Master = 0;
+    double Massa = 0;
+    TSefPunto3D CentroMasse;
+    TSefPunto2D CentroRigidezze;
+    double KX = 0, KY = 0, KT = 0;
+};
+// Floor outputs of AvviaSalvaCalcolo (all optional).
+struct TSefDatiPianiCalcolo {
+    std::vector<TSefPunto2D> CenRig;
+    std::vector<TSefPunto3D> CenMasse;
+    std::vector<double> RigXPiano, RigYPiano, RigRotZPiano, MassePiano;
+};
+
+class TDatiCalcoloSEF {
+public:
+    TDatiCalcoloSEF();
+    ~TDatiCalcoloSEF();
+    TDatiCalcoloSEF(const TDatiCalcoloSEF&) = delete;
+    TDatiCalcoloSEF& operator=(const TDatiCalcoloSEF&) = delete;
+
+    void setNomeFileCalcolo(const std::string& nome);
+    const std::string& getNomeFileCalcolo() const;
+
+    // Solves every load condition, check kind, mode and spectrum and stores
+    // the results in the named file. Returns true on success; the outcome is
+    // in GetInfoUscita(). The results of an earlier run in the same file are
+    // replaced only by a complete new file.
+    bool AvviaSalvaCalcolo(const TSefInput& input, const TNodiEstremiMuro* nodiBordo, const TPlot3DDatiGr& plot,
+                           TSefDatiPianiCalcolo* piani, bool inviluppoBase, const TSefCallbackAvanzamento& avanzamento,
+                           const TSefCallbackMessaggio& messaggio, int switch1 = 1, int switch2 = 0);
+    const TSefInfoUscita& GetInfoUscita() const;
+
+    const TSefInput* GetPSefInput();
+    void GetSefInput(TSefInput& out);
+    void GetDatiPlot(TPlot3DDatiGr& out);
+    int GetNMaster();
+    void GetNodiBordoPiastre(TNodiEstremiMuro& out);
+
+    // Member diagrams of one condition: entry 0 empty, then one per member.
+    std::vector<TSollConciAsta> GetDiagAste(int condizione, int m, TTipoVerifica tipo, int componenti, bool flag,
+                                            double fattore);
+    // Diagram of one member; `posizioni` (cm from the start node, at most 20)
+    // replaces the member's own stations when given.
+    TSollConciAsta GetDiagAsta(int asta, int condizione, TTipoVerifica tipo, int tipiSoluzione,
+                               const std::vector<double>* posizioni, double fattore);
+    TDefoConciAsta GetDefoAsta(int asta, int condizione, TTipoVerifica tipo);
+
+    std::vector<TSefVal6> GetCinNodi(int condizione, int m, TTipoVerifica tipo, int tipoCoeff);
+    TSefVal6 GetCinNodo(int nodo, int condizione, TTipoVerifica tipo);
+    TSefVal6 GetCinNodoMaster(int master, int condizione, TTipoVerifica tipo);
+    std::vector<TSefVal6> GetReazNodi(int condizione, TTipoVerifica tipo);
+    std::vector<TSefVal6> GetReazNodiMaster(int condizione, TTipoVerifica tipo);
+
+    TSefDatiModi GetDatiModi(TTipoVerifica tipo);
+    int GetNumModi(TTipoVerifica tipo);
+    int numModiNecessariMax();
+    void getPrimiPeriodi(TTipoVerifica tipo, double& Tx, double& Ty);
+    // Mode shape (mass-normalised) at a node; master nodes follow the nodes.
+    TSefVal6 GetModoNodo(TTipoVerifica tipo, int modo, int nodo);
+    std::vector<TSefDatoPiano> GetRigidezzeEMassePiani(TTipoVerifica tipo);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> p_;
+};
+
+} // namespace corlin

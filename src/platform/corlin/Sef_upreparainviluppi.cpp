@@ -1,0 +1,288 @@
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/vantor/Errori.h"
+
+namespace corlin {
+
+namespace {
+
+std::size_t Indice(int g, int r, int c)
+{
+    if (g < 0 || g >= NumTipiElementoInviluppo || r < 0 || r >= MaxAzioniSef || c < 0 || c >= MaxCombinazioni)
+        throw vantor::ERangeError("indice della definizione d'inviluppo");
+    return (static_cast<std::size_t>(g) * MaxAzioniSef + static_cast<std::size_t>(r)) * MaxCombinazioni +
+           static_cast<std::size_t>(c);
+}
+
+bool Sismica(uint8_t tipo)
+{
+    return tipo >= 4 && tipo <= 8;
+}
+
+struct Estremi {
+    std::vector<double> Min, Max;
+    std::vector<int16_t> CMin, CMax;
+};
+
+// Envelope of n values over the combinations of one group.
+Estremi Combina(const TSefInput& in, const TDatiInviluppo& d, int gruppo, std::size_t n,
+                const std::function<std::vector<double>(int)>& valori)
+{
+    Estremi e;
+    e.Min.assign(n, 0.0);
+    e.Max.assign(n, 0.0);
+    e.CMin.assign(n, 0);
+    e.CMax.assign(n, 0);
+    if (d.NumComb <= 0)
+        return e;
+    if (d.NumComb > MaxCombinazioni)
+        throw vantor::ERangeError("numero di combinazioni " + std::to_string(d.NumComb));
+    struct Riga {
+        int r;
+        bool sismica;
+        std::vector<double> v;
+    };
+    std::vector<Riga> righe;
+    for (std::size_t r = 1; r < d.PosAzioni.size() && r < static_cast<std::size_t>(MaxAzioniSef); ++r) {
+        const int c = d.PosAzioni[r];
+        if (c < 1)
+            continue;
+        if (c > in.NumAzioni())
+            throw vantor::ERangeError("condizione di carico " + std::to_string(c) + " della definizione d'inviluppo");
+        bool usata = false;
+        for (int j = 0; j < d.NumComb && !usata; ++j)
+            usata = d.C(gruppo, static_cast<int>(r), j) != 0.0f;
+        if (usata)
+            righe.push_back({static_cast<int>(r), Sismica(in.Azioni[static_cast<std::size_t>(c)].Tipo), valori(c)});
+    }
+    std::fill(e.Min.begin(), e.Min.end(), std::numeric_limits<double>::infinity());
+    std::fill(e.Max.begin(), e.Max.end(), -std::numeric_limits<double>::infinity());
+    std::vector<double> s(n), t(n);
+    for (int j = 0; j < d.NumComb; ++j) {
+        std::fill(s.begin(), s.end(), 0.0);
+        std::fill(t.begin(), t.end(), 0.0);
+        for (const auto& rg : righe) {
+            const double k = d.C(gruppo, rg.r, j);
+            if (k == 0)
+                continue;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (rg.sismica)
+                    t[i] += std::abs(k * rg.v[i]);
+                else
+                    s[i] += k * rg.v[i];
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (s[i] - t[i] < e.Min[i]) {
+                e.Min[i] = s[i] - t[i];
+                e.CMin[i] = static_cast<int16_t>(j + 1);
+            }
+            if (s[i] + t[i] > e.Max[i]) {
+                e.Max[i] = s[i] + t[i];
+                e.CMax[i] = static_cast<int16_t>(j + 1);
+            }
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+float& TDatiInviluppo::C(int gruppo, int riga, int comb)
+{
+    return Coeff.at(Indice(gruppo, riga, comb));
+}
+
+float TDatiInviluppo::C(int gruppo, int riga, int comb) const
+{
+    return Coeff.at(Indice(gruppo, riga, comb));
+}
+
+struct TPreparaDatiInviluppo::Impl {
+    TVetDatiInviluppo def;
+    TDatiCalcoloSEF* calc = nullptr;
+
+    const TDatiInviluppo& Def(TTipoVerifica t) const
+    {
+        if (!calc)
+            throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+        if (t >= NumTipiVerifica)
+            throw vantor::ERangeError("tipo di verifica " + std::to_string(t));
+        return def[t];
+    }
+};
+
+TPreparaDatiInviluppo::TPreparaDatiInviluppo() : p_(std::make_unique<Impl>()) {}
+TPreparaDatiInviluppo::~TPreparaDatiInviluppo() = default;
+
+void TPreparaDatiInviluppo::inizializza(const TVetDatiInviluppo& definizioni, TDatiCalcoloSEF* calcolo)
+{
+    p_->def = definizioni;
+    p_->calc = calcolo;
+}
+
+void TPreparaDatiInviluppo::clear()
+{
+    p_->def = TVetDatiInviluppo{};
+    p_->calc = nullptr;
+}
+
+int TPreparaDatiInviluppo::getDatiInviluppi(TTipoVerifica tipo) const
+{
+    return p_->Def(tipo).NumComb;
+}
+
+void TPreparaDatiInviluppo::getDatiInviluppoCombSingola(TTipoVerifica tipo, int comb, TDatiInviluppo& out) const
+{
+    const auto& d = p_->Def(tipo);
+    if (comb < 1 || comb > d.NumComb)
+        throw vantor::ERangeError("combinazione " + std::to_string(comb));
+    out = TDatiInviluppo{};
+    out.PosAzioni = d.PosAzioni;
+    out.NumComb = 1;
+    for (int g = 0; g < NumTipiElementoInviluppo; ++g)
+        for (int r = 0; r < MaxAzioniSef; ++r)
+            out.C(g, r, 0) = d.C(g, r, comb - 1);
+}
+
+bool TPreparaDatiInviluppo::CombSismica(TTipoVerifica tipo, int comb) const
+{
+    const auto& d = p_->Def(tipo);
+    if (comb < 1 || comb > d.NumComb)
+        throw vantor::ERangeError("combinazione " + std::to_string(comb));
+    const TSefInput* in = p_->calc->GetPSefInput();
+    for (std::size_t r = 1; r < d.PosAzioni.size() && r < static_cast<std::size_t>(MaxAzioniSef); ++r) {
+        const int c = d.PosAzioni[r];
+        if (c < 1 || c > in->NumAzioni() || !Sismica(in->Azioni[static_cast<std::size_t>(c)].Tipo))
+            continue;
+        for (int g = 0; g < NumTipiElementoInviluppo; ++g)
+            if (d.C(g, static_cast<int>(r), comb - 1) != 0.0f)
+                return true;
+    }
+    return false;
+}
+
+void TPreparaDatiInviluppo::getDatiInviluppoCombSismiche(TTipoVerifica tipo, int gruppo, TDatiInviluppo& out) const
+{
+    const auto& d = p_->Def(tipo);
+    out = TDatiInviluppo{};
+    out.PosAzioni = d.PosAzioni;
+    for (int j = 1; j <= d.NumComb; ++j) {
+        if (!CombSismica(tipo, j))
+            continue;
+        for (int r = 0; r < MaxAzioniSef; ++r)
+            out.C(gruppo, r, out.NumComb) = d.C(gruppo, r, j - 1);
+        ++out.NumComb;
+    }
+}
+
+TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def,
+                                                            int gruppo, const std::vector<double>* posizioni,
+                                                            double fattore)
+{
+    TDatiCalcoloSEF* calc = p_->calc;
+    if (!calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    const TSefInput* in = calc->GetPSefInput();
+    auto valori = [&](int c) {
+        const TSollConciAsta d = calc->GetDiagAsta(asta, c, tipo, 0, posizioni, fattore);
+        std::vector<double> v(180);
+        for (std::size_t s = 0; s < 20; ++s)
+            for (std::size_t k = 0; k < 9; ++k)
+                v[9 * s + k] = d[s][k];
+        return v;
+    };
+    const Estremi e = Combina(*in, def, gruppo, 180, valori);
+    TInviluppoDiagAsta r;
+    // Positions come from the member itself.
+    const TSollConciAsta pos = calc->GetDiagAsta(asta, 1, tipo, 0, posizioni, 1.0);
+    for (std::size_t s = 0; s < 20; ++s) {
+        for (std::size_t k = 0; k < 9; ++k) {
+            if (k < 3) {
+                r.Min.Valori[s][k] = r.Max.Valori[s][k] = pos[s][k];
+                continue;
+            }
+            r.Min.Valori[s][k] = e.Min[9 * s + k];
+            r.Max.Valori[s][k] = e.Max[9 * s + k];
+            r.Min.Combinazioni[s][k - 3] = e.CMin[9 * s + k];
+            r.Max.Combinazioni[s][k - 3] = e.CMax[9 * s + k];
+        }
+    }
+    return r;
+}
+
+TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAsta(int asta, TTipoVerifica tipo, int gruppo,
+                                                      const std::vector<double>* posizioni, double fattore)
+{
+    return GetDiagAstaUtente(asta, tipo, p_->Def(tipo), gruppo, posizioni, fattore);
+}
+
+namespace {
+
+TInviluppoNodo Nodo(const Estremi& e, std::size_t base)
+{
+    TInviluppoNodo r;
+    for (std::size_t k = 0; k < 6; ++k) {
+        r.Min[k] = e.Min[base + k];
+        r.Max[k] = e.Max[base + k];
+        r.CombMin[k] = e.CMin[base + k];
+        r.CombMax[k] = e.CMax[base + k];
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TInviluppoNodo> TPreparaDatiInviluppo::getCinNodi(TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const TSefInput* in = calc->GetPSefInput();
+    const std::size_t n = static_cast<std::size_t>(in->NumNodi);
+    const Estremi e = Combina(*in, d, gruppo, 6 * n, [&](int c) {
+        const auto v = calc->GetCinNodi(c, 0, tipo, 0);
+        std::vector<double> x(6 * n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = 0; k < 6; ++k)
+                x[6 * i + k] = v[i + 1][k];
+        return x;
+    });
+    std::vector<TInviluppoNodo> out(n + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i + 1] = Nodo(e, 6 * i);
+    return out;
+}
+
+TInviluppoNodo TPreparaDatiInviluppo::getReazNodo(int nodo, TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const TSefInput* in = calc->GetPSefInput();
+    if (nodo < 1 || nodo > in->NumNodi)
+        throw vantor::ERangeError("nodo " + std::to_string(nodo));
+    const Estremi e = Combina(*in, d, gruppo, 6, [&](int c) {
+        const auto v = calc->GetReazNodi(c, tipo)[static_cast<std::size_t>(nodo)];
+        return std::vector<double>(v.begin(), v.end());
+    });
+    return Nodo(e, 0);
+}
+
+TInviluppoNodo TPreparaDatiInviluppo::getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const TSefInput* in = calc->GetPSefInput();
+    if (master < 1 || master > in->NumMaster)
+        throw vantor::ERangeError("master " + std::to_string(master));
+    const Estremi e = Combina(*in, d, gruppo, 6, [&](int c) {
+        const auto v = calc->GetReazNodiMaster(c, tipo)[static_cast<std::size_t>(master)];
+        return std::vector<double>(v.begin(), v.end());
+    });
+    return Nodo(e, 0);
+}
+
+} // namespace corlin

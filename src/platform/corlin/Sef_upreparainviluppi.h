@@ -1,0 +1,68 @@
+#pragma once
+// Envelopes of the combinations over a stored linear calculation.
+//
+// An envelope definition (TDatiInviluppo) names, row by row, the load
+// condition of each action (row 0 holds -1) and gives, per element group,
+// action row and combination, the coefficient of that action. Seismic
+// actions (condition kinds 4 to 8) enter every combination with both signs:
+// the minimum takes the unfavourable sign of each seismic term, the maximum
+// the favourable one. Every extreme keeps the number (from 1) of the
+// combination that gives it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+
+namespace corlin {
+
+inline constexpr int NumTipiElementoInviluppo = 16;
+
+struct TDatiInviluppo {
+    std::vector<int32_t> PosAzioni{-1}; // row -> load condition; row 0 holds -1
+    int32_t NumComb = 0;
+    // [group][action row][combination], single precision as the tables hold them.
+    std::vector<float> Coeff = std::vector<float>(NumTipiElementoInviluppo * MaxAzioniSef * MaxCombinazioni, 0.0f);
+    float& C(int gruppo, int riga, int comb);
+    float C(int gruppo, int riga, int comb) const;
+};
+// One definition per check kind.
+using TVetDatiInviluppo = std::array<TDatiInviluppo, NumTipiVerifica>;
+
+// Extremes of six node values with the combination of each.
+struct TInviluppoNodo {
+    TSefVal6 Min{}, Max{};
+    std::array<int16_t, 6> CombMin{}, CombMax{};
+};
+
+class TPreparaDatiInviluppo {
+public:
+    TPreparaDatiInviluppo();
+    ~TPreparaDatiInviluppo();
+
+    void inizializza(const TVetDatiInviluppo& definizioni, TDatiCalcoloSEF* calcolo);
+    void clear();
+
+    int getDatiInviluppi(TTipoVerifica tipo) const;
+    // A definition holding only combination `comb` (from 1) of the kind.
+    void getDatiInviluppoCombSingola(TTipoVerifica tipo, int comb, TDatiInviluppo& out) const;
+    // A definition holding only the seismic combinations of the kind.
+    void getDatiInviluppoCombSismiche(TTipoVerifica tipo, int gruppo, TDatiInviluppo& out) const;
+    bool CombSismica(TTipoVerifica tipo, int comb) const;
+
+    TInviluppoDiagAsta GetDiagAsta(int asta, TTipoVerifica tipo, int gruppo, const std::vector<double>* posizioni,
+                                   double fattore);
+    TInviluppoDiagAsta GetDiagAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo,
+                                         const std::vector<double>* posizioni, double fattore);
+    std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
+    TInviluppoNodo getReazNodo(int nodo, TTipoVerifica tipo, int gruppo);
+    TInviluppoNodo getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> p_;
+};
+
+} // namespace corlin

@@ -1,0 +1,123 @@
+#include "platform/corlin/Sef_variabili.h"
+
+#include "platform/vantor/Errori.h"
+
+namespace corlin {
+
+namespace {
+
+std::size_t Conteggio(int n)
+{
+    if (n < 0)
+        throw vantor::ERangeError("conteggio negativo " + std::to_string(n));
+    return static_cast<std::size_t>(n) + 1;
+}
+
+template <class V>
+void Ridimensiona(V& v, std::size_t n)
+{
+    v.resize(n);
+}
+
+} // namespace
+
+void initZeroSefInput(TSefInput& s, int numMaster)
+{
+    s = TSefInput{};
+    s.Azioni.resize(1);
+    s.Nodi.resize(1);
+    s.Sezioni.resize(1);
+    s.Terreni.resize(1);
+    s.Aste.resize(1);
+    s.ParamRigFes.resize(1);
+    s.Master.resize(Conteggio(numMaster));
+    s.NumMaster = numMaster;
+}
+
+void initZeroSefInput(int numNodi, int numSezioni, int numTerreni, int numAste, int numPiastre, int numMaster,
+                      const void*, const void*, TSefInput& s, bool)
+{
+    initZeroSefInput(s, numMaster);
+    s.Nodi.resize(Conteggio(numNodi));
+    s.Sezioni.resize(Conteggio(numSezioni));
+    s.Terreni.resize(Conteggio(numTerreni));
+    s.Aste.resize(Conteggio(numAste));
+    (void)Conteggio(numPiastre);
+    s.NumNodi = numNodi;
+    s.NumSezioni = numSezioni;
+    s.NumTerreni = numTerreni;
+    s.NumAste = numAste;
+    s.NumPiastre = numPiastre;
+}
+
+void initZeroDatiPlot(int numAste, int numPiastre, TPlot3DDatiGr& p)
+{
+    p = TPlot3DDatiGr{};
+    p.Aste.resize(Conteggio(numAste));
+    p.Piastre.resize(Conteggio(numPiastre));
+    p.Azioni.resize(1);
+}
+
+void CopiaDatiPlot(const TPlot3DDatiGr& da, TPlot3DDatiGr& a)
+{
+    a = da;
+}
+
+void addAzione(const std::string& nome, bool visibile, TPlot3DDatiGr& p)
+{
+    if (p.Azioni.empty())
+        p.Azioni.resize(1);
+    if (static_cast<int>(p.Azioni.size()) > MaxAzioniSef)
+        throw vantor::ERangeError("più di " + std::to_string(MaxAzioniSef) + " condizioni di carico");
+    // Cut on a character boundary: names are UTF-8.
+    std::string n = nome;
+    std::size_t caratteri = 0, i = 0;
+    for (; i < n.size(); ++i) {
+        if ((static_cast<unsigned char>(n[i]) & 0xC0) != 0x80) {
+            if (caratteri == 20)
+                break;
+            ++caratteri;
+        }
+    }
+    n.resize(i);
+    p.Azioni.push_back({n, visibile});
+}
+
+void copiaSefInput(const TSefInput& da, TSefInput& a)
+{
+    a = da;
+}
+
+void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a)
+{
+    a = da;
+    const std::size_t n = static_cast<std::size_t>(a.NumAzioni() + 1);
+    auto nodo = [n](auto& x) {
+        Ridimensiona(x.Forze, n);
+        Ridimensiona(x.Momenti, n);
+        Ridimensiona(x.Spostamenti, n);
+    };
+    for (auto& x : a.Nodi)
+        nodo(x);
+    for (auto& x : a.Master)
+        nodo(x);
+    for (auto& x : a.Aste) {
+        Ridimensiona(x.CarichiGlobali, n);
+        Ridimensiona(x.CarichiLocali, n);
+        for (auto& c : x.CarichiEstremi)
+            Ridimensiona(c, n);
+        Ridimensiona(x.RigFes, n);
+    }
+}
+
+void copiaMatrice(const TSefMatriceI& da, TSefMatriceI& a)
+{
+    a = da;
+}
+
+TSefTipParamRigFes getParamRigFesDefault()
+{
+    return TSefTipParamRigFes{};
+}
+
+} // namespace corlin

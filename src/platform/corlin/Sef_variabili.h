@@ -1,0 +1,297 @@
+#pragma once
+// The solver input and its element records. Every list is 1-based: entry 0 is
+// a dummy and the counts hold the highest used number. Units: cm, daN, daN*cm,
+// daN/cm, daN/cm^2; masses are weights divided by agrav (cm/s^2).
+//
+// The records are named-field structs with std::vector lists. The callers
+// that address the original layout by byte offset find the same fields by
+// name; the offsets they use are kept as constants below (and checked by the
+// tests through the byte images of Sef_immagini.h) so that a port written
+// from an offset table has one place to look.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlin {
+
+// Gravity acceleration used to turn weights into masses (cm/s^2).
+inline constexpr double agrav = 981.0;
+// End-connection value that means "rigid": written into the twelve values of
+// struts, rigid links and pile elements.
+inline constexpr double VincInternoMax = 1.0e20;
+
+// Check (envelope) kinds: 0 SLV, 1 SLD, 2-4 SLE (rare, frequent, quasi
+// permanent), 5 allowable stress, 7 casting phase, 8 SLC, 9 SLO.
+using TTipoVerifica = uint8_t;
+using TVetTipoVerifica = std::vector<TTipoVerifica>;
+
+// One load condition: 5 bytes on the stored layout.
+struct TSefAzione {
+    uint8_t Tipo = 0;       // TTipoAzione code: 1, 2, 14 gravity; 3; 4/5 seismic X/Y; 6 vertical; 7/8 torsion; 9 user
+    uint8_t Flag = 0;       // per-action flag of the general data
+    uint8_t Utente6 = 0;    // user condition of kind 6 (settlements)
+    uint8_t Utente7 = 0;    // user condition of kind 7 (tie pretension)
+    uint8_t Valutazione = 0;// condition of the seismic assessment
+};
+static_assert(sizeof(TSefAzione) == 5);
+using TSefListaAzioni = std::vector<TSefAzione>; // entry 0 dummy, at most 60 conditions
+inline constexpr int MaxAzioniSef = 60;
+
+struct TSefPunto3D {
+    double X = 0, Y = 0, Z = 0;
+};
+static_assert(sizeof(TSefPunto3D) == 24);
+using TVetSefPunto3D = std::vector<TSefPunto3D>; // per load condition
+struct TSefPunto2D {
+    double X = 0, Y = 0;
+};
+using TVetSefPunto2D = std::vector<TSefPunto2D>;
+
+// Imposed displacements of a node in one condition: ux uy uz (cm), rx ry rz (rad).
+using TSefSpostamentiImposti = std::array<double, 6>;
+using TVetSefSpostamentiImposti = std::vector<TSefSpostamentiImposti>;
+
+// Distributed load of a member in one condition (64 bytes): X, Y, Z at the
+// start, X, Y, Z at the end (daN/cm); in the local set the last pair is the
+// distributed torque (daN*cm/cm) at the start and end with its sign reversed.
+struct TSefCarico {
+    double Xi = 0, Yi = 0, Zi = 0, Xf = 0, Yf = 0, Zf = 0, Ti = 0, Tf = 0;
+};
+static_assert(sizeof(TSefCarico) == 64);
+using TSefVetCarico = std::vector<TSefCarico>;
+
+// Member-end connection (96 bytes): a pair (start, end) per freedom in the
+// order ux, uy, uz, rx, ry, rz of the member's local axes.
+struct TGradoVincIntSef {
+    std::array<double, 12> V{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    double& Ini(int k) { return V.at(static_cast<std::size_t>(2 * k)); }
+    double& Fin(int k) { return V.at(static_cast<std::size_t>(2 * k + 1)); }
+    double Ini(int k) const { return V.at(static_cast<std::size_t>(2 * k)); }
+    double Fin(int k) const { return V.at(static_cast<std::size_t>(2 * k + 1)); }
+};
+static_assert(sizeof(TGradoVincIntSef) == 96);
+
+using TSefVettoreI = std::vector<int32_t>;
+using TSefMatriceI = std::vector<TSefVettoreI>; // [condition][envelope kind]
+using TSefVettoreB = std::vector<bool>;
+
+// Per-storey coefficient block (8 x 10 x 15 singles, 4,800 bytes); empty
+// until the preparation fills it.
+using TBloccoCoeffPiano = std::vector<float>;
+inline constexpr std::size_t DimBloccoCoeffPiano = 8 * 10 * 15;
+
+struct TSefNodo {
+    double X = 0, Y = 0, Z = 0;
+    int32_t Piano = 0;
+    int32_t Riservato28 = 0;          // copied from a neighbouring node for mesh nodes
+    int32_t PianoReale = -1;
+    int32_t NodoModello = 0;          // model node (the floor module writes its node number)
+    std::array<int32_t, 6> Vincoli{}; // 1 = restrained: ux uy uz rx ry rz
+    std::array<double, 6> Molle{};    // daN/cm, daN*cm/rad
+    TVetSefPunto3D Forze;             // per condition (daN)
+    TVetSefPunto3D Momenti;           // per condition (daN*cm)
+    std::array<double, 4> Masse{};    // mass, mass moments of inertia about x, y, z
+    TVetSefSpostamentiImposti Spostamenti; // per condition
+    int32_t Master = 0;               // master node it is bound to, 0 none
+    int32_t PilastroSotto = 0;        // column member whose upper end is this node
+    bool Fondazione = false;
+    uint8_t Plinto = 0;
+    TBloccoCoeffPiano BloccoCoeff;
+};
+using TSefVetNodi = std::vector<TSefNodo>;
+
+// Master kinds: 0 rigid floor (ux, uy, rz of the bound nodes), 2 rigid body
+// (all six freedoms), 3 part of a rigid body whose parent is Dipende.
+struct TSefNodoMaster {
+    uint8_t Tipo = 0;
+    uint8_t Flag = 0;
+    uint8_t PosizioneCalcolata = 0;
+    int32_t Dipende = 0;
+    double X = 0, Y = 0, Z = 0;
+    int32_t Piano = -1;
+    int32_t PianoReale = -1;
+    int32_t NodoModello = 0;
+    std::array<int32_t, 6> Vincoli{};
+    std::array<double, 6> Molle{};
+    TVetSefPunto3D Forze;
+    TVetSefPunto3D Momenti;
+    std::array<double, 4> Masse{};
+    TVetSefSpostamentiImposti Spostamenti;
+    TBloccoCoeffPiano BloccoCoeff;
+};
+using TSefVetNodiMaster = std::vector<TSefNodoMaster>;
+
+// Section record (109 bytes on the stored layout). Geometric reals:
+// 0 area, 1 shear area (0 = no shear deformation), 2 second moment for
+// bending in the local x-y plane, 3 second moment for bending in the local
+// x-z plane, 4 torsion constant, 5 and 6 lateral extents of the section.
+// The members' own inertias, when not zero, take the place of 2 and 3.
+struct TSefSezione {
+    double E = 0, G = 0, Peso = 0;
+    std::array<double, 7> Geo{};
+    std::array<double, 3> Isolatore{}; // 11th-13th reals: two shear stiffnesses, axial stiffness
+    uint8_t CodiceFondazione = 0;
+    int32_t NumeroTipo = 0;            // minus the element number for a wall section
+};
+using TSefVetSezioni = std::vector<TSefSezione>;
+
+struct TSefTerreno {
+    std::array<double, 6> K{};
+};
+using TSefVetTerreni = std::vector<TSefTerreno>;
+
+// Cracked-stiffness set: factors on EA, EI (x-z plane), EI (x-y plane), GJ.
+struct TSefTipParamRigFes {
+    std::array<double, 4> F{1, 1, 1, 1};
+};
+using TSefVetTipParamRigFes = std::vector<TSefTipParamRigFes>;
+
+// Element codes of a member: 0/1/2 beam kinds, 3 isolator, 4 slider.
+struct TSefAsta {
+    int32_t Tipo = 1;
+    int32_t NodoI = 0, NodoJ = 0;
+    int32_t Terreno = 0;
+    int32_t Sezione = 0;
+    uint8_t Origine = 0;
+    bool Pilastro = false;
+    int32_t AstaModello = 0;
+    uint8_t Suddivisioni = 8;    // stations of the diagrams minus one (at most 19)
+    bool Fondazione = false;
+    double J1 = 0;               // second moment for bending in the local x-z plane
+    double J2 = 0;               // second moment for bending in the local x-y plane
+    TSefVetCarico CarichiGlobali; // per condition, global axes, per unit length of the member
+    TSefVetCarico CarichiLocali;  // per condition, local axes
+    // Concentrated end actions per condition (global axes): force and moment
+    // at the start node, force and moment at the end node.
+    std::array<TVetSefPunto3D, 4> CarichiEstremi;
+    std::array<double, 12> DatiGravita{};
+    TGradoVincIntSef VincInt;
+    bool VincIntFattori = true;  // true: fixity factors 0..1; false: spring stiffnesses
+    double Angolo = 0;           // section rotation about the member axis (degrees)
+    double Angolo2 = 0;
+    std::array<double, 2> ValoriSezione{};
+    std::array<double, 6> Attributi{};
+    double MassaLin = 0;         // mass per unit length added to the nodes
+    TSefMatriceI RigFes;         // [condition][envelope kind] -> cracked-stiffness set, 0 none
+    bool Truss = false;
+    TBloccoCoeffPiano BloccoCoeff;
+    std::vector<double> ValoriUtente;
+    double ZonaRigidaIni = 0;    // rigid end lengths along the axis (cm)
+    double ZonaRigidaFin = 0;
+};
+using TSefVetAste = std::vector<TSefAsta>;
+
+// Design response spectrum: ordinates in cm/s^2 at increasing periods (s).
+struct TSpettro {
+    std::vector<double> Periodi;
+    std::vector<double> Accelerazioni;
+};
+struct TSpettroDM {
+    double ag = 0, F0 = 0, Tb = 0, Tc = 0, Td = 0, S = 0, q = 1;
+};
+
+struct TSefInput {
+    uint8_t TipoAnalisiH = 1;  // 1 static, 2 dynamic
+    uint8_t TipoAnalisiV = 1;
+    uint8_t TipoAnalisi3 = 0;
+    uint8_t Riservato = 0;
+    uint8_t Normativa = 0;     // design code (4 in auxiliary models)
+    int32_t NumNodi = 0, NumSezioni = 0, NumTerreni = 0, NumAste = 0, NumPiastre = 0, NumMaster = 0;
+    int32_t NumTipParamRigFes = 0;
+    int32_t NumPianiReali = 0;
+    int32_t NumPiani = 0;
+    TSefListaAzioni Azioni;        // entry 0 dummy
+    TVetTipoVerifica TipiVerifica; // check kinds of this run
+    double Gravita = agrav;
+    double Smorzamento = 5.0;      // per cent
+    double RealeSismico = 0;
+    double CoeffProt = 1;
+    int32_t Impostazione1 = 0;
+    uint8_t Impostazione2 = 0;
+    int32_t Impostazione3 = 1000;
+    std::array<double, 3> Opzionali{};
+    double MassaModaleMinima = 85.0; // per cent
+    uint8_t CodiceDM = 0;
+    double RealeDM = 1.0;
+    std::array<uint8_t, 2> ByteAnalisi{};
+    bool Valutazione = false;
+    uint8_t TipoCalcoloPGA = 0;
+    uint8_t TipoIntervento = 0;
+    std::array<TSpettro, 4> Spettri; // 0 SLV, 1 SLD, 2 SLC, 3 SLO (horizontal)
+    TSpettroDM SpettroDM;
+    int32_t NumModiMax = 0;          // cap on the modes of one modal analysis (0: up to 200)
+
+    TSefVetNodi Nodi;
+    TSefVetNodiMaster Master;
+    TSefVetSezioni Sezioni;
+    TSefVetTerreni Terreni;
+    TSefVetAste Aste;
+    TSefVetTipParamRigFes ParamRigFes;
+
+    // Per real floor.
+    std::vector<double> PesoG, PesoQ, Peso3, PesoW, ForzaStaticaX, ForzaStaticaY;
+    std::vector<uint8_t> PianoConElementi;
+    double CoeffPeriodoX = 0, T1X = 0, CoeffPeriodoY = 0, T1Y = 0;
+
+    int NumAzioni() const { return Azioni.empty() ? 0 : static_cast<int>(Azioni.size()) - 1; }
+};
+
+// 3D plot data of the solver model.
+struct TPlot3DDatiAsta {
+    std::array<int32_t, 10> V{};
+};
+struct TPlot3DDatiPiastra {
+    int32_t Piano = 0;
+    int32_t Visione = 0;
+    uint8_t Materiale = 0;
+    uint8_t TipoElem = 0;
+    double OffsetZ = 0;
+};
+struct TPlot3DAzione {
+    std::string Descrizione; // at most 20 characters
+    bool Visibile = false;
+};
+struct TPlot3DDatiGr {
+    std::vector<TPlot3DDatiAsta> Aste;
+    std::vector<std::array<int32_t, 8>> ElementiPiastre;
+    std::vector<TPlot3DDatiPiastra> Piastre;
+    std::vector<int32_t> TipiPlot;  // TVetTipPlot3D
+    std::vector<TPlot3DAzione> Azioni; // entry 0 dummy
+    bool Switch1 = false, Switch2 = false;
+};
+
+// Wall border nodes of one plate group.
+struct TNodiEstremiMuroGruppo {
+    std::vector<int32_t> NodiSopra;
+    std::vector<uint8_t> CoppieSopra;
+    std::vector<int32_t> NodiSotto;
+    std::vector<uint8_t> CoppieSotto;
+    int32_t Piano = 0;
+};
+using TNodiEstremiMuro = std::vector<TNodiEstremiMuroGruppo>;
+
+// Empties the input and gives room for `numMaster` masters (entries 0..n).
+void initZeroSefInput(TSefInput& s, int numMaster);
+// Empties the input and sizes its node, section and member lists (entries
+// 0..count); the further arguments of the original call are accepted and
+// only the counts are used.
+void initZeroSefInput(int numNodi, int numSezioni, int numTerreni, int numAste, int numPiastre, int numMaster,
+                      const void* riservato1, const void* riservato2, TSefInput& s, bool riservato3);
+void initZeroDatiPlot(int numAste, int numPiastre, TPlot3DDatiGr& p);
+void CopiaDatiPlot(const TPlot3DDatiGr& da, TPlot3DDatiGr& a);
+// Sizes a per-condition array to the conditions of `s` (entries 0..n), all zero.
+template <class V>
+void SetLengthZero(V& v, const TSefInput& s)
+{
+    v.assign(static_cast<std::size_t>(s.NumAzioni() + 1), typename V::value_type{});
+}
+// Appends a condition name (cut to 20 characters) to the plot data.
+void addAzione(const std::string& nome, bool visibile, TPlot3DDatiGr& p);
+void copiaSefInput(const TSefInput& da, TSefInput& a);
+// Copies the input and resizes every per-condition array to its condition list.
+void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a);
+void copiaMatrice(const TSefMatriceI& da, TSefMatriceI& a);
+TSefTipParamRigFes getParamRigFesDefault();
+
+} // namespace corlin

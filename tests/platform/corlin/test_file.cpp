@@ -1,0 +1,197 @@
+// Result file, callbacks and interruption of the calculation object.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
+#include "platform/vantor/Errori.h"
+
+namespace corlin {
+namespace {
+
+using namespace prova;
+
+TSefInput Mensola()
+{
+    TSefInput s = Vuoto(2, true);
+    Nodo(s, 0, 0, 0, true);
+    Nodo(s, 300, 0, 0);
+    Nodo(s, 600, 0, 0);
+    Asta(s, 1, 2);
+    Asta(s, 2, 3);
+    s.Nodi[3].Forze[1].Z = -1000;
+    s.Aste[2].CarichiGlobali[2].Zi = s.Aste[2].CarichiGlobali[2].Zf = -3;
+    s.Nodi[2].BloccoCoeff.assign(DimBloccoCoeffPiano, 0.25f);
+    return s;
+}
+
+void Tronca(const std::string& f, double quota)
+{
+    const auto n = std::filesystem::file_size(f);
+    std::filesystem::resize_file(f, static_cast<std::uintmax_t>(static_cast<double>(n) * quota));
+}
+
+TEST(FileRisultati, RiletturaDaUnAltroOggetto)
+{
+    const TSefInput s = Mensola();
+    const std::string nome = FileProva("rilettura.calc");
+    TPlot3DDatiGr plot;
+    initZeroDatiPlot(2, 0, plot);
+    addAzione("Permanenti strutturali", true, plot);
+    addAzione("Vento", false, plot);
+    TNodiEstremiMuro bordo(2);
+    bordo[1].NodiSopra = {1, 2};
+    bordo[1].Piano = 3;
+    TDatiCalcoloSEF a;
+    a.setNomeFileCalcolo(nome);
+    ASSERT_TRUE(a.AvviaSalvaCalcolo(s, &bordo, plot, nullptr, false, nullptr, nullptr));
+    const auto ua = a.GetCinNodo(3, 2, 0);
+    const auto da = a.GetDiagAsta(2, 2, 0, 0, nullptr, 1.0);
+    const auto fa = a.GetDefoAsta(2, 1, 0);
+
+    TDatiCalcoloSEF b;
+    b.setNomeFileCalcolo(nome);
+    EXPECT_EQ(b.GetCinNodo(3, 2, 0), ua);
+    EXPECT_EQ(b.GetDiagAsta(2, 2, 0, 0, nullptr, 1.0), da);
+    EXPECT_EQ(b.GetDefoAsta(2, 1, 0), fa);
+    const TSefInput* p = b.GetPSefInput();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->NumNodi, 3);
+    EXPECT_EQ(p->Nodi[3].Forze[1].Z, -1000);
+    EXPECT_EQ(p->Nodi[2].BloccoCoeff, s.Nodi[2].BloccoCoeff);
+    EXPECT_EQ(p->Aste[2].CarichiGlobali[2].Zf, -3);
+    TPlot3DDatiGr pl;
+    b.GetDatiPlot(pl);
+    ASSERT_EQ(pl.Azioni.size(), 3u);
+    EXPECT_EQ(pl.Azioni[1].Descrizione, "Permanenti struttura"); // names hold 20 characters
+    TNodiEstremiMuro bb;
+    b.GetNodiBordoPiastre(bb);
+    ASSERT_EQ(bb.size(), 2u);
+    EXPECT_EQ(bb[1].NodiSopra, (std::vector<int32_t>{1, 2}));
+    // Deformation: the tip deflection of the member equals the node's.
+    EXPECT_NEAR(fa[8][2], b.GetCinNodo(3, 1, 0)[2], 1e-12);
+    EXPECT_THROW(b.GetCinNodo(3, 3, 0), vantor::ERangeError);
+    EXPECT_THROW(b.GetDiagAsta(5, 1, 0, 0, nullptr, 1.0), vantor::ERangeError);
+}
+
+TEST(FileRisultati, FileMancanteDanneggiatoOEstraneo)
+{
+    TDatiCalcoloSEF d;
+    d.setNomeFileCalcolo(FileProva("inesistente.calc"));
+    try {
+        d.GetPSefInput();
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    }
+    const std::string nome = FileProva("danneggiato.calc");
+    for (double quota : {0.05, 0.5, 0.97}) {
+        SCOPED_TRACE(quota);
+        TDatiCalcoloSEF a;
+        a.setNomeFileCalcolo(nome);
+        ASSERT_TRUE(a.AvviaSalvaCalcolo(Mensola(), nullptr, {}, nullptr, false, nullptr, nullptr));
+        a.setNomeFileCalcolo(""); // closes the file
+        Tronca(nome, quota);
+        TDatiCalcoloSEF b;
+        b.setNomeFileCalcolo(nome);
+        try {
+            b.GetCinNodo(3, 1, 0);
+            b.GetCinNodo(3, 2, 0);
+            FAIL() << "file troncato accettato";
+        } catch (const vantor::EFileDanneggiato& e) {
+            EXPECT_STREQ(e.what(),
+                         "Il file dei risultati del calcolo è danneggiato o incompleto: eseguire di nuovo il calcolo");
+        }
+    }
+    {
+        const std::string estraneo = FileProva("estraneo.calc");
+        std::ofstream(estraneo, std::ios::binary) << std::string(4000, 'x');
+        TDatiCalcoloSEF b;
+        b.setNomeFileCalcolo(estraneo);
+        EXPECT_THROW(b.GetPSefInput(), vantor::EFileDanneggiato);
+    }
+}
+
+TEST(FileRisultati, UnCalcoloFallitoNonCancellaIRisultatiPrecedenti)
+{
+    const std::string nome = FileProva("precedenti.calc");
+    TDatiCalcoloSEF a;
+    a.setNomeFileCalcolo(nome);
+    ASSERT_TRUE(a.AvviaSalvaCalcolo(Mensola(), nullptr, {}, nullptr, false, nullptr, nullptr));
+    const auto u = a.GetCinNodo(3, 1, 0);
+    TSefInput labile = Mensola();
+    labile.Nodi[1].Vincoli = {};
+    EXPECT_FALSE(a.AvviaSalvaCalcolo(labile, nullptr, {}, nullptr, false, nullptr, nullptr));
+    TDatiCalcoloSEF b;
+    b.setNomeFileCalcolo(nome);
+    EXPECT_EQ(b.GetCinNodo(3, 1, 0), u);
+}
+
+TEST(Callback, InterruzioneDalProgresso)
+{
+    for (int dopo : {0, 2}) {
+        SCOPED_TRACE(dopo);
+        const std::string nome = FileProva("interrotto.calc");
+        std::filesystem::remove(nome);
+        int chiamate = 0;
+        TDatiCalcoloSEF d;
+        d.setNomeFileCalcolo(nome);
+        const bool ok = d.AvviaSalvaCalcolo(Mensola(), nullptr, {}, nullptr, false,
+                                            [&](int perc, const std::string&, bool& stop, int, bool) {
+                                                EXPECT_GE(perc, 0);
+                                                EXPECT_LE(perc, 200);
+                                                stop = chiamate++ >= dopo;
+                                            },
+                                            nullptr);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(chiamate, dopo + 1);
+        std::string t;
+        bool w;
+        getDescrErrore(Mensola(), d.GetInfoUscita(), t, w);
+        EXPECT_EQ(t, "Calcolo interrotto dall'utente");
+        EXPECT_FALSE(std::filesystem::exists(nome));
+    }
+}
+
+TEST(Callback, MassaModaleNonRaggiunta)
+{
+    // One mode only for a two-storey frame: the message callback is asked.
+    TSefInput s = Vuoto(1, false);
+    int base = Nodo(s, 0, 0, 0, true);
+    for (int p = 1; p <= 2; ++p) {
+        const int n = Nodo(s, 0, 0, 300.0 * p);
+        s.Nodi[static_cast<std::size_t>(n)].Masse[0] = 10;
+        Asta(s, base, n);
+        base = n;
+    }
+    s.NumModiMax = 1;
+    for (bool chiudi : {true, false}) {
+        SCOPED_TRACE(chiudi);
+        int chiamate = 0;
+        TDatiCalcoloSEF d;
+        d.setNomeFileCalcolo(FileProva("massa.calc"));
+        const bool ok = d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr,
+                                            [&](TDatiCalcoloSEF* sender, const TSefInput& in, double v, bool& abort) {
+                                                ++chiamate;
+                                                std::string t;
+                                                bool w;
+                                                getDescrErrore(in, sender->GetInfoUscita(), t, w);
+                                                EXPECT_TRUE(w);
+                                                EXPECT_EQ(t.rfind("Massa partecipante dei modi inferiore", 0), 0u) << t;
+                                                EXPECT_LT(v, 85.0);
+                                                abort = chiudi;
+                                            });
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_EQ(ok, !chiudi);
+        EXPECT_EQ(d.GetInfoUscita().Codice, chiudi ? 1 : 0);
+        if (!chiudi) {
+            EXPECT_EQ(d.GetNumModi(0), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace corlin

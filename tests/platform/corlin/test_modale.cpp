@@ -1,0 +1,189 @@
+// Modal and response-spectrum analysis against closed forms.
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Modelli.h"
+#include "platform/corlin/Fem_Calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+
+namespace corlin {
+namespace {
+
+using namespace prova;
+
+// Shear-type frame: rigid floors (mass m each, no rotational inertia) on
+// four columns whose top rotations are held, so every storey is a spring
+// of 4 * 12EI/h^3 in each direction.
+TSefInput TelaioShearType(int piani, double m, double h)
+{
+    const double a = 500;
+    TSefInput s = Vuoto(1, false);
+    int base[4];
+    const double xy[4][2] = {{0, 0}, {a, 0}, {a, a}, {0, a}};
+    for (int k = 0; k < 4; ++k)
+        base[k] = Nodo(s, xy[k][0], xy[k][1], 0, true);
+    for (int p = 1; p <= piani; ++p) {
+        const int mm = Master(s, 0, a / 2, a / 2, p * h);
+        s.Master[static_cast<std::size_t>(mm)].Masse[0] = m;
+        for (int k = 0; k < 4; ++k) {
+            const int n = Nodo(s, xy[k][0], xy[k][1], p * h);
+            s.Nodi[static_cast<std::size_t>(n)].Master = mm;
+            s.Nodi[static_cast<std::size_t>(n)].Vincoli = {0, 0, 0, 1, 1, 0};
+            Asta(s, base[k], n);
+            base[k] = n;
+        }
+    }
+    return s;
+}
+
+TEST(Modale, TelaioShearTypeDuePiani)
+{
+    const double m = 50.0, h = 300; // daN s^2/cm
+    const double kx = 4 * 12 * E * Iforte / (h * h * h), ky = 4 * 12 * E * Idebole / (h * h * h);
+    std::vector<double> attesi = {ky / m * (3 - std::sqrt(5.0)) / 2, kx / m * (3 - std::sqrt(5.0)) / 2,
+                                  ky / m * (3 + std::sqrt(5.0)) / 2, kx / m * (3 + std::sqrt(5.0)) / 2};
+    std::sort(attesi.begin(), attesi.end());
+    TSefInput s = TelaioShearType(2, m, h);
+    s.MassaModaleMinima = 100.0; // every mode
+    {
+        const fem::Opzioni opz;
+        std::vector<fem::RisultatiVerifica> r;
+        fem::Esito e;
+        ASSERT_TRUE(fem::Risolvi(s, opz, nullptr, r, e)) << e.Dettaglio;
+        const auto& mo = r[0].Modale;
+        ASSERT_EQ(mo.Modi.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(mo.Modi[i].Omega * mo.Modi[i].Omega, attesi[i], 1e-9 * attesi[i]) << i;
+        EXPECT_NEAR(mo.MassaRaggiunta[0], 100.0, 1e-9);
+        EXPECT_NEAR(mo.MassaRaggiunta[1], 100.0, 1e-9);
+        EXPECT_NEAR(mo.MassaTotale[0], 2 * m, 1e-12 * m);
+        EXPECT_TRUE(mo.Raggiunta);
+        EXPECT_EQ(mo.ConteggioSturm, 4);
+    }
+}
+
+// Cantilever along X with lumped masses; first bending frequency in the
+// stiff plane against the continuous beam.
+double ErroreMensola(int n, int soglia, fem::RisultatiModali* out = nullptr)
+{
+    const double L = 600, mu = 0.004; // mass per cm
+    TSefInput s = Vuoto(1, false);
+    Nodo(s, 0, 0, 0, true);
+    for (int i = 1; i <= n; ++i) {
+        const int k = Nodo(s, L * i / n, 0, 0);
+        const double mm = mu * L / n * (i == n ? 0.5 : 1.0);
+        s.Nodi[static_cast<std::size_t>(k)].Masse[0] = mm;
+        Asta(s, k - 1, k);
+    }
+    fem::Opzioni opz;
+    opz.SogliaModaleDensa = soglia;
+    std::vector<fem::RisultatiVerifica> r;
+    fem::Esito e;
+    if (!fem::Risolvi(s, opz, nullptr, r, e))
+        return -1;
+    const auto& mo = r[0].Modale;
+    if (out)
+        *out = mo;
+    const auto it = std::max_element(mo.Modi.begin(), mo.Modi.end(),
+                                     [](const auto& a, const auto& b) { return a.MassaPerc[2] < b.MassaPerc[2]; });
+    const double w = 1.875104068711961 * 1.875104068711961 * std::sqrt(E * Iforte / (mu * std::pow(L, 4)));
+    return std::abs(it->Omega - w) / w;
+}
+
+TEST(Modale, MensolaConvergeAlSecondOrdine)
+{
+    // Lumped masses give an error in h^2: halving the elements quarters it.
+    const double e20 = ErroreMensola(20, 600), e40 = ErroreMensola(40, 600);
+    ASSERT_GT(e20, 0);
+    EXPECT_LT(e40, 2e-3);
+    EXPECT_NEAR(e20 / e40, 4.0, 0.3);
+}
+
+TEST(Modale, LanczosNonSaltaModi)
+{
+    // Same cantilever by both solvers: the same modes, none skipped.
+    fem::RisultatiModali densa, lanczos;
+    ErroreMensola(40, 1000, &densa);
+    ErroreMensola(40, 0, &lanczos);
+    ASSERT_GE(lanczos.Modi.size(), 6u);
+    ASSERT_GE(densa.Modi.size(), lanczos.Modi.size());
+    for (std::size_t i = 0; i < lanczos.Modi.size(); ++i)
+        EXPECT_NEAR(lanczos.Modi[i].Omega, densa.Modi[i].Omega, 1e-8 * densa.Modi[i].Omega) << i;
+    EXPECT_EQ(lanczos.ConteggioSturm, static_cast<int>(lanczos.Modi.size()));
+    EXPECT_TRUE(lanczos.Raggiunta);
+}
+
+TEST(Modale, SpettroDiRispostaCQC)
+{
+    const double m = 50.0, h = 300, Sa = 250.0, xi = 0.05;
+    const double k = 4 * 12 * E * Iforte / (h * h * h);
+    for (int piani : {1, 2}) {
+        SCOPED_TRACE(piani);
+        TSefInput s = TelaioShearType(piani, m, h);
+        s.TipoAnalisiH = 2;
+        s.Azioni.push_back({4, 0, 0, 0, 0}); // condition 2: seismic X
+        for (auto& n : s.Nodi) {
+            SetLengthZero(n.Forze, s);
+            SetLengthZero(n.Momenti, s);
+            SetLengthZero(n.Spostamenti, s);
+        }
+        for (auto& n : s.Master) {
+            SetLengthZero(n.Forze, s);
+            SetLengthZero(n.Momenti, s);
+            SetLengthZero(n.Spostamenti, s);
+        }
+        for (auto& a : s.Aste) {
+            SetLengthZero(a.CarichiGlobali, s);
+            SetLengthZero(a.CarichiLocali, s);
+        }
+        s.Spettri[0].Periodi = {0.0, 4.0};
+        s.Spettri[0].Accelerazioni = {Sa, Sa};
+        s.Smorzamento = 100 * xi;
+        s.MassaModaleMinima = 100.0;
+        TDatiCalcoloSEF d;
+        d.setNomeFileCalcolo(FileProva("spettro.calc"));
+        ASSERT_TRUE(d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+            << d.GetInfoUscita().Dettaglio;
+        const double u = d.GetCinNodoMaster(piani, 2, 0)[0];
+        double atteso;
+        if (piani == 1) {
+            atteso = Sa / (k / m); // single degree of freedom
+        } else {
+            double r[2], w[2];
+            for (int i = 0; i < 2; ++i) {
+                const double w2 = k / m * (i == 0 ? 3 - std::sqrt(5.0) : 3 + std::sqrt(5.0)) / 2;
+                w[i] = std::sqrt(w2);
+                double f1 = 1, f2 = (2 * k - m * w2) / k;
+                const double nrm = std::sqrt(m * (f1 * f1 + f2 * f2));
+                f1 /= nrm;
+                f2 /= nrm;
+                const double gamma = m * (f1 + f2);
+                r[i] = gamma * Sa / w2 * f2;
+            }
+            const double rr = w[1] / w[0];
+            const double rho = 8 * xi * xi * (1 + rr) * std::pow(rr, 1.5) /
+                               ((1 - rr * rr) * (1 - rr * rr) + 4 * xi * xi * rr * (1 + rr) * (1 + rr));
+            atteso = std::sqrt(r[0] * r[0] + r[1] * r[1] + 2 * rho * r[0] * r[1]);
+        }
+        EXPECT_NEAR(u, atteso, 1e-9 * atteso);
+        if (piani == 1) {
+            // Base shear of a single mode: the whole mass times Sa.
+            const auto R = d.GetReazNodi(2, 0);
+            double V = 0;
+            for (int i = 1; i <= 4; ++i)
+                V += R[static_cast<std::size_t>(i)][0];
+            EXPECT_NEAR(V, m * Sa, 1e-9 * m * Sa);
+            double Tx, Ty;
+            d.getPrimiPeriodi(0, Tx, Ty);
+            EXPECT_NEAR(Tx, 2 * M_PI / std::sqrt(k / m), 1e-9);
+            // Member forces of the spectral condition: column shear k u / 4.
+            const auto diag = d.GetDiagAsta(1, 2, 0, 0, nullptr, 1.0);
+            EXPECT_NEAR(std::abs(diag[0][6]), m * Sa / 4, 1e-9 * m * Sa);
+        }
+    }
+}
+
+} // namespace
+} // namespace corlin
