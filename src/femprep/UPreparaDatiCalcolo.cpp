@@ -1,0 +1,1564 @@
+// The preparation driver: validation, header and load conditions, nodes,
+// sections, members with their loads and releases, masses, clean-up,
+// cracked stiffness and the closing seismic phase.
+#include "femprep/UPreparaDatiCalcolo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <atomic>
+#include <filesystem>
+#include <map>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace femprep {
+
+using vantor::At;
+using vantor::Matematica::confrS;
+
+namespace {
+
+constexpr const char* kTestoNodi = "Preparazione dati calcolo: creazione nodi";
+constexpr const char* kTestoMesh = "Preparazione dati calcolo: creazione mesh";
+constexpr const char* kTestoAste = "Preparazione dati calcolo: creazione aste";
+constexpr const char* kTestoBaricentri = "Preparazione dati calcolo: controllo struttura e calcolo baricentri";
+
+// Ends of a model member as (storey, node); a column (vertical member) runs
+// from its upper end to its lower one in the solver.
+struct TEstremi {
+    nubrel::TPianoNum I, J;
+};
+
+bool EPilastro(nubrel::TTipoAsta t)
+{
+    return !nubrel::AstaOrizzontale(t);
+}
+
+TEstremi EstremiAsta(const nubrel::TInputMovra& m, const nubrel::TAstaMovra& a)
+{
+    TEstremi e{{a.Piano1, a.Filo1}, {a.Piano2, a.Filo2}};
+    if (EPilastro(a.TipoAsta)) {
+        const auto n1 = m.GestioneNodi.getNodo(e.I.Piano, e.I.Num);
+        const auto n2 = m.GestioneNodi.getNodo(e.J.Piano, e.J.Num);
+        if (n2.Z > n1.Z)
+            std::swap(e.I, e.J);
+    }
+    return e;
+}
+
+const vantor2::TSezione* Sezione(const nubrel::TInputMovra& m, int tipo)
+{
+    if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
+        return nullptr;
+    return &m.EditorTipologie.Tipologia(tipo);
+}
+
+// Web width and height of a beam section (cm): the bounding box of its outline.
+void LarghezzaAltezza(const vantor2::TSezione& s, double& b, double& h)
+{
+    b = h = 0;
+    const auto v = vantor2::VerticiSezione(s);
+    if (v.empty() || v[0].empty())
+        return;
+    float x0 = v[0][0].X, x1 = x0, y0 = v[0][0].Y, y1 = y0;
+    for (const auto& p : v[0]) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y);
+        y1 = std::max(y1, p.Y);
+    }
+    b = s.Forma == 'T' || s.Forma == 'I' ? s.D[s.Forma == 'T' ? 1 : 3] : x1 - x0;
+    h = y1 - y0;
+}
+
+// Own weight of a model member per unit length (daN/cm, positive).
+double PesoProprioLineare(const nubrel::TInputMovra& m, int tipo)
+{
+    const vantor2::TSezione* s = Sezione(m, tipo);
+    if (s == nullptr)
+        return 0;
+    double E, G, peso;
+    uint8_t mat;
+    CalcolaProprietaMaterialeSezione(tipo, m, 0, E, G, peso, mat);
+    const auto p = vantor2::ParametriSezione(*s);
+    return peso * p[0];
+}
+
+// Distributed load that the floor panels of the storey pass to a beam
+// between two fixed lines (daN/m, downward negative), per load kind:
+// 1 permanent (slab own weight), 14 non-structural permanent, 2 variable.
+// Each side carries half its span of simply supported joists.
+std::array<double, 3> CarichiSolaiSuTrave(const nubrel::TInputMovra& m, int piano, int f1, int f2)
+{
+    std::array<double, 3> q{};
+    const int n = m.Carichi.getNumCaricoFF(f1, f2, piano);
+    if (n <= 0)
+        return q;
+    const nubrel::TCarico c = m.Carichi.getCarico(n, piano);
+    if (c.Tipo != 5)
+        return q;
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    auto lato = [&](int tipo, float luce) {
+        if (tipo < 1 || tipo > static_cast<int>(tipi.size()) || !(luce > 0))
+            return;
+        const nubrel::TTipoSolaio& t = tipi[static_cast<std::size_t>(tipo - 1)];
+        const double larghezza = luce / 2.0 / 100.0; // m
+        q[0] -= t.Solaio.PesoProprio * larghezza;
+        q[1] -= t.G2 * larghezza;
+        q[2] -= t.Q * larghezza;
+    };
+    lato(c.TipoSolaio1, c.LuceDx);
+    lato(c.TipoSolaio2, c.LuceSx);
+    return q;
+}
+
+struct TContesto {
+    TContesto(nubrel::TInputMovra& m_, corlin::TSefInput& s_, corlin::TPlot3DDatiGr& p_, TVetPreparaDatiCalcoloErrori& e_,
+              TVista3DPreparazione* v_)
+        : m(m_), sef(s_), plot(p_), errori(e_), vista(v_)
+    {
+    }
+    nubrel::TInputMovra& m;
+    corlin::TSefInput& sef;
+    corlin::TPlot3DDatiGr& plot;
+    TVetPreparaDatiCalcoloErrori& errori;
+    TVista3DPreparazione* vista;
+    bool primoPassoFP = false;
+    int pga = 0;
+    bool sismico = false;
+    bool nonLineare = false;
+    // Solver node of each model node: [storey][node].
+    std::vector<std::vector<int32_t>> nodoSef;
+    std::vector<std::pair<int32_t, int32_t>> coppieAltezzaNulla;
+    vantor::TVetSingle scaleIni, scaleFin; // stair loads per solver member (none in this model)
+    std::vector<double> pesoProprio;       // own weight per solver member (daN/cm)
+    std::vector<int32_t> sezioneDiTipo;    // solver section of each section type
+    int posG = 0, posG2 = 0, posQ = 0, pos3 = 0, posUtente = 0, numUtente = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Validation before assembly. Returns false when the preparation must stop.
+
+bool Validazione(TContesto& c)
+{
+    const auto& m = c.m;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const int numPiani = d.NumPiani;
+    const int norm = static_cast<int>(d.Codici.Normativa);
+
+    // Seismic beam geometry (web width and width/height ratio).
+    if (c.pga == 0 && c.sismico && (norm == 5 || norm == 6)) {
+        for (int s = 0; s <= numPiani; ++s)
+            for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                if (a.TipoAsta != nubrel::TTipoAsta::Trave)
+                    continue;
+                const vantor2::TSezione* sez = Sezione(m, a.Sezione);
+                if (sez == nullptr || sez->TipoMateriale != 0)
+                    continue;
+                const char f = static_cast<char>(sez->Forma);
+                if (f != '+' && f != 'F' && f != 'I' && f != 'R' && f != 'T')
+                    continue;
+                double b, h;
+                LarghezzaAltezza(*sez, b, h);
+                const int glob = m.GestioneAste.getIdGlobale(s, n);
+                if (b < 20)
+                    AggiungiErrore(TE_TraveTroppoStretta, c.errori, c.vista, static_cast<float>(a.Filo1),
+                                   static_cast<float>(a.Filo2), static_cast<float>(s), 1, glob);
+                else if (f != 'F' && h > 0 && b / h < 0.25)
+                    AggiungiErrore(TE_LargTraveInfLargPil, c.errori, c.vista, static_cast<float>(a.Filo1),
+                                   static_cast<float>(a.Filo2), static_cast<float>(s), 1, glob);
+            }
+    }
+
+    // Slab meshes without a slab type.
+    bool fermati = false;
+    for (int s = 0; s <= numPiani; ++s)
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n)
+            if (m.SolaiMaglie.getMaglia(n, s).TipoSolaio <= 0) {
+                AggiungiErrore(TE_TipSolMagliaNonAssegnata, c.errori, nullptr, static_cast<float>(n),
+                               static_cast<float>(s));
+                fermati = true;
+            }
+    if (fermati)
+        return false;
+
+    // Seismic-assessment restrictions.
+    if (c.pga != 0) {
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+            const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g).Sezione);
+            if (sez != nullptr && sez->Forma == 'P') {
+                AggiungiErrore(TE_PGAIsolatori, c.errori);
+                return false;
+            }
+        }
+        if (c.nonLineare)
+            for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+                const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g).Sezione);
+                if (sez != nullptr && sez->Forma == 'S') {
+                    AggiungiErrore(TE_PGAnlSezNonValide, c.errori);
+                    return false;
+                }
+            }
+    }
+
+    // Missing reinforcement of concrete members.
+    const auto& pc = d.Opzioni.PuntoControllo;
+    if ((c.nonLineare && pc.Tipo == nubrel::TTipoPuntoControllo::Automatico) || c.pga != 0) {
+        const TTipoErrore cod = c.nonLineare ? TE_NLElemNonArmato : TE_PGAElemNonArmato;
+        for (int s = 0; s <= numPiani; ++s)
+            for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                const vantor2::TSezione* sez = Sezione(m, a.Sezione);
+                if (sez == nullptr || sez->TipoMateriale != 0 || m.ePilHZero(s, n))
+                    continue;
+                if (!m.GestioneAste.presenzaFerri(s, n))
+                    AggiungiErrore(cod, c.errori, nullptr, 1, static_cast<float>(m.GestioneAste.getIdGlobale(s, n)));
+            }
+    }
+
+    // Strengthening and tie beams, in one pass over the members.
+    bool tiranti = false;
+    for (int s = 0; s <= numPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            const vantor2::TSezione* sez = Sezione(m, a.Sezione);
+            if (sez != nullptr && sez->NumConsolidamenti > 0) {
+                int codice = 0;
+                if (m.ModoModello == 0) {
+                    if (!c.primoPassoFP && c.pga == 0 && !c.nonLineare)
+                        codice = 1;
+                } else if (m.ModoModello == 1 && !m.GestioneAste.presenzaFerri(s, n) && !sez->Fondazione &&
+                           sez->TipoMateriale != 4) {
+                    codice = 2;
+                }
+                if (codice == 0 && a.IdFrp > 0)
+                    codice = 3;
+                if (codice != 0) {
+                    AggiungiErrore(TE_IncompatibilitaConsolidamenti, c.errori, nullptr, static_cast<float>(n),
+                                   static_cast<float>(s), static_cast<float>(codice));
+                    return false;
+                }
+            }
+            if (a.SottoTipo == nubrel::TTipoElementoAsta::CordoloPlinti) {
+                const nubrel::TPianoNum estremi[2] = {{a.Piano1, a.Filo1}, {a.Piano2, a.Filo2}};
+                for (int e = 0; e < 2; ++e) {
+                    const auto p = m.GestioneNodi.esisteValore(estremi[e].Piano, estremi[e].Num);
+                    if (!p[4] && !p[7]) {
+                        AggiungiErrore(TE_AssenzaPlintiSuTraviColl, c.errori, nullptr,
+                                       static_cast<float>(m.GestioneAste.getIdGlobale(s, n)),
+                                       static_cast<float>(e + 1));
+                        tiranti = true;
+                    }
+                }
+            }
+        }
+    if (tiranti)
+        return false;
+
+    // Pushover control point on a floor with elements.
+    if (pc.Tipo == nubrel::TTipoPuntoControllo::BaricentroPiano || pc.Tipo == nubrel::TTipoPuntoControllo::NodiPiano) {
+        bool trovato = false;
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && !trovato; ++g) {
+            const auto a = m.GestioneAste.getAstaGlob(g);
+            trovato = a.Piano1 == pc.Piano || a.Piano2 == pc.Piano;
+        }
+        if (!trovato) {
+            AggiungiErrore(TE_PuntoDiControlloNonValido, c.errori);
+            return false;
+        }
+    }
+
+    // Buckling needs members above the foundation.
+    if (c.pga == 0 && d.Opzioni.EseguiBuckling != 0) {
+        bool elevazione = false;
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && !elevazione; ++g) {
+            const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g).Sezione);
+            elevazione = sez != nullptr && !sez->Fondazione && sez->Forma != 'S' && sez->Forma != 'P';
+        }
+        if (!elevazione)
+            AggiungiErrore(TE_BucklingConPareti, c.errori);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Header, load conditions and check kinds.
+
+void Intestazione(TContesto& c)
+{
+    auto& sef = c.sef;
+    const auto& dg = c.m.DatiGenModello;
+    const auto& d = dg.StrutturaDatiGenerali;
+    sef.TipoAnalisiH = c.primoPassoFP ? 1 : TipoAnalisiCalcolo(true, false, false, c.m);
+    sef.TipoAnalisiV = c.primoPassoFP ? 1 : (dg.eTipoAnalisiDinamica(0) ? 2 : 1);
+    sef.Normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    sef.Riservato = 0;
+    sef.NumPiani = d.NumPiani;
+    sef.Gravita = nubrel::grav;
+    // The solver combines the modes with this damping ratio (per cent).
+    sef.Smorzamento = d.Sito.Smorzamento;
+    sef.RealeSismico = d.Sito.Pericolosita[3].ag;
+    sef.CoeffProt = dg.getCoeffProt();
+    sef.Impostazione3 = 1000;
+    sef.MassaModaleMinima = sef.Normativa == 3 ? 90.0 : 85.0;
+    sef.CodiceDM = 0;
+    sef.RealeDM = 1.0;
+    sef.Valutazione = false;
+    sef.TipoCalcoloPGA = static_cast<uint8_t>(c.pga);
+    sef.TipoIntervento = TipoInterventoCalcolo(c.primoPassoFP, c.m);
+
+    const std::vector<int> azioni = dg.GetAzioniValide();
+    if (static_cast<int>(azioni.size()) > corlin::MaxAzioniSef)
+        vantor::LanciaRangeError(static_cast<long long>(azioni.size()), 0, corlin::MaxAzioniSef);
+    sef.Azioni.assign(1, corlin::TSefAzione{});
+    c.plot.Azioni.assign(1, corlin::TPlot3DAzione{});
+    const auto nomi = dg.GetNomiAzioni();
+    int utente = 0;
+    for (std::size_t i = 0; i < azioni.size(); ++i) {
+        corlin::TSefAzione a;
+        a.Tipo = static_cast<uint8_t>(azioni[i]);
+        std::string nome;
+        if (a.Tipo == 9) {
+            ++utente;
+            const uint8_t k = d.Azioni.Tipi[utente];
+            a.Utente6 = k == 6;
+            a.Utente7 = k == 7;
+            nome = d.Azioni.Nomi[utente];
+        } else if (static_cast<std::size_t>(a.Tipo) < nomi.size() && i + 1 < nomi.size()) {
+            nome = nomi[i + 1];
+        }
+        if ((c.pga == 1 || c.pga == 2) && a.Tipo >= 4 && a.Tipo <= 8)
+            a.Valutazione = 1;
+        sef.Azioni.push_back(a);
+        corlin::addAzione(nome, a.Tipo == 3 ? false : true, c.plot);
+    }
+    c.numUtente = utente;
+    c.posG = dg.getPosAzione(1);
+    c.posG2 = dg.getPosAzione(14);
+    c.posQ = dg.getPosAzione(2);
+    c.pos3 = dg.getPosAzione(3);
+    c.posUtente = utente > 0 ? sef.NumAzioni() - utente + 1 : 0;
+
+    // Limit states: SLV, SLD and the three service combinations; allowable
+    // stresses: their one family.
+    if (d.Codici.MetodoVerifica == 0)
+        sef.TipiVerifica = {0, 1, 2, 3, 4};
+    else
+        sef.TipiVerifica = {5};
+}
+
+// ---------------------------------------------------------------------------
+// Nodes.
+
+void CreaNodi(TContesto& c)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    c.nodoSef.assign(static_cast<std::size_t>(nubrel::MaxPiani) + 1, {});
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        c.nodoSef[static_cast<std::size_t>(s)].assign(static_cast<std::size_t>(m.GestioneNodi.numElementi(s)) + 1, 0);
+    const int N = m.GestioneNodi.getNumElemsGlob();
+    for (int g = 1; g <= N; ++g) {
+        int s, n;
+        nubrel::TNodo nodo;
+        m.GestioneNodi.getNodoGlob(g, s, n, nodo);
+        const int32_t i = AggiungiNodoSef({nodo.X, nodo.Y, nodo.Z}, s, sef, 0, s, {});
+        corlin::TSefNodo& sn = sef.Nodi[static_cast<std::size_t>(i)];
+        sn.NodoModello = g;
+        // Bits 0..5 of the restraint word: x, y, z, rx, ry, rz.
+        ImpostaVincoliNodo(nodo.Vincoli & 0x3F, sn);
+        std::array<float, 6> k{};
+        for (int j = 1; j <= 6; ++j)
+            k[static_cast<std::size_t>(j - 1)] = nodo.Molle[j];
+        ImpostaMolleNodo(k, sn);
+        for (int j = 1; j <= c.numUtente; ++j) {
+            auto& f = At(sn.Forze, c.posUtente + j - 1);
+            f.X = nodo.Forze[j][1];
+            f.Y = nodo.Forze[j][2];
+            f.Z = nodo.Forze[j][3];
+            // Settlements go to the user conditions of the settlement kind.
+            if (m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi[j] == 6) {
+                auto& sp = At(sn.Spostamenti, c.posUtente + j - 1);
+                for (int k2 = 1; k2 <= 6; ++k2)
+                    sp[static_cast<std::size_t>(k2 - 1)] = nodo.Cedimenti[k2];
+            }
+        }
+        sn.Fondazione = nodo.TipoPlinto > 0 || s == 0;
+        sn.Plinto = nodo.TipoPlinto > 0 ? 1 : 0;
+        c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = i;
+        m.GestioneNodi.setIndiceSEF(s, n, i, nubrel::TTipoIndiceSef::Nodo);
+    }
+    // Grid-line nodes of consecutive storeys at one level become one node.
+    const int nf = m.FiliFissi.numFili();
+    for (int s = 1; s <= numPiani; ++s)
+        for (int f = 1; f <= nf; ++f) {
+            if (f > m.GestioneNodi.numElementi(s) || f > m.GestioneNodi.numElementi(s - 1))
+                continue;
+            const auto a = m.GestioneNodi.getNodo(s - 1, f), b = m.GestioneNodi.getNodo(s, f);
+            if (confrS(a.Z, b.Z, 1) == 0)
+                c.coppieAltezzaNulla.emplace_back(c.nodoSef[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)],
+                                                  c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)]);
+        }
+}
+
+// Walls, rafts, plates and vaults are meshed into plates, which this
+// preparation does not build yet: such a model is refused through the error
+// list rather than solved without them.
+bool ControllaElementiBidimensionali(TContesto& c)
+{
+    auto& m = c.m;
+    bool presenti = false;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+            presenti = true;
+        }
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n) {
+            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 2, static_cast<float>(n), static_cast<float>(s));
+            presenti = true;
+        }
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Volte.numElementi(s); ++n) {
+            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 3, static_cast<float>(n), static_cast<float>(s));
+            presenti = true;
+        }
+    return !presenti;
+}
+
+// ---------------------------------------------------------------------------
+// Sections.
+
+void CreaSezioni(TContesto& c)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    const int nt = m.EditorTipologie.numTipologie();
+    c.sezioneDiTipo.assign(static_cast<std::size_t>(nt) + 1, 0);
+    sef.Sezioni.assign(1, corlin::TSefSezione{});
+    sef.NumSezioni = 0;
+    c.plot.TipiPlot.assign(1, 0);
+    for (int t = 1; t <= nt; ++t) {
+        const vantor2::TSezione& s = m.EditorTipologie.Tipologia(t);
+        if (s.Forma == 0 || s.Forma == 'V')
+            continue;
+        corlin::TSefSezione z;
+        uint8_t mat = 0;
+        CalcolaProprietaMaterialeSezione(t, m, 0, z.E, z.G, z.Peso, mat);
+        const auto p = vantor2::ParametriSezione(s);
+        // Area, shear area, inertia for bending in the local x-y plane (about
+        // the section's vertical axis), in the x-z plane (about its
+        // horizontal axis), torsion constant.
+        z.Geo[0] = p[0];
+        z.Geo[1] = p[0];
+        z.Geo[2] = p[4];
+        z.Geo[3] = p[3];
+        z.Geo[4] = p[6];
+        const auto v = vantor2::VerticiSezione(s);
+        if (!v.empty() && !v[0].empty()) {
+            float x0 = v[0][0].X, x1 = x0;
+            for (const auto& q : v[0]) {
+                x0 = std::min(x0, q.X);
+                x1 = std::max(x1, q.X);
+            }
+            z.Geo[5] = x0 - p[1];
+            z.Geo[6] = x1 - p[1];
+        }
+        z.CodiceFondazione = CodiceElementoFondazione(m, s.Fondazione);
+        z.NumeroTipo = t;
+        sef.Sezioni.push_back(z);
+        ++sef.NumSezioni;
+        c.plot.TipiPlot.push_back(mat);
+        c.sezioneDiTipo[static_cast<std::size_t>(t)] = sef.NumSezioni;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Members.
+
+// Solver nodes of a member from start to end: its two ends and every node of
+// its storeys that lies on it (within 1 cm), ordered along it.
+std::vector<int32_t> CatenaNodi(TContesto& c, int32_t nI, int32_t nJ)
+{
+    const auto& N = c.sef.Nodi;
+    const corlin::TSefNodo& a = At(N, nI);
+    const corlin::TSefNodo& b = At(N, nJ);
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double L2 = dx * dx + dy * dy + dz * dz;
+    std::vector<std::pair<double, int32_t>> interni;
+    if (L2 > 0) {
+        const int pmin = std::min(a.Piano, b.Piano), pmax = std::max(a.Piano, b.Piano);
+        for (int s = pmin; s <= pmax; ++s)
+            for (int32_t k : c.nodoSef[static_cast<std::size_t>(s)]) {
+                if (k <= 0 || k == nI || k == nJ)
+                    continue;
+                const corlin::TSefNodo& p = At(N, k);
+                const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy + (p.Z - a.Z) * dz) / L2;
+                const double L = std::sqrt(L2);
+                if (t * L <= 1.0 || (1 - t) * L <= 1.0)
+                    continue;
+                const double qx = a.X + t * dx - p.X, qy = a.Y + t * dy - p.Y, qz = a.Z + t * dz - p.Z;
+                if (confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) <= 0)
+                    interni.emplace_back(t, k);
+            }
+    }
+    std::sort(interni.begin(), interni.end());
+    std::vector<int32_t> r{nI};
+    for (const auto& [t, k] : interni)
+        if (r.back() != k)
+            r.push_back(k);
+    r.push_back(nJ);
+    return r;
+}
+
+// Overlap of a column's top with the beams that frame into its top node: the
+// depth of the deepest horizontal member ending there whose soffit lies
+// below the node (cm).
+double SovrapposizioneTravi(const nubrel::TInputMovra& m, int piano, int nodo)
+{
+    const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, nodo);
+    double d = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+        const auto a = m.GestioneAste.getAsta1(piano, n);
+        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Escludi != 0)
+            continue;
+        // Ending at the node or passing over it.
+        const nubrel::TNodo A = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+        const nubrel::TNodo B = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
+        const double L2 = dx * dx + dy * dy + dz * dz;
+        if (!(L2 > 0))
+            continue;
+        const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / L2;
+        const double qx = A.X + t * dx - P.X, qy = A.Y + t * dy - P.Y, qz = A.Z + t * dz - P.Z;
+        const double L = std::sqrt(L2);
+        if (t * L < -1.0 || (t - 1.0) * L > 1.0 || confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) > 0)
+            continue;
+        const vantor2::TSezione* sez = Sezione(m, a.Sezione);
+        if (sez == nullptr)
+            continue;
+        double b, h;
+        LarghezzaAltezza(*sez, b, h);
+        d = std::max(d, h);
+    }
+    return d;
+}
+
+// Linear interpolation of a start-end pair at parameter t.
+double Interpola(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
+
+void CreaAste(TContesto& c)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    sef.Aste.assign(1, corlin::TSefAsta{});
+    sef.NumAste = 0;
+    c.plot.Aste.assign(1, corlin::TPlot3DDatiAsta{});
+    c.scaleIni.assign(1, 0.0f);
+    c.scaleFin.assign(1, 0.0f);
+    const int nc = sef.NumAzioni();
+    const int NG = m.GestioneAste.getNumElemsGlob();
+    for (int g = 1; g <= NG; ++g) {
+        int s, n;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(g, s, n, a);
+        m.GestioneAste.setIndiceSEF(s, n, 0);
+        m.GestioneAste.setPrimoElementoFinito(s, n, 0);
+        const TEstremi e = EstremiAsta(m, a);
+        const int32_t nI = At(At(c.nodoSef, e.I.Piano), e.I.Num);
+        const int32_t nJ = At(At(c.nodoSef, e.J.Piano), e.J.Num);
+        if (nI == nJ || nI <= 0 || nJ <= 0)
+            continue;
+        const int sezSef = a.Sezione > 0 && a.Sezione < static_cast<int>(c.sezioneDiTipo.size())
+                               ? c.sezioneDiTipo[static_cast<std::size_t>(a.Sezione)]
+                               : 0;
+        if (sezSef <= 0)
+            throw vantor::EMovra("L'asta " + std::to_string(g) + " non ha una sezione valida");
+        const vantor2::TSezione& sez = m.EditorTipologie.Tipologia(a.Sezione);
+        const bool pilastro = EPilastro(a.TipoAsta);
+        const std::vector<int32_t> catena = CatenaNodi(c, nI, nJ);
+
+        // Loads at the member's ends (daN/cm; the model gives daN/m). The own
+        // weight goes into the permanent condition: the solver has no
+        // own-weight load of its own.
+        const double w = PesoProprioLineare(m, a.Sezione);
+        std::array<double, 3> solai{};
+        if (a.TipoAsta == nubrel::TTipoAsta::Trave)
+            solai = CarichiSolaiSuTrave(m, s, a.Filo1, a.Filo2);
+        // Global set per condition, at start (0) and end (1).
+        std::vector<corlin::TSefCarico> glob(static_cast<std::size_t>(nc) + 1), loc(glob.size());
+        auto aggiungiZ = [&](int pos, const nubrel::TCarDist& qi, const nubrel::TCarDist& qf, double extra) {
+            if (pos <= 0)
+                return;
+            auto& gl = At(glob, pos);
+            gl.Zi += qi.QzGlob / 100.0 + extra;
+            gl.Zf += qf.QzGlob / 100.0 + extra;
+            auto& lc = At(loc, pos);
+            lc.Ti -= qi.Qt;
+            lc.Tf -= qf.Qt;
+        };
+        // Loads of a column are given from its lower end in the model.
+        const bool inverti = pilastro && !(e.I.Piano == a.Piano1 && e.I.Num == a.Filo1);
+        const auto& GI = inverti ? a.GFin : a.GIni;
+        const auto& GF = inverti ? a.GIni : a.GFin;
+        const auto& G2I = inverti ? a.G2Fin : a.G2Ini;
+        const auto& G2F = inverti ? a.G2Ini : a.G2Fin;
+        const auto& QI = inverti ? a.QFin : a.QIni;
+        const auto& QF = inverti ? a.QIni : a.QFin;
+        aggiungiZ(c.posG, GI, GF, -w + solai[0] / 100.0);
+        // Without a condition of their own the non-structural loads are permanent ones.
+        aggiungiZ(c.posG2 > 0 ? c.posG2 : c.posG, G2I, G2F, solai[1] / 100.0);
+        aggiungiZ(c.posQ, QI, QF, solai[2] / 100.0);
+        for (int j = 1; j <= c.numUtente; ++j) {
+            const auto& qi = inverti ? a.CarUtenteFin[j] : a.CarUtenteIni[j];
+            const auto& qf = inverti ? a.CarUtenteIni[j] : a.CarUtenteFin[j];
+            auto& gl = At(glob, c.posUtente + j - 1);
+            gl.Xi = qi.QxGlob / 100.0;
+            gl.Yi = qi.QyGlob / 100.0;
+            gl.Zi = qi.QzGlob / 100.0;
+            gl.Xf = qf.QxGlob / 100.0;
+            gl.Yf = qf.QyGlob / 100.0;
+            gl.Zf = qf.QzGlob / 100.0;
+            auto& lc = At(loc, c.posUtente + j - 1);
+            lc.Xi = qi.QxLoc / 100.0;
+            lc.Yi = qi.QyLoc / 100.0;
+            lc.Zi = qi.QzLoc / 100.0;
+            lc.Xf = qf.QxLoc / 100.0;
+            lc.Yf = qf.QyLoc / 100.0;
+            lc.Zf = qf.QzLoc / 100.0;
+            lc.Ti = -qi.Qt;
+            lc.Tf = -qf.Qt;
+        }
+
+        // Parameter of each chain node along the member.
+        const corlin::TSefNodo& A = At(sef.Nodi, nI);
+        const corlin::TSefNodo& B = At(sef.Nodi, nJ);
+        const double L = std::sqrt((B.X - A.X) * (B.X - A.X) + (B.Y - A.Y) * (B.Y - A.Y) + (B.Z - A.Z) * (B.Z - A.Z));
+        auto parametro = [&](int32_t k) {
+            const corlin::TSefNodo& p = At(sef.Nodi, k);
+            return std::sqrt((p.X - A.X) * (p.X - A.X) + (p.Y - A.Y) * (p.Y - A.Y) + (p.Z - A.Z) * (p.Z - A.Z)) / L;
+        };
+        double b = 0, h = 0;
+        LarghezzaAltezza(sez, b, h);
+        const int numTratti = static_cast<int>(catena.size()) - 1;
+        // Rigid joint zones: a column is rigid where the beams of its top
+        // node overlap it, a beam over the rigid end lengths the model gives;
+        // the solver member keeps them as rigid ends, and a member that would
+        // keep less than 3 cm of deformable length keeps none.
+        double rigidaI = 0, rigidaJ = 0;
+        if (c.m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0) {
+            if (pilastro) {
+                rigidaI = SovrapposizioneTravi(m, e.I.Piano, e.I.Num);
+            } else {
+                rigidaI = inverti ? a.LRigidaFin : a.LRigidaIni;
+                rigidaJ = inverti ? a.LRigidaIni : a.LRigidaFin;
+            }
+        }
+        for (int t = 0; t < numTratti; ++t) {
+            AssicuraSpazioAste(sef.Aste, c.plot.Aste, c.scaleIni, c.scaleFin, sef.NumAste);
+            const int32_t k = sef.NumAste;
+            corlin::TSefAsta& as = sef.Aste[static_cast<std::size_t>(k)];
+            as = corlin::TSefAsta{};
+            as.NodoI = catena[static_cast<std::size_t>(t)];
+            as.NodoJ = catena[static_cast<std::size_t>(t + 1)];
+            as.Sezione = sezSef;
+            as.Tipo = 1;
+            as.Origine = 0;
+            as.AstaModello = g;
+            as.Pilastro = pilastro;
+            as.Fondazione = sez.Fondazione;
+            as.Suddivisioni = pilastro ? 4 : (sez.TipoMateriale == 0 ? 8 : 4);
+            // Section x along the local y axis; a column takes the section's x
+            // along the global X axis.
+            as.Angolo = a.Rotazione + sez.Angolo + (pilastro ? 90.0 : 0.0);
+            as.Angolo2 = as.Angolo;
+            as.Attributi = {static_cast<double>(a.Termico[1]), static_cast<double>(a.Termico[2]),
+                            static_cast<double>(a.Termico[3]), static_cast<double>(sez.TipoMateriale), b, h};
+            const double t0 = parametro(as.NodoI), t1 = parametro(as.NodoJ);
+            as.CarichiGlobali.assign(static_cast<std::size_t>(nc) + 1, {});
+            as.CarichiLocali.assign(static_cast<std::size_t>(nc) + 1, {});
+            for (int q = 1; q <= nc; ++q) {
+                const auto& G = glob[static_cast<std::size_t>(q)];
+                const auto& Lc = loc[static_cast<std::size_t>(q)];
+                auto& og = as.CarichiGlobali[static_cast<std::size_t>(q)];
+                og = {Interpola(G.Xi, G.Xf, t0), Interpola(G.Yi, G.Yf, t0), Interpola(G.Zi, G.Zf, t0),
+                      Interpola(G.Xi, G.Xf, t1), Interpola(G.Yi, G.Yf, t1), Interpola(G.Zi, G.Zf, t1), 0, 0};
+                auto& ol = as.CarichiLocali[static_cast<std::size_t>(q)];
+                ol = {Interpola(Lc.Xi, Lc.Xf, t0), Interpola(Lc.Yi, Lc.Yf, t0), Interpola(Lc.Zi, Lc.Zf, t0),
+                      Interpola(Lc.Xi, Lc.Xf, t1), Interpola(Lc.Yi, Lc.Yf, t1), Interpola(Lc.Zi, Lc.Zf, t1),
+                      Interpola(Lc.Ti, Lc.Tf, t0), Interpola(Lc.Ti, Lc.Tf, t1)};
+            }
+            for (auto& v : as.CarichiEstremi)
+                corlin::SetLengthZero(v, sef);
+            {
+                const double Lt = L * (t1 - t0);
+                const double zi = t == 0 ? std::max(0.0, rigidaI) : 0.0;
+                const double zj = t == numTratti - 1 ? std::max(0.0, rigidaJ) : 0.0;
+                if (confrS(Lt - zi - zj, 3.0, 1) > 0) {
+                    as.ZonaRigidaIni = zi;
+                    as.ZonaRigidaFin = zj;
+                }
+            }
+            // End releases: the model's release bits at the member's own
+            // ends; inner segment ends stay fixed.
+            as.VincIntFattori = true;
+            const uint8_t relI = inverti ? a.SvincoliFin : a.SvincoliIni;
+            const uint8_t relJ = inverti ? a.SvincoliIni : a.SvincoliFin;
+            for (int gdl = 0; gdl < 6; ++gdl) {
+                double coeff, rig;
+                VincoloInternoAsta(gdl, t == 0 ? relI : 0, true, coeff, rig, 0.0);
+                as.VincInt.Ini(gdl) = coeff;
+                VincoloInternoAsta(gdl, t == numTratti - 1 ? relJ : 0, true, coeff, rig, 0.0);
+                as.VincInt.Fin(gdl) = coeff;
+            }
+            as.ValoriUtente.assign(static_cast<std::size_t>(c.numUtente) + 1, 0.0);
+            for (int j = 1; j <= c.numUtente; ++j)
+                as.ValoriUtente[static_cast<std::size_t>(j)] = a.Pretensione[j];
+            if (static_cast<int>(c.pesoProprio.size()) <= k)
+                c.pesoProprio.resize(static_cast<std::size_t>(k) + 1, 0.0);
+            c.pesoProprio[static_cast<std::size_t>(k)] = w;
+            auto& pl = c.plot.Aste[static_cast<std::size_t>(k)].V;
+            pl = {s, pilastro ? a.Filo2 : a.Filo1, pilastro ? 6 : (a.TipoAsta == nubrel::TTipoAsta::Trave ? 1 : 0),
+                  sezSef, 0, 0, 0, 0, 0, 0};
+            if (t == 0) {
+                m.GestioneAste.setIndiceSEF(s, n, k);
+                m.GestioneAste.setPrimoElementoFinito(s, n, k);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Clean-up: merged nodes and members, removed nodes and masters, and the
+// solver indices the model keeps.
+
+void Compatta(TContesto& c)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    auto tenere = [&](int32_t i) {
+        const int32_t g = At(sef.Nodi, i).NodoModello;
+        if (g <= 0)
+            return false;
+        int s, n;
+        nubrel::TNodo nodo;
+        m.GestioneNodi.getNodoGlob(g, s, n, nodo);
+        return nodo.TipoPlinto > 0 || nodo.Vincoli != 0;
+    };
+    std::vector<int32_t> mappa;
+    FondiNodiCoincidentiSef(sef, {}, c.coppieAltezzaNulla, mappa, tenere);
+    std::vector<int32_t> nuovaAsta;
+    // The own weight is already an explicit load of every member here, so a
+    // merged member brings it along with its loads.
+    FondiAsteCoincidentiSef(sef, c.plot.Aste, c.scaleIni, c.scaleFin, {}, nubrel::grav, c.errori, nuovaAsta);
+    {
+        std::vector<double> pp(static_cast<std::size_t>(sef.NumAste) + 1, 0.0);
+        for (std::size_t i = 1; i < nuovaAsta.size(); ++i)
+            if (nuovaAsta[i] > 0 && i < c.pesoProprio.size())
+                pp[static_cast<std::size_t>(nuovaAsta[i])] = c.pesoProprio[i];
+        c.pesoProprio = std::move(pp);
+    }
+    std::vector<int32_t> nuovoNodo, nuovoMaster;
+    const bool isolati = EliminaNodiNonUsatiSef(sef, tenere, {}, nuovoNodo, nuovoMaster);
+    if (isolati && (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2))
+        AggiungiErrore(TE_NodiIsolatiConVincoliDinamica, c.errori);
+
+    // Model nodes: a removed node takes its representative's new index.
+    for (auto& piano : c.nodoSef)
+        for (auto& k : piano) {
+            if (k <= 0)
+                continue;
+            const int32_t r = At(mappa, k);
+            k = At(nuovoNodo, r);
+        }
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n)
+            m.GestioneNodi.setIndiceSEF(s, n, c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)],
+                                        nubrel::TTipoIndiceSef::Nodo);
+    // Model members: the first solver member left of each.
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
+            m.GestioneAste.setIndiceSEF(s, n, 0);
+    for (int32_t k = sef.NumAste; k >= 1; --k) {
+        const int32_t g = sef.Aste[static_cast<std::size_t>(k)].AstaModello;
+        if (g <= 0)
+            continue;
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        m.GestioneAste.setIndiceSEF(pn.Piano, pn.Num, k);
+        m.GestioneAste.setPrimoElementoFinito(pn.Piano, pn.Num, k);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Closing phase: real floors, masses per floor, periods and equivalent static
+// seismic forces.
+
+double OrdinataSpettro(const corlin::TSpettro& sp, double T)
+{
+    const auto& x = sp.Periodi;
+    const auto& y = sp.Accelerazioni;
+    if (x.empty() || x.size() != y.size())
+        return 0;
+    if (T <= x.front())
+        return y.front();
+    if (T >= x.back())
+        return y.back();
+    const auto it = std::upper_bound(x.begin(), x.end(), T);
+    const std::size_t j = static_cast<std::size_t>(it - x.begin());
+    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
+    return y[j - 1] + t * (y[j] - y[j - 1]);
+}
+
+bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
+{
+    auto& sef = c.sef;
+    auto& m = c.m;
+    // Real floors: the storeys that hold a node.
+    int nr = 0;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        nr = std::max(nr, sef.Nodi[static_cast<std::size_t>(i)].PianoReale + 1);
+    sef.NumPianiReali = nr;
+    CompattaPianiReali(sef);
+    nr = sef.NumPianiReali;
+    if (nr == 0) {
+        AggiungiErrore(TE_NessunPianoReale, c.errori);
+        return false;
+    }
+    if (nr == 1 && c.sismico)
+        AggiungiErrore(TE_UnSoloPianoReale, c.errori);
+    BaricentriMasterConciRigidi(sef);
+    sef.Impostazione2 = 1;
+    sef.Impostazione1 = 0;
+
+    // Masses and weights per real floor: nodal masses and half of each
+    // member's mass at each of its ends.
+    const double g = nubrel::grav;
+    piani = TDatiPianiCalcolo{};
+    piani.MassePiano.assign(static_cast<std::size_t>(nr), 0.0);
+    piani.CenMasse.assign(static_cast<std::size_t>(nr), {});
+    std::vector<double> zSomma(static_cast<std::size_t>(nr), 0.0);
+    std::vector<int> zConta(static_cast<std::size_t>(nr), 0);
+    std::vector<double> massaNodo(static_cast<std::size_t>(sef.NumNodi) + 1, 0.0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        massaNodo[static_cast<std::size_t>(i)] = sef.Nodi[static_cast<std::size_t>(i)].Masse[0];
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+        const double mm = a.MassaLin * LunghezzaAsta(sef, k) / 2;
+        massaNodo[static_cast<std::size_t>(a.NodoI)] += mm;
+        massaNodo[static_cast<std::size_t>(a.NodoJ)] += mm;
+    }
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+        if (n.PianoReale < 0 || n.PianoReale >= nr)
+            continue;
+        const auto p = static_cast<std::size_t>(n.PianoReale);
+        const double mi = massaNodo[static_cast<std::size_t>(i)];
+        piani.MassePiano[p] += mi;
+        piani.CenMasse[p].X += mi * n.X;
+        piani.CenMasse[p].Y += mi * n.Y;
+        piani.CenMasse[p].Z += mi * n.Z;
+        zSomma[p] += n.Z;
+        ++zConta[p];
+    }
+    piani.Quote.assign(static_cast<std::size_t>(nr), 0.0);
+    for (std::size_t p = 0; p < static_cast<std::size_t>(nr); ++p) {
+        if (piani.MassePiano[p] > 0) {
+            piani.CenMasse[p].X /= piani.MassePiano[p];
+            piani.CenMasse[p].Y /= piani.MassePiano[p];
+            piani.CenMasse[p].Z /= piani.MassePiano[p];
+        }
+        piani.Quote[p] = zConta[p] > 0 ? zSomma[p] / zConta[p] / 100.0 : 0.0;
+    }
+    piani.MtotG1 = piani.MassePiano;
+    piani.MtotG2.assign(static_cast<std::size_t>(nr), 0.0);
+    piani.MtotpsiQ.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.PesoG.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.PesoQ.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.Peso3.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.PesoW.assign(static_cast<std::size_t>(nr), 0.0);
+    for (std::size_t p = 0; p < static_cast<std::size_t>(nr); ++p) {
+        sef.PesoG[p] = (piani.MtotG1[p] + piani.MtotG2[p]) * g;
+        sef.PesoQ[p] = piani.MtotpsiQ[p] * g;
+        sef.PesoW[p] = sef.PesoG[p] + sef.PesoQ[p];
+    }
+
+    // Columns below each node and storeys with vertical elements.
+    sef.PianoConElementi.assign(static_cast<std::size_t>(sef.NumPiani) + 1, 0);
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+        if (!a.Pilastro || a.Fondazione)
+            continue;
+        const auto& I = At(sef.Nodi, a.NodoI);
+        const auto& J = At(sef.Nodi, a.NodoJ);
+        const int32_t alto = J.Z >= I.Z ? a.NodoJ : a.NodoI;
+        auto& na = At(sef.Nodi, alto);
+        na.PilastroSotto = k;
+        if (na.Piano >= 0 && na.Piano < static_cast<int32_t>(sef.PianoConElementi.size()))
+            sef.PianoConElementi[static_cast<std::size_t>(na.Piano)] = 1;
+    }
+
+    // Vertical seismic action on long, inclined or cantilevered beams, from
+    // each beam's own first period, when the vertical analysis is static.
+    const int pos6 = m.DatiGenModello.getPosAzione(6);
+    if (pos6 > 0 && sef.TipoAnalisiV == 1 && c.sismico) {
+        const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+        const auto& h = sito.Pericolosita[3];
+        const double qz = sito.qZ > 0 ? sito.qZ : 1.0;
+        auto Sa = [&](double T) { return OrdinataSpettroVerticale(h.ag, h.F0, sito.St, 1.0 / qz, T, g); };
+        for (int32_t k = 1; k <= sef.NumAste; ++k) {
+            auto& a = sef.Aste[static_cast<std::size_t>(k)];
+            const auto& z = At(sef.Sezioni, a.Sezione);
+            if (z.CodiceFondazione == 4 || a.Pilastro || a.Tipo >= 4)
+                continue;
+            const double L = LunghezzaAsta(sef, k) / 100.0;
+            const bool piana = confrS(std::fabs(At(sef.Nodi, a.NodoJ).Z - At(sef.Nodi, a.NodoI).Z), 1.0, 1) <= 0;
+            if (piana && L < 20.0)
+                continue;
+            const double I = a.J1 > 0 ? a.J1 : z.Geo[3];
+            const double w = k < static_cast<int32_t>(c.pesoProprio.size()) ? c.pesoProprio[static_cast<std::size_t>(k)] : 0.0;
+            AzioneSismicaVerticaleAsta(false, Sa, a, I, z.E, L, 1.0, w, pos6, g);
+        }
+    }
+
+    // First periods.
+    double zmin = 0, zmax = 0;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const double z = sef.Nodi[static_cast<std::size_t>(i)].Z;
+        if (i == 1 || z < zmin)
+            zmin = z;
+        if (i == 1 || z > zmax)
+            zmax = z;
+    }
+    const double H = (zmax - zmin) / 100.0;
+    sef.CoeffPeriodoX = sef.CoeffPeriodoY = sef.T1X = sef.T1Y = 0;
+    const int norm = sef.Normativa;
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    if (norm == 3 || norm == 5 || norm == 6) {
+        const double C1 = m.calcolaCoefC1();
+        sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
+        sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+        (void)sito;
+    }
+
+    // Equivalent static forces and torsional moments, for a static
+    // horizontal analysis of a seismic model.
+    sef.ForzaStaticaX.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.ForzaStaticaY.assign(static_cast<std::size_t>(nr), 0.0);
+    if (!c.sismico)
+        return true;
+    const corlin::TSpettro& sp = sef.Spettri[0];
+    const double TC = sef.SpettroDM.Tc, TD = sef.SpettroDM.Td;
+    std::vector<double> W(sef.PesoW.begin(), sef.PesoW.end());
+    const int pos4 = m.DatiGenModello.getPosAzione(4), pos5 = m.DatiGenModello.getPosAzione(5);
+    const int pos7 = m.DatiGenModello.getPosAzione(7), pos8 = m.DatiGenModello.getPosAzione(8);
+    const double ecc = m.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale / 100.0;
+    bool isolatori = false;
+    for (int g2 = 1; g2 <= m.GestioneAste.getNumElemsGlob() && !isolatori; ++g2) {
+        const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g2).Sezione);
+        isolatori = sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P');
+    }
+    for (int dir = 0; dir < 2; ++dir) {
+        const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
+        const double lambda = FattoreLambda(nr, T1, TC);
+        const double Sd = c.pga != 0 ? 1.0 : OrdinataSpettro(sp, T1);
+        const auto F = ForzeStaticheEquivalenti(W, piani.Quote, Sd, lambda, g);
+        (dir == 0 ? sef.ForzaStaticaX : sef.ForzaStaticaY) = F;
+        if (sef.TipoAnalisiH != 1)
+            continue;
+        const int pos = dir == 0 ? pos4 : pos5;
+        const int posT = dir == 0 ? pos7 : pos8;
+        // Each floor force goes to the floor's nodes in proportion to their
+        // masses; the accidental eccentricity adds a moment about Z spread
+        // the same way.
+        for (int p = 0; p < nr; ++p) {
+            const double Mp = piani.MassePiano[static_cast<std::size_t>(p)];
+            if (!(Mp > 0))
+                continue;
+            double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+            for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+                const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+                if (n.PianoReale != p)
+                    continue;
+                xmin = std::min(xmin, n.X);
+                xmax = std::max(xmax, n.X);
+                ymin = std::min(ymin, n.Y);
+                ymax = std::max(ymax, n.Y);
+            }
+            const double larghezza = dir == 0 ? ymax - ymin : xmax - xmin;
+            const double Mt = F[static_cast<std::size_t>(p)] * ecc * larghezza;
+            for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+                auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+                if (n.PianoReale != p)
+                    continue;
+                const double quota = massaNodo[static_cast<std::size_t>(i)] / Mp;
+                if (pos > 0)
+                    (dir == 0 ? At(n.Forze, pos).X : At(n.Forze, pos).Y) += F[static_cast<std::size_t>(p)] * quota;
+                if (posT > 0)
+                    At(n.Momenti, posT).Z += Mt * quota;
+            }
+        }
+        if (!isolatori && PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
+            AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Run selectors and section properties.
+
+uint8_t TipoAnalisiCalcolo(bool Dinamica, bool Flag1, bool Flag2, const nubrel::TInputMovra& modello)
+{
+    if (Flag1 || Flag2)
+        return 1;
+    return modello.DatiGenModello.eTipoAnalisiDinamica(Dinamica ? 1 : 0) ? 2 : 1;
+}
+
+uint8_t ZonaSismicaCalcolo(bool Flag1, bool Flag2, const nubrel::TInputMovra& modello)
+{
+    if (Flag1 || Flag2)
+        return 0;
+    const int z = modello.DatiGenModello.zonaSismicaPerCalcolo();
+    if (z < 0 || z > 255)
+        vantor::LanciaRangeError(z, 0, 255);
+    return static_cast<uint8_t>(z);
+}
+
+uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello)
+{
+    if (Flag)
+        return 0;
+    const auto t = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    return t == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ? 1
+           : t == nubrel::TTipoCalcoloIndicatore::Adeguamento ? 2
+                                                               : 0;
+}
+
+uint8_t CodiceElementoFondazione(const nubrel::TInputMovra&, bool Fondazione)
+{
+    return Fondazione ? 4 : 0;
+}
+
+void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& modello, uint8_t SpessoreTubo,
+                                      double& E, double& G, double& PesoSpecifico, uint8_t& TipoMateriale)
+{
+    E = G = PesoSpecifico = 0;
+    TipoMateriale = 0;
+    const vantor2::TSezione& s = modello.EditorTipologie.Tipologia(Tipologia);
+    const auto& mat = modello.EditorMateriali;
+    const int n = s.NumMateriale;
+    const uint8_t metodo = modello.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica;
+    switch (s.Forma) {
+    case 'G':
+        return;
+    case 'K':
+        TipoMateriale = 1;
+        if (n >= 1 && n <= vantor2::NumMaterialiPerTipo) {
+            E = mat.Cls(n).Ec;
+            G = ModuloTaglio(mat.Cls(n).Poisson, mat.Cls(n).Ec);
+        }
+        PesoSpecifico = s.PesoSpecificoK / 1e6;
+        return;
+    case 'P':
+    case 'S':
+        TipoMateriale = 6;
+        return;
+    default:
+        break;
+    }
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return;
+    switch (s.TipoMateriale) {
+    case 0: {
+        TipoMateriale = 1;
+        const auto& c = mat.Cls(n);
+        E = c.Ec;
+        G = ModuloTaglio(c.Poisson, c.Ec);
+        PesoSpecifico = c.GetPesoSP() / 1e6;
+        break;
+    }
+    case 2: {
+        TipoMateriale = 2;
+        const auto& a = mat.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n);
+        E = a.E;
+        G = a.G > 0 ? a.G : ModuloTaglio(0.3f, a.E);
+        PesoSpecifico = a.PesoSpecifico / 1e6;
+        break;
+    }
+    case 3: {
+        TipoMateriale = 3;
+        const auto& l = mat.Generico(vantor2::TTipoMateriale::Legno, n);
+        if (metodo == 0) {
+            E = l.E;
+            G = l.G;
+        }
+        PesoSpecifico = l.PesoSpecifico / 1e6;
+        break;
+    }
+    case 4: {
+        TipoMateriale = 4;
+        const auto& l = mat.Generico(vantor2::TTipoMateriale::Muratura, n);
+        E = l.E;
+        G = l.G;
+        PesoSpecifico = l.PesoSpecifico / 1e6;
+        break;
+    }
+    default:
+        break;
+    }
+    (void)SpessoreTubo;
+}
+
+double CoefficienteDilatazioneTermica(int Tipologia, const nubrel::TInputMovra& modello)
+{
+    const vantor2::TSezione& s = modello.EditorTipologie.Tipologia(Tipologia);
+    const int n = s.NumMateriale;
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return 0;
+    if (s.TipoMateriale == 0)
+        return modello.EditorMateriali.Cls(n).AlfaT;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Gravity data and masses.
+
+void CarichiGravitaAste(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, corlin::TSefInput& sef,
+                        const vantor::TVetSingle& extraIni, const vantor::TVetSingle& extraFin,
+                        const std::vector<double>& pesoProprioAsta)
+{
+    const double g = nubrel::grav;
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        corlin::TSefAsta& a = sef.Aste[static_cast<std::size_t>(k)];
+        if (a.Tipo == 3 || a.Tipo == 4)
+            continue;
+        double Gi = 0, Gf = 0, G2i = 0, G2f = 0, Qi = 0, Qf = 0;
+        auto somma = [&](int pos, double& i, double& f) {
+            if (pos <= 0 || pos >= static_cast<int>(a.CarichiGlobali.size()))
+                return;
+            SommaCompressione(i, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zi, g);
+            SommaCompressione(f, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zf, g);
+        };
+        somma(posG, Gi, Gf);
+        somma(posG2, G2i, G2f);
+        somma(posQ, Qi, Qf);
+        // User actions of a permanent or variable kind.
+        const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+        const int nu = d.Azioni.NumAzioniUtente;
+        const int primo = sef.NumAzioni() - nu + 1;
+        for (int j = 1; j <= nu; ++j) {
+            const uint8_t t = d.Azioni.Tipi[j];
+            if (t == 1)
+                somma(primo + j - 1, Gi, Gf);
+            else if (t == 3)
+                somma(primo + j - 1, G2i, G2f);
+            else if (t == 2)
+                somma(primo + j - 1, Qi, Qf);
+        }
+        const double w = k < static_cast<int32_t>(pesoProprioAsta.size()) ? pesoProprioAsta[static_cast<std::size_t>(k)] : 0.0;
+        const double ei = k < static_cast<int32_t>(extraIni.size()) ? extraIni[static_cast<std::size_t>(k)] : 0.0;
+        const double ef = k < static_cast<int32_t>(extraFin.size()) ? extraFin[static_cast<std::size_t>(k)] : 0.0;
+        const nubrel::TPianoNum pn = modello.GestioneAste.getPianoNum(a.AstaModello);
+        const double psi = modello.DatiGenModello.getCoeffS(pn.Piano, 0);
+        a.DatiGravita = DatiGravitaAsta(psi, g, Gi, Gf, G2i, G2f, Qi, Qf, ei, ef, w);
+        // Seismic mass per unit length: own weight, permanent loads and the
+        // combined share of the variable ones.
+        const auto& dg = a.DatiGravita;
+        a.MassaLin = w / g + (dg[4] + dg[5]) / 2 + (dg[6] + dg[7]) / 2 + psi * (dg[8] + dg[9]) / 2;
+    }
+}
+
+void MasseNodi(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, int primaAzioneUtente,
+               corlin::TSefInput& sef, const std::vector<double>& extraNodi)
+{
+    const double g = nubrel::grav;
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= modello.GestioneNodi.numElementi(s); ++n) {
+            nubrel::TTipoIndiceSef tipo;
+            const int idx = modello.GestioneNodi.getIndiceSEF(s, n, tipo);
+            if (idx < 1)
+                continue;
+            const bool master = tipo == nubrel::TTipoIndiceSef::Master;
+            if ((master && idx > sef.NumMaster) || (!master && idx > sef.NumNodi))
+                continue;
+            const corlin::TVetSefPunto3D& forze =
+                master ? sef.Master[static_cast<std::size_t>(idx)].Forze : sef.Nodi[static_cast<std::size_t>(idx)].Forze;
+            double G = 0, Q = 0;
+            auto z = [&](int pos) { return pos > 0 && pos < static_cast<int>(forze.size()) ? forze[static_cast<std::size_t>(pos)].Z : 0.0; };
+            SommaCompressione(G, z(posG), g);
+            if (posG2 > 0)
+                SommaCompressione(G, z(posG2), g);
+            SommaCompressione(Q, z(posQ), g);
+            for (int j = 1; j <= d.Azioni.NumAzioniUtente && primaAzioneUtente > 0; ++j) {
+                const uint8_t t = d.Azioni.Tipi[j];
+                if (t == 1 || t == 3)
+                    SommaCompressione(G, z(primaAzioneUtente + j - 1), g);
+                else if (t == 2)
+                    SommaCompressione(Q, z(primaAzioneUtente + j - 1), g);
+            }
+            const nubrel::TNodo nodo = modello.GestioneNodi.getNodo(s, n);
+            const double mG = nodo.IgnoraMassa ? 0.0 : nodo.Massa;
+            const double extra = idx < static_cast<int>(extraNodi.size()) && !master ? std::fabs(extraNodi[static_cast<std::size_t>(idx)]) / g : 0.0;
+            const double psi = modello.DatiGenModello.getCoeffS(s, 0);
+            const double M0 = MassaDaCarichi(psi, extra, Q, mG / 100.0 + G);
+            if (master) {
+                sef.Master[static_cast<std::size_t>(idx)].Masse[0] += M0;
+            } else {
+                auto& ms = sef.Nodi[static_cast<std::size_t>(idx)].Masse;
+                ms = {M0, 0, 0, 0};
+            }
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Cracked stiffness.
+
+bool CalcolaSforziAssialiPreliminari(const corlin::TSefInput& input,
+                                     std::vector<std::vector<std::vector<double>>>& sforzi, std::string& testoErrore)
+{
+    static std::atomic<int> contatore{0};
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("movra_" + std::to_string(contatore++) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(&input)) +
+         ".tempCalcCartVertSism");
+    struct Cancella {
+        std::filesystem::path f;
+        ~Cancella()
+        {
+            std::error_code ec;
+            std::filesystem::remove(f, ec);
+        }
+    } cancella{file};
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(file.string());
+    corlin::TPlot3DDatiGr plot;
+    corlin::initZeroDatiPlot(input.NumAste, 0, plot);
+    if (!calc.AvviaSalvaCalcolo(input, nullptr, plot, nullptr, false, {}, {})) {
+        bool avviso = false;
+        corlin::getDescrErrore(input, calc.GetInfoUscita(), testoErrore, avviso);
+        if (testoErrore.empty())
+            testoErrore = calc.GetInfoUscita().Dettaglio;
+        return false;
+    }
+    const corlin::TTipoVerifica tipo = input.TipiVerifica.empty() ? 0 : input.TipiVerifica[0];
+    sforzi.assign(static_cast<std::size_t>(input.NumAste) + 1, {});
+    for (int32_t k = 1; k <= input.NumAste; ++k) {
+        auto& sk = sforzi[static_cast<std::size_t>(k)];
+        sk.assign(static_cast<std::size_t>(input.NumAzioni()) + 1, {});
+        const int stazioni = std::min(20, input.Aste[static_cast<std::size_t>(k)].Suddivisioni + 1);
+        for (int c = 1; c <= input.NumAzioni(); ++c) {
+            const uint8_t t = input.Azioni[static_cast<std::size_t>(c)].Tipo;
+            if (t != 1 && t != 2 && t != 14)
+                continue;
+            const corlin::TSollConciAsta d = calc.GetDiagAsta(k, c, tipo, 0, nullptr, 1.0);
+            auto& v = sk[static_cast<std::size_t>(c)];
+            for (int st = 0; st < stazioni; ++st)
+                v.push_back(d[static_cast<std::size_t>(st)][3]);
+        }
+    }
+    return true;
+}
+
+bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corlin::TSefInput& sef,
+                                        const TCalcoloSforziAssiali& sforziAssiali, std::string& testoErrore)
+{
+    testoErrore.clear();
+    sef.ParamRigFes.assign(1, corlin::TSefTipParamRigFes{});
+    sef.NumTipParamRigFes = 0;
+    const auto& dg = modello.DatiGenModello;
+    if (dg.escludiRigidezzeFessurate())
+        return true;
+    const auto& op = dg.StrutturaDatiGenerali.Opzioni;
+    TDatiRigFes dati;
+    dati.daCaricoAssiale = op.RigidezzaPilastriDaN != 0;
+    // The user's reduction factors: four per set for sets 2 to 6, then the
+    // two factors of condition kind 3.
+    for (int s = 0; s < 5; ++s)
+        for (int k = 0; k < 4; ++k)
+            dati.utente[static_cast<std::size_t>(s)].s[static_cast<std::size_t>(k)] = op.FattoriFessurazione[4 * s + k + 1];
+    for (int s = 5; s < 8; ++s)
+        dati.utente[static_cast<std::size_t>(s)].s = {1, 1, 1, 1};
+    dati.fattoreTipo3a = op.FattoriFessurazione[21];
+    dati.fattoreTipo3b = op.FattoriFessurazione[22];
+    sef.ParamRigFes = TabellaParamRigFes(dati, corlin::getParamRigFesDefault());
+    sef.NumTipParamRigFes = static_cast<int32_t>(sef.ParamRigFes.size()) - 1;
+
+    std::vector<std::vector<std::vector<double>>> diagrammi;
+    if (dati.daCaricoAssiale) {
+        corlin::TSefInput copia;
+        corlin::copiaSefInput(sef, copia);
+        copia.TipoAnalisiH = copia.TipoAnalisiV = copia.TipoAnalisi3 = 1;
+        const TCalcoloSforziAssiali& calcolo = sforziAssiali ? sforziAssiali : CalcolaSforziAssialiPreliminari;
+        if (!calcolo(copia, diagrammi, testoErrore))
+            return false;
+    }
+
+    std::vector<corlin::TSefMatriceI> modelli;
+    for (int t = 0; t < MRF_NumFissi; ++t)
+        modelli.push_back(ModelloMatriceRigFes(sef, t));
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        corlin::TSefAsta& a = sef.Aste[static_cast<std::size_t>(k)];
+        a.RigFes = modelli[MRF_Default];
+        switch (a.Origine) {
+        case 0: {
+            if (a.AstaModello <= 0)
+                break;
+            const auto am = modello.GestioneAste.getAstaGlob(a.AstaModello);
+            if (am.Sezione < 1 || am.Sezione > modello.EditorTipologie.numTipologie())
+                break;
+            const vantor2::TSezione& sez = modello.EditorTipologie.Tipologia(am.Sezione);
+            const bool categoria = am.SottoTipo == nubrel::TTipoElementoAsta::Ordinaria ||
+                                   am.SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento;
+            if (sez.NumMateriale < 1 || sez.TipoMateriale != 0 || !categoria)
+                break;
+            const char f = static_cast<char>(sez.Forma);
+            if (f == '+' || f == 'C' || f == 'I' || f == 'R' || f == 'T') {
+                if (nubrel::AstaOrizzontale(am.TipoAsta)) {
+                    a.RigFes = modelli[MRF_Travi];
+                } else {
+                    a.RigFes = modelli[MRF_Pilastri];
+                    if (dati.daCaricoAssiale) {
+                        // The smallest sum over the stations of G, G2 and psi Q.
+                        double N = 1.7e308;
+                        const auto& dm = At(diagrammi, k);
+                        const nubrel::TPianoNum pn = modello.GestioneAste.getPianoNum(a.AstaModello);
+                        const double psi = modello.DatiGenModello.getCoeffS(pn.Piano, 0);
+                        std::size_t stazioni = 0;
+                        for (const auto& v : dm)
+                            stazioni = std::max(stazioni, v.size());
+                        for (std::size_t st = 0; st < stazioni && st < 20; ++st) {
+                            double somma = 0;
+                            for (int q = 1; q <= sef.NumAzioni(); ++q) {
+                                const uint8_t tq = sef.Azioni[static_cast<std::size_t>(q)].Tipo;
+                                if (tq != 1 && tq != 2 && tq != 14)
+                                    continue;
+                                const auto& dq = At(dm, q);
+                                const double v = st < dq.size() ? dq[st] : 0.0;
+                                if (tq == 1 || tq == 14)
+                                    somma += v;
+                                else if (tq == 2)
+                                    somma += psi * v;
+                            }
+                            N = std::min(N, somma);
+                        }
+                        if (stazioni == 0)
+                            N = 0;
+                        const auto p = vantor2::ParametriSezione(sez);
+                        const double fck = modello.EditorMateriali.Cls(sez.NumMateriale).fck;
+                        sef.ParamRigFes.push_back(ParametriRigFesDaCaricoAssiale(N, p[0], fck));
+                        const int32_t indice = static_cast<int32_t>(sef.ParamRigFes.size()) - 1;
+                        for (auto& riga : a.RigFes)
+                            for (auto& v : riga)
+                                if (v == 2)
+                                    v = indice;
+                    }
+                }
+            } else if (sez.Fondazione) {
+                a.RigFes = modelli[MRF_Fondazioni];
+            }
+            break;
+        }
+        case 1:
+            a.RigFes = modelli[MRF_Origine1];
+            break;
+        case 2:
+            a.RigFes = modelli[MRF_Pareti];
+            break;
+        case 3:
+            break;
+        default:
+            throw vantor::EMovra("Tipo elemento origine non previsto");
+        }
+    }
+    if (dg.StrutturaDatiGenerali.Codici.TipoAnalisi == 2 &&
+        dg.StrutturaDatiGenerali.Opzioni.PuntoControllo.Tipo == nubrel::TTipoPuntoControllo::Automatico)
+        for (int32_t k = 1; k <= sef.NumAste; ++k)
+            UniformaMatriceRigFesPushover(sef, sef.Aste[static_cast<std::size_t>(k)].RigFes);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The driver.
+
+void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
+                        corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
+                        corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
+                        const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali)
+{
+    if (vista3D != nullptr) {
+        vista3D->DimensionaRisVer(1, modello.GestioneAste.getNumElemsGlob() + 1);
+        for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g)
+            vista3D->AssegnaRisultatoVerifica(1, g, 0);
+    }
+    errori.clear();
+    nodiEstremiMuro.clear();
+    piani = TDatiPianiCalcolo{};
+
+    TContesto c(modello, sef, plot, errori, vista3D);
+    const auto& dg = modello.DatiGenModello;
+    const auto& d = dg.StrutturaDatiGenerali;
+    c.primoPassoFP = PrimoPassoIsolatoriFP;
+    c.pga = PrimoPassoIsolatoriFP ? 0 : TipoInterventoCalcolo(false, modello);
+    c.sismico = ZonaSismicaCalcolo(false, false, modello) != 0 || PrimoPassoIsolatoriFP;
+    c.nonLineare = d.Codici.TipoAnalisi == 2;
+
+    auto fermo = [&](int perc, const char* testo) {
+        if (!progresso)
+            return false;
+        bool stop = false;
+        progresso(perc, testo, stop, 0, true);
+        if (stop)
+            AggiungiErrore(TE_StopCalcolo, errori);
+        return stop;
+    };
+
+    if (!Validazione(c))
+        return;
+
+    corlin::initZeroSefInput(sef, 0);
+    corlin::initZeroDatiPlot(0, 0, plot);
+    Intestazione(c);
+
+    if (fermo(2, kTestoNodi))
+        return;
+    CreaNodi(c);
+
+    if (fermo(4, kTestoMesh))
+        return;
+    if (!ControllaElementiBidimensionali(c))
+        return;
+    CreaSezioni(c);
+
+    if (fermo(6, kTestoAste))
+        return;
+    CreaAste(c);
+    UniformaRigidezzeAssiali(sef);
+    CarichiGravitaAste(modello, c.posG, c.posG2, c.posQ, sef, c.scaleIni, c.scaleFin, c.pesoProprio);
+    MasseNodi(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, {});
+    Compatta(c);
+    sef.Nodi.resize(static_cast<std::size_t>(sef.NumNodi) + 1);
+    sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
+    plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
+    plot.Switch1 = plot.Switch2 = true;
+
+    if (fermo(8, kTestoBaricentri))
+        return;
+    if (!PrimoPassoIsolatoriFP) {
+        std::string testo;
+        if (!AssegnaParametriRigidezzaFessurata(modello, sef, sforziAssiali, testo)) {
+            AggiungiErroreSuffisso(TE_RigFes, testo, errori);
+            return;
+        }
+    }
+    if (c.sismico) {
+        // Without the site's hazard values the seismic actions would be zero.
+        if (!(d.Sito.Pericolosita[3].ag > 0))
+            throw vantor::EMovra("Dati di pericolosità sismica del sito mancanti: impossibile preparare il calcolo "
+                                 "sismico");
+        SpettriDiProgetto(modello, sef);
+    }
+    ChiusuraSismica(c, piani);
+}
+
+// ---------------------------------------------------------------------------
+// Texts with the model's numbering.
+
+TInfoAstaTesto TModelloTestiErroriMovra::AstaGlob(int globale) const
+{
+    int s, n;
+    nubrel::TAstaMovra a;
+    m_.GestioneAste.getAstaGlob(globale, s, n, a);
+    TInfoAstaTesto r;
+    r.tipo = static_cast<int>(a.TipoAsta);
+    r.piano = s;
+    r.filo1 = a.Filo1;
+    r.filo2 = a.Filo2;
+    r.nodo1Glob = m_.GestioneNodi.getIdGlobale(a.Piano1, a.Filo1);
+    r.nodo2Glob = m_.GestioneNodi.getIdGlobale(a.Piano2, a.Filo2);
+    return r;
+}
+
+TInfoAstaTesto TModelloTestiErroriMovra::Asta1(int piano, int numero) const
+{
+    return AstaGlob(m_.GestioneAste.getIdGlobale(piano, numero));
+}
+
+void TModelloTestiErroriMovra::FiliMuro(int numero, int piano, int& f1, int& f2) const
+{
+    const auto w = m_.Muri.getMuro(numero, piano);
+    f1 = w.Filo1;
+    f2 = w.Filo2;
+}
+
+void TModelloTestiErroriMovra::MuroGlob(int globale, int& f1, int& f2, int& piano) const
+{
+    int n;
+    const auto w = m_.Muri.getMuroGlob(globale, piano, n);
+    f1 = w.Filo1;
+    f2 = w.Filo2;
+}
+
+void TModelloTestiErroriMovra::MagliaGlob(int globale, int& numero, int& piano) const
+{
+    m_.SolaiPlatee.getMagliaGlob(globale, piano, numero);
+}
+
+void TModelloTestiErroriMovra::FiliTrave(int numero, int piano, int& f1, int& f2) const
+{
+    const auto t = m_.Travi.getTrave(numero, piano);
+    f1 = t.Filo1;
+    f2 = t.Filo2;
+}
+
+void TModelloTestiErroriMovra::InteriCarico(int numero, int piano, int& i1, int& i2) const
+{
+    const auto c = m_.Carichi.getCarico(numero, piano);
+    i1 = c.Filo1;
+    i2 = c.Filo2;
+}
+
+std::vector<int> TModelloTestiErroriMovra::FiliTelaio(int telaio) const
+{
+    const auto f = m_.Telai.getFili(telaio);
+    return {f.begin(), f.end()};
+}
+
+std::vector<int> TModelloTestiErroriMovra::FiliGruppo(int) const
+{
+    // The model keeps no wall groups yet: no grid lines to name.
+    return {};
+}
+
+std::string TModelloTestiErroriMovra::NomeMaterialeLegno(int numero) const
+{
+    return m_.EditorMateriali.getNomeMateriale(vantor2::TTipoMateriale::Legno, numero);
+}
+
+std::string TModelloTestiErroriMovra::NomeTipologiaPiastra(int numero) const
+{
+    return std::to_string(numero);
+}
+
+bool TModelloTestiErroriMovra::ArchivioBloccoCassero() const
+{
+    return m_.DatiGenModello.StrutturaDatiGenerali.Codici.ArchivioDurisol != 0;
+}
+
+std::string TestoErrorePreparaDatiCalcolo(const nubrel::TInputMovra& modello, const TPreparaDatiCalcoloErrore& errore)
+{
+    return TestoErrorePreparaDatiCalcolo(TModelloTestiErroriMovra(modello), errore);
+}
+
+} // namespace femprep

@@ -1,0 +1,545 @@
+#pragma once
+// Preparation of the finite-element model: from the building model to the
+// solver input.
+//
+// Coded list of the problems met while the finite-element model is prepared.
+// Every step appends entries instead of stopping; the calculation windows turn
+// each entry into its Italian sentence at the end and refuse to run the solver
+// when at least one entry is an error rather than a warning.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace femprep {
+
+// 80 codes stored in one byte; the order is the stored numbering.
+enum TTipoErrore : uint8_t {
+    TE_PlateaNonSuPiano,                    // 0
+    TE_MuraturaSuTrave,                     // 1
+    TE_PrimoPeriodo,                        // 2
+    TE_Riservato,                           // 3: never raised, has no text
+    TE_StopCalcolo,                         // 4
+    TE_PilastriNonArmati,                   // 5
+    TE_TraviNonArmate,                      // 6
+    TE_ParetiNonArmate,                     // 7
+    TE_PlateaFondazione,                    // 8
+    TE_NodiIsolatiConVincoliDinamica,       // 9
+    TE_AsteCoincidenti,                     // 10
+    TE_PercentualeMuratura,                 // 11
+    TE_PGAElementiSER_PREM,                 // 12
+    TE_PGAIsolatori,                        // 13
+    TE_PGAElemNonArmato,                    // 14
+    TE_NLElemNonArmato,                     // 15
+    TE_TrRetPosZ,                           // 16
+    TE_TrRetAltezzaPil,                     // 17
+    TE_DeltaZ,                              // 18
+    TE_TipSolMagliaNonAssegnata,            // 19
+    TE_TipSolPannelloNonAssegnata,          // 20
+    TE_TraveNoFondSuPlinto,                 // 21
+    TE_MuraturaDiscontinua,                 // 22
+    TE_GeometriaPlintiSuPilastro,           // 23
+    TE_GeometriaPlintiSuTrave,              // 24
+    TE_BicchPlintoSenzaPil,                 // 25
+    TE_ConsolidamentoEliminato,             // 26
+    TE_ConsolidamentoSuVoltaEliminato,      // 27
+    TE_CaricoConcEliminato,                 // 28
+    TE_ArchitraveEliminata,                 // 29
+    TE_ArchitraveNonPresenteDurisol,        // 30
+    TE_CerchiaturaEliminata,                // 31
+    TE_ArchiEliminati,                      // 32
+    TE_NodoConElementiEliminato,            // 33
+    TE_SolaioConPerditaCarico,              // 34
+    TE_QuilletConPerditaCarico,             // 35
+    TE_TraveTroppoStretta,                  // 36
+    TE_LargTraveInfLargPil,                 // 37
+    TE_IsoFPDiversi,                        // 38
+    TE_IsoFPSuPiuPiani,                     // 39
+    TE_PGAnlSezNonValide,                   // 40
+    TE_AssenzaCordoliPianoSE,               // 41
+    TE_TraveAccoppiamentoNonValida,         // 42
+    TE_GeometriaPREMNonValida,              // 43
+    TE_GeometriaVolta,                      // 44
+    TE_IncompatibilitaConsolidamenti,       // 45
+    TE_ParetiSismicheWarn,                  // 46
+    TE_ParetiNonSismicheWarn,               // 47
+    TE_ParetiSismicheWarnQ,                 // 48
+    TE_BucklingConPareti,                   // 49
+    TE_PGAnlRinfCamNonValido,               // 50
+    TE_AssenzaPlintiSuTraviColl,            // 51
+    TE_MaterialeLegnoNonValido,             // 52
+    TE_SezionePREMInsufficiente,            // 53
+    TE_NessunPianoReale,                    // 54
+    TE_UnSoloPianoReale,                    // 55
+    TE_PercMuroVoltaInsufficiente,          // 56
+    TE_PercMuraturaNodoInsufficiente,       // 57
+    TE_MuroAreaNulla,                       // 58
+    TE_W_truss,                             // 59
+    TE_SpinteTerreno,                       // 60
+    TE_ErroreInternoCenRig,                 // 61
+    TE_DatiNodoValidiSoloTelaioEquiv,       // 62
+    TE_DatiAstaValidiSoloTelaioEquiv,       // 63
+    TE_AllineamentoMuriNonValidoTelaioEquiv,// 64
+    TE_AllineamentoMuriNonValidoCostrSempl, // 65
+    TE_DatiNonValidiTelaioEquiv,            // 66
+    TE_DatiNonValidiCostrSemplici,          // 67
+    TE_AngoloMuroNonValidoCostrSemplici,    // 68
+    TE_AstaSpezzataSuMuro,                  // 69
+    TE_SolaioConsolidatoNonArmato,          // 70
+    TE_DatiGenNonValidiCostruzioniSemplici, // 71
+    TE_PrimoPeriodoAnaStat,                 // 72
+    TE_SpettroSLUMinoreSpettroSLD,          // 73
+    TE_CordoloNonValido,                    // 74
+    TE_RigFes,                              // 75
+    TE_PuntoDiControlloNonValido,           // 76
+    TE_ErroreInternoMesh,                   // 77
+    TE_TipologieXLAM,                       // 78
+    TE_MatSerPiatto,                        // 79
+};
+
+constexpr int NumTipiErrore = 80;
+
+// True for the 30 codes that only warn; every other code (also one above 79)
+// is an error.
+bool ErroreEWarning(int tipo);
+
+struct TPreparaDatiCalcoloErrore {
+    TTipoErrore tipo = TE_PlateaNonSuPiano;
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    bool warning = false; // set by the add operations from the code, never by the caller
+    std::string suffisso;
+};
+
+using TVetPreparaDatiCalcoloErrori = std::vector<TPreparaDatiCalcoloErrore>;
+
+// The 3D view of the calling window, reached from engine code: the error list
+// colours the offending element while the preparation runs. The window's frame
+// implements it; a run without a window passes nullptr.
+class TVista3DPreparazione {
+public:
+    virtual ~TVista3DPreparazione() = default;
+    // Size the outcome array of an element class to n entries, all EV_None.
+    virtual void DimensionaRisVer(uint8_t tipoElem, int32_t n) = 0;
+    virtual void AssegnaRisultatoVerifica(uint8_t tipoElem, int32_t numElem, int32_t risultato) = 0;
+    virtual void Ridisegna() = 0;
+};
+
+void AggiungiErroreSuffisso(TTipoErrore tipo, const std::string& suffisso, TVetPreparaDatiCalcoloErrori& errori,
+                            float a = 0, float b = 0, float c = 0, TVista3DPreparazione* vista3D = nullptr,
+                            uint8_t TipoElem = 1, int32_t NumElem = 0);
+void AggiungiErrore(TTipoErrore tipo, TVetPreparaDatiCalcoloErrori& errori, TVista3DPreparazione* vista3D = nullptr,
+                    float a = 0, float b = 0, float c = 0, uint8_t TipoElem = 1, int32_t NumElem = 0);
+
+// True when the list holds at least one entry that is not a warning.
+bool ContieneErrori(const TVetPreparaDatiCalcoloErrori& errori);
+
+// What the sentences need of the building model: turning the numbers stored
+// in an entry into the numbers the user sees (grid lines, node numbers,
+// storeys, names). The model component answers through an adapter; tests
+// answer from a table.
+struct TInfoAstaTesto {
+    int tipo = 0;       // 0 beam between grid lines, 1 column, 2 (and 3) member between 3D nodes
+    int piano = 0;      // storey
+    int filo1 = 0;      // grid line (node number) of the start
+    int filo2 = 0;      // grid line of the end (a column uses filo1 only)
+    int nodo1Glob = 0;  // global number of the start node
+    int nodo2Glob = 0;  // global number of the end node
+};
+
+class TModelloTestiErrori {
+public:
+    virtual ~TModelloTestiErrori() = default;
+    virtual TInfoAstaTesto AstaGlob(int globale) const = 0;            // TGestioneAste.getAstaGlob
+    virtual TInfoAstaTesto Asta1(int piano, int numero) const = 0;     // TGestioneAste.getAsta1
+    virtual void FiliMuro(int numero, int piano, int& f1, int& f2) const = 0; // TMuri.getMuro
+    virtual void MuroGlob(int globale, int& f1, int& f2, int& piano) const = 0; // TMuri.getMuroGlob
+    virtual void MagliaGlob(int globale, int& numero, int& piano) const = 0;   // TSolai.getMagliaGlob
+    virtual void FiliTrave(int numero, int piano, int& f1, int& f2) const = 0; // TTravi.getTrave
+    virtual void InteriCarico(int numero, int piano, int& i1, int& i2) const = 0; // TCarichi.getCarico
+    virtual std::vector<int> FiliTelaio(int telaio) const = 0;                 // TTelai.getFili
+    virtual std::vector<int> FiliGruppo(int gruppo) const = 0;                 // TTraviMuri.getFiliGruppo
+    virtual std::string NomeMaterialeLegno(int numero) const = 0;              // timber material 1..10
+    virtual std::string NomeTipologiaPiastra(int numero) const = 0;            // TTipiMuraturaArmata.get_tipo
+    virtual bool ArchivioBloccoCassero() const = 0;                            // formwork-block flag
+};
+
+// The Italian sentence of one entry, with its suffix.
+std::string TestoErrorePreparaDatiCalcolo(const TModelloTestiErrori& modello, const TPreparaDatiCalcoloErrore& errore);
+
+// Texts of the wall-system codes (0..15, 0 = valid, empty text); another code
+// raises an error.
+std::string TestoSistemaPareti(int codice);
+// Texts of the coupling-beam rule codes; 11..15 empty, unknown codes
+// "Errore non documentato".
+void TestoRegolaTraveAccoppiamento(int codice, std::string& testo);
+
+
+// ===========================================================================
+// Solver-input building primitives.
+
+// How a point is brought onto a line.
+enum TTipoProiezione : uint8_t {
+    TPROriz = 0, // along its own level
+    TPRVert = 1, // along Z
+    TPROrto = 2, // foot of the perpendicular
+    TPRNone = 3, // left where it is
+};
+
+// Groups of solver nodes that are to become one node; the first entry of a
+// group is its leading node.
+struct TNodoConcio {
+    int32_t ind = 0;
+    bool riferimento = false;
+};
+using TVetNodoConcio = std::vector<TNodoConcio>;
+using TMatNodoConcio = std::vector<TVetNodoConcio>;
+
+// Solver node numOriginale is to be replaced by numSostituto.
+struct TInfoSostituzioneNodo {
+    int32_t numOriginale = 0;
+    int32_t numSostituto = 0;
+};
+using TVetInfoSostNodi = std::vector<TInfoSostituzioneNodo>;
+
+// Node and member arrays grow by this many zeroed records when full.
+constexpr int32_t BloccoCrescita = 10000;
+// Highest storey index of the model.
+constexpr int32_t PianoMassimo = 51;
+
+void AssicuraSpazioNodi(corlin::TSefVetNodi& nodi, int32_t& conteggio);
+void AssicuraSpazioAste(corlin::TSefVetAste& aste, std::vector<corlin::TPlot3DDatiAsta>& plot, vantor::TVetSingle& A,
+                        vantor::TVetSingle& B, int32_t& conteggio);
+// Appends a node with its per-condition arrays sized and zeroed; returns its
+// index. The storey must lie in 0..51.
+int32_t AggiungiNodoSef(const vantor::TPoint3DS& punto, int32_t piano, corlin::TSefInput& sef, int32_t master,
+                        int32_t pianoReale, const corlin::TBloccoCoeffPiano& blocco);
+void ImpostaVincoliNodo(int32_t maschera, corlin::TSefNodo& nodo);
+// Translational springs / 100, rotational x 100 (model units to daN/cm, daN*cm).
+void ImpostaMolleNodo(const std::array<float, 6>& molle, corlin::TSefNodo& nodo);
+using TTabellaCedimenti = std::array<std::array<float, 6>, 20>; // condition 1..20 -> row 0..19
+void AssegnaCedimentoNodo(int condizione, int primaCondizione, const TTabellaCedimenti& tabella, corlin::TSefNodo& nodo);
+// Entry by entry the larger of two coefficient blocks.
+void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin::TBloccoCoeffPiano& B,
+                                corlin::TBloccoCoeffPiano& risultato);
+// Index of the soil record equal at two decimals to the one formed from the
+// values, appended when new; 0 when both values are 0.
+int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+                              double valore2);
+void RiduciIndice(int32_t& indice, const std::vector<int32_t>& scostamenti);
+
+// Adds |x| / g to the sum when x is downward (negative).
+void SommaCompressione(double& somma, double x, double g);
+// The mass rule with the storey's combination factor psi:
+// (max(psi, 0.6) - psi) * E + psi * D + C.
+float MassaDaCarichi(double psi, double E, double D, double C);
+
+int32_t GruppoDelNodo(int32_t nodo, const TMatNodoConcio& gruppi);
+void AggiungiAlGruppo(int32_t nodo, bool riferimento, TVetNodoConcio& gruppo);
+void UnisciNodo(int32_t a, int32_t b, TMatNodoConcio& gruppi);
+void FondiGruppi(int32_t a, int32_t b, TMatNodoConcio& gruppi);
+void RimuoviDalGruppo(int32_t nodo, TMatNodoConcio& gruppi);
+void AggiungiSostituzioneNodo(int32_t sostituito, int32_t sostituto, TVetInfoSostNodi& lista);
+
+bool ProiettaPunto(const vantor::TPoint3DS& A, const vantor::TPoint3DS& B, vantor::TPoint3DS& P, int tipo);
+
+// ===========================================================================
+// Material properties of member sections.
+
+float AreaCerchio(float d);
+float ModuloTaglio(float nu, float E);
+
+// The quantities of a prefabricated lattice-beam type that give its
+// homogenised modulus (lengths in mm).
+struct TDatiTraliccio {
+    int tipo = 1;         // lattice kind 1..4
+    float fiInf = 0;      // bottom bars' diameter
+    int numInf = 0;       // bottom bars' count
+    float fiSup = 0;      // top bars' diameter
+    int numSup = 0;       // top bars' count
+    float fiDiag = 0;     // diagonal diameter
+    int numDiag = 0;      // diagonal leg count
+    float passo = 0;      // diagonal pitch
+    float spessPiatto = 0;// steel plate thickness
+    float copriferro = 0; // bottom cover
+    float scostamento = 0;// side offset
+    float nOmog = 0;      // modular ratio, 0 = computed from the moduli
+};
+// H, B in cm; Ec, Es the concrete and steel moduli.
+float ModuloEquivalenteTraliccio(const TDatiTraliccio& t, float H, float B, float Ec, float Es);
+
+// ===========================================================================
+// Member end and node helpers.
+
+// Internal restraint of one degree of freedom (0..5) of a member end.
+void VincoloInternoAsta(int gdl, uint8_t liberi, bool comeCoefficiente, double& coefficiente, double& rigidezza,
+                        double v);
+// Slenderness rule: beam kind 2 when length / largest section dimension is
+// below the limit (two decimals), else 1.
+int TipoAstaDaSnellezzaLimite(double lunghezza, double dimensioneMassima, double limite);
+// Sections of members of kind 4 take the mean axial stiffness and area of the
+// members of kind 3.
+void UniformaRigidezzeAssiali(corlin::TSefInput& sef);
+double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta);
+
+// ===========================================================================
+// Behaviour-factor tests of one direction.
+
+struct TImpostazioniTipoStruttura {
+    bool pareteDissipativa = false; // D
+    uint8_t tipologia = 0;          // T
+    uint8_t secondo = 0;            // U
+    bool flag = false;              // F
+    uint8_t conteggio = 0;          // N
+    uint8_t k = 0;                  // K
+};
+bool VerificaFattoreStrutturaNTC(const TImpostazioniTipoStruttura& t, double q);
+bool VerificaFattoreStrutturaEC(const TImpostazioniTipoStruttura& t, double q);
+
+// ===========================================================================
+// Gravity loads, nodal masses, vertical seismic action, truss and infill loads.
+
+// The twelve gravity values of a member (loads already summed as masses by
+// SommaCompressione): 1, 1, psi, 0.6, G - w/g at both ends, G2 at both ends,
+// Q - |extra|/g at both ends, |extra|/g at both ends.
+std::array<double, 12> DatiGravitaAsta(double psi, double g, double Gi, double Gf, double G2i, double G2f, double Qi,
+                                       double Qf, double extraIni, double extraFin, double pesoProprioLin);
+
+// Vertical seismic loads on a beam from its own first period. Sa gives the
+// ordinate of the vertical design spectrum at a period.
+struct TAzioneSismicaVerticale {
+    double periodo = 0;
+    double caricoIni = 0;
+    double caricoFin = 0;
+};
+TAzioneSismicaVerticale AzioneSismicaVerticale(bool mensola, const std::function<double(double)>& Sa, double E,
+                                               double I, double L, double fattore, double caricoProprio, double Gi,
+                                               double Gf, double g);
+// Writes them into the member's global Z loads of the condition.
+void AzioneSismicaVerticaleAsta(bool mensola, const std::function<double(double)>& Sa, corlin::TSefAsta& asta,
+                                double I, double E, double L, double fattore, double caricoProprio, int condizione,
+                                double g);
+
+// Lumps values given at the points of a polyline onto the points.
+void RipartisciCaricoSuNodi(const std::vector<vantor::TPoint3DD>& punti, const std::vector<double>& valori,
+                            std::vector<double>& nodali);
+
+// Loads from infill panels: per element, user action 1..20 and side kind 0..3.
+struct TCaricoDaTampSingolo {
+    float ForXgloIni = 0, ForXgloFin = 0, ForYgloIni = 0, ForYgloFin = 0, ForZgloIni = 0, ForZgloFin = 0;
+};
+using TBloccoCaricoDaTamp = std::array<std::array<TCaricoDaTampSingolo, 4>, 20>;
+using TVetCaricoDaTamp = std::vector<TBloccoCaricoDaTamp>;
+using TMatCaricoDaTamp = std::vector<TVetCaricoDaTamp>;
+void SommaCaricoDaTamp(int azione, int latoTipo, TBloccoCaricoDaTamp& blocco, const std::array<float, 2>& x,
+                       const std::array<float, 2>& y, const std::array<float, 2>& z);
+// A side load that changes sign along the side.
+void ConvertiCaricoLatoCambioSegno(double& qIni, double& qFin, double a, double b, double L, double q1, double q2);
+
+// ===========================================================================
+// Merging coincident nodes, rigid blocks, clean-up, unconnected nodes.
+
+int32_t MinimoNonNullo(int32_t a, int32_t b);
+int32_t MinimoValido(int32_t a, int32_t b);
+// R := A merged with B.
+void FondiNodiSef(const corlin::TSefInput& sef, const corlin::TSefNodo& A, const corlin::TSefNodo& B,
+                  corlin::TSefNodo& R);
+void FondiListaNodi(const corlin::TSefInput& sef, const std::vector<corlin::TSefNodo>& nodi, int n,
+                    corlin::TSefNodo& R);
+bool NodoConVincoliOMolle(const corlin::TSefNodo& n);
+bool NodoMasterConVincoliOMolle(const corlin::TSefNodoMaster& m);
+
+// Nodes referenced by a member end (shells come with the plate elements).
+void MarcaNodiUsatiSef(const corlin::TSefInput& sef, std::vector<bool>& usati);
+
+// Merges nodes within 1 cm, the nodes of zero-height columns (pairs of
+// solver nodes one storey apart on one grid line) and the recorded
+// substitutions; renumbers the member ends. mappa receives, per node, the
+// node it became. 'tenere' tells, for a node no element uses, whether it must
+// stay (a restrained model node); such a node keeps its master.
+void FondiNodiCoincidentiSef(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
+                             const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla,
+                             std::vector<int32_t>& mappa, const std::function<bool(int32_t)>& tenere);
+
+// Duplicate members joining the same two nodes become one; incompatible pairs
+// add TE_AsteCoincidenti (with the members' model numbers) and both stay.
+// nuovoIndice receives, per old member, its new index (0 removed).
+void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
+                             vantor::TVetSingle& A, vantor::TVetSingle& B, const std::vector<double>& pesoProprioLin,
+                             double g, TVetPreparaDatiCalcoloErrori& errori, std::vector<int32_t>& nuovoIndice);
+
+// Removes nodes no member uses (unless 'tenere' keeps them), masters no node
+// uses, and unused real storeys. nuovoNodo / nuovoMaster receive the new index
+// of each old one (0 removed). Returns true when a kept isolated node or
+// master carries restraints or springs.
+bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
+                            const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
+                            std::vector<int32_t>& nuovoMaster);
+void CompattaPianiReali(corlin::TSefInput& sef);
+
+void CreaMasterConciRigidi(const TMatNodoConcio& blocchi, std::vector<int32_t>& masterDelBlocco,
+                           corlin::TSefInput& sef);
+void BaricentriMasterConciRigidi(corlin::TSefInput& sef);
+
+void VincolaNodiNonConnessi(corlin::TSefInput& sef);
+
+// ===========================================================================
+// Cracked-stiffness parameter sets.
+
+struct TInsiemeUtenteRigFes {
+    std::array<float, 4> s{}; // stored order s1, s2, s3, s4
+};
+struct TTipoTraliccioRigFes {
+    bool usaPropri = false;
+    TInsiemeUtenteRigFes insieme1, insieme2;
+    float fattore1 = 1, fattore2 = 1;
+};
+struct TDatiRigFes {
+    bool daCaricoAssiale = false;
+    std::array<TInsiemeUtenteRigFes, 8> utente{}; // sets 2..9 without axial-load stiffness
+    float fattoreTipo3a = 1, fattoreTipo3b = 1;   // the two factors for condition kind 3
+    std::vector<TTipoTraliccioRigFes> tralicci;   // T lattice-beam types
+};
+// The 4T + 17 sets (entry 0 empty).
+corlin::TSefVetTipParamRigFes TabellaParamRigFes(const TDatiRigFes& d, const corlin::TSefTipParamRigFes& difetto);
+// The set of a column from its axial force N (negative compression), area and strength.
+corlin::TSefTipParamRigFes ParametriRigFesDaCaricoAssiale(double N, double area, double resistenza);
+
+enum TModelloRigFes : int {
+    MRF_Default = 0,
+    MRF_Travi,
+    MRF_Pilastri,
+    MRF_Pareti,
+    MRF_Solai,
+    MRF_Fondazioni,
+    MRF_Origine1,
+    MRF_NumFissi
+};
+// Matrix template [condition][envelope kind] for a use (0..6) or, from 7 on,
+// for lattice type (modello - 6). Unknown condition kinds raise
+// "Azione di carico non prevista".
+corlin::TSefMatriceI ModelloMatriceRigFes(const corlin::TSefInput& sef, int modello);
+// In a pushover model the damage-state kinds copy the SLV column.
+void UniformaMatriceRigFesPushover(const corlin::TSefInput& sef, corlin::TSefMatriceI& m);
+
+// ===========================================================================
+// Equivalent static seismic forces.
+
+double FattoreLambda(int numPianiReali, double T1, double TC);
+// Per real floor k: max(z[k], 0) * Fh * W[k] / S with Fh = Sd W lambda / g over
+// the floors 1..n-1 (floor 0 left out of the sums).
+std::vector<double> ForzeStaticheEquivalenti(const std::vector<double>& W, const std::vector<double>& z, double Sd,
+                                             double lambda, double g);
+// The first-period rule of a static analysis: true when T1 must be reported.
+bool PrimoPeriodoFuoriLimite(int normativa, double T1, double TC, double TD);
+
+
+// ===========================================================================
+// The preparation driver and the steps that read the building model.
+
+// Per-floor outputs of the centre computation (indexed by real floor).
+struct TDatiPianiCalcolo {
+    corlin::TVetSefPunto2D CenRig;
+    corlin::TVetSefPunto3D CenMasse;
+    std::vector<double> RigXPiano, RigYPiano, RigRotZPiano;
+    std::vector<double> MtotG1, MtotG2, MtotpsiQ, MassePiano, MrotZ;
+    std::vector<double> kk;
+    std::vector<double> Quote; // mean floor elevations (m)
+};
+
+// Progress of the calling window: (percent, text, var stop, ignored, count steps).
+using TCallbackProgresso = std::function<void(int, const std::string&, bool&, int, bool)>;
+
+// Preliminary run of the cracked-stiffness step: solves a copy of the input
+// and gives, per member (entry 0 unused) and per load condition, the axial
+// force at each diagram station. Returns false with the solver's text when
+// the run fails.
+using TCalcoloSforziAssiali =
+    std::function<bool(const corlin::TSefInput&, std::vector<std::vector<std::vector<double>>>&, std::string&)>;
+
+// The preliminary run of the solver (result file in the temporary folder,
+// removed afterwards): per member, per condition of kind 1, 2 or 14, the
+// axial force at each station.
+bool CalcolaSforziAssialiPreliminari(const corlin::TSefInput& input,
+                                     std::vector<std::vector<std::vector<double>>>& sforzi, std::string& testoErrore);
+
+// Turns the building model into the solver input. Problems go into `errori`
+// (emptied first); the solver input is complete only when the list holds no
+// error. `sforziAssiali` replaces the preliminary solver run of the column
+// stiffness from axial load (tests).
+void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
+                        corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
+                        corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
+                        const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali = {});
+
+// The sentences with the model's own numbering.
+class TModelloTestiErroriMovra : public TModelloTestiErrori {
+public:
+    explicit TModelloTestiErroriMovra(const nubrel::TInputMovra& m) : m_(m) {}
+    TInfoAstaTesto AstaGlob(int globale) const override;
+    TInfoAstaTesto Asta1(int piano, int numero) const override;
+    void FiliMuro(int numero, int piano, int& f1, int& f2) const override;
+    void MuroGlob(int globale, int& f1, int& f2, int& piano) const override;
+    void MagliaGlob(int globale, int& numero, int& piano) const override;
+    void FiliTrave(int numero, int piano, int& f1, int& f2) const override;
+    void InteriCarico(int numero, int piano, int& i1, int& i2) const override;
+    std::vector<int> FiliTelaio(int telaio) const override;
+    std::vector<int> FiliGruppo(int gruppo) const override;
+    std::string NomeMaterialeLegno(int numero) const override;
+    std::string NomeTipologiaPiastra(int numero) const override;
+    bool ArchivioBloccoCassero() const override;
+
+private:
+    const nubrel::TInputMovra& m_;
+};
+std::string TestoErrorePreparaDatiCalcolo(const nubrel::TInputMovra& modello, const TPreparaDatiCalcoloErrore& errore);
+
+// Run selectors.
+uint8_t TipoAnalisiCalcolo(bool Dinamica, bool Flag1, bool Flag2, const nubrel::TInputMovra& modello);
+uint8_t ZonaSismicaCalcolo(bool Flag1, bool Flag2, const nubrel::TInputMovra& modello);
+uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello);
+uint8_t CodiceElementoFondazione(const nubrel::TInputMovra& modello, bool Fondazione);
+
+// E, G (daN/cm²), specific weight (daN/cm³) and material kind of a section type.
+void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& modello, uint8_t SpessoreTubo,
+                                      double& E, double& G, double& PesoSpecifico, uint8_t& TipoMateriale);
+double CoefficienteDilatazioneTermica(int Tipologia, const nubrel::TInputMovra& modello);
+
+// Gravity data of the solver members and masses of the solver nodes from the
+// loads already placed in the solver input.
+void CarichiGravitaAste(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, corlin::TSefInput& sef,
+                        const vantor::TVetSingle& extraIni, const vantor::TVetSingle& extraFin,
+                        const std::vector<double>& pesoProprioAsta);
+void MasseNodi(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, int primaAzioneUtente,
+               corlin::TSefInput& sef, const std::vector<double>& extraNodi);
+
+// The cracked-stiffness part of the solver input. Returns false (with the
+// solver's text in `testoErrore`) when the preliminary run failed.
+bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corlin::TSefInput& sef,
+                                        const TCalcoloSforziAssiali& sforziAssiali, std::string& testoErrore);
+
+
+// Horizontal response spectra of the site (NTC 2018, 3.2.3): the parameters
+// of one limit state and the ordinate (cm/s^2) at a period.
+struct TParametriSpettro {
+    double agSuG = 0, F0 = 0, S = 1, TB = 0, TC = 0, TD = 0, eta = 1;
+};
+TParametriSpettro ParametriSpettro(double agSuG, double F0, double TcStar, int categoriaSuolo, double St, double eta);
+double OrdinataSpettroElastico(const TParametriSpettro& p, double T, double g);
+// Vertical component (NTC 2018, 3.2.3.2.2): Fv = 1.35 F0 sqrt(ag/g), S = St,
+// TB 0.05 s, TC 0.15 s, TD 1.0 s.
+double OrdinataSpettroVerticale(double agSuG, double F0, double St, double eta, double T, double g);
+// Fills the four spectra of the solver input (SLV design with 1/q, SLD, SLC
+// and SLO elastic) and its spectrum data.
+void SpettriDiProgetto(const nubrel::TInputMovra& modello, corlin::TSefInput& sef);
+
+} // namespace femprep

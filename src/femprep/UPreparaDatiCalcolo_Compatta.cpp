@@ -1,0 +1,646 @@
+// Merging coincident solver nodes, duplicate members, removal of unused
+// nodes, masters and real storeys, rigid-block masters and the restraint of
+// unconnected nodes.
+#include <algorithm>
+#include <cmath>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace femprep {
+
+using vantor::At;
+using vantor::Matematica::confrS;
+
+int32_t MinimoNonNullo(int32_t a, int32_t b)
+{
+    if (a != 0 && b != 0)
+        return std::min(a, b);
+    return a != 0 ? a : b;
+}
+
+int32_t MinimoValido(int32_t a, int32_t b)
+{
+    if (a == -1)
+        return b;
+    if (b == -1)
+        return a;
+    return std::min(a, b);
+}
+
+namespace {
+
+template <class V>
+void SommaVettori(V& r, const V& b)
+{
+    for (std::size_t i = 0; i < r.size() && i < b.size(); ++i) {
+        r[i].X += b[i].X;
+        r[i].Y += b[i].Y;
+        r[i].Z += b[i].Z;
+    }
+}
+
+bool MasterValido(const corlin::TSefInput& sef, int32_t m)
+{
+    return m > 0 && m <= sef.NumMaster && m < static_cast<int32_t>(sef.Master.size());
+}
+
+} // namespace
+
+void FondiNodiSef(const corlin::TSefInput& sef, const corlin::TSefNodo& A, const corlin::TSefNodo& B,
+                  corlin::TSefNodo& R)
+{
+    corlin::TSefNodo r = A;
+    r.Piano = std::min(A.Piano, B.Piano);
+    r.PianoReale = MinimoValido(A.PianoReale, B.PianoReale);
+    if (MasterValido(sef, A.Master))
+        r.Master = A.Master;
+    else if (MasterValido(sef, B.Master))
+        r.Master = B.Master;
+    else
+        r.Master = MinimoNonNullo(A.Master, B.Master);
+    r.Riservato28 = MinimoNonNullo(A.Riservato28, B.Riservato28);
+    r.Plinto = std::max(A.Plinto, B.Plinto);
+    r.Fondazione = A.Fondazione || B.Fondazione;
+    for (std::size_t k = 0; k < 6; ++k) {
+        r.Vincoli[k] = std::max(A.Vincoli[k], B.Vincoli[k]);
+        r.Molle[k] = A.Molle[k] + B.Molle[k];
+    }
+    for (std::size_t k = 0; k < 4; ++k)
+        r.Masse[k] = A.Masse[k] + B.Masse[k];
+    SommaVettori(r.Forze, B.Forze);
+    SommaVettori(r.Momenti, B.Momenti);
+    for (std::size_t i = 0; i < r.Spostamenti.size() && i < B.Spostamenti.size(); ++i)
+        for (std::size_t k = 0; k < 6; ++k)
+            r.Spostamenti[i][k] += B.Spostamenti[i][k];
+    MassimoBlocchiCoefficienti(A.BloccoCoeff, B.BloccoCoeff, r.BloccoCoeff);
+    R = std::move(r);
+}
+
+void FondiListaNodi(const corlin::TSefInput& sef, const std::vector<corlin::TSefNodo>& nodi, int n,
+                    corlin::TSefNodo& R)
+{
+    R = corlin::TSefNodo{};
+    if (nodi.empty())
+        return;
+    if (n == 0) {
+        R = nodi[0];
+        return;
+    }
+    corlin::TSefNodo r;
+    FondiNodiSef(sef, At(nodi, 0), At(nodi, 1), r);
+    for (int i = 2; i <= n; ++i) {
+        corlin::TSefNodo t;
+        FondiNodiSef(sef, r, At(nodi, i), t);
+        r = std::move(t);
+    }
+    R = std::move(r);
+}
+
+bool NodoConVincoliOMolle(const corlin::TSefNodo& n)
+{
+    for (std::size_t k = 0; k < 6; ++k)
+        if (n.Vincoli[k] != 0 || n.Molle[k] != 0)
+            return true;
+    return false;
+}
+
+bool NodoMasterConVincoliOMolle(const corlin::TSefNodoMaster& m)
+{
+    for (std::size_t k = 0; k < 6; ++k)
+        if (m.Vincoli[k] != 0 || m.Molle[k] != 0)
+            return true;
+    return false;
+}
+
+void MarcaNodiUsatiSef(const corlin::TSefInput& sef, std::vector<bool>& usati)
+{
+    usati.assign(static_cast<std::size_t>(sef.NumNodi) + 1, false);
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        const corlin::TSefAsta& a = At(sef.Aste, i);
+        At(usati, a.NodoI) = true;
+        At(usati, a.NodoJ) = true;
+    }
+}
+
+namespace {
+
+// Representative of a node: follow the map until a node maps to itself.
+int32_t Rappresentante(const std::vector<int32_t>& mappa, int32_t n)
+{
+    int32_t passi = 0;
+    while (n > 0 && At(mappa, n) != 0 && At(mappa, n) != n) {
+        n = At(mappa, n);
+        if (++passi > static_cast<int32_t>(mappa.size()))
+            throw vantor::ESituazioneNonPrevista("sostituzioni di nodi circolari");
+    }
+    return n;
+}
+
+// Moves the loads, restraints and masses of node `da` into node `in`, so that
+// nothing the user put on a node that disappears is lost.
+void AccorpaNodo(corlin::TSefInput& sef, int32_t in, int32_t da)
+{
+    if (in == da)
+        return;
+    corlin::TSefNodo r;
+    FondiNodiSef(sef, At(sef.Nodi, in), At(sef.Nodi, da), r);
+    At(sef.Nodi, in) = std::move(r);
+    corlin::TSefNodo& d = At(sef.Nodi, da);
+    d.Molle = {};
+    d.Vincoli = {};
+    d.Masse = {};
+    for (auto& f : d.Forze)
+        f = {};
+    for (auto& m : d.Momenti)
+        m = {};
+    for (auto& s : d.Spostamenti)
+        s = {};
+}
+
+} // namespace
+
+void FondiNodiCoincidentiSef(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
+                             const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla,
+                             std::vector<int32_t>& mappa, const std::function<bool(int32_t)>& tenere)
+{
+    const int32_t N = sef.NumNodi;
+    std::vector<bool> usati;
+    MarcaNodiUsatiSef(sef, usati);
+    for (int32_t i = 1; i <= N; ++i) {
+        if (!usati[static_cast<std::size_t>(i)] && tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i)))
+            usati[static_cast<std::size_t>(i)] = true;
+        if (!usati[static_cast<std::size_t>(i)])
+            At(sef.Nodi, i).Master = 0;
+    }
+    mappa.assign(static_cast<std::size_t>(N) + 1, 0);
+
+    // Zero-height columns: the upper node becomes the lower one.
+    for (const auto& [a, b] : coppieAltezzaNulla) {
+        if (a <= 0 || b <= 0 || a == b || a > N || b > N)
+            continue; // a grid line without a node at one of the storeys
+        if (confrS(At(sef.Nodi, a).Z, At(sef.Nodi, b).Z, 1) != 0)
+            continue;
+        const int32_t t = At(mappa, a) != 0 ? At(mappa, a) : a;
+        if (At(mappa, b) == 0) {
+            At(mappa, b) = t;
+            AccorpaNodo(sef, t, b);
+        }
+    }
+
+    // Coincident nodes: within 1 cm (one decimal).
+    for (int32_t i = 1; i <= N; ++i) {
+        if (mappa[static_cast<std::size_t>(i)] != 0)
+            continue;
+        mappa[static_cast<std::size_t>(i)] = i;
+        for (int32_t j = i + 1; j <= N; ++j) {
+            if (mappa[static_cast<std::size_t>(j)] != 0)
+                continue;
+            const corlin::TSefNodo& p = sef.Nodi[static_cast<std::size_t>(i)];
+            const corlin::TSefNodo& q = sef.Nodi[static_cast<std::size_t>(j)];
+            const double d = std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
+            if (confrS(d, 1.0, 1) > 0)
+                continue;
+            mappa[static_cast<std::size_t>(j)] = i;
+            corlin::TSefNodo r;
+            FondiNodiSef(sef, p, q, r);
+            sef.Nodi[static_cast<std::size_t>(i)] = std::move(r);
+            sef.Nodi[static_cast<std::size_t>(j)].Molle = {};
+        }
+    }
+
+    // Recorded substitutions, in order.
+    for (const auto& s : sostituzioni) {
+        const int32_t sost = Rappresentante(mappa, s.numSostituto);
+        const int32_t orig = s.numOriginale;
+        const int32_t prima = Rappresentante(mappa, orig);
+        if (prima == orig && sost != orig)
+            AccorpaNodo(sef, sost, orig);
+        At(mappa, orig) = sost;
+    }
+    // Flatten the chains so that every entry names its representative.
+    for (int32_t i = 1; i <= N; ++i)
+        mappa[static_cast<std::size_t>(i)] = Rappresentante(mappa, i);
+
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        corlin::TSefAsta& a = At(sef.Aste, i);
+        a.NodoI = At(mappa, a.NodoI);
+        a.NodoJ = At(mappa, a.NodoJ);
+    }
+}
+
+namespace {
+
+double Angolo360(double a)
+{
+    return vantor::Matematica::RiportaAngoloIn360(a);
+}
+
+// 1 same ends, 2 opposite ends, 0 unrelated.
+int VersoAste(const corlin::TSefAsta& i, const corlin::TSefAsta& j)
+{
+    if (i.NodoI == j.NodoI && i.NodoJ == j.NodoJ)
+        return 1;
+    if (i.NodoI == j.NodoJ && i.NodoJ == j.NodoI)
+        return 2;
+    return 0;
+}
+
+void InvertiAsta(corlin::TSefAsta& a)
+{
+    a.Angolo = -a.Angolo;
+    a.Angolo2 = -a.Angolo2;
+    for (int k = 0; k < 6; ++k)
+        std::swap(a.VincInt.Ini(k), a.VincInt.Fin(k));
+    for (std::size_t k = 4; k < 12; k += 2)
+        std::swap(a.DatiGravita[k], a.DatiGravita[k + 1]);
+    std::swap(a.ZonaRigidaIni, a.ZonaRigidaFin);
+    for (auto* tab : {&a.CarichiGlobali, &a.CarichiLocali})
+        for (auto& c : *tab) {
+            std::swap(c.Xi, c.Xf);
+            std::swap(c.Yi, c.Yf);
+            std::swap(c.Zi, c.Zf);
+            std::swap(c.Ti, c.Tf);
+        }
+    std::swap(a.CarichiEstremi[0], a.CarichiEstremi[2]);
+    std::swap(a.CarichiEstremi[1], a.CarichiEstremi[3]);
+}
+
+bool AsteCompatibili(const corlin::TSefInput& sef, const corlin::TSefAsta& i, const corlin::TSefAsta& j)
+{
+    if (i.Tipo != j.Tipo || i.Terreno != j.Terreno || i.Sezione != j.Sezione || i.Origine != j.Origine ||
+        i.Pilastro != j.Pilastro || i.Truss != j.Truss || i.VincIntFattori != j.VincIntFattori)
+        return false;
+    if (confrS(i.J1, j.J1, 2) != 0 || confrS(i.J2, j.J2, 2) != 0)
+        return false;
+    const std::size_t nu = std::max(i.ValoriUtente.size(), j.ValoriUtente.size());
+    for (std::size_t k = 1; k < nu; ++k) {
+        const double a = k < i.ValoriUtente.size() ? i.ValoriUtente[k] : 0.0;
+        const double b = k < j.ValoriUtente.size() ? j.ValoriUtente[k] : 0.0;
+        if (a != b)
+            return false;
+    }
+    for (std::size_t k = 0; k < 12; ++k) {
+        if (i.VincIntFattori) {
+            if (confrS(i.VincInt.V[k], j.VincInt.V[k], 2) != 0)
+                return false;
+        } else if (std::fabs(i.VincInt.V[k] - j.VincInt.V[k]) > 10.0) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < 2; ++k)
+        if (i.ValoriSezione[k] != j.ValoriSezione[k])
+            return false;
+    // Section angle: the one of non-vertical members when the ends differ in plan.
+    const corlin::TSefNodo& a = At(sef.Nodi, i.NodoI);
+    const corlin::TSefNodo& b = At(sef.Nodi, i.NodoJ);
+    const bool inPianta = confrS(std::hypot(b.X - a.X, b.Y - a.Y), 0.0, 2) != 0;
+    const double ai = inPianta ? i.Angolo : i.Angolo2, aj = inPianta ? j.Angolo : j.Angolo2;
+    if (confrS(Angolo360(ai), Angolo360(aj), 2) != 0)
+        return false;
+    return true;
+}
+
+// Removes entries flagged in `via` (1-based arrays, entry 0 kept) and returns
+// the new index of each old one (0 removed).
+template <class V>
+std::vector<int32_t> Compatta(V& v, int32_t& conteggio, const std::vector<bool>& via)
+{
+    std::vector<int32_t> nuovo(static_cast<std::size_t>(conteggio) + 1, 0);
+    int32_t k = 0;
+    for (int32_t i = 1; i <= conteggio; ++i) {
+        if (via[static_cast<std::size_t>(i)])
+            continue;
+        ++k;
+        nuovo[static_cast<std::size_t>(i)] = k;
+        if (k != i)
+            v[static_cast<std::size_t>(k)] = std::move(v[static_cast<std::size_t>(i)]);
+    }
+    conteggio = k;
+    v.resize(static_cast<std::size_t>(k) + 1);
+    return nuovo;
+}
+
+} // namespace
+
+void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
+                             vantor::TVetSingle& A, vantor::TVetSingle& B, const std::vector<double>& pesoProprioLin,
+                             double g, TVetPreparaDatiCalcoloErrori& errori, std::vector<int32_t>& nuovoIndice)
+{
+    const int32_t N = sef.NumAste;
+    std::vector<bool> via(static_cast<std::size_t>(N) + 1, false);
+    for (int32_t i = 1; i <= N; ++i)
+        if (At(sef.Aste, i).NodoI == At(sef.Aste, i).NodoJ)
+            via[static_cast<std::size_t>(i)] = true;
+    // A stiffness at or above the rigid value counts as rigid.
+    const double rigido = std::min(1e30, corlin::VincInternoMax);
+    for (int32_t i = 1; i <= N; ++i) {
+        if (via[static_cast<std::size_t>(i)])
+            continue;
+        for (int32_t j = i + 1; j <= N; ++j) {
+            if (via[static_cast<std::size_t>(j)])
+                continue;
+            corlin::TSefAsta& ai = sef.Aste[static_cast<std::size_t>(i)];
+            const int verso = VersoAste(ai, sef.Aste[static_cast<std::size_t>(j)]);
+            if (verso == 0)
+                continue;
+            corlin::TSefAsta aj = sef.Aste[static_cast<std::size_t>(j)];
+            if (verso == 2)
+                InvertiAsta(aj);
+            if (!AsteCompatibili(sef, ai, aj)) {
+                AggiungiErrore(TE_AsteCoincidenti, errori, nullptr, static_cast<float>(ai.AstaModello),
+                               static_cast<float>(aj.AstaModello));
+                continue;
+            }
+            // j's own weight no longer comes from its section: it becomes a load.
+            const double w = j < static_cast<int32_t>(pesoProprioLin.size()) ? pesoProprioLin[static_cast<std::size_t>(j)] : 0.0;
+            aj.DatiGravita[4] -= w / g;
+            aj.DatiGravita[5] -= w / g;
+            if (aj.CarichiGlobali.size() > 1) {
+                aj.CarichiGlobali[1].Zi -= w;
+                aj.CarichiGlobali[1].Zf -= w;
+            }
+            const std::size_t nc = std::max(ai.CarichiGlobali.size(), aj.CarichiGlobali.size());
+            if (ai.CarichiGlobali.size() < nc)
+                ai.CarichiGlobali.resize(nc);
+            for (std::size_t c = 0; c < aj.CarichiGlobali.size(); ++c) {
+                auto& r = ai.CarichiGlobali[c];
+                const auto& s = aj.CarichiGlobali[c];
+                r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
+                r.Ti += s.Ti; r.Tf += s.Tf;
+            }
+            if (ai.CarichiLocali.size() < aj.CarichiLocali.size())
+                ai.CarichiLocali.resize(aj.CarichiLocali.size());
+            const double segno = verso == 2 ? -1.0 : 1.0;
+            for (std::size_t c = 0; c < aj.CarichiLocali.size(); ++c) {
+                auto& r = ai.CarichiLocali[c];
+                const auto& s = aj.CarichiLocali[c];
+                r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
+                r.Ti += segno * s.Ti;
+                r.Tf += segno * s.Tf;
+            }
+            for (std::size_t k = 0; k < 4; ++k) {
+                auto& r = ai.CarichiEstremi[k];
+                const auto& s = aj.CarichiEstremi[k];
+                if (r.empty())
+                    r.resize(s.size());
+                const double sg = (k == 1 || k == 3) ? segno : 1.0;
+                for (std::size_t c = 0; c < r.size() && c < s.size(); ++c) {
+                    r[c].X += sg * s[c].X;
+                    r[c].Y += sg * s[c].Y;
+                    r[c].Z += sg * s[c].Z;
+                }
+            }
+            for (std::size_t k = 0; k < 4; ++k)
+                ai.DatiGravita[k] = std::max(ai.DatiGravita[k], aj.DatiGravita[k]);
+            for (std::size_t k = 4; k < 12; ++k)
+                ai.DatiGravita[k] += aj.DatiGravita[k];
+            ai.MassaLin += aj.MassaLin;
+            if (!ai.VincIntFattori)
+                for (std::size_t k = 0; k < 12; ++k)
+                    ai.VincInt.V[k] = (ai.VincInt.V[k] >= rigido && aj.VincInt.V[k] >= rigido) ? corlin::VincInternoMax
+                                                                                              : 1e-10;
+            MassimoBlocchiCoefficienti(ai.BloccoCoeff, aj.BloccoCoeff, ai.BloccoCoeff);
+            via[static_cast<std::size_t>(j)] = true;
+        }
+    }
+    if (plot.size() < sef.Aste.size())
+        plot.resize(sef.Aste.size());
+    if (A.size() < sef.Aste.size())
+        A.resize(sef.Aste.size(), 0.0f);
+    if (B.size() < sef.Aste.size())
+        B.resize(sef.Aste.size(), 0.0f);
+    int32_t n1 = N, n2 = N, n3 = N;
+    Compatta(plot, n1, via);
+    Compatta(A, n2, via);
+    Compatta(B, n3, via);
+    nuovoIndice = Compatta(sef.Aste, sef.NumAste, via);
+    // The other solver members of the same model member keep pointing at the
+    // right entries: a removed member hands its reference on.
+    for (auto& n : sef.Nodi) {
+        if (n.PilastroSotto > 0)
+            n.PilastroSotto = n.PilastroSotto <= N ? nuovoIndice[static_cast<std::size_t>(n.PilastroSotto)] : 0;
+    }
+}
+
+bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
+                            const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
+                            std::vector<int32_t>& nuovoMaster)
+{
+    bool isolatiVincolati = false;
+    std::vector<bool> usati;
+    MarcaNodiUsatiSef(sef, usati);
+    std::vector<bool> via(usati.size(), false);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        if (usati[static_cast<std::size_t>(i)])
+            continue;
+        if (tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i))) {
+            isolatiVincolati = true;
+            continue;
+        }
+        via[static_cast<std::size_t>(i)] = true;
+    }
+    nuovoNodo = Compatta(sef.Nodi, sef.NumNodi, via);
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        corlin::TSefAsta& a = At(sef.Aste, i);
+        a.NodoI = At(nuovoNodo, a.NodoI);
+        a.NodoJ = At(nuovoNodo, a.NodoJ);
+    }
+
+    // Masters: referenced by a node, or the parent of a referenced master.
+    std::vector<bool> mUsati(static_cast<std::size_t>(sef.NumMaster) + 1, false);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const int32_t m = At(sef.Nodi, i).Master;
+        if (m > 0 && m <= sef.NumMaster)
+            mUsati[static_cast<std::size_t>(m)] = true;
+    }
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        for (int32_t m = 1; m <= sef.NumMaster; ++m) {
+            const int32_t p = At(sef.Master, m).Dipende;
+            if (mUsati[static_cast<std::size_t>(m)] && p > 0 && p <= sef.NumMaster && !mUsati[static_cast<std::size_t>(p)]) {
+                mUsati[static_cast<std::size_t>(p)] = true;
+                cambiato = true;
+            }
+        }
+    }
+    std::vector<bool> mVia(mUsati.size(), false);
+    for (int32_t m = 1; m <= sef.NumMaster; ++m) {
+        if (mUsati[static_cast<std::size_t>(m)])
+            continue;
+        if (tenereMaster && tenereMaster(m) && NodoMasterConVincoliOMolle(At(sef.Master, m))) {
+            isolatiVincolati = true;
+            continue;
+        }
+        mVia[static_cast<std::size_t>(m)] = true;
+    }
+    if (sef.Master.size() < mVia.size())
+        sef.Master.resize(mVia.size());
+    nuovoMaster = Compatta(sef.Master, sef.NumMaster, mVia);
+    auto rinumera = [&](int32_t m) { return (m > 0 && m < static_cast<int32_t>(nuovoMaster.size())) ? nuovoMaster[static_cast<std::size_t>(m)] : 0; };
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        At(sef.Nodi, i).Master = rinumera(At(sef.Nodi, i).Master);
+    for (int32_t m = 1; m <= sef.NumMaster; ++m)
+        At(sef.Master, m).Dipende = rinumera(At(sef.Master, m).Dipende);
+    CompattaPianiReali(sef);
+    return isolatiVincolati;
+}
+
+void CompattaPianiReali(corlin::TSefInput& sef)
+{
+    if (sef.NumPianiReali <= 0)
+        return;
+    std::vector<bool> usato(static_cast<std::size_t>(sef.NumPianiReali), false);
+    auto marca = [&](int32_t p) {
+        if (p >= 0 && p < sef.NumPianiReali)
+            usato[static_cast<std::size_t>(p)] = true;
+    };
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        marca(At(sef.Nodi, i).PianoReale);
+    for (int32_t m = 1; m <= sef.NumMaster; ++m)
+        marca(At(sef.Master, m).PianoReale);
+    std::vector<int32_t> nuovo(usato.size(), -1);
+    int32_t k = 0;
+    for (std::size_t p = 0; p < usato.size(); ++p)
+        if (usato[p])
+            nuovo[p] = k++;
+    auto rinumera = [&](int32_t& p) {
+        if (p >= 0 && p < sef.NumPianiReali)
+            p = nuovo[static_cast<std::size_t>(p)];
+    };
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        rinumera(At(sef.Nodi, i).PianoReale);
+    for (int32_t m = 1; m <= sef.NumMaster; ++m)
+        rinumera(At(sef.Master, m).PianoReale);
+    sef.NumPianiReali = k;
+}
+
+void CreaMasterConciRigidi(const TMatNodoConcio& blocchi, std::vector<int32_t>& masterDelBlocco,
+                           corlin::TSefInput& sef)
+{
+    masterDelBlocco.assign(blocchi.size(), 0);
+    const int32_t vecchi = sef.NumMaster;
+    // Block 0 is the unused entry of the 1-based list.
+    const int32_t nb = blocchi.empty() ? 0 : static_cast<int32_t>(blocchi.size()) - 1;
+    if (nb == 0)
+        return;
+    sef.NumMaster = vantor::SommaChk(vecchi, nb);
+    sef.Master.resize(static_cast<std::size_t>(sef.NumMaster) + 1);
+    for (int32_t k = 1; k <= nb; ++k) {
+        const TVetNodoConcio& b = blocchi[static_cast<std::size_t>(k)];
+        const int32_t mi = vecchi + k;
+        masterDelBlocco[static_cast<std::size_t>(k)] = mi;
+        corlin::TSefNodoMaster& m = sef.Master[static_cast<std::size_t>(mi)];
+        m = corlin::TSefNodoMaster{};
+        m.Tipo = 2;
+        m.Flag = 1;
+        if (b.empty())
+            continue;
+        std::vector<corlin::TSefNodo> nodi;
+        double x = 0, y = 0, z = 0;
+        for (const auto& e : b) {
+            const corlin::TSefNodo& n = At(sef.Nodi, e.ind);
+            nodi.push_back(n);
+            x += n.X;
+            y += n.Y;
+            z += n.Z;
+        }
+        corlin::TSefNodo R;
+        FondiListaNodi(sef, nodi, static_cast<int>(nodi.size()) - 1, R);
+        m.Dipende = R.Master;
+        m.Piano = R.Piano;
+        m.PianoReale = R.PianoReale;
+        m.NodoModello = R.NodoModello;
+        m.Vincoli = R.Vincoli;
+        m.Molle = R.Molle;
+        m.Forze = R.Forze;
+        m.Momenti = R.Momenti;
+        m.Masse = R.Masse;
+        m.Spostamenti = R.Spostamenti;
+        m.BloccoCoeff = R.BloccoCoeff;
+        const double nn = static_cast<double>(b.size());
+        m.X = x / nn;
+        m.Y = y / nn;
+        m.Z = z / nn;
+        for (const auto& e : b) {
+            corlin::TSefNodo& n = At(sef.Nodi, e.ind);
+            n.Vincoli = {};
+            n.Molle = {};
+            n.Masse = {};
+            n.NodoModello = 0;
+            for (auto& f : n.Forze)
+                f = {};
+            for (auto& f : n.Momenti)
+                f = {};
+            for (auto& s : n.Spostamenti)
+                s = {};
+        }
+    }
+    for (int32_t k = 1; k <= nb; ++k)
+        for (const auto& e : blocchi[static_cast<std::size_t>(k)]) {
+            corlin::TSefNodo& n = At(sef.Nodi, e.ind);
+            n.Master = vecchi + k;
+            n.PianoReale = sef.Master[static_cast<std::size_t>(vecchi + k)].PianoReale;
+        }
+}
+
+void BaricentriMasterConciRigidi(corlin::TSefInput& sef)
+{
+    std::vector<double> x(static_cast<std::size_t>(sef.NumMaster) + 1, 0.0), y = x, z = x;
+    std::vector<int> n(x.size(), 0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const corlin::TSefNodo& p = At(sef.Nodi, i);
+        if (p.Master <= 0 || p.Master > sef.NumMaster)
+            continue;
+        const auto m = static_cast<std::size_t>(p.Master);
+        x[m] += p.X;
+        y[m] += p.Y;
+        z[m] += p.Z;
+        ++n[m];
+    }
+    for (int32_t m = 1; m <= sef.NumMaster; ++m) {
+        corlin::TSefNodoMaster& M = At(sef.Master, m);
+        const auto k = static_cast<std::size_t>(m);
+        if (M.Tipo != 2 || n[k] == 0)
+            continue;
+        M.X = x[k] / n[k];
+        M.Y = y[k] / n[k];
+        M.Z = z[k] / n[k];
+        M.PosizioneCalcolata = 1;
+    }
+}
+
+void VincolaNodiNonConnessi(corlin::TSefInput& sef)
+{
+    std::vector<bool> usati;
+    MarcaNodiUsatiSef(sef, usati);
+    std::vector<int> legati(static_cast<std::size_t>(sef.NumMaster) + 1, 0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        corlin::TSefNodo& n = At(sef.Nodi, i);
+        if (!usati[static_cast<std::size_t>(i)]) {
+            n.Vincoli.fill(1);
+            n.Molle.fill(1.0);
+            n.Master = 0;
+        } else if (n.Master >= 0 && n.Master <= sef.NumMaster) {
+            ++legati[static_cast<std::size_t>(n.Master)];
+        }
+    }
+    for (int32_t m = 1; m <= sef.NumMaster; ++m) {
+        corlin::TSefNodoMaster& M = At(sef.Master, m);
+        if (M.Tipo == 2 && legati[static_cast<std::size_t>(m)] == 0) {
+            M.Vincoli.fill(1);
+            M.Molle.fill(1.0);
+        }
+    }
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        corlin::TSefNodo& n = At(sef.Nodi, i);
+        if (n.Master > 0 && n.Master <= sef.NumMaster && NodoMasterConVincoliOMolle(At(sef.Master, n.Master))) {
+            n.Vincoli = {};
+            n.Molle = {};
+        }
+    }
+}
+
+} // namespace femprep

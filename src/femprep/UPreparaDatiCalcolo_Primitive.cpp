@@ -1,0 +1,347 @@
+// Small operations that every preparation step uses to build the solver input.
+#include <algorithm>
+#include <cmath>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace femprep {
+
+using vantor::Matematica::confrS;
+
+void AssicuraSpazioNodi(corlin::TSefVetNodi& nodi, int32_t& conteggio)
+{
+    if (nodi.empty())
+        nodi.resize(1);
+    if (static_cast<int64_t>(nodi.size()) - 1 <= conteggio)
+        nodi.resize(static_cast<std::size_t>(vantor::SommaChk<int64_t>(static_cast<int64_t>(nodi.size()), BloccoCrescita)));
+    conteggio = vantor::SommaChk<int32_t>(conteggio, 1);
+}
+
+void AssicuraSpazioAste(corlin::TSefVetAste& aste, std::vector<corlin::TPlot3DDatiAsta>& plot, vantor::TVetSingle& A,
+                        vantor::TVetSingle& B, int32_t& conteggio)
+{
+    if (aste.empty())
+        aste.resize(1);
+    if (static_cast<int64_t>(aste.size()) - 1 <= conteggio) {
+        const std::size_t n = aste.size() + BloccoCrescita;
+        aste.resize(n);
+        plot.resize(n);
+        A.resize(n, 0.0f);
+        B.resize(n, 0.0f);
+    }
+    conteggio = vantor::SommaChk<int32_t>(conteggio, 1);
+}
+
+int32_t AggiungiNodoSef(const vantor::TPoint3DS& punto, int32_t piano, corlin::TSefInput& sef, int32_t master,
+                        int32_t pianoReale, const corlin::TBloccoCoeffPiano& blocco)
+{
+    if (piano < 0 || piano > PianoMassimo)
+        vantor::LanciaRangeError(piano, 0, PianoMassimo);
+    AssicuraSpazioNodi(sef.Nodi, sef.NumNodi);
+    corlin::TSefNodo& n = vantor::At(sef.Nodi, sef.NumNodi);
+    n = corlin::TSefNodo{};
+    n.X = punto.X;
+    n.Y = punto.Y;
+    n.Z = punto.Z;
+    n.Piano = piano;
+    n.Master = master;
+    n.PianoReale = pianoReale;
+    corlin::SetLengthZero(n.Forze, sef);
+    corlin::SetLengthZero(n.Momenti, sef);
+    corlin::SetLengthZero(n.Spostamenti, sef);
+    n.BloccoCoeff = blocco;
+    return sef.NumNodi;
+}
+
+void ImpostaVincoliNodo(int32_t maschera, corlin::TSefNodo& nodo)
+{
+    for (int k = 0; k < 6; ++k)
+        if (maschera & (1 << k))
+            nodo.Vincoli[static_cast<std::size_t>(k)] = 1;
+}
+
+void ImpostaMolleNodo(const std::array<float, 6>& molle, corlin::TSefNodo& nodo)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        nodo.Molle[k] = static_cast<double>(molle[k]) / 100.0;
+        nodo.Molle[k + 3] = static_cast<double>(molle[k + 3]) * 100.0;
+    }
+}
+
+void AssegnaCedimentoNodo(int condizione, int primaCondizione, const TTabellaCedimenti& tabella, corlin::TSefNodo& nodo)
+{
+    if (condizione < 1 || condizione > 20)
+        vantor::LanciaRangeError(condizione, 1, 20);
+    const long long ultimo = static_cast<long long>(nodo.Spostamenti.size()) - 1;
+    auto& s = vantor::At(nodo.Spostamenti, condizione - primaCondizione + ultimo);
+    for (std::size_t k = 0; k < 6; ++k)
+        s[k] = tabella[static_cast<std::size_t>(condizione - 1)][k];
+}
+
+void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin::TBloccoCoeffPiano& B,
+                                corlin::TBloccoCoeffPiano& risultato)
+{
+    // A block not yet filled is empty: the other one holds.
+    corlin::TBloccoCoeffPiano r(std::max(A.size(), B.size()), 0.0f);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i >= A.size())
+            r[i] = B[i];
+        else if (i >= B.size())
+            r[i] = A[i];
+        else
+            r[i] = std::max(A[i], B[i]);
+    }
+    risultato = std::move(r);
+}
+
+int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+                              double valore2)
+{
+    if (confrS(valore1, 0.0, 2) == 0 && confrS(valore2, 0.0, 2) == 0)
+        return 0;
+    const double v = (tipo == 0 || tipo == 2) ? valore2 / 100.0 : 0.0;
+    corlin::TSefTerreno t;
+    t.K = {valore1, valore1, valore2, v, v, v};
+    if (lista.empty())
+        lista.resize(1);
+    for (int32_t i = 1; i <= conteggio; ++i) {
+        const corlin::TSefTerreno& e = vantor::At(lista, i);
+        bool uguale = true;
+        for (std::size_t k = 0; k < 6 && uguale; ++k)
+            uguale = confrS(e.K[k], t.K[k], 2) == 0;
+        if (uguale)
+            return i;
+    }
+    conteggio = vantor::SommaChk<int32_t>(conteggio, 1);
+    lista.resize(static_cast<std::size_t>(conteggio) + 1);
+    lista[static_cast<std::size_t>(conteggio)] = t;
+    return conteggio;
+}
+
+void RiduciIndice(int32_t& indice, const std::vector<int32_t>& scostamenti)
+{
+    indice -= vantor::At(scostamenti, indice);
+}
+
+void SommaCompressione(double& somma, double x, double g)
+{
+    if (x < 0)
+        somma += std::fabs(x) / g;
+}
+
+float MassaDaCarichi(double psi, double E, double D, double C)
+{
+    return static_cast<float>((std::max(psi, 0.6) - psi) * E + psi * D + C);
+}
+
+int32_t GruppoDelNodo(int32_t nodo, const TMatNodoConcio& gruppi)
+{
+    for (std::size_t g = 0; g < gruppi.size(); ++g)
+        for (const auto& e : gruppi[g])
+            if (e.ind == nodo)
+                return static_cast<int32_t>(g);
+    return -1;
+}
+
+void AggiungiAlGruppo(int32_t nodo, bool riferimento, TVetNodoConcio& gruppo)
+{
+    gruppo.push_back({nodo, riferimento});
+}
+
+void UnisciNodo(int32_t a, int32_t b, TMatNodoConcio& gruppi)
+{
+    int32_t g = GruppoDelNodo(b, gruppi);
+    if (g < 0) {
+        gruppi.push_back({});
+        g = static_cast<int32_t>(gruppi.size()) - 1;
+        AggiungiAlGruppo(b, true, gruppi[static_cast<std::size_t>(g)]);
+    }
+    AggiungiAlGruppo(a, false, gruppi[static_cast<std::size_t>(g)]);
+}
+
+void FondiGruppi(int32_t a, int32_t b, TMatNodoConcio& gruppi)
+{
+    const int32_t ga = GruppoDelNodo(a, gruppi);
+    const int32_t gb = GruppoDelNodo(b, gruppi);
+    if (ga < 0 || gb < 0 || ga == gb)
+        return;
+    auto& A = gruppi[static_cast<std::size_t>(ga)];
+    const auto B = gruppi[static_cast<std::size_t>(gb)];
+    A.insert(A.end(), B.begin(), B.end());
+    gruppi.erase(gruppi.begin() + gb);
+}
+
+void RimuoviDalGruppo(int32_t nodo, TMatNodoConcio& gruppi)
+{
+    const int32_t g = GruppoDelNodo(nodo, gruppi);
+    if (g < 0)
+        return;
+    auto& G = gruppi[static_cast<std::size_t>(g)];
+    for (std::size_t i = 0; i < G.size(); ++i)
+        if (G[i].ind == nodo) {
+            G.erase(G.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    if (G.empty())
+        gruppi.erase(gruppi.begin() + g);
+}
+
+void AggiungiSostituzioneNodo(int32_t sostituito, int32_t sostituto, TVetInfoSostNodi& lista)
+{
+    lista.push_back({sostituito, sostituto});
+}
+
+namespace {
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Len(V3 a) { return std::sqrt(Dot(a, a)); }
+V3 Da(const vantor::TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
+
+} // namespace
+
+bool ProiettaPunto(const vantor::TPoint3DS& A, const vantor::TPoint3DS& B, vantor::TPoint3DS& P, int tipo)
+{
+    switch (tipo) {
+    case TPROriz: {
+        const double zmin = std::min(A.Z, B.Z), zmax = std::max(A.Z, B.Z);
+        const bool dentro = confrS(P.Z, zmin, 1) > 0 && confrS(P.Z, zmax, 1) < 0;
+        if (confrS(A.Z, B.Z, 1) != 0) {
+            const double t = (double(P.Z) - A.Z) / (double(B.Z) - A.Z);
+            P.X = static_cast<float>(A.X + t * (double(B.X) - A.X));
+            P.Y = static_cast<float>(A.Y + t * (double(B.Y) - A.Y));
+        }
+        return dentro;
+    }
+    case TPRVert:
+    case TPROrto: {
+        // Local frame of AB: first axis along AB, the plane of the first and
+        // third axes holds the vertical through AB.
+        const V3 a = Da(A), ab = Da(B) - Da(A);
+        const double L = Len(ab);
+        if (confrS(L, 0.0, 1) == 0)
+            return false;
+        const V3 ex = (1.0 / L) * ab;
+        V3 ey = Cross({0, 0, 1}, ex);
+        if (Len(ey) < 1e-9)
+            ey = {0, 1, 0};
+        ey = (1.0 / Len(ey)) * ey;
+        const V3 ez = Cross(ex, ey);
+        const V3 p = Da(P) - a;
+        const double px = Dot(p, ex), pz = Dot(p, ez);
+        double qx, qz;
+        if (tipo == TPRVert) {
+            qx = px + 100.0 * ex.z;
+            qz = pz + 100.0 * ez.z;
+        } else {
+            qx = px;
+            qz = pz + 100.0;
+        }
+        // The line through P, taken without ends, against the segment AB.
+        const double dx = qx - px, dz = qz - pz;
+        if (std::fabs(dz) < 1e-12)
+            return false; // parallel to AB
+        const double t = -pz / dz;
+        const double x = px + t * dx;
+        const bool sulSegmento = confrS(x, 0.0, 1) >= 0 && confrS(x, L, 1) <= 0;
+        const V3 r = a + x * ex;
+        P.X = static_cast<float>(r.x);
+        P.Y = static_cast<float>(r.y);
+        P.Z = static_cast<float>(r.z);
+        return sulSegmento;
+    }
+    case TPRNone:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VincoloInternoAsta(int gdl, uint8_t liberi, bool comeCoefficiente, double& coefficiente, double& rigidezza,
+                        double v)
+{
+    if (gdl < 0 || gdl > 5)
+        vantor::LanciaRangeError(gdl, 0, 5);
+    const bool rilasciato = (liberi & (1u << gdl)) != 0;
+    if (comeCoefficiente) {
+        coefficiente = rilasciato ? v : 1.0;
+        rigidezza = 0.0;
+    } else {
+        rigidezza = rilasciato ? v / 100.0 : corlin::VincInternoMax;
+        coefficiente = 0.0;
+    }
+}
+
+int TipoAstaDaSnellezzaLimite(double lunghezza, double dimensioneMassima, double limite)
+{
+    if (!(dimensioneMassima > 0))
+        return 1;
+    return confrS(lunghezza / dimensioneMassima, limite, 2) < 0 ? 2 : 1;
+}
+
+double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta)
+{
+    const corlin::TSefAsta& a = vantor::At(sef.Aste, asta);
+    const corlin::TSefNodo& i = vantor::At(sef.Nodi, a.NodoI);
+    const corlin::TSefNodo& j = vantor::At(sef.Nodi, a.NodoJ);
+    return std::sqrt((j.X - i.X) * (j.X - i.X) + (j.Y - i.Y) * (j.Y - i.Y) + (j.Z - i.Z) * (j.Z - i.Z));
+}
+
+void UniformaRigidezzeAssiali(corlin::TSefInput& sef)
+{
+    double sommaK = 0, sommaA = 0;
+    int n = 0;
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
+        if (a.Tipo != 3)
+            continue;
+        const corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
+        double k = s.Isolatore[2];
+        if (k == 0) {
+            const double L = LunghezzaAsta(sef, i);
+            k = L > 0 ? s.Geo[0] * s.E / L : 0.0;
+        }
+        sommaK += k;
+        sommaA += s.Geo[0];
+        ++n;
+    }
+    if (n == 0)
+        return;
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
+        if (a.Tipo != 4)
+            continue;
+        corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
+        s.Isolatore[2] = sommaK / n;
+        s.Geo[0] = sommaA / n;
+    }
+}
+
+bool VerificaFattoreStrutturaNTC(const TImpostazioniTipoStruttura& t, double q)
+{
+    if (confrS(q, 1.5, 2) <= 0)
+        return true;
+    if (t.tipologia != 0 || t.conteggio > 1 || t.flag)
+        return t.pareteDissipativa;
+    return t.pareteDissipativa && t.k != 1;
+}
+
+bool VerificaFattoreStrutturaEC(const TImpostazioniTipoStruttura& t, double q)
+{
+    if (confrS(q, 1.5, 2) <= 0)
+        return true;
+    if (t.tipologia != 0 || (t.secondo != 4 && t.secondo != 5 && t.secondo != 6) || t.conteggio > 1)
+        return t.pareteDissipativa;
+    return t.pareteDissipativa && t.k != 1;
+}
+
+} // namespace femprep

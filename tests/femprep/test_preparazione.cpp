@@ -1,0 +1,487 @@
+// The preparation driver on small models built with the model's own
+// operations, and the example building prepared and solved end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace femprep;
+
+namespace {
+
+struct Risultato {
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+};
+
+Risultato Prepara(nubrel::TInputMovra& m, const TCallbackProgresso& cb = {})
+{
+    Risultato r;
+    PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, cb);
+    return r;
+}
+
+// A concrete model with the given storeys (300 cm) and grid lines at x, y;
+// sections: 1 column 30x30, 2 beam 30x50. Not seismic unless asked.
+struct Telaio {
+    nubrel::TInputMovra m;
+    int pil = 0, tra = 0;
+    Telaio(int piani, const std::vector<std::pair<float, float>>& fili)
+    {
+        m.nuovoFile(false);
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+        vantor2::TSezione s;
+        s.Forma = 'R';
+        s.Nome = "P30x30";
+        s.NumMateriale = 1;
+        s.D[1] = 30;
+        s.D[2] = 30;
+        pil = m.AggiungiTipologia(s);
+        s.Nome = "T30x50";
+        s.D[2] = 50;
+        tra = m.AggiungiTipologia(s);
+        for (int p = 1; p <= piani; ++p)
+            m.ImpostaPiano(p, "Piano " + std::to_string(p), 300);
+        for (const auto& [x, y] : fili)
+            m.AggiungiFiloFisso(x, y);
+    }
+    void Incastra(int filo) { m.GestioneNodi.setVincoliEsterni(0, filo, 63); }
+};
+
+double PesoCls(const nubrel::TInputMovra& m)
+{
+    return m.EditorMateriali.Cls(1).PesoSpecifico / 1e6; // daN/cm³
+}
+
+} // namespace
+
+TEST(Preparazione, UnPilastro)
+{
+    Telaio t(1, {{0, 0}});
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    auto r = Prepara(t.m);
+    ASSERT_TRUE(r.errori.empty());
+    const auto& s = r.sef;
+    EXPECT_EQ(s.NumNodi, 2);
+    EXPECT_EQ(s.NumAste, 1);
+    EXPECT_EQ(s.NumSezioni, 2);
+    const auto& a = s.Aste[1];
+    // A column runs from its top to its foot.
+    EXPECT_DOUBLE_EQ(s.Nodi[a.NodoI].Z, 300);
+    EXPECT_DOUBLE_EQ(s.Nodi[a.NodoJ].Z, 0);
+    EXPECT_EQ(s.Nodi[a.NodoJ].Vincoli, (std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(s.Nodi[a.NodoI].Vincoli, (std::array<int32_t, 6>{}));
+    EXPECT_TRUE(a.Pilastro);
+    EXPECT_EQ(a.Suddivisioni, 4);
+    EXPECT_EQ(a.AstaModello, 1);
+    // Section: moduli of the concrete, area and inertias of 30x30.
+    const auto& z = s.Sezioni[a.Sezione];
+    EXPECT_DOUBLE_EQ(z.E, t.m.EditorMateriali.Cls(1).Ec);
+    EXPECT_NEAR(z.G, z.E / (2 * (1 + t.m.EditorMateriali.Cls(1).Poisson)), 1e-6 * z.E);
+    EXPECT_DOUBLE_EQ(z.Geo[0], 900);
+    EXPECT_DOUBLE_EQ(z.Geo[3], 30.0 * 27000 / 12);
+    // Own weight in the permanent condition (daN/cm, downward).
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    EXPECT_NEAR(a.CarichiGlobali[posG].Zi, -PesoCls(t.m) * 900, 1e-9);
+    // The model knows its solver indices.
+    nubrel::TTipoIndiceSef k;
+    EXPECT_EQ(t.m.GestioneNodi.getIndiceSEF(0, 1, k), a.NodoJ);
+    EXPECT_EQ(t.m.GestioneAste.getIndiceSEF(1, 1), 1);
+    EXPECT_EQ(s.NumPianiReali, 2);
+}
+
+TEST(Preparazione, TelaioADueCampate)
+{
+    Telaio t(1, {{0, 0}, {500, 0}, {1000, 0}, {1500, 700}});
+    for (int f = 1; f <= 3; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil, false);
+        t.Incastra(f);
+    }
+    // One beam across the middle grid line: it is split there.
+    const int trave = t.m.InserisciTrave(1, 3, 1, t.tra);
+    nubrel::TCarDist q;
+    q.QzGlob = -1000; // daN/m
+    t.m.GestioneAste.setCaricoRipAsta(1, trave, 1, 0, q, q);
+    nubrel::TCarDist v;
+    v.QzGlob = -300;
+    t.m.GestioneAste.setCaricoRipAsta(1, trave, 2, 0, v, v);
+    // Grid line 4 carries nothing: its nodes leave the solver input.
+    auto r = Prepara(t.m);
+    ASSERT_TRUE(r.errori.empty()) << TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]);
+    const auto& s = r.sef;
+    EXPECT_EQ(s.NumAste, 5);
+    EXPECT_EQ(s.NumNodi, 6);
+    nubrel::TTipoIndiceSef k;
+    EXPECT_EQ(t.m.GestioneNodi.getIndiceSEF(1, 4, k), 0);
+    const int posG = t.m.DatiGenModello.getPosAzione(1), posQ = t.m.DatiGenModello.getPosAzione(2);
+    const double w = PesoCls(t.m) * 1500;
+    int travi = 0;
+    for (int k = 1; k <= s.NumAste; ++k) {
+        const auto& a = s.Aste[k];
+        if (a.Pilastro) {
+            // Rigid joint zone: the 50 cm deep beam overlaps the column top.
+            EXPECT_DOUBLE_EQ(a.ZonaRigidaIni, 50);
+            EXPECT_DOUBLE_EQ(a.ZonaRigidaFin, 0);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(a.ZonaRigidaIni, 0);
+        ++travi;
+        EXPECT_EQ(a.AstaModello, t.m.GestioneAste.getIdGlobale(1, trave));
+        EXPECT_NEAR(LunghezzaAsta(s, k), 500, 1e-9);
+        EXPECT_NEAR(a.CarichiGlobali[posG].Zi, -10 - w, 1e-9);
+        EXPECT_NEAR(a.CarichiGlobali[posQ].Zf, -3, 1e-9);
+        // Gravity data: G less the own weight, Q, as masses.
+        EXPECT_NEAR(a.DatiGravita[4], 10 / nubrel::grav, 1e-12);
+        EXPECT_NEAR(a.DatiGravita[8], 3 / nubrel::grav, 1e-12);
+    }
+    EXPECT_EQ(travi, 2);
+    // The model member points at its first solver member.
+    const int primo = t.m.GestioneAste.getIndiceSEF(1, trave);
+    EXPECT_FALSE(s.Aste[primo].Pilastro);
+    EXPECT_EQ(s.Aste[primo].AstaModello, t.m.GestioneAste.getIdGlobale(1, trave));
+
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.ConcioRigido = 0; });
+    const auto senza = Prepara(t.m);
+    for (int k = 1; k <= senza.sef.NumAste; ++k)
+        EXPECT_DOUBLE_EQ(senza.sef.Aste[k].ZonaRigidaIni, 0);
+}
+
+TEST(Preparazione, ErroriCheFermano)
+{
+    {
+        Telaio t(1, {{0, 0}, {500, 0}});
+        t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        auto r = Prepara(t.m);
+        ASSERT_EQ(r.errori.size(), 1u);
+        EXPECT_EQ(r.errori[0].tipo, TE_ErroreInternoMesh);
+        EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]),
+                  "Errore interno nel calcolo della mesh del muro 1-2 del piano 1");
+        EXPECT_EQ(r.sef.NumAste, 0);
+    }
+    {
+        Telaio t(1, {{0, 0}, {500, 0}, {500, 500}});
+        t.m.InserisciSolaio(t.m.SolaiMaglie, {1, 2, 3}, 1, 0);
+        auto r = Prepara(t.m);
+        ASSERT_EQ(r.errori.size(), 1u);
+        EXPECT_EQ(r.errori[0].tipo, TE_TipSolMagliaNonAssegnata);
+        EXPECT_FLOAT_EQ(r.errori[0].b, 1);
+    }
+}
+
+TEST(Preparazione, InterruzioneDallUtente)
+{
+    Telaio t(1, {{0, 0}});
+    t.m.InserisciPilastro(1, 1, t.pil);
+    std::vector<int> chiamate;
+    auto r = Prepara(t.m, [&](int perc, const std::string& testo, bool& stop, int, bool conta) {
+        chiamate.push_back(perc);
+        EXPECT_TRUE(conta);
+        if (perc == 2) {
+            EXPECT_EQ(testo, "Preparazione dati calcolo: creazione nodi");
+        }
+        stop = perc == 4;
+    });
+    EXPECT_EQ(chiamate, (std::vector<int>{2, 4}));
+    ASSERT_EQ(r.errori.size(), 1u);
+    EXPECT_EQ(r.errori[0].tipo, TE_StopCalcolo);
+    std::vector<int> tutte;
+    Prepara(t.m, [&](int perc, const std::string&, bool&, int, bool) { tutte.push_back(perc); });
+    EXPECT_EQ(tutte, (std::vector<int>{2, 4, 6, 8}));
+}
+
+TEST(Preparazione, NodoIsolatoVincolatoInDinamica)
+{
+    Telaio t(1, {{0, 0}, {800, 0}});
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.Incastra(1);
+    t.Incastra(2); // grid line 2 carries nothing
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+        d.Sito.ZonaSismica = 0;
+    });
+    auto r = Prepara(t.m);
+    ASSERT_EQ(r.errori.size(), 1u);
+    EXPECT_EQ(r.errori[0].tipo, TE_NodiIsolatiConVincoliDinamica);
+    EXPECT_EQ(r.sef.NumNodi, 3);
+}
+
+void DatiSismici(Telaio& t);
+
+// Two storeys of four columns with their beams, seismic, static analysis.
+void TelaioSismico(Telaio& t)
+{
+    for (int p = 1; p <= 2; ++p) {
+        for (int f = 1; f <= 4; ++f)
+            t.m.InserisciPilastro(f, p, t.pil, false);
+        t.m.InserisciTrave(1, 2, p, t.tra, false);
+        t.m.InserisciTrave(3, 4, p, t.tra, false);
+        t.m.InserisciTrave(1, 3, p, t.tra, false);
+        t.m.InserisciTrave(2, 4, p, t.tra);
+    }
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    DatiSismici(t);
+}
+
+void DatiSismici(Telaio& t)
+{
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 1;
+        d.Sito.CategoriaSuolo = 1;
+        d.Sito.Pericolosita[1] = {0.1f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[2] = {0.12f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[3] = {0.25f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[4] = {0.3f, 2.4f, 0.3f};
+        d.Sito.qX = d.Sito.qY = 3.0f;
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+    });
+}
+
+TEST(Preparazione, ForzeStaticheDiUnTelaioRegolare)
+{
+    // A regular frame under a static seismic analysis.
+    Telaio t(2, {{0, 0}, {500, 0}, {0, 500}, {500, 500}});
+    TelaioSismico(t);
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    ASSERT_EQ(s.NumPianiReali, 3);
+    // Period: C1 = 0.075 for concrete frames, H = 6 m.
+    const double T1 = 0.075 * std::pow(6.0, 0.75);
+    EXPECT_NEAR(s.T1X, T1, 1e-12);
+    // Spectrum of soil A at T1 (TB < T1 < TC): ag S F0 / q.
+    const double Sd = 0.25 * nubrel::grav * 2.4f / 3.0;
+    EXPECT_NEAR(s.Spettri[0].Accelerazioni[std::lround(T1 * 100)], Sd, 1e-3);
+    // Floor weights from the masses; forces by hand with lambda = 1 (three
+    // real floors).
+    const auto& W = s.PesoW;
+    ASSERT_EQ(W.size(), 3u);
+    const double z1 = 3.0, z2 = 6.0;
+    const double Fh = Sd * (W[1] + W[2]) / nubrel::grav;
+    const double S = W[1] * z1 + W[2] * z2;
+    EXPECT_NEAR(s.ForzaStaticaX[1], z1 * Fh * W[1] / S, 1e-6 * Fh);
+    EXPECT_NEAR(s.ForzaStaticaX[2], z2 * Fh * W[2] / S, 1e-6 * Fh);
+    EXPECT_NEAR(s.ForzaStaticaX[0], 0, 1e-9);
+    // The floor forces reach the nodes of condition 4 (X) and add up to Fh.
+    const int pos4 = t.m.DatiGenModello.getPosAzione(4);
+    double somma = 0;
+    for (int i = 1; i <= s.NumNodi; ++i)
+        somma += s.Nodi[i].Forze[pos4].X;
+    EXPECT_NEAR(somma, Fh, 1e-6 * Fh);
+    // The centre of mass of the symmetric frame is its middle.
+    EXPECT_NEAR(r.piani.CenMasse[2].X, 250, 1e-6);
+    EXPECT_NEAR(r.piani.CenMasse[2].Y, 250, 1e-6);
+    // Masses: the beams' own weight is part of the floor weight.
+    EXPECT_GT(W[2], 4 * 500 * PesoCls(t.m) * 1500);
+}
+
+TEST(Preparazione, EdificioEsempioRisolto)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+    });
+    auto r = Prepara(m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
+    const auto& s = r.sef;
+    // 9 grid lines on 4 levels; 27 columns and 48 beams.
+    EXPECT_EQ(s.NumNodi, 36);
+    EXPECT_EQ(s.NumAste, 75);
+    // The solver indices kept by the model name the right entities.
+    for (int g = 1; g <= m.GestioneNodi.getNumElemsGlob(); ++g) {
+        int p, n;
+        nubrel::TNodo nodo;
+        m.GestioneNodi.getNodoGlob(g, p, n, nodo);
+        nubrel::TTipoIndiceSef k;
+        const int i = m.GestioneNodi.getIndiceSEF(p, n, k);
+        ASSERT_GE(i, 1);
+        EXPECT_DOUBLE_EQ(s.Nodi[i].X, nodo.X);
+        EXPECT_DOUBLE_EQ(s.Nodi[i].Z, nodo.Z);
+    }
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        const int k = m.GestioneAste.getIndiceSEF(pn.Piano, pn.Num);
+        ASSERT_GE(k, 1);
+        EXPECT_EQ(s.Aste[k].AstaModello, g);
+    }
+
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "femprep";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((dir / "esempio.calcolazione").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, &r.bordi, r.plot, nullptr, false, {}, {})) << calc.GetInfoUscita().Dettaglio;
+    // Every static condition: the reactions balance the applied loads.
+    for (int c = 1; c <= s.NumAzioni(); ++c) {
+        double F[3] = {0, 0, 0};
+        for (int i = 1; i <= s.NumNodi; ++i) {
+            F[0] += s.Nodi[i].Forze[c].X;
+            F[1] += s.Nodi[i].Forze[c].Y;
+            F[2] += s.Nodi[i].Forze[c].Z;
+        }
+        for (int k = 1; k <= s.NumAste; ++k) {
+            const auto& q = s.Aste[k].CarichiGlobali[c];
+            const double L = LunghezzaAsta(s, k);
+            F[0] += (q.Xi + q.Xf) / 2 * L;
+            F[1] += (q.Yi + q.Yf) / 2 * L;
+            F[2] += (q.Zi + q.Zf) / 2 * L;
+        }
+        const auto R = calc.GetReazNodi(c, s.TipiVerifica[0]);
+        double Rt[3] = {0, 0, 0};
+        for (std::size_t i = 1; i < R.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                Rt[k] += R[i][static_cast<std::size_t>(k)];
+        const double scala = std::max(1.0, std::fabs(F[0]) + std::fabs(F[1]) + std::fabs(F[2]));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(Rt[k] + F[k], 0.0, 1e-6 * scala) << "condizione " << c << " componente " << k;
+    }
+    // Permanent loads are downward and reach the foundations.
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    double G = 0;
+    for (int k = 1; k <= s.NumAste; ++k)
+        G += (s.Aste[k].CarichiGlobali[posG].Zi + s.Aste[k].CarichiGlobali[posG].Zf) / 2 * LunghezzaAsta(s, k);
+    EXPECT_LT(G, 0);
+
+    // The model's own setting, a modal analysis: the first period of a
+    // three-storey concrete frame lies between the code estimate and twice it.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+    });
+    auto dinamica = Prepara(m);
+    for (const auto& e : dinamica.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
+    EXPECT_EQ(dinamica.sef.TipoAnalisiH, 2);
+    corlin::TDatiCalcoloSEF modale;
+    modale.setNomeFileCalcolo((dir / "esempio-modale.calcolazione").string());
+    ASSERT_TRUE(modale.AvviaSalvaCalcolo(dinamica.sef, &dinamica.bordi, dinamica.plot, nullptr, false, {}, {}));
+    const auto modi = modale.GetDatiModi(0);
+    ASSERT_GE(modi.Modi.size(), 2u);
+    EXPECT_GT(modi.Modi[1].Periodo, dinamica.sef.T1X);
+    EXPECT_LT(modi.Modi[1].Periodo, 2 * dinamica.sef.T1X);
+}
+
+TEST(Preparazione, RigidezzaFessurataDaCaricoAssiale)
+{
+    Telaio t(2, {{0, 0}, {500, 0}, {0, 500}, {500, 500}});
+    TelaioSismico(t);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.RigidezzeFessurate = 1;
+        d.Opzioni.RigidezzaPilastriDaN = 1;
+    });
+    auto r = Prepara(t.m); // the preliminary run is the solver's
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    EXPECT_EQ(s.NumTipParamRigFes, 17);
+    ASSERT_EQ(static_cast<int>(s.ParamRigFes.size()), 18 + 8); // one set per column
+    const int pos1 = t.m.DatiGenModello.getPosAzione(1), pos4 = t.m.DatiGenModello.getPosAzione(4);
+    for (int k = 1; k <= s.NumAste; ++k) {
+        const auto& a = s.Aste[k];
+        ASSERT_EQ(a.RigFes.size(), static_cast<std::size_t>(s.NumAzioni()) + 1);
+        EXPECT_EQ(a.RigFes[pos1][0], 1);
+        if (a.Pilastro) {
+            // Lightly compressed columns: nu below 0.3 gives (1, 0.5, 0.5, 0.5).
+            const int set = a.RigFes[pos4][0];
+            EXPECT_GT(set, 17);
+            EXPECT_EQ(s.ParamRigFes[set].F, (std::array<double, 4>{1, 0.5, 0.5, 0.5}));
+            EXPECT_EQ(a.RigFes[pos4][1], 6);
+        } else {
+            EXPECT_EQ(a.RigFes[pos4][0], 3);
+            EXPECT_EQ(a.RigFes[pos4][1], 7);
+        }
+    }
+    // A failed preliminary run ends the preparation with its text.
+    Risultato f;
+    PreparaDatiCalcolo(nullptr, false, t.m, f.sef, f.bordi, f.piani, f.plot, f.errori, {},
+                       [](const corlin::TSefInput&, std::vector<std::vector<std::vector<double>>>&, std::string& e) {
+                           e = "Struttura labile";
+                           return false;
+                       });
+    ASSERT_EQ(f.errori.size(), 1u);
+    EXPECT_EQ(f.errori[0].tipo, TE_RigFes);
+    EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, f.errori[0]),
+              "Errore interno durante il calcolo dei coefficienti di rigidezza fessurata da carico assiale. Struttura "
+              "labile");
+}
+
+TEST(Preparazione, ValidazioneTraviSismiche)
+{
+    struct Vista : TVista3DPreparazione {
+        std::vector<std::tuple<int, int, int>> esiti;
+        int dimensione = 0;
+        void DimensionaRisVer(uint8_t, int32_t n) override { dimensione = n; }
+        void AssegnaRisultatoVerifica(uint8_t t, int32_t n, int32_t r) override { esiti.emplace_back(t, n, r); }
+        void Ridisegna() override {}
+    } vista;
+    Telaio t(2, {{0, 0}, {500, 0}, {0, 500}, {500, 500}});
+    TelaioSismico(t);
+    vantor2::TSezione stretta;
+    stretta.Forma = 'R';
+    stretta.Nome = "T18x50";
+    stretta.NumMateriale = 1;
+    stretta.D[1] = 18;
+    stretta.D[2] = 50;
+    const int tipo = t.m.AggiungiTipologia(stretta);
+    const int n = t.m.Travi.getTrave(t.m.Travi.getNumTraveFF(1, 2, 2), 2).NumAsta;
+    t.m.GestioneAste.setTipSezione(2, n, tipo);
+    Risultato r;
+    PreparaDatiCalcolo(&vista, false, t.m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
+    ASSERT_EQ(r.errori.size(), 1u);
+    EXPECT_EQ(r.errori[0].tipo, TE_TraveTroppoStretta);
+    EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]),
+              "La trave 1 - 2 del piano 2 ha l'anima inferiore a 20cm (DM2008 7.4.6.1.1)");
+    // The view was reset and the beam coloured as a warning.
+    EXPECT_EQ(vista.dimensione, t.m.GestioneAste.getNumElemsGlob() + 1);
+    EXPECT_EQ(vista.esiti.back(), std::make_tuple(1, t.m.GestioneAste.getIdGlobale(2, n), 2));
+}
+
+TEST(Preparazione, DatiSismiciMancanti)
+{
+    Telaio t(2, {{0, 0}, {500, 0}, {0, 500}, {500, 500}});
+    TelaioSismico(t);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.Pericolosita[3] = {}; });
+    try {
+        Prepara(t.m);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_EQ(e.Messaggio(), "Dati di pericolosità sismica del sito mancanti: impossibile preparare il calcolo "
+                                 "sismico");
+    }
+}
+
+TEST(Preparazione, AzioneSismicaVerticaleSulleTraviLunghe)
+{
+    // Beams of 20 m and 19.9 m between columns; the vertical component on.
+    Telaio t(1, {{0, 0}, {2000, 0}, {0, 1000}, {1990, 1000}});
+    for (int f = 1; f <= 4; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil, false);
+        t.Incastra(f);
+    }
+    const int lunga = t.m.InserisciTrave(1, 2, 1, t.tra, false);
+    const int corta = t.m.InserisciTrave(3, 4, 1, t.tra);
+    DatiSismici(t);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.ComponenteVerticale = 1; });
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    const int pos6 = t.m.DatiGenModello.getPosAzione(6);
+    ASSERT_GT(pos6, 0);
+    const auto& a = s.Aste[t.m.GestioneAste.getIndiceSEF(1, lunga)];
+    const auto& b = s.Aste[t.m.GestioneAste.getIndiceSEF(1, corta)];
+    EXPECT_NE(a.CarichiGlobali[pos6].Zi, 0.0);
+    EXPECT_DOUBLE_EQ(a.CarichiGlobali[pos6].Zi, a.CarichiGlobali[pos6].Zf);
+    EXPECT_EQ(b.CarichiGlobali[pos6].Zi, 0.0);
+}

@@ -1,0 +1,228 @@
+// Solver-input primitives, section moduli and member/node helpers.
+#include <gtest/gtest.h>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/vantor/Errori.h"
+
+using namespace femprep;
+
+TEST(Primitive, CrescitaNodiABlocchi)
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(4); // three conditions
+    const int32_t n1 = AggiungiNodoSef({1, 2, 3}, 2, s, 0, -1, {});
+    EXPECT_EQ(n1, 1);
+    EXPECT_EQ(s.Nodi.size(), 10001u);
+    EXPECT_EQ(s.Nodi[1].Forze.size(), 4u);
+    EXPECT_EQ(s.Nodi[1].Spostamenti.size(), 4u);
+    EXPECT_DOUBLE_EQ(s.Nodi[1].Z, 3.0);
+    s.NumNodi = 10000;
+    AssicuraSpazioNodi(s.Nodi, s.NumNodi);
+    EXPECT_EQ(s.NumNodi, 10001);
+    EXPECT_EQ(s.Nodi.size(), 20001u);
+    EXPECT_THROW(AggiungiNodoSef({0, 0, 0}, 52, s, 0, -1, {}), vantor::ERangeError);
+}
+
+TEST(Primitive, VincoliMolleCedimenti)
+{
+    corlin::TSefNodo n;
+    n.Vincoli[5] = 1;
+    ImpostaVincoliNodo(0b000101, n);
+    EXPECT_EQ(n.Vincoli, (std::array<int32_t, 6>{1, 0, 1, 0, 0, 1}));
+    ImpostaMolleNodo({500, 500, 500, 2, 2, 2}, n);
+    EXPECT_DOUBLE_EQ(n.Molle[0], 5.0);
+    EXPECT_DOUBLE_EQ(n.Molle[3], 200.0);
+    n.Spostamenti.resize(6);
+    TTabellaCedimenti t{};
+    t[1] = {1, 2, 3, 4, 5, 6};
+    AssegnaCedimentoNodo(2, 2, t, n); // first user condition sits at the last entry
+    EXPECT_DOUBLE_EQ(n.Spostamenti[5][2], 3.0);
+    EXPECT_THROW(AssegnaCedimentoNodo(21, 1, t, n), vantor::ERangeError);
+}
+
+TEST(Primitive, TerreniCondivisi)
+{
+    corlin::TSefVetTerreni l(1);
+    int32_t n = 0;
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 0.001, 0.0), 0);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 0), 1);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 1, 300000, 0), 1);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 120), 2);
+    EXPECT_EQ(n, 2);
+    EXPECT_DOUBLE_EQ(l[2].K[5], 1.2);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 2, 300000.004, 120.001), 2);
+}
+
+TEST(Primitive, GruppiDiNodi)
+{
+    TMatNodoConcio g;
+    UnisciNodo(5, 9, g);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0][0].ind, 9);
+    EXPECT_TRUE(g[0][0].riferimento);
+    EXPECT_EQ(g[0][1].ind, 5);
+    EXPECT_FALSE(g[0][1].riferimento);
+    UnisciNodo(7, 9, g);
+    EXPECT_EQ(g[0].size(), 3u);
+    EXPECT_EQ(g[0][2].ind, 7);
+    UnisciNodo(1, 2, g);
+    UnisciNodo(3, 4, g);
+    EXPECT_EQ(GruppoDelNodo(3, g), 2);
+    FondiGruppi(5, 1, g); // group [2, 1] joins [9, 5, 7]
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].size(), 5u);
+    EXPECT_EQ(GruppoDelNodo(3, g), 1);
+    FondiGruppi(5, 7, g); // same group: nothing
+    EXPECT_EQ(g.size(), 2u);
+    RimuoviDalGruppo(4, g);
+    RimuoviDalGruppo(3, g); // last entry: group removed
+    EXPECT_EQ(g.size(), 1u);
+    EXPECT_EQ(GruppoDelNodo(3, g), -1);
+    RimuoviDalGruppo(99, g);
+    EXPECT_EQ(g.size(), 1u);
+}
+
+TEST(Primitive, Proiezioni)
+{
+    vantor::TPoint3DS A{0, 0, 0}, B{100, 0, 300};
+    vantor::TPoint3DS P{7, 7, 300};
+    EXPECT_FALSE(ProiettaPunto(A, B, P, TPROriz));
+    EXPECT_FLOAT_EQ(P.X, 100);
+    EXPECT_FLOAT_EQ(P.Y, 0);
+    P = {7, 7, 150};
+    EXPECT_TRUE(ProiettaPunto(A, B, P, TPROriz));
+    EXPECT_FLOAT_EQ(P.X, 50);
+    // Horizontal segment: the vertical through P meets it below P.
+    vantor::TPoint3DS C{0, 0, 0}, D{200, 0, 0};
+    P = {50, 0, 80};
+    EXPECT_TRUE(ProiettaPunto(C, D, P, TPRVert));
+    EXPECT_NEAR(P.X, 50, 1e-4);
+    EXPECT_NEAR(P.Z, 0, 1e-4);
+    P = {250, 0, 80};
+    EXPECT_FALSE(ProiettaPunto(C, D, P, TPRVert));
+    // Orthogonal projection onto an inclined segment.
+    vantor::TPoint3DS E{0, 0, 0}, F{100, 0, 100};
+    P = {0, 0, 100};
+    EXPECT_TRUE(ProiettaPunto(E, F, P, TPROrto));
+    EXPECT_NEAR(P.X, 50, 1e-3);
+    EXPECT_NEAR(P.Z, 50, 1e-3);
+    P = {1, 2, 3};
+    EXPECT_TRUE(ProiettaPunto(E, F, P, TPRNone));
+    EXPECT_FALSE(ProiettaPunto(E, F, P, 4));
+    EXPECT_EQ(P, (vantor::TPoint3DS{1, 2, 3}));
+}
+
+TEST(Primitive, MasseDaCarichi)
+{
+    EXPECT_FLOAT_EQ(MassaDaCarichi(0.3, 10, 20, 100), 109.0f);
+    EXPECT_FLOAT_EQ(MassaDaCarichi(0.8, 10, 20, 100), 116.0f);
+    double s = 0;
+    SommaCompressione(s, -981, 981);
+    SommaCompressione(s, 500, 981);
+    EXPECT_DOUBLE_EQ(s, 1.0);
+}
+
+TEST(Sezioni, ModuliDiTaglioETraliccio)
+{
+    EXPECT_FLOAT_EQ(ModuloTaglio(0.2f, 30000), 12500.0f);
+    EXPECT_NEAR(AreaCerchio(10), 78.5398, 1e-3);
+    TDatiTraliccio t;
+    t.tipo = 1;
+    t.fiInf = 12;
+    t.numInf = 2;
+    t.fiSup = 12;
+    t.numSup = 1;
+    t.fiDiag = 6;
+    t.numDiag = 2;
+    t.passo = 200;
+    t.spessPiatto = 4;
+    t.copriferro = 20;
+    const float calcolato = ModuloEquivalenteTraliccio(t, 30, 40, 300000, 2100000);
+    EXPECT_NEAR(calcolato, 491722.8, 491722.8 * 1e-5);
+    t.nOmog = 7; // 2,100,000 / 300,000 rounded up
+    EXPECT_FLOAT_EQ(ModuloEquivalenteTraliccio(t, 30, 40, 300000, 2100000), calcolato);
+}
+
+TEST(Sezioni, VincoliInterniESnellezza)
+{
+    double coeff = -1, rig = -1;
+    VincoloInternoAsta(4, 1u << 4, false, coeff, rig, 500);
+    EXPECT_DOUBLE_EQ(rig, 5.0);
+    EXPECT_DOUBLE_EQ(coeff, 0.0);
+    VincoloInternoAsta(3, 1u << 4, false, coeff, rig, 500);
+    EXPECT_DOUBLE_EQ(rig, corlin::VincInternoMax);
+    VincoloInternoAsta(4, 1u << 4, true, coeff, rig, 0.3);
+    EXPECT_DOUBLE_EQ(coeff, 0.3);
+    EXPECT_DOUBLE_EQ(rig, 0.0);
+    VincoloInternoAsta(0, 0, true, coeff, rig, 0.3);
+    EXPECT_DOUBLE_EQ(coeff, 1.0);
+    EXPECT_EQ(TipoAstaDaSnellezzaLimite(100, 40, 3), 2);
+    EXPECT_EQ(TipoAstaDaSnellezzaLimite(150, 40, 3), 1);
+    EXPECT_EQ(TipoAstaDaSnellezzaLimite(120, 40, 3), 1);
+}
+
+TEST(Sezioni, RigidezzeAssialiUniformi)
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    for (int i = 0; i < 3; ++i)
+        AggiungiNodoSef({0, 0, float(100 * i)}, 0, s, 0, -1, {});
+    s.Sezioni.resize(4);
+    s.NumSezioni = 3;
+    s.Sezioni[1].Isolatore[2] = 1000;
+    s.Sezioni[1].Geo[0] = 10;
+    s.Sezioni[2].E = 50;
+    s.Sezioni[2].Geo[0] = 30; // 30 * 50 / 100 = 15... with length 100
+    s.Aste.resize(4);
+    s.NumAste = 3;
+    s.Aste[1] = {};
+    s.Aste[1].Tipo = 3;
+    s.Aste[1].NodoI = 1;
+    s.Aste[1].NodoJ = 2;
+    s.Aste[1].Sezione = 1;
+    s.Aste[2].Tipo = 3;
+    s.Aste[2].NodoI = 2;
+    s.Aste[2].NodoJ = 3;
+    s.Aste[2].Sezione = 2;
+    s.Aste[3].Tipo = 4;
+    s.Aste[3].NodoI = 1;
+    s.Aste[3].NodoJ = 3;
+    s.Aste[3].Sezione = 3;
+    UniformaRigidezzeAssiali(s);
+    EXPECT_DOUBLE_EQ(s.Sezioni[3].Isolatore[2], (1000 + 15) / 2.0);
+    EXPECT_DOUBLE_EQ(s.Sezioni[3].Geo[0], 20.0);
+}
+
+struct CasoQ {
+    uint8_t T, U, N;
+    bool F, D;
+    uint8_t K;
+    double q;
+    bool ntc, ec;
+};
+
+TEST(Sezioni, FattoreDiStruttura)
+{
+    const CasoQ casi[] = {
+        {0, 4, 1, false, false, 0, 1.5, true, true},  // q <= 1.5: nothing required
+        {0, 4, 1, false, false, 0, 3.0, false, false}, // walls required, none defined
+        {0, 4, 1, false, true, 0, 3.0, true, true},
+        {0, 4, 1, false, true, 1, 3.0, false, false}, // K = 1 refuses
+        {1, 4, 1, false, true, 1, 3.0, true, true},   // typology set: D alone
+        {0, 2, 1, false, true, 1, 3.0, false, true},  // U outside 4..6 matters only for EC
+        {0, 4, 1, true, true, 1, 3.0, true, false},   // F matters only for NTC
+        {0, 4, 2, false, true, 1, 3.0, true, true},
+    };
+    for (const auto& c : casi) {
+        TImpostazioniTipoStruttura t;
+        t.tipologia = c.T;
+        t.secondo = c.U;
+        t.conteggio = c.N;
+        t.flag = c.F;
+        t.pareteDissipativa = c.D;
+        t.k = c.K;
+        EXPECT_EQ(VerificaFattoreStrutturaNTC(t, c.q), c.ntc) << int(c.T) << int(c.U) << c.q;
+        EXPECT_EQ(VerificaFattoreStrutturaEC(t, c.q), c.ec) << int(c.T) << int(c.U) << c.q;
+    }
+}
