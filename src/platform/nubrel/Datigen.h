@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/nubrel/Combinazioni.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Strutture.h"
 
 namespace vantor2 {
@@ -277,6 +279,69 @@ public:
     double getTensLimACC(int tipo, int numMateriale, double coeff) const;
     // The model's materials, read by the stress limits.
     void setMateriali(const vantor2::TEditorMaterialiDialog* m) { materiali_ = m; }
+
+    // ---- load combinations (Combinazioni.cpp)
+    // Check kinds the model asks for, ascending: allowable stresses give 5;
+    // limit states give 0, 2, 3, 4, with seismic actions also 1 (SLD), 9
+    // (SLO) for use classes III and IV, 8 (SLC) with seismic isolators.
+    std::vector<uint8_t> GetTipiVerValidi(bool presenzaIsolatori = false) const;
+    // The three combination switches as the general data hold them.
+    TOpzioniCombSismiche getOpzioniCombSismiche() const;
+    // Fixed combinations of a check kind; user combinations follow them.
+    int GetNumCombinazioniFisse(int tipoVerifica, bool direzioniSimultanee, bool sismaZ, bool eccentricitaSecondaria) const;
+    int GetNumCombinazioniFisse(int tipoVerifica) const;
+    int getNumCombinazioniUtente(int tipoVerifica) const;
+    // Partial factors of the design code for a check kind and element group.
+    TCoeffParziali getCoeffParziali(int tipoVerifica, int gruppo) const;
+    // The whole coefficient table with the ψ factors of a storey's use;
+    // user combinations after the fixed ones of each kind.
+    void GetCombinazioni(int piano, TTabellaCombinazioni& out) const;
+    // Coefficient of action position `azione` in combination `comb` (from 1;
+    // above the fixed ones a user combination) with the ψ of storey `piano`.
+    float GetValCombinazione(int tipoVerifica, int gruppo, int piano, int comb, int azione) const;
+    // Symbol codes of a fixed-combination coefficient (see TCodiciCombinazione).
+    TCodiciCombinazione GenCodCombinazione(int tipoVerifica, int gruppo, int azione, int comb, bool direzioniSimultanee,
+                                           bool sismaZ, bool eccentricitaSecondaria) const;
+    // Positions (ascending) of the load conditions that enter at least one
+    // combination of a check kind, on any storey or element group.
+    std::vector<int> getIndiciAzioniValideTipoVerifica(int tipoVerifica) const;
+    // Use category and ψ0, ψ1, ψ2 of a storey.
+    TDestUso getValDestUso(int piano) const { return StrutturaDatiGenerali.DestinazioniUso[piano]; }
+    // Envelope definitions, one per check kind, for the solver's envelope
+    // object: `out[k]` needs `PosAzioni` (row r -> load condition, row 0 =
+    // −1), `NumComb` and `C(group, row, combination from 0)`. Groups 0..7
+    // come from the table of storey 0; others stay as given.
+    template <class V>
+    void getDatiInviluppi(V& out) const
+    {
+        TTabellaCombinazioni t;
+        GetCombinazioni(0, t);
+        const int nAz = static_cast<int>(GetAzioniValide().size());
+        for (int k = 0; k < NumTipiVerificaComb && k < static_cast<int>(out.size()); ++k) {
+            auto& d = out[static_cast<std::size_t>(k)];
+            d.PosAzioni.assign(1, -1);
+            for (int r = 1; r <= nAz; ++r)
+                d.PosAzioni.push_back(r);
+            d.NumComb = GetNumCombinazioniFisse(k) + getNumCombinazioniUtente(k);
+            for (int g = 0; g < NumGruppiComb; ++g)
+                for (int r = 1; r <= nAz; ++r)
+                    for (int c = 1; c <= d.NumComb; ++c)
+                        d.C(g, r, c - 1) = t.At(k, g, r, c);
+        }
+    }
+
+    // ---- site hazard and spectra (SpettriSito.cpp)
+    // Fills the site's hazard values (SLO, SLD, SLV, SLC) from the grid for
+    // its latitude and longitude, nominal life and use class; marks the
+    // site as located (four grid points).
+    void CalcolaPericolositaSito(const TGrigliaPericolosita& griglia);
+    // Spectra of the site in the order SLV, SLD, SLC, SLO and the SLV data.
+    // `diProgetto`: the ultimate states (SLV, SLC) reduced by q; `conSmorzamento`:
+    // η from the model's damping (else 5 %); `nonLineare`: elastic spectra for
+    // a non-linear analysis. Ordinates in the units of `g`. A site without
+    // hazard values gives zero spectra.
+    void getValoriSpettro(bool diProgetto, bool conSmorzamento, double g, std::array<TSpettroSito, 4>& spettri,
+                          TSpettroDM& dm, bool nonLineare = false) const;
 
 private:
     const vantor2::TEditorMaterialiDialog* materiali_ = nullptr;

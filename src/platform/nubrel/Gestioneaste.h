@@ -1,16 +1,38 @@
 #pragma once
 // Members, addressed (storey, number), with the rebar records of their sections.
+#include <array>
+
+#include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Gestioneelementi.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 
+class TInputMovra;
+
+// Solver index of one plinth attachment point of a member: kind 0 node,
+// 1 master node.
+struct TIndiceSefPlinto {
+    uint8_t Tipo = 0;
+    int32_t Indice = 0;
+    template <class A>
+    void Visita(A& a) { a(Tipo); a(Indice); }
+    bool operator==(const TIndiceSefPlinto&) const = default;
+};
+using TVetIndiciSefPlinti = std::vector<TIndiceSefPlinto>;
+
 struct TElementoAsta {
     TAstaMovra Asta;
     std::vector<TFerriAsta> Ferri; // rebar input per section (section index from 1)
     std::vector<TTRV_Dati> Travatura; // the girder of a lattice member (0 or 1 entry)
+    // Plinth attachment points of the member, per solver-index slot (format 3).
+    vantor::TArrayChk<TVetIndiciSefPlinti, 0, NumSlotSef - 1> IndiciPlinti{};
     template <class A>
-    void Visita(A& a) { a(Asta); a(Ferri); a(Travatura); }
+    void Visita(A& a)
+    {
+        a(Asta); a(Ferri); a(Travatura);
+        if (a.versione >= 3) a(IndiciPlinti);
+    }
     bool operator==(const TElementoAsta&) const = default;
 };
 
@@ -121,7 +143,45 @@ public:
         return false;
     }
 
+    // ---- geometry and weight (GeometriaAste.cpp); they read the owning
+    // model's nodes, fixed lines, section types and materials.
+    void setModello(const TInputMovra* m) { modello_ = m; }
+    // Self weight per unit length (daN/m, positive): section area times the
+    // unit weight of its material; 0 for a member without section.
+    float getPesoProprio(int piano, int num) const;
+    // Two angles in degrees: for a beam (kinds 0, 2) the rotation of the
+    // section about the member axis, then the plan direction of the axis;
+    // for a column (kinds 1, 3) the plan rotation of the section less 90,
+    // then the plan rotation of the section.
+    void getAngAsta(int piano, int num, double& angolo1, double& angolo2) const;
+    // The pieces of the member split at free nodes, each (storey, member),
+    // in the direction of the member asked (its start end first); a member
+    // never split is its only piece.
+    TVetPiano_Num getTrattiAsta(int piano, int num) const;
+    // The nodes (storey, node) of the pieces, start to end, split nodes included.
+    TVetPiano_Num getTrattiAsta_IdLoc(int piano, int num) const;
+    // Solver indices of the plinth attachment points, per slot; written by
+    // the preparation, not a user change (neither journaled nor notified).
+    TVetIndiciSefPlinti getIndiciSEFPlinti(int piano, int num, int slot = 0) const { return Elem(piano, num).IndiciPlinti[slot]; }
+    void setIndiciSEFPlinti(int piano, int num, const TVetIndiciSefPlinti& v, int slot = 0) { MutElem(piano, num).IndiciPlinti[slot] = v; }
+    void clearIndiciSEF_Verifiche_Plinti(int slot) { PerOgni([slot](TElementoAsta& e) { e.IndiciPlinti[slot].clear(); }); }
+    // Use category and ψ0, ψ1, ψ2 of the member's storey.
+    TDestUso getValDestUso(int piano, int num) const;
+    // Angle of the fixed line of the member's start (0 for a free node), by global number.
+    float getAngFiloFisso(int glob) const;
+    // Releases of the `numTratti` solver segments of a member: the member's
+    // own release masks at its two outer ends, fixed inner ends; the model
+    // keeps no partial fixity, so the six values of a released end are 0.
+    struct TVincoliTratto {
+        uint8_t MascheraIni = 0, MascheraFin = 0;
+        std::array<float, 6> ValoriIni{}, ValoriFin{};
+        bool operator==(const TVincoliTratto&) const = default;
+    };
+    std::vector<TVincoliTratto> vincoliTrattiAsta(int piano, int num, int numTratti) const;
+
 private:
+    const TInputMovra& Modello() const;
+    const TInputMovra* modello_ = nullptr;
     static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno); }
 };
 

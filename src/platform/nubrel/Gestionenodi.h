@@ -1,12 +1,22 @@
 #pragma once
 // Nodes, addressed (storey, number). Numbers 1..numFili of a storey are the
 // nodes on the fixed lines; larger numbers are free nodes on members.
+#include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Gestioneelementi.h"
 
 namespace nubrel {
 
 class TGestioneNodi : public TCollezione<TNodo> {
 public:
+    // Use category and ψ0, ψ1, ψ2 of the node's storey (general data lent by the model).
+    void setDatiGen(const TDatiGen* d) { datiGenUso_ = d; }
+    TDestUso getValDestUso(int piano, int nodo) const
+    {
+        Elem(piano, nodo); // range check
+        if (!datiGenUso_)
+            throw vantor::ESituazioneNonPrevista("dati generali non collegati");
+        return datiGenUso_->getValDestUso(piano);
+    }
     void getNodo(int piano, int nodo, TNodo& out) const { out = Elem(piano, nodo); }
     TNodo getNodo(int piano, int nodo) const { return Elem(piano, nodo); }
     void getNodoGlob(int glob, int& piano, int& nodo, TNodo& out) const { out = ElemGlob(glob, piano, nodo); }
@@ -71,6 +81,7 @@ public:
 
 private:
     static int32_t Info() { return GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatoUno); }
+    const TDatiGen* datiGenUso_ = nullptr;
 };
 
 } // namespace nubrel

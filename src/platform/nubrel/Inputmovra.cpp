@@ -17,6 +17,8 @@ TInputMovra::TInputMovra()
         c->setContesto(&FiliFissi, &DatiGenModello);
     DatiGenModello.setMateriali(&EditorMateriali);
     GestioneAste.setModello(this);
+    Muri.setDatiGen(&DatiGenModello);
+    GestioneNodi.setDatiGen(&DatiGenModello);
     ImpostaDefaultDatiGenerali(DatiGenModello.StrutturaDatiGenerali, false);
 }
 
@@ -211,7 +213,7 @@ int TInputMovra::numPianiUsati() const
 void TInputMovra::resettaDatiCalcolo()
 {
     GestioneNodi.PerOgni([](TNodo& n) { n.IndiceSef = {}; n.TipoIndiceSef = {}; n.NodoStru = 0; n.IndiceVer = 0; n.IndiceVerPlinto = 0; });
-    GestioneAste.PerOgni([](TElementoAsta& e) { e.Asta.IndiceSef = {}; e.Asta.PrimoElementoFinito = 0; e.Asta.IndiceVerifica = 0; e.Asta.IndiceSLD = 0; });
+    GestioneAste.PerOgni([](TElementoAsta& e) { e.Asta.IndiceSef = {}; e.IndiciPlinti = {}; e.Asta.PrimoElementoFinito = 0; e.Asta.IndiceVerifica = 0; e.Asta.IndiceSLD = 0; });
     Muri.PerOgni([](TMur& m) { m.IndiceSef = {}; m.IndiceVerifica = 0; m.IndiceSLD = 0; });
     for (TSolai* s : {&SolaiMaglie, &SolaiPlatee, &Volte})
         s->PerOgni([](TSol& x) { x.IndiceSef = {}; x.NumMeshSef = 0; x.NumStc = 0; x.NumPlat = 0; });

@@ -13,7 +13,8 @@ namespace nubrel {
 class TInputMovra;
 
 // Format 1: fixed lines without level and kind, site data without ΔTu.
-constexpr int32_t FormatoModelloCorrente = 2;
+// Format 2: members without the solver indices of their plinths.
+constexpr int32_t FormatoModelloCorrente = 3;
 // Model version this program writes (one above the earlier products' last).
 constexpr int32_t VersioneModelloCorrente = 42;
 

@@ -2,6 +2,7 @@
 // Walls, addressed (number, storey).
 #include <cmath>
 
+#include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Gestioneelementi.h"
 #include "platform/vantor/Strutture.h"
 
@@ -9,6 +10,15 @@ namespace nubrel {
 
 class TMuri : public TCollezione<TMur> {
 public:
+    // Use category and ψ0, ψ1, ψ2 of the wall's storey (general data lent by the model).
+    void setDatiGen(const TDatiGen* d) { datiGenUso_ = d; }
+    TDestUso getValDestUso(int num, int piano) const
+    {
+        Elem(piano, num); // range check
+        if (!datiGenUso_)
+            throw vantor::ESituazioneNonPrevista("dati generali non collegati");
+        return datiGenUso_->getValDestUso(piano);
+    }
     TMur getMuro(int num, int piano) const { return Elem(piano, num); }
     void getMuro(int num, int piano, TMur& out) const { out = Elem(piano, num); }
     TMur getMuroGlob(int glob, int& piano, int& num) const { return ElemGlob(glob, piano, num); }
@@ -72,6 +82,9 @@ public:
         m.Vincoli = vincoli;
         Sostituisci(piano, num, m, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
     }
+
+private:
+    const TDatiGen* datiGenUso_ = nullptr;
 };
 
 } // namespace nubrel

@@ -51,6 +51,18 @@ public:
     void setNumStc(int num, int piano, int v) { MutElem(piano, num).NumStc = v; }
     void setNumPlat(int num, int piano, int v) { MutElem(piano, num).NumPlat = v; }
     int CodiceElementoModifica() const { return codice_; }
+    // Use category and ψ0, ψ1, ψ2 of a panel: its own category when it has
+    // one, else its storey's.
+    TDestUso getValDestUso(int num, int piano) const
+    {
+        const auto& s = Elem(piano, num);
+        if (!datiGen_)
+            throw vantor::ESituazioneNonPrevista("solai senza dati generali");
+        if (s.DestUso == 0)
+            return datiGen_->getValDestUso(piano);
+        const auto p = datiGen_->GetCoeffPsi(s.DestUso);
+        return {s.DestUso, p[0], p[1], p[2]};
+    }
     void setContesto(const TFiliFissi* fili, const TDatiGen* datiGen) { fili_ = fili; datiGen_ = datiGen; }
 
     // Plan outline (cm), vertices in stored order.

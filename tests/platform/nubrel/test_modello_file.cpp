@@ -167,7 +167,7 @@ TEST(ModelloFile, FileRifiutatiLascianoIlModello)
     };
     auto tronco = [&](std::size_t n) { return std::vector<uint8_t>(buoni.begin(), buoni.begin() + static_cast<long>(n)); };
     std::vector<uint8_t> nuovo = buoni;
-    nuovo[13] = 3; // format 3
+    nuovo[13] = static_cast<uint8_t>(FormatoModelloCorrente + 1); // a newer format
     std::vector<uint8_t> magia = buoni;
     magia[0] = 'X';
     std::vector<uint8_t> lunghezza = buoni;
