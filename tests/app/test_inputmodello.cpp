@@ -1,0 +1,422 @@
+// Model input without the window: value parsing, the checks with their
+// Italian messages, one undo group per input, and the host's answers to the
+// model's events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/UInputModello.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+using namespace movra;
+using nubrel::TInputMovra;
+
+namespace {
+
+std::unique_ptr<TInputMovra> Esempio()
+{
+    auto m = std::make_unique<TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    return m;
+}
+
+std::string Errore(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "(accettato)";
+}
+
+// Counts the change notices that close a group.
+struct TContaGruppi {
+    explicit TContaGruppi(TInputMovra& m)
+    {
+        m.OnModifica.Sottoscrivi([this](int32_t info, bool ultima) {
+            if (ultima) {
+                ++gruppi;
+                ultimoInfo = info;
+            }
+        });
+    }
+    int gruppi = 0;
+    int32_t ultimoInfo = 0;
+};
+
+struct TDialoghiTest {
+    TDialoghiTest()
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        script = d.get();
+        precedente = vantor::InstallaDialoghi(std::move(d));
+    }
+    ~TDialoghiTest() { vantor::InstallaDialoghi(std::move(precedente)); }
+    vantor::TDialoghiScriptati* script = nullptr;
+    std::unique_ptr<vantor::Dialoghi> precedente;
+};
+
+} // namespace
+
+TEST(InputModello, LeggeNumeriConPuntoOVirgola)
+{
+    EXPECT_DOUBLE_EQ(LeggiNumero("3.5", "x"), 3.5);
+    EXPECT_DOUBLE_EQ(LeggiNumero(" 3,5 ", "x"), 3.5);
+    EXPECT_DOUBLE_EQ(LeggiNumero("-2e2", "x"), -200);
+    EXPECT_DOUBLE_EQ(LeggiNumero("+7", "x"), 7);
+    EXPECT_EQ(LeggiIntero(" 12 ", "n"), 12);
+    EXPECT_EQ(LeggiElencoInteri("1-2-5-4", "fili"), (std::vector<int>{1, 2, 5, 4}));
+    EXPECT_EQ(LeggiElencoInteri("1, 2 ;3", "fili"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Errore([] { LeggiNumero("", "altezza"); }), "Manca il valore di altezza");
+    for (const char* t : {"abc", "1.2.3", "nan", "inf", "3 cm"})
+        EXPECT_EQ(Errore([&] { LeggiNumero(t, "altezza"); }),
+                  std::string("Il valore di altezza non è un numero valido: \"") + t + "\"")
+            << t;
+    EXPECT_EQ(Errore([] { LeggiIntero("2.5", "filo"); }), "Il valore di filo non è un numero intero valido: \"2.5\"");
+}
+
+// Every refused input leaves the model exactly as it was and opens no group.
+TEST(InputModello, ValoriNonValidiRifiutatiSenzaToccareIlModello)
+{
+    auto m = Esempio();
+    const auto gemello = Esempio();
+    TInputModello in(*m);
+    TContaGruppi conta(*m);
+
+    vantor2::TSezione forma;
+    forma.Forma = 'X'; forma.Nome = "Strana"; forma.NumMateriale = forma.NumMateriale2 = 1; forma.D[1] = forma.D[2] = 30;
+    vantor2::TSezione piatta = forma;
+    piatta.Forma = 'R'; piatta.D[2] = 0;
+    vantor2::TSezione doppia = forma;
+    doppia.Forma = 'R'; doppia.Nome = "Trave 30x50";
+    vantor2::TSezione ti = forma;
+    ti.Forma = 'T'; ti.Nome = "T"; ti.D[1] = 40; ti.D[2] = 50; ti.D[3] = 30; ti.D[4] = 10;
+    TDatiGeneraliInput senzaSuolo = LeggiDatiGenerali(m->DatiGenModello.StrutturaDatiGenerali);
+    senzaSuolo.CategoriaSuolo = 0;
+    TDatiGeneraliInput agAlta = LeggiDatiGenerali(m->DatiGenModello.StrutturaDatiGenerali);
+    agAlta.ag[3] = 2;
+    TDatiGeneraliInput qBasso = LeggiDatiGenerali(m->DatiGenModello.StrutturaDatiGenerali);
+    qBasso.qX = 0.5;
+    nubrel::TTipoSolaio sottile;
+    sottile.Solaio.Nome = "Sottile"; sottile.Solaio.Spessore = 2; sottile.Solaio.NumMatCls = 1;
+
+    const struct {
+        const char* cosa;
+        std::function<void()> f;
+        std::string messaggio;
+    } casi[] = {
+        {"altezza zero", [&] { in.AggiungiPiano("Piano 4", 0); }, "L'altezza del piano deve essere maggiore di zero"},
+        {"altezza negativa", [&] { in.AggiungiPiano("Piano 4", -10); }, "L'altezza del piano deve essere maggiore di zero"},
+        {"altezza enorme", [&] { in.AggiungiPiano("Piano 4", 20000); }, "L'altezza del piano non può superare 10000 cm"},
+        {"nome vuoto", [&] { in.AggiungiPiano("  ", 300); }, "Il nome del piano non può essere vuoto"},
+        {"piano inesistente", [&] { in.ModificaPiano(5, "Piano 5", 300); }, "Il piano deve essere compreso tra 1 e 3"},
+        {"filo doppio", [&] { in.AggiungiFiloFisso(500, 450); }, "Esiste già il filo fisso 5 in questa posizione"},
+        {"filo inesistente", [&] { in.InserisciPilastro(10, 1, 1); }, "Il filo fisso 10 non esiste (fili da 1 a 9)"},
+        {"pilastro doppio", [&] { in.InserisciPilastro(1, 1, 1); }, "Esiste già un pilastro sul filo 1 al piano 1"},
+        {"pilastro in fondazione", [&] { in.InserisciPilastro(1, 0, 1); }, "Il piano deve essere compreso tra 1 e 3"},
+        {"sezione inesistente", [&] { in.InserisciTrave(1, 5, 1, 7); }, "La sezione 7 non esiste (tipologie da 1 a 2)"},
+        {"trave su un filo", [&] { in.InserisciTrave(1, 1, 1, 2); }, "Una trave deve collegare due fili fissi diversi"},
+        {"trave doppia", [&] { in.InserisciTrave(2, 1, 1, 2); }, "Esiste già una trave tra i fili 2 e 1 al piano 1"},
+        {"muro senza spessore", [&] { in.InserisciMuro(1, 5, 1, 0, 0, 1); }, "Lo spessore del muro deve essere maggiore di zero"},
+        {"muro materiale 11", [&] { in.InserisciMuro(1, 5, 1, 30, 0, 11); }, "Il numero del materiale deve essere compreso tra 1 e 10"},
+        {"solaio di due fili", [&] { in.InserisciSolaio({1, 2}, 1, 1, false); }, "Un solaio deve avere almeno 3 vertici"},
+        {"solaio allineato", [&] { in.InserisciSolaio({1, 2, 3}, 1, 1, false); }, "I fili fissi del solaio sono allineati: il contorno non racchiude un'area"},
+        {"solaio filo doppio", [&] { in.InserisciSolaio({1, 2, 5, 2}, 1, 1, false); }, "Il filo fisso 2 compare due volte nel contorno del solaio"},
+        {"tipo di solaio", [&] { in.InserisciSolaio({1, 2, 5, 4}, 1, 3, false); }, "Il tipo di solaio 3 non esiste (tipi da 1 a 1)"},
+        {"asta inesistente", [&] { in.CaricoRipartitoAsta(1, 99, 1, 5); }, "L'asta 99 del piano 1 non esiste"},
+        {"azione del carico", [&] { in.CaricoRipartitoAsta(1, 10, 9, 5); }, "Tipo di carico non valido: permanente strutturale, permanente non strutturale o variabile"},
+        {"carico senza luce", [&] { in.InserisciCaricoSolaio(1, 4, 1, 1, 0, 0); }, "Indicare la luce del solaio su almeno un lato"},
+        {"carico doppio", [&] { in.InserisciCaricoSolaio(1, 2, 1, 1, 450, 0); }, "Esiste già un carico tra i fili 1 e 2 al piano 1"},
+        {"forma", [&] { in.AggiungiSezione(forma); }, "Forma della sezione non valida: usare R, C, T, L o I"},
+        {"dimensione nulla", [&] { in.AggiungiSezione(piatta); }, "Le dimensioni della sezione devono essere maggiori di zero"},
+        {"nome di sezione doppio", [&] { in.AggiungiSezione(doppia); }, "Esiste già una sezione di nome \"Trave 30x50\""},
+        {"ala stretta", [&] { in.AggiungiSezione(ti); }, "L'ala della sezione a T deve essere larga almeno quanto l'anima"},
+        {"Rck", [&] { in.ImpostaCls(1, 25, 20); }, "La resistenza cubica Rck deve essere maggiore di fck"},
+        {"calcestruzzo 11", [&] { in.ImpostaCls(11, 25, 30); }, "Il numero del materiale deve essere compreso tra 1 e 10"},
+        {"tipo di solaio sottile", [&] { in.AggiungiTipoSolaio(sottile); }, "Lo spessore del solaio deve essere compreso tra 4 e 200 cm"},
+        {"suolo", [&] { in.ImpostaDatiGenerali(senzaSuolo); }, "Per un sito sismico scegliere la categoria di sottosuolo"},
+        {"ag", [&] { in.ImpostaDatiGenerali(agAlta); }, "L'accelerazione ag di SLC deve essere compresa tra 0 e 1.5 g"},
+        {"q", [&] { in.ImpostaDatiGenerali(qBasso); }, "I fattori di comportamento devono essere compresi tra 1 e 8"},
+        {"nodo", [&] { in.EliminaElemento(TTipoElementoPianta::Nodo, 1, 1); }, "Un nodo si elimina con gli elementi che lo usano"},
+        {"nodo inesistente", [&] { in.CaricoNodale(1, 99, 1, 0, 0, 5); }, "Il nodo 99 del piano 1 non esiste"},
+        {"azione utente", [&] { in.CaricoNodale(1, 5, 2, 0, 0, 5); }, "L'azione utente 2 non è stata definita"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Errore(c.f), c.messaggio) << c.cosa;
+        EXPECT_TRUE(m->DatiUguali(*gemello)) << c.cosa;
+    }
+    EXPECT_EQ(conta.gruppi, 0);
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
+// A storey, a column and a beam: each input is one group, one undo removes it.
+TEST(InputModello, OgniInputUnGruppoCheUnAnnullaToglie)
+{
+    auto m = Esempio();
+    auto gemello = Esempio();
+    TInputModello in(*m), inGemello(*gemello);
+    TContaGruppi conta(*m);
+
+    EXPECT_EQ(in.AggiungiPiano("Copertura", 280), 4);
+    EXPECT_EQ(conta.gruppi, 1);
+    EXPECT_EQ(m->DatiGenModello.StrutturaDatiGenerali.NumPiani, 4);
+    EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(4, 5).Z, 4 * 320 - 320 + 280);
+    m->Annulla();
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+    m->Ripeti();
+    inGemello.AggiungiPiano("Copertura", 280);
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+
+    const int pilastro = in.InserisciPilastro(5, 4, 1);
+    EXPECT_EQ(conta.gruppi, 4); // the undo and the redo raised one each
+    EXPECT_EQ(m->Pilastri.getPilastro(5, 4).NumAsta, pilastro);
+    EXPECT_EQ(m->GestioneAste.getAsta1(4, pilastro).TipoAsta, nubrel::TTipoAsta::Pilastro);
+    const int trave = in.InserisciTrave(4, 5, 4, 2);
+    EXPECT_EQ(m->Travi.getNumTraveFF(5, 4, 4), 1);
+    EXPECT_EQ(conta.gruppi, 5);
+    EXPECT_EQ(((conta.ultimoInfo >> 8) & 0xFF), nubrel::CodiceElemento::Aste);
+
+    m->Annulla(); // the beam
+    EXPECT_EQ(m->Travi.getNumTraveFF(4, 5, 4), 0);
+    EXPECT_EQ(m->GestioneAste.numElementi(4), trave - 1);
+    m->Annulla(); // the column
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+
+    in.CaricoNodale(3, 5, 1, 0, 0, -1000);
+    EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(3, 5).Forze[1][3], -1000);
+    m->Annulla();
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+}
+
+TEST(InputModello, PannelliDelModelloCompleti)
+{
+    auto m = std::make_unique<TInputMovra>();
+    TInputModello in(*m);
+    in.AggiungiPiano("Terra", 300);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {600.0, 0.0}, {600.0, 500.0}, {0.0, 500.0}})
+        in.AggiungiFiloFisso(x, y);
+    vantor2::TSezione s;
+    s.Forma = 'R'; s.Nome = "40x40"; s.NumMateriale = s.NumMateriale2 = 1; s.D[1] = s.D[2] = 40;
+    EXPECT_EQ(in.AggiungiSezione(s), 1);
+    in.ImpostaCls(1, 30, 37);
+    EXPECT_EQ(m->EditorMateriali.Cls(1).Nome, "C30/37");
+    nubrel::TTipoSolaio t;
+    t.Solaio.Nome = "Soletta 20"; t.Solaio.Spessore = 20; t.Solaio.PesoProprio = 500; t.Solaio.NumMatCls = 1; t.G2 = 150; t.Q = 200;
+    EXPECT_EQ(in.AggiungiTipoSolaio(t), 1);
+    for (int f = 1; f <= 4; ++f)
+        in.InserisciPilastro(f, 1, 1);
+    in.InserisciTrave(1, 2, 1, 1);
+    const int muro = in.InserisciMuro(3, 4, 1, 25, 0, 1);
+    EXPECT_FLOAT_EQ(m->Muri.getMuro(muro, 1).Altezza, 300);
+    const int solaio = in.InserisciSolaio({1, 2, 3, 4}, 1, 1, false);
+    EXPECT_FLOAT_EQ(m->SolaiMaglie.getMaglia(solaio, 1).Spessore, 20);
+    EXPECT_DOUBLE_EQ(m->SolaiMaglie.getArea(solaio, 1), 600.0 * 500.0);
+    const int platea = in.InserisciSolaio({1, 2, 3, 4}, 0, 1, true);
+    EXPECT_EQ(m->SolaiPlatee.getMaglia(platea, 0).PlateaFondazione, 1);
+    in.CaricoRipartitoAsta(1, m->Travi.getTrave(1, 1).NumAsta, 14, 800);
+    EXPECT_FLOAT_EQ(m->GestioneAste.getAsta1(1, m->Travi.getTrave(1, 1).NumAsta).G2Ini.QzGlob, -800);
+    EXPECT_EQ(in.InserisciCaricoSolaio(1, 2, 1, 1, 0, 500), 1);
+
+    const std::string d = DescriviElemento(*m, TTipoElementoPianta::Pilastro, 1, 1);
+    EXPECT_NE(d.find("Filo fisso 1"), std::string::npos) << d;
+    EXPECT_NE(d.find("1 - 40x40"), std::string::npos) << d;
+    EXPECT_NE(d.find("Altezza = 300 cm"), std::string::npos) << d;
+    EXPECT_NE(DescriviElemento(*m, TTipoElementoPianta::Solaio, 1, solaio).find("Area = 30 m²"), std::string::npos);
+
+    in.EliminaElemento(TTipoElementoPianta::Muro, 1, muro);
+    EXPECT_EQ(m->Muri.numElementi(1), 0);
+    in.EliminaElemento(TTipoElementoPianta::Pilastro, 1, 1);
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 1).Sezione, 0);
+    m->Annulla();
+    EXPECT_EQ(m->Pilastri.getPilastro(1, 1).Sezione, 1);
+}
+
+// General-data changes carry the field groups that changed, which decide the
+// preference resets.
+TEST(InputModello, DatiGeneraliConICampiModificati)
+{
+    auto m = Esempio();
+    TInputModello in(*m);
+    TContaGruppi conta(*m);
+    auto g = LeggiDatiGenerali(m->DatiGenModello.StrutturaDatiGenerali);
+    g.ClasseUso = 3;
+    g.TipoAnalisi = 0;
+    in.ImpostaDatiGenerali(g);
+    EXPECT_EQ(conta.gruppi, 1);
+    EXPECT_EQ((conta.ultimoInfo >> 8) & 0xFF, nubrel::CodiceElemento::DatiGenerali);
+    EXPECT_EQ((conta.ultimoInfo >> 16) & 0xFF, (1 << 2) | (1 << 4));
+    const auto& d = m->DatiGenModello.StrutturaDatiGenerali;
+    EXPECT_EQ(d.Sito.ClasseUso, 3);
+    EXPECT_EQ(d.Codici.TipoAnalisiOriz, nubrel::TTipoAnalisi::Statica);
+    EXPECT_EQ(d.Stati.DatiGeneraliInseriti, 1);
+
+    g.Normativa = vantor::TNormativa::DM2008;
+    EXPECT_EQ(CampiDatiGeneraliModificati(d, g), std::vector<int>{1});
+    g.ClasseDuttilita = 1;
+    EXPECT_EQ(CampiDatiGeneraliModificati(d, g), (std::vector<int>{1, 5}));
+}
+
+namespace {
+
+struct TRegistro {
+    std::vector<std::string> chiamate;
+    TAganciModifiche Aganci()
+    {
+        TAganciModifiche a;
+        a.ImpostaFlagModifiche = [this] { chiamate.push_back("FlagModifiche"); };
+        a.GestionePulsanti = [this] { chiamate.push_back("GestionePulsanti"); };
+        a.AggiornaEditor3D = [this](int32_t i) { chiamate.push_back("3D " + std::to_string(i)); };
+        a.ImpostaPreferenzeVerificheDefault = [this] { chiamate.push_back("PreferenzeVerifiche"); };
+        a.AggiornaPreferenzePGA = [this](bool q2) { chiamate.push_back(std::string("PGA ") + (q2 ? "1" : "0")); };
+        return a;
+    }
+};
+
+void TuttiCompletati(nubrel::TStrutturaDatiGenerali& d)
+{
+    auto& s = d.Stati;
+    s.StatoCalcolo = s.StatoVerifiche = s.StatoMeccanismiLocali = s.StatoGraficizzazione = s.StatoUnioniForza = 2;
+}
+
+} // namespace
+
+TEST(GestoreModifiche, Codice14TieneIlCalcoloECancellaVerificheEFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path cartella = fs::path(MOVRA_TEST_TMP) / "inputmodello_codice14";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    const fs::path base = cartella / "Archivio.mvq";
+    const std::vector<std::string> suffissi = {".calcolazione", ".inviluppi", ".Campate", ".Colonne", ".calcCatCin",
+                                               ".DistintaFerri", ".UnioniDiForza", ".Modello"};
+    for (const auto& s : suffissi)
+        std::ofstream(base.string() + s) << "x";
+
+    TInputMovra m;
+    TuttiCompletati(m.DatiGenModello.StrutturaDatiGenerali);
+    TRegistro r;
+    auto a = r.Aganci();
+    AganciEliminazioneDaCartella(a, [&] { return base; }, [] { return uint8_t{1}; });
+
+    const int32_t info = nubrel::GetEventoModifica_Info(14, 4);
+    EXPECT_FALSE(GestisciModificaModello(m, info, false, a)); // inside a group: nothing
+    EXPECT_TRUE(r.chiamate.empty());
+    EXPECT_TRUE(fs::exists(base.string() + ".Campate"));
+
+    nubrel::TEsitoInvalidazione e;
+    EXPECT_TRUE(GestisciModificaModello(m, info, true, a, &e));
+    EXPECT_EQ(e.Livello, 4);
+    const auto& s = m.DatiGenModello.StrutturaDatiGenerali.Stati;
+    EXPECT_EQ(s.StatoCalcolo, 2);
+    EXPECT_EQ(s.StatoVerifiche, 0);
+    EXPECT_EQ(s.StatoMeccanismiLocali, 0);
+    EXPECT_EQ(s.StatoGraficizzazione, 0);
+    EXPECT_EQ(s.StatoUnioniForza, 0);
+    EXPECT_EQ(r.chiamate, (std::vector<std::string>{"FlagModifiche", "GestionePulsanti", "3D " + std::to_string(info)}));
+    for (const char* kept : {".calcolazione", ".inviluppi", ".Modello"})
+        EXPECT_TRUE(fs::exists(base.string() + kept)) << kept;
+    for (const char* gone : {".Campate", ".Colonne", ".calcCatCin", ".DistintaFerri", ".UnioniDiForza"})
+        EXPECT_FALSE(fs::exists(base.string() + gone)) << gone;
+    fs::remove_all(cartella);
+}
+
+TEST(GestoreModifiche, LivelliPerCodiceEValutazionePGA)
+{
+    using nubrel::GetEventoModifica_Info;
+    const struct {
+        int32_t info;
+        bool pga;
+        uint8_t calcolo, verifiche, meccanismi, grafica;
+    } casi[] = {
+        {GetEventoModifica_Info(0, 4), false, 2, 2, 2, 2},        // display only
+        {GetEventoModifica_Info(0, 4), true, 0, 0, 0, 0},         // under PGA assessment everything
+        {GetEventoModifica_Info(12, 4), false, 0, 0, 0, 0},       // a member changed
+        {GetEventoModifica_Info(12, 4, {0}), false, 2, 2, 2, 0},  // qualifier 1 with sub-code 4: drawings only
+        {GetEventoModifica_Info(3, 2), false, 2, 2, 2, 2},        // sub-code 2 of code 3
+        {GetEventoModifica_Info(3, 1), false, 0, 0, 0, 0},
+        {GetEventoModifica_Info(28, 0), false, 2, 0, 2, 0},       // checks and what follows them
+    };
+    for (const auto& c : casi) {
+        TInputMovra m;
+        auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+        TuttiCompletati(d);
+        d.Codici.TipoIntervento = c.pga ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita : nubrel::TTipoCalcoloIndicatore::Progetto;
+        GestisciModificaModello(m, c.info, true, {});
+        EXPECT_EQ(d.Stati.StatoCalcolo, c.calcolo) << c.info;
+        EXPECT_EQ(d.Stati.StatoVerifiche, c.verifiche) << c.info;
+        EXPECT_EQ(d.Stati.StatoMeccanismiLocali, c.meccanismi) << c.info;
+        EXPECT_EQ(d.Stati.StatoGraficizzazione, c.grafica) << c.info;
+    }
+}
+
+TEST(GestoreModifiche, DatiGeneraliAggiornanoLePreferenze)
+{
+    using nubrel::GetEventoModifica_Info;
+    const struct {
+        std::vector<int> campi;
+        std::vector<std::string> attese;
+    } casi[] = {
+        {{}, {}},
+        {{1}, {"PreferenzeVerifiche", "PGA 0"}},
+        {{2}, {"PreferenzeVerifiche", "PGA 1"}},
+        {{4}, {"PGA 0"}},
+        {{5}, {"PGA 0"}},
+        {{3}, {}},
+    };
+    for (const auto& c : casi) {
+        TInputMovra m;
+        TRegistro r;
+        int32_t info = GetEventoModifica_Info(1, 4);
+        for (int k : c.campi)
+            info += 65536 * (1 << k);
+        GestisciModificaModello(m, info, true, r.Aganci());
+        std::vector<std::string> pref;
+        for (const auto& x : r.chiamate)
+            if (x.rfind("Pref", 0) == 0 || x.rfind("PGA", 0) == 0)
+                pref.push_back(x);
+        EXPECT_EQ(pref, c.attese) << info;
+    }
+}
+
+TEST(GestoreModifiche, RisultatiPrimaDelleVerifiche)
+{
+    TDialoghiTest dlg;
+    TInputMovra m;
+    std::vector<std::pair<int, int>> aperti;
+    auto apri = [&](int t, int id) { aperti.emplace_back(t, id); };
+    EXPECT_FALSE(GestisciRichiestaRisultati(m, 1, 5, apri));
+    ASSERT_EQ(dlg.script->mostrati.size(), 1u);
+    EXPECT_EQ(dlg.script->mostrati[0].testo, "Verifica non effettuata");
+    EXPECT_TRUE(aperti.empty());
+
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    EXPECT_FALSE(GestisciRichiestaRisultati(m, 1, 0, apri));
+    EXPECT_TRUE(GestisciRichiestaRisultati(m, 3, 7, apri));
+    EXPECT_EQ(aperti, (std::vector<std::pair<int, int>>{{3, 7}}));
+    EXPECT_EQ(dlg.script->mostrati.size(), 1u);
+}
+
+TEST(GestoreModifiche, ColonnaStratiEliminata)
+{
+    const struct {
+        int scelta, codice;
+        bool usata;
+        int dopo;
+    } casi[] = {{3, 3, true, 3}, {3, 1, false, 2}, {3, 5, false, 3}, {0, 1, false, 0}};
+    for (const auto& c : casi) {
+        int scelta = c.scelta;
+        bool usata = false;
+        GestisciEliminaColonnaStrati(scelta, c.codice, usata);
+        EXPECT_EQ(usata, c.usata) << c.codice;
+        EXPECT_EQ(scelta, c.dopo) << c.codice;
+    }
+}

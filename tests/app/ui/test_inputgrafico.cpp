@@ -1,0 +1,369 @@
+// The graphic-input window on the example building: the plan, selection,
+// input through the panels with undo, refused values, and the answers to
+// the model's events.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/UVistaPianta.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+using movra::TTipoElementoPianta;
+
+namespace {
+
+class InputGrafico : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(MOVRA_TEST_TMP) / "inputgrafico" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+
+        TCollegamentiInputGrafico c;
+        c.Modifiche.ImpostaFlagModifiche = [this] { ++flagModifiche; };
+        c.Modifiche.GestionePulsanti = [this] { ++gestionePulsanti; };
+        movra::AganciEliminazioneDaCartella(c.Modifiche, [this] { return dir / "Archivio.mvq"; }, [] { return uint8_t{1}; });
+        c.actSalva = [this] { ++salva; };
+        c.actModellazione3D = [this] { ++modellazione3D; };
+        c.NomeFile = [] { return std::string("Esempio.mvq"); };
+        c.NomeFileTmp = [this] { return dir / "Archivio.mvq"; };
+        c.SalvaFileTempSuCambioForm = [this] { return salvaTemp; };
+        c.AbilitaVoceAssonometrica = [this](bool a) { voceAssonometrica = a; };
+        form = std::make_unique<TFormInputGrafico>(std::move(c));
+        nubrel::CreaEdificioEsempio(*form->InputMovra1);
+        form->Aggiorna();
+        form->resize(1200, 800);
+        form->show();
+        form->setPianoCorrente(1);
+        flagModifiche = gestionePulsanti = 0;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        fs::remove_all(dir);
+    }
+    nubrel::TInputMovra& M() { return *form->InputMovra1; }
+    void Clic(QPointF modello)
+    {
+        QTest::mouseClick(form->Vista, Qt::LeftButton, {}, form->Vista->ASchermo(modello).toPoint());
+    }
+    void Premi(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    fs::path dir;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+    std::unique_ptr<TFormInputGrafico> form;
+    int flagModifiche = 0, gestionePulsanti = 0, salva = 0, modellazione3D = 0;
+    bool salvaTemp = false;
+    bool voceAssonometrica = true;
+};
+
+} // namespace
+
+TEST_F(InputGrafico, MostraLaPiantaDellEdificioEsempio)
+{
+    EXPECT_EQ(form->windowTitle(), "Input Grafico - Esempio.mvq");
+    EXPECT_FALSE(voceAssonometrica);
+    ASSERT_EQ(form->ComboPiano->count(), 4);
+    EXPECT_EQ(form->PianoCorrente(), 1);
+    const auto* v = form->Vista;
+    EXPECT_EQ(v->Piano(), 1);
+    EXPECT_EQ(v->NumDisegnati(TTipoElementoPianta::Pilastro), 9);
+    EXPECT_EQ(v->NumDisegnati(TTipoElementoPianta::Trave), 12);
+    EXPECT_EQ(v->NumDisegnati(TTipoElementoPianta::Solaio), 4);
+    EXPECT_EQ(v->NumDisegnati(TTipoElementoPianta::Filo), 9);
+    EXPECT_EQ(v->NumDisegnati(TTipoElementoPianta::Nodo), 9);
+    EXPECT_EQ(form->TabellaPilastri->rowCount(), 9);
+    EXPECT_EQ(form->TabellaTravi->rowCount(), 12);
+    EXPECT_EQ(form->TabellaSezioni->rowCount(), 2);
+
+    // A 30x30 column is drawn 30 cm wide around its fixed line.
+    for (const auto& e : v->Elementi())
+        if (e.Tipo == TTipoElementoPianta::Pilastro && e.Num == 1) {
+            EXPECT_NEAR(e.Forma.boundingRect().width(), 30, 1e-3);
+            EXPECT_NEAR(e.Forma.boundingRect().center().x(), e.Punto.x(), 1e-3);
+        }
+
+    // The foundation level holds beams and no columns.
+    form->setPianoCorrente(0);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Pilastro), 0);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Trave), 12);
+    form->setPianoCorrente(1);
+
+    // The whole building fits the window.
+    for (const auto& e : v->Elementi()) {
+        if (e.Tipo == TTipoElementoPianta::Filo) {
+            EXPECT_TRUE(v->rect().contains(v->ASchermo(e.Punto).toPoint())) << e.Num;
+        }
+    }
+
+    const QPixmap immagine = form->grab();
+    EXPECT_FALSE(immagine.isNull());
+    immagine.save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_piano1.png").string()));
+}
+
+TEST_F(InputGrafico, SelezioneConClicEZoom)
+{
+    Clic({500, 450}); // the column on fixed line 5
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Pilastro);
+    EXPECT_NE(form->DatiSelezione->text().indexOf("Filo fisso 5"), -1) << form->DatiSelezione->text().toStdString();
+    Clic({250, 0}); // the beam between 1 and 2
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Trave);
+    EXPECT_NE(form->DatiSelezione->text().indexOf("Fili fissi 1 - 2"), -1);
+    Clic({250, 225}); // inside the first bay
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Solaio);
+    Clic({-2000, -2000});
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Nessuno);
+    EXPECT_EQ(form->DatiSelezione->text(), "Nessun elemento selezionato");
+
+    const double s = form->Vista->Scala();
+    const QPointF centro(form->Vista->width() / 2.0, form->Vista->height() / 2.0);
+    const QPointF fisso = form->Vista->DaSchermo(centro + QPointF(40, 30));
+    form->Vista->Zoom(2, centro + QPointF(40, 30));
+    EXPECT_DOUBLE_EQ(form->Vista->Scala(), 2 * s);
+    const QPointF dopo = form->Vista->ASchermo(fisso);
+    EXPECT_NEAR(dopo.x(), centro.x() + 40, 1e-6);
+    EXPECT_NEAR(dopo.y(), centro.y() + 30, 1e-6);
+    form->Vista->AdattaVista();
+    EXPECT_NEAR(form->Vista->Scala(), s, 1e-9);
+}
+
+// A storey, a column (its fixed line picked on the plan) and a beam entered
+// in the panels; each is undone by one "Annulla".
+TEST_F(InputGrafico, InputDaiPannelliEAnnulla)
+{
+    form->EditNomePiano->setText("Copertura");
+    form->EditAltezzaPiano->setText("280");
+    Premi(form->BtnAggiungiPiano);
+    ASSERT_EQ(M().DatiGenModello.StrutturaDatiGenerali.NumPiani, 4);
+    EXPECT_EQ(form->PianoCorrente(), 4);
+    EXPECT_EQ(M().DatiGenModello.getNomePiano(4), "Copertura");
+    EXPECT_TRUE(form->AzioneUndo->isEnabled());
+    EXPECT_EQ(flagModifiche, 1);
+    EXPECT_EQ(gestionePulsanti, 1);
+
+    form->Pannelli->setCurrentIndex(2);
+    Clic({500, 450});
+    EXPECT_EQ(form->EditFiloPilastro->text(), "5");
+    Premi(form->BtnInserisciPilastro);
+    EXPECT_EQ(M().Pilastri.getPilastro(5, 4).Sezione, 1);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Pilastro), 1);
+
+    form->Pannelli->setCurrentIndex(3);
+    Clic({500, 0});
+    Clic({500, 450});
+    EXPECT_EQ(form->EditFilo1Trave->text(), "2");
+    EXPECT_EQ(form->EditFilo2Trave->text(), "5");
+    form->ComboSezioneTrave->setCurrentIndex(1);
+    Premi(form->BtnInserisciTrave);
+    EXPECT_EQ(M().Travi.getNumTraveFF(2, 5, 4), 1);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Trave), 1);
+    EXPECT_EQ(M().GestioneAste.getAsta1(4, 2).Sezione, 2);
+
+    form->AzioneUndo->trigger();
+    EXPECT_EQ(M().Travi.getNumTraveFF(2, 5, 4), 0);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Trave), 0);
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Pilastro), 1);
+    form->AzioneUndo->trigger();
+    EXPECT_EQ(form->Vista->NumDisegnati(TTipoElementoPianta::Pilastro), 0);
+    EXPECT_TRUE(form->AzioneRedo->isEnabled());
+    form->AzioneUndo->trigger();
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.NumPiani, 3);
+    EXPECT_EQ(form->ComboPiano->count(), 4);
+    EXPECT_FALSE(form->AzioneUndo->isEnabled());
+    form->AzioneRedo->trigger();
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.NumPiani, 4);
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+}
+
+TEST_F(InputGrafico, ValoreNonValidoRifiutatoConIlSuoMessaggio)
+{
+    auto gemello = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*gemello);
+    const struct {
+        QString altezza;
+        std::string messaggio;
+    } casi[] = {
+        {"0", "L'altezza del piano deve essere maggiore di zero"},
+        {"-3", "L'altezza del piano deve essere maggiore di zero"},
+        {"tre metri", "Il valore di altezza del piano non è un numero valido: \"tre metri\""},
+    };
+    for (const auto& c : casi) {
+        dialoghi->mostrati.clear();
+        form->EditAltezzaPiano->setText(c.altezza);
+        Premi(form->BtnAggiungiPiano);
+        EXPECT_EQ(form->Messaggio->text().toStdString(), c.messaggio);
+        ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi->mostrati[0].testo, c.messaggio);
+        EXPECT_EQ(dialoghi->mostrati[0].tipo, vantor::TTipoMessaggio::Errore);
+        EXPECT_TRUE(M().DatiUguali(*gemello));
+    }
+    // A refused height typed in the storey table goes back to the model's value.
+    form->TabellaPiani->item(2, 2)->setText("0");
+    EXPECT_EQ(form->Messaggio->text().toStdString(), "L'altezza del piano deve essere maggiore di zero");
+    EXPECT_EQ(form->TabellaPiani->item(2, 2)->text(), "320");
+    EXPECT_TRUE(M().DatiUguali(*gemello));
+    EXPECT_FALSE(form->AzioneUndo->isEnabled());
+    EXPECT_EQ(flagModifiche, 0);
+
+    // An accepted one changes the storey in one undo group.
+    form->TabellaPiani->item(2, 2)->setText("350");
+    EXPECT_FLOAT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Piani[2].Altezza, 350);
+    EXPECT_FLOAT_EQ(M().GestioneNodi.getNodo(3, 1).Z, 320 + 350 + 320);
+    form->AzioneUndo->trigger();
+    EXPECT_TRUE(M().DatiUguali(*gemello));
+}
+
+// A change of operation code 14 keeps the calculation but clears the checks
+// and what follows them, and deletes their files.
+TEST_F(InputGrafico, ModificaCodice14TieneIlCalcolo)
+{
+    for (const char* s : {".calcolazione", ".Campate", ".calcCatCin", ".DistintaFerri"})
+        std::ofstream((dir / "Archivio.mvq").string() + s) << "x";
+    auto& st = M().DatiGenModello.StrutturaDatiGenerali.Stati;
+    st.StatoCalcolo = st.StatoVerifiche = st.StatoMeccanismiLocali = st.StatoGraficizzazione = st.StatoUnioniForza = 2;
+    form->FlagModificheInterattive = true;
+
+    M().terminaGruppoOpInput(nubrel::GetEventoModifica_Info(14, 4));
+    EXPECT_EQ(st.StatoCalcolo, 2);
+    EXPECT_EQ(st.StatoVerifiche, 0);
+    EXPECT_EQ(st.StatoMeccanismiLocali, 0);
+    EXPECT_EQ(st.StatoGraficizzazione, 0);
+    EXPECT_EQ(st.StatoUnioniForza, 0);
+    EXPECT_FALSE(form->FlagModificheInterattive);
+    EXPECT_EQ(flagModifiche, 1);
+    EXPECT_EQ(gestionePulsanti, 1);
+    EXPECT_TRUE(fs::exists((dir / "Archivio.mvq").string() + ".calcolazione"));
+    for (const char* s : {".Campate", ".calcCatCin", ".DistintaFerri"})
+        EXPECT_FALSE(fs::exists((dir / "Archivio.mvq").string() + s)) << s;
+
+    // The results of an element before the checks.
+    EXPECT_FALSE(M().RichiediRisultati(1, 3));
+    ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi->mostrati[0].testo, "Verifica non effettuata");
+}
+
+TEST_F(InputGrafico, RichiesteDelModelloEdEsc)
+{
+    M().RichiediSalvataggio();
+    EXPECT_EQ(salva, 1);
+    salvaTemp = true;
+    M().RichiediModellazioneTelai();
+    EXPECT_EQ(modellazione3D, 1);
+    EXPECT_TRUE(fs::exists((dir / "Archivio.mvq").string() + nubrel::SuffissoFileModello));
+
+    bool usata = false;
+    form->ColonnaStratiPlintiFEM = 2;
+    M().OnTipologiaStratiEliminaColonna.Emetti(1, usata);
+    EXPECT_FALSE(usata);
+    EXPECT_EQ(form->ColonnaStratiPlintiFEM, 1);
+
+    form->Pannelli->setCurrentIndex(3);
+    Clic({0, 0});
+    EXPECT_EQ(form->EditFilo1Trave->text(), "1");
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Pilastro);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form->EditFilo1Trave->text().isEmpty());
+    EXPECT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Nessuno);
+}
+
+TEST_F(InputGrafico, TravaturaReticolareDellaTraveSelezionata)
+{
+    int chiamate = 0;
+    form->EditorTravatura = [&](movra::TTravaturaEdit& t, const std::vector<int>& mappa) {
+        ++chiamate;
+        EXPECT_EQ(mappa, (std::vector<int>{1, 2}));
+        t.Nodi = {{0, 0, 0, true}, {250, 80, 0, false}, {500, 0, 0, false}};
+        t.Aste = {};
+        movra::TTravaturaEdit::Asta a;
+        a.Sezione = 2;
+        a.Ni = 0; a.Nf = 1; t.Aste.push_back(a);
+        a.Ni = 1; a.Nf = 2; t.Aste.push_back(a);
+        return true;
+    };
+    form->Pannelli->setCurrentIndex(3);
+    Clic({250, 0}); // the beam between 1 and 2
+    const int num = form->Vista->NumSelezionato();
+    ASSERT_EQ(form->Vista->TipoSelezionato(), TTipoElementoPianta::Trave);
+    dialoghi->risposte.push_back(vantor::TRisposta::Si);
+    Premi(form->BtnTravatura);
+    EXPECT_EQ(chiamate, 1);
+    const auto& e = M().GestioneAste.Elem(1, num);
+    EXPECT_EQ(e.Asta.SottoTipo, nubrel::TTipoElementoAsta::Travatura);
+    ASSERT_EQ(e.Travatura.size(), 1u);
+    EXPECT_EQ(e.Travatura[0].Aste[0].Sezione, 2);
+    // Stored, with the warning about the missing second support.
+    ASSERT_EQ(dialoghi->mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi->mostrati[1].testo, "Il numero di attacchi deve essere pari a 2");
+}
+
+TEST_F(InputGrafico, FinestraDellaTravatura)
+{
+    movra::TTravaturaEdit t;
+    t.Nodi = {{0, 0, 7, true}, {300, 0, 0, true}};
+    movra::TTravaturaEdit::Asta a;
+    a.Sezione = 1; a.Ni = 0; a.Nf = 1; a.Valori[3] = 1.5;
+    t.Aste = {a};
+    TDialogInputTravatura d(t, {"1 - Pilastro 30x30"});
+    d.TabellaNodi->item(1, 0)->setText("450,5");
+    const auto letta = d.Travatura();
+    EXPECT_DOUBLE_EQ(letta.Nodi[1].X, 450.5);
+    EXPECT_EQ(letta.Nodi[0].Flag, 7);               // kept from the record
+    EXPECT_DOUBLE_EQ(letta.Aste[0].Valori[3], 1.5); // kept from the record
+    EXPECT_TRUE(letta.Nodi[0].Appoggio);
+    d.TabellaAste->item(0, 1)->setText("uno");
+    try {
+        d.Travatura();
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Il valore di nodo finale dell'asta 1 non è un numero intero valido: \"uno\"");
+    }
+}
+
+TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
+{
+    Clic({500, 225}); // the beam between 2 and 5
+    EXPECT_NE(form->DatiSelezione->text().indexOf("Fili fissi 2 - 5"), -1);
+    form->Pannelli->setCurrentIndex(9);
+    form->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_datigenerali.png").string()));
+    EXPECT_EQ(form->ComboZona->currentData().toInt(), 1);
+    EXPECT_EQ(form->TabellaPericolosita->item(2, 0)->text(), "0.261");
+
+    // Applied as shown: nothing changes, nothing becomes stale.
+    int32_t info = -1;
+    M().OnModifica.Sottoscrivi([&](int32_t i, bool ultima) { if (ultima) info = i; });
+    Premi(form->BtnApplicaDatiGenerali);
+    EXPECT_EQ(info, -1);
+    EXPECT_FALSE(form->AzioneUndo->isEnabled());
+
+    // General data changed in the panel: one group, site fields flagged.
+    form->ComboClasseUso->setCurrentIndex(2);
+    Premi(form->BtnApplicaDatiGenerali);
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Sito.ClasseUso, 3);
+    EXPECT_EQ((info >> 16) & 0xFF, 1 << 2);
+    EXPECT_TRUE(form->AzioneUndo->isEnabled());
+    form->TabellaPericolosita->item(2, 0)->setText("x");
+    Premi(form->BtnApplicaDatiGenerali);
+    EXPECT_EQ(form->Messaggio->text().toStdString(), "Il valore di ag di SLV non è un numero valido: \"x\"");
+}
