@@ -3,27 +3,12 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche_Punti.h"
 
 namespace checkdata {
 
 using vantor::TFlusso;
 
-namespace {
-void ScriviPunto(TFlusso& s, const vantor::TPoint3DS& p)
-{
-    s.ScriviSingle(p.X);
-    s.ScriviSingle(p.Y);
-    s.ScriviSingle(p.Z);
-}
-vantor::TPoint3DS LeggiPunto(TFlusso& s)
-{
-    vantor::TPoint3DS p;
-    p.X = s.LeggiSingle();
-    p.Y = s.LeggiSingle();
-    p.Z = s.LeggiSingle();
-    return p;
-}
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Block outcomes.

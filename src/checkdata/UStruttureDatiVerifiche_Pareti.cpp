@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche_Punti.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checkdata {
@@ -10,20 +11,6 @@ using vantor::EFileDanneggiato;
 using vantor::TFlusso;
 
 namespace {
-void ScriviPunto(TFlusso& s, const vantor::TPoint3DS& p)
-{
-    s.ScriviSingle(p.X);
-    s.ScriviSingle(p.Y);
-    s.ScriviSingle(p.Z);
-}
-vantor::TPoint3DS LeggiPunto(TFlusso& s)
-{
-    vantor::TPoint3DS p;
-    p.X = s.LeggiSingle();
-    p.Y = s.LeggiSingle();
-    p.Z = s.LeggiSingle();
-    return p;
-}
 template <class T>
 void ScriviImmagine(TFlusso& s, const T& r)
 {

@@ -13,14 +13,16 @@ constexpr std::array<char32_t, 32> kAlti = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t daByte(unsigned char b)
+} // namespace
+
+char32_t DaByteWindows1252(uint8_t b)
 {
     if (b >= 0x80 && b <= 0x9F)
         return kAlti[b - 0x80];
     return b;
 }
 
-int aByte(char32_t cp)
+int ByteWindows1252(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<int>(cp);
@@ -30,7 +32,7 @@ int aByte(char32_t cp)
     return -1;
 }
 
-void aggiungiUtf8(std::string& out, char32_t cp)
+void AggiungiUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -49,9 +51,7 @@ void aggiungiUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one code point at s[i]; on an invalid sequence returns the byte
-// itself as a Windows-1252 character and advances by one.
-char32_t prossimo(std::string_view s, std::size_t& i)
+char32_t LeggiCarattereUtf8(std::string_view s, std::size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(s[i]);
     auto cont = [&](std::size_t k) -> int {
@@ -92,17 +92,15 @@ char32_t prossimo(std::string_view s, std::size_t& i)
         }
     }
     ++i;
-    return daByte(b0);
+    return DaByteWindows1252(b0);
 }
-
-} // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const int b = aByte(prossimo(utf8, i));
+        const int b = ByteWindows1252(LeggiCarattereUtf8(utf8, i));
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
@@ -113,7 +111,7 @@ std::string AnsiToUtf8(std::string_view ansi)
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 4);
     for (unsigned char c : ansi)
-        aggiungiUtf8(out, daByte(c));
+        AggiungiUtf8(out, DaByteWindows1252(c));
     return out;
 }
 
@@ -121,7 +119,7 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
 {
     std::u16string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = prossimo(utf8, i);
+        char32_t cp = LeggiCarattereUtf8(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -144,7 +142,7 @@ std::string Utf16ToUtf8(std::u16string_view s)
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        aggiungiUtf8(out, cp);
+        AggiungiUtf8(out, cp);
     }
     return out;
 }
@@ -153,7 +151,7 @@ std::size_t LunghezzaAnsi(std::string_view utf8)
 {
     std::size_t n = 0;
     for (std::size_t i = 0; i < utf8.size(); ++n)
-        prossimo(utf8, i);
+        LeggiCarattereUtf8(utf8, i);
     return n;
 }
 

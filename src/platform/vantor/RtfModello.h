@@ -10,6 +10,8 @@
 
 #include "platform/vantor/Strutture.h"
 
+#include "platform/vantor/Codifica.h"
+
 namespace vantor {
 
 enum class RtfFont : uint8_t { TimesNewRoman = 0, Arial = 1, CourierNew = 2, Symbol = 3 };
@@ -119,13 +121,6 @@ struct RtfDocumento {
 
 namespace vantor {
 
-// One character of a UTF-8 text from position i (advanced past it). A byte
-// that does not start valid UTF-8 is read as a Windows-1252 character.
-char32_t LeggiCarattereUtf8(std::string_view testo, std::size_t& i);
-void AggiungiUtf8(std::string& testo, char32_t c);
-// Windows-1252 byte of a character, or -1 when the code page has none.
-int ByteWindows1252(char32_t c);
-char32_t DaByteWindows1252(uint8_t b);
 // The character that a Symbol-font byte shows (Greek letters, relations).
 char32_t DaSimbolo(char32_t c);
 
