@@ -27,6 +27,7 @@
 #include "app/ui/UDataModule.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Varie.h"
 
 using namespace movra;
 
@@ -366,8 +367,9 @@ void TFormPrincipale::FormCreate()
     AssegnaTestiAzioni();
     DataModule1 = new TDataModule1(nullptr);
     setAcceptDrops(true);
-    // Numbers are always written with "." by the program's formatting; the
-    // toolbars get their style when they are built.
+    // Numbers are written with "."; the toolbars get their style when they
+    // are built.
+    vantor::SettaDecimalSeparator('.');
     LeggiScriviOpzioniProgramma(true);
     setWindowTitle(QString::fromLatin1(kCaptionPrincipale));
     if (c_.CreaGestioneArchivi)

@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <QStringList>
 
+#include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormPrincipale.h"
 #include "platform/ui/DialoghiQt.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&traduzioneQt);
     vantor::InstallaInterfacceQt();
 
-    TCollegamentiPrincipale collegamenti;
+    // The program's objects outlive the main window, which frees them.
+    TProgrammaMovra programma;
+    TCollegamentiPrincipale collegamenti = programma.Collegamenti();
     // The archive named on the command line is opened at the first show by
     // the initial-archive handling of the archive manager.
     const QStringList argomenti = QApplication::arguments();
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
 
     TFormPrincipale FormPrincipale(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
                                    std::move(collegamenti));
+    programma.Collega(FormPrincipale);
     FormPrincipale.show();
     return app.exec();
 }

@@ -1,0 +1,126 @@
+#include "app/UCollegamentiModello.h"
+
+#include "checkdata/UModelloVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/ModelloFile.h"
+#include "platform/vantor/Errori.h"
+
+namespace app {
+
+void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&()> modello,
+                          std::function<void()> dopoCaricamento)
+{
+    auto m = std::move(modello);
+    auto dopo = [d = std::move(dopoCaricamento)] {
+        if (d)
+            d();
+    };
+
+    a.SalvaModello = [m](const std::string& nomeFileTmp, int versione) { m().SalvaFile(nomeFileTmp, versione); };
+    a.ApriModello = [m, dopo](const std::string& nomeFileTmp, bool& convertito, std::string& messaggio) {
+        int esito = 2;
+        m().ApriFile(nomeFileTmp, true, convertito, esito);
+        messaggio = m().MessaggioApertura();
+        if (esito == 0 || esito == 1)
+            dopo();
+        return esito;
+    };
+    a.NuovoModello = [m, dopo](bool archivioDurisol) {
+        m().nuovoFile(archivioDurisol);
+        dopo();
+    };
+    a.StatoModello = [m] {
+        const auto& d = m().DatiGenModello.StrutturaDatiGenerali;
+        TStatoModelloArchivio s;
+        s.valutazionePGA = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+        s.tipoAnalisi = d.Codici.TipoAnalisi;
+        s.versioneModelloCorrente = nubrel::VersioneModelloCorrente;
+        // A model not read from an archive (a new one) has no older version
+        // to warn about when it is saved under its proposed name.
+        s.versioneModelloLetta = d.Stati.VersioneLetta != 0 ? d.Stati.VersioneLetta : s.versioneModelloCorrente;
+        return s;
+    };
+    a.AzzeraStato = [m](TStatoDaAzzerare s) {
+        auto& st = m().DatiGenModello.StrutturaDatiGenerali.Stati;
+        switch (s) {
+        case TStatoDaAzzerare::Calcolo: st.StatoCalcolo = 0; break;
+        case TStatoDaAzzerare::Verifiche: st.StatoVerifiche = 0; break;
+        case TStatoDaAzzerare::Graficizzazione: st.StatoGraficizzazione = 0; break;
+        case TStatoDaAzzerare::Unioni: st.StatoUnioniForza = 0; break;
+        // The byte that the report and the strengthening take-off test
+        // besides the calculation: the local-mechanism results, whose files
+        // an archive never carries.
+        case TStatoDaAzzerare::Ulteriore: st.StatoMeccanismiLocali = 0; break;
+        }
+    };
+    a.DatiAnteprima = [m] {
+        const auto& mod = m();
+        const auto& d = mod.DatiGenModello.StrutturaDatiGenerali;
+        TDatiAnteprima p;
+        p.numFili = mod.FiliFissi.numFili();
+        p.numPiani = d.NumPiani;
+        p.data = d.Intestazione.Data;
+        p.comune = d.Intestazione.Comune;
+        p.provincia = d.Intestazione.Provincia;
+        p.committente = d.Intestazione.Committente;
+        for (int i = 1; i <= 8; ++i)
+            p.oggetto[static_cast<std::size_t>(i - 1)] = d.Intestazione.Oggetto[i];
+        return p;
+    };
+    a.ScriviPreferenzeVerifiche = [m](const std::string& file, int versione) {
+        checkdata::ScriviPreferenzeVerifiche(m(), versione, false, file);
+    };
+    a.LeggiPreferenzeVerifiche = [m](const std::string& nomeFileTmp) {
+        checkdata::LeggiPreferenzeVerifiche(m(), nomeFileTmp, true);
+    };
+    a.ImpostaPreferenzeVerificheDefault = [m] { checkdata::ImpostaPreferenzeVerificheDefault(m(), false); };
+}
+
+bool ElementiPresenti(const nubrel::TInputMovra& m)
+{
+    for (const nubrel::TGestioneElementi* c :
+         {static_cast<const nubrel::TGestioneElementi*>(&m.GestioneAste), static_cast<const nubrel::TGestioneElementi*>(&m.Muri),
+          static_cast<const nubrel::TGestioneElementi*>(&m.SolaiMaglie),
+          static_cast<const nubrel::TGestioneElementi*>(&m.SolaiPlatee),
+          static_cast<const nubrel::TGestioneElementi*>(&m.Volte)})
+        if (c->getNumElemsGlob() > 0)
+            return true;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n)
+            if (m.GestioneNodi.getNodo(s, n).TipoPlinto > 0)
+                return true;
+    return false;
+}
+
+movra::TStatoProgetto StatoProgettoModello(const nubrel::TInputMovra& m, bool archivioInizializzato,
+                                           bool flagModifiche)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto& d = dg.StrutturaDatiGenerali;
+    movra::TStatoProgetto s;
+    s.archivioInizializzato = archivioInizializzato;
+    s.flagModifiche = flagModifiche;
+    s.datiGenerali = d.Stati.DatiGeneraliInseriti;
+    s.numeroPiani = d.NumPiani;
+    s.statoCalcolo = d.Stati.StatoCalcolo;
+    s.statoVerifiche = d.Stati.StatoVerifiche;
+    s.statoCalcoloMeccanismi = d.Stati.StatoMeccanismiLocali;
+    s.tipoCalcoloIndicatore = static_cast<uint8_t>(d.Codici.TipoIntervento);
+    s.tipoAnalisi = d.Codici.TipoAnalisi;
+    s.normativa = static_cast<uint8_t>(d.Codici.Normativa);
+    s.archivioBloccoCassero = d.Codici.ArchivioDurisol;
+    s.tipoInput = static_cast<int>(m.TipoInput);
+    s.escludiCalcoloSismico = dg.escludiCalcoloSismico();
+    s.zonaSismicaPerCalcolo = dg.zonaSismicaPerCalcolo();
+    s.presenzaAstePREM = m.GestioneAste.presenzaAstePREM();
+    bool frpCls = false, frpNodi = false, cam = false, camicie = false, frpMuratura = false;
+    m.getTipiConsolidamentiValidi(frpCls, frpNodi, cam, camicie, frpMuratura);
+    s.consolidamentoValido3 = cam;
+    s.elementiPresenti = ElementiPresenti(m);
+    // Without the PGA calculation's preferences the two switches of the
+    // non-linear risk class are off.
+    s.classeRischioSismicoValido = movra::ClasseRischioSismicoValido(s, movra::TSwitchRischioNL{});
+    return s;
+}
+
+} // namespace app

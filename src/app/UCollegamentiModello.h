@@ -1,0 +1,34 @@
+#pragma once
+// The model component and the check preferences as the archive reactions and
+// the action enabling see them. Shared by the program and by the tools that
+// write archives without a window, so that an archive made by either holds
+// the same files.
+#include <functional>
+
+#include "app/UAbilitazioni.h"
+#include "app/UReazioniProgetto.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace app {
+
+// Binds the hooks of the model file, of the model's state bytes, of the
+// preview card and of the check preferences to the model given by `modello`
+// (asked at every call: the program's model lives in a window made after the
+// archive manager). `dopoCaricamento` runs after the model was read or
+// emptied (the windows that show it refresh there).
+void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&()> modello,
+                          std::function<void()> dopoCaricamento = {});
+
+// The state items of the open project that the action enabling reads, from
+// the model's general data and collections; `archivioInizializzato` and
+// `flagModifiche` come from the main window and the archive manager.
+movra::TStatoProgetto StatoProgettoModello(const nubrel::TInputMovra& m, bool archivioInizializzato,
+                                           bool flagModifiche);
+
+// Members, walls or slabs exist, or a node of any storey carries a plinth.
+bool ElementiPresenti(const nubrel::TInputMovra& m);
+
+} // namespace app

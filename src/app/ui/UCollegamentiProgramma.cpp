@@ -1,0 +1,356 @@
+#include "app/ui/UCollegamentiProgramma.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+
+#include "app/UCollegamentiModello.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/UVistaPianta.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden (closed).
+class TAttesaChiusura : public QObject {
+public:
+    TAttesaChiusura(QWidget* finestra, QEventLoop& ciclo) : finestra_(finestra), ciclo_(ciclo)
+    {
+        finestra->installEventFilter(this);
+    }
+    ~TAttesaChiusura() override
+    {
+        if (finestra_)
+            finestra_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == finestra_ && (e->type() == QEvent::Hide || e->type() == QEvent::Destroy))
+            ciclo_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> finestra_;
+    QEventLoop& ciclo_;
+};
+
+// The preview picture of an archive: the plan of the top storey, fitted.
+std::vector<uint8_t> ImmagineAnteprima(const nubrel::TInputMovra& m, int larghezza, int altezza)
+{
+    TVistaPianta vista;
+    vista.setModello(&m);
+    vista.resize(larghezza, altezza);
+    vista.setPiano(std::max(0, m.DatiGenModello.StrutturaDatiGenerali.NumPiani));
+    vista.Aggiorna();
+    vista.AdattaVista();
+    QImage img(larghezza, altezza, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    vista.render(&img);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "BMP");
+    return {b.begin(), b.end()};
+}
+
+} // namespace
+
+TProgrammaMovra::TProgrammaMovra(app::TAmbienteArchivi ambiente) : ambiente_(std::move(ambiente)) {}
+
+TProgrammaMovra::~TProgrammaMovra()
+{
+    // Normally the main window has freed them already; the model goes before
+    // the archive manager, which removes the working folder.
+    inputGrafico_.reset();
+    archivi_.reset();
+}
+
+nubrel::TInputMovra& TProgrammaMovra::Modello() const
+{
+    if (!inputGrafico_)
+        throw vantor::EMovra("Il modello della struttura non è disponibile");
+    return *inputGrafico_->InputMovra1;
+}
+
+TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
+{
+    TCollegamentiPrincipale c;
+    c.CreaGestioneArchivi = [this](bool bak, bool cestino) { CreaGestioneArchivi(bak, cestino); };
+    c.CreaFinestreModello = [this] { CreaFinestreModello(); };
+    c.ImpostaTipoCalcoloModello = [this] { Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoCalcolo = 3; };
+    // No solver-side object is kept yet: this step only lends the controls.
+    c.CreaOggettiCalcolo = [this] { PrestaRiferimenti(); };
+    c.GestioneArchivioIniziale = [this] {
+        if (archivi_)
+            archivi_->GestioneArchivioIniziale(false);
+    };
+    c.AzioniAnnullaRipeti = [this]() -> std::pair<QAction*, QAction*> {
+        if (!inputGrafico_)
+            return {nullptr, nullptr};
+        return {inputGrafico_->AzioneUndo, inputGrafico_->AzioneRedo};
+    };
+    c.ElencoUltimiFile = [this] { return archivi_ ? archivi_->ElencoUltimiFile() : std::vector<std::string>{}; };
+    c.DialogSalvaModifiche = [this] { return archivi_ ? archivi_->DialogSalvaModifiche() : true; };
+    c.ImpostaFlagModifiche = [this](bool f) {
+        if (archivi_)
+            archivi_->SetFlagModifiche(f);
+    };
+    c.ApriArchivio = [this](const std::string& nome) { return archivi_ && archivi_->ApriArchivio(nome); };
+    c.ScegliDaUltimiFile = [this] { return archivi_ && archivi_->ScegliDaUltimiFile(); };
+    c.GestioneDropFile = [this](const std::vector<std::filesystem::path>& file) {
+        std::vector<std::string> nomi;
+        for (const auto& f : file)
+            nomi.push_back(f.string());
+        return archivi_ && archivi_->GestioneDropFile(nomi);
+    };
+    c.StatoProgetto = [this] { return StatoProgetto(); };
+    c.FormCorrente = [this]() -> QWidget* { return inputCorrente_ ? inputGrafico_.get() : nullptr; };
+    c.LiberaOggetti = [this] {
+        try {
+            inputGrafico_.reset();
+        } catch (...) {
+        }
+        menuInputGrafico_ = nullptr;
+        archivi_.reset();
+    };
+    return c;
+}
+
+void TProgrammaMovra::CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCestino)
+{
+    archivi_ = std::make_unique<TFormGestioneArchivi>(nullptr, "mvq", "Movra", flagCreaFileBak, flagUsaCestino,
+                                                      ambiente_);
+    auto& a = archivi_->Reazioni().aganci;
+    app::CollegaAganciModello(
+        a, [this]() -> nubrel::TInputMovra& { return Modello(); },
+        [this] {
+            // Reading or emptying the model raises no change event.
+            if (inputGrafico_)
+                inputGrafico_->Aggiorna();
+        });
+    a.SalvaBMP3D = [this](const std::string& file, int larghezza, int altezza) {
+        const std::vector<uint8_t> bmp = ImmagineAnteprima(Modello(), larghezza, altezza);
+        vantor::SalvaFileSicuro(file, bmp.data(), bmp.size());
+    };
+}
+
+void TProgrammaMovra::CreaFinestreModello()
+{
+    TCollegamentiInputGrafico c;
+    auto& m = c.Modifiche;
+    m.ImpostaFlagModifiche = [this] {
+        if (archivi_)
+            archivi_->SetFlagModifiche(true);
+    };
+    m.GestionePulsanti = [this] { GestionePulsanti(); };
+    m.EliminaFileCalcolo = [this] {
+        if (archivi_)
+            archivi_->EliminaFileCalcolo();
+    };
+    m.EliminaFileCalcoloCatCin = [this] {
+        if (archivi_)
+            archivi_->EliminaFileCalcoloCatCin();
+    };
+    m.EliminaFileVerifiche = [this] {
+        if (archivi_)
+            archivi_->EliminaFileVerifiche();
+    };
+    m.EliminaFileGraficizzazione = [this] {
+        if (archivi_)
+            archivi_->EliminaFileGraficizzazione();
+    };
+    m.EliminaFileUDF = [this] {
+        if (archivi_)
+            archivi_->EliminaFileUDF();
+    };
+    m.ImpostaPreferenzeVerificheDefault = [this] { checkdata::ImpostaPreferenzeVerificheDefault(Modello(), true); };
+    auto azione = [this](const char* nome) {
+        if (principale_)
+            if (QAction* a = principale_->Azione(QLatin1String(nome)))
+                a->trigger();
+    };
+    c.actSalva = [azione] { azione("actSalva"); };
+    c.actModellazione3D = [azione] { azione("actModellazione3D"); };
+    c.NomeFile = [this] { return archivi_ ? archivi_->NomeFile() : std::string(); };
+    c.NomeFileTmp = [this] { return std::filesystem::path(archivi_ ? archivi_->NomeFileTmp() : std::string()); };
+    auto spunta = [this](const char* voce) {
+        QAction* v = principale_ ? principale_->Voce(QLatin1String(voce)) : nullptr;
+        return v && v->isChecked();
+    };
+    c.SalvaFileTempSuCambioForm = [spunta] { return spunta("Salvafiletempsucambioform1"); };
+    c.VisioneAssonometrica = [spunta] { return spunta("Utilizzavisioneassonometrica1"); };
+    c.AbilitaVoceAssonometrica = [this](bool a) {
+        if (principale_)
+            principale_->Voce(QStringLiteral("Utilizzavisioneassonometrica1"))->setEnabled(a);
+    };
+    c.onDropFile = [this](const std::vector<std::filesystem::path>& file) {
+        if (principale_)
+            principale_->onDropFile(file);
+    };
+    inputGrafico_ = std::make_unique<TFormInputGrafico>(std::move(c));
+    // Closing it while the main window is hidden must not end the program.
+    inputGrafico_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TProgrammaMovra::PrestaRiferimenti()
+{
+    if (!archivi_ || !principale_)
+        return;
+    archivi_->azSalva = principale_->Azione(QStringLiteral("actSalva"));
+    archivi_->StatusBar = principale_->StatusBar1;
+    archivi_->CaptionForm = inputGrafico_.get();
+}
+
+void TProgrammaMovra::Collega(TFormPrincipale& w)
+{
+    principale_ = &w;
+    // The last panel of the status bar shows the archive's name.
+    etichettaArchivio_ = new QLabel(w.StatusBar1);
+    etichettaArchivio_->setObjectName(QStringLiteral("ArchivioCorrente"));
+    w.StatusBar1->addPermanentWidget(etichettaArchivio_, 1);
+
+    w.ImpostaGestore(QStringLiteral("actNuovoExecute"), [this](QAction* sender) { actNuovoExecute(sender); });
+    w.ImpostaGestore(QStringLiteral("actApriExecute"), [this](QAction*) { actApriExecute(); });
+    w.ImpostaGestore(QStringLiteral("actSalvaExecute"), [this](QAction*) { actSalvaExecute(); });
+    w.ImpostaGestore(QStringLiteral("actSalvaConNomeExecute"), [this](QAction*) { actSalvaConNomeExecute(); });
+    w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
+}
+
+movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const
+{
+    const bool modifiche = archivi_ && archivi_->FlagModifiche();
+    const bool archivio = principale_ && principale_->archivioInizializzato;
+    if (!inputGrafico_) {
+        movra::TStatoProgetto s;
+        s.archivioInizializzato = archivio;
+        s.flagModifiche = modifiche;
+        return s;
+    }
+    return app::StatoProgettoModello(Modello(), archivio, modifiche);
+}
+
+void TProgrammaMovra::GestionePulsanti()
+{
+    if (principale_)
+        principale_->GestionePulsanti();
+}
+
+template <class F>
+void TProgrammaMovra::ComandoArchivio(F&& comando)
+{
+    principale_->AbilitaAzioni(false);
+    try {
+        comando();
+    } catch (...) {
+        principale_->AbilitaAzioni(true);
+        principale_->GestionePulsanti();
+        throw;
+    }
+    principale_->AbilitaAzioni(true);
+    principale_->GestionePulsanti();
+}
+
+void TProgrammaMovra::actNuovoExecute(QAction* sender)
+{
+    if (!archivi_ || !principale_)
+        return;
+    const bool durisol = sender && sender == principale_->Azione(QStringLiteral("ActNuovoDurisol"));
+    if (archivi_->NuovoFile(durisol))
+        principale_->archivioInizializzato = true;
+    principale_->GestionePulsanti();
+}
+
+void TProgrammaMovra::actApriExecute()
+{
+    if (!archivi_ || !principale_)
+        return;
+    ComandoArchivio([this] {
+        if (archivi_->ScegliEdApri(true))
+            principale_->archivioInizializzato = true;
+        principale_->AggiornaMenuUltimiFile();
+    });
+}
+
+void TProgrammaMovra::actSalvaExecute()
+{
+    if (!archivi_ || !principale_)
+        return;
+    ComandoArchivio([this] {
+        if (archivi_->SalvaFile(false, false, 0))
+            principale_->AggiornaMenuUltimiFile();
+    });
+}
+
+void TProgrammaMovra::actSalvaConNomeExecute()
+{
+    if (!archivi_ || !principale_)
+        return;
+    ComandoArchivio([this] {
+        if (archivi_->SalvaConNome())
+            principale_->AggiornaMenuUltimiFile();
+    });
+}
+
+void TProgrammaMovra::actInputGrExecute()
+{
+    if (!inputGrafico_ || !principale_ || inputCorrente_)
+        return;
+    TFormPrincipale& w = *principale_;
+    TFormInputGrafico* f = inputGrafico_.get();
+    QAction* actInputGr = w.Azione(QStringLiteral("actInputGr"));
+    QAction* chiudi = w.Voce(QStringLiteral("Chiudi1"));
+
+    // The main menu moves to the graphic-input window: the same menus and
+    // actions, shown in a bar of that window.
+    if (!menuInputGrafico_) {
+        menuInputGrafico_ = new QMenuBar(f);
+        menuInputGrafico_->setObjectName(QStringLiteral("MainMenu1"));
+        if (f->layout())
+            f->layout()->setMenuBar(menuInputGrafico_);
+    }
+    w.hide();
+    menuInputGrafico_->addActions(w.menuBar()->actions());
+    actInputGr->setVisible(false);
+    if (chiudi)
+        chiudi->setVisible(true);
+    inputCorrente_ = true;
+
+    auto restituisci = [&] {
+        inputCorrente_ = false;
+        if (menuInputGrafico_)
+            for (QAction* a : menuInputGrafico_->actions())
+                menuInputGrafico_->removeAction(a);
+        actInputGr->setVisible(true);
+        if (chiudi)
+            chiudi->setVisible(false);
+        w.show();
+    };
+    try {
+        QEventLoop ciclo;
+        TAttesaChiusura attesa(f, ciclo);
+        f->setWindowModality(Qt::ApplicationModal);
+        f->show();
+        f->raise();
+        f->activateWindow();
+        if (f->isVisible())
+            ciclo.exec();
+        // Interactive changes would ask for the capacity-design pre-check,
+        // which needs the check engine.
+    } catch (...) {
+        restituisci();
+        throw;
+    }
+    restituisci();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The objects of the running program and their links: the archive manager,
+// the graphic-input window that owns the model, and the main window's
+// action handlers for the archive and the model input. The program builds
+// one TProgrammaMovra, hands its links to the main window while creating
+// it, then lets it connect the handlers:
+//
+//     TProgrammaMovra programma;
+//     TFormPrincipale w(cartellaExe, programma.Collegamenti());
+//     programma.Collega(w);
+//     w.show();
+//
+// The main window frees the objects (LiberaOggetti) when it is destroyed;
+// the program object must outlive it.
+#include <QObject>
+#include <memory>
+
+#include "app/UAbilitazioni.h"
+#include "app/UGestioneArchivi.h"
+#include "app/ui/UFormPrincipale.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class TFormGestioneArchivi;
+class TFormInputGrafico;
+
+namespace nubrel {
+class TInputMovra;
+}
+
+class TProgrammaMovra : public QObject {
+    Q_OBJECT
+public:
+    // `ambiente`: where the archive manager lives; empty fields take the
+    // running program's folder, the system's temporary folder and the
+    // program's own command line.
+    explicit TProgrammaMovra(app::TAmbienteArchivi ambiente = {});
+    ~TProgrammaMovra() override;
+
+    // The seams of the main window, bound to this program's objects.
+    TCollegamentiPrincipale Collegamenti();
+    // Connects the main window's handlers and the controls lent to the
+    // archive manager; once, after the window is made and before its show.
+    void Collega(TFormPrincipale& w);
+
+    TFormPrincipale* FormPrincipale() const { return principale_; }
+    // Made by the main window's creation; null before it and after its end.
+    TFormGestioneArchivi* FormGestioneArchivi() const { return archivi_.get(); }
+    TFormInputGrafico* FormInputGrafico() const { return inputGrafico_.get(); }
+    // The model every subsystem reads (raises an error when the graphic-input
+    // window does not exist).
+    nubrel::TInputMovra& Modello() const;
+
+    // The state of the open project for the action enabling.
+    movra::TStatoProgetto StatoProgetto() const;
+
+    // Handlers of the main window's actions.
+    void actNuovoExecute(QAction* sender);
+    void actApriExecute();
+    void actSalvaExecute();
+    void actSalvaConNomeExecute();
+    void actInputGrExecute();
+
+    // The graphic-input window currently holds the main menu.
+    bool InputGraficoCorrente() const { return inputCorrente_; }
+
+private:
+    void CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCestino);
+    void CreaFinestreModello();
+    void PrestaRiferimenti();
+    void GestionePulsanti();
+    // Suspends the actions around an archive command and restores them also
+    // after an error; then the enabling follows the new state.
+    template <class F>
+    void ComandoArchivio(F&& comando);
+
+    app::TAmbienteArchivi ambiente_;
+    TFormPrincipale* principale_ = nullptr;
+    std::unique_ptr<TFormGestioneArchivi> archivi_;
+    std::unique_ptr<TFormInputGrafico> inputGrafico_;
+    QMenuBar* menuInputGrafico_ = nullptr;
+    QLabel* etichettaArchivio_ = nullptr;
+    bool inputCorrente_ = false;
+};

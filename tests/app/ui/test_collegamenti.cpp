@@ -1,0 +1,335 @@
+// The program's objects wired as the program starts them: the main window,
+// the archive manager and the graphic-input window with the model, on the
+// example archive given on the command line, in a private executable folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/UCollegamentiModello.h"
+#include "app/ui/UAbout.h"
+#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/UFormPrincipale.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/ModelloFile.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Flussi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Comando(const std::string& c)
+{
+    std::string out;
+    if (FILE* p = ::popen(c.c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;)
+            out.append(b, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+class Programma : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFormSplash::IntervalloSplash = 1;
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) / ("collegamenti-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+        for (const char* d : {"exe", "tmp", "prog"})
+            fs::create_directories(radice / d);
+        esempio = radice / "prog" / "esempio.mvq";
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", esempio);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        programma.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        TFormSplash::IntervalloSplash = 3000;
+        fs::remove_all(radice);
+    }
+
+    // As the program's entry does, with `parametri` as its command line.
+    void Avvia(std::vector<std::string> parametri)
+    {
+        app::TAmbienteArchivi a;
+        a.pathExe = (radice / "exe").string();
+        a.cartellaTemp = (radice / "tmp").string();
+        a.nomeProgramma = "movra";
+        a.leggiRigaComando = false;
+        a.parametri = std::move(parametri);
+        programma = std::make_unique<TProgrammaMovra>(a);
+        w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        // File choosers answered by the scripted dialogs.
+        Archivi().GestioneArchivi().InstallaDialoghi(std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+    }
+    TFormGestioneArchivi& Archivi() { return *programma->FormGestioneArchivi(); }
+    nubrel::TInputMovra& M() { return programma->Modello(); }
+    bool Abilitata(const char* azione) { return w->Azione(QLatin1String(azione))->isEnabled(); }
+
+    fs::path radice, esempio;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+    std::unique_ptr<TProgrammaMovra> programma;
+    std::unique_ptr<TFormPrincipale> w;
+};
+
+} // namespace
+
+TEST_F(Programma, AvvioSullArchivioDiEsempio)
+{
+    Avvia({esempio.string()});
+    if (const char* cattura = std::getenv("MOVRA_CATTURA")) // a picture of the window, on request
+        w->grab().save(QString::fromLocal8Bit(cattura));
+    EXPECT_TRUE(dialoghi->mostrati.empty()) << dialoghi->mostrati.front().testo;
+    EXPECT_TRUE(w->archivioInizializzato);
+    EXPECT_EQ(Archivi().NomeFile(), esempio.string());
+    EXPECT_TRUE(fs::exists(Archivi().NomeFileTmp() + nubrel::SuffissoFileModello));
+    // the archive's name in the status bar and as the graphic-input caption
+    EXPECT_EQ(w->StatusBar1->findChild<QLabel*>("ArchivioCorrente")->text().toStdString(), esempio.string());
+    EXPECT_EQ(programma->FormInputGrafico()->windowTitle().toStdString(), esempio.string());
+
+    // the example's content, as the generator makes it
+    nubrel::TInputMovra atteso;
+    nubrel::CreaEdificioEsempio(atteso);
+    ASSERT_GT(atteso.GestioneAste.getNumElemsGlob(), 0);
+    EXPECT_EQ(M().GestioneAste.getNumElemsGlob(), atteso.GestioneAste.getNumElemsGlob());
+    EXPECT_EQ(M().SolaiMaglie.getNumElemsGlob(), atteso.SolaiMaglie.getNumElemsGlob());
+    EXPECT_EQ(M().FiliFissi.numFili(), atteso.FiliFissi.numFili());
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.NumPiani, 3);
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoCalcolo, atteso.DatiGenModello.StrutturaDatiGenerali.Codici.TipoCalcolo);
+    // the graphic-input window shows the members of its current storey
+    TFormInputGrafico& f = *programma->FormInputGrafico();
+    EXPECT_EQ(f.TabellaTravi->rowCount() + f.TabellaPilastri->rowCount(), M().GestioneAste.numElementi(f.PianoCorrente()));
+
+    // elements and general data: calculation yes; checks only after one
+    EXPECT_TRUE(Abilitata("actCalcolo"));
+    EXPECT_TRUE(Abilitata("actDatiGenerali"));
+    EXPECT_TRUE(Abilitata("actSalvaConNome"));
+    EXPECT_FALSE(Abilitata("actVerifiche"));
+    EXPECT_FALSE(Abilitata("actSalva"));
+    EXPECT_FALSE(w->Voce("Annulla1")->isEnabled());
+    EXPECT_EQ(w->Ultimifile1->actions().front()->data().toString().toStdString(), esempio.string());
+}
+
+TEST_F(Programma, ModificaSalvataggioConNomeERiapertura)
+{
+    Avvia({esempio.string()});
+    M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+    w->GestionePulsanti();
+    ASSERT_TRUE(Abilitata("actVerifiche"));
+
+    // A change through the graphic-input window: the results are stale, the
+    // archive is modified and can be saved, the change can be undone.
+    programma->FormInputGrafico()->Input().ModificaPiano(1, "Piano terra", 320);
+    EXPECT_TRUE(Archivi().FlagModifiche());
+    EXPECT_TRUE(Abilitata("actSalva"));
+    EXPECT_FALSE(Abilitata("actVerifiche"));
+    EXPECT_TRUE(w->Voce("Annulla1")->isEnabled());
+
+    const fs::path copia = radice / "prog" / "copia.mvq";
+    dialoghi->file.push_back(copia);
+    programma->actSalvaConNomeExecute();
+    ASSERT_TRUE(fs::exists(copia));
+    EXPECT_EQ(Archivi().NomeFile(), copia.string());
+    EXPECT_FALSE(Archivi().FlagModifiche());
+    EXPECT_FALSE(Abilitata("actSalva"));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->Ultimifile1->actions().front()->data().toString().toStdString(), copia.string());
+    const std::string elenco = Comando("unzip -l '" + copia.string() + "'");
+    EXPECT_NE(elenco.find("Archivio.mvq.Modello"), std::string::npos) << elenco;
+    EXPECT_NE(elenco.find("Archivio.mvq.PreferenzeVerifiche"), std::string::npos);
+    // the preview picture: the plan of the top storey, not a blank square
+    const std::string bmp = Comando("unzip -p '" + copia.string() + "' Archivio.mvq.Preview.bmp");
+    QImage anteprima;
+    ASSERT_TRUE(anteprima.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP"));
+    EXPECT_EQ(anteprima.size(), QSize(300, 300));
+    if (const char* cattura = std::getenv("MOVRA_CATTURA"))
+        anteprima.save(QString::fromLocal8Bit(cattura) + ".anteprima.png");
+    int colorati = 0;
+    for (int y = 0; y < 300; y += 3)
+        for (int x = 0; x < 300; x += 3)
+            colorati += anteprima.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(colorati, 100);
+
+    // The model as it was saved, to compare with the reopened one.
+    const fs::path riferimento = radice / "riferimento";
+    M().SalvaFile(riferimento);
+    nubrel::TInputMovra atteso;
+    bool convertito = false;
+    int esito = -1;
+    ASSERT_TRUE(atteso.ApriFile(riferimento, true, convertito, esito));
+
+    // A new archive empties the model; the copy reopened from the recent menu
+    // gives back the saved one.
+    programma->actNuovoExecute(w->Azione("actNuovo"));
+    EXPECT_EQ(M().FiliFissi.numFili(), 0);
+    EXPECT_FALSE(Abilitata("actCalcolo"));
+    w->Ultimifile1->actions().front()->trigger();
+    EXPECT_EQ(Archivi().NomeFile(), copia.string());
+    EXPECT_TRUE(M().DatiUguali(atteso));
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Piani[1].Altezza, 320.0f);
+    EXPECT_TRUE(Abilitata("actCalcolo"));
+    EXPECT_EQ(programma->FormInputGrafico()->TabellaPiani->item(1, 2)->text(), "320");
+}
+
+TEST_F(Programma, IlModelloChiedeIlSalvataggio)
+{
+    Avvia({esempio.string()});
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const std::vector<uint8_t> prima = vantor::CaricaFile(esempio);
+    programma->FormInputGrafico()->Input().ModificaPiano(2, "Secondo", 300);
+    ASSERT_TRUE(Abilitata("actSalva"));
+    M().RichiediSalvataggio(); // runs the main window's "Salva"
+    EXPECT_FALSE(Archivi().FlagModifiche());
+    EXPECT_FALSE(Abilitata("actSalva"));
+    EXPECT_NE(vantor::CaricaFile(esempio), prima);
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+}
+
+TEST_F(Programma, ArchivioDanneggiatoSullaRigaDiComando)
+{
+    std::ofstream(radice / "prog" / "rotto.mvq", std::ios::binary) << "PK\x03\x04 non un archivio";
+    Avvia({(radice / "prog" / "rotto.mvq").string()});
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_EQ(dialoghi->mostrati.front().tipo, vantor::TTipoMessaggio::Errore);
+    // the program goes on with a new, empty archive
+    EXPECT_TRUE(w->archivioInizializzato);
+    EXPECT_EQ(fs::path(Archivi().NomeFile()).filename(), "nuovo.mvq");
+    EXPECT_EQ(M().FiliFissi.numFili(), 0);
+    EXPECT_FALSE(Abilitata("actCalcolo"));
+    EXPECT_TRUE(Abilitata("actSalvaConNome"));
+
+    // the example dropped on the window opens (only the first file counts)
+    w->onDropFile({esempio, radice / "prog" / "rotto.mvq"});
+    EXPECT_EQ(Archivi().NomeFile(), esempio.string());
+    EXPECT_GT(M().FiliFissi.numFili(), 0);
+    EXPECT_TRUE(Abilitata("actCalcolo"));
+    EXPECT_EQ(w->Ultimifile1->actions().front()->data().toString().toStdString(), esempio.string());
+}
+
+TEST_F(Programma, InputGraficoPrendeIlMenuELoRestituisce)
+{
+    Avvia({esempio.string()});
+    TFormInputGrafico* f = programma->FormInputGrafico();
+    bool mostrata = false, conMenu = false, corrente = false, inputNascosta = false, chiudiVisibile = false;
+    QTimer::singleShot(0, [&] {
+        mostrata = f->isVisible() && !w->isVisible();
+        QMenuBar* barra = f->findChild<QMenuBar*>("MainMenu1");
+        conMenu = barra && barra->actions().size() == w->menuBar()->actions().size() &&
+                  barra->actions().front()->text() == "&File";
+        corrente = w->getFormCorrente() == f;
+        inputNascosta = !w->Azione("actInputGr")->isVisible();
+        chiudiVisibile = w->Voce("Chiudi1")->isVisible();
+        if (const char* cattura = std::getenv("MOVRA_CATTURA"))
+            f->grab().save(QString::fromLocal8Bit(cattura) + ".input.png");
+        w->Chiudi1Click(); // "&Uscita" closes the window that holds the menu
+    });
+    programma->actInputGrExecute();
+    EXPECT_TRUE(mostrata);
+    EXPECT_TRUE(conMenu);
+    EXPECT_TRUE(corrente);
+    EXPECT_TRUE(inputNascosta);
+    EXPECT_TRUE(chiudiVisibile);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->getFormCorrente(), w.get());
+    EXPECT_TRUE(w->Azione("actInputGr")->isVisible());
+    EXPECT_FALSE(w->Voce("Chiudi1")->isVisible());
+    EXPECT_TRUE(f->findChild<QMenuBar*>("MainMenu1")->actions().isEmpty());
+}
+
+// The state items of the enabling, from the model's collections.
+TEST(StatoProgettoModello, ElementiPresentiAncheSoloConUnPlinto)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    EXPECT_FALSE(app::ElementiPresenti(m));
+
+    nubrel::CreaEdificioEsempio(m);
+    const movra::TStatoProgetto s = app::StatoProgettoModello(m, true, true);
+    EXPECT_TRUE(s.elementiPresenti);
+    EXPECT_TRUE(s.archivioInizializzato);
+    EXPECT_TRUE(s.flagModifiche);
+    EXPECT_NE(s.datiGenerali, 0);
+    EXPECT_EQ(s.numeroPiani, 3);
+
+    // only nodes: present when one carries a plinth
+    auto svuota = [](auto& collezione) { collezione.Dati().assign(collezione.Dati().size(), {}); };
+    svuota(m.GestioneAste);
+    svuota(m.Muri);
+    svuota(m.SolaiMaglie);
+    svuota(m.SolaiPlatee);
+    svuota(m.Volte);
+    ASSERT_GT(m.GestioneNodi.numElementi(0), 0);
+    EXPECT_FALSE(app::ElementiPresenti(m));
+    m.GestioneNodi.setTipoPlinto(0, 1, 1);
+    EXPECT_TRUE(app::ElementiPresenti(m));
+}
+
+// What the archive reactions read from and reset in the model.
+TEST(AganciModello, StatoEAzzeramenti)
+{
+    nubrel::TInputMovra m;
+    app::TAganciProgetto a;
+    int caricamenti = 0;
+    app::CollegaAganciModello(a, [&]() -> nubrel::TInputMovra& { return m; }, [&] { ++caricamenti; });
+    a.NuovoModello(false);
+    EXPECT_EQ(caricamenti, 1);
+    // a model never read from an archive has no older version to warn about
+    EXPECT_EQ(a.StatoModello().versioneModelloLetta, nubrel::VersioneModelloCorrente);
+
+    auto& st = m.DatiGenModello.StrutturaDatiGenerali.Stati;
+    struct Caso {
+        app::TStatoDaAzzerare stato;
+        uint8_t nubrel::TStatiModello::*byte;
+    };
+    for (const Caso& c : {Caso{app::TStatoDaAzzerare::Calcolo, &nubrel::TStatiModello::StatoCalcolo},
+                          Caso{app::TStatoDaAzzerare::Verifiche, &nubrel::TStatiModello::StatoVerifiche},
+                          Caso{app::TStatoDaAzzerare::Graficizzazione, &nubrel::TStatiModello::StatoGraficizzazione},
+                          Caso{app::TStatoDaAzzerare::Unioni, &nubrel::TStatiModello::StatoUnioniForza},
+                          Caso{app::TStatoDaAzzerare::Ulteriore, &nubrel::TStatiModello::StatoMeccanismiLocali}}) {
+        st.StatoCalcolo = st.StatoVerifiche = st.StatoGraficizzazione = st.StatoUnioniForza = st.StatoMeccanismiLocali = 2;
+        a.AzzeraStato(c.stato);
+        EXPECT_EQ(st.*c.byte, 0);
+        const int rimasti = (st.StatoCalcolo == 2) + (st.StatoVerifiche == 2) + (st.StatoGraficizzazione == 2) +
+                            (st.StatoUnioniForza == 2) + (st.StatoMeccanismiLocali == 2);
+        EXPECT_EQ(rimasti, 4);
+    }
+
+    // a refused model file: outcome 2 with its message, no refresh
+    const fs::path base = fs::path(MOVRA_TEST_TMP) / ("aganci-" + std::to_string(::getpid()));
+    fs::create_directories(base.parent_path());
+    std::ofstream(base.string() + nubrel::SuffissoFileModello, std::ios::binary) << "danneggiato";
+    bool convertito = true;
+    std::string messaggio;
+    EXPECT_EQ(a.ApriModello(base.string(), convertito, messaggio), 2);
+    EXPECT_FALSE(messaggio.empty());
+    EXPECT_EQ(caricamenti, 1);
+    fs::remove(base.string() + nubrel::SuffissoFileModello);
+}
