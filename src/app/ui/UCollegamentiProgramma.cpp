@@ -16,6 +16,8 @@
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "checkdata/UModelloVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -91,7 +93,10 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
     c.CreaFinestreModello = [this] { CreaFinestreModello(); };
     c.ImpostaTipoCalcoloModello = [this] { Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoCalcolo = 3; };
     // No solver-side object is kept yet: this step only lends the controls.
-    c.CreaOggettiCalcolo = [this] { PrestaRiferimenti(); };
+    c.CreaOggettiCalcolo = [this] {
+        CreaOggettiCalcolo();
+        PrestaRiferimenti();
+    };
     c.GestioneArchivioIniziale = [this] {
         if (archivi_)
             archivi_->GestioneArchivioIniziale(false);
@@ -118,6 +123,12 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
     c.StatoProgetto = [this] { return StatoProgetto(); };
     c.FormCorrente = [this]() -> QWidget* { return inputCorrente_ ? inputGrafico_.get() : nullptr; };
     c.LiberaOggetti = [this] {
+        try {
+            datiCalcoloLinMesh_.reset();
+            datiInviluppoLinMesh_.reset();
+            datiCalcoloLinMeshBuckling_.reset();
+        } catch (...) {
+        }
         try {
             inputGrafico_.reset();
         } catch (...) {
@@ -202,6 +213,16 @@ void TProgrammaMovra::CreaFinestreModello()
     inputGrafico_ = std::make_unique<TFormInputGrafico>(std::move(c));
     // Closing it while the main window is hidden must not end the program.
     inputGrafico_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TProgrammaMovra::CreaOggettiCalcolo()
+{
+    if (!datiCalcoloLinMesh_)
+        datiCalcoloLinMesh_ = std::make_unique<corlin::TDatiCalcoloSEF>();
+    if (!datiInviluppoLinMesh_)
+        datiInviluppoLinMesh_ = std::make_unique<corlin::TPreparaDatiInviluppo>();
+    if (!datiCalcoloLinMeshBuckling_)
+        datiCalcoloLinMeshBuckling_ = std::make_unique<corlin::TDatiCalcoloSEF>();
 }
 
 void TProgrammaMovra::PrestaRiferimenti()

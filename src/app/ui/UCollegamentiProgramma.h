@@ -23,6 +23,10 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class TFormGestioneArchivi;
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
 class TFormInputGrafico;
 
 namespace nubrel {
@@ -69,6 +73,7 @@ private:
     void CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCestino);
     void CreaFinestreModello();
     void PrestaRiferimenti();
+    void CreaOggettiCalcolo();
     void GestionePulsanti();
     // Suspends the actions around an archive command and restores them also
     // after an error; then the enabling follows the new state.
@@ -79,6 +84,11 @@ private:
     TFormPrincipale* principale_ = nullptr;
     std::unique_ptr<TFormGestioneArchivi> archivi_;
     std::unique_ptr<TFormInputGrafico> inputGrafico_;
+    // The solver-side objects the program owns for its whole run and lends to
+    // the windows that calculate, check and report.
+    std::unique_ptr<corlin::TDatiCalcoloSEF> datiCalcoloLinMesh_;
+    std::unique_ptr<corlin::TDatiCalcoloSEF> datiCalcoloLinMeshBuckling_;
+    std::unique_ptr<corlin::TPreparaDatiInviluppo> datiInviluppoLinMesh_;
     QMenuBar* menuInputGrafico_ = nullptr;
     QLabel* etichettaArchivio_ = nullptr;
     bool inputCorrente_ = false;
