@@ -79,6 +79,20 @@ public:
         e.Asta.Sezione = vantor::NarrowChk<int16_t>(sezione);
         Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
     }
+    // Sub-kind of the member (ordinary, purlin, bracing, lattice girder...);
+    // girder data already entered stays with the member.
+    void setSottoTipo(int piano, int num, TTipoElementoAsta tipo, bool ultimaOpGruppo = true)
+    {
+        switch (tipo) {
+        case TTipoElementoAsta::Ordinaria: case TTipoElementoAsta::Arcareccio: case TTipoElementoAsta::Controvento:
+        case TTipoElementoAsta::Travatura: case TTipoElementoAsta::TraveAccoppiamento:
+        case TTipoElementoAsta::CordoloPlinti: case TTipoElementoAsta::NervaturaPlatea: break;
+        default: throw vantor::EMovra("Sottotipo d'asta non valido: " + std::to_string(static_cast<int>(tipo)));
+        }
+        TElementoAsta e = Elem(piano, num);
+        e.Asta.SottoTipo = tipo;
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+    }
     // Distributed load at the two ends: action kind 1 permanent, 2 variable,
     // 14 non-structural permanent, 9 user action `azioneUtente`.
     void setCaricoRipAsta(int piano, int num, int tipoAzione, int azioneUtente, const TCarDist& ni, const TCarDist& nf,

@@ -153,6 +153,8 @@ void TInputMovra::nuovoFile(bool archivioDurisol)
     ScambiaDati(vuoto);
     SvuotaStoria();
     messaggio_.clear();
+    // The windows showing the model redraw it; the empty model is no undo step.
+    OnModifica.Emetti(GetEventoModifica_Info(CodiceElemento::Archivio, OperazioneNuovoArchivio), true);
 }
 
 void TInputMovra::ScambiaDati(TInputMovra& o)
@@ -371,6 +373,9 @@ void TInputMovra::ImpostaPiano(int piano, const std::string& nome, float altezza
         vantor::LanciaRangeError(piano, 1, MaxPiani);
     if (!(altezza >= 0) || altezza > 10000)
         throw vantor::EMovra("Altezza del piano non valida: deve essere compresa tra 0 e 10000 cm");
+    std::vector<double> prima(MaxPiani + 1);
+    for (int s = 0; s <= MaxPiani; ++s)
+        prima[static_cast<std::size_t>(s)] = DatiGenModello.getQuotaPiano(s);
     ModificaConSnapshot(this, DatiGenModello.StrutturaDatiGenerali, [&](TStrutturaDatiGenerali& d) {
         d.Piani[piano].Nome = nome;
         d.Piani[piano].Altezza = altezza;
@@ -381,8 +386,169 @@ void TInputMovra::ImpostaPiano(int piano, const std::string& nome, float altezza
     const int ultimo = std::max(piano, DatiGenModello.StrutturaDatiGenerali.NumPiani);
     for (int s = 0; s <= ultimo; ++s)
         AssicuraNodiFili(s, false);
+    RiallineaQuote(prima, GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno));
     if (ultimaOpGruppo)
         terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Piani, CodiceOperazione::ModificatoUno));
+}
+
+// Columns, walls and free nodes keep their place relative to the storey
+// levels: each end follows the level it stood on (`prima`, per storey), so a
+// column or wall of the storey changed stretches and everything above moves.
+void TInputMovra::RiallineaQuote(const std::vector<double>& prima, int32_t info)
+{
+    std::vector<double> delta(MaxPiani + 1);
+    bool mosso = false;
+    for (int s = 0; s <= MaxPiani; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        delta[i] = DatiGenModello.getQuotaPiano(s) - prima[i];
+        mosso = mosso || delta[i] != 0;
+    }
+    if (!mosso)
+        return;
+    auto d = [&](int s) { return delta[static_cast<std::size_t>(s)]; };
+    auto sposta = [](float& v, double dz) { v = static_cast<float>(v + dz); };
+    bool pilastri = false;
+    for (int s = 1; s <= MaxPiani && !pilastri; ++s)
+        for (const auto& p : Pilastri.Dati()[static_cast<std::size_t>(s)])
+            pilastri = pilastri || (!(p == TPilastro{}) && (d(s - 1) != 0 || d(s) != 0));
+    if (pilastri)
+        ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& dati) {
+            for (int s = 1; s <= MaxPiani; ++s)
+                for (auto& p : dati[static_cast<std::size_t>(s)]) {
+                    if (p == TPilastro{})
+                        continue;
+                    sposta(p.QuotaIni, d(s - 1));
+                    sposta(p.QuotaFin, d(s));
+                    p.Altezza = std::max(0.0f, static_cast<float>(p.Altezza + d(s) - d(s - 1)));
+                }
+        }, info, false);
+    for (int s = 1; s <= MaxPiani; ++s) {
+        if (d(s - 1) == 0 && d(s) == 0)
+            continue;
+        for (int n = 1; n <= Muri.numElementi(s); ++n) {
+            TMur m = Muri.Elem(s, n);
+            sposta(m.Z1, d(s - 1));
+            sposta(m.Z2, d(s - 1));
+            m.Altezza = std::max(0.0f, static_cast<float>(m.Altezza + d(s) - d(s - 1)));
+            Muri.Sostituisci(s, n, m, info, false);
+        }
+    }
+    // Free nodes: a storey that moves as a whole takes them along; where only
+    // its top moves, those on the top level go with it.
+    for (int s = 0; s <= MaxPiani; ++s) {
+        if (d(s) == 0)
+            continue;
+        const double vecchia = prima[static_cast<std::size_t>(s)];
+        for (int n = FiliFissi.numFili() + 1; n <= GestioneNodi.numElementi(s); ++n) {
+            const TNodo& v = GestioneNodi.Elem(s, n);
+            if (s > 0 && d(s - 1) != d(s) && std::abs(v.Z - vecchia) > 1e-3)
+                continue;
+            GestioneNodi.setCoordinate(s, n, v.X, v.Y, static_cast<float>(v.Z + d(s)), false);
+        }
+    }
+}
+
+namespace {
+// Storey `piano` leaves a per-storey table; the later ones move down and an
+// empty storey closes the table.
+template <class V>
+void TogliPiano(V& dati, int piano)
+{
+    dati.erase(dati.begin() + piano);
+    dati.emplace_back();
+}
+} // namespace
+
+void TInputMovra::EliminaPiano(int piano, bool ultimaOpGruppo)
+{
+    const int nPiani = DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    if (piano < 1)
+        throw vantor::EMovra("Il piano di fondazione non può essere eliminato");
+    if (piano > nPiani)
+        throw vantor::EMovra("Il piano " + std::to_string(piano) + " non è stato definito");
+    const int nFili = FiliFissi.numFili();
+    const double altezza = DatiGenModello.getAltezzaPiano(piano);
+
+    // Members kept that reach the storey: the columns of the storey above
+    // drop onto the fixed-line nodes of the level below; any other reference
+    // would be left without its node.
+    auto aste = GestioneAste.Dati();
+    for (int s = 0; s <= MaxPiani; ++s) {
+        if (s == piano)
+            continue;
+        for (std::size_t i = 0; i < aste[static_cast<std::size_t>(s)].size(); ++i) {
+            auto& a = aste[static_cast<std::size_t>(s)][i].Asta;
+            for (auto [pianoNodo, nodo] : {std::pair<uint8_t*, int32_t>{&a.Piano1, a.Filo1}, {&a.Piano2, a.Filo2}}) {
+                if (*pianoNodo < piano)
+                    continue;
+                if (*pianoNodo > piano) {
+                    --*pianoNodo;
+                    continue;
+                }
+                if (s != piano + 1 || nodo < 1 || nodo > nFili || nodo > GestioneNodi.numElementi(piano - 1))
+                    throw vantor::EMovra("Il piano " + std::to_string(piano) + " non può essere eliminato: l'asta " +
+                                         std::to_string(i + 1) + " del piano " + std::to_string(s) +
+                                         " usa un suo nodo");
+                *pianoNodo = static_cast<uint8_t>(piano - 1);
+            }
+        }
+    }
+    bool vuoto = aste[static_cast<std::size_t>(piano)].empty();
+    for (const TGestioneElementi* c : std::initializer_list<const TGestioneElementi*>{&Muri, &SolaiMaglie, &SolaiPlatee, &Volte, &Carichi, &Travi})
+        vuoto = vuoto && c->numElementi(piano) == 0;
+    for (const auto& p : Pilastri.Dati()[static_cast<std::size_t>(piano)]) vuoto = vuoto && p == TPilastro{};
+    for (const auto& p : Plinti.Dati()[static_cast<std::size_t>(piano)]) vuoto = vuoto && p == TPlinto{};
+    // An empty storey leaves the results valid, as adding one does.
+    const int32_t info = GetEventoModifica_Info(
+        CodiceElemento::Piani, vuoto && piano == nPiani ? CodiceOperazione::Eliminato : CodiceOperazione::EliminatiPiu);
+
+    // Everything that stood above the storey drops by its height.
+    TogliPiano(aste, piano);
+    auto nodi = GestioneNodi.Dati();
+    TogliPiano(nodi, piano);
+    auto muri = Muri.Dati();
+    TogliPiano(muri, piano);
+    auto pilastri = Pilastri.Dati();
+    TogliPiano(pilastri, piano);
+    auto abbassa = [altezza](float& v) { v = static_cast<float>(v - altezza); };
+    for (int s = piano; s <= MaxPiani; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        for (auto& n : nodi[i]) abbassa(n.Z);
+        for (auto& m : muri[i]) { abbassa(m.Z1); abbassa(m.Z2); }
+        for (auto& p : pilastri[i])
+            if (!(p == TPilastro{})) { abbassa(p.QuotaIni); abbassa(p.QuotaFin); }
+    }
+
+    TStrutturaDatiGenerali dati = DatiGenModello.StrutturaDatiGenerali;
+    TStrutturaDatiGenerali predefiniti;
+    ImpostaDefaultDatiGenerali(predefiniti, false);
+    for (int s = piano; s < MaxPiani; ++s) {
+        dati.Piani[s] = dati.Piani[s + 1];
+        dati.DestinazioniUso[s] = dati.DestinazioniUso[s + 1];
+    }
+    dati.Piani[MaxPiani] = predefiniti.Piani[MaxPiani];
+    dati.DestinazioniUso[MaxPiani] = predefiniti.DestinazioniUso[MaxPiani];
+    dati.NumPiani = nPiani - 1;
+    auto& pc = dati.Opzioni.PuntoControllo;
+    if (pc.Tipo != TTipoPuntoControllo::Automatico && pc.Piano == piano) {
+        pc.Tipo = TTipoPuntoControllo::Automatico;
+        pc.Piano = pc.Nodo = 0;
+    } else if (pc.Piano > piano) {
+        --pc.Piano;
+    }
+
+    ModificaConSnapshot(this, DatiGenModello.StrutturaDatiGenerali, [&](auto& d) { d = std::move(dati); }, info, false);
+    ModificaConSnapshot(this, GestioneAste.Dati(), [&](auto& d) { d = std::move(aste); }, info, false);
+    ModificaConSnapshot(this, GestioneNodi.Dati(), [&](auto& d) { d = std::move(nodi); }, info, false);
+    ModificaConSnapshot(this, Muri.Dati(), [&](auto& d) { d = std::move(muri); }, info, false);
+    ModificaConSnapshot(this, Pilastri.Dati(), [&](auto& d) { d = std::move(pilastri); }, info, false);
+    ModificaConSnapshot(this, Plinti.Dati(), [&](auto& d) { TogliPiano(d, piano); }, info, false);
+    for (TSolai* c : {&SolaiMaglie, &SolaiPlatee, &Volte})
+        ModificaConSnapshot(this, c->Dati(), [&](auto& d) { TogliPiano(d, piano); }, info, false);
+    ModificaConSnapshot(this, Carichi.Dati(), [&](auto& d) { TogliPiano(d, piano); }, info, false);
+    ModificaConSnapshot(this, Travi.Dati(), [&](auto& d) { TogliPiano(d, piano); }, info, false);
+    if (ultimaOpGruppo)
+        terminaGruppoOpInput(info);
 }
 
 // Nodes 1..numFili of a storey sit on the fixed lines at the storey's level.

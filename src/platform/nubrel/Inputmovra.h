@@ -30,6 +30,8 @@ namespace nubrel {
 
 // Suffix of the model file after the working base name.
 inline constexpr const char* SuffissoFileModello = ".Modello";
+// Operation of the archive notice raised when the model is emptied for a new file.
+inline constexpr int OperazioneNuovoArchivio = 14;
 
 class TInputMovra : private IRegistroModifiche {
 public:
@@ -99,6 +101,8 @@ public:
     void Annulla();
     void Ripeti();
     void SvuotaStoria();
+    // True while a group holds changes not yet closed by terminaGruppoOpInput.
+    bool GruppoAperto() const { return !aperto_.op.empty(); }
 
     // ---- file
     // Writes the model to base + ".Modello"; `versioneModello` 0 = current
@@ -133,6 +137,10 @@ public:
     // ---- building the model (each call is one undo group unless
     // ultimaOpGruppo is false)
     void ImpostaPiano(int piano, const std::string& nome, float altezza, bool ultimaOpGruppo = true);
+    // Deletes storey 1..NumPiani with everything on it; the storeys above move
+    // down one place and drop by its height (their columns then start from the
+    // level below). Refused when a member kept would lose a node.
+    void EliminaPiano(int piano, bool ultimaOpGruppo = true);
     int AggiungiFiloFisso(float x, float y, bool ultimaOpGruppo = true);
     void CancellaFiloFisso(int filo, bool ultimaOpGruppo = true);
     // Moves a fixed line with its nodes on every storey and the wall ends on it.
@@ -174,6 +182,7 @@ private:
     };
     void Registra(std::function<void()> annulla, std::function<void()> ripeti, int32_t info, bool ultimaOpGruppo) override;
     void AssicuraNodiFili(int piano, bool ultimaOpGruppo);
+    void RiallineaQuote(const std::vector<double>& prima, int32_t info);
     float QuotaPiano(int piano) const { return static_cast<float>(DatiGenModello.getQuotaPiano(piano)); }
 
     TGruppo aperto_;

@@ -1,5 +1,6 @@
 #include "platform/vantor2/Materiali.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vantor2/ArchivioBinario.h"
@@ -28,23 +29,27 @@ std::string TMaterAcciaioArmature::TipoDaNorm(uint8_t normativa) const
 TMaterCls MaterClsDaClasse(int fck_MPa, int Rck_MPa)
 {
     // EN 1992-1-1 table 3.1 / NTC 2018 §11.2.10: fcm = fck + 8, Ecm =
-    // 22000·(fcm/10)^0.3 MPa, fctm = 0.30·fck^(2/3) (up to C50/60),
-    // fctk,0.05 = 0.7·fctm; γc = 1.5, αcc = 0.85; ν = 0.2, G = E/2.4.
+    // 22000·(fcm/10)^0.3 MPa; fctm = 0.30·fck^(2/3) up to C50/60 and
+    // 2.12·ln(1 + fcm/10) above; fctk,0.05 = 0.7·fctm; γc = 1.5, αcc = 0.85;
+    // ν = 0.2, G = E/2.4. The parabola-rectangle strains εc2 and εcu2 are
+    // 2 and 3.5 ‰ up to C50/60 and fall with fck above.
     TMaterCls m;
     m.Nome = "C" + std::to_string(fck_MPa) + "/" + std::to_string(Rck_MPa);
     m.Rck = Rck_MPa * 10;
     m.fck = static_cast<float>(fck_MPa * 10);
-    const double fcm = fck_MPa + 8.0;
+    const double fck = fck_MPa;
+    const double fcm = fck + 8.0;
     const double EcMPa = 22000.0 * std::pow(fcm / 10.0, 0.3);
     m.Ec = static_cast<float>(std::round(EcMPa) * 10.0);
-    const double fctmMPa = 0.30 * std::pow(static_cast<double>(fck_MPa), 2.0 / 3.0);
+    const bool altaResistenza = fck_MPa > 50;
+    const double fctmMPa = altaResistenza ? 2.12 * std::log(1.0 + fcm / 10.0) : 0.30 * std::pow(fck, 2.0 / 3.0);
     m.fctm = static_cast<float>(fctmMPa * 10.0);
     m.fctk005 = static_cast<float>(0.7 * fctmMPa * 10.0);
     m.GammaMc = 1.5f;
     m.AlfaCC = 0.85f;
     m.fcd = static_cast<float>(0.85 * fck_MPa * 10.0 / 1.5);
-    m.epsC2 = 2.0f;
-    m.epsCu = 3.5f;
+    m.epsC2 = altaResistenza ? static_cast<float>(2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) : 2.0f;
+    m.epsCu = altaResistenza ? static_cast<float>(2.6 + 35.0 * std::pow((90.0 - std::min(fck, 90.0)) / 100.0, 4.0)) : 3.5f;
     m.EctSuEc = 1.0f;
     m.Poisson = 0.2f;
     m.G = static_cast<float>(m.Ec / 2.4);
