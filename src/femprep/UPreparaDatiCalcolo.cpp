@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -144,6 +145,57 @@ struct TContesto {
 // ---------------------------------------------------------------------------
 // Validation before assembly. Returns false when the preparation must stop.
 
+// The isolator kind of an 'S' section (2 a slider) is the byte that the
+// stored section record keeps where the 'Z' shape starts its dimensions: the
+// first byte of E[1].
+uint8_t TipoIsolatore(const vantor2::TSezione& s)
+{
+    unsigned char b[sizeof(float)];
+    const float e = s.E[1];
+    std::memcpy(b, &e, sizeof b);
+    return b[0];
+}
+
+// Friction-pendulum isolators work as one system on one level: other
+// isolators beside them (sliders apart) and pendulums on more than one
+// storey are reported, once per storey. The model keeps one set of pendulum
+// data for all of them, so two pendulum types cannot differ in it.
+void IsolatoriAttritoPendolo(TContesto& c)
+{
+    const auto& m = c.m;
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    auto sezioneColonna = [&](int s, int n) -> const vantor2::TSezione* {
+        const auto a = m.GestioneAste.getAsta1(s, n);
+        return EPilastro(a.TipoAsta) ? Sezione(m, a.Sezione) : nullptr;
+    };
+    int pianoFP = -1;
+    for (int s = 0; s <= numPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const vantor2::TSezione* z = sezioneColonna(s, n);
+            if (z != nullptr && z->Forma == 'P') {
+                pianoFP = s;
+                break;
+            }
+        }
+    if (pianoFP < 0)
+        return;
+    for (int s = 0; s <= numPiani; ++s) {
+        bool diversi = false, altroPiano = false;
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const vantor2::TSezione* z = sezioneColonna(s, n);
+            if (z == nullptr)
+                continue;
+            const bool isolatore = z->Forma == 'S' && TipoIsolatore(*z) != 2;
+            diversi = diversi || isolatore;
+            altroPiano = altroPiano || (pianoFP != 0 && s != pianoFP && (isolatore || z->Forma == 'P'));
+        }
+        if (diversi)
+            AggiungiErrore(TE_IsoFPDiversi, c.errori);
+        if (altroPiano)
+            AggiungiErrore(TE_IsoFPSuPiuPiani, c.errori);
+    }
+}
+
 bool Validazione(TContesto& c)
 {
     const auto& m = c.m;
@@ -175,6 +227,8 @@ bool Validazione(TContesto& c)
                                    static_cast<float>(a.Filo2), static_cast<float>(s), 1, glob);
             }
     }
+
+    IsolatoriAttritoPendolo(c);
 
     // Slab meshes without a slab type.
     bool fermati = false;
@@ -879,6 +933,15 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
         }
         piani.Quote[p] = zConta[p] > 0 ? zSomma[p] / zConta[p] / 100.0 : 0.0;
     }
+    piani.MrotZ.assign(static_cast<std::size_t>(nr), 0.0);
+    for (int p = 0; p < nr; ++p)
+        piani.MrotZ[static_cast<std::size_t>(p)] = InerziaPolarePiano(
+            sef, massaNodo, p, piani.CenMasse[static_cast<std::size_t>(p)].X, piani.CenMasse[static_cast<std::size_t>(p)].Y);
+    // Rigid floors, with the masters at the centres of mass just found. The
+    // equivalent static forces below go to the floor's nodes in proportion
+    // to their masses: through the floor their resultant acts at the master.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ImpalcatiRigidi != 0)
+        CreaMasterImpalcatiRigidi(sef, massaNodo);
     piani.MtotG1 = piani.MassePiano;
     piani.MtotG2.assign(static_cast<std::size_t>(nr), 0.0);
     piani.MtotpsiQ.assign(static_cast<std::size_t>(nr), 0.0);

@@ -392,6 +392,17 @@ void BaricentriMasterConciRigidi(corlin::TSefInput& sef);
 
 void VincolaNodiNonConnessi(corlin::TSefInput& sef);
 
+// Rigid floors. Per real floor, the nodes of a storey above the foundation
+// that are neither restrained in x, y or about z nor tied to a master yet are
+// tied to one new master of kind 0 at their centre of mass (massaNodo: the
+// mass of each node, entry 0 unused; a massless floor takes the middle of its
+// nodes). A floor with fewer than two such nodes gets no master. Returns, per
+// real floor, its master (0 none).
+std::vector<int32_t> CreaMasterImpalcatiRigidi(corlin::TSefInput& sef, const std::vector<double>& massaNodo);
+// Polar moment of inertia of a real floor's masses about (xc, yc).
+double InerziaPolarePiano(const corlin::TSefInput& sef, const std::vector<double>& massaNodo, int32_t pianoReale,
+                          double xc, double yc);
+
 // ===========================================================================
 // Cracked-stiffness parameter sets.
 

@@ -300,6 +300,19 @@ TEST(Preparazione, EdificioEsempioRisolto)
     // 9 grid lines on 4 levels; 27 columns and 48 beams.
     EXPECT_EQ(s.NumNodi, 36);
     EXPECT_EQ(s.NumAste, 75);
+    // Rigid floors: one master per storey above the foundation, at the
+    // storey's centre of mass, with its nine nodes tied to it.
+    ASSERT_EQ(s.NumMaster, 3);
+    for (int k = 1; k <= 3; ++k) {
+        const auto& M = s.Master[k];
+        EXPECT_EQ(M.Tipo, 0);
+        EXPECT_NEAR(M.X, r.piani.CenMasse[M.PianoReale].X, 1e-9);
+        EXPECT_NEAR(M.Y, r.piani.CenMasse[M.PianoReale].Y, 1e-9);
+        int legati = 0;
+        for (int i = 1; i <= s.NumNodi; ++i)
+            legati += s.Nodi[i].Master == k;
+        EXPECT_EQ(legati, 9);
+    }
     // The solver indices kept by the model name the right entities.
     for (int g = 1; g <= m.GestioneNodi.getNumElemsGlob(); ++g) {
         int p, n;

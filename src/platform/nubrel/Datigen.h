@@ -174,6 +174,10 @@ struct TOpzioniAnalisi {
     int32_t NumCombBuckling = 0, ModiBuckling = 0;
     uint8_t SN_SoloColonne = 0, UsaMasterBuckling = 0;
     TPuntoControllo PuntoControllo;
+    // Floors rigid in their own plane: the nodes of each storey above the
+    // foundation move with one master at the storey's centre of mass. Models
+    // saved before the switch existed open with rigid floors.
+    uint8_t ImpalcatiRigidi = 1;
     template <class A>
     void Visita(A& a)
     {
@@ -181,6 +185,7 @@ struct TOpzioniAnalisi {
         a(LunghezzaIntera); a(TaglioPareti); a(InviluppoBase); a(ConcioRigido); a(NodiConcioRigido); a(Controventata);
         a(RigidezzeFessurate); a(RigidezzaPilastriDaN); a(FattoriFessurazione); a(StatoLimiteIsolatori);
         a(EseguiBuckling); a(NumCombBuckling); a(ModiBuckling); a(SN_SoloColonne); a(UsaMasterBuckling); a(PuntoControllo);
+        if (a.versione >= 4) a(ImpalcatiRigidi);
     }
     bool operator==(const TOpzioniAnalisi&) const = default;
 };

@@ -63,7 +63,8 @@ void ImpostaDefaultDatiGenerali(TStrutturaDatiGenerali& d, bool archivioDurisol)
     // Analysis: mesh steps of 100 cm for walls and rafts (a panel a storey
     // high gets a few elements), rigid joint zones on, no cracked stiffness
     // unless asked (§7.2.6 allows uncracked), control point automatic with a
-    // 30 % orthogonal share (§7.3.5).
+    // 30 % orthogonal share (§7.3.5), floors rigid in their plane (§7.2.6:
+    // the usual case of concrete slabs with a cast topping).
     d.Opzioni = TOpzioniAnalisi{};
     for (auto& f : d.Opzioni.FattoriFessurazione)
         f = 0.5f; // EN 1998-1 4.3.1(7): half of the uncracked stiffness

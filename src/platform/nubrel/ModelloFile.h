@@ -14,7 +14,8 @@ class TInputMovra;
 
 // Format 1: fixed lines without level and kind, site data without ΔTu.
 // Format 2: members without the solver indices of their plinths.
-constexpr int32_t FormatoModelloCorrente = 3;
+// Format 3: analysis options without the rigid-floor switch.
+constexpr int32_t FormatoModelloCorrente = 4;
 // Model version this program writes (one above the earlier products' last).
 constexpr int32_t VersioneModelloCorrente = 42;
 

@@ -65,6 +65,7 @@ std::unique_ptr<TInputMovra> ModelloCompleto()
     m->ImpostaVento(vento);
     m->ModoModello = 1;
     m->StratiValidi = true;
+    m->DatiGenModello.StrutturaDatiGenerali.Opzioni.ImpalcatiRigidi = 0; // not the default
     return m;
 }
 
