@@ -12,7 +12,9 @@
 #include <QStatusBar>
 
 #include "app/UCollegamentiModello.h"
+#include "app/UImportaModello.h"
 #include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormImporta.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "checkdata/UModelloVerifiche.h"
@@ -247,6 +249,33 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actSalvaExecute"), [this](QAction*) { actSalvaExecute(); });
     w.ImpostaGestore(QStringLiteral("actSalvaConNomeExecute"), [this](QAction*) { actSalvaConNomeExecute(); });
     w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
+    // "Importa da MovraWin...": the import window converts an old project into
+    // the model and saves it as a new archive.
+    w.ImpostaGestore(QStringLiteral("actImportaExecute"), [this](QAction*) {
+        if (!archivi_ || !principale_ || !inputGrafico_)
+            return;
+        ComandoArchivio([this] {
+            app::TImportaModello modello(Modello());
+            TFormImporta f(*archivi_, principale_);
+            f.ZoomTutto = [this] {
+                if (inputGrafico_) {
+                    inputGrafico_->Aggiorna();
+                    if (inputGrafico_->Vista)
+                        inputGrafico_->Vista->AdattaVista();
+                }
+            };
+            // The window closes the group after saving the new archive, which
+            // already holds the whole model: its notice is no unsaved change.
+            f.TerminaGruppoOpInput = [this] {
+                app::ChiudiGruppoImportazione(Modello());
+                archivi_->SetFlagModifiche(false);
+            };
+            f.ShowModal(&modello);
+            if (f.vArchivioInizializzato)
+                principale_->archivioInizializzato = true;
+            principale_->AggiornaMenuUltimiFile();
+        });
+    });
 }
 
 movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const
