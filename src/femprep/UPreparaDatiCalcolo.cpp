@@ -384,7 +384,7 @@ void Intestazione(TContesto& c)
             a.Utente6 = k == 6;
             a.Utente7 = k == 7;
             nome = d.Azioni.Nomi[utente];
-        } else if (static_cast<std::size_t>(a.Tipo) < nomi.size() && i + 1 < nomi.size()) {
+        } else if (i + 1 < nomi.size()) {
             nome = nomi[i + 1];
         }
         if ((c.pga == 1 || c.pga == 2) && a.Tipo >= 4 && a.Tipo <= 8)
@@ -1036,9 +1036,11 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
         const double Sd = c.pga != 0 ? 1.0 : OrdinataSpettro(sp, T1);
         const auto F = ForzeStaticheEquivalenti(W, piani.Quote, Sd, lambda, g);
         (dir == 0 ? sef.ForzaStaticaX : sef.ForzaStaticaY) = F;
-        if (sef.TipoAnalisiH != 1)
-            continue;
-        const int pos = dir == 0 ? pos4 : pos5;
+        // The floor forces load the seismic conditions only in a static
+        // analysis (a modal one gets them from the spectrum); the torsion of
+        // the accidental eccentricity is a static condition in both.
+        const bool statica = sef.TipoAnalisiH == 1;
+        const int pos = statica ? (dir == 0 ? pos4 : pos5) : 0;
         const int posT = dir == 0 ? pos7 : pos8;
         // Each floor force goes to the floor's nodes in proportion to their
         // masses; the accidental eccentricity adds a moment about Z spread
@@ -1070,7 +1072,7 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
                     At(n.Momenti, posT).Z += Mt * quota;
             }
         }
-        if (!isolatori && PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
+        if (statica && !isolatori && PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
             AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
     }
     return true;

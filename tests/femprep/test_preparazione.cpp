@@ -286,6 +286,39 @@ TEST(Preparazione, ForzeStaticheDiUnTelaioRegolare)
     EXPECT_GT(W[2], 4 * 500 * PesoCls(t.m) * 1500);
 }
 
+namespace {
+
+// Accidental torsion in both directions: each real floor's moment about Z
+// is its static force times the eccentricity times the plan size across the
+// direction, in the conditions of codes 7 (X) and 8 (Y).
+void TorsioneAccidentale(const nubrel::TInputMovra& m, const corlin::TSefInput& s)
+{
+    const double ecc = m.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale / 100.0;
+    ASSERT_GT(ecc, 0);
+    for (int dir = 0; dir < 2; ++dir) {
+        const int posT = m.DatiGenModello.getPosAzione(dir == 0 ? 7 : 8);
+        SCOPED_TRACE(dir);
+        ASSERT_GT(posT, 0);
+        EXPECT_EQ(s.Azioni[static_cast<std::size_t>(posT)].Tipo, dir == 0 ? 7 : 8);
+        for (int p = 1; p <= 3; ++p) {
+            double Mz = 0, lo = 1e300, hi = -1e300;
+            for (int i = 1; i <= s.NumNodi; ++i) {
+                if (s.Nodi[i].PianoReale != p)
+                    continue;
+                Mz += s.Nodi[i].Momenti[posT].Z;
+                const double c = dir == 0 ? s.Nodi[i].Y : s.Nodi[i].X;
+                lo = std::min(lo, c);
+                hi = std::max(hi, c);
+            }
+            const double F = (dir == 0 ? s.ForzaStaticaX : s.ForzaStaticaY)[static_cast<std::size_t>(p)];
+            ASSERT_GT(F, 0);
+            EXPECT_NEAR(Mz, F * ecc * (hi - lo), 1e-6 * F * (hi - lo));
+        }
+    }
+}
+
+} // namespace
+
 TEST(Preparazione, EdificioEsempioRisolto)
 {
     nubrel::TInputMovra m;
@@ -330,7 +363,7 @@ TEST(Preparazione, EdificioEsempioRisolto)
         ASSERT_GE(k, 1);
         EXPECT_EQ(s.Aste[k].AstaModello, g);
     }
-
+    TorsioneAccidentale(m, s);
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "femprep";
     std::filesystem::create_directories(dir);
     corlin::TDatiCalcoloSEF calc;
@@ -376,6 +409,7 @@ TEST(Preparazione, EdificioEsempioRisolto)
     for (const auto& e : dinamica.errori)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
     EXPECT_EQ(dinamica.sef.TipoAnalisiH, 2);
+    TorsioneAccidentale(m, dinamica.sef); // a static condition in a modal analysis too
     corlin::TDatiCalcoloSEF modale;
     modale.setNomeFileCalcolo((dir / "esempio-modale.calcolazione").string());
     ASSERT_TRUE(modale.AvviaSalvaCalcolo(dinamica.sef, &dinamica.bordi, dinamica.plot, nullptr, false, {}, {}));

@@ -788,13 +788,16 @@ std::vector<DatiPiano> Sistema::Piani(const Assemblato& as, const Fattore& fat) 
         DatiPiano p;
         p.Master = m;
         const auto& ms = in_.Master[static_cast<std::size_t>(m)];
-        double mt = ms.Masse[0];
+        // The lumped translational masses of the mass matrix, member shares
+        // included, so that the floor reports the mass the modes move.
+        double mt = masse_[static_cast<std::size_t>(DofMaster(m, 0))];
         Eigen::Vector3d s = mt * Eigen::Vector3d(ms.X, ms.Y, ms.Z);
         for (int i = 1; i <= nNodi_; ++i) {
             const auto& nd = in_.Nodi[static_cast<std::size_t>(i)];
             if (nd.Master == m) {
-                mt += nd.Masse[0];
-                s += nd.Masse[0] * Eigen::Vector3d(nd.X, nd.Y, nd.Z);
+                const double mi = masse_[static_cast<std::size_t>(DofNodo(i, 0))];
+                mt += mi;
+                s += mi * Eigen::Vector3d(nd.X, nd.Y, nd.Z);
             }
         }
         p.Massa = mt;
@@ -819,9 +822,14 @@ std::vector<DatiPiano> Sistema::Piani(const Assemblato& as, const Fattore& fat) 
             for (int b = 0; b < 3; ++b)
                 F(a, b) = U(idx[p][static_cast<std::size_t>(a)], 3 * static_cast<Eigen::Index>(p) + b);
         const auto& ms = in_.Master[static_cast<std::size_t>(piani[p].Master)];
-        piani[p].KX = 1.0 / F(0, 0);
-        piani[p].KY = 1.0 / F(1, 1);
+        // F: flexibility of the floor's x, y, rotation (other floors free).
+        // The stiffness centre is where a horizontal force leaves the floor
+        // unrotated; KT is the torsional stiffness about it. The translational
+        // stiffnesses hold the rotation: with it free an eccentric master
+        // would add the torsional flexibility and understate the floor.
         piani[p].KT = 1.0 / F(2, 2);
+        piani[p].KX = 1.0 / (F(0, 0) - F(2, 0) * F(2, 0) / F(2, 2));
+        piani[p].KY = 1.0 / (F(1, 1) - F(2, 1) * F(2, 1) / F(2, 2));
         piani[p].CentroRigidezze = {ms.X - F(2, 1) / F(2, 2), ms.Y + F(2, 0) / F(2, 2)};
     }
     return piani;

@@ -38,10 +38,10 @@ std::vector<Ruolo> Ruoli(const TDatiGen& d)
         case 1: r.push_back(Ruolo::G1); break;
         case 2: r.push_back(Ruolo::Q); break;
         case 14: r.push_back(Ruolo::G2); break;
-        case 3: r.push_back(Ruolo::Ex); break;
-        case 4: r.push_back(Ruolo::Ey); break;
-        case 5: r.push_back(Ruolo::Tx); break;
-        case 7: r.push_back(Ruolo::Ty); break;
+        case 4: r.push_back(Ruolo::Ex); break;
+        case 5: r.push_back(Ruolo::Ey); break;
+        case 7: r.push_back(Ruolo::Tx); break;
+        case 8: r.push_back(Ruolo::Ty); break;
         case 6: r.push_back(Ruolo::Ez); break;
         case 9: {
             ++utente;

@@ -35,11 +35,16 @@ bool TDatiGen::eTipoAnalisiDinamica(int orizzontale) const
 std::vector<int> TDatiGen::GetAzioniValide() const
 {
     const auto& d = StrutturaDatiGenerali;
-    std::vector<int> r{1, 2};
+    std::vector<int> r{1};
     if (d.Codici.Normativa == vantor::TNormativa::DM2008 || d.Codici.Normativa == vantor::TNormativa::DM2018)
         r.push_back(14);
+    r.push_back(2);
+    if (d.Materiali.DeltaTElevazione != 0 || d.Materiali.DeltaTFondazione != 0)
+        r.push_back(3);
     if (!escludiCalcoloSismico()) {
-        r.insert(r.end(), {3, 4, 5, 7});
+        // Torsion before the directions: the results and the report list
+        // the conditions in this order.
+        r.insert(r.end(), {7, 8, 4, 5});
         if (d.Sito.ComponenteVerticale != 0)
             r.push_back(6);
     }
@@ -62,11 +67,12 @@ std::string getDescrTipoAzione(int tipoAzione)
     switch (tipoAzione) {
     case 1: return "Carichi permanenti";
     case 2: return "Carichi variabili";
-    case 3: return "Sisma X";
-    case 4: return "Sisma Y";
-    case 5: return "Torsione accidentale X";
+    case 3: return "Delta termico";
+    case 4: return "Sisma X";
+    case 5: return "Sisma Y";
     case 6: return "Sisma Z";
-    case 7: return "Torsione accidentale Y";
+    case 7: return "Torsione Accidentale X";
+    case 8: return "Torsione Accidentale Y";
     case 14: return "Permanenti non strutturali";
     default: return {};
     }

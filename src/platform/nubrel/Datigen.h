@@ -230,8 +230,8 @@ struct TStrutturaDatiGenerali {
     bool operator==(const TStrutturaDatiGenerali&) const = default;
 };
 
-// Name of a load-condition kind (1 permanent, 2 variable, 3..7 seismic,
-// 14 non-structural permanent).
+// Name of a load-condition kind: 1 permanent, 14 non-structural permanent,
+// 2 variable, 3 thermal, 4/5/6 seismic X/Y/Z, 7/8 accidental torsion X/Y.
 std::string getDescrTipoAzione(int tipoAzione);
 
 class TDatiGen {
@@ -243,11 +243,12 @@ public:
     double getQuotaPiano(int piano) const;
     double getAltezzaPiano(int piano) const { return StrutturaDatiGenerali.Piani[piano].Altezza; }
 
-    // Load conditions of the solver, in order: 1 permanent (kind 1),
-    // 2 variable (kind 2), then the non-structural permanent loads (kind 14,
-    // D.M. 2008 and 2018 only), then for a seismic model the seismic actions
-    // X (3), Y (4), accidental torsion X (5) and Y (7), vertical (6, with the
-    // vertical component), then the user actions (kind 9).
+    // Load conditions of the solver (kinds), in order: permanent (1), the
+    // non-structural permanent loads (14, D.M. 2008 and 2018 only),
+    // variable (2), thermal (3, when a temperature change is given), then
+    // for a seismic model accidental torsion X (7) and Y (8), seismic X (4)
+    // and Y (5), vertical (6, with the vertical component), then the user
+    // actions (9), which always stand last.
     std::vector<int> GetAzioniValide() const;
     int getPosAzione(int tipoAzione) const;
     // Number F of the conditions before the user actions, and their names

@@ -400,6 +400,43 @@ TEST(Statica, ImpalcatoRigidoConCaricoEccentrico)
     EXPECT_NEAR(piani[0].CentroRigidezze.Y, 0.0, 1e-9 * a);
 }
 
+TEST(Statica, ImpalcatoEccentricoMasseERigidezze)
+{
+    // The master stands away from the stiffness centre, as it does at a
+    // centre of mass; one column carries a heavier own mass.
+    const double a = 600, h = 300, xm = 150, ym = 100;
+    TSefInput s = EdificioQuattroPilastri(a, h, 1);
+    s.Master[1].X = xm;
+    s.Master[1].Y = ym;
+    s.Master[1].Masse[0] = 50;
+    const double mNodo[4] = {100, 200, 300, 400}, mLin[4] = {0.2, 0.2, 2.0, 0.2};
+    const double xy[4][2] = {{-a / 2, -a / 2}, {a / 2, -a / 2}, {a / 2, a / 2}, {-a / 2, a / 2}};
+    double M = 50, Sx = 50 * xm, Sy = 50 * ym;
+    for (int k = 0; k < 4; ++k) {
+        s.Nodi[static_cast<std::size_t>(5 + k)].Masse[0] = mNodo[k];
+        s.Aste[static_cast<std::size_t>(1 + k)].MassaLin = mLin[k];
+        const double mk = mNodo[k] + mLin[k] * h / 2; // the column's upper half rides on the floor
+        M += mk;
+        Sx += mk * xy[k][0];
+        Sy += mk * xy[k][1];
+    }
+    s.Master[1].Forze[1].X = 1000;
+    auto d = Calcola(s, "impalcato_eccentrico.calc");
+    const auto piani = d->GetRigidezzeEMassePiani(0);
+    ASSERT_EQ(piani.size(), 1u);
+    Vicino(M, piani[0].Massa, "massa di piano");
+    Vicino(Sx / M, piani[0].CentroMasse.X, "baricentro x");
+    Vicino(Sy / M, piani[0].CentroMasse.Y, "baricentro y");
+    // Floor stiffness = sum of the column stiffnesses, whatever the master's place.
+    const double kx = 3 * E * Iforte / (h * h * h), ky = 3 * E * Idebole / (h * h * h);
+    const double kt = 4 * (kx + ky) * (a / 2) * (a / 2) + 4 * G * Jt / h;
+    Vicino(4 * kx, piani[0].KX, "rigidezza di piano X");
+    Vicino(4 * ky, piani[0].KY, "rigidezza di piano Y");
+    Vicino(kt, piani[0].KT, "rigidezza torsionale");
+    EXPECT_NEAR(piani[0].CentroRigidezze.X, 0.0, 1e-9 * a);
+    EXPECT_NEAR(piani[0].CentroRigidezze.Y, 0.0, 1e-9 * a);
+}
+
 TEST(Statica, CorpoRigidoConCaricoEccentrico)
 {
     // The tip of a cantilever and a node 100 cm beyond it form a rigid body:

@@ -14,8 +14,8 @@ using namespace nubrel;
 namespace {
 
 // Positions of the conditions under NTC 2018 with a seismic site and two
-// user actions (wind, snow): G1, Q, G2, Ex, Ey, Tx, Ty, wind, snow.
-enum Pos { pG1 = 1, pQ, pG2, pEx, pEy, pTx, pTy, pW, pS };
+// user actions (wind, snow): G1, G2, Q, Tx, Ty, Ex, Ey, wind, snow.
+enum Pos { pG1 = 1, pG2, pQ, pTx, pTy, pEx, pEy, pW, pS };
 
 TDatiGen Modello()
 {
@@ -47,8 +47,11 @@ TEST(Combinazioni, PosizioniDelleAzioni)
     EXPECT_EQ(d.getPosAzione(1), pG1);
     EXPECT_EQ(d.getPosAzione(2), pQ);
     EXPECT_EQ(d.getPosAzione(14), pG2);
-    EXPECT_EQ(d.getPosAzione(3), pEx);
-    EXPECT_EQ(d.getPosAzione(7), pTy);
+    EXPECT_EQ(d.getPosAzione(3), 0); // no temperature change
+    EXPECT_EQ(d.getPosAzione(7), pTx);
+    EXPECT_EQ(d.getPosAzione(8), pTy);
+    EXPECT_EQ(d.getPosAzione(4), pEx);
+    EXPECT_EQ(d.getPosAzione(5), pEy);
     EXPECT_EQ(d.getPosAzione(9), pW);
 }
 
@@ -122,7 +125,7 @@ TEST(Combinazioni, NumeroCombinazioniEOpzioni)
     ASSERT_GT(pEz, 0);
     EXPECT_EQ(d.GetNumCombinazioniFisse(0), 8);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 8, pEz), 1.0f);
-    EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 8, d.getPosAzione(3)), 0.3f);
+    EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 8, d.getPosAzione(4)), 0.3f);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 6, pEz), 0.3f);
 
     // Snow above 1000 m: ψ0 0.7, ψ2 0.2.
@@ -137,9 +140,9 @@ TEST(Combinazioni, EurocodiceEDM2008)
     auto d = Modello();
     d.StrutturaDatiGenerali.Codici.Normativa = vantor::TNormativa::Eurocodici;
     d.StrutturaDatiGenerali.Sito.ClasseUso = 3; // γI = 1.2
-    // No separate non-structural condition: G1, Q, Ex, Ey, Tx, Ty, wind, snow.
+    // No separate non-structural condition: G1, Q, Tx, Ty, Ex, Ey, wind, snow.
     EXPECT_EQ(d.getPosAzione(14), 0);
-    const int g = d.getPosAzione(1), q = d.getPosAzione(2), ex = d.getPosAzione(3);
+    const int g = d.getPosAzione(1), q = d.getPosAzione(2), ex = d.getPosAzione(4);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 1, g), 1.35f);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 1, q), 1.5f);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 5, 1, 1, g), 1.0f);
@@ -192,7 +195,7 @@ TEST(Combinazioni, CombinazioniUtenteELimiti)
     auto d = Modello();
     TCombinazioneUtente u;
     u.Famiglia = 0;
-    u.Coefficienti = {1.0f, 0.5f, 1.0f};
+    u.Coefficienti = {1.0f, 1.0f, 0.5f}; // G1, G2, Q
     d.StrutturaDatiGenerali.Combinazioni.push_back(u);
     EXPECT_EQ(d.getNumCombinazioniUtente(0), 1);
     EXPECT_FLOAT_EQ(d.GetValCombinazione(0, 0, 1, 8, pQ), 0.5f);
@@ -244,16 +247,16 @@ TEST(Combinazioni, DefinizioniInviluppo)
 TEST(Combinazioni, AzioniValidePerTipoVerifica)
 {
     auto d = Modello();
-    const std::vector<int> tutte{pG1, pQ, pG2, pEx, pEy, pTx, pTy, pW, pS};
+    const std::vector<int> tutte{pG1, pG2, pQ, pTx, pTy, pEx, pEy, pW, pS};
     EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(0), tutte);
     // Wind and snow have ψ2 = 0: out of the seismic and quasi-permanent sets.
-    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(1), (std::vector<int>{pG1, pQ, pG2, pEx, pEy, pTx, pTy}));
-    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(4), (std::vector<int>{pG1, pQ, pG2}));
+    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(1), (std::vector<int>{pG1, pG2, pQ, pTx, pTy, pEx, pEy}));
+    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(4), (std::vector<int>{pG1, pG2, pQ}));
     // A user combination brings its own actions in.
     TCombinazioneUtente u;
     u.Famiglia = 4;
     u.Coefficienti.assign(9, 0.0f);
     u.Coefficienti[pW - 1] = 1.0f;
     d.StrutturaDatiGenerali.Combinazioni.push_back(u);
-    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(4), (std::vector<int>{pG1, pQ, pG2, pW}));
+    EXPECT_EQ(d.getIndiciAzioniValideTipoVerifica(4), (std::vector<int>{pG1, pG2, pQ, pW}));
 }

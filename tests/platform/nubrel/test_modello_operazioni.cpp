@@ -62,15 +62,15 @@ TEST(ModelloEsempio, ContenutoEQuery)
 
     const auto& dg = m->DatiGenModello;
     EXPECT_EQ(dg.getPosAzione(1), 1);
-    EXPECT_EQ(dg.getPosAzione(2), 2);
-    EXPECT_EQ(dg.getPosAzione(14), 3);
-    EXPECT_EQ(dg.getPosAzione(3), 4);
+    EXPECT_EQ(dg.getPosAzione(14), 2);
+    EXPECT_EQ(dg.getPosAzione(2), 3);
+    EXPECT_EQ(dg.getPosAzione(3), 0); // no temperature change
     EXPECT_EQ(dg.getPosAzione(6), 0); // no vertical component
     EXPECT_EQ(dg.getPosAzione(9), 8);
-    EXPECT_EQ(dg.GetNumAzioniFisse(0), 7); // G, Q, G2, X, Y, torsion X, torsion Y
+    EXPECT_EQ(dg.GetNumAzioniFisse(0), 7); // G1, G2, Q, torsion X, torsion Y, X, Y
     EXPECT_EQ(dg.getPosAzione(9), dg.GetNumAzioniFisse(0) + 1);
     EXPECT_EQ(dg.GetNomiAzioni(0).size(), 8u);
-    EXPECT_EQ(dg.GetNomiAzioni(0)[3], "Permanenti non strutturali");
+    EXPECT_EQ(dg.GetNomiAzioni(0)[2], "Permanenti non strutturali");
     EXPECT_EQ(dg.getCodiceDuttilita(), 'B');
     EXPECT_DOUBLE_EQ(dg.getQuotaPiano(3), 960);
     EXPECT_EQ(dg.getNomeSolaio(1), "Laterocemento 20+4");
@@ -152,11 +152,12 @@ TEST(ModelloDatiGenerali, CondizioniDiCarico)
 {
     struct Caso { vantor::TNormativa norma; uint8_t zona, escludi, verticale, utente; std::vector<int> azioni; };
     const Caso casi[] = {
-        {vantor::TNormativa::DM2018, 0, 0, 0, 0, {1, 2, 14}},
+        {vantor::TNormativa::DM2018, 0, 0, 0, 0, {1, 14, 2}},
         {vantor::TNormativa::Eurocodici, 0, 0, 0, 2, {1, 2, 9, 9}},
-        {vantor::TNormativa::DM2008, 2, 0, 0, 0, {1, 2, 14, 3, 4, 5, 7}},
-        {vantor::TNormativa::DM2018, 2, 0, 1, 1, {1, 2, 14, 3, 4, 5, 7, 6, 9}},
-        {vantor::TNormativa::DM2018, 2, 1, 1, 1, {1, 2, 14, 9}}, // seismic calculation excluded
+        {vantor::TNormativa::DM2008, 2, 0, 0, 0, {1, 14, 2, 7, 8, 4, 5}},
+        {vantor::TNormativa::DM2018, 2, 0, 1, 1, {1, 14, 2, 7, 8, 4, 5, 6, 9}},
+        {vantor::TNormativa::Eurocodici, 2, 0, 0, 0, {1, 2, 7, 8, 4, 5}},
+        {vantor::TNormativa::DM2018, 2, 1, 1, 1, {1, 14, 2, 9}}, // seismic calculation excluded
     };
     for (const auto& c : casi) {
         TDatiGen d;
