@@ -14,14 +14,9 @@ namespace fs = std::filesystem;
 
 namespace app {
 
-namespace {
+using vantor::Maiuscolo;
 
-std::string Maiuscolo(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+namespace {
 
 std::string Formato(const char* f, int a, int b = 0, int c = 0)
 {

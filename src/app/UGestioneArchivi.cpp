@@ -112,13 +112,6 @@ std::atomic<unsigned> contatoreTemporanei{0};
 
 } // namespace
 
-std::string Maiuscolo(const std::string& s)
-{
-    std::string r = s;
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
 
 // ---------------------------------------------------------------------------
 // Dialogs

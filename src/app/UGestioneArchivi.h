@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace app {
@@ -201,6 +202,6 @@ private:
 };
 
 // Letter case folded as the archive manager compares names.
-std::string Maiuscolo(const std::string& s);
+using vantor::Maiuscolo;
 
 } // namespace app

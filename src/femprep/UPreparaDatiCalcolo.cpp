@@ -77,19 +77,6 @@ void LarghezzaAltezza(const vantor2::TSezione& s, double& b, double& h)
     h = y1 - y0;
 }
 
-// Own weight of a model member per unit length (daN/cm, positive).
-double PesoProprioLineare(const nubrel::TInputMovra& m, int tipo)
-{
-    const vantor2::TSezione* s = Sezione(m, tipo);
-    if (s == nullptr)
-        return 0;
-    double E, G, peso;
-    uint8_t mat;
-    CalcolaProprietaMaterialeSezione(tipo, m, 0, E, G, peso, mat);
-    const auto p = vantor2::ParametriSezione(*s);
-    return peso * p[0];
-}
-
 // Distributed load that the floor panels of the storey pass to a beam
 // between two fixed lines (daN/m, downward negative), per load kind:
 // 1 permanent (slab own weight), 14 non-structural permanent, 2 variable.
@@ -645,7 +632,7 @@ void CreaAste(TContesto& c)
         // Loads at the member's ends (daN/cm; the model gives daN/m). The own
         // weight goes into the permanent condition: the solver has no
         // own-weight load of its own.
-        const double w = PesoProprioLineare(m, a.Sezione);
+        const double w = m.GestioneAste.getPesoProprio(s, n) / 100.0; // daN/m -> daN/cm
         std::array<double, 3> solai{};
         if (a.TipoAsta == nubrel::TTipoAsta::Trave)
             solai = CarichiSolaiSuTrave(m, s, a.Filo1, a.Filo2);
@@ -974,10 +961,9 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
     // each beam's own first period, when the vertical analysis is static.
     const int pos6 = m.DatiGenModello.getPosAzione(6);
     if (pos6 > 0 && sef.TipoAnalisiV == 1 && c.sismico) {
-        const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
-        const auto& h = sito.Pericolosita[3];
-        const double qz = sito.qZ > 0 ? sito.qZ : 1.0;
-        auto Sa = [&](double T) { return OrdinataSpettroVerticale(h.ag, h.F0, sito.St, 1.0 / qz, T, g); };
+        // Vertical design spectrum of the ultimate state (reduced by qZ).
+        const nubrel::TSpettroSito slv = SpettriSitoDiProgetto(m)[0];
+        auto Sa = [&](double T) { return slv.SaVert(T); };
         for (int32_t k = 1; k <= sef.NumAste; ++k) {
             auto& a = sef.Aste[static_cast<std::size_t>(k)];
             const auto& z = At(sef.Sezioni, a.Sezione);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Strutture.h"
 
 namespace nubrel {
@@ -539,18 +540,12 @@ bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corl
                                         const TCalcoloSforziAssiali& sforziAssiali, std::string& testoErrore);
 
 
-// Horizontal response spectra of the site (NTC 2018, 3.2.3): the parameters
-// of one limit state and the ordinate (cm/s^2) at a period.
-struct TParametriSpettro {
-    double agSuG = 0, F0 = 0, S = 1, TB = 0, TC = 0, TD = 0, eta = 1;
-};
-TParametriSpettro ParametriSpettro(double agSuG, double F0, double TcStar, int categoriaSuolo, double St, double eta);
-double OrdinataSpettroElastico(const TParametriSpettro& p, double T, double g);
-// Vertical component (NTC 2018, 3.2.3.2.2): Fv = 1.35 F0 sqrt(ag/g), S = St,
-// TB 0.05 s, TC 0.15 s, TD 1.0 s.
-double OrdinataSpettroVerticale(double agSuG, double F0, double St, double eta, double T, double g);
-// Fills the four spectra of the solver input (SLV design with 1/q, SLD, SLC
-// and SLO elastic) and its spectrum data.
+// The four site spectra of the solver (SLV, SLD, SLC, SLO; the ultimate
+// states reduced by the behaviour factor) as the model computes them, and
+// the spectrum data of the ultimate state in `dm` when given.
+std::array<nubrel::TSpettroSito, 4> SpettriSitoDiProgetto(const nubrel::TInputMovra& modello,
+                                                          nubrel::TSpettroDM* dm = nullptr);
+// Fills the four spectra of the solver input and its spectrum data.
 void SpettriDiProgetto(const nubrel::TInputMovra& modello, corlin::TSefInput& sef);
 
 } // namespace femprep

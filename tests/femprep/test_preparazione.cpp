@@ -319,6 +319,41 @@ void TorsioneAccidentale(const nubrel::TInputMovra& m, const corlin::TSefInput& 
 
 } // namespace
 
+TEST(Preparazione, SpettriDelSolutoreDalSito)
+{
+    // Soil A (S = St, TC = TC*, TB = TC/3), 5 % damping; the two directions
+    // differ in q and St is left to the topographic category (T2: 1.2).
+    Telaio t(1, {{0, 0}});
+    DatiSismici(t);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.qX = 3.0f;
+        d.Sito.qY = 2.0f;
+        d.Sito.St = 0;
+        d.Sito.CategoriaTopografica = 2;
+    });
+    corlin::TSefInput s;
+    SpettriDiProgetto(t.m, s);
+    const double g = nubrel::grav, S = 1.2, F0 = 2.4, q = 2.0;
+    for (const auto& sp : s.Spettri) {
+        ASSERT_EQ(sp.Periodi.size(), 401u);
+        EXPECT_DOUBLE_EQ(sp.Periodi[400], 4.0);
+    }
+    // Order SLV, SLD, SLC, SLO; at 0.2 s every spectrum is on its plateau.
+    // Both ultimate states are reduced by the smaller q, the others elastic.
+    EXPECT_NEAR(s.Spettri[0].Accelerazioni[20], 0.25 * g * S * F0 / q, 1e-3);
+    EXPECT_NEAR(s.Spettri[1].Accelerazioni[20], 0.12 * g * S * F0, 1e-3);
+    EXPECT_NEAR(s.Spettri[2].Accelerazioni[20], 0.30 * g * S * F0 / q, 1e-3);
+    EXPECT_NEAR(s.Spettri[3].Accelerazioni[20], 0.10 * g * S * F0, 1e-3);
+    // Past TD = 4 ag + 1.6 the design ordinate stops at 0.2 ag.
+    EXPECT_NEAR(s.Spettri[0].Accelerazioni[400], 0.2 * 0.25 * g, 1e-3);
+    EXPECT_NEAR(s.Spettri[1].Accelerazioni[400], 0.12 * g * S * F0 * 0.3 * (4 * 0.12 + 1.6) / 16, 1e-3);
+    EXPECT_NEAR(s.SpettroDM.q, q, 1e-12);
+    EXPECT_NEAR(s.SpettroDM.S, S, 1e-6);
+    EXPECT_NEAR(s.SpettroDM.Tc, 0.3, 1e-6);
+    EXPECT_NEAR(s.SpettroDM.Tb, 0.1, 1e-6);
+    EXPECT_NEAR(s.SpettroDM.Td, 2.6, 1e-6);
+}
+
 TEST(Preparazione, EdificioEsempioRisolto)
 {
     nubrel::TInputMovra m;

@@ -147,6 +147,14 @@ std::string Utf16ToUtf8(std::u16string_view s)
     return out;
 }
 
+std::string Maiuscolo(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 std::size_t LunghezzaAnsi(std::string_view utf8)
 {
     std::size_t n = 0;

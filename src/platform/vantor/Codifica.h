@@ -28,6 +28,10 @@ void AggiungiUtf8(std::string& testo, char32_t c);
 int ByteWindows1252(char32_t c);
 char32_t DaByteWindows1252(uint8_t b);
 
+// ASCII letters to upper case; other bytes unchanged (names of files and
+// layers compare this way whatever the locale).
+std::string Maiuscolo(std::string s);
+
 // Number of Windows-1252 characters of a UTF-8 string.
 std::size_t LunghezzaAnsi(std::string_view utf8);
 

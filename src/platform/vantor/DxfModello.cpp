@@ -1,5 +1,7 @@
 #include "platform/vantor/DxfModello.h"
 
+#include "platform/vantor/Codifica.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,13 +9,6 @@
 
 namespace vantor {
 
-namespace {
-std::string Maiuscolo(std::string s)
-{
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-} // namespace
 
 DxfDisegno::DxfDisegno() { Svuota(); }
 

@@ -13,7 +13,7 @@ using namespace nubrel;
 
 namespace {
 
-std::unique_ptr<TInputMovra> Esempio()
+std::unique_ptr<TInputMovra> EsempioGeometria()
 {
     auto m = std::make_unique<TInputMovra>();
     CreaEdificioEsempio(*m);
@@ -27,7 +27,7 @@ int Pilastro(const TInputMovra& m, int f, int piano) { return m.Pilastri.getPila
 
 TEST(GeometriaAste, PesoProprio)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     // 30x30 and 30x50 cm concrete sections at 2500 daN/m³.
     EXPECT_NEAR(m->GestioneAste.getPesoProprio(1, Pilastro(*m, 5, 1)), 0.30 * 0.30 * 2500, 1e-3);
     EXPECT_NEAR(m->GestioneAste.getPesoProprio(2, Trave(*m, 1, 2, 2)), 0.30 * 0.50 * 2500, 1e-3);
@@ -48,7 +48,7 @@ TEST(GeometriaAste, PesoProprio)
 
 TEST(GeometriaAste, Angoli)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     struct Caso { int piano, num; double a1, a2; };
     const Caso casi[] = {
         {1, Trave(*m, 1, 2, 1), 0, 0},      // along X
@@ -74,7 +74,7 @@ TEST(GeometriaAste, Angoli)
 
 TEST(GeometriaAste, TrattiDiUnAstaSpezzata)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     auto& aste = m->GestioneAste;
     const int n12 = Trave(*m, 1, 2, 1);
     // Unsplit: the member is its only piece, between its two nodes.
@@ -116,7 +116,7 @@ TEST(GeometriaAste, TrattiDiUnAstaSpezzata)
 
 TEST(GeometriaAste, IndiciSefPlintiSalvatiEDistintiPerSlot)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     const TVetIndiciSefPlinti v{{0, 5}, {1, 7}};
     m->GestioneAste.setIndiciSEFPlinti(0, 3, v, 1);
     EXPECT_EQ(m->GestioneAste.getIndiciSEFPlinti(0, 3, 1), v);
@@ -144,7 +144,7 @@ TEST(GeometriaAste, IndiciSefPlintiSalvatiEDistintiPerSlot)
 
 TEST(GeometriaAste, DestinazioneUsoAngoloFiloESvincoliDeiTratti)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     m->ModificaDatiGenerali([](TStrutturaDatiGenerali& d) { d.DestinazioniUso[2] = {2, 0.7f, 0.5f, 0.3f}; });
     const int n = Trave(*m, 4, 5, 2);
     EXPECT_EQ(m->GestioneAste.getValDestUso(2, n), (TDestUso{2, 0.7f, 0.5f, 0.3f}));
@@ -174,7 +174,7 @@ TEST(GeometriaAste, DestinazioneUsoAngoloFiloESvincoliDeiTratti)
 
 TEST(GeometriaAste, DestinazioneUsoDeiSolai)
 {
-    const auto m = Esempio();
+    const auto m = EsempioGeometria();
     // A panel without its own category takes its storey's; one with a
     // category takes the factors of table 2.5.I (cat. E storage: 1.0, 0.9, 0.8).
     EXPECT_EQ(m->SolaiMaglie.getValDestUso(1, 2), m->DatiGenModello.getValDestUso(2));

@@ -69,7 +69,7 @@ std::unique_ptr<TInputMovra> ModelloCompleto()
     return m;
 }
 
-std::vector<uint8_t> Byte(const TInputMovra& m)
+std::vector<uint8_t> ByteModello(const TInputMovra& m)
 {
     vantor::TFlussoMemoria f;
     ScriviModello(m, f, VersioneModelloCorrente);
@@ -98,7 +98,7 @@ TEST(ModelloFile, EsempioSalvatoERilettoUguale)
     EXPECT_EQ(letto->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta, VersioneModelloCorrente);
     letto->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta = m->DatiGenModello.StrutturaDatiGenerali.Stati.VersioneLetta;
     EXPECT_TRUE(letto->DatiUguali(*m));
-    EXPECT_EQ(Byte(*letto), Byte(*m));
+    EXPECT_EQ(ByteModello(*letto), ByteModello(*m));
     EXPECT_EQ(letto->DatiGenModello.StrutturaDatiGenerali.Intestazione.Progettista, "Ing. Zoë Àlvarez");
     TFerriAsta fa;
     ASSERT_TRUE(letto->GestioneAste.getFerri(1, 1, 1, fa));
@@ -160,7 +160,7 @@ TEST(ModelloFile, FileRifiutatiLascianoIlModello)
 {
     const fs::path dir = Cartella("nubrel_rifiuti");
     const auto m = ModelloCompleto();
-    const auto buoni = Byte(*m);
+    const auto buoni = ByteModello(*m);
 
     auto scrivi = [&](const std::string& nome, std::vector<uint8_t> b) {
         vantor::TFlussoMemoria f(std::move(b));
@@ -193,7 +193,7 @@ TEST(ModelloFile, FileRifiutatiLascianoIlModello)
         EXPECT_EQ(esito, 2) << c.nome;
         EXPECT_FALSE(m->MessaggioApertura().empty()) << c.nome;
         EXPECT_NE(m->MessaggioApertura().find(c.testo), std::string::npos) << c.nome << ": " << m->MessaggioApertura();
-        EXPECT_EQ(Byte(*m), buoni) << c.nome;
+        EXPECT_EQ(ByteModello(*m), buoni) << c.nome;
     }
     // The reader raises the typed errors.
     vantor::TFlussoMemoria f(nuovo);

@@ -11,7 +11,7 @@ using namespace vantor;
 
 namespace {
 
-std::filesystem::path Cartella()
+std::filesystem::path CartellaImpaginato()
 {
     auto p = std::filesystem::path(MOVRA_TEST_TMP) / "impaginato";
     std::filesystem::remove_all(p);
@@ -29,7 +29,7 @@ void Disegno(TImpaginato& imp, double w, double h)
 
 TEST(DxfImpaginato, StriscieColonneEFogli)
 {
-    auto dir = Cartella();
+    auto dir = CartellaImpaginato();
     TImpaginato imp;
     imp.Crea(1);
     imp.Apri((dir / "Prova_01_Tel").string(), 2, 1, 0, 2000, false);
@@ -77,7 +77,7 @@ TEST(DxfImpaginato, StriscieColonneEFogli)
 
 TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
 {
-    auto dir = Cartella();
+    auto dir = CartellaImpaginato();
     TImpaginato imp;
     imp.Apri((dir / "Grande").string(), 1, 1, 1, 2000, true, false, true);
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);

@@ -16,7 +16,7 @@ using namespace vantor;
 
 namespace {
 
-std::filesystem::path Cartella()
+std::filesystem::path CartellaScrittura()
 {
     auto p = std::filesystem::path(MOVRA_TEST_TMP) / "dxf";
     std::filesystem::create_directories(p);
@@ -82,7 +82,7 @@ TEST(DxfScrittura, EzdxfLeggeOgniEntitaSenzaErroriDiAudit)
     if (py.empty()) GTEST_SKIP() << "ezdxf non disponibile";
     TDXFReaderD d;
     DisegnoCompleto(d);
-    auto file = Cartella() / "completo.dxf";
+    auto file = CartellaScrittura() / "completo.dxf";
     ASSERT_TRUE(d.WriteDXF(file.string(), false, 4, 2000)) << d.UltimoErrore();
     const std::string script = R"PY(
 import sys, ezdxf
@@ -107,7 +107,7 @@ for e in msp.query("HATCH"): print("h", e.dxf.pattern_name)
 for e in msp.query("INSERT"): print("i", e.dxf.name, round(e.dxf.rotation,3))
 print("lim", doc.header["$LIMMAX"][0], doc.header["$LIMMAX"][1])
 )PY";
-    auto spath = Cartella() / "leggi.py";
+    auto spath = CartellaScrittura() / "leggi.py";
     std::ofstream(spath) << script;
     std::string out = Esegui(py + " " + spath.string() + " " + file.string() + " 2>&1");
     EXPECT_NE(out.find("errori 0"), std::string::npos) << out;
@@ -123,7 +123,7 @@ TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
 {
     TDXFReaderD d;
     DisegnoCompleto(d);
-    auto file = Cartella() / "andata.dxf";
+    auto file = CartellaScrittura() / "andata.dxf";
     ASSERT_TRUE(d.WriteDXF(file.string()));
     TDXFReaderD letto;
     ASSERT_TRUE(letto.ReadDXF(file.string())) << letto.UltimoErrore();
@@ -158,7 +158,7 @@ TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
     EXPECT_DOUBLE_EQ(b.limiteMax.X, 300);
     EXPECT_DOUBLE_EQ(b.limiteMax.Y, 200);
     // Written again, the file is the same.
-    auto file2 = Cartella() / "ritorno.dxf";
+    auto file2 = CartellaScrittura() / "ritorno.dxf";
     ASSERT_TRUE(letto.WriteDXF(file2.string()));
     std::ifstream f1(file), f2(file2);
     std::stringstream s1, s2;
@@ -209,7 +209,7 @@ TEST(DxfScrittura, EntitaNumerateDaUnoEBlocchiControllati)
     ASSERT_TRUE(d.FindLimits(x0, y0, x1, y1));
     EXPECT_DOUBLE_EQ(x0, 0);
     EXPECT_DOUBLE_EQ(y1, 6);
-    EXPECT_FALSE(d.WriteDXF((Cartella() / "manca" / "x.dxf").string()));
+    EXPECT_FALSE(d.WriteDXF((CartellaScrittura() / "manca" / "x.dxf").string()));
     EXPECT_FALSE(d.UltimoErrore().empty());
 }
 
@@ -243,7 +243,7 @@ TEST(DxfScrittura, BlocchiQuoteDiTestataEAvanzamento)
     EXPECT_DOUBLE_EQ(d.Entity(indiceQuota).altezza, 3);
     int totale = 0, fatti = 0;
     d.OnScriviAvanzamento = [&](int t, int f) { totale = t, fatti = f; };
-    auto file = Cartella() / "testata.dxf";
+    auto file = CartellaScrittura() / "testata.dxf";
     ASSERT_TRUE(d.WriteDXF(file.string()));
     EXPECT_EQ(totale, 3);
     EXPECT_EQ(fatti, 3);
@@ -285,7 +285,7 @@ TEST(DxfScrittura, FormatoR12PerLeVersioniVecchie)
 {
     TDXFReaderD d;
     DisegnoCompleto(d);
-    auto file = Cartella() / "r12.dxf";
+    auto file = CartellaScrittura() / "r12.dxf";
     ASSERT_TRUE(d.WriteDXF(file.string(), false, 4, 12)) << d.UltimoErrore();
     auto letto = CaricaDxf(file);
     int polilinee = 0, solidi = 0, linee = 0, quote = 0, testi = 0;

@@ -15,7 +15,7 @@ using namespace vantor;
 
 namespace {
 
-std::filesystem::path Cartella()
+std::filesystem::path CartellaRtf()
 {
     auto p = std::filesystem::path(MOVRA_TEST_TMP) / "rtf";
     std::filesystem::create_directories(p);
@@ -62,7 +62,7 @@ void Titolo(int livello, const std::string& testo)
 
 std::filesystem::path ScriviRelazione()
 {
-    auto file = Cartella() / "relazione.rtf";
+    auto file = CartellaRtf() / "relazione.rtf";
     EXPECT_TRUE(Rtf_OpenDoc(file.string(), "Relazione di calcolo", ".", 2, 1.5f, 2, 2, false, false, 0, 0, 4, 1,
                             std::string(107, ' '), false, true));
     Titolo(1, " Dati generali");
@@ -155,7 +155,7 @@ TEST(RtfDocumento, LettoDaUnrtf)
     auto file = ScriviRelazione();
     // The HTML form keeps every character (as an entity) whatever the locale.
     // unrtf leaves the pictures it finds in its working folder.
-    std::string out = Esegui("cd '" + Cartella().string() + "' && unrtf --html '" + file.string() + "' 2>/dev/null");
+    std::string out = Esegui("cd '" + CartellaRtf().string() + "' && unrtf --html '" + file.string() + "' 2>/dev/null");
     std::size_t pos = 0;
     // In order: headings, texts, table cells, table of contents.
     for (const char* atteso :
@@ -184,7 +184,7 @@ TEST(RtfDocumento, EmissioneRtf)
 
 TEST(RtfDocumento, NumerazioneDeiParagrafi)
 {
-    auto file = Cartella() / "numeri.rtf";
+    auto file = CartellaRtf() / "numeri.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
     struct Passo {
         int livello;
@@ -204,10 +204,10 @@ TEST(RtfDocumento, NumerazioneDeiParagrafi)
 
 TEST(RtfDocumento, ErroriEdApertura)
 {
-    EXPECT_FALSE(Rtf_OpenDoc((Cartella() / "manca" / "x.rtf").string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1,
+    EXPECT_FALSE(Rtf_OpenDoc((CartellaRtf() / "manca" / "x.rtf").string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1,
                              "", false, false));
     EXPECT_FALSE(Rtf_DocumentoAperto());
-    auto file = Cartella() / "tabelle.rtf";
+    auto file = CartellaRtf() / "tabelle.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, true, 0, 0, 0, 1, "", false, false));
     std::array<int32_t, 60> l{};
     std::array<int32_t, 60> a{};
@@ -238,7 +238,7 @@ TEST(RtfDocumento, ErroriEdApertura)
 
 TEST(RtfDocumento, SaltoPaginaSoloSeNecessario)
 {
-    auto file = Cartella() / "salti.rtf";
+    auto file = CartellaRtf() / "salti.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
     StampaSaltoPaginaSeNecessario(); // empty page: nothing
     StampaCr3("uno");
@@ -273,7 +273,7 @@ TEST(RtfDocumento, MarcatoriInLinea)
         {"a{b}\\c\td", "{\\f0\\fs20 a\\{b\\}\\\\c\\tab d}"},
     };
     for (const auto& c : casi) {
-        auto file = Cartella() / "marcatori.rtf";
+        auto file = CartellaRtf() / "marcatori.rtf";
         ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
         StampaCharSize = 10;
         StampaGenCr3(c.testo);
@@ -285,7 +285,7 @@ TEST(RtfDocumento, MarcatoriInLinea)
         EXPECT_NE(testo.find("{\\f0\\fs20 piano}"), std::string::npos);
     }
     // Cells of the markup-aware rows.
-    auto file = Cartella() / "celle.rtf";
+    auto file = CartellaRtf() / "celle.rtf";
     ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
     std::array<int32_t, 2> l{500, 500};
     std::array<int32_t, 2> a{0, 2};
