@@ -308,6 +308,10 @@ void TDatiGen::getValoriSpettro(bool diProgetto, bool conSmorzamento, double g, 
     const int daSito[4] = {3, 2, 4, 1};
     for (int i = 0; i < 4; ++i) {
         const auto& h = s.Pericolosita[daSito[i]];
+        // With an acceleration but no corner period the spectrum's branches
+        // divide by zero: incomplete hazard data, not a zero spectrum.
+        if (h.ag > 0 && !(h.TcStar > 0 && h.F0 > 0))
+            throw vantor::EMovra("Dati di pericolosità sismica del sito incompleti: F0 e TC* devono essere maggiori di zero");
         const bool ultimo = daSito[i] >= 3;
         auto& sp = spettri[static_cast<std::size_t>(i)];
         sp = CalcolaSpettro({h.ag, h.F0, h.TcStar}, s.CategoriaSuolo, St, eta, q, s.qZ, progetto && ultimo, g);

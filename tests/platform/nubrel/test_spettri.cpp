@@ -150,6 +150,11 @@ TEST(Spettri, ValoriSpettroDelModello)
     TDatiGen vuoto;
     vuoto.getValoriSpettro(true, true, 981, sp, dm);
     EXPECT_EQ(sp[0].Sa(0.5), 0.0);
+
+    // An acceleration without its corner period is incomplete data, refused
+    // rather than turned into a spectrum of NaN.
+    s.Pericolosita[2].TcStar = 0;
+    EXPECT_THROW(d.getValoriSpettro(true, true, 981, sp, dm), vantor::EMovra);
 }
 
 TEST(Spettri, GrigliaLAquila)
