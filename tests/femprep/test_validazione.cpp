@@ -90,9 +90,10 @@ TEST(Validazione, IsolatoriAttritoPendolo)
         EXPECT_EQ(Conta(errori, TE_IsoFPDiversi), k.diversi) << k.nome;
         EXPECT_EQ(Conta(errori, TE_IsoFPSuPiuPiani), k.piuPiani) << k.nome;
         for (const auto& e : errori)
-            if (e.tipo == TE_IsoFPSuPiuPiani)
+            if (e.tipo == TE_IsoFPSuPiuPiani) {
                 EXPECT_TRUE(e.warning);
-            else if (e.tipo == TE_IsoFPDiversi)
+            } else if (e.tipo == TE_IsoFPDiversi) {
                 EXPECT_FALSE(e.warning);
+            }
     }
 }

@@ -48,8 +48,9 @@ TEST(AzioniFisse, CodicePosizioneNome)
             SCOPED_TRACE(::testing::Message() << "analisi " << static_cast<int>(analisi) << " codice " << c.codice);
             EXPECT_EQ(d.getPosAzione(c.codice), c.posizione);
             EXPECT_EQ(getDescrTipoAzione(c.codice), c.nome);
-            if (c.codice != 9)
+            if (c.codice != 9) {
                 EXPECT_EQ(nomi[static_cast<std::size_t>(c.posizione)], c.nome);
+            }
         }
         EXPECT_EQ(d.GetAzioniValide().size(), 11u); // two user conditions, last
     }

@@ -171,8 +171,9 @@ TEST(GeomPoligoni, CombinaPoligoniOperationCodes)
                   c.esito);
         ASSERT_EQ(ris.size(), c.poligoni);
         EXPECT_NEAR(AreaTot(ris), c.area, 1e-3); // holes are clockwise: they subtract
-        if (!ris.empty())
+        if (!ris.empty()) {
             EXPECT_GT(Libreriag::AreaConSegno(ris[0].N, ris[0].P), 0); // the first is an outer ring
+        }
     }
     // The tags of the intersection square: two vertices on a's sides only,
     // one on b's only ... and the two crossings on both.
@@ -185,8 +186,9 @@ TEST(GeomPoligoni, CombinaPoligoniOperationCodes)
         suEntrambi += operandi[0][i] == 3;
         soloA += operandi[0][i] == 1;
         soloB += operandi[0][i] == 2;
-        if (ris[0].P[i] == (TPointS{10, 10}))
+        if (ris[0].P[i] == (TPointS{10, 10})) {
             EXPECT_EQ(operandi[0][i], 1); // a's corner, inside b
+        }
     }
     EXPECT_EQ(suEntrambi, 2);
     EXPECT_EQ(soloA, 1);
