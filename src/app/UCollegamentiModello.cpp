@@ -1,6 +1,7 @@
 #include "app/UCollegamentiModello.h"
 
 #include "checkdata/UModelloVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
 #include "platform/vantor/Errori.h"
@@ -74,6 +75,10 @@ void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&
         checkdata::LeggiPreferenzeVerifiche(m(), nomeFileTmp, true);
     };
     a.ImpostaPreferenzeVerificheDefault = [m] { checkdata::ImpostaPreferenzeVerificheDefault(m(), false); };
+    // The solver keeps only linear results; the non-linear and PGA result
+    // files have no reader here, so those tests stay unbound and such files
+    // count as stale.
+    a.CalcoloLineareValido = [](const std::string& fileCalcolo) { return corlin::FileCalcoloValido(fileCalcolo); };
 }
 
 bool ElementiPresenti(const nubrel::TInputMovra& m)

@@ -17,7 +17,8 @@ namespace app {
 // Binds the hooks of the model file, of the model's state bytes, of the
 // preview card and of the check preferences to the model given by `modello`
 // (asked at every call: the program's model lives in a window made after the
-// archive manager). `dopoCaricamento` runs after the model was read or
+// archive manager), and the open-time test of the linear result file to the
+// solver's reader. `dopoCaricamento` runs after the model was read or
 // emptied (the windows that show it refresh there).
 void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&()> modello,
                           std::function<void()> dopoCaricamento = {});

@@ -464,6 +464,23 @@ bool TDatiCalcoloSEF::AvviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
     return true;
 }
 
+bool FileCalcoloValido(const std::filesystem::path& nome) noexcept
+{
+    try {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(nome, ec))
+            return false;
+        // The reader's own checks decide, so that what passes here is what
+        // the result queries will read.
+        TDatiCalcoloSEF d;
+        d.setNomeFileCalcolo(nome.string());
+        d.GetPSefInput();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 const TSefInput* TDatiCalcoloSEF::GetPSefInput()
 {
     p_->Carica();

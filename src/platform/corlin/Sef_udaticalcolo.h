@@ -8,6 +8,7 @@
 // Results: displacements in cm and rad, forces in daN, moments in daN*cm.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,12 @@ struct TSefInfoUscita {
 };
 inline constexpr uint8_t SefAvviso = 0x80;
 inline constexpr uint8_t SefCodMassaModale = 9;
+
+// Whether `nome` is a result file this program reads: the solver's own mark,
+// a format version not newer than this program's and an index written whole.
+// A missing, short, foreign, truncated or newer file gives false, never an
+// exception, so that the caller can treat it as stale.
+bool FileCalcoloValido(const std::filesystem::path& nome) noexcept;
 
 class TDatiCalcoloSEF;
 // Progress: percent 0..200, text, stop (returned), an ignored integer, the

@@ -115,6 +115,54 @@ TEST(FileRisultati, FileMancanteDanneggiatoOEstraneo)
     }
 }
 
+// The open-time test of a result file: only what the reader takes passes.
+TEST(FileRisultati, ValiditaDelFile)
+{
+    const std::string buono = FileProva("valido.calc");
+    {
+        TDatiCalcoloSEF a;
+        a.setNomeFileCalcolo(buono);
+        ASSERT_TRUE(a.AvviaSalvaCalcolo(Mensola(), nullptr, {}, nullptr, false, nullptr, nullptr));
+    }
+    EXPECT_TRUE(FileCalcoloValido(buono));
+    const auto originale = [&] {
+        std::ifstream in(buono, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_GT(originale.size(), 20u);
+    auto conVersione = [&](int32_t v) {
+        std::string t = originale;
+        for (int i = 0; i < 4; ++i)
+            t[static_cast<std::size_t>(8 + i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        return t;
+    };
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+    };
+    const std::vector<Caso> casi = {
+        {"vuoto", ""},
+        {"solo la marca", originale.substr(0, 10)},
+        {"troncato a metà", originale.substr(0, originale.size() / 2)},
+        {"senza la chiusura dell'indice", originale.substr(0, originale.size() - 8)},
+        {"estraneo", std::string(originale.size(), 'x')},
+        {"marca diversa", "MOVRASEX" + originale.substr(8)},
+        {"versione più recente", conVersione(2)},
+        {"versione zero", conVersione(0)},
+    };
+    const std::string nome = FileProva("guasto.calc");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::ofstream(nome, std::ios::binary | std::ios::trunc) << c.contenuto;
+        EXPECT_FALSE(FileCalcoloValido(nome));
+    }
+    EXPECT_FALSE(FileCalcoloValido(FileProva("mai_scritto.calc")));
+    EXPECT_FALSE(FileCalcoloValido(std::filesystem::path(FileProva("")))); // a folder
+    // the same bytes under another name pass
+    std::ofstream(nome, std::ios::binary | std::ios::trunc) << originale;
+    EXPECT_TRUE(FileCalcoloValido(nome));
+}
+
 TEST(FileRisultati, UnCalcoloFallitoNonCancellaIRisultatiPrecedenti)
 {
     const std::string nome = FileProva("precedenti.calc");
