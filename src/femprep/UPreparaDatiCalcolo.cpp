@@ -998,6 +998,10 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
         sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
         (void)sito;
     }
+    // The reports quote the periods of the last preparation from the
+    // general data; nothing below changes them.
+    m.DatiGenModello.PeriodiAnalisi = {static_cast<float>(sef.T1X), static_cast<float>(sef.CoeffPeriodoX),
+                                       static_cast<float>(sef.T1Y), static_cast<float>(sef.CoeffPeriodoY)};
 
     // Equivalent static forces and torsional moments, for a static
     // horizontal analysis of a seismic model.
@@ -1061,6 +1065,10 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
         if (statica && !isolatori && PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
             AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
     }
+    // A behaviour factor so high that the ultimate design spectrum drops
+    // below the damage one would make the damage state govern unseen.
+    if (norm == 6 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
+        ControllaSpettroSLVSopraSLD(m, c.errori);
     return true;
 }
 

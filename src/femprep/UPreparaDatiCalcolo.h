@@ -548,4 +548,17 @@ std::array<nubrel::TSpettroSito, 4> SpettriSitoDiProgetto(const nubrel::TInputMo
 // Fills the four spectra of the solver input and its spectrum data.
 void SpettriDiProgetto(const nubrel::TInputMovra& modello, corlin::TSefInput& sef);
 
+// The design spectra of one direction (1 X, 2 Y) that the ultimate-versus-
+// damage rule compares: the ultimate state (SLV) reduced by the direction's
+// behaviour factor, and the damage state (SLD) reduced by the non-dissipative
+// factor 2/3 q bounded to 1..1.5 (elastic when that factor is 1).
+void SpettriSLVSLDDirezione(const nubrel::TInputMovra& modello, int direzione, nubrel::TSpettroSito& slv,
+                            nubrel::TSpettroSito& sld);
+// Periods from 0 to 3 s every 0.01 s where the ultimate ordinate is below the
+// damage one, both in units of g and compared to two decimals.
+std::vector<double> PeriodiSLVSottoSLD(const nubrel::TSpettroSito& slv, const nubrel::TSpettroSito& sld);
+// One TE_SpettroSLUMinoreSpettroSLD (a = direction, b = period) per such
+// period, X first.
+void ControllaSpettroSLVSopraSLD(const nubrel::TInputMovra& modello, TVetPreparaDatiCalcoloErrori& errori);
+
 } // namespace femprep

@@ -1,10 +1,12 @@
 // Response spectra of the solver input, sampled from the site spectra the
 // model computes: the model is the only place that knows the hazard values,
 // soil and topography, damping and behaviour factors.
+#include <algorithm>
 #include <cstddef>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Matematica.h"
 
 namespace femprep {
 
@@ -34,6 +36,49 @@ void SpettriDiProgetto(const nubrel::TInputMovra& modello, corlin::TSefInput& se
         }
     }
     sef.SpettroDM = {dm.ag, dm.F0, dm.Tb, dm.Tc, dm.Td, dm.S, dm.q};
+}
+
+void SpettriSLVSLDDirezione(const nubrel::TInputMovra& modello, int direzione, nubrel::TSpettroSito& slv,
+                            nubrel::TSpettroSito& sld)
+{
+    const auto spettri = SpettriSitoDiProgetto(modello);
+    slv = spettri[0];
+    sld = spettri[1];
+    const auto& sito = modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // The model's own factor (the smaller of the two) unless the direction has one.
+    const double qDir = direzione == 1 ? sito.qX : sito.qY;
+    if (slv.DiProgetto && qDir > 0)
+        slv.q = qDir;
+    const double q = slv.DiProgetto ? slv.q : 1.0;
+    const double qND = std::clamp(2.0 / 3.0 * q, 1.0, 1.5);
+    if (qND > 1.0) {
+        sld.DiProgetto = true;
+        sld.q = qND;
+    }
+}
+
+std::vector<double> PeriodiSLVSottoSLD(const nubrel::TSpettroSito& slv, const nubrel::TSpettroSito& sld)
+{
+    std::vector<double> periodi;
+    for (int i = 0; i <= 300; ++i) {
+        const double T = i * 0.01;
+        const double a = slv.g > 0 ? slv.Sa(T) / slv.g : 0.0;
+        const double b = sld.g > 0 ? sld.Sa(T) / sld.g : 0.0;
+        if (vantor::Matematica::confrS(a, b, 2) < 0)
+            periodi.push_back(T);
+    }
+    return periodi;
+}
+
+void ControllaSpettroSLVSopraSLD(const nubrel::TInputMovra& modello, TVetPreparaDatiCalcoloErrori& errori)
+{
+    for (int direzione = 1; direzione <= 2; ++direzione) {
+        nubrel::TSpettroSito slv, sld;
+        SpettriSLVSLDDirezione(modello, direzione, slv, sld);
+        for (const double T : PeriodiSLVSottoSLD(slv, sld))
+            AggiungiErrore(TE_SpettroSLUMinoreSpettroSLD, errori, nullptr, static_cast<float>(direzione),
+                           static_cast<float>(T));
+    }
 }
 
 } // namespace femprep

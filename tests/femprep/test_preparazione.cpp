@@ -360,6 +360,9 @@ TEST(Preparazione, EdificioEsempioRisolto)
     nubrel::CreaEdificioEsempio(m);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+        // On this soil-C site q = 3.9 takes the ultimate design spectrum
+        // below the damage one, an error; 2.5 keeps it above.
+        d.Sito.qX = d.Sito.qY = 2.5f;
     });
     auto r = Prepara(m);
     for (const auto& e : r.errori)

@@ -234,9 +234,20 @@ struct TStrutturaDatiGenerali {
 // 2 variable, 3 thermal, 4/5/6 seismic X/Y/Z, 7/8 accidental torsion X/Y.
 std::string getDescrTipoAzione(int tipoAzione);
 
+// Results of the last preparation of the finite-element model that the
+// reports quote: the first periods (s) and the period coefficients of the two
+// directions. They belong to a run, not to the model: never saved, zero
+// after a model is read.
+struct TPeriodiAnalisi {
+    float PeriodoX = 0, CoeffPeriodoX = 0;
+    float PeriodoY = 0, CoeffPeriodoY = 0;
+    bool operator==(const TPeriodiAnalisi&) const = default;
+};
+
 class TDatiGen {
 public:
     TStrutturaDatiGenerali StrutturaDatiGenerali;
+    TPeriodiAnalisi PeriodiAnalisi;
 
     std::string getNomePiano(int piano) const { return StrutturaDatiGenerali.Piani[piano].Nome; }
     // Level of the top of a storey above the foundation level (cm).

@@ -1,0 +1,199 @@
+// Closing phase of the preparation: the first periods written into the
+// general data, and the rule that keeps the ultimate design spectrum above
+// the damage one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace femprep;
+
+namespace {
+
+struct EsitoChiusura {
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+};
+
+EsitoChiusura PreparaChiusura(nubrel::TInputMovra& m)
+{
+    EsitoChiusura r;
+    PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
+    return r;
+}
+
+// One fixed concrete column 30x30, 300 cm, on a soil-A site (SLD ag 0.12 g,
+// SLV 0.25 g, F0 2.4, TC* 0.3 s), static seismic analysis.
+void ColonnaSismica(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.Nome = "P30x30";
+    s.NumMateriale = 1;
+    s.D[1] = 30;
+    s.D[2] = 30;
+    const int pil = m.AggiungiTipologia(s);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, pil);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 1;
+        d.Sito.CategoriaSuolo = 1;
+        d.Sito.Pericolosita[1] = {0.1f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[2] = {0.12f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[3] = {0.25f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[4] = {0.3f, 2.4f, 0.3f};
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+        d.Codici.TipoAnalisiVert = nubrel::TTipoAnalisi::Statica;
+    });
+}
+
+} // namespace
+
+TEST(ChiusuraPreparazione, PeriodiNeiDatiGenerali)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+    });
+    ASSERT_EQ(m.DatiGenModello.PeriodiAnalisi, nubrel::TPeriodiAnalisi{});
+    const auto r = PreparaChiusura(m);
+    // Concrete frames: T1 = C1 H^0.75 in both directions; H from the lowest
+    // to the highest node.
+    double zmin = 1e300, zmax = -1e300;
+    for (int i = 1; i <= r.sef.NumNodi; ++i) {
+        zmin = std::min(zmin, r.sef.Nodi[i].Z);
+        zmax = std::max(zmax, r.sef.Nodi[i].Z);
+    }
+    const double C1 = m.calcolaCoefC1();
+    ASSERT_GT(C1, 0);
+    const double T1 = C1 * std::pow((zmax - zmin) / 100.0, 0.75);
+    const auto& p = m.DatiGenModello.PeriodiAnalisi;
+    EXPECT_FLOAT_EQ(p.PeriodoX, static_cast<float>(T1));
+    EXPECT_FLOAT_EQ(p.PeriodoY, static_cast<float>(T1));
+    EXPECT_FLOAT_EQ(p.CoeffPeriodoX, static_cast<float>(C1));
+    EXPECT_FLOAT_EQ(p.CoeffPeriodoY, static_cast<float>(C1));
+    EXPECT_FLOAT_EQ(p.PeriodoX, static_cast<float>(r.sef.T1X));
+    EXPECT_FLOAT_EQ(p.PeriodoY, static_cast<float>(r.sef.T1Y));
+
+    // A design code without the simplified period formula leaves zeros,
+    // also over the values of an earlier run.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::Norm4; });
+    PreparaChiusura(m);
+    EXPECT_EQ(m.DatiGenModello.PeriodiAnalisi, nubrel::TPeriodiAnalisi{});
+    // They are results of a run: a new model starts without them.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::DM2018; });
+    PreparaChiusura(m);
+    ASSERT_GT(m.DatiGenModello.PeriodiAnalisi.PeriodoX, 0);
+    m.nuovoFile(false);
+    EXPECT_EQ(m.DatiGenModello.PeriodiAnalisi, nubrel::TPeriodiAnalisi{});
+}
+
+TEST(ChiusuraPreparazione, SpettroUltimoSottoQuelloDiDanno)
+{
+    struct Caso {
+        const char* nome;
+        vantor::TNormativa normativa;
+        float qX, qY;
+        nubrel::TTipoAnalisi verticale;
+        bool erroriX, erroriY;
+    };
+    // q = 6: SLV plateau 0.25·2.4/6 = 0.10 g, SLD 0.12·2.4/1.5 = 0.19 g.
+    // q = 1.5: SLV 0.40 g over the elastic SLD 0.29 g.
+    const Caso casi[] = {
+        {"q alto", vantor::TNormativa::DM2018, 6, 6, nubrel::TTipoAnalisi::Statica, true, true},
+        {"q normale", vantor::TNormativa::DM2018, 1.5f, 1.5f, nubrel::TTipoAnalisi::Statica, false, false},
+        {"solo X", vantor::TNormativa::DM2018, 6, 1.5f, nubrel::TTipoAnalisi::Statica, true, false},
+        {"altra normativa", vantor::TNormativa::DM2008, 6, 6, nubrel::TTipoAnalisi::Statica, false, false},
+        {"verticale dinamica", vantor::TNormativa::DM2018, 6, 6, nubrel::TTipoAnalisi::Dinamica, false, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        ColonnaSismica(m);
+        m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = k.normativa;
+            d.Sito.qX = k.qX;
+            d.Sito.qY = k.qY;
+            d.Codici.TipoAnalisiVert = k.verticale;
+        });
+        const auto r = PreparaChiusura(m);
+        std::vector<double> perDir[3];
+        int ultimaDir = 0;
+        for (const auto& e : r.errori) {
+            if (e.tipo != TE_SpettroSLUMinoreSpettroSLD) {
+                EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
+                continue;
+            }
+            EXPECT_FALSE(e.warning);
+            const int dir = static_cast<int>(e.a);
+            ASSERT_TRUE(dir == 1 || dir == 2);
+            EXPECT_GE(dir, ultimaDir); // X entries first
+            ultimaDir = dir;
+            perDir[dir].push_back(e.b);
+        }
+        EXPECT_EQ(ContieneErrori(r.errori), k.erroriX || k.erroriY);
+        for (int dir = 1; dir <= 2; ++dir) {
+            const bool attesi = dir == 1 ? k.erroriX : k.erroriY;
+            const auto& v = perDir[dir];
+            ASSERT_EQ(!v.empty(), attesi) << "direzione " << dir;
+            if (!attesi)
+                continue;
+            // One entry per failing sample: at T = 0 both give ag·S, the
+            // rising branches cross near 0.06 s, on the plateau SLV is
+            // below, and the 0.2 ag floor (0.05 g) passes the SLD branch
+            // 0.0576/T near 1.05 s (two decimals of g).
+            EXPECT_GE(v.front(), 0.06 - 1e-6);
+            EXPECT_LE(v.front(), 0.08 + 1e-6);
+            EXPECT_NEAR(v.back(), 1.04, 0.011);
+            EXPECT_EQ(v.size(), static_cast<std::size_t>(std::lround((v.back() - v.front()) / 0.01)) + 1);
+        }
+        if (k.erroriX) {
+            // The sentence names the direction and the period.
+            for (const auto& e : r.errori)
+                if (e.tipo == TE_SpettroSLUMinoreSpettroSLD) {
+                    const std::string t = TestoErrorePreparaDatiCalcolo(m, e);
+                    EXPECT_NE(t.find("direzione X"), std::string::npos) << t;
+                    EXPECT_NE(t.find("Rivedere il fattore di struttura"), std::string::npos) << t;
+                    break;
+                }
+        }
+    }
+}
+
+TEST(ChiusuraPreparazione, SpettriDiUnaDirezione)
+{
+    nubrel::TInputMovra m;
+    ColonnaSismica(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.qX = 6;
+        d.Sito.qY = 1.2f;
+    });
+    const double g = nubrel::grav;
+    struct Caso {
+        int dir;
+        double slvPlateau, sldPlateau; // in g, at 0.2 s
+    };
+    // SLD: 2/3 q bounded to 1..1.5 (X: 1.5, Y: 1, elastic).
+    const Caso casi[] = {{1, 0.25 * 2.4 / 6, 0.12 * 2.4 / 1.5}, {2, 0.25 * 2.4 / 1.2, 0.12 * 2.4}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.dir);
+        nubrel::TSpettroSito slv, sld;
+        SpettriSLVSLDDirezione(m, k.dir, slv, sld);
+        EXPECT_NEAR(slv.Sa(0.2) / g, k.slvPlateau, 1e-6);
+        EXPECT_NEAR(sld.Sa(0.2) / g, k.sldPlateau, 1e-6);
+    }
+}
