@@ -1,4 +1,5 @@
 #include "app/UInputModello.h"
+#include "platform/vantor/Codifica.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,15 +25,6 @@ std::string Numero(double v)
     std::ostringstream o;
     o << v;
     return o.str();
-}
-
-std::string Pulito(const std::string& t)
-{
-    const auto a = t.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return {};
-    const auto b = t.find_last_not_of(" \t\r\n");
-    return t.substr(a, b - a + 1);
 }
 
 // Characters of a UTF-8 text (continuation bytes are not counted).
@@ -68,7 +60,7 @@ void ControllaAstaEsistente(const nubrel::TInputMovra& m, int piano, int num)
 
 double LeggiNumero(const std::string& testo, const std::string& campo)
 {
-    std::string t = Pulito(testo);
+    std::string t = vantor::Rifila(testo);
     if (t.empty())
         throw EMovra("Manca il valore di " + campo);
     std::replace(t.begin(), t.end(), ',', '.');
@@ -77,13 +69,13 @@ double LeggiNumero(const std::string& testo, const std::string& campo)
     double v = 0;
     const auto [fine, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc{} || fine != t.data() + t.size() || !std::isfinite(v))
-        throw EMovra("Il valore di " + campo + " non è un numero valido: \"" + Pulito(testo) + "\"");
+        throw EMovra("Il valore di " + campo + " non è un numero valido: \"" + vantor::Rifila(testo) + "\"");
     return v;
 }
 
 int LeggiIntero(const std::string& testo, const std::string& campo)
 {
-    const std::string t = Pulito(testo);
+    const std::string t = vantor::Rifila(testo);
     if (t.empty())
         throw EMovra("Manca il valore di " + campo);
     int v = 0;
@@ -126,7 +118,7 @@ void ControllaAltezzaPiano(double altezza)
 
 void ControllaNomePiano(const std::string& nome)
 {
-    if (Pulito(nome).empty())
+    if (vantor::Rifila(nome).empty())
         throw EMovra("Il nome del piano non può essere vuoto");
     if (Caratteri(nome) > 30)
         throw EMovra("Il nome del piano può avere al massimo 30 caratteri");
@@ -214,7 +206,7 @@ void ControllaContornoSolaio(const nubrel::TInputMovra& m, const std::vector<int
 
 void ControllaSezione(const nubrel::TInputMovra& m, const vantor2::TSezione& s)
 {
-    if (Pulito(s.Nome).empty())
+    if (vantor::Rifila(s.Nome).empty())
         throw EMovra("Il nome della sezione non può essere vuoto");
     if (Caratteri(s.Nome) > 40)
         throw EMovra("Il nome della sezione può avere al massimo 40 caratteri");
@@ -259,7 +251,7 @@ void ControllaClasseCls(int fck, int Rck)
 
 void ControllaAcciaioArmature(const vantor2::TMaterAcciaioArmature& a)
 {
-    if (Pulito(a.Nome).empty())
+    if (vantor::Rifila(a.Nome).empty())
         throw EMovra("Il nome dell'acciaio non può essere vuoto");
     if (!(a.fyk >= 200) || a.fyk > 10000)
         throw EMovra("La tensione di snervamento fyk deve essere compresa tra 200 e 10000 daN/cm²");
@@ -273,7 +265,7 @@ void ControllaAcciaioArmature(const vantor2::TMaterAcciaioArmature& a)
 
 void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
 {
-    if (Pulito(t.Solaio.Nome).empty())
+    if (vantor::Rifila(t.Solaio.Nome).empty())
         throw EMovra("Il nome del tipo di solaio non può essere vuoto");
     if (Caratteri(t.Solaio.Nome) > 20)
         throw EMovra("Il nome del tipo di solaio può avere al massimo 20 caratteri");
@@ -490,7 +482,7 @@ int TInputModello::AggiungiPiano(const std::string& nome, double altezza)
     if (piano > nubrel::MaxPiani)
         throw EMovra("Si possono definire al massimo 51 piani");
     return Gruppo(Info(nubrel::CodiceElemento::Piani, CreatoUno), [&] {
-        m_.ImpostaPiano(piano, Pulito(nome), static_cast<float>(altezza), false);
+        m_.ImpostaPiano(piano, vantor::Rifila(nome), static_cast<float>(altezza), false);
         return piano;
     });
 }
@@ -502,7 +494,7 @@ void TInputModello::ModificaPiano(int piano, const std::string& nome, double alt
     ControllaAltezzaPiano(altezza);
     const int n = m_.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     Gruppo(Info(nubrel::CodiceElemento::Piani, nubrel::CodiceOperazione::ModificatoUno), [&] {
-        m_.ImpostaPiano(piano, Pulito(nome), static_cast<float>(altezza), false);
+        m_.ImpostaPiano(piano, vantor::Rifila(nome), static_cast<float>(altezza), false);
         // The nodes of the storeys above follow the new level.
         if (piano < n) {
             const nubrel::TPiano p = m_.DatiGenModello.StrutturaDatiGenerali.Piani[n]; // a copy: the call rewrites the data

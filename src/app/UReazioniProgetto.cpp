@@ -64,15 +64,6 @@ void Cancella(const std::string& p)
     fs::remove(p, ec);
 }
 
-std::string Rifila(const std::string& s)
-{
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
-
 } // namespace
 
 const TVersionePrecedente& VersioniPrecedenti(int indice)
@@ -378,13 +369,13 @@ std::vector<std::string> TReazioniProgetto::RighePreview(const TDatiAnteprima& d
 {
     std::string oggetto;
     for (std::size_t i = 0; i < d.oggetto.size(); ++i)
-        oggetto += (i ? " " : "") + Rifila(d.oggetto[i]);
+        oggetto += (i ? " " : "") + vantor::Rifila(d.oggetto[i], " \t");
     return {"Fili   : " + std::to_string(d.numFili) + "        Piani  : " + std::to_string(d.numPiani),
             "",
             "Data   : " + d.data,
-            "Comune : " + Rifila(d.comune),
-            "Prov.  : " + Rifila(d.provincia),
-            "Comm.  : " + Rifila(d.committente),
+            "Comune : " + vantor::Rifila(d.comune, " \t"),
+            "Prov.  : " + vantor::Rifila(d.provincia, " \t"),
+            "Comm.  : " + vantor::Rifila(d.committente, " \t"),
             "",
             "Ogg : " + oggetto,
             "",

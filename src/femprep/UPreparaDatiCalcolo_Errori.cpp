@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -50,15 +51,6 @@ std::string Unisci(const std::vector<int>& v)
         r += std::to_string(v[i]);
     }
     return r;
-}
-
-std::string Trim(const std::string& s)
-{
-    const auto p = s.find_first_not_of(" \t\r\n");
-    if (p == std::string::npos)
-        return {};
-    const auto q = s.find_last_not_of(" \t\r\n");
-    return s.substr(p, q - p + 1);
 }
 
 bool E3D(int tipo)
@@ -526,7 +518,7 @@ bool ContieneErrori(const TVetPreparaDatiCalcoloErrori& errori)
 std::string TestoErrorePreparaDatiCalcolo(const TModelloTestiErrori& modello, const TPreparaDatiCalcoloErrore& errore)
 {
     std::string s = TestoBase(modello, errore);
-    if (!Trim(errore.suffisso).empty())
+    if (!vantor::Rifila(errore.suffisso).empty())
         s += ". " + errore.suffisso;
     return s;
 }

@@ -147,6 +147,15 @@ std::string Utf16ToUtf8(std::u16string_view s)
     return out;
 }
 
+std::string Rifila(std::string_view s, std::string_view spazi)
+{
+    const auto a = s.find_first_not_of(spazi);
+    if (a == std::string_view::npos)
+        return {};
+    const auto b = s.find_last_not_of(spazi);
+    return std::string(s.substr(a, b - a + 1));
+}
+
 std::string Maiuscolo(std::string s)
 {
     for (char& c : s)

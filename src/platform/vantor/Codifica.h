@@ -28,6 +28,9 @@ void AggiungiUtf8(std::string& testo, char32_t c);
 int ByteWindows1252(char32_t c);
 char32_t DaByteWindows1252(uint8_t b);
 
+// The text without the given blank characters at its two ends.
+std::string Rifila(std::string_view s, std::string_view spazi = " \t\r\n");
+
 // ASCII letters to upper case; other bytes unchanged (names of files and
 // layers compare this way whatever the locale).
 std::string Maiuscolo(std::string s);

@@ -1,4 +1,5 @@
 #include "platform/vantor/Gestregistro.h"
+#include "platform/vantor/Codifica.h"
 
 #include "platform/vantor/Flussi.h"
 
@@ -19,15 +20,6 @@ std::string NomeRadice(TRadiceRegistro r)
     case TRadiceRegistro::LocalMachine: return "HKEY_LOCAL_MACHINE";
     default: return "HKEY_CURRENT_USER";
     }
-}
-
-std::string Rifila(const std::string& s)
-{
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos)
-        return {};
-    const auto b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
 }
 
 } // namespace
@@ -56,7 +48,7 @@ void TRegistro::Carica()
     std::ifstream in(file_);
     std::string riga, sezione;
     while (std::getline(in, riga)) {
-        riga = Rifila(riga);
+        riga = vantor::Rifila(riga, " \t\r");
         if (riga.empty() || riga[0] == ';')
             continue;
         if (riga.front() == '[' && riga.back() == ']') {
@@ -66,7 +58,7 @@ void TRegistro::Carica()
         const auto uguale = riga.find('=');
         if (uguale == std::string::npos)
             continue;
-        dati_[sezione][Rifila(riga.substr(0, uguale))] = riga.substr(uguale + 1);
+        dati_[sezione][vantor::Rifila(riga.substr(0, uguale), " \t\r")] = riga.substr(uguale + 1);
     }
 }
 
