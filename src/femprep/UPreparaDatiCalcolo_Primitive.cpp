@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -195,18 +196,9 @@ void AggiungiSostituzioneNodo(int32_t sostituito, int32_t sostituto, TVetInfoSos
 }
 
 namespace {
-
-struct V3 {
-    double x = 0, y = 0, z = 0;
-};
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Len(V3 a) { return std::sqrt(Dot(a, a)); }
-V3 Da(const vantor::TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
-
+using vantor::Matematica3d::V3;
+using vantor::Matematica3d::Da;
+using vantor::Matematica3d::Norma;
 } // namespace
 
 bool ProiettaPunto(const vantor::TPoint3DS& A, const vantor::TPoint3DS& B, vantor::TPoint3DS& P, int tipo)
@@ -227,14 +219,14 @@ bool ProiettaPunto(const vantor::TPoint3DS& A, const vantor::TPoint3DS& B, vanto
         // Local frame of AB: first axis along AB, the plane of the first and
         // third axes holds the vertical through AB.
         const V3 a = Da(A), ab = Da(B) - Da(A);
-        const double L = Len(ab);
+        const double L = Norma(ab);
         if (confrS(L, 0.0, 1) == 0)
             return false;
         const V3 ex = (1.0 / L) * ab;
         V3 ey = Cross({0, 0, 1}, ex);
-        if (Len(ey) < 1e-9)
+        if (Norma(ey) < 1e-9)
             ey = {0, 1, 0};
-        ey = (1.0 / Len(ey)) * ey;
+        ey = (1.0 / Norma(ey)) * ey;
         const V3 ez = Cross(ex, ey);
         const V3 p = Da(P) - a;
         const double px = Dot(p, ex), pz = Dot(p, ez);

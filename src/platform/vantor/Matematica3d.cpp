@@ -7,19 +7,6 @@
 
 namespace vantor::Matematica3d {
 
-namespace {
-struct V3 {
-    double x, y, z;
-};
-V3 Da(const TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Norma(V3 a) { return std::sqrt(Dot(a, a)); }
-TPoint3DS A(V3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
-} // namespace
 
 void Distanza3D(double x1, double y1, double z1, double x2, double y2, double z2, float& D)
 {

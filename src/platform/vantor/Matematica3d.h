@@ -1,8 +1,23 @@
 #pragma once
 // Space geometry of the common package: points are TPoint3DS (Singles, cm).
+#include <cmath>
+
 #include "platform/vantor/Strutture.h"
 
 namespace vantor::Matematica3d {
+
+// A vector in double precision for the computations between Single points.
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+inline V3 Da(const TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
+inline TPoint3DS A(V3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+inline double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline double Norma(V3 a) { return std::sqrt(Dot(a, a)); }
 
 void Distanza3D(double x1, double y1, double z1, double x2, double y2, double z2, float& D);
 float Distanza3D(const TPoint3DS& P1, const TPoint3DS& P2);
