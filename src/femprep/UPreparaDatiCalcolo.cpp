@@ -2,6 +2,7 @@
 // sections, members with their loads and releases, masses, clean-up,
 // cracked stiffness and the closing seismic phase.
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
@@ -95,6 +96,9 @@ struct TContesto {
     // Solver node of each model node: [storey][node].
     std::vector<std::vector<int32_t>> nodoSef;
     std::vector<std::pair<int32_t, int32_t>> coppieAltezzaNulla;
+    TVetInfoSostNodi sostituzioni;
+    TMatNodoConcio gruppi; // coincident-node groups, one per solver node to start with
+    std::vector<double> extraNodi; // extra vertical loads per solver node (truss girders)
     vantor::TVetSingle scaleIni, scaleFin; // stair loads per solver member (none in this model)
     std::vector<double> pesoProprio;       // own weight per solver member (daN/cm)
     std::vector<int32_t> sezioneDiTipo;    // solver section of each section type
@@ -109,8 +113,8 @@ void Intestazione(TContesto& c)
     auto& sef = c.sef;
     const auto& dg = c.m.DatiGenModello;
     const auto& d = dg.StrutturaDatiGenerali;
-    sef.TipoAnalisiH = c.primoPassoFP ? 1 : TipoAnalisiCalcolo(true, false, false, c.m);
-    sef.TipoAnalisiV = c.primoPassoFP ? 1 : (dg.eTipoAnalisiDinamica(0) ? 2 : 1);
+    sef.TipoAnalisiH = TipoAnalisiSismica(1, c.primoPassoFP, false, c.m);
+    sef.TipoAnalisiV = TipoAnalisiSismica(0, c.primoPassoFP, false, c.m);
     sef.Normativa = static_cast<uint8_t>(d.Codici.Normativa);
     sef.Riservato = 0;
     sef.NumPiani = d.NumPiani;
@@ -150,7 +154,7 @@ void Intestazione(TContesto& c)
         if ((c.pga == 1 || c.pga == 2) && a.Tipo >= 4 && a.Tipo <= 8)
             a.Valutazione = 1;
         sef.Azioni.push_back(a);
-        corlin::addAzione(nome, a.Tipo == 3 ? false : true, c.plot);
+        corlin::addAzione(nome, !FlagAzionePlot(a.Tipo, c.m), c.plot);
     }
     c.numUtente = utente;
     c.posG = dg.getPosAzione(1);
@@ -170,11 +174,11 @@ void Intestazione(TContesto& c)
 // ---------------------------------------------------------------------------
 // Nodes.
 
-void CreaNodi(TContesto& c)
+void CreaNodiSef(TContesto& c)
 {
     auto& m = c.m;
     auto& sef = c.sef;
-    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     c.nodoSef.assign(static_cast<std::size_t>(nubrel::MaxPiani) + 1, {});
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         c.nodoSef[static_cast<std::size_t>(s)].assign(static_cast<std::size_t>(m.GestioneNodi.numElementi(s)) + 1, 0);
@@ -183,33 +187,43 @@ void CreaNodi(TContesto& c)
         int s, n;
         nubrel::TNodo nodo;
         m.GestioneNodi.getNodoGlob(g, s, n, nodo);
-        const int32_t i = AggiungiNodoSef({nodo.X, nodo.Y, nodo.Z}, s, sef, 0, s, {});
+        corlin::TBloccoCoeffPiano blocco;
+        CoefficientiDestinazioneUso({}, m.DatiGenModello.getValDestUso(s), blocco);
+        const int32_t i = AggiungiNodoSef({nodo.X, nodo.Y, nodo.Z}, s, sef, 0, s, blocco);
         corlin::TSefNodo& sn = sef.Nodi[static_cast<std::size_t>(i)];
         sn.NodoModello = g;
-        // Bits 0..5 of the restraint word: x, y, z, rx, ry, rz.
-        ImpostaVincoliNodo(nodo.Vincoli & 0x3F, sn);
-        std::array<float, 6> k{};
-        for (int j = 1; j <= 6; ++j)
-            k[static_cast<std::size_t>(j - 1)] = nodo.Molle[j];
-        ImpostaMolleNodo(k, sn);
+        AssegnaVincoliNodo(nodo.Vincoli, sn);
+        AssegnaMolleNodo(nodo.Molle, sn);
         for (int j = 1; j <= c.numUtente; ++j) {
-            auto& f = At(sn.Forze, c.posUtente + j - 1);
+            const int pos = c.posUtente + j - 1;
+            auto& f = At(sn.Forze, pos);
             f.X = nodo.Forze[j][1];
             f.Y = nodo.Forze[j][2];
             f.Z = nodo.Forze[j][3];
             // Settlements go to the user conditions of the settlement kind.
-            if (m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi[j] == 6) {
-                auto& sp = At(sn.Spostamenti, c.posUtente + j - 1);
-                for (int k2 = 1; k2 <= 6; ++k2)
-                    sp[static_cast<std::size_t>(k2 - 1)] = nodo.Cedimenti[k2];
-            }
+            if (d.Azioni.Tipi[j] == 6)
+                AssegnaCedimentiNodo(nodo, pos, sn);
         }
-        sn.Fondazione = nodo.TipoPlinto > 0 || s == 0;
+        // An isolator standing on the node, and the body of a plinth, weigh
+        // on it in the permanent condition.
+        if (c.posG > 0)
+            At(sn.Forze, c.posG).Z -= PesoIsolatoreSottoNodo(m, s, n);
+        if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi() && c.posG > 0)
+            At(sn.Forze, c.posG).Z -= m.EditorTipologiePlinti.getPesoCorpo(nodo.TipoPlinto);
+        sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0;
         sn.Plinto = nodo.TipoPlinto > 0 ? 1 : 0;
         c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = i;
+        c.gruppi.push_back({{i, true}});
         m.GestioneNodi.setIndiceSEF(s, n, i, nubrel::TTipoIndiceSef::Nodo);
     }
-    // Grid-line nodes of consecutive storeys at one level become one node.
+}
+
+// Node-index matrices: the grid-line nodes of consecutive storeys at one
+// level (a column of zero height) are to become one solver node.
+void NodiAltezzaNulla(TContesto& c)
+{
+    auto& m = c.m;
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     const int nf = m.FiliFissi.numFili();
     for (int s = 1; s <= numPiani; ++s)
         for (int f = 1; f <= nf; ++f) {
@@ -314,12 +328,16 @@ std::vector<int32_t> CatenaNodi(TContesto& c, int32_t nI, int32_t nJ)
                 if (k <= 0 || k == nI || k == nJ)
                     continue;
                 const corlin::TSefNodo& p = At(N, k);
-                const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy + (p.Z - a.Z) * dz) / L2;
+                vantor::TPoint3DD q{p.X, p.Y, p.Z};
+                if (!ProiettaPuntoSuSegmento({a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, q, TPROrto))
+                    continue;
+                const double t = ((q.X - a.X) * dx + (q.Y - a.Y) * dy + (q.Z - a.Z) * dz) / L2;
                 const double L = std::sqrt(L2);
+                // Nodes within 1 cm of an end are that end.
                 if (t * L <= 1.0 || (1 - t) * L <= 1.0)
                     continue;
-                const double qx = a.X + t * dx - p.X, qy = a.Y + t * dy - p.Y, qz = a.Z + t * dz - p.Z;
-                if (confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) <= 0)
+                if (confrS(std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y) + (q.Z - p.Z) * (q.Z - p.Z)),
+                           1.0, 1) <= 0)
                     interni.emplace_back(t, k);
             }
     }
@@ -332,46 +350,13 @@ std::vector<int32_t> CatenaNodi(TContesto& c, int32_t nI, int32_t nJ)
     return r;
 }
 
-// Overlap of a column's top with the beams that frame into its top node: the
-// depth of the deepest horizontal member ending there whose soffit lies
-// below the node (cm).
-double SovrapposizioneTravi(const nubrel::TInputMovra& m, int piano, int nodo)
-{
-    const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, nodo);
-    double d = 0;
-    for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
-        const auto a = m.GestioneAste.getAsta1(piano, n);
-        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Escludi != 0)
-            continue;
-        // Ending at the node or passing over it.
-        const nubrel::TNodo A = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
-        const nubrel::TNodo B = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
-        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
-        const double L2 = dx * dx + dy * dy + dz * dz;
-        if (!(L2 > 0))
-            continue;
-        const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / L2;
-        const double qx = A.X + t * dx - P.X, qy = A.Y + t * dy - P.Y, qz = A.Z + t * dz - P.Z;
-        const double L = std::sqrt(L2);
-        if (t * L < -1.0 || (t - 1.0) * L > 1.0 || confrS(std::sqrt(qx * qx + qy * qy + qz * qz), 1.0, 1) > 0)
-            continue;
-        const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-        if (sez == nullptr)
-            continue;
-        double b, h;
-        LarghezzaAltezza(*sez, b, h);
-        d = std::max(d, h);
-    }
-    return d;
-}
-
 // Linear interpolation of a start-end pair at parameter t.
-double Interpola(double a, double b, double t)
+double InterpolaEstremi(double a, double b, double t)
 {
     return a + (b - a) * t;
 }
 
-void CreaAste(TContesto& c)
+void CreaAsteSef(TContesto& c)
 {
     auto& m = c.m;
     auto& sef = c.sef;
@@ -434,8 +419,15 @@ void CreaAste(TContesto& c)
         aggiungiZ(c.posG2 > 0 ? c.posG2 : c.posG, G2I, G2F, solai[1] / 100.0);
         aggiungiZ(c.posQ, QI, QF, solai[2] / 100.0);
         for (int j = 1; j <= c.numUtente; ++j) {
-            const auto& qi = inverti ? a.CarUtenteFin[j] : a.CarUtenteIni[j];
-            const auto& qf = inverti ? a.CarUtenteIni[j] : a.CarUtenteFin[j];
+            // The member's own user load plus the one its floor passes on.
+            const nubrel::TCarDist pianta = getCaricoDaPianta_Utente(m, s, n, j);
+            auto somma = [&](nubrel::TCarDist q) {
+                q.QxGlob += pianta.QxGlob; q.QyGlob += pianta.QyGlob; q.QzGlob += pianta.QzGlob;
+                q.QxLoc += pianta.QxLoc; q.QyLoc += pianta.QyLoc; q.QzLoc += pianta.QzLoc; q.Qt += pianta.Qt;
+                return q;
+            };
+            const nubrel::TCarDist qi = somma(inverti ? a.CarUtenteFin[j] : a.CarUtenteIni[j]);
+            const nubrel::TCarDist qf = somma(inverti ? a.CarUtenteIni[j] : a.CarUtenteFin[j]);
             auto& gl = At(glob, c.posUtente + j - 1);
             gl.Xi = qi.QxGlob / 100.0;
             gl.Yi = qi.QyGlob / 100.0;
@@ -465,6 +457,7 @@ void CreaAste(TContesto& c)
         double b = 0, h = 0;
         LarghezzaAltezza(sez, b, h);
         const int numTratti = static_cast<int>(catena.size()) - 1;
+        const auto tratti = m.GestioneAste.vincoliTrattiAsta(s, n, numTratti);
         // Rigid joint zones: a column is rigid where the beams of its top
         // node overlap it, a beam over the rigid end lengths the model gives;
         // the solver member keeps them as rigid ends, and a member that would
@@ -472,17 +465,23 @@ void CreaAste(TContesto& c)
         double rigidaI = 0, rigidaJ = 0;
         if (c.m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0) {
             if (pilastro) {
-                rigidaI = SovrapposizioneTravi(m, e.I.Piano, e.I.Num);
+                const double zCima = At(sef.Nodi, nI).Z, zBase = At(sef.Nodi, nJ).Z;
+                double offset = 0;
+                if (ZonaRigidaPilastro(m, e.I.Num, e.I.Piano, zBase, zCima, 3.0, offset) && offset > 0) {
+                    rigidaI = offset;
+                    // The beams' own weight already fills the joint: the
+                    // column's share of it goes back at the joint node.
+                    if (c.posG > 0 && e.I.Num <= m.FiliFissi.numFili())
+                        At(At(sef.Nodi, nI).Forze, c.posG).Z += PesoZonaRigida(m, e.I.Num, e.I.Piano, offset);
+                }
             } else {
                 rigidaI = inverti ? a.LRigidaFin : a.LRigidaIni;
                 rigidaJ = inverti ? a.LRigidaIni : a.LRigidaFin;
             }
         }
         for (int t = 0; t < numTratti; ++t) {
-            AssicuraSpazioAste(sef.Aste, c.plot.Aste, c.scaleIni, c.scaleFin, sef.NumAste);
-            const int32_t k = sef.NumAste;
+            const int32_t k = AggiungiAstaSef(sef, c.plot.Aste, c.scaleIni, c.scaleFin);
             corlin::TSefAsta& as = sef.Aste[static_cast<std::size_t>(k)];
-            as = corlin::TSefAsta{};
             as.NodoI = catena[static_cast<std::size_t>(t)];
             as.NodoJ = catena[static_cast<std::size_t>(t + 1)];
             as.Sezione = sezSef;
@@ -505,12 +504,12 @@ void CreaAste(TContesto& c)
                 const auto& G = glob[static_cast<std::size_t>(q)];
                 const auto& Lc = loc[static_cast<std::size_t>(q)];
                 auto& og = as.CarichiGlobali[static_cast<std::size_t>(q)];
-                og = {Interpola(G.Xi, G.Xf, t0), Interpola(G.Yi, G.Yf, t0), Interpola(G.Zi, G.Zf, t0),
-                      Interpola(G.Xi, G.Xf, t1), Interpola(G.Yi, G.Yf, t1), Interpola(G.Zi, G.Zf, t1), 0, 0};
+                og = {InterpolaEstremi(G.Xi, G.Xf, t0), InterpolaEstremi(G.Yi, G.Yf, t0), InterpolaEstremi(G.Zi, G.Zf, t0),
+                      InterpolaEstremi(G.Xi, G.Xf, t1), InterpolaEstremi(G.Yi, G.Yf, t1), InterpolaEstremi(G.Zi, G.Zf, t1), 0, 0};
                 auto& ol = as.CarichiLocali[static_cast<std::size_t>(q)];
-                ol = {Interpola(Lc.Xi, Lc.Xf, t0), Interpola(Lc.Yi, Lc.Yf, t0), Interpola(Lc.Zi, Lc.Zf, t0),
-                      Interpola(Lc.Xi, Lc.Xf, t1), Interpola(Lc.Yi, Lc.Yf, t1), Interpola(Lc.Zi, Lc.Zf, t1),
-                      Interpola(Lc.Ti, Lc.Tf, t0), Interpola(Lc.Ti, Lc.Tf, t1)};
+                ol = {InterpolaEstremi(Lc.Xi, Lc.Xf, t0), InterpolaEstremi(Lc.Yi, Lc.Yf, t0), InterpolaEstremi(Lc.Zi, Lc.Zf, t0),
+                      InterpolaEstremi(Lc.Xi, Lc.Xf, t1), InterpolaEstremi(Lc.Yi, Lc.Yf, t1), InterpolaEstremi(Lc.Zi, Lc.Zf, t1),
+                      InterpolaEstremi(Lc.Ti, Lc.Tf, t0), InterpolaEstremi(Lc.Ti, Lc.Tf, t1)};
             }
             for (auto& v : as.CarichiEstremi)
                 corlin::SetLengthZero(v, sef);
@@ -523,17 +522,20 @@ void CreaAste(TContesto& c)
                     as.ZonaRigidaFin = zj;
                 }
             }
-            // End releases: the model's release bits at the member's own
-            // ends; inner segment ends stay fixed.
+            // End releases of the segment, as the model gives them along the
+            // member (a column runs the other way in the solver).
             as.VincIntFattori = true;
-            const uint8_t relI = inverti ? a.SvincoliFin : a.SvincoliIni;
-            const uint8_t relJ = inverti ? a.SvincoliIni : a.SvincoliFin;
-            for (int gdl = 0; gdl < 6; ++gdl) {
-                double coeff, rig;
-                VincoloInternoAsta(gdl, t == 0 ? relI : 0, true, coeff, rig, 0.0);
-                as.VincInt.Ini(gdl) = coeff;
-                VincoloInternoAsta(gdl, t == numTratti - 1 ? relJ : 0, true, coeff, rig, 0.0);
-                as.VincInt.Fin(gdl) = coeff;
+            {
+                const auto& vt = tratti[static_cast<std::size_t>(inverti ? numTratti - 1 - t : t)];
+                AssegnaSvincolo(inverti ? vt.MascheraFin : vt.MascheraIni, true, inverti ? vt.ValoriFin : vt.ValoriIni,
+                                true, as.VincInt);
+                AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, true, inverti ? vt.ValoriIni : vt.ValoriFin,
+                                false, as.VincInt);
+            }
+            // A foundation beam rests on the soil of the general data.
+            if (sez.Fondazione && !pilastro) {
+                const double kSuolo = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl * b;
+                as.Terreno = CercaAggiungiTerreno(sef.Terreni, sef.NumTerreni, 0, 0.0, kSuolo);
             }
             as.ValoriUtente.assign(static_cast<std::size_t>(c.numUtente) + 1, 0.0);
             for (int j = 1; j <= c.numUtente; ++j)
@@ -553,90 +555,62 @@ void CreaAste(TContesto& c)
 }
 
 // ---------------------------------------------------------------------------
-// Clean-up: merged nodes and members, removed nodes and masters, and the
-// solver indices the model keeps.
-
-void Compatta(TContesto& c)
-{
-    auto& m = c.m;
-    auto& sef = c.sef;
-    auto tenere = [&](int32_t i) {
-        const int32_t g = At(sef.Nodi, i).NodoModello;
-        if (g <= 0)
-            return false;
-        int s, n;
-        nubrel::TNodo nodo;
-        m.GestioneNodi.getNodoGlob(g, s, n, nodo);
-        return nodo.TipoPlinto > 0 || nodo.Vincoli != 0;
-    };
-    std::vector<int32_t> mappa;
-    FondiNodiCoincidentiSef(sef, {}, c.coppieAltezzaNulla, mappa, tenere);
-    std::vector<int32_t> nuovaAsta;
-    // The own weight is already an explicit load of every member here, so a
-    // merged member brings it along with its loads.
-    FondiAsteCoincidentiSef(sef, c.plot.Aste, c.scaleIni, c.scaleFin, {}, nubrel::grav, c.errori, nuovaAsta);
-    {
-        std::vector<double> pp(static_cast<std::size_t>(sef.NumAste) + 1, 0.0);
-        for (std::size_t i = 1; i < nuovaAsta.size(); ++i)
-            if (nuovaAsta[i] > 0 && i < c.pesoProprio.size())
-                pp[static_cast<std::size_t>(nuovaAsta[i])] = c.pesoProprio[i];
-        c.pesoProprio = std::move(pp);
-    }
-    std::vector<int32_t> nuovoNodo, nuovoMaster;
-    const bool isolati = EliminaNodiNonUsatiSef(sef, tenere, {}, nuovoNodo, nuovoMaster);
-    if (isolati && (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2))
-        AggiungiErrore(TE_NodiIsolatiConVincoliDinamica, c.errori);
-
-    // Model nodes: a removed node takes its representative's new index.
-    for (auto& piano : c.nodoSef)
-        for (auto& k : piano) {
-            if (k <= 0)
-                continue;
-            const int32_t r = At(mappa, k);
-            k = At(nuovoNodo, r);
-        }
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n)
-            m.GestioneNodi.setIndiceSEF(s, n, c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)],
-                                        nubrel::TTipoIndiceSef::Nodo);
-    // Model members: the first solver member left of each.
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
-            m.GestioneAste.setIndiceSEF(s, n, 0);
-    for (int32_t k = sef.NumAste; k >= 1; --k) {
-        const int32_t g = sef.Aste[static_cast<std::size_t>(k)].AstaModello;
-        if (g <= 0)
-            continue;
-        const auto pn = m.GestioneAste.getPianoNum(g);
-        m.GestioneAste.setIndiceSEF(pn.Piano, pn.Num, k);
-        m.GestioneAste.setPrimoElementoFinito(pn.Piano, pn.Num, k);
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Closing phase: real floors, masses per floor, periods and equivalent static
 // seismic forces.
 
-double OrdinataSpettro(const corlin::TSpettro& sp, double T)
+// Rigid joint zones: the nodes of a zero-height column, and the two nodes of
+// a fixed line without a column whose gap the beams' depth fills, form one
+// joint. With rigid blocks each joint of several nodes becomes a master of
+// kind 2; otherwise its nodes merge into its first one.
+void BlocchiRigidi(TContesto& c)
 {
-    const auto& x = sp.Periodi;
-    const auto& y = sp.Accelerazioni;
-    if (x.empty() || x.size() != y.size())
-        return 0;
-    if (T <= x.front())
-        return y.front();
-    if (T >= x.back())
-        return y.back();
-    const auto it = std::upper_bound(x.begin(), x.end(), T);
-    const std::size_t j = static_cast<std::size_t>(it - x.begin());
-    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
-    return y[j - 1] + t * (y[j] - y[j - 1]);
+    auto& m = c.m;
+    const auto& o = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    if (o.ConcioRigido == 0)
+        return;
+    for (const auto& [a, b] : c.coppieAltezzaNulla)
+        UnisciGruppiConci(a, b, c.gruppi);
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    for (int s = 1; s <= numPiani; ++s)
+        for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
+            if (f > m.GestioneNodi.numElementi(s) || f > m.GestioneNodi.numElementi(s - 1) ||
+                m.Pilastri.getPilastro(f, s).Sezione > 0)
+                continue;
+            const int32_t sotto = c.nodoSef[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)];
+            const int32_t sopra = c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            const double zb = m.GestioneNodi.getNodo(s - 1, f).Z, zc = m.GestioneNodi.getNodo(s, f).Z;
+            double offset = 0;
+            if (sotto > 0 && sopra > 0 && confrS(zb, zc, 1) != 0 && zc > zb &&
+                !ZonaRigidaPilastro(m, f, s, zb, zc, 3.0, offset))
+                UnisciGruppiConci(sotto, sopra, c.gruppi);
+        }
+    if (o.NodiConcioRigido == 0) {
+        for (const auto& gr : c.gruppi)
+            for (std::size_t i = 1; i < gr.size(); ++i)
+                AggiungiSostituzioneNodo(gr[i].ind, gr[0].ind, c.sostituzioni);
+        return;
+    }
+    std::vector<int32_t> masterDelGruppo;
+    CreaMasterGruppiConci(c.gruppi, masterDelGruppo, c.sef);
+    AggiornaIndiciSEF(m, c.gruppi, masterDelGruppo, c.sostituzioni);
+    c.coppieAltezzaNulla.clear();
 }
 
-bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
+// The closing phase, in its order: soil springs, real floors, master
+// positions, spectra, cracked stiffness, centres of mass and stiffness,
+// floor weights, vertical seismic action, first periods, equivalent static
+// forces and their torsion, the periods for the reports and the spectrum
+// rule. False when the run must stop.
+bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const TCalcoloSforziAssiali& sforziAssiali)
 {
     auto& sef = c.sef;
     auto& m = c.m;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const double g = nubrel::grav;
+
+    if (d.Opzioni.ModuliTerreno != 0)
+        CalcolaMolleTerreno(sef, m, 2);
+
     // Real floors: the storeys that hold a node.
     int nr = 0;
     for (int32_t i = 1; i <= sef.NumNodi; ++i)
@@ -650,61 +624,38 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
     }
     if (nr == 1 && c.sismico)
         AggiungiErrore(TE_UnSoloPianoReale, c.errori);
-    BaricentriMasterConciRigidi(sef);
+    PosizionaNodiMaster(sef);
     sef.Impostazione2 = 1;
     sef.Impostazione1 = 0;
 
-    // Masses and weights per real floor: nodal masses and half of each
-    // member's mass at each of its ends.
-    const double g = nubrel::grav;
-    piani = TDatiPianiCalcolo{};
-    piani.MassePiano.assign(static_cast<std::size_t>(nr), 0.0);
-    piani.CenMasse.assign(static_cast<std::size_t>(nr), {});
-    std::vector<double> zSomma(static_cast<std::size_t>(nr), 0.0);
-    std::vector<int> zConta(static_cast<std::size_t>(nr), 0);
-    std::vector<double> massaNodo(static_cast<std::size_t>(sef.NumNodi) + 1, 0.0);
-    for (int32_t i = 1; i <= sef.NumNodi; ++i)
-        massaNodo[static_cast<std::size_t>(i)] = sef.Nodi[static_cast<std::size_t>(i)].Masse[0];
-    for (int32_t k = 1; k <= sef.NumAste; ++k) {
-        const auto& a = sef.Aste[static_cast<std::size_t>(k)];
-        const double mm = a.MassaLin * LunghezzaAsta(sef, k) / 2;
-        massaNodo[static_cast<std::size_t>(a.NodoI)] += mm;
-        massaNodo[static_cast<std::size_t>(a.NodoJ)] += mm;
+    if (c.sismico) {
+        // Without the site's hazard values the seismic actions would be zero.
+        if (!(d.Sito.Pericolosita[3].ag > 0))
+            throw vantor::EMovra("Dati di pericolosità sismica del sito mancanti: impossibile preparare il calcolo "
+                                 "sismico");
+        SpettriDiProgetto(m, sef);
     }
-    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-        const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
-        if (n.PianoReale < 0 || n.PianoReale >= nr)
-            continue;
-        const auto p = static_cast<std::size_t>(n.PianoReale);
-        const double mi = massaNodo[static_cast<std::size_t>(i)];
-        piani.MassePiano[p] += mi;
-        piani.CenMasse[p].X += mi * n.X;
-        piani.CenMasse[p].Y += mi * n.Y;
-        piani.CenMasse[p].Z += mi * n.Z;
-        zSomma[p] += n.Z;
-        ++zConta[p];
-    }
-    piani.Quote.assign(static_cast<std::size_t>(nr), 0.0);
-    for (std::size_t p = 0; p < static_cast<std::size_t>(nr); ++p) {
-        if (piani.MassePiano[p] > 0) {
-            piani.CenMasse[p].X /= piani.MassePiano[p];
-            piani.CenMasse[p].Y /= piani.MassePiano[p];
-            piani.CenMasse[p].Z /= piani.MassePiano[p];
+    if (!c.primoPassoFP) {
+        std::string testo;
+        if (!AssegnaParametriRigidezzaFessurata(m, sef, sforziAssiali, testo)) {
+            AggiungiErroreSuffisso(TE_RigFes, testo, c.errori);
+            return false;
         }
-        piani.Quote[p] = zConta[p] > 0 ? zSomma[p] / zConta[p] / 100.0 : 0.0;
     }
-    piani.MrotZ.assign(static_cast<std::size_t>(nr), 0.0);
-    for (int p = 0; p < nr; ++p)
-        piani.MrotZ[static_cast<std::size_t>(p)] = InerziaPolarePiano(
-            sef, massaNodo, p, piani.CenMasse[static_cast<std::size_t>(p)].X, piani.CenMasse[static_cast<std::size_t>(p)].Y);
+    const double H = getHEdificio(sef) / 100.0;
+
+    try {
+        CalcCenRigMas(sef, piani);
+    } catch (const std::exception&) {
+        AggiungiErrore(TE_ErroreInternoCenRig, c.errori);
+        return false;
+    }
+    const std::vector<double> massaNodo = CalcolaMasseTotaliNodali(sef);
     // Rigid floors, with the masters at the centres of mass just found. The
     // equivalent static forces below go to the floor's nodes in proportion
     // to their masses: through the floor their resultant acts at the master.
-    if (m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ImpalcatiRigidi != 0)
+    if (d.Opzioni.ImpalcatiRigidi != 0)
         CreaMasterImpalcatiRigidi(sef, massaNodo);
-    piani.MtotG1 = piani.MassePiano;
-    piani.MtotG2.assign(static_cast<std::size_t>(nr), 0.0);
-    piani.MtotpsiQ.assign(static_cast<std::size_t>(nr), 0.0);
     sef.PesoG.assign(static_cast<std::size_t>(nr), 0.0);
     sef.PesoQ.assign(static_cast<std::size_t>(nr), 0.0);
     sef.Peso3.assign(static_cast<std::size_t>(nr), 0.0);
@@ -730,117 +681,82 @@ bool ChiusuraSismica(TContesto& c, TDatiPianiCalcolo& piani)
             sef.PianoConElementi[static_cast<std::size_t>(na.Piano)] = 1;
     }
 
-    // Vertical seismic action on long, inclined or cantilevered beams, from
-    // each beam's own first period, when the vertical analysis is static.
+    // Vertical seismic action on long or inclined beams, from each beam's
+    // own first period, when the vertical analysis is static.
     const int pos6 = m.DatiGenModello.getPosAzione(6);
     if (pos6 > 0 && sef.TipoAnalisiV == 1 && c.sismico) {
         // Vertical design spectrum of the ultimate state (reduced by qZ).
         const nubrel::TSpettroSito slv = SpettriSitoDiProgetto(m)[0];
-        auto Sa = [&](double T) { return slv.SaVert(T); };
         for (int32_t k = 1; k <= sef.NumAste; ++k) {
             auto& a = sef.Aste[static_cast<std::size_t>(k)];
             const auto& z = At(sef.Sezioni, a.Sezione);
             if (z.CodiceFondazione == 4 || a.Pilastro || a.Tipo >= 4)
                 continue;
-            const double L = LunghezzaAsta(sef, k) / 100.0;
+            const double L = lungAsta(sef, k) / 100.0;
             const bool piana = confrS(std::fabs(At(sef.Nodi, a.NodoJ).Z - At(sef.Nodi, a.NodoI).Z), 1.0, 1) <= 0;
             if (piana && L < 20.0)
                 continue;
-            const double I = a.J1 > 0 ? a.J1 : z.Geo[3];
             const double w = k < static_cast<int32_t>(c.pesoProprio.size()) ? c.pesoProprio[static_cast<std::size_t>(k)] : 0.0;
-            AzioneSismicaVerticaleAsta(false, Sa, a, I, z.E, L, 1.0, w, pos6, g);
+            CaricoSismicoVerticaleAsta(false, slv, a, z, L, w, pos6, g);
         }
     }
 
     // First periods.
-    double zmin = 0, zmax = 0;
-    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-        const double z = sef.Nodi[static_cast<std::size_t>(i)].Z;
-        if (i == 1 || z < zmin)
-            zmin = z;
-        if (i == 1 || z > zmax)
-            zmax = z;
-    }
-    const double H = (zmax - zmin) / 100.0;
     sef.CoeffPeriodoX = sef.CoeffPeriodoY = sef.T1X = sef.T1Y = 0;
     const int norm = sef.Normativa;
-    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
-    if (norm == 3 || norm == 5 || norm == 6) {
-        const double C1 = m.calcolaCoefC1();
-        sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
-        sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
-        (void)sito;
-    }
-    // The reports quote the periods of the last preparation from the
-    // general data; nothing below changes them.
-    m.DatiGenModello.PeriodiAnalisi = {static_cast<float>(sef.T1X), static_cast<float>(sef.CoeffPeriodoX),
-                                       static_cast<float>(sef.T1Y), static_cast<float>(sef.CoeffPeriodoY)};
-
-    // Equivalent static forces and torsional moments, for a static
-    // horizontal analysis of a seismic model.
-    sef.ForzaStaticaX.assign(static_cast<std::size_t>(nr), 0.0);
-    sef.ForzaStaticaY.assign(static_cast<std::size_t>(nr), 0.0);
-    if (!c.sismico)
-        return true;
-    const corlin::TSpettro& sp = sef.Spettri[0];
-    const double TC = sef.SpettroDM.Tc, TD = sef.SpettroDM.Td;
-    std::vector<double> W(sef.PesoW.begin(), sef.PesoW.end());
-    const int pos4 = m.DatiGenModello.getPosAzione(4), pos5 = m.DatiGenModello.getPosAzione(5);
-    const int pos7 = m.DatiGenModello.getPosAzione(7), pos8 = m.DatiGenModello.getPosAzione(8);
-    const double ecc = m.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale / 100.0;
     bool isolatori = false;
     for (int g2 = 1; g2 <= m.GestioneAste.getNumElemsGlob() && !isolatori; ++g2) {
         const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g2).Sezione);
         isolatori = sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P');
     }
-    for (int dir = 0; dir < 2; ++dir) {
-        const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
-        const double lambda = FattoreLambda(nr, T1, TC);
-        const double Sd = c.pga != 0 ? 1.0 : OrdinataSpettro(sp, T1);
-        const auto F = ForzeStaticheEquivalenti(W, piani.Quote, Sd, lambda, g);
-        (dir == 0 ? sef.ForzaStaticaX : sef.ForzaStaticaY) = F;
+    if (norm == 3 || norm == 5) {
+        if (isolatori) {
+            sef.T1X = sef.T1Y = d.Sito.PeriodoIsolato;
+        } else {
+            const double C1 = m.calcolaCoefC1();
+            sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
+            sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+        }
+    } else if (norm == 6) {
+        if (!CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
+                           sef.CoeffPeriodoX, sef.CoeffPeriodoY))
+            AggiungiErrore(TE_PrimoPeriodoAnaStat, c.errori);
+    }
+
+    // Equivalent static forces and their torsion, for a seismic model.
+    sef.ForzaStaticaX.assign(static_cast<std::size_t>(nr), 0.0);
+    sef.ForzaStaticaY.assign(static_cast<std::size_t>(nr), 0.0);
+    if (c.sismico) {
+        const double TC = sef.SpettroDM.Tc, TD = sef.SpettroDM.Td;
+        std::vector<double> W(sef.PesoW.begin(), sef.PesoW.end());
+        for (int dir = 0; dir < 2; ++dir) {
+            const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
+            const double lambda = FattoreLambda(nr, T1, TC);
+            const double Sd = c.pga != 0 ? 1.0 : SatiGenerale(sef.Spettri[0], T1);
+            (dir == 0 ? sef.ForzaStaticaX : sef.ForzaStaticaY) = ForzeStaticheEquivalenti(W, piani.Quote, Sd, lambda, g);
+        }
         // The floor forces load the seismic conditions only in a static
         // analysis (a modal one gets them from the spectrum); the torsion of
         // the accidental eccentricity is a static condition in both.
-        const bool statica = sef.TipoAnalisiH == 1;
-        const int pos = statica ? (dir == 0 ? pos4 : pos5) : 0;
-        const int posT = dir == 0 ? pos7 : pos8;
-        // Each floor force goes to the floor's nodes in proportion to their
-        // masses; the accidental eccentricity adds a moment about Z spread
-        // the same way.
-        for (int p = 0; p < nr; ++p) {
-            const double Mp = piani.MassePiano[static_cast<std::size_t>(p)];
-            if (!(Mp > 0))
-                continue;
-            double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
-            for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-                const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
-                if (n.PianoReale != p)
-                    continue;
-                xmin = std::min(xmin, n.X);
-                xmax = std::max(xmax, n.X);
-                ymin = std::min(ymin, n.Y);
-                ymax = std::max(ymax, n.Y);
-            }
-            const double larghezza = dir == 0 ? ymax - ymin : xmax - xmin;
-            const double Mt = F[static_cast<std::size_t>(p)] * ecc * larghezza;
-            for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-                auto& n = sef.Nodi[static_cast<std::size_t>(i)];
-                if (n.PianoReale != p)
-                    continue;
-                const double quota = massaNodo[static_cast<std::size_t>(i)] / Mp;
-                if (pos > 0)
-                    (dir == 0 ? At(n.Forze, pos).X : At(n.Forze, pos).Y) += F[static_cast<std::size_t>(p)] * quota;
-                if (posT > 0)
-                    At(n.Momenti, posT).Z += Mt * quota;
+        if (sef.TipoAnalisiH == 1) {
+            RipForzeNodiPianiReali(sef, massaNodo, m.DatiGenModello.getPosAzione(4), m.DatiGenModello.getPosAzione(5));
+            for (int dir = 0; dir < 2 && !isolatori; ++dir) {
+                const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
+                if (PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
+                    AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
             }
         }
-        if (statica && !isolatori && PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
-            AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
+        RipForzeNodiMTorsPianiReali(sef, massaNodo, d.Sito.EccentricitaAccidentale / 100.0,
+                                    m.DatiGenModello.getPosAzione(7), m.DatiGenModello.getPosAzione(8));
     }
+    // The reports quote the periods of the last preparation from the
+    // general data.
+    m.DatiGenModello.PeriodiAnalisi = {static_cast<float>(sef.T1X), static_cast<float>(sef.CoeffPeriodoX),
+                                       static_cast<float>(sef.T1Y), static_cast<float>(sef.CoeffPeriodoY)};
+
     // A behaviour factor so high that the ultimate design spectrum drops
     // below the damage one would make the damage state govern unseen.
-    if (norm == 6 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
+    if (c.sismico && norm == 6 && !c.nonLineare && (sef.TipoAnalisiV == 0 || sef.TipoAnalisiV == 1) && c.pga == 0)
         ControllaSpettroSLVSopraSLD(m, c.errori);
     return true;
 }
@@ -855,6 +771,13 @@ uint8_t TipoAnalisiCalcolo(bool Dinamica, bool Flag1, bool Flag2, const nubrel::
     if (Flag1 || Flag2)
         return 1;
     return modello.DatiGenModello.eTipoAnalisiDinamica(Dinamica ? 1 : 0) ? 2 : 1;
+}
+
+uint8_t TipoAnalisiSismica(int componente, bool forzato, bool forzatoStatico, const nubrel::TInputMovra& modello)
+{
+    if (forzato || forzatoStatico)
+        return 1;
+    return modello.DatiGenModello.eTipoAnalisiDinamica(componente) ? 2 : 1;
 }
 
 uint8_t ZonaSismicaCalcolo(bool Flag1, bool Flag2, const nubrel::TInputMovra& modello)
@@ -1004,10 +927,44 @@ void CarichiGravitaAste(const nubrel::TInputMovra& modello, int posG, int posG2,
         const nubrel::TPianoNum pn = modello.GestioneAste.getPianoNum(a.AstaModello);
         const double psi = modello.DatiGenModello.getCoeffS(pn.Piano, 0);
         a.DatiGravita = DatiGravitaAsta(psi, g, Gi, Gf, G2i, G2f, Qi, Qf, ei, ef, w);
-        // Seismic mass per unit length: own weight, permanent loads and the
-        // combined share of the variable ones.
-        const auto& dg = a.DatiGravita;
-        a.MassaLin = w / g + (dg[4] + dg[5]) / 2 + (dg[6] + dg[7]) / 2 + psi * (dg[8] + dg[9]) / 2;
+    }
+}
+
+void MasseAste(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, int primaAzioneUtente,
+               corlin::TSefInput& sef, const vantor::TVetSingle& scaleIni, const vantor::TVetSingle& scaleFin)
+{
+    const double g = nubrel::grav;
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        corlin::TSefAsta& a = sef.Aste[static_cast<std::size_t>(k)];
+        if (a.Tipo == 3 || a.Tipo == 4 || a.AstaModello <= 0)
+            continue;
+        // Mean of the two ends of the compressive (downward) loads, as masses.
+        double G = 0, Q = 0;
+        auto somma = [&](int pos, double& m) {
+            if (pos <= 0 || pos >= static_cast<int>(a.CarichiGlobali.size()))
+                return;
+            double i = 0, f = 0;
+            SommaCompressione(i, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zi, g);
+            SommaCompressione(f, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zf, g);
+            m += (i + f) / 2;
+        };
+        // The own weight is already a load of the permanent condition.
+        somma(posG, G);
+        somma(posG2, G);
+        somma(posQ, Q);
+        for (int j = 1; j <= d.Azioni.NumAzioniUtente && primaAzioneUtente > 0; ++j) {
+            const uint8_t t = d.Azioni.Tipi[j];
+            if (t == 1 || t == 3)
+                somma(primaAzioneUtente + j - 1, G);
+            else if (t == 2)
+                somma(primaAzioneUtente + j - 1, Q);
+        }
+        const double scale = (k < static_cast<int32_t>(scaleIni.size()) ? std::fabs(scaleIni[static_cast<std::size_t>(k)]) : 0.0) +
+                             (k < static_cast<int32_t>(scaleFin.size()) ? std::fabs(scaleFin[static_cast<std::size_t>(k)]) : 0.0);
+        const nubrel::TPianoNum pn = modello.GestioneAste.getPianoNum(a.AstaModello);
+        const double psi = modello.DatiGenModello.getCoeffS(pn.Piano, 0);
+        a.MassaLin = G + psi * Q + scale / 2 / g;
     }
 }
 
@@ -1265,7 +1222,8 @@ void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriF
 
     if (fermo(2, kTestoNodi))
         return;
-    CreaNodi(c);
+    CreaNodiSef(c);
+    NodiAltezzaNulla(c);
 
     if (fermo(4, kTestoMesh))
         return;
@@ -1275,11 +1233,19 @@ void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriF
 
     if (fermo(6, kTestoAste))
         return;
-    CreaAste(c);
+    CreaAsteSef(c);
+    // CarichiTravature: the loads of truss girders onto their load nodes,
+    // before the masses, which read the extra loads it records per node.
+    c.extraNodi.assign(static_cast<std::size_t>(sef.NumNodi) + 1, 0.0);
+    CarichiTravatureReticolari(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.extraNodi, errori);
+    UniformaIsolatori(sef);
     UniformaRigidezzeAssiali(sef);
     CarichiGravitaAste(modello, c.posG, c.posG2, c.posQ, sef, c.scaleIni, c.scaleFin, c.pesoProprio);
-    MasseNodi(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, {});
-    Compatta(c);
+    MasseAste(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.scaleIni, c.scaleFin);
+    MasseNodi(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.extraNodi);
+    BlocchiRigidi(c);
+    CompattaModelloSef(modello, c.sostituzioni, c.coppieAltezzaNulla, sef, plot, c.scaleIni, c.scaleFin, c.pesoProprio,
+                       errori);
     sef.Nodi.resize(static_cast<std::size_t>(sef.NumNodi) + 1);
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
@@ -1287,21 +1253,7 @@ void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriF
 
     if (fermo(8, kTestoBaricentri))
         return;
-    if (!PrimoPassoIsolatoriFP) {
-        std::string testo;
-        if (!AssegnaParametriRigidezzaFessurata(modello, sef, sforziAssiali, testo)) {
-            AggiungiErroreSuffisso(TE_RigFes, testo, errori);
-            return;
-        }
-    }
-    if (c.sismico) {
-        // Without the site's hazard values the seismic actions would be zero.
-        if (!(d.Sito.Pericolosita[3].ag > 0))
-            throw vantor::EMovra("Dati di pericolosità sismica del sito mancanti: impossibile preparare il calcolo "
-                                 "sismico");
-        SpettriDiProgetto(modello, sef);
-    }
-    ChiusuraSismica(c, piani);
+    ControlloStrutturaEBaricentri(c, piani, sforziAssiali);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TNodo;
+struct TDestUso;
 }
 
 namespace femprep {
@@ -234,7 +236,7 @@ void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin
                                 corlin::TBloccoCoeffPiano& risultato);
 // Index of the soil record equal at two decimals to the one formed from the
 // values, appended when new; 0 when both values are 0.
-int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+int32_t CercaAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
                               double valore2);
 void RiduciIndice(int32_t& indice, const std::vector<int32_t>& scostamenti);
 
@@ -290,7 +292,119 @@ int TipoAstaDaSnellezzaLimite(double lunghezza, double dimensioneMassima, double
 // Sections of members of kind 4 take the mean axial stiffness and area of the
 // members of kind 3.
 void UniformaRigidezzeAssiali(corlin::TSefInput& sef);
-double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta);
+// 3D distance between a solver member's end nodes (cm).
+double lungAsta(const corlin::TSefInput& sef, int32_t asta);
+inline double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta) { return lungAsta(sef, asta); }
+
+
+// ===========================================================================
+// Node and member assembly steps.
+
+// Restraint word of a model node (bits 0..5: x, y, z, rx, ry, rz).
+void AssegnaVincoliNodo(uint16_t vincoli, corlin::TSefNodo& nodo);
+// The model node's six springs (translations / 100, rotations x 100).
+void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefNodo& nodo);
+// The model node's settlements as the imposed displacements of the solver
+// condition at position `posizione`.
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn);
+// Per-storey coefficient block: places 0..6 and 13..14 of each of the
+// 8 x 10 entries from `tabella` (1,200 values, empty = zeros), places 7..12
+// from the use record (category, then psi0, psi1, psi2; the model keeps no
+// further use values, so places 11 and 12 stay 0).
+void CoefficientiDestinazioneUso(const std::vector<float>& tabella, const nubrel::TDestUso& uso,
+                                 corlin::TBloccoCoeffPiano& blocco);
+// A new solver node at `punto` that takes storey, real storey (unless
+// `pianoReale` is not -2), foundation flag and coefficient block of `origine`.
+int32_t AggiungiNodoSefInPunto(const vantor::TPoint3DD& punto, int32_t origine, int32_t pianoReale,
+                               corlin::TSefInput& sef);
+// Appends a zeroed solver member (its plot entry and the two per-member
+// singles grow with it); returns its index.
+int32_t AggiungiAstaSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot, vantor::TVetSingle& A,
+                        vantor::TVetSingle& B);
+// End releases of one member end: value i of the end goes with degree of
+// freedom (and release bit) 3, 4, 5, 0, 1, 2. With `comeFattori` a fixed
+// freedom has factor 1 and a released one its value; otherwise a fixed one
+// has stiffness VincInternoMax and a released one value / 100.
+void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float, 6>& valori, bool inizio,
+                     corlin::TGradoVincIntSef& vincoli);
+// Node groups of the rigid joint zones.
+// Merges b's group into a's; a node without a group first gets its own.
+void UnisciGruppiConci(int32_t a, int32_t b, TMatNodoConcio& gruppi);
+// Adds `nuovo` (not a reference) to the group of `esistente`, opening one
+// led by `esistente` when it has none.
+void AggiungiNodoAGruppoConci(int32_t nuovo, int32_t esistente, TMatNodoConcio& gruppi);
+// Removes the node from every group that lists it; emptied groups go.
+// False when no group listed it.
+bool RimuoviNodoDaGruppiConci(int32_t nodo, TMatNodoConcio& gruppi);
+// Moves P onto the segment AB by the projection kind; true when the
+// projection lies strictly inside the segment.
+bool ProiettaPuntoSuSegmento(const vantor::TPoint3DD& A, const vantor::TPoint3DD& B, vantor::TPoint3DD& P,
+                             TTipoProiezione tipo);
+// Sliders (element code 4) take the mean axial stiffness (third isolator
+// value, or E A / L when 0) and the mean modulus of the isolators of code 3.
+void UniformaIsolatori(corlin::TSefInput& sef);
+// Mass per unit length of every member: its compressive loads of the
+// permanent, non-structural and (times psi) variable conditions and of the
+// user conditions by kind, plus the stair loads, over g.
+void MasseAste(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, int primaAzioneUtente,
+               corlin::TSefInput& sef, const vantor::TVetSingle& scaleIni, const vantor::TVetSingle& scaleFin);
+
+// ===========================================================================
+// Closing phase of the preparation.
+
+struct TDatiPianiCalcolo;
+
+// Rigid joint-zone groups into rigid masters (kind 2); entry k of
+// `masterDelGruppo` receives the master of group k.
+void CreaMasterGruppiConci(const TMatNodoConcio& gruppi, std::vector<int32_t>& masterDelGruppo,
+                           corlin::TSefInput& sef);
+// Points the model's node indices at the masters of their groups and at
+// the nodes that replaced them.
+void AggiornaIndiciSEF(nubrel::TInputMovra& modello, const TMatNodoConcio& gruppi,
+                       const std::vector<int32_t>& masterDelGruppo, const TVetInfoSostNodi& sostituzioni);
+// Masters of kind 2 to the mean position of their nodes; "Situazione non
+// prevista" when such a master has none.
+void PosizionaNodiMaster(corlin::TSefInput& sef);
+// Member and section counts back to the given ones, arrays cut to them.
+void RipristinaAsteSezioniSefInput(int32_t numAste, int32_t numSezioni, corlin::TSefInput& sef);
+// Mass of every node (entry 0 unused): its own mass plus half the mass of
+// each member ending at it.
+std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
+// Height of the building: highest minus lowest node (cm).
+double getHEdificio(const corlin::TSefInput& sef);
+// Mean elevation (cm) of the nodes of each real floor.
+std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
+// Per real floor: centres of mass and stiffness, masses, storey
+// stiffnesses (sum of 12 E I / h^3 of the columns whose upper end is on
+// the floor) and the squared radius of torsional stiffness `kk` (cm^2).
+// The nodal masses take half of each member's mass at each end.
+void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani);
+// First periods of the D.M. 2018 rule T1 = 2 sqrt(d): d (m) is the top
+// displacement of the storeys (stiffnesses rig, floor 0 the base) under
+// their weights applied sideways. C1 = T1 / H^0.75. False (all 0) when a
+// storey above the base has no stiffness.
+bool CalcT1_DM2018(const std::vector<double>& rigX, const std::vector<double>& rigY,
+                   const std::vector<double>& masse, double g, double H, double& T1x, double& T1y, double& C1x,
+                   double& C1y);
+// Ordinate of a design spectrum at T (linear between samples).
+double SatiGenerale(const corlin::TSpettro& spettro, double T);
+// Floor forces to the floor's nodes in proportion to their masses, in the
+// conditions at pos4 (X) and pos5 (Y) (0 none).
+void RipForzeNodiPianiReali(corlin::TSefInput& sef, const std::vector<double>& massaNodo, int pos4, int pos5);
+// Torsional moments of the accidental eccentricity: floor force x
+// eccentricity (fraction) x plan size across the direction, spread like the
+// forces, in the conditions at pos7 (X) and pos8 (Y).
+void RipForzeNodiMTorsPianiReali(corlin::TSefInput& sef, const std::vector<double>& massaNodo, double eccentricita,
+                                 int pos7, int pos8);
+// Vertical seismic loads of a beam from its own period (see
+// AzioneSismicaVerticale), from the vertical design spectrum.
+void CaricoSismicoVerticaleAsta(bool mensola, const nubrel::TSpettroSito& spettro, corlin::TSefAsta& asta,
+                                const corlin::TSefSezione& sezione, double L, double caricoProprio, int condizione,
+                                double g);
+// Soil springs (modo 2: moduli from the geotechnical data): every model node
+// on a plinth adds the plinth's six springs, as the model computes them
+// from the plinth type and the soil, to its solver node.
+void CalcolaMolleTerreno(corlin::TSefInput& sef, nubrel::TInputMovra& modello, int modo);
 
 // ===========================================================================
 // Behaviour-factor tests of one direction.
@@ -360,32 +474,52 @@ bool NodoConVincoliOMolle(const corlin::TSefNodo& n);
 bool NodoMasterConVincoliOMolle(const corlin::TSefNodoMaster& m);
 
 // Nodes referenced by a member end (shells come with the plate elements).
-void MarcaNodiUsatiSef(const corlin::TSefInput& sef, std::vector<bool>& usati);
+void MarcaNodiUsati(const corlin::TSefInput& sef, std::vector<bool>& usati);
 
 // Merges nodes within 1 cm, the nodes of zero-height columns (pairs of
 // solver nodes one storey apart on one grid line) and the recorded
 // substitutions; renumbers the member ends. mappa receives, per node, the
 // node it became. 'tenere' tells, for a node no element uses, whether it must
 // stay (a restrained model node); such a node keeps its master.
-void FondiNodiCoincidentiSef(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
-                             const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla,
-                             std::vector<int32_t>& mappa, const std::function<bool(int32_t)>& tenere);
+void FondiNodiCoincidenti(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
+                          const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla,
+                          std::vector<int32_t>& mappa, const std::function<bool(int32_t)>& tenere);
 
 // Duplicate members joining the same two nodes become one; incompatible pairs
 // add TE_AsteCoincidenti (with the members' model numbers) and both stay.
 // nuovoIndice receives, per old member, its new index (0 removed).
-void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
-                             vantor::TVetSingle& A, vantor::TVetSingle& B, const std::vector<double>& pesoProprioLin,
-                             double g, TVetPreparaDatiCalcoloErrori& errori, std::vector<int32_t>& nuovoIndice);
+void FondiAsteCoincidenti(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
+                          vantor::TVetSingle& A, vantor::TVetSingle& B, const std::vector<double>& pesoProprioLin,
+                          double g, TVetPreparaDatiCalcoloErrori& errori, std::vector<int32_t>& nuovoIndice);
 
 // Removes nodes no member uses (unless 'tenere' keeps them), masters no node
 // uses, and unused real storeys. nuovoNodo / nuovoMaster receive the new index
 // of each old one (0 removed). Returns true when a kept isolated node or
 // master carries restraints or springs.
-bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
-                            const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
-                            std::vector<int32_t>& nuovoMaster);
+bool EliminaNodiNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
+                         const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
+                         std::vector<int32_t>& nuovoMaster);
+// The master part of the above: a master is used when a node names it or a
+// used master depends on it; an unused one stays when 'tenereMaster' says so
+// and it carries restraints or springs (then the result is true).
+bool EliminaMasterNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenereMaster,
+                           std::vector<int32_t>& nuovoMaster);
+// Compares member i with a later member j joining the same two nodes:
+// 0 unrelated, 1 same ends, 2 opposite ends, 3 incompatible. For 1 and 2, j
+// (its own weight per length w, daN/cm, turned into a load) is merged into i.
+int ConfrontaFondiAste(const corlin::TSefInput& sef, corlin::TSefAsta& i, const corlin::TSefAsta& j, double w,
+                       double g);
 void CompattaPianiReali(corlin::TSefInput& sef);
+
+// The whole clean-up of the assembled solver model: coincident nodes (with
+// the zero-height column pairs and the recorded substitutions), duplicate
+// members, unused nodes, masters and real storeys; the model's nodes and
+// members are pointed at their new solver entities. A, B and pesoProprio
+// travel with the members.
+void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& sostituzioni,
+                        const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla, corlin::TSefInput& sef,
+                        corlin::TPlot3DDatiGr& plot, vantor::TVetSingle& A, vantor::TVetSingle& B,
+                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori);
 
 void CreaMasterConciRigidi(const TMatNodoConcio& blocchi, std::vector<int32_t>& masterDelBlocco,
                            corlin::TSefInput& sef);
@@ -518,6 +652,10 @@ std::string TestoErrorePreparaDatiCalcolo(const nubrel::TInputMovra& modello, co
 // Run selectors.
 uint8_t TipoAnalisiCalcolo(bool Dinamica, bool Flag1, bool Flag2, const nubrel::TInputMovra& modello);
 uint8_t ZonaSismicaCalcolo(bool Flag1, bool Flag2, const nubrel::TInputMovra& modello);
+// Analysis kind of a seismic component (1 horizontal, 0 vertical): 1 static
+// when either flag is set or the general data do not ask a dynamic one, else
+// 2 dynamic.
+uint8_t TipoAnalisiSismica(int componente, bool forzato, bool forzatoStatico, const nubrel::TInputMovra& modello);
 uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello);
 uint8_t CodiceElementoFondazione(const nubrel::TInputMovra& modello, bool Fondazione);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -115,7 +116,7 @@ bool NodoMasterConVincoliOMolle(const corlin::TSefNodoMaster& m)
     return false;
 }
 
-void MarcaNodiUsatiSef(const corlin::TSefInput& sef, std::vector<bool>& usati)
+void MarcaNodiUsati(const corlin::TSefInput& sef, std::vector<bool>& usati)
 {
     usati.assign(static_cast<std::size_t>(sef.NumNodi) + 1, false);
     for (int32_t i = 1; i <= sef.NumAste; ++i) {
@@ -162,13 +163,13 @@ void AccorpaNodo(corlin::TSefInput& sef, int32_t in, int32_t da)
 
 } // namespace
 
-void FondiNodiCoincidentiSef(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
+void FondiNodiCoincidenti(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
                              const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla,
                              std::vector<int32_t>& mappa, const std::function<bool(int32_t)>& tenere)
 {
     const int32_t N = sef.NumNodi;
     std::vector<bool> usati;
-    MarcaNodiUsatiSef(sef, usati);
+    MarcaNodiUsati(sef, usati);
     for (int32_t i = 1; i <= N; ++i) {
         if (!usati[static_cast<std::size_t>(i)] && tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i)))
             usati[static_cast<std::size_t>(i)] = true;
@@ -325,7 +326,71 @@ std::vector<int32_t> Compatta(V& v, int32_t& conteggio, const std::vector<bool>&
 
 } // namespace
 
-void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
+int ConfrontaFondiAste(const corlin::TSefInput& sef, corlin::TSefAsta& ai, const corlin::TSefAsta& j, double w,
+                       double g)
+{
+    const int verso = VersoAste(ai, j);
+    if (verso == 0)
+        return 0;
+    corlin::TSefAsta aj = j;
+    if (verso == 2)
+        InvertiAsta(aj);
+    if (!AsteCompatibili(sef, ai, aj))
+        return 3;
+    // A stiffness at or above the rigid value counts as rigid.
+    const double rigido = std::min(1e30, corlin::VincInternoMax);
+    // j's own weight no longer comes from its section: it becomes a load.
+    aj.DatiGravita[4] -= w / g;
+    aj.DatiGravita[5] -= w / g;
+    if (aj.CarichiGlobali.size() > 1) {
+        aj.CarichiGlobali[1].Zi -= w;
+        aj.CarichiGlobali[1].Zf -= w;
+    }
+    const std::size_t nc = std::max(ai.CarichiGlobali.size(), aj.CarichiGlobali.size());
+    if (ai.CarichiGlobali.size() < nc)
+        ai.CarichiGlobali.resize(nc);
+    for (std::size_t c = 0; c < aj.CarichiGlobali.size(); ++c) {
+        auto& r = ai.CarichiGlobali[c];
+        const auto& s = aj.CarichiGlobali[c];
+        r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
+        r.Ti += s.Ti; r.Tf += s.Tf;
+    }
+    if (ai.CarichiLocali.size() < aj.CarichiLocali.size())
+        ai.CarichiLocali.resize(aj.CarichiLocali.size());
+    const double segno = verso == 2 ? -1.0 : 1.0;
+    for (std::size_t c = 0; c < aj.CarichiLocali.size(); ++c) {
+        auto& r = ai.CarichiLocali[c];
+        const auto& s = aj.CarichiLocali[c];
+        r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
+        r.Ti += segno * s.Ti;
+        r.Tf += segno * s.Tf;
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto& r = ai.CarichiEstremi[k];
+        const auto& s = aj.CarichiEstremi[k];
+        if (r.empty())
+            r.resize(s.size());
+        const double sg = (k == 1 || k == 3) ? segno : 1.0;
+        for (std::size_t c = 0; c < r.size() && c < s.size(); ++c) {
+            r[c].X += sg * s[c].X;
+            r[c].Y += sg * s[c].Y;
+            r[c].Z += sg * s[c].Z;
+        }
+    }
+    for (std::size_t k = 0; k < 4; ++k)
+        ai.DatiGravita[k] = std::max(ai.DatiGravita[k], aj.DatiGravita[k]);
+    for (std::size_t k = 4; k < 12; ++k)
+        ai.DatiGravita[k] += aj.DatiGravita[k];
+    ai.MassaLin += aj.MassaLin;
+    if (!ai.VincIntFattori)
+        for (std::size_t k = 0; k < 12; ++k)
+            ai.VincInt.V[k] = (ai.VincInt.V[k] >= rigido && aj.VincInt.V[k] >= rigido) ? corlin::VincInternoMax
+                                                                                      : 1e-10;
+    MassimoBlocchiCoefficienti(ai.BloccoCoeff, aj.BloccoCoeff, ai.BloccoCoeff);
+    return verso;
+}
+
+void FondiAsteCoincidenti(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot,
                              vantor::TVetSingle& A, vantor::TVetSingle& B, const std::vector<double>& pesoProprioLin,
                              double g, TVetPreparaDatiCalcoloErrori& errori, std::vector<int32_t>& nuovoIndice)
 {
@@ -334,76 +399,20 @@ void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3D
     for (int32_t i = 1; i <= N; ++i)
         if (At(sef.Aste, i).NodoI == At(sef.Aste, i).NodoJ)
             via[static_cast<std::size_t>(i)] = true;
-    // A stiffness at or above the rigid value counts as rigid.
-    const double rigido = std::min(1e30, corlin::VincInternoMax);
     for (int32_t i = 1; i <= N; ++i) {
         if (via[static_cast<std::size_t>(i)])
             continue;
         for (int32_t j = i + 1; j <= N; ++j) {
             if (via[static_cast<std::size_t>(j)])
                 continue;
-            corlin::TSefAsta& ai = sef.Aste[static_cast<std::size_t>(i)];
-            const int verso = VersoAste(ai, sef.Aste[static_cast<std::size_t>(j)]);
-            if (verso == 0)
-                continue;
-            corlin::TSefAsta aj = sef.Aste[static_cast<std::size_t>(j)];
-            if (verso == 2)
-                InvertiAsta(aj);
-            if (!AsteCompatibili(sef, ai, aj)) {
-                AggiungiErrore(TE_AsteCoincidenti, errori, nullptr, static_cast<float>(ai.AstaModello),
-                               static_cast<float>(aj.AstaModello));
-                continue;
-            }
-            // j's own weight no longer comes from its section: it becomes a load.
             const double w = j < static_cast<int32_t>(pesoProprioLin.size()) ? pesoProprioLin[static_cast<std::size_t>(j)] : 0.0;
-            aj.DatiGravita[4] -= w / g;
-            aj.DatiGravita[5] -= w / g;
-            if (aj.CarichiGlobali.size() > 1) {
-                aj.CarichiGlobali[1].Zi -= w;
-                aj.CarichiGlobali[1].Zf -= w;
-            }
-            const std::size_t nc = std::max(ai.CarichiGlobali.size(), aj.CarichiGlobali.size());
-            if (ai.CarichiGlobali.size() < nc)
-                ai.CarichiGlobali.resize(nc);
-            for (std::size_t c = 0; c < aj.CarichiGlobali.size(); ++c) {
-                auto& r = ai.CarichiGlobali[c];
-                const auto& s = aj.CarichiGlobali[c];
-                r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
-                r.Ti += s.Ti; r.Tf += s.Tf;
-            }
-            if (ai.CarichiLocali.size() < aj.CarichiLocali.size())
-                ai.CarichiLocali.resize(aj.CarichiLocali.size());
-            const double segno = verso == 2 ? -1.0 : 1.0;
-            for (std::size_t c = 0; c < aj.CarichiLocali.size(); ++c) {
-                auto& r = ai.CarichiLocali[c];
-                const auto& s = aj.CarichiLocali[c];
-                r.Xi += s.Xi; r.Yi += s.Yi; r.Zi += s.Zi; r.Xf += s.Xf; r.Yf += s.Yf; r.Zf += s.Zf;
-                r.Ti += segno * s.Ti;
-                r.Tf += segno * s.Tf;
-            }
-            for (std::size_t k = 0; k < 4; ++k) {
-                auto& r = ai.CarichiEstremi[k];
-                const auto& s = aj.CarichiEstremi[k];
-                if (r.empty())
-                    r.resize(s.size());
-                const double sg = (k == 1 || k == 3) ? segno : 1.0;
-                for (std::size_t c = 0; c < r.size() && c < s.size(); ++c) {
-                    r[c].X += sg * s[c].X;
-                    r[c].Y += sg * s[c].Y;
-                    r[c].Z += sg * s[c].Z;
-                }
-            }
-            for (std::size_t k = 0; k < 4; ++k)
-                ai.DatiGravita[k] = std::max(ai.DatiGravita[k], aj.DatiGravita[k]);
-            for (std::size_t k = 4; k < 12; ++k)
-                ai.DatiGravita[k] += aj.DatiGravita[k];
-            ai.MassaLin += aj.MassaLin;
-            if (!ai.VincIntFattori)
-                for (std::size_t k = 0; k < 12; ++k)
-                    ai.VincInt.V[k] = (ai.VincInt.V[k] >= rigido && aj.VincInt.V[k] >= rigido) ? corlin::VincInternoMax
-                                                                                              : 1e-10;
-            MassimoBlocchiCoefficienti(ai.BloccoCoeff, aj.BloccoCoeff, ai.BloccoCoeff);
-            via[static_cast<std::size_t>(j)] = true;
+            corlin::TSefAsta& ai = sef.Aste[static_cast<std::size_t>(i)];
+            const int esito = ConfrontaFondiAste(sef, ai, sef.Aste[static_cast<std::size_t>(j)], w, g);
+            if (esito == 3)
+                AggiungiErrore(TE_AsteCoincidenti, errori, nullptr, static_cast<float>(ai.AstaModello),
+                               static_cast<float>(sef.Aste[static_cast<std::size_t>(j)].AstaModello));
+            if (esito == 1 || esito == 2)
+                via[static_cast<std::size_t>(j)] = true;
         }
     }
     if (plot.size() < sef.Aste.size())
@@ -425,30 +434,10 @@ void FondiAsteCoincidentiSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3D
     }
 }
 
-bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
-                            const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
-                            std::vector<int32_t>& nuovoMaster)
+bool EliminaMasterNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenereMaster,
+                           std::vector<int32_t>& nuovoMaster)
 {
-    bool isolatiVincolati = false;
-    std::vector<bool> usati;
-    MarcaNodiUsatiSef(sef, usati);
-    std::vector<bool> via(usati.size(), false);
-    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-        if (usati[static_cast<std::size_t>(i)])
-            continue;
-        if (tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i))) {
-            isolatiVincolati = true;
-            continue;
-        }
-        via[static_cast<std::size_t>(i)] = true;
-    }
-    nuovoNodo = Compatta(sef.Nodi, sef.NumNodi, via);
-    for (int32_t i = 1; i <= sef.NumAste; ++i) {
-        corlin::TSefAsta& a = At(sef.Aste, i);
-        a.NodoI = At(nuovoNodo, a.NodoI);
-        a.NodoJ = At(nuovoNodo, a.NodoJ);
-    }
-
+    bool tenutoVincolato = false;
     // Masters: referenced by a node, or the parent of a referenced master.
     std::vector<bool> mUsati(static_cast<std::size_t>(sef.NumMaster) + 1, false);
     for (int32_t i = 1; i <= sef.NumNodi; ++i) {
@@ -471,7 +460,7 @@ bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int
         if (mUsati[static_cast<std::size_t>(m)])
             continue;
         if (tenereMaster && tenereMaster(m) && NodoMasterConVincoliOMolle(At(sef.Master, m))) {
-            isolatiVincolati = true;
+            tenutoVincolato = true;
             continue;
         }
         mVia[static_cast<std::size_t>(m)] = true;
@@ -484,6 +473,35 @@ bool EliminaNodiNonUsatiSef(corlin::TSefInput& sef, const std::function<bool(int
         At(sef.Nodi, i).Master = rinumera(At(sef.Nodi, i).Master);
     for (int32_t m = 1; m <= sef.NumMaster; ++m)
         At(sef.Master, m).Dipende = rinumera(At(sef.Master, m).Dipende);
+    return tenutoVincolato;
+}
+
+bool EliminaNodiNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_t)>& tenere,
+                            const std::function<bool(int32_t)>& tenereMaster, std::vector<int32_t>& nuovoNodo,
+                            std::vector<int32_t>& nuovoMaster)
+{
+    bool isolatiVincolati = false;
+    std::vector<bool> usati;
+    MarcaNodiUsati(sef, usati);
+    std::vector<bool> via(usati.size(), false);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        if (usati[static_cast<std::size_t>(i)])
+            continue;
+        if (tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i))) {
+            isolatiVincolati = true;
+            continue;
+        }
+        via[static_cast<std::size_t>(i)] = true;
+    }
+    nuovoNodo = Compatta(sef.Nodi, sef.NumNodi, via);
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        corlin::TSefAsta& a = At(sef.Aste, i);
+        a.NodoI = At(nuovoNodo, a.NodoI);
+        a.NodoJ = At(nuovoNodo, a.NodoJ);
+    }
+
+    if (EliminaMasterNonUsati(sef, tenereMaster, nuovoMaster))
+        isolatiVincolati = true;
     CompattaPianiReali(sef);
     return isolatiVincolati;
 }
@@ -615,7 +633,7 @@ void BaricentriMasterConciRigidi(corlin::TSefInput& sef)
 void VincolaNodiNonConnessi(corlin::TSefInput& sef)
 {
     std::vector<bool> usati;
-    MarcaNodiUsatiSef(sef, usati);
+    MarcaNodiUsati(sef, usati);
     std::vector<int> legati(static_cast<std::size_t>(sef.NumMaster) + 1, 0);
     for (int32_t i = 1; i <= sef.NumNodi; ++i) {
         corlin::TSefNodo& n = At(sef.Nodi, i);
@@ -641,6 +659,183 @@ void VincolaNodiNonConnessi(corlin::TSefInput& sef)
             n.Molle = {};
         }
     }
+}
+
+} // namespace femprep
+
+namespace femprep {
+
+void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& sostituzioni,
+                        const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla, corlin::TSefInput& sef,
+                        corlin::TPlot3DDatiGr& plot, vantor::TVetSingle& A, vantor::TVetSingle& B,
+                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto& m = modello;
+    // A node no element uses stays when the model node behind it is a
+    // plinth or a restraint the user set.
+    auto tenere = [&](int32_t i) {
+        const int32_t g = At(sef.Nodi, i).NodoModello;
+        if (g <= 0 || g > m.GestioneNodi.getNumElemsGlob())
+            return false;
+        int s, n;
+        nubrel::TNodo nodo;
+        m.GestioneNodi.getNodoGlob(g, s, n, nodo);
+        return nodo.TipoPlinto > 0 || nodo.Vincoli != 0;
+    };
+    auto tenereMaster = [&](int32_t k) {
+        const int32_t g = At(sef.Master, k).NodoModello;
+        if (g <= 0 || g > m.GestioneNodi.getNumElemsGlob())
+            return false;
+        int s, n;
+        nubrel::TNodo nodo;
+        m.GestioneNodi.getNodoGlob(g, s, n, nodo);
+        return nodo.TipoPlinto > 0 || nodo.Vincoli != 0;
+    };
+    std::vector<int32_t> mappa;
+    FondiNodiCoincidenti(sef, sostituzioni, coppieAltezzaNulla, mappa, tenere);
+    std::vector<int32_t> nuovaAsta;
+    // The own weight is already an explicit load of every member here, so a
+    // merged member brings it along with its loads.
+    FondiAsteCoincidenti(sef, plot.Aste, A, B, {}, nubrel::grav, errori, nuovaAsta);
+    {
+        std::vector<double> pp(static_cast<std::size_t>(sef.NumAste) + 1, 0.0);
+        for (std::size_t i = 1; i < nuovaAsta.size(); ++i)
+            if (nuovaAsta[i] > 0 && i < pesoProprio.size())
+                pp[static_cast<std::size_t>(nuovaAsta[i])] = pesoProprio[i];
+        pesoProprio = std::move(pp);
+    }
+    std::vector<int32_t> nuovoNodo, nuovoMaster;
+    const bool isolati = EliminaNodiNonUsati(sef, tenere, tenereMaster, nuovoNodo, nuovoMaster);
+    if (isolati && (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2))
+        AggiungiErrore(TE_NodiIsolatiConVincoliDinamica, errori);
+
+    // Model nodes: a removed node takes its representative's new index; a
+    // node tied to a rigid block follows its master.
+    auto nuovo = [](const std::vector<int32_t>& v, int32_t k) {
+        return k > 0 && k < static_cast<int32_t>(v.size()) ? v[static_cast<std::size_t>(k)] : 0;
+    };
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n) {
+            nubrel::TTipoIndiceSef tipo;
+            const int32_t k = m.GestioneNodi.getIndiceSEF(s, n, tipo);
+            if (k <= 0)
+                continue;
+            if (tipo == nubrel::TTipoIndiceSef::Master)
+                m.GestioneNodi.setIndiceSEF(s, n, nuovo(nuovoMaster, k), tipo);
+            else
+                m.GestioneNodi.setIndiceSEF(s, n, nuovo(nuovoNodo, nuovo(mappa, k)), tipo);
+        }
+    // Model members: the first solver member left of each.
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
+            m.GestioneAste.setIndiceSEF(s, n, 0);
+    for (int32_t k = sef.NumAste; k >= 1; --k) {
+        const int32_t g = sef.Aste[static_cast<std::size_t>(k)].AstaModello;
+        if (g <= 0)
+            continue;
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        m.GestioneAste.setIndiceSEF(pn.Piano, pn.Num, k);
+        m.GestioneAste.setPrimoElementoFinito(pn.Piano, pn.Num, k);
+    }
+}
+
+} // namespace femprep
+
+namespace femprep {
+
+void CreaMasterGruppiConci(const TMatNodoConcio& gruppi, std::vector<int32_t>& masterDelGruppo,
+                           corlin::TSefInput& sef)
+{
+    // A group of one node needs no master: only the joints that gathered
+    // several nodes become rigid blocks.
+    masterDelGruppo.assign(gruppi.size(), 0);
+    TMatNodoConcio blocchi(1);
+    std::vector<std::size_t> gruppoDelBlocco(1, 0);
+    for (std::size_t g = 0; g < gruppi.size(); ++g)
+        if (gruppi[g].size() >= 2) {
+            blocchi.push_back(gruppi[g]);
+            gruppoDelBlocco.push_back(g);
+        }
+    std::vector<int32_t> masterDelBlocco;
+    CreaMasterConciRigidi(blocchi, masterDelBlocco, sef);
+    for (std::size_t k = 1; k < blocchi.size(); ++k)
+        masterDelGruppo[gruppoDelBlocco[k]] = masterDelBlocco[k];
+}
+
+void AggiornaIndiciSEF(nubrel::TInputMovra& modello, const TMatNodoConcio& gruppi,
+                       const std::vector<int32_t>& masterDelGruppo, const TVetInfoSostNodi& sostituzioni)
+{
+    // Node -> its replacement, followed to the end of the chain.
+    auto sostituto = [&](int32_t n) {
+        for (std::size_t passi = 0; passi <= sostituzioni.size(); ++passi) {
+            bool cambiato = false;
+            for (const auto& s : sostituzioni)
+                if (s.numOriginale == n && s.numSostituto != n) {
+                    n = s.numSostituto;
+                    cambiato = true;
+                    break;
+                }
+            if (!cambiato)
+                break;
+        }
+        return n;
+    };
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= modello.GestioneNodi.numElementi(s); ++n) {
+            nubrel::TTipoIndiceSef tipo;
+            const int32_t k = modello.GestioneNodi.getIndiceSEF(s, n, tipo);
+            if (k <= 0 || tipo != nubrel::TTipoIndiceSef::Nodo)
+                continue;
+            const int32_t r = sostituto(k);
+            const int32_t g = GruppoDelNodo(r, gruppi);
+            const int32_t mg = g >= 0 && static_cast<std::size_t>(g) < masterDelGruppo.size()
+                                   ? masterDelGruppo[static_cast<std::size_t>(g)]
+                                   : 0;
+            if (mg > 0)
+                modello.GestioneNodi.setIndiceSEF(s, n, mg, nubrel::TTipoIndiceSef::Master);
+            else if (r != k)
+                modello.GestioneNodi.setIndiceSEF(s, n, r, nubrel::TTipoIndiceSef::Nodo);
+        }
+}
+
+void PosizionaNodiMaster(corlin::TSefInput& sef)
+{
+    const auto nm = static_cast<std::size_t>(std::max(sef.NumMaster, 0));
+    std::vector<double> x(nm + 1, 0.0), y(nm + 1, 0.0), z(nm + 1, 0.0);
+    std::vector<int> conta(nm + 1, 0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const corlin::TSefNodo& n = At(sef.Nodi, i);
+        if (n.Master < 1 || n.Master > sef.NumMaster)
+            continue;
+        const auto m = static_cast<std::size_t>(n.Master);
+        x[m] += n.X;
+        y[m] += n.Y;
+        z[m] += n.Z;
+        ++conta[m];
+    }
+    for (std::size_t m = 1; m <= nm; ++m) {
+        corlin::TSefNodoMaster& M = At(sef.Master, static_cast<int32_t>(m));
+        if (M.Tipo != 2)
+            continue;
+        if (conta[m] == 0)
+            throw vantor::ESituazioneNonPrevista("nodo master senza nodi");
+        M.X = x[m] / conta[m];
+        M.Y = y[m] / conta[m];
+        M.Z = z[m] / conta[m];
+        M.PosizioneCalcolata = 1;
+    }
+}
+
+void RipristinaAsteSezioniSefInput(int32_t numAste, int32_t numSezioni, corlin::TSefInput& sef)
+{
+    if (numAste < 0 || numAste > sef.NumAste)
+        vantor::LanciaRangeError(numAste, 0, sef.NumAste);
+    if (numSezioni < 0 || numSezioni > sef.NumSezioni)
+        vantor::LanciaRangeError(numSezioni, 0, sef.NumSezioni);
+    sef.NumAste = numAste;
+    sef.NumSezioni = numSezioni;
+    sef.Aste.resize(static_cast<std::size_t>(numAste) + 1);
+    sef.Sezioni.resize(static_cast<std::size_t>(numSezioni) + 1);
 }
 
 } // namespace femprep

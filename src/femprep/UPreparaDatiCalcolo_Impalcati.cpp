@@ -1,9 +1,16 @@
-// Rigid floors: one master per floor at the floor's centre of mass.
+// Rigid floors (one master per floor at the floor's centre of mass) and the
+// per-floor quantities of the closing phase: centres of mass and stiffness,
+// first periods and the equivalent static seismic forces on the nodes.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
 
 namespace femprep {
 
@@ -96,6 +103,283 @@ double InerziaPolarePiano(const corlin::TSefInput& sef, const std::vector<double
         J += Massa(massaNodo, i) * (dx * dx + dy * dy) + n.Masse[3];
     }
     return J;
+}
+
+std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef)
+{
+    std::vector<double> massaNodo(static_cast<std::size_t>(std::max(sef.NumNodi, 0)) + 1, 0.0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        massaNodo[static_cast<std::size_t>(i)] = vantor::At(sef.Nodi, i).Masse[0];
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        const auto& a = vantor::At(sef.Aste, k);
+        const double mm = a.MassaLin * lungAsta(sef, k) / 2;
+        massaNodo.at(static_cast<std::size_t>(a.NodoI)) += mm;
+        massaNodo.at(static_cast<std::size_t>(a.NodoJ)) += mm;
+    }
+    return massaNodo;
+}
+
+double getHEdificio(const corlin::TSefInput& sef)
+{
+    double zmin = 0, zmax = 0;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const double z = vantor::At(sef.Nodi, i).Z;
+        if (i == 1 || z < zmin)
+            zmin = z;
+        if (i == 1 || z > zmax)
+            zmax = z;
+    }
+    return zmax - zmin;
+}
+
+std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef)
+{
+    const auto nr = static_cast<std::size_t>(std::max(sef.NumPianiReali, 0));
+    std::vector<double> somma(nr, 0.0);
+    std::vector<int> conta(nr, 0);
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const auto& n = vantor::At(sef.Nodi, i);
+        if (n.PianoReale < 0 || n.PianoReale >= sef.NumPianiReali)
+            continue;
+        somma[static_cast<std::size_t>(n.PianoReale)] += n.Z;
+        ++conta[static_cast<std::size_t>(n.PianoReale)];
+    }
+    for (std::size_t p = 0; p < nr; ++p)
+        somma[p] = conta[p] > 0 ? somma[p] / conta[p] : 0.0;
+    return somma;
+}
+
+void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
+{
+    const int32_t nr = sef.NumPianiReali;
+    if (nr <= 0)
+        throw vantor::ESituazioneNonPrevista("nessun piano reale");
+    const auto N = static_cast<std::size_t>(nr);
+    const std::vector<double> massaNodo = CalcolaMasseTotaliNodali(sef);
+    piani = TDatiPianiCalcolo{};
+    piani.MassePiano.assign(N, 0.0);
+    piani.CenMasse.assign(N, {});
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const auto& n = vantor::At(sef.Nodi, i);
+        if (n.PianoReale < 0 || n.PianoReale >= nr)
+            continue;
+        const auto p = static_cast<std::size_t>(n.PianoReale);
+        const double mi = massaNodo[static_cast<std::size_t>(i)];
+        piani.MassePiano[p] += mi;
+        piani.CenMasse[p].X += mi * n.X;
+        piani.CenMasse[p].Y += mi * n.Y;
+        piani.CenMasse[p].Z += mi * n.Z;
+    }
+    piani.Quote = ElaboraQuoteMedie(sef);
+    for (std::size_t p = 0; p < N; ++p) {
+        if (piani.MassePiano[p] > 0) {
+            piani.CenMasse[p].X /= piani.MassePiano[p];
+            piani.CenMasse[p].Y /= piani.MassePiano[p];
+            piani.CenMasse[p].Z /= piani.MassePiano[p];
+        }
+        piani.Quote[p] /= 100.0;
+    }
+    piani.MrotZ.assign(N, 0.0);
+    for (std::size_t p = 0; p < N; ++p)
+        piani.MrotZ[p] = InerziaPolarePiano(sef, massaNodo, static_cast<int32_t>(p), piani.CenMasse[p].X,
+                                            piani.CenMasse[p].Y);
+    piani.MtotG1 = piani.MassePiano;
+    piani.MtotG2.assign(N, 0.0);
+    piani.MtotpsiQ.assign(N, 0.0);
+
+    // Storey stiffness: the columns whose upper end lies on the floor, each
+    // clamped at both ends (12 E I / h^3) about the global axes through the
+    // turn of its section.
+    piani.RigXPiano.assign(N, 0.0);
+    piani.RigYPiano.assign(N, 0.0);
+    piani.RigRotZPiano.assign(N, 0.0);
+    piani.CenRig.assign(N, {});
+    piani.kk.assign(N, 0.0);
+    struct TColonna {
+        double x, y, kx, ky;
+    };
+    std::vector<std::vector<TColonna>> colonne(N);
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        const auto& a = vantor::At(sef.Aste, k);
+        if (!a.Pilastro)
+            continue;
+        const auto& I = vantor::At(sef.Nodi, a.NodoI);
+        const auto& J = vantor::At(sef.Nodi, a.NodoJ);
+        const auto& alto = J.Z >= I.Z ? J : I;
+        const double h = std::fabs(J.Z - I.Z);
+        if (alto.PianoReale < 0 || alto.PianoReale >= nr || !(h > 0))
+            continue;
+        const auto& z = vantor::At(sef.Sezioni, a.Sezione);
+        const double I2 = a.J2 > 0 ? a.J2 : z.Geo[2], I3 = a.J1 > 0 ? a.J1 : z.Geo[3];
+        // A vertical member's local y axis is global Y turned by Angolo
+        // towards global X; I2 (bending in the local x-y plane) resists the
+        // move along local y, I3 the move along local z.
+        const double t = a.Angolo * std::numbers::pi / 180.0, c = std::cos(t), s = std::sin(t);
+        const double f = 12.0 * z.E / (h * h * h);
+        const double kx = f * (I2 * s * s + I3 * c * c);
+        const double ky = f * (I2 * c * c + I3 * s * s);
+        colonne[static_cast<std::size_t>(alto.PianoReale)].push_back({alto.X, alto.Y, kx, ky});
+    }
+    for (std::size_t p = 0; p < N; ++p) {
+        double KX = 0, KY = 0, sx = 0, sy = 0;
+        for (const auto& c : colonne[p]) {
+            KX += c.kx;
+            KY += c.ky;
+            sx += c.ky * c.x;
+            sy += c.kx * c.y;
+        }
+        piani.RigXPiano[p] = KX;
+        piani.RigYPiano[p] = KY;
+        if (!(KX > 0) || !(KY > 0))
+            continue;
+        const double xc = sx / KY, yc = sy / KX;
+        piani.CenRig[p].X = xc;
+        piani.CenRig[p].Y = yc;
+        double Kt = 0;
+        for (const auto& c : colonne[p])
+            Kt += c.kx * (c.y - yc) * (c.y - yc) + c.ky * (c.x - xc) * (c.x - xc);
+        piani.RigRotZPiano[p] = Kt;
+        piani.kk[p] = Kt / (KX + KY);
+    }
+}
+
+bool CalcT1_DM2018(const std::vector<double>& rigX, const std::vector<double>& rigY,
+                   const std::vector<double>& masse, double g, double H, double& T1x, double& T1y, double& C1x,
+                   double& C1y)
+{
+    T1x = T1y = C1x = C1y = 0;
+    const std::size_t n = std::min({rigX.size(), rigY.size(), masse.size()});
+    if (n < 2 || !(H > 0))
+        return false;
+    // Top displacement (cm) of the storeys above the base under the floor
+    // weights applied sideways.
+    auto spostamento = [&](const std::vector<double>& K, double& d) {
+        d = 0;
+        double V = 0;
+        for (std::size_t k = n - 1; k >= 1; --k) {
+            V += masse[k] * g;
+            if (!(K[k] > 0))
+                return false;
+            d += V / K[k];
+        }
+        return true;
+    };
+    double dx = 0, dy = 0;
+    if (!spostamento(rigX, dx) || !spostamento(rigY, dy))
+        return false;
+    T1x = 2.0 * std::sqrt(dx / 100.0);
+    T1y = 2.0 * std::sqrt(dy / 100.0);
+    C1x = T1x / std::pow(H, 0.75);
+    C1y = T1y / std::pow(H, 0.75);
+    return true;
+}
+
+double SatiGenerale(const corlin::TSpettro& spettro, double T)
+{
+    const auto& x = spettro.Periodi;
+    const auto& y = spettro.Accelerazioni;
+    if (x.empty() || x.size() != y.size())
+        return 0;
+    if (T <= x.front())
+        return y.front();
+    if (T >= x.back())
+        return y.back();
+    const auto it = std::upper_bound(x.begin(), x.end(), T);
+    const std::size_t j = static_cast<std::size_t>(it - x.begin());
+    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
+    return y[j - 1] + t * (y[j] - y[j - 1]);
+}
+
+namespace {
+
+// Each floor's share per node: the node's mass over the floor's mass.
+template <class F>
+void PerNodoDelPiano(corlin::TSefInput& sef, const std::vector<double>& massaNodo, int32_t p, F&& f)
+{
+    double Mp = 0;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        if (vantor::At(sef.Nodi, i).PianoReale == p)
+            Mp += Massa(massaNodo, i);
+    if (!(Mp > 0))
+        return;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        if (vantor::At(sef.Nodi, i).PianoReale == p)
+            f(vantor::At(sef.Nodi, i), Massa(massaNodo, i) / Mp);
+}
+
+} // namespace
+
+void RipForzeNodiPianiReali(corlin::TSefInput& sef, const std::vector<double>& massaNodo, int pos4, int pos5)
+{
+    for (int32_t p = 0; p < sef.NumPianiReali; ++p) {
+        const double Fx = p < static_cast<int32_t>(sef.ForzaStaticaX.size()) ? sef.ForzaStaticaX[static_cast<std::size_t>(p)] : 0.0;
+        const double Fy = p < static_cast<int32_t>(sef.ForzaStaticaY.size()) ? sef.ForzaStaticaY[static_cast<std::size_t>(p)] : 0.0;
+        PerNodoDelPiano(sef, massaNodo, p, [&](corlin::TSefNodo& n, double quota) {
+            if (pos4 > 0)
+                vantor::At(n.Forze, pos4).X += Fx * quota;
+            if (pos5 > 0)
+                vantor::At(n.Forze, pos5).Y += Fy * quota;
+        });
+    }
+}
+
+void RipForzeNodiMTorsPianiReali(corlin::TSefInput& sef, const std::vector<double>& massaNodo, double eccentricita,
+                                 int pos7, int pos8)
+{
+    for (int32_t p = 0; p < sef.NumPianiReali; ++p) {
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+            const auto& n = vantor::At(sef.Nodi, i);
+            if (n.PianoReale != p)
+                continue;
+            xmin = std::min(xmin, n.X);
+            xmax = std::max(xmax, n.X);
+            ymin = std::min(ymin, n.Y);
+            ymax = std::max(ymax, n.Y);
+        }
+        if (xmin > xmax)
+            continue;
+        const double Fx = p < static_cast<int32_t>(sef.ForzaStaticaX.size()) ? sef.ForzaStaticaX[static_cast<std::size_t>(p)] : 0.0;
+        const double Fy = p < static_cast<int32_t>(sef.ForzaStaticaY.size()) ? sef.ForzaStaticaY[static_cast<std::size_t>(p)] : 0.0;
+        // The force along X is moved across the plan along Y, and so on.
+        const double MtX = Fx * eccentricita * (ymax - ymin);
+        const double MtY = Fy * eccentricita * (xmax - xmin);
+        PerNodoDelPiano(sef, massaNodo, p, [&](corlin::TSefNodo& n, double quota) {
+            if (pos7 > 0)
+                vantor::At(n.Momenti, pos7).Z += MtX * quota;
+            if (pos8 > 0)
+                vantor::At(n.Momenti, pos8).Z += MtY * quota;
+        });
+    }
+}
+
+void CaricoSismicoVerticaleAsta(bool mensola, const nubrel::TSpettroSito& spettro, corlin::TSefAsta& asta,
+                                const corlin::TSefSezione& sezione, double L, double caricoProprio, int condizione,
+                                double g)
+{
+    const double I = asta.J1 > 0 ? asta.J1 : sezione.Geo[3];
+    AzioneSismicaVerticaleAsta(mensola, [&](double T) { return spettro.SaVert(T); }, asta, I, sezione.E, L, 1.0,
+                               caricoProprio, condizione, g);
+}
+
+void CalcolaMolleTerreno(corlin::TSefInput& sef, nubrel::TInputMovra& modello, int modo)
+{
+    if (modo != 2)
+        return;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= modello.GestioneNodi.numElementi(s) && n <= modello.FiliFissi.numFili(); ++n) {
+            if (!modello.Plinti.esisteElemento(n, s))
+                continue;
+            nubrel::TTipoIndiceSef tipo;
+            const int k = modello.GestioneNodi.getIndiceSEF(s, n, tipo);
+            if (k < 1 || tipo != nubrel::TTipoIndiceSef::Nodo || k > sef.NumNodi)
+                continue;
+            corlin::TSefNodo molle;
+            AssegnaMolleNodo(modello.CalcolaMollePlinto(n, s), molle);
+            auto& nodo = vantor::At(sef.Nodi, k);
+            for (std::size_t j = 0; j < 6; ++j)
+                nodo.Molle[j] += molle.Molle[j];
+        }
 }
 
 } // namespace femprep

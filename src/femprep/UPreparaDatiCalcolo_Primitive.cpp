@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/nubrel/Datigen.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -98,7 +100,7 @@ void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin
     risultato = std::move(r);
 }
 
-int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+int32_t CercaAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
                               double valore2)
 {
     if (confrS(valore1, 0.0, 2) == 0 && confrS(valore2, 0.0, 2) == 0)
@@ -280,7 +282,7 @@ int TipoAstaDaSnellezzaLimite(double lunghezza, double dimensioneMassima, double
     return confrS(lunghezza / dimensioneMassima, limite, 2) < 0 ? 2 : 1;
 }
 
-double LunghezzaAsta(const corlin::TSefInput& sef, int32_t asta)
+double lungAsta(const corlin::TSefInput& sef, int32_t asta)
 {
     const corlin::TSefAsta& a = vantor::At(sef.Aste, asta);
     const corlin::TSefNodo& i = vantor::At(sef.Nodi, a.NodoI);
@@ -299,7 +301,7 @@ void UniformaRigidezzeAssiali(corlin::TSefInput& sef)
         const corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
         double k = s.Isolatore[2];
         if (k == 0) {
-            const double L = LunghezzaAsta(sef, i);
+            const double L = lungAsta(sef, i);
             k = L > 0 ? s.Geo[0] * s.E / L : 0.0;
         }
         sommaK += k;
@@ -315,6 +317,165 @@ void UniformaRigidezzeAssiali(corlin::TSefInput& sef)
         corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
         s.Isolatore[2] = sommaK / n;
         s.Geo[0] = sommaA / n;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Node and member assembly steps.
+
+void AssegnaVincoliNodo(uint16_t vincoli, corlin::TSefNodo& nodo)
+{
+    ImpostaVincoliNodo(vincoli & 0x3F, nodo);
+}
+
+void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefNodo& nodo)
+{
+    std::array<float, 6> k{};
+    for (int j = 1; j <= 6; ++j)
+        k[static_cast<std::size_t>(j - 1)] = molle[j];
+    ImpostaMolleNodo(k, nodo);
+}
+
+void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn)
+{
+    auto& sp = vantor::At(sn.Spostamenti, posizione);
+    for (int k = 1; k <= 6; ++k)
+        sp[static_cast<std::size_t>(k - 1)] = nodo.Cedimenti[k];
+}
+
+void CoefficientiDestinazioneUso(const std::vector<float>& tabella, const nubrel::TDestUso& uso,
+                                 corlin::TBloccoCoeffPiano& blocco)
+{
+    if (!tabella.empty() && tabella.size() != corlin::DimBloccoCoeffPiano)
+        vantor::LanciaRangeError(static_cast<long long>(tabella.size()), 0,
+                                 static_cast<long long>(corlin::DimBloccoCoeffPiano));
+    blocco.assign(corlin::DimBloccoCoeffPiano, 0.0f);
+    const std::array<float, 6> valoriUso{static_cast<float>(uso.Categoria), uso.Psi0, uso.Psi1, uso.Psi2, 0.0f, 0.0f};
+    for (std::size_t voce = 0; voce < 8 * 10; ++voce) {
+        float* v = blocco.data() + 15 * voce;
+        for (std::size_t k = 0; k < 15; ++k) {
+            if (k >= 7 && k <= 12)
+                v[k] = valoriUso[k - 7];
+            else if (!tabella.empty())
+                v[k] = tabella[15 * voce + k];
+        }
+    }
+}
+
+int32_t AggiungiNodoSefInPunto(const vantor::TPoint3DD& punto, int32_t origine, int32_t pianoReale,
+                               corlin::TSefInput& sef)
+{
+    // Copied before the array may grow.
+    const corlin::TSefNodo o = vantor::At(sef.Nodi, origine);
+    const int32_t i = AggiungiNodoSef({static_cast<float>(punto.X), static_cast<float>(punto.Y),
+                                       static_cast<float>(punto.Z)},
+                                      o.Piano, sef, 0, pianoReale == -2 ? o.PianoReale : pianoReale, o.BloccoCoeff);
+    corlin::TSefNodo& n = sef.Nodi[static_cast<std::size_t>(i)];
+    n.X = punto.X;
+    n.Y = punto.Y;
+    n.Z = punto.Z;
+    n.Fondazione = o.Fondazione;
+    return i;
+}
+
+int32_t AggiungiAstaSef(corlin::TSefInput& sef, std::vector<corlin::TPlot3DDatiAsta>& plot, vantor::TVetSingle& A,
+                        vantor::TVetSingle& B)
+{
+    AssicuraSpazioAste(sef.Aste, plot, A, B, sef.NumAste);
+    const auto k = static_cast<std::size_t>(sef.NumAste);
+    if (plot.size() <= k)
+        plot.resize(k + 1);
+    if (A.size() <= k)
+        A.resize(k + 1, 0.0f);
+    if (B.size() <= k)
+        B.resize(k + 1, 0.0f);
+    sef.Aste[k] = corlin::TSefAsta{};
+    plot[k] = corlin::TPlot3DDatiAsta{};
+    A[k] = B[k] = 0.0f;
+    return sef.NumAste;
+}
+
+void AssegnaSvincolo(uint8_t maschera, bool comeFattori, const std::array<float, 6>& valori, bool inizio,
+                     corlin::TGradoVincIntSef& vincoli)
+{
+    static constexpr std::array<int, 6> Gdl{3, 4, 5, 0, 1, 2};
+    for (std::size_t i = 0; i < 6; ++i) {
+        double coefficiente = 0, rigidezza = 0;
+        VincoloInternoAsta(Gdl[i], maschera, comeFattori, coefficiente, rigidezza, valori[i]);
+        (inizio ? vincoli.Ini(Gdl[i]) : vincoli.Fin(Gdl[i])) = comeFattori ? coefficiente : rigidezza;
+    }
+}
+
+void UnisciGruppiConci(int32_t a, int32_t b, TMatNodoConcio& gruppi)
+{
+    for (int32_t n : {a, b})
+        if (GruppoDelNodo(n, gruppi) < 0)
+            gruppi.push_back({{n, true}});
+    FondiGruppi(a, b, gruppi);
+}
+
+void AggiungiNodoAGruppoConci(int32_t nuovo, int32_t esistente, TMatNodoConcio& gruppi)
+{
+    UnisciNodo(nuovo, esistente, gruppi);
+}
+
+bool RimuoviNodoDaGruppiConci(int32_t nodo, TMatNodoConcio& gruppi)
+{
+    bool trovato = false;
+    while (GruppoDelNodo(nodo, gruppi) >= 0) {
+        RimuoviDalGruppo(nodo, gruppi);
+        trovato = true;
+    }
+    return trovato;
+}
+
+bool ProiettaPuntoSuSegmento(const vantor::TPoint3DD& A, const vantor::TPoint3DD& B, vantor::TPoint3DD& P,
+                             TTipoProiezione tipo)
+{
+    auto s = [](const vantor::TPoint3DD& p) {
+        return vantor::TPoint3DS{static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(p.Z)};
+    };
+    vantor::TPoint3DS q = s(P);
+    const bool dentro = ProiettaPunto(s(A), s(B), q, tipo);
+    if (tipo != TPRNone) {
+        // Keep the double precision of the solver nodes along the segment.
+        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z;
+        const double L2 = dx * dx + dy * dy + dz * dz;
+        if (L2 > 0) {
+            const double t = ((q.X - A.X) * dx + (q.Y - A.Y) * dy + (q.Z - A.Z) * dz) / L2;
+            P = {A.X + t * dx, A.Y + t * dy, A.Z + t * dz};
+        }
+    }
+    return dentro;
+}
+
+void UniformaIsolatori(corlin::TSefInput& sef)
+{
+    double sommaK = 0, sommaE = 0;
+    int n = 0;
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
+        if (a.Tipo != 3)
+            continue;
+        const corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
+        double k = s.Isolatore[2];
+        if (k == 0) {
+            const double L = lungAsta(sef, i);
+            k = L > 0 ? s.Geo[0] * s.E / L : 0.0;
+        }
+        sommaK += k;
+        sommaE += s.E;
+        ++n;
+    }
+    if (n == 0)
+        return;
+    for (int32_t i = 1; i <= sef.NumAste; ++i) {
+        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
+        if (a.Tipo != 4)
+            continue;
+        corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
+        s.Isolatore[2] = sommaK / n;
+        s.E = sommaE / n;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 
 using namespace femprep;
 
@@ -68,11 +69,12 @@ TEST(ChiusuraPreparazione, PeriodiNeiDatiGenerali)
     nubrel::CreaEdificioEsempio(m);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+        d.Codici.Normativa = vantor::TNormativa::DM2008;
     });
     ASSERT_EQ(m.DatiGenModello.PeriodiAnalisi, nubrel::TPeriodiAnalisi{});
     const auto r = PreparaChiusura(m);
-    // Concrete frames: T1 = C1 H^0.75 in both directions; H from the lowest
-    // to the highest node.
+    // D.M. 2008, concrete frames: T1 = C1 H^0.75 in both directions; H from
+    // the lowest to the highest node.
     double zmin = 1e300, zmax = -1e300;
     for (int i = 1; i <= r.sef.NumNodi; ++i) {
         zmin = std::min(zmin, r.sef.Nodi[i].Z);
@@ -196,4 +198,105 @@ TEST(ChiusuraPreparazione, SpettriDiUnaDirezione)
         EXPECT_NEAR(slv.Sa(0.2) / g, k.slvPlateau, 1e-6);
         EXPECT_NEAR(sld.Sa(0.2) / g, k.sldPlateau, 1e-6);
     }
+}
+
+TEST(ChiusuraPreparazione, PrimoPeriodoDM2018)
+{
+    // Two storeys above the base, K = 1000 and 500 daN/cm, floor weights
+    // 981 and 1962 daN (g = 981): drift 2943/1000 + 1962/500 = 6.867 cm.
+    const double g = 981;
+    double Tx, Ty, Cx, Cy;
+    ASSERT_TRUE(CalcT1_DM2018({0, 1000, 500}, {0, 2000, 1000}, {5, 1, 2}, g, 6, Tx, Ty, Cx, Cy));
+    EXPECT_NEAR(Tx, 2 * std::sqrt(0.06867), 1e-12);
+    EXPECT_NEAR(Ty, 2 * std::sqrt(0.034335), 1e-12);
+    EXPECT_NEAR(Cx, Tx / std::pow(6.0, 0.75), 1e-12);
+    // A storey without stiffness: no period.
+    EXPECT_FALSE(CalcT1_DM2018({0, 1000, 0}, {0, 1, 1}, {5, 1, 2}, g, 6, Tx, Ty, Cx, Cy));
+    EXPECT_EQ(Tx, 0);
+    EXPECT_FALSE(CalcT1_DM2018({0}, {0}, {1}, g, 6, Tx, Ty, Cx, Cy)); // the base alone
+}
+
+namespace {
+
+// Nodes on real floor 1 at the corners of a 400 x 200 plan, the floor forces
+// given; masses 1, 1, 1, 3.
+corlin::TSefInput PianoConForze()
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(9);
+    const float xy[4][2] = {{0, 0}, {400, 0}, {400, 200}, {0, 200}};
+    for (const auto& p : xy)
+        AggiungiNodoSef({p[0], p[1], 300}, 1, s, 0, 1, {});
+    s.NumPianiReali = 2;
+    s.ForzaStaticaX = {0, 1000};
+    s.ForzaStaticaY = {0, 500};
+    return s;
+}
+
+} // namespace
+
+TEST(ChiusuraPreparazione, ForzeETorsioneSuiNodi)
+{
+    corlin::TSefInput s = PianoConForze();
+    const std::vector<double> massa{0, 1, 1, 1, 3};
+    RipForzeNodiPianiReali(s, massa, 4, 5);
+    EXPECT_DOUBLE_EQ(s.Nodi[4].Forze[4].X, 500); // 3 of 6
+    EXPECT_DOUBLE_EQ(s.Nodi[1].Forze[5].Y, 500.0 / 6);
+    // Moment = force x eccentricity x plan size across the direction.
+    RipForzeNodiMTorsPianiReali(s, massa, 0.05, 7, 8);
+    double Mx = 0, My = 0;
+    for (int i = 1; i <= 4; ++i) {
+        Mx += s.Nodi[i].Momenti[7].Z;
+        My += s.Nodi[i].Momenti[8].Z;
+    }
+    EXPECT_DOUBLE_EQ(Mx, 1000 * 0.05 * 200);
+    EXPECT_DOUBLE_EQ(My, 500 * 0.05 * 400);
+    EXPECT_DOUBLE_EQ(s.Nodi[4].Momenti[7].Z, Mx / 2);
+}
+
+TEST(ChiusuraPreparazione, BaricentroDelleRigidezze)
+{
+    // Three columns 300 high under real floor 1: two 30x30 at x = 0 and one
+    // stiffer along Y at x = 600, which pulls the centre of stiffness in x.
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(2);
+    s.NumPianiReali = 2;
+    const float x[3] = {0, 0, 600}, y[3] = {0, 400, 200};
+    for (int c = 0; c < 3; ++c) {
+        AggiungiNodoSef({x[c], y[c], 0}, 0, s, 0, 0, {});
+        AggiungiNodoSef({x[c], y[c], 300}, 1, s, 0, 1, {});
+    }
+    s.Sezioni.resize(3);
+    s.NumSezioni = 2;
+    s.Sezioni[1].E = s.Sezioni[2].E = 300000;
+    s.Sezioni[1].Geo = {900, 900, 67500, 67500, 0, 0, 0};
+    s.Sezioni[2].Geo = {1800, 1800, 30 * 216000 / 12.0, 60 * 27000 / 12.0, 0, 0, 0};
+    s.Aste.resize(4);
+    s.NumAste = 3;
+    for (int c = 0; c < 3; ++c) {
+        auto& a = s.Aste[static_cast<std::size_t>(c + 1)];
+        a.NodoI = 2 * c + 2;
+        a.NodoJ = 2 * c + 1;
+        a.Pilastro = true;
+        a.Sezione = c == 2 ? 2 : 1;
+    }
+    TDatiPianiCalcolo p;
+    CalcCenRigMas(s, p);
+    const double f = 12 * 300000.0 / (300.0 * 300 * 300);
+    // Angle 0: the local y axis (inertia Geo[2]) lies along global Y.
+    const double k1 = f * 67500, kyBig = f * 30 * 216000 / 12.0, kxBig = f * 60 * 27000 / 12.0;
+    EXPECT_NEAR(p.RigXPiano[1], 2 * k1 + kxBig, 1e-9);
+    EXPECT_NEAR(p.RigYPiano[1], 2 * k1 + kyBig, 1e-9);
+    EXPECT_NEAR(p.CenRig[1].X, 600 * kyBig / (2 * k1 + kyBig), 1e-9);
+    EXPECT_NEAR(p.CenRig[1].Y, (400 * k1 + 200 * kxBig) / (2 * k1 + kxBig), 1e-9);
+    EXPECT_DOUBLE_EQ(p.RigXPiano[0], 0);
+    const double xc = p.CenRig[1].X, yc = p.CenRig[1].Y;
+    const double Kt = k1 * (yc * yc + (400 - yc) * (400 - yc)) + kxBig * (200 - yc) * (200 - yc) +
+                      k1 * 2 * xc * xc + kyBig * (600 - xc) * (600 - xc);
+    EXPECT_NEAR(p.RigRotZPiano[1], Kt, 1e-6 * Kt);
+    // A solver input without real floors is an internal error of the caller.
+    s.NumPianiReali = 0;
+    EXPECT_THROW(CalcCenRigMas(s, p), vantor::EMovra);
 }

@@ -98,7 +98,7 @@ TEST(Fusione, NodiCoincidentiESostituzioni)
     AggiungiSostituzioneNodo(n5, n4, sost); // 5 replaced by 4
     AggiungiSostituzioneNodo(n7, n5, sost); // 7 replaced by 5, itself replaced by 4
     std::vector<int32_t> mappa;
-    FondiNodiCoincidentiSef(s, sost, {}, mappa, {});
+    FondiNodiCoincidenti(s, sost, {}, mappa, {});
     EXPECT_EQ(mappa[n2], n1);
     EXPECT_EQ(mappa[n3], n3);
     EXPECT_EQ(mappa[n5], n4);
@@ -121,7 +121,7 @@ TEST(Fusione, ColonnaDiAltezzaNulla)
     Asta(s, b, d, 2);
     std::vector<int32_t> mappa;
     // The pair (a, b) stands for one grid line on two storeys at the same level.
-    FondiNodiCoincidentiSef(s, {}, {{a, b}, {0, d}}, mappa, {});
+    FondiNodiCoincidenti(s, {}, {{a, b}, {0, d}}, mappa, {});
     EXPECT_EQ(mappa[b], a);
     EXPECT_EQ(mappa[d], d);
     EXPECT_EQ(s.Aste[2].NodoI, a);
@@ -143,7 +143,7 @@ TEST(Pulizia, AsteDuplicateEInverse)
     vantor::TVetSingle A(s.Aste.size()), B(s.Aste.size());
     TVetPreparaDatiCalcoloErrori err;
     std::vector<int32_t> nuovo;
-    FondiAsteCoincidentiSef(s, plot, A, B, {}, 981, err, nuovo);
+    FondiAsteCoincidenti(s, plot, A, B, {}, 981, err, nuovo);
     EXPECT_TRUE(err.empty());
     EXPECT_EQ(s.NumAste, 1);
     EXPECT_EQ(nuovo, (std::vector<int32_t>{0, 1, 0, 0}));
@@ -170,7 +170,7 @@ TEST(Pulizia, RilasciElasticiQuasiUguali)
         vantor::TVetSingle A, B;
         TVetPreparaDatiCalcoloErrori err;
         std::vector<int32_t> nuovo;
-        FondiAsteCoincidentiSef(s, plot, A, B, {}, 981, err, nuovo);
+        FondiAsteCoincidenti(s, plot, A, B, {}, 981, err, nuovo);
         if (k2 == 505.0) {
             EXPECT_EQ(s.NumAste, 1);
             EXPECT_DOUBLE_EQ(s.Aste[1].VincInt.Ini(4), 1e-10);
@@ -203,7 +203,7 @@ TEST(Pulizia, NodiMasterEPianiRealiNonUsati)
     s.Nodi[vincolato].PianoReale = 2;
     Asta(s, a, b, 1);
     std::vector<int32_t> nn, nm;
-    const bool isolati = EliminaNodiNonUsatiSef(s, [&](int32_t i) { return i == vincolato; }, {}, nn, nm);
+    const bool isolati = EliminaNodiNonUsati(s, [&](int32_t i) { return i == vincolato; }, {}, nn, nm);
     EXPECT_TRUE(isolati);
     EXPECT_EQ(s.NumNodi, 3);
     EXPECT_EQ(nn, (std::vector<int32_t>{0, 1, 2, 0, 3}));
@@ -280,4 +280,136 @@ TEST(NodiNonConnessi, VincoliDiChiusura)
     EXPECT_EQ(s.Nodi[b].Vincoli[0], 0); // its master carries a spring
     EXPECT_EQ(s.Master[1].Vincoli[0], 0);
     EXPECT_EQ(s.Master[2].Vincoli[0], 1);
+}
+
+// ---------------------------------------------------------------------------
+// The whole clean-up on a prepared model: every index the model keeps still
+// names the right solver entity.
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+TEST(Pulizia, IndiciDelModelloCoerentiDopoLaCompattazione)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    vantor2::TSezione z;
+    z.Forma = 'R';
+    z.Nome = "S30x30";
+    z.NumMateriale = 1;
+    z.D[1] = 30;
+    z.D[2] = 30;
+    const int sez = m.AggiungiTipologia(z);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ImpostaPiano(2, "Piano 2", 300);
+    for (float x : {0.0f, 500.0f, 900.0f})
+        m.AggiungiFiloFisso(x, 0);
+    for (int f = 1; f <= 2; ++f) {
+        m.InserisciPilastro(f, 1, sez);
+        m.InserisciPilastro(f, 2, sez);
+        m.GestioneNodi.setVincoliEsterni(0, f, 63);
+    }
+    const int t1 = m.InserisciTrave(1, 2, 1, sez);
+    // The same beam entered again the other way round.
+    nubrel::TElementoAsta copia;
+    copia.Asta = m.GestioneAste.getAsta1(1, t1);
+    std::swap(copia.Asta.Filo1, copia.Asta.Filo2);
+    const int t2 = m.GestioneAste.Inserisci(1, copia, 0, true);
+    m.InserisciTrave(1, 2, 2, sez);
+    // Line 2 of storey 2 brought down to storey 1: a column of zero height.
+    const auto n12 = m.GestioneNodi.getNodo(1, 2);
+    m.GestioneNodi.setCoordinate(2, 2, n12.X, n12.Y, n12.Z);
+
+    corlin::TSefInput s;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+    PreparaDatiCalcolo(nullptr, false, m, s, bordi, piani, plot, errori, {});
+    ASSERT_TRUE(errori.empty()) << TestoErrorePreparaDatiCalcolo(m, errori[0]);
+
+    // Arrays cut to their counts; every member end names a node.
+    EXPECT_EQ(s.Nodi.size(), static_cast<std::size_t>(s.NumNodi) + 1);
+    EXPECT_EQ(s.Aste.size(), static_cast<std::size_t>(s.NumAste) + 1);
+    EXPECT_EQ(plot.Aste.size(), s.Aste.size());
+    for (int k = 1; k <= s.NumAste; ++k) {
+        EXPECT_GE(s.Aste[k].NodoI, 1);
+        EXPECT_LE(s.Aste[k].NodoI, s.NumNodi);
+        EXPECT_NE(s.Aste[k].NodoI, s.Aste[k].NodoJ);
+    }
+    // Every model node points at a solver node where it stands; the unused
+    // line 3 has none; the two ends of the zero-height column share one.
+    nubrel::TTipoIndiceSef k;
+    for (int p = 0; p <= 2; ++p)
+        for (int f = 1; f <= 3; ++f) {
+            const int i = m.GestioneNodi.getIndiceSEF(p, f, k);
+            if (f == 3) {
+                EXPECT_EQ(i, 0);
+                continue;
+            }
+            ASSERT_GE(i, 1);
+            ASSERT_LE(i, s.NumNodi);
+            const auto n = m.GestioneNodi.getNodo(p, f);
+            EXPECT_NEAR(s.Nodi[i].X, n.X, 1.0);
+            EXPECT_NEAR(s.Nodi[i].Z, n.Z, 1.0);
+        }
+    EXPECT_EQ(m.GestioneNodi.getIndiceSEF(1, 2, k), m.GestioneNodi.getIndiceSEF(2, 2, k));
+    // Members: the zero-height column and the merged copy of the beam are
+    // gone (index 0); the others name a solver member of their own.
+    EXPECT_EQ(m.GestioneAste.getIndiceSEF(2, m.GestioneAste.getPosAsta(2, 2)), 0);
+    EXPECT_EQ(m.GestioneAste.getIndiceSEF(1, t2), 0);
+    const int kt = m.GestioneAste.getIndiceSEF(1, t1);
+    ASSERT_GE(kt, 1);
+    EXPECT_EQ(s.Aste[kt].AstaModello, m.GestioneAste.getIdGlobale(1, t1));
+    for (int p = 1; p <= 2; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const int i = m.GestioneAste.getIndiceSEF(p, n);
+            if (i > 0) {
+                EXPECT_EQ(s.Aste[i].AstaModello, m.GestioneAste.getIdGlobale(p, n));
+            }
+        }
+    // The merged beam carries both own weights.
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    const double w = m.GestioneAste.getPesoProprio(1, t1) / 100;
+    EXPECT_NEAR(s.Aste[kt].CarichiGlobali[posG].Zi, -2 * w, 1e-9);
+}
+
+TEST(ConciRigidi, GruppiDiPiuNodiEIndiciDelModello)
+{
+    corlin::TSefInput s = Vuoto();
+    for (int i = 0; i < 4; ++i)
+        Nodo(s, 100.0f * i, 0, 0);
+    // Groups: {1}, {2, 3} led by 2, {4}.
+    const TMatNodoConcio g{{{1, true}}, {{2, true}, {3, false}}, {{4, true}}};
+    std::vector<int32_t> mg;
+    CreaMasterGruppiConci(g, mg, s);
+    ASSERT_EQ(s.NumMaster, 1);
+    EXPECT_EQ(mg, (std::vector<int32_t>{0, 1, 0}));
+    EXPECT_EQ(s.Nodi[2].Master, 1);
+    EXPECT_EQ(s.Nodi[3].Master, 1);
+    EXPECT_EQ(s.Nodi[1].Master, 0);
+    EXPECT_DOUBLE_EQ(s.Master[1].X, 150);
+    // After the clean-up left one slave the master follows it.
+    s.Nodi[3].Master = 0;
+    PosizionaNodiMaster(s);
+    EXPECT_DOUBLE_EQ(s.Master[1].X, 100);
+    s.Nodi[2].Master = 0;
+    EXPECT_THROW(PosizionaNodiMaster(s), vantor::ESituazioneNonPrevista);
+}
+
+TEST(ConciRigidi, RipristinoDiAsteESezioni)
+{
+    corlin::TSefInput s = Vuoto();
+    Nodo(s, 0, 0, 0);
+    Nodo(s, 0, 0, 100);
+    Asta(s, 1, 2, 1);
+    Asta(s, 1, 2, 2);
+    s.Sezioni.resize(3);
+    s.NumSezioni = 2;
+    RipristinaAsteSezioniSefInput(1, 1, s);
+    EXPECT_EQ(s.NumAste, 1);
+    EXPECT_EQ(s.Aste.size(), 2u);
+    EXPECT_EQ(s.Sezioni.size(), 2u);
+    EXPECT_THROW(RipristinaAsteSezioniSefInput(5, 1, s), vantor::ERangeError);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -145,6 +146,10 @@ TEST(Preparazione, TelaioADueCampate)
         EXPECT_NEAR(a.DatiGravita[8], 3 / nubrel::grav, 1e-12);
     }
     EXPECT_EQ(travi, 2);
+    // The column's part of the joint, which the beam's own weight already
+    // fills, goes back up at the column's top node.
+    const int cima = t.m.GestioneNodi.getIndiceSEF(1, 1, k);
+    EXPECT_NEAR(s.Nodi[cima].Forze[posG].Z, 50 * 900 * PesoCls(t.m), 1e-9);
     // The model member points at its first solver member.
     const int primo = t.m.GestioneAste.getIndiceSEF(1, trave);
     EXPECT_FALSE(s.Aste[primo].Pilastro);
@@ -257,9 +262,22 @@ TEST(Preparazione, ForzeStaticheDiUnTelaioRegolare)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
     const auto& s = r.sef;
     ASSERT_EQ(s.NumPianiReali, 3);
-    // Period: C1 = 0.075 for concrete frames, H = 6 m.
-    const double T1 = 0.075 * std::pow(6.0, 0.75);
+    // Period of the D.M. 2018 rule, T1 = 2 sqrt(d): d (m) is the top drift
+    // of the two storeys, each four 30x30 columns clamped at both ends
+    // (12 E I / h^3), under the floor weights applied sideways.
+    const double E = t.m.EditorMateriali.Cls(1).Ec, I = 30.0 * 27000 / 12, h = 300;
+    const double K = 4 * 12 * E * I / (h * h * h);
+    ASSERT_EQ(r.piani.RigXPiano.size(), 3u);
+    EXPECT_NEAR(r.piani.RigXPiano[1], K, 1e-9 * K);
+    EXPECT_NEAR(r.piani.RigYPiano[2], K, 1e-9 * K);
+    const double P1 = r.piani.MassePiano[1] * nubrel::grav, P2 = r.piani.MassePiano[2] * nubrel::grav;
+    const double T1 = 2 * std::sqrt(((P1 + P2) / K + P2 / K) / 100);
     EXPECT_NEAR(s.T1X, T1, 1e-12);
+    EXPECT_NEAR(s.T1Y, T1, 1e-12);
+    EXPECT_NEAR(s.CoeffPeriodoX, T1 / std::pow(6.0, 0.75), 1e-12);
+    // The centre of stiffness of the symmetric frame is its middle.
+    EXPECT_NEAR(r.piani.CenRig[1].X, 250, 1e-9);
+    EXPECT_NEAR(r.piani.CenRig[1].Y, 250, 1e-9);
     // Spectrum of soil A at T1 (TB < T1 < TC): ag S F0 / q.
     const double Sd = 0.25 * nubrel::grav * 2.4f / 3.0;
     EXPECT_NEAR(s.Spettri[0].Accelerazioni[std::lround(T1 * 100)], Sd, 1e-3);
@@ -439,7 +457,10 @@ TEST(Preparazione, EdificioEsempioRisolto)
     EXPECT_LT(G, 0);
 
     // The model's own setting, a modal analysis: the first period of a
-    // three-storey concrete frame lies between the code estimate and twice it.
+    // three-storey concrete frame lies within a factor of two of the code's
+    // estimate 2 sqrt(d) (the top drift of shear-type storeys under the
+    // floor weights applied sideways, which ignores the beams' flexibility
+    // and the shape of the first mode).
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
     });
@@ -453,7 +474,7 @@ TEST(Preparazione, EdificioEsempioRisolto)
     ASSERT_TRUE(modale.AvviaSalvaCalcolo(dinamica.sef, &dinamica.bordi, dinamica.plot, nullptr, false, {}, {}));
     const auto modi = modale.GetDatiModi(0);
     ASSERT_GE(modi.Modi.size(), 2u);
-    EXPECT_GT(modi.Modi[1].Periodo, dinamica.sef.T1X);
+    EXPECT_GT(modi.Modi[1].Periodo, dinamica.sef.T1X / 2);
     EXPECT_LT(modi.Modi[1].Periodo, 2 * dinamica.sef.T1X);
 }
 
@@ -569,4 +590,51 @@ TEST(Preparazione, AzioneSismicaVerticaleSulleTraviLunghe)
     EXPECT_NE(a.CarichiGlobali[pos6].Zi, 0.0);
     EXPECT_DOUBLE_EQ(a.CarichiGlobali[pos6].Zi, a.CarichiGlobali[pos6].Zf);
     EXPECT_EQ(b.CarichiGlobali[pos6].Zi, 0.0);
+}
+
+TEST(Preparazione, CarichiUtenteDalSolaioEPesoDelPlinto)
+{
+    Telaio t(1, {{0, 0}, {500, 0}});
+    for (int f = 1; f <= 2; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil, false);
+        t.Incastra(f);
+    }
+    const int trave = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Tipi[1] = 2;
+        d.Azioni.Nomi[1] = "Neve";
+    });
+    nubrel::TCarDist q;
+    q.QzGlob = -200; // the beam's own user load (daN/m)
+    t.m.GestioneAste.setCaricoRipAsta(1, trave, 9, 1, q, q);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 0;
+    c.CarUtente[1].QzGlob = -300; // passed on by the floor
+    t.m.InserisciCarico(c, 1);
+    EXPECT_FLOAT_EQ(getCaricoDaPianta_Utente(t.m, 1, trave, 1).QzGlob, -300);
+    EXPECT_FLOAT_EQ(getCaricoDaPianta_Utente(t.m, 1, 1, 1).QzGlob, 0); // a column takes none
+    // A plinth under grid line 1: its body weighs on the node.
+    vantor2::TTipologiaPlinti pt;
+    pt.B = 100;
+    pt.L = 120;
+    pt.H = 50;
+    t.m.EditorTipologiePlinti.Aggiungi(pt);
+    t.m.GestioneNodi.setTipoPlinto(0, 1, 1);
+
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const int pos = r.sef.NumAzioni(); // the user condition stands last
+    const int k = t.m.GestioneAste.getIndiceSEF(1, trave);
+    ASSERT_GT(k, 0);
+    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zi, -5.0, 1e-9);
+    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zf, -5.0, 1e-9);
+    nubrel::TTipoIndiceSef tipo;
+    const int n = t.m.GestioneNodi.getIndiceSEF(0, 1, tipo);
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    EXPECT_NEAR(r.sef.Nodi[n].Forze[posG].Z, -1.0 * 1.2 * 0.5 * 2500, 1e-6);
+    EXPECT_TRUE(r.sef.Nodi[n].Fondazione);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/nubrel/Datigen.h"
 #include "platform/vantor/Errori.h"
 
 using namespace femprep;
@@ -45,13 +46,13 @@ TEST(Primitive, TerreniCondivisi)
 {
     corlin::TSefVetTerreni l(1);
     int32_t n = 0;
-    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 0.001, 0.0), 0);
-    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 0), 1);
-    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 1, 300000, 0), 1);
-    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 120), 2);
+    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 0.001, 0.0), 0);
+    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 300000, 0), 1);
+    EXPECT_EQ(CercaAggiungiTerreno(l, n, 1, 300000, 0), 1);
+    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 300000, 120), 2);
     EXPECT_EQ(n, 2);
     EXPECT_DOUBLE_EQ(l[2].K[5], 1.2);
-    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 2, 300000.004, 120.001), 2);
+    EXPECT_EQ(CercaAggiungiTerreno(l, n, 2, 300000.004, 120.001), 2);
 }
 
 TEST(Primitive, GruppiDiNodi)
@@ -225,4 +226,130 @@ TEST(Sezioni, FattoreDiStruttura)
         EXPECT_EQ(VerificaFattoreStrutturaNTC(t, c.q), c.ntc) << int(c.T) << int(c.U) << c.q;
         EXPECT_EQ(VerificaFattoreStrutturaEC(t, c.q), c.ec) << int(c.T) << int(c.U) << c.q;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Assembly helpers.
+
+TEST(Assemblaggio, SvincoliPerEstremo)
+{
+    // Values of an end pair with the freedoms 3, 4, 5, 0, 1, 2.
+    const std::array<float, 6> v{10, 20, 30, 40, 50, 60};
+    const uint8_t rilasci = (1 << 4) | (1 << 1); // ry and uy released
+    corlin::TGradoVincIntSef f;
+    AssegnaSvincolo(rilasci, true, v, true, f);
+    EXPECT_DOUBLE_EQ(f.Ini(4), 20); // ry: second value
+    EXPECT_DOUBLE_EQ(f.Ini(1), 50); // uy: fifth value
+    EXPECT_DOUBLE_EQ(f.Ini(0), 1);
+    EXPECT_DOUBLE_EQ(f.Fin(4), 1); // the other end untouched
+    corlin::TGradoVincIntSef k;
+    AssegnaSvincolo(rilasci, false, v, false, k);
+    EXPECT_DOUBLE_EQ(k.Fin(4), 0.2);
+    EXPECT_DOUBLE_EQ(k.Fin(5), corlin::VincInternoMax);
+}
+
+TEST(Assemblaggio, BloccoCoefficientiDaUso)
+{
+    nubrel::TDestUso uso;
+    uso.Categoria = 3;
+    uso.Psi0 = 0.7f;
+    uso.Psi2 = 0.6f;
+    std::vector<float> tabella(corlin::DimBloccoCoeffPiano);
+    for (std::size_t i = 0; i < tabella.size(); ++i)
+        tabella[i] = static_cast<float>(i);
+    corlin::TBloccoCoeffPiano b;
+    CoefficientiDestinazioneUso(tabella, uso, b);
+    ASSERT_EQ(b.size(), corlin::DimBloccoCoeffPiano);
+    // Entry 5: places 0..6 and 13..14 from the table, 7..12 from the use.
+    const std::size_t e = 15 * 5;
+    EXPECT_FLOAT_EQ(b[e + 6], tabella[e + 6]);
+    EXPECT_FLOAT_EQ(b[e + 7], 3);
+    EXPECT_FLOAT_EQ(b[e + 8], 0.7f);
+    EXPECT_FLOAT_EQ(b[e + 10], 0.6f);
+    EXPECT_FLOAT_EQ(b[e + 12], 0);
+    EXPECT_FLOAT_EQ(b[e + 14], tabella[e + 14]);
+    EXPECT_THROW(CoefficientiDestinazioneUso(std::vector<float>(7), uso, b), vantor::ERangeError);
+}
+
+TEST(Assemblaggio, GruppiDiNodi)
+{
+    TMatNodoConcio g{{{1, true}}, {{2, true}}, {{3, true}}};
+    UnisciGruppiConci(1, 3, g);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].size(), 2u);
+    UnisciGruppiConci(4, 2, g); // 4 had no group: it leads a new one
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[1][0].ind, 4);
+    EXPECT_TRUE(g[1][0].riferimento);
+    AggiungiNodoAGruppoConci(9, 3, g);
+    EXPECT_EQ(GruppoDelNodo(9, g), 0);
+    EXPECT_FALSE(g[0].back().riferimento);
+    EXPECT_TRUE(RimuoviNodoDaGruppiConci(4, g));
+    EXPECT_TRUE(RimuoviNodoDaGruppiConci(2, g)); // the group is emptied and goes
+    EXPECT_EQ(g.size(), 1u);
+    EXPECT_FALSE(RimuoviNodoDaGruppiConci(2, g));
+}
+
+TEST(Assemblaggio, ProiezioneSuSegmento)
+{
+    vantor::TPoint3DD P{150, 7, 40};
+    EXPECT_TRUE(ProiettaPuntoSuSegmento({0, 0, 0}, {300, 0, 0}, P, TPROrto));
+    EXPECT_DOUBLE_EQ(P.X, 150);
+    EXPECT_NEAR(P.Y, 0, 1e-9);
+    EXPECT_NEAR(P.Z, 0, 1e-9);
+    vantor::TPoint3DD Q{400, 0, 0};
+    EXPECT_FALSE(ProiettaPuntoSuSegmento({0, 0, 0}, {300, 0, 0}, Q, TPROrto));
+    vantor::TPoint3DD R{5, 5, 5};
+    EXPECT_TRUE(ProiettaPuntoSuSegmento({0, 0, 0}, {300, 0, 0}, R, TPRNone)); // left where it is
+    EXPECT_DOUBLE_EQ(R.Y, 5);
+}
+
+TEST(Assemblaggio, NodiEAsteAggiunti)
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    s.Azioni.resize(3);
+    const int32_t a = AggiungiNodoSef({0, 0, 300}, 1, s, 0, 1, corlin::TBloccoCoeffPiano(4, 2.0f));
+    s.Nodi[a].Fondazione = true;
+    const int32_t b = AggiungiNodoSefInPunto({10.25, 0, 280}, a, -2, s);
+    EXPECT_DOUBLE_EQ(s.Nodi[b].X, 10.25);
+    EXPECT_EQ(s.Nodi[b].Piano, 1);
+    EXPECT_EQ(s.Nodi[b].PianoReale, 1);
+    EXPECT_TRUE(s.Nodi[b].Fondazione);
+    EXPECT_EQ(s.Nodi[b].BloccoCoeff, s.Nodi[a].BloccoCoeff);
+    EXPECT_EQ(s.Nodi[b].Forze.size(), 3u);
+    EXPECT_EQ(s.Nodi[AggiungiNodoSefInPunto({0, 0, 0}, a, -1, s)].PianoReale, -1);
+
+    std::vector<corlin::TPlot3DDatiAsta> plot;
+    vantor::TVetSingle A, B;
+    const int32_t k = AggiungiAstaSef(s, plot, A, B);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(s.NumAste, 1);
+    EXPECT_GT(plot.size(), 1u);
+    EXPECT_EQ(A.size(), s.Aste.size());
+}
+
+TEST(Assemblaggio, SlitteComeGliIsolatori)
+{
+    corlin::TSefInput s;
+    corlin::initZeroSefInput(s, 0);
+    for (double z : {0.0, 20.0, 40.0})
+        AggiungiNodoSef({0, 0, static_cast<float>(z)}, 0, s, 0, -1, {});
+    s.Sezioni.resize(4);
+    s.NumSezioni = 3;
+    s.Sezioni[1].Isolatore[2] = 1000;
+    s.Sezioni[1].E = 10;
+    s.Sezioni[2].Geo[0] = 30; // axial stiffness from E A / L = 20 * 30 / 20
+    s.Sezioni[2].E = 20;
+    s.Sezioni[3].Geo[0] = 5;
+    s.Aste.resize(4);
+    s.NumAste = 3;
+    s.Aste[1] = {};
+    s.Aste[1].Tipo = 3; s.Aste[1].NodoI = 1; s.Aste[1].NodoJ = 2; s.Aste[1].Sezione = 1;
+    s.Aste[2].Tipo = 3; s.Aste[2].NodoI = 2; s.Aste[2].NodoJ = 3; s.Aste[2].Sezione = 2;
+    s.Aste[3].Tipo = 4; s.Aste[3].NodoI = 1; s.Aste[3].NodoJ = 3; s.Aste[3].Sezione = 3;
+    UniformaIsolatori(s);
+    EXPECT_DOUBLE_EQ(s.Sezioni[3].Isolatore[2], (1000 + 30) / 2.0);
+    EXPECT_DOUBLE_EQ(s.Sezioni[3].E, 15);
+    EXPECT_DOUBLE_EQ(s.Sezioni[3].Geo[0], 5); // the area stays
 }

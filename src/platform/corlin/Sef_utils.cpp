@@ -1,7 +1,10 @@
 #include "platform/corlin/Sef_utils.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 
 namespace corlin {
@@ -52,6 +55,41 @@ void getDescrErrore(const TSefInput&, const TSefInfoUscita& info, std::string& t
         testo += ": " + info.Dettaglio;
     if (info.Elemento > 0)
         testo += " (elemento " + std::to_string(info.Elemento) + ")";
+}
+
+double Jx_PREM(int tipo, double MdIni, double MdMezzo, double MdFin, double h1, double h2, double dSup, double dInf,
+               double, double, double, double fyd, double, double base, bool& insufficiente)
+{
+    struct TParte {
+        double A, y, J; // area (mm^2), centroid from the underside (mm), own second moment (mm^4)
+    };
+    const double H = h1 + h2;
+    const double pi = std::numbers::pi;
+    auto barre = [&](double d, double y) { return TParte{2 * pi * d * d / 4, y, 2 * pi * std::pow(d, 4) / 64}; };
+    if (tipo != 1 && tipo != 2)
+        tipo = 0;
+    TParte sup = barre(std::max(dSup, 0.0), H - dSup / 2);
+    TParte inf{};
+    if (tipo == 1) {
+        const double b = std::max(dInf, 0.0), t = std::max(base, 0.0);
+        inf = {b * t, t / 2, b * t * t * t / 12};
+    } else {
+        const double y = tipo == 2 ? std::max(base / 2, dInf / 2) : dInf / 2;
+        inf = barre(std::max(dInf, 0.0), y);
+    }
+    const double A = sup.A + inf.A;
+    const double z = sup.y - inf.y;
+    if (!(sup.A > 0) || !(inf.A > 0) || !(z > 0) || !(H > 0)) {
+        insufficiente = true;
+        return 0.0;
+    }
+    const double yG = (sup.A * sup.y + inf.A * inf.y) / A;
+    const double J = sup.J + sup.A * (sup.y - yG) * (sup.y - yG) + inf.J + inf.A * (inf.y - yG) * (inf.y - yG);
+    // daN*m -> N*mm.
+    const double Md = std::max({std::fabs(MdIni), std::fabs(MdMezzo), std::fabs(MdFin)}) * 1.0e4;
+    const double MRd = std::min(sup.A, inf.A) * std::max(fyd, 0.0) * z;
+    insufficiente = !(fyd > 0) || Md > MRd;
+    return J / 1.0e4; // mm^4 -> cm^4
 }
 
 } // namespace corlin

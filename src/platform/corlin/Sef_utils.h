@@ -13,4 +13,28 @@ const std::string& SefDescrCodUscita(int codice);
 // for a successful run.
 void getDescrErrore(const TSefInput& input, const TSefInfoUscita& info, std::string& testo, bool& avviso);
 
+// Second moment (cm^4) of a lattice beam in its first construction phase,
+// when the steel lattice alone carries its own weight and the fresh slab,
+// and whether the lattice is too weak for the design moments.
+//
+// The lattice is two top-chord bars of diameter dSup and, by kind: 0 two
+// bottom-chord bars of diameter dInf; 1 a steel base plate dInf wide and
+// base thick in place of the bottom bars; 2 two bottom bars of diameter dInf
+// set in a concrete base `base` high, which the sagging moment of this phase
+// cracks and so only carries them (any other kind is taken as 0). The height
+// of the lattice, from the underside of the bottom chord to the top of the
+// top chord, is h1 + h2. Only steel counts, about the centroid of the
+// chords. The lattice is insufficient when the largest of the three design
+// moments exceeds the chords' capacity min(A top, A bottom) fyd z (z the
+// lever arm between the chords' centroids): the top chord is taken as braced
+// against buckling by the lattice's diagonals, so it reaches fyd like the
+// bottom one. A lattice without chords or lever arm is insufficient.
+//
+// Units: moments daN*m; lengths mm; strengths and moduli N/mm^2. The
+// concrete values (fck, fcd, Ec) describe the base and take no part in a
+// cracked base; fyk is the steel's characteristic strength, fyd its design
+// one.
+double Jx_PREM(int tipo, double MdIni, double MdMezzo, double MdFin, double h1, double h2, double dSup, double dInf,
+               double fck, double fcd, double fyk, double fyd, double Ec, double base, bool& insufficiente);
+
 } // namespace corlin

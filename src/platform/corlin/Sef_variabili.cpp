@@ -1,5 +1,8 @@
 #include "platform/corlin/Sef_variabili.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "platform/vantor/Errori.h"
 
 namespace corlin {
@@ -107,6 +110,37 @@ void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a)
         for (auto& c : x.CarichiEstremi)
             Ridimensiona(c, n);
         Ridimensiona(x.RigFes, n);
+    }
+}
+
+void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a, int primaDaAzzerare)
+{
+    if (&da != &a)
+        copiaSefInput_ridimensionaVettoriCarichi(da, a);
+    else {
+        const TSefInput copia = da;
+        copiaSefInput_ridimensionaVettoriCarichi(copia, a);
+    }
+    const std::size_t primo = static_cast<std::size_t>(std::max(primaDaAzzerare, 0));
+    auto azzera = [primo](auto& v) {
+        for (std::size_t k = primo; k < v.size(); ++k)
+            v[k] = typename std::decay_t<decltype(v)>::value_type{};
+    };
+    auto nodo = [&](auto& x) {
+        azzera(x.Forze);
+        azzera(x.Momenti);
+        azzera(x.Spostamenti);
+    };
+    for (auto& x : a.Nodi)
+        nodo(x);
+    for (auto& x : a.Master)
+        nodo(x);
+    for (auto& x : a.Aste) {
+        azzera(x.CarichiGlobali);
+        azzera(x.CarichiLocali);
+        for (auto& c : x.CarichiEstremi)
+            azzera(c);
+        azzera(x.RigFes);
     }
 }
 

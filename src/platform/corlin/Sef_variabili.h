@@ -182,6 +182,20 @@ struct TSefAsta {
 };
 using TSefVetAste = std::vector<TSefAsta>;
 
+// One layer of a layered orthotropic shell section: top and bottom level
+// from the mid-plane (cm), fibre angle (degrees) and orthotropic material.
+struct TSefSezLamOrto {
+    double ZSup = 0, ZInf = 0, Angolo = 0;
+    int32_t Materiale = 0;
+    bool operator==(const TSefSezLamOrto&) const = default;
+};
+// Layered sections, each a list of layers; entry 0 stays empty.
+using TSefVetSezLamOrto = std::vector<std::vector<TSefSezLamOrto>>;
+// Orthotropic material: E1, E2, nu12, G12, G13, G23, unit weight (daN/cm3),
+// and the two thermal expansion coefficients.
+using TSefMatOrto = std::array<double, 9>;
+using TSefVetMatOrto = std::vector<TSefMatOrto>; // entry 0 stays empty
+
 // Design response spectrum: ordinates in cm/s^2 at increasing periods (s).
 struct TSpettro {
     std::vector<double> Periodi;
@@ -228,6 +242,8 @@ struct TSefInput {
     TSefVetTerreni Terreni;
     TSefVetAste Aste;
     TSefVetTipParamRigFes ParamRigFes;
+    TSefVetSezLamOrto SezLamOrto = TSefVetSezLamOrto(1);
+    TSefVetMatOrto MatOrto = TSefVetMatOrto(1);
 
     // Per real floor.
     std::vector<double> PesoG, PesoQ, Peso3, PesoW, ForzaStaticaX, ForzaStaticaY;
@@ -291,6 +307,9 @@ void addAzione(const std::string& nome, bool visibile, TPlot3DDatiGr& p);
 void copiaSefInput(const TSefInput& da, TSefInput& a);
 // Copies the input and resizes every per-condition array to its condition list.
 void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a);
+// The same, and the per-condition entries from `primaDaAzzerare` on are
+// zeroed (0: every load goes; the last index: only a new condition starts empty).
+void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a, int primaDaAzzerare);
 void copiaMatrice(const TSefMatriceI& da, TSefMatriceI& a);
 TSefTipParamRigFes getParamRigFesDefault();
 

@@ -206,6 +206,32 @@ struct TMaterialiCopriferri {
     bool operator==(const TMaterialiCopriferri&) const = default;
 };
 
+// Structural-type settings of one direction that decide whether the
+// behaviour factor asks for dissipative walls (the typology is that of
+// TDatiCalcoloQ).
+struct TTipoStrutturaQ {
+    uint8_t PareteDissipativa = 0;     // dissipative walls defined
+    uint8_t Sistema = 0;               // EN 1998 structural system (4..6 wall systems)
+    uint8_t Accoppiata = 0;            // coupled or mixed walls
+    uint8_t NumPareti = 0;             // walls resisting the direction
+    uint8_t Regolarita = 0;            // 1 uncoupled walls only
+    template <class A>
+    void Visita(A& a) { a(PareteDissipativa); a(Sistema); a(Accoppiata); a(NumPareti); a(Regolarita); }
+    bool operator==(const TTipoStrutturaQ&) const = default;
+};
+
+// Rules the model is checked against before a calculation. Saved in a
+// section of their own, so models written before them open with these
+// defaults.
+struct TRegoleModello {
+    uint8_t RegoleTraviSismiche = 1;   // geometry rules of seismic beams (NTC 7.4.6.1.1)
+    float LimiteLuceAltezzaTravi = 15; // span / height beyond which a beam counts as flat
+    TTipoStrutturaQ TipoStrutturaX, TipoStrutturaY;
+    template <class A>
+    void Visita(A& a) { a(RegoleTraviSismiche); a(LimiteLuceAltezzaTravi); a(TipoStrutturaX); a(TipoStrutturaY); }
+    bool operator==(const TRegoleModello&) const = default;
+};
+
 struct TStrutturaDatiGenerali {
     TStatiModello Stati;
     TCodiciModello Codici;
@@ -219,8 +245,10 @@ struct TStrutturaDatiGenerali {
     std::vector<TTipoSolaio> TipiSolaio;              // at most 30
     std::vector<TTipoTamponamento> TipiTamponamento;  // at most 5
     std::vector<TTipoREP_BEAM> TipiREP_BEAM;          // at most 10
+    std::vector<TTipoPREM> TipiPREM;                  // at most 10, stored apart (TagModello::TipiPREM)
     TOpzioniAnalisi Opzioni;
     TMaterialiCopriferri Materiali;
+    TRegoleModello Regole;             // stored apart (TagModello::Regole)
     template <class A>
     void Visita(A& a)
     {
@@ -253,6 +281,25 @@ public:
     // Level of the top of a storey above the foundation level (cm).
     double getQuotaPiano(int piano) const;
     double getAltezzaPiano(int piano) const { return StrutturaDatiGenerali.Piani[piano].Altezza; }
+
+    // Lattice-beam (PREM) and lattice-girder (REP_BEAM) types, numbered
+    // 1..10; nullptr for a number without a type.
+    const TTipoPREM* getTipoPREM(int numero) const
+    {
+        const auto& v = StrutturaDatiGenerali.TipiPREM;
+        return numero >= 1 && numero <= static_cast<int>(v.size()) ? &v[static_cast<std::size_t>(numero - 1)] : nullptr;
+    }
+    const TTipoREP_BEAM* getTipoREP_BEAM(int numero) const
+    {
+        const auto& v = StrutturaDatiGenerali.TipiREP_BEAM;
+        return numero >= 1 && numero <= static_cast<int>(v.size()) ? &v[static_cast<std::size_t>(numero - 1)] : nullptr;
+    }
+    // A lattice-girder type whose lattice carries the fresh slab alone.
+    bool get_AutoPortante(int numTipoREP_BEAM) const
+    {
+        const TTipoREP_BEAM* t = getTipoREP_BEAM(numTipoREP_BEAM);
+        return t != nullptr && t->AutoPortante != 0;
+    }
 
     // Load conditions of the solver (kinds), in order: permanent (1), the
     // non-structural permanent loads (14, D.M. 2008 and 2018 only),

@@ -121,9 +121,29 @@ public:
         (inizio != 0 ? e.Asta.SvincoliIni : e.Asta.SvincoliFin) = svincoli;
         Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
     }
-    // The model has no precast (PREM) beam types; a member is PREM only
-    // through one of them.
-    bool presenzaAstePREM() const { return false; }
+    // ---- lattice beams (AstePREM.cpp). A PREM member has a section of the
+    // 'Z' shape; a TBS member a section of a lattice-girder kind.
+    bool ePREM(int piano, int num) const;
+    bool eTBS(int piano, int num) const;
+    bool presenzaAstePREM() const;
+    // Floor loads of a lattice beam (daN/m, downward negative, start and end
+    // of the member): the fresh slab that the lattice carries while it is
+    // cast (first pair), and the permanent loads that condition 1 holds once
+    // the slab has set (second pair): the member's own permanent loads, the
+    // slab's weight and the beam's own weight having gone to the lattice.
+    void getCaricoDaPianta_PREM(int piano, int num, float& fase1Ini, float& fase1Fin, float& fase2Ini,
+                                float& fase2Fin) const;
+    // The model keeps no cantilever flag on a member: a horizontal member one
+    // of whose end nodes no other member reaches and that is not restrained
+    // there is taken as a cantilever.
+    bool eMensola(int piano, int num) const;
+    // Wall group (the walls' group code, > 0) of a beam that lies in line
+    // with a grouped wall meeting one of its ends, on its storey or the one
+    // above; 0 when none.
+    int getGruppoMuri(int piano, int num) const;
+    // True when a wall of the group, on the storey or the one above, ends on
+    // the fixed line.
+    bool VerificaPresenzaGruppoFilo(int gruppo, int piano, int filo) const;
 
     // The column on fixed line `filo` between storey `piano` − 1 and `piano`
     // (the member with one end on each), 0 when none.
@@ -155,6 +175,63 @@ public:
                 if (eIsolatore(s, n, tipologie))
                     return true;
         return false;
+    }
+
+    // ---- predicates and data of the checks before a calculation
+    bool eNonModellata(int piano, int num) const { return Elem(piano, num).Asta.NonModellata != 0; }
+    // A lattice (truss) girder: the lattice sub-kind with its girder entered.
+    bool eTravatura(int piano, int num) const
+    {
+        const auto& e = Elem(piano, num);
+        return e.Asta.SottoTipo == TTipoElementoAsta::Travatura && !e.Travatura.empty();
+    }
+    // Heights (mm, in the girder's own plane) of the girder's two supports,
+    // start then end (by their first coordinate); false without both.
+    bool getQuoteAttacchiTravatura(int piano, int num, float& h1, float& h2) const
+    {
+        const auto& e = Elem(piano, num);
+        if (e.Travatura.empty())
+            return false;
+        const auto& t = e.Travatura.front();
+        const int n = static_cast<int>(t.Nodi.size());
+        if (t.Appoggio1 < 0 || t.Appoggio2 < 0 || t.Appoggio1 >= n || t.Appoggio2 >= n)
+            return false;
+        h1 = t.Nodi[static_cast<std::size_t>(t.Appoggio1)].Y;
+        h2 = t.Nodi[static_cast<std::size_t>(t.Appoggio2)].Y;
+        return true;
+    }
+    // Lattice-reinforced members (SER) need section types that this model
+    // does not hold: no member is one of them. ePREM and eTBS are with the
+    // lattice beams above.
+    bool eSer(int, int) const { return false; }
+    // Vertical offsets of the two ends from their storey level (cm).
+    float getDeltaZIn(int piano, int num) const { return Elem(piano, num).Asta.DeltaZIni; }
+    float getDeltaZFin(int piano, int num) const { return Elem(piano, num).Asta.DeltaZFin; }
+    // The recommended range of an end offset: kind 1 walls, 2 members
+    // (±200 cm, beyond which a storey of its own models the end better).
+    static bool verificaDeltaZEstremo(float deltaZ, int tipo)
+    {
+        const float limite = tipo == 1 ? 100.0f : 200.0f;
+        return deltaZ >= -limite && deltaZ <= limite;
+    }
+    // Members that need a rebar input: reinforced-concrete sections other
+    // than isolators, generic shapes and unreinforced foundations.
+    bool ferriOk(int piano, int num, const vantor2::TEditorTipologieDialog& tipologie) const
+    {
+        const int t = Elem(piano, num).Asta.Sezione;
+        if (t < 1 || t > tipologie.numTipologie())
+            return false;
+        const auto& s = tipologie.Tipologia(t);
+        return s.TipoMateriale == 0 && s.Forma != 'S' && s.Forma != 'P' && s.Forma != 'G' && !tipologie.getFondNonArmata(t);
+    }
+    // Piles placed under a foundation beam, as plan points; false when one
+    // lies outside the beam's footprint. The model places piles only under
+    // plinths, so a beam has none and the answer is true.
+    bool getPosPlinti(int piano, int num, std::vector<vantor::TPointS>& pali) const
+    {
+        Elem(piano, num); // range check
+        pali.clear();
+        return true;
     }
 
     // ---- geometry and weight (GeometriaAste.cpp); they read the owning

@@ -135,6 +135,11 @@ struct TAstaMovra {
     float LRigidaIni = 0, LRigidaFin = 0;    // 1425, 1429
     float DeltaZIni = 0, DeltaZFin = 0;      // 1433, 1437
     float Rotazione = 0;                     // 1441
+    // Not modelled: kept in the drawings and quantities, left out of the
+    // finite-element model and its checks.
+    uint8_t NonModellata = 0;                // 1445
+    // Tie beams: the member this one continues (global number, 0 none).
+    int32_t AstaContinuazione = 0;           // 1446
     uint8_t Fragile = 0;                     // 1520
     int32_t IdFrp = 0;                       // 1632
     template <class M>
@@ -153,7 +158,8 @@ struct TAstaMovra {
         m(1394, ClasseServizio); m(1395, VerificaTorsione); m(1396, Pendenza); m(1400, SvincoliIni); m(1401, SvincoliFin);
         m(1402, IndiceSef[0]); m(1406, IndiceSef[1]); m(1410, IndiceVerifica); m(1414, IndiceSLD); m(1416, Campata);
         m(1420, Nascosta); m(1421, IdFerri); m(1425, LRigidaIni); m(1429, LRigidaFin); m(1433, DeltaZIni);
-        m(1437, DeltaZFin); m(1441, Rotazione); m(1520, Fragile); m(1632, IdFrp);
+        m(1437, DeltaZFin); m(1441, Rotazione); m(1445, NonModellata); m(1446, AstaContinuazione);
+        m(1520, Fragile); m(1632, IdFrp);
     }
     bool operator==(const TAstaMovra&) const = default;
 };
@@ -164,6 +170,41 @@ struct TForoMuro {
     template <class M>
     void Mappa(M& m) { m(0, X); m(4, Z); m(8, B); m(12, H); }
     bool operator==(const TForoMuro&) const = default;
+};
+
+// What an opening of a wall carries besides its hole (20 bytes): a lintel
+// resting on the masonry beside the hole by `AppoggioArchitrave` each side,
+// a steel ring frame of profile width `LarghezzaCerchiatura` (0 none) and a
+// masonry arch of rise `FrecciaArco` over the hole (0 none). cm.
+struct TElementiForo {
+    uint8_t Architrave = 0;               // 0, 1 present
+    float AppoggioArchitrave = 0;         // 1
+    float AltezzaArchitrave = 0;          // 5
+    float LarghezzaCerchiatura = 0;       // 9
+    float FrecciaArco = 0;                // 13
+    template <class M>
+    void Mappa(M& m) { m(0, Architrave); m(1, AppoggioArchitrave); m(5, AltezzaArchitrave); m(9, LarghezzaCerchiatura); m(13, FrecciaArco); }
+    bool operator==(const TElementiForo&) const = default;
+};
+
+// A strengthening item of a wall (plaster jacket, injections...) as the
+// rectangle it covers in the wall's plane, or of a vault as a plan
+// rectangle (cm); `Tipo` 0 marks an empty slot.
+struct TConsolidamentoZona {
+    uint8_t Tipo = 0;                     // 0
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // 1, 5, 9, 13
+    template <class M>
+    void Mappa(M& m) { m(0, Tipo); m(1, X1); m(5, Y1); m(9, X2); m(13, Y2); }
+    bool operator==(const TConsolidamentoZona&) const = default;
+};
+
+// A concentrated load on a wall: its point in the wall's plane (cm) and
+// its vertical force (daN, downward positive).
+struct TCaricoConcMuro {
+    float X = 0, Z = 0, F = 0;
+    template <class M>
+    void Mappa(M& m) { m(0, X); m(4, Z); m(8, F); }
+    bool operator==(const TCaricoConcMuro&) const = default;
 };
 
 // Wall record (8,839 bytes). Fixed lines of its ends are the 2nd and 3rd
@@ -202,6 +243,11 @@ struct TMur {
     int16_t Termico = 0;                 // 784
     int32_t NumFori = 0;                 // 786
     vantor::TArrayChk<TForoMuro, 1, MaxFori> Fori{}; // 790 + 16(i−1)
+    vantor::TArrayChk<TElementiForo, 1, MaxFori> ElementiFori{}; // 2390 + 20(i−1), one per opening
+    static constexpr int MaxConsolidamenti = 20, MaxCarichiConc = 20;
+    vantor::TArrayChk<TConsolidamentoZona, 1, MaxConsolidamenti> Consolidamenti{}; // 4390 + 17(i−1)
+    int32_t NumCarichiConc = 0;          // 4730
+    vantor::TArrayChk<TCaricoConcMuro, 1, MaxCarichiConc> CarichiConc{}; // 4734 + 12(i−1)
     template <class M>
     void Mappa(M& m)
     {
@@ -216,6 +262,10 @@ struct TMur {
         m(762, SpintaTerreno); m(763, QuotaTerreno); m(767, PendenzaTerreno); m(771, Sovraccarico); m(775, BetaM);
         m(779, SpintaARiposo); m(780, ColonnaStrati); m(784, Termico); m(786, NumFori);
         for (int i = 1; i <= MaxFori; ++i) MappaIn(m, 790 + 16 * static_cast<std::size_t>(i - 1), Fori[i]);
+        for (int i = 1; i <= MaxFori; ++i) MappaIn(m, 2390 + 20 * static_cast<std::size_t>(i - 1), ElementiFori[i]);
+        for (int i = 1; i <= MaxConsolidamenti; ++i) MappaIn(m, 4390 + 17 * static_cast<std::size_t>(i - 1), Consolidamenti[i]);
+        m(4730, NumCarichiConc);
+        for (int i = 1; i <= MaxCarichiConc; ++i) MappaIn(m, 4734 + 12 * static_cast<std::size_t>(i - 1), CarichiConc[i]);
     }
     bool operator==(const TMur&) const = default;
 };
@@ -251,6 +301,9 @@ struct TSol {
     vantor::TArrayChk<TCarDist, 1, MaxAzioniUtente> CarUtente{}; // 131 + 28(a−1)
     uint16_t Vincoli = 0;                // 691
     uint8_t Escludi = 0;                 // 693
+    // Strengthening items of a vault, as plan rectangles.
+    static constexpr int MaxConsolidamenti = 10;
+    vantor::TArrayChk<TConsolidamentoZona, 1, MaxConsolidamenti> Consolidamenti{}; // 700 + 17(i−1)
     template <class M>
     void Mappa(M& m)
     {
@@ -263,6 +316,7 @@ struct TSol {
         m(123, IdFerri); m(127, IdFrp);
         for (int a = 1; a <= MaxAzioniUtente; ++a) MappaIn(m, 131 + 28 * static_cast<std::size_t>(a - 1), CarUtente[a]);
         m(691, Vincoli); m(693, Escludi);
+        for (int i = 1; i <= MaxConsolidamenti; ++i) MappaIn(m, 700 + 17 * static_cast<std::size_t>(i - 1), Consolidamenti[i]);
     }
     bool operator==(const TSol&) const = default;
 };
@@ -419,15 +473,49 @@ struct TTipoTamponamento {
 };
 
 // Precast beam type (1,174 bytes): kind byte at 265, concrete number at 267.
+// The kind is also the mode of the phase-1 lattice: 0 on a steel base plate,
+// 1 on a precast concrete base, 2 with no phase-1 check. The precast height
+// is the base's thickness (plate or concrete).
 struct TTipoREP_BEAM {
     static constexpr std::size_t Dimensione = 1174;
     std::string Nome;                    // 0, ShortString[40]
     int32_t AltezzaPrefabbricato = 0;    // 41 (mm)
     uint8_t Tipo = 0;                    // 265
     uint8_t NumMatCls = 0;               // 267
+    uint8_t AutoPortante = 0;            // 268: the lattice carries the fresh slab alone (no props)
+    uint8_t NumMatAcciaio = 0;           // 269: reinforcing-steel number of the lattice (1..10)
+    uint8_t DiamCorrenteSup = 0;         // 270: bars of the top chord (mm)
+    uint8_t DiamCorrenteInf = 0;         // 271: bars of the bottom chord, or the plate's width in kind 0 (mm)
     template <class M>
-    void Mappa(M& m) { m(0, Stringa(Nome, 40)); m(41, AltezzaPrefabbricato); m(265, Tipo); m(267, NumMatCls); }
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 40)); m(41, AltezzaPrefabbricato); m(265, Tipo); m(267, NumMatCls);
+        m(268, AutoPortante); m(269, NumMatAcciaio); m(270, DiamCorrenteSup); m(271, DiamCorrenteInf);
+    }
     bool operator==(const TTipoREP_BEAM&) const = default;
+};
+
+// Lattice-beam (PREM) type of the general data (64 bytes, at most 10 types).
+// A type flagged not self-supporting is propped while the slab is cast, so
+// its beams do not work alone in the first construction phase. The category
+// is the layout of the lattice's base: 0 chords only, 1 steel base plate,
+// 2 concrete base (see corlin::Jx_PREM).
+struct TTipoPREM {
+    static constexpr std::size_t Dimensione = 64;
+    std::string Nome;                    // 0, ShortString[30]
+    uint8_t Categoria = 0;               // 31
+    uint8_t NonAutoportante = 0;         // 32
+    uint8_t Fondello = 0;                // 33: bottom-plate code of the exchange files
+    float DiamCorrenteSup = 0;           // 34: bars of the top chord (cm)
+    float DiamCorrenteInf = 0;           // 38: bars of the bottom chord, or the plate's width in category 1 (cm)
+    float SpessoreFondello = 0;          // 42: thickness of the base (cm)
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Stringa(Nome, 30)); m(31, Categoria); m(32, NonAutoportante); m(33, Fondello);
+        m(34, DiamCorrenteSup); m(38, DiamCorrenteInf); m(42, SpessoreFondello);
+    }
+    bool operator==(const TTipoPREM&) const = default;
 };
 
 // Beam line between two fixed lines.

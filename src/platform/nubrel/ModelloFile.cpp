@@ -34,7 +34,7 @@ void ValidaModello(const TInputMovra& m)
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     if (d.NumPiani < 0 || d.NumPiani > MaxPiani) rifiuta("numero di piani");
     if (d.Azioni.NumAzioniUtente > MaxAzioniUtente) rifiuta("numero di azioni utente");
-    if (d.TipiSolaio.size() > 30 || d.TipiTamponamento.size() > 5 || d.TipiREP_BEAM.size() > 10) rifiuta("numero di tipologie");
+    if (d.TipiSolaio.size() > 30 || d.TipiTamponamento.size() > 5 || d.TipiREP_BEAM.size() > 10 || d.TipiPREM.size() > 10) rifiuta("numero di tipologie");
     const int nFili = m.FiliFissi.numFili();
     for (const auto& t : m.Telai.Dati())
         for (int f : t)
@@ -49,6 +49,7 @@ void ValidaModello(const TInputMovra& m)
     for (const auto& v : m.Muri.Dati())
         for (const auto& x : v)
             if (x.NumFori < 0 || x.NumFori > TMur::MaxFori) rifiuta("fori di un muro");
+            else if (x.NumCarichiConc < 0 || x.NumCarichiConc > TMur::MaxCarichiConc) rifiuta("carichi concentrati di un muro");
     for (const auto& v : m.GestioneAste.Dati())
         for (const auto& e : v) {
             for (const auto& f : e.Ferri)
@@ -95,6 +96,11 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::Componente, [&](A& a) { a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); });
     Sezione(f, TagModello::Neve, [&](A& a) { a(m.Neve); });
     Sezione(f, TagModello::Vento, [&](A& a) { a(m.Vento); });
+    Sezione(f, TagModello::Regole, [&](A& a) {
+        a(m.DatiGenModello.StrutturaDatiGenerali.Regole);
+        a(const_cast<TInputMovra&>(m).EditorMateriali.ClassificazioniLegno());
+    });
+    Sezione(f, TagModello::TipiPREM, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -150,6 +156,11 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             case TagModello::Consolidamenti: m.EditorConsolidamenti.leggeStream(s); break;
             case TagModello::Neve: a(m.Neve); break;
             case TagModello::Vento: a(m.Vento); break;
+            case TagModello::Regole:
+                a(m.DatiGenModello.StrutturaDatiGenerali.Regole);
+                a(m.EditorMateriali.ClassificazioniLegno());
+                break;
+            case TagModello::TipiPREM: a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }

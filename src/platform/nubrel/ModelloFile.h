@@ -31,7 +31,9 @@ namespace TagModello {
 constexpr int32_t Fine = 9999;
 constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5, SolaiMaglie = 6, SolaiPlatee = 7,
                   Volte = 8, Travi = 9, Pilastri = 10, Plinti = 11, Telai = 12, Carichi = 13, Frp = 14,
-                  Materiali = 20, Tipologie = 21, TipologiePlinti = 22, Strati = 23, Consolidamenti = 24, Componente = 30, Neve = 31, Vento = 32;
+                  Materiali = 20, Tipologie = 21, TipologiePlinti = 22, Strati = 23, Consolidamenti = 24, Componente = 30, Neve = 31, Vento = 32,
+                  Regole = 41, // model-check rules of the general data and the timber classification
+                  TipiPREM = 42; // lattice-beam types of the general data
 } // namespace TagModello
 
 } // namespace nubrel

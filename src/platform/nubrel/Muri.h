@@ -83,6 +83,32 @@ public:
         Sostituisci(piano, num, m, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
     }
 
+    // ---- clean-up before a calculation (OperazioniVerificaModello.cpp).
+    // Items that the wall's present geometry no longer holds (after its
+    // length, height or openings changed) are removed; true when any was.
+    // The removal is no undo step of its own: the calculation tells the user.
+    // Strengthening items must lie on the wall and off its openings.
+    bool eliminaConsolidamentiNonValidi(int num, int piano);
+    // Concentrated loads must act on the wall, not inside an opening.
+    bool eliminaCarichiConcNonValidi(int num, int piano);
+    // An arch must fit between its opening and the top of the wall.
+    bool eliminaArchiNonValidi(int num, int piano);
+    // Lintel of opening `foro` (1..NumFori): 0 valid, 1 none, 2 it did not
+    // fit (bearing beyond the wall's ends or top above the wall) and was removed.
+    int architraveValida(int num, int piano, int foro);
+    // Ring frame of opening `foro`: 0 valid, 1 none, 2 removed as above.
+    int cerchiaturaValida(int num, int piano, int foro);
+    // Height of the wall's top at abscissa x along it (cm, from its base).
+    float altezzaInX(int num, int piano, float x) const;
+    // Concrete walls need reinforcement (not zero-height ones); a wall has
+    // it when a rebar set is linked to it.
+    bool ferriOk(int num, int piano) const { const auto& m = Elem(piano, num); return m.TipoMateriale == 0 && m.Altezza > 0; }
+    bool presenzaFerri(int num, int piano) const { return Elem(piano, num).IdFerri > 0; }
+    // Wall groups are the walls sharing a positive group code: the fixed
+    // lines of the group's walls on a storey, in order along the group
+    // (empty when the group has no wall there).
+    std::vector<int> getFiliGruppo(int gruppo, int piano) const;
+
 private:
     const TDatiGen* datiGenUso_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // Slab panels (floors, rafts and plates, vaults), addressed (number, storey).
+#include <functional>
+
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Gestioneelementi.h"
@@ -103,6 +105,16 @@ public:
         }
         return std::abs(a) / 2;
     }
+    // Strengthening items of a vault whose plan rectangle no longer lies
+    // on the vault are removed (no undo step of its own); true when any was
+    // (OperazioniVerificaModello.cpp).
+    bool eliminaConsolidamentiNonValidi(int num, int piano);
+    // Floor panels (numbers) of a storey that pass part of their load to
+    // nothing: a side across the joists (which the joists rest on) with
+    // nothing to rest on; `appoggio(f1, f2)` answers whether a beam or a
+    // wall joins the two fixed lines on that storey.
+    std::vector<int> getListaSolaiConPerditaCarico(int piano, const std::function<bool(int, int)>& appoggio) const;
+
     // Outline checks shared by every creator.
     static void ControllaMaglia(const TSol& s)
     {

@@ -82,6 +82,7 @@ void TEditorMaterialiDialog::Clear()
     carp_.fill({});
     legno_.fill({});
     muratura_.fill({});
+    classiLegno_.fill({});
 }
 
 TMaterGenerico& TEditorMaterialiDialog::Generico(TTipoMateriale t, int n)

@@ -74,6 +74,17 @@ struct TMaterGenerico {
     bool operator==(const TMaterGenerico&) const = default;
 };
 
+// Where the strength profile of a timber material comes from: `Tipo` 2 the
+// visual-grading tables of UNI 11035, `SottoTipo` 1 (softwood) or 2
+// (hardwood) the profiles of the 2003 tables that the 2010 edition
+// replaced, `DaTabella` 1 when the values are the table's unchanged.
+struct TClassificazioneLegno {
+    uint8_t Tipo = 0, SottoTipo = 0, DaTabella = 0;
+    template <class A>
+    void Visita(A& a) { a(Tipo); a(SottoTipo); a(DaTabella); }
+    bool operator==(const TClassificazioneLegno&) const = default;
+};
+
 // The materials editor: what the dialog edits, without the dialog.
 class TEditorMaterialiDialog {
 public:
@@ -86,6 +97,10 @@ public:
     const TMaterAcciaioArmature& AcciaioArm(int n) const { return arm_[n]; }
     TMaterGenerico& Generico(TTipoMateriale t, int n);
     const TMaterGenerico& Generico(TTipoMateriale t, int n) const;
+    // Timber material n (1..10); saved by the model in a section of its own.
+    TClassificazioneLegno& ClassificazioneLegno(int n) { return classiLegno_[n]; }
+    const TClassificazioneLegno& ClassificazioneLegno(int n) const { return classiLegno_[n]; }
+    vantor::TArrayChk<TClassificazioneLegno, 1, NumMaterialiPerTipo>& ClassificazioniLegno() { return classiLegno_; }
 
     std::string getNomeMateriale(TTipoMateriale t, int n) const;
     // Number (1..10) of the material with that name, 0 when none.
@@ -100,6 +115,7 @@ private:
     vantor::TArrayChk<TMaterCls, 1, NumMaterialiPerTipo> cls_;
     vantor::TArrayChk<TMaterAcciaioArmature, 1, NumMaterialiPerTipo> arm_;
     vantor::TArrayChk<TMaterGenerico, 1, NumMaterialiPerTipo> carp_, legno_, muratura_;
+    vantor::TArrayChk<TClassificazioneLegno, 1, NumMaterialiPerTipo> classiLegno_{};
 };
 
 // Characteristic values of the usual grades, from the codes' tables.

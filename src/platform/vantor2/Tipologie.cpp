@@ -1,5 +1,6 @@
 #include "platform/vantor2/Tipologie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,9 +14,27 @@ struct TRett {
     double x0, y0, b, h;
 };
 
+// Lattice beam ('Z'): heights E1..E5, widths E6..E8. Sub-kind 0 is an
+// E6 x E1 rectangle; sub-kinds 1 and 2 a slab E1 thick over a web E6 wide,
+// the slab E6 + E7 wide (1) or E6 + E7 + E8 wide (2), the web E2 + E3 high
+// (1) or as high as the taller of E2 + E3 and E4 + E5 (2).
+std::vector<TRett> RettangoliZ(const TSezione& s)
+{
+    const double e1 = s.E[1], bw = s.E[6];
+    if (s.SottoTipoZ == 0)
+        return {{0, 0, bw, e1}};
+    if (s.SottoTipoZ != 1 && s.SottoTipoZ != 2)
+        return {};
+    const double bt = s.SottoTipoZ == 1 ? bw + s.E[7] : bw + s.E[7] + s.E[8];
+    const double hw = s.SottoTipoZ == 1 ? s.E[2] + s.E[3] : std::max(s.E[2] + s.E[3], s.E[4] + s.E[5]);
+    return {{(bt - bw) / 2, 0, bw, hw}, {0, hw, bt, e1}};
+}
+
 // Shapes made of rectangles (the tee, angle and I are unions of plates).
 std::vector<TRett> Rettangoli(const TSezione& s)
 {
+    if (s.Forma == 'Z')
+        return RettangoliZ(s);
     const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
     switch (s.Forma) {
     case 'R': return {{0, 0, d1, d2}};
@@ -92,6 +111,19 @@ vantor::TMatPointS VerticiSezione(const TSezione& s)
         const float x0 = (d1 - d3) / 2;
         v = {{0, 0}, {d1, 0}, {d1, d4}, {x0 + d3, d4}, {x0 + d3, d2 - d4}, {d1, d2 - d4}, {d1, d2}, {0, d2},
              {0, d2 - d4}, {x0, d2 - d4}, {x0, d4}, {0, d4}};
+        break;
+    }
+    case 'Z': {
+        const auto r = RettangoliZ(s);
+        if (r.size() == 1) {
+            const auto b = static_cast<float>(r[0].b), h = static_cast<float>(r[0].h);
+            v = {{0, 0}, {b, 0}, {b, h}, {0, h}};
+        } else if (r.size() == 2) {
+            const auto x0 = static_cast<float>(r[0].x0), bw = static_cast<float>(r[0].b);
+            const auto hw = static_cast<float>(r[0].h), bt = static_cast<float>(r[1].b);
+            const auto h = static_cast<float>(r[0].h + r[1].h);
+            v = {{x0, 0}, {x0 + bw, 0}, {x0 + bw, hw}, {bt, hw}, {bt, h}, {0, h}, {0, hw}, {x0, hw}};
+        }
         break;
     }
     default: break;

@@ -32,8 +32,14 @@ struct TSezione {
     vantor::TArrayChk<float, 1, 3> H{};   // 64, 68, 72
     vantor::TArrayChk<float, 1, 8> E{};   // 1009..1037, 'Z' shape (1009 is also the isolator kind)
     uint8_t SottoTipoZ = 0;               // 1041
+    uint8_t NumTipologiaPREM = 0;         // 1042, 'Z' shape: its lattice-beam type 1..10
+    uint8_t TipoAstaREP_BEAM = 0;         // 1043, lattice-girder kind 1..3, 0 none
+    uint8_t NumTipologiaREP_BEAM = 0;     // 1044, its lattice-girder type 1..10
     float PesoSpecificoK = 0;             // 1153, 'K' shape
     vantor::TArrayChk<float, 1, 8> D{};   // 2069..2097
+    // A foundation section cast without reinforcement (plain-concrete
+    // footings and blinding beams): no rebar is asked of its members.
+    bool FondNonArmata = false;           // 14370
 
     template <class M>
     void Mappa(M& m)
@@ -44,8 +50,10 @@ struct TSezione {
         m(62, Fondazione); m(63, CodiceAltezza);
         for (int i = 1; i <= 3; ++i) m(60 + 4 * static_cast<std::size_t>(i), H[i]);
         for (int i = 1; i <= 8; ++i) m(1005 + 4 * static_cast<std::size_t>(i), E[i]);
-        m(1041, SottoTipoZ); m(1153, PesoSpecificoK);
+        m(1041, SottoTipoZ); m(1042, NumTipologiaPREM); m(1043, TipoAstaREP_BEAM); m(1044, NumTipologiaREP_BEAM);
+        m(1153, PesoSpecificoK);
         for (int i = 1; i <= 8; ++i) m(2065 + 4 * static_cast<std::size_t>(i), D[i]);
+        m(14370, FondNonArmata);
     }
     bool operator==(const TSezione&) const = default;
 };
@@ -71,6 +79,20 @@ public:
     float getAngle(int tipo) const { return Tipologia(tipo).Angolo; }
     bool eConsolidata(int tipo) const { return Tipologia(tipo).NumConsolidamenti > 0; }
     bool eFondazione(int tipo) const { return Tipologia(tipo).Fondazione; }
+    // Lattice beams: the lattice-beam type of a 'Z' section (0 for other
+    // shapes), and the lattice-girder kind and type of a section.
+    int getNumTipologiaPREM(int tipo) const
+    {
+        const TSezione& s = Tipologia(tipo);
+        return s.Forma == 'Z' ? s.NumTipologiaPREM : 0;
+    }
+    int getTipoAstaREP_BEAM(int tipo) const { return Tipologia(tipo).TipoAstaREP_BEAM; }
+    int getNumTipologiaREP_BEAM(int tipo) const { return Tipologia(tipo).NumTipologiaREP_BEAM; }
+    bool getFondNonArmata(int tipo) const { const auto& s = Tipologia(tipo); return s.Fondazione && s.FondNonArmata; }
+    // Weight (daN) of the device of an 'S' isolator type, 0 for other
+    // shapes. The isolator data sit where the 'Z' shape keeps its
+    // dimensions: the kind in the first value, the weight in the second.
+    float getPesoIsolatore(int tipo) const { const auto& s = Tipologia(tipo); return s.Forma == 'S' ? s.E[2] : 0.0f; }
     std::vector<double> getParametri(int tipo) const { return ParametriSezione(Tipologia(tipo)); }
     vantor::TMatPointS getVerticiSezione(int tipo) const { return VerticiSezione(Tipologia(tipo)); }
     // Type with this name, 0 when none.
@@ -83,6 +105,56 @@ public:
 
 private:
     std::vector<TSezione> tipi_;
+};
+
+// Reinforced-masonry and timber plate type of walls and slab panels. Kind
+// 4 is a timber orthotropic wall described by its own nine orthotropic
+// values, kind 5 a cross-laminated ("xlam") panel described by its layers.
+struct TTipoMuraturaArmata {
+    static constexpr int MaxStratiXlam = 15;
+    struct TStratoXlam {
+        float Spessore = 0;   // mm
+        float Angolo = 0;     // degrees
+        int32_t NumMat = 0;   // timber class 1..10
+        bool operator==(const TStratoXlam&) const = default;
+    };
+    std::string Nome;
+    uint8_t Tipo = 0;
+    std::vector<TStratoXlam> Strati;            // kind 5, layer 1 on top
+    vantor::TArrayChk<double, 1, 9> Ortotropo{}; // kind 4: E1, E2, nu12, G12, G13, G23, weight (daN/m3), two more
+    int Get_Xlam_NumStrati() const { return static_cast<int>(Strati.size()); }
+    float Get_Xlam_Lam_Spess(int i) const { return Strato(i).Spessore; }
+    float Get_Xlam_Lam_Angolo(int i) const { return Strato(i).Angolo; }
+    int Get_Xlam_Lam_NumMat(int i) const { return Strato(i).NumMat; }
+    const TStratoXlam& Strato(int i) const
+    {
+        if (i < 1 || i > Get_Xlam_NumStrati())
+            vantor::LanciaRangeError(i, 1, Get_Xlam_NumStrati());
+        return Strati[static_cast<std::size_t>(i - 1)];
+    }
+    bool operator==(const TTipoMuraturaArmata&) const = default;
+};
+
+// The plate types, numbered from 1.
+class TTipiMuraturaArmata {
+public:
+    int numTipi() const { return static_cast<int>(tipi_.size()); }
+    const TTipoMuraturaArmata& get_tipo(int n) const
+    {
+        if (n < 1 || n > numTipi())
+            vantor::LanciaRangeError(n, 1, numTipi());
+        return tipi_[static_cast<std::size_t>(n - 1)];
+    }
+    int Aggiungi(const TTipoMuraturaArmata& t)
+    {
+        tipi_.push_back(t);
+        return numTipi();
+    }
+    void Clear() { tipi_.clear(); }
+    bool operator==(const TTipiMuraturaArmata&) const = default;
+
+private:
+    std::vector<TTipoMuraturaArmata> tipi_;
 };
 
 } // namespace vantor2
