@@ -1,17 +1,19 @@
-// The preparation driver: validation, header and load conditions, nodes,
-// sections, members with their loads and releases, masses, clean-up,
-// cracked stiffness and the closing seismic phase.
+// The preparation driver and its steps, in the order it runs them:
+// validation, header and load conditions (Intestazione), nodes
+// (CreaNodiSef, NodiAltezzaNulla), sections (CreaSezioni), members with their
+// loads and releases (CreaAsteSef), truss loads, isolators, gravity data and
+// masses, rigid joints (BlocchiRigidi), clean-up (CompattaModelloSef) and the
+// closing phase (ControlloStrutturaEBaricentri).
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <atomic>
 #include <filesystem>
-#include <map>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
@@ -50,13 +52,18 @@ TEstremi EstremiAsta(const nubrel::TInputMovra& m, const nubrel::TAstaMovra& a)
     return e;
 }
 
-// Distributed load that the floor panels of the storey pass to a beam
-// between two fixed lines (daN/m, downward negative), per load kind:
-// 1 permanent (slab own weight), 14 non-structural permanent, 2 variable.
-// Each side carries half its span of simply supported joists.
+// Distributed load that the floor panels of the storey and the infill wall
+// standing on it pass to a beam between two fixed lines (daN/m, downward
+// negative), per load kind: 1 permanent (slab and wall own weight), 14
+// non-structural permanent, 2 variable. Each side carries half its span of
+// simply supported joists.
 std::array<double, 3> CarichiSolaiSuTrave(const nubrel::TInputMovra& m, int piano, int f1, int f2)
 {
     std::array<double, 3> q{};
+    // The infill wall standing on the beam.
+    const int trave = m.Travi.getNumTraveFF(f1, f2, piano);
+    if (trave > 0)
+        q[0] -= getPesoMuroTamp(m, trave, piano);
     const int n = m.Carichi.getNumCaricoFF(f1, f2, piano);
     if (n <= 0)
         return q;
@@ -99,6 +106,7 @@ struct TContesto {
     TVetInfoSostNodi sostituzioni;
     TMatNodoConcio gruppi; // coincident-node groups, one per solver node to start with
     std::vector<double> extraNodi; // extra vertical loads per solver node (truss girders)
+    TMatCaricoDaTamp carichiTampAste, carichiTampMuri; // loads of infill panels [storey][element]
     vantor::TVetSingle scaleIni, scaleFin; // stair loads per solver member (none in this model)
     std::vector<double> pesoProprio;       // own weight per solver member (daN/cm)
     std::vector<int32_t> sezioneDiTipo;    // solver section of each section type
@@ -435,6 +443,19 @@ void CreaAsteSef(TContesto& c)
             gl.Xf = qf.QxGlob / 100.0;
             gl.Yf = qf.QyGlob / 100.0;
             gl.Zf = qf.QzGlob / 100.0;
+            // The infill panels the member carries (already daN/cm).
+            if (static_cast<std::size_t>(s) < c.carichiTampAste.size() &&
+                static_cast<std::size_t>(n) < c.carichiTampAste[static_cast<std::size_t>(s)].size()) {
+                for (const auto& t : c.carichiTampAste[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)]
+                                                     [static_cast<std::size_t>(j - 1)]) {
+                    gl.Xi += inverti ? t.ForXgloFin : t.ForXgloIni;
+                    gl.Xf += inverti ? t.ForXgloIni : t.ForXgloFin;
+                    gl.Yi += inverti ? t.ForYgloFin : t.ForYgloIni;
+                    gl.Yf += inverti ? t.ForYgloIni : t.ForYgloFin;
+                    gl.Zi += inverti ? t.ForZgloFin : t.ForZgloIni;
+                    gl.Zf += inverti ? t.ForZgloIni : t.ForZgloFin;
+                }
+            }
             auto& lc = At(loc, c.posUtente + j - 1);
             lc.Xi = qi.QxLoc / 100.0;
             lc.Yi = qi.QyLoc / 100.0;
@@ -464,10 +485,16 @@ void CreaAsteSef(TContesto& c)
         // keep less than 3 cm of deformable length keeps none.
         double rigidaI = 0, rigidaJ = 0;
         if (c.m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0) {
+            // A member that the joints leave without a deformable part gives
+            // no solver member: its two ends become one joint.
             if (pilastro) {
                 const double zCima = At(sef.Nodi, nI).Z, zBase = At(sef.Nodi, nJ).Z;
                 double offset = 0;
-                if (ZonaRigidaPilastro(m, e.I.Num, e.I.Piano, zBase, zCima, 3.0, offset) && offset > 0) {
+                if (!ZonaRigidaPilastro(m, e.I.Num, e.I.Piano, zBase, zCima, 3.0, offset)) {
+                    UnisciGruppiConci(nI, nJ, c.gruppi);
+                    continue;
+                }
+                if (offset > 0) {
                     rigidaI = offset;
                     // The beams' own weight already fills the joint: the
                     // column's share of it goes back at the joint node.
@@ -477,6 +504,10 @@ void CreaAsteSef(TContesto& c)
             } else {
                 rigidaI = inverti ? a.LRigidaFin : a.LRigidaIni;
                 rigidaJ = inverti ? a.LRigidaIni : a.LRigidaFin;
+                if (a.TipoAsta == nubrel::TTipoAsta::Trave && confrS(L - rigidaI - rigidaJ, 3.0, 1) <= 0) {
+                    UnisciGruppiConci(nI, nJ, c.gruppi);
+                    continue;
+                }
             }
         }
         for (int t = 0; t < numTratti; ++t) {
@@ -537,6 +568,7 @@ void CreaAsteSef(TContesto& c)
                 const double kSuolo = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl * b;
                 as.Terreno = CercaAggiungiTerreno(sef.Terreni, sef.NumTerreni, 0, 0.0, kSuolo);
             }
+            CoefficientiDestinazioneUso({}, m.GestioneAste.getValDestUso(s, n), as.BloccoCoeff);
             as.ValoriUtente.assign(static_cast<std::size_t>(c.numUtente) + 1, 0.0);
             for (int j = 1; j <= c.numUtente; ++j)
                 as.ValoriUtente[static_cast<std::size_t>(j)] = a.Pretensione[j];
@@ -558,20 +590,20 @@ void CreaAsteSef(TContesto& c)
 // Closing phase: real floors, masses per floor, periods and equivalent static
 // seismic forces.
 
-// Rigid joint zones: the nodes of a zero-height column, and the two nodes of
-// a fixed line without a column whose gap the beams' depth fills, form one
-// joint. With rigid blocks each joint of several nodes becomes a master of
-// kind 2; otherwise its nodes merge into its first one.
+// Joints: the two nodes of a zero-height column, and (with rigid joint
+// zones) the two nodes of a fixed line without a column whose gap the
+// beams' depth fills, are one joint. With rigid joint zones and rigid blocks
+// each joint of several nodes becomes a master of kind 2; otherwise the
+// first node of a joint takes the restraints, springs, loads and masses of
+// the others, which the clean-up then replaces by it.
 void BlocchiRigidi(TContesto& c)
 {
     auto& m = c.m;
     const auto& o = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
-    if (o.ConcioRigido == 0)
-        return;
     for (const auto& [a, b] : c.coppieAltezzaNulla)
         UnisciGruppiConci(a, b, c.gruppi);
     const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-    for (int s = 1; s <= numPiani; ++s)
+    for (int s = 1; s <= numPiani && o.ConcioRigido != 0; ++s)
         for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
             if (f > m.GestioneNodi.numElementi(s) || f > m.GestioneNodi.numElementi(s - 1) ||
                 m.Pilastri.getPilastro(f, s).Sezione > 0)
@@ -584,16 +616,34 @@ void BlocchiRigidi(TContesto& c)
                 !ZonaRigidaPilastro(m, f, s, zb, zc, 3.0, offset))
                 UnisciGruppiConci(sotto, sopra, c.gruppi);
         }
-    if (o.NodiConcioRigido == 0) {
-        for (const auto& gr : c.gruppi)
-            for (std::size_t i = 1; i < gr.size(); ++i)
-                AggiungiSostituzioneNodo(gr[i].ind, gr[0].ind, c.sostituzioni);
+    if (o.ConcioRigido != 0 && o.NodiConcioRigido != 0) {
+        std::vector<int32_t> masterDelGruppo;
+        CreaMasterGruppiConci(c.gruppi, masterDelGruppo, c.sef);
+        AggiornaIndiciSEF(m, c.gruppi, masterDelGruppo, c.sostituzioni);
+        c.coppieAltezzaNulla.clear();
         return;
     }
-    std::vector<int32_t> masterDelGruppo;
-    CreaMasterGruppiConci(c.gruppi, masterDelGruppo, c.sef);
-    AggiornaIndiciSEF(m, c.gruppi, masterDelGruppo, c.sostituzioni);
-    c.coppieAltezzaNulla.clear();
+    for (const auto& gr : c.gruppi) {
+        if (gr.size() < 2)
+            continue;
+        corlin::TSefNodo R = At(c.sef.Nodi, gr[0].ind);
+        for (std::size_t i = 1; i < gr.size(); ++i) {
+            corlin::TSefNodo& n = At(c.sef.Nodi, gr[i].ind);
+            corlin::TSefNodo unito;
+            FondiNodiSef(c.sef, R, n, unito);
+            R = std::move(unito);
+            n.Vincoli = {};
+            n.Molle = {};
+            n.Masse = {};
+            for (auto* v : {&n.Forze, &n.Momenti})
+                for (auto& p : *v)
+                    p = {};
+            for (auto& sp : n.Spostamenti)
+                sp = {};
+            AggiungiSostituzioneNodo(gr[i].ind, gr[0].ind, c.sostituzioni);
+        }
+        At(c.sef.Nodi, gr[0].ind) = std::move(R);
+    }
 }
 
 // The closing phase, in its order: soil springs, real floors, master
@@ -1218,6 +1268,7 @@ void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriF
 
     corlin::initZeroSefInput(sef, 0);
     corlin::initZeroDatiPlot(0, 0, plot);
+    CalcolaCarichiDaTamponamenti(modello, c.carichiTampAste, c.carichiTampMuri);
     Intestazione(c);
 
     if (fermo(2, kTestoNodi))

@@ -661,9 +661,6 @@ void VincolaNodiNonConnessi(corlin::TSefInput& sef)
     }
 }
 
-} // namespace femprep
-
-namespace femprep {
 
 void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& sostituzioni,
                         const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla, corlin::TSefInput& sef,
@@ -739,9 +736,6 @@ void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& so
     }
 }
 
-} // namespace femprep
-
-namespace femprep {
 
 void CreaMasterGruppiConci(const TMatNodoConcio& gruppi, std::vector<int32_t>& masterDelGruppo,
                            corlin::TSefInput& sef)

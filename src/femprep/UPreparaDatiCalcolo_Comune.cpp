@@ -1,11 +1,14 @@
 // Small queries on the building model that several preparation steps share.
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Matematica.h"
 
 namespace femprep {
 
@@ -191,12 +194,6 @@ bool PilastriNonGenerici(const nubrel::TInputMovra& m, int filo1, int piano1, in
     return nonGenerico(filo1, piano1) || nonGenerico(filo2, piano2);
 }
 
-} // namespace femprep
-
-#include "femprep/UPreparaDatiCalcolo.h"
-#include "platform/vantor/Matematica.h"
-
-namespace femprep {
 
 bool MuroTerminaSuFilo(const nubrel::TInputMovra& m, int filo, int piano)
 {
@@ -286,8 +283,13 @@ bool LunghezzaLiberaPilastro(const nubrel::TInputMovra& m, int filo, int piano, 
         const nubrel::TPilastro p = m.Pilastri.getPilastro(filo, piano);
         d = std::max(0.0, sovrapposizione - (p.Altezza - z2));
     }
+    // No beam of a storey whose node stands higher than z2 by more than the
+    // deepest section of the model can reach below z2.
+    double hMax = 0;
+    for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
+        hMax = std::max(hMax, DimensioneMassimaSezione(m.EditorTipologie.Tipologia(t)));
     for (int s = piano; s <= nubrel::MaxPiani; ++s) {
-        if (filo > m.GestioneNodi.numElementi(s))
+        if (filo > m.GestioneNodi.numElementi(s) || m.GestioneNodi.getNodo(s, filo).Z - hMax > z2)
             continue;
         for (const auto& pn : AsteSulNodo(m, s, filo)) {
             const auto a = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
@@ -407,9 +409,6 @@ bool FlagAzionePlot(int tipoAzione, const nubrel::TInputMovra& m)
     return tipoAzione == 3 && !PresenzaConsolidamenti(m);
 }
 
-} // namespace femprep
-
-namespace femprep {
 
 nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int piano, int num, int azione)
 {
@@ -418,15 +417,28 @@ nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int pian
     const auto a = m.GestioneAste.getAsta1(piano, num);
     if (a.TipoAsta != nubrel::TTipoAsta::Trave || a.Piano1 != piano || a.Piano2 != piano)
         return {};
-    const int c = m.Carichi.getNumCaricoFF(a.Filo1, a.Filo2, piano);
-    if (c <= 0)
+    const int nc = m.Carichi.getNumCaricoFF(a.Filo1, a.Filo2, piano);
+    if (nc <= 0)
         return {};
-    return m.Carichi.getCarico(c, piano).CarUtente[azione];
+    const nubrel::TCarico c = m.Carichi.getCarico(nc, piano);
+    // Surface loads (daN/m²): each side passes half its span (m) to the beam;
+    // the element's own axes turn into the global ones.
+    const double larghezza = (std::max(c.LuceDx, 0.0f) + std::max(c.LuceSx, 0.0f)) / 2.0 / 100.0;
+    const nubrel::TCarDist& d = c.CarUtente[azione];
+    const TMatriciRotazione rot = getMatriciRotazione(m, nc, piano);
+    const std::array<double, 3> loc{d.QxLoc, d.QyLoc, d.QzLoc};
+    std::array<double, 3> glob{d.QxGlob, d.QyGlob, d.QzGlob};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            glob[i] += rot.LocGlob[i][j] * loc[j];
+    nubrel::TCarDist r;
+    r.QxGlob = static_cast<float>(glob[0] * larghezza);
+    r.QyGlob = static_cast<float>(glob[1] * larghezza);
+    r.QzGlob = static_cast<float>(glob[2] * larghezza);
+    r.Qt = static_cast<float>(d.Qt * larghezza);
+    return r;
 }
 
-} // namespace femprep
-
-namespace femprep {
 
 double PesoIsolatoreSottoNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 {

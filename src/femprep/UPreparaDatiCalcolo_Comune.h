@@ -56,9 +56,6 @@ float SbordiTravePilastro(const nubrel::TInputMovra& m, int filo, int piano, dou
 // section is not of the generic shape 'G'.
 bool PilastriNonGenerici(const nubrel::TInputMovra& m, int filo1, int piano1, int filo2, int piano2);
 
-} // namespace femprep
-
-namespace femprep {
 
 // ---- Member end and node helpers of the assembly.
 
@@ -114,18 +111,14 @@ bool PresenzaConsolidamenti(const nubrel::TInputMovra& m);
 // no switch for the vertical seismic kind).
 bool FlagAzionePlot(int tipoAzione, const nubrel::TInputMovra& m);
 
-} // namespace femprep
-
-namespace femprep {
 
 // The distributed load of user action `azione` (1..20) that the load
-// element between a beam's two fixed lines passes to it (daN/m, the same at
-// both ends); nothing for a member that is not a beam between fixed lines.
+// element between a beam's two fixed lines passes to it: its surface loads
+// (daN/m², own axes turned to the global ones) over half the span of each
+// side, as global line loads and torque (daN/m, the same at both ends);
+// nothing for a member that is not a beam between fixed lines.
 nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int piano, int num, int azione);
 
-} // namespace femprep
-
-namespace femprep {
 
 // The weight value (daN) of the 'S' isolator section of an isolator column
 // whose lower end is the node (storey `piano`, number `nodo`); 0 without one.

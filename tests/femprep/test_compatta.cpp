@@ -320,59 +320,67 @@ TEST(Pulizia, IndiciDelModelloCoerentiDopoLaCompattazione)
     // Line 2 of storey 2 brought down to storey 1: a column of zero height.
     const auto n12 = m.GestioneNodi.getNodo(1, 2);
     m.GestioneNodi.setCoordinate(2, 2, n12.X, n12.Y, n12.Z);
+    // A restraint on the upper one of the two must survive the merge.
+    m.GestioneNodi.setVincoliEsterni(2, 2, 2);
 
-    corlin::TSefInput s;
-    corlin::TNodiEstremiMuro bordi;
-    TDatiPianiCalcolo piani;
-    corlin::TPlot3DDatiGr plot;
-    TVetPreparaDatiCalcoloErrori errori;
-    PreparaDatiCalcolo(nullptr, false, m, s, bordi, piani, plot, errori, {});
-    ASSERT_TRUE(errori.empty()) << TestoErrorePreparaDatiCalcolo(m, errori[0]);
+    for (const uint8_t concioRigido : {1, 0}) {
+        SCOPED_TRACE(static_cast<int>(concioRigido));
+        m.ModificaDatiGenerali([concioRigido](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.ConcioRigido = concioRigido; });
 
-    // Arrays cut to their counts; every member end names a node.
-    EXPECT_EQ(s.Nodi.size(), static_cast<std::size_t>(s.NumNodi) + 1);
-    EXPECT_EQ(s.Aste.size(), static_cast<std::size_t>(s.NumAste) + 1);
-    EXPECT_EQ(plot.Aste.size(), s.Aste.size());
-    for (int k = 1; k <= s.NumAste; ++k) {
-        EXPECT_GE(s.Aste[k].NodoI, 1);
-        EXPECT_LE(s.Aste[k].NodoI, s.NumNodi);
-        EXPECT_NE(s.Aste[k].NodoI, s.Aste[k].NodoJ);
+        corlin::TSefInput s;
+        corlin::TNodiEstremiMuro bordi;
+        TDatiPianiCalcolo piani;
+        corlin::TPlot3DDatiGr plot;
+        TVetPreparaDatiCalcoloErrori errori;
+        PreparaDatiCalcolo(nullptr, false, m, s, bordi, piani, plot, errori, {});
+        ASSERT_TRUE(errori.empty()) << TestoErrorePreparaDatiCalcolo(m, errori[0]);
+
+        // Arrays cut to their counts; every member end names a node.
+        EXPECT_EQ(s.Nodi.size(), static_cast<std::size_t>(s.NumNodi) + 1);
+        EXPECT_EQ(s.Aste.size(), static_cast<std::size_t>(s.NumAste) + 1);
+        EXPECT_EQ(plot.Aste.size(), s.Aste.size());
+        for (int k = 1; k <= s.NumAste; ++k) {
+            EXPECT_GE(s.Aste[k].NodoI, 1);
+            EXPECT_LE(s.Aste[k].NodoI, s.NumNodi);
+            EXPECT_NE(s.Aste[k].NodoI, s.Aste[k].NodoJ);
+        }
+        // Every model node points at a solver node where it stands; the unused
+        // line 3 has none; the two ends of the zero-height column share one.
+        nubrel::TTipoIndiceSef k;
+        for (int p = 0; p <= 2; ++p)
+            for (int f = 1; f <= 3; ++f) {
+                const int i = m.GestioneNodi.getIndiceSEF(p, f, k);
+                if (f == 3) {
+                    EXPECT_EQ(i, 0);
+                    continue;
+                }
+                ASSERT_GE(i, 1);
+                ASSERT_LE(i, s.NumNodi);
+                const auto n = m.GestioneNodi.getNodo(p, f);
+                EXPECT_NEAR(s.Nodi[i].X, n.X, 1.0);
+                EXPECT_NEAR(s.Nodi[i].Z, n.Z, 1.0);
+            }
+        EXPECT_EQ(m.GestioneNodi.getIndiceSEF(1, 2, k), m.GestioneNodi.getIndiceSEF(2, 2, k));
+        EXPECT_EQ(s.Nodi[m.GestioneNodi.getIndiceSEF(1, 2, k)].Vincoli[1], 1);
+        // Members: the zero-height column and the merged copy of the beam are
+        // gone (index 0); the others name a solver member of their own.
+        EXPECT_EQ(m.GestioneAste.getIndiceSEF(2, m.GestioneAste.getPosAsta(2, 2)), 0);
+        EXPECT_EQ(m.GestioneAste.getIndiceSEF(1, t2), 0);
+        const int kt = m.GestioneAste.getIndiceSEF(1, t1);
+        ASSERT_GE(kt, 1);
+        EXPECT_EQ(s.Aste[kt].AstaModello, m.GestioneAste.getIdGlobale(1, t1));
+        for (int p = 1; p <= 2; ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+                const int i = m.GestioneAste.getIndiceSEF(p, n);
+                if (i > 0) {
+                    EXPECT_EQ(s.Aste[i].AstaModello, m.GestioneAste.getIdGlobale(p, n));
+                }
+            }
+        // The merged beam carries both own weights.
+        const int posG = m.DatiGenModello.getPosAzione(1);
+        const double w = m.GestioneAste.getPesoProprio(1, t1) / 100;
+        EXPECT_NEAR(s.Aste[kt].CarichiGlobali[posG].Zi, -2 * w, 1e-9);
     }
-    // Every model node points at a solver node where it stands; the unused
-    // line 3 has none; the two ends of the zero-height column share one.
-    nubrel::TTipoIndiceSef k;
-    for (int p = 0; p <= 2; ++p)
-        for (int f = 1; f <= 3; ++f) {
-            const int i = m.GestioneNodi.getIndiceSEF(p, f, k);
-            if (f == 3) {
-                EXPECT_EQ(i, 0);
-                continue;
-            }
-            ASSERT_GE(i, 1);
-            ASSERT_LE(i, s.NumNodi);
-            const auto n = m.GestioneNodi.getNodo(p, f);
-            EXPECT_NEAR(s.Nodi[i].X, n.X, 1.0);
-            EXPECT_NEAR(s.Nodi[i].Z, n.Z, 1.0);
-        }
-    EXPECT_EQ(m.GestioneNodi.getIndiceSEF(1, 2, k), m.GestioneNodi.getIndiceSEF(2, 2, k));
-    // Members: the zero-height column and the merged copy of the beam are
-    // gone (index 0); the others name a solver member of their own.
-    EXPECT_EQ(m.GestioneAste.getIndiceSEF(2, m.GestioneAste.getPosAsta(2, 2)), 0);
-    EXPECT_EQ(m.GestioneAste.getIndiceSEF(1, t2), 0);
-    const int kt = m.GestioneAste.getIndiceSEF(1, t1);
-    ASSERT_GE(kt, 1);
-    EXPECT_EQ(s.Aste[kt].AstaModello, m.GestioneAste.getIdGlobale(1, t1));
-    for (int p = 1; p <= 2; ++p)
-        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
-            const int i = m.GestioneAste.getIndiceSEF(p, n);
-            if (i > 0) {
-                EXPECT_EQ(s.Aste[i].AstaModello, m.GestioneAste.getIdGlobale(p, n));
-            }
-        }
-    // The merged beam carries both own weights.
-    const int posG = m.DatiGenModello.getPosAzione(1);
-    const double w = m.GestioneAste.getPesoProprio(1, t1) / 100;
-    EXPECT_NEAR(s.Aste[kt].CarichiGlobali[posG].Zi, -2 * w, 1e-9);
 }
 
 TEST(ConciRigidi, GruppiDiPiuNodiEIndiciDelModello)

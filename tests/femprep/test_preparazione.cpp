@@ -604,6 +604,8 @@ TEST(Preparazione, CarichiUtenteDalSolaioEPesoDelPlinto)
         d.Azioni.NumAzioniUtente = 1;
         d.Azioni.Tipi[1] = 2;
         d.Azioni.Nomi[1] = "Neve";
+        d.TipiSolaio.emplace_back(); // a floor type without loads of its own
+        d.TipiSolaio.back().Numero = 1;
     });
     nubrel::TCarDist q;
     q.QzGlob = -200; // the beam's own user load (daN/m)
@@ -612,9 +614,12 @@ TEST(Preparazione, CarichiUtenteDalSolaioEPesoDelPlinto)
     c.Filo1 = 1;
     c.Filo2 = 2;
     c.Tipo = 0;
-    c.CarUtente[1].QzGlob = -300; // passed on by the floor
+    c.LuceDx = 300;
+    c.LuceSx = 100;
+    c.TipoSolaio1 = c.TipoSolaio2 = 1;
+    c.CarUtente[1].QzGlob = -300; // daN/m² on the floor, 2 m of it on the beam
     t.m.InserisciCarico(c, 1);
-    EXPECT_FLOAT_EQ(getCaricoDaPianta_Utente(t.m, 1, trave, 1).QzGlob, -300);
+    EXPECT_FLOAT_EQ(getCaricoDaPianta_Utente(t.m, 1, trave, 1).QzGlob, -600);
     EXPECT_FLOAT_EQ(getCaricoDaPianta_Utente(t.m, 1, 1, 1).QzGlob, 0); // a column takes none
     // A plinth under grid line 1: its body weighs on the node.
     vantor2::TTipologiaPlinti pt;
@@ -630,11 +635,100 @@ TEST(Preparazione, CarichiUtenteDalSolaioEPesoDelPlinto)
     const int pos = r.sef.NumAzioni(); // the user condition stands last
     const int k = t.m.GestioneAste.getIndiceSEF(1, trave);
     ASSERT_GT(k, 0);
-    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zi, -5.0, 1e-9);
-    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zf, -5.0, 1e-9);
+    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zi, -8.0, 1e-9);
+    EXPECT_NEAR(r.sef.Aste[k].CarichiGlobali[pos].Zf, -8.0, 1e-9);
     nubrel::TTipoIndiceSef tipo;
     const int n = t.m.GestioneNodi.getIndiceSEF(0, 1, tipo);
     const int posG = t.m.DatiGenModello.getPosAzione(1);
     EXPECT_NEAR(r.sef.Nodi[n].Forze[posG].Z, -1.0 * 1.2 * 0.5 * 2500, 1e-6);
     EXPECT_TRUE(r.sef.Nodi[n].Fondazione);
+}
+
+TEST(Preparazione, ConcioRigidoSenzaParteDeformabile)
+{
+    // A beam whose rigid end lengths leave 2 cm of its 10: no solver member,
+    // its two ends one joint that keeps both columns.
+    Telaio t(1, {{0, 0}, {10, 0}});
+    for (int f = 1; f <= 2; ++f) {
+        t.m.InserisciPilastro(f, 1, t.pil, false);
+        t.Incastra(f);
+    }
+    const int trave = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.GestioneAste.MutElem(1, trave).Asta.LRigidaIni = 4;
+    t.m.GestioneAste.MutElem(1, trave).Asta.LRigidaFin = 4;
+    auto r = Prepara(t.m);
+    ASSERT_TRUE(r.errori.empty()) << TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]);
+    EXPECT_EQ(t.m.GestioneAste.getIndiceSEF(1, trave), 0);
+    EXPECT_EQ(r.sef.NumAste, 2);
+    nubrel::TTipoIndiceSef k;
+    const int a = t.m.GestioneNodi.getIndiceSEF(1, 1, k), b = t.m.GestioneNodi.getIndiceSEF(1, 2, k);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(r.sef.NumNodi, 3);
+    for (int i = 1; i <= r.sef.NumAste; ++i)
+        EXPECT_EQ(r.sef.Aste[i].NodoI, a);
+
+    // A column inside its joint: its foot keeps the restraint.
+    Telaio u(1, {{0, 0}, {500, 0}});
+    u.m.ImpostaPiano(1, "Piano 1", 30);
+    u.m.InserisciPilastro(1, 1, u.pil, false);
+    u.m.InserisciPilastro(2, 1, u.pil, false);
+    u.Incastra(1);
+    u.Incastra(2);
+    u.m.InserisciTrave(1, 2, 1, u.tra); // 50 deep over a 30 high column
+    auto v = Prepara(u.m);
+    // No column is left to give the storey a stiffness: the period of the
+    // static analysis cannot be estimated, which only warns.
+    ASSERT_EQ(v.errori.size(), 1u);
+    EXPECT_EQ(v.errori[0].tipo, TE_PrimoPeriodoAnaStat);
+    EXPECT_EQ(v.sef.NumAste, 1); // the beam alone
+    const int cima = u.m.GestioneNodi.getIndiceSEF(1, 1, k);
+    EXPECT_EQ(u.m.GestioneNodi.getIndiceSEF(0, 1, k), cima);
+    EXPECT_EQ(v.sef.Nodi[cima].Vincoli, (std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}));
+}
+
+TEST(Preparazione, TamponamentoSullaTraveEVento)
+{
+    // A 500 cm bay of two storeys; an infill of 200 daN/m² stands on the
+    // beam of storey 1 and takes 100 daN/m² of wind (user action 1) across.
+    Telaio t(2, {{0, 0}, {500, 0}});
+    for (int p = 1; p <= 2; ++p)
+        for (int f = 1; f <= 2; ++f)
+            t.m.InserisciPilastro(f, p, t.pil, false);
+    t.Incastra(1);
+    t.Incastra(2);
+    const int trave = t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.InserisciTrave(1, 2, 2, t.tra);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento tt;
+        tt.Nome = "Laterizio";
+        tt.Peso = 200;
+        tt.Spessore = 30;
+        d.TipiTamponamento.push_back(tt);
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Tipi[1] = 4;
+        d.Azioni.Nomi[1] = "Vento";
+    });
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.TipoTamponamento = 1;
+    c.CarUtente[1].QzLoc = 100;
+    t.m.InserisciCarico(c, 1);
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    // The wall weighs 200 x 3 m = 600 daN/m on the beam of storey 1.
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    const int k = t.m.GestioneAste.getIndiceSEF(1, trave);
+    const double w = PesoCls(t.m) * 1500;
+    EXPECT_NEAR(s.Aste[k].CarichiGlobali[posG].Zi, -w - 6, 1e-9);
+    // The wind on the 15 m² panel reaches the members framing it.
+    const int pos = s.NumAzioni();
+    double totale = 0;
+    for (int i = 1; i <= s.NumAste; ++i) {
+        const auto& q = s.Aste[i].CarichiGlobali[pos];
+        totale += (q.Yi + q.Yf) / 2 * LunghezzaAsta(s, i);
+    }
+    EXPECT_NEAR(totale, -0.01 * 500 * 300, 1.0);
 }

@@ -176,6 +176,7 @@ void TInputMovra::ScambiaDati(TInputMovra& o)
     std::swap(EditorTipologie, o.EditorTipologie);
     std::swap(EditorMateriali, o.EditorMateriali);
     std::swap(EditorTipologiePlinti, o.EditorTipologiePlinti);
+    std::swap(TipiMuraturaArmata, o.TipiMuraturaArmata);
     std::swap(EditorConsolidamenti, o.EditorConsolidamenti);
     std::swap(ColonneStratigrafiche, o.ColonneStratigrafiche);
     std::swap(TipoInput, o.TipoInput);
@@ -198,6 +199,7 @@ bool TInputMovra::DatiUguali(const TInputMovra& o) const
            FiliFissi.Dati() == o.FiliFissi.Dati() && Telai.Dati() == o.Telai.Dati() &&
            GestioneFrp.Dati() == o.GestioneFrp.Dati() && EditorTipologie == o.EditorTipologie &&
            EditorMateriali == o.EditorMateriali && EditorTipologiePlinti == o.EditorTipologiePlinti &&
+           TipiMuraturaArmata == o.TipiMuraturaArmata &&
            EditorConsolidamenti == o.EditorConsolidamenti && *ColonneStratigrafiche == *o.ColonneStratigrafiche &&
            TipoInput == o.TipoInput && ModoModello == o.ModoModello && StratiValidi == o.StratiValidi && Neve == o.Neve && Vento == o.Vento;
 }

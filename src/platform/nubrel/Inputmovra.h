@@ -57,6 +57,9 @@ public:
     vantor2::TEditorTipologieDialog EditorTipologie;
     vantor2::TEditorMaterialiDialog EditorMateriali;
     vantor2::TEditorTipologiePlintiDialog EditorTipologiePlinti;
+    // Plate types of reinforced-masonry and timber walls and panels (the
+    // wall record's TipoMuraturaArmata numbers them from 1).
+    vantor2::TTipiMuraturaArmata TipiMuraturaArmata;
     vantor2::TForm_Editor_Tipologie_Consolidamento EditorConsolidamenti;
     std::unique_ptr<vantor2::TEditorStrati> ColonneStratigrafiche = std::make_unique<vantor2::TEditorStrati>();
     TNeve Neve;                       // site snow data of the snow calculator

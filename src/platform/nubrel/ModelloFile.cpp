@@ -35,6 +35,9 @@ void ValidaModello(const TInputMovra& m)
     if (d.NumPiani < 0 || d.NumPiani > MaxPiani) rifiuta("numero di piani");
     if (d.Azioni.NumAzioniUtente > MaxAzioniUtente) rifiuta("numero di azioni utente");
     if (d.TipiSolaio.size() > 30 || d.TipiTamponamento.size() > 5 || d.TipiREP_BEAM.size() > 10 || d.TipiPREM.size() > 10) rifiuta("numero di tipologie");
+    if (m.TipiMuraturaArmata.numTipi() > 100) rifiuta("numero di tipologie di piastra");
+    for (const auto& t : m.TipiMuraturaArmata.Tipi())
+        if (t.Get_Xlam_NumStrati() > vantor2::TTipoMuraturaArmata::MaxStratiXlam) rifiuta("strati di una tipologia di piastra");
     const int nFili = m.FiliFissi.numFili();
     for (const auto& t : m.Telai.Dati())
         for (int f : t)
@@ -101,6 +104,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
         a(const_cast<TInputMovra&>(m).EditorMateriali.ClassificazioniLegno());
     });
     Sezione(f, TagModello::TipiPREM, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); });
+    Sezione(f, TagModello::TipiMuraturaArmata, [&](A& a) { a(m.TipiMuraturaArmata.Tipi()); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -161,6 +165,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 a(m.EditorMateriali.ClassificazioniLegno());
                 break;
             case TagModello::TipiPREM: a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); break;
+            case TagModello::TipiMuraturaArmata: a(m.TipiMuraturaArmata.Tipi()); break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }

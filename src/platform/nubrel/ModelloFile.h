@@ -33,7 +33,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   Volte = 8, Travi = 9, Pilastri = 10, Plinti = 11, Telai = 12, Carichi = 13, Frp = 14,
                   Materiali = 20, Tipologie = 21, TipologiePlinti = 22, Strati = 23, Consolidamenti = 24, Componente = 30, Neve = 31, Vento = 32,
                   Regole = 41, // model-check rules of the general data and the timber classification
-                  TipiPREM = 42; // lattice-beam types of the general data
+                  TipiPREM = 42, // lattice-beam types of the general data
+                  TipiMuraturaArmata = 43; // plate types of walls and panels
 } // namespace TagModello
 
 } // namespace nubrel

@@ -116,6 +116,8 @@ struct TTipoMuraturaArmata {
         float Spessore = 0;   // mm
         float Angolo = 0;     // degrees
         int32_t NumMat = 0;   // timber class 1..10
+        template <class A>
+        void Visita(A& a) { a(Spessore); a(Angolo); a(NumMat); }
         bool operator==(const TStratoXlam&) const = default;
     };
     std::string Nome;
@@ -126,6 +128,8 @@ struct TTipoMuraturaArmata {
     float Get_Xlam_Lam_Spess(int i) const { return Strato(i).Spessore; }
     float Get_Xlam_Lam_Angolo(int i) const { return Strato(i).Angolo; }
     int Get_Xlam_Lam_NumMat(int i) const { return Strato(i).NumMat; }
+    template <class A>
+    void Visita(A& a) { a(Nome); a(Tipo); a(Strati); a(Ortotropo); }
     const TStratoXlam& Strato(int i) const
     {
         if (i < 1 || i > Get_Xlam_NumStrati())
@@ -151,6 +155,8 @@ public:
         return numTipi();
     }
     void Clear() { tipi_.clear(); }
+    std::vector<TTipoMuraturaArmata>& Tipi() { return tipi_; }
+    const std::vector<TTipoMuraturaArmata>& Tipi() const { return tipi_; }
     bool operator==(const TTipiMuraturaArmata&) const = default;
 
 private:

@@ -118,6 +118,12 @@ TEST(TipiPREM, SalvatiERiletti)
     g.Forma = 'R'; g.Nome = "TBS"; g.NumMateriale = 1; g.D[1] = 40; g.D[2] = 30;
     g.TipoAstaREP_BEAM = 3; g.NumTipologiaREP_BEAM = 1;
     const int tbs = t.m.AggiungiTipologia(g);
+    // The wall plate types travel in the same file.
+    vantor2::TTipoMuraturaArmata xlam;
+    xlam.Nome = "XLAM 3s";
+    xlam.Tipo = 5;
+    xlam.Strati = {{30, 0, 3}, {40, 90, 3}, {30, 0, 3}};
+    t.m.TipiMuraturaArmata.Aggiungi(xlam);
     t.m.SalvaFile(dir / "A", 0);
     TInputMovra l;
     bool conv;
@@ -135,6 +141,8 @@ TEST(TipiPREM, SalvatiERiletti)
     EXPECT_TRUE(l.DatiGenModello.get_AutoPortante(1));
     EXPECT_FALSE(l.DatiGenModello.get_AutoPortante(2)); // no such type
     EXPECT_EQ(l.DatiGenModello.getTipoPREM(3), nullptr);
+    ASSERT_EQ(l.TipiMuraturaArmata.numTipi(), 1);
+    EXPECT_EQ(l.TipiMuraturaArmata.get_tipo(1), xlam);
 }
 
 // A file of before the lattice-beam types (no section of theirs) opens with
