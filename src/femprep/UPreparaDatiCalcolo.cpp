@@ -215,7 +215,7 @@ void CreaNodiSef(TContesto& c)
         // An isolator standing on the node, and the body of a plinth, weigh
         // on it in the permanent condition.
         if (c.posG > 0)
-            At(sn.Forze, c.posG).Z -= PesoIsolatoreSottoNodo(m, s, n);
+            At(sn.Forze, c.posG).Z -= CaricoIsolatoreSuNodo(m, s, n);
         if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi() && c.posG > 0)
             At(sn.Forze, c.posG).Z -= m.EditorTipologiePlinti.getPesoCorpo(nodo.TipoPlinto);
         sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0;
@@ -247,6 +247,38 @@ void NodiAltezzaNulla(TContesto& c)
 // Walls, rafts, plates and vaults are meshed into plates, which this
 // preparation does not build yet: such a model is refused through the error
 // list rather than solved without them.
+// Layered sections of the timber and cross-laminated plate types of walls
+// and plate panels, made before the mesh that uses them. A type that cannot
+// be modelled ends the preparation.
+bool SezioniOrtotropePiastre(TContesto& c)
+{
+    auto& m = c.m;
+    TVetInfoPiastraOriginale viste(1);
+    std::vector<int32_t> classi(11, 0);
+    auto prova = [&](int tipo, float spessore) {
+        if (tipo < 1)
+            return true;
+        if (SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, tipo, viste, spessore, classi, c.sef) !=
+            SezioneOrtotropaNonValida)
+            return true;
+        AggiungiErrore(TE_TipologieXLAM, c.errori, c.vista, static_cast<float>(tipo));
+        return false;
+    };
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto& w = m.Muri.getMuro(n, s);
+            if (!prova(w.TipoMuraturaArmata, w.Spessore))
+                return false;
+        }
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.SolaiMaglie.numElementi(s); ++n) {
+            const auto& p = m.SolaiMaglie.getMaglia(n, s);
+            if (!prova(p.TipoMuraturaArmata, p.Spessore))
+                return false;
+        }
+    return true;
+}
+
 bool ControllaElementiBidimensionali(TContesto& c)
 {
     auto& m = c.m;
@@ -566,7 +598,7 @@ void CreaAsteSef(TContesto& c)
             // A foundation beam rests on the soil of the general data.
             if (sez.Fondazione && !pilastro) {
                 const double kSuolo = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl * b;
-                as.Terreno = CercaAggiungiTerreno(sef.Terreni, sef.NumTerreni, 0, 0.0, kSuolo);
+                as.Terreno = CercaOAggiungiTerreno(sef.Terreni, sef.NumTerreni, 0, 0.0, kSuolo);
             }
             CoefficientiDestinazioneUso({}, m.GestioneAste.getValDestUso(s, n), as.BloccoCoeff);
             as.ValoriUtente.assign(static_cast<std::size_t>(c.numUtente) + 1, 0.0);
@@ -1278,7 +1310,7 @@ void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriF
 
     if (fermo(4, kTestoMesh))
         return;
-    if (!ControllaElementiBidimensionali(c))
+    if (!SezioniOrtotropePiastre(c) || !ControllaElementiBidimensionali(c))
         return;
     CreaSezioni(c);
 
@@ -1383,6 +1415,8 @@ std::string TModelloTestiErroriMovra::NomeMaterialeLegno(int numero) const
 
 std::string TModelloTestiErroriMovra::NomeTipologiaPiastra(int numero) const
 {
+    if (numero >= 1 && numero <= m_.TipiMuraturaArmata.numTipi())
+        return m_.TipiMuraturaArmata.get_tipo(numero).Nome;
     return std::to_string(numero);
 }
 

@@ -236,7 +236,7 @@ void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin
                                 corlin::TBloccoCoeffPiano& risultato);
 // Index of the soil record equal at two decimals to the one formed from the
 // values, appended when new; 0 when both values are 0.
-int32_t CercaAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
                               double valore2);
 void RiduciIndice(int32_t& indice, const std::vector<int32_t>& scostamenti);
 

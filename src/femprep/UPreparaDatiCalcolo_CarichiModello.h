@@ -169,7 +169,8 @@ struct TProprietaColonnaMista {
 TProprietaColonnaMista SEF_Property_ColonnaMista(double As, double Es, double Gs, double ws, double Ac, double Ec,
                                                  double Gc, double wc);
 
-// Downward load (daN) an isolator column gives to the node it stands on.
+// Downward load (daN) of the isolator column whose foot is the node; 0
+// without one.
 float CaricoIsolatoreSuNodo(const nubrel::TInputMovra& m, int piano, int nodo);
 
 } // namespace femprep

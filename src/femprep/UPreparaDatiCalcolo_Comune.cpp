@@ -439,22 +439,4 @@ nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int pian
     return r;
 }
 
-
-double PesoIsolatoreSottoNodo(const nubrel::TInputMovra& m, int piano, int nodo)
-{
-    const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, nodo);
-    for (const auto& pn : m.getAsteNodo(piano, nodo)) {
-        const auto a = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
-        const vantor2::TSezione* s = Sezione(m, a.Sezione);
-        if (nubrel::AstaOrizzontale(a.TipoAsta) || s == nullptr || s->Forma != 'S')
-            continue;
-        const bool inizio = a.Piano1 == piano && a.Filo1 == nodo;
-        const nubrel::TNodo altro = inizio ? m.GestioneNodi.getNodo(a.Piano2, a.Filo2)
-                                           : m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
-        if (altro.Z > P.Z)
-            return m.EditorTipologie.getPesoIsolatore(a.Sezione);
-    }
-    return 0.0;
-}
-
 } // namespace femprep

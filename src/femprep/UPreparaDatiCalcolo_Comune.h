@@ -120,8 +120,5 @@ bool FlagAzionePlot(int tipoAzione, const nubrel::TInputMovra& m);
 nubrel::TCarDist getCaricoDaPianta_Utente(const nubrel::TInputMovra& m, int piano, int num, int azione);
 
 
-// The weight value (daN) of the 'S' isolator section of an isolator column
-// whose lower end is the node (storey `piano`, number `nodo`); 0 without one.
-double PesoIsolatoreSottoNodo(const nubrel::TInputMovra& m, int piano, int nodo);
 
 } // namespace femprep

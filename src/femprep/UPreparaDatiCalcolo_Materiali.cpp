@@ -109,15 +109,21 @@ TProprietaColonnaMista SEF_Property_ColonnaMista(double As, double Es, double Gs
     return r;
 }
 
+// Only at the foot: an isolator column meets two nodes, and its weight
+// given at both would count the device twice in the reactions and masses.
 float CaricoIsolatoreSuNodo(const nubrel::TInputMovra& m, int piano, int nodo)
 {
     float carico = 0;
+    const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, nodo);
     for (const auto& pn : m.getAsteNodo(piano, nodo)) {
         const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
         if (nubrel::AstaOrizzontale(a.TipoAsta) || !m.GestioneAste.eIsolatore(pn.Piano, pn.Num, m.EditorTipologie))
             continue;
-        // A pendulum gives none.
-        carico = m.EditorTipologie.getPesoIsolatore(a.Sezione);
+        const bool inizio = a.Piano1 == piano && a.Filo1 == nodo;
+        const nubrel::TNodo altro =
+            inizio ? m.GestioneNodi.getNodo(a.Piano2, a.Filo2) : m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+        if (altro.Z > P.Z)
+            carico = m.EditorTipologie.getPesoIsolatore(a.Sezione); // a pendulum gives none
     }
     return carico;
 }

@@ -100,7 +100,7 @@ void MassimoBlocchiCoefficienti(const corlin::TBloccoCoeffPiano& A, const corlin
     risultato = std::move(r);
 }
 
-int32_t CercaAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
+int32_t CercaOAggiungiTerreno(corlin::TSefVetTerreni& lista, int32_t& conteggio, uint8_t tipo, double valore1,
                               double valore2)
 {
     if (confrS(valore1, 0.0, 2) == 0 && confrS(valore2, 0.0, 2) == 0)

@@ -7,6 +7,7 @@
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "ModelloProva.h"
 
 // Everything here sits in its own namespace: the test files of the folder
 // are compiled together.
@@ -18,28 +19,8 @@ namespace {
 
 // A concrete model with storeys of 300 cm and the given grid lines;
 // sections 1 column 30x30 and 2 beam 30x50.
-struct Modello {
-    nubrel::TInputMovra m;
-    int pil = 0, tra = 0;
-    Modello(int piani, const std::vector<std::pair<float, float>>& fili)
-    {
-        m.nuovoFile(false);
-        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-        vantor2::TSezione s;
-        s.Forma = 'R';
-        s.Nome = "P30x30";
-        s.NumMateriale = 1;
-        s.D[1] = 30;
-        s.D[2] = 30;
-        pil = m.AggiungiTipologia(s);
-        s.Nome = "T30x50";
-        s.D[2] = 50;
-        tra = m.AggiungiTipologia(s);
-        for (int p = 1; p <= piani; ++p)
-            m.ImpostaPiano(p, "Piano " + std::to_string(p), 300);
-        for (const auto& [x, y] : fili)
-            m.AggiungiFiloFisso(x, y);
-    }
+struct Modello : femprep_prova::TelaioProva {
+    using TelaioProva::TelaioProva;
     void AzioniUtente(int n)
     {
         m.ModificaDatiGenerali([n](nubrel::TStrutturaDatiGenerali& d) {
@@ -662,8 +643,8 @@ TEST(Materiali, CaricoDellIsolatoreSulNodo)
     const int iso = t.m.AggiungiTipologia(s);
     t.m.InserisciPilastro(1, 1, iso);
     t.m.InserisciPilastro(2, 1, t.pil);
-    EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 0, 1), 150);
-    EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 1, 1), 150);
+    EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 0, 1), 150); // its foot
+    EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 1, 1), 0);   // its head: counted once
     EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 0, 2), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "ModelloProva.h"
 
 using namespace femprep;
 
@@ -38,13 +39,7 @@ void ColonnaSismica(nubrel::TInputMovra& m)
 {
     m.nuovoFile(false);
     m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-    vantor2::TSezione s;
-    s.Forma = 'R';
-    s.Nome = "P30x30";
-    s.NumMateriale = 1;
-    s.D[1] = 30;
-    s.D[2] = 30;
-    const int pil = m.AggiungiTipologia(s);
+    const int pil = m.AggiungiTipologia(femprep_prova::Rettangolo("P30x30", 30, 30));
     m.ImpostaPiano(1, "Piano 1", 300);
     m.AggiungiFiloFisso(0, 0);
     m.InserisciPilastro(1, 1, pil);

@@ -4,6 +4,7 @@
 
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "ModelloProva.h"
 
 using namespace femprep;
 
@@ -98,26 +99,10 @@ namespace {
 
 // Two grid lines 500 apart, storey 1 at 300: a 30x30 column on line 1 and a
 // 30x40 beam from 1 to 2.
-struct TelaioSemplice {
-    nubrel::TInputMovra m;
-    int pil = 0, tra = 0, trave = 0;
-    TelaioSemplice()
+struct TelaioSemplice : femprep_prova::TelaioProva {
+    int trave = 0;
+    TelaioSemplice() : TelaioProva(1, {{0, 0}, {500, 0}}, 40)
     {
-        m.nuovoFile(false);
-        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-        vantor2::TSezione s;
-        s.Forma = 'R';
-        s.Nome = "P30x30";
-        s.NumMateriale = 1;
-        s.D[1] = 30;
-        s.D[2] = 30;
-        pil = m.AggiungiTipologia(s);
-        s.Nome = "T30x40";
-        s.D[2] = 40;
-        tra = m.AggiungiTipologia(s);
-        m.ImpostaPiano(1, "Piano 1", 300);
-        m.AggiungiFiloFisso(0, 0);
-        m.AggiungiFiloFisso(500, 0);
         m.InserisciPilastro(1, 1, pil);
         trave = m.InserisciTrave(1, 2, 1, tra);
     }
@@ -204,17 +189,3 @@ TEST(Comune, ConsolidamentiEFlagDelGrafico)
     EXPECT_FALSE(FlagAzionePlot(3, t.m));
 }
 
-TEST(Comune, PesoDellIsolatoreSulNodo)
-{
-    TelaioSemplice t;
-    vantor2::TSezione iso;
-    iso.Forma = 'S';
-    iso.Nome = "Isolatore";
-    iso.NumMateriale = 1;
-    iso.E[2] = 350; // its weight value
-    const int ti = t.m.AggiungiTipologia(iso);
-    t.m.GestioneAste.setTipSezione(1, t.m.GestioneAste.getPosAsta(1, 1), ti);
-    EXPECT_DOUBLE_EQ(PesoIsolatoreSottoNodo(t.m, 0, 1), 350); // its foot
-    EXPECT_DOUBLE_EQ(PesoIsolatoreSottoNodo(t.m, 1, 1), 0);   // its head
-    EXPECT_DOUBLE_EQ(PesoIsolatoreSottoNodo(t.m, 0, 2), 0);
-}

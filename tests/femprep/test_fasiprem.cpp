@@ -11,6 +11,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "ModelloProva.h"
 
 using namespace femprep;
 
@@ -31,16 +32,8 @@ struct ModelloPREM {
             e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
             e.AcciaioArm(1) = vantor2::AcciaioB450C();
         });
-        vantor2::TSezione s;
-        s.Forma = 'R';
-        s.Nome = "P30x30";
-        s.NumMateriale = 1;
-        s.D[1] = 30;
-        s.D[2] = 30;
-        pil = m.AggiungiTipologia(s);
-        s.Nome = "T30x50";
-        s.D[2] = 50;
-        tra = m.AggiungiTipologia(s);
+        pil = m.AggiungiTipologia(femprep_prova::Rettangolo("P30x30", 30, 30));
+        tra = m.AggiungiTipologia(femprep_prova::Rettangolo("T30x50", 30, 50));
         vantor2::TSezione z;
         z.Forma = 'Z';
         z.Nome = "PREM 30x40";

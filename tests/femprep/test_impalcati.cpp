@@ -10,6 +10,7 @@
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "ModelloProva.h"
 
 using namespace femprep;
 
@@ -105,13 +106,7 @@ struct Impalcato {
     {
         m.nuovoFile(false);
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-        vantor2::TSezione s;
-        s.Forma = 'R';
-        s.Nome = "P30x30";
-        s.NumMateriale = 1;
-        s.D[1] = 30;
-        s.D[2] = 30;
-        const int pil = m.AggiungiTipologia(s);
+        const int pil = m.AggiungiTipologia(femprep_prova::Rettangolo("P30x30", 30, 30));
         m.ImpostaPiano(1, "Piano 1", 300);
         for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {600, 0}, {0, 400}, {600, 400}})
             m.AggiungiFiloFisso(x, y);

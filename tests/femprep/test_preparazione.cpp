@@ -11,6 +11,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "ModelloProva.h"
 
 using namespace femprep;
 
@@ -33,30 +34,7 @@ Risultato Prepara(nubrel::TInputMovra& m, const TCallbackProgresso& cb = {})
 
 // A concrete model with the given storeys (300 cm) and grid lines at x, y;
 // sections: 1 column 30x30, 2 beam 30x50. Not seismic unless asked.
-struct Telaio {
-    nubrel::TInputMovra m;
-    int pil = 0, tra = 0;
-    Telaio(int piani, const std::vector<std::pair<float, float>>& fili)
-    {
-        m.nuovoFile(false);
-        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-        vantor2::TSezione s;
-        s.Forma = 'R';
-        s.Nome = "P30x30";
-        s.NumMateriale = 1;
-        s.D[1] = 30;
-        s.D[2] = 30;
-        pil = m.AggiungiTipologia(s);
-        s.Nome = "T30x50";
-        s.D[2] = 50;
-        tra = m.AggiungiTipologia(s);
-        for (int p = 1; p <= piani; ++p)
-            m.ImpostaPiano(p, "Piano " + std::to_string(p), 300);
-        for (const auto& [x, y] : fili)
-            m.AggiungiFiloFisso(x, y);
-    }
-    void Incastra(int filo) { m.GestioneNodi.setVincoliEsterni(0, filo, 63); }
-};
+using Telaio = femprep_prova::TelaioProva;
 
 double PesoCls(const nubrel::TInputMovra& m)
 {
@@ -172,6 +150,22 @@ TEST(Preparazione, ErroriCheFermano)
         EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]),
                   "Errore interno nel calcolo della mesh del muro 1-2 del piano 1");
         EXPECT_EQ(r.sef.NumAste, 0);
+    }
+    {
+        // A cross-laminated wall with an even number of layers cannot be
+        // modelled: it is named, and the mesh is never reached.
+        Telaio t(1, {{0, 0}, {500, 0}});
+        t.m.InserisciMuro(1, 2, 1, 10, 0, 1);
+        vantor2::TTipoMuraturaArmata x;
+        x.Nome = "XLAM pari";
+        x.Tipo = 5;
+        x.Strati = {{50, 0, 1}, {50, 90, 1}};
+        t.m.TipiMuraturaArmata.Aggiungi(x);
+        t.m.Muri.Dati()[1][0].TipoMuraturaArmata = 1;
+        auto r = Prepara(t.m);
+        ASSERT_EQ(r.errori.size(), 1u);
+        EXPECT_EQ(r.errori[0].tipo, TE_TipologieXLAM);
+        EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]).rfind("Errore tipologia piastra XLAM pari. ", 0), 0u);
     }
     {
         Telaio t(1, {{0, 0}, {500, 0}, {500, 500}});

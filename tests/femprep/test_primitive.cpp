@@ -46,13 +46,13 @@ TEST(Primitive, TerreniCondivisi)
 {
     corlin::TSefVetTerreni l(1);
     int32_t n = 0;
-    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 0.001, 0.0), 0);
-    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 300000, 0), 1);
-    EXPECT_EQ(CercaAggiungiTerreno(l, n, 1, 300000, 0), 1);
-    EXPECT_EQ(CercaAggiungiTerreno(l, n, 0, 300000, 120), 2);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 0.001, 0.0), 0);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 0), 1);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 1, 300000, 0), 1);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 0, 300000, 120), 2);
     EXPECT_EQ(n, 2);
     EXPECT_DOUBLE_EQ(l[2].K[5], 1.2);
-    EXPECT_EQ(CercaAggiungiTerreno(l, n, 2, 300000.004, 120.001), 2);
+    EXPECT_EQ(CercaOAggiungiTerreno(l, n, 2, 300000.004, 120.001), 2);
 }
 
 TEST(Primitive, GruppiDiNodi)

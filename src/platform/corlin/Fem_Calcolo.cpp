@@ -239,19 +239,44 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
 
 namespace {
 
+using Vec6 = Eigen::Matrix<double, 6, 1>;
+
+// Force and moment about the cut at x of the soil under [0, x]: the soil
+// acts on the flexible segment only.
+Vec6 TerrenoFinoA(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub, double x)
+{
+    Vec6 t = Vec6::Zero();
+    const double x0 = g.A, x1 = std::min(x, g.L - g.B);
+    if (x1 <= x0)
+        return t;
+    const double a = std::sqrt(3.0 / 7.0 - 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
+    const double b = std::sqrt(3.0 / 7.0 + 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
+    const double wa = (18.0 + std::sqrt(30.0)) / 36.0, wb = (18.0 - std::sqrt(30.0)) / 36.0;
+    const double gp[4] = {-b, -a, a, b}, gw[4] = {wb, wa, wa, wb};
+    for (int k = 0; k < 4; ++k) {
+        const double s = x0 + 0.5 * (gp[k] + 1.0) * (x1 - x0), w = 0.5 * gw[k] * (x1 - x0);
+        const Vec6 p = AzioneTerreno(g, r, kt, ub, s - g.A);
+        t.head<3>() += w * p.head<3>();
+        t.tail<3>() += w * (Eigen::Vector3d(s - x, 0, 0).cross(Eigen::Vector3d(p.head<3>())) + p.tail<3>());
+    }
+    return t;
+}
+
 // Internal forces on the positive face of the cut at x, from the force that
-// the start node exerts on the member and the loads on [0, x].
-Stazione StazioneStatica(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, const CaricoLocale& q, double x)
+// the start node exerts on the member, the loads on [0, x] and further
+// actions e on [0, x] (force, and moment about the cut).
+Stazione StazioneStatica(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, const CaricoLocale& q, double x,
+                         const Vec6& e = Vec6::Zero())
 {
     const double L = g.L;
     const Eigen::Vector3d dq = (q.Qb - q.Qa) / L;
     const Eigen::Vector3d Q = q.Qa * x + dq * (x * x / 2);             // int q
     const Eigen::Vector3d Qm = -q.Qa * (x * x / 2) - dq * (x * x * x / 6); // int (xi - x) q
     const double Mt = q.Ma * x + (q.Mb - q.Ma) / L * (x * x / 2);
-    const Eigen::Vector3d S = -(F.head<3>() + Q);
-    const double Mx = -(F(3) + Mt);
-    const double My = -(F(4) + x * F(2) - Qm.z());
-    const double Mz = -(F(5) - x * F(1) + Qm.y());
+    const Eigen::Vector3d S = -(F.head<3>() + Q + e.head<3>());
+    const double Mx = -(F(3) + Mt + e(3));
+    const double My = -(F(4) + x * F(2) - Qm.z() + e(4));
+    const double Mz = -(F(5) - x * F(1) + Qm.y() + e(5));
     const Eigen::Vector3d p = g.Xi + x * g.R.row(0).transpose();
     return {p.x(), p.y(), p.z(), S.x(), Mx, -My, -S.z(), Mz, -S.y()};
 }
@@ -264,6 +289,19 @@ std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matri
     const CaricoLocale q;
     for (int i = 0; i <= n; ++i)
         d[static_cast<std::size_t>(i)] = StazioneStatica(g, F, q, g.L * i / n);
+    return d;
+}
+
+std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt,
+                                                              const Vec12& ub, const Eigen::Matrix<double, 6, 1>& F,
+                                                              int n)
+{
+    std::array<Stazione, 20> d{};
+    const CaricoLocale q;
+    for (int i = 0; i <= n; ++i) {
+        const double x = g.L * i / n;
+        d[static_cast<std::size_t>(i)] = StazioneStatica(g, F, q, x, TerrenoFinoA(g, r, kt, ub, x));
+    }
     return d;
 }
 
@@ -308,6 +346,19 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
     for (int k = 0; k < 6; ++k)
         F(k) = caso.ForzeIni[6 * ia + static_cast<std::size_t>(k)];
     const CaricoLocale q = CaricoAsta(a, g, condizione);
+    // A member on soil: the soil pressure from the displacements of its
+    // flexible ends joins the loads. The displacement fields are those of
+    // the uncracked section, as in the deflected shape below.
+    const Mat6 kt = TerrenoLocale(in, a, g);
+    if (!kt.isZero(0) && caso.SpostLoc.size() >= 12 * (ia + 1)) {
+        const Rigidezze r = RigidezzeAsta(in, a, g, TSefTipParamRigFes{});
+        Vec12 ub;
+        for (int k = 0; k < 12; ++k)
+            ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
+        for (std::size_t s = 0; s < xs.size(); ++s)
+            d[s] = StazioneStatica(g, F, q, xs[s], TerrenoFinoA(g, r, kt, ub, xs[s]));
+        return d;
+    }
     for (std::size_t s = 0; s < xs.size(); ++s)
         d[s] = StazioneStatica(g, F, q, xs[s]);
     return d;

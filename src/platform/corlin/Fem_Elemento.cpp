@@ -1,5 +1,6 @@
 #include "platform/corlin/Fem_Elemento.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vantor/Errori.h"
@@ -26,6 +27,92 @@ std::array<double, 4> FormeW(double xi, double L, double phi)
     const double x2 = xi * xi, x3 = x2 * xi;
     return {c * (1 - 3 * x2 + 2 * x3 + phi * (1 - xi)), c * L * (xi - 2 * x2 + x3 + phi / 2 * (xi - x2)),
             c * (3 * x2 - 2 * x3 + phi * xi), c * L * (-x2 + x3 + phi / 2 * (-xi + x2))};
+}
+
+// theta = dw/dx + (phi L^2 / 12) d3w/dx3 of the fields above: the section
+// rotation that the shear force leaves behind the slope.
+std::array<double, 4> FormeTheta(double xi, double L, double phi)
+{
+    const double c = 1.0 / (1.0 + phi);
+    const double x2 = xi * xi;
+    return {c * 6 * (x2 - xi) / L, c * (1 - 4 * xi + 3 * x2 + phi * (1 - xi)), c * 6 * (xi - x2) / L,
+            c * (-2 * xi + 3 * x2 + phi * xi)};
+}
+
+namespace {
+
+// Local displacements (ux uy uz) and section rotations (rx ry rz) at xi of
+// the flexible segment from its twelve end freedoms.
+Eigen::Matrix<double, 6, 12> Interpolazione(double xi, double L, const Rigidezze& r)
+{
+    Eigen::Matrix<double, 6, 12> N = Eigen::Matrix<double, 6, 12>::Zero();
+    N(0, 0) = N(3, 3) = 1 - xi;
+    N(0, 6) = N(3, 9) = xi;
+    const auto wy = FormeW(xi, L, r.PhiXY), ty = FormeTheta(xi, L, r.PhiXY);
+    const auto wz = FormeW(xi, L, r.PhiXZ), tz = FormeTheta(xi, L, r.PhiXZ);
+    const int dy[4] = {1, 5, 7, 11};
+    // x-z plane: ry = -dw/dx, so the end rotations enter with their sign
+    // reversed and the section rotation about y is minus the field's.
+    const int dz[4] = {2, 4, 8, 10};
+    const double sz[4] = {1, -1, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+        N(1, dy[k]) = wy[static_cast<std::size_t>(k)];
+        N(5, dy[k]) = ty[static_cast<std::size_t>(k)];
+        N(2, dz[k]) = sz[k] * wz[static_cast<std::size_t>(k)];
+        N(4, dz[k]) = -sz[k] * tz[static_cast<std::size_t>(k)];
+    }
+    return N;
+}
+
+} // namespace
+
+Mat6 TerrenoLocale(const TSefInput& in, const TSefAsta& a, const Geometria& g)
+{
+    Mat6 k = Mat6::Zero();
+    if (a.Terreno == 0)
+        return k;
+    if (a.Terreno < 0 || a.Terreno >= static_cast<int>(in.Terreni.size()))
+        throw vantor::EMovra("asta su terreno inesistente");
+    // The soil record holds, along the global axes x, y, z, the horizontal,
+    // horizontal and vertical moduli already multiplied by the width of the
+    // member, i.e. a force per unit length per unit displacement (daN/cm per
+    // cm, daN/cm^2), then three further moduli read as moment per unit length
+    // per unit rotation about the global x, y, z axes (daN*cm/rad per cm).
+    // The soil tensor is diagonal in global axes; turned into the member's
+    // axes it keeps its off-diagonal terms, which vanish for a horizontal
+    // member on equal horizontal moduli (the records the preparation makes).
+    const auto& t = in.Terreni[static_cast<std::size_t>(a.Terreno)];
+    for (double v : t.K)
+        if (!std::isfinite(v) || v < 0)
+            throw vantor::EMovra("terreno con moduli negativi o non validi");
+    const Eigen::Vector3d kt(t.K[0], t.K[1], t.K[2]), kr(t.K[3], t.K[4], t.K[5]);
+    k.topLeftCorner<3, 3>() = g.R * kt.asDiagonal() * g.R.transpose();
+    k.bottomRightCorner<3, 3>() = g.R * kr.asDiagonal() * g.R.transpose();
+    return k;
+}
+
+Mat12 MatriceWinkler(const Geometria& g, const Rigidezze& r, const Mat6& kt)
+{
+    // Four-point Gauss rule: exact for the sixth-degree integrands.
+    const double a = std::sqrt(3.0 / 7.0 - 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
+    const double b = std::sqrt(3.0 / 7.0 + 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
+    const double wa = (18.0 + std::sqrt(30.0)) / 36.0, wb = (18.0 - std::sqrt(30.0)) / 36.0;
+    const double gp[4] = {-b, -a, a, b}, gw[4] = {wb, wa, wa, wb};
+    Mat12 K = Mat12::Zero();
+    if (kt.isZero(0))
+        return K;
+    const double L = g.Lf;
+    for (int k = 0; k < 4; ++k) {
+        const auto N = Interpolazione(0.5 * (gp[k] + 1.0), L, r);
+        K += (0.5 * gw[k] * L) * (N.transpose() * kt * N);
+    }
+    return 0.5 * (K + K.transpose());
+}
+
+Eigen::Matrix<double, 6, 1> AzioneTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub,
+                                          double x)
+{
+    return -kt * (Interpolazione(std::clamp(x / g.Lf, 0.0, 1.0), g.Lf, r) * ub);
 }
 
 Geometria GeometriaAsta(const TSefInput& in, const TSefAsta& a)
@@ -88,7 +175,7 @@ Rigidezze RigidezzeAsta(const TSefInput& in, const TSefAsta& a, const Geometria&
     return r;
 }
 
-MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r)
+MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r, const Mat12* kw)
 {
     MatriciElemento m;
     const double L = g.Lf;
@@ -124,6 +211,11 @@ MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidez
             for (int j = 0; j < 4; ++j)
                 K(d[i], d[j]) += c * k[i][j];
     }
+    // The soil lies under the flexible segment and moves with its ends, so a
+    // released end leaves the soil on the member side of the release. The
+    // rigid zones are taken as part of the joint and carry no soil.
+    if (kw)
+        K += *kw;
 
     // End connections: rigid, a spring, or released (spring 0). Local order
     // of the twelve beam freedoms: start ux..rz, end ux..rz.

@@ -9,6 +9,7 @@ namespace corlin::fem {
 
 using Mat12 = Eigen::Matrix<double, 12, 12>;
 using Vec12 = Eigen::Matrix<double, 12, 1>;
+using Mat6 = Eigen::Matrix<double, 6, 6>;
 
 struct Geometria {
     Eigen::Vector3d Xi, Xj;
@@ -45,10 +46,30 @@ struct CaricoLocale {
 // Transverse displacement fields of a shear-deformable beam for unit end
 // values w1, phi1, w2, phi2 (phi the section rotation, phi = 12EI/(GAs L^2)).
 std::array<double, 4> FormeW(double xi, double L, double phi);
+// Section rotation fields of the same beam for the same unit end values.
+std::array<double, 4> FormeTheta(double xi, double L, double phi);
 
 Geometria GeometriaAsta(const TSefInput& in, const TSefAsta& a);
 Rigidezze RigidezzeAsta(const TSefInput& in, const TSefAsta& a, const Geometria& g, const TSefTipParamRigFes& f);
-MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r);
+// Elastic soil under a member, in the member's local axes: force per unit
+// length for unit translations (upper-left 3x3) and moment per unit length
+// for unit section rotations (lower-right 3x3). Zero for a member not on soil.
+Mat6 TerrenoLocale(const TSefInput& in, const TSefAsta& a, const Geometria& g);
+// Local stiffness of the soil along the flexible segment on the twelve
+// beam-end freedoms, consistent with the element's displacement fields.
+Mat12 MatriceWinkler(const Geometria& g, const Rigidezze& r, const Mat6& kt);
+// Local soil force (3) and moment (3) per unit length at abscissa x of the
+// flexible segment (0..Lf) from the beam-end displacements.
+Eigen::Matrix<double, 6, 1> AzioneTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub,
+                                          double x);
+// Diagram of a member on soil without span loads, from the local force at
+// its start node and its local beam-end displacements (in Fem_Calcolo.cpp).
+std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt,
+                                                              const Vec12& ub, const Eigen::Matrix<double, 6, 1>& F,
+                                                              int n);
+// kw: soil stiffness on the flexible segment (null for none); it joins the
+// beam's own stiffness before the end connections are condensed.
+MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r, const Mat12* kw = nullptr);
 CaricoLocale CaricoAsta(const TSefAsta& a, const Geometria& g, int condizione);
 // Equivalent nodal loads in global axes at the two nodes (12 values) and the
 // beam-end loads of the flexible segment (local, before condensation).

@@ -285,8 +285,6 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
     const auto& as = in.Aste[static_cast<std::size_t>(a)];
     if (as.Tipo == 3 || as.Tipo == 4)
         throw ErroreSistema(EsitoElementoNonGestito, a, "isolatori e slitte non gestiti da questo solutore");
-    if (as.Terreno != 0)
-        throw ErroreSistema(EsitoElementoNonGestito, a, "aste su suolo elastico non gestite da questo solutore");
     if (as.Sezione < 1 || as.Sezione >= static_cast<int>(in.Sezioni.size()))
         throw ErroreSistema(EsitoDatiNonValidi, a, "asta con sezione inesistente");
     const auto& s = in.Sezioni[static_cast<std::size_t>(as.Sezione)];
@@ -302,7 +300,21 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
     if (!firma.empty() && firma[static_cast<std::size_t>(a - 1)] > 0)
         f = in.ParamRigFes[static_cast<std::size_t>(firma[static_cast<std::size_t>(a - 1)])];
     d.r = RigidezzeAsta(in, as, d.g, f);
-    d.m = MatriciAsta(as, d.g, d.r);
+    if (as.Terreno != 0) {
+        // The cracked-stiffness factors belong to the member's section, not
+        // to the soil: the soil matrix takes them only through the shape of
+        // the displacement fields (shear over bending), never as a scale.
+        Mat6 kt;
+        try {
+            kt = TerrenoLocale(in, as, d.g);
+        } catch (const vantor::EMovra& e) {
+            throw ErroreSistema(EsitoDatiNonValidi, a, e.what());
+        }
+        const Mat12 kw = MatriceWinkler(d.g, d.r, kt);
+        d.m = MatriciAsta(as, d.g, d.r, &kw);
+    } else {
+        d.m = MatriciAsta(as, d.g, d.r);
+    }
     return d;
 }
 
@@ -862,6 +874,7 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     for (int a = 1; a <= in_.NumAste; ++a) {
         const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
         const DatiAsta e = Elemento(in_, a, as.Firma);
+        const Mat6 kt = TerrenoLocale(in_, ast, e.g);
         int dof[12];
         for (int p = 0; p < 12; ++p)
             dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
@@ -877,7 +890,8 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
             Eigen::Matrix<double, 6, 1> Fl;
             Fl.head<3>() = e.g.R * F.segment<3>(0);
             Fl.tail<3>() = e.g.R * F.segment<3>(3);
-            const auto d = DiagrammaScarico(e.g, Fl, ns);
+            const auto d = kt.isZero(0) ? DiagrammaScarico(e.g, Fl, ns)
+                                        : DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()), Fl, ns);
             for (int s = 0; s <= ns; ++s)
                 for (int c = 0; c < 9; ++c)
                     st(static_cast<Eigen::Index>(i), 9 * s + c) = d[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
