@@ -726,3 +726,56 @@ TEST(Preparazione, TamponamentoSullaTraveEVento)
     }
     EXPECT_NEAR(totale, -0.01 * 500 * 300, 1.0);
 }
+
+// Two columns on a foundation beam resting on Winkler soil; the foundation
+// nodes are held only horizontally (the soil has no horizontal modulus
+// here), so the soil alone carries the weight: the settlements integrated
+// along the beam times the modulus give back every downward load.
+TEST(Preparazione, TelaioSuTraveDiFondazioneWinkler)
+{
+    Telaio t(1, {{0, 0}, {600, 0}});
+    auto fond = femprep_prova::Rettangolo("TF60x80", 60, 80);
+    fond.Fondazione = true;
+    const int tf = t.m.AggiungiTipologia(fond);
+    t.m.InserisciTrave(1, 2, 0, tf);
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.m.InserisciPilastro(2, 1, t.pil);
+    t.m.InserisciTrave(1, 2, 1, t.tra);
+    for (int f = 1; f <= 2; ++f)
+        t.m.GestioneNodi.setVincoliEsterni(0, f, 1 + 2 + 32); // x, y, about z
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Materiali.WinklerTrasl = 3; });
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    int trf = 0;
+    for (int k = 1; k <= s.NumAste; ++k)
+        if (s.Aste[k].Terreno > 0)
+            trf = k;
+    ASSERT_GT(trf, 0);
+    const double kSuolo = s.Terreni[s.Aste[trf].Terreno].K[2];
+    EXPECT_DOUBLE_EQ(kSuolo, 3.0 * 60);
+
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "femprep";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((dir / "winkler.calcolazione").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, &r.bordi, r.plot, nullptr, false, {}, {})) << calc.GetInfoUscita().Dettaglio;
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    double G = 0;
+    for (int k = 1; k <= s.NumAste; ++k)
+        G += (s.Aste[k].CarichiGlobali[posG].Zi + s.Aste[k].CarichiGlobali[posG].Zf) / 2 * LunghezzaAsta(s, k);
+    for (int i = 1; i <= s.NumNodi; ++i)
+        G += s.Nodi[i].Forze[posG].Z;
+    ASSERT_LT(G, 0);
+    // Cubic settlement along the beam (x from node I to node J): the end
+    // slopes are -ry, so the integral is L/2 (w1 + w2) + L²/12 (w1' - w2').
+    const auto& a = s.Aste[trf];
+    const auto w1 = calc.GetCinNodo(a.NodoI, posG, s.TipiVerifica[0]);
+    const auto w2 = calc.GetCinNodo(a.NodoJ, posG, s.TipiVerifica[0]);
+    const double L = LunghezzaAsta(s, trf);
+    const double segno = s.Nodi[a.NodoJ].X > s.Nodi[a.NodoI].X ? 1.0 : -1.0;
+    const double integrale = L / 2 * (w1[2] + w2[2]) + L * L / 12 * segno * (-w1[4] + w2[4]);
+    EXPECT_LT(w1[2], 0);
+    EXPECT_NEAR(kSuolo * integrale, G, 0.01 * std::fabs(G));
+}

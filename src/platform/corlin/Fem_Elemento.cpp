@@ -93,7 +93,11 @@ Mat6 TerrenoLocale(const TSefInput& in, const TSefAsta& a, const Geometria& g)
 
 Mat12 MatriceWinkler(const Geometria& g, const Rigidezze& r, const Mat6& kt)
 {
-    // Four-point Gauss rule: exact for the sixth-degree integrands.
+    // K = integral of N' kt N over the flexible length, N the element's own
+    // fields: without shear deformation this is k L/420 [156 22L 54 -13L ...]
+    // on the transverse freedoms and k L/6 [2 1; 1 2] on axial and torsion;
+    // the rotational moduli act on the section rotations. Four-point Gauss
+    // rule: exact for the sixth-degree integrands.
     const double a = std::sqrt(3.0 / 7.0 - 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
     const double b = std::sqrt(3.0 / 7.0 + 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
     const double wa = (18.0 + std::sqrt(30.0)) / 36.0, wb = (18.0 - std::sqrt(30.0)) / 36.0;

@@ -890,8 +890,11 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
             Eigen::Matrix<double, 6, 1> Fl;
             Fl.head<3>() = e.g.R * F.segment<3>(0);
             Fl.tail<3>() = e.g.R * F.segment<3>(3);
+            // A member on soil: the modal soil pressure along it, from the
+            // displacements of its flexible ends, shapes the diagram.
             const auto d = kt.isZero(0) ? DiagrammaScarico(e.g, Fl, ns)
-                                        : DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()), Fl, ns);
+                                        : DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()),
+                                                                  Fl, ns);
             for (int s = 0; s <= ns; ++s)
                 for (int c = 0; c < 9; ++c)
                     st(static_cast<Eigen::Index>(i), 9 * s + c) = d[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];

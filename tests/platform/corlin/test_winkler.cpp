@@ -189,6 +189,32 @@ TEST(Winkler, FessurazioneNonRiduceIlTerreno)
     EXPECT_NEAR(d->GetCinNodo(2, 1, 0)[2], q / KSuolo, 1e-9 * std::abs(q / KSuolo));
 }
 
+TEST(Winkler, SpettroTraveRigida)
+{
+    // A stiff beam on soil with masses m/4, m/2, m/4 shaken along its axis:
+    // one mode, w^2 = k L / m, displacement Sa / w^2. Its axial force is
+    // the inertia of the end mass less the soil reaction so far: m Sa / 4 at
+    // the ends of each member, nothing at their middles.
+    const double L = 200, m = 4.0, Sa = 250.0;
+    TSefInput s = Vuoto(0, false);
+    s.TipoAnalisiH = 2;
+    s.Azioni.push_back({4, 0, 0, 0, 0}); // condition 1: seismic X
+    s.Sezioni[1].E *= 1e4;
+    TraveSuSuolo(s, L, 2, 0.0, TerrenoProva(s, KSuolo));
+    for (int i = 1; i <= 3; ++i)
+        s.Nodi[static_cast<std::size_t>(i)].Masse[0] = i == 2 ? m / 2 : m / 4;
+    s.Spettri[0].Periodi = {0.0, 4.0};
+    s.Spettri[0].Accelerazioni = {Sa, Sa};
+    s.MassaModaleMinima = 100.0;
+    auto d = CalcolaSuolo(s, "winkler_spettro.calc");
+    const double u = Sa * m / (KSuolo * L);
+    EXPECT_NEAR(d->GetCinNodo(2, 1, 0)[0], u, 1e-4 * u);
+    const auto n = d->GetDiagAsta(1, 1, 0, 0, nullptr, 1.0);
+    EXPECT_NEAR(n[0][3], m * Sa / 4, 1e-4 * m * Sa);
+    EXPECT_NEAR(n[4][3], 0.0, 1e-4 * m * Sa);
+    EXPECT_NEAR(n[8][3], m * Sa / 4, 1e-4 * m * Sa);
+}
+
 TEST(Winkler, TerrenoNonValido)
 {
     // A member naming a missing soil record, or a negative modulus, is bad
