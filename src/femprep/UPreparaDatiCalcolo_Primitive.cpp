@@ -290,34 +290,60 @@ double lungAsta(const corlin::TSefInput& sef, int32_t asta)
     return std::sqrt((j.X - i.X) * (j.X - i.X) + (j.Y - i.Y) * (j.Y - i.Y) + (j.Z - i.Z) * (j.Z - i.Z));
 }
 
-void UniformaRigidezzeAssiali(corlin::TSefInput& sef)
+namespace {
+
+// Means over the isolators (element code 3) of the axial stiffness (the
+// section's own value, else E A / L), the area and the modulus; false when
+// there is none.
+bool MedieIsolatori(const corlin::TSefInput& sef, double& k, double& A, double& E)
 {
-    double sommaK = 0, sommaA = 0;
+    double sommaK = 0, sommaA = 0, sommaE = 0;
     int n = 0;
     for (int32_t i = 1; i <= sef.NumAste; ++i) {
         const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
         if (a.Tipo != 3)
             continue;
         const corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
-        double k = s.Isolatore[2];
-        if (k == 0) {
+        double ki = s.Isolatore[2];
+        if (ki == 0) {
             const double L = lungAsta(sef, i);
-            k = L > 0 ? s.Geo[0] * s.E / L : 0.0;
+            ki = L > 0 ? s.Geo[0] * s.E / L : 0.0;
         }
-        sommaK += k;
+        sommaK += ki;
         sommaA += s.Geo[0];
+        sommaE += s.E;
         ++n;
     }
     if (n == 0)
-        return;
+        return false;
+    k = sommaK / n;
+    A = sommaA / n;
+    E = sommaE / n;
+    return true;
+}
+
+// Sections of the sliders (element code 4).
+template <class F>
+void PerSezioniSlitte(corlin::TSefInput& sef, F&& f)
+{
     for (int32_t i = 1; i <= sef.NumAste; ++i) {
         const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
-        if (a.Tipo != 4)
-            continue;
-        corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
-        s.Isolatore[2] = sommaK / n;
-        s.Geo[0] = sommaA / n;
+        if (a.Tipo == 4)
+            f(vantor::At(sef.Sezioni, a.Sezione));
     }
+}
+
+} // namespace
+
+void UniformaRigidezzeAssiali(corlin::TSefInput& sef)
+{
+    double k, A, E;
+    if (!MedieIsolatori(sef, k, A, E))
+        return;
+    PerSezioniSlitte(sef, [&](corlin::TSefSezione& s) {
+        s.Isolatore[2] = k;
+        s.Geo[0] = A;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -451,32 +477,13 @@ bool ProiettaPuntoSuSegmento(const vantor::TPoint3DD& A, const vantor::TPoint3DD
 
 void UniformaIsolatori(corlin::TSefInput& sef)
 {
-    double sommaK = 0, sommaE = 0;
-    int n = 0;
-    for (int32_t i = 1; i <= sef.NumAste; ++i) {
-        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
-        if (a.Tipo != 3)
-            continue;
-        const corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
-        double k = s.Isolatore[2];
-        if (k == 0) {
-            const double L = lungAsta(sef, i);
-            k = L > 0 ? s.Geo[0] * s.E / L : 0.0;
-        }
-        sommaK += k;
-        sommaE += s.E;
-        ++n;
-    }
-    if (n == 0)
+    double k, A, E;
+    if (!MedieIsolatori(sef, k, A, E))
         return;
-    for (int32_t i = 1; i <= sef.NumAste; ++i) {
-        const corlin::TSefAsta& a = vantor::At(sef.Aste, i);
-        if (a.Tipo != 4)
-            continue;
-        corlin::TSefSezione& s = vantor::At(sef.Sezioni, a.Sezione);
-        s.Isolatore[2] = sommaK / n;
-        s.E = sommaE / n;
-    }
+    PerSezioniSlitte(sef, [&](corlin::TSefSezione& s) {
+        s.Isolatore[2] = k;
+        s.E = E;
+    });
 }
 
 bool VerificaFattoreStrutturaNTC(const TImpostazioniTipoStruttura& t, double q)

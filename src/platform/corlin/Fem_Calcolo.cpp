@@ -241,25 +241,51 @@ namespace {
 
 using Vec6 = Eigen::Matrix<double, 6, 1>;
 
-// Force and moment about the cut at x of the soil under [0, x]: the soil
-// acts on the flexible segment only.
-Vec6 TerrenoFinoA(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub, double x)
+// Force and moment about the cut at x of the soil under [0, x]: on the
+// flexible segment from the displacements of its ends (ub), on the rigid end
+// zones from those of the nodes they move with (un).
+Vec6 TerrenoFinoA(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub, const Vec12& un, double x)
 {
     Vec6 t = Vec6::Zero();
-    const double x0 = g.A, x1 = std::min(x, g.L - g.B);
-    if (x1 <= x0)
-        return t;
     const double a = std::sqrt(3.0 / 7.0 - 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
     const double b = std::sqrt(3.0 / 7.0 + 2.0 / 7.0 * std::sqrt(6.0 / 5.0));
     const double wa = (18.0 + std::sqrt(30.0)) / 36.0, wb = (18.0 - std::sqrt(30.0)) / 36.0;
     const double gp[4] = {-b, -a, a, b}, gw[4] = {wb, wa, wa, wb};
-    for (int k = 0; k < 4; ++k) {
-        const double s = x0 + 0.5 * (gp[k] + 1.0) * (x1 - x0), w = 0.5 * gw[k] * (x1 - x0);
-        const Vec6 p = AzioneTerreno(g, r, kt, ub, s - g.A);
-        t.head<3>() += w * p.head<3>();
-        t.tail<3>() += w * (Eigen::Vector3d(s - x, 0, 0).cross(Eigen::Vector3d(p.head<3>())) + p.tail<3>());
-    }
+    // Exact for the flexible fields; on a rigid zone the pressure is linear.
+    auto tratto = [&](double x0, double x1, bool rigido) {
+        x1 = std::min(x1, x);
+        if (x1 <= x0)
+            return;
+        for (int k = 0; k < 4; ++k) {
+            const double s = x0 + 0.5 * (gp[k] + 1.0) * (x1 - x0), w = 0.5 * gw[k] * (x1 - x0);
+            const Vec6 p = rigido ? AzioneTerrenoZonaRigida(g, kt, un, s) : AzioneTerreno(g, r, kt, ub, s - g.A);
+            t.head<3>() += w * p.head<3>();
+            t.tail<3>() += w * (Eigen::Vector3d(s - x, 0, 0).cross(Eigen::Vector3d(p.head<3>())) + p.tail<3>());
+        }
+    };
+    tratto(0, g.A, true);
+    tratto(g.A, g.L - g.B, false);
+    tratto(g.L - g.B, g.L, true);
     return t;
+}
+
+// Local displacements of the member's two nodes (for its rigid zones).
+Vec12 SpostamentiNodiLocali(const TSefInput& in, const RisultatiCaso& caso, const TSefAsta& a, const Geometria& g)
+{
+    Vec12 un = Vec12::Zero();
+    if (caso.Spost.size() < 6 * static_cast<std::size_t>(std::max(a.NodoI, a.NodoJ)))
+        return un;
+    (void)in;
+    for (int e = 0; e < 2; ++e) {
+        const std::size_t nd = static_cast<std::size_t>((e == 0 ? a.NodoI : a.NodoJ) - 1);
+        for (int p = 0; p < 2; ++p) {
+            const Eigen::Vector3d v(caso.Spost[6 * nd + 3 * static_cast<std::size_t>(p)],
+                                    caso.Spost[6 * nd + 3 * static_cast<std::size_t>(p) + 1],
+                                    caso.Spost[6 * nd + 3 * static_cast<std::size_t>(p) + 2]);
+            un.segment<3>(6 * e + 3 * p) = g.R * v;
+        }
+    }
+    return un;
 }
 
 // Internal forces on the positive face of the cut at x, from the force that
@@ -293,14 +319,14 @@ std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matri
 }
 
 std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt,
-                                                              const Vec12& ub, const Eigen::Matrix<double, 6, 1>& F,
-                                                              int n)
+                                                              const Vec12& ub, const Vec12& un,
+                                                              const Eigen::Matrix<double, 6, 1>& F, int n)
 {
     std::array<Stazione, 20> d{};
     const CaricoLocale q;
     for (int i = 0; i <= n; ++i) {
         const double x = g.L * i / n;
-        d[static_cast<std::size_t>(i)] = StazioneStatica(g, F, q, x, TerrenoFinoA(g, r, kt, ub, x));
+        d[static_cast<std::size_t>(i)] = StazioneStatica(g, F, q, x, TerrenoFinoA(g, r, kt, ub, un, x));
     }
     return d;
 }
@@ -355,8 +381,9 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
         Vec12 ub;
         for (int k = 0; k < 12; ++k)
             ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
+        const Vec12 un = SpostamentiNodiLocali(in, caso, a, g);
         for (std::size_t s = 0; s < xs.size(); ++s)
-            d[s] = StazioneStatica(g, F, q, xs[s], TerrenoFinoA(g, r, kt, ub, xs[s]));
+            d[s] = StazioneStatica(g, F, q, xs[s], TerrenoFinoA(g, r, kt, ub, un, xs[s]));
         return d;
     }
     for (std::size_t s = 0; s < xs.size(); ++s)
@@ -375,8 +402,9 @@ std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const R
     Eigen::Matrix<double, 12, 1> ub = Eigen::Matrix<double, 12, 1>::Zero();
     CaricoLocale q;
     Rigidezze r;
-    if (caso.Spettrale || caso.SpostLoc.size() < 12 * (ia + 1)) {
-        // Spectral results keep node values only: a straight line between them.
+    if (caso.Spettrale || caso.SpostLoc.size() < 12 * (ia + 1) || ECollegamento(a)) {
+        // Spectral results keep node values only: a straight line between
+        // them; an isolator's drift is the difference of its ends.
         if (caso.Spost.size() < 6 * static_cast<std::size_t>(std::max(a.NodoI, a.NodoJ)))
             return d;
         for (int e = 0; e < 2; ++e) {

@@ -69,7 +69,8 @@ Eigen::Matrix<double, 6, 12> Interpolazione(double xi, double L, const Rigidezze
 Mat6 TerrenoLocale(const TSefInput& in, const TSefAsta& a, const Geometria& g)
 {
     Mat6 k = Mat6::Zero();
-    if (a.Terreno == 0)
+    // An isolator or slider link carries no soil.
+    if (a.Terreno == 0 || ECollegamento(a))
         return k;
     if (a.Terreno < 0 || a.Terreno >= static_cast<int>(in.Terreni.size()))
         throw vantor::EMovra("asta su terreno inesistente");
@@ -119,6 +120,97 @@ Eigen::Matrix<double, 6, 1> AzioneTerreno(const Geometria& g, const Rigidezze& r
     return -kt * (Interpolazione(std::clamp(x / g.Lf, 0.0, 1.0), g.Lf, r) * ub);
 }
 
+Mat6 MatriceWinklerZonaRigida(double a, double verso, const Mat6& kt)
+{
+    // K = integral over the zone of N' kt N, N = [I -S(r); 0 I], r = x ex:
+    // on each transverse direction k a, k a^2/2 and k a^3/3, axially k a,
+    // and the rotational moduli times a. Two-point Gauss rule: exact for the
+    // quadratic integrand.
+    Mat6 K = Mat6::Zero();
+    if (!(a > 0) || kt.isZero(0))
+        return K;
+    const double gp[2] = {0.5 - 0.5 / std::sqrt(3.0), 0.5 + 0.5 / std::sqrt(3.0)};
+    for (double t : gp) {
+        Mat6 N = Mat6::Identity();
+        N.block<3, 3>(0, 3) = -Antisimmetrica(Eigen::Vector3d(verso * t * a, 0, 0));
+        K += (0.5 * a) * (N.transpose() * kt * N);
+    }
+    return 0.5 * (K + K.transpose());
+}
+
+Mat12 WinklerZoneRigide(const Geometria& g, const Mat6& kt)
+{
+    Mat12 K = Mat12::Zero();
+    if (kt.isZero(0) || (g.A <= 0 && g.B <= 0))
+        return K;
+    Mat6 L6 = Mat6::Zero();
+    L6.block<3, 3>(0, 0) = L6.block<3, 3>(3, 3) = g.R;
+    K.block<6, 6>(0, 0) = L6.transpose() * MatriceWinklerZonaRigida(g.A, 1.0, kt) * L6;
+    K.block<6, 6>(6, 6) = L6.transpose() * MatriceWinklerZonaRigida(g.B, -1.0, kt) * L6;
+    return K;
+}
+
+Eigen::Matrix<double, 6, 1> AzioneTerrenoZonaRigida(const Geometria& g, const Mat6& kt, const Vec12& un, double x)
+{
+    Eigen::Matrix<double, 6, 1> u = Eigen::Matrix<double, 6, 1>::Zero();
+    if (x <= g.A) {
+        u = un.head<6>();
+        u.head<3>() += un.segment<3>(3).cross(Eigen::Vector3d(x, 0, 0));
+    } else if (x >= g.L - g.B) {
+        u = un.tail<6>();
+        u.head<3>() += un.segment<3>(9).cross(Eigen::Vector3d(x - g.L, 0, 0));
+    } else {
+        return u;
+    }
+    return -kt * u;
+}
+
+bool ECollegamento(const TSefAsta& a)
+{
+    return a.Tipo == 3 || a.Tipo == 4;
+}
+
+RigidezzeCollegamento RigidezzeLink(const TSefInput& in, const TSefAsta& a, const Geometria& g)
+{
+    const auto& s = in.Sezioni.at(static_cast<std::size_t>(a.Sezione));
+    for (double v : s.Isolatore)
+        if (!std::isfinite(v) || v < 0)
+            throw vantor::EMovra("isolatore con rigidezze negative o non valide");
+    RigidezzeCollegamento k;
+    k.Ky = s.Isolatore[0];
+    k.Kz = s.Isolatore[1];
+    k.Kx = s.Isolatore[2] > 0 ? s.Isolatore[2] : (s.E > 0 && s.Geo[0] > 0 ? s.E * s.Geo[0] / g.L : 0.0);
+    k.Kt = s.G > 0 && s.Geo[4] > 0 ? s.G * s.Geo[4] / g.L : 0.0;
+    return k;
+}
+
+MatriciElemento MatriciCollegamento(const Geometria& g, const RigidezzeCollegamento& k)
+{
+    // Relative displacements of the device, from the twelve local end
+    // freedoms: axial, the two shears at mid-height (each end reaches the
+    // spring through a rigid arm of L/2), and the twist. The shear V then
+    // leaves the moment V L/2 at each end and no rotational stiffness of
+    // its own: the rotation of the ends is held by what they connect.
+    MatriciElemento m;
+    const double h = g.L / 2;
+    Eigen::Matrix<double, 4, 12> B = Eigen::Matrix<double, 4, 12>::Zero();
+    B(0, 0) = -1, B(0, 6) = 1;
+    B(1, 1) = -1, B(1, 7) = 1, B(1, 5) = -h, B(1, 11) = -h;
+    B(2, 2) = -1, B(2, 8) = 1, B(2, 4) = h, B(2, 10) = h;
+    B(3, 3) = -1, B(3, 9) = 1;
+    const Eigen::Vector4d kd(k.Kx, k.Ky, k.Kz, k.Kt);
+    m.Kb = B.transpose() * kd.asDiagonal() * B;
+    m.Kc = m.Kb;
+    m.Ne = 0;
+    m.IdxE.fill(-1);
+    Mat12 Lam = Mat12::Zero();
+    for (int i = 0; i < 4; ++i)
+        Lam.block<3, 3>(3 * i, 3 * i) = g.R;
+    m.G = Lam;
+    m.Kg = m.G.transpose() * m.Kc * m.G;
+    return m;
+}
+
 Geometria GeometriaAsta(const TSefInput& in, const TSefAsta& a)
 {
     Geometria g;
@@ -150,8 +242,9 @@ Geometria GeometriaAsta(const TSefInput& in, const TSefAsta& a)
     g.R.row(0) = ex;
     g.R.row(1) = ey;
     g.R.row(2) = ez;
-    g.A = std::max(0.0, a.ZonaRigidaIni);
-    g.B = std::max(0.0, a.ZonaRigidaFin);
+    // A link has no rigid zones: its arms are part of the device.
+    g.A = ECollegamento(a) ? 0.0 : std::max(0.0, a.ZonaRigidaIni);
+    g.B = ECollegamento(a) ? 0.0 : std::max(0.0, a.ZonaRigidaFin);
     g.Lf = g.L - g.A - g.B;
     if (!(g.Lf > 1e-9 * g.L))
         throw vantor::EMovra("zone rigide più lunghe dell'asta");
@@ -217,7 +310,7 @@ MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidez
     }
     // The soil lies under the flexible segment and moves with its ends, so a
     // released end leaves the soil on the member side of the release. The
-    // rigid zones are taken as part of the joint and carry no soil.
+    // soil under the rigid zones moves with the nodes (WinklerZoneRigide).
     if (kw)
         K += *kw;
 

@@ -62,11 +62,38 @@ Mat12 MatriceWinkler(const Geometria& g, const Rigidezze& r, const Mat6& kt);
 // flexible segment (0..Lf) from the beam-end displacements.
 Eigen::Matrix<double, 6, 1> AzioneTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt, const Vec12& ub,
                                           double x);
+// Local stiffness, on the six freedoms of one node, of a rigid end zone of
+// length `a` resting on the soil: the zone moves rigidly with its node, so a
+// point at distance x from the node moves by u + theta x ex. `verso` is +1
+// for the zone that starts at node I and runs along the axis, -1 for the
+// zone that ends at node J.
+Mat6 MatriceWinklerZonaRigida(double a, double verso, const Mat6& kt);
+// The same soil as a global 12x12 matrix at the member's two nodes (zero
+// without rigid zones).
+Mat12 WinklerZoneRigide(const Geometria& g, const Mat6& kt);
+// Soil force (3) and moment (3) per unit length at abscissa x (0..L) of a
+// rigid end zone, from the local node displacements (node I then node J).
+Eigen::Matrix<double, 6, 1> AzioneTerrenoZonaRigida(const Geometria& g, const Mat6& kt, const Vec12& un, double x);
+
+// Isolators (code 3) and sliders (code 4): a two-node elastic link. Its
+// local axial stiffness (third isolator value, or E A / L of the section
+// when that is 0), the two shear stiffnesses along the local y and z axes
+// (first and second isolator values) acting at mid-height between rigid
+// arms, and a torsional stiffness G J / L when the section gives one.
+bool ECollegamento(const TSefAsta& a);
+struct RigidezzeCollegamento {
+    double Kx = 0, Ky = 0, Kz = 0, Kt = 0;
+};
+RigidezzeCollegamento RigidezzeLink(const TSefInput& in, const TSefAsta& a, const Geometria& g);
+MatriciElemento MatriciCollegamento(const Geometria& g, const RigidezzeCollegamento& k);
+
 // Diagram of a member on soil without span loads, from the local force at
 // its start node and its local beam-end displacements (in Fem_Calcolo.cpp).
+// `un` the local displacements of the two nodes, which the rigid end zones
+// follow.
 std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g, const Rigidezze& r, const Mat6& kt,
-                                                              const Vec12& ub, const Eigen::Matrix<double, 6, 1>& F,
-                                                              int n);
+                                                              const Vec12& ub, const Vec12& un,
+                                                              const Eigen::Matrix<double, 6, 1>& F, int n);
 // kw: soil stiffness on the flexible segment (null for none); it joins the
 // beam's own stiffness before the end connections are condensed.
 MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r, const Mat12* kw = nullptr);

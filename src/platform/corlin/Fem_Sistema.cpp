@@ -283,10 +283,21 @@ struct DatiAsta {
 DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
 {
     const auto& as = in.Aste[static_cast<std::size_t>(a)];
-    if (as.Tipo == 3 || as.Tipo == 4)
-        throw ErroreSistema(EsitoElementoNonGestito, a, "isolatori e slitte non gestiti da questo solutore");
     if (as.Sezione < 1 || as.Sezione >= static_cast<int>(in.Sezioni.size()))
         throw ErroreSistema(EsitoDatiNonValidi, a, "asta con sezione inesistente");
+    if (ECollegamento(as)) {
+        // Isolators and sliders: an elastic link between the two nodes. A
+        // slider with no shear stiffness leaves its upper node to the rest
+        // of the structure.
+        DatiAsta d;
+        try {
+            d.g = GeometriaAsta(in, as);
+            d.m = MatriciCollegamento(d.g, RigidezzeLink(in, as, d.g));
+        } catch (const vantor::EMovra& e) {
+            throw ErroreSistema(EsitoDatiNonValidi, a, e.what());
+        }
+        return d;
+    }
     const auto& s = in.Sezioni[static_cast<std::size_t>(as.Sezione)];
     if (!(s.E > 0) || !(s.Geo[0] > 0))
         throw ErroreSistema(EsitoDatiNonValidi, a, "sezione con modulo elastico o area non positivi");
@@ -312,6 +323,8 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
         }
         const Mat12 kw = MatriceWinkler(d.g, d.r, kt);
         d.m = MatriciAsta(as, d.g, d.r, &kw);
+        // The soil under the rigid end zones pushes on the nodes directly.
+        d.m.Kg += WinklerZoneRigide(d.g, kt);
     } else {
         d.m = MatriciAsta(as, d.g, d.r);
     }
@@ -892,9 +905,13 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
             Fl.tail<3>() = e.g.R * F.segment<3>(3);
             // A member on soil: the modal soil pressure along it, from the
             // displacements of its flexible ends, shapes the diagram.
+            Vec12 un = Vec12::Zero();
+            if (!kt.isZero(0))
+                for (int p = 0; p < 4; ++p)
+                    un.segment<3>(3 * p) = e.g.R * ug.segment<3>(3 * p);
             const auto d = kt.isZero(0) ? DiagrammaScarico(e.g, Fl, ns)
                                         : DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()),
-                                                                  Fl, ns);
+                                                                  un, Fl, ns);
             for (int s = 0; s <= ns; ++s)
                 for (int c = 0; c < 9; ++c)
                     st(static_cast<Eigen::Index>(i), 9 * s + c) = d[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];
