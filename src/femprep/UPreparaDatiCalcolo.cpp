@@ -87,7 +87,7 @@ std::array<double, 3> CarichiSolaiSuTrave(const nubrel::TInputMovra& m, int pian
 
 struct TContesto {
     TContesto(nubrel::TInputMovra& m_, corlin::TSefInput& s_, corlin::TPlot3DDatiGr& p_, TVetPreparaDatiCalcoloErrori& e_,
-              TVista3DPreparazione* v_)
+              TFrameVis3D* v_)
         : m(m_), sef(s_), plot(p_), errori(e_), vista(v_)
     {
     }
@@ -95,7 +95,7 @@ struct TContesto {
     corlin::TSefInput& sef;
     corlin::TPlot3DDatiGr& plot;
     TVetPreparaDatiCalcoloErrori& errori;
-    TVista3DPreparazione* vista;
+    TFrameVis3D* vista;
     bool primoPassoFP = false;
     int pga = 0;
     bool sismico = false;
@@ -339,6 +339,18 @@ void CreaSezioni(TContesto& c)
             z.Geo[5] = x0 - p[1];
             z.Geo[6] = x1 - p[1];
         }
+        if (s.Forma == 'S' || s.Forma == 'P') {
+            z.Isolatore = RigidezzeIsolatoreSezione(s);
+            // The device's plan gives its area (for its axial stiffness
+            // E A / L when no vertical stiffness is given): a circle of
+            // diameter D[1] for circular devices and pendulums, else D[1] x
+            // D[2].
+            if (!(z.Geo[0] > 0)) {
+                const bool cerchio = s.Forma == 'P' || vantor2::DatiIsolatore(s).Tipo == 1;
+                z.Geo[0] = cerchio ? M_PI * s.D[1] * s.D[1] / 4.0 : static_cast<double>(s.D[1]) * s.D[2];
+                z.Geo[1] = z.Geo[0];
+            }
+        }
         z.CodiceFondazione = CodiceElementoFondazione(m, s.Fondazione);
         z.NumeroTipo = t;
         sef.Sezioni.push_back(z);
@@ -516,7 +528,9 @@ void CreaAsteSef(TContesto& c)
         // the solver member keeps them as rigid ends, and a member that would
         // keep less than 3 cm of deformable length keeps none.
         double rigidaI = 0, rigidaJ = 0;
-        if (c.m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0) {
+        // An isolator is a device of its own height: no joint zone cuts it.
+        const int32_t codiceIsolatore = CodiceElementoIsolatore(sez);
+        if (c.m.DatiGenModello.StrutturaDatiGenerali.Opzioni.ConcioRigido != 0 && codiceIsolatore == 0) {
             // A member that the joints leave without a deformable part gives
             // no solver member: its two ends become one joint.
             if (pilastro) {
@@ -548,7 +562,7 @@ void CreaAsteSef(TContesto& c)
             as.NodoI = catena[static_cast<std::size_t>(t)];
             as.NodoJ = catena[static_cast<std::size_t>(t + 1)];
             as.Sezione = sezSef;
-            as.Tipo = 1;
+            as.Tipo = codiceIsolatore != 0 ? codiceIsolatore : 1;
             as.Origine = 0;
             as.AstaModello = g;
             as.Pilastro = pilastro;
@@ -908,9 +922,19 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
         PesoSpecifico = s.PesoSpecificoK / 1e6;
         return;
     case 'P':
-    case 'S':
         TipoMateriale = 6;
         return;
+    case 'S': {
+        // A slider has no body of its own: its axial stiffness comes from
+        // the isolators of the model.
+        TipoMateriale = 6;
+        const vantor2::TDatiIsolatoreSezione d = vantor2::DatiIsolatore(s);
+        if (d.Tipo != 2) {
+            E = d.E;
+            G = d.G;
+        }
+        return;
+    }
     default:
         break;
     }
@@ -955,6 +979,44 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
         break;
     }
     (void)SpessoreTubo;
+}
+
+double RigidezzaEfficaceIsolatoreFP(double N, float R, float mu, float D)
+{
+    const double c = std::abs(std::min(0.0, N));
+    if (c == 0)
+        return 0;
+    return c * (1.0 / static_cast<double>(R) + static_cast<double>(mu) / std::abs(static_cast<double>(D)));
+}
+
+int32_t CodiceElementoIsolatore(const vantor2::TSezione& s)
+{
+    if (s.Forma == 'P')
+        return 3;
+    if (s.Forma != 'S')
+        return 0;
+    const uint8_t t = vantor2::DatiIsolatore(s).Tipo;
+    if (t == 2)
+        return 4;
+    return t == 0 || t == 1 || t == 3 || t == 4 ? 3 : 0;
+}
+
+std::array<double, 3> RigidezzeIsolatoreSezione(const vantor2::TSezione& s)
+{
+    const vantor2::TDatiIsolatoreSezione d = vantor2::DatiIsolatore(s);
+    if (s.Forma == 'S')
+        return {d.K1, d.K2, d.KV};
+    if (s.Forma != 'P')
+        return {0, 0, 0};
+    // The first solve needs a stiffness before any axial force is known:
+    // the type's design vertical load stands for it (a downward load is a
+    // compression, hence the sign). The isolator iteration of the
+    // calculation then works from the computed quasi-permanent forces.
+    if (d.R == 0 || d.Spostamento == 0)
+        throw vantor::EMovra("Isolatore a pendolo \"" + s.Nome +
+                             "\": raggio di curvatura o spostamento di progetto nullo");
+    const double k = RigidezzaEfficaceIsolatoreFP(-static_cast<double>(d.Carico), d.R, d.Attrito, d.Spostamento);
+    return {k, k, 800.0 * k};
 }
 
 double CoefficienteDilatazioneTermica(int Tipologia, const nubrel::TInputMovra& modello)
@@ -1263,7 +1325,7 @@ bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corl
 // ---------------------------------------------------------------------------
 // The driver.
 
-void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
+void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
                         corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
                         corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
                         const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali)

@@ -21,6 +21,9 @@ class TInputMovra;
 struct TNodo;
 struct TDestUso;
 }
+namespace vantor2 {
+struct TSezione;
+}
 
 namespace femprep {
 
@@ -128,9 +131,9 @@ using TVetPreparaDatiCalcoloErrori = std::vector<TPreparaDatiCalcoloErrore>;
 // The 3D view of the calling window, reached from engine code: the error list
 // colours the offending element while the preparation runs. The window's frame
 // implements it; a run without a window passes nullptr.
-class TVista3DPreparazione {
+class TFrameVis3D {
 public:
-    virtual ~TVista3DPreparazione() = default;
+    virtual ~TFrameVis3D() = default;
     // Size the outcome array of an element class to n entries, all EV_None.
     virtual void DimensionaRisVer(uint8_t tipoElem, int32_t n) = 0;
     virtual void AssegnaRisultatoVerifica(uint8_t tipoElem, int32_t numElem, int32_t risultato) = 0;
@@ -138,9 +141,9 @@ public:
 };
 
 void AggiungiErroreSuffisso(TTipoErrore tipo, const std::string& suffisso, TVetPreparaDatiCalcoloErrori& errori,
-                            float a = 0, float b = 0, float c = 0, TVista3DPreparazione* vista3D = nullptr,
+                            float a = 0, float b = 0, float c = 0, TFrameVis3D* vista3D = nullptr,
                             uint8_t TipoElem = 1, int32_t NumElem = 0);
-void AggiungiErrore(TTipoErrore tipo, TVetPreparaDatiCalcoloErrori& errori, TVista3DPreparazione* vista3D = nullptr,
+void AggiungiErrore(TTipoErrore tipo, TVetPreparaDatiCalcoloErrori& errori, TFrameVis3D* vista3D = nullptr,
                     float a = 0, float b = 0, float c = 0, uint8_t TipoElem = 1, int32_t NumElem = 0);
 
 // True when the list holds at least one entry that is not a warning.
@@ -622,7 +625,7 @@ bool CalcolaSforziAssialiPreliminari(const corlin::TSefInput& input,
 // (emptied first); the solver input is complete only when the list holds no
 // error. `sforziAssiali` replaces the preliminary solver run of the column
 // stiffness from axial load (tests).
-void PreparaDatiCalcolo(TVista3DPreparazione* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
+void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
                         corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
                         corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
                         const TCallbackProgresso& progresso, const TCalcoloSforziAssiali& sforziAssiali = {});
@@ -663,6 +666,21 @@ uint8_t CodiceElementoFondazione(const nubrel::TInputMovra& modello, bool Fondaz
 void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& modello, uint8_t SpessoreTubo,
                                       double& E, double& G, double& PesoSpecifico, uint8_t& TipoMateriale);
 double CoefficienteDilatazioneTermica(int Tipologia, const nubrel::TInputMovra& modello);
+
+// Effective stiffness of a friction-pendulum isolator under the axial force
+// N (compression negative): |min(0, N)| (1/R + mu/|D|), 0 in tension. R and
+// D must not be 0.
+double RigidezzaEfficaceIsolatoreFP(double N, float R, float mu, float D);
+// Element code of a member of this section type: 3 for an isolator ('P', or
+// 'S' of kind 0, 1, 3, 4), 4 for a slider ('S' of kind 2), 0 otherwise.
+int32_t CodiceElementoIsolatore(const vantor2::TSezione& s);
+// The three stiffness values of an isolator section (daN/cm): the two
+// horizontal ones, then the vertical one. 'S': the type's own values (the
+// vertical one 0 when not given). 'P': K twice and 800 K, K the effective
+// stiffness under the type's design vertical load; the isolator iteration of
+// the calculation replaces them with the ones of the computed axial forces.
+// Zero for other shapes.
+std::array<double, 3> RigidezzeIsolatoreSezione(const vantor2::TSezione& s);
 
 // Gravity data of the solver members and masses of the solver nodes from the
 // loads already placed in the solver input.

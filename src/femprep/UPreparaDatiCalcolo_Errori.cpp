@@ -485,7 +485,7 @@ bool ErroreEWarning(int tipo)
 }
 
 void AggiungiErroreSuffisso(TTipoErrore tipo, const std::string& suffisso, TVetPreparaDatiCalcoloErrori& errori,
-                            float a, float b, float c, TVista3DPreparazione* vista3D, uint8_t TipoElem, int32_t NumElem)
+                            float a, float b, float c, TFrameVis3D* vista3D, uint8_t TipoElem, int32_t NumElem)
 {
     TPreparaDatiCalcoloErrore e;
     e.tipo = tipo;
@@ -501,7 +501,7 @@ void AggiungiErroreSuffisso(TTipoErrore tipo, const std::string& suffisso, TVetP
     }
 }
 
-void AggiungiErrore(TTipoErrore tipo, TVetPreparaDatiCalcoloErrori& errori, TVista3DPreparazione* vista3D, float a,
+void AggiungiErrore(TTipoErrore tipo, TVetPreparaDatiCalcoloErrori& errori, TFrameVis3D* vista3D, float a,
                     float b, float c, uint8_t TipoElem, int32_t NumElem)
 {
     AggiungiErroreSuffisso(tipo, std::string(), errori, a, b, c, vista3D, TipoElem, NumElem);

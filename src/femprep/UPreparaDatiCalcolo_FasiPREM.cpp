@@ -269,8 +269,23 @@ bool Fase1(corlin::TPlot3DDatiGr& plot, corlin::TSefInput& sef, const nubrel::TI
         const double A = z.Geo[0];
         if (A == 0)
             throw vantor::EMovra("Situazione non prevista. Isolatore di area nulla");
-        z.E = LunghezzaAsta(sef, k) * z.Isolatore[2] / A;
+        const double L = LunghezzaAsta(sef, k);
+        // A device without its own axial stiffness works with its
+        // section's E A / L, as the solver takes it.
+        const double kv = z.Isolatore[2] != 0 ? z.Isolatore[2] : z.E * A / L;
+        z.E = L * kv / A;
         z.G = z.E / RapportoEGIsolatore;
+        // The device's sections carry no second moments: as a plain member
+        // it would hold nothing sideways and leave the phase-1 model, which
+        // has lost its rigid floors, a mechanism. The member gets the
+        // bending stiffness that gives the device's own shear stiffness
+        // between two fixed ends (12 E I / L^3 = k).
+        if (z.E > 0) {
+            z.Geo[2] = z.Isolatore[0] * L * L * L / (12 * z.E);
+            z.Geo[3] = z.Isolatore[1] * L * L * L / (12 * z.E);
+            if (z.Geo[4] == 0)
+                z.Geo[4] = z.Geo[2] + z.Geo[3];
+        }
         z.Isolatore = {0, 0, 0};
         sef.Sezioni.resize(static_cast<std::size_t>(sef.NumSezioni) + 1);
         sef.Sezioni.push_back(z);

@@ -22,7 +22,7 @@ namespace {
 struct TContestoValidazione {
     nubrel::TInputMovra& m;
     TVetPreparaDatiCalcoloErrori& errori;
-    TVista3DPreparazione* vista;
+    TFrameVis3D* vista;
     const TOpzioniValidazione& o;
     int NumPiani() const { return m.DatiGenModello.StrutturaDatiGenerali.NumPiani; }
 };
@@ -590,7 +590,7 @@ TOpzioniValidazione OpzioniValidazione(bool primoPassoIsolatoriFP, const nubrel:
     return o;
 }
 
-bool ValidaModelloPreparazione(nubrel::TInputMovra& m, const TOpzioniValidazione& o, TVista3DPreparazione* vista,
+bool ValidaModelloPreparazione(nubrel::TInputMovra& m, const TOpzioniValidazione& o, TFrameVis3D* vista,
                                TVetPreparaDatiCalcoloErrori& errori)
 {
     validazione::TContestoValidazione c{m, errori, vista, o};

@@ -29,7 +29,7 @@ TOpzioniValidazione OpzioniValidazione(bool primoPassoIsolatoriFP, const nubrel:
 // Runs the rules in order, adding their entries to `errori`. Returns false
 // when the preparation must stop. Some rules remove from the model the items
 // that no longer fit (their entries tell the user).
-bool ValidaModelloPreparazione(nubrel::TInputMovra& m, const TOpzioniValidazione& o, TVista3DPreparazione* vista,
+bool ValidaModelloPreparazione(nubrel::TInputMovra& m, const TOpzioniValidazione& o, TFrameVis3D* vista,
                                TVetPreparaDatiCalcoloErrori& errori);
 
 // ===========================================================================

@@ -70,7 +70,7 @@ std::string Testo(TTipoErrore t, float a = 0, float b = 0, float c = 0, const st
     return TestoErrorePreparaDatiCalcolo(Modello(), v.back());
 }
 
-class VistaFinta : public TVista3DPreparazione {
+class VistaFinta : public TFrameVis3D {
 public:
     std::vector<std::tuple<int, int, int>> esiti;
     int ridisegni = 0;

@@ -404,6 +404,9 @@ TEST(FasiPREM, Fase1Isolatori)
     EXPECT_DOUBLE_EQ(e.E, 300.0 * 5000 / 900);
     EXPECT_DOUBLE_EQ(e.G, e.E / 2.3);
     EXPECT_EQ(e.Isolatore, (std::array<double, 3>{0, 0, 0}));
+    // Sideways it keeps the device's shear stiffness: 12 E I / L^3 = 10.
+    EXPECT_NEAR(12 * e.E * e.Geo[2] / (300.0 * 300 * 300), 10, 1e-9);
+    EXPECT_NEAR(12 * e.E * e.Geo[3] / (300.0 * 300 * 300), 10, 1e-9);
     EXPECT_EQ(f.sef.Sezioni.size(), static_cast<std::size_t>(f.sef.NumSezioni) + 1);
 
     b.sef.Sezioni[static_cast<std::size_t>(nSez)].Geo[0] = 0;

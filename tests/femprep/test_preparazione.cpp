@@ -518,7 +518,7 @@ TEST(Preparazione, RigidezzaFessurataDaCaricoAssiale)
 
 TEST(Preparazione, ValidazioneTraviSismiche)
 {
-    struct Vista : TVista3DPreparazione {
+    struct Vista : TFrameVis3D {
         std::vector<std::tuple<int, int, int>> esiti;
         int dimensione = 0;
         void DimensionaRisVer(uint8_t, int32_t n) override { dimensione = n; }

@@ -270,12 +270,11 @@ Vec6 TerrenoFinoA(const Geometria& g, const Rigidezze& r, const Mat6& kt, const 
 }
 
 // Local displacements of the member's two nodes (for its rigid zones).
-Vec12 SpostamentiNodiLocali(const TSefInput& in, const RisultatiCaso& caso, const TSefAsta& a, const Geometria& g)
+Vec12 SpostamentiNodiLocali(const RisultatiCaso& caso, const TSefAsta& a, const Geometria& g)
 {
     Vec12 un = Vec12::Zero();
     if (caso.Spost.size() < 6 * static_cast<std::size_t>(std::max(a.NodoI, a.NodoJ)))
         return un;
-    (void)in;
     for (int e = 0; e < 2; ++e) {
         const std::size_t nd = static_cast<std::size_t>((e == 0 ? a.NodoI : a.NodoJ) - 1);
         for (int p = 0; p < 2; ++p) {
@@ -381,7 +380,7 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
         Vec12 ub;
         for (int k = 0; k < 12; ++k)
             ub(k) = caso.SpostLoc[12 * ia + static_cast<std::size_t>(k)];
-        const Vec12 un = SpostamentiNodiLocali(in, caso, a, g);
+        const Vec12 un = SpostamentiNodiLocali(caso, a, g);
         for (std::size_t s = 0; s < xs.size(); ++s)
             d[s] = StazioneStatica(g, F, q, xs[s], TerrenoFinoA(g, r, kt, ub, un, xs[s]));
         return d;
@@ -433,15 +432,21 @@ std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const R
     };
     auto qAt = [&](double x) { return (q.Qa + (q.Qb - q.Qa) * (x / L)).eval(); };
     const Eigen::Vector3d qa = qAt(g.A), qb = qAt(L - g.B);
-    const Eigen::Vector3d thI = ub.segment<3>(3), thJ = ub.segment<3>(9);
+    // The rigid zones move with their nodes (a release sits at the flexible
+    // end, between the zone and the deformable part).
+    Vec12 un = SpostamentiNodiLocali(caso, a, g);
+    if (caso.Spettrale || ECollegamento(a)) {
+        un.segment<3>(3).setZero();
+        un.segment<3>(9).setZero();
+    }
     std::vector<Eigen::Vector3d> loc(static_cast<std::size_t>(n + 1));
     for (int i = 0; i <= n; ++i) {
         const double x = L * i / n;
         Eigen::Vector3d u;
         if (x < g.A) {
-            u = ub.segment<3>(0) + thI.cross(Eigen::Vector3d(x - g.A, 0, 0));
+            u = un.segment<3>(0) + un.segment<3>(3).cross(Eigen::Vector3d(x, 0, 0));
         } else if (x > L - g.B) {
-            u = ub.segment<3>(6) + thJ.cross(Eigen::Vector3d(x - (L - g.B), 0, 0));
+            u = un.segment<3>(6) + un.segment<3>(9).cross(Eigen::Vector3d(x - L, 0, 0));
         } else {
             const double xl = x - g.A, xi = xl / Lf;
             const auto ny = FormeW(xi, Lf, r.PhiXY);

@@ -1,6 +1,7 @@
 #pragma once
 // Section types of the model (the section-type editor the model owns).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,54 @@ struct TSezione {
     }
     bool operator==(const TSezione&) const = default;
 };
+
+// Isolator data of the 'S' (isolator or slider) and 'P' (friction pendulum)
+// shapes. They sit in the value slots E[1..8] that the 'Z' shape uses for
+// its dimensions, the plan in the ordinary dimensions D[1], D[2]:
+// 'S': first byte of E[1] the kind (0 rectangular, 1 circular, 2 slider,
+//      3 and 4 catalogue devices), E[2] the device weight (daN), E[3] and
+//      E[4] the horizontal stiffnesses along the section's x and y (daN/cm),
+//      E[5] the vertical stiffness (daN/cm, 0 when not given), E[6] E and
+//      E[7] G of the device (daN/cm²); plan D[1] x D[2], D[1] the diameter
+//      of a circular one.
+// 'P': E[1] the radius of curvature R (cm), E[2] the friction coefficient,
+//      E[3] the design displacement D (cm), E[4] the design vertical load
+//      (daN, downward positive); D[1] the diameter.
+struct TDatiIsolatoreSezione {
+    uint8_t Tipo = 0;
+    float Peso = 0, K1 = 0, K2 = 0, KV = 0, E = 0, G = 0; // 'S'
+    float R = 0, Attrito = 0, Spostamento = 0, Carico = 0; // 'P'
+};
+inline TDatiIsolatoreSezione DatiIsolatore(const TSezione& s)
+{
+    TDatiIsolatoreSezione d;
+    if (s.Forma == 'S') {
+        unsigned char b[sizeof(float)];
+        const float e1 = s.E[1];
+        std::memcpy(b, &e1, sizeof b);
+        d.Tipo = b[0];
+        d.Peso = s.E[2];
+        d.K1 = s.E[3];
+        d.K2 = s.E[4];
+        d.KV = s.E[5];
+        d.E = s.E[6];
+        d.G = s.E[7];
+    } else if (s.Forma == 'P') {
+        d.R = s.E[1];
+        d.Attrito = s.E[2];
+        d.Spostamento = s.E[3];
+        d.Carico = s.E[4];
+    }
+    return d;
+}
+// Writes the kind byte of an 'S' shape (the rest of E[1] zero).
+inline void ScriviTipoIsolatore(TSezione& s, uint8_t tipo)
+{
+    unsigned char b[sizeof(float)] = {tipo, 0, 0, 0};
+    float e1 = 0;
+    std::memcpy(&e1, b, sizeof e1);
+    s.E[1] = e1;
+}
 
 // Geometric properties: [0] A, [1] xG, [2] yG, [3] Jx, [4] Jy, [5] Jxy,
 // [6] Jt (cm², cm, cm⁴), about the centroid, in the section's own axes.

@@ -82,8 +82,11 @@ TEST(Winkler, CaricoUniformeCedimentoUniforme)
 TEST(Winkler, ZoneRigideERilasci)
 {
     // Stiff members (rigid bodies against the soil), hand-checked by statics.
-    // Rigid end zones carry no soil: a single member with 40 cm zones under
-    // a uniform load settles by q L / (k Lf). A hinge (ry released) at the
+    // The soil lies under the whole footing, rigid end zones included (they
+    // are the part below the columns and move rigidly with their nodes): a
+    // single member with 40 cm zones under a uniform load settles by q / k
+    // with no bending, exactly as one without zones; the soil pressure on the
+    // zones closes the diagram at the free ends. A hinge (ry released) at the
     // middle of two halves of length a loaded there: each half settles
     // linearly, w = 2P/(k a) at the hinge and -P/(k a) at the free ends.
     {
@@ -94,9 +97,51 @@ TEST(Winkler, ZoneRigideERilasci)
         s.Aste[1].CarichiGlobali[1].Zi = s.Aste[1].CarichiGlobali[1].Zf = q;
         s.Aste[1].ZonaRigidaIni = s.Aste[1].ZonaRigidaFin = zona;
         auto d = CalcolaSuolo(s, "winkler_zone.calc");
-        const double w = q * L / (KSuolo * (L - 2 * zona));
-        for (int i = 1; i <= 2; ++i)
+        const double w = q / KSuolo;
+        for (int i = 1; i <= 2; ++i) {
             EXPECT_NEAR(d->GetCinNodo(i, 1, 0)[2], w, 1e-4 * std::abs(w)) << i;
+            EXPECT_NEAR(d->GetCinNodo(i, 1, 0)[4], 0.0, 1e-9) << i;
+        }
+        // Stations 0, 1 and 7, 8 lie on the zones (L/8 = 50 > 40 puts 1 and
+        // 7 just past them): no shear or moment anywhere.
+        const auto m = d->GetDiagAsta(1, 1, 0, 0, nullptr, 1.0);
+        for (int k = 0; k <= 8; ++k) {
+            EXPECT_NEAR(m[static_cast<std::size_t>(k)][5], 0.0, 1e-6 * std::abs(q) * L * L) << k;
+            EXPECT_NEAR(m[static_cast<std::size_t>(k)][6], 0.0, 1e-6 * std::abs(q) * L) << k;
+        }
+        // At given abscissae inside the zones as well.
+        const std::vector<double> xs{0.0, 20.0, 39.0, 380.0, 400.0};
+        const auto mz = d->GetDiagAsta(1, 1, 0, 0, &xs, 1.0);
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            EXPECT_NEAR(mz[k][5], 0.0, 1e-6 * std::abs(q) * L * L) << xs[k];
+            EXPECT_NEAR(mz[k][6], 0.0, 1e-6 * std::abs(q) * L) << xs[k];
+        }
+    }
+    {
+        // The same stiff member loaded at one end: a rigid beam on soil over
+        // its whole length L tilts, w = P/(kL) (6 x/L - 2): 4 P/(kL) under
+        // the load and -2 P/(kL) at the far end. The zones carry their share
+        // through the coupling and rotational terms.
+        const double L = 400, P = -5000, zona = 60;
+        TSefInput s = Vuoto(1, false);
+        s.Sezioni[1].E *= 1e4;
+        TraveSuSuolo(s, L, 1, 0.0, TerrenoProva(s, KSuolo));
+        s.Aste[1].ZonaRigidaIni = zona;
+        s.Aste[1].ZonaRigidaFin = zona / 2;
+        s.Nodi[2].Forze[1].Z = P;
+        auto d = CalcolaSuolo(s, "winkler_zone_punta.calc");
+        const double w0 = P / (KSuolo * L);
+        EXPECT_NEAR(d->GetCinNodo(2, 1, 0)[2], 4 * w0, 1e-4 * std::abs(w0));
+        EXPECT_NEAR(d->GetCinNodo(1, 1, 0)[2], -2 * w0, 1e-4 * std::abs(w0));
+        // No moment at the free start, the load's shear at the loaded end.
+        const std::vector<double> xs{0.0, 30.0, L};
+        const auto m = d->GetDiagAsta(1, 1, 0, 0, &xs, 1.0);
+        EXPECT_NEAR(m[0][5], 0.0, 1e-6 * std::abs(P) * L);
+        // Over the first 30 cm of the start zone the soil pressure is
+        // k (w(0) + w(30)) / 2 per cm: moment k 30^2 (2 w(0) + w(30)) / 6.
+        const double w30 = -2 * w0 + 6 * w0 * 30 / L;
+        EXPECT_NEAR(std::abs(m[1][5]), std::abs(KSuolo * 900 * (2 * -2 * w0 + w30) / 6), 1e-3 * std::abs(P) * 30);
+        EXPECT_NEAR(std::abs(m[2][6]), std::abs(P), 1e-4 * std::abs(P));
     }
     {
         const double a = 100, P = -5000;
