@@ -783,17 +783,60 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
     if (pos6 > 0 && sef.TipoAnalisiV == 1 && c.sismico) {
         // Vertical design spectrum of the ultimate state (reduced by qZ).
         const nubrel::TSpettroSito slv = SpettriSitoDiProgetto(m)[0];
+        // The model keeps no member groups. A group here is a span: the
+        // segments of one model member joined at nodes that no column
+        // carries, so a long beam split by the nodes along it (secondary
+        // beams) is still long, while a column along it ends the span.
+        // One rising segment makes the whole span rising.
+        std::vector<int32_t> radice(static_cast<std::size_t>(sef.NumAste) + 1);
+        for (int32_t k = 0; k <= sef.NumAste; ++k)
+            radice[static_cast<std::size_t>(k)] = k;
+        auto trova = [&](int32_t k) {
+            while (radice[static_cast<std::size_t>(k)] != k)
+                k = radice[static_cast<std::size_t>(k)] = radice[static_cast<std::size_t>(radice[static_cast<std::size_t>(k)])];
+            return k;
+        };
+        std::map<std::pair<int32_t, int32_t>, int32_t> estremo; // (model member, node) -> segment
+        for (int32_t k = 1; k <= sef.NumAste; ++k) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+            if (a.AstaModello <= 0 || a.Pilastro)
+                continue;
+            for (const int32_t nodo : {a.NodoI, a.NodoJ}) {
+                if (At(sef.Nodi, nodo).PilastroSotto != 0)
+                    continue;
+                const auto [it, nuovo] = estremo.emplace(std::pair{a.AstaModello, nodo}, k);
+                if (!nuovo)
+                    radice[static_cast<std::size_t>(trova(k))] = trova(it->second);
+            }
+        }
+        std::map<int32_t, std::pair<long, bool>> gruppi; // span root -> (length cm, rising)
+        for (int32_t k = 1; k <= sef.NumAste; ++k) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+            if (a.AstaModello <= 0 || a.Pilastro)
+                continue;
+            auto& gr = gruppi[trova(k)];
+            gr.first += std::lround(lungAsta(sef, k));
+            gr.second = gr.second || confrS(At(sef.Nodi, a.NodoJ).Z, At(sef.Nodi, a.NodoI).Z, 1) > 0;
+        }
         for (int32_t k = 1; k <= sef.NumAste; ++k) {
             auto& a = sef.Aste[static_cast<std::size_t>(k)];
             const auto& z = At(sef.Sezioni, a.Sezione);
             if (z.CodiceFondazione == 4 || a.Pilastro || a.Tipo >= 4)
                 continue;
             const double L = lungAsta(sef, k) / 100.0;
+            bool mensola = false;
+            long lunghezzaGruppo = 0;
+            bool sale = false;
+            if (a.AstaModello > 0 && a.AstaModello <= m.GestioneAste.getNumElemsGlob()) {
+                const auto pn = m.GestioneAste.getPianoNum(a.AstaModello);
+                mensola = m.GestioneAste.eMensola(pn.Piano, pn.Num);
+                std::tie(lunghezzaGruppo, sale) = gruppi[trova(k)];
+            }
             const bool piana = confrS(std::fabs(At(sef.Nodi, a.NodoJ).Z - At(sef.Nodi, a.NodoI).Z), 1.0, 1) <= 0;
-            if (piana && L < 20.0)
+            if (!mensola && lunghezzaGruppo <= 2000 && !sale && piana && L < 20.0)
                 continue;
             const double w = k < static_cast<int32_t>(c.pesoProprio.size()) ? c.pesoProprio[static_cast<std::size_t>(k)] : 0.0;
-            CaricoSismicoVerticaleAsta(false, slv, a, z, L, w, pos6, g);
+            CaricoSismicoVerticaleAsta(mensola, slv, a, z, L, w, pos6, g);
         }
     }
 

@@ -779,3 +779,41 @@ TEST(Preparazione, TelaioSuTraveDiFondazioneWinkler)
     EXPECT_LT(w1[2], 0);
     EXPECT_NEAR(kSuolo * integrale, G, 0.01 * std::fabs(G));
 }
+
+// The 20 m rule looks at spans, not solver segments: a 24 m beam split by a
+// secondary beam's node is loaded in both halves, one split by a column is
+// two 12 m spans and is not; a cantilever is loaded whatever its length.
+TEST(Preparazione, AzioneSismicaVerticaleSuCampateESbalzi)
+{
+    Telaio t(1, {{0, 0}, {2400, 0}, {1200, 0}, {1200, 600},          // 1-2 over a free node 3
+                 {0, 1000}, {2400, 1000}, {1200, 1000},              // 5-6 over column 7
+                 {0, 2000}, {300, 2000}});                           // cantilever 8-9
+    for (int f : {1, 2, 4, 5, 6, 7, 8}) {
+        t.m.InserisciPilastro(f, 1, t.pil, false);
+        t.Incastra(f);
+    }
+    const int lunga = t.m.InserisciTrave(1, 2, 1, t.tra, false);
+    t.m.InserisciTrave(3, 4, 1, t.tra, false);
+    const int appoggiata = t.m.InserisciTrave(5, 6, 1, t.tra, false);
+    const int sbalzo = t.m.InserisciTrave(8, 9, 1, t.tra);
+    DatiSismici(t);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.ComponenteVerticale = 1; });
+    auto r = Prepara(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto& s = r.sef;
+    const int pos6 = t.m.DatiGenModello.getPosAzione(6);
+    auto caricati = [&](int piano, int num) {
+        const int g = t.m.GestioneAste.getIdGlobale(piano, num);
+        int n = 0, tot = 0;
+        for (int k = 1; k <= s.NumAste; ++k)
+            if (s.Aste[k].AstaModello == g) {
+                ++tot;
+                n += s.Aste[k].CarichiGlobali[pos6].Zi != 0.0;
+            }
+        return std::pair{n, tot};
+    };
+    EXPECT_EQ(caricati(1, lunga), (std::pair{2, 2}));
+    EXPECT_EQ(caricati(1, appoggiata), (std::pair{0, 2}));
+    EXPECT_EQ(caricati(1, sbalzo), (std::pair{1, 1}));
+}
