@@ -228,7 +228,7 @@ nubrel::TVetPiano_Num AsteSulNodo(const nubrel::TInputMovra& m, int piano, int f
     const nubrel::TNodo P = m.GestioneNodi.getNodo(piano, filo);
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
-            const auto a = m.GestioneAste.getAsta1(s, n);
+            const auto& a = m.GestioneAste.Elem(s, n).Asta;
             if ((a.Piano1 == piano && a.Filo1 == filo) || (a.Piano2 == piano && a.Filo2 == filo)) {
                 r.push_back({s, n});
                 continue;
