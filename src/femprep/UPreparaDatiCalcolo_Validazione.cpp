@@ -62,7 +62,10 @@ void PuliziaMuriVolte(TContestoValidazione& c)
             if (m.Muri.eliminaArchiNonValidi(n, s))
                 AggiungiErrore(TE_ArchiEliminati, c.errori, nullptr, F(n), F(s));
             bool senzaArchitrave = false, architraveEliminata = false, cerchiaturaEliminata = false;
-            const int piastra = m.Muri.getTipologiaPiastra(n, s);
+            // Masonry walls are formwork-block walls only in a formwork-block
+            // archive; an ordinary masonry opening needs no lintel record.
+            const bool bloccoCassero = m.DatiGenModello.StrutturaDatiGenerali.Codici.ArchivioDurisol != 0;
+            const int piastra = bloccoCassero ? m.Muri.getTipologiaPiastra(n, s) : 0;
             const int fori = std::clamp(m.Muri.getMuro(n, s).NumFori, 0, nubrel::TMur::MaxFori);
             for (int f = 1; f <= fori; ++f) {
                 const int a = m.Muri.architraveValida(n, s, f);

@@ -399,6 +399,7 @@ TEST(Validazione, GeometriaPlinti)
 TEST(Validazione, PuliziaMuriEVolte)
 {
     auto m = Modello(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.ArchivioDurisol = 1; });
     const int w = m->InserisciMuro(1, 2, 1, 30, 4, 1); // masonry, 500 long, 300 high
     const int v = m->InserisciSolaio(m->Volte, {1, 2, 3, 4}, 1, 0);
     {
@@ -451,6 +452,13 @@ TEST(Validazione, PuliziaMuriEVolte)
     errori.clear();
     ValidaModelloPreparazione(*m, TOpzioniValidazione{}, nullptr, errori);
     EXPECT_EQ(Conta(errori, TE_ConsolidamentoEliminato) + Conta(errori, TE_ArchiEliminati), 0);
+    // Outside a formwork-block archive a masonry opening without a lintel
+    // is ordinary.
+    EXPECT_EQ(Conta(errori, TE_ArchitraveNonPresenteDurisol), 1);
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.ArchivioDurisol = 0; });
+    errori.clear();
+    ValidaModelloPreparazione(*m, TOpzioniValidazione{}, nullptr, errori);
+    EXPECT_EQ(Conta(errori, TE_ArchitraveNonPresenteDurisol), 0);
 }
 
 TEST(Validazione, TraviDiCollegamento)
