@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -556,6 +557,7 @@ void CreaAsteSef(TContesto& c)
                 }
             }
         }
+        bool trussSegnalata = false;
         for (int t = 0; t < numTratti; ++t) {
             const int32_t k = AggiungiAstaSef(sef, c.plot.Aste, c.scaleIni, c.scaleFin);
             corlin::TSefAsta& as = sef.Aste[static_cast<std::size_t>(k)];
@@ -608,6 +610,13 @@ void CreaAsteSef(TContesto& c)
                                 true, as.VincInt);
                 AssegnaSvincolo(inverti ? vt.MascheraIni : vt.MascheraFin, true, inverti ? vt.ValoriIni : vt.ValoriFin,
                                 false, as.VincInt);
+            }
+            // A truss member carries axial force only, whatever its ends say;
+            // releases of the user that this overrides are reported once.
+            as.Truss = a.SottoTipo == nubrel::TTipoElementoAsta::AstaReticolare;
+            if (as.Truss && !trussSegnalata && !corlin::vincoli_truss(as)) {
+                AggiungiErrore(TE_W_truss, c.errori, c.vista, static_cast<float>(g), 0, 0, 1, g);
+                trussSegnalata = true;
             }
             // A foundation beam rests on the soil of the general data.
             if (sez.Fondazione && !pilastro) {

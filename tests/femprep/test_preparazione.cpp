@@ -817,3 +817,37 @@ TEST(Preparazione, AzioneSismicaVerticaleSuCampateESbalzi)
     EXPECT_EQ(caricati(1, appoggiata), (std::pair{0, 2}));
     EXPECT_EQ(caricati(1, sbalzo), (std::pair{1, 1}));
 }
+
+// A truss member carries axial force only; when its ends were left fixed the
+// truss model drops those fixities and says so, once per member.
+TEST(Preparazione, AstaReticolare)
+{
+    for (const bool rilasciata : {false, true}) {
+        Telaio t(1, {{0, 0}, {500, 0}});
+        for (int f = 1; f <= 2; ++f) {
+            t.m.InserisciPilastro(f, 1, t.pil, false);
+            t.Incastra(f);
+        }
+        const int n = t.m.InserisciTrave(1, 2, 1, t.tra);
+        t.m.GestioneAste.setSottoTipo(1, n, nubrel::TTipoElementoAsta::AstaReticolare);
+        if (rilasciata)
+            for (int inizio : {1, 0})
+                t.m.GestioneAste.setVincoliInterniAsta(1, n, 8 + 16 + 32, inizio); // the three rotations
+        auto r = Prepara(t.m);
+        const int g = t.m.GestioneAste.getIdGlobale(1, n);
+        int avvisi = 0;
+        for (const auto& e : r.errori) {
+            EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+            if (e.tipo == TE_W_truss) {
+                ++avvisi;
+                EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e),
+                          "L'asta " + std::to_string(g) +
+                              " viene modellata come asta reticolare. Vincoli interni dell'utente ignorati. ");
+            }
+        }
+        EXPECT_EQ(avvisi, rilasciata ? 0 : 1);
+        const int k = t.m.GestioneAste.getIndiceSEF(1, n);
+        ASSERT_GE(k, 1);
+        EXPECT_TRUE(r.sef.Aste[k].Truss);
+    }
+}

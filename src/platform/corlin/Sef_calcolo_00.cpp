@@ -40,4 +40,13 @@ TSefRisultatoCalcolazione Calcolazione(const TSefInput& input)
     return r;
 }
 
+bool vincoli_truss(const TSefAsta& asta)
+{
+    const auto& v = asta.VincInt;
+    for (int k : {4, 5})
+        if (v.Ini(k) > 0 || v.Fin(k) > 0)
+            return false;
+    return v.Ini(3) <= 0 || v.Fin(3) <= 0;
+}
+
 } // namespace corlin

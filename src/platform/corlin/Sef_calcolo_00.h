@@ -18,4 +18,10 @@ struct TSefRisultatoCalcolazione {
 // The outcome tells failure with a non-zero code.
 TSefRisultatoCalcolazione Calcolazione(const TSefInput& input);
 
+// Whether the end connections of a member already are those of a truss
+// member: both bending rotations free at both ends and the torsion free at
+// one end at least. When they are not, the truss model drops fixities that
+// the member's data give.
+bool vincoli_truss(const TSefAsta& asta);
+
 } // namespace corlin

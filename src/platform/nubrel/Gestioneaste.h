@@ -85,7 +85,7 @@ public:
     {
         switch (tipo) {
         case TTipoElementoAsta::Ordinaria: case TTipoElementoAsta::Arcareccio: case TTipoElementoAsta::Controvento:
-        case TTipoElementoAsta::Travatura: case TTipoElementoAsta::TraveAccoppiamento:
+        case TTipoElementoAsta::Travatura: case TTipoElementoAsta::AstaReticolare: case TTipoElementoAsta::TraveAccoppiamento:
         case TTipoElementoAsta::CordoloPlinti: case TTipoElementoAsta::NervaturaPlatea: break;
         default: throw vantor::EMovra("Sottotipo d'asta non valido: " + std::to_string(static_cast<int>(tipo)));
         }

@@ -23,7 +23,7 @@ constexpr int NumSlotSef = 2;         // two sets of solver indices
 enum class TTipoAsta : uint8_t { Trave = 0, Pilastro = 1, Asta3D = 2, Asta3DVerticale = 3 };
 inline bool AstaOrizzontale(TTipoAsta t) { return t == TTipoAsta::Trave || t == TTipoAsta::Asta3D; }
 enum class TTipoElementoAsta : uint8_t { Ordinaria = 0, Arcareccio = 1, Controvento = 2, Travatura = 3,
-                                        TraveAccoppiamento = 5, CordoloPlinti = 6, NervaturaPlatea = 7 };
+                                        AstaReticolare = 4, TraveAccoppiamento = 5, CordoloPlinti = 6, NervaturaPlatea = 7 };
 enum class TTipoIndiceSef : uint8_t { Nodo = 0, Master = 1 };
 enum class TTipoInputMovra : uint8_t { Generico = 0, Muratura = 1 };
 enum class TTipoAnalisi : uint8_t { Statica = 0, Dinamica = 1 };
