@@ -221,7 +221,7 @@ TEST(Piani, SottoTipoAstaConAnnulla)
     EXPECT_EQ(m->GestioneAste.getAsta1(1, 1).SottoTipo, TTipoElementoAsta::Controvento);
     m->Annulla();
     EXPECT_EQ(m->GestioneAste.getAsta1(1, 1).SottoTipo, TTipoElementoAsta::Ordinaria);
-    EXPECT_THROW(m->GestioneAste.setSottoTipo(1, 1, static_cast<TTipoElementoAsta>(4)), vantor::EMovra);
+    EXPECT_THROW(m->GestioneAste.setSottoTipo(1, 1, static_cast<TTipoElementoAsta>(8)), vantor::EMovra);
     EXPECT_THROW(m->GestioneAste.setSottoTipo(1, 99, TTipoElementoAsta::Arcareccio), vantor::ERangeError);
     EXPECT_FALSE(m->PuoAnnullare());
 }
