@@ -1036,6 +1036,8 @@ struct TParete {
     void LeggiTesta(vantor::TFlusso& s);
     void ScriviRisultati(vantor::TFlusso& s) const;
     void LeggiRisultati(vantor::TFlusso& s);
+    // One walk over the result blocks for both directions.
+    void TrasferisciRisultati(vantor::TFlusso& s, bool scrivi);
 
     void Clear();
     void AzzeraRisultatiVerifiche();

@@ -320,61 +320,94 @@ void TParete::LeggiTesta(TFlusso& s)
     }
 }
 
-void TParete::ScriviRisultati(TFlusso& s) const
+// The result blocks that a wall carries follow from its material and kind;
+// one walk over them serves writing and reading, so the two cannot drift
+// apart and leave a file that reads back shifted.
+void TParete::TrasferisciRisultati(TFlusso& s, bool scrivi)
 {
+    auto blocco = [&](auto& b) {
+        if (scrivi)
+            b.Scrivi(s);
+        else
+            b.Leggi(s);
+    };
+    auto file = [&](auto& b) {
+        if (scrivi)
+            b.FileWrite(s);
+        else
+            b.FileRead(s);
+    };
+    auto immagine = [&](auto& r) {
+        if (scrivi)
+            ScriviImmagine(s, r);
+        else
+            LeggiImmagine(s, r);
+    };
+    auto booleano = [&](bool& v) {
+        if (scrivi)
+            s.ScriviBoolean(v);
+        else
+            v = s.LeggiBoolean();
+    };
+    auto byte = [&](uint8_t& v) {
+        if (scrivi)
+            s.ScriviByte(v);
+        else
+            v = s.LeggiByte();
+    };
     switch (Mater) {
     case MatCA:
         if (NewVer) {
-            New_Slu.FileWrite(s);
-            New_Slc.FileWrite(s);
-            New_Sld.FileWrite(s);
+            file(New_Slu);
+            file(New_Slc);
+            file(New_Sld);
         } else if (FormaGenerica) {
-            Ge_slu.Scrivi(s);
-            Ge_slc.Scrivi(s);
-            Ge_sld.Scrivi(s);
+            blocco(Ge_slu);
+            blocco(Ge_slc);
+            blocco(Ge_sld);
         } else {
-            s.ScriviBoolean(ColonnaRegolare);
-            s.ScriviByte(NumFori_M2);
-            s.ScriviByte(NumFerriNonLegati);
-            Luci_M2.Scrivi(s);
-            Posizioni_M2.Scrivi(s);
-            PosizioniFori.Scrivi(s);
-            s.ScriviBoolean(ZonaConf);
-            ScriviImmagine(s, Arm_Vert);
-            ScriviImmagine(s, Arm_Orizz);
-            ScriviImmagine(s, Arm_Legature);
-            Re_Slu.Scrivi(s);
-            Re_Slc.Scrivi(s);
-            Re_Sld.Scrivi(s);
+            booleano(ColonnaRegolare);
+            byte(NumFori_M2);
+            byte(NumFerriNonLegati);
+            blocco(Luci_M2);
+            blocco(Posizioni_M2);
+            blocco(PosizioniFori);
+            booleano(ZonaConf);
+            immagine(Arm_Vert);
+            immagine(Arm_Orizz);
+            immagine(Arm_Legature);
+            blocco(Re_Slu);
+            blocco(Re_Slc);
+            blocco(Re_Sld);
         }
         break;
     case MatMuratura:
         switch (TipoMuratura) {
         case TMuratura_Norm:
             if (NormaDM05(Normativa))
-                VerMurDM05.Scrivi(s);
+                blocco(VerMurDM05);
             else if (NormaDM08(Normativa))
-                VerMurDM08.Scrivi(s);
+                blocco(VerMurDM08);
             break;
         case TMuratura_Tel:
             if (NormaDM08(Normativa_Tel))
-                VerMurTelDM08.Scrivi(s);
+                blocco(VerMurTelDM08);
             break;
         case TMuratura_Arm:
-            VerMurArm.Scrivi(s);
+            blocco(VerMurArm);
             break;
         case TMuratura_Arm_Tel:
-            VerMurArmTel.Scrivi(s);
+            blocco(VerMurArmTel);
             break;
         case TMuratura_NL:
             if (NormaDM08(Normativa_NL)) {
-                VerMurNLDM08.Scrivi(s);
-                s.ScriviByte(VerMurNLDM08_NumFess);
-                VerMurNLDM08_fess.Scrivi(s);
+                blocco(VerMurNLDM08);
+                byte(VerMurNLDM08_NumFess);
+                blocco(VerMurNLDM08_fess);
             }
             break;
         case TMuratura_CS:
-            VerMurNLCS.Scrivi(s);
+            blocco(VerMurNLCS);
             break;
         default:
             break;
@@ -385,69 +418,15 @@ void TParete::ScriviRisultati(TFlusso& s) const
     }
 }
 
+void TParete::ScriviRisultati(TFlusso& s) const
+{
+    // Writing only reads the fields.
+    const_cast<TParete*>(this)->TrasferisciRisultati(s, true);
+}
+
 void TParete::LeggiRisultati(TFlusso& s)
 {
-    switch (Mater) {
-    case MatCA:
-        if (NewVer) {
-            New_Slu.FileRead(s);
-            New_Slc.FileRead(s);
-            New_Sld.FileRead(s);
-        } else if (FormaGenerica) {
-            Ge_slu.Leggi(s);
-            Ge_slc.Leggi(s);
-            Ge_sld.Leggi(s);
-        } else {
-            ColonnaRegolare = s.LeggiBoolean();
-            NumFori_M2 = s.LeggiByte();
-            NumFerriNonLegati = s.LeggiByte();
-            Luci_M2.Leggi(s);
-            Posizioni_M2.Leggi(s);
-            PosizioniFori.Leggi(s);
-            ZonaConf = s.LeggiBoolean();
-            LeggiImmagine(s, Arm_Vert);
-            LeggiImmagine(s, Arm_Orizz);
-            LeggiImmagine(s, Arm_Legature);
-            Re_Slu.Leggi(s);
-            Re_Slc.Leggi(s);
-            Re_Sld.Leggi(s);
-        }
-        break;
-    case MatMuratura:
-        switch (TipoMuratura) {
-        case TMuratura_Norm:
-            if (NormaDM05(Normativa))
-                VerMurDM05.Leggi(s);
-            else if (NormaDM08(Normativa))
-                VerMurDM08.Leggi(s);
-            break;
-        case TMuratura_Tel:
-            if (NormaDM08(Normativa_Tel))
-                VerMurTelDM08.Leggi(s);
-            break;
-        case TMuratura_Arm:
-            VerMurArm.Leggi(s);
-            break;
-        case TMuratura_Arm_Tel:
-            VerMurArmTel.Leggi(s);
-            break;
-        case TMuratura_NL:
-            if (NormaDM08(Normativa_NL)) {
-                VerMurNLDM08.Leggi(s);
-                VerMurNLDM08_NumFess = s.LeggiByte();
-                VerMurNLDM08_fess.Leggi(s);
-            }
-            break;
-        case TMuratura_CS:
-            VerMurNLCS.Leggi(s);
-            break;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
+    TrasferisciRisultati(s, false);
 }
 
 int64_t TParete::FileSize()

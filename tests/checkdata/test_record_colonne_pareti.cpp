@@ -236,6 +236,23 @@ TEST_F(RecordPareti, ProceduraNuovaEMuratura)
     TParete::FileChiudi();
 }
 
+TEST_F(RecordPareti, MuraturaNonLineareRiletta)
+{
+    auto m = Parete(MatMuratura);
+    m->EsitoVerifica = EV_OK;
+    m->TipoMuratura = TMuratura_NL;
+    m->Normativa_NL = 6;
+    m->VerMurNLDM08.Set<uint8_t>(3, 7);
+    m->VerMurNLDM08_NumFess = 4;
+    m->VerMurNLDM08_fess.Set<uint8_t>(1559, 9);
+    m->FileWrite(0);
+    auto l = std::make_unique<TParete>();
+    l->FileRead(0);
+    EXPECT_EQ(l->VerMurNLDM08, m->VerMurNLDM08);
+    EXPECT_EQ(l->VerMurNLDM08_NumFess, 4);
+    EXPECT_EQ(l->VerMurNLDM08_fess, m->VerMurNLDM08_fess);
+}
+
 TEST_F(RecordPareti, RisultatiOltreLaFineRifiutati)
 {
     auto p = Parete(MatCA);
