@@ -448,15 +448,22 @@ void TDatiSierc::Scrive(const fs::path& nome)
     s.SalvaSuFile(nome);
 }
 
+namespace {
+// Loads a regional data file and gives its stored version; 0 when there is no
+// file (the caller then starts from empty data).
+int32_t VersioneFileRegionale(const fs::path& nome, vantor::TFlussoMemoria& s)
+{
+    if (!fs::exists(nome))
+        return 0;
+    s.CaricaDaFile(nome);
+    return s.LeggiInteger();
+}
+} // namespace
+
 void TDatiSierc::Legge(const fs::path& nome)
 {
-    if (!fs::exists(nome)) {
-        Azzera();
-        return;
-    }
     vantor::TFlussoMemoria s;
-    s.CaricaDaFile(nome);
-    const int32_t v = s.LeggiInteger();
+    const int32_t v = VersioneFileRegionale(nome, s);
     if (v <= 1) {
         Azzera();
         return;
@@ -529,13 +536,8 @@ void TDatiDorarCA::Scrive(const fs::path& nome)
 
 void TDatiDorarCA::Legge(const fs::path& nome)
 {
-    if (!fs::exists(nome)) {
-        Azzera();
-        return;
-    }
     vantor::TFlussoMemoria s;
-    s.CaricaDaFile(nome);
-    const int32_t v = s.LeggiInteger();
+    const int32_t v = VersioneFileRegionale(nome, s);
     if (v <= 1) {
         Azzera();
         return;
