@@ -1,0 +1,231 @@
+// Shear resistance with and without stirrups against hand calculations to
+// NTC 2018 §4.1.2.3.5, EC2 §6.2 and EC8-3 (A.12) / Circolare 2019 C8.7.2.3.5.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/UTaglioResistentePGA.h"
+#include "checks/UVerificheSlu.h"
+
+using namespace checks;
+
+namespace {
+constexpr double Pi = std::numbers::pi;
+const double Asw2fi8 = 2 * Pi * 8 * 8 / 4; // 100.531 mm²
+} // namespace
+
+// Beam 300 x 500, d = 450, two legs φ8 at 150, fyd = 391.3, fcd = 14.17,
+// N = 0 (αc = 1), cot θ in 1..2.5 (NTC 4.1.2.3.5.2):
+//   VRsd = 0.9·d·Asw·fyd·cotθ/s     = 106 211·cotθ N
+//   VRcd = 0.9·d·bw·αc·ν·fcd·cotθ/(1 + cot²θ), ν·fcd = 0.5·14.17
+//        = 860 828·cotθ/(1 + cot²θ) N
+// VRsd grows and VRcd falls over the range; at cot θ = 2.5 VRsd = 265 527 <
+// VRcd = 296 837, so the optimum is the upper bound: VRd = 265 527 N.
+TEST(TaglioNtc, VariableStrutBeamGoesToUpperBound)
+{
+    const auto r = TaglioResistenteTraliccioVariabile(450, 300, 150000, 0, 40, static_cast<float>(Asw2fi8), 150,
+                                                      14.17f, 391.3f, 0, 0, 5000, 0, 0, 2, 8, 1.0f, 2.5f, 0);
+    EXPECT_NEAR(r.CtgTeta, 2.5, 1e-5);
+    EXPECT_NEAR(r.VR, 265527, 265527 * 2e-5);
+    EXPECT_NEAR(r.VRcd, 296837, 296837 * 2e-5);
+    EXPECT_EQ(r.VRCiclico, 0);
+}
+
+// Heavy stirrups (φ10 x 4 legs at 50) make the strut govern: the best
+// inclination is where VRsd and VRcd cross, searched in steps of 0.1.
+//   Asw = 314.16; VRsd = 0.9·450·314.16·391.3/50·c = 995 740·c
+//   VRcd = 860 828·c/(1 + c²); the largest min over 1.0, 1.1, ... is at
+//   c = 1.0: min(995 740, 430 414) = 430 414 (VRcd falls from c = 1 on).
+TEST(TaglioNtc, VariableStrutStrutGoverns)
+{
+    const float Asw = static_cast<float>(4 * Pi * 100 / 4);
+    const auto r = TaglioResistenteTraliccioVariabile(450, 300, 150000, 0, 40, Asw, 50, 14.17f, 391.3f, 0, 0, 5000,
+                                                      0, 0, 4, 10, 1.0f, 2.5f, 0);
+    EXPECT_FLOAT_EQ(r.CtgTeta, 1.0f);
+    EXPECT_NEAR(r.VR, 430414, 430414 * 2e-5);
+}
+
+// αc of NTC (4.1.22) through the strut resistance at cot θ = 1 (VRcd =
+// 0.9·d·bw·αc·0.5·fcd/2): table of σcp/fcd.
+TEST(TaglioNtc, AxialCoefficientTable)
+{
+    const float fcd = 14.17f, Ac = 300 * 500;
+    const double base = 0.9 * 450 * 300 * 0.5 * fcd / 2;
+    struct Caso {
+        double sigmaSuFcd, alfaC;
+    };
+    const Caso casi[] = {{0.0, 1.0}, {0.2, 1.2}, {0.3, 1.25}, {0.5, 1.25}, {0.75, 0.625}, {1.0, 0.0}, {-0.3, 1.0}};
+    for (const auto& c : casi) {
+        const float N = static_cast<float>(c.sigmaSuFcd * fcd * Ac);
+        const auto r = TaglioResistenteTraliccioVariabile(450, 300, Ac, 0, 40, 1e9f, 100, fcd, 391.3f, N, 0, 5000,
+                                                          0, 0, 2, 8, 1.0f, 1.0f, 0);
+        EXPECT_NEAR(r.VRcd, base * c.alfaC, base * 1e-5 + 1e-3) << c.sigmaSuFcd;
+    }
+}
+
+// EC2 6.2.3 at θ = 45°: d = 457, bw = 300, fck = 25 (ν = 0.6(1 - 25/200) =
+// 0.525), fcd = 14.17, αcw = 1:
+//   VRd,max = 0.9·αcw·bw·d·ν·fcd/2 = 458 964 N
+//   VRd,s   = 0.9·d·Asw·fyd/s = 0.9·457·100.531·391.3/150 = 107 863 N
+TEST(TaglioEC2, FortyFiveDegreeTruss)
+{
+    float nu = 0;
+    const float VR = TaglioResistenteEC(457, 300, static_cast<float>(Asw2fi8), 150, 25, 14.17f, 391.3f, 1, 0, nu);
+    EXPECT_FLOAT_EQ(nu, 0.525f);
+    EXPECT_NEAR(VR, 107863, 107863 * 2e-5);
+    // Without stirrup spacing limits the strut governs.
+    const float VRmax = TaglioResistenteEC(457, 300, 1e9f, 150, 25, 14.17f, 391.3f, 1, 0, nu);
+    EXPECT_NEAR(VRmax, 458964, 458964 * 2e-5);
+}
+
+// Concrete shear without stirrups.
+// NTC 2018 (4.1.23): R 300 x 500, c = 30, φL = 16, φw = 8: d = 500 - 46 =
+// 454, k = 1 + √(200/454) = 1.66373, ρ = 603/(300·454) = 0.0044273,
+// fck = 25, γc = 1.5, N = 0:
+//   VRd = 0.18·k·(100ρ fck)^(1/3)/γc·bw·d = 0.18·1.66373·2.22845/1.5·136200
+//       = 60 597 N; vmin = 0.035·k^1.5·√25 = 0.37556 -> Vmin = 51 151 N.
+// EC2 vmin only (6.2b), same section less a' (d = 454): 51 151 N.
+TEST(TaglioSenzaArmatura, NtcAndEc2)
+{
+    const TVettS r{300, 500, 30};
+    uint8_t ver = 0, nec = 0;
+    float vmin = 0;
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 60000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    EXPECT_EQ(ver, 1);
+    EXPECT_EQ(nec, 0);
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 61000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    EXPECT_EQ(nec, 1);
+    float VRd = 0;
+    TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, 0, 603, 0, 150000, 454, 300);
+    EXPECT_NEAR(VRd, 60597, 60597 * 2e-4);
+
+    TaglioResistenteMinimoSenzaArmatura(0, vmin, VRd, 25, 0, 0.15f, 150000, 454, 300);
+    EXPECT_NEAR(vmin, 0.37556, 1e-4);
+    EXPECT_NEAR(VRd, 51151, 51151 * 2e-4);
+    // Code 3 through the section: a' is subtracted as well.
+    VerificaNecessitaArmaturaTaglio(3, 2, 'R', r, 0, 51000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    EXPECT_EQ(nec, 0);
+    // A given vmin is not recomputed; a tension raises VRd like compression.
+    vmin = 0.4f;
+    TaglioResistenteMinimoSenzaArmatura(1, vmin, VRd, 25, -150000, 0.15f, 150000, 450, 300);
+    EXPECT_FLOAT_EQ(vmin, 0.4f);
+    EXPECT_NEAR(VRd, (0.15 * 1.0 + 0.4) * 300 * 450, 1);
+    // Columns always need stirrups; older codes leave the flags alone.
+    ver = nec = 0;
+    VerificaNecessitaArmaturaTaglio(6, 0, 'R', r, 0, 0, 0, 25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    EXPECT_EQ(ver + nec, 2);
+    ver = nec = 7;
+    VerificaNecessitaArmaturaTaglio(1, 1, 'R', r, 0, 1e9f, 0, 25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    EXPECT_EQ(ver, 7);
+    EXPECT_EQ(nec, 7);
+}
+
+// Cyclic shear resistance of an existing column, EC8-3 (A.12):
+// h = 300 (d = 260, c' = 40), bw = 300, N = 300 kN, fc = 20, fyw = 400,
+// Lv = 1.5 m, μΔ,pl = 2, As = 1206 mm², two legs φ8 at 150, γel = 1.15.
+//   x/h = 0.85·0.3/(0.09·20) + 0.25 = 0.39167 -> x = 0.1175 m
+//   N term  = (0.3 - 0.1175)·min(0.99, 0.3)/(2·1.5)             = 0.018250 MN
+//   concrete= 0.16·max(0.5, 1.34)·(1 - 0.16·5)·√20·0.09         = 0.017259 MN
+//   stirrups= ρw·bw·z·fyw = (100.53e-6/(0.15·0.3))·0.3·0.9·0.26·400 = 0.062731 MN
+//   VR = (0.018250 + 0.9·(0.017259 + 0.062731))/1.15 = 0.078471 MN
+TEST(TaglioCiclico, Ec8Part3Formula)
+{
+    float VR = 0;
+    CalcolaTaglioResistenteCiclico(2, VR, 1.15f, 260, 300, 300000, 90000, 20, 400, 1500, 2, 1206, 8, 40, 150);
+    EXPECT_NEAR(VR, 78471, 10);
+    // The caps: μΔ,pl 7 acts as 5, Lv/h 6 as 5, 100ρ 0.3 as 0.5, N over
+    // 0.55·Ac·fc as that value.
+    float a = 0, b = 0;
+    CalcolaTaglioResistenteCiclico(2, a, 1.15f, 260, 300, 300000, 90000, 20, 400, 1500, 7, 1206, 8, 40, 150);
+    CalcolaTaglioResistenteCiclico(2, b, 1.15f, 260, 300, 300000, 90000, 20, 400, 1500, 5, 1206, 8, 40, 150);
+    EXPECT_FLOAT_EQ(a, b);
+    CalcolaTaglioResistenteCiclico(2, a, 1.15f, 260, 300, 300000, 90000, 20, 400, 1800, 2, 1206, 8, 40, 150);
+    CalcolaTaglioResistenteCiclico(2, b, 1.15f, 260, 300, 300000, 90000, 20, 400, 1500, 2, 1206, 8, 40, 150);
+    // Only the N term (2·Lv in the denominator) changes with Lv here.
+    EXPECT_NEAR(a - b, 1e6 * (0.1825 * 0.3 / 3.6 - 0.1825 * 0.3 / 3.0) / 1.15, 2);
+    // Bad input gives 0, never a NaN.
+    CalcolaTaglioResistenteCiclico(2, a, 1.15f, 260, 300, 300000, 0, 20, 400, 1500, 2, 1206, 8, 40, 150);
+    EXPECT_EQ(a, 0);
+    CalcolaTaglioResistenteCiclico(2, a, 1.15f, 260, 300, 300000, 90000, -20, 400, 1500, 2, 1206, 8, 40, 150);
+    EXPECT_EQ(a, 0);
+}
+
+TEST(TaglioPGA, SegmentsRatiosAndGoverningInclination)
+{
+    TTaglioPGAIn in;
+    in.Norma = 6;
+    in.n = 1;
+    in.Bracci = 2;
+    in.Direzione = 1;
+    in.fck = 25;
+    in.fcd = 14.17f;
+    in.fyd = 391.3f;
+    in.FiL = 16;
+    in.CtgTetaIniz = 1;
+    in.CtgTetaMax = 2.5f;
+    in.L = 5000;
+    in.Forma = 'R';
+    in.Dim = {300, 500, 30};
+    in.nTratti = {3};
+    in.FiW = {{8, 8, 8}};
+    in.Passi = {{150, 150, 150}};
+    in.NAlfa = in.NCiclico = {{0, 0, 0}};
+    in.VSd = {{100000, 300000, 0}};
+    in.VCiclico = {{0, 0, 0}};
+    in.ArmTot = {{1206, 1206, 1206}};
+    float nu = 0;
+    TTaglioPGAOut out;
+    PGA_CalcoloTaglioResistente(in, nu, out);
+    // d = 500 - (30 + 8 + 8) = 454: VRd = 0.9·454·100.531·391.3·2.5/150
+    const double VR = 0.9 * 454 * Asw2fi8 * 391.3 * 2.5 / 150;
+    EXPECT_NEAR(out.VRTot[0][0], VR, VR * 2e-5);
+    EXPECT_NEAR(out.Rapporto[0][0], VR / 100000, 1e-4);
+    EXPECT_EQ(out.Falliti[0][0], 0);
+    EXPECT_EQ(out.Falliti[0][1], 1);
+    // A zero demand: the capped ratio, no failure.
+    EXPECT_EQ(out.Rapporto[0][2], RapportoNonVerificato);
+    EXPECT_EQ(out.Falliti[0][2], 0);
+    EXPECT_NEAR(out.CtgTeta, 2.5f, 1e-5);
+    // Cyclic demand 0: capped; under code 3 the cyclic ratio is 100000.
+    EXPECT_EQ(out.RapportoCiclico[0][0], RapportoNonVerificato);
+    in.Norma = 3;
+    PGA_CalcoloTaglioResistente(in, nu, out);
+    EXPECT_EQ(out.RapportoCiclico[0][1], RapportoNonVerificato);
+    EXPECT_EQ(out.FallitiCiclici[0][1], 0);
+}
+
+TEST(TaglioPGA, StrutCheckAt45)
+{
+    // D.M.: ν = 0.5; 0.5·t1·dr·ν·fcd = 0.5·300·500·0.5·14.17 = 531 375 N.
+    int32_t codice = 0;
+    float nu = 0.9f;
+    VerificaBielleCompresse45(6, 'R', 0, 531000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    EXPECT_EQ(codice, 0);
+    EXPECT_FLOAT_EQ(nu, 0.5f);
+    VerificaBielleCompresse45(6, 'R', 0, 532000, 0, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    EXPECT_EQ(codice, 38);
+    // EC2 with a given ν keeps it.
+    codice = 0;
+    nu = 0.3f;
+    VerificaBielleCompresse45(3, 'R', 1, 1000, 1000, 14.17f, 25, 8, 16, {300, 500, 30}, codice, nu);
+    EXPECT_FLOAT_EQ(nu, 0.3f);
+    EXPECT_EQ(codice, 0);
+}
+
+TEST(TaglioPGA, SafetyRatioTracking)
+{
+    float r = 0, rmin = 1e11f, tag = -1;
+    uint8_t f = 9;
+    CalcolaRapportoSicurezza(1, r, rmin, 100, 150, 2.0f, tag, f);
+    EXPECT_FLOAT_EQ(r, 1.5f);
+    EXPECT_EQ(f, 0);
+    CalcolaRapportoSicurezza(1, r, rmin, 100, 150, 2.5f, tag, f);
+    EXPECT_FLOAT_EQ(tag, 2.5f); // a tie goes to the later call
+    CalcolaRapportoSicurezza(1, r, rmin, 0, 0, 1.0f, tag, f);
+    EXPECT_EQ(r, RapportoNonVerificato);
+    EXPECT_EQ(f, 0);
+    CalcolaRapportoSicurezza(0, r, rmin, 200, 150, 1.0f, tag, f);
+    EXPECT_FLOAT_EQ(r, 0.75f);
+    EXPECT_EQ(f, 1);
+}
