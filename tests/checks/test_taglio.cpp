@@ -11,8 +11,8 @@
 using namespace checks;
 
 namespace {
-constexpr double Pi = std::numbers::pi;
-const double Asw2fi8 = 2 * Pi * 8 * 8 / 4; // 100.531 mm²
+constexpr double PiTaglio = std::numbers::pi;
+const double Asw2fi8 = 2 * PiTaglio * 8 * 8 / 4; // 100.531 mm²
 } // namespace
 
 // Beam 300 x 500, d = 450, two legs φ8 at 150, fyd = 391.3, fcd = 14.17,
@@ -39,7 +39,7 @@ TEST(TaglioNtc, VariableStrutBeamGoesToUpperBound)
 //   c = 1.0: min(995 740, 430 414) = 430 414 (VRcd falls from c = 1 on).
 TEST(TaglioNtc, VariableStrutStrutGoverns)
 {
-    const float Asw = static_cast<float>(4 * Pi * 100 / 4);
+    const float Asw = static_cast<float>(4 * PiTaglio * 100 / 4);
     const auto r = TaglioResistenteTraliccioVariabile(450, 300, 150000, 0, 40, Asw, 50, 14.17f, 391.3f, 0, 0, 5000,
                                                       0, 0, 4, 10, 1.0f, 2.5f, 0);
     EXPECT_FLOAT_EQ(r.CtgTeta, 1.0f);
