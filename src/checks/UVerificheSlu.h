@@ -236,4 +236,305 @@ void TaglioResistenteMinimoSenzaArmatura(uint8_t vminDato, float& vmin, float& V
 void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float N, float As1, float As2, float Ac,
                                    float d, float bw);
 
+// ---------------------------------------------------------------------------
+// Shear and torsion check of a member by segments.
+
+// The inputs of the check; the comments give their place in the numbered
+// list of the check (1..55).
+struct TTaglioConciIn {
+    int n = 1;                      // members
+    uint8_t Norma = 6;
+    uint8_t MetodoVerifica = 0;
+    int TipoElemento = 1;           // 1: 0 column, 1 or 2 beam
+    int16_t Angolo = 0;             // 2
+    int IndicatoreInizio = 0;       // 3: > 0 the start is a critical region
+    int IndicatoreFine = 0;         // 4
+    float FiW = 8;                  // 5
+    float fck = 0, fyk = 0, fcd = 0; // 7, 8, 9
+    float fydStaffe = 0, fydFerri = 0; // 10, 11
+    float FiL = 16;                 // 12
+    float PassoMin = 50, PassoIniz = 300, PassoStep = 10; // 13, 14, 15
+    float L = 0;                    // 16
+    float CtgTetaIniz = 1, CtgTetaMax = 2.5f; // 17, 18
+    float AreaLongTorsione = 0;     // 19, cm²
+    float PassoUtente = 0;          // 20
+    float MuDeltaPl = 0;            // 21
+    float fcd2 = 0, fyd2 = 0;       // 22, 23: second evaluation
+    char Classe = 'B';              // 25
+    uint8_t Confinamento2 = 0;      // 26
+    uint8_t FlagDir1 = 1, FlagDir2 = 1; // 27, 28
+    uint8_t ZonaCritica = 0;        // 29
+    uint8_t FlagSingola = 0;        // 30
+    uint8_t FlagTorsione = 0;       // 31
+    uint8_t Raddoppio1 = 0, Raddoppio2 = 0; // 32, 33
+    uint8_t Confinamento1 = 0;      // 34
+    uint8_t SoppressioneDir2 = 0;   // 35
+    uint8_t Salta = 0;              // 36
+    uint8_t Deroga = 0, FlagPassoUtente = 0; // 37, 38
+    uint8_t FlagCiclico = 0;        // 39
+    uint8_t SecondaValutazione = 0; // 40
+    char Forma = 'R';               // 41, replaced by the working letter
+    TVettI nTratti;                 // 42
+    int Bracci1 = 2, Bracci2 = 2;   // 43, 44
+    TMatS LunghezzeZone;            // 45
+    TMatS ArmTot;                   // 48, mm²
+    TAzioni AzioniA, AzioniB, AzioniC; // 49, 50, 51 (A made absolute in place)
+    TMatS Passi;                    // 52
+    TSezioni Sezioni;               // 53
+    TParametriNazionaliTaglio Nazionali; // 54
+};
+
+struct TTaglioConciOut {
+    TMatS N, V1, V2;                // 1-3
+    TMatS NB, V1B, V2B;             // 4-6
+    TMatS T;                        // 7
+    TMatS VRTot1, VRcd1, VR1, VRCiclico1; // 8-11
+    TMatS VRTot2, VRcd2, VR2, VRCiclico2; // 12-15
+    TMatS TRd, TRcd;                // 16, 17
+    TMatS Rapporto1, Rapporto2, RapportoT; // 18-20
+    TMatS RapportoCiclico1, RapportoCiclico2; // 21, 22
+    TMatS AswTaglio, AswTorsione;   // 23, 24
+    TMatS NC, V1C, V2C;             // 25-27
+    TMatS VRTot1C, VRTot2C, VRcd1C, VRcd2C, VR1C, VR2C; // 28-33
+    TMatS Rapporto1C, Rapporto2C;   // 34, 35
+    float CtgTeta1 = 0, CtgTeta2 = 0; // 36, 37
+    TMatB Codici1, Codici2, CodiciT; // 38-40
+    TMatB CodiciCiclici1, CodiciCiclici2; // 41, 42
+    TMatB Codici1C, Codici2C;       // 43, 44
+    TMatI CodiciDettagli;           // 45
+};
+
+// ctgTorsione is input 55: the torsion check writes its inclination; on
+// entry a value above 0.1 with the torsion flag fixes the range.
+void VerificaTaglioConciElemento(TTaglioConciIn& in, float& ctgTorsione, TTaglioConciOut& out);
+void DiametroEquivalenteStaffeTaglio(int n, int bracci, uint8_t flagTorsione, float fiW, const TVettI& nTratti,
+                                     const TMatS& aswTorsione, TMatS& diametri);
+// The input data of a section check make sense (positive strengths and
+// sizes, a cover smaller than the section): false gives code 7.
+bool DatiTaglioValidi(char forma, const TVettS& dim, float fck, float fcd, float fyd);
+
+// ---------------------------------------------------------------------------
+// Outcome codes and combined safety ratios.
+
+// K1 52 (shear A or B below 1), K2 161 (torsion C), K3 59 (interaction D),
+// K4 52 (cyclic E or F); codes are only set, never cleared.
+void CodiciEsitoDaCoefficienti(const TVettS& A, const TVettS& B, const TVettS& C, const TVettS& D, const TVettS& E,
+                               const TVettS& F, int32_t& K1, int32_t& K2, int32_t& K3, int32_t& K4);
+void EstraiPrimeRighe(const TMatS& M1, const TMatS& M2, const TMatS& M3, const TMatS& M4, TVettS& v1, TVettS& v2,
+                      TVettS& v3, TVettS& v4);
+void CoefficientiInterazioneTaglioTorsione(int n, const TVettI& conteggi, const TMatS& V1, const TMatS& V2,
+                                           const TMatS& VR1, const TMatS& VR2, const TMatS& T, const TMatS& TR,
+                                           TMatS& R);
+void CombinaEsitiSezioni(int n, uint8_t modo, const TVettI& conteggi, const TMatS& V1, const TMatS& V2,
+                         const TMatS& VR1, const TMatS& VR2, const TMatS& T, const TMatS& TR, const TMatS& R1,
+                         const TMatS& R2, const TMatS& RT, int32_t& K1, int32_t& K2, int32_t& K3, int32_t& K4,
+                         TMatB& mappa);
+
+// ---------------------------------------------------------------------------
+// Zone envelopes of per-point results and extreme forces at check sections.
+
+// Force tables per point (or per zone): one action record each.
+using TAzioniPunti = std::vector<TAzione>;
+
+struct TEstremiZone {
+    TVettI UltimiPunti;   // last point at or before each bound (and L)
+    TVettI PrimiPunti;    // first point at or after each zone start
+    TVettS Ascisse;       // the n + 1 point abscissae
+    TAzioniPunti TC, TD;  // zone force tables
+    TVettS Min1, Min2, Min3; // zone minima of V1, V2, V3
+};
+// Zones: two bounds Z0 < Z1 give three zones (x ≤ Z0, Z0 < x < Z1, x ≥ Z1),
+// one bound two, none one. nz must be at least that count.
+void EstremiZoneConci(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, const TAzioniPunti& FC,
+                      const TAzioniPunti& FD, const TVettS& V1, const TVettS& V2, const TVettS& V3, const TVettS& Z,
+                      float L, int nz, TCallBackTaglioTorsione* callback, TEstremiZone& out);
+// The same with V1 = V2 + V3 point by point.
+void EstremiZoneConciSomma(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, const TAzioniPunti& FC,
+                           const TAzioniPunti& FD, const TVettS& V2, const TVettS& V3, const TVettS& Z, float L,
+                           int nz, TCallBackTaglioTorsione* callback, TEstremiZone& out);
+void CompletaEstremiZoneConci(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, TVettI& ultimi,
+                              TVettI& primi, TAzioniPunti& TD, const TAzioniPunti& FD, const TVettS& Z,
+                              const TVettS& ascisse, float L, int nz, TCallBackTaglioTorsione* callback);
+void ValoreZoneComponente(int n, int k, const TVettI& primi, TAzioniPunti& TD, const TAzioniPunti& FD,
+                          const TVettS& Z, const TVettI& ultimi, float L);
+float AscissaPunto(int inizio, int fine, const TVettS& ascisse);
+// Both negative: -max(|a|, |b|); both not negative: max(|a|, |b|); signs
+// differ: the magnitude of the negative one.
+double InviluppoConSegno(double a, double b);
+// The callback's extremes at one or two check sections into entries 0 and 1
+// of the table (components 0, 3, 4, 5).
+void RaccogliEstremiSollecitazioniSezioni(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, const TVettS& ascisse,
+                                          TAzioniPunti& tabella, TCallBackTaglioTorsione* callback);
+
+// ---------------------------------------------------------------------------
+// Merging of neighbouring stirrup zones of equal spacing.
+
+struct TZoneRisultati {
+    TVettS Coeff1, Coeff2, Coeff3, Coeff4;      // shear 1, shear 2, torsion, interaction ratios
+    TVettS Valori, Taglio1, Taglio2, Terzo;      // acting values
+    TVettS Resistenza1, Resistenza2, TerzoRes;   // resisting values
+    TVettS Passi, Ascisse, Lunghezze;            // layout
+    TVettS Extra1, Extra2;                       // follow the reference group of each case
+};
+void AccorpaZoneUguali(uint8_t norma, uint8_t interazione1, uint8_t interazione2, uint8_t flagResistenze,
+                       TZoneRisultati& z);
+
+// ---------------------------------------------------------------------------
+// Shear-torsion check and stirrup design of a member by zones: each stirrup
+// zone (one to three) is one segment of the check by segments.
+
+struct THubIn {
+    TCallBack_Elem TipoElem = TCallBack_Elem_Trave;
+    TCallBack_Soll TipoSoll = TCallBack_Soll_Base;
+    TCallBackTaglioTorsione* CallBack = nullptr;
+    // Inputs of the check by segments (section, materials, flags); its
+    // zone matrices, actions and spacings are filled by the hub. PassoIniz
+    // is the largest spacing s_max, PassoMin s_min, PassoStep the base of
+    // the spacing step.
+    TTaglioConciIn Check;
+    uint8_t PartenzaPassoMax = 0;     // start every zone from s_max
+    uint8_t InterazioneRichiesta = 0; // design for the shear-torsion interaction
+    int NumConci = 1;                 // equal sub-segments m of the element
+    // Force collectors: per-point (m + 1) boundary actions of base sets 1
+    // and 2 and of the second evaluation, and the two longitudinal-steel
+    // quantities per point (their zone minimum of the sum is ArmTot).
+    TAzioniPunti AzioniConci, AzioniConci2, AzioniConciSld;
+    TVettS ValoriA, ValoriB;
+};
+
+// Row 0 of the results of the check at the designed spacings.
+struct TRisultatiZone {
+    TVettS N, V1, V2, T, VRTot1, VRTot2, VRcd1, VRcd2, TRd, TRcd, V1B, V2B, VRCiclico1, VRCiclico2;
+    TVettS Rapporto1, Rapporto2, RapportoT, RapportoI, RapportoCiclico1, RapportoCiclico2;
+    TVettS AswTaglio, AswTorsione;
+    TVettS NC, V1C, V2C, VRTot1C, VRTot2C, VRcd1C, VRcd2C, Rapporto1C, Rapporto2C;
+    float CtgTeta1 = 0, CtgTeta2 = 0;
+};
+
+// lunghezze, passi and ascisse are the zone layout (in/out: the spacings and
+// the boundaries are the design result); ctgTorsione the torsion cot θ
+// (in/out); codici the detailing codes of the zones.
+void VerificaProgettoStaffeConci(const THubIn& in, TVettS& lunghezze, TVettS& passi, TVettS& ascisse,
+                                 float& ctgTorsione, TRisultatiZone& ris, TMatI& codici);
+
+void CostruisciTabellaCtgTeta(const TTaglioConciIn& check, float ctgTorsione, TCtgTetaTaglioTorsione& tabella);
+void ScegliCtgTetaConci(uint8_t flagDir1, uint8_t flagDir2, const TVettS& V1, float c0, const TVettS& V2,
+                        const TCtgTetaTaglioTorsione& tabella, float& ctg);
+void ContaStaffeConci(const TVettS& passi, const TVettS& lunghezze, int32_t& conta);
+void PassiStaffeCambiati(const TMatS& a, const TMatS& b, uint8_t& cambiati);
+// Spacing step of the search loops: 10·trunc((b + 9.01)/10), at least 10.
+float PassoRicercaStaffe(float base);
+
+// ---------------------------------------------------------------------------
+// Member stirrup design for shear and torsion.
+
+// Per-zone results of a design or check (one entry per stirrup zone).
+struct TFamigliaZone {
+    TVettS N, Taglio1, Taglio2, Torsione;        // acting: axial force, shears, torsion
+    TVettS TaglioB1, TaglioB2;                    // second pair (cyclic demand)
+    TVettS Resistenza1, Resistenza2;              // total resisting shears
+    TVettS Bielle1, Bielle2;                      // strut resistances VRcd
+    TVettS TRd, TRcd;
+    TVettS Ciclica1, Ciclica2;                    // cyclic resistances
+    TVettS Coeff1, Coeff2, Coeff3, Coeff4, Coeff5, Coeff6; // shear 1, 2, torsion, interaction, cyclic 1, 2
+    TVettS Extra1, Extra2;                        // second-evaluation shear ratios
+    float CtgTeta1 = 0, CtgTeta2 = 0;
+};
+
+struct TProgettoStaffeIn {
+    TCallBack_Elem TipoElem = TCallBack_Elem_Trave;
+    TCallBack_Soll TipoSoll = TCallBack_Soll_Base;
+    uint8_t Norma = 6;
+    TCallBackTaglioTorsione* CallBack = nullptr;
+    uint8_t MetodoVerifica = 0;
+    int TipoElemento = 1;            // 0 column rules, 1 or 2 beam rules
+    int NumAste = 1;
+    int NumElemIn = 0, NumElemFi = 0; // at least 1: that end is a critical region
+    float PassoMaxGambe = 200;       // largest spacing of legs across the section
+    float CotTetaMin = 1, CotTetaMax = 2.5f;
+    float* CtgTetaCrea = nullptr;    // torsion cot θ read and written (may be null)
+    float AreaLongTorsione = 0;      // cm²
+    char CodiceDuttilita = 'B';
+    uint8_t FlagTorsione = 0;
+    uint8_t Direzione2Travi = 0;
+    uint8_t FlagDissipativo = 0;
+    uint8_t EseguiVerificaTaglioTorsione = 0;
+    uint8_t FlagRaddoppio1 = 0, FlagRaddoppio2 = 0;
+    uint8_t AccorpaConci = 0;
+    uint8_t PartenzaPassoMax = 0;
+    uint8_t FlagConfinamento1 = 0, FlagConfinamento2 = 0;
+    uint8_t SopraElevazione = 0;
+    uint8_t Esistente = 0;
+    uint8_t ApplicaPassoEstremita = 0;
+    uint8_t ConSecondoInsieme = 0;
+    uint8_t SubdividiSld = 0;
+    uint8_t FlagAccorpa = 0;
+    TSezioni SezioniAsta;
+    TVettSmallInt AngoliSezioni;
+    int NumConci = 10;               // equal sub-segments of the element
+    TVettS Luci;                     // member lengths (mm)
+    TAzioni Azioni, Azioni2, AzioniSld; // per member, NumConci + 1 points
+    float DiametroStaffe = 8, DiametroStaffeMax = 12;
+    float PassoMax = 300, PassoMin = 50;
+    float DiametroLong = 16;
+    float PassoArrotondamento = 10;
+    float fywd = 0, fyd = 0, fyk = 0;
+    float ResistenzaLimite = 0;
+    float fck = 0, fcd = 0;
+    float DiametroLongMax = 16;
+    float GammaC = 1.5f;
+    float PassoEstremitaUtente = 0;
+    float DuttilitaPlastica = 0;
+    TMatS ValoriA, ValoriB;          // longitudinal steel per member and point (mm²)
+    int ValoreInizio = 0, ValoreFine = 0;
+    int VincoliInizio[6] = {0, 0, 0, 0, 0, 0};
+    int VincoliFine[6] = {0, 0, 0, 0, 0, 0};
+    TParametriNazionaliTaglio ParametriNazionali;
+};
+
+struct TProgettoStaffeOut {
+    uint8_t VerificaDirezione1 = 0, VerificaDirezione2 = 0, ProgettoCompleto = 0;
+    TMatS MatPassiConci1, MatPassiConci2, MatPassiConci3;
+    TVettS PassiZone, AscisseZone, LunghezzeZone, ZeriZone;
+    TVettS ValoriZone;               // companion value of the largest shear per zone
+    TFamigliaZone Zone;
+    TStaffe Staffe;
+    float AreaStaffe = 0, TorsioneMax = 0, CoeffTorsione = RapportoNonVerificato, DiametroProgetto = 0;
+    int32_t CodiceErrore = 0, CodiceTorsione = 0, CodiceInterazione = 0, CodiceLunghezza = 0, CodiceCiclico = 0;
+    int GambeAngolo90 = 0, GambeAngolo0 = 0;
+    char FormaSezione = 'R';
+    TVettS AscisseConci;
+    TAzioniPunti AzioniConci, AzioniConci2, AzioniConciSld;
+    TMatI CodiciConci;               // detailing codes of the zones
+};
+
+// Designs and verifies the stirrups of one check element: sub-segments, the
+// spacing each needs, at most three zones, then the final verification in
+// which the stirrup diameter grows by 2 mm until every zone passes.
+void ProgettaStaffeTaglioTorsione(const TProgettoStaffeIn& in, TProgettoStaffeOut& out);
+
+// The element's actions at the n + 1 boundaries of n equal segments.
+void InterpolaAzioniConci(int numAste, uint8_t conSecondo, int n, const TAzioni& azioni1, const TAzioni& azioni2,
+                          const TVettS& luci, const TMatS& valoriA, const TMatS& valoriB, TAzioniPunti& conci1,
+                          TAzioniPunti& conci2, TVettS& valoriAConci, TVettS& valoriBConci);
+
+// Shear and torsion design and check of a check element: the design with the
+// base actions and, under the D.M. with the damage-limitation check asked
+// for, a second design and a zone re-check with the damage-limitation actions.
+struct TTaglioTorsioneConciIn {
+    TProgettoStaffeIn Progetto;      // the base design (actions of base set 1 and 2)
+    uint8_t SldResistenza = 0;       // 1: damage-limitation pass (codes 5 and 6)
+    uint8_t FlagDettagli = 0;        // detailing flag of the re-check
+    TAzioni AzioniSld1, AzioniSld2;  // damage-limitation sets per member and point
+    float fywdSld = 0, fydSld = 0, fcdSld = 0; // strengths of the damage-limitation evaluation
+    float ValoreSld = 0;
+};
+struct TTaglioTorsioneConciOut {
+    TProgettoStaffeOut Base;
+    TFamigliaZone Sld;
+    TVettS LunghezzeZone;
+    int32_t CodiceTaglioSld = 0, CodiceTorsioneSld = 0, CodiceCiclicoSld = 0;
+};
+void VerificaTaglioTorsioneConci(const TTaglioTorsioneConciIn& in, TTaglioTorsioneConciOut& out);
+
 } // namespace checks
