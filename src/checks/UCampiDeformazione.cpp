@@ -494,6 +494,13 @@ int VerificaPressoflessioneSezioneDeformazioni(
         VER_Sez_CA_TrazCompr(NEd, fcd, fyd, Sezione, ver, NRd, MRd, CoeffSicurezza);
         x = NEd > 0 ? 100000.0 : -100000.0;
         Campo = NEd > 0 ? 6 : 1;
+        // A moment this small is pure axial force: its own result is the
+        // one reported, FRP or not.
+        d = cl.d;
+        h = cl.h;
+        if (!Frp.empty())
+            FrpIgnorato = 1;
+        return EsitoSezioneOk;
     } else {
         TStatoCampi S;
         S.ParabRett = LeggeParabolaRettangolo;
@@ -503,6 +510,7 @@ int VerificaPressoflessioneSezioneDeformazioni(
             S.p.eps0 = DeformazioneInizialeFrp(Sezione, S.ing, M0, M, Es, Ec);
         S.lim = CalcolaLimitiCampi(S.ing.d, S.ing.cTop, S.ing.cBot, S.ing.yFrp, S.p.eps0, f_fd, eps_fd,
                                    eps_ud, S.p.eps_yd, eps_cu, eps_c2, modo);
+        S.modo = modo;
         d = S.ing.d;
         h = S.ing.h;
         // The strain-field result is kept only with FRP points and then only
