@@ -308,20 +308,18 @@ double AreaFascia(const TStatoSezione& s, const vantor::TVetPointD& contorno, do
                   double ang, double profondita, bool profonditaData)
 {
     const double ux = std::cos(ang), uy = std::sin(ang);
-    // Normal of the line, pointing to the tension edge.
+    // Normal of the line, pointing to the tension edge: away from the
+    // neutral axis.
     double nx = -uy, ny = ux;
-    double e = 0.0, eNeg = 0.0;
-    for (const auto& c : s.ParteTesa)
-        for (const auto& p : c) {
-            const double dd = (p.X - xc) * nx + (p.Y - yc) * ny;
-            e = std::max(e, dd);
-            eNeg = std::max(eNeg, -dd);
-        }
-    if (eNeg > e) {
+    const double mx = 0.5 * (s.Asse1.X + s.Asse2.X), my = 0.5 * (s.Asse1.Y + s.Asse2.Y);
+    if ((mx - xc) * nx + (my - yc) * ny > 0) {
         nx = -nx;
         ny = -ny;
-        e = eNeg;
     }
+    double e = 0.0;
+    for (const auto& c : s.ParteTesa)
+        for (const auto& p : c)
+            e = std::max(e, (p.X - xc) * nx + (p.Y - yc) * ny);
     const double fondo = profonditaData ? profondita : 2.5 * e;
     // {q: e - fondo <= (q - c)·n <= e}
     const double a0 = -(xc * nx + yc * ny);
