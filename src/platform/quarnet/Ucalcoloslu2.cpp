@@ -1,0 +1,661 @@
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quarnet {
+
+namespace {
+
+constexpr double Infinito = std::numeric_limits<double>::infinity();
+
+double AreaConSegnoD(const std::vector<vantor::TPointD>& V)
+{
+    double a = 0.0;
+    const std::size_t n = V.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = V[i];
+        const auto& q = V[(i + 1) % n];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return 0.5 * a;
+}
+
+// Signed area and first moments of a polygon of Singles.
+void AreaMomentiS(const vantor::TVetPointS& V, double& A, double& Sx, double& Sy)
+{
+    A = Sx = Sy = 0.0;
+    const std::size_t n = V.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x1 = V[i].X, y1 = V[i].Y;
+        const double x2 = V[(i + 1) % n].X, y2 = V[(i + 1) % n].Y;
+        const double c = x1 * y2 - x2 * y1;
+        A += c;
+        Sx += (x1 + x2) * c;
+        Sy += (y1 + y2) * c;
+    }
+    A *= 0.5;
+    Sx /= 6.0;
+    Sy /= 6.0;
+}
+
+// Distance of a point from the segment p-q.
+double DistanzaSegmento(double x, double y, double px, double py, double qx, double qy)
+{
+    const double dx = qx - px, dy = qy - py;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((x - px) * dx + (y - py) * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - (px + t * dx), y - (py + t * dy));
+}
+
+// 1 inside, 0 outside, 2 on the outline (within tol).
+int PuntoInPoligono(double x, double y, const vantor::TVetPointS& V, double tol)
+{
+    const std::size_t n = V.size();
+    bool dentro = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = V[i].X, yi = V[i].Y, xj = V[j].X, yj = V[j].Y;
+        if (DistanzaSegmento(x, y, xi, yi, xj, yj) <= tol)
+            return 2;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro ? 1 : 0;
+}
+
+bool Finito(double v) { return std::isfinite(v); }
+
+// Stress of the concrete law at strain eps (> 0).
+inline double TensioneCLS(double eps, const TLeggeCLS& l)
+{
+    if (eps <= 0.0)
+        return 0.0;
+    if (eps < l.eps_c2) {
+        const double e = eps / l.eps_c2;
+        return l.fcd * (2.0 * e - e * e);
+    }
+    if (l.ParabRett || l.eps_cu <= l.eps_c2)
+        return l.fcd;
+    return l.fcd * (1.0 + (l.P10 - 1.0) * (eps - l.eps_c2) / (l.eps_cu - l.eps_c2));
+}
+
+} // namespace
+
+const char* TestoEsitoSezione(int codice)
+{
+    switch (codice) {
+    case EsitoSezioneOk: return "Verifica eseguita.";
+    case EsitoSezioneSenzaArea: return "Sezione senza area di calcestruzzo: verifica non eseguita.";
+    case EsitoSezioneFerroEsterno: return "Un ferro d'armatura è esterno alla sezione di calcestruzzo: verifica non eseguita.";
+    case EsitoSezioneMaterialeNonValido: return "Resistenze o deformazioni dei materiali non positive: verifica non eseguita.";
+    case EsitoSezioneOltreLimiti: return "Sezione oltre i limiti di calcolo (22 poligoni di 50 vertici, 1501 ferri, 101 punti FRP): verifica non eseguita.";
+    case EsitoSezioneValoreNonNumerico: return "Valori non numerici nei dati della sezione o nelle sollecitazioni: verifica non eseguita.";
+    case EsitoSezioneEquilibrioNonTrovato: return "Equilibrio della sezione non trovato: verifica non eseguita.";
+    default: return "";
+    }
+}
+
+int ControllaSezione(const TSezioneNew& sez, const TListaPuntiFrp* frp)
+{
+    if (sez.NumPoligoni() > MaxPoligoniSezione || sez.NumFerri() > MaxFerriSezione ||
+        (frp && static_cast<int>(frp->size()) > MaxPuntiFrp))
+        return EsitoSezioneOltreLimiti;
+    double area = 0.0;
+    for (const auto& p : sez.Poligoni) {
+        if (p.NumVertici() > MaxVerticiPoligono)
+            return EsitoSezioneOltreLimiti;
+        for (const auto& v : p.Vertici)
+            if (!Finito(v.X) || !Finito(v.Y))
+                return EsitoSezioneValoreNonNumerico;
+        if (p.NumVertici() < 3)
+            continue;
+        double A, Sx, Sy;
+        AreaMomentiS(p.Vertici, A, Sx, Sy);
+        area += (p.TipoPoligono == PoligonoForo ? -1.0 : 1.0) * std::fabs(A);
+    }
+    if (!(area > 1e-6))
+        return EsitoSezioneSenzaArea;
+    for (const auto& f : sez.Ferri) {
+        if (!Finito(f.X) || !Finito(f.Y) || !Finito(f.Diam))
+            return EsitoSezioneValoreNonNumerico;
+        bool inPieno = false, inForo = false;
+        for (const auto& p : sez.Poligoni) {
+            if (p.NumVertici() < 3)
+                continue;
+            const int pos = PuntoInPoligono(f.X, f.Y, p.Vertici, 1e-4);
+            if (p.TipoPoligono == PoligonoForo) {
+                if (pos == 1)
+                    inForo = true;
+            } else if (pos != 0) {
+                inPieno = true;
+            }
+        }
+        if (!inPieno || inForo)
+            return EsitoSezioneFerroEsterno;
+    }
+    if (frp)
+        for (const auto& q : *frp)
+            if (!Finito(q.X) || !Finito(q.Y) || !Finito(q.Area))
+                return EsitoSezioneValoreNonNumerico;
+    return EsitoSezioneOk;
+}
+
+int ControllaMateriali(double fcd, double eps_c2, double eps_cu, double fyd, double Es,
+                       double eps_ud, double k)
+{
+    for (double v : {fcd, eps_c2, eps_cu, fyd, Es, eps_ud, k})
+        if (!Finito(v))
+            return EsitoSezioneValoreNonNumerico;
+    if (fcd <= 0 || eps_c2 <= 0 || eps_cu < eps_c2 || fyd <= 0 || Es <= 0 || eps_ud <= fyd / Es ||
+        k < 1.0)
+        return EsitoSezioneMaterialeNonValido;
+    return EsitoSezioneOk;
+}
+
+void baricentro(const TSezioneNew& sez, double& xG, double& yG)
+{
+    double A = 0.0, Sx = 0.0, Sy = 0.0;
+    for (const auto& p : sez.Poligoni) {
+        if (p.NumVertici() < 3)
+            continue;
+        double a, sx, sy;
+        AreaMomentiS(p.Vertici, a, sx, sy);
+        // Orientation-free: a cavity takes away, whatever its direction.
+        const double s = (a < 0 ? -1.0 : 1.0) * (p.TipoPoligono == PoligonoForo ? -1.0 : 1.0);
+        A += s * a;
+        Sx += s * sx;
+        Sy += s * sy;
+    }
+    if (std::fabs(A) > 0) {
+        xG = Sx / A;
+        yG = Sy / A;
+    } else {
+        xG = yG = 0.0;
+    }
+}
+
+void CaricaSezioneLavoro(const TSezioneNew& sez, const TListaPuntiFrp& frp, bool conFrp,
+                         TSezioneLavoro& L)
+{
+    baricentro(sez, L.xG, L.yG);
+    L.sezioni.resize(sez.Poligoni.size());
+    for (std::size_t i = 0; i < sez.Poligoni.size(); ++i) {
+        const auto& p = sez.Poligoni[i];
+        auto& q = L.sezioni[i];
+        q.Tipo = p.TipoPoligono;
+        q.V.resize(p.Vertici.size());
+        for (std::size_t j = 0; j < p.Vertici.size(); ++j)
+            q.V[j] = {p.Vertici[j].X - L.xG, p.Vertici[j].Y - L.yG};
+        const double a = AreaConSegnoD(q.V);
+        q.Segno = (a < 0 ? -1.0 : 1.0) * (q.Tipo == PoligonoForo ? -1.0 : 1.0);
+    }
+    L.sezioniR = L.sezioni;
+    L.ferriTotR.resize(sez.Ferri.size());
+    for (std::size_t i = 0; i < sez.Ferri.size(); ++i) {
+        const auto& f = sez.Ferri[i];
+        auto& w = L.ferriTotR[i];
+        w.X = f.X - L.xG;
+        w.Y = f.Y - L.yG;
+        w.DiamNom = f.DiamNom;
+        w.Diam = f.Diam;
+        w.Area = std::numbers::pi * (f.Diam / 20.0) * (f.Diam / 20.0);
+    }
+    L.frpR.clear();
+    if (conFrp)
+        for (const auto& q : frp)
+            L.frpR.push_back({q.X - L.xG, q.Y - L.yG, q.Area, 0.0, 0.0});
+    RuotaSezioneLavoro(L, 0.0);
+}
+
+void RuotaSezioneLavoro(TSezioneLavoro& L, double alfa)
+{
+    L.alfaCor = alfa;
+    L.cosAlfaCor = std::cos(alfa);
+    L.sinAlfaCor = std::sin(alfa);
+    // Exact quarter turns keep exact coordinates.
+    if (alfa == std::numbers::pi) {
+        L.cosAlfaCor = -1.0;
+        L.sinAlfaCor = 0.0;
+    }
+    const double c = L.cosAlfaCor, s = L.sinAlfaCor;
+    for (std::size_t i = 0; i < L.sezioni.size(); ++i) {
+        const auto& p = L.sezioni[i];
+        auto& q = L.sezioniR[i];
+        q.Tipo = p.Tipo;
+        q.Segno = p.Segno;
+        q.V.resize(p.V.size());
+        for (std::size_t j = 0; j < p.V.size(); ++j)
+            q.V[j] = {p.V[j].X * c + p.V[j].Y * s, -p.V[j].X * s + p.V[j].Y * c};
+    }
+    for (auto& f : L.ferriTotR) {
+        f.xR = f.X * c + f.Y * s;
+        f.yR = -f.X * s + f.Y * c;
+    }
+    for (auto& f : L.frpR) {
+        f.xR = f.X * c + f.Y * s;
+        f.yR = -f.X * s + f.Y * c;
+    }
+    L.deltaYcor = 0.0;
+}
+
+void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TLeggeCLS& legge,
+                double& Nc, double& Mc, double& Mc2)
+{
+    Nc = Mc = Mc2 = 0.0;
+    // Pieces of y with one polynomial stress: parabola [p0, p1], upper law [p1, inf).
+    double p0, p1;
+    if (b <= 1e-15) {
+        if (a <= 0.0)
+            return;
+        p0 = p1 = y0; // uniform strain: one piece from y0 up
+    } else {
+        p0 = std::max(y0, -a / b);
+        p1 = std::max(p0, (legge.eps_c2 - a) / b);
+    }
+    const bool uniforme = b <= 1e-15;
+    const double sigU = uniforme ? TensioneCLS(a, legge) : 0.0;
+    // Three-point Gauss on [lo, hi]: exact for the degree-4 integrands.
+    static constexpr double g = 0.7745966692414834;
+    static constexpr double w0 = 8.0 / 9.0, w1 = 5.0 / 9.0;
+    double S0 = 0.0, Sx = 0.0, Sy = 0.0;
+    const double dY = L.deltaYcor;
+    for (const auto& p : L.sezioniR) {
+        const std::size_t n = p.V.size();
+        if (n < 3)
+            continue;
+        double s0 = 0.0, sx = 0.0, sy = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& A = p.V[i];
+            const auto& B = p.V[i + 1 == n ? 0 : i + 1];
+            const double ya = A.Y - dY, yb = B.Y - dY;
+            if (ya == yb)
+                continue;
+            const double sgn = yb > ya ? 1.0 : -1.0;
+            const double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
+            if (ymax <= p0)
+                continue;
+            const double pend = (B.X - A.X) / (yb - ya);
+            auto pezzo = [&](double lo, double hi, int tipo) {
+                lo = std::max(lo, ymin);
+                hi = std::min(hi, ymax);
+                if (!(hi > lo))
+                    return;
+                const double c = 0.5 * (lo + hi), r = 0.5 * (hi - lo);
+                const double ys[3] = {c - g * r, c, c + g * r};
+                const double ws[3] = {w1, w0, w1};
+                for (int k = 0; k < 3; ++k) {
+                    const double y = ys[k];
+                    const double x = A.X + (y - ya) * pend;
+                    double sig;
+                    if (tipo == 0)
+                        sig = sigU;
+                    else
+                        sig = TensioneCLS(a + b * y, legge);
+                    const double f = ws[k] * r * sgn * sig;
+                    s0 += x * f;
+                    sx += 0.5 * x * x * f;
+                    sy += x * y * f;
+                }
+            };
+            if (uniforme) {
+                pezzo(p0, Infinito, 0);
+            } else {
+                pezzo(p0, p1, 1);
+                pezzo(p1, Infinito, 1);
+            }
+        }
+        S0 += p.Segno * s0;
+        Sx += p.Segno * sx;
+        Sy += p.Segno * sy;
+    }
+    const double Sy0 = Sy + dY * S0; // about the unshifted turned axis
+    Nc = S0;
+    Mc = -(L.sinAlfaCor * Sx + L.cosAlfaCor * Sy0);
+    Mc2 = -(L.cosAlfaCor * Sx - L.sinAlfaCor * Sy0);
+}
+
+void ContributoCLS_ParabRett(const TSezioneLavoro& L, double y0, double yc, double fcd, double& Nc,
+                             double& Mc, double& Mc2, double eps_c2)
+{
+    TLeggeCLS l;
+    l.ParabRett = true;
+    l.fcd = fcd;
+    l.eps_c2 = eps_c2;
+    l.eps_cu = eps_c2;
+    IntegraCLS(L, 0.0, yc > 0 ? eps_c2 / yc : 0.0, y0, l, Nc, Mc, Mc2);
+}
+
+void ContributoCLS_Parab_LinCresc_NEW(const TSezioneLavoro& L, double y0, double yc, double P10,
+                                      double fcd, double eps_cu, double& Nc, double& Mc, double& Mc2,
+                                      double eps_c2)
+{
+    TLeggeCLS l;
+    l.ParabRett = false;
+    l.fcd = fcd;
+    l.eps_c2 = eps_c2;
+    l.eps_cu = eps_cu;
+    l.P10 = P10;
+    IntegraCLS(L, 0.0, yc > 0 ? eps_c2 / yc : 0.0, y0, l, Nc, Mc, Mc2);
+}
+
+double TensioneAcciaio(double eps, double fyd, double Es, double eps_ud, double k)
+{
+    const double e = std::fabs(eps);
+    const double eyd = fyd / Es;
+    double s;
+    if (e <= eyd)
+        s = Es * e;
+    else if (k == 1.0 || eps_ud <= eyd)
+        s = fyd;
+    else
+        s = fyd * (1.0 + (k - 1.0) * (e - eyd) / (eps_ud - eyd));
+    return eps < 0 ? -s : s;
+}
+
+namespace {
+
+struct TEstremi {
+    double yTop = 0.0, yBot = 0.0, yBarBot = 0.0;
+    bool conFerri = false;
+};
+
+TEstremi Estremi(const TSezioneLavoro& L)
+{
+    TEstremi e;
+    e.yTop = -Infinito;
+    e.yBot = Infinito;
+    for (const auto& p : L.sezioniR)
+        for (const auto& v : p.V) {
+            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
+            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
+        }
+    e.yBarBot = Infinito;
+    for (const auto& f : L.ferriTotR) {
+        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
+        e.conFerri = true;
+    }
+    if (!e.conFerri)
+        e.yBarBot = e.yBot;
+    return e;
+}
+
+struct TStatoPiano {
+    double N = 0.0, M = 0.0, M2 = 0.0;
+    double epsT = 0.0, kappa = 0.0, epsS = 0.0;
+};
+
+// Resultants of the plane eps(depth z) = epsT - kappa·z.
+void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
+                     const TMaterialiSLU& m, TStatoPiano& s)
+{
+    TLeggeCLS l;
+    l.ParabRett = m.ParabRett;
+    l.fcd = m.fcd;
+    l.eps_c2 = m.eps_c2;
+    l.eps_cu = m.eps_cu;
+    l.P10 = m.P10;
+    const double a = epsT - kappa * yTop;
+    IntegraCLS(L, a, kappa, -Infinito, l, s.N, s.M, s.M2);
+    s.epsT = epsT;
+    s.kappa = kappa;
+    s.epsS = 0.0;
+    for (const auto& f : L.ferriTotR) {
+        const double eps = a + kappa * (f.yR - L.deltaYcor);
+        const double F = TensioneAcciaio(eps, m.fyd, m.Es, m.eps_ud, m.k) * f.Area;
+        s.N += F;
+        s.M -= F * f.Y;
+        s.M2 -= F * f.X;
+        if (-eps > s.epsS)
+            s.epsS = -eps;
+    }
+}
+
+} // namespace
+
+void PianoUltimoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU& m,
+                        TRisultatoFlessione& r)
+{
+    const TEstremi e = Estremi(L);
+    const double h = e.yTop - e.yBot;
+    double d = e.yTop - e.yBarBot;
+    if (!(d > 1e-3 * h))
+        d = h; // bars only at the compressed edge: the pivot goes to the far edge
+    const double x23 = d * m.eps_cu / (m.eps_ud + m.eps_cu);
+    const double x34 = d * m.eps_cu / (m.fyd / m.Es + m.eps_cu);
+    const double xC = h * (m.eps_cu - m.eps_c2) / m.eps_cu;
+    // One parameter t over the ultimate planes, N increasing with it.
+    auto piano = [&](double t, double& epsT, double& kappa) {
+        if (t <= 1.0) {
+            epsT = -m.eps_ud + t * (m.eps_cu + m.eps_ud);
+            kappa = (epsT + m.eps_ud) / d;
+        } else if (t <= 2.0) {
+            const double x = x23 + (t - 1.0) * (h - x23);
+            epsT = m.eps_cu;
+            kappa = m.eps_cu / x;
+        } else {
+            epsT = m.eps_cu - std::min(t - 2.0, 1.0) * (m.eps_cu - m.eps_c2);
+            kappa = xC > 0 ? (epsT - m.eps_c2) / xC : 0.0;
+        }
+    };
+    TStatoPiano s;
+    auto valuta = [&](double t) {
+        double epsT, kappa;
+        piano(t, epsT, kappa);
+        RisultantiPiano(L, e.yTop, epsT, kappa, m, s);
+        return s.N - NEd;
+    };
+    double ta = 0.0, fa = valuta(0.0);
+    const double Nmin = s.N;
+    double t = 0.0;
+    if (fa < 0) {
+        double tb = 3.0, fb = valuta(3.0);
+        const double Nmax = s.N;
+        if (fb <= 0) {
+            t = 3.0;
+        } else {
+            const double tol = std::max(1e-3, 1e-9 * (Nmax - Nmin));
+            int lato = 0;
+            t = 0.5 * (ta + tb);
+            for (int it = 0; it < 200; ++it) {
+                t = (ta * fb - tb * fa) / (fb - fa);
+                if (!(t > ta && t < tb))
+                    t = 0.5 * (ta + tb);
+                const double ft = valuta(t);
+                if (std::fabs(ft) <= tol || tb - ta < 1e-13)
+                    break;
+                if (ft < 0) {
+                    ta = t;
+                    fa = ft;
+                    if (lato == -1)
+                        fb *= 0.5;
+                    lato = -1;
+                } else {
+                    tb = t;
+                    fb = ft;
+                    if (lato == 1)
+                        fa *= 0.5;
+                    lato = 1;
+                }
+            }
+        }
+    }
+    // s holds the state of the last evaluation, the one at t.
+    r.NRd = s.N;
+    r.MRd = s.M;
+    r.MRd2 = s.M2;
+    r.d = d;
+    r.h = h;
+    r.EpsC = s.epsT * 1000.0;
+    r.EpsS = s.epsS * 1000.0;
+    r.x = s.kappa > 1e-15 ? s.epsT / s.kappa : 100000.0;
+    if (t < 1.0)
+        r.Campo = s.epsT < 0 ? 1 : 2;
+    else if (t < 2.0)
+        r.Campo = r.x < x34 ? 3 : (r.x < d ? 4 : 5);
+    else
+        r.Campo = 6;
+}
+
+namespace {
+
+// Ratio of the bending checks: the axial ratio beyond the axial capacity in
+// fields 1 and 6, the moment ratio otherwise (0.5 for a moment of the wrong sign).
+double CoefficienteSicurezza(const TRisultatoFlessione& r, double NEd, double M)
+{
+    if (r.Campo == 1 && NEd < r.NRd && std::fabs(std::fabs(NEd) - std::fabs(r.NRd)) >= 10.0)
+        return std::min(10000.0, std::fabs(r.NRd / NEd));
+    if (r.Campo == 6 && NEd > r.NRd && std::fabs(std::fabs(NEd) - std::fabs(r.NRd)) >= 10.0)
+        return std::min(10000.0, std::fabs(r.NRd / NEd));
+    if (M * r.MRd > 0)
+        return r.MRd / M;
+    return 0.5;
+}
+
+} // namespace
+
+void VerSez_FlexCompRetta_B(double NEd, double MEd, double eps_c2, double eps_cu, double Es,
+                            double eps_ud, double fcd, double fyd, double k, const TSezioneNew& sez,
+                            double FattoreM, bool ConDeformazioni, TRisultatoFlessione& r)
+{
+    r = {};
+    int esito = ControllaMateriali(fcd, eps_c2, eps_cu, fyd, Es, eps_ud, k);
+    if (esito == EsitoSezioneOk && (!Finito(NEd) || !Finito(MEd) || !Finito(FattoreM)))
+        esito = EsitoSezioneValoreNonNumerico;
+    if (esito == EsitoSezioneOk)
+        esito = ControllaSezione(sez);
+    if (esito != EsitoSezioneOk) {
+        r.Esito = esito;
+        return;
+    }
+    const double M = MEd == 0.0 ? -100.0 : MEd;
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(sez, {}, false, L);
+    RuotaSezioneLavoro(L, M > 0 ? std::numbers::pi : 0.0);
+    TMaterialiSLU m;
+    m.fcd = fcd;
+    m.eps_c2 = eps_c2;
+    m.eps_cu = eps_cu;
+    m.fyd = fyd;
+    m.Es = Es;
+    m.eps_ud = eps_ud;
+    m.k = k;
+    PianoUltimoSezione(L, NEd, m, r);
+    r.MRd *= FattoreM;
+    r.MRd2 *= FattoreM;
+    r.CoeffSicurezza = CoefficienteSicurezza(r, NEd, M);
+    r.Verificata = r.CoeffSicurezza >= 1.0;
+}
+
+void VerSez_FlexCompDeviata(double NEd, double alfa, const TMaterialiSLU& m, const TSezioneNew& sez,
+                            TRisultatoFlessione& r)
+{
+    r = {};
+    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (esito == EsitoSezioneOk && (!Finito(NEd) || !Finito(alfa)))
+        esito = EsitoSezioneValoreNonNumerico;
+    if (esito == EsitoSezioneOk)
+        esito = ControllaSezione(sez);
+    if (esito != EsitoSezioneOk) {
+        r.Esito = esito;
+        return;
+    }
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(sez, {}, false, L);
+    RuotaSezioneLavoro(L, alfa);
+    PianoUltimoSezione(L, NEd, m, r);
+}
+
+int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, const TSezioneNew& sez,
+                            std::vector<TPuntoDominioDeviata>& dominio)
+{
+    dominio.clear();
+    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (esito == EsitoSezioneOk && !Finito(NEd))
+        esito = EsitoSezioneValoreNonNumerico;
+    if (esito == EsitoSezioneOk)
+        esito = ControllaSezione(sez);
+    if (esito != EsitoSezioneOk)
+        return esito;
+    nPunti = std::clamp(nPunti, 1, 3600);
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(sez, {}, false, L);
+    dominio.reserve(nPunti);
+    TRisultatoFlessione r;
+    for (int i = 0; i < nPunti; ++i) {
+        const double alfa = 2.0 * std::numbers::pi * i / nPunti;
+        RuotaSezioneLavoro(L, alfa);
+        PianoUltimoSezione(L, NEd, m, r);
+        dominio.push_back({alfa, r.MRd, r.MRd2, r.Campo});
+    }
+    return EsitoSezioneOk;
+}
+
+void VER_Sez_CA_TrazCompr(double N, double fcd, double fyd, const TSezioneNew& sez, bool& Verificata,
+                          double& NRd, double& MRd, double& CoeffSicurezza)
+{
+    double xG, yG;
+    baricentro(sez, xG, yG);
+    double Ac = 0.0;
+    for (const auto& p : sez.Poligoni) {
+        if (p.NumVertici() < 3)
+            continue;
+        double a, sx, sy;
+        AreaMomentiS(p.Vertici, a, sx, sy);
+        Ac += (p.TipoPoligono == PoligonoForo ? -1.0 : 1.0) * std::fabs(a);
+    }
+    double As = 0.0, SY = 0.0;
+    for (const auto& f : sez.Ferri) {
+        const double A = std::numbers::pi * (f.Diam / 20.0) * (f.Diam / 20.0);
+        As += A;
+        SY += A * (f.Y - yG);
+    }
+    if (N > 0) {
+        NRd = fcd * Ac + fyd * As;
+        MRd = -fyd * SY;
+    } else {
+        NRd = -fyd * As;
+        MRd = fyd * SY;
+    }
+    CoeffSicurezza = N == 0.0 ? 100000.0 : std::fabs(NRd / N);
+    Verificata = CoeffSicurezza >= 1.0;
+}
+
+void ValRes_DominioCampo6(const TMaterialiSLU& m, const TSezioneLavoro& L, double yTop, double h,
+                          double x, double& N, double& M, double& EpsC, double& EpsS)
+{
+    const double xC = h * (m.eps_cu - m.eps_c2) / m.eps_cu;
+    const double kappa = x > xC ? m.eps_c2 / (x - xC) : 0.0;
+    const double epsT = kappa > 0 ? kappa * x : m.eps_c2;
+    TStatoPiano s;
+    RisultantiPiano(L, yTop, epsT, kappa, m, s);
+    N = s.N;
+    M = s.M;
+    EpsC = epsT * 1000.0;
+    EpsS = 0.0;
+}
+
+TSezTrasvNew ruotaRiferimento_SezTrasv(const TSezTrasvNew& sez, double angolo)
+{
+    TSezTrasvNew r = sez;
+    double c = std::cos(angolo), s = std::sin(angolo);
+    if (angolo == std::numbers::pi / 2) {
+        c = 0.0;
+        s = 1.0;
+    }
+    auto ruota = [&](float& x, float& y) {
+        const double X = x, Y = y;
+        x = static_cast<float>(X * c + Y * s);
+        y = static_cast<float>(-X * s + Y * c);
+    };
+    for (auto& f : r.Ferri)
+        ruota(f.X, f.Y);
+    for (auto& p : r.Poligoni)
+        for (auto& v : p.Vertici)
+            ruota(v.X, v.Y);
+    return r;
+}
+
+} // namespace quarnet

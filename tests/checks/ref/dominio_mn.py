@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Hand strain-compatibility points of the M-N domain of a rectangular and a
+tee section (parabola-rectangle concrete, elastic-perfectly plastic steel),
+integrated over the depth with a composite Simpson rule on 200,000 strips.
+Units: cm, daN, daN/cm2. Compression positive; M about the concrete centroid,
+positive when the bottom fibres are compressed (the engine's convention), so
+the points below (top compressed) give M <= 0 and are printed as |M|."""
+
+fcd = 0.85 * 250 / 1.5
+fyd = 4500 / 1.15
+Es = 2.0e6
+eyd = fyd / Es
+ec2, ecu, eud = 0.002, 0.0035, 0.0675
+
+
+def sigc(e):
+    if e <= 0:
+        return 0.0
+    if e < ec2:
+        r = e / ec2
+        return fcd * (2 * r - r * r)
+    return fcd
+
+
+def sigs(e):
+    return max(-fyd, min(fyd, Es * e))
+
+
+def resultants(width, h, bars, eps):
+    """width(z): width at depth z from the top; eps(z): strain; bars: (z, A)."""
+    n = 200000
+    dz = h / n
+    N = M = 0.0
+    A = Sz = 0.0
+    for i in range(n + 1):
+        z = i * dz
+        w = 1 if i in (0, n) else (4 if i % 2 else 2)
+        b = width(z)
+        A += w * b
+        Sz += w * b * z
+    A *= dz / 3
+    zg = Sz * dz / 3 / A
+    for i in range(n + 1):
+        z = i * dz
+        w = 1 if i in (0, n) else (4 if i % 2 else 2)
+        f = sigc(eps(z)) * width(z)
+        N += w * f
+        M += w * f * (zg - z)
+    N *= dz / 3
+    M *= dz / 3
+    for z, a in bars:
+        F = sigs(eps(z)) * a
+        N += F
+        M += F * (zg - z)
+    return N, M
+
+
+def plane_top(et, x):
+    return lambda z: et * (1 - z / x)
+
+
+def pure_bending(width, h, d, bars):
+    lo, hi = 0.01, d
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        if d - x > 0 and ecu * (d - x) / x > eud:  # bars pivot
+            eps = lambda z, x=x: eud * (x - z) / (d - x)
+        else:
+            eps = plane_top(ecu, x)
+        N, M = resultants(width, h, bars, eps)
+        if N > 0:
+            hi = x
+        else:
+            lo = x
+    return N, M, x
+
+
+import math
+
+a20 = math.pi * 1.0 ** 2
+cases = {
+    "rect 30x50 3+3 fi20": (lambda z: 30.0, 50.0, 46.0, [(4.0, 3 * a20), (46.0, 3 * a20)]),
+    "tee 80x15 / 30x60 2+4 fi20": (lambda z: 80.0 if z < 15 else 30.0, 60.0, 56.0,
+                                   [(4.0, 2 * a20), (56.0, 4 * a20)]),
+}
+for name, (width, h, d, bars) in cases.items():
+    As = sum(a for _, a in bars)
+    Nc, Mc = resultants(width, h, bars, lambda z: ec2)
+    xb = d * ecu / (ecu + eyd)
+    Nb, Mb = resultants(width, h, bars, plane_top(ecu, xb))
+    N0, M0, x0 = pure_bending(width, h, d, bars)
+    print(name)
+    print(f"  compression N={Nc:.1f} M={Mc:.1f}")
+    print(f"  balanced    x={xb:.4f} N={Nb:.1f} |M|={abs(Mb):.1f}")
+    print(f"  bending     x={x0:.4f} N={N0:.3f} |M|={abs(M0):.1f}")
+    print(f"  tension     N={-As * fyd:.1f}")
+
+
+def first_yield(width, h, d, bars):
+    """Lowest bar at eyd, N = 0: neutral axis and moment."""
+    lo, hi = 0.01, d - 0.01
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        eps = lambda z, x=x: eyd * (x - z) / (d - x)
+        N, M = resultants(width, h, bars, eps)
+        if N > 0:
+            hi = x
+        else:
+            lo = x
+    return x, M, eyd * x / (d - x)
+
+
+w, h, d, bars = cases["rect 30x50 3+3 fi20"]
+x, M, ec = first_yield(w, h, d, bars)
+print(f"rect first yield x={x:.4f} |M|={abs(M):.1f} epsc={ec * 1000:.4f}")

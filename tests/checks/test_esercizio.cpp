@@ -1,0 +1,310 @@
+// Service checks against hand cracked-section calculations and the closed
+// form of a cracked simply supported beam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/UVerificheEsercizio.h"
+
+using namespace checks;
+
+namespace {
+
+constexpr double BE = 300, HE = 500, copE = 30, staffaE = 8, fiE = 20, EsE = 200000, EcE = 31000, fctmE = 2.56;
+const double AfiE = std::numbers::pi * fiE * fiE / 4;
+
+vantor2::TMaterCls Calcestruzzo()
+{
+    vantor2::TMaterCls m;
+    m.Ec = EcE * 10;
+    m.fctm = fctmE * 10;
+    m.fctk005 = 1.79f * 10;
+    return m;
+}
+
+// n bars at 48 mm from the bottom, spread between 48 and 252 mm.
+void Ferri(int n, vantor::TVetPointD& p, TVettS& a, TVettS& d)
+{
+    for (int i = 0; i < n; ++i) {
+        p.push_back({48.0 + 204.0 * i / (n - 1), 48.0});
+        a.push_back(static_cast<float>(AfiE));
+        d.push_back(static_cast<float>(fiE));
+    }
+}
+
+// Cracked rectangle with tension bars only: neutral axis and inertia.
+void Fessurata(double As, double n, double d, double& x, double& I)
+{
+    x = (-n * As + std::sqrt(n * As * n * As + 2 * BE * n * As * d)) / BE;
+    I = BE * x * x * x / 3 + n * As * (d - x) * (d - x);
+}
+
+} // namespace
+
+TEST(Esercizio, TensioniControSezioneFessurataManuale)
+{
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(4, p, a, d);
+    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
+    double x, I;
+    Fessurata(As, n, HE - 48, x, I);
+    double sc, ss, cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaTensioniEsercizioSezione('R', 4, p, 0, M, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
+                                               cs, ver),
+              0);
+    EXPECT_NEAR(sc, M * x / I, 1e-3 * M * x / I);
+    EXPECT_NEAR(ss, n * M * (HE - 48 - x) / I, 1e-3 * n * M * (HE - 48 - x) / I);
+    EXPECT_NEAR(cs, std::min(15 / sc, 360 / ss), 1e-9);
+    EXPECT_EQ(ver, (sc <= 15 && ss <= 360) ? 1 : 0);
+    // No action: stresses about 0, ratio 100000, passed.
+    ASSERT_EQ(VerificaTensioniEsercizioSezione('R', 4, p, 0, 0, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
+                                               cs, ver),
+              0);
+    EXPECT_EQ(cs, 100000.0);
+    EXPECT_EQ(ver, 1);
+    // A limit of 0 with a stress fails with ratio 0.
+    VerificaTensioniEsercizioSezione('R', 4, p, 0, M, 0, {300, 500, 30}, d, a, n, 0, 360, sc, ss, cs, ver);
+    EXPECT_EQ(cs, 0.0);
+    EXPECT_EQ(ver, 0);
+    // A bar list shorter than the count is refused.
+    EXPECT_NE(VerificaTensioniEsercizioSezione('R', 5, p, 0, M, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
+                                               cs, ver),
+              0);
+}
+
+TEST(Esercizio, AperturaFessureControCalcoloManuale)
+{
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(4, p, a, d);
+    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
+    double x, I;
+    Fessurata(As, n, HE - 48, x, I);
+    const double ss = n * M * (HE - 48 - x) / I;
+    const double Aeff = BE * 2.5 * 48; // band 2.5 (h - d) deep: bars spaced 68 < 3 covers
+    const double rho = As / Aeff, ae = EsE / (EcE / 2);
+    const double epsBase = (ss - 0.4 * fctmE * (1 + ae * rho) / rho) / EsE;
+    const double a1 = copE + staffaE + fiE / 2;
+    struct TCaso {
+        uint8_t norma;
+        double atteso;
+    } casi[] = {
+        {3, std::max(epsBase, 0.6 * ss / EsE) * (3.4 * a1 + 0.4 * 0.425 * fiE / rho)},
+        {6, 1.7 * std::max(epsBase, 0.0) * (3.4 * a1 + 0.17 * fiE / rho)},
+        {5, 1.7 * std::max(epsBase, 0.0) * (3.4 * a1 + 0.17 * fiE / rho)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(int(c.norma));
+        double w;
+        float cs;
+        uint8_t ver;
+        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, c.norma, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE,
+                                              0.5, 0, M, 0, 0.3, Calcestruzzo(), 4, p, a, w, cs, ver),
+                  0);
+        EXPECT_NEAR(w, c.atteso, 0.005 * c.atteso);
+        EXPECT_NEAR(cs, 0.3 / w, 1e-5);
+        EXPECT_EQ(ver, w <= 0.3 ? 1 : 0);
+    }
+    // A code without a rule leaves the width at 0.
+    double w;
+    float cs;
+    uint8_t ver;
+    VerificaFessurazioneSezione({300, 500, 30}, d, 4, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M, 0, 0.3,
+                                Calcestruzzo(), 4, p, a, w, cs, ver);
+    EXPECT_EQ(w, 0.0);
+    EXPECT_EQ(cs, 100000.0f);
+    // Below the cracking stress there is no crack.
+    VerificaFessurazioneSezione({300, 500, 30}, d, 3, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 1e6, 0,
+                                0.3, Calcestruzzo(), 4, p, a, w, cs, ver);
+    EXPECT_EQ(w, 0.0);
+    EXPECT_EQ(ver, 1);
+}
+
+TEST(Esercizio, FerriDistanziatiUsanoIQuadratiAttornoAiFerri)
+{
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(2, p, a, d); // 204 mm apart, more than 3 covers
+    const double n = EsE / EcE, M = 0.8e8, As = 2 * AfiE;
+    double x, I;
+    Fessurata(As, n, HE - 48, x, I);
+    const double ss = n * M * (HE - 48 - x) / I;
+    const double Aeff = 2 * 108.0 * 108.0; // squares of half side 60 cut by the bottom and the sides
+    const double rho = As / Aeff;
+    const double eps = std::max(0.0, (ss - 0.4 * fctmE * (1 + EsE / (EcE / 2) * rho) / rho) / EsE);
+    const double atteso = 1.7 * eps * (3.4 * 48 + 0.17 * fiE / rho);
+    double w;
+    float cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M,
+                                          0, 0.3, Calcestruzzo(), 2, p, a, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, atteso, 0.005 * atteso);
+}
+
+TEST(Esercizio, SezioneFEUnaTGirata)
+{
+    // T: bw 300, flanges 200 + 200, hf 150, hw 450; bars in the web bottom.
+    const TVettS dim = {300, 200, 200, 150, 450, 30};
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(4, p, a, d);
+    double wT, wF;
+    float cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, 6, 0, 0, 'T', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 2e8, 0, 0.3,
+                                          Calcestruzzo(), 4, p, a, wT, cs, ver),
+              0);
+    // The same bars seen in the frame of the "F" (turned about the web's middle).
+    vantor::TVetPointD pF;
+    for (const auto& q : p)
+        pF.push_back({300 - q.X, 600 - q.Y});
+    ASSERT_EQ(VerificaFessurazioneSezione(dim, d, 6, 0, 0, 'F', 180, 3.4, 0.425, staffaE, EsE, 0.5, 0, -2e8, 0,
+                                          0.3, Calcestruzzo(), 4, pF, a, wF, cs, ver),
+              0);
+    EXPECT_GT(wT, 0.0);
+    EXPECT_NEAR(wF, wT, 1e-6 * wT);
+}
+
+TEST(Esercizio, StatoFessuratoAsseNeutroParalleloAlMomento)
+{
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(4, p, a, d);
+    TStatoSezione s;
+    ASSERT_EQ(SezioneFessurataPoligoni(ModoFessurata, {300, 500, 30}, 'R', p, a, 0, 1e8, 0, 6.45, s), 0);
+    EXPECT_NEAR(s.Asse1.Y, s.Asse2.Y, 1e-6);
+    // Bars below the axis are in tension.
+    for (double sg : s.SigmaFerri)
+        EXPECT_LT(sg, 0.0);
+    double ang, M;
+    DirezioneFlessione(0.0, 5.0, ang, M);
+    EXPECT_NEAR(ang, std::numbers::pi, 1e-12);
+    DirezioneFlessione(0.0, -5.0, ang, M);
+    EXPECT_NEAR(ang, 2 * std::numbers::pi, 1e-12); // reduced only beyond a full turn
+    vantor::TVetPointD q = {{10, 20}, {-3, 7}};
+    const auto q0 = q;
+    PuntiInRiferimentoLocale(q, 5, 6, 0.7);
+    PuntiInRiferimentoGlobale(q, 5, 6, 0.7);
+    EXPECT_NEAR(q[1].X, q0[1].X, 1e-12);
+    EXPECT_NEAR(q[1].Y, q0[1].Y, 1e-12);
+}
+
+namespace {
+
+// Midspan deflection of a simply supported beam under q with the
+// interpolated curvature (virtual work, closed form).
+double FrecciaChiusa(double q, double L, double EI1, double EI2, double Mcr, double beta)
+{
+    auto intMx = [&](double x) { return q / 2 * (L * x * x * x / 3 - x * x * x * x / 4); };
+    const double Mmax = q * L * L / 8;
+    if (Mmax <= Mcr)
+        return intMx(L / 2) / EI1;
+    const double xc = L / 2 - std::sqrt(L * L / 4 - 2 * Mcr / q);
+    const double parte1 = intMx(xc) / EI1;
+    const double parte2 = (intMx(L / 2) - intMx(xc)) / EI2;
+    // ∫ x/M dx = -(2/q) ln(L - x)
+    const double intXsuM = -(2 / q) * (std::log(L - L / 2) - std::log(L - xc));
+    return parte1 + parte2 + beta * Mcr * Mcr * (1 / EI1 - 1 / EI2) * intXsuM;
+}
+
+} // namespace
+
+TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
+{
+    const double L = 6000, n = 15;
+    TCampataFreccia c;
+    c.Luce = L;
+    c.NumConci = 400;
+    c.Angolo = 180;
+    c.Forma = 'R';
+    c.Dimensioni = {300, 500, 30};
+    TVettS d;
+    Ferri(4, c.PuntiFerri, c.AreeFerri, d);
+    const double As = 4 * AfiE;
+    // Uncracked homogenised section.
+    const double A = BE * HE + n * As, yG = (BE * HE * HE / 2 + n * As * 48) / A;
+    const double I1 = BE * HE * HE * HE / 12 + BE * HE * (HE / 2 - yG) * (HE / 2 - yG) + n * As * (yG - 48) * (yG - 48);
+    double x, I2;
+    Fessurata(As, n, HE - 48, x, I2);
+    TDatiFreccia dati;
+    dati.Ec = EcE;
+    dati.n = n;
+    dati.ft = fctmE;
+    dati.kt = 1.0;
+    dati.Normativa = 6;
+    const double Mcr = fctmE * I1 / yG;
+    for (double q : {5.0, 40.0}) { // N/mm: uncracked, then cracked over most of the span
+        SCOPED_TRACE(q);
+        std::vector<std::vector<double>> diag(1);
+        for (int j = 0; j <= c.NumConci; ++j) {
+            const double xx = L * j / c.NumConci;
+            diag[0].push_back(q * xx * (L - xx) / 2);
+        }
+        double fMax, fMin;
+        ASSERT_EQ(FrecciaElemento({c}, diag, dati, fMax, fMin), 0);
+        const double atteso = FrecciaChiusa(q, L, EcE * I1, EcE * I2, Mcr, 0.5);
+        if (q == 5.0)
+            EXPECT_NEAR(atteso, 5 * q * std::pow(L, 4) / (384 * EcE * I1), 1e-9 * atteso);
+        EXPECT_NEAR(fMax, atteso, 0.005 * atteso);
+        EXPECT_GT(fMin, 0.0);
+        // The family: limit L/250 against the largest deflection.
+        TFamigliaFreccia fam[3];
+        fam[1].Attiva = true;
+        fam[1].Limite = L / 250;
+        fam[1].Diagrammi = {diag};
+        ASSERT_EQ(VerificaEsercizioLungoElemento({c}, dati, fam), 0);
+        EXPECT_EQ(fam[0].CoeffSicurezza, 100000.0);
+        EXPECT_EQ(fam[0].Esito, 0);
+        EXPECT_NEAR(fam[1].CoeffSicurezza, (L / 250) / fMax, 1e-9);
+        EXPECT_EQ(fam[1].Esito, fMax > L / 250 ? 14 : 0);
+    }
+}
+
+TEST(Esercizio, FrecciaSenzaMomentoEVersoLAlto)
+{
+    TCampataFreccia c;
+    c.Luce = 4000;
+    c.NumConci = 10;
+    c.Dimensioni = {300, 500, 30};
+    TVettS d;
+    Ferri(3, c.PuntiFerri, c.AreeFerri, d);
+    TDatiFreccia dati;
+    TFamigliaFreccia fam;
+    fam.Limite = 5;
+    // Zero moments still bend a little (means of 0 become 100); an upward
+    // deflection is replaced by 1e-4.
+    fam.Diagrammi = {{std::vector<double>(11, 0.0)}, {std::vector<double>(11, -5e7)}};
+    ASSERT_EQ(VerificaFrecciaCombinazioni({c}, dati, fam), 0);
+    EXPECT_NEAR(fam.CoeffSicurezza, 5 / 1e-4, 1e-6);
+    EXPECT_EQ(fam.Esito, 0);
+}
+
+TEST(Esercizio, LimitiECoefficientiFessure)
+{
+    struct {
+        int c, a, r;
+        float atteso;
+    } casi[] = {{1, 1, 1, 0.3f}, {1, 1, 2, 0.4f}, {1, 2, 1, 0.2f}, {1, 2, 2, 0.3f}, {1, 3, 1, 0.2f},
+                {1, 3, 2, 0.2f}, {2, 1, 1, 0.2f}, {2, 1, 2, 0.3f}, {2, 2, 1, 0.0f}, {2, 2, 2, 0.2f},
+                {2, 3, 1, 0.0f}, {2, 3, 2, 0.2f}};
+    for (const auto& c : casi) {
+        float l = -1;
+        LimiteAperturaFessure(c.c, c.a, c.r, l);
+        EXPECT_EQ(l, c.atteso);
+    }
+    float l = 7;
+    LimiteAperturaFessure(3, 1, 1, l);
+    EXPECT_EQ(l, 7.0f);
+    float k1, k2;
+    CoefficientiCalcoloFessure(2, 3, k1, k2);
+    EXPECT_EQ(k1, 1.25f);
+    EXPECT_FLOAT_EQ(k2, 3.0f);
+    CoefficientiCalcoloFessure(1, 3, k1, k2);
+    EXPECT_FLOAT_EQ(k2, 1.5f);
+    CoefficientiCalcoloFessure(2, 1, k1, k2);
+    EXPECT_FLOAT_EQ(k2, 2.7f);
+}
