@@ -1,39 +1,17 @@
 // The strap-strengthening workbook, read back by openpyxl.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "CartellaLavoro.h"
+#include "EsecuzioneEsterna.h"
 #include "checkdata/UConsolidamentiCAM.h"
 
 using namespace checkdata;
 
 namespace cam_prova {
 
-std::string PythonOpenpyxl()
-{
-    for (const char* p : {"/usr/bin/python3", "python3"}) {
-        const std::string c = std::string(p) + " -c 'import openpyxl' 2>/dev/null";
-        if (std::system(c.c_str()) == 0)
-            return p;
-    }
-    return {};
-}
-
-std::string Esegui(const std::string& comando)
-{
-    std::string out;
-    FILE* f = popen(comando.c_str(), "r");
-    if (!f)
-        return out;
-    std::array<char, 4096> buf;
-    while (auto n = fread(buf.data(), 1, buf.size(), f))
-        out.append(buf.data(), n);
-    pclose(f);
-    return out;
-}
+std::string PythonOpenpyxl() { return PythonCon("openpyxl"); }
 
 // Prints one line per fact the tests look at.
 const char* Lettore = R"(import sys, openpyxl
@@ -62,7 +40,7 @@ protected:
             return {};
         const auto script = dir_ / "leggi.py";
         std::ofstream(script) << Lettore;
-        return Esegui(py + " " + script.string() + " " + f.string());
+        return EseguiComando(py + " " + script.string() + " " + f.string());
     }
 };
 
