@@ -1,0 +1,91 @@
+#pragma once
+// The rebar schedule: every distinct bar of the drawing data with its family,
+// material, diameter, length, polyline and counts per storey and per frame.
+// Kept in NomeFileTmp + ".DistintaFerri" (entries one after the other, each
+// carrying its own storey and frame counts) and ".DistintaFerriRec" (one
+// 64-bit offset per entry).
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
+
+namespace checkdata {
+
+enum TDF_TipoFerro : uint8_t {
+    TDF_LongCampata = 0, TDF_StafCampata, TDF_LongColonna, TDF_StafColonna, TDF_OrizParete, TDF_VertParete,
+    TDF_StafParete, TDF_OrizPlatea, TDF_VertPlatea
+};
+enum TTipoFerro : uint8_t {
+    TF_DirittoSup = 0, TF_DirittoInf, TF_MonconeSupSx, TF_MonconeSupDx, TF_MonconeInfSx, TF_MonconeInfDx,
+    TF_Sagomato, TF_FerroDiPareteAnima_Inf, TF_FerroDiPareteAnima_Sup, TF_DirittoAlaSup, TF_DirittoAlaInf,
+    TF_Mollettone
+};
+
+struct TPuntoFerro {
+    float x = 0, y = 0;
+    bool operator==(const TPuntoFerro&) const = default;
+};
+
+struct TFerroTravata {
+    static constexpr int MaxVertici = 20;
+    int32_t Num = 0;
+    uint8_t fi = 0;
+    uint8_t Nv = 0;
+    std::array<TPuntoFerro, 21> Vertici{};
+    uint8_t TipoFerro = TF_DirittoSup;
+    float SfasaYcm = 0;
+    int32_t IndiceSez = 0; // working value: never stored nor copied
+    bool daMAnipolazione = false;
+    float AncIni = 0, AncFin = 0;
+    bool AleIni = false, AleFin = false;
+    float AncAggIni = 0, AncAggFin = 0;
+};
+void CopiaFerroTravata(const TFerroTravata& da, TFerroTravata& a);
+
+struct TDistintaFerri {
+    uint8_t TipoFerro = TDF_LongCampata;
+    std::vector<int32_t> NumPerPiano;               // storeys 0..S
+    int32_t NumMat = 0;
+    std::vector<std::vector<int32_t>> NumTelaio;    // [0..S][0..F]
+    float Luce = 0;
+    TFerroTravata Ferro;
+};
+// Bytes of an entry on disk.
+int64_t DimensioneVoceDistinta(int32_t S, int32_t F, int Nv);
+
+// The pair of files, open for one operation of the caller.
+class TFileDistintaFerri {
+public:
+    static constexpr uint16_t ModoCrea = 0xFF00;
+    // Create mode: the entries are gathered in memory and both files written
+    // at Chiudi through temporary files, so a failure leaves the earlier
+    // schedule whole. Any other mode: read only.
+    void Apri(uint16_t modo);
+    int32_t Conta() const;
+    void Aggiungi(const TDistintaFerri& d);
+    void Leggi(int32_t n, TDistintaFerri& d);
+    void Chiudi();
+    bool Aperto() const { return aperto_; }
+
+private:
+    bool aperto_ = false, scrittura_ = false;
+    vantor::TFlussoMemoria dati_, indice_;
+};
+// The program's schedule.
+void DistintaFerriApri(uint16_t modo);
+int32_t DistintaFerriConta();
+void DistintaFerriAggiungi(const TDistintaFerri& d);
+void DistintaFerriLeggi(int32_t n, TDistintaFerri& d);
+void DistintaFerriChiudi();
+
+// Writes a generated list in the eleven passes of families and bar kinds;
+// nothing (no files) for an empty list.
+void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista);
+// The whole schedule; empty when there is none.
+std::vector<TDistintaFerri> LeggiDistintaFerri();
+
+} // namespace checkdata

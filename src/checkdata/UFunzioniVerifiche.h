@@ -1,0 +1,74 @@
+#pragma once
+// Small decision and arithmetic services of the checks: drift limits and
+// their wording, floor types that can be calculated, serviceability switches,
+// capacity design, foundation helpers (differential settlement, bearing-check
+// switch, soil-pressure limit), stirrup positions and interpolations.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/USollecitazioniSezioni.h"
+
+namespace checkdata {
+
+struct TPreferenzeVerifiche;
+
+// ---------------------------------------------------------------------------
+float LimiteSpostamentoInterpiano(int codiceNorma, const TPreferenzeVerifiche& p);
+void DescrizioneLimiteSpostamentoInterpiano(int codiceNorma, const TPreferenzeVerifiche& p, std::string& testo);
+bool TipoSolaioVerificabile(int codiceTipoSolaio, int codiceNorma);
+// `plinti`: per combination the plinths' stress and cracking flags.
+bool VerificaAttivaDaPreferenze(const TPreferenzeVerifiche& p, int tipoElemento, int comb, int verifica,
+                                int tipoPGA, const std::array<std::array<bool, 2>, 3>& plinti = {});
+bool VerificheSpostamentiRichieste(const TPreferenzeVerifiche& p, int zonaSismicaPerCalcolo);
+bool GerarchiaResistenzeAttiva(const TPreferenzeVerifiche& p, int codiceNorma, int tipoPGA, bool escl1, bool escl2,
+                               bool escl3);
+float FattoreNormativaPortanza(int codiceNorma);
+
+// ---------------------------------------------------------------------------
+// Differential settlement of a foundation element (66 bytes).
+#pragma pack(push, 1)
+struct TCedimentoSLMinMax {
+    float x = 0, y = 0, z = 0;
+    float Ist = 0, Con = 0, Tot = 0;
+};
+struct TCedimentoSL {
+    uint8_t Eseguito = 0;
+    TCedimentoSLMinMax Min, Max;
+    float DistCM = 0, LimiteCM = 0, DiffCM = 0;
+    uint8_t Code = 0;
+    float CoeffSic = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TCedimentoSLMinMax) == 24 && sizeof(TCedimentoSL) == 66);
+void AggiornaValoreMassimo(uint8_t codice, TCedimentoSL& c, float x, float y, float z, float p1, float p2,
+                           uint8_t limCedimentiMillesimi);
+// `byteDan1279`: the byte before the approach-2-only flag of the default
+// national-annex record (design code 3 only).
+bool VerificaPortanzaRichiesta(int codiceApproccio, bool lungoTermine, int codiceNorma, bool veto,
+                               bool soloApproccio2, bool verificaBreveTermine, uint8_t byteDan1279);
+float LimitePressioneTerreno(const TPreferenzeVerifiche& p, int statoLimite, int codiceApproccio, bool lungoTermine);
+
+// ---------------------------------------------------------------------------
+// Stirrup positions of consecutive zones; the last zone end becomes the
+// member's end (length - 10 x offset).
+std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>& passi, std::vector<float>& fineZone,
+                                                       float lunghezza, float offsetFine);
+
+// ---------------------------------------------------------------------------
+double RaggioEllisse(double x1, double y1, double x2, double y2, double ax, double ay);
+double RaggioEllisseAngolo(double gradi, double ax, double ay);
+void InterpolaLineare(double& r, float L, float x, double a, double b);
+void InterpolaSuPasso(int N, double& r, float T, float x, double a, double b);
+void InterpolaConservaSegno(bool flag, int N, double& r, float T, double x, double a, double b);
+void InterpolaSforzoNormale(bool flag, int N, const TSollAsta& A, float t, float l, float T, float x,
+                            const TSollAsta& B, TSollAsta& r);
+void InterpolaMomenti(bool flag, int N, const TSollAsta& A, float t, float l, float T, float x, const TSollAsta& B,
+                      TSollAsta& r);
+void InterpolaTagli(bool flag, int N, const TSollAsta& A, float t, float l, float T, float x, const TSollAsta& B,
+                    TSollAsta& r);
+void InterpolaTorsione(bool flag, int N, const TSollAsta& A, float t, float l, float T, float x, const TSollAsta& B,
+                       TSollAsta& r);
+
+} // namespace checkdata

@@ -1,0 +1,230 @@
+#pragma once
+// Floor strips ("STC") and balconies as check elements: their fixed records,
+// the result blobs beside them (".StcRis", ".BalRis") and the plate results
+// file (".PlateeRis"), with the floor-module interface through which a strip
+// or balcony is checked and its stored state reloaded.
+//
+// A blob is a plain concatenation of entries; every write appends a new entry
+// and moves the element's IndStream to it. An entry is first built in memory
+// and written in one piece: a write that fails is cut off again, so the blob
+// keeps exactly its earlier entries and the element its earlier offset.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/quarnet/Pdl_tipi.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+namespace checkdata {
+
+// Floor kinds whose floors are dry (not cast concrete).
+bool TipoSolaioASecco(uint8_t tipoSolaio);
+
+// Check record of the slab-strip calculator (one span), and the block of 30
+// of them that a classic calculation stores.
+using TDatiVerSolaio = vantor::TImmagineByte<1928>;
+constexpr int NumDatiVerSolaio = 30;
+constexpr std::size_t DimBloccoRisultatiSolaio = NumDatiVerSolaio * TDatiVerSolaio::Dimensione; // 57,840
+using TBloccoRisultatiSolaio = vantor::TImmagineByte<DimBloccoRisultatiSolaio>;
+
+// Strengthening record of a floor type (4,400 bytes).
+using TConsolidamentoSolaio = vantor::TImmagineByte<4400>;
+// Summary blocks of the dry-floor check.
+using TSommarioAcciaioSolaio = vantor::TImmagineByte<144>;
+using TSommarioLegnoSolaio = vantor::TImmagineByte<240>;
+
+// The floor model as the floor module keeps it (a later subsystem implements
+// it); the blobs need only its streams, its floor-type code and the
+// strengthening block its floor record refers to.
+class ITpdl_class {
+public:
+    virtual ~ITpdl_class() = default;
+    virtual void Clear() = 0;
+    virtual void salva_Stream(vantor::TFlusso& s) const = 0;
+    virtual void apri_stream(vantor::TFlusso& s) = 0;
+    virtual void salvaCarichi_Agg_stream(vantor::TFlusso& s) const = 0;
+    virtual void apriCarichi_Agg_stream(vantor::TFlusso& s) = 0;
+    virtual void CompletaDati() = 0;
+    // Floor-type code of the floor record (11 = strengthened floor).
+    virtual int CodiceTipoSolaio() const = 0;
+    virtual const TConsolidamentoSolaio& Consolidamento() const = 0;
+    virtual void SetConsolidamento(const TConsolidamentoSolaio& c) = 0;
+};
+constexpr int CodiceSolaioConsolidato = 11;
+
+// Everything a stored floor-module entry holds besides the model.
+struct TSolaioMemorizzato {
+    quarnet::Tpdl_Dati_Output_ProgTCont Output;
+    TSommarioLegnoSolaio SommarioLegno;
+    TSommarioAcciaioSolaio SommarioAcciaio;
+    std::vector<quarnet::Tbrask_RisVerAstaWood> RisLegno;
+    std::vector<quarnet::Tbrask_RisVerAstaSteel> RisAcciaio;
+    std::array<uint8_t, 11> Codici{};
+    std::string Messaggio; // UTF-8
+};
+
+// Blob helpers. `nomeBlob` is the blob's name without the dot ("StcRis").
+std::filesystem::path PercorsoBlobSolai(const std::string& nomeBlob);
+// Nothing when the blob is missing or the offset negative.
+void LeggiBloccoRisultatiSolaio(const std::string& nomeBlob, TBloccoRisultatiSolaio& blocco, int64_t offset);
+void AccodaBloccoRisultatiSolaio(int64_t& offset, const std::string& nomeBlob, const TBloccoRisultatiSolaio& blocco);
+void LeggiSolaioMemorizzato(bool secco, const std::string& nomeBlob, ITpdl_class& modello, TSolaioMemorizzato& dati,
+                            int64_t offset);
+void AccodaSolaioMemorizzato(bool secco, int64_t& offset, const std::string& nomeBlob, const ITpdl_class& modello,
+                             const TSolaioMemorizzato& dati);
+
+// One floor strip (16,985 bytes).
+struct TSolaiTraveContinua {
+    static constexpr std::size_t Dimensione = 16985;
+    static constexpr int MaxAste = 30;
+    int32_t Piano = 0, NumSol = 0, NAste = 0, numAppoggi = 0;
+    vantor::TArrayChk<nubrel::TSolaiATrContAppoggio, 1, 30> appoggi{};
+    vantor::TArrayChk<nubrel::TSolaiATrContSbalzo, 1, 2> sbalzi{};
+    uint8_t NumMaterSolaio = 0;
+    std::array<float, 3> TensLimCls{}, TensLimTon{};
+    float AreaSezione = 0;
+    vantor::TArrayChk<uint8_t, 1, 30> EsitiCamp{};
+    uint8_t EsitoVerifica = 0;
+    float Htravetto = 0;
+    int32_t NumSchema = 0;
+    int64_t IndStream = -1;
+    uint8_t TipoSolaio = 0;
+    bool SolaioInAcciaio = false;
+    uint8_t NumTipoConsol = 0;
+    bool PresFerri = false, Esistente = false;
+
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, Piano); m(4, NumSol); m(8, NAste); m(12, numAppoggi);
+        for (int i = 1; i <= 30; ++i) vantor2::MappaIn(m, 16 + 560 * static_cast<std::size_t>(i - 1), appoggi[i]);
+        vantor2::MappaIn(m, 16816, sbalzi[1]); vantor2::MappaIn(m, 16860, sbalzi[2]);
+        m(16904, NumMaterSolaio);
+        for (std::size_t i = 0; i < 3; ++i) m(16905 + 4 * i, TensLimCls[i]);
+        for (std::size_t i = 0; i < 3; ++i) m(16917 + 4 * i, TensLimTon[i]);
+        m(16929, AreaSezione);
+        for (int i = 1; i <= 30; ++i) m(16933 + static_cast<std::size_t>(i - 1), EsitiCamp[i]);
+        m(16963, EsitoVerifica); m(16964, Htravetto); m(16968, NumSchema); m(16972, IndStream); m(16980, TipoSolaio);
+        m(16981, SolaioInAcciaio); m(16982, NumTipoConsol); m(16983, PresFerri); m(16984, Esistente);
+    }
+    bool operator==(const TSolaiTraveContinua&) const = default;
+
+    bool SolaioASecco() const { return TipoSolaioASecco(TipoSolaio); }
+    void get_Risultati_Stc(TBloccoRisultatiSolaio& blocco) const;
+    void Set_Risultati_Stc(const TBloccoRisultatiSolaio& blocco);
+    void get_Risultati_Pendrel(ITpdl_class& modello, TSolaioMemorizzato& dati) const;
+    void Set_Risultati_Pendrel(const ITpdl_class& modello, const TSolaioMemorizzato& dati);
+};
+
+// One balcony (686 bytes).
+struct TBalcone {
+    static constexpr std::size_t Dimensione = 686;
+    bool AppTrave = false;
+    int32_t Piano = 0, NumApp = 0;
+    nubrel::TLatoSbalzo lato = nubrel::TLatoSbalzo::Nessuno;
+    int32_t NumCar = 0;
+    float PuntoBaseIx = 0, PuntoBaseIy = 0, PuntoBaseFx = 0, PuntoBaseFy = 0;
+    nubrel::TSolaiATrContAppoggio appoggio;
+    nubrel::TSolaiATrContSbalzo sbalzo;
+    uint8_t NumMaterSolaio = 0;
+    int32_t NumSchema = 0, NumAppIndVer = 0;
+    std::array<float, 3> TensLimCls{}, TensLimTon{};
+    float AreaSezione = 0;
+    uint8_t EsitoVerifica = 0;
+    float H = 0;
+    int64_t IndStream = -1;
+    uint8_t TipoSolaio = 0;
+    bool SolaioInAcciaio = false;
+
+    template <class M>
+    void Mappa(M& m)
+    {
+        m(0, AppTrave); m(1, Piano); m(5, NumApp); m(9, lato); m(10, NumCar);
+        m(14, PuntoBaseIx); m(18, PuntoBaseIy); m(22, PuntoBaseFx); m(26, PuntoBaseFy);
+        vantor2::MappaIn(m, 30, appoggio); vantor2::MappaIn(m, 590, sbalzo);
+        m(634, NumMaterSolaio); m(635, NumSchema); m(639, NumAppIndVer);
+        for (std::size_t i = 0; i < 3; ++i) m(643 + 4 * i, TensLimCls[i]);
+        for (std::size_t i = 0; i < 3; ++i) m(655 + 4 * i, TensLimTon[i]);
+        m(667, AreaSezione); m(671, EsitoVerifica); m(672, H); m(676, IndStream); m(684, TipoSolaio);
+        m(685, SolaioInAcciaio);
+    }
+    bool operator==(const TBalcone&) const = default;
+
+    bool SolaioASecco() const { return TipoSolaioASecco(TipoSolaio); }
+    void get_Risultati_Stc(TDatiVerSolaio& dati) const;
+    void Set_Risultati_Stc(const TDatiVerSolaio& dati);
+    void get_Risultati_Pendrel(ITpdl_class& modello, TSolaioMemorizzato& dati) const;
+    void Set_Risultati_Pendrel(const ITpdl_class& modello, const TSolaioMemorizzato& dati);
+};
+
+// Files of whole records (the strips' and the balconies' files): record k
+// (from 0) at k times the record size. Writes go through a temporary copy and
+// a rename, so a failed write leaves the earlier file whole.
+template <class R>
+void ScriviFileRecord(const std::filesystem::path& p, const std::vector<R>& recs)
+{
+    std::vector<uint8_t> b;
+    b.reserve(recs.size() * R::Dimensione);
+    for (const auto& r : recs) {
+        const auto img = vantor2::ImmagineDi(r);
+        b.insert(b.end(), img.data(), img.data() + R::Dimensione);
+    }
+    vantor::SalvaFileSicuro(p, b.data(), b.size());
+}
+void ControllaDimensioneFileRecord(const std::filesystem::path& p, std::size_t dimFile, std::size_t dimRecord);
+template <class R>
+std::vector<R> LeggiFileRecord(const std::filesystem::path& p)
+{
+    const auto b = vantor::CaricaFile(p);
+    ControllaDimensioneFileRecord(p, b.size(), R::Dimensione);
+    std::vector<R> out;
+    for (std::size_t o = 0; o < b.size(); o += R::Dimensione) {
+        vantor::TImmagineByte<R::Dimensione> img;
+        std::memcpy(img.data(), b.data() + o, R::Dimensione);
+        out.push_back(vantor2::DaImmagine<R>(img));
+    }
+    return out;
+}
+
+// Outcome of the floor module's check from its 11 codes: 3 when any of code
+// bytes 1 to 7 or byte 11 is set, else 1 (bytes 8 to 10 are warnings). A
+// cancelled check window (`annullata`) keeps the check passed.
+uint8_t EsitoCodiciVerificaSolaio(const std::array<uint8_t, 11>& codici, bool annullata = false);
+// Outcome of the element: EV_OK when both the dry-floor check and the floor
+// module's check gave 1 (a step that did not run counts as 1).
+uint8_t EsitoElementoSolaio(uint8_t esitoSecco, uint8_t esitoModulo);
+// Outcome of span k (1..nAste) of a strip.
+void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, TSolaiTraveContinua& s);
+
+// ---------------------------------------------------------------------------
+// Plate results file.
+struct TDatiOutput_Pia {
+    vantor::TImmagineByte<35> RecordCodiciErrorPia, RecordCodiciError_BlSec;
+    vantor::TImmagineByte<40> DatiArmTaglio;
+    vantor::TImmagineByte<8068> Arm_Prog_BloccoP;
+    std::vector<vantor::TImmagineByte<8068>> Arm_Prog_BlocchiSec;
+    std::vector<vantor::TImmagineByte<40>> Arm_T_Punz_BlocciSec;
+    vantor::TImmagineByte<64> FlexSlu;
+    vantor::TImmagineByte<52> Taglio;
+    vantor::TImmagineByte<360> SLE;
+    vantor::TImmagineByte<64> RisVer_SLD;
+    vantor::TImmagineByte<52> Taglio_SLD;
+    vantor::TImmagineByte<12> DatiControlloSpessore;
+    vantor::TImmagineByte<608> Ver_BlokSec;
+    std::vector<vantor::TImmagineByte<608>> Vett_Ver_BlokSec;
+    vantor::TImmagineByte<440> RecordVerCapPortante_Pia;
+    bool BPres_Bl_Sec = false;
+    float DistArm_ProGraficiz = 0;
+    bool operator==(const TDatiOutput_Pia&) const = default;
+};
+// Appends the plate output at the end of ".PlateeRis"; -1 for a plate that
+// is not reinforced concrete (material code not 0).
+int64_t AccodaRisultatiPlatea(uint8_t materiale, const TDatiOutput_Pia& out);
+void LeggiRisultatiPlatea(uint8_t materiale, TDatiOutput_Pia& out, int64_t offset);
+
+} // namespace checkdata

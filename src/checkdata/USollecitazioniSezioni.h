@@ -1,0 +1,160 @@
+#pragma once
+// Forces of the check sections of beams and columns: the envelope readers of
+// a check section, the end forces of a check element moved to the face of
+// its supports, capacity-design shears, and the load cases that the section
+// checks take (from one force record, from two envelope records, at a column
+// end under a structural node), with their sorting, padding and
+// capacity-design amplification.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+namespace checkdata {
+
+struct TNodoAmpl;
+struct TElemsAsteVerif;
+
+using corlin::TInviluppoDiagAsta;
+using corlin::TSollAsta;
+using corlin::TSollConciAsta;
+
+// Positions of a member force record.
+constexpr int PosN = 3, PosT = 4, PosMa = 5, PosVa = 6, PosMb = 7, PosVb = 8;
+
+// One load case of a section check (32 bytes).
+#pragma pack(push, 1)
+struct TCarichiSEZIONE {
+    float N = 0, M1 = 0, M2 = 0, V2 = 0, V1 = 0, T = 0; // offsets 0..20
+    float Etichetta = 0;                                // 24
+    int32_t Ordinale = 0;                               // 28
+    bool operator==(const TCarichiSEZIONE&) const = default;
+};
+#pragma pack(pop)
+static_assert(sizeof(TCarichiSEZIONE) == 32);
+using TListaCarichiSezione = std::vector<TCarichiSEZIONE>;
+// Per member, per section, one list.
+using TMatCarichiSezioni = std::vector<std::vector<TListaCarichiSezione>>;
+
+// Rounding to whole units, halves away from zero.
+double ArrotondaIntero(double v);
+
+// ---------------------------------------------------------------------------
+// Check sections of an element (the fields the readers use).
+struct TSezVerAste {
+    float Xtot = 0;
+    int32_t Elem = 0; // 1-based member of the member list
+    float Xrel = 0;
+    bool Media = false;
+    TInviluppoDiagAsta DiagSlu{}, DiagSld{}, DiagCV{}, DiagSleR{}, DiagSleF{}, DiagSleP{}, DiagSluEla{},
+        DiagSluSis{}, DiagSldSis{};
+    TSollConciAsta AzioniCarPerm{}, AzioniCarPermNs{}, AzioniCarAcc{};
+};
+using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
+
+// Abscissa of a section along its solver member (cm from the member's first
+// node): Xrel, or the member length minus Xrel for an inverted member.
+std::vector<double> PosizioneSezioneVerifica(const TVetSezVerAste& m, const TElemsAsteVerif& el, int riga, int sez);
+// Envelope of check kind `tipo` at the section.
+void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
+                              corlin::TTipoVerifica tipo, TInviluppoDiagAsta& out, const TVetSezVerAste& m);
+// Envelope over the seismic combinations of `tipo`; only when the
+// preference (VerTaglio_C8_7_2_8) asks for it, otherwise `out` is untouched.
+void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
+                                     corlin::TTipoVerifica tipo, bool verTaglioC8, TInviluppoDiagAsta& out,
+                                     const TVetSezVerAste& m);
+// Diagram of one action at the section; zeros when the check kind is not
+// valid for the model or the solver cannot give it.
+void DiagrammaAzioneSezioneVerifica(corlin::TDatiCalcoloSEF& calc, bool tipoValido, TSollConciAsta& out,
+                                    corlin::TTipoVerifica tipo, int tipiSoluzione, int posAzione, int sez, int riga,
+                                    const TVetSezVerAste& m, const TElemsAsteVerif& el);
+
+// ---------------------------------------------------------------------------
+// Face-of-support reduction of one value: e at the node, v at the
+// neighbouring station l away, face at x.
+double ValoreFiloAppoggio(double e, double v, double l, double x);
+struct TComponentiFilo {
+    bool N = true, M = true, V = true, T = false;
+};
+// Applies the reduction to a record from the neighbouring station's record.
+void RiduciRecordFiloAppoggio(TSollAsta& r, const TSollAsta& vicino, double l, double x, const TComponentiFilo& c);
+
+// End forces of a check element: 15 singles per end.
+struct TSollEstremiElemento {
+    std::array<float, 30> V{};
+};
+// Fills one end (`fine` false: first end, from 0; true: last, from 15) from
+// the envelope blocks, the permanent, variable and non-structural permanent
+// diagrams at `stazione` (1..20), with the use-category coefficient.
+void RiempiEstremoElemento(TSollEstremiElemento& r, bool fine, const TInviluppoDiagAsta& inv,
+                           const TSollConciAsta& perm, const TSollConciAsta& acc, const TSollConciAsta* permNs,
+                           int stazione, float psiDestUso);
+// Resisting moments in place of the envelope moments: four values of a beam
+// (unless the shape is 'F') or eight of a column.
+void MomentiResistentiTrave(TSollEstremiElemento& r, char16_t forma, const std::array<float, 4>& R);
+void MomentiResistentiColonna(TSollEstremiElemento& r, const std::array<float, 8>& R);
+
+// Capacity-design shear: 8 values (per end: minimum plane 1, minimum plane 2,
+// maximum plane 1, maximum plane 2). False when nothing was computed.
+double FattoreSovraresistenza(int codiceNorma, int classeDuttilita, bool trave);
+bool CalcolaTaglioGerarchiaResistenze(std::array<float, 8>& cd, const TSollEstremiElemento& r, float L,
+                                      int codiceNorma, int classeDuttilita, bool trave);
+bool CalcolaTaglioGerarchiaElemento(bool trave, int codiceNorma, int classeDuttilita, std::array<float, 8>& cd,
+                                    const TSollEstremiElemento& r, float luceNetta);
+// Capacity shears into a section-force table (per element, per section, the
+// values; positions 3, 4, 6, 7 are shears in the table's units of 10).
+using TTabSollSezioni = std::vector<std::vector<std::vector<double>>>;
+void ApplicaTaglioGerarchiaTabella(const std::array<float, 8>& cd, TTabSollSezioni& t);
+// Capacity shears into the load cases of the first and last sections.
+void ApplicaTaglioGerarchiaCarichi(const std::array<float, 8>& cd, TMatCarichiSezioni& c);
+// Capacity shears never above the reference table's.
+void CombinaSollecitazioniSezione(const TTabSollSezioni& rif, TTabSollSezioni& t);
+
+// ---------------------------------------------------------------------------
+// Load cases from member forces.
+struct TStatoCarichi {
+    double Torsione = 0;       // the torsion last used
+    double TorsioneMaxColonna = 0;
+    double Va = 0, Vb = 0;     // shears of the last envelope cases
+    int ContaCasiNodo = 0;     // largest count of node cases at one end
+};
+void AggiungiCaricoSezioneSegno(TListaCarichiSezione& l, bool assoluto, double N, double Ma, double Mb, double Va,
+                                double Vb, double T);
+// `verifSoloTestaPiede`: the column preference; when not 0 the torsion is the
+// column's largest.
+void AggiungiCasoSezione(const TSollAsta& r, bool torsione, int verifSoloTestaPiede, TListaCarichiSezione& l,
+                         TStatoCarichi& st);
+void AggiungiCasiEstremiSezione(const TSollAsta& mn, const TSollAsta& mx, const TSollAsta& cv, bool accoppiaCV,
+                                bool accoppiaMomenti, bool torsione, int verifSoloTestaPiede, TListaCarichiSezione& l,
+                                TStatoCarichi& st);
+void EstendiCarichiSezione(std::size_t n, TListaCarichiSezione& l);
+// Cases of a column end at a structural node; `nodo` is the node's
+// capacity-design block (none = not done).
+void AggiungiCasiNodoColonna(int astaSef, bool torsione, int verifSoloTestaPiede, const TNodoAmpl* nodo,
+                             const TSollAsta& mn, const TSollAsta& mx, TListaCarichiSezione& l, TStatoCarichi& st);
+
+// Load cases from envelopes (beams).
+struct TPrefCarichiTrave {
+    bool ConsideraSNcompressione = true;
+    bool ConsideraSNtrazioneTraviFond = true, ConsideraSNtrazioneTraviElev = true;
+    bool ConsideraM12 = false;
+};
+void AggiungiCaricoSezione(TListaCarichiSezione& l, float etichetta, double N, double M5, double M7, double V6,
+                           double V8, double T);
+void GeneraCarichiSezioneDaInviluppo(char16_t forma, const TSollAsta& X, const TSollAsta& Y, float etichetta,
+                                     bool torsione, const TPrefCarichiTrave& p, TListaCarichiSezione& l);
+void OrdinaCarichiSezione(TListaCarichiSezione& l);
+void AllungaCarichiSezione(std::size_t n, TListaCarichiSezione& l);
+// Sorts every list of A and B, of C, D, E when their flags ask, and pads them
+// all to the longest.
+void OrdinaCarichiSezioni(TMatCarichiSezioni& A, TMatCarichiSezioni& B, TMatCarichiSezioni& C,
+                          TMatCarichiSezioni& D, TMatCarichiSezioni& E, const std::array<bool, 9>& flag);
+// Overstrength of the column above for amplifying a column's forces.
+double FattoreGerarchiaColonna(int codiceNorma, char codiceDuttilita, double qX, double qY);
+// Multiplies positions 4..8 of both records by min(R, gamma), R the largest of
+// 1 and the four resisting moments.
+void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>& momentiResistenti, TSollAsta& r1,
+                                      TSollAsta& r2);
+
+} // namespace checkdata

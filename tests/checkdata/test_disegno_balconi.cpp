@@ -1,0 +1,113 @@
+// Balcony schemes in a DXF drawing, read back and audited by ezdxf.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "CartellaLavoro.h"
+#include "EsecuzioneEsterna.h"
+#include "checkdata/UDisegnoBalconi.h"
+#include "platform/vantor/Dxfreaderd.h"
+
+using namespace checkdata;
+
+namespace balconi_prova {
+
+TSchemaBalcone Schema()
+{
+    TSchemaBalcone s;
+    s.NumSchema = 3;
+    s.NumApp = 12;
+    s.Piano = 2;
+    s.NumAppIndVer = 12;
+    s.TipoSolaio = 0;
+    s.LivelloP = 300;
+    s.LivelloT = 296;
+    s.Lc = 150;
+    s.bs = 30;
+    s.hs = 50;
+    s.ts = 24;
+    s.tt = 16;
+    s.Cop = 3;
+    s.LivelloStampato = 300;
+    s.NumArmTras = 5;
+    s.FiArmTras = 8;
+    s.Superiori = {6, 12, 0};
+    s.Inferiori = {3, 10, 60};
+    return s;
+}
+
+const char* Audit = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+a = doc.audit()
+print("errori", len(a.errors))
+msp = doc.modelspace()
+for e in msp.query("TEXT"): print("t", e.dxf.text, e.dxf.layer)
+for e in msp.query("INSERT"): print("i", e.dxf.name)
+for b in doc.blocks:
+    if b.name.startswith("BalT"):
+        print("b", b.name, len([x for x in b if x.dxftype() == "TEXT"]), len([x for x in b if x.dxftype() == "DIMENSION"]))
+print("n", len(msp))
+)";
+
+class DisegnoBalconi : public CartellaLavoro {
+protected:
+    std::string Leggi(vantor::TDXFReaderD& d, const std::string& nome)
+    {
+        const auto f = dir_ / nome;
+        EXPECT_TRUE(d.WriteDXF(f.string(), false, 4, 2000)) << d.UltimoErrore();
+        const auto script = dir_ / "audit.py";
+        std::ofstream(script) << Audit;
+        return EseguiComando(PythonCon("ezdxf") + " " + script.string() + " " + f.string());
+    }
+};
+
+TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
+{
+    if (PythonCon("ezdxf").empty())
+        GTEST_SKIP() << "ezdxf non disponibile";
+    vantor::TDXFReaderD d;
+    d.NewDrawing();
+    double w = -1, h = -1;
+    DisegnaSchemaBalcone(d, Schema(), {}, 0, 0, w, h);
+    EXPECT_DOUBLE_EQ(w, 30 + 150 + 40);
+    EXPECT_DOUBLE_EQ(h, 3 * 50 + 30 + 60 + 60);
+    const std::string out = Leggi(d, "schema.dxf");
+    EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("t Schema Bal3 TITOLI\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("t T12 TESTI\n"), std::string::npos);
+    EXPECT_NE(out.find("t Q=300 TESTI\n"), std::string::npos);
+    EXPECT_NE(out.find("t Arm.Trasv.5Ø8/ml BALCONI_FERRI\n"), std::string::npos);
+    EXPECT_NE(out.find("t 3Ø10 L=60 BALCONI_FERRI\n"), std::string::npos);
+}
+
+TEST_F(DisegnoBalconi, BlocchiConNomiUniciESoloFerri)
+{
+    if (PythonCon("ezdxf").empty())
+        GTEST_SKIP() << "ezdxf non disponibile";
+    vantor::TDXFReaderD d;
+    d.NewDrawing();
+    double w, h;
+    TOpzioniSchemaBalcone o;
+    o.Blocco = true;
+    DisegnaSchemaBalcone(d, Schema(), o, 0, 0, w, h);
+    DisegnaSchemaBalcone(d, Schema(), o, w + 10, 0, w, h);
+    const std::string out = Leggi(d, "blocchi.dxf");
+    EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("i BalT12P2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("i BalT12P2_1\n"), std::string::npos);
+    EXPECT_NE(out.find("b BalT12P2_1 "), std::string::npos);
+    EXPECT_NE(out.find("n 2\n"), std::string::npos); // only the two inserts in model space
+
+    vantor::TDXFReaderD f;
+    f.NewDrawing();
+    TOpzioniSchemaBalcone so;
+    so.SoloFerri = true;
+    DisegnaSchemaBalcone(f, Schema(), so, 0, 0, w, h);
+    const std::string o2 = Leggi(f, "soloferri.dxf");
+    EXPECT_NE(o2.find("errori 0\n"), std::string::npos) << o2;
+    EXPECT_EQ(o2.find("Schema Bal"), std::string::npos);
+    EXPECT_EQ(o2.find("t T12"), std::string::npos);
+    EXPECT_NE(o2.find("t 6Ø12"), std::string::npos);
+}
+
+} // namespace balconi_prova

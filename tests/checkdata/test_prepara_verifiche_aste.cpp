@@ -1,0 +1,164 @@
+// Member-check set-up: codes, base actions and combinations, sections along
+// a chain, member rules, storey regime and geotechnical defaults.
+#include <gtest/gtest.h>
+
+#include "checkdata/UPreparaVerificheAste.h"
+
+using namespace checkdata;
+
+TEST(PreparaVerificheAste, CodiciLegno)
+{
+    struct Caso {
+        int tipo, c, e;
+        bool flag;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {0, 0, 0, false, 0},   {0, 11, 0, false, 11}, {0, 12, 0, false, 36}, {0, 12, 0, true, 0},
+        {1, 5, 0, false, 17},  {1, 6, 0, false, 36},  {2, 0, 2, false, 20},  {2, 3, 0, false, 27},
+        {2, 3, 2, false, 28},  {2, 4, 1, false, 30},  {2, 8, 0, false, 35},  {2, 1, 3, false, 36},
+        {3, 1, 0, false, 40},  {3, 7, 0, false, 43},  {5, 0, 0, false, 52},  {5, 6, 0, false, 58},
+        {5, 7, 0, false, 45},  {5, 13, 0, false, 51}, {5, 14, 0, true, 0},   {6, 0, 0, false, 36},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(CodiceLegnoDaMateriale(c.tipo, c.c, c.e, c.flag), c.atteso) << c.tipo << " " << c.c << " " << c.e;
+    EXPECT_EQ(FattoreSicurezzaAcciaio(0.5), 1.0);
+    EXPECT_EQ(FattoreSicurezzaAcciaio(1.05), 1.05);
+    EXPECT_EQ(FattoreSicurezzaAcciaio(3), 2.0);
+}
+
+TEST(PreparaVerificheAste, TipoCombinazione)
+{
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, 6, false), 6);
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, 3, false), 0);
+    EXPECT_EQ(TipoCombinazionePerVerifica(0, 6, true), 10);
+    EXPECT_EQ(TipoCombinazionePerVerifica(2, 3, false), 5);
+    EXPECT_EQ(TipoCombinazionePerVerifica(2, 1, false), 2);
+    EXPECT_EQ(TipoCombinazionePerVerifica(5, 6, false), 11);
+    EXPECT_EQ(TipoCombinazionePerVerifica(8, 6, false), 7);
+    EXPECT_EQ(TipoCombinazionePerVerifica(8, 6, true), 10);
+    EXPECT_EQ(TipoCombinazionePerVerifica(9, 6, false), 8);
+    EXPECT_EQ(TipoCombinazionePerVerifica(7, 6, false), 0);
+}
+
+TEST(PreparaVerificheAste, InviluppoSoloLePrimeCinquantaAzioni)
+{
+    std::vector<TTipoVerificaInviluppo> tipi(3);
+    for (int i = 0; i < 3; ++i) {
+        tipi[static_cast<std::size_t>(i)] = {i == 0 ? 0 : i + 1, 20, "SLU", std::vector<uint8_t>(20, 0)};
+    }
+    tipi[0].DurataComb[4] = 3;
+    std::vector<TAzioneBase> az;
+    std::vector<TCombinazioneAsta> comb;
+    PreparaAzioniECombinazioniInviluppo(tipi, true, false, 6, false, az, comb);
+    ASSERT_EQ(az.size(), 50u);
+    ASSERT_EQ(comb.size(), 50u);
+    EXPECT_EQ(az[4].Nome, "SLU Comb.5");
+    EXPECT_EQ(az[49].Numero, 50);
+    EXPECT_TRUE(az[0].Sismica);
+    EXPECT_EQ(comb[4].Coeff[4], 1.0f);
+    EXPECT_EQ(comb[4].Coeff[3], 0.0f);
+    EXPECT_EQ(comb[4].Durata, 3);
+    EXPECT_EQ(comb[4].Nome, "Comb 5 STR B");
+    EXPECT_EQ(comb[25].Tipo, 5); // rare combinations under NTC
+    // Image round trip of the records.
+    const auto a2 = TAzioneBase::DaImmagine(az[4].Immagine());
+    EXPECT_EQ(a2.Nome, az[4].Nome);
+    EXPECT_EQ(a2.Numero, 5);
+    EXPECT_EQ(az[4].Immagine().Get<int16_t>(23), 5);
+    const auto c2 = TCombinazioneAsta::DaImmagine(comb[4].Immagine());
+    EXPECT_EQ(c2.Coeff, comb[4].Coeff);
+    EXPECT_EQ(c2.Nome, comb[4].Nome);
+}
+
+TEST(PreparaVerificheAste, SezioniLungoLaCatena)
+{
+    // One member without intermediate sections: ends and middle.
+    auto s = CollocaSezioniCatena({600}, {1}, 0);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_DOUBLE_EQ(s[1].PosizioneMm, 3000);
+    EXPECT_EQ(s[1].TipoEstremo, 2);
+    // n = 1 on 6 m: only the middle is added.
+    s = CollocaSezioniCatena({600}, {1}, 1);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_DOUBLE_EQ(s[0].PosizioneMm, 0);
+    EXPECT_DOUBLE_EQ(s[2].PosizioneMm, 6000);
+    // Reversed member: its start section at local abscissa L.
+    s = CollocaSezioniCatena({400, 200}, {1, 0}, 0);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].TipoEstremo, 0);
+    // Two end sections at the joint are both kept, the earlier first.
+    EXPECT_DOUBLE_EQ(s[2].PosizioneMm, 4000);
+    EXPECT_DOUBLE_EQ(s[3].PosizioneMm, 4000);
+    EXPECT_EQ(s[2].Membro, 1);
+    EXPECT_EQ(s[3].Membro, 2);
+    EXPECT_EQ(s[3].TipoEstremo, 1);
+    EXPECT_DOUBLE_EQ(s[3].AscissaLocale, 200); // reversed start
+    EXPECT_DOUBLE_EQ(s[4].AscissaLocale, 100); // middle of member 2
+    const auto d = DistanzeSezioni(s);
+    EXPECT_DOUBLE_EQ(d[0], 0);
+    EXPECT_DOUBLE_EQ(d[1], 2000);
+    EXPECT_DOUBLE_EQ(d[3], 0);
+    EXPECT_THROW(CollocaSezioniCatena({}, {}, 0), vantor::ERangeError);
+}
+
+TEST(PreparaVerificheAste, FunzioniEDissipativita)
+{
+    EXPECT_EQ(CodiceFunzioneAcciaio({1, 2}), 2);
+    EXPECT_EQ(CodiceFunzioneAcciaio({0, 2}), 3);
+    EXPECT_EQ(CodiceFunzioneAcciaio({0, 4}), 6);
+    EXPECT_EQ(CodiceFunzioneAcciaio({0, 9}), 1);
+    EXPECT_EQ(CodiceFunzioneLegno({3, 0}), 2);
+    EXPECT_EQ(CodiceFunzioneLegno({0, 1}), 3);
+    EXPECT_EQ(CodiceFunzioneLegno({0, 4}), 0);
+    EXPECT_FALSE(AstaDissipativa({}, 1.5, 1.5, false));
+    EXPECT_TRUE(AstaDissipativa({}, 1.5, 3.9, false));
+    EXPECT_FALSE(AstaDissipativa({}, 1.5, 3.9, true));
+    EXPECT_FALSE(AstaDissipativa({0, 0, false, true}, 4, 4, false));
+    EXPECT_EQ(CodiceNormaAcciaio(1, true), 0);
+    EXPECT_EQ(CodiceNormaAcciaio(1, false), 1);
+    EXPECT_EQ(CodiceNormaAcciaio(6, false), 4);
+    EXPECT_EQ(CodiceNormaAcciaio(9, false), 0);
+    EXPECT_EQ(TipoSezComposta(1), 5);
+    EXPECT_EQ(TipoSezComposta(3), 2);
+    EXPECT_EQ(CodiceNormaLegno(5), 0);
+    EXPECT_EQ(CodiceNormaColonnaMista(6), 4);
+    EXPECT_EQ(NomeColonnaMista(12, "Piano terra"), "12 - Piano terra");
+    EXPECT_LE(NomeColonnaMista(12, "Piano con un nome lunghissimo più di trenta").size(), 30u);
+}
+
+TEST(PreparaVerificheAste, RegimeDissipativoPiano)
+{
+    TDatiRegime d;
+    d.ComportamentoDissipativo = 2;
+    EXPECT_EQ(RegimeDissipativoPiano(d, 5, false), 2); // no isolators
+    d.ConsSovrastruZona4 = true;
+    d.PianoMaxIso = 2;
+    EXPECT_EQ(RegimeDissipativoPiano(d, 1, false), 2);
+    EXPECT_EQ(RegimeDissipativoPiano(d, 2, false), 0);
+    d.Valutazione = true;
+    EXPECT_EQ(RegimeDissipativoPiano(d, 3, true), 2);
+    d.Valutazione = false;
+    d.PianoMaxIso = 0;
+    d.ClasseDuttilita = 4;
+    EXPECT_EQ(RegimeDissipativoPiano(d, 3, true), 0);
+    EXPECT_EQ(RegimeDissipativoPiano(d, 3, false), 2);
+}
+
+TEST(PreparaVerificheAste, PortanzaDefault)
+{
+    TDatiDAN pred;
+    pred.SoloApproccio2 = true;
+    pred.Gruppi[2][3] = 7;
+    TDatiDAN out;
+    ImpostaDatiPortanzaDefault(pred, 3, false, 5, out);
+    EXPECT_EQ(out, pred);
+    ImpostaDatiPortanzaDefault(pred, 6, false, 5, out);
+    EXPECT_FALSE(out.SoloApproccio2);
+    EXPECT_EQ(out.Gruppi[2][0], 1.8f);
+    EXPECT_EQ(out.Gruppi[2][3], 7.0f);
+    EXPECT_EQ(out.Gruppi[6][1], 1.45f);
+    ImpostaDatiPortanzaDefault(pred, 6, true, 4, out);
+    EXPECT_TRUE(out.SoloApproccio2);
+    EXPECT_EQ(out.Gruppi[2][0], 1.0f);
+}

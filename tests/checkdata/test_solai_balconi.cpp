@@ -1,0 +1,336 @@
+// Floor strips and balconies: record layouts, result blobs and the plate
+// results file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "CartellaLavoro.h"
+#include "checkdata/USolaiVerifiche.h"
+
+using namespace checkdata;
+
+namespace {
+
+// A floor model that stores a few fields of its own, standing in for the
+// floor module.
+class ModelloSolaioProva : public ITpdl_class {
+public:
+    int codice = 2;
+    std::string nome = "solaio";
+    std::vector<float> carichi;
+    TConsolidamentoSolaio cons;
+    int completato = 0;
+    void Clear() override
+    {
+        codice = 0;
+        nome.clear();
+        carichi.clear();
+        cons.Azzera();
+    }
+    void salva_Stream(vantor::TFlusso& s) const override
+    {
+        s.ScriviInteger(codice);
+        s.ScriviAnsiString(nome);
+    }
+    void apri_stream(vantor::TFlusso& s) override
+    {
+        codice = s.LeggiInteger();
+        nome = s.LeggiAnsiString();
+    }
+    void salvaCarichi_Agg_stream(vantor::TFlusso& s) const override
+    {
+        s.ScriviInteger(static_cast<int32_t>(carichi.size()));
+        for (float c : carichi)
+            s.ScriviSingle(c);
+    }
+    void apriCarichi_Agg_stream(vantor::TFlusso& s) override
+    {
+        carichi.resize(static_cast<std::size_t>(s.LeggiConteggio(4)));
+        for (auto& c : carichi)
+            c = s.LeggiSingle();
+    }
+    void CompletaDati() override { ++completato; }
+    int CodiceTipoSolaio() const override { return codice; }
+    const TConsolidamentoSolaio& Consolidamento() const override { return cons; }
+    void SetConsolidamento(const TConsolidamentoSolaio& c) override { cons = c; }
+};
+
+TSolaioMemorizzato DatiSolaioEsempio()
+{
+    TSolaioMemorizzato d;
+    d.Messaggio = "Calcolo eseguito: però";
+    d.Codici[7] = 1;
+    d.Output.Codici[0] = 3;
+    d.Output.DefFase1 = {{1, 400, 1.6f, 0.8f, 2.0f}};
+    d.Output.Flessione = {{{-10, 2000, 5, 4000, 2}}, {}};
+    d.Output.PunzCoefSic = 1.5f;
+    d.Output.FessFreq = {{{1, 100, 0.3f, 0.1f, 3}}};
+    d.Output.EsitiCampate = {1, 0, 1};
+    d.Output.Barre.resize(2);
+    d.Output.Barre[1].Set<float>(0, 7.5f);
+    d.Output.BloccoK.Set<uint8_t>(131, 9);
+    d.SommarioAcciaio.Set<float>(0, 1.25f);
+    d.SommarioLegno.Set<float>(236, 2.5f);
+    quarnet::Tbrask_RisVerAstaSteel a;
+    a.NumAsta = 3;
+    a.Output.SetNumVerificheFallite(2);
+    d.RisAcciaio = {a};
+    quarnet::Tbrask_RisVerAstaWood w;
+    w.NumAsta = 4;
+    w.Esito = 1;
+    d.RisLegno = {w};
+    return d;
+}
+
+} // namespace
+
+TEST(SolaiBalconi, DimensioniEOffsetDeiRecord)
+{
+    EXPECT_EQ(vantor2::VerificaLayout<TSolaiTraveContinua>(), "");
+    EXPECT_EQ(vantor2::VerificaLayout<TBalcone>(), "");
+    TSolaiTraveContinua s;
+    s.IndStream = 0x0102030405060708;
+    s.EsitiCamp[30] = 7;
+    s.Esistente = true;
+    s.appoggi[2].Larghezza = 30.0f;
+    s.sbalzi[2].Esiste = 1;
+    const auto img = vantor2::ImmagineDi(s);
+    EXPECT_EQ(img.Dimensione, 16985u);
+    EXPECT_EQ(img.Get<int64_t>(16972), s.IndStream);
+    EXPECT_EQ(img.Get<uint8_t>(16962), 7);
+    EXPECT_EQ(img.Get<uint8_t>(16984), 1);
+    EXPECT_EQ(img.Get<float>(16 + 560 + 20), 30.0f);
+    EXPECT_EQ(img.Get<uint8_t>(16860), 1);
+    EXPECT_EQ(vantor2::DaImmagine<TSolaiTraveContinua>(img), s);
+
+    TBalcone b;
+    b.IndStream = -1;
+    b.SolaioInAcciaio = true;
+    b.lato = nubrel::TLatoSbalzo::Destro;
+    b.H = 12.0f;
+    const auto ib = vantor2::ImmagineDi(b);
+    EXPECT_EQ(ib.Dimensione, 686u);
+    EXPECT_EQ(ib.Get<int64_t>(676), -1);
+    EXPECT_EQ(ib.Get<uint8_t>(685), 1);
+    EXPECT_EQ(ib.Get<uint8_t>(9), 2);
+    EXPECT_EQ(ib.Get<float>(672), 12.0f);
+    EXPECT_EQ(vantor2::DaImmagine<TBalcone>(ib), b);
+}
+
+TEST(SolaiBalconi, SolaioASecco)
+{
+    for (int t = 0; t <= 14; ++t) {
+        TSolaiTraveContinua s;
+        s.TipoSolaio = static_cast<uint8_t>(t);
+        EXPECT_EQ(s.SolaioASecco(), t == 5 || t == 8 || t == 10 || t == 11) << t;
+    }
+}
+
+class BlobSolai : public CartellaLavoro {};
+
+TEST_F(BlobSolai, BlocchiClassiciAccodatiERiletti)
+{
+    TSolaiTraveContinua s;
+    TBloccoRisultatiSolaio b, letto;
+    letto.Set<uint32_t>(0, 0xDEADBEEF);
+    s.get_Risultati_Stc(letto); // IndStream -1: nothing read
+    EXPECT_EQ(letto.Get<uint32_t>(0), 0xDEADBEEFu);
+
+    b.Set<float>(1928 * 29, 4.5f);
+    s.Set_Risultati_Stc(b);
+    EXPECT_EQ(s.IndStream, 0);
+    b.Set<float>(0, 1.0f);
+    s.Set_Risultati_Stc(b);
+    EXPECT_EQ(s.IndStream, 57840);
+    EXPECT_EQ(Dim(".StcRis"), 2 * 57840);
+    s.get_Risultati_Stc(letto);
+    EXPECT_EQ(letto, b);
+
+    TBalcone bal;
+    TDatiVerSolaio d;
+    d.Set<int32_t>(1924, 77);
+    bal.Set_Risultati_Stc(d);
+    EXPECT_EQ(bal.IndStream, 0);
+    EXPECT_EQ(Dim(".BalRis"), 57840);
+    TDatiVerSolaio dl;
+    bal.get_Risultati_Stc(dl);
+    EXPECT_EQ(dl, d);
+}
+
+TEST_F(BlobSolai, VoceDelModuloSolaiBagnato)
+{
+    ModelloSolaioProva m;
+    m.carichi = {1.5f, -2.0f};
+    TSolaiTraveContinua s;
+    s.TipoSolaio = 2;
+    const auto d = DatiSolaioEsempio();
+    s.Set_Risultati_Pendrel(m, d);
+    s.Set_Risultati_Pendrel(m, d);
+    const int64_t prima = s.IndStream;
+    EXPECT_GT(prima, 0);
+
+    ModelloSolaioProva r;
+    TSolaioMemorizzato l;
+    s.get_Risultati_Pendrel(r, l);
+    EXPECT_EQ(r.codice, 2);
+    EXPECT_EQ(r.nome, "solaio");
+    EXPECT_EQ(r.carichi, m.carichi);
+    EXPECT_EQ(r.completato, 1);
+    EXPECT_EQ(l.Messaggio, d.Messaggio);
+    EXPECT_EQ(l.Output, d.Output);
+    EXPECT_EQ(l.Codici, d.Codici);
+    // A wet floor stores no dry-floor results.
+    EXPECT_TRUE(l.RisAcciaio.empty());
+    EXPECT_TRUE(l.RisLegno.empty());
+}
+
+TEST_F(BlobSolai, VoceSeccoConConsolidamento)
+{
+    ModelloSolaioProva m;
+    m.codice = CodiceSolaioConsolidato;
+    m.cons.Set<int32_t>(4396, 12345);
+    TBalcone b;
+    b.TipoSolaio = 10;
+    auto d = DatiSolaioEsempio();
+    d.Messaggio.clear();
+    b.Set_Risultati_Pendrel(m, d);
+
+    ModelloSolaioProva r;
+    TSolaioMemorizzato l;
+    b.get_Risultati_Pendrel(r, l);
+    EXPECT_EQ(r.cons.Get<int32_t>(4396), 12345);
+    EXPECT_EQ(l.RisAcciaio, d.RisAcciaio);
+    EXPECT_EQ(l.RisLegno, d.RisLegno);
+    EXPECT_EQ(l.SommarioAcciaio, d.SommarioAcciaio);
+    EXPECT_EQ(l.SommarioLegno, d.SommarioLegno);
+    EXPECT_EQ(l.Output, d.Output);
+    EXPECT_EQ(l.Messaggio, "");
+
+    // Without strengthening a dry entry has no output record: the blob's size
+    // is the sum of its parts.
+    ModelloSolaioProva m2;
+    m2.codice = 6;
+    m2.nome = "";
+    TBalcone b2;
+    b2.TipoSolaio = 5;
+    const int64_t inizio = Dim(".BalRis");
+    b2.Set_Risultati_Pendrel(m2, d);
+    EXPECT_EQ(b2.IndStream, inizio);
+    const int64_t attesa = 4 + 4 /*model*/ + 4 /*loads*/ + 4 /*text*/ + 4 + 4 + (4 + 2924) + 4 + (4 + 1 + 1608) + 4 +
+                           144 + 240;
+    EXPECT_EQ(Dim(".BalRis") - inizio, attesa);
+}
+
+TEST_F(BlobSolai, VoceTroncataDaErroreItalianoELasciaIDati)
+{
+    ModelloSolaioProva m;
+    TSolaiTraveContinua s;
+    s.TipoSolaio = 2;
+    s.Set_Risultati_Pendrel(m, DatiSolaioEsempio());
+    std::filesystem::resize_file(File(".StcRis"), 60);
+    ModelloSolaioProva r;
+    TSolaioMemorizzato l;
+    l.Messaggio = "prima";
+    try {
+        s.get_Risultati_Pendrel(r, l);
+        FAIL();
+    } catch (const vantor::EFileDanneggiato& e) {
+        EXPECT_NE(std::string(e.what()).find("File danneggiato"), std::string::npos);
+    }
+    EXPECT_EQ(l.Messaggio, "prima");
+    // An offset past the end is reported too.
+    s.IndStream = 1000;
+    EXPECT_THROW(s.get_Risultati_Pendrel(r, l), vantor::EFileDanneggiato);
+}
+
+TEST_F(BlobSolai, FileDiRecordInteri)
+{
+    std::vector<TBalcone> v(3);
+    v[2].NumSchema = 9;
+    const auto p = dir_ / "Balconi.dat";
+    ScriviFileRecord(p, v);
+    EXPECT_EQ(std::filesystem::file_size(p), 3u * 686u);
+    EXPECT_EQ(LeggiFileRecord<TBalcone>(p), v);
+    std::filesystem::resize_file(p, 686 * 2 + 5);
+    EXPECT_THROW(LeggiFileRecord<TBalcone>(p), vantor::EFileDanneggiato);
+}
+
+TEST_F(BlobSolai, FileRisultatiPlatee)
+{
+    TDatiOutput_Pia o, l;
+    EXPECT_EQ(AccodaRisultatiPlatea(0, o), 0);
+    EXPECT_EQ(Dim(".PlateeRis"), 9847);
+    o.BPres_Bl_Sec = true;
+    o.Arm_Prog_BlocchiSec.resize(2);
+    o.Arm_Prog_BlocchiSec[1].Set<float>(8064, 3.0f);
+    o.Arm_T_Punz_BlocciSec.resize(1);
+    o.Vett_Ver_BlokSec.resize(3);
+    o.RecordVerCapPortante_Pia.Set<uint8_t>(439, 5);
+    o.DistArm_ProGraficiz = 2.5f;
+    const int64_t pos = AccodaRisultatiPlatea(0, o);
+    EXPECT_EQ(pos, 9847);
+    EXPECT_EQ(Dim(".PlateeRis"), 9847 + 9847 + 2 * 8068 + 40 + 3 * 608);
+    LeggiRisultatiPlatea(0, l, pos);
+    EXPECT_EQ(l, o);
+    // Material 3: nothing written, nothing read; offset -1 reads nothing.
+    EXPECT_EQ(AccodaRisultatiPlatea(3, o), -1);
+    TDatiOutput_Pia x;
+    x.DistArm_ProGraficiz = 9.0f;
+    LeggiRisultatiPlatea(3, x, 0);
+    LeggiRisultatiPlatea(0, x, -1);
+    EXPECT_EQ(x.DistArm_ProGraficiz, 9.0f);
+    // A count beyond the remaining bytes is a damaged file.
+    {
+        std::fstream f(File(".PlateeRis"), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(9847 + 1 + 35 + 35 + 40 + 8068);
+        const int32_t n = 1000000;
+        f.write(reinterpret_cast<const char*>(&n), 4);
+    }
+    EXPECT_THROW(LeggiRisultatiPlatea(0, x, pos), vantor::EFileDanneggiato);
+    EXPECT_EQ(x.DistArm_ProGraficiz, 9.0f);
+}
+
+TEST(SolaiBalconi, OutputProgTContContiLimitati)
+{
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    o.Taglio = {{{1, 2, 3}}};
+    vantor::TFlussoMemoria s;
+    quarnet::ScriviOutputProgTCont(s, o);
+    // Empty output: 11 + 4 x 13 counts... every item once.
+    auto b = s.Dati();
+    s.Posiziona(0);
+    quarnet::Tpdl_Dati_Output_ProgTCont l;
+    quarnet::LeggiOutputProgTCont(s, l);
+    EXPECT_EQ(l, o);
+    EXPECT_TRUE(s.Fine());
+    b.resize(b.size() - 1);
+    vantor::TFlussoMemoria corto(b);
+    EXPECT_THROW(quarnet::LeggiOutputProgTCont(corto, l), vantor::EFileDanneggiato);
+}
+
+TEST(SolaiBalconi, EsitiDelModuloSolai)
+{
+    std::array<uint8_t, 11> c{};
+    EXPECT_EQ(EsitoCodiciVerificaSolaio(c), 1);
+    c[7] = 1; // byte 8: a warning only
+    EXPECT_EQ(EsitoCodiciVerificaSolaio(c), 1);
+    c[10] = 2; // byte 11 counts
+    EXPECT_EQ(EsitoCodiciVerificaSolaio(c), 3);
+    EXPECT_EQ(EsitoCodiciVerificaSolaio(c, true), 1);
+    EXPECT_EQ(EsitoElementoSolaio(1, 1), EV_OK);
+    EXPECT_EQ(EsitoElementoSolaio(1, 3), EV_KO);
+
+    TSolaiTraveContinua s;
+    auto d = DatiSolaioEsempio();
+    EsitiCampateSolaio(false, d, 4, s);
+    EXPECT_EQ(s.EsitiCamp[1], 1);
+    EXPECT_EQ(s.EsitiCamp[2], 0);
+    EXPECT_EQ(s.EsitiCamp[3], 1);
+    EXPECT_EQ(s.EsitiCamp[4], 0);
+    EsitiCampateSolaio(true, d, 1, s); // steel result with two failures
+    EXPECT_EQ(s.EsitiCamp[1], 0);
+    d.RisAcciaio.clear();
+    EsitiCampateSolaio(true, d, 1, s); // timber outcome byte
+    EXPECT_EQ(s.EsitiCamp[1], 1);
+    EXPECT_THROW(EsitiCampateSolaio(true, d, 31, s), vantor::ERangeError);
+}
