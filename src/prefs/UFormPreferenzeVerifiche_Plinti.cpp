@@ -121,9 +121,15 @@ public:
 
         const std::string st = "Strati";
         Lista("ComboBox11", st, "Colonna stratigrafica", c.ColonneStrati);
-        LegaGenerico(
-            "ComboBox11", [](const TPreferenzeVerifiche& p) { return Leggi<int32_t>(p, 297) - 1.0; },
-            [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 297, static_cast<int32_t>(v) + 1); });
+        {
+            // Column Ns is item Ns - 1; no selection stores 0.
+            TLegame l;
+            l.controllo = "ComboBox11";
+            l.get = [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, 297)); };
+            l.set = [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 297, static_cast<int32_t>(v)); };
+            l.offsetIndice = 1;
+            Lega(std::move(l));
+        }
         Radio("RG_Kw", st, "Modulo reazione orizzontale", {"Variabile", "Costante"});
         LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[786]; });
         NumFloat("EditEx16", st, "Modulo reazione orizzontale", 1, 1000000, "daN/cm³", 787).intero = true;
