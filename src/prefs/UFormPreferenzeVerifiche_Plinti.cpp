@@ -263,7 +263,7 @@ private:
     TControllo& NumFloat(const std::string& n, const std::string& f, const std::string& cap, double min, double max,
                          const std::string& unita, int off)
     {
-        TControllo& c = Numero(n, f, cap, min, max, false, unita);
+        Numero(n, f, cap, min, max, false, unita);
         LegaGenerico(
             n, [off](const TPreferenzeVerifiche& p) { return double(Leggi<float>(p, off)); },
             [off](TPreferenzeVerifiche& p, double v) { Scrivi<float>(p, off, static_cast<float>(v)); });
