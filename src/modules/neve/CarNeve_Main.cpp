@@ -380,29 +380,29 @@ void TCalcolatoreNeve::CalcolaDM96()
     };
     switch (n.TipoCopertura) {
     case 1:
-        n.Ris4 = f(mu(1, n.Alfa1) * qsk);
-        n.Ris1 = n.Ris5 = f(0.5 * mu(1, n.Alfa1) * qsk);
+        n.Ris[3] = f(mu(1, n.Alfa1) * qsk);
+        n.Ris[0] = n.Ris[4] = f(0.5 * mu(1, n.Alfa1) * qsk);
         break;
     case 2:
-        n.Ris1 = f(mu(2, n.Alfa1) * qsk);
-        n.Ris2 = f(0.5 * mu(1, n.Alfa1) * qsk);
-        n.Ris3 = f(mu(4, n.Alfa1) * qsk);
-        n.Ris4 = f(mu(4, n.Alfa2) * qsk);
-        n.Ris5 = f(mu(2, n.Alfa2) * qsk);
-        n.Ris6 = f(0.5 * mu(1, n.Alfa2) * qsk);
+        n.Ris[0] = f(mu(2, n.Alfa1) * qsk);
+        n.Ris[1] = f(0.5 * mu(1, n.Alfa1) * qsk);
+        n.Ris[2] = f(mu(4, n.Alfa1) * qsk);
+        n.Ris[3] = f(mu(4, n.Alfa2) * qsk);
+        n.Ris[4] = f(mu(2, n.Alfa2) * qsk);
+        n.Ris[5] = f(0.5 * mu(1, n.Alfa2) * qsk);
         break;
     case 3:
-        n.Ris1 = f(mu(1, n.Alfa1) * qsk);
-        n.Ris4 = f(mu(3, n.Alfa1) * qsk);
+        n.Ris[0] = f(mu(1, n.Alfa1) * qsk);
+        n.Ris[3] = f(mu(3, n.Alfa1) * qsk);
         break;
     case 4:
         if (n.Alfa1 <= 60) {
-            n.Ris1 = f(0.8 * qsk);
+            n.Ris[0] = f(0.8 * qsk);
             const double mm = n.L > 0 ? 10 * n.H / n.L + 0.2 : 0.2;
-            n.Ris4 = f(mm < 2 ? mm * qsk : 2 * qsk);
-            n.Ris2 = 0.5f * n.Ris4;
+            n.Ris[3] = f(mm < 2 ? mm * qsk : 2 * qsk);
+            n.Ris[1] = 0.5f * n.Ris[3];
         } else {
-            n.Ris1 = n.Ris2 = n.Ris4 = 0;
+            n.Ris[0] = n.Ris[1] = n.Ris[3] = 0;
         }
         break;
     case 5: {
@@ -412,21 +412,21 @@ void TCalcolatoreNeve::CalcolaDM96()
         if (qsk > 0)
             muw = std::min(muw, n.D * g / qsk);
         muw = std::clamp(muw, 0.8, 2.5);
-        n.Ris1 = f(qsk * (mus + muw));
-        n.Ris4 = f(qsk * estremo(mus + muw, ls, n.B2));
+        n.Ris[0] = f(qsk * (mus + muw));
+        n.Ris[3] = f(qsk * estremo(mus + muw, ls, n.B2));
         n.Ls = f(ls);
         break;
     }
     case 6: {
         const double ls = std::clamp(2.0 * n.D, 5.0, 15.0);
         const double m6 = qsk > 0 ? std::clamp(n.D * g / qsk, 0.8, 2.0) : 0.8;
-        n.Ris1 = f(qsk * m6);
-        n.Ris4 = f(qsk * estremo(m6, ls, n.B2));
+        n.Ris[0] = f(qsk * m6);
+        n.Ris[3] = f(qsk * estremo(m6, ls, n.B2));
         n.Ls = f(ls);
         break;
     }
-    case 7: n.Ris1 = f(qsk * qsk * mu(1, n.Alfa1) * mu(1, n.Alfa1) / g); break;
-    case 8: n.Ris1 = f(mu(1, n.Alfa1) * qsk * n.L * std::sin(n.Alfa1 * M_PI / 180)); break;
+    case 7: n.Ris[0] = f(qsk * qsk * mu(1, n.Alfa1) * mu(1, n.Alfa1) / g); break;
+    case 8: n.Ris[0] = f(mu(1, n.Alfa1) * qsk * n.L * std::sin(n.Alfa1 * M_PI / 180)); break;
     default: break;
     }
 }
@@ -440,27 +440,27 @@ void TCalcolatoreNeve::CalcolaNTC2008()
     auto q = [&](double mu) { return static_cast<float>(ce * qsk * mu * ct); };
     const double m1a = CoeffForma1(n.Alfa1), m1b = CoeffForma1(n.Alfa2);
     switch (n.TipoCoperturaNTC) {
-    case 1: n.Ris4 = q(n.NeveImpedita ? 0.8 : m1a); break;
+    case 1: n.Ris[3] = q(n.NeveImpedita ? 0.8 : m1a); break;
     case 2:
         if (n.NeveImpedita) {
-            n.Ris1 = n.Ris3 = n.Ris4 = n.Ris5 = q(0.8);
-            n.Ris2 = n.Ris6 = q(0.4);
+            n.Ris[0] = n.Ris[2] = n.Ris[3] = n.Ris[4] = q(0.8);
+            n.Ris[1] = n.Ris[5] = q(0.4);
         } else {
-            n.Ris1 = q(m1a), n.Ris4 = q(m1b); // case I
-            n.Ris2 = q(0.5 * m1a), n.Ris5 = q(m1b); // case II
-            n.Ris3 = q(m1a), n.Ris6 = q(0.5 * m1b); // case III
+            n.Ris[0] = q(m1a), n.Ris[3] = q(m1b); // case I
+            n.Ris[1] = q(0.5 * m1a), n.Ris[4] = q(m1b); // case II
+            n.Ris[2] = q(m1a), n.Ris[5] = q(0.5 * m1b); // case III
         }
         break;
     case 3:
-        n.Ris1 = n.Ris2 = n.Ris3 = q(m1a);
-        n.Ris4 = n.Ris5 = n.Ris6 = q(m1b);
-        n.Ris7 = q(CoeffForma2((n.Alfa1 + n.Alfa2) / 2));
+        n.Ris[0] = n.Ris[1] = n.Ris[2] = q(m1a);
+        n.Ris[3] = n.Ris[4] = n.Ris[5] = q(m1b);
+        n.Ris[6] = q(CoeffForma2((n.Alfa1 + n.Alfa2) / 2));
         break;
     case 4: {
         const double m3 = CoeffForma4(n.Alfa1, n.H, n.L);
-        n.Ris4 = q(CoeffForma3());
-        n.Ris1 = q(0.5 * m3);
-        n.Ris5 = q(m3);
+        n.Ris[3] = q(CoeffForma3());
+        n.Ris[0] = q(0.5 * m3);
+        n.Ris[4] = q(m3);
         break;
     }
     case 5: {
@@ -474,17 +474,17 @@ void TCalcolatoreNeve::CalcolaNTC2008()
         // roof shorter than ls ends inside the drift.
         if (ls > b2)
             mu1 += (mu2 - mu1) * (ls - b2) / ls;
-        n.Ris4 = n.Ris5 = q(mu1);
-        n.Ris1 = q(mu2);
+        n.Ris[3] = n.Ris[4] = q(mu1);
+        n.Ris[0] = q(mu2);
         break;
     }
     case 6:
         n.Ls = static_cast<float>(LunghezzaAccumulo(n.HParapetto / 100.0));
-        n.Ris4 = q(CoeffForma8_DM_08(static_cast<uint8_t>(n.Zona), n.Quota, n.HParapetto));
-        n.Ris5 = n.Ris1 = q(CoeffForma7());
+        n.Ris[3] = q(CoeffForma8_DM_08(static_cast<uint8_t>(n.Zona), n.Quota, n.HParapetto));
+        n.Ris[4] = n.Ris[0] = q(CoeffForma7());
         break;
-    case 7: n.Ris1 = static_cast<float>(CaricoNeveSporgente_DM08(ce, ct, qsk, n.Alfa1, n.Quota, n.H / 100.0)); break;
-    case 8: n.Ris1 = static_cast<float>(CaricoNeveOstacoli_DM2008(ce, ct, qsk, n.Alfa1, n.Quota, n.L / 100.0)); break;
+    case 7: n.Ris[0] = static_cast<float>(CaricoNeveSporgente_DM08(ce, ct, qsk, n.Alfa1, n.Quota, n.H / 100.0)); break;
+    case 8: n.Ris[0] = static_cast<float>(CaricoNeveOstacoli_DM2008(ce, ct, qsk, n.Alfa1, n.Quota, n.L / 100.0)); break;
     default: break;
     }
 }
@@ -497,29 +497,29 @@ std::vector<TCalcolatoreNeve::TRisultato> TCalcolatoreNeve::Risultati() const
     switch (forma) {
     case 1:
         if (n.Normativa == 1)
-            return {{"Falda", n.Ris4, q}, {"Falda, metà (caso 2)", n.Ris1, q}};
-        return {{"Falda", n.Ris4, q}};
+            return {{"Falda", n.Ris[3], q}, {"Falda, metà (caso 2)", n.Ris[0], q}};
+        return {{"Falda", n.Ris[3], q}};
     case 2:
-        return {{"Caso I, falda a1", n.Ris1, q},  {"Caso I, falda a2", n.Ris4, q},
-                {"Caso II, falda a1", n.Ris2, q}, {"Caso II, falda a2", n.Ris5, q},
-                {"Caso III, falda a1", n.Ris3, q}, {"Caso III, falda a2", n.Ris6, q}};
+        return {{"Caso I, falda a1", n.Ris[0], q},  {"Caso I, falda a2", n.Ris[3], q},
+                {"Caso II, falda a1", n.Ris[1], q}, {"Caso II, falda a2", n.Ris[4], q},
+                {"Caso III, falda a1", n.Ris[2], q}, {"Caso III, falda a2", n.Ris[5], q}};
     case 3:
         if (n.Normativa == 1)
-            return {{"Falde", n.Ris1, q}, {"Compluvio", n.Ris4, q}};
-        return {{"Falde a1", n.Ris1, q}, {"Falde a2", n.Ris4, q}, {"Compluvio", n.Ris7, q}};
+            return {{"Falde", n.Ris[0], q}, {"Compluvio", n.Ris[3], q}};
+        return {{"Falde a1", n.Ris[0], q}, {"Falde a2", n.Ris[3], q}, {"Compluvio", n.Ris[6], q}};
     case 4:
         if (n.Normativa == 1)
-            return {{"Uniforme", n.Ris1, q}, {"Accumulo, massimo", n.Ris4, q}, {"Accumulo, metà", n.Ris2, q}};
-        return {{"Caso I, uniforme", n.Ris4, q}, {"Caso II, lato meno caricato", n.Ris1, q},
-                {"Caso II, lato più caricato", n.Ris5, q}};
+            return {{"Uniforme", n.Ris[0], q}, {"Accumulo, massimo", n.Ris[3], q}, {"Accumulo, metà", n.Ris[1], q}};
+        return {{"Caso I, uniforme", n.Ris[3], q}, {"Caso II, lato meno caricato", n.Ris[0], q},
+                {"Caso II, lato più caricato", n.Ris[4], q}};
     case 5:
     case 6:
-        return {{n.Normativa == 1 || forma == 5 ? "Accumulo contro il gradino" : "Uniforme", n.Ris1, q},
+        return {{n.Normativa == 1 || forma == 5 ? "Accumulo contro il gradino" : "Uniforme", n.Ris[0], q},
                 {forma == 5 || n.Normativa == 1 ? "Estremità della copertura inferiore" : "Accumulo contro la parete",
-                 n.Ris4, q},
+                 n.Ris[3], q},
                 {"Lunghezza di accumulo ls", n.Ls, "m"}};
-    case 7: return {{"Neve sporgente", n.Ris1, l}};
-    case 8: return {{"Carico sulle protezioni paraneve", n.Ris1, l}};
+    case 7: return {{"Neve sporgente", n.Ris[0], l}};
+    case 8: return {{"Carico sulle protezioni paraneve", n.Ris[0], l}};
     default: return {};
     }
 }

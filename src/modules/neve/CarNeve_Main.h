@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/neve/Carneve_struttdati.h"
+#include "modules/neve/UFileNeve.h"
 
 namespace neve {
 

@@ -12,6 +12,7 @@
 #include "modules/neve/CarNeve_Main.h"
 #include "modules/neve/Calcolocarneve.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
 
 using namespace neve;
 namespace fs = std::filesystem;
@@ -101,15 +102,15 @@ TEST(CaricoNeveNTC, FaldaSingolaEsposizioneEAltitudine)
 {
     // I-Alpina, 100 m, a1 = 20°, normal exposure, Ct 1: 0.8·150 = 120.
     auto n = Calcola(0, Maschera(1, {{TCampoNeve::Quota, "100"}, {TCampoNeve::Alfa1, "20"}}));
-    Vicino(n.Ris4, 120.0);
+    Vicino(n.Ris[3], 120.0);
     // I-Alpina, 1000 m, a1 = 45° (μ1 = 0.4), windswept (0.9): 0.9·401.27·0.4 = 144.46.
     n = Calcola(0, Maschera(1, {{TCampoNeve::Quota, "1000"}, {TCampoNeve::Alfa1, "45"}}, 1));
-    Vicino(n.Ris4, 144.46);
+    Vicino(n.Ris[3], 144.46);
     // Prevented from sliding: 0.8 whatever the angle.
     auto m = Maschera(1, {{TCampoNeve::Quota, "1000"}, {TCampoNeve::Alfa1, "45"}}, 1);
     m.NeveImpedita = true;
     n = Calcola(0, m);
-    Vicino(n.Ris4, 0.9 * 401.27 * 0.8);
+    Vicino(n.Ris[3], 0.9 * 401.27 * 0.8);
 }
 
 TEST(CaricoNeveNTC, DueFaldeTreCasi)
@@ -118,29 +119,29 @@ TEST(CaricoNeveNTC, DueFaldeTreCasi)
     // a1 = 10° (μ 0.8), a2 = 40° (μ 0.5333).
     auto n = Calcola(1, Maschera(2, {{TCampoNeve::Quota, "500"}, {TCampoNeve::Alfa1, "10"}, {TCampoNeve::Alfa2, "40"}},
                                  3, "0.9"));
-    Vicino(n.Ris1, 180.68); // case I, a1: 1.1·228.13·0.8·0.9
-    Vicino(n.Ris4, 120.45); // case I, a2: 1.1·228.13·0.5333·0.9
-    Vicino(n.Ris2, 90.34);  // case II, a1 halved
-    Vicino(n.Ris5, 120.45);
-    Vicino(n.Ris3, 180.68); // case III
-    Vicino(n.Ris6, 60.23);  // a2 halved
+    Vicino(n.Ris[0], 180.68); // case I, a1: 1.1·228.13·0.8·0.9
+    Vicino(n.Ris[3], 120.45); // case I, a2: 1.1·228.13·0.5333·0.9
+    Vicino(n.Ris[1], 90.34);  // case II, a1 halved
+    Vicino(n.Ris[4], 120.45);
+    Vicino(n.Ris[2], 180.68); // case III
+    Vicino(n.Ris[5], 60.23);  // a2 halved
     // Prevented from sliding, zone II at sea level: four 80 and two 40.
     auto m = Maschera(2, {{TCampoNeve::Alfa1, "35"}, {TCampoNeve::Alfa2, "35"}});
     m.NeveImpedita = true;
     n = Calcola(2, m);
-    for (float v : {n.Ris1, n.Ris3, n.Ris4, n.Ris5})
+    for (float v : {n.Ris[0], n.Ris[2], n.Ris[3], n.Ris[4]})
         Vicino(v, 80);
-    Vicino(n.Ris2, 40);
-    Vicino(n.Ris6, 40);
+    Vicino(n.Ris[1], 40);
+    Vicino(n.Ris[5], 40);
 }
 
 TEST(CaricoNeveNTC, PiuFaldeCompluvio)
 {
     // Zone III at sea level (60), a1 20°, a2 30°: valley μ2 at 25° = 0.8 + 0.8·25/30.
     auto n = Calcola(3, Maschera(3, {{TCampoNeve::Alfa1, "20"}, {TCampoNeve::Alfa2, "30"}}));
-    Vicino(n.Ris1, 48);
-    Vicino(n.Ris4, 48);
-    Vicino(n.Ris7, 60 * (0.8 + 0.8 * 25.0 / 30.0));
+    Vicino(n.Ris[0], 48);
+    Vicino(n.Ris[3], 48);
+    Vicino(n.Ris[6], 60 * (0.8 + 0.8 * 25.0 / 30.0));
 }
 
 TEST(CaricoNeveNTC, CoperturaCilindrica)
@@ -148,17 +149,17 @@ TEST(CaricoNeveNTC, CoperturaCilindrica)
     // Zone II, 150 m (100), rise 3 m over 20 m: μ3 = 0.2 + 10·0.15 = 1.7.
     auto n = Calcola(2, Maschera(4, {{TCampoNeve::Quota, "150"}, {TCampoNeve::Alfa1, "30"},
                                      {TCampoNeve::H, "300"}, {TCampoNeve::L, "2000"}}));
-    Vicino(n.Ris4, 80);  // uniform 0.8
-    Vicino(n.Ris1, 85);  // 0.5·μ3
-    Vicino(n.Ris5, 170); // μ3
+    Vicino(n.Ris[3], 80);  // uniform 0.8
+    Vicino(n.Ris[0], 85);  // 0.5·μ3
+    Vicino(n.Ris[4], 170); // μ3
     // Rise 6 m: 0.2 + 3 = 3.2 is limited to 2.0.
     n = Calcola(2, Maschera(4, {{TCampoNeve::Quota, "150"}, {TCampoNeve::Alfa1, "30"}, {TCampoNeve::H, "600"},
                                 {TCampoNeve::L, "2000"}}));
-    Vicino(n.Ris5, 200);
+    Vicino(n.Ris[4], 200);
     // Tangent steeper than 60°: no drift.
     n = Calcola(2, Maschera(4, {{TCampoNeve::Quota, "150"}, {TCampoNeve::Alfa1, "70"}, {TCampoNeve::H, "300"},
                                 {TCampoNeve::L, "2000"}}));
-    EXPECT_EQ(n.Ris5, 0);
+    EXPECT_EQ(n.Ris[4], 0);
 }
 
 TEST(CaricoNeveNTC, AccumuloAlGradino)
@@ -168,47 +169,47 @@ TEST(CaricoNeveNTC, AccumuloAlGradino)
     // γh/sk = 2·3/1.9208 = 3.1237, so μ2 = 3.1237 and qs = γh = 600.
     auto n = Calcola(3, Maschera(5, {{TCampoNeve::Quota, "800"}, {TCampoNeve::D, "300"}, {TCampoNeve::B1, "1000"},
                                      {TCampoNeve::B2, "2000"}}));
-    Vicino(n.Ris1, 600.0);
-    Vicino(n.Ris4, 0.8 * 192.08); // b2 beyond ls: μ1 = 0.8 at the far end
+    Vicino(n.Ris[0], 600.0);
+    Vicino(n.Ris[3], 0.8 * 192.08); // b2 beyond ls: μ1 = 0.8 at the far end
     Vicino(n.Ls, 6.0);
     // Lower roof b2 = 3 m, shorter than ls: μw = 13/6 = 2.1667; at its far
     // end μ = 0.8 + (2.1667 - 0.8)·(6 - 3)/6 = 1.4833.
     n = Calcola(3, Maschera(5, {{TCampoNeve::Quota, "800"}, {TCampoNeve::D, "300"}, {TCampoNeve::B1, "1000"},
                                 {TCampoNeve::B2, "300"}}));
-    Vicino(n.Ris1, 416.17);
-    Vicino(n.Ris4, 284.92);
+    Vicino(n.Ris[0], 416.17);
+    Vicino(n.Ris[3], 284.92);
     // A low step: ls = 2·1 m is raised to 5 m; μw = (4+4)/2 = 4 capped by
     // γh/sk = 2·1/0.6 = 3.33 (zone III at sea level).
     n = Calcola(3, Maschera(5, {{TCampoNeve::D, "100"}, {TCampoNeve::B1, "400"}, {TCampoNeve::B2, "400"}}));
     Vicino(n.Ls, 5.0);
-    Vicino(n.Ris1, 200.0);
+    Vicino(n.Ris[0], 200.0);
 }
 
 TEST(CaricoNeveNTC, AccumuloControParapettoSporgenteEParaneve)
 {
     // Zone II, 150 m (1 kN/m²), parapet 1 m: γh/sk = 2 (the upper limit), ls 5 m.
     auto n = Calcola(2, Maschera(6, {{TCampoNeve::Quota, "150"}, {TCampoNeve::HParapetto, "100"}}));
-    Vicino(n.Ris4, 200);
-    Vicino(n.Ris1, 80);
+    Vicino(n.Ris[3], 200);
+    Vicino(n.Ris[0], 80);
     Vicino(n.Ls, 5);
     n = Calcola(2, Maschera(6, {{TCampoNeve::Quota, "150"}, {TCampoNeve::HParapetto, "50"}}));
-    Vicino(n.Ris4, 100); // 2·0.5/1
+    Vicino(n.Ris[3], 100); // 2·0.5/1
     n = Calcola(2, Maschera(6, {{TCampoNeve::Quota, "150"}, {TCampoNeve::HParapetto, "1000"}}));
     Vicino(n.Ls, 15);
     // Overhang, d = 0.5 m on a flat roof: s = 0.8 kN/m², k = min(3/0.5, 0.5·3)
     // = 1.5, se = k·s²/γ = 1.5·0.64/3 = 0.32 kN/m.
     n = Calcola(2, Maschera(7, {{TCampoNeve::Quota, "150"}, {TCampoNeve::H, "50"}}));
-    Vicino(n.Ris1, 32);
+    Vicino(n.Ris[0], 32);
     // Snow guards 5 m up a 30° slope at sea level, I-Mediterranea:
     // Fs = 0.8·150·5·sin 30° = 300 daN/m.
     n = Calcola(1, Maschera(8, {{TCampoNeve::Alfa1, "30"}, {TCampoNeve::L, "500"}}));
-    Vicino(n.Ris1, 300);
+    Vicino(n.Ris[0], 300);
 }
 
 TEST(CalcolatoreNeve, ZonaMancanteECampiRichiesti)
 {
     TCalcolatoreNeve c;
-    c.Neve.Ris4 = 7;
+    c.Neve.Ris[3] = 7;
     auto e = c.Calcola(Maschera(1, {}));
     ASSERT_TRUE(e);
     EXPECT_EQ(*e, "Selezionare una zona nella cartina!");
@@ -219,7 +220,7 @@ TEST(CalcolatoreNeve, ZonaMancanteECampiRichiesti)
     EXPECT_EQ(e->rfind("Riempire tutti i campi richiesti!", 0), 0u);
     EXPECT_NE(e->find("«Lunghezza (L)»"), std::string::npos);
     EXPECT_TRUE(c.Calcolato);
-    EXPECT_EQ(c.Neve.Ris4, 7);
+    EXPECT_EQ(c.Neve.Ris[3], 7);
     e = c.Calcola(Maschera(1, {{TCampoNeve::Quota, "abc"}}));
     ASSERT_TRUE(e);
     EXPECT_NE(e->find("«Altezza sul liv. mare» richiede un numero (da 0 a 3000)"), std::string::npos);
@@ -230,9 +231,9 @@ TEST(CalcolatoreNeve, ZonaMancanteECampiRichiesti)
     auto m = Maschera(1, {{TCampoNeve::Alfa1, "10"}});
     m.Normativa = 2;
     m.T(TCampoNeve::PeriodoRitorno) = "200";
-    c.Neve.Ris4 = 5;
+    c.Neve.Ris[3] = 5;
     EXPECT_FALSE(c.Calcola(m));
-    EXPECT_EQ(c.Neve.Ris4, 5);
+    EXPECT_EQ(c.Neve.Ris[3], 5);
 }
 
 TEST(CalcolatoreNeve, ControlliPerForma)
@@ -267,7 +268,7 @@ TEST(FileNeve, ScritturaLetturaEFileDanneggiato)
     EXPECT_FALSE(fs::exists(f.string() + ".tmp"));
     TCalcolatoreNeve r;
     ASSERT_FALSE(r.Apri(f));
-    EXPECT_EQ(std::memcmp(&r.Neve, &c.Neve, sizeof(TNeve)), 0);
+    EXPECT_TRUE(r.Neve == c.Neve);
     EXPECT_EQ(r.NomeFileNeve, f);
 
     // Truncated, wrong values, missing: Italian error and the defaults.
@@ -297,8 +298,9 @@ TEST(FileNeve, VecchioFormatoPeriodo50Diventa200)
     n.Zona = 1;
     n.Quota = 321;
     n.PeriodoRitorno = 50;
-    uint8_t v[DimensioneNeveOld] = {};
-    std::memcpy(v, &n, 88);
+    const auto img = vantor2::ImmagineDi(n);
+    uint8_t v[96] = {};
+    std::memcpy(v, img.data(), 88);
     const fs::path f = d / "vecchio.nev";
     std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(v), sizeof v);
     TNeve letto;

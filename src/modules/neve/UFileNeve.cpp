@@ -1,10 +1,11 @@
-#include "modules/neve/Carneve_struttdati.h"
+#include "modules/neve/UFileNeve.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
 
 namespace neve {
 
@@ -15,7 +16,8 @@ void NuoviDatiNeve(TNeve& n)
     n.PesoNeve = 1000;
     n.Alfa1 = n.Alfa2 = n.Quota = n.H = n.L = n.D = n.B1 = n.B2 = 0;
     n.Zona = -1;
-    n.Ris1 = n.Ris2 = n.Ris3 = n.Ris4 = n.Ris5 = n.Ris6 = 0;
+    for (int i = 0; i < 6; ++i)
+        n.Ris[i] = 0;
     n.TipoCoperturaNTC = 1;
     n.CoeffTermico = 1.0f;
     n.Esposizione = 2;
@@ -25,25 +27,11 @@ void NuoviDatiNeve(TNeve& n)
 
 void SalvaFileNeve(const std::filesystem::path& file, const TNeve& n)
 {
-    vantor::SalvaFileSicuro(file, &n, sizeof n);
-}
-
-TNeve convertiArchivioNeve(const uint8_t (&v)[DimensioneNeveOld])
-{
-    // The older record is the current one up to the return period (offset
-    // 84) without the drift length and the sliding flag.
-    TNeve n;
-    std::memcpy(static_cast<void*>(&n), v, 88);
-    n.Ls = 0;
-    n.NeveImpedita = 0;
-    if (n.PeriodoRitorno == 50)
-        n.PeriodoRitorno = 200;
-    return n;
+    const auto img = vantor2::ImmagineDi(n);
+    vantor::SalvaFileSicuro(file, img.data(), TNeve::Dimensione);
 }
 
 namespace {
-
-bool Finito(float v) { return std::isfinite(v); }
 
 // Codes, shapes, zone and exposure out of their lists, or numbers that are
 // not numbers, mean the bytes are not a snow record.
@@ -55,9 +43,12 @@ bool Plausibile(const TNeve& n)
         return false;
     if (n.Zona < -1 || n.Zona > 3 || n.Esposizione < 1 || n.Esposizione > 3 || n.NeveImpedita > 1)
         return false;
-    for (float v : {n.Alfa1, n.Alfa2, n.Quota, n.H, n.L, n.D, n.B1, n.B2, n.PesoNeve, n.Ris1, n.Ris2, n.Ris3, n.Ris4,
-                    n.Ris5, n.Ris6, n.Ris7, n.CoeffTermico, n.HParapetto, n.Ls})
-        if (!Finito(v))
+    for (float v : {n.Alfa1, n.Alfa2, n.Quota, n.H, n.L, n.D, n.B1, n.B2, n.PesoNeve, n.CoeffTermico, n.HParapetto,
+                    n.Ls})
+        if (!std::isfinite(v))
+            return false;
+    for (float v : n.Ris)
+        if (!std::isfinite(v))
             return false;
     return true;
 }
@@ -73,12 +64,16 @@ void LeggiFileNeve(const std::filesystem::path& file, TNeve& n)
         throw vantor::EFileDanneggiato("Impossibile leggere il file del carico neve \"" + file.string() + "\".");
     }
     TNeve letto;
-    if (dati.size() == sizeof(TNeve)) {
-        std::memcpy(static_cast<void*>(&letto), dati.data(), sizeof letto);
-    } else if (dati.size() == DimensioneNeveOld) {
-        uint8_t v[DimensioneNeveOld];
-        std::memcpy(v, dati.data(), DimensioneNeveOld);
-        letto = convertiArchivioNeve(v);
+    if (dati.size() == TNeve::Dimensione) {
+        vantor::TImmagineByte<TNeve::Dimensione> img;
+        std::memcpy(img.data(), dati.data(), TNeve::Dimensione);
+        letto = vantor2::DaImmagine<TNeve>(img);
+    } else if (dati.size() == nubrel::TNeveOld::Dimensione) {
+        nubrel::TNeveOld vecchio;
+        std::memcpy(vecchio.Byte.data(), dati.data(), nubrel::TNeveOld::Dimensione);
+        if (vecchio.PeriodoRitorno() == 50)
+            vecchio.setPeriodoRitorno(200);
+        letto = nubrel::convertiArchivioNeve(vecchio);
     } else {
         throw vantor::EFileDanneggiato("Il file del carico neve \"" + file.string() + "\" è danneggiato: " +
                                        std::to_string(dati.size()) + " byte invece di 108.");
