@@ -46,7 +46,7 @@ void TFramePrefVer::Costruisci()
         area->setWidgetResizable(true);
         auto* w = new QWidget(area);
         auto* g = new QGridLayout(w);
-        g->setColumnStretch(1, 1);
+        g->setColumnStretch(4, 1);
         int riga = 0;
         QLineEdit* ultimoEdit = nullptr;
         int rigaUltimoEdit = -1;
@@ -111,7 +111,7 @@ void TFramePrefVer::Costruisci()
                     bg->addButton(r, static_cast<int>(i));
                     bl->addWidget(r);
                 }
-                g->addWidget(box, riga++, 0, 1, 4);
+                g->addWidget(box, riga++, 0, 1, 5);
                 connect(bg, &QButtonGroup::idClicked, this, [this, n = c.nome](int i) {
                     if (aggiornando_)
                         return;
@@ -181,7 +181,7 @@ void TFramePrefVer::Costruisci()
                                      : it->text());
                 (void)t;
             });
-            g->addWidget(t, riga++, 0, 1, 4);
+            g->addWidget(t, riga++, 0, 1, 5);
             griglie_.insert(Q(gr.nome), t);
         }
         g->setRowStretch(riga, 1);
