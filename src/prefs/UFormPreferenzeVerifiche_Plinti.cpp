@@ -1,0 +1,292 @@
+// The plinth page: the frame of the plinth-check preferences (pads, sockets,
+// piles, micropile anchorage, bearing capacity, serviceability, strata)
+// bound to the plinth block of the record.
+#include <cmath>
+#include <cstring>
+
+#include "prefs/UPaginePreferenze.h"
+
+namespace prefs {
+
+namespace {
+
+// Fields of the plinth block by their offset in its 799 bytes.
+template <class T>
+T Leggi(const TPreferenzeVerifiche& p, int off)
+{
+    T v;
+    std::memcpy(&v, p.Plinti.b + off, sizeof v);
+    return v;
+}
+template <class T>
+void Scrivi(TPreferenzeVerifiche& p, int off, T v)
+{
+    std::memcpy(p.Plinti.b + off, &v, sizeof v);
+}
+
+// Offsets of the combination blocks of the serviceability sheet.
+constexpr int SleRara = 102, SleFreq = 167, SlePerm = 232;
+
+const std::vector<std::string> Teorie = {"Bowles", "Kerisel - Caqout", "Terzaghi", "Lancellotta",
+                                         "Prove in sito (Qc)", "Prove in sito (Nspt)"};
+
+class TFormPreferenzeVerifiche_Plinti : public TPagina {
+public:
+    explicit TFormPreferenzeVerifiche_Plinti(const TContestoModello& c) : TPagina(TTipoPagina::TP_Plinti, c)
+    {
+        Foglio("Armature", "Armature");
+        Foglio("ArmaturePali", "Armature Pali");
+        Foglio("Ancoraggio", "Ancoraggio micropali");
+        Foglio("SLU", "SLU");
+        Foglio("SLE", "SLE");
+        Foglio("Strati", "Strati");
+
+        const auto diam = Numeri(6, 32, 2);
+        const std::string a = "Armature";
+        ListaByte("ComboBox1", a, "Ø min armatura", diam, 6);
+        ListaByte("ComboBox2", a, "Ø max armature", diam, 7);
+        NumByte("EditEx35", a, "Dist. max barre", 5, 255, "[cm]", 5);
+        SpuntaByte("CheckBox3", a, "Progetto plinto in campo elastico", 54);
+        ListaByte("ComboBox3", a, "Ø", diam, 9);
+        NumByte("EditEx40", a, "Dist. max staffe", 10, 100, "[cm]", 8);
+        Radio("RG_TipoParete", a, "Tipo parete", {"Ruvida", "Liscia"});
+        LegaGenerico(
+            "RG_TipoParete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, 16) - 1.0; },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, 16, v == 0 ? 1 : 2); });
+        ListaByte("ComboBox5", a, "Ø min", diam, 2);
+        ListaByte("ComboBox6", a, "Ø max orizzontale", diam, 3);
+        ListaByte("ComboBox7", a, "Ø max verticale", diam, 4);
+        NumByte("EditEx1", a, "Dist. max orizz.", 10, 50, "[cm]", 0);
+        NumByte("EditEx2", a, "Dist. max vert.", 10, 50, "[cm]", 1);
+        NumByte("EditEx42", a, "Armatura non di calcolo", 0, 100, "[%]", 10);
+        Radio("RG_Rete", a, "Armatura supplementare", {"Rete elettrosaldata", "Non di calcolo"});
+        LegaGenerico(
+            "RG_Rete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, 11) ? 0.0 : 1.0; },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, 11, v == 0 ? 1 : 0); });
+        ListaByte("ComboBox4", a, "Ø min armatura", diam, 14);
+        NumByte("EditEx39", a, "Maglia minima ", 5, 100, "[cm]", 12);
+        NumByte("EditEx38", a, "Maglia massima", 5, 100, "[cm]", 13);
+        NumByte("EditEx37", a, "Armatura flessione", 0, 100, "[%]", 15);
+
+        const std::string pl = "ArmaturePali";
+        ListaByte("ComboBox8", pl, "Ø min armatura", diam, 17);
+        ListaByte("ComboBox9", pl, "Ø max armature", diam, 18);
+        SpuntaByte("CheckBox2", pl, "Armatura uniforme", 26);
+        Numero("EditEx14", pl, "Num minimo", 4, 200, true);
+        LegaGenerico(
+            "EditEx14", [](const TPreferenzeVerifiche& p) { return double(Leggi<int16_t>(p, 55)); },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<int16_t>(p, 55, static_cast<int16_t>(std::lround(v))); });
+        ListaByte("ComboBox10", pl, "Ø armatura", diam, 19);
+        NumByte("EditEx18", pl, "Passo minimo", 1, 255, "[cm]", 20);
+        NumByte("EditEx19", pl, "Passo massimo", 1, 255, "[cm]", 21);
+
+        const std::string an = "Ancoraggio";
+        ListaByte("ComboBox12", an, "Tipologia", Numeri(1, 5), 27);
+        NumByte("EditEx8", an, "Num. tondini", 0, 255, "", 28);
+        ListaByte("ComboBox13", an, "Ø", Numeri(8, 32, 2), 29);
+        Numero("EditEx9", an, "Spessore piastra", 0, 1000000, true, "[mm]");
+        LegaGenerico(
+            "EditEx9", [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, 34)); },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 34, static_cast<int32_t>(std::lround(v))); });
+        // One edit for the circular plate's diameter and the rectangular plate's side.
+        Numero("EditEx11", an, "Diam. piastra", 0, 1000000, false, "[mm]");
+        LegaGenerico(
+            "EditEx11", [](const TPreferenzeVerifiche& p) { return double(Leggi<float>(p, 38)); },
+            [](TPreferenzeVerifiche& p, double v) {
+                Scrivi<int32_t>(p, 30, static_cast<int32_t>(std::lround(v)));
+                Scrivi<float>(p, 38, static_cast<float>(v));
+            });
+
+        const std::string u = "SLU";
+        Radio("RadioGroup1", u, "Teoria calcolo Carico limite", Teorie);
+        LegaIndice("RadioGroup1", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[96]; });
+        Radio("RadioGroup2", u, "Tipologia palo", {"Trivellato", "Infisso"});
+        LegaIndice("RadioGroup2", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[101]; });
+        NumFloat("EditEx10", u, "q", 0, 1000000, "daN/cmq", 91).hint = "Carico distribuito sul piano campagna";
+        NumFloat("EditEx17", u, "eta", 0, 1000000, "", 97).hint = "Efficenza della palificata";
+        SpuntaByte("CheckBox1", u, "Computare forze cinematiche sui pali (OPCM 3274 3.3.2.b)", 78);
+        NumFloat("EditEx7", u, "Coeff. Sic. Minimo QlimV plinti su pali", 1, 1000000, "", 79).zeroAmmesso = false;
+        NumFloat("EditEx12", u, "Cot(θ) min", 1, 30, "", 83).valore = 1;
+        NumFloat("EditEx13", u, "Cot(θ) max", 1, 30, "", 87).valore = 1;
+        SpuntaByte("CheckBox4", u, "Modello di plinto non isolato", 73);
+
+        const std::string s = "SLE";
+        RigaSlePlinto(s, SleRara, "CheckBox23", "EditEx33", "EditEx34", "CheckBox25", "EditEx36", "Caratteristica");
+        RigaSlePlinto(s, SleFreq, "CheckBox26", "EditEx3", "EditEx4", "CheckBox28", "EditEx5", "Frequente");
+        RigaSlePlinto(s, SlePerm, "CheckBox29", "EditEx41", "EditEx6", "CheckBox31", "EditEx44", "Quasi permanente");
+        PulsanteFessura("SpeedButton11", s, 1, 1, "EditEx3", "EditEx4");
+        PulsanteFessura("SpeedButton2", s, 2, 1, "EditEx5");
+        PulsanteFessura("SpeedButton1", s, 1, 2, "EditEx41", "EditEx6");
+        PulsanteFessura("SpeedButton3", s, 2, 2, "EditEx44");
+
+        const std::string st = "Strati";
+        Lista("ComboBox11", st, "Colonna stratigrafica", c.ColonneStrati);
+        {
+            // Column Ns is item Ns - 1; no selection stores 0.
+            TLegame l;
+            l.controllo = "ComboBox11";
+            l.get = [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, 297)); };
+            l.set = [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 297, static_cast<int32_t>(v)); };
+            l.offsetIndice = 1;
+            Lega(std::move(l));
+        }
+        Radio("RG_Kw", st, "Modulo reazione orizzontale", {"Variabile", "Costante"});
+        LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[786]; });
+        NumFloat("EditEx16", st, "Modulo reazione orizzontale", 1, 1000000, "daN/cm³", 787).intero = true;
+    }
+
+    void SettaContext() override
+    {
+        static const std::pair<const char*, int> h[] = {{"Armature", 129}, {"ArmaturePali", 130},
+                                                        {"Ancoraggio", 131}, {"SLU", 132},
+                                                        {"SLE", 133},        {"Strati", 134}};
+        int ctx = 0;
+        for (const auto& [f, n] : h)
+            if (FoglioAttivo(f))
+                ctx = n;
+        SetHelp(ctx);
+    }
+
+    void VisualizzaDati(TPreferenzeVerifiche& p) override
+    {
+        const auto& m = c_.Modello;
+        std::string slu = "SLU";
+        if (Cod() == 1 && m.MetodoVerifica == 1)
+            slu = "TA";
+        else if (Cod56() && m.MetodoVerifica == 0)
+            slu = "SLV";
+        F("SLU").caption = slu;
+        F("SLE").visibile = m.MetodoVerifica == 0;
+        C("CheckBox1").visibile = m.MetodoVerifica == 0;
+        const bool c2 = Cod() == 2;
+        for (const char* e : {"EditEx3", "EditEx4", "EditEx41", "EditEx6"}) {
+            TControllo& c = C(e);
+            const bool cls = std::string(e) == "EditEx3" || std::string(e) == "EditEx41";
+            c.caption = c2 ? (cls ? "Coefficente sicurezza cls" : "Coefficente sicurezza acciaio")
+                           : (cls ? "Coefficente moltiplicativo fck" : "Coefficente moltiplicativo fyk");
+            c.min = c2 ? 1 : 0;
+            c.max = c2 ? 10 : 1;
+        }
+        Mostra({"SpeedButton11", "SpeedButton1", "SpeedButton2", "SpeedButton3"}, c2);
+        if (Cod() == 3)
+            Mostra({"EditEx33", "EditEx34", "EditEx3", "EditEx4", "EditEx41", "EditEx6"}, false);
+        if (Cod() == 5) {
+            Abilita({"CheckBox25", "EditEx36", "CheckBox26", "EditEx3", "EditEx4"}, false);
+            Mostra({"SpeedButton2", "SpeedButton3"}, true);
+        }
+        TPagina::VisualizzaDati(p);
+        // Bored piles offer no in-situ Nspt theory.
+        if (C("RadioGroup2").indice == 0)
+            TogliTeoriaNspt();
+        ApplicaAncoraggio(C("ComboBox12").indice);
+        C("EditEx16").abilitato = true;
+        AttivaEdit();
+    }
+
+    void LeggeDati(TPreferenzeVerifiche& p) override
+    {
+        TPagina::LeggeDati(p);
+        if (C("RG_TipoParete").indice != 0)
+            Scrivi<uint8_t>(p, 16, 2);
+    }
+
+    void AttivaEdit() override
+    {
+        const bool rete = C("RG_Rete").indice == 0;
+        Abilita({"ComboBox4", "EditEx39", "EditEx38", "EditEx37"}, rete);
+        if (Cod() != 5) {
+            Abilita({"EditEx33", "EditEx34", "EditEx3", "EditEx4", "EditEx41", "EditEx6", "EditEx36"}, true);
+        }
+    }
+
+protected:
+    void Click(const std::string& nome) override
+    {
+        if (nome == "ComboBox12")
+            ApplicaAncoraggio(C("ComboBox12").indice);
+        if (nome == "RadioGroup2") {
+            TControllo& t = C("RadioGroup1");
+            if (C("RadioGroup2").indice == 0)
+                TogliTeoriaNspt();
+            else if (t.voci.size() < Teorie.size())
+                t.voci = Teorie;
+        }
+        AttivaEdit();
+    }
+
+private:
+    void TogliTeoriaNspt()
+    {
+        TControllo& t = C("RadioGroup1");
+        if (t.voci.size() == Teorie.size())
+            t.voci.pop_back();
+        if (t.indice >= static_cast<int>(t.voci.size()))
+            t.indice = static_cast<int>(t.voci.size()) - 1;
+    }
+
+    // Type 1 has neither bars nor plate; 2 and 3 bars; 4 a circular and 5 a
+    // rectangular plate.
+    void ApplicaAncoraggio(int indice)
+    {
+        const int tipo = indice + 1;
+        if (tipo < 1 || tipo > 5)
+            return;
+        const bool barre = tipo == 2 || tipo == 3;
+        const bool piastra = tipo == 4 || tipo == 5;
+        Abilita({"EditEx8", "ComboBox13"}, barre);
+        Abilita({"EditEx9", "EditEx11"}, piastra);
+        if (tipo == 4)
+            C("EditEx11").caption = "Diam. piastra";
+        else if (tipo == 5)
+            C("EditEx11").caption = "Lato piastra";
+    }
+
+    void ListaByte(const std::string& n, const std::string& f, const std::string& cap, std::vector<std::string> voci,
+                   int off)
+    {
+        Lista(n, f, cap, std::move(voci)).indice = -1;
+        LegaVoceNumero(n, [off](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[off]; });
+    }
+    void NumByte(const std::string& n, const std::string& f, const std::string& cap, double min, double max,
+                 const std::string& unita, int off)
+    {
+        Numero(n, f, cap, min, max, true, unita);
+        LegaCampo(n, [off](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[off]; });
+    }
+    void SpuntaByte(const std::string& n, const std::string& f, const std::string& cap, int off)
+    {
+        Spunta(n, f, cap);
+        LegaGenerico(
+            n, [off](const TPreferenzeVerifiche& p) { return p.Plinti.b[off] ? 1.0 : 0.0; },
+            [off](TPreferenzeVerifiche& p, double v) { p.Plinti.b[off] = v != 0; });
+    }
+    TControllo& NumFloat(const std::string& n, const std::string& f, const std::string& cap, double min, double max,
+                         const std::string& unita, int off)
+    {
+        Numero(n, f, cap, min, max, false, unita);
+        LegaGenerico(
+            n, [off](const TPreferenzeVerifiche& p) { return double(Leggi<float>(p, off)); },
+            [off](TPreferenzeVerifiche& p, double v) { Scrivi<float>(p, off, static_cast<float>(v)); });
+        return C(n);
+    }
+    void RigaSlePlinto(const std::string& f, int base, const char* cbT, const char* edCls, const char* edTon,
+                       const char* cbF, const char* edAmp, const std::string& riga)
+    {
+        SpuntaByte(cbT, f, "Tensioni di esercizio", base);
+        NumFloat(edCls, f, "Coefficente moltiplicativo fck", 0, 1, "", base + 1).hint = riga;
+        NumFloat(edTon, f, "Coefficente moltiplicativo fyk", 0, 1, "", base + 5).hint = riga;
+        SpuntaByte(cbF, f, "Fessurazione", base + 9);
+        NumFloat(edAmp, f, "Ampiezza massima della fessura", 0, 1000000, "mm", base + 10).hint = riga;
+        C(cbT).hint = riga;
+        C(cbF).hint = riga;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TFramePrefVer> CreaPaginaPlinti(const TContestoModello& c)
+{
+    return std::make_unique<TFormPreferenzeVerifiche_Plinti>(c);
+}
+
+} // namespace prefs
