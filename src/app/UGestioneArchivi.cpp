@@ -259,12 +259,13 @@ void TGestioneArchivi::SettaEstensione(const std::string& nomeProgramma, const s
     filtriSalvataggio_ = {{"Archivio " + nomeProgramma + " (*." + e + ")", {"*." + e}}};
 }
 
-std::string TGestioneArchivi::NomeCopiaRecuperata(const std::string& nomeBak) const
+std::string TGestioneArchivi::NomeCopiaRecuperata(const std::string& nomeBak, int numero) const
 {
     const std::size_t togli = ("." + estensioneFile_ + ".BAK").size();
     const std::string nome = NomeDi(nomeBak);
     const std::string base = nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string();
-    return CartellaDi(nomeBak) + base + " Recuperato." + estensioneFile_;
+    const std::string n = numero > 1 ? " " + std::to_string(numero) : std::string();
+    return CartellaDi(nomeBak) + base + " Recuperato" + n + "." + estensioneFile_;
 }
 
 void TGestioneArchivi::SvuotaCartellaLavoro()
@@ -396,10 +397,20 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
     enuovoFile_ = false;
 
     if (Maiuscolo(nomeFile_).find("." + Maiuscolo(estensioneFile_) + ".BAK") != std::string::npos) {
-        const std::string copia = NomeCopiaRecuperata(nomeFile_);
-        fs::copy_file(nomeFile_, copia, fs::copy_options::overwrite_existing, ec);
+        // An earlier recovered copy may hold later work: it is never
+        // overwritten. The exclusive create picks the first free name.
+        std::string copia;
+        for (int n = 1; n <= 1000; ++n) {
+            copia = NomeCopiaRecuperata(nomeFile_, n);
+            ec.clear();
+            fs::copy_file(nomeFile_, copia, fs::copy_options::none, ec);
+            if (ec != std::errc::file_exists)
+                break;
+        }
         if (ec) {
-            dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+            dialoghi().Messaggio("Impossibile creare la copia recuperata \"" + copia + "\": " +
+                                     vantor::DescrizioneErroreApi(ec.value()) + ".",
+                                 TTipoMessaggio::Errore);
             ripristina();
             return false;
         }
@@ -427,13 +438,16 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
     fs::remove_all(nuova, ec);
     fs::remove_all(vecchia, ec);
     if (::mkdir(nuova.c_str(), 0700) != 0) {
-        dialoghi().Messaggio(vantor::DescrizioneErroreApi(0), TTipoMessaggio::Errore);
+        dialoghi().Messaggio("Impossibile aprire l'archivio \"" + nomeFile_ + "\": " +
+                                 vantor::DescrizioneErroreApi(errno) + " nella cartella temporanea.",
+                             TTipoMessaggio::Errore);
         ripristina();
         return false;
     }
     try {
         vantor::TOpzioniZip o;
         o.esclusioni = {"~*.*"};
+        o.nomeMostrato = nomeFile_;
         o.progresso = [this](double p, vantor::TFaseZip f) { ZipForge1OverallProgress(p, static_cast<int>(f)); };
         vantor::ZipEstrai(nomeFile_, nuova, o);
     } catch (const vantor::EMovra& e) {
@@ -452,8 +466,10 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
             fs::rename(vecchia, cartella, ec);
     }
     if (ec) {
+        const std::string d = vantor::DescrizioneErroreApi(ec.value());
         fs::remove_all(nuova, ec);
-        dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+        dialoghi().Messaggio("Impossibile aprire l'archivio \"" + nomeFile_ + "\": " + d + " nella cartella temporanea.",
+                             TTipoMessaggio::Errore);
         ripristina();
         return false;
     }
@@ -489,8 +505,9 @@ bool TGestioneArchivi::ScegliEdApri(bool flagGestioneUltimoFile)
 
 bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string>& esclusioni)
 {
-    // The new archive is written beside the old one and put in its place by
-    // a rename: a failure at any point leaves the previous archive whole.
+    // The new archive is written beside the old one, forced to the disk and
+    // put in its place by a rename: a failure or a power cut at any point
+    // leaves the previous archive or the new one whole.
     const std::string cartella = CartellaDi(nomeFile_);
     const std::string temporaneo = cartella + ".~" + NomeDi(nomeFile_) + "." + std::to_string(::getpid()) + "." +
                                    std::to_string(contatoreTemporanei++) + ".tmp";
@@ -500,14 +517,21 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
         o.esclusioni = esclusioni;
         o.esclusioni.push_back("~*.*");
         o.livello = livello;
+        o.nomeMostrato = nomeFile_;
         o.progresso = [this](double p, vantor::TFaseZip f) { ZipForge1OverallProgress(p, static_cast<int>(f)); };
         vantor::ZipCreaDaCartella(temporaneo, archTemp_, o);
         // Read it back before it replaces anything.
         vantor::ZipElenco(temporaneo);
+        vantor::ForzaSuDisco(temporaneo, nomeFile_);
     } catch (const vantor::EMovra& e) {
         fs::remove(temporaneo, ec);
         vantor::progresso().Close();
-        dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+        // A message naming the temporary file would send the user looking
+        // for a file that is gone.
+        std::string m = e.Messaggio();
+        for (std::size_t k; (k = m.find(temporaneo)) != std::string::npos;)
+            m.replace(k, temporaneo.size(), nomeFile_);
+        dialoghi().Messaggio(m, TTipoMessaggio::Errore);
         return false;
     }
     if (fs::exists(nomeFile_, ec)) {
@@ -522,10 +546,14 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
             if (ec)
                 fs::copy_file(nomeFile_, bak, fs::copy_options::overwrite_existing, ec);
             if (ec)
-                dialoghi().Messaggio(vantor::DescrizioneErroreApi(ec.value()), TTipoMessaggio::Errore);
+                dialoghi().Messaggio("Impossibile creare la copia di sicurezza \"" + bak + "\": " +
+                                         vantor::DescrizioneErroreApi(ec.value()) + ".",
+                                     TTipoMessaggio::Errore);
         } else if (flagUsaCestino_) {
             if (!vantor::SpostaNelCestino(nomeFile_))
-                dialoghi().Messaggio(vantor::DescrizioneErroreApi(0), TTipoMessaggio::Errore);
+                dialoghi().Messaggio("Impossibile spostare nel cestino la versione precedente di \"" + nomeFile_ +
+                                         "\": " + vantor::DescrizioneErroreApi(errno) + ".",
+                                     TTipoMessaggio::Errore);
         }
     }
     fs::rename(temporaneo, nomeFile_, ec);
@@ -537,6 +565,8 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
                              TTipoMessaggio::Errore);
         return false;
     }
+    // The rename itself reaches the disk with the folder.
+    vantor::ForzaCartellaSuDisco(cartella.empty() ? std::string(".") : cartella);
     vantor::progresso().Close();
     return true;
 }

@@ -129,8 +129,9 @@ public:
     // The preview entries of an archive (empty for another extension); a
     // read error is shown and gives an empty preview.
     TAnteprimaArchivio LeggiAnteprima(const std::string& nomeFile) const;
-    // The name of the recovered copy of a ".bak" archive.
-    std::string NomeCopiaRecuperata(const std::string& nomeBak) const;
+    // The name of the recovered copy of a ".bak" archive: "X Recuperato.mvq",
+    // then "X Recuperato 2.mvq", ... for `numero` 2, 3, ...
+    std::string NomeCopiaRecuperata(const std::string& nomeBak, int numero = 1) const;
     // Progress of the ZIP operations (percent, phase 0 start, 1 process, 2 end).
     void ZipForge1OverallProgress(double progresso, int fase);
 

@@ -7,6 +7,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Dialoghi.h"
 
 namespace checkdata {
 
@@ -508,9 +509,9 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
     std::memset(static_cast<void*>(&p), 0, sizeof p);
     const int32_t v = s.LeggiInteger();
     const int32_t n = s.LeggiInteger();
-    if (n > 51)
-        throw vantor::EFileDanneggiato("File delle preferenze di verifica danneggiato: " + std::to_string(n + 1) +
-                                       " piani");
+    if (n > 51 || n < 0)
+        throw vantor::EFileDanneggiato("File delle preferenze di verifica danneggiato: " +
+                                       std::to_string(static_cast<int64_t>(n) + 1) + " piani");
     if (v < VersionePreferenzeCorrente || n < 51)
         ImpostaPreferenzeVerificheDefault(m, false, p);
     else
@@ -850,9 +851,18 @@ void LeggiPreferenzeVerifiche(const TDatiModelloVerifiche& m, const fs::path& no
         auto tmp = std::make_unique<TPreferenzeVerifiche>();
         LeggiPreferenzeVerificheDaFlusso(m, s, *tmp);
         p = *tmp;
-    } catch (const vantor::EMovra&) {
-        // A damaged, short or unreadable file: nothing read survives.
+    } catch (const vantor::EMovra& e) {
+        // A damaged, short or unreadable file: nothing read survives. The
+        // next save would write the defaults into the archive, so the user
+        // must know before signing anything checked with them.
         ImpostaPreferenzeVerificheDefault(m, false, p);
+        vantor::dialoghi().Messaggio(
+            "Le preferenze delle verifiche salvate nell'archivio sono danneggiate o vuote (" + e.Messaggio() +
+                ") e sono state riportate ai valori predefiniti: verifiche SLD, verifiche SLU (travi, pilastri, "
+                "pareti, platee, solai, plinti, elementi in acciaio e legno), verifiche SLE, opzioni delle "
+                "fondazioni e impostazioni varie. Controllarle prima di eseguire le verifiche e di salvare "
+                "l'archivio.",
+            vantor::TTipoMessaggio::Avviso);
     }
 }
 

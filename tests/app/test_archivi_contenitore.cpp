@@ -303,6 +303,31 @@ TEST_F(FixtureArchivi, BakArchiveOpensThroughARecoveredCopy)
     EXPECT_EQ(Leggi(recuperato), datiBak);
 }
 
+TEST_F(FixtureArchivi, RecoveredCopiesAreNeverOverwritten)
+{
+    Crea(/*bak=*/true);
+    const fs::path casa = NuovoSalvato("Casa.mvq", "vecchio");
+    Scrivi(Tmp(".Modello"), "nuovo");
+    ASSERT_TRUE(SalvaSemplice());
+    const fs::path bak = casa.string() + ".bak";
+    // Later work saved in the recovered copies of earlier recoveries.
+    const fs::path primo = radice / "prog" / "Casa Recuperato.mvq";
+    const fs::path secondo = radice / "prog" / "Casa Recuperato 2.mvq";
+    Scrivi(primo, "lavoro successivo 1");
+    Scrivi(secondo, "lavoro successivo 2");
+
+    g->SetNomeFile(bak.string());
+    ASSERT_TRUE(g->ApriFile(true));
+    const fs::path terzo = radice / "prog" / "Casa Recuperato 3.mvq";
+    EXPECT_EQ(g->NomeFile(), terzo.string());
+    EXPECT_TRUE(dlg->HaMostrato("Il file recuperato è stato rinominato in\n" + terzo.string()));
+    EXPECT_EQ(Leggi(primo), "lavoro successivo 1");
+    EXPECT_EQ(Leggi(secondo), "lavoro successivo 2");
+    EXPECT_EQ(Leggi(terzo), Leggi(bak));
+    EXPECT_EQ(Leggi(Tmp(".Modello")), "vecchio");
+    EXPECT_EQ(g->NomeCopiaRecuperata("/x/Casa.mvq.bak", 2), "/x/Casa Recuperato 2.mvq");
+}
+
 TEST_F(FixtureArchivi, WorkingFilesTakeTheStandardBaseName)
 {
     Crea();
@@ -436,4 +461,58 @@ TEST_F(FixtureArchivi, ProgressCarriesTheOperationName)
     EXPECT_NE(std::find(reg->registro.begin(), reg->registro.end(), "Text:Salvataggio"), reg->registro.end());
     EXPECT_NE(std::find(reg->registro.begin(), reg->registro.end(), "Max:1000"), reg->registro.end());
     EXPECT_EQ(reg->registro.back(), "Close");
+}
+
+// Run under strace by the test below: one save over an existing archive.
+TEST_F(FixtureArchivi, DISABLED_SalvataggioSottoStrace)
+{
+    Crea();
+    NuovoSalvato("Casa.mvq", "prima");
+    Scrivi(Tmp(".Modello"), "dopo");
+    ASSERT_TRUE(SalvaSemplice());
+}
+
+// A power cut during a save leaves the old archive or the new one: the new
+// one is forced to the disk before it replaces the old one by a rename, and
+// the folder after the rename.
+TEST(ArchivioSuDisco, TemporaryIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    if (test_archivi::Esegui("strace -V").second != 0)
+        GTEST_SKIP() << "strace is not installed";
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    fs::create_directories(MOVRA_TEST_TMP);
+    const fs::path uscita = fs::path(MOVRA_TEST_TMP) / ("strace-" + std::to_string(::getpid()) + ".txt");
+    const auto [out, rc] = test_archivi::Esegui(
+        "strace -f -y -qq -o '" + uscita.string() + "' -e trace=fsync,fdatasync,rename,renameat,renameat2 '" + exe +
+        "' --gtest_also_run_disabled_tests --gtest_filter=FixtureArchivi.DISABLED_SalvataggioSottoStrace");
+    const std::string traccia = Leggi(uscita);
+    fs::remove(uscita);
+    ASSERT_EQ(rc, 0) << out;
+    // The last rename onto Casa.mvq is the second save.
+    std::vector<std::string> righe;
+    std::istringstream in(traccia);
+    for (std::string r; std::getline(in, r);)
+        righe.push_back(r);
+    std::size_t rinomina = righe.size();
+    std::string temporaneo;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string& r = righe[i];
+        const auto k = r.find("rename");
+        if (k == std::string::npos || r.find("/Casa.mvq\"") == std::string::npos || r.find(".~Casa.mvq") == std::string::npos)
+            continue;
+        rinomina = i;
+        const auto a = r.find('"', k) + 1;
+        temporaneo = r.substr(a, r.find('"', a) - a);
+    }
+    ASSERT_LT(rinomina, righe.size()) << traccia;
+    bool fileSincronizzato = false, cartellaSincronizzata = false;
+    for (std::size_t i = 0; i < rinomina; ++i)
+        if (righe[i].find("fsync(") != std::string::npos && righe[i].find("<" + temporaneo + ">") != std::string::npos)
+            fileSincronizzato = true;
+    const std::string cartella = fs::path(temporaneo).parent_path().string();
+    for (std::size_t i = rinomina + 1; i < righe.size(); ++i)
+        if (righe[i].find("fsync(") != std::string::npos && righe[i].find("<" + cartella + ">") != std::string::npos)
+            cartellaSincronizzata = true;
+    EXPECT_TRUE(fileSincronizzato) << traccia;
+    EXPECT_TRUE(cartellaSincronizzata) << traccia;
 }

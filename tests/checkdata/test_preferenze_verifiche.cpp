@@ -1,7 +1,9 @@
 #include <cstring>
+#include <fstream>
 
 #include "CartellaLavoro.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/vantor/Dialoghi.h"
 
 using namespace checkdata;
 
@@ -343,4 +345,49 @@ TEST_F(FilePreferenze, FileDanneggiatiDannoIDefault)
     ScriviPreferenzeVerifiche(m, 0, false, base.string() + ".PrefVer", *p);
     LeggiPreferenzeVerifiche(m, base, true, *l);
     EXPECT_FLOAT_EQ(l->Slu.TraveCA.CotTetaMax, 2.0f);
+}
+
+// A reset to the defaults is never silent: the next save would write them
+// into the archive.
+TEST_F(FilePreferenze, ResetToTheDefaultsIsAnnounced)
+{
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    const auto m = Modello(6);
+    const auto base = dir_ / "Archivio.mvr";
+    const auto nome = std::filesystem::path(base.string() + ".PreferenzeVerifiche");
+    auto p = Default(m);
+    auto l = std::make_unique<TPreferenzeVerifiche>();
+    struct Caso {
+        const char* nome;
+        std::uintmax_t taglio; // 0: empty; -1: whole
+        bool avviso;
+    };
+    for (const Caso& c : {Caso{"whole", std::uintmax_t(-1), false}, Caso{"empty", 0, true},
+                          Caso{"truncated", 5000, true}}) {
+        dlg->mostrati.clear();
+        ScriviPreferenzeVerifiche(m, 0, true, base, *p);
+        if (c.taglio != std::uintmax_t(-1))
+            std::filesystem::resize_file(nome, c.taglio);
+        LeggiPreferenzeVerifiche(m, base, true, *l);
+        ASSERT_EQ(dlg->mostrati.size(), c.avviso ? 1u : 0u) << c.nome;
+        if (c.avviso) {
+            EXPECT_EQ(dlg->mostrati[0].tipo, vantor::TTipoMessaggio::Avviso);
+            EXPECT_TRUE(dlg->HaMostrato("sono state riportate ai valori predefiniti")) << c.nome;
+            EXPECT_TRUE(dlg->HaMostrato("verifiche SLU")) << c.nome;
+        }
+    }
+    // A count of storeys that cannot be (the largest 32-bit number) is damage.
+    ScriviPreferenzeVerifiche(m, 0, true, base, *p);
+    {
+        std::fstream f(nome, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);
+        const int32_t enorme = 0x7FFFFFFF;
+        f.write(reinterpret_cast<const char*>(&enorme), 4);
+    }
+    dlg->mostrati.clear();
+    LeggiPreferenzeVerifiche(m, base, true, *l);
+    EXPECT_TRUE(dlg->HaMostrato("2147483648 piani"));
+    vantor::InstallaDialoghi(std::move(vecchi));
 }

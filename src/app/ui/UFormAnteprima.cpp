@@ -1,5 +1,7 @@
 #include "app/ui/UFormAnteprima.h"
 
+#include "platform/ui/DialoghiQt.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -8,6 +10,8 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include "platform/ui/DialoghiQt.h"
 
 QStringList FiltriQt(const std::vector<vantor::TFiltroFile>& filtri)
 {
@@ -153,7 +157,8 @@ TDialoghiArchivioQt::TDialoghiArchivioQt(QWidget* parent, TRichiestaAnteprima an
 
 std::optional<std::filesystem::path> TDialoghiArchivioQt::ScegliSalvataggio(app::TRichiestaSalvataggio& r)
 {
-    TSaveDialogEx d(r, parent_);
+    TSaveDialogEx d(r, parent_ ? parent_ : vantor::TDialoghiQt::Genitore());
+    vantor::TDialoghiQt::NonChiudeIlProgramma(&d);
     if (d.exec() != QDialog::Accepted || d.FileScelto().isEmpty())
         return std::nullopt;
     d.LeggiScelte(r);
@@ -163,7 +168,9 @@ std::optional<std::filesystem::path> TDialoghiArchivioQt::ScegliSalvataggio(app:
 std::optional<std::filesystem::path> TDialoghiArchivioQt::ScegliApertura(const std::filesystem::path& iniziale,
                                                                          const std::vector<vantor::TFiltroFile>& filtri)
 {
-    TOpenDialogEx d(QString::fromStdString(iniziale.string()), filtri, anteprima_, parent_);
+    TOpenDialogEx d(QString::fromStdString(iniziale.string()), filtri, anteprima_,
+                    parent_ ? parent_ : vantor::TDialoghiQt::Genitore());
+    vantor::TDialoghiQt::NonChiudeIlProgramma(&d);
     if (d.exec() != QDialog::Accepted || d.FileScelto().isEmpty())
         return std::nullopt;
     return std::filesystem::path(d.FileScelto().toStdString());

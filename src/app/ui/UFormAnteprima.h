@@ -65,7 +65,8 @@ private:
     QString scelto_;
 };
 
-// The archive manager's dialogs shown with the two windows above.
+// The archive manager's dialogs shown with the two windows above. Without
+// a parent they belong to the window on top (see TDialoghiQt::Genitore).
 class TDialoghiArchivioQt : public app::TDialoghiArchivio {
 public:
     TDialoghiArchivioQt(QWidget* parent, TRichiestaAnteprima anteprima);

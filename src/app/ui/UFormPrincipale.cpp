@@ -458,6 +458,10 @@ void TFormPrincipale::closeEvent(QCloseEvent* e)
         protetto([&] { c_.ImpostaFlagModifiche(false); });
     LeggiScriviOpzioniProgramma(false);
     e->accept();
+    // The program ends with this window, and only then: a dialog closing
+    // while this window is hidden must not end it (see main).
+    if (!QGuiApplication::quitOnLastWindowClosed())
+        QCoreApplication::exit(0);
 }
 
 void TFormPrincipale::FormDestroy()

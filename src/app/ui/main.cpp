@@ -12,6 +12,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movra"));
+    // The main window ends the program when it closes; while it is hidden
+    // behind the graphic-input window, closing a dialog must not.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts (file choosers, standard buttons) in Italian when the
     // translations are installed.
     QTranslator traduzioneQt;

@@ -41,11 +41,25 @@ QString TDialoghiQt::Titolo()
     return titoloApplicazione();
 }
 
-QWidget* TDialoghiQt::genitore()
+QWidget* TDialoghiQt::Genitore()
 {
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
-    return QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    // No window has the focus (another program has it): the visible main
+    // window of the program.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !w->parentWidget() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
+
+void TDialoghiQt::NonChiudeIlProgramma(QWidget* dialogo)
+{
+    if (dialogo)
+        dialogo->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 QString TDialoghiQt::FiltroQt(const std::vector<TFiltroFile>& filtri)
@@ -62,7 +76,8 @@ QString TDialoghiQt::FiltroQt(const std::vector<TFiltroFile>& filtri)
 
 void TDialoghiQt::Messaggio(const std::string& testo, TTipoMessaggio tipo)
 {
-    QMessageBox box(genitore());
+    QMessageBox box(Genitore());
+    NonChiudeIlProgramma(&box);
     box.setWindowTitle(Titolo());
     box.setText(q(testo));
     switch (tipo) {
@@ -85,7 +100,8 @@ void TDialoghiQt::Messaggio(const std::string& testo, TTipoMessaggio tipo)
 
 TRisposta TDialoghiQt::Domanda(const std::string& testo, bool conAnnulla)
 {
-    QMessageBox box(genitore());
+    QMessageBox box(Genitore());
+    NonChiudeIlProgramma(&box);
     box.setWindowTitle(Titolo());
     box.setIcon(QMessageBox::Question);
     box.setText(q(testo));
@@ -105,7 +121,8 @@ TRisposta TDialoghiQt::Domanda(const std::string& testo, bool conAnnulla)
 std::optional<std::string> TDialoghiQt::InputBox(const std::string& titolo, const std::string& richiesta,
                                                  const std::string& predefinito)
 {
-    QInputDialog d(genitore());
+    QInputDialog d(Genitore());
+    NonChiudeIlProgramma(&d);
     d.setWindowTitle(q(titolo));
     d.setLabelText(q(richiesta));
     d.setTextValue(q(predefinito));
@@ -120,7 +137,7 @@ std::optional<std::filesystem::path> TDialoghiQt::ScegliFileDaAprire(const std::
                                                                     const std::vector<TFiltroFile>& filtri,
                                                                     const std::filesystem::path& iniziale)
 {
-    const QString f = QFileDialog::getOpenFileName(genitore(), q(titolo), QString::fromStdString(iniziale.string()),
+    const QString f = QFileDialog::getOpenFileName(Genitore(), q(titolo), QString::fromStdString(iniziale.string()),
                                                    FiltroQt(filtri));
     if (f.isEmpty())
         return std::nullopt;
@@ -131,7 +148,7 @@ std::optional<std::filesystem::path> TDialoghiQt::ScegliFileDaSalvare(const std:
                                                                      const std::vector<TFiltroFile>& filtri,
                                                                      const std::filesystem::path& iniziale)
 {
-    const QString f = QFileDialog::getSaveFileName(genitore(), q(titolo), QString::fromStdString(iniziale.string()),
+    const QString f = QFileDialog::getSaveFileName(Genitore(), q(titolo), QString::fromStdString(iniziale.string()),
                                                    FiltroQt(filtri));
     if (f.isEmpty())
         return std::nullopt;
@@ -142,7 +159,7 @@ std::optional<std::filesystem::path> TDialoghiQt::ScegliCartella(const std::stri
                                                                 const std::filesystem::path& iniziale)
 {
     const QString f =
-        QFileDialog::getExistingDirectory(genitore(), q(titolo), QString::fromStdString(iniziale.string()));
+        QFileDialog::getExistingDirectory(Genitore(), q(titolo), QString::fromStdString(iniziale.string()));
     if (f.isEmpty())
         return std::nullopt;
     return percorso(f);

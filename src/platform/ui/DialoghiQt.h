@@ -32,8 +32,13 @@ public:
     // The filter string of a file chooser: "Archivi (*.mvq);;Tutti (*)".
     static QString FiltroQt(const std::vector<TFiltroFile>& filtri);
 
-private:
-    static QWidget* genitore();
+    // The window a dialog belongs to: the modal window on top, else the
+    // active one. A dialog without an owner, or owned by a hidden window,
+    // would end the program when it closes while the graphic-input window
+    // (which does not keep the program alive) is the only one shown.
+    static QWidget* Genitore();
+    // Prepares a dialog so that closing it never ends the program.
+    static void NonChiudeIlProgramma(QWidget* dialogo);
 };
 
 // Installs the Qt dialogs, the shared progress dialog and the message pump

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <unistd.h>
 
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace vantor {
 
@@ -276,6 +278,37 @@ void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
         fs::remove(tmp, ec);
         throw EErroreIO("Impossibile scrivere il file \"" + p.string() + "\"");
     }
+    ForzaCartellaSuDisco(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+}
+
+void ForzaSuDisco(const fs::path& file, const std::string& nomeMostrato)
+{
+    const std::string nome = nomeMostrato.empty() ? file.string() : nomeMostrato;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EErroreIO("Errore nella scrittura del file \"" + nome + "\": " + DescrizioneErroreApi(errno) + ".");
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    const int e = errno;
+    ::close(fd);
+    if (rc != 0)
+        throw EErroreIO("Errore nella scrittura del file \"" + nome + "\": " + DescrizioneErroreApi(e) + ".");
+}
+
+bool ForzaCartellaSuDisco(const fs::path& cartella)
+{
+    const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    // Some file systems cannot sync a folder (EINVAL): nothing more to do there.
+    return rc == 0 || errno == EINVAL;
 }
 
 std::vector<uint8_t> CaricaFile(const fs::path& p)

@@ -144,6 +144,14 @@ private:
 // Writes `dati` to p through a temporary file beside it and a rename: p holds
 // either its old content or the whole new one. Throws EErroreIO.
 void SalvaFileSicuro(const std::filesystem::path& p, const void* dati, std::size_t n);
+// Forces a written file's data to the disk before it replaces another by a
+// rename, so that a power cut leaves the old or the new file, never a
+// damaged one. Throws EErroreIO (with `nomeMostrato` in the message, else
+// the path) when the data cannot be written.
+void ForzaSuDisco(const std::filesystem::path& file, const std::string& nomeMostrato = {});
+// Forces the entries of a folder (a rename into it) to the disk. Returns
+// false when the file system refused; the rename itself has happened.
+bool ForzaCartellaSuDisco(const std::filesystem::path& cartella);
 std::vector<uint8_t> CaricaFile(const std::filesystem::path& p);
 
 // A record known only by its size and field offsets, held as its exact bytes.

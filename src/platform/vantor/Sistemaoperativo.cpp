@@ -88,7 +88,39 @@ fs::path FileEseguibile()
 
 std::string DescrizioneErroreApi(int codice)
 {
-    return std::strerror(codice == 0 ? errno : codice);
+    const int c = codice == 0 ? errno : codice;
+    switch (c) {
+    case 0: return "errore di sistema non specificato";
+    case ENOSPC: return "disco pieno";
+    case EDQUOT: return "spazio disco assegnato all'utente esaurito";
+    case EACCES:
+    case EPERM: return "permesso negato";
+    case EROFS: return "il disco è in sola lettura";
+    case ENOENT: return "file o cartella inesistente";
+    case EEXIST: return "il file esiste già";
+    case ENOTDIR: return "una parte del percorso non è una cartella";
+    case EISDIR: return "il percorso indica una cartella";
+    case ENOTEMPTY: return "la cartella non è vuota";
+    case EXDEV: return "il file non può essere spostato su un altro disco";
+    case EBUSY: return "il file è in uso";
+    case ETXTBSY: return "il file è in uso da un programma";
+    case EIO: return "errore di lettura o scrittura sul disco";
+    case ENAMETOOLONG: return "nome del file troppo lungo";
+    case ELOOP: return "troppi collegamenti simbolici nel percorso";
+    case EMFILE:
+    case ENFILE: return "troppi file aperti";
+    case ENOMEM: return "memoria insufficiente";
+    case EFBIG: return "file troppo grande";
+    case EINVAL: return "argomento non valido";
+    case EAGAIN: return "risorsa temporaneamente non disponibile";
+    case ENODEV:
+    case ENXIO: return "dispositivo non disponibile";
+    case ESTALE: return "il file di rete non è più disponibile";
+    case ETIMEDOUT: return "tempo di attesa scaduto";
+    case EINTR: return "operazione interrotta";
+    default: break;
+    }
+    return "errore di sistema n. " + std::to_string(c);
 }
 
 fs::path CartellaDatiUtente()

@@ -39,12 +39,21 @@ bool CorrispondeAlcuna(const std::string& nome, const std::vector<std::string>& 
 // nothing for an unsafe name.
 std::optional<std::filesystem::path> NomeVoceSicuro(const std::string& nome);
 
+// What an archive may unpack to, at most: a project of this program is far
+// below it, a "zip bomb" far above.
+constexpr uint64_t LimiteEstrazioneZip = uint64_t(1) << 30; // 1 GiB
+
 struct TOpzioniZip {
     std::vector<std::string> maschere{"*.*"};
     std::vector<std::string> esclusioni;
     int livello = 9; // 0 stores, 1..9 deflate level
     bool sottocartelle = true;
     TProgressoZip progresso;
+    // The archive's name in messages, when the file written or read is a
+    // temporary one (empty: the path given).
+    std::string nomeMostrato;
+    // Unpacking: the most bytes the matching entries may hold together.
+    uint64_t limiteEstrazione = LimiteEstrazioneZip;
 };
 
 // Packs the files of `base` (and of its sub-folders when asked) that match a
@@ -60,12 +69,17 @@ std::vector<std::string> ZipElenco(const std::filesystem::path& archivio);
 // Writes the matching entries of `archivio` into `base` (which must exist).
 // Every entry's data is checked against its checksum; any error or unsafe
 // name throws EZip after the files already written are left in `base`.
+// Before anything is written, the entries' declared sizes are added up and
+// checked against `limiteEstrazione` and the free space of `base`; while
+// unpacking, an entry that holds more than it declared is refused.
 void ZipEstrai(const std::filesystem::path& archivio, const std::filesystem::path& base,
                const TOpzioniZip& opzioni);
 
 // The data of the entry named `nomeVoce` (letter case ignored), or nothing
-// when there is no such entry. Throws EZip on a damaged archive.
+// when there is no such entry. Throws EZip on a damaged archive or an entry
+// larger than `limite` bytes.
 std::optional<std::vector<uint8_t>> ZipLeggiVoce(const std::filesystem::path& archivio,
-                                                 const std::string& nomeVoce);
+                                                 const std::string& nomeVoce,
+                                                 uint64_t limite = uint64_t(64) << 20);
 
 } // namespace vantor

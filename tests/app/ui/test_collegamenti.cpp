@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +25,7 @@
 
 #include "app/UCollegamentiModello.h"
 #include "app/ui/UAbout.h"
+#include "app/ui/UFormAnteprima.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormInputGrafico.h"
@@ -29,6 +35,7 @@
 #include "platform/nubrel/ModelloFile.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/ui/DialoghiQt.h"
 
 namespace fs = std::filesystem;
 
@@ -332,4 +339,136 @@ TEST(AganciModello, StatoEAzzeramenti)
     EXPECT_FALSE(messaggio.empty());
     EXPECT_EQ(caricamenti, 1);
     fs::remove(base.string() + nubrel::SuffissoFileModello);
+}
+
+
+namespace {
+
+// Answers the program's real Qt dialogs as a user would: a message box with
+// the button of the given text, a file chooser with the given name ("" is
+// Cancel).
+class TUtente {
+public:
+    std::deque<QString> pulsanti;
+    std::deque<QString> file;
+    std::vector<QString> visti;
+    TUtente()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Rispondi(); });
+        timer_.start();
+    }
+
+private:
+    template <class T>
+    static T* Prossimo(std::deque<T>& coda, T& valore)
+    {
+        if (coda.empty())
+            return nullptr;
+        valore = coda.front();
+        coda.pop_front();
+        return &valore;
+    }
+    void Rispondi()
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+            visti.push_back(box->text());
+            QString p = QStringLiteral("Annulla");
+            Prossimo(pulsanti, p);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == p)
+                    return b->click();
+            return box->reject();
+        }
+        QFileDialog* fd = nullptr;
+        if (auto* a = qobject_cast<TOpenDialogEx*>(m))
+            fd = a->Dialogo();
+        else if (auto* s = qobject_cast<TSaveDialogEx*>(m))
+            fd = s->Dialogo();
+        if (!fd)
+            return;
+        visti.push_back(QStringLiteral("file"));
+        QString f;
+        Prossimo(file, f);
+        if (f.isEmpty())
+            return static_cast<QDialog*>(m)->reject();
+        fd->selectFile(f);
+        QMetaObject::invokeMethod(fd, "accept");
+    }
+    QTimer timer_;
+};
+
+} // namespace
+
+// Every file command from the graphic-input window behaves as from the main
+// window: Cancel cancels, an opened or saved archive leaves the window open,
+// and the program never ends on its own (as it did when the choosers had the
+// hidden main window, or no window, for parent).
+TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
+{
+    Avvia({esempio.string()});
+    vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiQt>());
+    // the archive's own choosers, as the program installs them
+    Archivi().GestioneArchivi().InstallaDialoghi(std::make_unique<TDialoghiArchivioQt>(
+        nullptr, [](const QString&, QLabel*, QTextEdit*, bool&, bool&) {}));
+    const fs::path altro = radice / "prog" / "altro.mvq";
+    const fs::path copia = radice / "prog" / "copia.mvq";
+    fs::copy_file(esempio, altro);
+    int ultimaChiusa = 0;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, w.get(), [&] { ++ultimaChiusa; });
+    TFormInputGrafico* f = programma->FormInputGrafico();
+    TUtente u;
+    struct Passo {
+        const char* nome;
+        bool visibile = false;
+        std::string nomeFile;
+        int ultimaChiusa = 0;
+    };
+    std::vector<Passo> passi;
+    auto registra = [&](const char* nome) {
+        passi.push_back({nome, f->isVisible() && programma->InputGraficoCorrente(), Archivi().NomeFile(), ultimaChiusa});
+    };
+    bool finito = false;
+    QTimer::singleShot(0, [&] {
+        programma->actInputGrExecute();
+        finito = true;
+        qApp->exit(0);
+    });
+    QTimer::singleShot(50, [&] {
+        // Apri, "No" to the save question, Cancel in the chooser
+        Archivi().SetFlagModifiche(true);
+        u.pulsanti = {"No"};
+        u.file = {""};
+        programma->actApriExecute();
+        registra("apri annullato");
+        // Salva con nome, Cancel
+        u.file = {""};
+        programma->actSalvaConNomeExecute();
+        registra("salva con nome annullato");
+        // Apri with a file chosen
+        Archivi().SetFlagModifiche(true);
+        u.pulsanti = {"No"};
+        u.file = {QString::fromStdString(altro.string())};
+        programma->actApriExecute();
+        registra("apri");
+        // Salva con nome with a new name
+        u.file = {QString::fromStdString(copia.string())};
+        programma->actSalvaConNomeExecute();
+        registra("salva con nome");
+        w->Chiudi1Click();
+    });
+    QTimer::singleShot(20000, [&] { qApp->exit(1); });
+    qApp->exec();
+    EXPECT_TRUE(finito);
+    ASSERT_EQ(passi.size(), 4u);
+    const std::string attesi[] = {esempio.string(), esempio.string(), altro.string(), copia.string()};
+    for (std::size_t i = 0; i < passi.size(); ++i) {
+        SCOPED_TRACE(passi[i].nome);
+        EXPECT_TRUE(passi[i].visibile);
+        EXPECT_EQ(passi[i].nomeFile, attesi[i]);
+        EXPECT_EQ(passi[i].ultimaChiusa, 0);
+    }
+    EXPECT_TRUE(fs::exists(copia));
+    EXPECT_TRUE(w->isVisible());
 }
