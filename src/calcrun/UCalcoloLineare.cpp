@@ -140,6 +140,34 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
     m.AvanzamentoCalcolo(200, "Calcolo completato", stop, 0, false);
 }
 
+void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
+                     uint8_t statoPrecedente)
+{
+    auto& stato = modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
+    if (riuscito) {
+        guardia.Conferma();
+        return;
+    }
+    guardia.Ripristina();
+    stato = 0;
+    if (statoPrecedente != 2)
+        return;
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro nodi;
+    corlin::TPlot3DDatiGr plot;
+    femprep::TDatiPianiCalcolo piani;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    try {
+        femprep::PreparaDatiCalcolo(nullptr, false, modello, sef, nodi, piani, plot, errori, {});
+    } catch (...) {
+        return;
+    }
+    for (const auto& e : errori)
+        if (!e.warning)
+            return;
+    stato = 2;
+}
+
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
 {
     TPassiCalcolo p;

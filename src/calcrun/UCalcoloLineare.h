@@ -39,6 +39,15 @@ std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);
 // The solver phase of a linear model.
 void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
 
+class TSalvaguardiaRisultati;
+// Ends a run started with the results guarded: a run that succeeded drops
+// the previous results; one that failed or was interrupted puts them back
+// and, when they were current before (`statoPrecedente` 2, so the model
+// has not changed since), prepares the model again so that its solver
+// indices name those results, and marks them current once more.
+void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
+                     uint8_t statoPrecedente);
+
 // Function code of a member in the bracing control: 2 gives 3, 4 gives 6,
 // anything else 0.
 int FunzioneAstaIeT(int codiceControvento);

@@ -67,6 +67,37 @@ TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
     EXPECT_GT(Rz, 0);
     const auto before = fs::file_size(base + SuffissoCalcolo);
 
+    // A run interrupted in the solver keeps the stored results, and they
+    // stay current with the model's solver indices as they were.
+    std::vector<int> indici;
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        indici.push_back(m.GestioneAste.getIndiceSEF(pn.Piano, pn.Num));
+    }
+    {
+        TSalvaguardiaRisultati guardia(base);
+        TMotoreCalcolo* pm = nullptr;
+        TVistaCalcolo vi;
+        vi.Progresso = [&](int, const std::string&) {
+            if (pm && pm->faseCalcolo == TFaseCalcolo::FC_CalcoloMesh)
+                pm->Button1Click();
+        };
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), vi);
+        pm = &motore;
+        motore.Timer1Timer();
+        if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+            motore.BtnContinuaClick();
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_TRUE(motore.ListaMsg.PresenzaErrori());
+        ConcludiCalcolo(guardia, m, motore.riuscito, 2);
+    }
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_EQ(fs::file_size(base + SuffissoCalcolo), before);
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        EXPECT_EQ(m.GestioneAste.getIndiceSEF(pn.Piano, pn.Num), indici[static_cast<std::size_t>(g - 1)]);
+    }
+
     // A run that fails in the preparation keeps the stored results.
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.9f; });
     {
