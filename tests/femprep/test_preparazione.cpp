@@ -851,3 +851,58 @@ TEST(Preparazione, AstaReticolare)
         EXPECT_TRUE(r.sef.Aste[k].Truss);
     }
 }
+
+// The seismic mass of the example building against a hand count of
+// G1 + G2 + ψ2 Q (daN, divided by g). Three storeys of 10.00 x 9.00 m:
+// joists and blocks 300 daN/m² and finishes 200 daN/m², residential use
+// 200 daN/m² with ψ2 = 0.3; per storey 12 beams 30x50 (57 m) and 9 columns
+// 30x30 (3.20 m) of 2500 daN/m³, the lower half of the ground columns
+// carried by the fixed base; perimeter infills of 800 daN/m (38 m) on the
+// two lower floors; the snow on the roof takes no mass (ψ2 = 0 below 1000 m).
+TEST(Preparazione, MassaSismicaEsempioConPsi2)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    ASSERT_FLOAT_EQ(m.DatiGenModello.getCoeffS(1, 0), 0.3f);
+    auto r = Prepara(m);
+    const double solai = 90.0 * (300 + 200) * 3, travi = 0.30 * 0.50 * 2500 * 57 * 3;
+    const double pilastri = 0.30 * 0.30 * 2500 * 3.20 * 9 * 2.5, tamponamenti = 800.0 * 38 * 2;
+    const double Q = 200.0 * 90 * 3;
+    const double G = solai + travi + pilastri + tamponamenti;
+    const double atteso = (G + 0.3 * Q) / nubrel::grav;
+    // Real floor 0 is the foundation: its masses rest on the fixed base.
+    double totale = 0;
+    for (std::size_t k = 1; k < r.piani.MassePiano.size(); ++k)
+        totale += r.piani.MassePiano[k];
+    EXPECT_NEAR(atteso, 298.0, 0.05);
+    EXPECT_NEAR(totale, atteso, 1e-6 * atteso);
+    // The variable load enters with ψ2 alone: with the storeys' ψ2 at 1 the
+    // mass grows by 0.7 Q.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        for (int s = 0; s <= 3; ++s)
+            d.DestinazioniUso[s].Psi2 = 1.0f;
+    });
+    const auto r1 = Prepara(m);
+    double totale1 = 0;
+    for (std::size_t k = 1; k < r1.piani.MassePiano.size(); ++k)
+        totale1 += r1.piani.MassePiano[k];
+    EXPECT_NEAR(totale1 - totale, 0.7 * Q / nubrel::grav, 1e-6 * totale);
+}
+
+// A storey of another use takes that use's ψ2 from the code's table; a use
+// given as the storey's own takes the storey record's value.
+TEST(Preparazione, CoefficienteMasseDallaDestinazioneUso)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const auto& d = m.DatiGenModello;
+    EXPECT_FLOAT_EQ(d.getCoeffS(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(d.getCoeffS(1, 3), 0.6f); // crowds
+    EXPECT_FLOAT_EQ(d.getCoeffS(1, 6), 0.6f); // light vehicles
+    EXPECT_FLOAT_EQ(d.getCoeffS(1, 5), 0.8f); // storage
+    EXPECT_FLOAT_EQ(d.getCoeffS(1, 8), 0.0f); // roofs
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& s) { s.DestinazioniUso[2] = {5, 1.0f, 0.9f, 0.8f}; });
+    EXPECT_FLOAT_EQ(m.DatiGenModello.getCoeffS(2, 0), 0.8f);
+    EXPECT_THROW(m.DatiGenModello.getCoeffS(1, 9), std::exception);
+}

@@ -1,4 +1,5 @@
 #include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UAzioneCalcolo.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -249,6 +250,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actSalvaExecute"), [this](QAction*) { actSalvaExecute(); });
     w.ImpostaGestore(QStringLiteral("actSalvaConNomeExecute"), [this](QAction*) { actSalvaConNomeExecute(); });
     w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
+    w.ImpostaGestore(QStringLiteral("actCalcoloExecute"), [this](QAction* sender) { actCalcoloExecute(*this, sender); });
     // "Importa da MovraWin...": the import window converts an old project into
     // the model and saves it as a new archive.
     w.ImpostaGestore(QStringLiteral("actImportaExecute"), [this](QAction*) {

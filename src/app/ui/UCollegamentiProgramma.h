@@ -56,6 +56,10 @@ public:
     // window does not exist).
     nubrel::TInputMovra& Modello() const;
 
+    // The linear calculation object the program owns (null before the first
+    // show).
+    corlin::TDatiCalcoloSEF* DatiCalcoloLinMesh() const { return datiCalcoloLinMesh_.get(); }
+
     // The state of the open project for the action enabling.
     movra::TStatoProgetto StatoProgetto() const;
 

@@ -937,4 +937,29 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     return out;
 }
 
+SpMat Sistema::AssemblaMatriciAste(const std::function<bool(int, Eigen::Matrix<double, 12, 12>&)>& matrice) const
+{
+    std::vector<Eigen::Triplet<double>> t;
+    std::array<std::vector<Voce>, 12> mappe;
+    Eigen::Matrix<double, 12, 12> k;
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        k.setZero();
+        if (!matrice(a, k))
+            continue;
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        for (int p = 0; p < 12; ++p)
+            Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q)
+                if (k(p, q) != 0)
+                    for (const auto& a1 : mappe[static_cast<std::size_t>(p)])
+                        for (const auto& a2 : mappe[static_cast<std::size_t>(q)])
+                            if (a1.j < nF_ && a2.j < nF_)
+                                t.emplace_back(a1.j, a2.j, a1.c * a2.c * k(p, q));
+    }
+    SpMat m(nF_, nF_);
+    m.setFromTriplets(t.begin(), t.end());
+    return m;
+}
+
 } // namespace corlin::fem

@@ -69,6 +69,10 @@ public:
                             const std::function<double(std::size_t, std::size_t)>& rho) const;
 
     int NumLiberi() const { return nF_; }
+    // Free x free matrix of per-member global 12x12 matrices at the members'
+    // nodes, through the constraints (buckling's geometric stiffness). The
+    // callback returns false for a member that contributes nothing.
+    SpMat AssemblaMatriciAste(const std::function<bool(int, Eigen::Matrix<double, 12, 12>&)>& matrice) const;
 
 private:
     struct Voce {

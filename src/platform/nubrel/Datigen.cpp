@@ -157,7 +157,19 @@ std::vector<float> TDatiGen::GetCoeffPsi(int categoria) const
     return {psi[categoria][0], psi[categoria][1], psi[categoria][2]};
 }
 
-float TDatiGen::getCoeffS(int piano, int) const { return StrutturaDatiGenerali.Piani[piano].CoeffS; }
+float TDatiGen::getCoeffS(int piano, int uso) const
+{
+    // The seismic masses take the quasi-permanent share of the variable
+    // loads: ψ2 of the use. The storey's own use record holds the values the
+    // load combinations use too, so a use equal to it (or none given) takes
+    // them; another category takes the code's table.
+    const TDestUso& u = StrutturaDatiGenerali.DestinazioniUso[piano];
+    if (uso < 0 || uso > 8)
+        vantor::LanciaRangeError(uso, 0, 8);
+    if (uso == 0 || uso == u.Categoria)
+        return u.Psi2;
+    return GetCoeffPsi(uso)[2];
+}
 
 const TTipoSolaio& TDatiGen::getTipoSolaio(int tipo) const { return vantor::AtDa(StrutturaDatiGenerali.TipiSolaio, 1, tipo); }
 

@@ -117,7 +117,7 @@ struct TPiano {
     float Altezza = 0;                 // cm, from the storey below
     float IncrementoAzioni = 1;
     float G1 = 0, G2 = 0, Q = 0;       // floor loads, daN/m²
-    float CoeffS = 1, Fip = 1;
+    float CoeffS = 1, Fip = 1;         // the slab calculator's storey values, handed on unchanged
     float SovraresistenzaTamp = 1;
     uint8_t DestUso = 1;
     template <class A>
@@ -327,6 +327,9 @@ public:
     bool eTipoAnalisiDinamica(int orizzontale) const;
     // ψ0, ψ1, ψ2 of a use category under the design code (NTC 2018 table 2.5.I).
     std::vector<float> GetCoeffPsi(int categoria) const;
+    // Share of the variable loads in the seismic masses: ψ2 of the use
+    // category `uso` (1..8) of the storey, or of the storey's own use record
+    // when `uso` is 0 or that record's category.
     float getCoeffS(int piano, int uso) const;
     float getSpessoreSolaio(int tipo) const;
     std::string getNomeSolaio(int tipo) const;

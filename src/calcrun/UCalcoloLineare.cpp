@@ -1,0 +1,194 @@
+#include "calcrun/UCalcoloLineare.h"
+
+#include <filesystem>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_FasiPREM.h"
+#include "platform/corlin/Sef_buckling.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace calcrun {
+
+namespace {
+
+corlin::TSefCallbackAvanzamento Avanzamento(TMotoreCalcolo& m)
+{
+    return [&m](int p, const std::string& t, bool& stop, int i, bool conta) { m.AvanzamentoCalcolo(p, t, stop, i, conta); };
+}
+
+corlin::TSefCallbackMessaggio Messaggio(TMotoreCalcolo& m)
+{
+    return [&m](corlin::TDatiCalcoloSEF* s, const corlin::TSefInput& in, double v, bool& abort) {
+        m.MessaggioCalcolo(s, in, v, abort);
+    };
+}
+
+// Mean axial force of every member over its diagram points in the
+// combination that loads the buckling analysis.
+std::vector<double> SforziBuckling(TContestoCalcolo& c, const corlin::TSefInput& sef)
+{
+    const auto& o = c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    std::vector<double> N(static_cast<std::size_t>(sef.NumAste + 1), 0.0);
+    const corlin::TTipoVerifica tipo = sef.TipiVerifica.empty() ? 0 : sef.TipiVerifica.front();
+    corlin::TVetDatiInviluppo definizioni;
+    c.modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(definizioni, &c.datiCalcoloLinMesh);
+    corlin::TDatiInviluppo def;
+    inv.getDatiInviluppoCombSingola(tipo, std::max(1, o.NumCombBuckling), def);
+    for (int i = 1; i <= sef.NumAste; ++i) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(i)];
+        if (o.SN_SoloColonne && a.Tipo != 1)
+            continue;
+        if (a.Tipo == 3 || a.Tipo == 4)
+            continue;
+        const auto d = inv.GetDiagAstaUtente(i, tipo, def, 0, nullptr, 1.0);
+        const int n = std::clamp(static_cast<int>(a.Suddivisioni), 1, 19);
+        double s = 0;
+        for (int k = 0; k <= n; ++k)
+            s += (d.Max.Valori[static_cast<std::size_t>(k)][3] + d.Min.Valori[static_cast<std::size_t>(k)][3]) / 2.0;
+        N[static_cast<std::size_t>(i)] = s / (n + 1);
+    }
+    return N;
+}
+
+} // namespace
+
+int FunzioneAstaIeT(int codice)
+{
+    return codice == 2 ? 3 : codice == 4 ? 6 : 0;
+}
+
+std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello)
+{
+    if (tipoModello != 0)
+        return "Calcolo";
+    std::string t = "Calcolo  :   Nodi : " + std::to_string(sef.NumNodi) + " - " + "Elementi beam : " +
+                    std::to_string(sef.NumAste);
+    return t;
+}
+
+void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
+{
+    auto& d = c.modello.DatiGenModello.StrutturaDatiGenerali;
+    // The run works on copies of the window's input and plot data.
+    const corlin::TSefInput sef = c.SefInputLinMesh;
+    const corlin::TPlot3DDatiGr plot = c.datiPlotLinMesh;
+    const bool invBase = d.Opzioni.InviluppoBase != 0;
+    corlin::TSefDatiPianiCalcolo piani;
+    c.datiCalcoloLinMesh.AvviaSalvaCalcolo(sef, &c.nodiPiastreLinMesh, plot, &piani, invBase, Avanzamento(m),
+                                           Messaggio(m), 1, 0);
+    const std::string nomeLin = c.datiCalcoloLinMesh.getNomeFileCalcolo();
+
+    // Buckling, when asked and the linear results exist.
+    if (d.Opzioni.EseguiBuckling && c.datiCalcoloLinMesh.GetInfoUscita().Codice == 0 &&
+        corlin::FileCalcoloValido(nomeLin)) {
+        const std::vector<double> N = SforziBuckling(c, sef);
+        corlin::TDatiCalcoloBuckling b;
+        b.setNomeFileCalcolo(nomeLin + SuffissoBuckling);
+        b.AdattaAvviaSalvaCalcoloBuckling(sef, std::max(1, d.Opzioni.ModiBuckling), 0.0, d.Opzioni.UsaMasterBuckling != 0,
+                                          N, d.Opzioni.RigidezzeFessurate != 0, Avanzamento(m));
+        m.ListaMsg.AggiungiMessaggioSolutore(sef, b.GetInfoUscita());
+    }
+    m.ListaMsg.AggiungiMessaggioSolutore(sef, c.datiCalcoloLinMesh.GetInfoUscita());
+    if (m.ListaMsg.PresenzaErrori() || m.calcoloTerminato)
+        return;
+
+    // Lattice-beam construction phases.
+    for (int k = 1; k <= 2; ++k) {
+        corlin::TSefInput sefFase;
+        corlin::TPlot3DDatiGr plotFase;
+        if (!femprep::PreparaSefInputFasePREM(k, sef, plot, plotFase, sefFase, c.modello))
+            continue;
+        corlin::TDatiCalcoloSEF fase;
+        fase.setNomeFileCalcolo(nomeLin + SuffissoPREM + std::to_string(k));
+        if (k == 1) {
+            const corlin::TTipoVerifica t = sef.TipiVerifica.empty() ? 0 : sef.TipiVerifica.front();
+            const auto d1 = c.datiCalcoloLinMesh.GetDiagAste(1, 0, t, 0, false, 1.0);
+            const auto d2 = c.datiCalcoloLinMesh.GetDiagAste(2, 0, t, 0, false, 1.0);
+            const auto d3 = c.datiCalcoloLinMesh.GetDiagAste(3, 0, t, 0, false, 1.0);
+            femprep::TVetPreparaDatiCalcoloErrori errori;
+            femprep::VerificaTraviPREMFase1(c.modello, d1, d2, d3, sefFase, errori);
+            m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
+        }
+        if (m.ListaMsg.PresenzaErrori())
+            return;
+        fase.AvviaSalvaCalcolo(sefFase, &c.nodiPiastreLinMesh, plotFase, nullptr, invBase, Avanzamento(m),
+                               Messaggio(m), 1, 0);
+        m.ListaMsg.AggiungiMessaggioSolutore(sefFase, fase.GetInfoUscita());
+    }
+    if (m.ListaMsg.PresenzaErrori())
+        return;
+
+    // Modal mass of a dynamic analysis.
+    if (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2) {
+        for (const corlin::TTipoVerifica t : sef.TipiVerifica) {
+            if (c.datiCalcoloLinMesh.GetNumModi(t) <= 0)
+                continue;
+            const auto modi = c.datiCalcoloLinMesh.GetDatiModi(t);
+            const bool presente[3] = {sef.TipoAnalisiH == 2, sef.TipoAnalisiH == 2, sef.TipoAnalisiV == 2};
+            for (int dir = 0; dir < 3; ++dir)
+                if (presente[dir] && modi.MassaRaggiunta[static_cast<std::size_t>(dir)] + 1e-9 < sef.MassaModaleMinima)
+                    m.ListaMsg.AggiungiMessaggioCodice(dir, "", modi.MassaRaggiunta[static_cast<std::size_t>(dir)],
+                                                       sef.MassaModaleMinima);
+            break; // every dynamic kind shares the modes
+        }
+    }
+    bool stop = false;
+    m.AvanzamentoCalcolo(200, "Calcolo completato", stop, 0, false);
+}
+
+void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
+                     uint8_t statoPrecedente)
+{
+    auto& stato = modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
+    if (riuscito) {
+        guardia.Conferma();
+        return;
+    }
+    guardia.Ripristina();
+    stato = 0;
+    if (statoPrecedente != 2)
+        return;
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro nodi;
+    corlin::TPlot3DDatiGr plot;
+    femprep::TDatiPianiCalcolo piani;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    try {
+        femprep::PreparaDatiCalcolo(nullptr, false, modello, sef, nodi, piani, plot, errori, {});
+    } catch (...) {
+        return;
+    }
+    for (const auto& e : errori)
+        if (!e.warning)
+            return;
+    stato = 2;
+}
+
+TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
+{
+    TPassiCalcolo p;
+    p.Reset = [&c](TMotoreCalcolo& m) {
+        c.modello.resettaDatiCalcolo();
+        m.tipoModello = 0;
+    };
+    p.PresenzaIsolatoriFP = [] { return false; };
+    p.Preparazione = [&c](TMotoreCalcolo& m) {
+        femprep::TVetPreparaDatiCalcoloErrori errori;
+        auto progresso = [&m](int perc, const std::string& t, bool& stop, int i, bool conta) {
+            m.AvanzamentoCalcolo(perc, t, stop, i, conta);
+        };
+        femprep::PreparaDatiCalcolo(nullptr, false, c.modello, c.SefInputLinMesh, c.nodiPiastreLinMesh, c.piani,
+                                    c.datiPlotLinMesh, errori, progresso);
+        m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
+    };
+    p.Caption = [&c] { return CaptionCalcolo(c.SefInputLinMesh, 0); };
+    p.CalcoloLineare = [&c](TMotoreCalcolo& m) { CalcoloLineare(m, c); };
+    p.RisultatiPresenti = [&c] { c.modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2; };
+    return p;
+}
+
+} // namespace calcrun

@@ -1,0 +1,55 @@
+#pragma once
+// The calculation road of a linear model bound to the building model and the
+// solver: the steps that the phase machine (UCalcolo) runs, and the linear
+// run itself (main solve, buckling, lattice-beam phases, modal-mass checks).
+#include <string>
+
+#include "calcrun/UCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace calcrun {
+
+// What one run of the calculation window works on. The linear calculation
+// object and its result file belong to the caller and outlive the run.
+struct TContestoCalcolo {
+    TContestoCalcolo(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin) : modello(m), datiCalcoloLinMesh(lin) {}
+    nubrel::TInputMovra& modello;
+    corlin::TDatiCalcoloSEF& datiCalcoloLinMesh;
+    corlin::TSefInput SefInputLinMesh;
+    corlin::TNodiEstremiMuro nodiPiastreLinMesh;
+    corlin::TPlot3DDatiGr datiPlotLinMesh;
+    femprep::TDatiPianiCalcolo piani;
+    // The caption the window takes after the preparation.
+    std::string caption = "Calcolo";
+};
+
+// The steps of the road for a linear model.
+TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);
+
+// "Calcolo  :   Nodi : n - Elementi beam : m" for a model shown by its
+// solver mesh, plain "Calcolo" otherwise.
+std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);
+
+// The solver phase of a linear model.
+void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
+
+class TSalvaguardiaRisultati;
+// Ends a run started with the results guarded: a run that succeeded drops
+// the previous results; one that failed or was interrupted puts them back
+// and, when they were current before (`statoPrecedente` 2, so the model
+// has not changed since), prepares the model again so that its solver
+// indices name those results, and marks them current once more.
+void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
+                     uint8_t statoPrecedente);
+
+// Function code of a member in the bracing control: 2 gives 3, 4 gives 6,
+// anything else 0.
+int FunzioneAstaIeT(int codiceControvento);
+
+} // namespace calcrun

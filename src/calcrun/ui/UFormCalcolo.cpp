@@ -1,0 +1,204 @@
+#include "calcrun/ui/UFormCalcolo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "calcrun/UMessaggiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormCalcolo"));
+    setWindowTitle(QStringLiteral("Calcolo"));
+    resize(640, 420);
+    auto* v = new QVBoxLayout(this);
+
+    auto* stato = new QFrame(this);
+    stato->setObjectName(QStringLiteral("PanelStaticText"));
+    auto* hs = new QHBoxLayout(stato);
+    StaticText1 = new QLabel(QStringLiteral("Preparazione dati calcolo"), stato);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    Button1 = new QPushButton(QStringLiteral("&Interrompi"), stato);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    hs->addWidget(StaticText1, 1);
+    hs->addWidget(Button1);
+    v->addWidget(stato);
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 200);
+    Gauge1->setValue(0);
+    v->addWidget(Gauge1);
+
+    LBMessaggi = new QListWidget(this);
+    LBMessaggi->setObjectName(QStringLiteral("LBMessaggi"));
+    LBMessaggi->setVisible(false);
+    v->addWidget(LBMessaggi, 1);
+
+    PanelBottoni = new QFrame(this);
+    PanelBottoni->setObjectName(QStringLiteral("PanelBottoni"));
+    auto* hb = new QHBoxLayout(PanelBottoni);
+    BtnUscita = new QPushButton(QStringLiteral("&Chiudi"), PanelBottoni);
+    BtnUscita->setObjectName(QStringLiteral("BtnUscita"));
+    BtnContinua = new QPushButton(QStringLiteral("C&ontinua"), PanelBottoni);
+    BtnContinua->setObjectName(QStringLiteral("BtnContinua"));
+    Bt_SalvaReport = new QPushButton(QStringLiteral("Salva report"), PanelBottoni);
+    Bt_SalvaReport->setObjectName(QStringLiteral("Bt_SalvaReport"));
+    hb->addStretch(1);
+    hb->addWidget(BtnUscita);
+    hb->addWidget(BtnContinua);
+    hb->addWidget(Bt_SalvaReport);
+    hb->addStretch(1);
+    PanelBottoni->setVisible(false);
+    v->addWidget(PanelBottoni);
+    v->addStretch(0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+    TimerContinua = new QTimer(this);
+    TimerContinua->setInterval(1000);
+
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (motore_)
+            motore_->Timer1Timer();
+    });
+    connect(TimerContinua, &QTimer::timeout, this, [this] {
+        if (motore_)
+            motore_->TimerContinuaTimer();
+    });
+    connect(BtnContinua, &QPushButton::clicked, this, [this] {
+        if (motore_)
+            motore_->BtnContinuaClick();
+    });
+    connect(BtnUscita, &QPushButton::clicked, this, [this] {
+        if (motore_)
+            motore_->BtnUscitaClick();
+        else
+            done(QDialog::Rejected);
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (motore_)
+            motore_->Button1Click();
+    });
+    connect(Bt_SalvaReport, &QPushButton::clicked, this, [this] { Bt_SalvaReportClick(); });
+}
+
+TFormCalcolo::~TFormCalcolo() = default;
+
+void TFormCalcolo::AggiornaPannello()
+{
+    const auto& m = *motore_;
+    LBMessaggi->clear();
+    const QIcon avviso = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon errore = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    for (const auto& r : m.ListaMsg.Voci()) {
+        auto* it = new QListWidgetItem(QString::fromStdString(r.Testo), LBMessaggi);
+        if (r.Livello == calcrun::LivelloAvviso)
+            it->setIcon(avviso);
+        else if (r.Livello == calcrun::LivelloErrore)
+            it->setIcon(errore);
+    }
+    if (m.ListaMsg.PresenzaErrori())
+        new QListWidgetItem(QStringLiteral("Calcolo non eseguito"), LBMessaggi);
+    LBMessaggi->setVisible(m.listaVisibile);
+    PanelBottoni->setVisible(m.pannelloVisibile);
+    BtnContinua->setEnabled(m.continuaAbilitato);
+    Bt_SalvaReport->setEnabled(m.continuaAbilitato);
+    BtnContinua->setText(QString::fromStdString(m.CaptionContinua()));
+    if (m.continuaAbilitato) {
+        if (!TimerContinua->isActive())
+            TimerContinua->start();
+    } else {
+        TimerContinua->stop();
+    }
+    Button1->setEnabled(m.faseCalcolo != calcrun::TFaseCalcolo::FC_None);
+}
+
+bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDatiCalcoloSEF& DatiCalcoloLinMesh,
+                             bool eseguicalcolo)
+{
+    contesto_ = std::make_unique<calcrun::TContestoCalcolo>(inputMovra, DatiCalcoloLinMesh);
+    calcrun::TVistaCalcolo vista;
+    vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+    vista.Progresso = [this](int p, const std::string& t) {
+        Gauge1->setValue(std::clamp(p, 0, 200));
+        StaticText1->setText(QString::fromStdString(t));
+    };
+    vista.AggiornaPannello = [this] { AggiornaPannello(); };
+    vista.Caption = [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); };
+    vista.Chiudi = [this] { QTimer::singleShot(0, this, [this] { FormClose(); }); };
+    motore_ = std::make_unique<calcrun::TMotoreCalcolo>(calcrun::PassiCalcoloLineare(*contesto_), vista);
+    motore_->testoStato = "Preparazione dati calcolo";
+    StaticText1->setText(QStringLiteral("Preparazione dati calcolo"));
+    if (eseguicalcolo)
+        Timer1->start();
+    exec();
+    Timer1->stop();
+    TimerContinua->stop();
+    const bool ok = motore_->riuscito;
+    return ok;
+}
+
+void TFormCalcolo::FormClose()
+{
+    if (!motore_ || !motore_->FormCloseQuery())
+        return;
+    // A run that ends within two seconds keeps the window one more second.
+    const auto trascorso = std::chrono::steady_clock::now() - motore_->tempoIniziale;
+    if (trascorso < std::chrono::milliseconds(2000))
+        QThread::msleep(1000);
+    Timer1->stop();
+    TimerContinua->stop();
+    done(QDialog::Accepted);
+}
+
+void TFormCalcolo::closeEvent(QCloseEvent* e)
+{
+    if (motore_ && !motore_->FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    Timer1->stop();
+    TimerContinua->stop();
+    QDialog::closeEvent(e);
+}
+
+void TFormCalcolo::reject()
+{
+    // Escape closes only when no phase runs.
+    if (motore_ && !motore_->FormCloseQuery())
+        return;
+    QDialog::reject();
+}
+
+void TFormCalcolo::Bt_SalvaReportClick()
+{
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva report", {{"File di testo (*.txt)", {"*.txt"}}},
+                                                          calcrun::NomeFileReport);
+    if (!f)
+        return;
+    std::filesystem::path p = *f;
+    if (p.extension().empty())
+        p += ".txt";
+    std::vector<std::string> righe;
+    for (int i = 0; i < LBMessaggi->count(); ++i)
+        righe.push_back(LBMessaggi->item(i)->text().toStdString());
+    try {
+        calcrun::SalvaReportCalcolo(p, righe);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}

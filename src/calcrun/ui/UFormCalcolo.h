@@ -1,0 +1,64 @@
+#pragma once
+// The modal window in which a linear calculation runs: status line, gauge,
+// "&Interrompi", the message list with its icons, and the buttons "&Chiudi",
+// "C&ontinua (n)" and "Salva report". The phase machine (calcrun/UCalcolo)
+// does the work; the window shows its state and forwards the clicks.
+#include <QDialog>
+#include <memory>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QFrame;
+
+namespace corlin {
+class TDatiCalcoloSEF;
+}
+namespace nubrel {
+class TInputMovra;
+}
+
+class TFormCalcolo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormCalcolo(QWidget* parent = nullptr);
+    ~TFormCalcolo() override;
+
+    // Runs the calculation of `inputMovra` into the linear object's result
+    // file and returns when the user closes the window (or it closes by
+    // itself after a run with no message). True when the run succeeded.
+    bool showModal(nubrel::TInputMovra& inputMovra, bool Vis_Orto, corlin::TDatiCalcoloSEF& DatiCalcoloLinMesh,
+                   bool eseguicalcolo = true);
+
+    calcrun::TMotoreCalcolo* Motore() const { return motore_.get(); }
+
+    // Controls, by the form's names.
+    QFrame* PanelBottoni = nullptr;
+    QPushButton* BtnUscita = nullptr;
+    QPushButton* BtnContinua = nullptr;
+    QPushButton* Bt_SalvaReport = nullptr;
+    QListWidget* LBMessaggi = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerContinua = nullptr;
+
+    void Bt_SalvaReportClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void AggiornaPannello();
+    void FormClose();
+
+    std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
+    std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
+};

@@ -1,0 +1,351 @@
+#include "platform/corlin/Sef_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include <Spectra/MatOp/SparseCholesky.h>
+#include <Spectra/MatOp/SparseSymMatProd.h>
+#include <Spectra/SymGEigsSolver.h>
+
+#include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Fem_Sistema.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace corlin {
+
+namespace {
+
+using fem::Mat12;
+
+// Segments of each beam member in the analysis: with the consistent
+// geometric stiffness four segments give Euler's load of a sway column to
+// about 0.1 per cent.
+constexpr int SegmentiAsta = 4;
+// Problems up to this many free freedoms are solved densely.
+constexpr int SogliaDensa = 1500;
+
+// Local geometric stiffness of a straight segment of length L under the
+// axial force N (tension positive), on the twelve local end freedoms.
+Mat12 GeometricaLocale(double N, double L)
+{
+    Mat12 k = Mat12::Zero();
+    const double c = N / L;
+    const double a[4][4] = {{6.0 / 5, L / 10, -6.0 / 5, L / 10},
+                            {L / 10, 2 * L * L / 15, -L / 10, -L * L / 30},
+                            {-6.0 / 5, -L / 10, 6.0 / 5, -L / 10},
+                            {L / 10, -L * L / 30, -L / 10, 2 * L * L / 15}};
+    // x-y plane: uy (1, 7), rz (5, 11); x-z plane: uz (2, 8), ry (4, 10)
+    // with ry = -dw/dx, hence the sign of the coupling terms.
+    const int dy[4] = {1, 5, 7, 11}, dz[4] = {2, 4, 8, 10};
+    const double sz[4] = {1, -1, 1, -1};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            k(dy[i], dy[j]) += c * a[i][j];
+            k(dz[i], dz[j]) += c * a[i][j] * sz[i] * sz[j];
+        }
+    return k;
+}
+
+bool Flessionale(const TSefAsta& a)
+{
+    return a.Tipo != 3 && a.Tipo != 4;
+}
+
+// The input with every beam member split into segments; `origine[k]` gives
+// the original member of segment k.
+TSefInput Adatta(const TSefInput& in, std::vector<int>& origine)
+{
+    TSefInput s = in;
+    origine.assign(static_cast<std::size_t>(in.NumAste + 1), 0);
+    for (int k = 1; k <= in.NumAste; ++k)
+        origine[static_cast<std::size_t>(k)] = k;
+    for (int k = 1; k <= in.NumAste; ++k) {
+        const TSefAsta a = in.Aste[static_cast<std::size_t>(k)];
+        if (!Flessionale(a))
+            continue;
+        const auto& I = in.Nodi.at(static_cast<std::size_t>(a.NodoI));
+        const auto& J = in.Nodi.at(static_cast<std::size_t>(a.NodoJ));
+        const double dx = J.X - I.X, dy = J.Y - I.Y, dz = J.Z - I.Z;
+        const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(L > 0))
+            continue;
+        const double za = std::max(0.0, a.ZonaRigidaIni), zb = std::max(0.0, a.ZonaRigidaFin);
+        const double Lf = L - za - zb;
+        if (!(Lf > 1e-6 * L))
+            continue;
+        int prec = a.NodoI;
+        for (int p = 0; p < SegmentiAsta; ++p) {
+            int succ = a.NodoJ;
+            if (p < SegmentiAsta - 1) {
+                const double t = (za + Lf * (p + 1) / SegmentiAsta) / L;
+                TSefNodo n;
+                n.X = I.X + t * dx;
+                n.Y = I.Y + t * dy;
+                n.Z = I.Z + t * dz;
+                n.Piano = I.Piano;
+                n.PianoReale = -1;
+                s.Nodi.push_back(n);
+                succ = ++s.NumNodi;
+            }
+            TSefAsta q = a;
+            q.NodoI = prec;
+            q.NodoJ = succ;
+            q.CarichiGlobali.clear();
+            q.CarichiLocali.clear();
+            q.CarichiEstremi = {};
+            q.Truss = false;
+            q.ZonaRigidaIni = p == 0 ? za : 0;
+            q.ZonaRigidaFin = p == SegmentiAsta - 1 ? zb : 0;
+            // Inner joints are continuous; the member's own end connections
+            // stay at its ends (a truss member is hinged there).
+            const double rigido = a.VincIntFattori ? 1.0 : VincInternoMax;
+            for (int c = 0; c < 6; ++c) {
+                if (p != 0)
+                    q.VincInt.Ini(c) = rigido;
+                if (p != SegmentiAsta - 1)
+                    q.VincInt.Fin(c) = rigido;
+            }
+            if (a.Truss) {
+                if (p == 0)
+                    q.VincInt.Ini(4) = q.VincInt.Ini(5) = 0;
+                if (p == SegmentiAsta - 1)
+                    q.VincInt.Fin(3) = q.VincInt.Fin(4) = q.VincInt.Fin(5) = 0;
+            }
+            if (p == 0) {
+                s.Aste[static_cast<std::size_t>(k)] = q;
+            } else {
+                s.Aste.push_back(q);
+                ++s.NumAste;
+                origine.push_back(k);
+            }
+            prec = succ;
+        }
+    }
+    return s;
+}
+
+// Global geometric stiffness of one segment through its end connections.
+bool GeometricaGlobale(const TSefInput& in, int k, double N, const TSefTipParamRigFes& f, Mat12& out)
+{
+    const auto& a = in.Aste[static_cast<std::size_t>(k)];
+    if (!Flessionale(a) || N == 0)
+        return false;
+    const fem::Geometria g = fem::GeometriaAsta(in, a);
+    const fem::Rigidezze r = fem::RigidezzeAsta(in, a, g, f);
+    const fem::MatriciElemento m = fem::MatriciAsta(a, g, r);
+    const Mat12 kl = GeometricaLocale(N, g.Lf);
+    // Beam-end freedoms from the node-side ones: a released end moves as
+    // the static condensation of the element says.
+    Mat12 Tc = Mat12::Identity();
+    if (m.Ne > 0) {
+        const Eigen::MatrixXd S = -m.KeeInv * m.Ken;
+        for (int b = 0; b < 12; ++b)
+            if (m.IdxE[static_cast<std::size_t>(b)] >= 0)
+                Tc.row(b) = S.row(m.IdxE[static_cast<std::size_t>(b)]);
+    }
+    out = m.G.transpose() * Tc.transpose() * kl * Tc * m.G;
+    return true;
+}
+
+// Eigenpairs of (-Kg) v = mu K v, largest mu first.
+bool Autovalori(const fem::SpMat& K, const fem::SpMat& Bg, int nev, std::vector<double>& mu,
+                std::vector<Eigen::VectorXd>& v)
+{
+    const int n = static_cast<int>(K.rows());
+    mu.clear();
+    v.clear();
+    if (n == 0)
+        return false;
+    if (n <= SogliaDensa || nev + 2 >= n) {
+        const Eigen::MatrixXd Kd(K), Bd(Bg);
+        Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> es(Bd, Kd);
+        if (es.info() != Eigen::Success)
+            return false;
+        for (int i = n - 1; i >= 0 && static_cast<int>(mu.size()) < nev; --i) {
+            mu.push_back(es.eigenvalues()(i));
+            v.emplace_back(es.eigenvectors().col(i));
+        }
+        return true;
+    }
+    using OpA = Spectra::SparseSymMatProd<double>;
+    using OpB = Spectra::SparseCholesky<double>;
+    OpA opA(Bg);
+    OpB opB(K);
+    const int ncv = std::min(n, std::max(2 * nev + 1, 20));
+    Spectra::SymGEigsSolver<OpA, OpB, Spectra::GEigsMode::Cholesky> es(opA, opB, nev, ncv);
+    es.init();
+    es.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10);
+    if (es.info() != Spectra::CompInfo::Successful)
+        return false;
+    const Eigen::VectorXd ev = es.eigenvalues();
+    const Eigen::MatrixXd vv = es.eigenvectors();
+    for (int i = 0; i < ev.size(); ++i) {
+        mu.push_back(ev(i));
+        v.emplace_back(vv.col(i));
+    }
+    return true;
+}
+
+constexpr char Marca[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '1'};
+
+} // namespace
+
+bool CalcolaBuckling(const TSefInput& input, int numModi, const std::vector<double>& sforzi, bool fessurata,
+                     TSefRisultatiBuckling& out, TSefInfoUscita& esito)
+{
+    out = {};
+    esito = {};
+    try {
+        if (static_cast<int>(sforzi.size()) < input.NumAste + 1)
+            throw fem::ErroreSistema(fem::EsitoDatiNonValidi, 0, "sforzi assiali del buckling mancanti");
+        std::vector<int> origine;
+        TSefInput s = Adatta(input, origine);
+        // Only the stiffness is wanted: no load, no mass.
+        for (auto& n : s.Nodi)
+            n.Masse = {};
+        for (auto& m : s.Master)
+            m.Masse = {};
+        for (auto& a : s.Aste)
+            a.MassaLin = 0;
+        fem::Sistema sis(s);
+        const TTipoVerifica tipo = s.TipiVerifica.empty() ? 0 : s.TipiVerifica.front();
+        std::vector<int32_t> firma = fessurata && s.NumAzioni() > 0 ? sis.Firma(1, tipo)
+                                                                    : std::vector<int32_t>();
+        const fem::Assemblato as = sis.Assembla(firma);
+        auto fattori = [&](int k) {
+            const int f = k >= 1 && k <= static_cast<int>(firma.size()) ? firma[static_cast<std::size_t>(k - 1)] : 0;
+            return f > 0 && f < static_cast<int>(s.ParamRigFes.size()) ? s.ParamRigFes[static_cast<std::size_t>(f)]
+                                                                         : TSefTipParamRigFes{};
+        };
+        fem::SpMat Kg = sis.AssemblaMatriciAste([&](int k, Mat12& m) {
+            return GeometricaGlobale(s, k, sforzi[static_cast<std::size_t>(origine[static_cast<std::size_t>(k)])],
+                                     fattori(k), m);
+        });
+        for (int j : as.Bloccati)
+            Kg.prune([j](int r, int c, double) { return r != j && c != j; });
+        const fem::SpMat B = -Kg;
+        std::vector<double> mu;
+        std::vector<Eigen::VectorXd> v;
+        if (!Autovalori(as.Kff, B, std::max(1, numModi), mu, v))
+            throw fem::ErroreSistema(fem::EsitoModale, 0, "analisi di buckling non riuscita");
+        for (double m : mu)
+            if (m > 1e-12)
+                out.Moltiplicatori.push_back(1.0 / m);
+        if (out.Moltiplicatori.empty())
+            throw fem::ErroreSistema(fem::EsitoDatiNonValidi, 0, "nessuna asta compressa: nessun carico critico");
+        // Per member, at the first critical multiplier: its Euler load and
+        // the free lengths that give it from each bending stiffness.
+        const double lambda = out.Moltiplicatori.front();
+        out.Aste.assign(static_cast<std::size_t>(input.NumAste + 1), {});
+        for (int k = 1; k <= input.NumAste; ++k) {
+            const auto& a = input.Aste[static_cast<std::size_t>(k)];
+            const double N = sforzi[static_cast<std::size_t>(k)];
+            auto& r = out.Aste[static_cast<std::size_t>(k)];
+            if (!Flessionale(a) || !(N < 0))
+                continue;
+            const fem::Geometria g = fem::GeometriaAsta(input, a);
+            const fem::Rigidezze rr = fem::RigidezzeAsta(input, a, g, fattori(k));
+            r.Valida = true;
+            r.Ncr = -N * lambda;
+            const double pi2 = std::numbers::pi * std::numbers::pi;
+            r.L0y = std::sqrt(pi2 * rr.EIxz / r.Ncr);
+            r.L0z = std::sqrt(pi2 * rr.EIxy / r.Ncr);
+            r.betay = g.L > 0 ? r.L0y / g.L : 0;
+            r.betaz = g.L > 0 ? r.L0z / g.L : 0;
+        }
+    } catch (const fem::ErroreSistema& e) {
+        esito.Codice = e.Codice;
+        esito.Elemento = e.Elemento;
+        esito.Dettaglio = e.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        esito.Codice = fem::EsitoMemoria;
+        return false;
+    } catch (const std::exception& e) {
+        esito.Codice = fem::EsitoInterno;
+        esito.Dettaglio = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool TDatiCalcoloBuckling::AdattaAvviaSalvaCalcoloBuckling(const TSefInput& input, int numModi, double,
+                                                           bool, const std::vector<double>& sforzi,
+                                                           bool fessurata, const TSefCallbackAvanzamento& avanzamento)
+{
+    bool stop = false;
+    if (avanzamento)
+        avanzamento(0, "Analisi di buckling", stop, 0, false);
+    if (stop) {
+        esito_ = {};
+        esito_.Codice = fem::EsitoInterrotto;
+        return false;
+    }
+    TSefRisultatiBuckling r;
+    if (!CalcolaBuckling(input, numModi, sforzi, fessurata, r, esito_))
+        return false;
+    // Mark, counts, multipliers, then per member: valid, Ncr, L0y, L0z,
+    // betay, betaz.
+    std::string b(Marca, sizeof Marca);
+    auto i32 = [&](int32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto f64 = [&](double v) { b.append(reinterpret_cast<const char*>(&v), 8); };
+    i32(static_cast<int32_t>(r.Moltiplicatori.size()));
+    i32(static_cast<int32_t>(r.Aste.size()));
+    for (double m : r.Moltiplicatori)
+        f64(m);
+    for (const auto& a : r.Aste) {
+        b.push_back(a.Valida ? 1 : 0);
+        for (double v : {a.Ncr, a.L0y, a.L0z, a.betay, a.betaz})
+            f64(v);
+    }
+    try {
+        vantor::SalvaFileSicuro(nome_, b.data(), b.size());
+    } catch (const std::exception& e) {
+        esito_.Codice = fem::EsitoFileRisultati;
+        esito_.Dettaglio = e.what();
+        return false;
+    }
+    if (avanzamento)
+        avanzamento(200, "Analisi di buckling", stop, 0, false);
+    return true;
+}
+
+TSefRisultatiBuckling TDatiCalcoloBuckling::Leggi() const
+{
+    const std::vector<uint8_t> d = vantor::CaricaFile(nome_);
+    std::size_t pos = 0;
+    auto prendi = [&](void* p, std::size_t n) {
+        if (d.size() - pos < n)
+            throw vantor::EFileDanneggiato("File dei risultati di buckling troncato: \"" + nome_ + "\"");
+        std::memcpy(p, d.data() + pos, n);
+        pos += n;
+    };
+    char marca[8];
+    prendi(marca, 8);
+    if (std::memcmp(marca, Marca, 8) != 0)
+        throw vantor::EFileDanneggiato("\"" + nome_ + "\" non è un file dei risultati di buckling");
+    int32_t nm = 0, na = 0;
+    prendi(&nm, 4);
+    prendi(&na, 4);
+    const std::size_t resto = d.size() - pos;
+    if (nm < 0 || na < 0 || static_cast<std::size_t>(nm) > resto / 8 || static_cast<std::size_t>(na) > resto / 41)
+        throw vantor::EFileDanneggiato("File dei risultati di buckling danneggiato: \"" + nome_ + "\"");
+    TSefRisultatiBuckling r;
+    r.Moltiplicatori.resize(static_cast<std::size_t>(nm));
+    for (auto& m : r.Moltiplicatori)
+        prendi(&m, 8);
+    r.Aste.resize(static_cast<std::size_t>(na));
+    for (auto& a : r.Aste) {
+        uint8_t v = 0;
+        prendi(&v, 1);
+        a.Valida = v != 0;
+        for (double* x : {&a.Ncr, &a.L0y, &a.L0z, &a.betay, &a.betaz})
+            prendi(x, 8);
+    }
+    return r;
+}
+
+} // namespace corlin

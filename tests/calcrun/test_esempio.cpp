@@ -1,0 +1,112 @@
+// The example building calculated through the calculation window's engine:
+// the results are stored under the linear result name, read back, and a
+// failed run afterwards leaves them as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace calcrun;
+namespace fs = std::filesystem;
+
+TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_esempio";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    // q = 3.9 on this soil-C site takes the ultimate spectrum below the
+    // damage one, which the preparation refuses; 2.5 keeps it above.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.qX = d.Sito.qY = 2.5f;
+        d.Opzioni.EseguiBuckling = 1;
+        d.Opzioni.NumCombBuckling = 1;
+        d.Opzioni.ModiBuckling = 2;
+    });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    bool chiusa = false;
+    TVistaCalcolo v;
+    v.Chiudi = [&] { chiusa = true; };
+    std::string caption;
+    v.Caption = [&](const std::string& t) { caption = t; };
+    {
+        TSalvaguardiaRisultati guardia(base);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), v);
+        motore.Timer1Timer();
+        // Warnings of the preparation wait for Continua.
+        if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+            motore.BtnContinuaClick();
+        for (const auto& r : motore.ListaMsg.Voci())
+            EXPECT_NE(r.Livello, LivelloErrore) << r.Testo;
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    EXPECT_EQ(caption, "Calcolo  :   Nodi : 36 - Elementi beam : 75");
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    ASSERT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
+    EXPECT_TRUE(fs::exists(base + SuffissoCalcolo + SuffissoBuckling));
+
+    // Read back through a new object on the same file.
+    corlin::TDatiCalcoloSEF letto;
+    letto.setNomeFileCalcolo(base + SuffissoCalcolo);
+    const auto R = letto.GetReazNodi(1, 0);
+    double Rz = 0;
+    for (std::size_t i = 1; i < R.size(); ++i)
+        Rz += R[i][2];
+    EXPECT_GT(Rz, 0);
+    const auto before = fs::file_size(base + SuffissoCalcolo);
+
+    // A run interrupted in the solver keeps the stored results, and they
+    // stay current with the model's solver indices as they were.
+    std::vector<int> indici;
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        indici.push_back(m.GestioneAste.getIndiceSEF(pn.Piano, pn.Num));
+    }
+    {
+        TSalvaguardiaRisultati guardia(base);
+        TMotoreCalcolo* pm = nullptr;
+        TVistaCalcolo vi;
+        vi.Progresso = [&](int, const std::string&) {
+            if (pm && pm->faseCalcolo == TFaseCalcolo::FC_CalcoloMesh)
+                pm->Button1Click();
+        };
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), vi);
+        pm = &motore;
+        motore.Timer1Timer();
+        if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+            motore.BtnContinuaClick();
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_TRUE(motore.ListaMsg.PresenzaErrori());
+        ConcludiCalcolo(guardia, m, motore.riuscito, 2);
+    }
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_EQ(fs::file_size(base + SuffissoCalcolo), before);
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        EXPECT_EQ(m.GestioneAste.getIndiceSEF(pn.Piano, pn.Num), indici[static_cast<std::size_t>(g - 1)]);
+    }
+
+    // A run that fails in the preparation keeps the stored results.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.9f; });
+    {
+        TSalvaguardiaRisultati guardia(base);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), v);
+        motore.Timer1Timer();
+        EXPECT_TRUE(motore.ListaMsg.PresenzaErrori());
+        EXPECT_FALSE(motore.riuscito);
+    }
+    EXPECT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
+    EXPECT_EQ(fs::file_size(base + SuffissoCalcolo), before);
+}

@@ -1,0 +1,84 @@
+// The calculation window run as a user would: a model that fails the
+// preparation shows its errors with only Chiudi; the example with a sound
+// spectrum runs to the end and stores its results.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Base(const char* nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return (d / "Archivio").string();
+}
+} // namespace
+
+TEST(FormCalcolo, ErroriDiPreparazioneSoloChiudi)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(Base("form_calcolo_errori") + calcrun::SuffissoCalcolo);
+    TFormCalcolo f;
+    QStringList righe;
+    bool continua = true, salva = true;
+    // Once the panel shows the errors, read it and press Chiudi.
+    QTimer t;
+    t.setInterval(50);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!f.PanelBottoni->isVisible())
+            return;
+        t.stop();
+        for (int i = 0; i < f.LBMessaggi->count(); ++i)
+            righe << f.LBMessaggi->item(i)->text();
+        continua = f.BtnContinua->isEnabled();
+        salva = f.Bt_SalvaReport->isEnabled();
+        f.BtnUscita->click();
+    });
+    t.start();
+    EXPECT_FALSE(f.showModal(m, false, lin));
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_EQ(righe.last(), QStringLiteral("Calcolo non eseguito"));
+    EXPECT_FALSE(continua);
+    EXPECT_FALSE(salva);
+    EXPECT_FALSE(fs::exists(lin.getNomeFileCalcolo()));
+}
+
+TEST(FormCalcolo, EsempioCalcolato)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(Base("form_calcolo_esempio") + calcrun::SuffissoCalcolo);
+    TFormCalcolo f;
+    // Warnings wait for Continua; the run then ends with its messages.
+    QTimer t;
+    t.setInterval(50);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (f.BtnContinua->isEnabled() && f.PanelBottoni->isVisible())
+            f.BtnContinua->click();
+        else if (f.PanelBottoni->isVisible() && f.Motore() &&
+                 f.Motore()->faseCalcolo == calcrun::TFaseCalcolo::FC_None)
+            f.BtnUscita->click();
+    });
+    t.start();
+    EXPECT_TRUE(f.showModal(m, false, lin));
+    EXPECT_TRUE(corlin::FileCalcoloValido(lin.getNomeFileCalcolo()));
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Calcolo  :   Nodi : 36")));
+}
