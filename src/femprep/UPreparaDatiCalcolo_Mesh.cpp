@@ -79,6 +79,23 @@ vantor::Umesh::TMeshOutput Maglia(const vantor::TVetPointS& contorno, const vant
                                                         false, maxEl);
 }
 
+// Whether (x, y) lies on a side of the polygon (within 1 cm): a wall along
+// the outline is already a line of the mesh.
+bool SulContorno(const vantor::TVetPointS& p, double x, double y)
+{
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+        if (!(l2 > 0))
+            continue;
+        const double t = std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / l2, 0.0, 1.0);
+        if (std::hypot(a.X + t * dx - x, a.Y + t * dy - y) < 1.0)
+            return true;
+    }
+    return false;
+}
+
 struct Contesto {
     nubrel::TInputMovra& m;
     corlin::TSefInput& sef;
@@ -328,7 +345,8 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                     for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
                         for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
                             const auto w = m.Muri.getMuro(nw, sw);
-                            if (std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1)
+                            if (std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1 &&
+                                !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
                                 linee.push_back(Poligono({{w.X1, w.Y1}, {w.X2, w.Y2}}));
                         }
                     mesh = Maglia(p2, {}, linee, d);

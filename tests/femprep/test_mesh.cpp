@@ -3,13 +3,17 @@
 // model with plates and soil that the solver solves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/corlin/Sef_calcolo_00.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioPareti.h"
 
 using namespace femprep;
 
@@ -133,4 +137,113 @@ TEST(Mesh, ProfiloNonValidoUnErrorePerElementoEIlRestoProsegue)
             EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e), "Errore interno nel calcolo della mesh della platea 1 del piano 1");
         }
     EXPECT_EQ(errori, 1);
+}
+
+namespace {
+
+// Integral of each bilinear (or linear) shape function over a plane
+// element in the x-y plane.
+std::array<double, 4> QuoteNodali(const corlin::TSefInput& s, const corlin::TElemPiastra& el)
+{
+    std::array<double, 4> q{};
+    const int n = el.NumVertici();
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i) {
+        const auto& p = s.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(i)])];
+        x[i] = p.X;
+        y[i] = p.Y;
+    }
+    if (n == 3) {
+        const double a = std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+        q[0] = q[1] = q[2] = a / 3;
+        return q;
+    }
+    const double g = 1 / std::sqrt(3.0), xi[4] = {-1, 1, 1, -1}, et[4] = {-1, -1, 1, 1};
+    for (double r : {-g, g})
+        for (double t : {-g, g}) {
+            double j00 = 0, j01 = 0, j10 = 0, j11 = 0;
+            for (int i = 0; i < 4; ++i) {
+                j00 += 0.25 * xi[i] * (1 + et[i] * t) * x[i];
+                j01 += 0.25 * xi[i] * (1 + et[i] * t) * y[i];
+                j10 += 0.25 * et[i] * (1 + xi[i] * r) * x[i];
+                j11 += 0.25 * et[i] * (1 + xi[i] * r) * y[i];
+            }
+            const double det = std::fabs(j00 * j11 - j01 * j10);
+            for (int i = 0; i < 4; ++i)
+                q[static_cast<std::size_t>(i)] += 0.25 * (1 + xi[i] * r) * (1 + et[i] * t) * det;
+        }
+    return q;
+}
+
+// Sum of the vertical support reactions of a calculation of `s` in condition c.
+double ReazioniZ(corlin::TDatiCalcoloSEF& calc, int c)
+{
+    double r = 0;
+    for (const auto& v : calc.GetReazNodi(c, 0))
+        r += v[2];
+    return r;
+}
+
+} // namespace
+
+TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    auto r = PreparaMesh(m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
+    // Eight core walls, four perimeter walls, the raft.
+    ASSERT_EQ(r.sef.NumPiastre, 13);
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((cartella / "esempio_pareti.calc").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // The applied vertical load of every condition: the reactions of the same
+    // model held vertically at the raft's nodes instead of the soil.
+    corlin::TSefInput fisso = r.sef;
+    for (int g = 1; g <= fisso.NumPiastre; ++g) {
+        auto& p = fisso.Piastre[static_cast<std::size_t>(g)];
+        if (p.Terreno == 0)
+            continue;
+        p.Terreno = 0;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            for (int i = 0; i < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++i)
+                fisso.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
+    }
+    corlin::TDatiCalcoloSEF calcFisso;
+    calcFisso.setNomeFileCalcolo((cartella / "esempio_pareti_fisso.calc").string());
+    ASSERT_TRUE(calcFisso.AvviaSalvaCalcolo(fisso, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calcFisso.GetInfoUscita().Dettaglio;
+    const auto& s = *calc.GetPSefInput();
+    int caricate = 0;
+    for (int c = 1; c <= s.NumAzioni(); ++c) {
+        if (s.Azioni[static_cast<std::size_t>(c)].Tipo == 4 || s.Azioni[static_cast<std::size_t>(c)].Tipo == 5 ||
+            s.Azioni[static_cast<std::size_t>(c)].Tipo == 6)
+            continue; // seismic conditions of a static run carry no vertical load here
+        SCOPED_TRACE(c);
+        const double carico = ReazioniZ(calcFisso, c);
+        // Soil force: modulus times the settlement over the raft, exactly
+        // for the elements' own displacement fields.
+        double suolo = 0;
+        const auto u = calc.GetCinNodi(c, 0, 0, 0);
+        for (int g = 1; g <= s.NumPiastre; ++g) {
+            const auto& p = s.Piastre[static_cast<std::size_t>(g)];
+            if (p.Terreno == 0)
+                continue;
+            const double k = s.Terreni[static_cast<std::size_t>(p.Terreno)].K[2];
+            for (int e = 1; e <= p.NumElementi; ++e) {
+                const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+                const auto q = QuoteNodali(s, el);
+                for (int i = 0; i < el.NumVertici(); ++i)
+                    suolo -= k * q[static_cast<std::size_t>(i)] * u[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(i)])][2];
+            }
+        }
+        if (std::fabs(carico) > 0)
+            ++caricate;
+        EXPECT_NEAR(ReazioniZ(calc, c) + suolo, carico, 1e-6 * std::max(1.0, std::fabs(carico)));
+    }
+    EXPECT_GT(caricate, 0);
 }
