@@ -492,3 +492,48 @@ TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
         EXPECT_FALSE(r.Esito.Dettaglio.empty());
     }
 }
+
+// The same two meshes solved by CalculiX (S4 shells expanded to C3D8I):
+// ref/ccx_piastre.py writes the values in ref/ccx_piastre.txt.
+TEST(Piastre, ComeCalculiXSuParetEPiastra)
+{
+    {
+        const double b = 200, H = 600, t = 20, P = 10000;
+        const int nx = 8, nz = 24;
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t, 1);
+        const auto n = Griglia(s, g, nx, nz, [&](double u, double v) { return std::array<double, 3>{b * u, 0, H * v}; }, false);
+        for (int i = 0; i <= nx; ++i) {
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][nz])].Forze[1].X = P / nx * ((i == 0 || i == nx) ? 0.5 : 1.0);
+        }
+        const TSefRisultatoCalcolazione r = Risolvi1(s);
+        double u = 0;
+        for (int i = 0; i <= nx; ++i)
+            u += r.Spostamenti[1][static_cast<std::size_t>(n[static_cast<std::size_t>(i)][nz])][0];
+        u /= nx + 1;
+        RecordProperty("parete_ux_cima", std::to_string(u));
+        EXPECT_NEAR(u, 0.1934832, 0.02 * 0.1934832);
+    }
+    {
+        const double a = 400, t = 20, q = -0.05;
+        const int m = 16;
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t);
+        s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+        const auto n = Griglia(s, g, m, m, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j <= m; ++j) {
+                auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+                nd.Vincoli = {1, 1, 0, 0, 0, 1};
+                if (i == 0 || i == m)
+                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
+                if (j == 0 || j == m)
+                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
+            }
+        const TSefRisultatoCalcolazione r = Risolvi1(s);
+        const double w = -r.Spostamenti[1][static_cast<std::size_t>(n[8][8])][2];
+        RecordProperty("piastra_w_centro", std::to_string(w));
+        EXPECT_NEAR(w, 0.02513455, 0.02 * 0.02513455);
+    }
+}
