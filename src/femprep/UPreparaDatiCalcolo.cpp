@@ -7,6 +7,7 @@
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
 #include <algorithm>
@@ -245,9 +246,6 @@ void NodiAltezzaNulla(TContesto& c)
         }
 }
 
-// Walls, rafts, plates and vaults are meshed into plates, which this
-// preparation does not build yet: such a model is refused through the error
-// list rather than solved without them.
 // Layered sections of the timber and cross-laminated plate types of walls
 // and plate panels, made before the mesh that uses them. A type that cannot
 // be modelled ends the preparation.
@@ -278,28 +276,6 @@ bool SezioniOrtotropePiastre(TContesto& c)
                 return false;
         }
     return true;
-}
-
-bool ControllaElementiBidimensionali(TContesto& c)
-{
-    auto& m = c.m;
-    bool presenti = false;
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
-            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
-            presenti = true;
-        }
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n) {
-            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 2, static_cast<float>(n), static_cast<float>(s));
-            presenti = true;
-        }
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int n = 1; n <= m.Volte.numElementi(s); ++n) {
-            AggiungiErrore(TE_ErroreInternoMesh, c.errori, nullptr, 3, static_cast<float>(n), static_cast<float>(s));
-            presenti = true;
-        }
-    return !presenti;
 }
 
 // ---------------------------------------------------------------------------
@@ -1424,8 +1400,17 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
 
     if (fermo(4, kTestoMesh))
         return;
-    if (!SezioniOrtotropePiastre(c) || !ControllaElementiBidimensionali(c))
+    if (!SezioniOrtotropePiastre(c))
         return;
+    {
+        TOpzioniMesh om;
+        om.posG = c.posG;
+        om.posG2 = c.posG2;
+        om.posQ = c.posQ;
+        om.posUtente = c.posUtente;
+        om.numUtente = c.numUtente;
+        GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
+    }
     CreaSezioni(c);
 
     if (fermo(6, kTestoAste))
@@ -1442,7 +1427,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     MasseNodi(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.extraNodi);
     BlocchiRigidi(c);
     CompattaModelloSef(modello, c.sostituzioni, c.coppieAltezzaNulla, sef, plot, c.scaleIni, c.scaleFin, c.pesoProprio,
-                       errori);
+                       errori, &nodiEstremiMuro);
     sef.Nodi.resize(static_cast<std::size_t>(sef.NumNodi) + 1);
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);

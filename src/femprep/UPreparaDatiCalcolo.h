@@ -522,7 +522,8 @@ void CompattaPianiReali(corlin::TSefInput& sef);
 void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& sostituzioni,
                         const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla, corlin::TSefInput& sef,
                         corlin::TPlot3DDatiGr& plot, vantor::TVetSingle& A, vantor::TVetSingle& B,
-                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori);
+                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori,
+                        corlin::TNodiEstremiMuro* bordo = nullptr);
 
 void CreaMasterConciRigidi(const TMatNodoConcio& blocchi, std::vector<int32_t>& masterDelBlocco,
                            corlin::TSefInput& sef);

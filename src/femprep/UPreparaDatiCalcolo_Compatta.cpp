@@ -3,8 +3,10 @@
 // unconnected nodes.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -124,6 +126,7 @@ void MarcaNodiUsati(const corlin::TSefInput& sef, std::vector<bool>& usati)
         At(usati, a.NodoI) = true;
         At(usati, a.NodoJ) = true;
     }
+    MarcaNodiPiastre(sef, usati);
 }
 
 namespace {
@@ -191,12 +194,41 @@ void FondiNodiCoincidenti(corlin::TSefInput& sef, const TVetInfoSostNodi& sostit
         }
     }
 
-    // Coincident nodes: within 1 cm (one decimal).
+    // Coincident nodes: within 1 cm (one decimal). Each node meets only the
+    // nodes of its own and the neighbouring cells of a 2 cm grid, taken in
+    // index order: the same pairs as a scan of every later node, without
+    // its quadratic cost on meshed models.
+    std::unordered_map<int64_t, std::vector<int32_t>> celle;
+    auto cella = [](double v) { return static_cast<int64_t>(std::floor(v / 2.0)); };
+    auto chiave = [](int64_t a, int64_t b, int64_t c) {
+        return ((a & 0x1FFFFF) << 42) | ((b & 0x1FFFFF) << 21) | (c & 0x1FFFFF);
+    };
+    for (int32_t i = 1; i <= N; ++i) {
+        const corlin::TSefNodo& p = sef.Nodi[static_cast<std::size_t>(i)];
+        celle[chiave(cella(p.X), cella(p.Y), cella(p.Z))].push_back(i);
+    }
+    std::vector<int32_t> vicini;
     for (int32_t i = 1; i <= N; ++i) {
         if (mappa[static_cast<std::size_t>(i)] != 0)
             continue;
         mappa[static_cast<std::size_t>(i)] = i;
-        for (int32_t j = i + 1; j <= N; ++j) {
+        vicini.clear();
+        {
+            const corlin::TSefNodo& p = sef.Nodi[static_cast<std::size_t>(i)];
+            const int64_t cx = cella(p.X), cy = cella(p.Y), cz = cella(p.Z);
+            for (int64_t a = cx - 1; a <= cx + 1; ++a)
+                for (int64_t b = cy - 1; b <= cy + 1; ++b)
+                    for (int64_t c = cz - 1; c <= cz + 1; ++c) {
+                        const auto it = celle.find(chiave(a, b, c));
+                        if (it != celle.end())
+                            for (int32_t j : it->second)
+                                if (j > i)
+                                    vicini.push_back(j);
+                    }
+        }
+        std::sort(vicini.begin(), vicini.end());
+        vicini.erase(std::unique(vicini.begin(), vicini.end()), vicini.end());
+        for (int32_t j : vicini) {
             if (mappa[static_cast<std::size_t>(j)] != 0)
                 continue;
             const corlin::TSefNodo& p = sef.Nodi[static_cast<std::size_t>(i)];
@@ -230,6 +262,7 @@ void FondiNodiCoincidenti(corlin::TSefInput& sef, const TVetInfoSostNodi& sostit
         a.NodoI = At(mappa, a.NodoI);
         a.NodoJ = At(mappa, a.NodoJ);
     }
+    RinumeraNodiPiastre(sef, mappa, nullptr);
 }
 
 namespace {
@@ -499,6 +532,7 @@ bool EliminaNodiNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_
         a.NodoI = At(nuovoNodo, a.NodoI);
         a.NodoJ = At(nuovoNodo, a.NodoJ);
     }
+    RinumeraNodiPiastre(sef, nuovoNodo, nullptr);
 
     if (EliminaMasterNonUsati(sef, tenereMaster, nuovoMaster))
         isolatiVincolati = true;
@@ -665,7 +699,8 @@ void VincolaNodiNonConnessi(corlin::TSefInput& sef)
 void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& sostituzioni,
                         const std::vector<std::pair<int32_t, int32_t>>& coppieAltezzaNulla, corlin::TSefInput& sef,
                         corlin::TPlot3DDatiGr& plot, vantor::TVetSingle& A, vantor::TVetSingle& B,
-                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori)
+                        std::vector<double>& pesoProprio, TVetPreparaDatiCalcoloErrori& errori,
+                        corlin::TNodiEstremiMuro* bordo)
 {
     auto& m = modello;
     // A node no element uses stays when the model node behind it is a
@@ -690,6 +725,19 @@ void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& so
     };
     std::vector<int32_t> mappa;
     FondiNodiCoincidenti(sef, sostituzioni, coppieAltezzaNulla, mappa, tenere);
+    // Plates whose corners merged become triangles or go.
+    EliminaElementiPiastraDegeneri(sef);
+    auto rinumeraBordo = [&](const std::vector<int32_t>& v) {
+        if (!bordo)
+            return;
+        for (auto& b : *bordo) {
+            for (auto& n : b.NodiSopra)
+                n = At(v, n);
+            for (auto& n : b.NodiSotto)
+                n = At(v, n);
+        }
+    };
+    rinumeraBordo(mappa);
     std::vector<int32_t> nuovaAsta;
     // The own weight is already an explicit load of every member here, so a
     // merged member brings it along with its loads.
@@ -703,6 +751,7 @@ void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& so
     }
     std::vector<int32_t> nuovoNodo, nuovoMaster;
     const bool isolati = EliminaNodiNonUsati(sef, tenere, tenereMaster, nuovoNodo, nuovoMaster);
+    rinumeraBordo(nuovoNodo);
     if (isolati && (sef.TipoAnalisiH == 2 || sef.TipoAnalisiV == 2))
         AggiungiErrore(TE_NodiIsolatiConVincoliDinamica, errori);
 

@@ -7,6 +7,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -144,12 +145,27 @@ TEST(Preparazione, ErroriCheFermano)
     {
         Telaio t(1, {{0, 0}, {500, 0}});
         t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        // A wall is meshed into one plate group, no longer refused; its
+        // corners are the solver nodes of the grid lines.
         auto r = Prepara(t.m);
-        ASSERT_EQ(r.errori.size(), 1u);
-        EXPECT_EQ(r.errori[0].tipo, TE_ErroreInternoMesh);
-        EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, r.errori[0]),
-                  "Errore interno nel calcolo della mesh del muro 1-2 del piano 1");
-        EXPECT_EQ(r.sef.NumAste, 0);
+        for (const auto& e : r.errori)
+            EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+        ASSERT_EQ(r.sef.NumPiastre, 1);
+        const auto& p = r.sef.Piastre[1];
+        EXPECT_EQ(p.Tipo, 1);
+        EXPECT_GT(p.NumElementi, 0);
+        for (int e = 1; e <= p.NumElementi; ++e)
+            EXPECT_TRUE(ValidaElementoPiastra(r.sef, 1, e));
+        nubrel::TTipoIndiceSef k;
+        const int a = t.m.GestioneNodi.getIndiceSEF(1, 1, k), b = t.m.GestioneNodi.getIndiceSEF(1, 2, k);
+        bool conA = false, conB = false;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            for (int v = 0; v < p.Elementi[e].NumVertici(); ++v) {
+                conA = conA || p.Elementi[e].Nodi[v] == a;
+                conB = conB || p.Elementi[e].Nodi[v] == b;
+            }
+        EXPECT_TRUE(conA);
+        EXPECT_TRUE(conB);
     }
     {
         // A cross-laminated wall with an even number of layers cannot be

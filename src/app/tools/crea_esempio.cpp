@@ -6,6 +6,7 @@
 // line.
 //
 //     movra_esempio examples/esempio.mvq
+//     movra_esempio examples/esempio_pareti.mvq
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "app/UReazioniProgetto.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -49,7 +51,11 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
 
     if (!reazioni.NuovoFile(false))
         return false;
-    nubrel::CreaEdificioEsempio(modello);
+    // esempio_pareti.mvq: the building with a stair core, walls and a raft.
+    if (destinazione.stem() == "esempio_pareti")
+        nubrel::CreaEdificioPareti(modello);
+    else
+        nubrel::CreaEdificioEsempio(modello);
     // The preferences follow the example's design code and site.
     checkdata::ImpostaPreferenzeVerificheDefault(modello, false);
 

@@ -25,6 +25,7 @@ struct RisultatiCaso {
     std::vector<double> ForzeIni;    // 6 per member: local end force that the start node exerts on it
     std::vector<double> SpostLoc;    // 12 per member: local displacements of the two flexible ends
     std::vector<double> Diagrammi;   // spectral cases only: 20 stations x 9 per member, combined
+    std::vector<double> Piastre;     // spectral cases only: 5 points x 8 per plate element, combined
 };
 
 struct DatiModo {

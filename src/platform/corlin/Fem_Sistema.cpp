@@ -9,6 +9,7 @@
 #include <Spectra/SymGEigsShiftSolver.h>
 
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Fem_Piastra.h"
 #include "platform/vantor/Errori.h"
 
 namespace corlin::fem {
@@ -103,8 +104,7 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
 {
     nNodi_ = in.NumNodi;
     nMaster_ = in.NumMaster;
-    if (in.NumPiastre > 0)
-        throw ErroreSistema(EsitoElementoNonGestito, 0, "elementi bidimensionali non gestiti da questo solutore");
+    ControllaPiastre(in);
     nf_ = 6 * (nNodi_ + nMaster_);
     molle_.assign(static_cast<std::size_t>(nf_), 0.0);
     masse_.assign(static_cast<std::size_t>(nf_), 0.0);
@@ -178,6 +178,7 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             }
         }
     }
+    MassePiastre(in, [&](int nodo, int k, double m) { masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m; });
     for (int d = 0; d < nf_; ++d)
         schiavo_[static_cast<std::size_t>(d)] = stato[static_cast<std::size_t>(d)] == Schiavo;
 
@@ -357,6 +358,21 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
                         tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
             }
     }
+    std::vector<Voce> mp;
+    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
+        for (int p = 0; p < 6 * g.n; ++p) {
+            Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6), vi);
+            for (int q = 0; q < 6 * g.n; ++q) {
+                const double k = Ke(p, q);
+                if (k == 0)
+                    continue;
+                Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(q / 6)], q % 6), mp);
+                for (const auto& a1 : vi)
+                    for (const auto& a2 : mp)
+                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+            }
+        }
+    });
     for (int d = 0; d < nf_; ++d) {
         const double k = molle_[static_cast<std::size_t>(d)], m = masse_[static_cast<std::size_t>(d)];
         if (k == 0 && m == 0)
@@ -443,6 +459,8 @@ Eigen::MatrixXd Sistema::CarichiNodali(const std::vector<int>& cond) const
         aggiungi(DofNodo(as.NodoI, 0), as.CarichiEstremi[0], as.CarichiEstremi[1]);
         aggiungi(DofNodo(as.NodoJ, 0), as.CarichiEstremi[2], as.CarichiEstremi[3]);
     }
+    for (std::size_t c = 0; c < cond.size(); ++c)
+        CarichiPiastre(in_, cond[c], [&](int nodo, int k, double v) { f(DofNodo(nodo, k), static_cast<Eigen::Index>(c)) += v; });
     return f;
 }
 
@@ -556,6 +574,14 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                 ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
         }
     }
+    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
+        Eigen::MatrixXd ue(6 * g.n, nc);
+        for (int p = 0; p < 6 * g.n; ++p)
+            ue.row(p) = u.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6));
+        const Eigen::MatrixXd F = Ke * ue;
+        for (int p = 0; p < 6 * g.n; ++p)
+            rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
+    });
     for (std::size_t c = 0; c < cond.size(); ++c) {
         auto& ri = out[c];
         const Eigen::VectorXd uc = u.col(static_cast<Eigen::Index>(c));
@@ -925,6 +951,26 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
                 out.Diagrammi[180 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(9 * s + c)] = p(c);
         }
     }
+    // Plates: nodal forces for the reactions and the combined forces per
+    // unit width at the element points.
+    out.Piastre.reserve(40 * ElenchiPiastre(in_).size());
+    Eigen::MatrixXd sp(static_cast<Eigen::Index>(nm), 40);
+    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
+        const SezionePiastra sez = SezioneGruppo(in_, g.Gruppo);
+        Eigen::MatrixXd ue(6 * g.n, static_cast<Eigen::Index>(nm));
+        for (int p = 0; p < 6 * g.n; ++p)
+            ue.row(p) = u.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6));
+        const Eigen::MatrixXd F = Ke * ue;
+        for (int p = 0; p < 6 * g.n; ++p)
+            rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
+        for (std::size_t i = 0; i < nm; ++i) {
+            const SforziElemento se = SforziDaSpostamenti(g, sez, ue.col(static_cast<Eigen::Index>(i)));
+            for (int k = 0; k < 40; ++k)
+                sp(static_cast<Eigen::Index>(i), k) = se[static_cast<std::size_t>(k / 8)][static_cast<std::size_t>(k % 8)];
+        }
+        const Eigen::VectorXd v = cqc(sp);
+        out.Piastre.insert(out.Piastre.end(), v.data(), v.data() + 40);
+    });
     const Eigen::VectorXd us = cqc(u.transpose());
     out.Spost.assign(us.data(), us.data() + us.size());
     Eigen::MatrixXd R(static_cast<Eigen::Index>(nm), nf_);

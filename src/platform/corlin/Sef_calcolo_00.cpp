@@ -20,6 +20,12 @@ TSefRisultatoCalcolazione Calcolazione(const TSefInput& input)
         m.Masse = {};
     for (auto& a : s.Aste)
         a.MassaLin = 0;
+    for (auto& p : s.Piastre) {
+        p.Masse = {};
+        p.Inerzie = {};
+        for (auto& l : p.CarLati)
+            l.Masse = {};
+    }
     std::vector<fem::RisultatiVerifica> out;
     fem::Esito e;
     if (!fem::Risolvi(s, fem::Opzioni{}, nullptr, out, e)) {

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "platform/corlin/Fem_Calcolo.h"
+#include "platform/corlin/Fem_Piastra.h"
+#include "platform/corlin/Fem_Sistema.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -14,7 +16,8 @@ namespace corlin {
 namespace {
 
 constexpr char Magia[8] = {'M', 'O', 'V', 'R', 'A', 'S', 'E', 'F'};
-constexpr int32_t Versione = 1;
+// 2: plate groups in the input and spectral plate forces in the cases.
+constexpr int32_t Versione = 2;
 
 const std::string TestoDanneggiato =
     "Il file dei risultati del calcolo è danneggiato o incompleto: eseguire di nuovo il calcolo";
@@ -115,6 +118,25 @@ void ScriviInput(W& w, const TSefInput& s)
     w.vd(s.PesoG); w.vd(s.PesoQ); w.vd(s.Peso3); w.vd(s.PesoW); w.vd(s.ForzaStaticaX); w.vd(s.ForzaStaticaY);
     w.vb(s.PianoConElementi);
     w.d(s.CoeffPeriodoX); w.d(s.T1X); w.d(s.CoeffPeriodoY); w.d(s.T1Y);
+    w.v(s.SezLamOrto, [&](const std::vector<TSefSezLamOrto>& x) {
+        w.v(x, [&](const TSefSezLamOrto& l) { w.d(l.ZSup); w.d(l.ZInf); w.d(l.Angolo); w.i(l.Materiale); });
+    });
+    w.v(s.MatOrto, [&](const TSefMatOrto& m) { w.ad(m); });
+    w.v(s.Piastre, [&](const TSefPiastra& p) {
+        w.i(p.NumeroGlobale); w.b(p.Tipo); w.i(p.Terreno); w.i(p.UltimoCarLato); w.i(p.NumElementi);
+        w.v(p.Elementi, [&](const TElemPiastra& e) {
+            w.b(e.Tipo); w.ai(e.Nodi); w.p3(e.CarichiGlobali); w.p3(e.CarichiLocali); w.vd(e.FattoriLati);
+        });
+        w.v(p.CarLati, [&](const TCarLatoPiastra& c) {
+            w.i(c.NodoA); w.i(c.NodoB); w.car(c.CarichiGlobali); w.car(c.CarichiLocali); w.ad(c.CoeffMasse); w.ad(c.Masse);
+        });
+        w.d(p.E); w.d(p.Nu); w.d(p.Peso); w.d(p.Alfa); w.d(p.Spessore); w.d(p.Valore16);
+        w.p3(p.CarichiGlobali); w.p3(p.CarichiLocali); w.ad(p.Masse); w.ad(p.Inerzie); w.ad(p.CoeffMasse);
+        for (const auto& a : p.Assi) w.ad(a);
+        w.b(p.CodiceElemento); w.vf(p.BloccoCoeff); w.i(p.SezLamOrto);
+        w.v(p.Condizioni, [&](const TSefVettoreI& r) { w.vi(r); });
+        w.v(p.RigFes, [&](const TSefVettoreI& r) { w.vi(r); });
+    });
 }
 
 void LeggiInput(R& r, TSefInput& s)
@@ -162,6 +184,25 @@ void LeggiInput(R& r, TSefInput& s)
     r.vd(s.PesoG); r.vd(s.PesoQ); r.vd(s.Peso3); r.vd(s.PesoW); r.vd(s.ForzaStaticaX); r.vd(s.ForzaStaticaY);
     r.vb(s.PianoConElementi);
     s.CoeffPeriodoX = r.d(); s.T1X = r.d(); s.CoeffPeriodoY = r.d(); s.T1Y = r.d();
+    r.v(s.SezLamOrto, 8, [&](std::vector<TSefSezLamOrto>& x) {
+        r.v(x, 28, [&](TSefSezLamOrto& l) { l.ZSup = r.d(); l.ZInf = r.d(); l.Angolo = r.d(); l.Materiale = r.i(); });
+    });
+    r.v(s.MatOrto, 72, [&](TSefMatOrto& m) { r.ad(m); });
+    r.v(s.Piastre, 200, [&](TSefPiastra& p) {
+        p.NumeroGlobale = r.i(); p.Tipo = r.b(); p.Terreno = r.i(); p.UltimoCarLato = r.i(); p.NumElementi = r.i();
+        r.v(p.Elementi, 41, [&](TElemPiastra& e) {
+            e.Tipo = r.b(); r.ai(e.Nodi); r.p3(e.CarichiGlobali); r.p3(e.CarichiLocali); r.vd(e.FattoriLati);
+        });
+        r.v(p.CarLati, 120, [&](TCarLatoPiastra& c) {
+            c.NodoA = r.i(); c.NodoB = r.i(); r.car(c.CarichiGlobali); r.car(c.CarichiLocali); r.ad(c.CoeffMasse); r.ad(c.Masse);
+        });
+        p.E = r.d(); p.Nu = r.d(); p.Peso = r.d(); p.Alfa = r.d(); p.Spessore = r.d(); p.Valore16 = r.d();
+        r.p3(p.CarichiGlobali); r.p3(p.CarichiLocali); r.ad(p.Masse); r.ad(p.Inerzie); r.ad(p.CoeffMasse);
+        for (auto& a : p.Assi) r.ad(a);
+        p.CodiceElemento = r.b(); r.vf(p.BloccoCoeff); p.SezLamOrto = r.i();
+        r.v(p.Condizioni, 8, [&](TSefVettoreI& x) { r.vi(x); });
+        r.v(p.RigFes, 8, [&](TSefVettoreI& x) { r.vi(x); });
+    });
 }
 
 void ScriviPlot(W& w, const TPlot3DDatiGr& p)
@@ -221,11 +262,13 @@ void LeggiPiani(R& r, std::vector<fem::DatiPiano>& p)
 void ScriviCaso(W& w, const fem::RisultatiCaso& c)
 {
     w.b(c.Spettrale); w.vd(c.Spost); w.vd(c.Reaz); w.vd(c.ForzeIni); w.vd(c.SpostLoc); w.vd(c.Diagrammi);
+    w.vd(c.Piastre);
 }
 
 void LeggiCaso(R& r, fem::RisultatiCaso& c)
 {
     c.Spettrale = r.b() != 0; r.vd(c.Spost); r.vd(c.Reaz); r.vd(c.ForzeIni); r.vd(c.SpostLoc); r.vd(c.Diagrammi);
+    r.vd(c.Piastre);
 }
 
 struct Verifica {
@@ -278,8 +321,9 @@ struct TDatiCalcoloSEF::Impl {
             const int32_t ver = file->LeggiInteger();
             if (ver > Versione)
                 throw vantor::EVersioneFile("Il file dei risultati è stato scritto da una versione più recente del programma");
-            if (ver < 1)
-                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            if (ver < Versione)
+                throw vantor::EFileDanneggiato(
+                    "Il file dei risultati non è stato scritto da questa versione del programma: eseguire di nuovo il calcolo");
             const int64_t indice = file->LeggiInt64();
             if (indice < 20 || indice >= file->Dimensione())
                 throw vantor::EFileDanneggiato(TestoDanneggiato);
@@ -666,6 +710,72 @@ std::vector<TSefDatoPiano> TDatiCalcoloSEF::GetRigidezzeEMassePiani(TTipoVerific
     for (const auto& d : pp)
         out.push_back({d.Master, d.Massa, {d.CentroMasse[0], d.CentroMasse[1], d.CentroMasse[2]},
                        {d.CentroRigidezze[0], d.CentroRigidezze[1]}, d.KX, d.KY, d.KT});
+    return out;
+}
+
+namespace {
+
+// Position of a plate element among all plate elements (spectral results).
+std::size_t IndicePiastra(const TSefInput& in, int gruppo, int elemento)
+{
+    std::size_t k = 0;
+    for (int p = 1; p < gruppo; ++p)
+        k += static_cast<std::size_t>(std::max(0, in.Piastre[static_cast<std::size_t>(p)].NumElementi));
+    return k + static_cast<std::size_t>(elemento - 1);
+}
+
+TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, int gruppo, int elemento, double fattore)
+{
+    if (gruppo < 1 || gruppo > in.NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(gruppo));
+    if (elemento < 1 || elemento > in.Piastre[static_cast<std::size_t>(gruppo)].NumElementi)
+        throw vantor::ERangeError("elemento " + std::to_string(elemento) + " della piastra " + std::to_string(gruppo));
+    TSollPiastra r{};
+    if (caso.Spettrale) {
+        const std::size_t o = 40 * IndicePiastra(in, gruppo, elemento);
+        if (caso.Piastre.size() < o + 40)
+            throw vantor::EFileDanneggiato(TestoDanneggiato);
+        for (std::size_t k = 0; k < 40; ++k)
+            r[k / 8][k % 8] = caso.Piastre[o + k] * fattore;
+        return r;
+    }
+    try {
+        const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gruppo, elemento);
+        Eigen::VectorXd ug(6 * g.n);
+        for (int p = 0; p < 6 * g.n; ++p) {
+            const std::size_t d = 6 * static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(p / 6)] - 1) +
+                                  static_cast<std::size_t>(p % 6);
+            if (d >= caso.Spost.size())
+                throw vantor::EFileDanneggiato(TestoDanneggiato);
+            ug(p) = caso.Spost[d];
+        }
+        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppo(in, gruppo), ug);
+        for (std::size_t i = 0; i < 5; ++i)
+            for (std::size_t k = 0; k < 8; ++k)
+                r[i][k] = s[i][k] * fattore;
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
+    return r;
+}
+
+} // namespace
+
+TSollPiastra TDatiCalcoloSEF::getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    return SollPiastra(p_->input, caso, gruppo, elemento, fattore);
+}
+
+std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    if (gruppo < 1 || gruppo > p_->input.NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(gruppo));
+    const int ne = p_->input.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
+    std::vector<TSollPiastra> out(static_cast<std::size_t>(ne) + 1);
+    for (int e = 1; e <= ne; ++e)
+        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, fattore);
     return out;
 }
 

@@ -30,6 +30,12 @@ static_assert(sizeof(TSollConciAsta) == 1440);
 using TDefoConciAsta = std::array<std::array<double, 6>, 20>;
 // Per node: ux uy uz (cm) rx ry rz (rad); reactions Rx Ry Rz (daN) Rfx Rfy Rfz (daN*cm).
 using TSefVal6 = std::array<double, 6>;
+// Forces per unit width of a plate element in its own axes at its vertices
+// (element order; a triangle leaves the fourth zero) and at its centre:
+// Nx Ny Nxy (daN/cm, tension positive), Mx My Mxy (daN*cm/cm, tension on
+// the +z face positive), Qx Qy (daN/cm).
+using TSollPuntoPiastra = std::array<double, 8>;
+using TSollPiastra = std::array<TSollPuntoPiastra, 5>;
 
 // Outcome of the last run: a non-zero Codice tells failure; its low seven
 // bits index SefDescrCodUscita, the high bit marks a warning shown through
@@ -130,6 +136,11 @@ public:
     // Mode shape (mass-normalised) at a node; master nodes follow the nodes.
     TSefVal6 GetModoNodo(TTipoVerifica tipo, int modo, int nodo);
     std::vector<TSefDatoPiano> GetRigidezzeEMassePiani(TTipoVerifica tipo);
+
+    // Plate results of one element (group 1..NumPiastre, element 1..its
+    // count) or of all the elements of a group (entry 0 empty).
+    TSollPiastra getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore = 1.0);
+    std::vector<TSollPiastra> getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore = 1.0);
 
 private:
     struct Impl;

@@ -32,6 +32,7 @@ void initZeroSefInput(TSefInput& s, int numMaster)
     s.Sezioni.resize(1);
     s.Terreni.resize(1);
     s.Aste.resize(1);
+    s.Piastre.resize(1);
     s.ParamRigFes.resize(1);
     s.Master.resize(Conteggio(numMaster));
     s.NumMaster = numMaster;
@@ -45,7 +46,7 @@ void initZeroSefInput(int numNodi, int numSezioni, int numTerreni, int numAste, 
     s.Sezioni.resize(Conteggio(numSezioni));
     s.Terreni.resize(Conteggio(numTerreni));
     s.Aste.resize(Conteggio(numAste));
-    (void)Conteggio(numPiastre);
+    s.Piastre.resize(Conteggio(numPiastre));
     s.NumNodi = numNodi;
     s.NumSezioni = numSezioni;
     s.NumTerreni = numTerreni;
@@ -111,6 +112,19 @@ void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a)
             Ridimensiona(c, n);
         Ridimensiona(x.RigFes, n);
     }
+    for (auto& x : a.Piastre) {
+        Ridimensiona(x.CarichiGlobali, n);
+        Ridimensiona(x.CarichiLocali, n);
+        Ridimensiona(x.RigFes, n);
+        for (auto& e : x.Elementi) {
+            Ridimensiona(e.CarichiGlobali, n);
+            Ridimensiona(e.CarichiLocali, n);
+        }
+        for (auto& l : x.CarLati) {
+            Ridimensiona(l.CarichiGlobali, n);
+            Ridimensiona(l.CarichiLocali, n);
+        }
+    }
 }
 
 void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a, int primaDaAzzerare)
@@ -141,6 +155,19 @@ void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a,
         for (auto& c : x.CarichiEstremi)
             azzera(c);
         azzera(x.RigFes);
+    }
+    for (auto& x : a.Piastre) {
+        azzera(x.CarichiGlobali);
+        azzera(x.CarichiLocali);
+        azzera(x.RigFes);
+        for (auto& e : x.Elementi) {
+            azzera(e.CarichiGlobali);
+            azzera(e.CarichiLocali);
+        }
+        for (auto& l : x.CarLati) {
+            azzera(l.CarichiGlobali);
+            azzera(l.CarichiLocali);
+        }
     }
 }
 

@@ -196,6 +196,69 @@ using TSefVetSezLamOrto = std::vector<std::vector<TSefSezLamOrto>>;
 using TSefMatOrto = std::array<double, 9>;
 using TSefVetMatOrto = std::vector<TSefMatOrto>; // entry 0 stays empty
 
+// One plate element: kind 3 triangle or 4 quadrilateral, its solver nodes
+// (a triangle leaves the fourth 0), surface loads of its own per condition
+// (daN/cm^2, added to those of its group) and the edge factors: kind * 6 + 1
+// values, six per side (ux uy uz rx ry rz of the side's connection, 1 joined,
+// 0 released) after a leading one.
+struct TElemPiastra {
+    uint8_t Tipo = 4;
+    std::array<int32_t, 4> Nodi{};
+    TVetSefPunto3D CarichiGlobali; // per condition
+    TVetSefPunto3D CarichiLocali;  // per condition, in the group's axes
+    std::vector<double> FattoriLati;
+    int NumVertici() const { return Tipo == 3 ? 3 : 4; }
+};
+using TVetElemPiastra = std::vector<TElemPiastra>; // entry 0 empty
+
+// Line load along the segment A-B of a plate group's edge (116 bytes on the
+// stored layout). Per condition: x y z at A, x y z at B (daN/cm) and a
+// distributed moment about the line A->B with its sign reversed (daN*cm/cm)
+// at A and at B. Four mass groups (1 permanent, 2 non-structural, 3
+// variable, separated) with their coefficients and masses per unit length at
+// A and B.
+struct TCarLatoPiastra {
+    int32_t NodoA = 0, NodoB = 0;
+    TSefVetCarico CarichiGlobali;
+    TSefVetCarico CarichiLocali; // in the group's axes
+    std::array<double, 4> CoeffMasse{};
+    std::array<double, 8> Masse{}; // group 1 A, B; group 2 A, B; group 3 A, B; separated A, B
+};
+using TVetCarLatiPiastra = std::vector<TCarLatoPiastra>; // entry 0 empty
+
+// Plate group: one wall strip, plate panel or vault (5,058 bytes on the
+// stored layout). E, Nu: isotropic section; a layered orthotropic section
+// (SezLamOrto > 0) takes their place. Surface loads per condition (daN/cm^2)
+// in global axes and in the group's axes; masses per unit area of three
+// groups, each scaled by its coefficient; the group's axes (x, y, z), all
+// zero for "from the element".
+struct TSefPiastra {
+    int32_t NumeroGlobale = 0;
+    uint8_t Tipo = 1;          // 1 wall, 2 plate panel, 3 vault, 4 auxiliary plate model
+    int32_t Terreno = 0;       // soil record (Winkler moduli per unit area), 0 none
+    int32_t UltimoCarLato = 0; // last entry of CarLati
+    int32_t NumElementi = 0;
+    TVetElemPiastra Elementi = TVetElemPiastra(1);
+    TVetCarLatiPiastra CarLati = TVetCarLatiPiastra(1);
+    double E = 0, Nu = 0;      // daN/cm^2, Poisson's ratio
+    double Peso = 0;           // unit weight (daN/cm^3)
+    double Alfa = 0;           // thermal expansion coefficient
+    double Spessore = 0;       // cm
+    double Valore16 = 0;
+    TVetSefPunto3D CarichiGlobali;
+    TVetSefPunto3D CarichiLocali;
+    std::array<double, 3> Masse{};     // per unit area
+    std::array<double, 3> Inerzie{};   // rotational inertia per unit area (m t^3 / 12)
+    std::array<double, 3> CoeffMasse{};
+    std::array<std::array<double, 3>, 3> Assi{};
+    uint8_t CodiceElemento = 0; // 4 foundation panel
+    TBloccoCoeffPiano BloccoCoeff;
+    int32_t SezLamOrto = 0;     // layered section, 0 none
+    TSefMatriceI Condizioni;    // load-condition matrix of the stored layout
+    TSefMatriceI RigFes;        // [condition][envelope kind] -> cracked-stiffness set (factor 0 membrane, 1 bending, 3 shear)
+};
+using TSefVetPiastre = std::vector<TSefPiastra>; // entry 0 empty
+
 // Design response spectrum: ordinates in cm/s^2 at increasing periods (s).
 struct TSpettro {
     std::vector<double> Periodi;
@@ -241,6 +304,7 @@ struct TSefInput {
     TSefVetSezioni Sezioni;
     TSefVetTerreni Terreni;
     TSefVetAste Aste;
+    TSefVetPiastre Piastre = TSefVetPiastre(1);
     TSefVetTipParamRigFes ParamRigFes;
     TSefVetSezLamOrto SezLamOrto = TSefVetSezLamOrto(1);
     TSefVetMatOrto MatOrto = TSefVetMatOrto(1);

@@ -147,7 +147,8 @@ TEST(FileRisultati, ValiditaDelFile)
         {"senza la chiusura dell'indice", originale.substr(0, originale.size() - 8)},
         {"estraneo", std::string(originale.size(), 'x')},
         {"marca diversa", "MOVRASEX" + originale.substr(8)},
-        {"versione più recente", conVersione(2)},
+        {"versione più recente", conVersione(3)},
+        {"versione precedente, senza piastre", conVersione(1)},
         {"versione zero", conVersione(0)},
     };
     const std::string nome = FileProva("guasto.calc");

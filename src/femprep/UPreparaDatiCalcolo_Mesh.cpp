@@ -1,0 +1,515 @@
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Gestionepolconfori.h"
+
+namespace femprep {
+
+namespace {
+
+struct P3 {
+    double x = 0, y = 0, z = 0;
+};
+
+P3 Meno(const P3& a, const P3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3 Vett(const P3& a, const P3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Scal(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+void AccumulaMassa(double& massa, double& inerzia, double carico, double spessore)
+{
+    if (!(carico < 0))
+        return;
+    const double m = std::fabs(carico) / nubrel::grav;
+    massa += m;
+    inerzia += m * spessore * spessore * spessore / 12;
+}
+
+// Count of the divisions of a closed polygon's sides at step d.
+long Divisioni(const vantor::TVetPointS& p, double d)
+{
+    long n = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        n += std::max(1L, static_cast<long>(std::ceil(std::hypot(b.X - a.X, b.Y - a.Y) / d - 1e-6)));
+    }
+    return n;
+}
+
+vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
+{
+    vantor::TpoligonoS r;
+    r.N = static_cast<int32_t>(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i)
+        r.P[static_cast<int>(i)] = p[i];
+    return r;
+}
+
+// Quadrilaterals where the parity allows them (the mesher would otherwise
+// add a division to one side, which its neighbour would not share),
+// triangles else or when no quadrilateral mesh is found.
+vantor::Umesh::TMeshOutput Maglia(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
+                                  const vantor::TVetPoligonoS& linee, double d)
+{
+    vantor::TPointArrayS P;
+    for (std::size_t i = 0; i < contorno.size(); ++i)
+        P[static_cast<int>(i)] = contorno[i];
+    vantor::TVetPoligonoS vf;
+    long div = Divisioni(contorno, d);
+    for (const auto& f : fori) {
+        vf.push_back(Poligono(f));
+        div += Divisioni(f, d);
+    }
+    const double maxEl = 2e6;
+    if (div % 2 == 0) {
+        try {
+            return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, {}, linee, vf, d, 0,
+                                                                vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0,
+                                                                181.0, true, maxEl);
+        } catch (const vantor::Umesh::EMeshError&) {
+        }
+    }
+    return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, {}, linee, vf, d, 0,
+                                                        vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0, 181.0,
+                                                        false, maxEl);
+}
+
+// Whether (x, y) lies on a side of the polygon (within 1 cm): a wall along
+// the outline is already a line of the mesh.
+bool SulContorno(const vantor::TVetPointS& p, double x, double y)
+{
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+        if (!(l2 > 0))
+            continue;
+        const double t = std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / l2, 0.0, 1.0);
+        if (std::hypot(a.X + t * dx - x, a.Y + t * dy - y) < 1.0)
+            return true;
+    }
+    return false;
+}
+
+struct Contesto {
+    nubrel::TInputMovra& m;
+    corlin::TSefInput& sef;
+    corlin::TPlot3DDatiGr& plot;
+    const TOpzioniMesh& o;
+    TVetInfoPiastraOriginale viste = TVetInfoPiastraOriginale(1);
+    std::vector<int32_t> classi = std::vector<int32_t>(11, 0);
+};
+
+int NuovoGruppo(Contesto& c, uint8_t tipo, int globale, int piano, const std::array<P3, 3>& assi, double t, double E,
+                double nu, double peso, double alfa)
+{
+    auto& sef = c.sef;
+    corlin::TSefPiastra p;
+    p.Tipo = tipo;
+    p.NumeroGlobale = globale;
+    p.E = E;
+    p.Nu = nu;
+    p.Peso = peso;
+    p.Alfa = alfa;
+    p.Spessore = t;
+    corlin::SetLengthZero(p.CarichiGlobali, sef);
+    corlin::SetLengthZero(p.CarichiLocali, sef);
+    for (std::size_t k = 0; k < 3; ++k)
+        p.Assi[k] = {assi[k].x, assi[k].y, assi[k].z};
+    p.CoeffMasse = {1, 1, 1};
+    // Self-weight in the permanent condition and mass group 1.
+    if (c.o.posG > 0) {
+        const double w = -peso * t;
+        vantor::At(p.CarichiGlobali, c.o.posG).Z += w;
+        AccumulaMassa(p.Masse[0], p.Inerzie[0], w, t);
+    }
+    sef.Piastre.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
+    sef.Piastre.push_back(std::move(p));
+    sef.NumPiastre = static_cast<int32_t>(sef.Piastre.size()) - 1;
+    corlin::TPlot3DDatiPiastra pp;
+    pp.Piano = piano;
+    c.plot.Piastre.resize(static_cast<std::size_t>(sef.NumPiastre));
+    c.plot.Piastre.push_back(pp);
+    return sef.NumPiastre;
+}
+
+// Distributed loads of the model (daN/m^2) on a group: permanent,
+// non-structural, variable and user conditions, with their masses.
+void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarDist& G, const nubrel::TCarDist& G2,
+                        const nubrel::TCarDist& Q, const vantor::TArrayChk<nubrel::TCarDist, 1, nubrel::MaxAzioniUtente>& U)
+{
+    auto applica = [&](int pos, const nubrel::TCarDist& q, int gruppoMassa) {
+        if (pos <= 0 || q.Nullo())
+            return;
+        auto& g = vantor::At(p.CarichiGlobali, pos);
+        auto& l = vantor::At(p.CarichiLocali, pos);
+        g.X += q.QxGlob / 1e4;
+        g.Y += q.QyGlob / 1e4;
+        g.Z += q.QzGlob / 1e4;
+        l.X += q.QxLoc / 1e4;
+        l.Y += q.QyLoc / 1e4;
+        l.Z += q.QzLoc / 1e4;
+        if (gruppoMassa >= 0)
+            AccumulaMassa(p.Masse[static_cast<std::size_t>(gruppoMassa)], p.Inerzie[static_cast<std::size_t>(gruppoMassa)],
+                          q.QzGlob / 1e4, p.Spessore);
+    };
+    applica(c.o.posG, G, 0);
+    applica(c.o.posG2 > 0 ? c.o.posG2 : c.o.posG, G2, 1);
+    applica(c.o.posQ, Q, 2);
+    const auto& tipi = c.m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+    for (int i = 1; i <= c.o.numUtente && i <= nubrel::MaxAzioniUtente; ++i) {
+        const int k = tipi[i];
+        applica(c.o.posUtente + i - 1, U[i], k == 1 ? 0 : k == 3 ? 1 : k == 2 ? 2 : -1);
+    }
+}
+
+// The elements of a mesh become the group's elements; the points become
+// solver nodes at f(point).
+void Elementi(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
+              const std::function<P3(double, double)>& f, bool fondazione, std::vector<int32_t>& nodi)
+{
+    auto& sef = c.sef;
+    nodi.assign(mesh.Punti.size(), 0);
+    corlin::TBloccoCoeffPiano blocco;
+    CoefficientiDestinazioneUso({}, c.m.DatiGenModello.getValDestUso(piano), blocco);
+    for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
+        const P3 q = f(mesh.Punti[i].X, mesh.Punti[i].Y);
+        nodi[i] = AggiungiNodoSef({static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z)}, piano, sef,
+                                  0, piano, blocco);
+        auto& n = sef.Nodi[static_cast<std::size_t>(nodi[i])];
+        // Single precision of the mesher's points: the node keeps the exact
+        // position of the mapping.
+        n.X = q.x;
+        n.Y = q.y;
+        n.Z = q.z;
+        n.Fondazione = fondazione;
+    }
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    p.Elementi.assign(1, corlin::TElemPiastra{});
+    for (const auto& qd : mesh.Quad) {
+        corlin::TElemPiastra e;
+        e.Tipo = qd[3] == qd[0] ? 3 : 4;
+        for (int k = 0; k < e.Tipo; ++k)
+            e.Nodi[static_cast<std::size_t>(k)] = nodi.at(static_cast<std::size_t>(qd[static_cast<std::size_t>(k)]));
+        corlin::SetLengthZero(e.CarichiGlobali, sef);
+        corlin::SetLengthZero(e.CarichiLocali, sef);
+        e.FattoriLati.assign(static_cast<std::size_t>(e.Tipo) * 6 + 1, 1.0);
+        p.Elementi.push_back(std::move(e));
+        c.plot.ElementiPiastre.push_back({gruppo, static_cast<int32_t>(p.Elementi.size()) - 1, 0, 0, 0, 0, 0, 0});
+    }
+    p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
+}
+
+double Passo(float v)
+{
+    return v > 1 ? v : 100.0;
+}
+
+} // namespace
+
+bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, int numero, double& spessore, double& E,
+                             double& nu, double& peso, double& alfa)
+{
+    spessore = E = nu = peso = alfa = 0;
+    const auto& mat = m.EditorMateriali;
+    int cls = 0, mur = 0;
+    if (tipo == 0) {
+        const auto w = m.Muri.getMuro(numero, piano);
+        spessore = w.Spessore;
+        (w.TipoMateriale == 4 ? mur : cls) = w.NumMateriale;
+    } else {
+        const nubrel::TSolai& col = tipo == 1 ? m.SolaiPlatee : m.Volte;
+        const auto s = col.getMaglia(numero, piano);
+        spessore = s.Spessore;
+        (tipo == 2 || s.TipoMateriale == 4 ? mur : cls) = s.NumMateriale;
+    }
+    if (cls >= 1 && cls <= vantor2::NumMaterialiPerTipo) {
+        const auto& c = mat.Cls(cls);
+        E = c.Ec;
+        nu = c.Poisson;
+        peso = c.GetPesoSP() / 1e6;
+    } else if (mur >= 1 && mur <= vantor2::NumMaterialiPerTipo) {
+        const auto& g = mat.Generico(vantor2::TTipoMateriale::Muratura, mur);
+        E = g.E;
+        nu = g.G > 0 ? std::min(std::fabs(static_cast<double>(g.E) / (2.0 * g.G)) - 1.0, 0.49) : 0.2;
+        peso = g.PesoSpecifico / 1e6;
+    }
+    nu = std::clamp(nu, 0.0, 0.49);
+    return E > 0 && spessore > 0;
+}
+
+int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
+                      corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
+{
+    Contesto c{m, sef, plot, o};
+    const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    // One step for walls and rafts: their shared lines divide alike.
+    const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
+    const int prima = sef.NumPiastre;
+    bordo.clear();
+
+    // Walls.
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            if (w.Altezza <= 0)
+                continue;
+            double t, E, nu, peso, alfa;
+            if (!ProprietaSezionePiastra(m, 0, s, n, t, E, nu, peso, alfa)) {
+                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                continue;
+            }
+            const double L = m.Muri.getLunghezza(n, s);
+            if (!(L > 0)) {
+                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                continue;
+            }
+            const P3 O{w.X1, w.Y1, w.Z1};
+            const P3 e{(w.X2 - w.X1) / L, (w.Y2 - w.Y1) / L, 0};
+            const P3 up{0, 0, 1};
+            const double dz = w.Z2 - w.Z1;
+            vantor::Umesh::TMeshOutput mesh;
+            try {
+                mesh = Maglia(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
+            } catch (const vantor::EMovra&) {
+                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                continue;
+            }
+            const int g = NuovoGruppo(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
+            auto& p = sef.Piastre[static_cast<std::size_t>(g)];
+            if (w.TipoMuraturaArmata > 0) {
+                const int lam = SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, w.TipoMuraturaArmata,
+                                                       c.viste, w.Spessore, c.classi, sef);
+                if (lam > 0)
+                    p.SezLamOrto = lam;
+            }
+            CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
+            std::vector<int32_t> nodi;
+            Elementi(c, g, s, mesh,
+                     [&](double u, double v) {
+                         return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L};
+                     },
+                     s == 0, nodi);
+            // Border nodes: the lowest and the highest row, along the wall.
+            corlin::TNodiEstremiMuroGruppo b;
+            b.Piano = s;
+            double vmin = 1e30, vmax = -1e30;
+            for (const auto& q : mesh.Punti) {
+                vmin = std::min<double>(vmin, q.Y);
+                vmax = std::max<double>(vmax, q.Y);
+            }
+            std::vector<std::pair<double, int32_t>> sotto, sopra;
+            for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
+                if (mesh.Punti[i].Y <= vmin + 0.5)
+                    sotto.emplace_back(mesh.Punti[i].X, nodi[i]);
+                if (mesh.Punti[i].Y >= vmax - 0.5)
+                    sopra.emplace_back(mesh.Punti[i].X, nodi[i]);
+            }
+            std::sort(sotto.begin(), sotto.end());
+            std::sort(sopra.begin(), sopra.end());
+            for (const auto& x : sotto)
+                b.NodiSotto.push_back(x.second);
+            for (const auto& x : sopra)
+                b.NodiSopra.push_back(x.second);
+            b.CoppieSotto.assign(b.NodiSotto.size(), 0);
+            b.CoppieSopra.assign(b.NodiSopra.size(), 0);
+            bordo.resize(static_cast<std::size_t>(g));
+            bordo.push_back(std::move(b));
+            m.Muri.setIndiceSef(n, s, g);
+        }
+
+    // Rafts and plate panels, vaults.
+    for (int tipo = 1; tipo <= 2; ++tipo) {
+        nubrel::TSolai& col = tipo == 1 ? m.SolaiPlatee : m.Volte;
+        for (int s = 0; s <= nubrel::MaxPiani; ++s)
+            for (int n = 1; n <= col.numElementi(s); ++n) {
+                const auto sl = col.getMaglia(n, s);
+                double t, E, nu, peso, alfa;
+                vantor::Umesh::TMeshOutput mesh;
+                vantor::TVetPoint3DS p3;
+                try {
+                    if (!ProprietaSezionePiastra(m, tipo, s, n, t, E, nu, peso, alfa))
+                        throw vantor::EMovra("materiale");
+                    p3 = col.getPoligono3D(n, s);
+                    vantor::TVetPointS p2;
+                    for (const auto& q : p3)
+                        p2.push_back({q.X, q.Y});
+                    // Walls standing on the panel are lines of its mesh.
+                    vantor::TVetPoligonoS linee;
+                    const double z0 = p3.empty() ? 0 : p3.front().Z;
+                    for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
+                        for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
+                            const auto w = m.Muri.getMuro(nw, sw);
+                            if (std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1 &&
+                                !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
+                                linee.push_back(Poligono({{w.X1, w.Y1}, {w.X2, w.Y2}}));
+                        }
+                    mesh = Maglia(p2, {}, linee, d);
+                } catch (const vantor::EMovra&) {
+                    AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
+                                   static_cast<float>(s));
+                    continue;
+                }
+                const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);
+                const int g = NuovoGruppo(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
+                                          {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}}, t, E, nu, peso, alfa);
+                auto& p = sef.Piastre[static_cast<std::size_t>(g)];
+                if (sl.TipoMuraturaArmata > 0) {
+                    const int lam = SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, sl.TipoMuraturaArmata,
+                                                           c.viste, sl.Spessore, c.classi, sef);
+                    if (lam > 0)
+                        p.SezLamOrto = lam;
+                }
+                // The panel's own loads (daN/m^2).
+                const double perm = -(sl.G1 + sl.G2) / 1e4, var = -sl.Q / 1e4;
+                const int pp = o.posG2 > 0 ? o.posG2 : o.posG;
+                if (pp > 0)
+                    vantor::At(p.CarichiGlobali, pp).Z += perm;
+                if (o.posQ > 0)
+                    vantor::At(p.CarichiGlobali, o.posQ).Z += var;
+                AccumulaMassa(p.Masse[1], p.Inerzie[1], perm, t);
+                AccumulaMassa(p.Masse[2], p.Inerzie[2], var, t);
+                p.CoeffMasse[2] = m.DatiGenModello.getCoeffS(s, sl.DestUso != 0 ? sl.DestUso : m.DatiGenModello.getValDestUso(s).Categoria);
+                CarichiDistribuiti(c, p, {}, {}, {}, sl.CarUtente);
+                if (fond) {
+                    p.Terreno = CercaOAggiungiTerreno(sef.Terreni, sef.NumTerreni, 2, 0.0, sl.Winkler);
+                    p.CodiceElemento = 4;
+                }
+                std::vector<int32_t> nodi;
+                const double z = p3.front().Z;
+                Elementi(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
+                col.setIndiceSEF(n, s, g);
+            }
+    }
+    bordo.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
+    return sef.NumPiastre - prima;
+}
+
+void MarcaNodiPiastre(const corlin::TSefInput& sef, std::vector<bool>& usati)
+{
+    for (int g = 1; g <= sef.NumPiastre; ++g) {
+        const auto& p = vantor::At(sef.Piastre, g);
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            const auto& el = vantor::At(p.Elementi, e);
+            for (int k = 0; k < el.NumVertici(); ++k)
+                vantor::At(usati, el.Nodi[static_cast<std::size_t>(k)]) = true;
+        }
+        for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+            vantor::At(usati, p.CarLati[l].NodoA) = true;
+            vantor::At(usati, p.CarLati[l].NodoB) = true;
+        }
+    }
+}
+
+void RinumeraNodiPiastre(corlin::TSefInput& sef, const std::vector<int32_t>& mappa, corlin::TNodiEstremiMuro* bordo)
+{
+    for (int g = 1; g <= sef.NumPiastre; ++g) {
+        auto& p = vantor::At(sef.Piastre, g);
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            auto& el = vantor::At(p.Elementi, e);
+            for (int k = 0; k < el.NumVertici(); ++k)
+                el.Nodi[static_cast<std::size_t>(k)] = vantor::At(mappa, el.Nodi[static_cast<std::size_t>(k)]);
+        }
+        for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+            p.CarLati[l].NodoA = vantor::At(mappa, p.CarLati[l].NodoA);
+            p.CarLati[l].NodoB = vantor::At(mappa, p.CarLati[l].NodoB);
+        }
+    }
+    if (bordo)
+        for (auto& b : *bordo) {
+            for (auto& n : b.NodiSopra)
+                n = vantor::At(mappa, n);
+            for (auto& n : b.NodiSotto)
+                n = vantor::At(mappa, n);
+        }
+}
+
+bool ValidaElementoPiastra(const corlin::TSefInput& sef, int gruppo, int elemento)
+{
+    if (gruppo < 1 || gruppo > sef.NumPiastre)
+        return false;
+    const auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    if (elemento < 1 || elemento > p.NumElementi || elemento >= static_cast<int>(p.Elementi.size()))
+        return false;
+    const auto& el = p.Elementi[static_cast<std::size_t>(elemento)];
+    if (el.Tipo != 3 && el.Tipo != 4)
+        return false;
+    const int n = el.NumVertici();
+    P3 X[4];
+    for (int k = 0; k < n; ++k) {
+        const int id = el.Nodi[static_cast<std::size_t>(k)];
+        if (id < 1 || id > sef.NumNodi)
+            return false;
+        for (int j = 0; j < k; ++j)
+            if (el.Nodi[static_cast<std::size_t>(j)] == id)
+                return false;
+        const auto& nd = sef.Nodi[static_cast<std::size_t>(id)];
+        X[k] = {nd.X, nd.Y, nd.Z};
+    }
+    const P3 nrm = n == 4 ? Vett(Meno(X[2], X[0]), Meno(X[3], X[1])) : Vett(Meno(X[1], X[0]), Meno(X[2], X[0]));
+    const double a = std::sqrt(Scal(nrm, nrm));
+    double lmax = 0;
+    for (int k = 0; k < n; ++k) {
+        const P3 s = Meno(X[(k + 1) % n], X[k]);
+        lmax = std::max(lmax, Scal(s, s));
+    }
+    if (!(a > 1e-8 * lmax))
+        return false;
+    // Convex corners: every corner turns the same way as the element.
+    for (int k = 0; k < n; ++k) {
+        const P3 c = Vett(Meno(X[(k + 1) % n], X[k]), Meno(X[(k + 2) % n], X[(k + 1) % n]));
+        if (Scal(c, nrm) <= 1e-8 * lmax * a)
+            return false;
+    }
+    return true;
+}
+
+int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
+{
+    int tolti = 0;
+    for (int g = 1; g <= sef.NumPiastre; ++g) {
+        auto& p = vantor::At(sef.Piastre, g);
+        corlin::TVetElemPiastra tenuti(1);
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            corlin::TElemPiastra el = vantor::At(p.Elementi, e);
+            // Drop repeated nodes, keeping the order.
+            std::vector<int32_t> v;
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const int32_t id = el.Nodi[static_cast<std::size_t>(k)];
+                if (std::find(v.begin(), v.end(), id) == v.end())
+                    v.push_back(id);
+            }
+            if (v.size() < 3) {
+                ++tolti;
+                continue;
+            }
+            if (static_cast<int>(v.size()) < el.NumVertici()) {
+                el.Tipo = 3;
+                el.Nodi = {v[0], v[1], v[2], 0};
+                el.FattoriLati.assign(3 * 6 + 1, 1.0);
+            }
+            tenuti.push_back(std::move(el));
+            const int nuovo = static_cast<int>(tenuti.size()) - 1;
+            std::swap(p.Elementi, tenuti);
+            const int32_t vecchio = p.NumElementi;
+            p.NumElementi = nuovo;
+            const bool ok = ValidaElementoPiastra(sef, g, nuovo);
+            p.NumElementi = vecchio;
+            std::swap(p.Elementi, tenuti);
+            if (!ok) {
+                tenuti.pop_back();
+                ++tolti;
+            }
+        }
+        p.Elementi = std::move(tenuti);
+        p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
+    }
+    return tolti;
+}
+
+} // namespace femprep

@@ -1,0 +1,706 @@
+#include "platform/corlin/Fem_Piastra.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/corlin/Fem_Sistema.h"
+
+namespace corlin::fem {
+
+namespace {
+
+using MatX = Eigen::MatrixXd;
+using Vec6 = Eigen::Matrix<double, 6, 1>;
+
+// Shear correction factor of the homogenised transverse shear.
+constexpr double FattoreTaglio = 5.0 / 6.0;
+// Weight of the full-integration drilling term against the centre one.
+constexpr double DrillingStabilizzazione = 1e-3;
+
+const TSefPiastra& Gruppo(const TSefInput& in, int gruppo)
+{
+    if (gruppo < 1 || gruppo >= static_cast<int>(in.Piastre.size()))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "gruppo di piastre inesistente");
+    return in.Piastre[static_cast<std::size_t>(gruppo)];
+}
+
+const TElemPiastra& Elem(const TSefInput& in, int gruppo, int elemento)
+{
+    const auto& p = Gruppo(in, gruppo);
+    if (elemento < 1 || elemento >= static_cast<int>(p.Elementi.size()) || elemento > p.NumElementi)
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra inesistente");
+    return p.Elementi[static_cast<std::size_t>(elemento)];
+}
+
+Eigen::Vector3d Pos(const TSefInput& in, int nodo)
+{
+    const auto& n = in.Nodi[static_cast<std::size_t>(nodo)];
+    return {n.X, n.Y, n.Z};
+}
+
+// Shape functions and their natural derivatives: quadrilateral on
+// [-1, 1]^2 (vertices (-1,-1), (1,-1), (1,1), (-1,1)), triangle on the unit
+// triangle (vertices (0,0), (1,0), (0,1)).
+struct Forme {
+    double N[4] = {0, 0, 0, 0};
+    double dr[4] = {0, 0, 0, 0};
+    double ds[4] = {0, 0, 0, 0};
+};
+
+constexpr double Xi[4] = {-1, 1, 1, -1};
+constexpr double Eta[4] = {-1, -1, 1, 1};
+
+Forme CalcolaForme(int n, double r, double s)
+{
+    Forme f;
+    if (n == 4) {
+        for (int i = 0; i < 4; ++i) {
+            f.N[i] = 0.25 * (1 + Xi[i] * r) * (1 + Eta[i] * s);
+            f.dr[i] = 0.25 * Xi[i] * (1 + Eta[i] * s);
+            f.ds[i] = 0.25 * Eta[i] * (1 + Xi[i] * r);
+        }
+    } else {
+        f.N[0] = 1 - r - s;
+        f.N[1] = r;
+        f.N[2] = s;
+        f.dr[0] = -1, f.dr[1] = 1, f.dr[2] = 0;
+        f.ds[0] = -1, f.ds[1] = 0, f.ds[2] = 1;
+    }
+    return f;
+}
+
+Eigen::Matrix2d Jacobiano(const GeometriaPiastra& g, const Forme& f)
+{
+    Eigen::Matrix2d J = Eigen::Matrix2d::Zero();
+    for (int i = 0; i < g.n; ++i) {
+        J(0, 0) += f.dr[i] * g.xy(i, 0);
+        J(0, 1) += f.dr[i] * g.xy(i, 1);
+        J(1, 0) += f.ds[i] * g.xy(i, 0);
+        J(1, 1) += f.ds[i] * g.xy(i, 1);
+    }
+    return J;
+}
+
+struct PuntoGauss {
+    double r, s, w;
+};
+
+std::vector<PuntoGauss> Gauss(int n)
+{
+    if (n == 4) {
+        const double a = 1.0 / std::sqrt(3.0);
+        return {{-a, -a, 1}, {a, -a, 1}, {a, a, 1}, {-a, a, 1}};
+    }
+    return {{1.0 / 6, 1.0 / 6, 1.0 / 6}, {2.0 / 3, 1.0 / 6, 1.0 / 6}, {1.0 / 6, 2.0 / 3, 1.0 / 6}};
+}
+
+// Cartesian derivatives of the shape functions at (r, s).
+struct Derivate {
+    Forme f;
+    Eigen::Matrix2d J;
+    double det = 0;
+    double Nx[4] = {0, 0, 0, 0}, Ny[4] = {0, 0, 0, 0};
+};
+
+Derivate CalcolaDerivate(const GeometriaPiastra& g, double r, double s)
+{
+    Derivate d;
+    d.f = CalcolaForme(g.n, r, s);
+    d.J = Jacobiano(g, d.f);
+    d.det = d.J.determinant();
+    if (!(d.det > 0))
+        throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento piastra degenere o con vertici non ordinati");
+    const Eigen::Matrix2d Ji = d.J.inverse();
+    for (int i = 0; i < g.n; ++i) {
+        d.Nx[i] = Ji(0, 0) * d.f.dr[i] + Ji(0, 1) * d.f.ds[i];
+        d.Ny[i] = Ji(1, 0) * d.f.dr[i] + Ji(1, 1) * d.f.ds[i];
+    }
+    return d;
+}
+
+// Generalised strains from the compatible freedoms (6 x 6n) and the
+// incompatible membrane modes of the quadrilateral (6 x 4).
+void MatriceB(const GeometriaPiastra& g, const Derivate& d, double r, double s, MatX& B, MatX& Bi)
+{
+    const int nd = 6 * g.n;
+    B = MatX::Zero(6, nd);
+    for (int i = 0; i < g.n; ++i) {
+        const int c = 6 * i;
+        B(0, c) = d.Nx[i];
+        B(1, c + 1) = d.Ny[i];
+        B(2, c) = d.Ny[i];
+        B(2, c + 1) = d.Nx[i];
+        B(3, c + 4) = d.Nx[i];
+        B(4, c + 3) = -d.Ny[i];
+        B(5, c + 3) = -d.Nx[i];
+        B(5, c + 4) = d.Ny[i];
+    }
+    Bi = MatX::Zero(6, g.n == 4 ? 4 : 0);
+    if (g.n != 4)
+        return;
+    // Taylor's correction: derivatives through the centre Jacobian scaled by
+    // det J0 / det J, so that the modes carry no constant strain.
+    const Forme f0 = CalcolaForme(4, 0, 0);
+    const Eigen::Matrix2d J0 = Jacobiano(g, f0);
+    const Eigen::Matrix2d J0i = J0.inverse();
+    const double k = J0.determinant() / d.det;
+    const Eigen::Vector2d p1 = k * (J0i * Eigen::Vector2d(-2 * r, 0));
+    const Eigen::Vector2d p2 = k * (J0i * Eigen::Vector2d(0, -2 * s));
+    Bi(0, 0) = p1(0), Bi(0, 1) = p2(0);
+    Bi(1, 2) = p1(1), Bi(1, 3) = p2(1);
+    Bi(2, 0) = p1(1), Bi(2, 1) = p2(1), Bi(2, 2) = p1(0), Bi(2, 3) = p2(0);
+}
+
+// Transverse shear strains of the displacement field (2 x 6n), cartesian.
+MatX TaglioCartesiano(const GeometriaPiastra& g, const Derivate& d)
+{
+    MatX B = MatX::Zero(2, 6 * g.n);
+    for (int i = 0; i < g.n; ++i) {
+        const int c = 6 * i;
+        B(0, c + 2) = d.Nx[i];
+        B(0, c + 4) = d.f.N[i];
+        B(1, c + 2) = d.Ny[i];
+        B(1, c + 3) = -d.f.N[i];
+    }
+    return B;
+}
+
+// Covariant components (along the natural directions) at (r, s).
+MatX TaglioCovariante(const GeometriaPiastra& g, double r, double s)
+{
+    const Derivate d = CalcolaDerivate(g, r, s);
+    return d.J * TaglioCartesiano(g, d);
+}
+
+// Assumed transverse shear strains (2 x 6n, cartesian): MITC4 or MITC3.
+MatX TaglioAssunto(const GeometriaPiastra& g, const Derivate& d, double r, double s)
+{
+    MatX e(2, 6 * g.n);
+    if (g.n == 4) {
+        const MatX A = TaglioCovariante(g, 0, 1), C = TaglioCovariante(g, 0, -1);
+        const MatX Bq = TaglioCovariante(g, -1, 0), D = TaglioCovariante(g, 1, 0);
+        e.row(0) = 0.5 * (1 - s) * C.row(0) + 0.5 * (1 + s) * A.row(0);
+        e.row(1) = 0.5 * (1 - r) * Bq.row(1) + 0.5 * (1 + r) * D.row(1);
+    } else {
+        // Tying: e_r at (1/2, 0), e_s at (0, 1/2), both at (1/2, 1/2); the
+        // field e_r = a + c s, e_s = b - c r matches the tangential strain
+        // at the middle of each side.
+        const MatX P1 = TaglioCovariante(g, 0.5, 0), P2 = TaglioCovariante(g, 0, 0.5),
+                   P3 = TaglioCovariante(g, 0.5, 0.5);
+        const MatX c = (P3.row(0) - P1.row(0)) - (P3.row(1) - P2.row(1));
+        e.row(0) = P1.row(0) + s * c;
+        e.row(1) = P2.row(1) - r * c;
+    }
+    return d.J.inverse() * e;
+}
+
+// Normal rotation minus the in-plane rotation of the membrane field (1 x 6n).
+MatX Drilling(const GeometriaPiastra& g, const Derivate& d)
+{
+    MatX B = MatX::Zero(1, 6 * g.n);
+    for (int i = 0; i < g.n; ++i) {
+        const int c = 6 * i;
+        B(0, c + 5) = d.f.N[i];
+        B(0, c + 1) = -0.5 * d.Nx[i];
+        B(0, c) = 0.5 * d.Ny[i];
+    }
+    return B;
+}
+
+struct MatriciLocali {
+    MatX Kcc, Kci, Kii;
+};
+
+MatriciLocali Locali(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo)
+{
+    const int nd = 6 * g.n, ni = g.n == 4 ? 4 : 0;
+    MatriciLocali m;
+    m.Kcc = MatX::Zero(nd, nd);
+    m.Kci = MatX::Zero(nd, ni);
+    m.Kii = MatX::Zero(ni, ni);
+    const double gd = s.C(2, 2);
+    MatX B, Bi;
+    for (const auto& p : Gauss(g.n)) {
+        const Derivate d = CalcolaDerivate(g, p.r, p.s);
+        const double w = p.w * d.det;
+        MatriceB(g, d, p.r, p.s, B, Bi);
+        const MatX CB = s.C * B;
+        m.Kcc.noalias() += w * B.transpose() * CB;
+        if (ni > 0) {
+            m.Kci.noalias() += w * CB.transpose() * Bi;
+            m.Kii.noalias() += w * Bi.transpose() * s.C * Bi;
+        }
+        const MatX Bs = TaglioAssunto(g, d, p.r, p.s);
+        m.Kcc.noalias() += w * Bs.transpose() * s.S * Bs;
+        const MatX Bd = Drilling(g, d);
+        m.Kcc.noalias() += (w * gd * DrillingStabilizzazione) * Bd.transpose() * Bd;
+        if (!kSuolo.isZero(0)) {
+            MatX Nt = MatX::Zero(3, nd);
+            for (int i = 0; i < g.n; ++i)
+                for (int k = 0; k < 3; ++k)
+                    Nt(k, 6 * i + k) = d.f.N[i];
+            m.Kcc.noalias() += w * Nt.transpose() * kSuolo * Nt;
+        }
+    }
+    const double rc = g.n == 4 ? 0.0 : 1.0 / 3, sc = rc;
+    const Derivate dc = CalcolaDerivate(g, rc, sc);
+    const MatX Bd = Drilling(g, dc);
+    m.Kcc.noalias() += (gd * g.Area) * Bd.transpose() * Bd;
+    return m;
+}
+
+MatX Trasformazione(const GeometriaPiastra& g)
+{
+    const int nd = 6 * g.n;
+    MatX T = MatX::Zero(nd, nd);
+    for (int b = 0; b < 2 * g.n; ++b)
+        T.block<3, 3>(3 * b, 3 * b) = g.R;
+    return T;
+}
+
+// Soil moduli of the group in the element axes (per unit area). A wall
+// takes only the modulus normal to its faces (a soil against it); a panel
+// on soil the horizontal and vertical moduli along the global axes.
+Eigen::Matrix3d SuoloLocale(const TSefInput& in, const TSefPiastra& p, const GeometriaPiastra& g)
+{
+    if (p.Terreno == 0)
+        return Eigen::Matrix3d::Zero();
+    if (p.Terreno < 0 || p.Terreno >= static_cast<int>(in.Terreni.size()))
+        throw ErroreSistema(EsitoDatiNonValidi, 0, "piastra su terreno inesistente");
+    const auto& t = in.Terreni[static_cast<std::size_t>(p.Terreno)];
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(t.K[static_cast<std::size_t>(k)]) || t.K[static_cast<std::size_t>(k)] < 0)
+            throw ErroreSistema(EsitoDatiNonValidi, 0, "terreno con moduli negativi o non validi");
+    const Eigen::Vector3d kg(t.K[0], t.K[1], t.K[2]);
+    if (p.Tipo == 1) {
+        const Eigen::Vector3d nz = g.R.row(2).transpose();
+        Eigen::Matrix3d k = Eigen::Matrix3d::Zero();
+        k(2, 2) = nz.cwiseProduct(nz).dot(kg);
+        return k;
+    }
+    return g.R * kg.asDiagonal() * g.R.transpose();
+}
+
+// Axes of the group as given (rows), or none.
+bool AssiGruppo(const TSefPiastra& p, Eigen::Matrix3d& A)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            A(i, k) = p.Assi[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+    return A.row(0).norm() > 0 && A.row(2).norm() > 0;
+}
+
+Eigen::Vector3d Punto3(const TVetSefPunto3D& v, int c)
+{
+    if (c < 0 || static_cast<std::size_t>(c) >= v.size())
+        return Eigen::Vector3d::Zero();
+    const auto& p = v[static_cast<std::size_t>(c)];
+    return {p.X, p.Y, p.Z};
+}
+
+double Somma(const double* N, int n)
+{
+    double s = 0;
+    for (int i = 0; i < n; ++i)
+        s += N[i];
+    return s;
+}
+
+// Integral of each shape function over the element.
+Eigen::Vector4d Quote(const GeometriaPiastra& g)
+{
+    Eigen::Vector4d q = Eigen::Vector4d::Zero();
+    for (const auto& p : Gauss(g.n)) {
+        const Derivate d = CalcolaDerivate(g, p.r, p.s);
+        for (int i = 0; i < g.n; ++i)
+            q(i) += p.w * d.det * d.f.N[i];
+    }
+    (void)Somma;
+    return q;
+}
+
+} // namespace
+
+std::vector<RifElemento> ElenchiPiastre(const TSefInput& in)
+{
+    std::vector<RifElemento> r;
+    for (int p = 1; p <= in.NumPiastre && p < static_cast<int>(in.Piastre.size()); ++p) {
+        const auto& g = in.Piastre[static_cast<std::size_t>(p)];
+        const int ne = std::min<int>(g.NumElementi, static_cast<int>(g.Elementi.size()) - 1);
+        for (int e = 1; e <= ne; ++e)
+            r.push_back({p, e});
+    }
+    return r;
+}
+
+void ControllaPiastre(const TSefInput& in)
+{
+    if (in.NumPiastre < 0 || static_cast<int>(in.Piastre.size()) - 1 < in.NumPiastre)
+        throw ErroreSistema(EsitoDatiNonValidi, 0, "numero di piastre non coerente con l'elenco delle piastre");
+    for (int p = 1; p <= in.NumPiastre; ++p) {
+        const auto& g = in.Piastre[static_cast<std::size_t>(p)];
+        if (g.NumElementi < 0 || static_cast<int>(g.Elementi.size()) - 1 < g.NumElementi)
+            throw ErroreSistema(EsitoDatiNonValidi, p, "numero di elementi della piastra non coerente");
+        (void)SezioneGruppo(in, p);
+        for (int e = 1; e <= g.NumElementi; ++e) {
+            const auto& el = g.Elementi[static_cast<std::size_t>(e)];
+            if (el.Tipo != 3 && el.Tipo != 4)
+                throw ErroreSistema(EsitoDatiNonValidi, p, "elemento piastra di tipo non previsto");
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const int nn = el.Nodi[static_cast<std::size_t>(k)];
+                if (nn < 1 || nn > in.NumNodi)
+                    throw ErroreSistema(EsitoDatiNonValidi, p, "elemento piastra con nodi non validi");
+                for (int j = 0; j < k; ++j)
+                    if (el.Nodi[static_cast<std::size_t>(j)] == nn)
+                        throw ErroreSistema(EsitoDatiNonValidi, p, "elemento piastra con nodi coincidenti");
+            }
+        }
+        const int nl = static_cast<int>(g.CarLati.size());
+        for (int l = 1; l < nl; ++l) {
+            const auto& c = g.CarLati[static_cast<std::size_t>(l)];
+            if (c.NodoA < 1 || c.NodoA > in.NumNodi || c.NodoB < 1 || c.NodoB > in.NumNodi)
+                throw ErroreSistema(EsitoDatiNonValidi, p, "carico sul lato di una piastra con nodi non validi");
+        }
+    }
+}
+
+SezionePiastra SezioneGruppo(const TSefInput& in, int gruppo)
+{
+    const auto& p = Gruppo(in, gruppo);
+    SezionePiastra s;
+    if (p.SezLamOrto > 0) {
+        if (p.SezLamOrto >= static_cast<int>(in.SezLamOrto.size()) || in.SezLamOrto[static_cast<std::size_t>(p.SezLamOrto)].empty())
+            throw ErroreSistema(EsitoDatiNonValidi, gruppo, "sezione stratificata della piastra inesistente");
+        double zmin = 1e300, zmax = -1e300;
+        Eigen::Matrix3d A = Eigen::Matrix3d::Zero(), B = A, D = A;
+        for (const auto& l : in.SezLamOrto[static_cast<std::size_t>(p.SezLamOrto)]) {
+            if (l.Materiale < 1 || l.Materiale >= static_cast<int>(in.MatOrto.size()) || !(l.ZSup > l.ZInf))
+                throw ErroreSistema(EsitoDatiNonValidi, gruppo, "strato della sezione della piastra non valido");
+            const auto& m = in.MatOrto[static_cast<std::size_t>(l.Materiale)];
+            const double E1 = m[0], E2 = m[1], n12 = m[2], G12 = m[3], G13 = m[4], G23 = m[5];
+            if (!(E1 > 0) || !(E2 > 0) || !(G12 > 0) || !(G13 > 0) || !(G23 > 0) || !(n12 >= 0) ||
+                !(n12 * n12 * E2 / E1 < 1))
+                throw ErroreSistema(EsitoDatiNonValidi, gruppo, "materiale ortotropo della piastra non valido");
+            const double n21 = n12 * E2 / E1, den = 1 - n12 * n21;
+            Eigen::Matrix3d Q;
+            Q << E1 / den, n12 * E2 / den, 0, n12 * E2 / den, E2 / den, 0, 0, 0, G12;
+            const double a = l.Angolo * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+            Eigen::Matrix3d T; // material strains from element strains (engineering shear)
+            T << c * c, sn * sn, c * sn, sn * sn, c * c, -c * sn, -2 * c * sn, 2 * c * sn, c * c - sn * sn;
+            const Eigen::Matrix3d Qb = T.transpose() * Q * T;
+            Eigen::Matrix2d Ts;
+            Ts << c, sn, -sn, c;
+            const Eigen::Matrix2d Qs = Ts.transpose() * Eigen::Vector2d(G13, G23).asDiagonal() * Ts;
+            const double z1 = l.ZInf, z2 = l.ZSup;
+            A += Qb * (z2 - z1);
+            B += Qb * (z2 * z2 - z1 * z1) / 2;
+            D += Qb * (z2 * z2 * z2 - z1 * z1 * z1) / 3;
+            s.S += FattoreTaglio * Qs * (z2 - z1);
+            zmin = std::min(zmin, z1);
+            zmax = std::max(zmax, z2);
+        }
+        s.C.topLeftCorner<3, 3>() = A;
+        s.C.topRightCorner<3, 3>() = B;
+        s.C.bottomLeftCorner<3, 3>() = B;
+        s.C.bottomRightCorner<3, 3>() = D;
+        s.Spessore = zmax - zmin;
+        return s;
+    }
+    const double E = p.E, nu = p.Nu, t = p.Spessore;
+    if (!(E > 0) || !(t > 0) || !std::isfinite(E) || !std::isfinite(t))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "piastra con modulo elastico o spessore non positivi");
+    if (!(nu >= 0) || !(nu < 0.5))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "piastra con coefficiente di Poisson fuori da [0, 0.5)");
+    Eigen::Matrix3d A;
+    const double k = E * t / (1 - nu * nu);
+    A << k, k * nu, 0, k * nu, k, 0, 0, 0, k * (1 - nu) / 2;
+    s.C.topLeftCorner<3, 3>() = A;
+    s.C.bottomRightCorner<3, 3>() = A * (t * t / 12);
+    s.S = Eigen::Matrix2d::Identity() * (FattoreTaglio * E / (2 * (1 + nu)) * t);
+    s.Spessore = t;
+    return s;
+}
+
+GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento)
+{
+    const auto& p = Gruppo(in, gruppo);
+    const auto& el = Elem(in, gruppo, elemento);
+    GeometriaPiastra g;
+    g.Gruppo = gruppo;
+    g.Elemento = elemento;
+    g.n = el.NumVertici();
+    Eigen::Vector3d X[4];
+    for (int i = 0; i < g.n; ++i) {
+        const int nn = el.Nodi[static_cast<std::size_t>(i)];
+        if (nn < 1 || nn > in.NumNodi)
+            throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra con nodi non validi");
+        X[i] = Pos(in, nn);
+    }
+    Eigen::Vector3d nrm = g.n == 4 ? Eigen::Vector3d((X[2] - X[0]).cross(X[3] - X[1]))
+                                   : Eigen::Vector3d((X[1] - X[0]).cross(X[2] - X[0]));
+    const double a2 = nrm.norm();
+    double scala = 0;
+    for (int i = 0; i < g.n; ++i)
+        scala = std::max(scala, (X[(i + 1) % g.n] - X[i]).norm());
+    if (!(a2 > 1e-10 * scala * scala))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra di area nulla");
+    nrm /= a2;
+    Eigen::Matrix3d A;
+    const bool assi = AssiGruppo(p, A);
+    for (int i = 0; i < 4; ++i)
+        g.Vertice[static_cast<std::size_t>(i)] = i;
+    if (assi && nrm.dot(A.row(2)) < 0) {
+        // Keep the group's side as +z: the vertices turn the other way.
+        nrm = -nrm;
+        if (g.n == 4)
+            g.Vertice = {0, 3, 2, 1};
+        else
+            g.Vertice = {0, 2, 1, 3};
+    }
+    for (int i = 0; i < g.n; ++i)
+        g.Nodi[static_cast<std::size_t>(i)] = el.Nodi[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])];
+    Eigen::Vector3d c = Eigen::Vector3d::Zero();
+    for (int i = 0; i < g.n; ++i)
+        c += X[i];
+    g.O = c / g.n;
+    Eigen::Vector3d ex = Eigen::Vector3d::Zero();
+    if (assi) {
+        const Eigen::Vector3d xg = A.row(0).transpose().normalized();
+        ex = xg - xg.dot(nrm) * nrm;
+        if (ex.norm() < 1e-6) {
+            const Eigen::Vector3d yg = A.row(1).transpose();
+            ex = yg.cross(nrm);
+        }
+    }
+    if (ex.norm() < 1e-6)
+        ex = X[g.Vertice[1]] - X[g.Vertice[0]] - (X[g.Vertice[1]] - X[g.Vertice[0]]).dot(nrm) * nrm;
+    ex.normalize();
+    g.R.row(0) = ex.transpose();
+    g.R.row(1) = nrm.cross(ex).transpose();
+    g.R.row(2) = nrm.transpose();
+    for (int i = 0; i < g.n; ++i) {
+        const Eigen::Vector3d l = g.R * (X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
+        g.xy(i, 0) = l(0);
+        g.xy(i, 1) = l(1);
+    }
+    double area = 0;
+    for (int i = 0; i < g.n; ++i) {
+        const int j = (i + 1) % g.n;
+        area += g.xy(i, 0) * g.xy(j, 1) - g.xy(j, 0) * g.xy(i, 1);
+    }
+    g.Area = area / 2;
+    if (!(g.Area > 1e-10 * scala * scala))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra degenere o con vertici non ordinati");
+    // Every corner of a quadrilateral must be convex.
+    if (g.n == 4)
+        for (int i = 0; i < 4; ++i) {
+            const Eigen::Vector2d a = g.xy.row((i + 1) % 4) - g.xy.row(i), b = g.xy.row((i + 2) % 4) - g.xy.row((i + 1) % 4);
+            if (a(0) * b(1) - a(1) * b(0) <= 1e-10 * scala * scala)
+                throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra quadrilatero non convesso");
+        }
+    return g;
+}
+
+Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s)
+{
+    const MatriciLocali m = Locali(g, s, SuoloLocale(in, Gruppo(in, gruppo), g));
+    MatX K = m.Kcc;
+    if (m.Kii.size() > 0)
+        K -= m.Kci * m.Kii.ldlt().solve(m.Kci.transpose());
+    const MatX T = Trasformazione(g);
+    MatX Kg = T.transpose() * K * T;
+    return 0.5 * (Kg + Kg.transpose());
+}
+
+Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione)
+{
+    const auto& p = Gruppo(in, gruppo);
+    const auto& el = Elem(in, gruppo, elemento);
+    Eigen::Matrix3d A;
+    if (!AssiGruppo(p, A))
+        A = g.R;
+    const Eigen::Vector3d q = Punto3(p.CarichiGlobali, condizione) + Punto3(el.CarichiGlobali, condizione) +
+                              A.transpose() * (Punto3(p.CarichiLocali, condizione) + Punto3(el.CarichiLocali, condizione));
+    Eigen::VectorXd f = Eigen::VectorXd::Zero(6 * g.n);
+    if (q.isZero(0))
+        return f;
+    const Eigen::Vector4d w = Quote(g);
+    for (int i = 0; i < g.n; ++i)
+        f.segment<3>(6 * i) = w(i) * q;
+    return f;
+}
+
+Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g)
+{
+    const auto& p = Gruppo(in, gruppo);
+    double m = 0, j = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        m += p.CoeffMasse[k] * p.Masse[k];
+        j += p.CoeffMasse[k] * p.Inerzie[k];
+    }
+    Eigen::VectorXd f = Eigen::VectorXd::Zero(6 * g.n);
+    if (m == 0 && j == 0)
+        return f;
+    if (!(m >= 0) || !(j >= 0))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "piastra con masse negative");
+    // Rotational inertia about the two in-plane axes, on the global rotations.
+    const Eigen::Matrix3d Jg = g.R.transpose() * Eigen::Vector3d(j, j, 0).asDiagonal() * g.R;
+    const Eigen::Vector4d w = Quote(g);
+    for (int i = 0; i < g.n; ++i) {
+        f.segment<3>(6 * i).setConstant(w(i) * m);
+        for (int k = 0; k < 3; ++k)
+            f(6 * i + 3 + k) = w(i) * Jg(k, k);
+    }
+    return f;
+}
+
+SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+{
+    const MatX T = Trasformazione(g);
+    const Eigen::VectorXd u = T * ug;
+    Eigen::VectorXd a;
+    if (g.n == 4) {
+        const MatriciLocali m = Locali(g, s, Eigen::Matrix3d::Zero());
+        a = -m.Kii.ldlt().solve(m.Kci.transpose() * u);
+    }
+    SforziElemento out{};
+    auto valuta = [&](double r, double sc) {
+        const Derivate d = CalcolaDerivate(g, r, sc);
+        MatX B, Bi;
+        MatriceB(g, d, r, sc, B, Bi);
+        Eigen::Matrix<double, 6, 1> e = B * u;
+        if (g.n == 4)
+            e += Bi * a;
+        const Eigen::Matrix<double, 6, 1> nm = s.C * e;
+        const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc) * u);
+        SforziPunto v{};
+        for (int k = 0; k < 6; ++k)
+            v[static_cast<std::size_t>(k)] = nm(k);
+        v[6] = q(0);
+        v[7] = q(1);
+        return v;
+    };
+    for (int i = 0; i < g.n; ++i) {
+        const double r = g.n == 4 ? Xi[i] : (i == 1 ? 1.0 : 0.0);
+        const double sc = g.n == 4 ? Eta[i] : (i == 2 ? 1.0 : 0.0);
+        out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = valuta(r, sc);
+    }
+    out[4] = g.n == 4 ? valuta(0, 0) : valuta(1.0 / 3, 1.0 / 3);
+    return out;
+}
+
+void CarichiLatiGruppo(const TSefInput& in, int gruppo, int condizione,
+                       const std::function<void(int, const Eigen::Matrix<double, 6, 1>&)>& f)
+{
+    const auto& p = Gruppo(in, gruppo);
+    Eigen::Matrix3d A;
+    const bool assi = AssiGruppo(p, A);
+    for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+        const auto& c = p.CarLati[l];
+        const auto uc = static_cast<std::size_t>(condizione);
+        const bool g = uc < c.CarichiGlobali.size(), lo = uc < c.CarichiLocali.size() && assi;
+        if (!g && !lo)
+            continue;
+        const Eigen::Vector3d XA = Pos(in, c.NodoA), XB = Pos(in, c.NodoB);
+        const double L = (XB - XA).norm();
+        if (!(L > 0))
+            continue;
+        const Eigen::Vector3d e = (XB - XA) / L;
+        Eigen::Vector3d qa = Eigen::Vector3d::Zero(), qb = qa;
+        double ta = 0, tb = 0;
+        if (g) {
+            const auto& x = c.CarichiGlobali[uc];
+            qa += Eigen::Vector3d(x.Xi, x.Yi, x.Zi);
+            qb += Eigen::Vector3d(x.Xf, x.Yf, x.Zf);
+            ta -= x.Ti;
+            tb -= x.Tf;
+        }
+        if (lo) {
+            const auto& x = c.CarichiLocali[uc];
+            qa += A.transpose() * Eigen::Vector3d(x.Xi, x.Yi, x.Zi);
+            qb += A.transpose() * Eigen::Vector3d(x.Xf, x.Yf, x.Zf);
+            ta -= x.Ti;
+            tb -= x.Tf;
+        }
+        Vec6 fa, fb;
+        fa.head<3>() = L * (2 * qa + qb) / 6;
+        fb.head<3>() = L * (qa + 2 * qb) / 6;
+        fa.tail<3>() = L * (2 * ta + tb) / 6 * e;
+        fb.tail<3>() = L * (ta + 2 * tb) / 6 * e;
+        f(c.NodoA, fa);
+        f(c.NodoB, fb);
+    }
+}
+
+void MasseLatiGruppo(const TSefInput& in, int gruppo, const std::function<void(int, double)>& f)
+{
+    const auto& p = Gruppo(in, gruppo);
+    for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+        const auto& c = p.CarLati[l];
+        double ma = 0, mb = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            ma += c.CoeffMasse[k] * c.Masse[2 * k];
+            mb += c.CoeffMasse[k] * c.Masse[2 * k + 1];
+        }
+        if (ma == 0 && mb == 0)
+            continue;
+        const double L = (Pos(in, c.NodoB) - Pos(in, c.NodoA)).norm();
+        f(c.NodoA, L * (2 * ma + mb) / 6);
+        f(c.NodoB, L * (ma + 2 * mb) / 6);
+    }
+}
+
+void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f)
+{
+    int ultimo = 0;
+    SezionePiastra s;
+    for (const auto& r : ElenchiPiastre(in)) {
+        try {
+            if (r.Gruppo != ultimo) {
+                s = SezioneGruppo(in, r.Gruppo);
+                ultimo = r.Gruppo;
+            }
+            const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+            f(g, RigidezzaElemento(in, r.Gruppo, g, s));
+        } catch (const ErroreSistema& e) {
+            if (e.Elemento != 0)
+                throw;
+            throw ErroreSistema(e.Codice, r.Gruppo, e.what());
+        }
+    }
+}
+
+void CarichiPiastre(const TSefInput& in, int condizione, const std::function<void(int, int, double)>& f)
+{
+    for (const auto& r : ElenchiPiastre(in)) {
+        const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+        const Eigen::VectorXd c = CaricoElemento(in, r.Gruppo, r.Elemento, g, condizione);
+        for (int p = 0; p < 6 * g.n; ++p)
+            if (c(p) != 0)
+                f(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6, c(p));
+    }
+    for (int p = 1; p <= in.NumPiastre; ++p)
+        CarichiLatiGruppo(in, p, condizione, [&](int nodo, const Eigen::Matrix<double, 6, 1>& v) {
+            for (int k = 0; k < 6; ++k)
+                if (v(k) != 0)
+                    f(nodo, k, v(k));
+        });
+}
+
+void MassePiastre(const TSefInput& in, const std::function<void(int, int, double)>& f)
+{
+    for (const auto& r : ElenchiPiastre(in)) {
+        const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+        const Eigen::VectorXd m = MasseElemento(in, r.Gruppo, g);
+        for (int p = 0; p < 6 * g.n; ++p)
+            if (m(p) != 0)
+                f(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6, m(p));
+    }
+    for (int p = 1; p <= in.NumPiastre; ++p)
+        MasseLatiGruppo(in, p, [&](int nodo, double m) {
+            for (int k = 0; k < 3; ++k)
+                f(nodo, k, m);
+        });
+}
+
+} // namespace corlin::fem

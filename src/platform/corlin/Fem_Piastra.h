@@ -1,0 +1,101 @@
+#pragma once
+// Internal: the flat shell element of plate groups (walls, rafts, plate
+// panels, vaults). Included only by the solver's own units.
+//
+// Formulation (per element, in its own plane):
+// - membrane: quadrilateral with Taylor's incompatible modes (QM6, the
+//   internal modes condensed, Jacobian of the centre so that the patch test
+//   holds), triangle with constant strain;
+// - drilling rotation: Hughes-Brezzi penalty tying the normal rotation to
+//   the in-plane rotation of the membrane field, at the centre with the
+//   membrane shear stiffness, with a light full-integration term against the
+//   spurious drilling modes;
+// - bending and transverse shear: Reissner-Mindlin plate with the assumed
+//   covariant shear strains of MITC4 (Bathe-Dvorkin) on quadrilaterals and
+//   MITC3 (Lee-Bathe) on triangles, free of shear locking for thin plates;
+// - section: isotropic, or layered orthotropic with its full [A B; B D]
+//   matrix and a 5/6 shear factor;
+// - Winkler soil: consistent matrix of the soil moduli per unit area.
+//
+// Sign conventions of the results (per unit width, element axes): N in
+// tension positive (daN/cm); Mx, My, Mxy (daN*cm/cm) positive with tension
+// on the +z face; Qx, Qy (daN/cm) the shear forces on faces of normal x, y.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <Eigen/Dense>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin::fem {
+
+using Mat66 = Eigen::Matrix<double, 6, 6>;
+
+// Generalised section: [Nx Ny Nxy Mx My Mxy] = C [ex ey gxy kx ky kxy];
+// [Qx Qy] = S [gxz gyz].
+struct SezionePiastra {
+    Mat66 C = Mat66::Zero();
+    Eigen::Matrix2d S = Eigen::Matrix2d::Zero();
+    double Spessore = 0;
+};
+
+// Element frame: rows of R are the local axes in global components; the
+// vertices are taken in the internal order (counter-clockwise about +z).
+struct GeometriaPiastra {
+    int Gruppo = 0, Elemento = 0;
+    int n = 4;
+    std::array<int, 4> Nodi{};   // solver nodes, internal order
+    std::array<int, 4> Vertice{}; // element vertex (0-based) of each internal position
+    Eigen::Matrix3d R = Eigen::Matrix3d::Identity();
+    Eigen::Vector3d O = Eigen::Vector3d::Zero();
+    Eigen::Matrix<double, 4, 2> xy = Eigen::Matrix<double, 4, 2>::Zero();
+    double Area = 0;
+};
+
+// Values at a point: Nx Ny Nxy Mx My Mxy Qx Qy.
+using SforziPunto = std::array<double, 8>;
+// The element's vertices (element order; a triangle leaves the fourth zero)
+// then its centre.
+using SforziElemento = std::array<SforziPunto, 5>;
+
+// (group, element) of every plate element, in input order.
+struct RifElemento {
+    int Gruppo = 0, Elemento = 0;
+};
+std::vector<RifElemento> ElenchiPiastre(const TSefInput& in);
+
+SezionePiastra SezioneGruppo(const TSefInput& in, int gruppo);
+GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento);
+
+// Global stiffness (6 n x 6 n, node freedoms ux uy uz rx ry rz in internal
+// order) with the soil of the group when it has one.
+Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s);
+// Global nodal loads (6 n, internal order) of the element's surface loads in
+// one condition: the group's own and the element's.
+Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione);
+// Nodal masses of the element (6 n, internal order; lumped by area share).
+Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g);
+// Forces and moments from the global displacements of its nodes (internal order).
+SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug);
+
+// Edge loads of a group in one condition as nodal forces and moments:
+// f(node, six components).
+void CarichiLatiGruppo(const TSefInput& in, int gruppo, int condizione,
+                       const std::function<void(int, const Eigen::Matrix<double, 6, 1>&)>& f);
+// Masses of the edge loads of a group, lumped at the nodes: f(node, mass).
+void MasseLatiGruppo(const TSefInput& in, int gruppo, const std::function<void(int, double)>& f);
+
+// Every plate element with its global stiffness.
+void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f);
+// Nodal loads of every plate group (surface and edge loads) in one
+// condition: f(node, component 0..5, value).
+void CarichiPiastre(const TSefInput& in, int condizione, const std::function<void(int, int, double)>& f);
+// Nodal masses of every plate group (surface and edge masses): f(node,
+// component 0..5, mass), components 0-2 translational, 3-5 rotational.
+void MassePiastre(const TSefInput& in, const std::function<void(int, int, double)>& f);
+
+// Checks nodes, kinds and section of every plate group (throws ErroreSistema).
+void ControllaPiastre(const TSefInput& in);
+
+} // namespace corlin::fem

@@ -1,0 +1,249 @@
+// Walls and rafts meshed into plate groups: conforming meshes along shared
+// lines, one coded error per element that cannot be meshed, and a prepared
+// model with plates and soil that the solver solves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "ModelloProva.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "platform/corlin/Sef_calcolo_00.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioPareti.h"
+
+using namespace femprep;
+
+namespace {
+
+struct PreparatoMesh {
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+};
+
+PreparatoMesh PreparaMesh(nubrel::TInputMovra& m)
+{
+    PreparatoMesh r;
+    PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
+    return r;
+}
+
+// A stair core: four walls on a 400 x 300 plan over one storey, standing
+// on a raft on soil.
+struct Nucleo : femprep_prova::TelaioProva {
+    Nucleo();
+};
+
+Nucleo::Nucleo() : femprep_prova::TelaioProva(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}})
+{
+    auto& t = *this;
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Opzioni.PassoMeshPlatee = 50;
+    });
+    for (int i = 1; i <= 4; ++i)
+        t.m.InserisciMuro(i, i % 4 + 1, 1, 20, 0, 1);
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 0, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 0);
+    s.Spessore = 40;
+    s.NumMateriale = 1;
+    s.PlateaFondazione = 1;
+    s.Winkler = 3;
+    s.Q = 200;
+    t.m.SolaiPlatee.Sostituisci(0, n, s, 0, true);
+    // Horizontal restraints at two corners: the soil here is vertical only.
+    t.m.GestioneNodi.setVincoliEsterni(0, 1, 3);
+    t.m.GestioneNodi.setVincoliEsterni(0, 2, 2);
+}
+
+} // namespace
+
+TEST(Mesh, NucleoSuPlateaConformeERisolto)
+{
+    Nucleo t;
+    auto r = PreparaMesh(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+    ASSERT_EQ(r.sef.NumPiastre, 5);
+    int pareti = 0, platee = 0;
+    for (int g = 1; g <= r.sef.NumPiastre; ++g) {
+        const auto& p = r.sef.Piastre[static_cast<std::size_t>(g)];
+        (p.Tipo == 1 ? pareti : platee)++;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            EXPECT_TRUE(ValidaElementoPiastra(r.sef, g, e)) << "gruppo " << g << " elemento " << e;
+    }
+    EXPECT_EQ(pareti, 4);
+    EXPECT_EQ(platee, 1);
+    EXPECT_GT(r.sef.Piastre[5].Terreno, 0);
+    // No hanging node: no plate node lies inside a side of another element.
+    std::set<int> nodi;
+    for (int g = 1; g <= r.sef.NumPiastre; ++g)
+        for (int e = 1; e <= r.sef.Piastre[static_cast<std::size_t>(g)].NumElementi; ++e) {
+            const auto& el = r.sef.Piastre[static_cast<std::size_t>(g)].Elementi[static_cast<std::size_t>(e)];
+            for (int k = 0; k < el.NumVertici(); ++k)
+                nodi.insert(el.Nodi[static_cast<std::size_t>(k)]);
+        }
+    int pendenti = 0;
+    for (int g = 1; g <= r.sef.NumPiastre; ++g)
+        for (int e = 1; e <= r.sef.Piastre[static_cast<std::size_t>(g)].NumElementi; ++e) {
+            const auto& el = r.sef.Piastre[static_cast<std::size_t>(g)].Elementi[static_cast<std::size_t>(e)];
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto& a = r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];
+                const auto& b = r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())])];
+                const double L = std::hypot(std::hypot(b.X - a.X, b.Y - a.Y), b.Z - a.Z);
+                for (int n : nodi) {
+                    const auto& p = r.sef.Nodi[static_cast<std::size_t>(n)];
+                    const double s = ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y) + (p.Z - a.Z) * (b.Z - a.Z)) / (L * L);
+                    if (s <= 1e-3 || s >= 1 - 1e-3)
+                        continue;
+                    const double dx = a.X + s * (b.X - a.X) - p.X, dy = a.Y + s * (b.Y - a.Y) - p.Y, dz = a.Z + s * (b.Z - a.Z) - p.Z;
+                    if (std::sqrt(dx * dx + dy * dy + dz * dz) < 0.1)
+                        ++pendenti;
+                }
+            }
+        }
+    EXPECT_EQ(pendenti, 0);
+    // The solver takes the plates and the soil: the raft settles.
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    ASSERT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    double wmin = 0;
+    for (int i = 1; i <= r.sef.NumNodi; ++i)
+        wmin = std::min(wmin, c.Spostamenti[static_cast<std::size_t>(posG)][static_cast<std::size_t>(i)][2]);
+    EXPECT_LT(wmin, 0.0);
+}
+
+TEST(Mesh, ProfiloNonValidoUnErrorePerElementoEIlRestoProsegue)
+{
+    Nucleo t;
+    // A raft whose outline has no area on a second storey fails alone.
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 1);
+    s.Spessore = 0; // no section: cannot be a plate
+    s.NumMateriale = 1;
+    t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
+    auto r = PreparaMesh(t.m);
+    int errori = 0;
+    for (const auto& e : r.errori)
+        if (e.tipo == TE_ErroreInternoMesh) {
+            ++errori;
+            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e), "Errore interno nel calcolo della mesh della platea 1 del piano 1");
+        }
+    EXPECT_EQ(errori, 1);
+}
+
+namespace {
+
+// Integral of each bilinear (or linear) shape function over a plane
+// element in the x-y plane.
+std::array<double, 4> QuoteNodali(const corlin::TSefInput& s, const corlin::TElemPiastra& el)
+{
+    std::array<double, 4> q{};
+    const int n = el.NumVertici();
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i) {
+        const auto& p = s.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(i)])];
+        x[i] = p.X;
+        y[i] = p.Y;
+    }
+    if (n == 3) {
+        const double a = std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+        q[0] = q[1] = q[2] = a / 3;
+        return q;
+    }
+    const double g = 1 / std::sqrt(3.0), xi[4] = {-1, 1, 1, -1}, et[4] = {-1, -1, 1, 1};
+    for (double r : {-g, g})
+        for (double t : {-g, g}) {
+            double j00 = 0, j01 = 0, j10 = 0, j11 = 0;
+            for (int i = 0; i < 4; ++i) {
+                j00 += 0.25 * xi[i] * (1 + et[i] * t) * x[i];
+                j01 += 0.25 * xi[i] * (1 + et[i] * t) * y[i];
+                j10 += 0.25 * et[i] * (1 + xi[i] * r) * x[i];
+                j11 += 0.25 * et[i] * (1 + xi[i] * r) * y[i];
+            }
+            const double det = std::fabs(j00 * j11 - j01 * j10);
+            for (int i = 0; i < 4; ++i)
+                q[static_cast<std::size_t>(i)] += 0.25 * (1 + xi[i] * r) * (1 + et[i] * t) * det;
+        }
+    return q;
+}
+
+// Sum of the vertical support reactions of a calculation of `s` in condition c.
+double ReazioniZ(corlin::TDatiCalcoloSEF& calc, int c)
+{
+    double r = 0;
+    for (const auto& v : calc.GetReazNodi(c, 0))
+        r += v[2];
+    return r;
+}
+
+} // namespace
+
+TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    auto r = PreparaMesh(m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
+    // Eight core walls, four perimeter walls, the raft.
+    ASSERT_EQ(r.sef.NumPiastre, 13);
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((cartella / "esempio_pareti.calc").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // The applied vertical load of every condition: the reactions of the same
+    // model held vertically at the raft's nodes instead of the soil.
+    corlin::TSefInput fisso = r.sef;
+    for (int g = 1; g <= fisso.NumPiastre; ++g) {
+        auto& p = fisso.Piastre[static_cast<std::size_t>(g)];
+        if (p.Terreno == 0)
+            continue;
+        p.Terreno = 0;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            for (int i = 0; i < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++i)
+                fisso.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
+    }
+    corlin::TDatiCalcoloSEF calcFisso;
+    calcFisso.setNomeFileCalcolo((cartella / "esempio_pareti_fisso.calc").string());
+    ASSERT_TRUE(calcFisso.AvviaSalvaCalcolo(fisso, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calcFisso.GetInfoUscita().Dettaglio;
+    const auto& s = *calc.GetPSefInput();
+    int caricate = 0;
+    for (int c = 1; c <= s.NumAzioni(); ++c) {
+        if (s.Azioni[static_cast<std::size_t>(c)].Tipo == 4 || s.Azioni[static_cast<std::size_t>(c)].Tipo == 5 ||
+            s.Azioni[static_cast<std::size_t>(c)].Tipo == 6)
+            continue; // seismic conditions of a static run carry no vertical load here
+        SCOPED_TRACE(c);
+        const double carico = ReazioniZ(calcFisso, c);
+        // Soil force: modulus times the settlement over the raft, exactly
+        // for the elements' own displacement fields.
+        double suolo = 0;
+        const auto u = calc.GetCinNodi(c, 0, 0, 0);
+        for (int g = 1; g <= s.NumPiastre; ++g) {
+            const auto& p = s.Piastre[static_cast<std::size_t>(g)];
+            if (p.Terreno == 0)
+                continue;
+            const double k = s.Terreni[static_cast<std::size_t>(p.Terreno)].K[2];
+            for (int e = 1; e <= p.NumElementi; ++e) {
+                const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+                const auto q = QuoteNodali(s, el);
+                for (int i = 0; i < el.NumVertici(); ++i)
+                    suolo -= k * q[static_cast<std::size_t>(i)] * u[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(i)])][2];
+            }
+        }
+        if (std::fabs(carico) > 0)
+            ++caricate;
+        EXPECT_NEAR(ReazioniZ(calc, c) + suolo, carico, 1e-6 * std::max(1.0, std::fabs(carico)));
+    }
+    EXPECT_GT(caricate, 0);
+}

@@ -1,0 +1,539 @@
+// Plate elements against closed forms: constant-strain patch tests, the
+// Navier series of a simply supported plate, an in-plane cantilever wall,
+// a plate on Winkler soil, layered sections.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Modelli.h"
+#include "platform/corlin/Sef_calcolo_00.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+
+using namespace corlin;
+using namespace corlin::prova;
+
+namespace {
+
+constexpr double Ep = 300000.0, NuP = 0.2;
+
+// A plate group with no elements yet.
+int Gruppo(TSefInput& s, double t, uint8_t tipo = 2)
+{
+    TSefPiastra p;
+    p.Tipo = tipo;
+    p.E = Ep;
+    p.Nu = NuP;
+    p.Spessore = t;
+    SetLengthZero(p.CarichiGlobali, s);
+    SetLengthZero(p.CarichiLocali, s);
+    s.Piastre.push_back(p);
+    return s.NumPiastre = static_cast<int>(s.Piastre.size()) - 1;
+}
+
+void Elemento(TSefInput& s, int g, std::vector<int> nodi)
+{
+    TElemPiastra e;
+    e.Tipo = static_cast<uint8_t>(nodi.size());
+    for (std::size_t i = 0; i < nodi.size(); ++i)
+        e.Nodi[i] = nodi[i];
+    e.FattoriLati.assign(static_cast<std::size_t>(e.Tipo) * 6 + 1, 1.0);
+    auto& p = s.Piastre[static_cast<std::size_t>(g)];
+    p.Elementi.push_back(e);
+    p.NumElementi = static_cast<int>(p.Elementi.size()) - 1;
+}
+
+// A quadrilateral (or triangle-split) grid of nx x ny cells; the point of
+// cell corner (i, j) is f(i / nx, j / ny). Returns the node numbers [i][j].
+std::vector<std::vector<int>> Griglia(TSefInput& s, int g, int nx, int ny,
+                                      const std::function<std::array<double, 3>(double, double)>& f, bool triangoli)
+{
+    std::vector<std::vector<int>> n(static_cast<std::size_t>(nx + 1), std::vector<int>(static_cast<std::size_t>(ny + 1)));
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j) {
+            const auto p = f(static_cast<double>(i) / nx, static_cast<double>(j) / ny);
+            n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = Nodo(s, p[0], p[1], p[2]);
+        }
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const int a = n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            const int b = n[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(j)];
+            const int c = n[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(j + 1)];
+            const int d = n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j + 1)];
+            if (triangoli) {
+                Elemento(s, g, {a, b, c});
+                Elemento(s, g, {a, c, d});
+            } else {
+                Elemento(s, g, {a, b, c, d});
+            }
+        }
+    return n;
+}
+
+// The classic five-element patch (MacNeal-Harder) scaled to cm: four
+// boundary corners and four inner nodes.
+struct Patch {
+    std::array<int, 4> bordo{}, interni{};
+};
+
+Patch CreaPatch(TSefInput& s, int g, bool triangoli)
+{
+    const double k = 1000;
+    Patch p;
+    const double xb[4][2] = {{0, 0}, {0.24, 0}, {0.24, 0.12}, {0, 0.12}};
+    const double xi[4][2] = {{0.04, 0.02}, {0.18, 0.03}, {0.16, 0.08}, {0.08, 0.08}};
+    for (int i = 0; i < 4; ++i)
+        p.bordo[static_cast<std::size_t>(i)] = Nodo(s, k * xb[i][0], k * xb[i][1], 0);
+    for (int i = 0; i < 4; ++i)
+        p.interni[static_cast<std::size_t>(i)] = Nodo(s, k * xi[i][0], k * xi[i][1], 0);
+    const auto& b = p.bordo;
+    const auto& n = p.interni;
+    const std::vector<std::vector<int>> quad = {
+        {b[0], b[1], n[1], n[0]}, {b[1], b[2], n[2], n[1]}, {b[2], b[3], n[3], n[2]}, {b[3], b[0], n[0], n[3]}, {n[0], n[1], n[2], n[3]}};
+    for (const auto& q : quad) {
+        if (triangoli) {
+            Elemento(s, g, {q[0], q[1], q[2]});
+            Elemento(s, g, {q[0], q[2], q[3]});
+        } else {
+            Elemento(s, g, q);
+        }
+    }
+    return p;
+}
+
+void Imponi(TSefInput& s, int nodo, const std::array<double, 6>& u)
+{
+    auto& n = s.Nodi[static_cast<std::size_t>(nodo)];
+    n.Vincoli = {1, 1, 1, 1, 1, 1};
+    n.Spostamenti[1] = u;
+}
+
+TSefRisultatoCalcolazione Risolvi1(const TSefInput& s)
+{
+    TSefRisultatoCalcolazione r = Calcolazione(s);
+    EXPECT_EQ(r.Esito.Codice, 0) << r.Esito.Dettaglio;
+    return r;
+}
+
+// Results of an element through a stored calculation.
+struct Salvato {
+    TDatiCalcoloSEF calc;
+    explicit Salvato(const TSefInput& s, const std::string& nome)
+    {
+        calc.setNomeFileCalcolo(FileProva(nome));
+        EXPECT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
+    }
+};
+
+} // namespace
+
+class PatchTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PatchTest, MembranaADeformazioneCostante)
+{
+    const bool tri = GetParam();
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, 10);
+    const Patch p = CreaPatch(s, g, tri);
+    const double a = 1e-3, b = 2e-3, c = 1.5e-3; // ex, ey, gxy
+    auto campo = [&](double x, double y) { return std::array<double, 6>{a * x + c * y / 2, b * y + c * x / 2, 0, 0, 0, 0}; };
+    for (int n : p.bordo)
+        Imponi(s, n, campo(s.Nodi[static_cast<std::size_t>(n)].X, s.Nodi[static_cast<std::size_t>(n)].Y));
+    for (int n : p.interni)
+        s.Nodi[static_cast<std::size_t>(n)].Vincoli = {0, 0, 1, 1, 1, 0};
+    Salvato r(s, tri ? "patch_m3.calc" : "patch_m4.calc");
+    for (int n : p.interni) {
+        const auto u = r.calc.GetCinNodo(n, 1, 0);
+        const auto e = campo(s.Nodi[static_cast<std::size_t>(n)].X, s.Nodi[static_cast<std::size_t>(n)].Y);
+        EXPECT_NEAR(u[0], e[0], 1e-9 * std::abs(e[0]) + 1e-12);
+        EXPECT_NEAR(u[1], e[1], 1e-9 * std::abs(e[1]) + 1e-12);
+        EXPECT_NEAR(u[5], 0.0, 1e-12);
+    }
+    const double k = Ep * 10 / (1 - NuP * NuP);
+    const double Nx = k * (a + NuP * b), Ny = k * (b + NuP * a), Nxy = k * (1 - NuP) / 2 * c;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const TSollPiastra f = r.calc.getDiagPiastra(1, e, 1, 0);
+        const int np = tri ? 3 : 4;
+        for (int i = 0; i <= 4; ++i) {
+            if (i >= np && i < 4)
+                continue;
+            // Element axes follow side 1-2: turn the expected membrane
+            // forces into them.
+            const auto& n1 = s.Nodi[static_cast<std::size_t>(s.Piastre[1].Elementi[static_cast<std::size_t>(e)].Nodi[0])];
+            const auto& n2 = s.Nodi[static_cast<std::size_t>(s.Piastre[1].Elementi[static_cast<std::size_t>(e)].Nodi[1])];
+            const double th = std::atan2(n2.Y - n1.Y, n2.X - n1.X), cs = std::cos(th), sn = std::sin(th);
+            const double nx = Nx * cs * cs + Ny * sn * sn + 2 * Nxy * sn * cs;
+            const double ny = Nx * sn * sn + Ny * cs * cs - 2 * Nxy * sn * cs;
+            const double nxy = (Ny - Nx) * sn * cs + Nxy * (cs * cs - sn * sn);
+            EXPECT_NEAR(f[static_cast<std::size_t>(i)][0], nx, 1e-7 * k * 3e-3);
+            EXPECT_NEAR(f[static_cast<std::size_t>(i)][1], ny, 1e-7 * k * 3e-3);
+            EXPECT_NEAR(f[static_cast<std::size_t>(i)][2], nxy, 1e-7 * k * 3e-3);
+            for (int m = 3; m < 8; ++m)
+                EXPECT_NEAR(f[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)], 0.0, 1e-9 * k * 3e-3);
+        }
+    }
+}
+
+TEST_P(PatchTest, FlessioneACurvaturaCostante)
+{
+    const bool tri = GetParam();
+    TSefInput s = Vuoto(1, false);
+    const double t = 10;
+    const int g = Gruppo(s, t);
+    const Patch p = CreaPatch(s, g, tri);
+    const double kx = 1e-5, ky = -2e-5, kxy = 3e-5;
+    auto campo = [&](double x, double y) {
+        const double w = -(kx * x * x + ky * y * y + kxy * x * y) / 2;
+        return std::array<double, 6>{0, 0, w, -(ky * y + kxy * x / 2), kx * x + kxy * y / 2, 0};
+    };
+    for (int n : p.bordo)
+        Imponi(s, n, campo(s.Nodi[static_cast<std::size_t>(n)].X, s.Nodi[static_cast<std::size_t>(n)].Y));
+    for (int n : p.interni)
+        s.Nodi[static_cast<std::size_t>(n)].Vincoli = {1, 1, 0, 0, 0, 1};
+    Salvato r(s, tri ? "patch_b3.calc" : "patch_b4.calc");
+    for (int n : p.interni) {
+        const auto u = r.calc.GetCinNodo(n, 1, 0);
+        const auto e = campo(s.Nodi[static_cast<std::size_t>(n)].X, s.Nodi[static_cast<std::size_t>(n)].Y);
+        for (int k = 2; k < 5; ++k)
+            EXPECT_NEAR(u[static_cast<std::size_t>(k)], e[static_cast<std::size_t>(k)], 1e-8 * 3e-5 * 240) << "nodo " << n << " comp " << k;
+    }
+    const double D = Ep * t * t * t / (12 * (1 - NuP * NuP));
+    const double Mx = D * (kx + NuP * ky), My = D * (ky + NuP * kx), Mxy = D * (1 - NuP) / 2 * kxy;
+    const double tol = 1e-6 * D * 3e-5;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const auto& el = s.Piastre[1].Elementi[static_cast<std::size_t>(e)];
+        const auto& n1 = s.Nodi[static_cast<std::size_t>(el.Nodi[0])];
+        const auto& n2 = s.Nodi[static_cast<std::size_t>(el.Nodi[1])];
+        const double th = std::atan2(n2.Y - n1.Y, n2.X - n1.X), cs = std::cos(th), sn = std::sin(th);
+        const double mx = Mx * cs * cs + My * sn * sn + 2 * Mxy * sn * cs;
+        const double my = Mx * sn * sn + My * cs * cs - 2 * Mxy * sn * cs;
+        const double mxy = (My - Mx) * sn * cs + Mxy * (cs * cs - sn * sn);
+        const TSollPiastra f = r.calc.getDiagPiastra(1, e, 1, 0);
+        const TSollPuntoPiastra& c = f[4];
+        EXPECT_NEAR(c[3], mx, tol) << "elemento " << e;
+        EXPECT_NEAR(c[4], my, tol);
+        EXPECT_NEAR(c[5], mxy, tol);
+        EXPECT_NEAR(c[6], 0.0, 1e-6 * D * 3e-5 / 10);
+        EXPECT_NEAR(c[7], 0.0, 1e-6 * D * 3e-5 / 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, PatchTest, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? std::string("Triangoli") : std::string("Quadrilateri"); });
+
+namespace {
+
+// Centre deflection and moment of a simply supported square plate of side
+// a under q: Navier series with the Mindlin correction w = wK + M / (k G t),
+// M the Marcus moment (hard simple support).
+void Navier(double a, double t, double q, double& w, double& Mx)
+{
+    const double D = Ep * t * t * t / (12 * (1 - NuP * NuP));
+    const double Gk = 5.0 / 6.0 * Ep / (2 * (1 + NuP)) * t;
+    w = 0, Mx = 0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double s = std::sin(m * M_PI / 2) * std::sin(n * M_PI / 2);
+            const double k2 = (m * m + n * n) / (a * a);
+            const double amn = 16 * q / (std::pow(M_PI, 6) * D * m * n * k2 * k2);
+            w += amn * s;
+            w += 16 * q / (std::pow(M_PI, 4) * m * n * k2) / Gk * s;
+            Mx += D * amn * std::pow(M_PI, 2) * (m * m / (a * a) + NuP * n * n / (a * a)) * s;
+        }
+}
+
+struct CasoNavier {
+    double t;
+    bool triangoli;
+    int n;
+    double tolW, tolM;
+};
+
+} // namespace
+
+class NavierTest : public ::testing::TestWithParam<CasoNavier> {};
+
+TEST_P(NavierTest, PiastraAppoggiataSottoCaricoUniforme)
+{
+    const CasoNavier c = GetParam();
+    const double a = 400, q = -0.05;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, c.t);
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+    const auto n = Griglia(s, g, c.n, c.n, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, c.triangoli);
+    for (int i = 0; i <= c.n; ++i)
+        for (int j = 0; j <= c.n; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            if (i == 0 || i == c.n)
+                nd.Vincoli[2] = nd.Vincoli[3] = 1;
+            if (j == 0 || j == c.n)
+                nd.Vincoli[2] = nd.Vincoli[4] = 1;
+        }
+    double w, Mx;
+    Navier(a, c.t, -q, w, Mx);
+    const TSefRisultatoCalcolazione r = Risolvi1(s);
+    const int centro = n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(c.n / 2)];
+    const double wc = -r.Spostamenti[1][static_cast<std::size_t>(centro)][2];
+    EXPECT_NEAR(wc, w, c.tolW * w) << "t = " << c.t;
+    // Moment at the centre: the mean of the elements' values at the centre node.
+    Salvato sv(s, "navier.calc");
+    double m = 0;
+    int k = 0;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const auto& el = s.Piastre[1].Elementi[static_cast<std::size_t>(e)];
+        const TSollPiastra f = sv.calc.getDiagPiastra(1, e, 1, 0);
+        for (int i = 0; i < el.NumVertici(); ++i)
+            if (el.Nodi[static_cast<std::size_t>(i)] == centro) {
+                m += f[static_cast<std::size_t>(i)][3];
+                ++k;
+            }
+    }
+    ASSERT_GT(k, 0);
+    // Sagging under a downward load: tension at the bottom, -z face.
+    EXPECT_NEAR(-m / k, Mx, c.tolM * Mx);
+    // Reactions balance the load.
+    double rz = 0;
+    const auto reaz = sv.calc.GetReazNodi(1, 0);
+    for (const auto& v : reaz)
+        rz += v[2];
+    EXPECT_NEAR(rz, -q * a * a, 1e-8 * std::abs(q) * a * a);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, NavierTest,
+                         ::testing::Values(CasoNavier{4, false, 16, 0.01, 0.03}, CasoNavier{40, false, 16, 0.01, 0.03},
+                                           CasoNavier{4, true, 24, 0.02, 0.05}, CasoNavier{40, true, 16, 0.02, 0.06}),
+                         [](const auto& i) {
+                             return std::string(i.param.triangoli ? "Triangoli" : "Quadrilateri") + "_t" +
+                                    std::to_string(static_cast<int>(i.param.t));
+                         });
+
+TEST(Piastre, MensolaNelPianoComeTraveConDeformazioneATaglio)
+{
+    // A wall in the x-z plane, fixed at its base, pushed at its top by a
+    // horizontal line load along the top edge.
+    const double b = 200, H = 600, t = 20, P = 10000;
+    for (bool tri : {false, true}) {
+        SCOPED_TRACE(tri ? "triangoli" : "quadrilateri");
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t, 1);
+        const int nx = 8, nz = 24;
+        const auto n = Griglia(s, g, nx, nz, [&](double u, double v) { return std::array<double, 3>{b * u, 0, H * v}; }, tri);
+        for (int i = 0; i <= nx; ++i)
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+        auto& p = s.Piastre[1];
+        for (int i = 0; i < nx; ++i) {
+            TCarLatoPiastra c;
+            c.NodoA = n[static_cast<std::size_t>(i)][nz];
+            c.NodoB = n[static_cast<std::size_t>(i + 1)][nz];
+            SetLengthZero(c.CarichiGlobali, s);
+            SetLengthZero(c.CarichiLocali, s);
+            c.CarichiGlobali[1].Xi = c.CarichiGlobali[1].Xf = P / b;
+            p.CarLati.push_back(c);
+        }
+        p.UltimoCarLato = static_cast<int>(p.CarLati.size()) - 1;
+        const double I = t * b * b * b / 12, A = t * b, Gm = Ep / (2 * (1 + NuP));
+        const double atteso = P * H * H * H / (3 * Ep * I) + P * H / (5.0 / 6.0 * Gm * A);
+        const TSefRisultatoCalcolazione r = Risolvi1(s);
+        double u = 0;
+        for (int i = 0; i <= nx; ++i)
+            u += r.Spostamenti[1][static_cast<std::size_t>(n[static_cast<std::size_t>(i)][nz])][0];
+        u /= nx + 1;
+        EXPECT_NEAR(u, atteso, (tri ? 0.06 : 0.02) * atteso);
+    }
+}
+
+TEST(Piastre, PlateaSuSuoloElasticoCedeDiQSuK)
+{
+    const double a = 400, t = 30, q = -0.05, kv = 2.0;
+    for (bool tri : {false, true}) {
+        SCOPED_TRACE(tri ? "triangoli" : "quadrilateri");
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t);
+        TSefTerreno ter;
+        ter.K = {0.5, 0.5, kv, 0.02, 0.02, 0.02};
+        s.Terreni.push_back(ter);
+        s.NumTerreni = 1;
+        s.Piastre[1].Terreno = 1;
+        s.Piastre[1].CodiceElemento = 4;
+        s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+        const auto n = Griglia(s, g, 6, 5, [&](double u, double v) { return std::array<double, 3>{a * u, 0.8 * a * v, -50}; }, tri);
+        Salvato sv(s, "platea.calc");
+        const auto u = sv.calc.GetCinNodi(1, 0, 0, 0);
+        for (int i = 1; i <= s.NumNodi; ++i) {
+            EXPECT_NEAR(u[static_cast<std::size_t>(i)][2], q / kv, 1e-9 * std::abs(q / kv));
+            EXPECT_NEAR(u[static_cast<std::size_t>(i)][3], 0.0, 1e-12);
+        }
+        const auto pr = CalcoloTensioniTerrenoPiastra(sv.calc, 1, 1, 0);
+        ASSERT_EQ(pr.size(), static_cast<std::size_t>(s.Piastre[1].NumElementi) + 1);
+        for (std::size_t e = 1; e < pr.size(); ++e)
+            for (const auto& v : pr[e])
+                EXPECT_NEAR(v.Pressione, -q, 1e-9 * std::abs(q));
+        const TSollPiastra f = sv.calc.getDiagPiastra(1, 1, 1, 0);
+        for (const auto& pt : f)
+            for (double v : pt)
+                EXPECT_NEAR(v, 0.0, 1e-7);
+        (void)n;
+    }
+}
+
+TEST(Piastre, SezioneStratificataMonostratoComeIsotropa)
+{
+    const double a = 300, t = 12, q = -0.02;
+    auto modello = [&](bool strati) {
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t);
+        if (strati) {
+            s.MatOrto.push_back({Ep, Ep, NuP, Ep / (2 * (1 + NuP)), Ep / (2 * (1 + NuP)), Ep / (2 * (1 + NuP)), 0, 0, 0});
+            // Two layers of the same material, the upper one turned: an
+            // isotropic material does not care.
+            s.SezLamOrto.push_back({{t / 2, 0, 37, 1}, {0, -t / 2, 0, 1}});
+            s.Piastre[1].SezLamOrto = 1;
+            s.Piastre[1].E = 0;
+        }
+        s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+        const auto n = Griglia(s, g, 6, 6, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+        for (const auto& r : n)
+            for (int id : r) {
+                auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+                nd.Vincoli = {1, 1, 0, 0, 0, 1};
+                if (nd.X == 0 || nd.X == a || nd.Y == 0 || nd.Y == a)
+                    nd.Vincoli[2] = 1;
+            }
+        return Risolvi1(s).Spostamenti[1][static_cast<std::size_t>(n[3][3])][2];
+    };
+    EXPECT_NEAR(modello(true), modello(false), 1e-9 * std::abs(modello(false)));
+}
+
+TEST(Piastre, StratoOrtotropoRuotatoTiraSecondoE2)
+{
+    // A strip pulled along x whose fibres run along y: it stretches as E2.
+    const double L = 200, b = 50, t = 10, N = 20; // N per unit width
+    const double E1 = 110000, E2 = 3700;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    s.MatOrto.push_back({E1, E2, 0.3, 6900, 690, 500, 0, 0, 0});
+    s.SezLamOrto.push_back({{t / 2, -t / 2, 90, 1}});
+    s.Piastre[1].SezLamOrto = 1;
+    const auto n = Griglia(s, g, 4, 2, [&](double u, double v) { return std::array<double, 3>{L * u, b * v, 0}; }, false);
+    for (int j = 0; j <= 2; ++j) {
+        auto& a = s.Nodi[static_cast<std::size_t>(n[0][static_cast<std::size_t>(j)])];
+        a.Vincoli = {1, j == 0 ? 1 : 0, 1, 1, 1, 1};
+        for (int i = 1; i <= 4; ++i)
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])].Vincoli = {0, 0, 1, 1, 1, 0};
+        const double share = (j == 0 || j == 2) ? b / 4 : b / 2;
+        s.Nodi[static_cast<std::size_t>(n[4][static_cast<std::size_t>(j)])].Forze[1].X = N * share;
+    }
+    const TSefRisultatoCalcolazione r = Risolvi1(s);
+    const double u = r.Spostamenti[1][static_cast<std::size_t>(n[4][1])][0];
+    EXPECT_NEAR(u, N / (E2 * t) * L, 1e-6 * N / (E2 * t) * L);
+}
+
+TEST(Piastre, MasseDelleLastreEModiDiUnaMensola)
+{
+    // A wall with distributed mass: the total mass of the modal analysis is
+    // its mass per unit area times its area, and the first in-plane mode of
+    // the squat cantilever comes out of a stiff, massive system.
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, 25, 1);
+    s.Piastre[1].Masse = {0.002, 0.001, 0};
+    s.Piastre[1].CoeffMasse = {1, 0.5, 1};
+    s.Azioni[1].Tipo = 4;
+    s.TipoAnalisiH = 2;
+    s.Spettri[0].Periodi = {0, 4};
+    s.Spettri[0].Accelerazioni = {100, 100};
+    s.NumModiMax = 12;
+    const auto n = Griglia(s, g, 4, 6, [&](double u, double v) { return std::array<double, 3>{300 * u, 0, 600 * v}; }, false);
+    for (int i = 0; i <= 4; ++i)
+        s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+    Salvato sv(s, "modi_parete.calc");
+    const TSefDatiModi m = sv.calc.GetDatiModi(0);
+    const double attesa = (0.002 + 0.0005) * 300 * 600;
+    // Base nodes are restrained: their share leaves the free mass.
+    const double base = (0.002 + 0.0005) * 300 * 50; // half a row of cells
+    EXPECT_NEAR(m.MassaTotale[0], attesa - base, 1e-9 * attesa);
+    ASSERT_GT(m.Modi.size(), 1u);
+    // Spectral plate forces exist and are non-negative envelopes.
+    const TSollPiastra f = sv.calc.getDiagPiastra(1, 1, 1, 0);
+    EXPECT_GT(f[0][1], 0.0);
+    for (const auto& pt : f)
+        for (double v : pt)
+            EXPECT_GE(v, 0.0);
+}
+
+TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TSefInput&)> guasto;
+    };
+    const std::vector<Caso> casi = {
+        {"nodo inesistente", [](TSefInput& s) { s.Piastre[1].Elementi[1].Nodi[2] = 999; }},
+        {"nodi coincidenti", [](TSefInput& s) { s.Piastre[1].Elementi[1].Nodi[2] = s.Piastre[1].Elementi[1].Nodi[1]; }},
+        {"spessore nullo", [](TSefInput& s) { s.Piastre[1].Spessore = 0; }},
+        {"Poisson 0.5", [](TSefInput& s) { s.Piastre[1].Nu = 0.5; }},
+        {"tipo 5", [](TSefInput& s) { s.Piastre[1].Elementi[1].Tipo = 5; }},
+        {"area nulla", [](TSefInput& s) { s.Nodi[s.Piastre[1].Elementi[1].Nodi[2]].X = s.Nodi[s.Piastre[1].Elementi[1].Nodi[1]].X;
+                                          s.Nodi[s.Piastre[1].Elementi[1].Nodi[2]].Y = s.Nodi[s.Piastre[1].Elementi[1].Nodi[1]].Y; }},
+        {"conteggio", [](TSefInput& s) { s.Piastre[1].NumElementi = 50; }},
+        {"sezione stratificata inesistente", [](TSefInput& s) { s.Piastre[1].SezLamOrto = 4; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, 20);
+        Griglia(s, g, 2, 2, [&](double u, double v) { return std::array<double, 3>{100 * u, 100 * v, 0}; }, false);
+        s.Nodi[1].Vincoli = {1, 1, 1, 1, 1, 1};
+        c.guasto(s);
+        const TSefRisultatoCalcolazione r = Calcolazione(s);
+        EXPECT_NE(r.Esito.Codice, 0);
+        EXPECT_FALSE(r.Esito.Dettaglio.empty());
+    }
+}
+
+// The same two meshes solved by CalculiX (S4 shells expanded to C3D8I):
+// ref/ccx_piastre.py writes the values in ref/ccx_piastre.txt.
+TEST(Piastre, ComeCalculiXSuParetEPiastra)
+{
+    {
+        const double b = 200, H = 600, t = 20, P = 10000;
+        const int nx = 8, nz = 24;
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t, 1);
+        const auto n = Griglia(s, g, nx, nz, [&](double u, double v) { return std::array<double, 3>{b * u, 0, H * v}; }, false);
+        for (int i = 0; i <= nx; ++i) {
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][nz])].Forze[1].X = P / nx * ((i == 0 || i == nx) ? 0.5 : 1.0);
+        }
+        const TSefRisultatoCalcolazione r = Risolvi1(s);
+        double u = 0;
+        for (int i = 0; i <= nx; ++i)
+            u += r.Spostamenti[1][static_cast<std::size_t>(n[static_cast<std::size_t>(i)][nz])][0];
+        u /= nx + 1;
+        RecordProperty("parete_ux_cima", std::to_string(u));
+        EXPECT_NEAR(u, 0.1934832, 0.02 * 0.1934832);
+    }
+    {
+        const double a = 400, t = 20, q = -0.05;
+        const int m = 16;
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, t);
+        s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+        const auto n = Griglia(s, g, m, m, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j <= m; ++j) {
+                auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+                nd.Vincoli = {1, 1, 0, 0, 0, 1};
+                if (i == 0 || i == m)
+                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
+                if (j == 0 || j == m)
+                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
+            }
+        const TSefRisultatoCalcolazione r = Risolvi1(s);
+        const double w = -r.Spostamenti[1][static_cast<std::size_t>(n[8][8])][2];
+        RecordProperty("piastra_w_centro", std::to_string(w));
+        EXPECT_NEAR(w, 0.02513455, 0.02 * 0.02513455);
+    }
+}
