@@ -1,7 +1,13 @@
 // Linear solver on framed buildings with rigid floors: assembly,
 // factorisation, solution of all load conditions and 12 modes, for a family
-// of sizes (bays per side, storeys).
+// of sizes (bays per side, storeys), each beside CHOLMOD's own analysis,
+// factorisation and solution of the same assembled free stiffness.
+#include <sys/resource.h>
+
+#include <chrono>
+
 #include <benchmark/benchmark.h>
+#include <cholmod.h>
 
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -10,7 +16,9 @@ namespace {
 
 using namespace corlin;
 
-TSefInput Edificio(int campate, int piani)
+// Masses on every node (the mass of the members), or only on the floors'
+// masters (the usual lumped floor mass: few mass freedoms).
+TSefInput Edificio(int campate, int piani, bool masseSuiMaster = false)
 {
     const double luce = 500, h = 320;
     TSefInput s;
@@ -60,6 +68,10 @@ TSefInput Edificio(int campate, int piani)
         SetLengthZero(m.Momenti, s);
         m.Forze[2].X = 1000.0 * p;
         m.Forze[3].Y = 1000.0 * p;
+        if (masseSuiMaster) {
+            const double mt = 25.0 * n * n, lato = campate * luce;
+            m.Masse = {mt, 0, 0, mt * lato * lato / 6};
+        }
         s.Master.push_back(m);
         const int im = static_cast<int>(s.Master.size()) - 1;
         std::vector<int> qui(static_cast<std::size_t>(n * n));
@@ -67,7 +79,8 @@ TSefInput Edificio(int campate, int piani)
             for (int j = 0; j < n; ++j) {
                 const int k = nodo(i * luce, j * luce, p * h);
                 s.Nodi[static_cast<std::size_t>(k)].Master = im;
-                s.Nodi[static_cast<std::size_t>(k)].Masse[0] = 25.0;
+                if (!masseSuiMaster)
+                    s.Nodi[static_cast<std::size_t>(k)].Masse[0] = 25.0;
                 qui[static_cast<std::size_t>(i * n + j)] = k;
                 asta(sotto[static_cast<std::size_t>(i * n + j)], k, 1, 0);
                 if (i > 0)
@@ -84,10 +97,55 @@ TSefInput Edificio(int campate, int piani)
     return s;
 }
 
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::time_point a, Orologio::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
 void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis)
 {
     st.counters["gdl"] = 6.0 * (s.NumNodi + s.NumMaster);
     st.counters["liberi"] = sis.NumLiberi();
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    st.counters["picco_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// CHOLMOD alone on the assembled free stiffness (its lower triangle, no
+// copy): default analysis (its own choice of ordering), supernodal
+// factorisation, one solve of nc right-hand sides. Seconds.
+double BaseCholmod(const fem::SpMat& K, int nc)
+{
+    fem::FiliCalcolo fili;
+    cholmod_common c;
+    cholmod_start(&c);
+    c.print = 0;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    cholmod_sparse A{};
+    A.nrow = A.ncol = static_cast<std::size_t>(K.rows());
+    A.nzmax = static_cast<std::size_t>(K.nonZeros());
+    A.p = const_cast<int*>(K.outerIndexPtr());
+    A.i = const_cast<int*>(K.innerIndexPtr());
+    A.x = const_cast<double*>(K.valuePtr());
+    A.stype = -1;
+    A.itype = CHOLMOD_INT;
+    A.xtype = CHOLMOD_REAL;
+    A.dtype = CHOLMOD_DOUBLE;
+    A.sorted = A.packed = 1;
+    const auto t0 = Orologio::now();
+    cholmod_factor* L = cholmod_analyze(&A, &c);
+    cholmod_factorize(&A, L, &c);
+    cholmod_dense* B = cholmod_ones(A.nrow, static_cast<std::size_t>(nc), CHOLMOD_REAL, &c);
+    cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
+    const auto t1 = Orologio::now();
+    benchmark::DoNotOptimize(X);
+    cholmod_free_dense(&X, &c);
+    cholmod_free_dense(&B, &c);
+    cholmod_free_factor(&L, &c);
+    cholmod_finish(&c);
+    return Secondi(t0, t1);
 }
 
 void BM_Assemblaggio(benchmark::State& st)
@@ -108,7 +166,9 @@ void BM_Fattorizzazione(benchmark::State& st)
     const fem::Assemblato as = sis.Assembla({});
     for (auto _ : st) {
         fem::Fattore f;
-        benchmark::DoNotOptimize(f.Fattorizza(as.Kff));
+        benchmark::DoNotOptimize(f.Fattorizza(as.Kff, as.Gruppi));
+        st.counters["flop"] = f.Flop();
+        st.counters["nnzL"] = f.NonNulli();
     }
     Contatori(st, s, sis);
 }
@@ -119,7 +179,7 @@ void BM_CondizioniDiCarico(benchmark::State& st)
     fem::Sistema sis(s);
     const fem::Assemblato as = sis.Assembla({});
     fem::Fattore f;
-    f.Fattorizza(as.Kff);
+    f.Fattorizza(as.Kff, as.Gruppi);
     for (auto _ : st) {
         auto r = sis.Statica(as, f, {1, 2, 3, 4});
         benchmark::DoNotOptimize(r.data());
@@ -127,48 +187,129 @@ void BM_CondizioniDiCarico(benchmark::State& st)
     Contatori(st, s, sis);
 }
 
+// The static goal: assembly + factorisation + all load conditions against
+// CHOLMOD's analysis + factorisation + solve of the same matrix, in turn in
+// the same process. Time: ours; counters: both and their ratio.
+void BM_StaticaControCholmod(benchmark::State& st)
+{
+    const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    double base = 0, nostro = 0;
+    for (auto _ : st) {
+        {
+            fem::Sistema sis(s);
+            const fem::Assemblato as = sis.Assembla({});
+            base = BaseCholmod(as.Kff, 4);
+        }
+        const auto t0 = Orologio::now();
+        fem::Sistema sis(s);
+        const fem::Assemblato as = sis.Assembla({});
+        fem::Fattore f;
+        f.Fattorizza(as.Kff, as.Gruppi);
+        auto r = sis.Statica(as, f, {1, 2, 3, 4});
+        benchmark::DoNotOptimize(r.data());
+        nostro = Secondi(t0, Orologio::now());
+        st.SetIterationTime(nostro);
+        Contatori(st, s, sis);
+    }
+    st.counters["cholmod_s"] = base;
+    st.counters["nostro_s"] = nostro;
+    st.counters["rapporto"] = nostro / base;
+}
+
+// The modal goal: 12 modes (eigenvalue count included) against one
+// factorisation of the same stiffness.
 void BM_Modale12(benchmark::State& st)
 {
     const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     fem::Sistema sis(s);
     const fem::Assemblato as = sis.Assembla({});
     fem::Fattore f;
-    f.Fattorizza(as.Kff);
+    auto t0 = Orologio::now();
+    f.Fattorizza(as.Kff, as.Gruppi);
+    const double fatt = Secondi(t0, Orologio::now());
+    double modale = 0;
     for (auto _ : st) {
         fem::RisultatiModali m;
         fem::Esito e;
+        t0 = Orologio::now();
         sis.Modale(as, f, fem::Opzioni{}, m, e);
+        modale = Secondi(t0, Orologio::now());
+        st.SetIterationTime(modale);
         benchmark::DoNotOptimize(m.Modi.data());
         st.counters["modi"] = static_cast<double>(m.Modi.size());
+        st.counters["conteggio"] = m.ConteggioSturm;
     }
+    st.counters["fattorizzazione_s"] = fatt;
+    st.counters["rapporto"] = modale / fatt;
     Contatori(st, s, sis);
 }
 
-// Inertia count of K - sigma M (simplicial LDL'), the guard against skipped modes.
+// Count of the eigenvalues below a shift (the guard against skipped modes).
 void BM_ConteggioSturm(benchmark::State& st)
 {
     const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     fem::Sistema sis(s);
     const fem::Assemblato as = sis.Assembla({});
+    fem::Fattore f;
+    f.Fattorizza(as.Kff, as.Gruppi);
+    const std::vector<int> ordine = f.Ordine();
     for (auto _ : st)
-        benchmark::DoNotOptimize(fem::Fattore::ContaSotto(as.Kff, as.Mff, 100.0));
+        benchmark::DoNotOptimize(fem::Fattore::ContaSotto(as.Kff, as.Mff, 100.0, ordine));
     Contatori(st, s, sis);
 }
 
-// (bays per side, storeys): about 5e3, 1e4, 2.4e4 and 4.8e4 freedoms by
-// default; --benchmark_filter with /25/40 (1.7e5) and /40/50 (5.2e5) for
-// the large ones, which need an optimised BLAS to run in minutes.
+// The two modal paths on the same building (masses on the masters or on
+// every node): range(2) 1 condensed, 0 sparse.
+void BM_ModaleVie(benchmark::State& st)
+{
+    const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), st.range(3) != 0);
+    fem::Sistema sis(s);
+    const fem::Assemblato as = sis.Assembla({});
+    fem::Fattore f;
+    f.Fattorizza(as.Kff, as.Gruppi);
+    fem::Opzioni opz;
+    opz.SogliaModaleDensa = st.range(2) != 0 ? 1 << 30 : -1;
+    int nm = 0;
+    for (int j = 0; j < as.Mff.rows(); ++j)
+        if (as.Mff.coeff(j, j) > 0)
+            ++nm;
+    for (auto _ : st) {
+        fem::RisultatiModali m;
+        fem::Esito e;
+        sis.Modale(as, f, opz, m, e);
+        benchmark::DoNotOptimize(m.Modi.data());
+    }
+    st.counters["masse"] = nm;
+    st.counters["flop"] = f.Flop();
+    st.counters["nnzL"] = f.NonNulli();
+    Contatori(st, s, sis);
+}
+
+// (bays per side, storeys): from 5e3 to 5.2e5 freedoms. The large ones take
+// minutes: select them with --benchmark_filter (e.g. /25/40, /40/50).
 void Taglie(benchmark::internal::Benchmark* b)
 {
-    b->Args({8, 10})->Args({10, 12})->Args({12, 20})->Args({15, 30})->Args({25, 40})->Args({40, 50});
+    b->Args({8, 10})->Args({10, 12})->Args({12, 20})->Args({15, 30})->Args({20, 30})->Args({25, 40})->Args({30, 50})
+        ->Args({40, 50});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void TaglieVie(benchmark::internal::Benchmark* b)
+{
+    for (int via = 0; via < 2; ++via)
+        for (int mm = 0; mm < 2; ++mm)
+            for (auto [c, p] : {std::pair{2, 3}, {3, 5}, {4, 6}, {6, 10}, {8, 10}, {10, 20}, {15, 30}})
+                b->Args({c, p, via, mm});
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_Fattorizzazione)->Apply(Taglie);
 BENCHMARK(BM_CondizioniDiCarico)->Apply(Taglie);
-BENCHMARK(BM_Modale12)->Apply(Taglie);
+BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_Modale12)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_ConteggioSturm)->Apply(Taglie);
+BENCHMARK(BM_ModaleVie)->Apply(TaglieVie);
 
 } // namespace
 

@@ -86,6 +86,10 @@ struct Opzioni {
     // Below this number of free freedoms the modal analysis uses a dense
     // solver; above it shift-and-invert Lanczos on the sparse factor.
     int SogliaModaleDensa = 600;
+    // Start vector of the first Lanczos search (one value per free freedom;
+    // empty: the solver's own). A search that the eigenvalue count proves
+    // incomplete starts again from the solver's own.
+    std::vector<double> VettoreIniziale;
 };
 
 // Solves every check kind of the input (one distinct stiffness per cracked

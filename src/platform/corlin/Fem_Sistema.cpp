@@ -14,84 +14,6 @@
 
 namespace corlin::fem {
 
-// ---------------------------------------------------------------- factor
-
-namespace {
-
-using LLT = Eigen::CholmodSupernodalLLT<SpMat, Eigen::Lower>;
-
-// Simplicial LDL' whose diagonal we read for the inertia count.
-class LDLTInerzia : public Eigen::CholmodSimplicialLDLT<SpMat, Eigen::Lower> {
-public:
-    int Negativi() const
-    {
-        const cholmod_factor* L = this->m_cholmodFactor;
-        if (!L || L->is_super || L->is_ll)
-            return -1;
-        const int* p = static_cast<const int*>(L->p);
-        const double* x = static_cast<const double*>(L->x);
-        int neg = 0;
-        for (std::size_t j = 0; j < L->n; ++j)
-            if (x[p[j]] < 0)
-                ++neg;
-        return neg;
-    }
-};
-
-} // namespace
-
-struct Fattore::Impl {
-    LLT llt;
-    bool analizzato = false;
-    // Pattern of the analysed matrix: the symbolic analysis is reused only
-    // for exactly the same pattern.
-    std::vector<int> esterni, interni;
-};
-
-Fattore::Fattore() : p_(std::make_unique<Impl>())
-{
-    // Failures are reported through the outcome, not printed.
-    p_->llt.cholmod().print = 0;
-}
-Fattore::~Fattore() = default;
-
-bool Fattore::Fattorizza(const SpMat& K)
-{
-    const bool stesso = p_->analizzato && K.isCompressed() &&
-                        p_->esterni.size() == static_cast<std::size_t>(K.outerSize() + 1) &&
-                        p_->interni.size() == static_cast<std::size_t>(K.nonZeros()) &&
-                        std::equal(p_->esterni.begin(), p_->esterni.end(), K.outerIndexPtr()) &&
-                        std::equal(p_->interni.begin(), p_->interni.end(), K.innerIndexPtr());
-    if (!stesso) {
-        p_->llt.analyzePattern(K);
-        p_->analizzato = true;
-        p_->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
-        p_->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
-        if (!K.isCompressed())
-            p_->analizzato = false;
-    }
-    p_->llt.factorize(K);
-    return p_->llt.info() == Eigen::Success;
-}
-
-Eigen::MatrixXd Fattore::Risolvi(const Eigen::MatrixXd& b) const
-{
-    if (b.cols() == 0 || b.rows() == 0)
-        return b;
-    return p_->llt.solve(b);
-}
-
-int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma)
-{
-    SpMat A = K - sigma * M;
-    LDLTInerzia f;
-    f.cholmod().print = 0;
-    f.compute(A);
-    if (f.info() != Eigen::Success)
-        return -1;
-    return f.Negativi();
-}
-
 // ---------------------------------------------------------------- system
 
 namespace {
@@ -253,6 +175,16 @@ void Sistema::Mappa(int d, std::vector<Voce>& v) const
     v.assign(voci_.begin() + inizio_[static_cast<std::size_t>(d)], voci_.begin() + inizio_[static_cast<std::size_t>(d + 1)]);
 }
 
+std::vector<int> Sistema::GruppiOrdinamento() const
+{
+    std::vector<int> g(static_cast<std::size_t>(nF_));
+    for (int j = 0; j < nF_; ++j) {
+        const int d = indip_[static_cast<std::size_t>(j)];
+        g[static_cast<std::size_t>(j)] = d < 6 * nNodi_ ? d / 6 : -1;
+    }
+    return g;
+}
+
 std::vector<int32_t> Sistema::Firma(int c, TTipoVerifica tipo) const
 {
     std::vector<int32_t> f;
@@ -396,6 +328,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     as.Kfx = K.block(0, nF_, nF_, nX_);
     as.Mff.resize(nF_, nF_);
     as.Mff.setFromTriplets(tm.begin(), tm.end());
+    as.Gruppi = GruppiOrdinamento();
 
     // Free freedoms that nothing stiffens (rotations of truss-only nodes,
     // unused masters) are held at zero; a load on one makes a mechanism.
@@ -642,11 +575,7 @@ struct OpInversa {
     Eigen::Index rows() const { return n; }
     Eigen::Index cols() const { return n; }
     void set_shift(double) {}
-    void perform_op(const double* x, double* y) const
-    {
-        Eigen::MatrixXd b = Eigen::Map<const Eigen::VectorXd>(x, n);
-        Eigen::Map<Eigen::VectorXd>(y, n) = f.Risolvi(b).col(0);
-    }
+    void perform_op(const double* x, double* y) const { f.Risolvi(x, y); }
 };
 
 } // namespace
@@ -736,15 +665,20 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         OpInversa op{fat, n};
         sturmFatto = true;
         Spectra::SparseSymMatProd<double, Eigen::Lower> bop(as.Mff);
+        const std::vector<int> ordine = fat.Ordine();
         // The Krylov space of K^-1 M cannot exceed the mass freedoms.
         const int nevMax = std::min({cap, n - 2, static_cast<int>(nm) - 1});
         int nev = std::min(nevMax, 12);
+        bool proprio = static_cast<int>(opz.VettoreIniziale.size()) == n;
         for (int giro = 0; giro < 12 && nev > 0; ++giro) {
             const int ncv = std::min({n, static_cast<int>(nm), std::max(2 * nev + 1, nev + 20)});
             Spectra::SymGEigsShiftSolver<OpInversa, Spectra::SparseSymMatProd<double, Eigen::Lower>,
                                          Spectra::GEigsMode::ShiftInvert>
                 es(op, bop, nev, ncv, 0.0);
-            es.init();
+            if (proprio)
+                es.init(opz.VettoreIniziale.data());
+            else
+                es.init();
             es.compute(Spectra::SortRule::LargestMagn, 2000, 1e-12);
             if (es.info() != Spectra::CompInfo::Successful) {
                 esito.Codice = EsitoModale;
@@ -771,9 +705,15 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // eigenvalues below it (negative pivots of K - sigma M).
             const Eigen::Index tenuti = k > 0 ? k : lambda.size();
             const double sigma = lambda(tenuti - 1) * (1 + 1e-6);
-            sturm = Fattore::ContaSotto(as.Kff, as.Mff, sigma);
-            if (sturm > tenuti && sturm <= nevMax && giro < 11) {
-                nev = sturm;
+            sturm = Fattore::ContaSotto(as.Kff, as.Mff, sigma, ordine);
+            if (sturm < 0) // a shift on an eigenvalue: just above it
+                sturm = Fattore::ContaSotto(as.Kff, as.Mff, lambda(tenuti - 1) * (1 + 1e-4), ordine);
+            // A mode was skipped (the start vector had nothing of it): a new
+            // search for all of them from another start.
+            const int voluti = std::min(nevMax, std::max(sturm, nev));
+            if (sturm > tenuti && (proprio || voluti > nev) && giro < 11) {
+                proprio = false;
+                nev = voluti;
                 continue;
             }
             lambda.conservativeResize(tenuti);
@@ -809,7 +749,8 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         if (somma[static_cast<std::size_t>(k)] < richiesta - 1e-9)
             out.Raggiunta = false;
     if (nmod > 0)
-        out.ConteggioSturm = sturmFatto ? sturm : Fattore::ContaSotto(as.Kff, as.Mff, lambda(nmod - 1) * (1 + 1e-6));
+        out.ConteggioSturm =
+            sturmFatto ? sturm : Fattore::ContaSotto(as.Kff, as.Mff, lambda(nmod - 1) * (1 + 1e-6), fat.Ordine());
     const Eigen::MatrixXd full = Espandi(phi, Eigen::MatrixXd());
     for (Eigen::Index i = 0; i < nmod; ++i) {
         const Eigen::VectorXd c = full.col(i);

@@ -36,7 +36,24 @@ struct Assemblato {
     SpMat Kfx;  // free x fixed
     SpMat Mff;  // lumped masses through the constraints (free x free)
     std::vector<int> Bloccati; // free freedoms without stiffness, held at zero
+    std::vector<int> Gruppi;   // per free freedom: its node, -1 a master (ordering)
     std::vector<int32_t> Firma;
+};
+
+// Threads of the numerical libraries (OpenMP regions of the factorisation,
+// BLAS) while an object lives, for the calling thread: the cores the
+// machine has free, so that a shared or busy machine is not oversubscribed.
+class FiliCalcolo {
+public:
+    FiliCalcolo();
+    ~FiliCalcolo();
+    FiliCalcolo(const FiliCalcolo&) = delete;
+    FiliCalcolo& operator=(const FiliCalcolo&) = delete;
+    // Cores free now (at least 1).
+    static int Liberi();
+
+private:
+    int dinamico_ = -1, omp_ = -1, blas_ = -1;
 };
 
 // Supernodal Cholesky factor of the free stiffness; the symbolic analysis is
@@ -45,10 +62,25 @@ class Fattore {
 public:
     Fattore();
     ~Fattore();
-    bool Fattorizza(const SpMat& K);
+    Fattore(const Fattore&) = delete;
+    Fattore& operator=(const Fattore&) = delete;
+    // gruppi (optional, one per free freedom): the node the freedom belongs
+    // to, ordered together with its node; -1 for a master freedom, which is
+    // coupled to a whole floor and is eliminated after its neighbours.
+    bool Fattorizza(const SpMat& K, const std::vector<int>& gruppi = {});
     Eigen::MatrixXd Risolvi(const Eigen::MatrixXd& b) const;
-    // Number of negative pivots of K - sigma M (eigenvalues below sigma).
-    static int ContaSotto(const SpMat& K, const SpMat& M, double sigma);
+    // One right-hand side, reusing the workspace (not reentrant).
+    void Risolvi(const double* b, double* x) const;
+    // Elimination order of the factor (position -> freedom), empty before
+    // the first factorisation.
+    std::vector<int> Ordine() const;
+    // Floating-point operations and entries of the factor (last analysis).
+    double Flop() const;
+    double NonNulli() const;
+    // Number of eigenvalues of K x = lambda M x below sigma: the negative
+    // pivots of a symmetric-indefinite factorisation of K - sigma M with
+    // pivoting (-1 when it fails). `ordine`: an elimination order to reuse.
+    static int ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std::vector<int>& ordine = {});
 
 private:
     struct Impl;
@@ -83,6 +115,7 @@ private:
     int DofNodo(int i, int k) const { return 6 * (i - 1) + k; }
     int DofMaster(int m, int k) const { return 6 * (nNodi_ + m - 1) + k; }
     void Mappa(int d, std::vector<Voce>& v) const; // independent freedoms of full freedom d
+    std::vector<int> GruppiOrdinamento() const;     // node of each free freedom, -1 master
 
     // Full-vector recovery of a set of independent solutions.
     Eigen::MatrixXd Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const;

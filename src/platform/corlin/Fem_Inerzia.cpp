@@ -1,0 +1,130 @@
+// Count of the eigenvalues below a shift: the inertia of K - sigma M from a
+// multifrontal symmetric-indefinite factorisation with pivoting (MUMPS).
+// By Sylvester's law the negative pivots are the eigenvalues below sigma;
+// the pivoting keeps the count right where a factorisation without it
+// (simplicial LDL') may break down or lose accuracy.
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include <dmumps_c.h>
+
+#include "platform/corlin/Fem_Sistema.h"
+
+namespace corlin::fem {
+
+namespace {
+
+constexpr int UsaCommWorld = -987654;
+
+// MUMPS keeps state in Fortran modules: one factorisation at a time.
+std::mutex& Guardia()
+{
+    static std::mutex m;
+    return m;
+}
+
+struct Istanza {
+    DMUMPS_STRUC_C id{};
+    bool aperta = false;
+    Istanza()
+    {
+        id.job = -1;
+        id.par = 1;
+        id.sym = 2; // symmetric, possibly indefinite
+        id.comm_fortran = UsaCommWorld;
+        dmumps_c(&id);
+        aperta = id.infog[0] >= 0;
+    }
+    ~Istanza()
+    {
+        if (aperta) {
+            id.job = -2;
+            dmumps_c(&id);
+        }
+    }
+    Istanza(const Istanza&) = delete;
+    Istanza& operator=(const Istanza&) = delete;
+};
+
+} // namespace
+
+int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std::vector<int>& ordine)
+{
+    const int n = static_cast<int>(K.rows());
+    if (n == 0 || K.cols() != n || M.rows() != n || M.cols() != n || !std::isfinite(sigma))
+        return -1;
+    const SpMat A = K - sigma * M;
+    // Lower triangle, one-based.
+    std::vector<int> irn, jcn;
+    std::vector<double> a;
+    irn.reserve(static_cast<std::size_t>(A.nonZeros() / 2 + n));
+    jcn.reserve(irn.capacity());
+    a.reserve(irn.capacity());
+    for (int j = 0; j < n; ++j)
+        for (SpMat::InnerIterator it(A, j); it; ++it)
+            if (it.row() >= j) {
+                irn.push_back(static_cast<int>(it.row()) + 1);
+                jcn.push_back(j + 1);
+                a.push_back(it.value());
+            }
+    // The order of the stiffness factor: the same pattern, no new analysis
+    // of the graph. MUMPS takes the position of each variable.
+    std::vector<int> posizione;
+    if (static_cast<int>(ordine.size()) == n) {
+        posizione.assign(static_cast<std::size_t>(n), 0);
+        std::vector<bool> visto(static_cast<std::size_t>(n), false);
+        for (int k = 0; k < n; ++k) {
+            const int v = ordine[static_cast<std::size_t>(k)];
+            if (v < 0 || v >= n || visto[static_cast<std::size_t>(v)]) {
+                posizione.clear();
+                break;
+            }
+            visto[static_cast<std::size_t>(v)] = true;
+            posizione[static_cast<std::size_t>(v)] = k + 1;
+        }
+    }
+
+    std::lock_guard<std::mutex> blocco(Guardia());
+    FiliCalcolo fili;
+    Istanza s;
+    if (!s.aperta)
+        return -1;
+    auto& id = s.id;
+    id.icntl[0] = -1; // no messages
+    id.icntl[1] = -1;
+    id.icntl[2] = -1;
+    id.icntl[3] = 0;
+    id.icntl[4] = 0; // assembled matrix
+    if (!posizione.empty()) {
+        id.icntl[6] = 1;
+        id.perm_in = posizione.data();
+    }
+    id.icntl[30] = 1; // the factors are not kept: only the inertia is wanted
+    id.n = n;
+    id.nnz = static_cast<MUMPS_INT8>(a.size());
+    id.irn = irn.data();
+    id.jcn = jcn.data();
+    id.a = a.data();
+    id.job = 1;
+    dmumps_c(&id);
+    if (id.infog[0] < 0)
+        return -1;
+    // The estimate of the working space can fall short with delayed
+    // pivots: more room, a bounded number of times.
+    for (int prova = 0; prova < 4; ++prova) {
+        id.job = 2;
+        dmumps_c(&id);
+        if (id.infog[0] == -8 || id.infog[0] == -9 || id.infog[0] == -14 || id.infog[0] == -15 ||
+            id.infog[0] == -17 || id.infog[0] == -20) {
+            id.icntl[13] = std::max(id.icntl[13], 20) * 2;
+            continue;
+        }
+        break;
+    }
+    if (id.infog[0] < 0)
+        return -1;
+    return id.infog[11];
+}
+
+} // namespace corlin::fem
