@@ -19,7 +19,7 @@
 
 namespace checks {
 
-using quarnet::TVettS;
+using TVettS = std::vector<float>;
 
 // Stresses of the cracked section and their check against the limits.
 // Returns an outcome code of the section engine (0 when computed).
