@@ -427,3 +427,25 @@ TEST(CampiDeformazione, FlessioneDeviataControIntegrazioneAFibre)
     // Symmetric section: a quarter turn swaps the moments.
     EXPECT_NEAR(dom[9].MRy, -dom[0].MRx, 1e-6 * std::fabs(dom[0].MRx));
 }
+
+TEST(CampiDeformazione, InforzoFrpControCalcoloManuale)
+{
+    // ref/dominio_mn.py, frp_bending: x = 14.7294, |M| = 2460481.6, eps_f = 8 per mille.
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 30, 50);
+    Ferri(s, 3, 5, 25, 4, 20);
+    Ferri(s, 2, 5, 25, 46, 12);
+    TListaPuntiFrp frp = {{15, 0, 1.2f}};
+    uint8_t campo, ign;
+    double NRd, MRd, d, h, x, cs, ec, es, ef;
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(false, true, frp, 0, 0.0, -2e6, fcd, ec2, ecu, 1, 300000,
+                                                         fyd, eud, 1, Es, 18400, 0.008, campo, s, NRd, MRd, d, h, x,
+                                                         cs, ign, ec, es, ef, 1.0, false),
+              0);
+    EXPECT_EQ(ign, 0);
+    EXPECT_EQ(campo, 2);
+    EXPECT_NEAR(std::fabs(MRd), 2460481.6, 0.005 * 2460481.6);
+    EXPECT_NEAR(x, 14.7294, 0.005 * 14.7294);
+    EXPECT_NEAR(ef, 8.0, 0.01);
+    EXPECT_NEAR(cs, MRd / -2e6, 1e-9);
+}
