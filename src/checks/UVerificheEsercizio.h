@@ -65,6 +65,25 @@ int SezioneFessurataPoligoni(uint8_t Modo, const TVettS& Dimensioni, char Forma,
 int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
                                  const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri,
                                  double N, double M1, double M2, double n, TStatoSezione& s);
+// Polygon tools of the rectangle solver: the part of a polygon on the left
+// of the line A->B (the right for the opposite), a cut piece as a polygon
+// set, the first moment of polygons about a line with their farthest vertex.
+vantor::TVetPointD TagliaPoligonoRetta(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                       const vantor::TPointD& B);
+vantor::TVetPointD TagliaPoligonoRettaOpposto(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                              const vantor::TPointD& B);
+vantor::TVetPoligonoS UnisciPartiPoligono(const vantor::TVetPointD& Pezzo);
+void AreaMomentoStaticoRetta(const std::vector<vantor::TVetPointD>& Poligoni, const vantor::TPointD& A,
+                             const vantor::TPointD& B, double& MomentoStatico, double& DistanzaMax);
+std::vector<vantor::TVetPointD> CopiaMatricePunti(const std::vector<vantor::TVetPointD>& M);
+// Neutral axis of bending without axial force for a given axis direction
+// AngAsse (the compressed side on its left): the offset that balances the
+// first moments of the compressed concrete and of the transformed bars (in
+// the uncracked mode less Fattore times that of the tensioned concrete).
+// Returns a point of the axis; bounded bisection.
+bool PosizioneAsseNeutroPoligoni(uint8_t Modo, const vantor::TVetPointD& Contorno,
+                                 const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri, double n,
+                                 double AngAsse, double Fattore, vantor::TPointD& PuntoAsse);
 // Points at -1000 and +1000 along the direction Ang (radians) through P.
 void EstremiRettaDirezione(const vantor::TPointD& P, double Ang, vantor::TPointD& A,
                            vantor::TPointD& B);

@@ -308,3 +308,40 @@ TEST(Esercizio, LimitiECoefficientiFessure)
     CoefficientiCalcoloFessure(2, 1, k1, k2);
     EXPECT_FLOAT_EQ(k2, 2.7f);
 }
+
+TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
+{
+    vantor::TVetPointD p;
+    TVettS a, d;
+    Ferri(4, p, a, d);
+    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
+    double x, I;
+    Fessurata(As, n, HE - 48, x, I);
+    TStatoSezione s;
+    ASSERT_EQ(SezioneFessurataRettangolare(ModoFessurata, {300, 500, 30}, p, a, 0, M, 0, n, s), 0);
+    EXPECT_NEAR(s.Asse1.Y, HE - x, 0.5);
+    EXPECT_NEAR(s.SigmaSMax, n * M * (HE - 48 - x) / I, 0.005 * n * M * (HE - 48 - x) / I);
+    // Crack width: moment alone, then the D.M. correction for a compression.
+    const double ss = n * M * (HE - 48 - x) / I;
+    const double rho = As / (BE * 2.5 * 48), ae = EsE / (EcE / 2), fct = fctmE;
+    const double eps = std::max(0.0, (ss - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
+    const double w0 = 1.7 * eps * (3.4 * 48 + 0.17 * fiE / rho);
+    double w;
+    float cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, true, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, w0, 0.005 * w0);
+    const double sN = 2e5 / As;
+    const double epsN = std::max(0.0, (sN - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
+    const double dw = 1.7 * epsN * (3.4 * 48 + 0.8 * 0.425 * fiE / rho);
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, std::max(0.0, w0 - dw), 0.005 * w0);
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, -2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, w0 + dw, 0.005 * w0);
+}
