@@ -749,8 +749,28 @@ int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVet
     return 0;
 }
 
+TFerri FerriSezioneServizio(const quarnet::TSezioneNew& Sezione)
+{
+    TFerri r;
+    r.reserve(Sezione.Ferri.size());
+    for (const auto& f : Sezione.Ferri)
+        r.push_back({f.X * 10.0f, f.Y * 10.0f, static_cast<float>(f.DiamNom),
+                     static_cast<float>(std::numbers::pi * f.DiamNom * f.DiamNom / 4.0)});
+    return r;
+}
+
+void TCampataFreccia::AssegnaFerri(const TFerri& Ferri)
+{
+    PuntiFerri.clear();
+    AreeFerri.clear();
+    for (const auto& f : Ferri) {
+        PuntiFerri.push_back({f.x, f.y});
+        AreeFerri.push_back(f.a);
+    }
+}
+
 int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
-                    const std::vector<std::vector<double>>& Diagramma, const TDatiFreccia& dati,
+                    const std::vector<TAscissa>& Diagramma, const TDatiFreccia& dati,
                     double& FrecciaMax, double& FrecciaMin)
 {
     FrecciaMax = FrecciaMin = 0.0;

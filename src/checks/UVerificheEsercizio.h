@@ -129,6 +129,18 @@ int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVet
                                             const TVettS& AreeFerri, bool SoloMomento, double& w,
                                             float& CoeffSicurezza, uint8_t& Verificato);
 
+// A bar of a check section in the service units: position and diameter in
+// mm, area in mm².
+struct TFerro1 {
+    float x = 0.0f, y = 0.0f, fi = 0.0f, a = 0.0f;
+};
+using TFerri = std::vector<TFerro1>;
+// The moment values of one span at its segment ends.
+using TAscissa = std::vector<double>;
+// The bars of a check section (cm) in mm: position × 10, the nominal
+// diameter, the area π·fi²/4.
+TFerri FerriSezioneServizio(const quarnet::TSezioneNew& Sezione);
+
 // Deflection along a member of spans, each with its segments, section and
 // the moment diagram of every combination (one value per segment end).
 struct TCampataFreccia {
@@ -139,12 +151,14 @@ struct TCampataFreccia {
     TVettS Dimensioni;            // mm, cover last
     vantor::TVetPointD PuntiFerri; // mm
     TVettS AreeFerri;             // mm²
+    // The bars of the span's check section.
+    void AssegnaFerri(const TFerri& Ferri);
 };
 struct TFamigliaFreccia {
     bool Attiva = false;
     double Limite = 0.0;          // mm
     // Per combination, per span: NumConci + 1 moment values (N·mm).
-    std::vector<std::vector<std::vector<double>>> Diagrammi;
+    std::vector<std::vector<TAscissa>> Diagrammi;
     uint8_t Esito = 0;            // 14 when a deflection exceeds the limit
     double CoeffSicurezza = 100000.0;
     double FrecciaMax = 0.0, FrecciaMin = 0.0;
@@ -159,7 +173,7 @@ struct TDatiFreccia {
 };
 // Largest and smallest deflection of the member, simply supported at its ends.
 int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
-                    const std::vector<std::vector<double>>& Diagramma, const TDatiFreccia& dati,
+                    const std::vector<TAscissa>& Diagramma, const TDatiFreccia& dati,
                     double& FrecciaMax, double& FrecciaMin);
 int VerificaFrecciaCombinazioni(const std::vector<TCampataFreccia>& Campate, const TDatiFreccia& dati,
                                 TFamigliaFreccia& fam);

@@ -222,8 +222,13 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
     c.Angolo = 180;
     c.Forma = 'R';
     c.Dimensioni = {300, 500, 30};
-    TVettS d;
-    Ferri(4, c.PuntiFerri, c.AreeFerri, d);
+    // The bars come from the check section in cm.
+    quarnet::TSezioneNew sez;
+    for (int i = 0; i < 4; ++i)
+        sez.Ferri.push_back({4.8f + 20.4f * i / 3, 4.8f, 20, 20.0f});
+    c.AssegnaFerri(FerriSezioneServizio(sez));
+    ASSERT_EQ(c.PuntiFerri.size(), 4u);
+    EXPECT_NEAR(c.PuntiFerri[3].X, 252.0, 1e-4);
     const double As = 4 * AfiE;
     // Uncracked homogenised section.
     const double A = BE * HE + n * As, yG = (BE * HE * HE / 2 + n * As * 48) / A;
@@ -239,7 +244,7 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
     const double Mcr = fctmE * I1 / yG;
     for (double q : {5.0, 40.0}) { // N/mm: uncracked, then cracked over most of the span
         SCOPED_TRACE(q);
-        std::vector<std::vector<double>> diag(1);
+        std::vector<TAscissa> diag(1);
         for (int j = 0; j <= c.NumConci; ++j) {
             const double xx = L * j / c.NumConci;
             diag[0].push_back(q * xx * (L - xx) / 2);
