@@ -422,10 +422,11 @@ int CercaCampoRottura(TStatoCampi& S, double NEd)
     return (prec <= NEd && NEd <= Nh) ? 5 : 6;
 }
 
-double BisezioneCampoRottura(TStatoCampi& S, int campo, double NEd, TRisultatiCampo& rSol)
+// Bracket of the neutral axis in a field (field 1 as minus the height above
+// the top fibre). The first-yield bounds have x34 = x23 < d, so the same
+// table serves both evaluations.
+void IntervalloCampo(const TLimitiCampi& l, int campo, double& lo, double& hi)
 {
-    const auto& l = S.lim;
-    double lo, hi;
     switch (campo) {
     case 0: lo = -l.x01; hi = 0.0; break;
     case 1: lo = 0.0; hi = l.x12; break;
@@ -435,6 +436,12 @@ double BisezioneCampoRottura(TStatoCampi& S, int campo, double NEd, TRisultatiCa
     case 5: lo = std::max(l.x23, l.d); hi = l.h; break;
     default: lo = l.h; hi = 15.0 * l.h; break;
     }
+}
+
+double BisezioneCampoRottura(TStatoCampi& S, int campo, double NEd, TRisultatiCampo& rSol)
+{
+    double lo, hi;
+    IntervalloCampo(S.lim, campo, lo, hi);
     auto valuta = [&](double x, TRisultatiCampo& rr) { ValutaCampo(S, TValutazione::Rottura, campo, x, rr); };
     return BisezioneCampo(valuta, lo, hi, NEd, campo == 0, campo == 6, rSol);
 }
@@ -495,16 +502,8 @@ int CercaCampoCapacita(TStatoCampi& S, double NEd)
 
 double BisezioneCampoCapacita(TStatoCampi& S, int campo, double NEd, TRisultatiCampo& r)
 {
-    const auto& l = S.lim;
     double lo, hi;
-    switch (campo) {
-    case 0: lo = -l.x01; hi = 0.0; break;
-    case 1: lo = 0.0; hi = l.x12; break;
-    case 2: lo = l.x12; hi = l.x23; break;
-    case 4: lo = l.x23; hi = l.d; break;
-    case 5: lo = l.d; hi = l.h; break;
-    default: lo = l.h; hi = 15.0 * l.h; break;
-    }
+    IntervalloCampo(S.lim, campo, lo, hi);
     auto valuta = [&](double pos, TRisultatiCampo& rr) { RisultantiCampoCapacita(S, campo, pos, rr); };
     return BisezioneCampo(valuta, lo, hi, NEd, campo == 0, campo == 6, r);
 }

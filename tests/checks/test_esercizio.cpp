@@ -40,16 +40,26 @@ void Fessurata(double As, double n, double d, double& x, double& I)
     I = BE * x * x * x / 3 + n * As * (d - x) * (d - x);
 }
 
+// The beam of the hand cases: 4 fi20 at 48 mm, M = 150 kN·m, cracked.
+struct TTrave4 {
+    vantor::TVetPointD p;
+    TVettS a, d;
+    double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE, x = 0, I = 0;
+    TTrave4()
+    {
+        Ferri(4, p, a, d);
+        Fessurata(As, n, HE - 48, x, I);
+    }
+};
+
 } // namespace
 
 TEST(Esercizio, TensioniControSezioneFessurataManuale)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(4, p, a, d);
-    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
-    double x, I;
-    Fessurata(As, n, HE - 48, x, I);
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     double sc, ss, cs;
     uint8_t ver;
     ASSERT_EQ(VerificaTensioniEsercizioSezione('R', 4, p, 0, M, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
@@ -77,12 +87,10 @@ TEST(Esercizio, TensioniControSezioneFessurataManuale)
 
 TEST(Esercizio, AperturaFessureControCalcoloManuale)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(4, p, a, d);
-    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
-    double x, I;
-    Fessurata(As, n, HE - 48, x, I);
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     const double ss = n * M * (HE - 48 - x) / I;
     const double Aeff = BE * 2.5 * 48; // band 2.5 (h - d) deep: bars spaced 68 < 3 covers
     const double rho = As / Aeff, ae = EsE / (EcE / 2);
@@ -316,12 +324,10 @@ TEST(Esercizio, LimitiECoefficientiFessure)
 
 TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(4, p, a, d);
-    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
-    double x, I;
-    Fessurata(As, n, HE - 48, x, I);
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     TStatoSezione s;
     ASSERT_EQ(SezioneFessurataRettangolare(ModoFessurata, {300, 500, 30}, p, a, 0, M, 0, n, s), 0);
     EXPECT_NEAR(s.Asse1.Y, HE - x, 0.5);
