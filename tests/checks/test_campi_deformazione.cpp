@@ -449,3 +449,47 @@ TEST(CampiDeformazione, InforzoFrpControCalcoloManuale)
     EXPECT_NEAR(ef, 8.0, 0.01);
     EXPECT_NEAR(cs, MRd / -2e6, 1e-9);
 }
+
+TEST(CampiDeformazione, DeformazioneInizialeDalMomentoEsistente)
+{
+    // 30x50 with 3 fi20 at 4 cm from the bottom, M0 = -5000 daN·m (top compressed).
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 30, 50);
+    Ferri(s, 3, 5, 25, 4, 20);
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(s, {}, false, L);
+    PreparaSezioneRuotata(L, 0.0);
+    const auto ing = CalcolaIngombriSezione(L);
+    const double Ec = 300000, n = Es / Ec, As = 3 * std::numbers::pi, d = 46, M0 = -5e5;
+    // Hand cracked section (cm): b x²/2 = n As (d - x).
+    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * 30 * n * As * d)) / 30;
+    const double I = 30 * x * x * x / 3 + n * As * (d - x) * (d - x);
+    const double epsC0 = std::fabs(M0) * x / I / Ec;
+    const double atteso = epsC0 * (50 - x) / x;
+    EXPECT_NEAR(DeformazioneInizialeFrp(s, ing, M0, -1e6, Es, Ec), atteso, 0.005 * atteso);
+    // A moment of the other sign leaves no initial strain.
+    EXPECT_EQ(DeformazioneInizialeFrp(s, ing, M0, 1e6, Es, Ec), 0.0);
+    // With the strengthening: the initial strain lowers the FRP's share.
+    TListaPuntiFrp frp = {{15, 0, 1.2f}};
+    uint8_t campo, ign;
+    double NRd, MRd0, MRd1, dd, h, xx, cs, ec, es, ef0, ef1;
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(false, true, frp, M0, 0.0, -2e6, fcd, ec2, ecu, 1, Ec, fyd, eud,
+                                                         1, Es, 18400, 0.008, campo, s, NRd, MRd0, dd, h, xx, cs, ign,
+                                                         ec, es, ef0, 1.0, false),
+              0);
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(true, true, frp, M0, 0.0, -2e6, fcd, ec2, ecu, 1, Ec, fyd, eud,
+                                                         1, Es, 18400, 0.008, campo, s, NRd, MRd1, dd, h, xx, cs, ign,
+                                                         ec, es, ef1, 1.0, false),
+              0);
+    EXPECT_LT(std::fabs(MRd1), std::fabs(MRd0));
+}
+
+TEST(CampiDeformazione, StradaDeiCampiConMomentoPositivo)
+{
+    for (double M : {-1000.0, 1000.0}) {
+        const auto a = Verifica(SezioneT(), 1e5, M, false);
+        const auto b = Verifica(SezioneT(), 1e5, M, true);
+        EXPECT_NEAR(b.MRd, a.MRd, 0.005 * std::fabs(a.MRd));
+        EXPECT_GT(a.MRd * M, 0.0);
+    }
+}
