@@ -493,3 +493,27 @@ TEST(CampiDeformazione, StradaDeiCampiConMomentoPositivo)
         EXPECT_GT(a.MRd * M, 0.0);
     }
 }
+
+TEST(CampiDeformazione, DominioRuotatoEUnQuartoDiGiro)
+{
+    // The 30x50 section given lying (50 wide, 30 high) and turned a quarter turn.
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 50, 30);
+    for (float y : {5.f, 15.f, 25.f}) {
+        s.Ferri.push_back({4, y, 20, 20});
+        s.Ferri.push_back({46, y, 20, 20});
+    }
+    TListaPuntiFrp frp;
+    TArrayP dRuot, dDir;
+    ASSERT_EQ(DominioResistenzaSezioneRuotata(false, true, frp, 0, 0, -1, fcd, ec2, ecu, 1, 300000, fyd, eud, 1, Es, 0,
+                                              0, 1.0, true, s, dRuot),
+              0);
+    ASSERT_EQ(DominioResistenzaSezioneCA(false, true, frp, 0, 0, -1, fcd, ec2, ecu, 1, 300000, fyd, eud, 1, Es, 0, 0,
+                                         1.0, true, SezioneRettangolare(), dDir),
+              0);
+    ASSERT_EQ(dRuot.size(), dDir.size());
+    for (std::size_t i = 0; i < dDir.size(); i += 50) {
+        EXPECT_NEAR(dRuot[i].N, dDir[i].N, 1e-3 * std::fabs(dDir[i].N) + 1.0);
+        EXPECT_NEAR(std::fabs(dRuot[i].M), std::fabs(dDir[i].M), 1e-3 * std::fabs(dDir[i].M) + 10.0);
+    }
+}
