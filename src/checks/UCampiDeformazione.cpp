@@ -144,16 +144,28 @@ void Risultanti(TValutazione tipo, int campo, bool ParabRett, TSezioneLavoro& L,
     TraslaSezioneRuotataFrp(L, -sposta);
 }
 
+// Evaluates up to three neutral-axis positions of one field: the low end,
+// the high end and the midpoint, each only when asked.
+template <class Valuta>
+void RisultantiCampo(Valuta valuta, double lo, double hi, double mid, TRisultatiCampo* rLo,
+                     TRisultatiCampo* rHi, TRisultatiCampo* rMid)
+{
+    if (rLo)
+        valuta(lo, *rLo);
+    if (rHi)
+        valuta(hi, *rHi);
+    if (rMid)
+        valuta(mid, *rMid);
+}
+
 // Bisection inside one field. Returns the neutral-axis position stopped at.
 template <class Valuta>
-double Bisezione(Valuta valuta, double lo, double hi, double NEd, bool campo1, bool campo6,
-                 TRisultatiCampo& rMid)
+double BisezioneCampo(Valuta valuta, double lo, double hi, double NEd, bool campo1, bool campo6,
+                      TRisultatiCampo& rMid)
 {
     TRisultatiCampo rLo, rHi;
-    valuta(lo, rLo);
-    valuta(hi, rHi);
     double mid = 0.5 * (lo + hi);
-    valuta(mid, rMid);
+    RisultantiCampo(valuta, lo, hi, mid, &rLo, &rHi, &rMid);
     double Nlo = rLo.N, Nhi = rHi.N;
     // The interval halves every pass: 200 passes end any search.
     for (int it = 0; it < 200; ++it) {
@@ -179,7 +191,7 @@ double Bisezione(Valuta valuta, double lo, double hi, double NEd, bool campo1, b
             Nlo = rMid.N;
         }
         mid = 0.5 * (lo + hi);
-        valuta(mid, rMid);
+        RisultantiCampo(valuta, lo, hi, mid, nullptr, nullptr, &rMid);
     }
     return mid;
 }
@@ -377,8 +389,8 @@ void ValutaCampo(TStatoCampi& S, TValutazione tipo, int campo, double x, TRisult
                S.lim, S.p, S.modo, true, r);
 }
 
-// Field search and bisection of the ultimate check. Returns the internal field.
-int CercaEBiseca(TStatoCampi& S, double NEd, double& xSol, TRisultatiCampo& rSol)
+// The field whose range of axial force holds NEd (internal numbering).
+int CercaCampoRottura(TStatoCampi& S, double NEd)
 {
     const auto& l = S.lim;
     TRisultatiCampo r;
@@ -386,39 +398,35 @@ int CercaEBiseca(TStatoCampi& S, double NEd, double& xSol, TRisultatiCampo& rSol
         ValutaCampo(S, TValutazione::Rottura, campo, x, r);
         return r.N;
     };
-    int campo;
-    double prec;
-    const double N0 = N(1, 0.0);
-    if (NEd < N0) {
-        campo = 0;
-    } else if (prec = N(1, l.x12); NEd <= prec) {
-        campo = 1;
-    } else {
-        const double N12 = prec;
-        prec = N(2, l.x23);
-        if (N12 <= NEd && NEd <= prec) {
-            campo = 2;
-        } else {
-            campo = -1;
-            if (l.x23 < l.x34) {
-                const double N34 = N(3, l.x34);
-                if (prec <= NEd && NEd <= N34)
-                    campo = 3;
-                prec = N34;
-            }
-            if (campo < 0 && l.x23 < l.d) {
-                const double Nd = N(4, l.d);
-                if (prec <= NEd && NEd <= Nd)
-                    campo = 4;
-                prec = Nd;
-            }
-            if (campo < 0) {
-                const double Nh = N(5, l.h);
-                campo = (prec <= NEd && NEd <= Nh) ? 5 : 6;
-            }
-        }
+    if (NEd < N(1, 0.0))
+        return 0;
+    const double N12 = N(1, l.x12);
+    if (NEd <= N12)
+        return 1;
+    double prec = N(2, l.x23);
+    if (N12 <= NEd && NEd <= prec)
+        return 2;
+    if (l.x23 < l.x34) {
+        const double N34 = N(3, l.x34);
+        if (prec <= NEd && NEd <= N34)
+            return 3;
+        prec = N34;
     }
-    double lo, hi;
+    if (l.x23 < l.d) {
+        const double Nd = N(4, l.d);
+        if (prec <= NEd && NEd <= Nd)
+            return 4;
+        prec = Nd;
+    }
+    const double Nh = N(5, l.h);
+    return (prec <= NEd && NEd <= Nh) ? 5 : 6;
+}
+
+// Bracket of the neutral axis in a field (field 1 as minus the height above
+// the top fibre). The first-yield bounds have x34 = x23 < d, so the same
+// table serves both evaluations.
+void IntervalloCampo(const TLimitiCampi& l, int campo, double& lo, double& hi)
+{
     switch (campo) {
     case 0: lo = -l.x01; hi = 0.0; break;
     case 1: lo = 0.0; hi = l.x12; break;
@@ -428,9 +436,14 @@ int CercaEBiseca(TStatoCampi& S, double NEd, double& xSol, TRisultatiCampo& rSol
     case 5: lo = std::max(l.x23, l.d); hi = l.h; break;
     default: lo = l.h; hi = 15.0 * l.h; break;
     }
+}
+
+double BisezioneCampoRottura(TStatoCampi& S, int campo, double NEd, TRisultatiCampo& rSol)
+{
+    double lo, hi;
+    IntervalloCampo(S.lim, campo, lo, hi);
     auto valuta = [&](double x, TRisultatiCampo& rr) { ValutaCampo(S, TValutazione::Rottura, campo, x, rr); };
-    xSol = Bisezione(valuta, lo, hi, NEd, campo == 0, campo == 6, rSol);
-    return campo;
+    return BisezioneCampo(valuta, lo, hi, NEd, campo == 0, campo == 6, rSol);
 }
 
 double RapportoSicurezza(int campoRiportato, double NEd, double NRd, double M, double MRd)
@@ -458,6 +471,41 @@ TParametriCampi Parametri(double fcd, double eps_c2, double eps_cu, double P10, 
     p.eps_fd = eps_fd;
     p.fgm = 1.0;
     return p;
+}
+
+void RisultantiCampoCapacita(TStatoCampi& S, int campo, double x, TRisultatiCampo& r)
+{
+    ValutaCampo(S, TValutazione::Capacita, campo, x, r);
+}
+
+// Fields of the first-yield evaluation: 0 (1), 1 (2a), 2 (2b), 4, 5, 6.
+int CercaCampoCapacita(TStatoCampi& S, double NEd)
+{
+    const auto& l = S.lim;
+    TRisultatiCampo r;
+    auto N = [&](int campo, double pos) {
+        RisultantiCampoCapacita(S, campo, pos, r);
+        return r.N;
+    };
+    if (NEd < N(1, 0.0))
+        return 0;
+    if (NEd <= N(1, l.x12))
+        return 1;
+    if (NEd <= N(2, l.x23))
+        return 2;
+    if (NEd <= N(4, l.d))
+        return 4;
+    if (NEd <= N(5, l.h))
+        return 5;
+    return 6;
+}
+
+double BisezioneCampoCapacita(TStatoCampi& S, int campo, double NEd, TRisultatiCampo& r)
+{
+    double lo, hi;
+    IntervalloCampo(S.lim, campo, lo, hi);
+    auto valuta = [&](double pos, TRisultatiCampo& rr) { RisultantiCampoCapacita(S, campo, pos, rr); };
+    return BisezioneCampo(valuta, lo, hi, NEd, campo == 0, campo == 6, r);
 }
 
 } // namespace
@@ -519,7 +567,8 @@ int VerificaPressoflessioneSezioneDeformazioni(
         const bool serve = !Frp.empty() && (f_fd < 0 || (f_fd > 0 && modo == ModoFrp));
         if (serve) {
             TRisultatiCampo r;
-            const int campo = CercaEBiseca(S, NEd, x, r);
+            const int campo = CercaCampoRottura(S, NEd);
+            x = BisezioneCampoRottura(S, campo, NEd, r);
             NRd = r.N;
             MRd = r.M * FattoreM;
             Campo = static_cast<uint8_t>(campo <= 1 ? campo + 1 : campo);
@@ -715,34 +764,8 @@ int CalcolaCapacitaSezioneDeformazioni(bool CalcolaDefIniziale, TSezTrasvNew& Se
     h = S.ing.h;
     const auto& l = S.lim;
     TRisultatiCampo r;
-    auto N = [&](int campo, double pos) {
-        ValutaCampo(S, TValutazione::Capacita, campo, pos, r);
-        return r.N;
-    };
-    int campo;
-    if (NEd < N(1, 0.0))
-        campo = 0;
-    else if (NEd <= N(1, l.x12))
-        campo = 1;
-    else if (NEd <= N(2, l.x23))
-        campo = 2;
-    else if (NEd <= N(4, l.d))
-        campo = 4;
-    else if (NEd <= N(5, l.h))
-        campo = 5;
-    else
-        campo = 6;
-    double lo, hi;
-    switch (campo) {
-    case 0: lo = -l.x01; hi = 0.0; break;
-    case 1: lo = 0.0; hi = l.x12; break;
-    case 2: lo = l.x12; hi = l.x23; break;
-    case 4: lo = l.x23; hi = l.d; break;
-    case 5: lo = l.d; hi = l.h; break;
-    default: lo = l.h; hi = 15.0 * l.h; break;
-    }
-    auto valuta = [&](double pos, TRisultatiCampo& rr) { ValutaCampo(S, TValutazione::Capacita, campo, pos, rr); };
-    x = Bisezione(valuta, lo, hi, NEd, campo == 0, campo == 6, r);
+    const int campo = CercaCampoCapacita(S, NEd);
+    x = BisezioneCampoCapacita(S, campo, NEd, r);
     Campo = static_cast<uint8_t>(campo <= 1 ? campo + 1 : campo);
     MRd = r.M;
     EpsC = r.EpsC * 1000.0;

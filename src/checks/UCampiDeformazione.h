@@ -11,6 +11,7 @@
 // section engine (quarnet::TEsitoSezione, text by TestoEsitoSezione) with a
 // zero safety ratio instead of a result it cannot compute.
 #include <cstdint>
+#include <vector>
 
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -21,6 +22,9 @@ using quarnet::TListaPuntiFrp;
 using quarnet::TSezioneLavoro;
 using quarnet::TSezioneNew;
 using quarnet::TSezTrasvNew;
+// Working bars and FRP points of the turned section (centroidal and turned coordinates).
+using TFerriLavoro = std::vector<quarnet::TFerroLavoro>;
+using TFrpLavoro = std::vector<quarnet::TFrpLavoro>;
 
 // Extents of the turned section: concrete, bars, FRP.
 struct TIngombriSezione {

@@ -63,6 +63,21 @@ int Solleciti(const std::vector<vantor::TVetPointD>& contorni, int NumFerri,
     return SezioneServizio(contorni, ferri, ComeDouble(AreeFerri, NumFerri), n, N, Mx, My, fessurata, r);
 }
 
+// Widely spaced bars: a tensioned bar farther than three covers from its
+// nearest tensioned neighbour (a lone bar counts as widely spaced).
+bool BarreDistanziate(const vantor::TVetPointD& tesi, double copriferro)
+{
+    double maxVicino = 0.0;
+    for (std::size_t i = 0; i < tesi.size(); ++i) {
+        double vicino = 1e300;
+        for (std::size_t j = 0; j < tesi.size(); ++j)
+            if (i != j)
+                vicino = std::min(vicino, std::hypot(tesi[i].X - tesi[j].X, tesi[i].Y - tesi[j].Y));
+        maxVicino = std::max(maxVicino, vicino);
+    }
+    return !tesi.empty() && maxVicino > 3.0 * copriferro;
+}
+
 void EsitoTensioni(double SigmaC, double SigmaS, double LimiteCls, double LimiteAcciaio,
                    double& CoeffSicurezza, uint8_t& Verificato)
 {
@@ -208,18 +223,7 @@ int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, double coprif
     for (std::size_t i = 0; i < PuntiFerri.size(); ++i)
         if (s.SigmaFerri[i] < 0)
             s.FerriTesi.push_back(PuntiFerri[i]);
-    // Widely spaced bars: a tensioned bar farther than three covers from its
-    // nearest tensioned neighbour (a lone bar counts as widely spaced).
-    double maxVicino = 0.0;
-    for (std::size_t i = 0; i < s.FerriTesi.size(); ++i) {
-        double vicino = 1e300;
-        for (std::size_t j = 0; j < s.FerriTesi.size(); ++j)
-            if (i != j)
-                vicino = std::min(vicino, std::hypot(s.FerriTesi[i].X - s.FerriTesi[j].X,
-                                                     s.FerriTesi[i].Y - s.FerriTesi[j].Y));
-        maxVicino = std::max(maxVicino, vicino);
-    }
-    s.FerriDistanziati = !s.FerriTesi.empty() && maxVicino > 3.0 * copriferro;
+    s.FerriDistanziati = BarreDistanziate(s.FerriTesi, copriferro);
     return 0;
 }
 
@@ -238,11 +242,160 @@ int SezioneFessurataPoligoni(uint8_t Modo, const TVettS& Dimensioni, char Forma,
                         N, M1, M2, n, s);
 }
 
+vantor::TVetPointD TagliaPoligonoRetta(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                       const vantor::TPointD& B)
+{
+    // Left of A->B: (B - A) x (q - A) > 0.
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    return TagliaSemipiano(P, -(dx * A.Y - dy * A.X), -dy, dx, 1.0);
+}
+
+vantor::TVetPointD TagliaPoligonoRettaOpposto(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                              const vantor::TPointD& B)
+{
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    return TagliaSemipiano(P, -(dx * A.Y - dy * A.X), -dy, dx, -1.0);
+}
+
+vantor::TVetPoligonoS UnisciPartiPoligono(const vantor::TVetPointD& Pezzo)
+{
+    // A cut by a straight line of a simple outline is one piece here: the
+    // clipping keeps it as one ring (zero-width bridges add no area).
+    vantor::TVetPoligonoS r;
+    if (Pezzo.size() < 3)
+        return r;
+    vantor::TpoligonoS p;
+    p.N = static_cast<int32_t>(Pezzo.size());
+    for (std::size_t i = 0; i < Pezzo.size(); ++i)
+        p.P[static_cast<int>(i)] = vantor::PointS(static_cast<float>(Pezzo[i].X), static_cast<float>(Pezzo[i].Y));
+    r.push_back(p);
+    return r;
+}
+
+void AreaMomentoStaticoRetta(const std::vector<vantor::TVetPointD>& Poligoni, const vantor::TPointD& A,
+                             const vantor::TPointD& B, double& MomentoStatico, double& DistanzaMax)
+{
+    MomentoStatico = DistanzaMax = 0.0;
+    for (const auto& P : Poligoni) {
+        if (P.size() < 3)
+            continue;
+        double area, xg, yg;
+        vantor::Libreriag::GeomAreeD(P, area, xg, yg);
+        MomentoStatico += std::fabs(area) * vantor::Matematica::DistPuntoRetta(A.X, A.Y, B.X, B.Y, xg, yg);
+        for (const auto& q : P)
+            DistanzaMax = std::max(DistanzaMax, vantor::Matematica::DistPuntoRetta(A.X, A.Y, B.X, B.Y, q.X, q.Y));
+    }
+}
+
+std::vector<vantor::TVetPointD> CopiaMatricePunti(const std::vector<vantor::TVetPointD>& M) { return M; }
+
+bool PosizioneAsseNeutroPoligoni(uint8_t Modo, const vantor::TVetPointD& Contorno,
+                                 const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri, double n,
+                                 double AngAsse, double Fattore, vantor::TPointD& PuntoAsse)
+{
+    if (Contorno.size() < 3 || AreeFerri.size() < PuntiFerri.size())
+        return false;
+    double area, xg, yg;
+    vantor::Libreriag::GeomAreeD(Contorno, area, xg, yg);
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const auto& p : Contorno) {
+        x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    }
+    const double R = std::hypot(x1 - x0, y1 - y0) + 100.0;
+    const double ux = -std::sin(AngAsse), uy = std::cos(AngAsse); // towards the compressed side
+    auto residuo = [&](double t) {
+        vantor::TPointD A{xg + t * ux, yg + t * uy}, B;
+        EstremiRettaDirezione(A, AngAsse, A, B);
+        double Sc, Dc, St = 0.0, Dt;
+        AreaMomentoStaticoRetta({TagliaPoligonoRetta(Contorno, A, B)}, A, B, Sc, Dc);
+        if (Modo == ModoNonFessurata)
+            AreaMomentoStaticoRetta({TagliaPoligonoRettaOpposto(Contorno, A, B)}, A, B, St, Dt);
+        double r = Sc - Fattore * St;
+        for (std::size_t i = 0; i < PuntiFerri.size(); ++i)
+            r += n * AreeFerri[i] * ((PuntiFerri[i].X - A.X) * ux + (PuntiFerri[i].Y - A.Y) * uy);
+        return r;
+    };
+    double lo = -R, hi = R;
+    const double r0 = residuo(0.0);
+    const double rif = std::max(std::fabs(r0), 1000.0);
+    double t = 0.0, r = r0, rPrec = r0 * 2 + 1;
+    // The residual falls as the axis moves towards the compressed side.
+    for (int it = 0; it < 200; ++it) {
+        if (std::fabs(r / rif) <= 0.001 || r == rPrec)
+            break;
+        (r > 0 ? lo : hi) = t;
+        t = 0.5 * (lo + hi);
+        rPrec = r;
+        r = residuo(t);
+    }
+    PuntoAsse = {xg + t * ux, yg + t * uy};
+    return true;
+}
+
 int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
                                  const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri,
                                  double N, double M1, double M2, double n, TStatoSezione& s)
 {
-    return SezioneFessurataPoligoni(Modo, Dimensioni, 'R', PuntiFerri, AreeFerri, N, M1, M2, n, s);
+    (void)N; // the rectangle is solved for its bending; the axial force is the caller's correction
+    s = {};
+    const auto c = Contorno('R', Dimensioni);
+    if (c.size() < 3)
+        return s.Esito = EsitoSezioneSenzaArea;
+    if (AreeFerri.size() < PuntiFerri.size())
+        return s.Esito = EsitoSezioneOltreLimiti;
+    s.Contorno = c;
+    const double M = std::hypot(M1, M2);
+    if (!(M > 0))
+        return 0;
+    // Compressed side towards (M2, M1), on the left of the axis direction.
+    const double ang = std::atan2(-M2, M1);
+    vantor::TPointD P;
+    if (!PosizioneAsseNeutroPoligoni(Modo, c, PuntiFerri, AreeFerri, n, ang, 1.0, P))
+        return s.Esito = EsitoSezioneEquilibrioNonTrovato;
+    EstremiRettaDirezione(P, ang, s.Asse1, s.Asse2);
+    s.ConAsseNeutro = true;
+    // Second moment about the axis: the compressed concrete (all the concrete
+    // when uncracked) and the transformed bars.
+    auto locale = [&](vantor::TVetPointD Q) {
+        PuntiInRiferimentoLocale(Q, P.X, P.Y, ang);
+        return Q;
+    };
+    const auto Cc = Modo == ModoNonFessurata ? c : TagliaPoligonoRetta(c, s.Asse1, s.Asse2);
+    const auto L = locale(Cc);
+    double I = 0.0;
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        const auto& a = L[i];
+        const auto& b = L[(i + 1) % L.size()];
+        const double cr = a.X * b.Y - b.X * a.Y;
+        I += (a.Y * a.Y + a.Y * b.Y + b.Y * b.Y) * cr;
+    }
+    I = std::fabs(I / 12.0);
+    const auto fl = locale(PuntiFerri);
+    for (std::size_t i = 0; i < fl.size(); ++i)
+        I += n * AreeFerri[i] * fl[i].Y * fl[i].Y;
+    if (!(I > 0))
+        return s.Esito = EsitoSezioneEquilibrioNonTrovato;
+    s.Inerzia = I;
+    for (const auto& q : locale(c)) {
+        s.DistCompressa = std::max(s.DistCompressa, q.Y);
+        s.DistTesa = std::max(s.DistTesa, -q.Y);
+    }
+    s.SigmaCMax = M * s.DistCompressa / I;
+    if (Modo == ModoNonFessurata)
+        s.SigmaCtMax = M * s.DistTesa / I;
+    s.SigmaFerri.resize(fl.size());
+    for (std::size_t i = 0; i < fl.size(); ++i) {
+        s.SigmaFerri[i] = n * M * fl[i].Y / I;
+        s.SigmaSMax = std::max(s.SigmaSMax, -s.SigmaFerri[i]);
+        if (s.SigmaFerri[i] < 0)
+            s.FerriTesi.push_back(PuntiFerri[i]);
+    }
+    const auto T = TagliaPoligonoRettaOpposto(c, s.Asse1, s.Asse2);
+    if (T.size() >= 3)
+        s.ParteTesa.push_back(T);
+    s.FerriDistanziati = BarreDistanziate(s.FerriTesi, Dimensioni.back());
+    return 0;
 }
 
 double DiametroEquivalente(const TVettS& Diametri)
@@ -534,12 +687,12 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
     for (float d : t.diam)
         fiMedio += d;
     fiMedio /= t.diam.size();
-    // Band depth from the smallest distance of a tensioned bar from an edge.
+    // Band depth from the smallest clear distance of a tensioned bar from an edge.
     double dMin = 1e300;
     for (const auto& p : s2.FerriTesi)
         for (double dd : {p.X, B - p.X, p.Y, H - p.Y})
-            if (dd > 0.1)
-                dMin = std::min(dMin, dd);
+            if (dd - fiMedio / 2.0 > 0.1)
+                dMin = std::min(dMin, dd - fiMedio / 2.0);
     const double fondo = 2.5 * (fiMedio / 2.0 + (dMin < 1e300 ? dMin : 0.0));
     const double Aeff = AreaFascia(s2, s2.Contorno, t.xc, t.yc, t.ang, fondo, true);
     if (!(Aeff > 0))
@@ -596,8 +749,28 @@ int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVet
     return 0;
 }
 
+TFerri FerriSezioneServizio(const quarnet::TSezioneNew& Sezione)
+{
+    TFerri r;
+    r.reserve(Sezione.Ferri.size());
+    for (const auto& f : Sezione.Ferri)
+        r.push_back({f.X * 10.0f, f.Y * 10.0f, static_cast<float>(f.DiamNom),
+                     static_cast<float>(std::numbers::pi * f.DiamNom * f.DiamNom / 4.0)});
+    return r;
+}
+
+void TCampataFreccia::AssegnaFerri(const TFerri& Ferri)
+{
+    PuntiFerri.clear();
+    AreeFerri.clear();
+    for (const auto& f : Ferri) {
+        PuntiFerri.push_back({f.x, f.y});
+        AreeFerri.push_back(f.a);
+    }
+}
+
 int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
-                    const std::vector<std::vector<double>>& Diagramma, const TDatiFreccia& dati,
+                    const std::vector<TAscissa>& Diagramma, const TDatiFreccia& dati,
                     double& FrecciaMax, double& FrecciaMin)
 {
     FrecciaMax = FrecciaMin = 0.0;

@@ -19,7 +19,7 @@
 
 namespace checks {
 
-using quarnet::TVettS;
+using TVettS = std::vector<float>;
 
 // Stresses of the cracked section and their check against the limits.
 // Returns an outcome code of the section engine (0 when computed).
@@ -65,6 +65,25 @@ int SezioneFessurataPoligoni(uint8_t Modo, const TVettS& Dimensioni, char Forma,
 int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
                                  const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri,
                                  double N, double M1, double M2, double n, TStatoSezione& s);
+// Polygon tools of the rectangle solver: the part of a polygon on the left
+// of the line A->B (the right for the opposite), a cut piece as a polygon
+// set, the first moment of polygons about a line with their farthest vertex.
+vantor::TVetPointD TagliaPoligonoRetta(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                       const vantor::TPointD& B);
+vantor::TVetPointD TagliaPoligonoRettaOpposto(const vantor::TVetPointD& P, const vantor::TPointD& A,
+                                              const vantor::TPointD& B);
+vantor::TVetPoligonoS UnisciPartiPoligono(const vantor::TVetPointD& Pezzo);
+void AreaMomentoStaticoRetta(const std::vector<vantor::TVetPointD>& Poligoni, const vantor::TPointD& A,
+                             const vantor::TPointD& B, double& MomentoStatico, double& DistanzaMax);
+std::vector<vantor::TVetPointD> CopiaMatricePunti(const std::vector<vantor::TVetPointD>& M);
+// Neutral axis of bending without axial force for a given axis direction
+// AngAsse (the compressed side on its left): the offset that balances the
+// first moments of the compressed concrete and of the transformed bars (in
+// the uncracked mode less Fattore times that of the tensioned concrete).
+// Returns a point of the axis; bounded bisection.
+bool PosizioneAsseNeutroPoligoni(uint8_t Modo, const vantor::TVetPointD& Contorno,
+                                 const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri, double n,
+                                 double AngAsse, double Fattore, vantor::TPointD& PuntoAsse);
 // Points at -1000 and +1000 along the direction Ang (radians) through P.
 void EstremiRettaDirezione(const vantor::TPointD& P, double Ang, vantor::TPointD& A,
                            vantor::TPointD& B);
@@ -110,6 +129,18 @@ int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVet
                                             const TVettS& AreeFerri, bool SoloMomento, double& w,
                                             float& CoeffSicurezza, uint8_t& Verificato);
 
+// A bar of a check section in the service units: position and diameter in
+// mm, area in mm².
+struct TFerro1 {
+    float x = 0.0f, y = 0.0f, fi = 0.0f, a = 0.0f;
+};
+using TFerri = std::vector<TFerro1>;
+// The moment values of one span at its segment ends.
+using TAscissa = std::vector<double>;
+// The bars of a check section (cm) in mm: position × 10, the nominal
+// diameter, the area π·fi²/4.
+TFerri FerriSezioneServizio(const quarnet::TSezioneNew& Sezione);
+
 // Deflection along a member of spans, each with its segments, section and
 // the moment diagram of every combination (one value per segment end).
 struct TCampataFreccia {
@@ -120,12 +151,14 @@ struct TCampataFreccia {
     TVettS Dimensioni;            // mm, cover last
     vantor::TVetPointD PuntiFerri; // mm
     TVettS AreeFerri;             // mm²
+    // The bars of the span's check section.
+    void AssegnaFerri(const TFerri& Ferri);
 };
 struct TFamigliaFreccia {
     bool Attiva = false;
     double Limite = 0.0;          // mm
     // Per combination, per span: NumConci + 1 moment values (N·mm).
-    std::vector<std::vector<std::vector<double>>> Diagrammi;
+    std::vector<std::vector<TAscissa>> Diagrammi;
     uint8_t Esito = 0;            // 14 when a deflection exceeds the limit
     double CoeffSicurezza = 100000.0;
     double FrecciaMax = 0.0, FrecciaMin = 0.0;
@@ -140,7 +173,7 @@ struct TDatiFreccia {
 };
 // Largest and smallest deflection of the member, simply supported at its ends.
 int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
-                    const std::vector<std::vector<double>>& Diagramma, const TDatiFreccia& dati,
+                    const std::vector<TAscissa>& Diagramma, const TDatiFreccia& dati,
                     double& FrecciaMax, double& FrecciaMin);
 int VerificaFrecciaCombinazioni(const std::vector<TCampataFreccia>& Campate, const TDatiFreccia& dati,
                                 TFamigliaFreccia& fam);

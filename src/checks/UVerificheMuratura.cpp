@@ -19,7 +19,7 @@ constexpr int MaxPassiProgetto = 10000;
 
 double AreaFerro(double fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
 
-void Rapporto(double Res, double Az, uint8_t codiceFallito, double& Coeff, uint8_t& Esito)
+void RapportoMuratura(double Res, double Az, uint8_t codiceFallito, double& Coeff, uint8_t& Esito)
 {
     Coeff = std::fabs(Res / Az);
     Esito = Res >= std::fabs(Az) ? 0 : codiceFallito;
@@ -65,7 +65,7 @@ void VerificaPressoflessioneMaschioMuratura(double k, double M, double N, double
     if (s0 > 0) {
         Mu = MomentoBlocco(s0, k * fd, t, l);
         if (M != 0)
-            Rapporto(Mu, M, 1, Coeff, Esito);
+            RapportoMuratura(Mu, M, 1, Coeff, Esito);
         else {
             Coeff = Sentinella;
             Esito = 2;
@@ -203,7 +203,7 @@ void VerificaTaglioScorrimentoMuratura(double GammaM, double fvk0, double V, dou
         Coeff = Sentinella;
         Esito = 6;
     } else if (Vr != 0) {
-        Rapporto(Vr, V, 5, Coeff, Esito);
+        RapportoMuratura(Vr, V, 5, Coeff, Esito);
     } else {
         Coeff = 0;
         Esito = 19;
@@ -217,7 +217,7 @@ void VerificaTaglioFessurazioneDiagonaleMuratura(double ftd, double V, double N,
     // A tensile strength that is not positive resists nothing.
     Vt = ftd > 0 ? l * t * ftd * std::sqrt(1 + s0 / ftd) : 0.0;
     if (V != 0)
-        Rapporto(Vt, V, 9, Coeff, Esito);
+        RapportoMuratura(Vt, V, 9, Coeff, Esito);
     else {
         Coeff = Sentinella;
         Esito = 6;
@@ -230,7 +230,7 @@ void MomentoResistenteFuoriPianoSezioneMuratura(double M, double N, double Gamma
     const double s0 = (l * t != 0) ? -N / (l * t) : 0.0;
     Mu = GammaM != 0 ? MomentoBlocco(s0, 0.85 * fk / GammaM, l, t) : 0.0;
     if (M != 0)
-        Rapporto(Mu, M, 7, Coeff, Esito);
+        RapportoMuratura(Mu, M, 7, Coeff, Esito);
     else {
         Coeff = Sentinella;
         Esito = 0;
@@ -245,7 +245,7 @@ void MomentoResistenteFuoriPianoMuratura(double M, double N, double GammaM, doub
     // A stress block deeper than the wall leaves no lever arm.
     Mu = std::max(0.0, std::fabs(N) * (t - a) / 2);
     if (M != 0)
-        Rapporto(Mu, M, 7, Coeff, Esito);
+        RapportoMuratura(Mu, M, 7, Coeff, Esito);
     else {
         Coeff = Sentinella;
         Esito = 0;

@@ -427,3 +427,93 @@ TEST(CampiDeformazione, FlessioneDeviataControIntegrazioneAFibre)
     // Symmetric section: a quarter turn swaps the moments.
     EXPECT_NEAR(dom[9].MRy, -dom[0].MRx, 1e-6 * std::fabs(dom[0].MRx));
 }
+
+TEST(CampiDeformazione, InforzoFrpControCalcoloManuale)
+{
+    // ref/dominio_mn.py, frp_bending: x = 14.7294, |M| = 2460481.6, eps_f = 8 per mille.
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 30, 50);
+    Ferri(s, 3, 5, 25, 4, 20);
+    Ferri(s, 2, 5, 25, 46, 12);
+    TListaPuntiFrp frp = {{15, 0, 1.2f}};
+    uint8_t campo, ign;
+    double NRd, MRd, d, h, x, cs, ec, es, ef;
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(false, true, frp, 0, 0.0, -2e6, fcd, ec2, ecu, 1, 300000,
+                                                         fyd, eud, 1, Es, 18400, 0.008, campo, s, NRd, MRd, d, h, x,
+                                                         cs, ign, ec, es, ef, 1.0, false),
+              0);
+    EXPECT_EQ(ign, 0);
+    EXPECT_EQ(campo, 2);
+    EXPECT_NEAR(std::fabs(MRd), 2460481.6, 0.005 * 2460481.6);
+    EXPECT_NEAR(x, 14.7294, 0.005 * 14.7294);
+    EXPECT_NEAR(ef, 8.0, 0.01);
+    EXPECT_NEAR(cs, MRd / -2e6, 1e-9);
+}
+
+TEST(CampiDeformazione, DeformazioneInizialeDalMomentoEsistente)
+{
+    // 30x50 with 3 fi20 at 4 cm from the bottom, M0 = -5000 daN·m (top compressed).
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 30, 50);
+    Ferri(s, 3, 5, 25, 4, 20);
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(s, {}, false, L);
+    PreparaSezioneRuotata(L, 0.0);
+    const auto ing = CalcolaIngombriSezione(L);
+    const double Ec = 300000, n = Es / Ec, As = 3 * std::numbers::pi, d = 46, M0 = -5e5;
+    // Hand cracked section (cm): b x²/2 = n As (d - x).
+    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * 30 * n * As * d)) / 30;
+    const double I = 30 * x * x * x / 3 + n * As * (d - x) * (d - x);
+    const double epsC0 = std::fabs(M0) * x / I / Ec;
+    const double atteso = epsC0 * (50 - x) / x;
+    EXPECT_NEAR(DeformazioneInizialeFrp(s, ing, M0, -1e6, Es, Ec), atteso, 0.005 * atteso);
+    // A moment of the other sign leaves no initial strain.
+    EXPECT_EQ(DeformazioneInizialeFrp(s, ing, M0, 1e6, Es, Ec), 0.0);
+    // With the strengthening: the initial strain lowers the FRP's share.
+    TListaPuntiFrp frp = {{15, 0, 1.2f}};
+    uint8_t campo, ign;
+    double NRd, MRd0, MRd1, dd, h, xx, cs, ec, es, ef0, ef1;
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(false, true, frp, M0, 0.0, -2e6, fcd, ec2, ecu, 1, Ec, fyd, eud,
+                                                         1, Es, 18400, 0.008, campo, s, NRd, MRd0, dd, h, xx, cs, ign,
+                                                         ec, es, ef0, 1.0, false),
+              0);
+    ASSERT_EQ(VerificaPressoflessioneSezioneDeformazioni(true, true, frp, M0, 0.0, -2e6, fcd, ec2, ecu, 1, Ec, fyd, eud,
+                                                         1, Es, 18400, 0.008, campo, s, NRd, MRd1, dd, h, xx, cs, ign,
+                                                         ec, es, ef1, 1.0, false),
+              0);
+    EXPECT_LT(std::fabs(MRd1), std::fabs(MRd0));
+}
+
+TEST(CampiDeformazione, StradaDeiCampiConMomentoPositivo)
+{
+    for (double M : {-1000.0, 1000.0}) {
+        const auto a = Verifica(SezioneT(), 1e5, M, false);
+        const auto b = Verifica(SezioneT(), 1e5, M, true);
+        EXPECT_NEAR(b.MRd, a.MRd, 0.005 * std::fabs(a.MRd));
+        EXPECT_GT(a.MRd * M, 0.0);
+    }
+}
+
+TEST(CampiDeformazione, DominioRuotatoEUnQuartoDiGiro)
+{
+    // The 30x50 section given lying (50 wide, 30 high) and turned a quarter turn.
+    TSezTrasvNew s;
+    Rettangolo(s, 0, 0, 50, 30);
+    for (float y : {5.f, 15.f, 25.f}) {
+        s.Ferri.push_back({4, y, 20, 20});
+        s.Ferri.push_back({46, y, 20, 20});
+    }
+    TListaPuntiFrp frp;
+    TArrayP dRuot, dDir;
+    ASSERT_EQ(DominioResistenzaSezioneRuotata(false, true, frp, 0, 0, -1, fcd, ec2, ecu, 1, 300000, fyd, eud, 1, Es, 0,
+                                              0, 1.0, true, s, dRuot),
+              0);
+    ASSERT_EQ(DominioResistenzaSezioneCA(false, true, frp, 0, 0, -1, fcd, ec2, ecu, 1, 300000, fyd, eud, 1, Es, 0, 0,
+                                         1.0, true, SezioneRettangolare(), dDir),
+              0);
+    ASSERT_EQ(dRuot.size(), dDir.size());
+    for (std::size_t i = 0; i < dDir.size(); i += 50) {
+        EXPECT_NEAR(dRuot[i].N, dDir[i].N, 1e-3 * std::fabs(dDir[i].N) + 1.0);
+        EXPECT_NEAR(std::fabs(dRuot[i].M), std::fabs(dDir[i].M), 1e-3 * std::fabs(dDir[i].M) + 10.0);
+    }
+}

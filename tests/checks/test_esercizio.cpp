@@ -40,16 +40,26 @@ void Fessurata(double As, double n, double d, double& x, double& I)
     I = BE * x * x * x / 3 + n * As * (d - x) * (d - x);
 }
 
+// The beam of the hand cases: 4 fi20 at 48 mm, M = 150 kN·m, cracked.
+struct TTrave4 {
+    vantor::TVetPointD p;
+    TVettS a, d;
+    double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE, x = 0, I = 0;
+    TTrave4()
+    {
+        Ferri(4, p, a, d);
+        Fessurata(As, n, HE - 48, x, I);
+    }
+};
+
 } // namespace
 
 TEST(Esercizio, TensioniControSezioneFessurataManuale)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(4, p, a, d);
-    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
-    double x, I;
-    Fessurata(As, n, HE - 48, x, I);
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     double sc, ss, cs;
     uint8_t ver;
     ASSERT_EQ(VerificaTensioniEsercizioSezione('R', 4, p, 0, M, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
@@ -77,12 +87,10 @@ TEST(Esercizio, TensioniControSezioneFessurataManuale)
 
 TEST(Esercizio, AperturaFessureControCalcoloManuale)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(4, p, a, d);
-    const double n = EsE / EcE, M = 1.5e8, As = 4 * AfiE;
-    double x, I;
-    Fessurata(As, n, HE - 48, x, I);
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     const double ss = n * M * (HE - 48 - x) / I;
     const double Aeff = BE * 2.5 * 48; // band 2.5 (h - d) deep: bars spaced 68 < 3 covers
     const double rho = As / Aeff, ae = EsE / (EcE / 2);
@@ -222,8 +230,13 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
     c.Angolo = 180;
     c.Forma = 'R';
     c.Dimensioni = {300, 500, 30};
-    TVettS d;
-    Ferri(4, c.PuntiFerri, c.AreeFerri, d);
+    // The bars come from the check section in cm.
+    quarnet::TSezioneNew sez;
+    for (int i = 0; i < 4; ++i)
+        sez.Ferri.push_back({4.8f + 20.4f * i / 3, 4.8f, 20, 20.0f});
+    c.AssegnaFerri(FerriSezioneServizio(sez));
+    ASSERT_EQ(c.PuntiFerri.size(), 4u);
+    EXPECT_NEAR(c.PuntiFerri[3].X, 252.0, 1e-4);
     const double As = 4 * AfiE;
     // Uncracked homogenised section.
     const double A = BE * HE + n * As, yG = (BE * HE * HE / 2 + n * As * 48) / A;
@@ -239,7 +252,7 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
     const double Mcr = fctmE * I1 / yG;
     for (double q : {5.0, 40.0}) { // N/mm: uncracked, then cracked over most of the span
         SCOPED_TRACE(q);
-        std::vector<std::vector<double>> diag(1);
+        std::vector<TAscissa> diag(1);
         for (int j = 0; j <= c.NumConci; ++j) {
             const double xx = L * j / c.NumConci;
             diag[0].push_back(q * xx * (L - xx) / 2);
@@ -307,4 +320,39 @@ TEST(Esercizio, LimitiECoefficientiFessure)
     EXPECT_FLOAT_EQ(k2, 1.5f);
     CoefficientiCalcoloFessure(2, 1, k1, k2);
     EXPECT_FLOAT_EQ(k2, 2.7f);
+}
+
+TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
+{
+    const TTrave4 t;
+    const auto& p = t.p;
+    const auto &a = t.a, &d = t.d;
+    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
+    TStatoSezione s;
+    ASSERT_EQ(SezioneFessurataRettangolare(ModoFessurata, {300, 500, 30}, p, a, 0, M, 0, n, s), 0);
+    EXPECT_NEAR(s.Asse1.Y, HE - x, 0.5);
+    EXPECT_NEAR(s.SigmaSMax, n * M * (HE - 48 - x) / I, 0.005 * n * M * (HE - 48 - x) / I);
+    // Crack width: moment alone, then the D.M. correction for a compression.
+    const double ss = n * M * (HE - 48 - x) / I;
+    const double rho = As / (BE * 2.5 * 48), ae = EsE / (EcE / 2), fct = fctmE;
+    const double eps = std::max(0.0, (ss - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
+    const double w0 = 1.7 * eps * (3.4 * 48 + 0.17 * fiE / rho);
+    double w;
+    float cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, true, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, w0, 0.005 * w0);
+    const double sN = 2e5 / As;
+    const double epsN = std::max(0.0, (sN - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
+    const double dw = 1.7 * epsN * (3.4 * 48 + 0.8 * 0.425 * fiE / rho);
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, std::max(0.0, w0 - dw), 0.005 * w0);
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, -2e5, M, 0,
+                                                      0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, w0 + dw, 0.005 * w0);
 }

@@ -3,6 +3,7 @@
 // vector (the last value is the cover), in the section's own frame: the
 // origin at the lower left corner of the web (of the stem for a cross, of the
 // bounding square for a circle).
+#include <cstdint>
 #include <vector>
 
 #include "platform/vantor/Strutture.h"
@@ -11,6 +12,14 @@ namespace quarnet {
 
 // Dimension vector of a shape (its last value is the cover).
 using TVettS = std::vector<float>;
+// Further arrays of the package: flags, 16-bit matrices (one row per member,
+// one value per segment; the three-level form per span, segment, section)
+// and point lists of coordinates in cm.
+using TVettBool = std::vector<uint8_t>;
+using TMatSmallInt = std::vector<std::vector<int16_t>>;
+using TMatSmallInt3 = std::vector<TMatSmallInt>;
+using TArrayCoordinate = vantor::TVetPointS;
+using TMatCoordinate = std::vector<TArrayCoordinate>;
 
 // Vertices of the outline, counter-clockwise, not repeated at the end; an
 // unknown letter or a vector shorter than its layout gives no vertices.

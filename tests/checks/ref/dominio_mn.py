@@ -113,3 +113,37 @@ def first_yield(width, h, d, bars):
 w, h, d, bars = cases["rect 30x50 3+3 fi20"]
 x, M, ec = first_yield(w, h, d, bars)
 print(f"rect first yield x={x:.4f} |M|={abs(M):.1f} epsc={ec * 1000:.4f}")
+
+
+def frp_bending():
+    """30x50, 3 fi20 at 4 cm from the bottom, 2 fi12 at 4 cm from the top,
+    a CFRP strip of 1.2 cm2 on the bottom face (f_fd 18400, eps_fd 0.008):
+    pure bending with the top compressed, the strip at its design strain or
+    the concrete at eps_cu, whichever governs."""
+    h, b = 50.0, 30.0
+    t = 0.008
+    bars = [(46.0, 3 * a20), (4.0, 2 * math.pi * 0.6 ** 2)]
+    Af, ffd = 1.2, 18400.0
+
+    def plane(x):
+        if t * x / (h - x) <= ecu:
+            return lambda z: t * (x - z) / (h - x)
+        return lambda z: ecu * (x - z) / x
+
+    lo, hi = 0.01, 49.0
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        eps = plane(x)
+        N, M = resultants(lambda z: b, h, bars, eps)
+        ef = -eps(h)
+        N -= ef * ffd / t * Af
+        M -= ef * ffd / t * Af * (25.0 - h)
+        if N > 0:
+            hi = x
+        else:
+            lo = x
+    return x, abs(M), -plane(x)(h)
+
+
+x, M, ef = frp_bending()
+print(f"frp bending x={x:.4f} |M|={M:.1f} eps_f={ef * 1000:.4f}")

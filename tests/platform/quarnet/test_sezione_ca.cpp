@@ -1,0 +1,153 @@
+// Section engine services: concrete integrals over polygons with cavities,
+// the service state of no-tension sections, outlines by shape letter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/quarnet/Uffprex.h"
+#include "platform/quarnet/Uprocedurecomuniverificheslu.h"
+
+using namespace quarnet;
+
+namespace {
+
+TSezioneNew Scatolare(bool invertiForo)
+{
+    // 40 x 60 box with a 20 x 20 cavity centred at (20, 40).
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {40, 0}, {40, 60}, {0, 60}};
+    s.Poligoni.push_back(p);
+    TPoligonoSezione f;
+    f.TipoPoligono = PoligonoForo;
+    f.Vertici = {{10, 30}, {30, 30}, {30, 50}, {10, 50}};
+    if (invertiForo)
+        f.Vertici = {{10, 30}, {10, 50}, {30, 50}, {30, 30}};
+    s.Poligoni.push_back(f);
+    return s;
+}
+
+} // namespace
+
+TEST(SezioneCA, BaricentroEIntegraliConForo)
+{
+    for (bool inv : {false, true}) {
+        const auto s = Scatolare(inv);
+        double xG, yG;
+        baricentro(s, xG, yG);
+        const double A = 2400 - 400;
+        EXPECT_NEAR(xG, 20, 1e-12);
+        EXPECT_NEAR(yG, (2400 * 30 - 400 * 40) / A, 1e-12);
+        TSezioneLavoro L;
+        CaricaSezioneLavoro(s, {}, false, L);
+        TLeggeCLS l;
+        l.fcd = 100;
+        // Uniform strain beyond eps_c2: fcd on the net area, no moment about the centroid.
+        double N, M, M2;
+        IntegraCLS(L, 0.003, 0.0, -1e9, l, N, M, M2);
+        EXPECT_NEAR(N, 100 * A, 1e-9 * N);
+        EXPECT_NEAR(M, 0.0, 1e-6);
+        // Only the part above the centroid: the box's top strip less the cavity.
+        IntegraCLS(L, 0.003, 0.0, 0.0, l, N, M, M2);
+        const double yTop = 60 - yG;
+        const double yc = 40 - yG; // cavity centre
+        const double Asup = 40 * yTop - 400;
+        EXPECT_NEAR(N, 100 * Asup, 1e-9 * N);
+        EXPECT_NEAR(M, -100 * (40 * yTop * yTop / 2 - 400 * yc), 1e-8 * std::fabs(M));
+        EXPECT_NEAR(M2, 0.0, 1e-6);
+    }
+}
+
+TEST(SezioneCA, ParabolaSuRettangolo)
+{
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    s.Poligoni.push_back(p);
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(s, {}, false, L);
+    // Neutral axis at the bottom (shift 25 down), eps_c2 reached at the top.
+    L.deltaYcor = -25;
+    double N, M, M2;
+    ContributoCLS_ParabRett(L, 0, 50, 100, N, M, M2, 0.002);
+    EXPECT_NEAR(N, 100 * 30 * 50 * 2.0 / 3.0, 1e-9 * N);
+    // Resultant at 5/8 h from the neutral axis: 31.25 from the bottom, 6.25 above the centroid.
+    EXPECT_NEAR(M, -N * 6.25, 1e-9 * std::fabs(M));
+    // The rising law with P10 = 1 is the parabola-rectangle.
+    double N2, M3, M4;
+    ContributoCLS_Parab_LinCresc_NEW(L, 0, 25, 1.0, 100, 0.0035, N2, M3, M4, 0.002);
+    ContributoCLS_ParabRett(L, 0, 25, 100, N, M, M2, 0.002);
+    EXPECT_NEAR(N2, N, 1e-9 * N);
+    EXPECT_NEAR(TensioneAcciaio(0.001, 3913, 2e6, 0.0675, 1.0), 2000, 1e-9);
+    EXPECT_NEAR(TensioneAcciaio(-0.01, 3913, 2e6, 0.0675, 1.0), -3913, 1e-9);
+    EXPECT_NEAR(TensioneAcciaio(0.0675, 3913, 2e6, 0.0675, 1.15), 3913 * 1.15, 1e-9);
+}
+
+TEST(SezioneCA, ServizioSenzaTrazioneControFormaChiusa)
+{
+    // Rectangle 30 x 50 without bars, N = 1000 at eccentricity e.
+    const std::vector<vantor::TVetPointD> c = {{{0, 0}, {30, 0}, {30, 50}, {0, 50}}};
+    TRisultatoPrex r;
+    // Inside the core: the whole section compressed, linear stresses.
+    ASSERT_EQ(SezioneServizio(c, {}, {}, 15, 1000, 1000 * 5, 0, true, r), 0);
+    EXPECT_NEAR(r.SigmaC, 1000.0 / 1500 + 5000 * 25 / (30.0 * 125000 / 12), 1e-9);
+    // Beyond the core: x = 3 (h/2 - e), sigma = 2 N / (b x).
+    ASSERT_EQ(SezioneServizio(c, {}, {}, 15, 1000, 1000 * 15, 0, true, r), 0);
+    const double x = 3 * (25 - 15);
+    EXPECT_NEAR(r.SigmaC, 2 * 1000 / (30 * x), 1e-9);
+    EXPECT_NEAR(r.DistCompressa, x, 1e-9);
+    EXPECT_NEAR(r.Asse1.Y, 50 - x, 1e-9);
+    // Uncracked: the tension of the concrete.
+    ASSERT_EQ(SezioneServizio(c, {}, {}, 15, 0, 1e5, 0, false, r), 0);
+    EXPECT_NEAR(r.SigmaCt, 1e5 * 25 / (30.0 * 125000 / 12), 1e-9);
+    // Tension on a section without bars has no equilibrium: an outcome code.
+    EXPECT_EQ(SezioneServizio(c, {}, {}, 15, -1000, 0, 0, true, r), EsitoSezioneEquilibrioNonTrovato);
+    EXPECT_EQ(SezioneServizio(c, {}, {}, 15, std::nan(""), 0, 0, true, r), EsitoSezioneValoreNonNumerico);
+    EXPECT_EQ(SezioneServizio({}, {}, {}, 15, 1, 0, 0, true, r), EsitoSezioneSenzaArea);
+}
+
+TEST(SezioneCA, ContorniPerForma)
+{
+    auto area = [](const vantor::TVetPointD& P) {
+        double a = 0;
+        for (std::size_t i = 0; i < P.size(); ++i)
+            a += P[i].X * P[(i + 1) % P.size()].Y - P[(i + 1) % P.size()].X * P[i].Y;
+        return a / 2;
+    };
+    EXPECT_NEAR(area(CalcolaVerticiSezione('R', {300, 500, 30})), 150000, 1e-9);
+    EXPECT_NEAR(area(CalcolaVerticiSezione('T', {300, 200, 100, 150, 450, 30})), 600 * 150 + 300 * 450, 1e-9);
+    const auto F = CalcolaVerticiSezione('F', {300, 200, 100, 150, 450, 30});
+    EXPECT_NEAR(area(F), 600 * 150 + 300 * 450, 1e-9);
+    // The web's corner (0, 0) of the tee goes to (bw, hf + hw).
+    EXPECT_NEAR(F[0].X, 300, 1e-12);
+    EXPECT_NEAR(F[0].Y, 600, 1e-12);
+    EXPECT_NEAR(area(CalcolaVerticiSezione('I', {100, 50, 50, 60, 60, 40, 300, 50, 20})),
+                200 * 40 + 220 * 50 + 100 * 300, 1e-9);
+    EXPECT_NEAR(area(CalcolaVerticiSezione('+', {100, 50, 60, 200, 100, 150, 20})), 210 * 100 + 350 * 100, 1e-9);
+    EXPECT_NEAR(area(CalcolaVerticiSezione('C', {400, 30})), std::numbers::pi * 200 * 200, 0.002 * 125664);
+    EXPECT_TRUE(CalcolaVerticiSezione('R', {300}).empty());
+    EXPECT_TRUE(CalcolaVerticiSezione('Q', {300, 500, 30}).empty());
+    EXPECT_EQ(CoordPoligonoEsterno({{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 0}}, 'R').size(), 3u);
+}
+
+TEST(SezioneCA, RiferimentoRuotatoEAssialePuro)
+{
+    TSezTrasvNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    s.Poligoni.push_back(p);
+    s.Ferri.push_back({5, 4, 20, 20});
+    const auto r = ruotaRiferimento_SezTrasv(s, std::numbers::pi / 2);
+    EXPECT_FLOAT_EQ(r.Ferri[0].X, 4);
+    EXPECT_FLOAT_EQ(r.Ferri[0].Y, -5);
+    bool ver;
+    double NRd, MRd, cs;
+    VER_Sez_CA_TrazCompr(-1000, 141.67, 3913, s, ver, NRd, MRd, cs);
+    const double As = std::numbers::pi;
+    EXPECT_NEAR(NRd, -3913 * As, 1e-9);
+    EXPECT_NEAR(cs, 3913 * As / 1000, 1e-9);
+    VER_Sez_CA_TrazCompr(0, 141.67, 3913, s, ver, NRd, MRd, cs);
+    EXPECT_EQ(cs, 100000.0);
+}
