@@ -330,7 +330,7 @@ struct TProgetto {
         h.InterazioneRichiesta = in.EseguiVerificaTaglioTorsione;
         h.NumConci = n;
         h.AzioniConci = out.AzioniConci;
-        h.AzioniConci2 = in.ConSecondoInsieme == 1 ? out.AzioniConci2 : out.AzioniConci;
+        h.AzioniConci2 = out.AzioniConci2;
         h.AzioniConciSld = out.AzioniConciSld;
         h.ValoriA = valoriA;
         h.ValoriB = valoriB;

@@ -226,6 +226,19 @@ void EstremiZoneConci(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, c
     }
     CompletaEstremiZoneConci(tipoElem, tipoSoll, n, out.UltimiPunti, out.PrimiPunti, out.TD, FD, Z, out.Ascisse, L,
                              nz, callback);
+    // A zone's design shears and torsion include the values at its bounds:
+    // the points alone miss up to one segment of the gradient next to a
+    // bound (the middle zone of a beam would take the shear one segment
+    // inside its start).
+    if (FC.size() >= np) {
+        TAzioniPunti bordi(nzz, TAzione{});
+        for (int k : {3, 4, 5})
+            ValoreZoneComponente(n, k, out.PrimiPunti, bordi, FC, Z, out.UltimiPunti, L);
+        for (std::size_t z = 0; z < nzz; ++z)
+            for (std::size_t k : {3u, 4u, 5u})
+                if (std::fabs(bordi[z][k]) > std::fabs(out.TC[z][k]))
+                    out.TC[z][k] = bordi[z][k];
+    }
 }
 
 void EstremiZoneConciSomma(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, const TAzioniPunti& FC,
@@ -255,7 +268,7 @@ struct TAccorpa {
     }
     bool ZoneUguali(std::size_t i, std::size_t j) const
     {
-        const bool uguali = std::fabs(z.Passi.at(i) - z.Passi.at(j)) <= 0.1f;
+        const bool uguali = std::fabs(z.Passi.at(i) - z.Passi.at(j)) <= 0.1f + 1e-4f;
         if (flagResistenze == 0 || !uguali)
             return uguali;
         return Regge(z.Resistenza1, z.Taglio1, i, j) && Regge(z.Resistenza1, z.Taglio1, j, i) &&

@@ -184,28 +184,29 @@ TEST(ZoneStaffe, LayoutByLength)
     z.Passo = Sezione(6, 1, 'B');
     z.Passo.ZonaCritica = 1;
     z.NumElemIn = z.NumElemFi = 1;
-    // lcr (first output) = dq = 300; spacings 113.5 -> 110, 220.
+    // lcr = the critical length of direction 1 (dr = 500); spacings 113.5
+    // -> 110, 220.
     TVettS l, s, a;
     int32_t conf = -1;
     z.L = 5000;
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{300, 4400, 300}));
+    EXPECT_EQ(l, (TVettS{500, 4000, 500}));
     EXPECT_EQ(s, (TVettS{110, 220, 110}));
-    EXPECT_EQ(a, (TVettS{300, 4700}));
+    EXPECT_EQ(a, (TVettS{500, 4500}));
     EXPECT_EQ(conf, 0);
-    z.L = 900; // = 2 lcr + 300: halves
+    z.L = 1300; // = 2 lcr + 300: halves
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{450, 450}));
-    EXPECT_EQ(a, (TVettS{450}));
-    z.L = 600; // = 2 lcr: one zone at the end spacing
+    EXPECT_EQ(l, (TVettS{650, 650}));
+    EXPECT_EQ(a, (TVettS{650}));
+    z.L = 1000; // = 2 lcr: one zone at the end spacing
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{600}));
+    EXPECT_EQ(l, (TVettS{1000}));
     EXPECT_EQ(s, (TVettS{110}));
     EXPECT_TRUE(a.empty());
-    z.L = 901;
+    z.L = 1301;
     z.NumElemFi = 0;
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{300, 601}));
+    EXPECT_EQ(l, (TVettS{500, 801}));
     EXPECT_EQ(s, (TVettS{110, 220}));
     // An older code lays out nothing.
     z.Passo.Norma = 1;
