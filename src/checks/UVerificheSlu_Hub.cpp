@@ -186,6 +186,11 @@ struct THub {
                       Rapporto(o2.RapportoT, i) > 1.0f))
                     continue;
                 Accetta(o2);
+                // The amplified torsion only reserves more of the legs for
+                // torsion; the acting moment the zone reports, and rates
+                // itself against, is the real one.
+                for (std::size_t z = 0; z < ris.T.at(0).size(); ++z)
+                    ris.T[0][z] = static_cast<float>(std::fabs(A.at(0).at(z)[5]));
                 interazione[0][i] = InterazioneProgetto(ris, i);
                 if (interazione[0][i] >= 1.0f)
                     break;

@@ -188,6 +188,7 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
 {
     TTaglioTorsioneConciIn in;
     in.Progetto = TraveAppoggiata(60);
+    in.Progetto.SubdividiSld = 1; // the callers pass the same preference twice
     in.SldResistenza = 1;
     in.AzioniSld1 = TraveAppoggiata(40).Azioni;
     in.AzioniSld2 = in.AzioniSld1;
@@ -211,11 +212,108 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
     in.fywdSld = 100;
     out = {};
     VerificaTaglioTorsioneConci(in, out);
-    EXPECT_FALSE(out.Base.PassiZone.empty());
+    ASSERT_FALSE(out.Base.PassiZone.empty());
+    bool fallisce = out.CodiceTaglioSld == 52;
+    for (float r : out.Sld.Coeff1)
+        fallisce = fallisce || r < 1.0f;
+    EXPECT_TRUE(fallisce);
 
     // Eurocodes: one pass, the damage-limitation family only sized.
     in.Progetto = TraveAppoggiata(60, 3);
     out = {};
     VerificaTaglioTorsioneConci(in, out);
     EXPECT_EQ(out.Sld.Coeff1, TVettS(out.Base.PassiZone.size(), 0.0f));
+}
+
+TEST(ProgettoStaffe, ColumnWithTorsionAndInteraction)
+{
+    // A column 400 x 400 of 3 m: shears in both directions and torsion,
+    // D.M. 2018 class B with the shear-torsion interaction asked for.
+    TProgettoStaffeIn in = TraveAppoggiata(0);
+    in.TipoElemento = 0;
+    in.TipoElem = TCallBack_Elem_Pilas;
+    in.NumAste = 1;
+    in.Luci = {3000};
+    in.SezioniAsta.Num = 1;
+    in.SezioniAsta.Forme = {'R'};
+    in.SezioniAsta.Dimensioni = {{400, 400, 30}};
+    in.AngoliSezioni = {0};
+    in.FlagTorsione = 1;
+    in.AreaLongTorsione = 8.04f;
+    in.EseguiVerificaTaglioTorsione = 1;
+    in.Azioni.assign(1, {});
+    in.ValoriA.assign(1, TVettS(11, 804));
+    in.ValoriB.assign(1, TVettS(11, 804));
+    for (int m = 0; m <= 10; ++m)
+        in.Azioni[0].push_back(TAzione{500000, 0, 0, 80000, 60000, 5e6, 0, 0});
+    in.Azioni2.assign(1, std::vector<TAzione>(11, TAzione{}));
+    TProgettoStaffeOut out;
+    ProgettaStaffeTaglioTorsione(in, out);
+    EXPECT_EQ(out.VerificaDirezione1, 1);
+    EXPECT_EQ(out.VerificaDirezione2, 1);
+    ASSERT_FALSE(out.PassiZone.empty());
+    // Critical length max(450, 400, 3000/6) = 500 at both ends; D.M. 2018
+    // class B column: ends min(b0/2 = 200, 175, 8φL = 128) -> 120, middle
+    // min(250, 12φL = 192) -> 190; the torsion reserves part of the outer
+    // legs so that |V/VR| + |T/TR| ≤ 1 holds.
+    EXPECT_EQ(out.LunghezzeZone, (TVettS{500, 2000, 500}));
+    EXPECT_EQ(out.PassiZone, (TVettS{120, 190, 120}));
+    EXPECT_FLOAT_EQ(out.DiametroProgetto, 8);
+    EXPECT_FLOAT_EQ(out.Zone.Torsione[0], 5e6f);
+    for (const TVettS* v : {&out.Zone.Coeff1, &out.Zone.Coeff2, &out.Zone.Coeff3, &out.Zone.Coeff4})
+        for (float r : *v)
+            EXPECT_GE(r, 1.0f);
+    EXPECT_EQ(out.CodiceErrore, 0);
+    EXPECT_EQ(out.CodiceInterazione, 0);
+    EXPECT_EQ(out.GambeAngolo0, 2);
+}
+
+TEST(ProgettoStaffe, SearchHelpers)
+{
+    EXPECT_EQ(PassoRicercaStaffe(10), 10);
+    EXPECT_EQ(PassoRicercaStaffe(10.5f), 10);
+    EXPECT_EQ(PassoRicercaStaffe(11), 20);
+    EXPECT_EQ(PassoRicercaStaffe(0), 10); // a zero step would never end a search
+    int32_t n = 0;
+    ContaStaffeConci({100, 200, 100}, {500, 4000, 500}, n);
+    EXPECT_EQ(n, 6 + 21 + 6);
+    uint8_t c = 9;
+    PassiStaffeCambiati({{100, 200}}, {{100, 200}}, c);
+    EXPECT_EQ(c, 0);
+    PassiStaffeCambiati({{100, NAN}}, {{100, 200}}, c);
+    EXPECT_EQ(c, 1);
+    // The inclination of the zones: an empty table gives min(c0, 1) when a
+    // direction is checked, c0 when none is.
+    float ctg = 0;
+    ScegliCtgTetaConci(1, 0, {1000}, 2.5f, {0}, {}, ctg);
+    EXPECT_FLOAT_EQ(ctg, 1.0f);
+    ScegliCtgTetaConci(0, 0, {1000}, 2.5f, {0}, {}, ctg);
+    EXPECT_FLOAT_EQ(ctg, 2.5f);
+    // The first record (largest spacing) that carries the zone's shear.
+    const TCtgTetaTaglioTorsione tab{{300, 2.5f, 100, 0}, {200, 2.2f, 180, 0}, {100, 1.6f, 300, 0}};
+    ScegliCtgTetaConci(1, 0, {150, 250}, 2.5f, {0, 0}, tab, ctg);
+    EXPECT_FLOAT_EQ(ctg, 1.6f);
+    ScegliCtgTetaConci(1, 0, {150}, 2.5f, {0}, tab, ctg);
+    EXPECT_FLOAT_EQ(ctg, 2.2f);
+}
+
+TEST(ProgettoStaffe, SegmentActionsOfTwoMembers)
+{
+    // Members of 300 and 100, n = 4: boundaries every 100; boundary 100 lies
+    // between 75 and 150 of member 0 (factor 1/3), boundary 300 on member
+    // 0's last point.
+    TAzioni a(2);
+    for (int k = 0; k < 2; ++k)
+        for (int m = 0; m <= 4; ++m)
+            a[k].push_back(TAzione{0, 0, 0, k * 1000.0 + m * 10.0, 0, 0, 0, 0});
+    TAzioniPunti c1, c2;
+    TVettS vA, vB;
+    InterpolaAzioniConci(2, 0, 4, a, a, {300, 100}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, {}, c1, c2, vA, vB);
+    ASSERT_EQ(c1.size(), 5u);
+    EXPECT_NEAR(c1[1][3], 10 + 10.0 / 3, 1e-4);
+    EXPECT_NEAR(c1[3][3], 40, 1e-9);
+    EXPECT_NEAR(c1[4][3], 1040, 1e-9);
+    EXPECT_EQ(c2[2][3], 0); // the second set was not asked for
+    EXPECT_EQ(vA[0], 1);
+    EXPECT_EQ(vA[3], 5);
 }
