@@ -49,7 +49,7 @@ TTaglioConciIn TraveTreConci(TVettS taglio, TVettS passi)
 class TCallBackProva : public TCallBackTaglioTorsione {
 public:
     int chiamate = 0;
-    TEstremiSollecitazioni Estremi(TCallBack_Elem, TCallBack_Soll, float x) override
+    TEstremiSollecitazioni CallBack_TaglioTorsione(TCallBack_Elem, TCallBack_Soll, float x) override
     {
         ++chiamate;
         TEstremiSollecitazioni e;
@@ -274,11 +274,11 @@ TEST(AccorpaZone, CasesOfTheMerge)
         z.Passi = passi;
         z.Lunghezze = n == 3 ? TVettS{1000, 3000, 1000} : TVettS{2500, 2500};
         z.Ascisse = n == 3 ? TVettS{1000, 4000} : TVettS{2500};
-        z.Coeff1 = n == 3 ? TVettS{1.5f, 1.2f, 2} : TVettS{1.5f, 1.2f};
-        z.Coeff2 = z.Coeff3 = z.Coeff4 = TVettS(n, 3);
-        z.Taglio1 = n == 3 ? TVettS{100, 120, 90} : TVettS{100, 120};
-        z.Valori = z.Taglio1;
-        z.Resistenza1 = TVettS(n, 150);
+        z.CoeffZone1 = n == 3 ? TVettS{1.5f, 1.2f, 2} : TVettS{1.5f, 1.2f};
+        z.CoeffZone2 = z.CoeffZone3 = z.CoeffZone4 = TVettS(n, 3);
+        z.TaglioZone1 = n == 3 ? TVettS{100, 120, 90} : TVettS{100, 120};
+        z.Valori = z.TaglioZone1;
+        z.ResistenzaZone1 = TVettS(n, 150);
         return z;
     };
     // Case A: 150, 150.05, 150.1 are equal within 0.1.
@@ -287,15 +287,15 @@ TEST(AccorpaZone, CasesOfTheMerge)
     EXPECT_EQ(z.Passi, (TVettS{150}));
     EXPECT_EQ(z.Lunghezze, (TVettS{5000}));
     EXPECT_TRUE(z.Ascisse.empty());
-    EXPECT_EQ(z.Coeff1, (TVettS{1.2f})); // the weakest zone's group
-    EXPECT_EQ(z.Taglio1, (TVettS{120}));
+    EXPECT_EQ(z.CoeffZone1, (TVettS{1.2f})); // the weakest zone's group
+    EXPECT_EQ(z.TaglioZone1, (TVettS{120}));
     // Case B: 150, 150, 200.
     z = base({150, 150, 200});
     AccorpaZoneUguali(6, 0, 0, 0, z);
     EXPECT_EQ(z.Passi, (TVettS{150, 200}));
     EXPECT_EQ(z.Lunghezze, (TVettS{4000, 1000}));
     EXPECT_EQ(z.Ascisse, (TVettS{4000}));
-    EXPECT_EQ(z.Coeff1, (TVettS{1.2f, 2}));
+    EXPECT_EQ(z.CoeffZone1, (TVettS{1.2f, 2}));
     // Case C: 200, 150, 150 keeps b0.
     z = base({200, 150, 150});
     AccorpaZoneUguali(6, 0, 0, 0, z);
@@ -305,7 +305,7 @@ TEST(AccorpaZone, CasesOfTheMerge)
     // With the resistance flag a zone that cannot carry the other's shear
     // is not equal, whatever the spacing.
     z = base({150, 150, 200});
-    z.Resistenza1 = {110, 150, 150};
+    z.ResistenzaZone1 = {110, 150, 150};
     AccorpaZoneUguali(6, 0, 0, 1, z);
     EXPECT_EQ(z.Passi.size(), 3u);
     // Case D and one zone.

@@ -76,11 +76,11 @@ TEST(ProgettoStaffe, SimplySupportedBeamNtc2018)
     EXPECT_EQ(out.PassiZone, (TVettS{110, 220, 110}));
     EXPECT_EQ(out.AscisseZone, (TVettS{500, 4500}));
     EXPECT_FLOAT_EQ(out.DiametroProgetto, 8);
-    ASSERT_EQ(out.Zone.Coeff1.size(), 3u);
-    for (float r : out.Zone.Coeff1)
+    ASSERT_EQ(out.Zone.CoeffZone1.size(), 3u);
+    for (float r : out.Zone.CoeffZone1)
         EXPECT_GE(r, 1.0f);
-    EXPECT_NEAR(out.Zone.Taglio1[0], 150000, 1);
-    EXPECT_NEAR(out.Zone.Taglio1[1], 120000, 1);
+    EXPECT_NEAR(out.Zone.TaglioZone1[0], 150000, 1);
+    EXPECT_NEAR(out.Zone.TaglioZone1[1], 120000, 1);
     EXPECT_EQ(out.Staffe.nStaffeSezione, 1);
     EXPECT_EQ(out.GambeAngolo0, 2);
     EXPECT_EQ(out.AscisseConci.size(), 11u);
@@ -104,9 +104,9 @@ TEST(ProgettoStaffe, ResistanceGovernsTheMiddleZone)
     EXPECT_EQ(out.CodiceErrore, 0);
     EXPECT_EQ(out.PassiZone, (TVettS{110, 200, 110}));
     EXPECT_EQ(out.LunghezzeZone, (TVettS{750, 3500, 750}));
-    EXPECT_NEAR(out.Zone.Taglio1[1], 192500, 1);
+    EXPECT_NEAR(out.Zone.TaglioZone1[1], 192500, 1);
     EXPECT_NEAR(out.Zone.CtgTeta1, 2.5, 1e-5);
-    for (float r : out.Zone.Coeff1)
+    for (float r : out.Zone.CoeffZone1)
         EXPECT_GE(r, 1.0f);
 }
 
@@ -165,10 +165,10 @@ TEST(ProgettoStaffe, EurocodeBeam)
     EXPECT_EQ(out.CodiceErrore, 0);
     EXPECT_EQ(out.PassiZone, (TVettS{100, 150, 100}));
     EXPECT_EQ(out.LunghezzeZone, (TVettS{750, 3500, 750}));
-    for (float r : out.Zone.Coeff1)
+    for (float r : out.Zone.CoeffZone1)
         EXPECT_GE(r, 1.0f);
     // EC2 never designs for the interaction: 100000 everywhere.
-    for (float r : out.Zone.Coeff4)
+    for (float r : out.Zone.CoeffZone4)
         EXPECT_EQ(r, RapportoNonVerificato);
 }
 
@@ -201,8 +201,8 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
     // base family stays, the damage-limitation ratios come from the re-check.
     EXPECT_EQ(out.Base.PassiZone, (TVettS{110, 220, 110}));
     EXPECT_EQ(out.LunghezzeZone, (TVettS{500, 4000, 500}));
-    ASSERT_EQ(out.Sld.Coeff1.size(), 3u);
-    for (float r : out.Sld.Coeff1)
+    ASSERT_EQ(out.Sld.CoeffZone1.size(), 3u);
+    for (float r : out.Sld.CoeffZone1)
         EXPECT_GE(r, 1.0f);
     EXPECT_EQ(out.CodiceTaglioSld, 0);
 
@@ -214,7 +214,7 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
     VerificaTaglioTorsioneConci(in, out);
     ASSERT_FALSE(out.Base.PassiZone.empty());
     bool fallisce = out.CodiceTaglioSld == 52;
-    for (float r : out.Sld.Coeff1)
+    for (float r : out.Sld.CoeffZone1)
         fallisce = fallisce || r < 1.0f;
     EXPECT_TRUE(fallisce);
 
@@ -222,7 +222,7 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
     in.Progetto = TraveAppoggiata(60, 3);
     out = {};
     VerificaTaglioTorsioneConci(in, out);
-    EXPECT_EQ(out.Sld.Coeff1, TVettS(out.Base.PassiZone.size(), 0.0f));
+    EXPECT_EQ(out.Sld.CoeffZone1, TVettS(out.Base.PassiZone.size(), 0.0f));
 }
 
 TEST(ProgettoStaffe, ColumnWithTorsionAndInteraction)
@@ -260,7 +260,7 @@ TEST(ProgettoStaffe, ColumnWithTorsionAndInteraction)
     EXPECT_EQ(out.PassiZone, (TVettS{120, 190, 120}));
     EXPECT_FLOAT_EQ(out.DiametroProgetto, 8);
     EXPECT_FLOAT_EQ(out.Zone.Torsione[0], 5e6f);
-    for (const TVettS* v : {&out.Zone.Coeff1, &out.Zone.Coeff2, &out.Zone.Coeff3, &out.Zone.Coeff4})
+    for (const TVettS* v : {&out.Zone.CoeffZone1, &out.Zone.CoeffZone2, &out.Zone.CoeffZone3, &out.Zone.CoeffZone4})
         for (float r : *v)
             EXPECT_GE(r, 1.0f);
     EXPECT_EQ(out.CodiceErrore, 0);
