@@ -308,6 +308,31 @@ TEST(Confinamento, Ec8ColumnEndByHand)
     EXPECT_FLOAT_EQ(s, 200);
 }
 
+TEST(Confinamento, BadDataIsNotSatisfiedWithoutNaN)
+{
+    struct Caso {
+        const char* nome;
+        TVettS dim;
+        float fcd, Es, s0;
+    };
+    const Caso casi[] = {
+        {"nucleo nullo", {400, 400, 200}, 14.17f, 200000, 200},
+        {"fcd nulla", {400, 400, 30}, 0, 200000, 200},
+        {"Es negativo", {400, 400, 30}, 14.17f, -1, 200},
+        {"passo nullo", {400, 400, 30}, 14.17f, 200000, 0},
+    };
+    for (const auto& c : casi) {
+        float s = -1;
+        TVerificaDuttilita r;
+        VerificaStaffeConfinamento(0, 'R', 2, c.fcd, 391.3f, c.Es, 8, 16, 600, 0.5f, 0.5f, 0.4f, 0.4f, 3.9f, 3.9f,
+                                   300000, c.s0, 25, 50, 2, c.dim, TVettS(8, 154.0f), s, r);
+        EXPECT_EQ(r.Codice, 221) << c.nome;
+        EXPECT_EQ(r.Soddisfatta, 0) << c.nome;
+        EXPECT_FALSE(std::isnan(r.Rapporto)) << c.nome;
+    }
+    EXPECT_STREQ(MessaggioVerificaCA(221), "Verifica di duttilità non superata");
+}
+
 TEST(Confinamento, PressureOfACircularHoop)
 {
     // α1·Aφ·fyd/(d1·s) with d1 = D·√2/2 - 2a'.
