@@ -194,7 +194,6 @@ struct TProgetto {
                 N = std::fabs(N);
             const TAzione& g4 = std::fabs(b[4]) > std::fabs(a[4]) ? b : a;
             double V2 = std::fabs(g4[4]), W2 = std::fabs(g4[7]);
-            out.TorsioneMax = std::max(out.TorsioneMax, 0.0f);
             As1 = (valoriA.at(j) + valoriA.at(j + 1)) / 2.0f;
             As2 = (valoriB.at(j) + valoriB.at(j + 1)) / 2.0f;
             Tultima = static_cast<float>(T);

@@ -317,3 +317,52 @@ TEST(ProgettoStaffe, SegmentActionsOfTwoMembers)
     EXPECT_EQ(vA[0], 1);
     EXPECT_EQ(vA[3], 5);
 }
+
+// Every shape, code and member kind ends with a defined outcome: ratios that
+// are numbers, and a failing ratio always carries its code.
+TEST(ProgettoStaffe, EveryShapeAndCodeEndsWithADefinedOutcome)
+{
+    struct Sezione {
+        char forma;
+        TVettS dim;
+    };
+    const Sezione sezioni[] = {
+        {'R', {300, 500, 30}},
+        {'T', {300, 200, 200, 150, 450, 30}},
+        {'F', {300, 200, 200, 150, 450, 30}},
+        {'I', {200, 100, 100, 150, 150, 120, 400, 150, 30}},
+        {'+', {300, 200, 200, 150, 200, 150, 30}},
+        {'C', {500, 30}},
+    };
+    for (const auto& sz : sezioni)
+        for (uint8_t norma : {1, 3, 5, 6})
+            for (int tipo : {0, 1, 3}) {
+                SCOPED_TRACE(testing::Message() << sz.forma << " norma " << int(norma) << " tipo " << tipo);
+                TProgettoStaffeIn in = TraveAppoggiata(80, norma);
+                in.CodiceDuttilita = norma == 3 ? 'H' : 'A';
+                in.TipoElemento = tipo;
+                in.SezioniAsta.Forme = {sz.forma, sz.forma};
+                in.SezioniAsta.Dimensioni = {sz.dim, sz.dim};
+                in.FlagTorsione = 1;
+                in.AreaLongTorsione = 6;
+                for (auto& riga : in.Azioni)
+                    for (auto& a : riga) {
+                        a[4] = 0.3 * a[3];
+                        a[5] = 2e6;
+                    }
+                TProgettoStaffeOut out;
+                ProgettaStaffeTaglioTorsione(in, out);
+                EXPECT_EQ(out.FormaSezione, sz.forma);
+                for (const TVettS* v : {&out.Zone.CoeffZone1, &out.Zone.CoeffZone2, &out.Zone.CoeffZone3,
+                                        &out.Zone.CoeffZone4, &out.PassiZone, &out.LunghezzeZone})
+                    for (float x : *v)
+                        EXPECT_FALSE(std::isnan(x));
+                bool fallisce = false;
+                for (const TVettS* v : {&out.Zone.CoeffZone1, &out.Zone.CoeffZone2})
+                    for (float x : *v)
+                        fallisce = fallisce || x < 1.0f;
+                if (fallisce)
+                    EXPECT_EQ(out.CodiceErrore, 52);
+                EXPECT_LE(out.DiametroProgetto, in.DiametroStaffeMax + 2);
+            }
+}
