@@ -832,16 +832,18 @@ void VerificaTaglioTorsioneConci(const TTaglioTorsioneConciIn& in, TTaglioTorsio
             sld.CoeffZone5 = riga(r.RapportoCiclico1), sld.CoeffZone6 = riga(r.RapportoCiclico2);
             sld.CtgTeta1 = r.CtgTeta1, sld.CtgTeta2 = r.CtgTeta2;
             out.LunghezzeZone = out.Base.LunghezzeZone;
-            for (std::size_t z = 0; z < sld.CoeffZone1.size(); ++z) {
-                if (RapportoInsufficiente(sld.CoeffZone1[z]) ||
-                    (z < sld.CoeffZone2.size() && RapportoInsufficiente(sld.CoeffZone2[z])))
-                    out.CodiceTaglioSld = 52;
-                if (z < sld.CoeffZone3.size() && RapportoInsufficiente(sld.CoeffZone3[z]))
-                    out.CodiceTorsioneSld = 161;
-                if ((z < sld.CoeffZone5.size() && RapportoInsufficiente(sld.CoeffZone5[z])) ||
-                    (z < sld.CoeffZone6.size() && RapportoInsufficiente(sld.CoeffZone6[z])))
-                    out.CodiceCiclicoSld = 222;
-            }
+        }
+        // A damage-limitation zone below 1 carries its code whichever pass
+        // governed the stirrups, so that no failure passes unreported.
+        for (std::size_t z = 0; z < sld.CoeffZone1.size(); ++z) {
+            if (RapportoInsufficiente(sld.CoeffZone1[z]) ||
+                (z < sld.CoeffZone2.size() && RapportoInsufficiente(sld.CoeffZone2[z])))
+                out.CodiceTaglioSld = 52;
+            if (z < sld.CoeffZone3.size() && RapportoInsufficiente(sld.CoeffZone3[z]))
+                out.CodiceTorsioneSld = 161;
+            if ((z < sld.CoeffZone5.size() && RapportoInsufficiente(sld.CoeffZone5[z])) ||
+                (z < sld.CoeffZone6.size() && RapportoInsufficiente(sld.CoeffZone6[z])))
+                out.CodiceCiclicoSld = 222;
         }
     }
     if (!secondo) {

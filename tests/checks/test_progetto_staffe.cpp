@@ -213,7 +213,8 @@ TEST(TaglioTorsioneConci, DamageLimitationPass)
     out = {};
     VerificaTaglioTorsioneConci(in, out);
     ASSERT_FALSE(out.Base.PassiZone.empty());
-    bool fallisce = out.CodiceTaglioSld == 52;
+    EXPECT_EQ(out.CodiceTaglioSld, 52);
+    bool fallisce = false;
     for (float r : out.Sld.CoeffZone1)
         fallisce = fallisce || r < 1.0f;
     EXPECT_TRUE(fallisce);
