@@ -362,8 +362,9 @@ TEST(ProgettoStaffe, EveryShapeAndCodeEndsWithADefinedOutcome)
                 for (const TVettS* v : {&out.Zone.CoeffZone1, &out.Zone.CoeffZone2})
                     for (float x : *v)
                         fallisce = fallisce || x < 1.0f;
-                if (fallisce)
+                if (fallisce) {
                     EXPECT_EQ(out.CodiceErrore, 52);
+                }
                 EXPECT_LE(out.DiametroProgetto, in.DiametroStaffeMax + 2);
             }
 }
