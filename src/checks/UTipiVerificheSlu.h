@@ -104,13 +104,18 @@ struct TEstremiSollecitazioni {
     float TorsMax = 0.0f, TorsMin = 0.0f;
 };
 
-// The force callback: element kind, force set, abscissa (mm) -> the extremes.
-// An empty function stands for no callback.
+// The force callback of the check window: element kind, force set, abscissa
+// (mm) -> the extremes there. A null pointer stands for no callback.
 class TCallBackTaglioTorsione {
 public:
     virtual ~TCallBackTaglioTorsione() = default;
-    virtual TEstremiSollecitazioni Estremi(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, float ascissaMM) = 0;
+    virtual TEstremiSollecitazioni CallBack_TaglioTorsione(TCallBack_Elem TipoElem, TCallBack_Soll TipoSoll,
+                                                           float AscissaMM) = 0;
 };
+
+// Deep copies of matrices (a result is replaced only by a copy).
+inline void copyMatS(const TMatS& da, TMatS& a) { a = da; }
+inline void copyMatB(const TMatB& da, TMatB& a) { a = da; }
 
 // Sentinels of the shear routines.
 constexpr float RapportoNonVerificato = 100000.0f; // zero demand or check not run

@@ -370,9 +370,9 @@ void RaccogliEstremiSollecitazioniSezioni(TCallBack_Elem tipoElem, TCallBack_Sol
 // Merging of neighbouring stirrup zones of equal spacing.
 
 struct TZoneRisultati {
-    TVettS Coeff1, Coeff2, Coeff3, Coeff4;      // shear 1, shear 2, torsion, interaction ratios
-    TVettS Valori, Taglio1, Taglio2, Terzo;      // acting values
-    TVettS Resistenza1, Resistenza2, TerzoRes;   // resisting values
+    TVettS CoeffZone1, CoeffZone2, CoeffZone3, CoeffZone4;      // shear 1, shear 2, torsion, interaction ratios
+    TVettS Valori, TaglioZone1, TaglioZone2, Terzo;      // acting values
+    TVettS ResistenzaZone1, ResistenzaZone2, TerzoRes;   // resisting values
     TVettS Passi, Ascisse, Lunghezze;            // layout
     TVettS Extra1, Extra2;                       // follow the reference group of each case
 };
@@ -430,13 +430,13 @@ float PassoRicercaStaffe(float base);
 
 // Per-zone results of a design or check (one entry per stirrup zone).
 struct TFamigliaZone {
-    TVettS N, Taglio1, Taglio2, Torsione;        // acting: axial force, shears, torsion
+    TVettS N, TaglioZone1, TaglioZone2, Torsione;        // acting: axial force, shears, torsion
     TVettS TaglioB1, TaglioB2;                    // second pair (cyclic demand)
-    TVettS Resistenza1, Resistenza2;              // total resisting shears
+    TVettS ResistenzaZone1, ResistenzaZone2;              // total resisting shears
     TVettS Bielle1, Bielle2;                      // strut resistances VRcd
     TVettS TRd, TRcd;
     TVettS Ciclica1, Ciclica2;                    // cyclic resistances
-    TVettS Coeff1, Coeff2, Coeff3, Coeff4, Coeff5, Coeff6; // shear 1, 2, torsion, interaction, cyclic 1, 2
+    TVettS CoeffZone1, CoeffZone2, CoeffZone3, CoeffZone4, CoeffZone5, CoeffZone6; // shear 1, 2, torsion, interaction, cyclic 1, 2
     TVettS Extra1, Extra2;                        // second-evaluation shear ratios
     float CtgTeta1 = 0, CtgTeta2 = 0;
 };

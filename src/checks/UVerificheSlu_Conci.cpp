@@ -146,7 +146,7 @@ void VerificaDettagliStaffeElemento(const TTaglioConciIn& in, const TVettS& dim,
 
 void Codici(const TMatB& falliti, TMatB& codici, uint8_t valore)
 {
-    codici = falliti;
+    copyMatB(falliti, codici);
     for (auto& riga : codici)
         for (auto& c : riga)
             c = c == 1 ? valore : 0;

@@ -84,6 +84,7 @@ struct THub {
         return test(Rapporto(o.Rapporto1, i)) && test(Rapporto(o.Rapporto2, i)) && test(Rapporto(o.RapportoT, i)) &&
                test(Rapporto(o.RapportoCiclico1, i)) && test(Rapporto(o.RapportoCiclico2, i));
     }
+    // The working results take the accepted state by deep copies.
     void Accetta(const TTaglioConciOut& o)
     {
         ris = o;
@@ -117,7 +118,7 @@ struct THub {
             codici[0][i] = 59;
     }
 
-    void Riduci(float ctg)
+    void RiduciPassoStaffeConci(float ctg)
     {
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
             if (CinquePassano(ris, i, [](float r) { return r >= 1.0f; }))
@@ -153,7 +154,7 @@ struct THub {
                         dir(in.Check.FlagDir2, o.V2.at(0).at(i), o.VRTot2.at(0).at(i)));
     }
 
-    void ProgettaInterazione(float ctg)
+    void ProgettaInterazioneTaglioTorsione(float ctg)
     {
         InterazioneNeutra();
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
@@ -186,6 +187,11 @@ struct THub {
                       Rapporto(o2.RapportoT, i) > 1.0f))
                     continue;
                 Accetta(o2);
+                // The amplified torsion only reserves more of the legs for
+                // torsion; the acting moment the zone reports, and rates
+                // itself against, is the real one.
+                for (std::size_t z = 0; z < ris.T.at(0).size(); ++z)
+                    ris.T[0][z] = static_cast<float>(std::fabs(A.at(0).at(z)[5]));
                 interazione[0][i] = InterazioneProgetto(ris, i);
                 if (interazione[0][i] >= 1.0f)
                     break;
@@ -208,7 +214,7 @@ struct THub {
         }
     }
 
-    void Aumenta(float ctg)
+    void AumentaPassoStaffeConci(float ctg)
     {
         const bool conInterazione = (in.Check.Norma == 5 || in.Check.Norma == 6) && in.InterazioneRichiesta == 1 &&
                                     in.Check.FlagTorsione == 1;
@@ -241,7 +247,7 @@ struct THub {
         }
     }
 
-    void OttimizzaConfini(float ctg)
+    void OttimizzaConfiniConci(float ctg)
     {
         if (n != 3 || ascisse.size() != 2 || in.NumConci < 1)
             return;
@@ -268,12 +274,12 @@ struct THub {
                 l[1] -= d;
                 ascisse[1] -= d;
                 if (l[0] < 10.0f || l[1] < 10.0f || l[2] < 10.0f) {
-                    lunghezze = lungPrima;
+                    copyMatS(lungPrima, lunghezze);
                     ascisse = ascPrima;
                     break;
                 }
                 Raccogli();
-                Aumenta(ctg);
+                AumentaPassoStaffeConci(ctg);
                 int32_t N1 = 0;
                 ContaStaffeConci(passi[0], lunghezze[0], N1);
                 uint8_t cambiati = 0;
@@ -288,11 +294,11 @@ struct THub {
                     spostato = true;
                     continue;
                 }
-                lunghezze = lungPrima;
+                copyMatS(lungPrima, lunghezze);
                 ascisse = ascPrima;
-                passi = passiPrima;
+                copyMatS(passiPrima, passi);
                 ris = risPrima;
-                interazione = interPrima;
+                copyMatS(interPrima, interazione);
                 A = APrima, B = BPrima, C = CPrima;
                 armTot = armPrima;
                 passiChiamante = passi[0];
@@ -420,13 +426,13 @@ void VerificaProgettoStaffeConci(const THubIn& in, TVettS& lunghezze, TVettS& pa
     h.ris = h.Verifica(h.passi, ctg, ctg);
     // The loops work at the governing inclination of the latest check.
     auto ctgCorrente = [&] { return h.ris.CtgTeta1 > 0.0f ? h.ris.CtgTeta1 : ctg; };
-    h.Riduci(ctgCorrente());
+    h.RiduciPassoStaffeConci(ctgCorrente());
     if ((in.Check.Norma == 5 || in.Check.Norma == 6) && in.InterazioneRichiesta == 1 && in.Check.FlagTorsione == 1)
-        h.ProgettaInterazione(ctgCorrente());
+        h.ProgettaInterazioneTaglioTorsione(ctgCorrente());
     else
         h.InterazioneNeutra();
-    h.Aumenta(ctgCorrente());
-    h.OttimizzaConfini(ctgCorrente());
+    h.AumentaPassoStaffeConci(ctgCorrente());
+    h.OttimizzaConfiniConci(ctgCorrente());
 
     passi = h.passi[0];
     lunghezze = h.lunghezze[0];

@@ -358,7 +358,9 @@ void CalcolaZoneStaffe(const TZoneStaffeIn& in, TVettS& lunghezze, TVettS& passi
         float lcr2 = 0, lcr1 = 0;
         LunghezzeZoneCriticheSezione(p.Norma, p.Tipo, p.Classe, p.Forma, p.Dim, p.SoppressioneDir2, in.Raddoppio,
                                      p.ZonaCritica, in.L, p.FiL, p.FiW, lcr2, lcr1);
-        lcr = lcr2;
+        // The end zones carry the shear of direction 1, so they take its
+        // critical length (the height-direction one for beams).
+        lcr = lcr1;
     } else {
         // No rule for the older codes: no layout.
         lunghezze.clear();

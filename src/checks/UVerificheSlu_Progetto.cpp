@@ -134,8 +134,8 @@ struct TProgetto {
         }
         out.PassiZone = s;
         out.AscisseZone = asc;
-        MassimiZoneConci(in.Norma, in.MetodoVerifica, 1, asc, {l}, {n}, listaV1, listaV2, listaN, out.Zone.Taglio1,
-                         out.Zone.Taglio2, out.ValoriZone);
+        MassimiZoneConci(in.Norma, in.MetodoVerifica, 1, asc, {l}, {n}, listaV1, listaV2, listaN, out.Zone.TaglioZone1,
+                         out.Zone.TaglioZone2, out.ValoriZone);
         if (asc.size() == 2)
             out.LunghezzeZone = {asc[0], asc[1] - asc[0], L - asc[1]};
         else if (asc.size() == 1)
@@ -143,13 +143,13 @@ struct TProgetto {
         else
             out.LunghezzeZone = {L};
         const std::size_t nz = s.size();
-        out.Zone.Resistenza1.assign(nz, 0.0f);
-        out.Zone.Resistenza2.assign(nz, 0.0f);
+        out.Zone.ResistenzaZone1.assign(nz, 0.0f);
+        out.Zone.ResistenzaZone2.assign(nz, 0.0f);
         out.ZeriZone.assign(nz, 0.0f);
-        out.Zone.Coeff1.assign(nz, 0.0f);
-        out.Zone.Coeff2.assign(nz, 0.0f);
-        out.Zone.Taglio1.resize(nz, 0.0f);
-        out.Zone.Taglio2.resize(nz, 0.0f);
+        out.Zone.CoeffZone1.assign(nz, 0.0f);
+        out.Zone.CoeffZone2.assign(nz, 0.0f);
+        out.Zone.TaglioZone1.resize(nz, 0.0f);
+        out.Zone.TaglioZone2.resize(nz, 0.0f);
         for (std::size_t z = 0; z < nz; ++z) {
             float r1 = 0, r2 = 0, a = 0, b = 0, c = 0, d = 0;
             ResistenzeTaglioStaffeSezione(in.Norma, out.GambeAngolo0, out.GambeAngolo90, forma, dim,
@@ -157,10 +157,10 @@ struct TProgetto {
                                           out.VerificaDirezione1, in.FlagDissipativo, in.CodiceDuttilita,
                                           in.ParametriNazionali.AlfaCw, s[z], in.DiametroStaffe, in.DiametroLong,
                                           in.fywd, in.fcd, in.fck, r1, r2, a, b, c, d);
-            out.Zone.Resistenza1[z] = r1 + a + b;
-            out.Zone.Resistenza2[z] = r2 + c + d;
-            out.Zone.Coeff1[z] = Coefficiente(out.Zone.Resistenza1[z], out.Zone.Taglio1[z]);
-            out.Zone.Coeff2[z] = Coefficiente(out.Zone.Resistenza2[z], out.Zone.Taglio2[z]);
+            out.Zone.ResistenzaZone1[z] = r1 + a + b;
+            out.Zone.ResistenzaZone2[z] = r2 + c + d;
+            out.Zone.CoeffZone1[z] = Coefficiente(out.Zone.ResistenzaZone1[z], out.Zone.TaglioZone1[z]);
+            out.Zone.CoeffZone2[z] = Coefficiente(out.Zone.ResistenzaZone2[z], out.Zone.TaglioZone2[z]);
         }
         if (in.TipoElemento == 0)
             out.AreaStaffe = static_cast<float>(2.0 * PiProg * out.DiametroProgetto * out.DiametroProgetto / 4.0);
@@ -194,7 +194,6 @@ struct TProgetto {
                 N = std::fabs(N);
             const TAzione& g4 = std::fabs(b[4]) > std::fabs(a[4]) ? b : a;
             double V2 = std::fabs(g4[4]), W2 = std::fabs(g4[7]);
-            out.TorsioneMax = std::max(out.TorsioneMax, 0.0f);
             As1 = (valoriA.at(j) + valoriA.at(j + 1)) / 2.0f;
             As2 = (valoriB.at(j) + valoriB.at(j + 1)) / 2.0f;
             Tultima = static_cast<float>(T);
@@ -330,7 +329,7 @@ struct TProgetto {
         h.InterazioneRichiesta = in.EseguiVerificaTaglioTorsione;
         h.NumConci = n;
         h.AzioniConci = out.AzioniConci;
-        h.AzioniConci2 = in.ConSecondoInsieme == 1 ? out.AzioniConci2 : out.AzioniConci;
+        h.AzioniConci2 = out.AzioniConci2;
         h.AzioniConciSld = out.AzioniConciSld;
         h.ValoriA = valoriA;
         h.ValoriB = valoriB;
@@ -438,7 +437,7 @@ struct TProgetto {
             Copia(r);
             const auto& f = out.Zone;
             bool passano = true;
-            for (const TVettS* v : {&f.Coeff1, &f.Coeff2, &f.Coeff3, &f.Coeff4, &f.Coeff5, &f.Coeff6})
+            for (const TVettS* v : {&f.CoeffZone1, &f.CoeffZone2, &f.CoeffZone3, &f.CoeffZone4, &f.CoeffZone5, &f.CoeffZone6})
                 for (float x : *v)
                     if (RapportoInsufficiente(x))
                         passano = false;
@@ -454,7 +453,7 @@ struct TProgetto {
                 if (out.PassiZone[z] > copiaPassi[z])
                     out.CodiceErrore = 149;
         const auto& f = out.Zone;
-        CodiciEsitoDaCoefficienti(f.Coeff1, f.Coeff2, f.Coeff3, f.Coeff4, f.Coeff5, f.Coeff6, out.CodiceErrore,
+        CodiciEsitoDaCoefficienti(f.CoeffZone1, f.CoeffZone2, f.CoeffZone3, f.CoeffZone4, f.CoeffZone5, f.CoeffZone6, out.CodiceErrore,
                                   out.CodiceTorsione, out.CodiceInterazione, out.CodiceCiclico);
         if (out.CodiceErrore == 0)
             for (const auto& riga : codici)
@@ -469,25 +468,25 @@ struct TProgetto {
     {
         TFamigliaZone& f = out.Zone;
         f.N = r.N;
-        f.Taglio1 = r.V1;
-        f.Taglio2 = r.V2;
+        f.TaglioZone1 = r.V1;
+        f.TaglioZone2 = r.V2;
         f.Torsione = r.T;
         f.TaglioB1 = r.V1B;
         f.TaglioB2 = r.V2B;
-        f.Resistenza1 = r.VRTot1;
-        f.Resistenza2 = r.VRTot2;
+        f.ResistenzaZone1 = r.VRTot1;
+        f.ResistenzaZone2 = r.VRTot2;
         f.Bielle1 = r.VRcd1;
         f.Bielle2 = r.VRcd2;
         f.TRd = r.TRd;
         f.TRcd = r.TRcd;
         f.Ciclica1 = r.VRCiclico1;
         f.Ciclica2 = r.VRCiclico2;
-        f.Coeff1 = r.Rapporto1;
-        f.Coeff2 = r.Rapporto2;
-        f.Coeff3 = r.RapportoT;
-        f.Coeff4 = r.RapportoI;
-        f.Coeff5 = r.RapportoCiclico1;
-        f.Coeff6 = r.RapportoCiclico2;
+        f.CoeffZone1 = r.Rapporto1;
+        f.CoeffZone2 = r.Rapporto2;
+        f.CoeffZone3 = r.RapportoT;
+        f.CoeffZone4 = r.RapportoI;
+        f.CoeffZone5 = r.RapportoCiclico1;
+        f.CoeffZone6 = r.RapportoCiclico2;
         f.Extra1 = r.Rapporto1C;
         f.Extra2 = r.Rapporto2C;
         f.CtgTeta1 = r.CtgTeta1;
@@ -500,12 +499,12 @@ struct TProgetto {
         if (flagF == 1)
             out.FormaSezione = 'F';
         if (out.VerificaDirezione1 == 0) {
-            std::fill(out.Zone.Taglio1.begin(), out.Zone.Taglio1.end(), 0.0f);
-            std::fill(out.Zone.Resistenza1.begin(), out.Zone.Resistenza1.end(), 0.0f);
+            std::fill(out.Zone.TaglioZone1.begin(), out.Zone.TaglioZone1.end(), 0.0f);
+            std::fill(out.Zone.ResistenzaZone1.begin(), out.Zone.ResistenzaZone1.end(), 0.0f);
         }
         if (out.VerificaDirezione2 == 0) {
-            std::fill(out.Zone.Taglio2.begin(), out.Zone.Taglio2.end(), 0.0f);
-            std::fill(out.Zone.Resistenza2.begin(), out.Zone.Resistenza2.end(), 0.0f);
+            std::fill(out.Zone.TaglioZone2.begin(), out.Zone.TaglioZone2.end(), 0.0f);
+            std::fill(out.Zone.ResistenzaZone2.begin(), out.Zone.ResistenzaZone2.end(), 0.0f);
         }
     }
 
@@ -514,15 +513,15 @@ public:
     {
         TZoneRisultati z;
         TFamigliaZone& f = o.Zone;
-        z.Coeff1 = f.Coeff1, z.Coeff2 = f.Coeff2, z.Coeff3 = f.Coeff3, z.Coeff4 = f.Coeff4;
-        z.Valori = o.ValoriZone, z.Taglio1 = f.Taglio1, z.Taglio2 = f.Taglio2, z.Terzo = f.Torsione;
-        z.Resistenza1 = f.Resistenza1, z.Resistenza2 = f.Resistenza2, z.TerzoRes = f.TRd;
+        z.CoeffZone1 = f.CoeffZone1, z.CoeffZone2 = f.CoeffZone2, z.CoeffZone3 = f.CoeffZone3, z.CoeffZone4 = f.CoeffZone4;
+        z.Valori = o.ValoriZone, z.TaglioZone1 = f.TaglioZone1, z.TaglioZone2 = f.TaglioZone2, z.Terzo = f.Torsione;
+        z.ResistenzaZone1 = f.ResistenzaZone1, z.ResistenzaZone2 = f.ResistenzaZone2, z.TerzoRes = f.TRd;
         z.Passi = o.PassiZone, z.Ascisse = o.AscisseZone, z.Lunghezze = o.LunghezzeZone;
         z.Extra1 = f.Extra1, z.Extra2 = f.Extra2;
         AccorpaZoneUguali(norma, inter1, inter2, resistenze, z);
-        f.Coeff1 = z.Coeff1, f.Coeff2 = z.Coeff2, f.Coeff3 = z.Coeff3, f.Coeff4 = z.Coeff4;
-        o.ValoriZone = z.Valori, f.Taglio1 = z.Taglio1, f.Taglio2 = z.Taglio2, f.Torsione = z.Terzo;
-        f.Resistenza1 = z.Resistenza1, f.Resistenza2 = z.Resistenza2, f.TRd = z.TerzoRes;
+        f.CoeffZone1 = z.CoeffZone1, f.CoeffZone2 = z.CoeffZone2, f.CoeffZone3 = z.CoeffZone3, f.CoeffZone4 = z.CoeffZone4;
+        o.ValoriZone = z.Valori, f.TaglioZone1 = z.TaglioZone1, f.TaglioZone2 = z.TaglioZone2, f.Torsione = z.Terzo;
+        f.ResistenzaZone1 = z.ResistenzaZone1, f.ResistenzaZone2 = z.ResistenzaZone2, f.TRd = z.TerzoRes;
         o.PassiZone = z.Passi, o.AscisseZone = z.Ascisse, o.LunghezzeZone = z.Lunghezze;
         f.Extra1 = z.Extra1, f.Extra2 = z.Extra2;
     }
@@ -809,49 +808,51 @@ void VerificaTaglioTorsioneConci(const TTaglioTorsioneConciIn& in, TTaglioTorsio
         auto riga = [](const TMatS& m) { return m.empty() ? TVettS{} : m[0]; };
         if (sldGoverna) {
             TFamigliaZone& b = out.Base.Zone;
-            b.N = riga(r.N), b.Taglio1 = riga(r.V1), b.Taglio2 = riga(r.V2), b.Torsione = riga(r.T);
+            b.N = riga(r.N), b.TaglioZone1 = riga(r.V1), b.TaglioZone2 = riga(r.V2), b.Torsione = riga(r.T);
             b.TaglioB1 = riga(r.V1B), b.TaglioB2 = riga(r.V2B);
-            b.Resistenza1 = riga(r.VRTot1), b.Resistenza2 = riga(r.VRTot2);
+            b.ResistenzaZone1 = riga(r.VRTot1), b.ResistenzaZone2 = riga(r.VRTot2);
             b.TRd = riga(r.TRd), b.TRcd = riga(r.TRcd);
             b.Ciclica1 = riga(r.VRCiclico1), b.Ciclica2 = riga(r.VRCiclico2);
-            b.Coeff1 = riga(r.Rapporto1), b.Coeff2 = riga(r.Rapporto2), b.Coeff3 = riga(r.RapportoT);
-            b.Coeff5 = riga(r.RapportoCiclico1), b.Coeff6 = riga(r.RapportoCiclico2);
+            b.CoeffZone1 = riga(r.Rapporto1), b.CoeffZone2 = riga(r.Rapporto2), b.CoeffZone3 = riga(r.RapportoT);
+            b.CoeffZone5 = riga(r.RapportoCiclico1), b.CoeffZone6 = riga(r.RapportoCiclico2);
             b.CtgTeta1 = r.CtgTeta1, b.CtgTeta2 = r.CtgTeta2;
             out.Base.ValoriZone = b.N;
-            sld.N = riga(r.NC), sld.Taglio1 = riga(r.V1C), sld.Taglio2 = riga(r.V2C);
-            sld.Resistenza1 = riga(r.VRTot1C), sld.Resistenza2 = riga(r.VRTot2C);
-            sld.Coeff1 = riga(r.Rapporto1C), sld.Coeff2 = riga(r.Rapporto2C);
+            sld.N = riga(r.NC), sld.TaglioZone1 = riga(r.V1C), sld.TaglioZone2 = riga(r.V2C);
+            sld.ResistenzaZone1 = riga(r.VRTot1C), sld.ResistenzaZone2 = riga(r.VRTot2C);
+            sld.CoeffZone1 = riga(r.Rapporto1C), sld.CoeffZone2 = riga(r.Rapporto2C);
             out.LunghezzeZone = lunghezze;
         } else {
-            sld.N = riga(r.N), sld.Taglio1 = riga(r.V1), sld.Taglio2 = riga(r.V2), sld.Torsione = riga(r.T);
+            sld.N = riga(r.N), sld.TaglioZone1 = riga(r.V1), sld.TaglioZone2 = riga(r.V2), sld.Torsione = riga(r.T);
             sld.TaglioB1 = riga(r.V1B), sld.TaglioB2 = riga(r.V2B);
-            sld.Resistenza1 = riga(r.VRTot1), sld.Resistenza2 = riga(r.VRTot2);
+            sld.ResistenzaZone1 = riga(r.VRTot1), sld.ResistenzaZone2 = riga(r.VRTot2);
             sld.Bielle1 = riga(r.VRcd1), sld.Bielle2 = riga(r.VRcd2);
             sld.TRd = riga(r.TRd), sld.TRcd = riga(r.TRcd);
             sld.Ciclica1 = riga(r.VRCiclico1), sld.Ciclica2 = riga(r.VRCiclico2);
-            sld.Coeff1 = riga(r.Rapporto1), sld.Coeff2 = riga(r.Rapporto2), sld.Coeff3 = riga(r.RapportoT);
-            sld.Coeff5 = riga(r.RapportoCiclico1), sld.Coeff6 = riga(r.RapportoCiclico2);
+            sld.CoeffZone1 = riga(r.Rapporto1), sld.CoeffZone2 = riga(r.Rapporto2), sld.CoeffZone3 = riga(r.RapportoT);
+            sld.CoeffZone5 = riga(r.RapportoCiclico1), sld.CoeffZone6 = riga(r.RapportoCiclico2);
             sld.CtgTeta1 = r.CtgTeta1, sld.CtgTeta2 = r.CtgTeta2;
             out.LunghezzeZone = out.Base.LunghezzeZone;
-            for (std::size_t z = 0; z < sld.Coeff1.size(); ++z) {
-                if (RapportoInsufficiente(sld.Coeff1[z]) ||
-                    (z < sld.Coeff2.size() && RapportoInsufficiente(sld.Coeff2[z])))
-                    out.CodiceTaglioSld = 52;
-                if (z < sld.Coeff3.size() && RapportoInsufficiente(sld.Coeff3[z]))
-                    out.CodiceTorsioneSld = 161;
-                if ((z < sld.Coeff5.size() && RapportoInsufficiente(sld.Coeff5[z])) ||
-                    (z < sld.Coeff6.size() && RapportoInsufficiente(sld.Coeff6[z])))
-                    out.CodiceCiclicoSld = 222;
-            }
+        }
+        // A damage-limitation zone below 1 carries its code whichever pass
+        // governed the stirrups, so that no failure passes unreported.
+        for (std::size_t z = 0; z < sld.CoeffZone1.size(); ++z) {
+            if (RapportoInsufficiente(sld.CoeffZone1[z]) ||
+                (z < sld.CoeffZone2.size() && RapportoInsufficiente(sld.CoeffZone2[z])))
+                out.CodiceTaglioSld = 52;
+            if (z < sld.CoeffZone3.size() && RapportoInsufficiente(sld.CoeffZone3[z]))
+                out.CodiceTorsioneSld = 161;
+            if ((z < sld.CoeffZone5.size() && RapportoInsufficiente(sld.CoeffZone5[z])) ||
+                (z < sld.CoeffZone6.size() && RapportoInsufficiente(sld.CoeffZone6[z])))
+                out.CodiceCiclicoSld = 222;
         }
     }
     if (!secondo) {
         out.LunghezzeZone = out.Base.LunghezzeZone;
         const std::size_t nz = out.Base.PassiZone.size();
-        for (TVettS* v : {&sld.N, &sld.Taglio1, &sld.Taglio2, &sld.Torsione, &sld.TaglioB1, &sld.TaglioB2,
-                          &sld.Resistenza1, &sld.Resistenza2, &sld.Bielle1, &sld.Bielle2, &sld.TRd, &sld.TRcd,
-                          &sld.Ciclica1, &sld.Ciclica2, &sld.Coeff1, &sld.Coeff2, &sld.Coeff3, &sld.Coeff4,
-                          &sld.Coeff5, &sld.Coeff6, &sld.Extra1, &sld.Extra2})
+        for (TVettS* v : {&sld.N, &sld.TaglioZone1, &sld.TaglioZone2, &sld.Torsione, &sld.TaglioB1, &sld.TaglioB2,
+                          &sld.ResistenzaZone1, &sld.ResistenzaZone2, &sld.Bielle1, &sld.Bielle2, &sld.TRd, &sld.TRcd,
+                          &sld.Ciclica1, &sld.Ciclica2, &sld.CoeffZone1, &sld.CoeffZone2, &sld.CoeffZone3, &sld.CoeffZone4,
+                          &sld.CoeffZone5, &sld.CoeffZone6, &sld.Extra1, &sld.Extra2})
             v->resize(nz, 0.0f);
     }
     out.Base.LunghezzeZone = out.LunghezzeZone;

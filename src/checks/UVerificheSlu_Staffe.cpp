@@ -236,9 +236,24 @@ void VerificaStaffeConfinamento(uint8_t altaDuttilita, char forma, int bracciA, 
     const TMisureConfinamento m = MisureConfinamento(forma, dim, fiW, fiL, bi);
     const double Aphi = std::numbers::pi * fiW * fiW / 4.0;
     s = s0;
+    const float riservato = ris.Riservato; // a field this check does not write
+    ris = TVerificaDuttilita{};
+    ris.Riservato = riservato;
+    ris.Eseguita = 1;
+    // Data with which the rule has no meaning (no core, no strength, no
+    // spacing): the check is not satisfied, and no value is made up.
+    if (!(m.d1 > 0.0) || !(m.d3 > 0.0) || !(m.d2 > 0.0) || !(m.d4 > 0.0) || !(fcd > 0.0f) || !(fyd > 0.0f) ||
+        !(Es > 0.0f) || !(s0 > 0.0f) || !(fiW > 0.0f)) {
+        ris.Codice = 221;
+        return;
+    }
     float p = 0, Ak = 0, uk = 0, A = 0, u = 0, Lst = 0;
     GeometriaTorsioneSezione(forma, dim, p, Ak, uk, A, u);
     LunghezzaStaffeSezione(forma, dim, bracciA, bracciB, Lst);
+    if (!(Ak > 0.0f) || !(A > 0.0f)) {
+        ris.Codice = 221;
+        return;
+    }
     auto mu = [](double T1, double TC, double q0) {
         if (confrS(T1, TC, 3) >= 0)
             return 1.2 * (2.0 * q0 - 1.0);

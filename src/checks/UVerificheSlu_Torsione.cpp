@@ -216,8 +216,12 @@ void ProgettaArmaturaTorsione(uint8_t norma, char forma, const TVettS& dim, floa
     GeometriaTorsioneSezione(forma, dim, p, Ak, uk, A, u);
     AreaSezionePerForma(dim, forma, A);
     PerimetroSezionePerForma(dim, forma, u);
-    if (!(Ak > 0.0f) || !(u > 0.0f) || !(fyd > 0.0f) || !(ctgMin > 0.0f) || !(uk > 0.0f))
+    // No stirrup line inside the section (a cover as large as the section)
+    // or no steel strength: the section cannot carry the moment.
+    if (!(Ak > 0.0f) || !(u > 0.0f) || !(fyd > 0.0f) || !(ctgMin > 0.0f) || !(uk > 0.0f)) {
+        ris.Codice = CodiceEsitoTaglio(1);
         return;
+    }
     const double t = A / u;
     const double fcd1 = 0.5 * fcd;
     const double AswS = Tm / (2.0 * Ak * fyd * ctgMin);

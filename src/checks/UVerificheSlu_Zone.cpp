@@ -83,8 +83,8 @@ void RaccogliEstremiSollecitazioniSezioni(TCallBack_Elem tipoElem, TCallBack_Sol
         throw vantor::ERangeError("tabella delle sollecitazioni");
     auto absMax = [](float a, float b) { return std::max(std::fabs(a), std::fabs(b)); };
     if (ascisse.size() == 2) {
-        const TEstremiSollecitazioni a = callback->Estremi(tipoElem, tipoSoll, ascisse[0]);
-        const TEstremiSollecitazioni b = callback->Estremi(tipoElem, tipoSoll, ascisse[1]);
+        const TEstremiSollecitazioni a = callback->CallBack_TaglioTorsione(tipoElem, tipoSoll, ascisse[0]);
+        const TEstremiSollecitazioni b = callback->CallBack_TaglioTorsione(tipoElem, tipoSoll, ascisse[1]);
         TAzione& e = tabella[1];
         e[0] = std::min({a.SNmax, a.SNmin, b.SNmax, b.SNmin});
         e[3] = std::max(absMax(a.TaglioYmax, a.TaglioYmin), absMax(b.TaglioYmax, b.TaglioYmin));
@@ -92,7 +92,7 @@ void RaccogliEstremiSollecitazioniSezioni(TCallBack_Elem tipoElem, TCallBack_Sol
         e[5] = std::max(absMax(a.TorsMax, a.TorsMin), absMax(b.TorsMax, b.TorsMin));
         return;
     }
-    const TEstremiSollecitazioni a = callback->Estremi(tipoElem, tipoSoll, ascisse[0]);
+    const TEstremiSollecitazioni a = callback->CallBack_TaglioTorsione(tipoElem, tipoSoll, ascisse[0]);
     auto aggiorna = [](double& memo, double v) {
         if (v > std::fabs(memo))
             memo = v;
@@ -159,8 +159,8 @@ void CompletaEstremiZoneConci(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, 
     if (callback == nullptr)
         return;
     if (Z.size() >= 2) {
-        const TEstremiSollecitazioni a = callback->Estremi(tipoElem, tipoSoll, Z[0]);
-        const TEstremiSollecitazioni b = callback->Estremi(tipoElem, tipoSoll, Z[1]);
+        const TEstremiSollecitazioni a = callback->CallBack_TaglioTorsione(tipoElem, tipoSoll, Z[0]);
+        const TEstremiSollecitazioni b = callback->CallBack_TaglioTorsione(tipoElem, tipoSoll, Z[1]);
         auto absMax = [](float p, float q) { return std::max(std::fabs(p), std::fabs(q)); };
         TD[1][0] = std::min({a.SNmax, a.SNmin, b.SNmax, b.SNmin});
         TD[1][3] = std::max(absMax(a.TaglioYmax, a.TaglioYmin), absMax(b.TaglioYmax, b.TaglioYmin));
@@ -226,6 +226,19 @@ void EstremiZoneConci(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, c
     }
     CompletaEstremiZoneConci(tipoElem, tipoSoll, n, out.UltimiPunti, out.PrimiPunti, out.TD, FD, Z, out.Ascisse, L,
                              nz, callback);
+    // A zone's design shears and torsion include the values at its bounds:
+    // the points alone miss up to one segment of the gradient next to a
+    // bound (the middle zone of a beam would take the shear one segment
+    // inside its start).
+    if (FC.size() >= np) {
+        TAzioniPunti bordi(nzz, TAzione{});
+        for (int k : {3, 4, 5})
+            ValoreZoneComponente(n, k, out.PrimiPunti, bordi, FC, Z, out.UltimiPunti, L);
+        for (std::size_t z = 0; z < nzz; ++z)
+            for (std::size_t k : {3u, 4u, 5u})
+                if (std::fabs(bordi[z][k]) > std::fabs(out.TC[z][k]))
+                    out.TC[z][k] = bordi[z][k];
+    }
 }
 
 void EstremiZoneConciSomma(TCallBack_Elem tipoElem, TCallBack_Soll tipoSoll, int n, const TAzioniPunti& FC,
@@ -255,11 +268,11 @@ struct TAccorpa {
     }
     bool ZoneUguali(std::size_t i, std::size_t j) const
     {
-        const bool uguali = std::fabs(z.Passi.at(i) - z.Passi.at(j)) <= 0.1f;
+        const bool uguali = std::fabs(z.Passi.at(i) - z.Passi.at(j)) <= 0.1f + 1e-4f;
         if (flagResistenze == 0 || !uguali)
             return uguali;
-        return Regge(z.Resistenza1, z.Taglio1, i, j) && Regge(z.Resistenza1, z.Taglio1, j, i) &&
-               Regge(z.Resistenza2, z.Taglio2, i, j) && Regge(z.Resistenza2, z.Taglio2, j, i) &&
+        return Regge(z.ResistenzaZone1, z.TaglioZone1, i, j) && Regge(z.ResistenzaZone1, z.TaglioZone1, j, i) &&
+               Regge(z.ResistenzaZone2, z.TaglioZone2, i, j) && Regge(z.ResistenzaZone2, z.TaglioZone2, j, i) &&
                Regge(z.TerzoRes, z.Terzo, i, j) && Regge(z.TerzoRes, z.Terzo, j, i);
     }
     // The zone with the smallest ratio; on a tie the lower index.
@@ -287,9 +300,9 @@ struct TAccorpa {
     void Gruppi(const std::vector<std::size_t>& g1, const std::vector<std::size_t>& g2,
                 const std::vector<std::size_t>& g3, std::size_t zone)
     {
-        Scegli({&z.Coeff1, &z.Valori, &z.Taglio1, &z.Resistenza1}, g1, zone);
-        Scegli({&z.Coeff2, &z.Taglio2, &z.Resistenza2}, g2, zone);
-        Scegli({&z.Coeff3, &z.Terzo, &z.TerzoRes}, g3, zone);
+        Scegli({&z.CoeffZone1, &z.Valori, &z.TaglioZone1, &z.ResistenzaZone1}, g1, zone);
+        Scegli({&z.CoeffZone2, &z.TaglioZone2, &z.ResistenzaZone2}, g2, zone);
+        Scegli({&z.CoeffZone3, &z.Terzo, &z.TerzoRes}, g3, zone);
     }
 };
 
@@ -303,40 +316,40 @@ void AccorpaZoneUguali(uint8_t norma, uint8_t interazione1, uint8_t interazione2
     auto nz = [&] { return z.Passi.size(); };
     auto ok3 = [&] { return nz() == 3 && z.Lunghezze.size() >= 3 && z.Ascisse.size() >= 2; };
     if (ok3() && a.ZoneUguali(0, 1) && a.ZoneUguali(0, 2)) {
-        const std::size_t w1 = TAccorpa::Debole(z.Coeff1, {0, 1, 2}), w2 = TAccorpa::Debole(z.Coeff2, {0, 1, 2}),
-                          w3 = TAccorpa::Debole(z.Coeff3, {0, 1, 2}), w4 = TAccorpa::Debole(z.Coeff4, {0, 1, 2});
+        const std::size_t w1 = TAccorpa::Debole(z.CoeffZone1, {0, 1, 2}), w2 = TAccorpa::Debole(z.CoeffZone2, {0, 1, 2}),
+                          w3 = TAccorpa::Debole(z.CoeffZone3, {0, 1, 2}), w4 = TAccorpa::Debole(z.CoeffZone4, {0, 1, 2});
         a.Gruppi({w1}, {w2}, {w3}, 3);
-        TAccorpa::Scegli({&z.Coeff4}, {passoInterazione ? w4 : 0}, 3);
+        TAccorpa::Scegli({&z.CoeffZone4}, {passoInterazione ? w4 : 0}, 3);
         TAccorpa::Scegli({&z.Extra1, &z.Extra2}, {passoInterazione ? w4 : w3}, 3);
         z.Passi = {z.Passi[0]};
         z.Lunghezze = {z.Lunghezze[0] + z.Lunghezze[1] + z.Lunghezze[2]};
         z.Ascisse.clear();
     }
     if (ok3() && a.ZoneUguali(0, 1) && !a.ZoneUguali(0, 2)) {
-        const std::size_t w1 = TAccorpa::Debole(z.Coeff1, {0, 1}), w2 = TAccorpa::Debole(z.Coeff2, {0, 1}),
-                          w3 = TAccorpa::Debole(z.Coeff3, {0, 1}), w4 = TAccorpa::Debole(z.Coeff4, {0, 1});
+        const std::size_t w1 = TAccorpa::Debole(z.CoeffZone1, {0, 1}), w2 = TAccorpa::Debole(z.CoeffZone2, {0, 1}),
+                          w3 = TAccorpa::Debole(z.CoeffZone3, {0, 1}), w4 = TAccorpa::Debole(z.CoeffZone4, {0, 1});
         a.Gruppi({w1, 2}, {w2, 2}, {w3, 2}, 3);
-        TAccorpa::Scegli({&z.Coeff4}, {passoInterazione ? w4 : 0, 2}, 3);
+        TAccorpa::Scegli({&z.CoeffZone4}, {passoInterazione ? w4 : 0, 2}, 3);
         TAccorpa::Scegli({&z.Extra1, &z.Extra2}, {passoInterazione ? w4 : w3, 2}, 3);
         z.Passi = {z.Passi[0], z.Passi[2]};
         z.Lunghezze = {z.Lunghezze[0] + z.Lunghezze[1], z.Lunghezze[2]};
         z.Ascisse = {z.Ascisse[1]};
     }
     if (ok3() && a.ZoneUguali(1, 2) && !a.ZoneUguali(0, 2)) {
-        const std::size_t w1 = TAccorpa::Debole(z.Coeff1, {1, 2}), w2 = TAccorpa::Debole(z.Coeff2, {1, 2}),
-                          w3 = TAccorpa::Debole(z.Coeff3, {1, 2});
+        const std::size_t w1 = TAccorpa::Debole(z.CoeffZone1, {1, 2}), w2 = TAccorpa::Debole(z.CoeffZone2, {1, 2}),
+                          w3 = TAccorpa::Debole(z.CoeffZone3, {1, 2});
         a.Gruppi({0, w1}, {0, w2}, {0, w3}, 3);
-        TAccorpa::Scegli({&z.Coeff4}, {0, 1}, 3);
+        TAccorpa::Scegli({&z.CoeffZone4}, {0, 1}, 3);
         TAccorpa::Scegli({&z.Extra1, &z.Extra2}, {0, w1}, 3);
         z.Passi = {z.Passi[0], z.Passi[1]};
         z.Lunghezze = {z.Lunghezze[0], z.Lunghezze[1] + z.Lunghezze[2]};
         z.Ascisse = {z.Ascisse[0]};
     }
     if (nz() == 2 && z.Lunghezze.size() >= 2 && a.ZoneUguali(0, 1)) {
-        const std::size_t w1 = TAccorpa::Debole(z.Coeff1, {0, 1}), w2 = TAccorpa::Debole(z.Coeff2, {0, 1}),
-                          w3 = TAccorpa::Debole(z.Coeff3, {0, 1});
+        const std::size_t w1 = TAccorpa::Debole(z.CoeffZone1, {0, 1}), w2 = TAccorpa::Debole(z.CoeffZone2, {0, 1}),
+                          w3 = TAccorpa::Debole(z.CoeffZone3, {0, 1});
         a.Gruppi({w1}, {w2}, {w3}, 2);
-        TAccorpa::Scegli({&z.Coeff4}, {0}, 2);
+        TAccorpa::Scegli({&z.CoeffZone4}, {0}, 2);
         TAccorpa::Scegli({&z.Extra1, &z.Extra2}, {w3}, 2);
         z.Passi = {z.Passi[0]};
         z.Lunghezze = {z.Lunghezze[0] + z.Lunghezze[1]};

@@ -184,28 +184,29 @@ TEST(ZoneStaffe, LayoutByLength)
     z.Passo = Sezione(6, 1, 'B');
     z.Passo.ZonaCritica = 1;
     z.NumElemIn = z.NumElemFi = 1;
-    // lcr (first output) = dq = 300; spacings 113.5 -> 110, 220.
+    // lcr = the critical length of direction 1 (dr = 500); spacings 113.5
+    // -> 110, 220.
     TVettS l, s, a;
     int32_t conf = -1;
     z.L = 5000;
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{300, 4400, 300}));
+    EXPECT_EQ(l, (TVettS{500, 4000, 500}));
     EXPECT_EQ(s, (TVettS{110, 220, 110}));
-    EXPECT_EQ(a, (TVettS{300, 4700}));
+    EXPECT_EQ(a, (TVettS{500, 4500}));
     EXPECT_EQ(conf, 0);
-    z.L = 900; // = 2 lcr + 300: halves
+    z.L = 1300; // = 2 lcr + 300: halves
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{450, 450}));
-    EXPECT_EQ(a, (TVettS{450}));
-    z.L = 600; // = 2 lcr: one zone at the end spacing
+    EXPECT_EQ(l, (TVettS{650, 650}));
+    EXPECT_EQ(a, (TVettS{650}));
+    z.L = 1000; // = 2 lcr: one zone at the end spacing
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{600}));
+    EXPECT_EQ(l, (TVettS{1000}));
     EXPECT_EQ(s, (TVettS{110}));
     EXPECT_TRUE(a.empty());
-    z.L = 901;
+    z.L = 1301;
     z.NumElemFi = 0;
     CalcolaZoneStaffe(z, l, s, a, conf);
-    EXPECT_EQ(l, (TVettS{300, 601}));
+    EXPECT_EQ(l, (TVettS{500, 801}));
     EXPECT_EQ(s, (TVettS{110, 220}));
     // An older code lays out nothing.
     z.Passo.Norma = 1;
@@ -305,6 +306,31 @@ TEST(Confinamento, Ec8ColumnEndByHand)
                                3e6f, 200, 0, 50, 2, {400, 400, 30}, bi, s, r);
     EXPECT_EQ(r.Codice, 221);
     EXPECT_FLOAT_EQ(s, 200);
+}
+
+TEST(Confinamento, BadDataIsNotSatisfiedWithoutNaN)
+{
+    struct Caso {
+        const char* nome;
+        TVettS dim;
+        float fcd, Es, s0;
+    };
+    const Caso casi[] = {
+        {"nucleo nullo", {400, 400, 200}, 14.17f, 200000, 200},
+        {"fcd nulla", {400, 400, 30}, 0, 200000, 200},
+        {"Es negativo", {400, 400, 30}, 14.17f, -1, 200},
+        {"passo nullo", {400, 400, 30}, 14.17f, 200000, 0},
+    };
+    for (const auto& c : casi) {
+        float s = -1;
+        TVerificaDuttilita r;
+        VerificaStaffeConfinamento(0, 'R', 2, c.fcd, 391.3f, c.Es, 8, 16, 600, 0.5f, 0.5f, 0.4f, 0.4f, 3.9f, 3.9f,
+                                   300000, c.s0, 25, 50, 2, c.dim, TVettS(8, 154.0f), s, r);
+        EXPECT_EQ(r.Codice, 221) << c.nome;
+        EXPECT_EQ(r.Soddisfatta, 0) << c.nome;
+        EXPECT_FALSE(std::isnan(r.Rapporto)) << c.nome;
+    }
+    EXPECT_STREQ(MessaggioVerificaCA(221), "Verifica di duttilità non superata");
 }
 
 TEST(Confinamento, PressureOfACircularHoop)

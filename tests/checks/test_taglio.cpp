@@ -229,3 +229,65 @@ TEST(TaglioPGA, SafetyRatioTracking)
     EXPECT_FLOAT_EQ(r, 0.75f);
     EXPECT_EQ(f, 1);
 }
+
+// Upper limit of the acting shear, 10·τ·bw·d with τ = fck^(2/3)/28:
+// R 300 x 500, c = 40, fck = 25: τ = 0.30535; direction 1 10·τ·300·460 =
+// 421 387 N, direction 2 10·τ·500·260 = 396 959 N.
+TEST(LimiteTaglio, TenTauBwD)
+{
+    const TVettS r{300, 500, 40};
+    int32_t c1 = -1, c2 = 0;
+    uint8_t dir = 9;
+    VerificaLimiteTaglioSezione(0, 'R', r, 0, 421000, 25, c1, c2, dir);
+    EXPECT_EQ(c1, 0);
+    EXPECT_EQ(c2, 0);
+    VerificaLimiteTaglioSezione(0, 'R', r, 0, 421500, 25, c1, c2, dir);
+    EXPECT_EQ(c2, 22);
+    EXPECT_EQ(dir, 0);
+    c2 = 0;
+    VerificaLimiteTaglioSezione(180, 'R', r, 397100, 0, 25, c1, c2, dir);
+    EXPECT_EQ(c1, 22);
+    EXPECT_EQ(c2, 24);
+    EXPECT_EQ(dir, 1);
+    // At 90 degrees neither direction is tested; a negative shear never fails.
+    c1 = c2 = 0;
+    VerificaLimiteTaglioSezione(90, 'R', r, 1e9f, 1e9f, 25, c1, c2, dir);
+    VerificaLimiteTaglioSezione(0, 'R', r, -1e9f, -1e9f, 25, c1, c2, dir);
+    EXPECT_EQ(c1 + c2, 0);
+}
+
+// Zone maxima of segments: Z = (1000, 4000), five segments of 1000.
+TEST(LimiteTaglio, ZoneMaximaOfSegments)
+{
+    TVettS a, b, c;
+    MassimiZoneConci(6, 0, 1, {1000, 4000}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a,
+                     b, c);
+    // zone 0: segments 1 and 2; zone 1: segments 2 and 4, each keeping the
+    // smaller of itself and the next; zone 2: segments 4 and 5.
+    EXPECT_EQ(a, (TVettS{2, 4, 5}));
+    EXPECT_EQ(c, (TVettS{20, 40, 50}));
+    EXPECT_EQ(b, (TVettS{5, 3, 2}));
+    // One bound: zone 0 the segments ending at or before it, zone 1 the last.
+    MassimiZoneConci(6, 0, 1, {2500}, {1000}, {5}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {10, 20, 30, 40, 50}, a, b, c);
+    EXPECT_EQ(a, (TVettS{2, 5}));
+    EXPECT_EQ(c, (TVettS{20, 50}));
+    // No bound: the maxima over all; equal values keep the first companion.
+    MassimiZoneConci(6, 0, 1, {}, {1000}, {5}, {1, 5, 5, 4, 5}, {0, 0, 0, 0, 0}, {10, 20, 30, 40, 50}, a, b, c);
+    EXPECT_EQ(a, (TVettS{5}));
+    EXPECT_EQ(c, (TVettS{20}));
+}
+
+// Stirrup resistance of a section in its two directions (D.M.: the gross
+// depths, Asw·fyd·0.9·d/s): 2 legs φ8 at 100, 300 x 500.
+TEST(LimiteTaglio, StirrupResistanceOfASection)
+{
+    float nu = 0, VR1 = 0, VR2 = 0, a = 1, b = 1, c = 1, d = 1;
+    ResistenzeTaglioStaffeSezione(6, 2, 4, 'R', {300, 500, 30}, 0, nu, 1, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
+                                  25, VR1, VR2, a, b, c, d);
+    EXPECT_NEAR(VR1, 2 * PiTaglio * 16 * 391.3 * 0.9 * 500 / 100, 1);
+    EXPECT_NEAR(VR2, 4 * PiTaglio * 16 * 391.3 * 0.9 * 300 / 100, 1);
+    EXPECT_EQ(a + b + c + d, 0);
+    ResistenzeTaglioStaffeSezione(6, 2, 4, 'R', {300, 500, 30}, 0, nu, 0, 1, 0, 'B', 1, 100, 8, 16, 391.3f, 14.17f,
+                                  25, VR1, VR2, a, b, c, d);
+    EXPECT_EQ(VR2, 0);
+}

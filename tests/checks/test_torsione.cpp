@@ -83,6 +83,14 @@ TEST(Torsione, NtcDesignChoosesTheInclination)
     EXPECT_NEAR(r.CtgTeta, 1.6, 1e-5);
     EXPECT_NEAR(r.TRd, 1.5625e7, 1e7 * 1e-5);
     EXPECT_NEAR(r.AreaLong, 1.001 * 1e7 * 1280 * 1.6 / (2 * 92400 * 391.3), 1e-3);
+    // A negative moment is designed by its magnitude.
+    TProgettoTorsione rn;
+    ProgettaArmaturaTorsione(6, 'R', {300, 500, 40}, 50, 8, 10, 391.3f, 25, 14.17f, -1e7f, 1, 2.5f, 'B', rn);
+    EXPECT_FLOAT_EQ(rn.TRd, r.TRd);
+    // A cover that leaves no stirrup line: code 21, never a NaN.
+    ProgettaArmaturaTorsione(6, 'R', {300, 500, 150}, 50, 8, 10, 391.3f, 25, 14.17f, 1e7f, 1, 2.5f, 'B', rn);
+    EXPECT_EQ(rn.Codice, 21);
+    EXPECT_FALSE(std::isnan(rn.TRd));
     // Class "A" works at cot θ = 1 only: TRd = min(T, 2.5 T) = T.
     ProgettaArmaturaTorsione(6, 'R', {300, 500, 40}, 50, 8, 10, 391.3f, 25, 14.17f, 1e7f, 1, 2.5f, 'A', r);
     EXPECT_FLOAT_EQ(r.CtgTeta, 1.0f);
