@@ -9,6 +9,8 @@
 
 #include "platform/vantor/Flussi.h"
 #include "prefs/UForm_Calcolo_Ampiezza_massima_fessura.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "prefs/UContestoModello.h"
 #include "prefs/UFormPreferenzeVerifiche.h"
 
 using namespace prefs;
@@ -363,5 +365,21 @@ TEST_F(Dialogo, ValoriNonValidiRifiutatiConMessaggio)
     EXPECT_FALSE(p.AssegnaATutti("SG_Tra_CA_Long", 0, "16"));
     for (const auto& r : p.G("SG_Tra_CA_Long").celle)
         EXPECT_DOUBLE_EQ(r[0], 16);
+    d.Annulla();
+}
+
+TEST_F(Dialogo, ContestoDaUnModelloNuovo)
+{
+    nubrel::TInputMovra m;
+    m.DatiGenModello.StrutturaDatiGenerali.NumPiani = 2;
+    const auto c = ContestoDaModello(m);
+    EXPECT_EQ(c.NumPiani, 2);
+    EXPECT_EQ(c.NomiPiani.size(), 3u);
+    EXPECT_EQ(c.Modello.Normativa, static_cast<uint8_t>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+    checkdata::ImpostaPreferenzeVerificheDefault(c.Modello, false, R());
+    TDialogoPreferenzeVerifiche d(c);
+    d.Apri(true);
+    for (int i = 0; i < static_cast<int>(d.PaginePreferenze().size()); ++i)
+        d.SelezionaCategoria(i);
     d.Annulla();
 }
