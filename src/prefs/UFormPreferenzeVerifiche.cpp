@@ -21,6 +21,7 @@ TPreferenzeVerifiche& TDialogoPreferenzeVerifiche::Record() { return checkdata::
 
 void TDialogoPreferenzeVerifiche::Apri(bool flagVisOvrum)
 {
+    flagVisOvrum_ = flagVisOvrum;
     *vecchie_ = Record();
     // After the copy, so that a new isolation storey counts as a change.
     checkdata::CercaPianoIsolatori(c_.Modello, c_.PianiConIsolatori);

@@ -25,6 +25,7 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 TFramePrefVer::TFramePrefVer(prefs::TFramePrefVer& pagina, QWidget* parent) : QWidget(parent), p_(pagina)
 {
     setObjectName(Q(prefs::CaptionPagina(pagina.Tipo())));
+    p_.OnHelpContext = [this](int c) { emit HelpContextCambiato(c); };
     Costruisci();
     Aggiorna();
 }
@@ -192,7 +193,6 @@ void TFramePrefVer::Costruisci()
     connect(fogli_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(nomiFogli_.size())) {
             p_.ImpostaFoglioVisibile(nomiFogli_[i]);
-            emit HelpContextCambiato(p_.HelpContext());
         }
     });
 }
