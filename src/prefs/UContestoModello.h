@@ -10,5 +10,6 @@ class TInputMovra;
 namespace prefs {
 
 TContestoModello ContestoDaModello(const nubrel::TInputMovra& m);
+bool SoloFondazioniSuperficiali(const nubrel::TInputMovra& m);
 
 } // namespace prefs
