@@ -1,6 +1,7 @@
 #include "app/ui/UFinestrePreferenzeNeve.h"
 
 #include "app/ui/UFormGestioneArchivi.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "modules/neve/ui/CarNeve_Main.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UContestoModello.h"
@@ -13,6 +14,10 @@ bool MostraPreferenzeVerifiche(QWidget* parent, nubrel::TInputMovra& modello, TF
     std::filesystem::path file;
     if (archivi && !archivi->NomeFileTmp().empty())
         file = archivi->NomeFileTmp() + ".PreferenzeVerifiche";
+    // A record never read (no project opened it) starts from the project's
+    // file or from the defaults, never from zeros.
+    if (checkdata::PreferenzeVerifiche().Versione == 0 && archivi && !archivi->NomeFileTmp().empty())
+        checkdata::LeggiPreferenzeVerifiche(modello, archivi->NomeFileTmp(), true);
     TFormPreferenzeVerifiche f(parent);
     const int r = f.ShowModal(prefs::ContestoDaModello(modello), true, file,
                               [archivi] {
