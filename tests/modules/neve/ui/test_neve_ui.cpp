@@ -103,3 +103,18 @@ TEST_F(FinestraNeve, DISABLED_MostraFinestra)
     QTimer::singleShot(8100, &l, &QEventLoop::quit);
     l.exec();
 }
+
+TEST_F(FinestraNeve, ChiusuraConModificheChiedeDiSalvare)
+{
+    neve::TMainForm f;
+    f.show();
+    Campo(f, TCampoNeve::Quota)->setText(QStringLiteral("400"));
+    emit Campo(f, TCampoNeve::Quota)->textEdited(QStringLiteral("400"));
+    EXPECT_TRUE(f.Calcolatore().Modificato);
+    script_->risposte.push_back(vantor::TRisposta::Annulla);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(script_->HaMostrato("Salvare le modifiche?"));
+    EXPECT_TRUE(f.isVisible());
+    script_->risposte.push_back(vantor::TRisposta::No);
+    EXPECT_TRUE(f.close());
+}
