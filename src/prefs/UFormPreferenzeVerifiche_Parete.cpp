@@ -128,16 +128,13 @@ public:
 
     void SettaContext() override
     {
-        // Sheets of the concrete walls 114 to 117, masonry 118, reinforced masonry 119.
+        // The serviceability and formwork-block sheets keep the context they find.
         static const std::pair<const char*, int> h[] = {
-            {"TS_Pareti_CA_Arm_Ori", 114}, {"TS_Pareti_CA_Arm_Ver", 115}, {"TabSheet25", 116}, {"TabSheet4", 117},
-            {"TS_Pareti_MUR", 118},        {"TabSheet5", 118},            {"TabSheet34", 119}, {"TabSheet35", 119},
-            {"TabSheet41", 119}};
-        int ctx = 0;
+            {"TS_Pareti_CA_Arm_Ori", 114}, {"TS_Pareti_CA_Arm_Ver", 115}, {"TabSheet25", 116}, {"TS_Pareti_MUR", 0},
+            {"TabSheet5", 0},              {"TabSheet34", 138},           {"TabSheet35", 139}, {"TabSheet41", 140}};
         for (const auto& [f, n] : h)
             if (FoglioAttivo(f))
-                ctx = n;
-        SetHelp(ctx);
+                SetHelp(n);
     }
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override
