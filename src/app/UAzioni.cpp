@@ -185,7 +185,9 @@ std::vector<TMenu> costruisciMenu()
                   Az("ActTipologieDAN")}});
     m.push_back({"Elaborazione1", "Elaborazione", true, {},
                  {Az("ActCalcoloCatCin"), Az("actCalcolo"), Az("actVerifiche"), Az("ActUnioniDiForza_Acciaio"),
-                  Az("ActUnioniDiForza_Legno")}});
+                  Az("ActUnioniDiForza_Legno"), Sep(),
+                  Voce("CaricoNeve1", "Calcolo carico neve", "Calcolo del carico neve sulle coperture",
+                       "ActCaricoNeveExecute")}});
     m.push_back({"Output1", "Output", true, {},
                  {Az("ActVerificheCatCin"), Az("ActVisBaricentri"), Az("actPlot3d"), Az("ActStatistichePGA"),
                   Az("ActClasseRischioSismico"), Az("ActRisVerifiche"), Sep(), Az("actRelazione"), Az("ActOvrum"),

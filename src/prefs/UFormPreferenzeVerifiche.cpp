@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 #include "platform/vantor/Flussi.h"
 
 namespace prefs {
@@ -20,6 +21,7 @@ TPreferenzeVerifiche& TDialogoPreferenzeVerifiche::Record() { return checkdata::
 
 void TDialogoPreferenzeVerifiche::Apri(bool flagVisOvrum)
 {
+    flagVisOvrum_ = flagVisOvrum;
     *vecchie_ = Record();
     // After the copy, so that a new isolation storey counts as a change.
     checkdata::CercaPianoIsolatori(c_.Modello, c_.PianiConIsolatori);
@@ -74,18 +76,18 @@ void OrdinaCoppiePiani(TPreferenzeVerifiche& p, int numPiani)
 {
     // Offsets in the storey block of each (minimum, maximum) pair.
     static const std::pair<int, int> coppie[] = {
-        {0, 1},       // beam bar diameters
-        {5, 6},       // beam stirrup spacings
-        {418, 419},   // column bar diameters
-        {422, 423},   // column stirrup spacings
-        {831, 832},   // concrete wall horizontal bar diameters
-        {833, 834},   // and spacings
-        {836, 837},   // vertical bar diameters
-        {838, 839},   // and spacings
-        {1245, 1246}, // reinforced masonry horizontal bars
-        {1248, 1249}, // and vertical bars
-        {1659, 1660}, // raft bar diameters
-        {2071, 2072}, // slab-strip bar diameters
+        {piano::Tra_CA_Lon_Fi_Min, piano::Tra_CA_Lon_Fi_Max},
+        {piano::Tra_CA_Sta_Dist_Min, piano::Tra_CA_Sta_Dist_Max},
+        {piano::Pil_CA_Lon_Fi_Min, piano::Pil_CA_Lon_Fi_Max},
+        {piano::Pil_CA_Sta_Dist_Min, piano::Pil_CA_Sta_Dist_Max},
+        {piano::Par_CA_Oriz_Fi_Min, piano::Par_CA_Oriz_Fi_Max},
+        {piano::Par_CA_Oriz_Int_Min, piano::Par_CA_Oriz_Int_Max},
+        {piano::Par_CA_Vert_Fi_Min, piano::Par_CA_Vert_Fi_Max},
+        {piano::Par_CA_Vert_Int_Min, piano::Par_CA_Vert_Int_Max},
+        {piano::Par_MA_Oriz_Fi_Min, piano::Par_MA_Oriz_Fi_Max},
+        {piano::Par_MA_Vert_Fi_Min, piano::Par_MA_Vert_Fi_Max},
+        {piano::Pla_CA_Lon_Fi_Min, piano::Pla_CA_Lon_Fi_Max},
+        {piano::Stc_CA_Lon_Fi_Min, piano::Stc_CA_Lon_Fi_Max},
     };
     const int ultimo = std::min(numPiani, 51);
     for (int piano = 0; piano <= ultimo; ++piano) {

@@ -51,7 +51,8 @@ public:
     void Importa(const std::filesystem::path& file);
     void Esporta(const std::filesystem::path& file);
 
-    const TPreferenzeVerifiche& Vecchie() const { return *vecchie_; }
+    const TPreferenzeVerifiche& OldPreferenzeVerifiche() const { return *vecchie_; }
+    bool FlagVisOvrum() const { return flagVisOvrum_; }
     TPreferenzeVerifiche& Record();
     const TContestoModello& Contesto() const { return c_; }
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<TPreferenzeVerifiche> vecchie_;
     std::vector<TTipoPagina> pagine_;
     int selezionata_ = -1;
+    bool flagVisOvrum_ = false;
     std::unique_ptr<TFramePrefVer> frame_;
 };
 

@@ -3,6 +3,7 @@
 // stirrup diameters per storey.
 #include <algorithm>
 
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -52,8 +53,8 @@ public:
         Spunta("CheckBox8", f, "Applica Circolare 7/2019");
         LegaCampo("CheckBox8", CAMPO(VerNodoUsaCirc_7_2019), true);
         Griglia(Gr("SG_Pil_CA_Staffe", f, 1,
-                   {Col("Ø min", MinDiam, 40, TTipoCella::Lista, 4526, Numeri(6, 20, 2)),
-                    Col("Ø max", MaxDiam, 40, TTipoCella::Lista, 4527, Numeri(6, 20, 2))}));
+                   {Col("Ø min", MinDiam, 40, TTipoCella::Lista, piano::Nodo_CA_Sta_Fi_Min, Numeri(6, 20, 2)),
+                    Col("Ø max", MaxDiam, 40, TTipoCella::Lista, piano::Nodo_CA_Sta_Fi_Max, Numeri(6, 20, 2))}));
     }
 
     void SettaContext() override { SetHelp(136); }

@@ -1,6 +1,7 @@
 // The wall page: bar limits per storey of concrete and reinforced-masonry
 // walls, their ultimate and serviceability options, masonry by design code,
 // block layout and formwork-block instability.
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -28,7 +29,8 @@ public:
             return Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, off);
         };
         for (const auto& [nome, foglio, base] :
-             {std::tuple{"SG_Par_CA_Oriz", "TS_Pareti_CA_Arm_Ori", 831}, {"SG_Par_CA_Vert", "TS_Pareti_CA_Arm_Ver", 836}})
+             {std::tuple{"SG_Par_CA_Oriz", "TS_Pareti_CA_Arm_Ori", piano::Par_CA_Oriz_Fi_Min},
+              {"SG_Par_CA_Vert", "TS_Pareti_CA_Arm_Ver", piano::Par_CA_Vert_Fi_Min}})
             Griglia(Gr(nome, foglio, 1,
                        {Col("Ø min", MinDiam, 40, T, base, Numeri(6, 32, 2)),
                         Col("Ø max", MaxDiam, 40, T, base + 1, Numeri(6, 32, 2)),
@@ -36,11 +38,11 @@ public:
                         Col("Max Int", "Interasse massimo tra ferri [cm]", 50, T, base + 3, Numeri(6, 40)),
                         acciaio(base + 4)}));
         Griglia(Gr("SG_Par_MA_Oriz", "TabSheet34", 1,
-                   {Col("Ø min", MinDiam, 40, T, 1245, Numeri(6, 32, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 1246, Numeri(6, 32, 2)), acciaio(1247)}));
+                   {Col("Ø min", MinDiam, 40, T, piano::Par_MA_Oriz_Fi_Min, Numeri(6, 32, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Par_MA_Oriz_Fi_Max, Numeri(6, 32, 2)), acciaio(piano::Par_MA_Oriz_Mat)}));
         Griglia(Gr("SG_Par_MA_Vert", "TabSheet35", 1,
-                   {Col("Ø min", MinDiam, 40, T, 1248, Numeri(6, 32, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 1249, Numeri(6, 32, 2)), acciaio(1251)}));
+                   {Col("Ø min", MinDiam, 40, T, piano::Par_MA_Vert_Fi_Min, Numeri(6, 32, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Par_MA_Vert_Fi_Max, Numeri(6, 32, 2)), acciaio(piano::Par_MA_Vert_Mat)}));
 
         const std::string v = "TabSheet25";
         Spunta("CheckBox40", v, "Esegui verifica a taglio");
@@ -126,16 +128,13 @@ public:
 
     void SettaContext() override
     {
-        // Sheets of the concrete walls 114 to 117, masonry 118, reinforced masonry 119.
+        // The serviceability and formwork-block sheets keep the context they find.
         static const std::pair<const char*, int> h[] = {
-            {"TS_Pareti_CA_Arm_Ori", 114}, {"TS_Pareti_CA_Arm_Ver", 115}, {"TabSheet25", 116}, {"TabSheet4", 117},
-            {"TS_Pareti_MUR", 118},        {"TabSheet5", 118},            {"TabSheet34", 119}, {"TabSheet35", 119},
-            {"TabSheet41", 119}};
-        int ctx = 0;
+            {"TS_Pareti_CA_Arm_Ori", 114}, {"TS_Pareti_CA_Arm_Ver", 115}, {"TabSheet25", 116}, {"TS_Pareti_MUR", 0},
+            {"TabSheet5", 0},              {"TabSheet34", 138},           {"TabSheet35", 139}, {"TabSheet41", 140}};
         for (const auto& [f, n] : h)
             if (FoglioAttivo(f))
-                ctx = n;
-        SetHelp(ctx);
+                SetHelp(n);
     }
 
     void VisualizzaDati(TPreferenzeVerifiche& p) override

@@ -1,5 +1,6 @@
 // The column page: bar limits per storey, ultimate and serviceability options
 // of concrete columns, steel columns, seismic isolators, composite columns.
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -20,19 +21,19 @@ public:
 
         const auto T = TTipoCella::Lista;
         Griglia(Gr("SG_Pil_CA_Long", "TS_Pilastri_CA_Arm_Long", 1,
-                   {Col("Ø min", MinDiam, 50, T, 418, Numeri(10, 32, 2)),
-                    Col("Ø max", MaxDiam, 50, T, 419, Numeri(10, 32, 2)),
-                    Col("Max Inter", "Interasse massimo tra ferri [cm]", 60, TTipoCella::Intero, 420),
-                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, 421)}));
+                   {Col("Ø min", MinDiam, 50, T, piano::Pil_CA_Lon_Fi_Min, Numeri(10, 32, 2)),
+                    Col("Ø max", MaxDiam, 50, T, piano::Pil_CA_Lon_Fi_Max, Numeri(10, 32, 2)),
+                    Col("Max Inter", "Interasse massimo tra ferri [cm]", 60, TTipoCella::Intero, piano::Pil_CA_Lon_Int_Max),
+                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, piano::Pil_CA_Lon_Mat)}));
         Griglia(Gr("SG_Pil_CA_Staffe", "TS_Pilastri_CA_Arm_Tras", 1,
-                   {Col("Dist. min", "Distanza minima prevista [cm]", 50, TTipoCella::Intero, 422),
-                    Col("Dist. max", "Distanza massima prevista [cm]", 50, TTipoCella::Intero, 423),
-                    Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, 424,
+                   {Col("Dist. min", "Distanza minima prevista [cm]", 50, TTipoCella::Intero, piano::Pil_CA_Sta_Dist_Min),
+                    Col("Dist. max", "Distanza massima prevista [cm]", 50, TTipoCella::Intero, piano::Pil_CA_Sta_Dist_Max),
+                    Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, piano::Pil_CA_Sta_Inc,
                         Numeri(1, 20)),
-                    Col("Ø min", MinDiam, 40, T, 425, Numeri(6, 20, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 428, Numeri(6, 20, 2)),
-                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, 426),
-                    Col("Dist. Bra", "Distanza massima bracci [cm]", 50, TTipoCella::Intero, 427)}));
+                    Col("Ø min", MinDiam, 40, T, piano::Pil_CA_Sta_Fi_Min, Numeri(6, 20, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Pil_CA_Sta_Fi_Max, Numeri(6, 20, 2)),
+                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, piano::Pil_CA_Sta_Mat),
+                    Col("Dist. Bra", "Distanza massima bracci [cm]", 50, TTipoCella::Intero, piano::Pil_CA_Sta_Dist_Bra)}));
 
         const std::string u = "TS_Pilastri_CA_Slu";
         Radio("RG_Sezioni", u, "Sezioni da verificare", {"Tutte", "Testa e Piede", "Testa, Piede e Mezzeria"});

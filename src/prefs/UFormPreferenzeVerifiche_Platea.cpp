@@ -1,5 +1,6 @@
 // The raft and plate page: bar limits per storey (storey 0 included), the
 // serviceability checks and the ultimate-limit-state options of rafts.
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -16,16 +17,16 @@ public:
         Foglio("TabSheet31", "C.A. - Varie");
         const auto T = TTipoCella::Lista;
         Griglia(Gr("SG_Pla_CA_Long", "TabSheet39", 0,
-                   {Col("Ø min", MinDiam, 40, T, 1659, Numeri(6, 32, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 1660, Numeri(6, 32, 2)),
-                    Col("Min Int", "Interasse minimo tra ferri [cm]", 50, T, 1661, Numeri(6, 40)),
-                    Col("Max Int", "Interasse massimo tra ferri [cm]", 50, T, 1662, Numeri(6, 40)),
-                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, 1663)}));
+                   {Col("Ø min", MinDiam, 40, T, piano::Pla_CA_Lon_Fi_Min, Numeri(6, 32, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Pla_CA_Lon_Fi_Max, Numeri(6, 32, 2)),
+                    Col("Min Int", "Interasse minimo tra ferri [cm]", 50, T, piano::Pla_CA_Lon_Int_Min, Numeri(6, 40)),
+                    Col("Max Int", "Interasse massimo tra ferri [cm]", 50, T, piano::Pla_CA_Lon_Int_Max, Numeri(6, 40)),
+                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, piano::Pla_CA_Lon_Mat)}));
         Griglia(Gr("SG_Pla_CA_Staffe", "TabSheet40", 0,
-                   {Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, 1664,
+                   {Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, piano::Pla_CA_Sta_PassoIter,
                         Numeri(1, 20)),
-                    Col("Ø min", MinDiam, 40, T, 1665, Numeri(6, 16, 2)),
-                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, 1666)}));
+                    Col("Ø min", MinDiam, 40, T, piano::Pla_CA_Sta_Fi_Min, Numeri(6, 16, 2)),
+                    Col("Materiale", "Tipologia materiale acciaio", 120, TTipoCella::Materiale, piano::Pla_CA_Sta_Mat)}));
 
         const std::string s = "TabSheet42";
         RigaSle(s, CAMPO(Sle.PlateeCA.Rara), "CheckBox44", "EditEx45", "EditEx46", "CheckBox46", "EditEx48",

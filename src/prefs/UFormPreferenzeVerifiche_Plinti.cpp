@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -25,7 +26,7 @@ void Scrivi(TPreferenzeVerifiche& p, int off, T v)
 }
 
 // Offsets of the combination blocks of the serviceability sheet.
-constexpr int SleRara = 102, SleFreq = 167, SlePerm = 232;
+constexpr int SleRara = plinti::Sle_Rara, SleFreq = plinti::Sle_Freq, SlePerm = plinti::Sle_Perm;
 
 const std::vector<std::string> Teorie = {"Bowles", "Kerisel - Caqout", "Terzaghi", "Lancellotta",
                                          "Prove in sito (Qc)", "Prove in sito (Nspt)"};
@@ -43,72 +44,72 @@ public:
 
         const auto diam = Numeri(6, 32, 2);
         const std::string a = "Armature";
-        ListaByte("ComboBox1", a, "Ø min armatura", diam, 6);
-        ListaByte("ComboBox2", a, "Ø max armature", diam, 7);
-        NumByte("EditEx35", a, "Dist. max barre", 5, 255, "[cm]", 5);
-        SpuntaByte("CheckBox3", a, "Progetto plinto in campo elastico", 54);
-        ListaByte("ComboBox3", a, "Ø", diam, 9);
-        NumByte("EditEx40", a, "Dist. max staffe", 10, 100, "[cm]", 8);
+        ListaByte("ComboBox1", a, "Ø min armatura", diam, plinti::DiamMinArm);
+        ListaByte("ComboBox2", a, "Ø max armature", diam, plinti::DiamMaxArm);
+        NumByte("EditEx35", a, "Dist. max barre", 5, 255, "[cm]", plinti::DistStaffeVert);
+        SpuntaByte("CheckBox3", a, "Progetto plinto in campo elastico", plinti::Prog_Camp_El);
+        ListaByte("ComboBox3", a, "Ø", diam, plinti::DiamStaffe);
+        NumByte("EditEx40", a, "Dist. max staffe", 10, 100, "[cm]", plinti::DistStaffe);
         Radio("RG_TipoParete", a, "Tipo parete", {"Ruvida", "Liscia"});
         LegaGenerico(
-            "RG_TipoParete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, 16) - 1.0; },
-            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, 16, v == 0 ? 1 : 2); });
-        ListaByte("ComboBox5", a, "Ø min", diam, 2);
-        ListaByte("ComboBox6", a, "Ø max orizzontale", diam, 3);
-        ListaByte("ComboBox7", a, "Ø max verticale", diam, 4);
-        NumByte("EditEx1", a, "Dist. max orizz.", 10, 50, "[cm]", 0);
-        NumByte("EditEx2", a, "Dist. max vert.", 10, 50, "[cm]", 1);
-        NumByte("EditEx42", a, "Armatura non di calcolo", 0, 100, "[%]", 10);
+            "RG_TipoParete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, plinti::TipoParete) - 1.0; },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, plinti::TipoParete, v == 0 ? 1 : 2); });
+        ListaByte("ComboBox5", a, "Ø min", diam, plinti::DiamMinArmBic);
+        ListaByte("ComboBox6", a, "Ø max orizzontale", diam, plinti::DiamMaxArmBic);
+        ListaByte("ComboBox7", a, "Ø max verticale", diam, plinti::DiamMaxArmBicVert);
+        NumByte("EditEx1", a, "Dist. max orizz.", 10, 50, "[cm]", plinti::DistMaxOrizBic);
+        NumByte("EditEx2", a, "Dist. max vert.", 10, 50, "[cm]", plinti::DistMaxVerBic);
+        NumByte("EditEx42", a, "Armatura non di calcolo", 0, 100, "[%]", plinti::Percentuale);
         Radio("RG_Rete", a, "Armatura supplementare", {"Rete elettrosaldata", "Non di calcolo"});
         LegaGenerico(
-            "RG_Rete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, 11) ? 0.0 : 1.0; },
-            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, 11, v == 0 ? 1 : 0); });
-        ListaByte("ComboBox4", a, "Ø min armatura", diam, 14);
-        NumByte("EditEx39", a, "Maglia minima ", 5, 100, "[cm]", 12);
-        NumByte("EditEx38", a, "Maglia massima", 5, 100, "[cm]", 13);
-        NumByte("EditEx37", a, "Armatura flessione", 0, 100, "[%]", 15);
+            "RG_Rete", [](const TPreferenzeVerifiche& p) { return Leggi<uint8_t>(p, plinti::PresenzaRete) ? 0.0 : 1.0; },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<uint8_t>(p, plinti::PresenzaRete, v == 0 ? 1 : 0); });
+        ListaByte("ComboBox4", a, "Ø min armatura", diam, plinti::DiamRete);
+        NumByte("EditEx39", a, "Maglia minima ", 5, 100, "[cm]", plinti::MagliaMin);
+        NumByte("EditEx38", a, "Maglia massima", 5, 100, "[cm]", plinti::MagliaMax);
+        NumByte("EditEx37", a, "Armatura flessione", 0, 100, "[%]", plinti::PercRete);
 
         const std::string pl = "ArmaturePali";
-        ListaByte("ComboBox8", pl, "Ø min armatura", diam, 17);
-        ListaByte("ComboBox9", pl, "Ø max armature", diam, 18);
-        SpuntaByte("CheckBox2", pl, "Armatura uniforme", 26);
+        ListaByte("ComboBox8", pl, "Ø min armatura", diam, plinti::Palo_DiamMin);
+        ListaByte("ComboBox9", pl, "Ø max armature", diam, plinti::Palo_DiamMax);
+        SpuntaByte("CheckBox2", pl, "Armatura uniforme", plinti::Palo_ArmUniforme);
         Numero("EditEx14", pl, "Num minimo", 4, 200, true);
         LegaGenerico(
-            "EditEx14", [](const TPreferenzeVerifiche& p) { return double(Leggi<int16_t>(p, 55)); },
-            [](TPreferenzeVerifiche& p, double v) { Scrivi<int16_t>(p, 55, static_cast<int16_t>(std::lround(v))); });
-        ListaByte("ComboBox10", pl, "Ø armatura", diam, 19);
-        NumByte("EditEx18", pl, "Passo minimo", 1, 255, "[cm]", 20);
-        NumByte("EditEx19", pl, "Passo massimo", 1, 255, "[cm]", 21);
+            "EditEx14", [](const TPreferenzeVerifiche& p) { return double(Leggi<int16_t>(p, plinti::Palo_NumMinLong)); },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<int16_t>(p, plinti::Palo_NumMinLong, static_cast<int16_t>(std::lround(v))); });
+        ListaByte("ComboBox10", pl, "Ø armatura", diam, plinti::Palo_DiamStaf);
+        NumByte("EditEx18", pl, "Passo minimo", 1, 255, "[cm]", plinti::Palo_DistMinStaf);
+        NumByte("EditEx19", pl, "Passo massimo", 1, 255, "[cm]", plinti::Palo_DistMaxStaf);
 
         const std::string an = "Ancoraggio";
-        ListaByte("ComboBox12", an, "Tipologia", Numeri(1, 5), 27);
-        NumByte("EditEx8", an, "Num. tondini", 0, 255, "", 28);
-        ListaByte("ComboBox13", an, "Ø", Numeri(8, 32, 2), 29);
+        ListaByte("ComboBox12", an, "Tipologia", Numeri(1, 5), plinti::PaloAnc_TipoAncor);
+        NumByte("EditEx8", an, "Num. tondini", 0, 255, "", plinti::PaloAnc_NumTond);
+        ListaByte("ComboBox13", an, "Ø", Numeri(8, 32, 2), plinti::PaloAnc_FiTondAnc);
         Numero("EditEx9", an, "Spessore piastra", 0, 1000000, true, "[mm]");
         LegaGenerico(
-            "EditEx9", [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, 34)); },
-            [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 34, static_cast<int32_t>(std::lround(v))); });
+            "EditEx9", [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, plinti::PaloAnc_SpessPiastra)); },
+            [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, plinti::PaloAnc_SpessPiastra, static_cast<int32_t>(std::lround(v))); });
         // One edit for the circular plate's diameter and the rectangular plate's side.
         Numero("EditEx11", an, "Diam. piastra", 0, 1000000, false, "[mm]");
         LegaGenerico(
-            "EditEx11", [](const TPreferenzeVerifiche& p) { return double(Leggi<float>(p, 38)); },
+            "EditEx11", [](const TPreferenzeVerifiche& p) { return double(Leggi<float>(p, plinti::PaloAnc_Lato_PiastraRett)); },
             [](TPreferenzeVerifiche& p, double v) {
-                Scrivi<int32_t>(p, 30, static_cast<int32_t>(std::lround(v)));
-                Scrivi<float>(p, 38, static_cast<float>(v));
+                Scrivi<int32_t>(p, plinti::PaloAnc_Diam_PiastraCirc, static_cast<int32_t>(std::lround(v)));
+                Scrivi<float>(p, plinti::PaloAnc_Lato_PiastraRett, static_cast<float>(v));
             });
 
         const std::string u = "SLU";
         Radio("RadioGroup1", u, "Teoria calcolo Carico limite", Teorie);
-        LegaIndice("RadioGroup1", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[96]; });
+        LegaIndice("RadioGroup1", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Slu_TipoCalcolo]; });
         Radio("RadioGroup2", u, "Tipologia palo", {"Trivellato", "Infisso"});
-        LegaIndice("RadioGroup2", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[101]; });
-        NumFloat("EditEx10", u, "q", 0, 1000000, "daN/cmq", 91).hint = "Carico distribuito sul piano campagna";
-        NumFloat("EditEx17", u, "eta", 0, 1000000, "", 97).hint = "Efficenza della palificata";
-        SpuntaByte("CheckBox1", u, "Computare forze cinematiche sui pali (OPCM 3274 3.3.2.b)", 78);
-        NumFloat("EditEx7", u, "Coeff. Sic. Minimo QlimV plinti su pali", 1, 1000000, "", 79).zeroAmmesso = false;
-        NumFloat("EditEx12", u, "Cot(θ) min", 1, 30, "", 83).valore = 1;
-        NumFloat("EditEx13", u, "Cot(θ) max", 1, 30, "", 87).valore = 1;
-        SpuntaByte("CheckBox4", u, "Modello di plinto non isolato", 73);
+        LegaIndice("RadioGroup2", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Slu_TipoPalo]; });
+        NumFloat("EditEx10", u, "q", 0, 1000000, "daN/cmq", plinti::Slu_CarDistCamp).hint = "Carico distribuito sul piano campagna";
+        NumFloat("EditEx17", u, "eta", 0, 1000000, "", plinti::Slu_EffPali).hint = "Efficenza della palificata";
+        SpuntaByte("CheckBox1", u, "Computare forze cinematiche sui pali (OPCM 3274 3.3.2.b)", plinti::Slu_ComputaForzeCinematiche);
+        NumFloat("EditEx7", u, "Coeff. Sic. Minimo QlimV plinti su pali", 1, 1000000, "", plinti::Slu_CoeffSic_QlimV_Pali).zeroAmmesso = false;
+        NumFloat("EditEx12", u, "Cot(θ) min", 1, 30, "", plinti::Slu_CotTetaMin).valore = 1;
+        NumFloat("EditEx13", u, "Cot(θ) max", 1, 30, "", plinti::Slu_CotTetaMax).valore = 1;
+        SpuntaByte("CheckBox4", u, "Modello di plinto non isolato", plinti::Slu_ConsideraPlintoNonIsolato);
 
         const std::string s = "SLE";
         RigaSlePlinto(s, SleRara, "CheckBox23", "EditEx33", "EditEx34", "CheckBox25", "EditEx36", "Caratteristica");
@@ -125,14 +126,14 @@ public:
             // Column Ns is item Ns - 1; no selection stores 0.
             TLegame l;
             l.controllo = "ComboBox11";
-            l.get = [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, 297)); };
-            l.set = [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, 297, static_cast<int32_t>(v)); };
+            l.get = [](const TPreferenzeVerifiche& p) { return double(Leggi<int32_t>(p, plinti::Strati_Ns)); };
+            l.set = [](TPreferenzeVerifiche& p, double v) { Scrivi<int32_t>(p, plinti::Strati_Ns, static_cast<int32_t>(v)); };
             l.offsetIndice = 1;
             Lega(std::move(l));
         }
         Radio("RG_Kw", st, "Modulo reazione orizzontale", {"Variabile", "Costante"});
-        LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[786]; });
-        NumFloat("EditEx16", st, "Modulo reazione orizzontale", 1, 1000000, "daN/cm³", 787).intero = true;
+        LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Strati_KwCost]; });
+        NumFloat("EditEx16", st, "Modulo reazione orizzontale", 1, 1000000, "daN/cm³", plinti::Strati_Kw).intero = true;
     }
 
     void SettaContext() override
@@ -187,7 +188,7 @@ public:
     {
         TPagina::LeggeDati(p);
         if (C("RG_TipoParete").indice != 0)
-            Scrivi<uint8_t>(p, 16, 2);
+            Scrivi<uint8_t>(p, plinti::TipoParete, 2);
     }
 
     void AttivaEdit() override
@@ -272,11 +273,11 @@ private:
     void RigaSlePlinto(const std::string& f, int base, const char* cbT, const char* edCls, const char* edTon,
                        const char* cbF, const char* edAmp, const std::string& riga)
     {
-        SpuntaByte(cbT, f, "Tensioni di esercizio", base);
-        NumFloat(edCls, f, "Coefficente moltiplicativo fck", 0, 1, "", base + 1).hint = riga;
-        NumFloat(edTon, f, "Coefficente moltiplicativo fyk", 0, 1, "", base + 5).hint = riga;
-        SpuntaByte(cbF, f, "Fessurazione", base + 9);
-        NumFloat(edAmp, f, "Ampiezza massima della fessura", 0, 1000000, "mm", base + 10).hint = riga;
+        SpuntaByte(cbT, f, "Tensioni di esercizio", base + plinti::TensioniEse);
+        NumFloat(edCls, f, "Coefficente moltiplicativo fck", 0, 1, "", base + plinti::CoefTensLimCls).hint = riga;
+        NumFloat(edTon, f, "Coefficente moltiplicativo fyk", 0, 1, "", base + plinti::CoefTensLimTon).hint = riga;
+        SpuntaByte(cbF, f, "Fessurazione", base + plinti::Fessurazione);
+        NumFloat(edAmp, f, "Ampiezza massima della fessura", 0, 1000000, "mm", base + plinti::AmpiezzaMax).hint = riga;
         C(cbT).hint = riga;
         C(cbF).hint = riga;
     }

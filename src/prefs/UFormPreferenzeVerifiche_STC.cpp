@@ -3,6 +3,7 @@
 // limits, and the floor-generation options.
 #include <array>
 
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -35,26 +36,26 @@ public:
         for (int d = 10; d <= 30; d += 2)
             fiTral.push_back(std::to_string(d));
         Griglia(Gr("SG_Stc_CA_Long", "TabSheet2", 0,
-                   {Col("Ø min", MinDiam, 50, T, 2071, Numeri(8, 24, 2)),
-                    Col("Ø max", MaxDiam, 50, T, 2072, Numeri(8, 24, 2))}));
+                   {Col("Ø min", MinDiam, 50, T, piano::Stc_CA_Lon_Fi_Min, Numeri(8, 24, 2)),
+                    Col("Ø max", MaxDiam, 50, T, piano::Stc_CA_Lon_Fi_Max, Numeri(8, 24, 2))}));
         Griglia(Gr("StringGridEx1", "TabSheet5", 0,
-                   {Col("Long Ø", "Diametro armatura longitudinale di base [mm]", 70, T, 2477, Numeri(8, 32, 2)),
-                    Col("Long Passo", "Passo armatura longitudinale di base [mm]", 70, I, 2478, {}, 2),
-                    Col("Trasv Ø", "Diametro armatura trasversale di base [mm]", 70, T, 2480, Numeri(8, 32, 2)),
-                    Col("Trasv Passo", "Passo armatura trasversale di base [mm]", 70, I, 2481, {}, 2),
-                    Col("Agg. Ø min", "Diametro minimo longitudinali aggiuntivi [mm]", 70, T, 2483, Numeri(8, 32, 2)),
-                    Col("Agg. Ø max", "Diametro massimo longitudinali aggiuntivi [mm]", 70, T, 2484,
+                   {Col("Long Ø", "Diametro armatura longitudinale di base [mm]", 70, T, piano::Stc_Get_Lon_Fi, Numeri(8, 32, 2)),
+                    Col("Long Passo", "Passo armatura longitudinale di base [mm]", 70, I, piano::Stc_Get_Lon_Passo, {}, 2),
+                    Col("Trasv Ø", "Diametro armatura trasversale di base [mm]", 70, T, piano::Stc_Get_Tra_Fi, Numeri(8, 32, 2)),
+                    Col("Trasv Passo", "Passo armatura trasversale di base [mm]", 70, I, piano::Stc_Get_Tra_Passo, {}, 2),
+                    Col("Agg. Ø min", "Diametro minimo longitudinali aggiuntivi [mm]", 70, T, piano::Stc_Get_Agg_Fi_Min, Numeri(8, 32, 2)),
+                    Col("Agg. Ø max", "Diametro massimo longitudinali aggiuntivi [mm]", 70, T, piano::Stc_Get_Agg_Fi_Max,
                         Numeri(8, 32, 2))}));
         Griglia(Gr("StringGridEx2", "TabSheet8", 0,
-                   {Col("Base", "Base della reticolare [mm]", 50, I, 2485, {}, 2),
-                    Col("Alt", "Altezza della reticolare [mm]", 40, I, 2487, {}, 2),
-                    Col("Passo", "Passo della reticolare [mm]", 50, I, 2489, {}, 2),
-                    Col("Sup N.", "Numero correnti superiori", 40, T, 2491, Numeri(1, 4)),
-                    Col("Sup Ø", "Diametro correnti superiori [mm]", 50, T, 2492, fiTral),
-                    Col("Par N.", "Numero ferri di parete", 40, T, 2493, Numeri(1, 4)),
-                    Col("Par Ø", "Diametro ferri di parete [mm]", 50, T, 2494, fiTral),
-                    Col("Inf N.", "Numero correnti inferiori", 40, T, 2495, Numeri(1, 4)),
-                    Col("Inf Ø", "Diametro correnti inferiori [mm]", 50, T, 2496, fiTral)}));
+                   {Col("Base", "Base della reticolare [mm]", 50, I, piano::Stc_Tral_Base, {}, 2),
+                    Col("Alt", "Altezza della reticolare [mm]", 40, I, piano::Stc_Tral_Alt, {}, 2),
+                    Col("Passo", "Passo della reticolare [mm]", 50, I, piano::Stc_Tral_Passo, {}, 2),
+                    Col("Sup N.", "Numero correnti superiori", 40, T, piano::Stc_Tral_Sup_N, Numeri(1, 4)),
+                    Col("Sup Ø", "Diametro correnti superiori [mm]", 50, T, piano::Stc_Tral_Sup_Fi, fiTral),
+                    Col("Par N.", "Numero ferri di parete", 40, T, piano::Stc_Tral_Par_N, Numeri(1, 4)),
+                    Col("Par Ø", "Diametro ferri di parete [mm]", 50, T, piano::Stc_Tral_Par_Fi, fiTral),
+                    Col("Inf N.", "Numero correnti inferiori", 40, T, piano::Stc_Tral_Inf_N, Numeri(1, 4)),
+                    Col("Inf Ø", "Diametro correnti inferiori [mm]", 50, T, piano::Stc_Tral_Inf_Fi, fiTral)}));
 
         const std::string u = "TabSheet24";
         Numero("EditEx32", u, "Denominatore di CARICO*L²", 0, 1000000, true);

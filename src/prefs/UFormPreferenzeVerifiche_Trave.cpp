@@ -1,5 +1,6 @@
 // The beam page: bar limits per storey, ultimate and serviceability options
 // of concrete beams, steel and timber beams, SER and TBS beams.
+#include "prefs/UCampiPiano.h"
 #include "prefs/UPaginePreferenze.h"
 
 namespace prefs {
@@ -21,32 +22,32 @@ public:
 
         const auto T = TTipoCella::Lista;
         Griglia(Gr("SG_Tra_CA_Long", "TS_Travi_CA_ArmLon", 0,
-                   {Col("Ø min", MinDiam, 40, T, 0, Numeri(10, 32, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 1, Numeri(10, 32, 2)),
-                    Col("Max Inter", "Interasse massimo armatura principale [cm]", 50, TTipoCella::Intero, 12),
-                    Col("Sagomati", "Utilizzo dei ferri sagomati se necessario", 50, TTipoCella::Spunta, 2),
+                   {Col("Ø min", MinDiam, 40, T, piano::Tra_CA_Lon_Fi_Min, Numeri(10, 32, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Tra_CA_Lon_Fi_Max, Numeri(10, 32, 2)),
+                    Col("Max Inter", "Interasse massimo armatura principale [cm]", 50, TTipoCella::Intero, piano::Tra_CA_Lon_Int_Max),
+                    Col("Sagomati", "Utilizzo dei ferri sagomati se necessario", 50, TTipoCella::Spunta, piano::Tra_CA_Lon_Sag),
                     Col("%Tz sag.", "Percentuale di taglio da far assorbire ai sagomati (max 50%)", 50,
-                        TTipoCella::Intero, 3),
-                    Col("Materiale", "Tipologia materiale acciaio", 80, TTipoCella::Materiale, 4),
-                    Col("Øpar min", "Diametro minimo armatura ferri di parete [mm]", 45, T, 10, Numeri(8, 32, 2)),
-                    Col("Øpar max", "Diametro massimo armatura ferri di parete [mm]", 45, T, 15, Numeri(8, 32, 2)),
+                        TTipoCella::Intero, piano::Tra_CA_Lon_Perc_Tz_Sag),
+                    Col("Materiale", "Tipologia materiale acciaio", 80, TTipoCella::Materiale, piano::Tra_CA_Lon_Mat),
+                    Col("Øpar min", "Diametro minimo armatura ferri di parete [mm]", 45, T, piano::Tra_CA_Lon_Fi_Par_Min, Numeri(8, 32, 2)),
+                    Col("Øpar max", "Diametro massimo armatura ferri di parete [mm]", 45, T, piano::Tra_CA_Lon_Fi_Par_Max, Numeri(8, 32, 2)),
                     Col("Ø12 Int", "Diametro 12 ai reggistaffe del livello intermedio", 40, TTipoCella::Spunta,
-                        11)}));
+                        piano::Tra_CA_Lon_Fi_Liv_Int)}));
         Griglia(Gr("SG_Tra_CA_Staffe", "TabSheet7", 0,
-                   {Col("Dist. min", "Distanza minima prevista [cm]", 50, TTipoCella::Intero, 5),
-                    Col("Dist. max", "Distanza massima prevista [cm]", 50, TTipoCella::Intero, 6),
-                    Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, 7,
+                   {Col("Dist. min", "Distanza minima prevista [cm]", 50, TTipoCella::Intero, piano::Tra_CA_Sta_Dist_Min),
+                    Col("Dist. max", "Distanza massima prevista [cm]", 50, TTipoCella::Intero, piano::Tra_CA_Sta_Dist_Max),
+                    Col("Passo Iter", "Incremento del Passo di iterazione delle staffe [mm]", 60, T, piano::Tra_CA_Sta_Inc,
                         Numeri(1, 20)),
-                    Col("Ø min", MinDiam, 40, T, 8, Numeri(6, 20, 2)),
-                    Col("Ø max", MaxDiam, 40, T, 14, Numeri(6, 20, 2)),
-                    Col("Materiale", "Tipologia materiale acciaio", 80, TTipoCella::Materiale, 9),
-                    Col("Dist. Bra", "Distanza massima bracci [cm]", 50, TTipoCella::Intero, 13)}));
+                    Col("Ø min", MinDiam, 40, T, piano::Tra_CA_Sta_Fi_Min, Numeri(6, 20, 2)),
+                    Col("Ø max", MaxDiam, 40, T, piano::Tra_CA_Sta_Fi_Max, Numeri(6, 20, 2)),
+                    Col("Materiale", "Tipologia materiale acciaio", 80, TTipoCella::Materiale, piano::Tra_CA_Sta_Mat),
+                    Col("Dist. Bra", "Distanza massima bracci [cm]", 50, TTipoCella::Intero, piano::Tra_CA_Sta_Dist_Bra)}));
         {
             auto g = Gr("StringGridEx1", "TS_Acciaio", 0,
-                        {Col("Svergolamento impedito", "Svergolamento impedito", 150, TTipoCella::Spunta, 3722)});
+                        {Col("Svergolamento impedito", "Svergolamento impedito", 150, TTipoCella::Spunta, piano::Tra_Acc_Sverg_Impedito)});
             Griglia(std::move(g));
             auto h = Gr("StringGridEx2", "TS_Travi_Legno", 0,
-                        {Col("Svergolamento impedito", "Svergolamento impedito", 150, TTipoCella::Spunta, 4124)});
+                        {Col("Svergolamento impedito", "Svergolamento impedito", 150, TTipoCella::Spunta, piano::Tra_Leg_Sverg_Impedito)});
             Griglia(std::move(h));
         }
 

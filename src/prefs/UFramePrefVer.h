@@ -146,6 +146,13 @@ public:
     virtual void LeggeDati(TPreferenzeVerifiche& p);
 
     int HelpContext() const { return helpContext_; }
+    // Hands the page's help context up to the dialog (set by the window).
+    std::function<void(int)> OnHelpContext;
+    void SettaHelpContextPadre()
+    {
+        if (OnHelpContext)
+            OnHelpContext(helpContext_);
+    }
     // The sheet the user is looking at (for the help context).
     void ImpostaFoglioVisibile(const std::string& foglio);
     const std::string& FoglioVisibile() const { return foglioVisibile_; }
@@ -213,7 +220,11 @@ protected:
     // A click on a control runs the page's handler (enabling rules).
     virtual void Click(const std::string& nome) { AttivaEdit(); }
 
-    void SetHelp(int h) { helpContext_ = h; }
+    void SetHelp(int h)
+    {
+        helpContext_ = h;
+        SettaHelpContextPadre();
+    }
     // The sheet chosen among `candidati`; the first visible one if none.
     bool FoglioAttivo(const std::string& foglio) const { return foglioVisibile_ == foglio; }
 

@@ -9,6 +9,9 @@
 
 #include "platform/vantor/Flussi.h"
 #include "prefs/UForm_Calcolo_Ampiezza_massima_fessura.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "prefs/UContestoModello.h"
 #include "prefs/UFormPreferenzeVerifiche.h"
 
 using namespace prefs;
@@ -364,4 +367,64 @@ TEST_F(Dialogo, ValoriNonValidiRifiutatiConMessaggio)
     for (const auto& r : p.G("SG_Tra_CA_Long").celle)
         EXPECT_DOUBLE_EQ(r[0], 16);
     d.Annulla();
+}
+
+TEST_F(Dialogo, ContestoDaUnModelloNuovo)
+{
+    nubrel::TInputMovra m;
+    m.DatiGenModello.StrutturaDatiGenerali.NumPiani = 2;
+    const auto c = ContestoDaModello(m);
+    EXPECT_EQ(c.NumPiani, 2);
+    EXPECT_EQ(c.NomiPiani.size(), 3u);
+    EXPECT_EQ(c.Modello.Normativa, static_cast<uint8_t>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
+    checkdata::ImpostaPreferenzeVerificheDefault(c.Modello, false, R());
+    TDialogoPreferenzeVerifiche d(c);
+    d.Apri(true);
+    for (int i = 0; i < static_cast<int>(d.PaginePreferenze().size()); ++i)
+        d.SelezionaCategoria(i);
+    d.Annulla();
+}
+
+TEST_F(Dialogo, FondazioniSuperficialiDelModello)
+{
+    nubrel::TInputMovra vuoto;
+    EXPECT_FALSE(SoloFondazioniSuperficiali(vuoto)); // nothing to slide on
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int piani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    // Free every node, and make the beams' first section a foundation beam.
+    for (int s = 0; s <= piani; ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n) {
+            auto nodo = m.GestioneNodi.Elem(s, n);
+            nodo.Vincoli = 0;
+            nodo.Molle = {};
+            nodo.TipoPlinto = 0;
+            m.GestioneNodi.Sostituisci(s, n, nodo, 0, true);
+        }
+    int sezione = 0;
+    for (int s = 0; s <= piani && !sezione; ++s)
+        if (m.Travi.numElementi(s) > 0)
+            sezione = m.Travi.getTrave(1, s).Sezione;
+    ASSERT_GT(sezione, 0);
+    auto t = m.EditorTipologie.Tipologia(sezione);
+    t.Fondazione = true;
+    m.EditorTipologie.Modifica(sezione, t);
+    EXPECT_TRUE(SoloFondazioniSuperficiali(m));
+    // A footing on ground keeps it; a plinth on piles rules sliding out.
+    vantor2::TTipologiaPlinti suolo, pali;
+    suolo.Tipo = 0;
+    pali.Tipo = 1;
+    const int tSuolo = m.EditorTipologiePlinti.Aggiungi(suolo), tPali = m.EditorTipologiePlinti.Aggiungi(pali);
+    auto nodo = m.GestioneNodi.Elem(0, 1);
+    nodo.TipoPlinto = tSuolo;
+    m.GestioneNodi.Sostituisci(0, 1, nodo, 0, true);
+    EXPECT_TRUE(SoloFondazioniSuperficiali(m));
+    nodo.TipoPlinto = tPali;
+    m.GestioneNodi.Sostituisci(0, 1, nodo, 0, true);
+    EXPECT_FALSE(SoloFondazioniSuperficiali(m));
+    // So does a restraint at a node without plinth.
+    nodo.TipoPlinto = 0;
+    nodo.Vincoli = 7;
+    m.GestioneNodi.Sostituisci(0, 1, nodo, 0, true);
+    EXPECT_FALSE(SoloFondazioniSuperficiali(m));
 }

@@ -14,6 +14,7 @@
 
 #include "app/UCollegamentiModello.h"
 #include "app/UImportaModello.h"
+#include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormInputGrafico.h"
@@ -278,6 +279,14 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             principale_->AggiornaMenuUltimiFile();
         });
     });
+    // "&Verifiche": the check preferences come first; the checks go on only
+    // after OK.
+    w.ImpostaGestore(QStringLiteral("actVerificheExecute"), [this](QAction*) {
+        if (!principale_ || !inputGrafico_)
+            return;
+        ComandoArchivio([this] { MostraPreferenzeVerifiche(principale_, Modello(), archivi_.get()); });
+    });
+    w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
 }
 
 movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const

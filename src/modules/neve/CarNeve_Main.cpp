@@ -357,78 +357,113 @@ std::optional<std::string> TCalcolatoreNeve::Calcola(const TMascheraNeve& m)
     return std::nullopt;
 }
 
+namespace {
+
+// The 1996 coefficients by number.
+double Mu96(int k, float a)
+{
+    switch (k) {
+    case 1: return CalcCoeff1(a);
+    case 2: return CalcCoeff2(a);
+    case 3: return CalcCoeff3(a);
+    default: return CalcCoeff4(a);
+    }
+}
+float F(double v) { return static_cast<float>(v); }
+double Qsk96(const TNeve& n) { return CalcQsk_dm08(n.Zona, n.Quota); }
+// The value at the far end of a drift that the lower roof cuts short:
+// linear from the step to the drift length.
+double Estremo(double muPicco, double ls, double b2)
+{
+    if (b2 >= ls)
+        return 0.8;
+    return 0.8 + (muPicco - 0.8) * (ls - b2) / ls;
+}
+
+} // namespace
+
+void CalcolaDM96Falda(TNeve& n)
+{
+    const double qsk = Qsk96(n);
+    n.Ris[3] = F(Mu96(1, n.Alfa1) * qsk);
+    n.Ris[0] = n.Ris[4] = F(0.5 * Mu96(1, n.Alfa1) * qsk);
+}
+
+void CalcolaDM96DueFalde(TNeve& n)
+{
+    const double qsk = Qsk96(n);
+    n.Ris[0] = F(Mu96(2, n.Alfa1) * qsk);
+    n.Ris[1] = F(0.5 * Mu96(1, n.Alfa1) * qsk);
+    n.Ris[2] = F(Mu96(4, n.Alfa1) * qsk);
+    n.Ris[3] = F(Mu96(4, n.Alfa2) * qsk);
+    n.Ris[4] = F(Mu96(2, n.Alfa2) * qsk);
+    n.Ris[5] = F(0.5 * Mu96(1, n.Alfa2) * qsk);
+}
+
+void CalcolaDM96PiuFalde(TNeve& n)
+{
+    const double qsk = Qsk96(n);
+    n.Ris[0] = F(Mu96(1, n.Alfa1) * qsk);
+    n.Ris[3] = F(Mu96(3, n.Alfa1) * qsk);
+}
+
+void CalcolaDM96Cilindrica(TNeve& n)
+{
+    const double qsk = Qsk96(n);
+    if (n.Alfa1 <= 60) {
+        n.Ris[0] = F(0.8 * qsk);
+        const double m = n.L > 0 ? 10 * n.H / n.L + 0.2 : 0.2;
+        n.Ris[3] = F(m < 2 ? m * qsk : 2 * qsk);
+        n.Ris[1] = 0.5f * n.Ris[3];
+    } else {
+        n.Ris[0] = n.Ris[1] = n.Ris[3] = 0;
+    }
+}
+
+void CalcolaDM96Discontinuita(TNeve& n)
+{
+    const double qsk = Qsk96(n), g = n.PesoNeve / 9.806;
+    const double ls = std::clamp(2.0 * n.D, 5.0, 15.0);
+    const double mus =
+        n.Alfa1 <= 15 ? 0 : 0.5 * std::max({Mu96(4, n.Alfa1), Mu96(2, n.Alfa1), 0.5 * Mu96(1, n.Alfa1)});
+    double muw = n.D > 0 ? (n.B1 + n.B2) / (2 * n.D) : 0;
+    if (qsk > 0)
+        muw = std::min(muw, n.D * g / qsk);
+    muw = std::clamp(muw, 0.8, 2.5);
+    n.Ris[0] = F(qsk * (mus + muw));
+    n.Ris[3] = F(qsk * Estremo(mus + muw, ls, n.B2));
+    n.Ls = F(ls);
+}
+
+void CalcolaDM96Parete(TNeve& n)
+{
+    const double qsk = Qsk96(n), g = n.PesoNeve / 9.806;
+    const double ls = std::clamp(2.0 * n.D, 5.0, 15.0);
+    const double m6 = qsk > 0 ? std::clamp(n.D * g / qsk, 0.8, 2.0) : 0.8;
+    n.Ris[0] = F(qsk * m6);
+    n.Ris[3] = F(qsk * Estremo(m6, ls, n.B2));
+    n.Ls = F(ls);
+}
+
+void CalcolaDM96Sporgente(TNeve& n)
+{
+    const double qsk = Qsk96(n), g = n.PesoNeve / 9.806;
+    const double m = Mu96(1, n.Alfa1);
+    n.Ris[0] = F(qsk * qsk * m * m / g);
+}
+
+void CalcolaDM96Paraneve(TNeve& n)
+{
+    n.Ris[0] = F(Mu96(1, n.Alfa1) * Qsk96(n) * n.L * std::sin(n.Alfa1 * M_PI / 180));
+}
+
 void TCalcolatoreNeve::CalcolaDM96()
 {
-    TNeve& n = Neve;
-    const double qsk = CalcQsk_dm08(n.Zona, n.Quota);
-    const double g = n.PesoNeve / 9.806;
-    auto mu = [&](int k, float a) {
-        switch (k) {
-        case 1: return CalcCoeff1(a);
-        case 2: return CalcCoeff2(a);
-        case 3: return CalcCoeff3(a);
-        default: return CalcCoeff4(a);
-        }
-    };
-    auto f = [](double v) { return static_cast<float>(v); };
-    // The value at the far end of a drift that the lower roof cuts short:
-    // linear from the step to the drift length.
-    auto estremo = [](double muPicco, double ls, double b2) {
-        if (b2 >= ls)
-            return 0.8;
-        return 0.8 + (muPicco - 0.8) * (ls - b2) / ls;
-    };
-    switch (n.TipoCopertura) {
-    case 1:
-        n.Ris[3] = f(mu(1, n.Alfa1) * qsk);
-        n.Ris[0] = n.Ris[4] = f(0.5 * mu(1, n.Alfa1) * qsk);
-        break;
-    case 2:
-        n.Ris[0] = f(mu(2, n.Alfa1) * qsk);
-        n.Ris[1] = f(0.5 * mu(1, n.Alfa1) * qsk);
-        n.Ris[2] = f(mu(4, n.Alfa1) * qsk);
-        n.Ris[3] = f(mu(4, n.Alfa2) * qsk);
-        n.Ris[4] = f(mu(2, n.Alfa2) * qsk);
-        n.Ris[5] = f(0.5 * mu(1, n.Alfa2) * qsk);
-        break;
-    case 3:
-        n.Ris[0] = f(mu(1, n.Alfa1) * qsk);
-        n.Ris[3] = f(mu(3, n.Alfa1) * qsk);
-        break;
-    case 4:
-        if (n.Alfa1 <= 60) {
-            n.Ris[0] = f(0.8 * qsk);
-            const double mm = n.L > 0 ? 10 * n.H / n.L + 0.2 : 0.2;
-            n.Ris[3] = f(mm < 2 ? mm * qsk : 2 * qsk);
-            n.Ris[1] = 0.5f * n.Ris[3];
-        } else {
-            n.Ris[0] = n.Ris[1] = n.Ris[3] = 0;
-        }
-        break;
-    case 5: {
-        const double ls = std::clamp(2.0 * n.D, 5.0, 15.0);
-        const double mus = n.Alfa1 <= 15 ? 0 : 0.5 * std::max({mu(4, n.Alfa1), mu(2, n.Alfa1), 0.5 * mu(1, n.Alfa1)});
-        double muw = n.D > 0 ? (n.B1 + n.B2) / (2 * n.D) : 0;
-        if (qsk > 0)
-            muw = std::min(muw, n.D * g / qsk);
-        muw = std::clamp(muw, 0.8, 2.5);
-        n.Ris[0] = f(qsk * (mus + muw));
-        n.Ris[3] = f(qsk * estremo(mus + muw, ls, n.B2));
-        n.Ls = f(ls);
-        break;
-    }
-    case 6: {
-        const double ls = std::clamp(2.0 * n.D, 5.0, 15.0);
-        const double m6 = qsk > 0 ? std::clamp(n.D * g / qsk, 0.8, 2.0) : 0.8;
-        n.Ris[0] = f(qsk * m6);
-        n.Ris[3] = f(qsk * estremo(m6, ls, n.B2));
-        n.Ls = f(ls);
-        break;
-    }
-    case 7: n.Ris[0] = f(qsk * qsk * mu(1, n.Alfa1) * mu(1, n.Alfa1) / g); break;
-    case 8: n.Ris[0] = f(mu(1, n.Alfa1) * qsk * n.L * std::sin(n.Alfa1 * M_PI / 180)); break;
-    default: break;
-    }
+    static void (*const routine[8])(TNeve&) = {CalcolaDM96Falda,       CalcolaDM96DueFalde,     CalcolaDM96PiuFalde,
+                                                CalcolaDM96Cilindrica,  CalcolaDM96Discontinuita, CalcolaDM96Parete,
+                                                CalcolaDM96Sporgente,   CalcolaDM96Paraneve};
+    if (Neve.TipoCopertura >= 1 && Neve.TipoCopertura <= 8)
+        routine[Neve.TipoCopertura - 1](Neve);
 }
 
 void TCalcolatoreNeve::CalcolaNTC2008()

@@ -98,6 +98,16 @@ private:
     void CalcolaNTC2008();
 };
 
+// The 1996 loads of each roof shape (lengths of the record in m).
+void CalcolaDM96Falda(TNeve& n);
+void CalcolaDM96DueFalde(TNeve& n);
+void CalcolaDM96PiuFalde(TNeve& n);
+void CalcolaDM96Cilindrica(TNeve& n);
+void CalcolaDM96Discontinuita(TNeve& n);
+void CalcolaDM96Parete(TNeve& n);
+void CalcolaDM96Sporgente(TNeve& n);
+void CalcolaDM96Paraneve(TNeve& n);
+
 // Writes the snow report into the open RTF document.
 void RelDiCalcNeve(const TNeve& n);
 

@@ -81,6 +81,9 @@ void TFormPreferenzeVerifiche::Prepara(const prefs::TContestoModello& contesto, 
                                        const std::filesystem::path& preferenze, std::function<void()> eliminaRisultati,
                                        bool verificheEseguite)
 {
+    // The open page's window goes before the engine that owns its page.
+    delete frame_;
+    frame_ = nullptr;
     motore_ = std::make_unique<prefs::TDialogoPreferenzeVerifiche>(contesto);
     motore_->FilePreferenze = preferenze;
     motore_->EliminaFileVerifiche = std::move(eliminaRisultati);

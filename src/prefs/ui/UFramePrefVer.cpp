@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPoint>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,6 +26,7 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 TFramePrefVer::TFramePrefVer(prefs::TFramePrefVer& pagina, QWidget* parent) : QWidget(parent), p_(pagina)
 {
     setObjectName(Q(prefs::CaptionPagina(pagina.Tipo())));
+    p_.OnHelpContext = [this](int c) { emit HelpContextCambiato(c); };
     Costruisci();
     Aggiorna();
 }
@@ -144,11 +146,12 @@ void TFramePrefVer::Costruisci()
             QStringList h;
             for (std::size_t k = 0; k < gr.colonne.size(); ++k) {
                 h << Q(gr.colonne[k].header);
-                t->setColumnWidth(static_cast<int>(k), std::max(gr.colonne[k].larghezza, 40) + 10);
+                t->setColumnWidth(static_cast<int>(k), std::max(gr.colonne[k].larghezza, 40) + 22);
             }
             t->setHorizontalHeaderLabels(h);
             for (std::size_t k = 0; k < gr.colonne.size(); ++k)
-                t->horizontalHeaderItem(static_cast<int>(k))->setToolTip(Q(gr.colonne[k].hint));
+                t->horizontalHeaderItem(static_cast<int>(k))
+                    ->setToolTip(Q(gr.colonne[k].hint) + QStringLiteral("\n(tasto destro: assegna a tutti)"));
             QStringList r;
             for (const auto& s : gr.righe)
                 r << Q(s);
@@ -181,7 +184,26 @@ void TFramePrefVer::Costruisci()
                                      : it->text());
                 (void)t;
             });
-            g->addWidget(t, riga++, 0, 1, 5);
+            // The assign-to-all command: one value for every storey of a column.
+            t->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(t->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+                    [this, t, n = gr.nome](const QPoint& pos) {
+                        const int col = t->horizontalHeader()->logicalIndexAt(pos);
+                        const auto& g = p_.G(n);
+                        if (col < 0 || g.celle.empty())
+                            return;
+                        const std::string titolo = g.colonne[col].header;
+                        const auto v = vantor::dialoghi().InputBox("Assegna a tutti i piani",
+                                                                   "Valore per la colonna «" + titolo + "»",
+                                                                   g.TestoCella(p_.Contesto(), 0, col));
+                        if (!v)
+                            return;
+                        if (auto e = p_.AssegnaATutti(n, col, *v))
+                            Errore(*e);
+                        Aggiorna();
+                    });
+            g->addWidget(t, riga, 0, 1, 5);
+            g->setRowStretch(riga++, 3);
             griglie_.insert(Q(gr.nome), t);
         }
         g->setRowStretch(riga, 1);
@@ -192,7 +214,6 @@ void TFramePrefVer::Costruisci()
     connect(fogli_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(nomiFogli_.size())) {
             p_.ImpostaFoglioVisibile(nomiFogli_[i]);
-            emit HelpContextCambiato(p_.HelpContext());
         }
     });
 }

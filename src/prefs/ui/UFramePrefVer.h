@@ -19,6 +19,7 @@ class TFramePrefVer : public QWidget {
 public:
     // The page engine stays owned by the caller (the dialog's engine).
     TFramePrefVer(prefs::TFramePrefVer& pagina, QWidget* parent = nullptr);
+    ~TFramePrefVer() override { p_.OnHelpContext = nullptr; }
 
     prefs::TFramePrefVer& Pagina() { return p_; }
     // Mirrors the engine's state in the controls.

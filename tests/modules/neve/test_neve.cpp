@@ -324,3 +324,30 @@ TEST(FileNeve, RelazioneScritta)
     EXPECT_EQ(s.rfind("{\\rtf", 0), 0u);
     EXPECT_NE(s.find("Calcolo del carico neve"), std::string::npos);
 }
+
+TEST(CaricoNeveDM96, CilindricaEDiscontinuita)
+{
+    auto calcola = [](int forma, std::initializer_list<std::pair<TCampoNeve, const char*>> v) {
+        auto m = Maschera(forma, v);
+        m.Normativa = 1;
+        m.T(TCampoNeve::PeriodoRitorno) = "200";
+        TCalcolatoreNeve c;
+        c.Neve.Normativa = 1;
+        c.Neve.Zona = 2; // qsk 100 at sea level
+        const auto e = c.Calcola(m);
+        EXPECT_FALSE(e) << *e;
+        return c.Neve;
+    };
+    auto n = calcola(4, {{TCampoNeve::Alfa1, "30"}, {TCampoNeve::H, "10"}, {TCampoNeve::L, "400"}});
+    Vicino(n.Ris[3], 45); // m = 10·0.1/4 + 0.2 = 0.45
+    Vicino(n.Ris[0], 80);
+    EXPECT_FLOAT_EQ(n.H, 0.1f); // the 1996 record holds metres
+    n = calcola(4, {{TCampoNeve::Alfa1, "30"}, {TCampoNeve::H, "100"}, {TCampoNeve::L, "400"}});
+    Vicino(n.Ris[3], 200); // m = 2.7 limited to 2
+    n = calcola(4, {{TCampoNeve::Alfa1, "70"}, {TCampoNeve::H, "100"}, {TCampoNeve::L, "400"}});
+    EXPECT_EQ(n.Ris[3], 0);
+    // b2 beyond ls = 2·d limited to 5 m: the far end carries 0.8·qsk.
+    n = calcola(5, {{TCampoNeve::D, "100"}, {TCampoNeve::B1, "500"}, {TCampoNeve::B2, "800"}});
+    Vicino(n.Ris[3], 80);
+    Vicino(n.Ls, 5);
+}

@@ -183,8 +183,9 @@ TEST_F(DialogoUi, DISABLED_MostraDialogo)
     bool eseguite = true;
     TFormPreferenzeVerifiche d;
     d.Prepara(Contesto(), true, {}, {}, eseguite);
-    d.CategoryButtons->setCurrentRow(1);
-    d.FrameLoc()->Fogli()->setCurrentIndex(2);
+    const QByteArray pagina = qgetenv("MOVRA_PAGINA"), foglio = qgetenv("MOVRA_FOGLIO");
+    d.CategoryButtons->setCurrentRow(pagina.isEmpty() ? 1 : pagina.toInt());
+    d.FrameLoc()->Fogli()->setCurrentIndex(foglio.isEmpty() ? 2 : foglio.toInt());
     d.show();
     QTimer::singleShot(8000, &d, &QDialog::reject);
     d.exec();

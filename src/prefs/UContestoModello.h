@@ -1,0 +1,15 @@
+#pragma once
+// What the check-preference pages read of the model, taken from the model
+// component in one place.
+#include "prefs/UFramePrefVer.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace prefs {
+
+TContestoModello ContestoDaModello(const nubrel::TInputMovra& m);
+bool SoloFondazioniSuperficiali(const nubrel::TInputMovra& m);
+
+} // namespace prefs
