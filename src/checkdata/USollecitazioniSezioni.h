@@ -37,6 +37,8 @@ using TListaCarichiSezione = std::vector<TCarichiSEZIONE>;
 // Per member, per section, one list.
 using TMatCarichiSezioni = std::vector<std::vector<TListaCarichiSezione>>;
 
+using TTabSollSezioniFwd = std::vector<std::vector<std::vector<double>>>;
+
 // Rounding to whole units, halves away from zero.
 double ArrotondaIntero(double v);
 
@@ -49,9 +51,42 @@ struct TSezVerAste {
     bool Media = false;
     TInviluppoDiagAsta DiagSlu{}, DiagSld{}, DiagCV{}, DiagSleR{}, DiagSleF{}, DiagSleP{}, DiagSluEla{},
         DiagSluSis{}, DiagSldSis{};
+    // Per combination of the group: both blocks hold the combination's values.
+    std::vector<TInviluppoDiagAsta> DiagSluCmb, DiagSlcCmb, DiagSldCmb, DiagSleRCmb, DiagSleFCmb, DiagSlePCmb;
     TSollConciAsta AzioniCarPerm{}, AzioniCarPermNs{}, AzioniCarAcc{};
 };
 using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
+void LiberaSezVerAste(TVetSezVerAste& m);
+
+// Force scaling by an amplification factor: nothing unless it exceeds 1.
+void AmplificaSollecitazioniSezioni(double f, TInviluppoDiagAsta& d);
+void AmplificaDiagrammiCombinazioni(double f, std::vector<TSollConciAsta>& d);
+void AmplificaCoppiaSollecitazioniParete(double f, std::array<double, 18>& a, std::array<double, 18>& b);
+void AmplificaListaSollAsta(double f, std::vector<TSollAsta>& l);
+void AmplificaMatriceSollecitazioni(double f, TTabSollSezioniFwd& m);
+using TSoll4x8 = std::array<std::array<double, 8>, 4>;
+void AmplificaListeSollecitazioni4x8(double f, std::vector<std::vector<TSoll4x8>>& l);
+void AmplificaDueListeSollecitazioni4x8(double f, std::vector<TSoll4x8>& a, std::vector<TSoll4x8>& b);
+
+// Check sections of a column: `conteggio` regular sections between the beam
+// faces (or over the whole length with `interaLunghezza`), then the extra
+// heights; each placed on its member. Returns one row.
+std::vector<TSezVerAste> CollocaSezioniColonna(int conteggio, const std::vector<float>& luciSef, float hTesta,
+                                               float hPiede, bool interaLunghezza,
+                                               const std::vector<float>& altezzeExtra);
+// What the column's sections need from the solver.
+struct TRichiesteSezioniColonna {
+    corlin::TTipoVerifica Tipo = 0;
+    bool Slc = false, Sld = false, SleR = false, SleF = false, SleP = false;
+    bool Sismiche = false;     // seismic-combination envelopes (C8.7.2.8 shear)
+    bool CalcestruzzoArmato = false;
+    int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0; // action positions (0 = none)
+    double FattorePiano = 1;   // the storey's action-increase factor
+};
+// Fills the envelopes and combination lists of every section (outside a
+// seismic assessment).
+void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                          const TElemsAsteVerif& el, const TRichiesteSezioniColonna& r, TVetSezVerAste& m);
 
 // Abscissa of a section along its solver member (cm from the member's first
 // node): Xrel, or the member length minus Xrel for an inverted member.
