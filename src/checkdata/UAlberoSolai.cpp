@@ -92,64 +92,54 @@ struct TContesto {
     const quarnet::Tpdl_Dati_Output_ProgTCont& o;
 };
 
-void RigheResistenzaFase1(TVoceAlbero& p, const TContesto& c)
+// A group of sections: one row per section with its values and its "S".
+template <class T, class F>
+void GruppoSezioni(TVoceAlbero& p, const char* titolo, const char* prefisso, const std::vector<T>& v, F righe)
 {
-    auto& g = p.Aggiungi("Resistenza");
-    const auto& v = Campata(c.o.ResistFase1, c.a);
+    auto& g = p.Aggiungi(titolo);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        auto& s = g.Aggiungi("Sez. " + std::to_string(i + 1));
-        s.Aggiungi("Vsd [daN]", F11(v[i].Vsd));
-        s.Aggiungi("Msd [daNm]", F11(v[i].Msd / 100));
-        s.Aggiungi("sid [daN/cm\xC2\xB2]", F11(v[i].Sid));
-        s.Aggiungi("fd [daN/cm\xC2\xB2]", F11(v[i].Fd));
+        auto& s = g.Aggiungi(prefisso + std::to_string(i + 1));
+        righe(s, v[i]);
         RigaS(s, "S", v[i].CoefSic);
         ChiudiGruppo(s);
     }
     ChiudiGruppo(g);
+}
+
+void RigheResistenzaFase1(TVoceAlbero& p, const TContesto& c)
+{
+    GruppoSezioni(p, "Resistenza", "Sez. ", Campata(c.o.ResistFase1, c.a), [](TVoceAlbero& s, const auto& e) {
+        s.Aggiungi("Vsd [daN]", F11(e.Vsd));
+        s.Aggiungi("Msd [daNm]", F11(e.Msd / 100));
+        s.Aggiungi("sid [daN/cm\xC2\xB2]", F11(e.Sid));
+        s.Aggiungi("fd [daN/cm\xC2\xB2]", F11(e.Fd));
+    });
 }
 
 void RigheFlessione(TVoceAlbero& p, const TContesto& c)
 {
-    auto& g = p.Aggiungi("Flessione");
-    const auto& v = Campata(c.o.Flessione, c.a);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        auto& s = g.Aggiungi("Sez. " + std::to_string(i + 1));
-        s.Aggiungi("Msd [daNm]", F11(v[i].Msd / 100));
-        s.Aggiungi("Mrd [daNm]", F11(v[i].Mrd / 100));
-        RigaS(s, "S", v[i].CoefSic);
-        ChiudiGruppo(s);
-    }
-    ChiudiGruppo(g);
+    GruppoSezioni(p, "Flessione", "Sez. ", Campata(c.o.Flessione, c.a), [](TVoceAlbero& s, const auto& e) {
+        s.Aggiungi("Msd [daNm]", F11(e.Msd / 100));
+        s.Aggiungi("Mrd [daNm]", F11(e.Mrd / 100));
+    });
 }
 
 void RigheResistenzaNM(TVoceAlbero& p, const TContesto& c)
 {
-    auto& g = p.Aggiungi("Resistenza");
-    const auto& v = Campata(c.o.Flessione, c.a);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        auto& s = g.Aggiungi("Sez " + std::to_string(i + 1));
-        s.Aggiungi("Nsd [daN]", F11(v[i].Nsd));
-        s.Aggiungi("Msd [daNm]", F11(v[i].Msd / 100));
-        s.Aggiungi("Nrd [daN]", F11(v[i].Nrd));
-        s.Aggiungi("Mrd [daNm]", F11(v[i].Mrd / 100));
-        RigaS(s, "S", v[i].CoefSic);
-        ChiudiGruppo(s);
-    }
-    ChiudiGruppo(g);
+    GruppoSezioni(p, "Resistenza", "Sez ", Campata(c.o.Flessione, c.a), [](TVoceAlbero& s, const auto& e) {
+        s.Aggiungi("Nsd [daN]", F11(e.Nsd));
+        s.Aggiungi("Msd [daNm]", F11(e.Msd / 100));
+        s.Aggiungi("Nrd [daN]", F11(e.Nrd));
+        s.Aggiungi("Mrd [daNm]", F11(e.Mrd / 100));
+    });
 }
 
 void RigheTaglio(TVoceAlbero& p, const TContesto& c)
 {
-    auto& g = p.Aggiungi("Taglio");
-    const auto& v = Campata(c.o.Taglio, c.a);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        auto& s = g.Aggiungi("Sez. " + std::to_string(i + 1));
-        s.Aggiungi("Vsd [daN]", F11(v[i].Vsd));
-        s.Aggiungi("Vrd [daN]", F11(v[i].Vrd));
-        RigaS(s, "S", v[i].CoefSic);
-        ChiudiGruppo(s);
-    }
-    ChiudiGruppo(g);
+    GruppoSezioni(p, "Taglio", "Sez. ", Campata(c.o.Taglio, c.a), [](TVoceAlbero& s, const auto& e) {
+        s.Aggiungi("Vsd [daN]", F11(e.Vsd));
+        s.Aggiungi("Vrd [daN]", F11(e.Vrd));
+    });
 }
 
 void RighePunzonamento(TVoceAlbero& p, const TContesto& c)
