@@ -125,6 +125,34 @@ struct TSollEstremiElemento {
 void RiempiEstremoElemento(TSollEstremiElemento& r, bool fine, const TInviluppoDiagAsta& inv,
                            const TSollConciAsta& perm, const TSollConciAsta& acc, const TSollConciAsta* permNs,
                            int stazione, float psiDestUso);
+// One end of a check element: its finite-element member, stations,
+// orientation and length.
+struct TEstremoElemento {
+    int AstaSef = 0;
+    int NSez = 0;
+    bool NonInv = true;
+    float Luce = 0;
+};
+// Face-of-support data of a beam span's two ends.
+struct TFiloAppoggioCampata {
+    bool SpostaSollI = false, SpostaSollF = false;
+    float ConIn = 0, ConFi = 0;
+    bool PilCaIn = false, PilCaFi = false; // the support is a concrete column
+};
+// Action positions of the permanent, variable and non-structural permanent
+// loads (0 = none), with the use-category coefficient of each end.
+struct TAzioniEstremi {
+    int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0;
+    float PsiPrimo = 0, PsiUltimo = 0;
+};
+// End forces of a check element from the solver (no check sections): the
+// first end at station 1 (n when inverted), the last at station n (1 when
+// inverted); beams move the moments to the face of the support.
+void SollecitazioniEstremiElemento(bool trave, corlin::TTipoVerifica tipo, corlin::TPreparaDatiInviluppo& inv,
+                                   corlin::TDatiCalcoloSEF& calc, const TEstremoElemento& primo,
+                                   const TEstremoElemento& ultimo, const TAzioniEstremi& az,
+                                   const TFiloAppoggioCampata& filo, TSollEstremiElemento& out);
+
 // Resisting moments in place of the envelope moments: four values of a beam
 // (unless the shape is 'F') or eight of a column.
 void MomentiResistentiTrave(TSollEstremiElemento& r, char16_t forma, const std::array<float, 4>& R);

@@ -198,6 +198,40 @@ TEST_F(MensolaRisolta, CarichiColonnaDagliInviluppi)
     EXPECT_EQ(out.Slu[0].size(), 3u);
 }
 
+
+TEST_F(MensolaRisolta, EstremiDellElementoETaglioDiGerarchia)
+{
+    // The cantilever as a one-member element: first end at the fixed end.
+    const TEstremoElemento e{1, 9, true, 300};
+    TAzioniEstremi az;
+    az.PosPermanenti = 1;
+    az.PosVariabili = 2;
+    az.PsiPrimo = az.PsiUltimo = 0.3f;
+    TSollEstremiElemento r;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, {}, r);
+    const double mMin = double(1.3f) * -225000 + double(1.5f) * -300000;
+    EXPECT_NEAR(r.V[0], mMin, 1);
+    EXPECT_NEAR(std::abs(r.V[9]), 1500, 1e-3); // permanent shear at the fixed end: 5 x 300
+    EXPECT_NEAR(std::abs(r.V[11]), 1000, 1e-3); // variable shear
+    EXPECT_NEAR(r.V[15], 0, 1e-3);              // free end: no moment
+    EXPECT_FLOAT_EQ(r.V[14], 0.3f);
+    // Face of a concrete column 40 cm wide at the start: moment at 20 cm, by
+    // interpolation towards the next station (37.5 cm away).
+    TFiloAppoggioCampata f;
+    f.SpostaSollI = true;
+    f.ConIn = 40;
+    f.PilCaIn = true;
+    TSollEstremiElemento rf;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, f, rf);
+    const double m2 = double(1.3f) * -5 * 262.5 * 262.5 / 2 + double(1.5f) * -1000 * 262.5;
+    EXPECT_NEAR(rf.V[0], mMin + (m2 - mMin) * 20 / 37.5, 1);
+    EXPECT_NEAR(rf.V[9], r.V[9], 1e-6); // shears unchanged
+    // The same support not a concrete column: unchanged.
+    f.PilCaIn = false;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, f, rf);
+    EXPECT_NEAR(rf.V[0], r.V[0], 1e-6);
+}
+
 } // namespace sollsez_prova
 
 TEST(SollecitazioniSezioni, TaglioGerarchiaTraveNtc2018)
