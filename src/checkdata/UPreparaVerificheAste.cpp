@@ -206,6 +206,66 @@ void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInvilupp
     }
 }
 
+std::vector<TAzioneBase> AzioniBaseDaModello(const std::vector<TAzioneModello>& azioni, const TFattoriAzioni& f)
+{
+    if (azioni.size() > 50)
+        vantor::LanciaRangeError(static_cast<long long>(azioni.size()), 0, 50);
+    std::vector<TAzioneBase> v;
+    for (std::size_t i = 0; i < azioni.size(); ++i) {
+        const auto& m = azioni[i];
+        TAzioneBase a;
+        a.Nome = m.Nome.size() > 20 ? m.Nome.substr(0, 20) : m.Nome;
+        a.Numero = static_cast<int16_t>(i + 1);
+        a.Sismica = m.Sismica;
+        a.SismicaTipo4 = m.SismicaTipo4;
+        switch (m.TipoSef) {
+        case 1: a.FattoreCarico = f.FattoreTipo1; break;
+        case 2:
+        case 9:
+            a.FattoreCarico = f.FattoreVariabili;
+            a.Psi0 = f.Psi[5], a.Psi1 = f.Psi[4], a.Psi2 = f.Psi[3];
+            break;
+        case 3:
+            a.FattoreCarico = f.FattoreVariabili;
+            a.Psi0 = f.Psi[2], a.Psi1 = f.Psi[1], a.Psi2 = f.Psi[0];
+            break;
+        case 14: a.FattoreCarico = f.FattoreTipo14; break;
+        default: a.FattoreCarico = 1; break;
+        }
+        if (m.TipoSef >= 10 && m.TipoSef <= 13) {
+            a.FattoreCarico = 0; // neither factor nor duration for these kinds
+        } else {
+            if (m.Durata > 4)
+                throw vantor::EMovra("Routine Converti_TDurataAzioneUtente_In_TIMB_DutataAz: caso non previsto");
+            a.Durata = m.Durata;
+        }
+        v.push_back(a);
+    }
+    return v;
+}
+
+void CombinazioniDaTabella(int tipo, int norma, bool valutazione, int numComb, const std::vector<int>& valide,
+                           const std::function<float(int, int)>& coeff, const std::vector<TAzioneBase>& azioni,
+                           std::vector<TCombinazioneAsta>& comb)
+{
+    if (numComb < 0 || comb.size() + static_cast<std::size_t>(numComb) > 300)
+        vantor::LanciaRangeError(static_cast<long long>(comb.size()) + numComb, 0, 300);
+    for (int k = 1; k <= numComb; ++k) {
+        TCombinazioneAsta c;
+        c.Numero = static_cast<int16_t>(comb.size() + 1);
+        c.Tipo = TipoCombinazionePerVerifica(tipo, norma, valutazione);
+        for (std::size_t j = 0; j < valide.size(); ++j) {
+            const int a = valide[j];
+            if (a < 1 || a > 50)
+                vantor::LanciaRangeError(a, 1, 50);
+            c.Coeff[static_cast<std::size_t>(a - 1)] = coeff(static_cast<int>(j), k - 1);
+        }
+        c.Durata = Durata_COMB(azioni, c);
+        c.Nome = NomeCombinazioneAsta(k, c.Tipo, c.Durata);
+        comb.push_back(c);
+    }
+}
+
 // ---------------------------------------------------------------------------
 std::vector<TSezioneCatena> CollocaSezioniCatena(const std::vector<float>& luci, const std::vector<uint8_t>& nonInv,
                                                  int nSez)

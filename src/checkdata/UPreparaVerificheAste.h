@@ -5,6 +5,7 @@
 // dissipative rules, the storey dissipative regime and the default
 // geotechnical factors of the foundation checks.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,28 @@ struct TTipoVerificaInviluppo {
 void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi, bool azioneSismica,
                                          bool azioneSismicaTipo4, int codiceNorma, bool valutazione,
                                          std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
+
+// Action mode: base action i is the model's action i.
+struct TAzioneModello {
+    std::string Nome;
+    int TipoSef = 0;       // the solver's action kind
+    bool Sismica = false, SismicaTipo4 = false;
+    uint8_t Durata = 0;    // timber duration class
+};
+struct TFattoriAzioni {
+    float FattoreTipo1 = 1, FattoreVariabili = 1, FattoreTipo14 = 1;
+    // ψ values of the storey's use category for the design code: the six of
+    // the general data in their order.
+    std::array<float, 6> Psi{};
+};
+std::vector<TAzioneBase> AzioniBaseDaModello(const std::vector<TAzioneModello>& azioni, const TFattoriAzioni& f);
+// Action mode: the combinations of one check type from the table's column
+// of the chosen group; `valide` lists the 1-based model actions valid for the
+// type, `coeff(j, k)` the table value of valid action j (from 0) in
+// combination k (from 0).
+void CombinazioniDaTabella(int tipoVerifica, int codiceNorma, bool valutazione, int numComb,
+                           const std::vector<int>& valide, const std::function<float(int, int)>& coeff,
+                           const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
 
 // ---------------------------------------------------------------------------
 // Sections along a member chain.

@@ -512,3 +512,228 @@ void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>&
 }
 
 } // namespace checkdata
+
+namespace checkdata {
+
+void LiberaSezVerAste(TVetSezVerAste& m)
+{
+    for (auto& r : m)
+        for (auto& s : r)
+            for (auto* v : {&s.DiagSluCmb, &s.DiagSlcCmb, &s.DiagSldCmb, &s.DiagSleRCmb, &s.DiagSleFCmb, &s.DiagSlePCmb})
+                std::vector<TInviluppoDiagAsta>().swap(*v);
+    TVetSezVerAste().swap(m);
+}
+
+namespace {
+void Scala(TSollAsta& r, double f, std::initializer_list<int> pos)
+{
+    for (int p : pos)
+        r[static_cast<std::size_t>(p)] *= f;
+}
+} // namespace
+
+void AmplificaSollecitazioniSezioni(double f, TInviluppoDiagAsta& d)
+{
+    if (!(f > 1))
+        return;
+    for (auto* b : {&d.Min, &d.Max})
+        for (auto& r : b->Valori)
+            Scala(r, f, {3, 4, 5, 6, 7, 8});
+}
+
+void AmplificaDiagrammiCombinazioni(double f, std::vector<TSollConciAsta>& d)
+{
+    if (!(f > 1))
+        return;
+    for (auto& c : d)
+        for (auto& r : c)
+            Scala(r, f, {3, 4, 5, 6, 7, 8});
+}
+
+void AmplificaCoppiaSollecitazioniParete(double f, std::array<double, 18>& a, std::array<double, 18>& b)
+{
+    if (!(f > 1))
+        return;
+    for (auto* x : {&a, &b})
+        for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 10, 14})
+            (*x)[static_cast<std::size_t>(p)] *= f;
+}
+
+void AmplificaListaSollAsta(double f, std::vector<TSollAsta>& l)
+{
+    if (!(f > 1))
+        return;
+    for (auto& r : l)
+        Scala(r, f, {0, 1, 2, 3, 5, 6, 7, 8});
+}
+
+void AmplificaMatriceSollecitazioni(double f, TTabSollSezioniFwd& m)
+{
+    if (!(f > 1))
+        return;
+    for (auto& a : m)
+        for (auto& b : a)
+            for (auto& v : b)
+                v *= f;
+}
+
+void AmplificaListeSollecitazioni4x8(double f, std::vector<std::vector<TSoll4x8>>& l)
+{
+    if (!(f > 1))
+        return;
+    for (auto& a : l)
+        for (auto& r : a)
+            for (auto& riga : r)
+                for (auto& v : riga)
+                    v *= f;
+}
+
+void AmplificaDueListeSollecitazioni4x8(double f, std::vector<TSoll4x8>& a, std::vector<TSoll4x8>& b)
+{
+    std::vector<std::vector<TSoll4x8>> l{std::move(a), std::move(b)};
+    AmplificaListeSollecitazioni4x8(f, l);
+    a = std::move(l[0]);
+    b = std::move(l[1]);
+}
+
+std::vector<TSezVerAste> CollocaSezioniColonna(int conteggio, const std::vector<float>& luciSef, float hTesta,
+                                               float hPiede, bool intera, const std::vector<float>& extra)
+{
+    if (conteggio < 2 || luciSef.empty())
+        vantor::LanciaRangeError(conteggio, 2, 255);
+    double H = 0;
+    for (float l : luciSef)
+        H += l;
+    if (!intera)
+        H -= hTesta + hPiede;
+    const double d = H / (conteggio - 1);
+    const double x0 = intera ? 0 : hTesta;
+    std::vector<TSezVerAste> s(static_cast<std::size_t>(conteggio));
+    for (int j = 0; j < conteggio; ++j)
+        s[static_cast<std::size_t>(j)].Xtot = static_cast<float>(x0 + j * d);
+    for (float t : extra) {
+        TSezVerAste n;
+        n.Xtot = intera ? t : t + hTesta;
+        // After every section at or below it.
+        auto it = std::upper_bound(s.begin(), s.end(), n.Xtot,
+                                   [](float x, const TSezVerAste& e) { return x < e.Xtot; });
+        s.insert(it, std::move(n));
+    }
+    for (auto& z : s) {
+        double r = z.Xtot;
+        std::size_t m = 0;
+        while (r > luciSef[m] && m + 1 < luciSef.size()) {
+            r -= luciSef[m];
+            ++m;
+        }
+        z.Elem = static_cast<int32_t>(m + 1);
+        z.Xrel = static_cast<float>(std::min<double>(r, luciSef[m]));
+        z.Media = false;
+    }
+    return s;
+}
+
+namespace {
+std::vector<TInviluppoDiagAsta> DiagrammiCombinazioni(corlin::TPreparaDatiInviluppo& inv, int asta,
+                                                      corlin::TTipoVerifica tipo, const std::vector<double>& pos,
+                                                      double fattore)
+{
+    std::vector<TInviluppoDiagAsta> v;
+    const int n = inv.getDatiInviluppi(tipo);
+    auto una = std::make_unique<corlin::TDatiInviluppo>();
+    for (int c = 1; c <= n; ++c) {
+        inv.getDatiInviluppoCombSingola(tipo, c, *una);
+        v.push_back(inv.GetDiagAstaUtente(asta, tipo, *una, 4, &pos, 1.0));
+        AmplificaSollecitazioniSezioni(fattore, v.back());
+    }
+    return v;
+}
+} // namespace
+
+void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                          const TElemsAsteVerif& el, const TRichiesteSezioniColonna& r, TVetSezVerAste& m)
+{
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = 0; j < m[i].size(); ++j) {
+            auto& s = m[i][j];
+            const auto pos = PosizioneSezioneVerifica(m, el, static_cast<int>(i), static_cast<int>(j));
+            const int asta = vantor::At(el.IndSef, s.Elem - 1);
+            const double f = r.FattorePiano;
+            s.DiagSluCmb = DiagrammiCombinazioni(inv, asta, r.Tipo, pos, f);
+            if (r.Slc)
+                s.DiagSlcCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLC, pos, f);
+            if (r.Sld)
+                s.DiagSldCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLD, pos, f);
+            if (r.SleR)
+                s.DiagSleRCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLE_Rara, pos, f);
+            if (r.SleF)
+                s.DiagSleFCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLE_Frequente, pos, f);
+            if (r.SleP)
+                s.DiagSlePCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLE_QuasiPermanente, pos, f);
+            s.DiagSlu = inv.GetDiagAsta(asta, r.Tipo, 4, &pos, 1.0);
+            AmplificaSollecitazioniSezioni(f, s.DiagSlu);
+            if (r.Sismiche) {
+                InviluppoSismicoSezioneVerifica(inv, el, static_cast<int>(i), static_cast<int>(j), r.Tipo, true,
+                                                s.DiagSluSis, m);
+                AmplificaSollecitazioniSezioni(f, s.DiagSluSis);
+            }
+            if (r.Sld) {
+                s.DiagSld = inv.GetDiagAsta(asta, corlin::TV_SLD, 4, &pos, 1.0);
+                AmplificaSollecitazioniSezioni(f, s.DiagSld);
+                if (r.Sismiche) {
+                    InviluppoSismicoSezioneVerifica(inv, el, static_cast<int>(i), static_cast<int>(j), corlin::TV_SLD,
+                                                    true, s.DiagSldSis, m);
+                    AmplificaSollecitazioniSezioni(f, s.DiagSldSis);
+                }
+            }
+            if (r.CalcestruzzoArmato) {
+                if (r.PosPermanenti > 0)
+                    s.AzioniCarPerm = calc.GetDiagAsta(asta, r.PosPermanenti, 0, 0, &pos, 1.0);
+                if (r.PosVariabili > 0)
+                    s.AzioniCarAcc = calc.GetDiagAsta(asta, r.PosVariabili, 0, 0, &pos, 1.0);
+                if (r.PosPermanentiNs > 0)
+                    s.AzioniCarPermNs = calc.GetDiagAsta(asta, r.PosPermanentiNs, 0, 0, &pos, 1.0);
+            }
+        }
+}
+
+} // namespace checkdata
+
+namespace checkdata {
+
+void SollecitazioniEstremiElemento(bool trave, corlin::TTipoVerifica tipo, corlin::TPreparaDatiInviluppo& inv,
+                                   corlin::TDatiCalcoloSEF& calc, const TEstremoElemento& primo,
+                                   const TEstremoElemento& ultimo, const TAzioniEstremi& az,
+                                   const TFiloAppoggioCampata& filo, TSollEstremiElemento& out)
+{
+    for (int lato = 0; lato < 2; ++lato) {
+        const TEstremoElemento& e = lato == 0 ? primo : ultimo;
+        if (e.NSez < 1 || e.NSez > 20)
+            vantor::LanciaRangeError(e.NSez, 1, 20);
+        auto envelope = inv.GetDiagAsta(e.AstaSef, tipo, 4, nullptr, 1.0);
+        const TSollConciAsta zero{};
+        const TSollConciAsta perm = az.PosPermanenti > 0 ? calc.GetDiagAsta(e.AstaSef, az.PosPermanenti, tipo, 0, nullptr, 1.0) : zero;
+        const TSollConciAsta acc = az.PosVariabili > 0 ? calc.GetDiagAsta(e.AstaSef, az.PosVariabili, tipo, 0, nullptr, 1.0) : zero;
+        TSollConciAsta ns = zero;
+        if (az.PosPermanentiNs > 0)
+            ns = calc.GetDiagAsta(e.AstaSef, az.PosPermanentiNs, tipo, 0, nullptr, 1.0);
+        const int stazione = lato == 0 ? (e.NonInv ? 1 : e.NSez) : (e.NonInv ? e.NSez : 1);
+        const bool sposta = lato == 0 ? filo.SpostaSollI : filo.SpostaSollF;
+        if (trave && sposta && e.NSez > 1) {
+            const bool pilCa = lato == 0 ? filo.PilCaIn : filo.PilCaFi;
+            const double x = (lato == 0 ? filo.ConIn : filo.ConFi) / 2.0;
+            const int vicino = stazione == 1 ? 2 : e.NSez - 1;
+            const double l = e.Luce / (e.NSez - 1);
+            if (pilCa) {
+                const TComponentiFilo soloM{false, true, false, false};
+                const auto s = static_cast<std::size_t>(stazione - 1), v = static_cast<std::size_t>(vicino - 1);
+                RiduciRecordFiloAppoggio(envelope.Min.Valori[s], envelope.Min.Valori[v], l, x, soloM);
+                RiduciRecordFiloAppoggio(envelope.Max.Valori[s], envelope.Max.Valori[v], l, x, soloM);
+            }
+        }
+        RiempiEstremoElemento(out, lato == 1, envelope, perm, acc, az.PosPermanentiNs > 0 ? &ns : nullptr, stazione,
+                              lato == 0 ? az.PsiPrimo : az.PsiUltimo);
+    }
+}
+
+} // namespace checkdata

@@ -37,6 +37,8 @@ using TListaCarichiSezione = std::vector<TCarichiSEZIONE>;
 // Per member, per section, one list.
 using TMatCarichiSezioni = std::vector<std::vector<TListaCarichiSezione>>;
 
+using TTabSollSezioniFwd = std::vector<std::vector<std::vector<double>>>;
+
 // Rounding to whole units, halves away from zero.
 double ArrotondaIntero(double v);
 
@@ -49,9 +51,42 @@ struct TSezVerAste {
     bool Media = false;
     TInviluppoDiagAsta DiagSlu{}, DiagSld{}, DiagCV{}, DiagSleR{}, DiagSleF{}, DiagSleP{}, DiagSluEla{},
         DiagSluSis{}, DiagSldSis{};
+    // Per combination of the group: both blocks hold the combination's values.
+    std::vector<TInviluppoDiagAsta> DiagSluCmb, DiagSlcCmb, DiagSldCmb, DiagSleRCmb, DiagSleFCmb, DiagSlePCmb;
     TSollConciAsta AzioniCarPerm{}, AzioniCarPermNs{}, AzioniCarAcc{};
 };
 using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
+void LiberaSezVerAste(TVetSezVerAste& m);
+
+// Force scaling by an amplification factor: nothing unless it exceeds 1.
+void AmplificaSollecitazioniSezioni(double f, TInviluppoDiagAsta& d);
+void AmplificaDiagrammiCombinazioni(double f, std::vector<TSollConciAsta>& d);
+void AmplificaCoppiaSollecitazioniParete(double f, std::array<double, 18>& a, std::array<double, 18>& b);
+void AmplificaListaSollAsta(double f, std::vector<TSollAsta>& l);
+void AmplificaMatriceSollecitazioni(double f, TTabSollSezioniFwd& m);
+using TSoll4x8 = std::array<std::array<double, 8>, 4>;
+void AmplificaListeSollecitazioni4x8(double f, std::vector<std::vector<TSoll4x8>>& l);
+void AmplificaDueListeSollecitazioni4x8(double f, std::vector<TSoll4x8>& a, std::vector<TSoll4x8>& b);
+
+// Check sections of a column: `conteggio` regular sections between the beam
+// faces (or over the whole length with `interaLunghezza`), then the extra
+// heights; each placed on its member. Returns one row.
+std::vector<TSezVerAste> CollocaSezioniColonna(int conteggio, const std::vector<float>& luciSef, float hTesta,
+                                               float hPiede, bool interaLunghezza,
+                                               const std::vector<float>& altezzeExtra);
+// What the column's sections need from the solver.
+struct TRichiesteSezioniColonna {
+    corlin::TTipoVerifica Tipo = 0;
+    bool Slc = false, Sld = false, SleR = false, SleF = false, SleP = false;
+    bool Sismiche = false;     // seismic-combination envelopes (C8.7.2.8 shear)
+    bool CalcestruzzoArmato = false;
+    int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0; // action positions (0 = none)
+    double FattorePiano = 1;   // the storey's action-increase factor
+};
+// Fills the envelopes and combination lists of every section (outside a
+// seismic assessment).
+void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                          const TElemsAsteVerif& el, const TRichiesteSezioniColonna& r, TVetSezVerAste& m);
 
 // Abscissa of a section along its solver member (cm from the member's first
 // node): Xrel, or the member length minus Xrel for an inverted member.
@@ -90,6 +125,34 @@ struct TSollEstremiElemento {
 void RiempiEstremoElemento(TSollEstremiElemento& r, bool fine, const TInviluppoDiagAsta& inv,
                            const TSollConciAsta& perm, const TSollConciAsta& acc, const TSollConciAsta* permNs,
                            int stazione, float psiDestUso);
+// One end of a check element: its finite-element member, stations,
+// orientation and length.
+struct TEstremoElemento {
+    int AstaSef = 0;
+    int NSez = 0;
+    bool NonInv = true;
+    float Luce = 0;
+};
+// Face-of-support data of a beam span's two ends.
+struct TFiloAppoggioCampata {
+    bool SpostaSollI = false, SpostaSollF = false;
+    float ConIn = 0, ConFi = 0;
+    bool PilCaIn = false, PilCaFi = false; // the support is a concrete column
+};
+// Action positions of the permanent, variable and non-structural permanent
+// loads (0 = none), with the use-category coefficient of each end.
+struct TAzioniEstremi {
+    int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0;
+    float PsiPrimo = 0, PsiUltimo = 0;
+};
+// End forces of a check element from the solver (no check sections): the
+// first end at station 1 (n when inverted), the last at station n (1 when
+// inverted); beams move the moments to the face of the support.
+void SollecitazioniEstremiElemento(bool trave, corlin::TTipoVerifica tipo, corlin::TPreparaDatiInviluppo& inv,
+                                   corlin::TDatiCalcoloSEF& calc, const TEstremoElemento& primo,
+                                   const TEstremoElemento& ultimo, const TAzioniEstremi& az,
+                                   const TFiloAppoggioCampata& filo, TSollEstremiElemento& out);
+
 // Resisting moments in place of the envelope moments: four values of a beam
 // (unless the shape is 'F') or eight of a column.
 void MomentiResistentiTrave(TSollEstremiElemento& r, char16_t forma, const std::array<float, 4>& R);

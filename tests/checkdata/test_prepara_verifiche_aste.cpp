@@ -162,3 +162,43 @@ TEST(PreparaVerificheAste, PortanzaDefault)
     EXPECT_TRUE(out.SoloApproccio2);
     EXPECT_EQ(out.Gruppi[2][0], 1.0f);
 }
+
+TEST(PreparaVerificheAste, AzioniECombinazioniDelModello)
+{
+    TFattoriAzioni f;
+    f.FattoreTipo1 = 1.3f;
+    f.FattoreVariabili = 1.5f;
+    f.Psi = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.7f};
+    const auto az = AzioniBaseDaModello({{"G1", 1, false, false, 0},
+                                         {"Q cat. A", 2, false, false, 2},
+                                         {"Neve", 3, false, false, 3},
+                                         {"Sisma X", 4, true, true, 4},
+                                         {"Termica", 11, false, false, 9}},
+                                        f);
+    ASSERT_EQ(az.size(), 5u);
+    EXPECT_EQ(az[0].FattoreCarico, 1.3f);
+    EXPECT_EQ(az[1].FattoreCarico, 1.5f); // variable actions
+    EXPECT_EQ(az[1].Psi0, 0.7f);          // sixth, fifth, fourth values
+    EXPECT_EQ(az[1].Psi2, 0.4f);
+    EXPECT_EQ(az[2].Psi0, 0.3f);          // third, second, first
+    EXPECT_TRUE(az[3].SismicaTipo4);
+    EXPECT_EQ(az[4].Durata, 0); // kinds 10-13: no duration
+    try {
+        AzioniBaseDaModello({{"X", 2, false, false, 7}}, f);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Routine Converti_TDurataAzioneUtente_In_TIMB_DutataAz: caso non previsto");
+    }
+
+    std::vector<TCombinazioneAsta> c;
+    CombinazioniDaTabella(0, 6, false, 2, {1, 2}, [](int j, int k) { return j == 0 ? 1.3f : 1.5f * k; }, az, c);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[1].Coeff[0], 1.3f);
+    EXPECT_EQ(c[1].Coeff[1], 1.5f);
+    EXPECT_EQ(c[0].Durata, 0);
+    EXPECT_EQ(c[1].Durata, 2); // the variable action's class
+    EXPECT_EQ(c[1].Nome, "Comb 2 STR M");
+    std::vector<TCombinazioneAsta> molte(299);
+    EXPECT_THROW(CombinazioniDaTabella(0, 6, false, 2, {1}, [](int, int) { return 1.0f; }, az, molte),
+                 vantor::ERangeError);
+}

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "checkdata/USollecitazioniColonna.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
@@ -139,6 +140,96 @@ TEST_F(MensolaRisolta, CasiDiCaricoDagliInviluppi)
         EXPECT_GE(k.V1, 0);
         EXPECT_FLOAT_EQ(k.V1, 2800);
     }
+}
+
+
+TEST_F(MensolaRisolta, CarichiColonnaDagliInviluppi)
+{
+    // The solved member as a one-member column piece: 9 stations.
+    el.NSez = {9};
+    TOpzioniSollColonna o;
+    TColonnaSollecitazioni col;
+    TCarichiColonna out;
+    CalcolaSollecitazioniColonna(&inv, nullptr, o, col, el, {}, out);
+    ASSERT_EQ(out.Slu.size(), 9u);
+    for (const auto& l : out.Slu)
+        EXPECT_EQ(l.size(), 8u);
+    EXPECT_TRUE(out.Sld.empty());
+    // Station 1 (fixed end): minimum moment of combination 1, by hand
+    // 1.3 x (-225000) + 1.5 x (-300000); the case carries minus the moment.
+    const double mMin = double(1.3f) * -225000 + double(1.5f) * -300000;
+    EXPECT_FLOAT_EQ(out.Slu[0][2].M1, -std::round(mMin));
+    // Head and foot only; then also the mid-height station (x = 150, station 5).
+    o.VerifSoloTestaPiede = 1;
+    CalcolaSollecitazioniColonna(&inv, nullptr, o, col, el, {}, out);
+    EXPECT_EQ(out.Slu.size(), 2u);
+    o.VerifSoloTestaPiede = 2;
+    CalcolaSollecitazioniColonna(&inv, nullptr, o, col, el, {}, out);
+    ASSERT_EQ(out.Slu.size(), 3u);
+    // At x = 150: M_G = -56250, M_Q = -150000: combination 1 gives the minimum.
+    EXPECT_FLOAT_EQ(out.Slu[1][2].M1, -std::round(double(1.3f) * -56250 + double(1.5f) * -150000));
+    // An inverted member reads its stations the other way round.
+    TElemsAsteVerif inv2 = el;
+    inv2.AstaNonInv = {0};
+    o.VerifSoloTestaPiede = 0;
+    CalcolaSollecitazioniColonna(&inv, nullptr, o, col, inv2, {}, out);
+    EXPECT_FLOAT_EQ(out.Slu[8][2].M1, -std::round(mMin));
+
+    // With check sections: one case per combination, the nominal node cases at
+    // head and foot, then every list padded to one length.
+    TVetSezVerAste m{CollocaSezioniColonna(3, {300}, 0, 0, true, {})};
+    TRichiesteSezioniColonna r;
+    r.CalcestruzzoArmato = true;
+    r.PosPermanenti = 1;
+    RiempiSezioniColonna(inv, calc, el, r, m);
+    ASSERT_EQ(m[0][0].DiagSluCmb.size(), 3u);
+    TElemsAsteVerif uno = el;
+    uno.NSez = {3};
+    EXPECT_NEAR(m[0][1].AzioniCarPerm[0][PosMa], -5 * 150 * 150 / 2.0, 1e-6); // permanent load at mid-length
+    CalcolaSollecitazioniColonna(&inv, &m, o, col, uno, {}, out);
+    ASSERT_EQ(out.Slu.size(), 3u);
+    EXPECT_EQ(out.ContaCasiNodo, 4);
+    for (const auto& c : out.Slu)
+        EXPECT_EQ(c.size(), 7u); // 3 combinations + 4 node cases at the ends
+    EXPECT_FLOAT_EQ(out.Slu[0][0].M1, -std::round(mMin));
+    EXPECT_EQ(out.Slu[1][3], TCarichiSEZIONE{}); // padding of the middle section
+    o.Valutazione = true;
+    CalcolaSollecitazioniColonna(&inv, &m, o, col, uno, {}, out);
+    EXPECT_EQ(out.Slu[0].size(), 3u);
+}
+
+
+TEST_F(MensolaRisolta, EstremiDellElementoETaglioDiGerarchia)
+{
+    // The cantilever as a one-member element: first end at the fixed end.
+    const TEstremoElemento e{1, 9, true, 300};
+    TAzioniEstremi az;
+    az.PosPermanenti = 1;
+    az.PosVariabili = 2;
+    az.PsiPrimo = az.PsiUltimo = 0.3f;
+    TSollEstremiElemento r;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, {}, r);
+    const double mMin = double(1.3f) * -225000 + double(1.5f) * -300000;
+    EXPECT_NEAR(r.V[0], mMin, 1);
+    EXPECT_NEAR(std::abs(r.V[9]), 1500, 1e-3); // permanent shear at the fixed end: 5 x 300
+    EXPECT_NEAR(std::abs(r.V[11]), 1000, 1e-3); // variable shear
+    EXPECT_NEAR(r.V[15], 0, 1e-3);              // free end: no moment
+    EXPECT_FLOAT_EQ(r.V[14], 0.3f);
+    // Face of a concrete column 40 cm wide at the start: moment at 20 cm, by
+    // interpolation towards the next station (37.5 cm away).
+    TFiloAppoggioCampata f;
+    f.SpostaSollI = true;
+    f.ConIn = 40;
+    f.PilCaIn = true;
+    TSollEstremiElemento rf;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, f, rf);
+    const double m2 = double(1.3f) * -5 * 262.5 * 262.5 / 2 + double(1.5f) * -1000 * 262.5;
+    EXPECT_NEAR(rf.V[0], mMin + (m2 - mMin) * 20 / 37.5, 1);
+    EXPECT_NEAR(rf.V[9], r.V[9], 1e-6); // shears unchanged
+    // The same support not a concrete column: unchanged.
+    f.PilCaIn = false;
+    SollecitazioniEstremiElemento(true, 0, inv, calc, e, e, az, f, rf);
+    EXPECT_NEAR(rf.V[0], r.V[0], 1e-6);
 }
 
 } // namespace sollsez_prova
@@ -333,4 +424,51 @@ TEST(SollecitazioniSezioni, CarichiDaInviluppoCasiLimite)
     EXPECT_DOUBLE_EQ(r1[5], 13);
     EXPECT_EQ(r1[3], 10);
     EXPECT_DOUBLE_EQ(r2[8], 13);
+}
+
+TEST(SollecitazioniSezioni, SezioniColonnaEAmplificazioni)
+{
+    // Between the beam faces: first at the head beam depth, last at H - foot depth.
+    auto s = CollocaSezioniColonna(3, {150, 150}, 40, 30, false, {});
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_FLOAT_EQ(s[0].Xtot, 40);
+    EXPECT_FLOAT_EQ(s[2].Xtot, 270);
+    EXPECT_EQ(s[2].Elem, 2);
+    EXPECT_FLOAT_EQ(s[2].Xrel, 120);
+    // An extra height equal to a regular section goes after it; one beyond the
+    // length lands in the last member at its length.
+    s = CollocaSezioniColonna(3, {150, 150}, 0, 0, true, {150, 500});
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_FLOAT_EQ(s[1].Xtot, 150);
+    EXPECT_FLOAT_EQ(s[2].Xtot, 150);
+    EXPECT_FLOAT_EQ(s[4].Xtot, 500);
+    EXPECT_EQ(s[4].Elem, 2);
+    EXPECT_FLOAT_EQ(s[4].Xrel, 150);
+
+    TInviluppoDiagAsta d{};
+    d.Min.Valori[3].fill(10);
+    AmplificaSollecitazioniSezioni(1.0, d);
+    EXPECT_EQ(d.Min.Valori[3][5], 10);
+    AmplificaSollecitazioniSezioni(1.2, d);
+    EXPECT_DOUBLE_EQ(d.Min.Valori[3][5], 12);
+    EXPECT_EQ(d.Min.Valori[3][2], 10); // positions 0..2 carried
+    std::vector<TSollAsta> l(1);
+    l[0].fill(1);
+    AmplificaListaSollAsta(2, l);
+    EXPECT_EQ(l[0][4], 1);
+    EXPECT_EQ(l[0][0], 2);
+    std::array<double, 18> a{}, b{};
+    a.fill(1), b.fill(1);
+    AmplificaCoppiaSollecitazioniParete(2, a, b);
+    EXPECT_EQ(a[10], 2);
+    EXPECT_EQ(b[8], 1);
+    std::vector<TSoll4x8> x(1), y(1);
+    x[0][3][7] = 1;
+    AmplificaDueListeSollecitazioni4x8(3, x, y);
+    EXPECT_EQ(x[0][3][7], 3);
+    EXPECT_EQ(y.size(), 1u);
+    TVetSezVerAste m{{TSezVerAste{}}};
+    m[0][0].DiagSluCmb.resize(4);
+    LiberaSezVerAste(m);
+    EXPECT_TRUE(m.empty());
 }

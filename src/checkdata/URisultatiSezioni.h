@@ -1,0 +1,61 @@
+#pragma once
+// The section results of the concrete checks condensed into the span and
+// column records: three representative sections (by zones, or the two ends
+// and the worst), their bending, stress and cracking results in the record's
+// sign convention.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+
+namespace checkdata {
+
+using TMomResELEMENTO = vantor::TImmagineByte<140>;
+using TTensioniSezione = vantor::TImmagineByte<40>;
+using TFessurazioneSezione = vantor::TImmagineByte<28>;
+using TDatiSezioneEx = vantor::TImmagineByte<96>;
+
+// Sign conventions of the records: the first three singles (and the next
+// three unless the base-envelope switch is set) of a bending record; the
+// first three of a stress record; the second and third of a cracking record.
+void CopiaRisultatoSezione(const TMomResELEMENTO& da, bool inviluppoBase, uint8_t* a140);
+void CopiaTensioniSezione(const TTensioniSezione& da, uint8_t* a40);
+void CopiaFessurazioneSezione(const TFessurazioneSezione& da, uint8_t* a28);
+
+// Results of one check section (first record of each list, if any).
+struct TRisultatiSezione {
+    std::optional<TMomResELEMENTO> Slu, Sld;
+    std::array<std::optional<TTensioniSezione>, 3> Tens; // rare, frequent, quasi-permanent
+    std::array<std::optional<TFessurazioneSezione>, 3> Fess;
+    uint8_t IdInput = 0;
+    std::optional<TDatiSezioneEx> Dati;
+};
+using TRisultatiCampata = std::vector<std::vector<TRisultatiSezione>>; // per member, per section
+
+struct TOpzioniSalvaCampata {
+    bool DaSezioniInput = false;
+    // Per combination (rare, frequent, quasi-permanent): stresses, cracking.
+    std::array<std::array<bool, 2>, 3> Sle{};
+    bool CampataVerificata = true; // the span's outcome without shear
+    bool Valutazione = false;      // seismic assessment
+    bool InviluppoBase = false;
+    float Luce = 0;
+};
+void SalvaRisultatiVerificheCampata(const std::vector<float>& luci, const TRisultatiCampata& r,
+                                    const TOpzioniSalvaCampata& o, TCampataPreFleSLU pre, TCampataSLE sle);
+
+// Column: the first, middle and last of the verified sections.
+struct TOpzioniSalvaColonna {
+    int VerifSoloTestaPiede = 0;
+    bool FlessCompRetta = false;
+    bool InviluppoBase = false;
+    float Luce = 0;
+};
+// Entries: per verified section, element 0 (and 1 for the second axis).
+void SalvaValResSezColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                           const std::vector<std::vector<TMomResELEMENTO>>& slu,
+                           const std::vector<std::vector<TMomResELEMENTO>>* sld, const TOpzioniSalvaColonna& o,
+                           TColonnaPreFleSLU blocco);
+
+} // namespace checkdata

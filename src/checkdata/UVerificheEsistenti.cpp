@@ -1,0 +1,142 @@
+#include "checkdata/UVerificheEsistenti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "checkdata/UFunzioniVerifiche.h"
+
+namespace checkdata {
+
+namespace {
+// Comparison at two decimals.
+int Confr2(double a, double b)
+{
+    const double d = std::round(a * 100) - std::round(b * 100);
+    return d < 0 ? -1 : d > 0 ? 1 : 0;
+}
+} // namespace
+
+void AggiungiRapportoDomandaCapacita(int sel, bool trovato, float rapporto, std::vector<float>& lista)
+{
+    if (!trovato || !(rapporto > 0))
+        return;
+    const float x = 1.0f / rapporto;
+    if ((sel == 6 && Confr2(x, 1) >= 0) || (sel == 3 && Confr2(x, 1) > 0))
+        lista.push_back(x);
+}
+
+TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int sel, bool attiva, const std::vector<float>& l)
+{
+    TApplicabilitaLineare r;
+    if (!attiva || (sel != 6 && sel != 3))
+        return r;
+    r.Eseguita = true;
+    const std::size_t n = l.size();
+    if (n > 0) {
+        if (sel == 6) {
+            double m = 0;
+            for (float x : l)
+                m += x;
+            m /= static_cast<double>(n);
+            double s = 0;
+            for (float x : l)
+                s += (x / m - 1) * (x / m - 1);
+            r.Statistica = static_cast<float>(std::sqrt(s / static_cast<double>(n)));
+            r.Applicabile = Confr2(r.Statistica, 0.5) <= 0;
+        } else {
+            const auto [mn, mx] = std::minmax_element(l.begin(), l.end());
+            r.Statistica = *mx / *mn;
+            r.Applicabile = Confr2(r.Statistica, 2.5) <= 0;
+        }
+    }
+    char b[64];
+    std::snprintf(b, sizeof b, "Coef. Var. Di/Ci = %1.2f", r.Statistica);
+    r.Testo = std::string("Metodo lineare ") + (r.Applicabile ? "" : "non ") + "applicabile " +
+              (sel == 6 ? "(\xC2\xA7" "C8.7.2.2.1)" : "(\xC2\xA7" "4.4.2)") + " : " + b;
+    return r;
+}
+
+bool ScegliVerificaDuttilitaGovernante(TEsitoDuttilita& d, TEsitoDuttilita& c, float& passo)
+{
+    if (d.Eseguita && !c.Eseguita) {
+        passo = d.Passo;
+        return d.Esito;
+    }
+    if (!d.Eseguita) {
+        passo = c.Passo;
+        return c.Esito;
+    }
+    // Both ran.
+    if (d.Esito != c.Esito) {
+        if (d.Esito) {
+            c.Eseguita = false;
+            passo = d.Passo;
+            return d.Esito;
+        }
+        d.Eseguita = false;
+        passo = c.Passo;
+        return c.Esito;
+    }
+    if (d.Esito)
+        passo = d.Passo > c.Passo ? d.Passo : c.Passo; // ties to the pressure route
+    else
+        passo = d.Passo < c.Passo ? d.Passo : c.Passo;
+    return c.Esito;
+}
+
+float DividiPerFattori(const TFattoriStruttura& f, float x)
+{
+    // An unordered comparison (NaN) counts as non-zero.
+    if (!(f.F1 == 0) && !(f.F2 == 0))
+        return x / f.F2 / f.F1;
+    return x;
+}
+
+float CoefficienteDaFattoreStruttura(bool valutazione, uint8_t classe, float qX, float qY, bool flag, float x)
+{
+    float a;
+    if (valutazione)
+        a = flag ? (x * x - 1) / 4 : 2.0f;
+    else if (classe == 4)
+        a = 1;
+    else {
+        const float q = std::max(qX, qY);
+        a = (q * q - 1) / 4;
+    }
+    return std::max(1.0f, a);
+}
+
+TDatiDirezione DatiSismiciDirezione(bool attivo, const TDatiSismiciGenerali* g, double angolo)
+{
+    TDatiDirezione r;
+    if (!attivo || !g)
+        return r;
+    r.Codice = g->CodiceSismico;
+    r.T = static_cast<float>(RaggioEllisseAngolo(angolo, g->T2, g->T1));
+    r.T90 = static_cast<float>(RaggioEllisseAngolo(angolo + 90, g->T2, g->T1));
+    if (g->FattoriX.Attivo && g->FattoriY.Attivo) {
+        const float q0Y = DividiPerFattori(g->FattoriY, g->qY), q0X = DividiPerFattori(g->FattoriX, g->qX);
+        r.q0 = static_cast<float>(RaggioEllisseAngolo(angolo, q0Y, q0X));
+        r.q090 = static_cast<float>(RaggioEllisseAngolo(angolo + 90, q0Y, q0X));
+    } else {
+        r.q0 = r.q090 = 3;
+    }
+    r.q = static_cast<float>(RaggioEllisseAngolo(angolo, g->qY, g->qX));
+    r.q90 = static_cast<float>(RaggioEllisseAngolo(angolo + 90, g->qY, g->qX));
+    return r;
+}
+
+TDATIVerDuttilita DatiDuttilitaParete(bool attivo, const TDatiSismiciGenerali* g, double angolo, uint8_t tipo)
+{
+    const auto d = DatiSismiciDirezione(attivo, g, angolo);
+    TDATIVerDuttilita r;
+    r.Tipo = tipo;
+    r.Codice = d.Codice;
+    r.T = d.T;
+    r.q0 = d.q0;
+    r.q = d.q;
+    return r;
+}
+
+} // namespace checkdata

@@ -1,0 +1,70 @@
+#pragma once
+// Services of the checks of existing buildings and of the seismic inputs:
+// the applicability of the linear analysis from the demand-to-capacity
+// ratios of the elements, the choice between the two ductility checks of
+// column ties, and the seismic data of a direction in plan.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace checkdata {
+
+// ---------------------------------------------------------------------------
+// Linear analysis of existing buildings (norm selector 6 NTC 2018, 3 EC8-3).
+// Appends 1 / ratio when the norm's rule admits it.
+void AggiungiRapportoDomandaCapacita(int selettore, bool trovato, float rapportoMinimo, std::vector<float>& lista);
+struct TApplicabilitaLineare {
+    bool Eseguita = false;
+    std::string Testo;
+    bool Applicabile = true;
+    float Statistica = 0;
+};
+TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int selettore, bool attiva, const std::vector<float>& lista);
+
+// ---------------------------------------------------------------------------
+// Ductility checks of column ties: the two result blocks' run and outcome
+// flags and spacings; the governing spacing and outcome.
+struct TEsitoDuttilita {
+    bool Eseguita = false, Esito = true;
+    float Passo = std::numeric_limits<float>::infinity();
+};
+// `confinamento` (the tie confinement check) and `pressione` (the confining
+// pressure route) may have their run flag cleared by the choice.
+bool ScegliVerificaDuttilitaGovernante(TEsitoDuttilita& confinamento, TEsitoDuttilita& pressione, float& passo);
+
+// ---------------------------------------------------------------------------
+// Seismic data of a direction.
+struct TFattoriStruttura {
+    float F1 = 0, F2 = 0;
+    bool Attivo = false;
+};
+float DividiPerFattori(const TFattoriStruttura& f, float x);
+float CoefficienteDaFattoreStruttura(bool valutazione, uint8_t classeDuttilita, float qX, float qY, bool flag,
+                                     float x);
+struct TDatiSismiciGenerali {
+    int32_t CodiceSismico = 0;
+    float qX = 0, qY = 0;
+    TFattoriStruttura FattoriX, FattoriY;
+    double T1 = 0, T2 = 0; // first periods as the solver returns them
+};
+// Seven fields: code, then period, reduced q and q at the angle and at the
+// angle + 90 degrees.
+struct TDatiDirezione {
+    int32_t Codice = 0;
+    float T = 0, q0 = 0, q = 0, T90 = 0, q090 = 0, q90 = 0;
+};
+TDatiDirezione DatiSismiciDirezione(bool attivo, const TDatiSismiciGenerali* g, double angolo);
+// The ductility input of a wall (seven 32-bit fields).
+struct TDATIVerDuttilita {
+    int32_t Tipo = 0;
+    float NMin = std::numeric_limits<float>::max(), NMax = -std::numeric_limits<float>::max();
+    int32_t Codice = 0;
+    float T = 0, q0 = 0, q = 0;
+};
+static_assert(sizeof(TDATIVerDuttilita) == 28);
+TDATIVerDuttilita DatiDuttilitaParete(bool attivo, const TDatiSismiciGenerali* g, double angolo,
+                                      uint8_t tipoVerificaDuttilita);
+
+} // namespace checkdata

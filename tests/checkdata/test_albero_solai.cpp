@@ -1,0 +1,62 @@
+// Result tree of floor strips and balconies.
+#include <gtest/gtest.h>
+
+#include "checkdata/UAlberoSolai.h"
+
+using namespace checkdata;
+
+TEST(AlberoSolai, MessaggioEGruppi)
+{
+    TSolaioMemorizzato d;
+    d.Messaggio = "Calcolo non riuscito";
+    auto t = MostraRisultatiSolaioInInspector(2, 0, d, 2);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Didascalia, "Verifiche");
+    ASSERT_EQ(t[0].Figli.size(), 1u);
+    EXPECT_EQ(t[0].Figli[0].Didascalia, "Esito");
+    EXPECT_EQ(t[0].Figli[0].Valore, "Calcolo non riuscito");
+
+    // Kind 6 without serviceability flags: only "Fase 2" -> "SLV".
+    TSolaioMemorizzato e;
+    e.Output.Flessione = {{{-5, 12000, 100, 30000, 2.5f}, {0, 20000, 0, 18000, 0.9f}}};
+    e.Output.Taglio = {{{1000, 3000, 3}}};
+    e.Output.PunzCoefSic = 4;
+    t = MostraRisultatiSolaioInInspector(6, 0, e, 3);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Didascalia, "Fase 2");
+    ASSERT_EQ(t[0].Figli.size(), 1u);
+    const auto& slv = t[0].Figli[0];
+    EXPECT_EQ(slv.Didascalia, "SLV");
+    const auto* res = slv.Cerca("Resistenza");
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(res->Figli[0].Didascalia, "Sez 1");
+    EXPECT_EQ(res->Figli[0].Cerca("Msd [daNm]")->Valore, "     120.00"); // daNcm shown in daNm
+    EXPECT_EQ(res->Segno, 1);                                           // a section below 1
+    EXPECT_EQ(res->Valore, " 0.90");                                    // smallest S of the group
+    EXPECT_EQ(slv.Segno, 1);
+    EXPECT_EQ(slv.Cerca("Taglio")->Segno, 0);
+}
+
+TEST(AlberoSolai, SeccoConsolidatoEPioli)
+{
+    TSolaioMemorizzato d;
+    d.Output.Pioli = {{{1, 800, 1200, 900, 1.1f}}};
+    quarnet::Tbrask_RisVerAstaWood w;
+    w.Esito = 1;
+    d.RisLegno = {w};
+    auto t = MostraRisultatiSolaioInInspector(10, 0, d, CodiceSolaioConsolidato, {5, 12, 50});
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Didascalia, "SLV");
+    EXPECT_TRUE(t[0].Espanso);
+    ASSERT_NE(t[0].Cerca("Solaio legno"), nullptr);
+    const auto* r = t[0].Cerca("Rinforzo CA");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Cerca("Armatura")->Valore, "5Ø12/m");
+    EXPECT_EQ(r->Cerca("Spessore [mm]")->Valore, "50.00");
+    const auto* p = r->Cerca("Pioli connettori")->Cerca("Resistenza")->Cerca("Sez. 1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Cerca("Prdc [daN]")->Valore, "     900.00"); // the smaller resistance
+    EXPECT_EQ(p->Cerca("S")->Segno, 0);
+    // A span beyond the arrays is a range error.
+    EXPECT_THROW(MostraRisultatiSolaioInInspector(10, 3, d, CodiceSolaioConsolidato), vantor::ERangeError);
+}

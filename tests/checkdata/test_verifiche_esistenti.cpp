@@ -1,0 +1,88 @@
+// Linear-analysis applicability, governing ductility check, seismic data of a
+// direction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checkdata/UVerificheEsistenti.h"
+
+using namespace checkdata;
+
+TEST(VerificheEsistenti, ApplicabilitaMetodoLineare)
+{
+    std::vector<float> l;
+    AggiungiRapportoDomandaCapacita(6, true, 1.0f, l); // ratio exactly 1: collected under 6
+    AggiungiRapportoDomandaCapacita(3, true, 1.0f, l); // not under 3
+    AggiungiRapportoDomandaCapacita(6, false, 0.5f, l);
+    EXPECT_EQ(l.size(), 1u);
+    auto r = ValutaApplicabilitaMetodoLineare(6, true, {});
+    EXPECT_TRUE(r.Applicabile);
+    EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§C8.7.2.2.1) : Coef. Var. Di/Ci = 0.00");
+    // Coefficient of variation of 1, 2, 3: sqrt(((0.5)^2 + 0 + (0.5)^2) / 3) = 0.408.
+    r = ValutaApplicabilitaMetodoLineare(6, true, {1, 2, 3});
+    EXPECT_NEAR(r.Statistica, std::sqrt(0.5 / 3), 1e-6);
+    EXPECT_TRUE(r.Applicabile);
+    r = ValutaApplicabilitaMetodoLineare(6, true, {1, 4});
+    EXPECT_FALSE(r.Applicabile); // 0.6
+    EXPECT_EQ(r.Testo.substr(0, 19), "Metodo lineare non ");
+    EXPECT_TRUE(ValutaApplicabilitaMetodoLineare(3, true, {1.2f, 3.0f}).Applicabile);  // 2.50
+    EXPECT_FALSE(ValutaApplicabilitaMetodoLineare(3, true, {1.0f, 2.51f}).Applicabile);
+    EXPECT_NE(ValutaApplicabilitaMetodoLineare(3, true, {1.0f}).Testo.find("(§4.4.2)"), std::string::npos);
+    const auto spenta = ValutaApplicabilitaMetodoLineare(5, true, {1, 9});
+    EXPECT_FALSE(spenta.Eseguita);
+    EXPECT_TRUE(spenta.Testo.empty());
+}
+
+TEST(VerificheEsistenti, DuttilitaGovernante)
+{
+    float p = 0;
+    TEsitoDuttilita d, c; // neither ran
+    EXPECT_TRUE(ScegliVerificaDuttilitaGovernante(d, c, p));
+    EXPECT_TRUE(std::isinf(p));
+    d = {true, true, 12};
+    c = {true, true, 10};
+    EXPECT_TRUE(ScegliVerificaDuttilitaGovernante(d, c, p));
+    EXPECT_EQ(p, 12); // both satisfied: the larger spacing
+    d = {true, false, 8};
+    c = {true, false, 9};
+    EXPECT_FALSE(ScegliVerificaDuttilitaGovernante(d, c, p));
+    EXPECT_EQ(p, 8); // neither: the smaller
+    d = {true, true, 8};
+    c = {true, false, 12};
+    EXPECT_TRUE(ScegliVerificaDuttilitaGovernante(d, c, p));
+    EXPECT_EQ(p, 8);
+    EXPECT_FALSE(c.Eseguita);
+}
+
+TEST(VerificheEsistenti, DatiSismiciDirezione)
+{
+    EXPECT_FLOAT_EQ(DividiPerFattori({1.2f, 1.5f, true}, 3.6f), 2.0f);
+    EXPECT_FLOAT_EQ(DividiPerFattori({0, 1.5f, true}, 3.6f), 3.6f);
+    EXPECT_EQ(CoefficienteDaFattoreStruttura(false, 2, 1.5f, 1.5f, false, 0), 1.0f);
+    EXPECT_EQ(CoefficienteDaFattoreStruttura(false, 2, 3, 2, false, 0), 2.0f);
+    EXPECT_EQ(CoefficienteDaFattoreStruttura(true, 2, 3, 2, false, 7), 2.0f);
+    EXPECT_EQ(CoefficienteDaFattoreStruttura(false, 4, 3, 2, false, 0), 1.0f);
+
+    TDatiSismiciGenerali g;
+    g.CodiceSismico = 7;
+    g.qX = 3.9f, g.qY = 2.5f;
+    g.T1 = 0.5, g.T2 = 0.4;
+    auto d = DatiSismiciDirezione(false, &g, 0);
+    EXPECT_EQ(d.Codice, 0);
+    EXPECT_EQ(d.q, 0);
+    d = DatiSismiciDirezione(true, &g, 0);
+    EXPECT_EQ(d.Codice, 7);
+    EXPECT_FLOAT_EQ(d.q0, 3); // factor switches off
+    EXPECT_FLOAT_EQ(d.q090, 3);
+    EXPECT_NEAR(d.q, 2.5, 1e-6);  // qY along X
+    EXPECT_NEAR(d.q90, 3.9, 1e-5);
+    EXPECT_NEAR(d.T, 0.4, 1e-6);
+    g.FattoriX = {1.0f, 1.3f, true};
+    g.FattoriY = {1.0f, 1.25f, true};
+    d = DatiSismiciDirezione(true, &g, 90);
+    EXPECT_NEAR(d.q0, 3.0, 1e-5); // 3.9 / 1.3
+    const auto w = DatiDuttilitaParete(true, &g, 0, 3);
+    EXPECT_EQ(w.Tipo, 3);
+    EXPECT_NEAR(w.q0, 2.0, 1e-5); // 2.5 / 1.25
+    EXPECT_EQ(w.NMin, std::numeric_limits<float>::max());
+}
