@@ -210,6 +210,64 @@ double Passo(float v)
     return v > 1 ? v : 100.0;
 }
 
+// Whether a beam of the storey joins the two fixed lines (either order).
+bool TraveTraFili(const nubrel::TInputMovra& m, int piano, int f1, int f2)
+{
+    for (int k = 1; k <= m.GestioneAste.numElementi(piano); ++k) {
+        const auto a = m.GestioneAste.getAsta1(piano, k);
+        if (nubrel::AstaOrizzontale(a.TipoAsta) && ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1)))
+            return true;
+    }
+    return false;
+}
+
+// The floor loads that rest on a wall's top when no beam carries them, as
+// line loads along its top row of nodes: permanent, non-structural,
+// variable and user conditions, with their masses (groups 1, 2, 3).
+void CarichiLatoSuperiore(Contesto& c, int gruppo, int piano, const nubrel::TMur& w, const std::vector<int32_t>& sopra)
+{
+    auto& m = c.m;
+    if (sopra.size() < 2 || TraveTraFili(m, piano, w.Filo1, w.Filo2))
+        return;
+    const int k = m.Carichi.getNumCaricoFF(w.Filo1, w.Filo2, piano);
+    if (k < 1)
+        return;
+    const TCarichiPianta cp = convertiCarichiPianta(m, piano, k, 1, getMatriciRotazione(m, k, piano), 0.0);
+    auto& sef = c.sef;
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    const double g = cp.G[0] / 100, g2 = cp.G2[0] / 100, q = cp.Q[0] / 100; // daN/cm
+    const int pg2 = c.o.posG2 > 0 ? c.o.posG2 : c.o.posG;
+    const double coeffS = m.DatiGenModello.getCoeffS(piano, m.DatiGenModello.getValDestUso(piano).Categoria);
+    for (std::size_t i = 0; i + 1 < sopra.size(); ++i) {
+        corlin::TCarLatoPiastra l;
+        l.NodoA = sopra[i];
+        l.NodoB = sopra[i + 1];
+        corlin::SetLengthZero(l.CarichiGlobali, sef);
+        corlin::SetLengthZero(l.CarichiLocali, sef);
+        auto z = [&](int pos, double v) {
+            if (pos > 0) {
+                vantor::At(l.CarichiGlobali, pos).Zi += v;
+                vantor::At(l.CarichiGlobali, pos).Zf += v;
+            }
+        };
+        z(c.o.posG, g);
+        z(pg2, g2);
+        z(c.o.posQ, q);
+        for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
+            auto& u = vantor::At(l.CarichiGlobali, c.o.posUtente + a - 1);
+            const auto& v = cp.Utente[static_cast<std::size_t>(a - 1)];
+            u.Xi = u.Xf = v[0][0] / 100;
+            u.Yi = u.Yf = v[1][0] / 100;
+            u.Zi = u.Zf = v[2][0] / 100;
+        }
+        l.CoeffMasse = {1, 1, coeffS, 0.6};
+        auto massa = [](double v) { return v < 0 ? -v / nubrel::grav : 0.0; };
+        l.Masse = {massa(g), massa(g), massa(g2), massa(g2), massa(q), massa(q), 0, 0};
+        p.CarLati.push_back(std::move(l));
+    }
+    p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
+}
+
 } // namespace
 
 bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, int numero, double& spessore, double& E,
@@ -318,6 +376,17 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                 b.NodiSopra.push_back(x.second);
             b.CoppieSotto.assign(b.NodiSotto.size(), 0);
             b.CoppieSopra.assign(b.NodiSopra.size(), 0);
+            CarichiLatoSuperiore(c, g, s, w, b.NodiSopra);
+            // The restraints that both end nodes of the wall's base share
+            // hold its whole base line (a wall on the foundation).
+            if (s >= 1 && w.Filo1 <= m.GestioneNodi.numElementi(s - 1) && w.Filo2 <= m.GestioneNodi.numElementi(s - 1)) {
+                const uint16_t v1 = m.GestioneNodi.getNodo(s - 1, w.Filo1).Vincoli;
+                const uint16_t v2 = m.GestioneNodi.getNodo(s - 1, w.Filo2).Vincoli;
+                const uint16_t comuni = v1 & v2;
+                if (comuni != 0)
+                    for (int32_t k : b.NodiSotto)
+                        AssegnaVincoliNodo(comuni, sef.Nodi[static_cast<std::size_t>(k)]);
+            }
             bordo.resize(static_cast<std::size_t>(g));
             bordo.push_back(std::move(b));
             m.Muri.setIndiceSef(n, s, g);

@@ -247,3 +247,51 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
     }
     EXPECT_GT(caricate, 0);
 }
+
+TEST(Mesh, SolaioSullaTestaDelMuroSenzaTraveDiventaCaricoDiBordo)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        nubrel::TTipoSolaio s;
+        s.Numero = 1;
+        s.Usato = 1;
+        s.Solaio.Nome = "Soletta";
+        s.Solaio.Spessore = 20;
+        s.Solaio.PesoProprio = 300;
+        s.G2 = 100;
+        s.Q = 200;
+        d.TipiSolaio = {s};
+    }, {1, 2});
+    t.Incastra(1);
+    t.Incastra(2);
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 5;
+    c.TipoSolaio1 = 1;
+    c.LuceDx = 400;
+    t.m.InserisciCarico(c, 1);
+    auto r = PreparaMesh(t.m);
+    ASSERT_EQ(r.sef.NumPiastre, 1);
+    const auto& p = r.sef.Piastre[1];
+    ASSERT_GT(p.UltimoCarLato, 0);
+    const int posQ = t.m.DatiGenModello.getPosAzione(2);
+    ASSERT_GT(posQ, 0);
+    // Q 200 daN/m2 over half the 4 m span along the 5 m wall: 2000 daN,
+    // held by the wall's base, whose whole line takes the grid lines' restraints.
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((cartella / "muro_carico_bordo.calc").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    EXPECT_NEAR(ReazioniZ(calc, posQ), 2000.0, 1e-6 * 2000);
+    // Base nodes restrained along the whole line.
+    int vincolati = 0;
+    for (int n : r.bordi[1].NodiSotto)
+        vincolati += r.sef.Nodi[static_cast<std::size_t>(n)].Vincoli[2];
+    EXPECT_EQ(vincolati, static_cast<int>(r.bordi[1].NodiSotto.size()));
+    EXPECT_EQ(r.bordi[1].NodiSotto.size(), 11u);
+}
