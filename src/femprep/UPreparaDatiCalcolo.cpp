@@ -5,6 +5,7 @@
 // masses, rigid joints (BlocchiRigidi), clean-up (CompattaModelloSef) and the
 // closing phase (ControlloStrutturaEBaricentri).
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
@@ -1353,6 +1354,37 @@ bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corl
 // ---------------------------------------------------------------------------
 // The driver.
 
+namespace {
+
+// Closing tests on the finished solver model: coupling beams, then the
+// dissipative walls of every frame line (not in a seismic assessment). A
+// frame line without walls is no wall system and is not reported.
+void TestPareteETraviAccoppiamento(TContesto& c, const corlin::TNodiEstremiMuro& bordo)
+{
+    auto& m = c.m;
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);
+        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.SottoTipo != nubrel::TTipoElementoAsta::TraveAccoppiamento)
+            continue;
+        int regola = 0;
+        if (!VerificaTraveAccoppiamento(m, c.sef, bordo, g, regola)) {
+            const auto pn = m.GestioneAste.getPianoNum(g);
+            AggiungiErrore(TE_TraveAccoppiamentoNonValida, c.errori, c.vista, static_cast<float>(pn.Num),
+                           static_cast<float>(pn.Piano), static_cast<float>(regola));
+        }
+    }
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    if (c.pga != 0 || (d.Regole.TipoStrutturaX.PareteDissipativa == 0 && d.Regole.TipoStrutturaY.PareteDissipativa == 0))
+        return;
+    for (int t = 1; t <= m.Telai.numElems(); ++t) {
+        const uint8_t codice = VerificaParetiDissipativeTelaio(m, c.sef, bordo, t);
+        if (codice != 0 && codice != 2)
+            AggiungiErrore(TE_ParetiSismicheWarn, c.errori, c.vista, static_cast<float>(t), 0, static_cast<float>(codice));
+    }
+}
+
+} // namespace
+
 void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
                         corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
                         corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
@@ -1436,6 +1468,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     if (fermo(8, kTestoBaricentri))
         return;
     ControlloStrutturaEBaricentri(c, piani, sforziAssiali);
+    TestPareteETraviAccoppiamento(c, nodiEstremiMuro);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -294,4 +295,65 @@ TEST(Mesh, SolaioSullaTestaDelMuroSenzaTraveDiventaCaricoDiBordo)
         vincolati += r.sef.Nodi[static_cast<std::size_t>(n)].Vincoli[2];
     EXPECT_EQ(vincolati, static_cast<int>(r.bordi[1].NodiSotto.size()));
     EXPECT_EQ(r.bordi[1].NodiSotto.size(), 11u);
+}
+
+namespace {
+
+// Two dissipative walls 1-2 and 3-4 in line, a 30 x 60 beam 2-3 marked as a
+// coupling beam, clear span `luce`.
+struct Accoppiate : femprep_prova::TelaioProva {
+    int trave = 0;
+    explicit Accoppiate(float luce)
+        : femprep_prova::TelaioProva(1, {{0, 0}, {250, 0}, {250 + luce, 0}, {500 + luce, 0}}, 60)
+    {
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::DM2008;
+            d.Opzioni.PassoMeshPareti = 50;
+            d.Regole.TipoStrutturaX.PareteDissipativa = 1;
+        }, {1, 2});
+        for (int f = 1; f <= 4; ++f)
+            Incastra(f);
+        m.AggiungiTelaio({1, 2});
+        m.AggiungiTelaio({3, 4});
+        m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        m.InserisciMuro(3, 4, 1, 30, 0, 1);
+        const int n = m.InserisciTrave(2, 3, 1, tra);
+        m.GestioneAste.setSottoTipo(1, n, nubrel::TTipoElementoAsta::TraveAccoppiamento);
+        trave = m.GestioneAste.getIdGlobale(1, n);
+    }
+};
+
+} // namespace
+
+TEST(Mesh, TraveDiAccoppiamentoTraParetiDissipative)
+{
+    struct Caso {
+        float luce;
+        int regola; // 0 valid
+    };
+    for (const Caso c : {Caso{179, 0}, Caso{180, 5}}) {
+        SCOPED_TRACE(c.luce);
+        Accoppiate t(c.luce);
+        auto r = PreparaMesh(t.m);
+        int regola = -1;
+        EXPECT_EQ(VerificaTraveAccoppiamento(t.m, r.sef, r.bordi, t.trave, regola), c.regola == 0);
+        EXPECT_EQ(regola, c.regola);
+        int segnalate = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_TraveAccoppiamentoNonValida) {
+                ++segnalate;
+                EXPECT_EQ(static_cast<int>(e.c), c.regola);
+            }
+        EXPECT_EQ(segnalate, c.regola == 0 ? 0 : 1);
+        // Both frame lines hold valid dissipative walls on supported bases.
+        EXPECT_EQ(VerificaParetiDissipativeTelaio(t.m, r.sef, r.bordi, 1), 0);
+        EXPECT_EQ(VerificaParetiDissipativeTelaio(t.m, r.sef, r.bordi, 2), 0);
+    }
+    // A design code other than 5 (or 3 of high ductility): the test does not apply.
+    Accoppiate t(179);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::DM2018; }, {1});
+    auto r = PreparaMesh(t.m);
+    int regola = -1;
+    EXPECT_FALSE(VerificaTraveAccoppiamento(t.m, r.sef, r.bordi, t.trave, regola));
+    EXPECT_EQ(regola, 0);
 }
