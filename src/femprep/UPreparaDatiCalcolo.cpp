@@ -9,6 +9,7 @@
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "femprep/UPreparaDatiCalcolo_MolleTerreno.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
 #include <algorithm>
@@ -1464,6 +1465,9 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Switch1 = plot.Switch2 = true;
+    // Soil moduli from the geotechnical data when the general data ask for them.
+    if (d.Opzioni.ModuliTerreno != 0)
+        CalcolaMolleTerrenoFondazione(sef, modello, 2);
 
     if (fermo(8, kTestoBaricentri))
         return;

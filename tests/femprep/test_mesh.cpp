@@ -12,6 +12,7 @@
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "femprep/UPreparaDatiCalcolo_MolleTerreno.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -356,4 +357,61 @@ TEST(Mesh, TraveDiAccoppiamentoTraParetiDissipative)
     int regola = -1;
     EXPECT_FALSE(VerificaTraveAccoppiamento(t.m, r.sef, r.bordi, t.trave, regola));
     EXPECT_EQ(regola, 0);
+}
+
+TEST(MolleTerreno, StratiNelCampoDiProfonditaDellaFondazione)
+{
+    vantor2::TColStrato c;
+    c.NumStrati = 2;
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 30;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 100;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.2f;
+    c.Strati[2].Val[vantor2::TStrato::Spessore] = 500;
+    c.Strati[2].Val[vantor2::TStrato::ModuloElastico] = 400;
+    c.Strati[2].Val[vantor2::TStrato::Poisson] = 0.4f;
+    float Es, G, nu;
+    // Foundation 50 high: from 50 to 150, all in the second layer.
+    MediaParametriStrati(c, Es, G, 50, 100, nu);
+    EXPECT_NEAR(Es, 400, 1e-3);
+    EXPECT_NEAR(nu, 0.4, 1e-6);
+    EXPECT_NEAR(G, 400 / 2.8, 1e-3);
+    // 20 high: 10 cm of the first layer, 90 of the second.
+    MediaParametriStrati(c, Es, G, 20, 100, nu);
+    EXPECT_NEAR(Es, (10 * 100 + 90 * 400) / 100.0, 1e-3);
+    // A column ending above the range: its last layer reaches the end.
+    c.Strati[2].Val[vantor2::TStrato::Spessore] = 40;
+    MediaParametriStrati(c, Es, G, 20, 100, nu);
+    EXPECT_NEAR(Es, (10 * 100 + 90 * 400) / 100.0, 1e-3);
+}
+
+TEST(MolleTerreno, PlateaConModuloDiVesicEOrizzontaleDiGazetas)
+{
+    Nucleo t;
+    vantor2::TColStrato c;
+    c.Nome = "Limo";
+    c.NumStrati = 1;
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 1000;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 200;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.3f;
+    t.m.ColonneStratigrafiche->aggiungiColonna(c);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.ModuliTerreno = 1; });
+    auto r = PreparaMesh(t.m);
+    ASSERT_EQ(r.sef.NumPiastre, 5);
+    const auto& p = r.sef.Piastre[5];
+    ASSERT_GT(p.Terreno, 0);
+    const auto& k = r.sef.Terreni[static_cast<std::size_t>(p.Terreno)].K;
+    // Raft 40 thick: the layer from 40 to 120 below the top; a 100 cm strip.
+    const double E = p.E, I = 40.0 * 40 * 40 * 100 / 12;
+    const double kv = 0.65 * 200 / (100 * (1 - 0.09)) * std::pow(200 * 1e8 / (E * I), 1.0 / 12);
+    EXPECT_NEAR(k[2], kv, 1e-5 * kv);
+    EXPECT_NEAR(k[3], kv * 0.01, 1e-5 * kv);
+    // Horizontal: kv times Gazetas's horizontal over vertical stiffness of
+    // the 400 x 300 box embedded 40.
+    const double Gs = 200 / 2.6, nu = 0.3, L = 400, B = 300, D = 40, chi = B / L;
+    const double v = Gs * L / (1 - nu) * (0.73 + 1.54 * std::pow(chi, 0.75)) * (1 + 2 * (D / B) * (1 + 4.0 / 3 * chi)) *
+                     (1 + 0.19 * std::pow(D / (2 * B), 0.67));
+    const double h = Gs * L / (2 - nu) * (2 + 2.5 * std::pow(chi, 0.85)) * (1 + 0.15 * std::sqrt(2 * D / B)) *
+                     (1 + 0.52 * std::pow(8 * D * D / (B * L), 0.4));
+    EXPECT_NEAR(k[0], kv * h / v, 1e-4 * kv * h / v);
+    EXPECT_EQ(k[0], k[1]);
 }
