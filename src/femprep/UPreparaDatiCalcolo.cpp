@@ -1465,6 +1465,8 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Switch1 = plot.Switch2 = true;
+    // Members through the nodes of the wall and raft meshes share them.
+    SuddividiLinee(sef, plot, c.pesoProprio);
     // Soil moduli from the geotechnical data when the general data ask for them.
     if (d.Opzioni.ModuliTerreno != 0)
         CalcolaMolleTerrenoFondazione(sef, modello, 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -579,6 +580,123 @@ int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
         p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
     }
     return tolti;
+}
+
+int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio)
+{
+    // Plate nodes in a 50 cm grid.
+    std::vector<bool> diPiastra(static_cast<std::size_t>(sef.NumNodi) + 1, false);
+    MarcaNodiPiastre(sef, diPiastra);
+    constexpr double lato = 50.0;
+    auto cella = [](double v) { return static_cast<int64_t>(std::floor(v / lato)); };
+    auto chiave = [](int64_t a, int64_t b, int64_t c) { return ((a & 0x1FFFFF) << 42) | ((b & 0x1FFFFF) << 21) | (c & 0x1FFFFF); };
+    std::unordered_map<int64_t, std::vector<int32_t>> celle;
+    for (int i = 1; i <= sef.NumNodi; ++i)
+        if (diPiastra[static_cast<std::size_t>(i)]) {
+            const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+            celle[chiave(cella(n.X), cella(n.Y), cella(n.Z))].push_back(i);
+        }
+    if (celle.empty())
+        return 0;
+    const int prima = sef.NumAste;
+    for (int k = 1; k <= prima; ++k) {
+        const corlin::TSefAsta a = sef.Aste[static_cast<std::size_t>(k)];
+        if (a.Tipo == 3 || a.Tipo == 4 || a.Truss)
+            continue;
+        const auto& A = vantor::At(sef.Nodi, a.NodoI);
+        const auto& B = vantor::At(sef.Nodi, a.NodoJ);
+        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z, L = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(L > 1.0))
+            continue;
+        // Plate nodes on the segment, strictly inside it, by abscissa.
+        std::vector<std::pair<double, int32_t>> sopra;
+        const int64_t x0 = cella(std::min(A.X, B.X)) - 1, x1 = cella(std::max(A.X, B.X)) + 1;
+        const int64_t y0 = cella(std::min(A.Y, B.Y)) - 1, y1 = cella(std::max(A.Y, B.Y)) + 1;
+        const int64_t z0 = cella(std::min(A.Z, B.Z)) - 1, z1 = cella(std::max(A.Z, B.Z)) + 1;
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > 4000000)
+            continue;
+        for (int64_t ix = x0; ix <= x1; ++ix)
+            for (int64_t iy = y0; iy <= y1; ++iy)
+                for (int64_t iz = z0; iz <= z1; ++iz) {
+                    const auto it = celle.find(chiave(ix, iy, iz));
+                    if (it == celle.end())
+                        continue;
+                    for (int32_t n : it->second) {
+                        if (n == a.NodoI || n == a.NodoJ)
+                            continue;
+                        const auto& P = sef.Nodi[static_cast<std::size_t>(n)];
+                        const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / (L * L);
+                        if (t * L < 0.5 || (1 - t) * L < 0.5)
+                            continue;
+                        const double ex = A.X + t * dx - P.X, ey = A.Y + t * dy - P.Y, ez = A.Z + t * dz - P.Z;
+                        if (std::sqrt(ex * ex + ey * ey + ez * ez) < 0.5)
+                            sopra.emplace_back(t, n);
+                    }
+                }
+        if (sopra.empty())
+            continue;
+        std::sort(sopra.begin(), sopra.end());
+        if (sopra.front().first * L <= a.ZonaRigidaIni || (1 - sopra.back().first) * L <= a.ZonaRigidaFin)
+            continue;
+        std::vector<double> t = {0.0};
+        std::vector<int32_t> nodi = {a.NodoI};
+        for (const auto& [u, n] : sopra) {
+            t.push_back(u);
+            nodi.push_back(n);
+        }
+        t.push_back(1.0);
+        nodi.push_back(a.NodoJ);
+        const double rigido = a.VincIntFattori ? 1.0 : corlin::VincInternoMax;
+        auto interpola = [](const corlin::TSefCarico& q, double u0, double u1) {
+            corlin::TSefCarico r = q;
+            auto lin = [](double i, double f, double u) { return i + (f - i) * u; };
+            r.Xi = lin(q.Xi, q.Xf, u0), r.Xf = lin(q.Xi, q.Xf, u1);
+            r.Yi = lin(q.Yi, q.Yf, u0), r.Yf = lin(q.Yi, q.Yf, u1);
+            r.Zi = lin(q.Zi, q.Zf, u0), r.Zf = lin(q.Zi, q.Zf, u1);
+            r.Ti = lin(q.Ti, q.Tf, u0), r.Tf = lin(q.Ti, q.Tf, u1);
+            return r;
+        };
+        const double peso = k < static_cast<int>(pesoProprio.size()) ? pesoProprio[static_cast<std::size_t>(k)] : 0.0;
+        const corlin::TPlot3DDatiAsta pl = k < static_cast<int>(plot.Aste.size()) ? plot.Aste[static_cast<std::size_t>(k)]
+                                                                                   : corlin::TPlot3DDatiAsta{};
+        for (std::size_t j = 0; j + 1 < nodi.size(); ++j) {
+            corlin::TSefAsta p = a;
+            p.NodoI = nodi[j];
+            p.NodoJ = nodi[j + 1];
+            for (auto& q : p.CarichiGlobali)
+                q = interpola(q, t[j], t[j + 1]);
+            for (auto& q : p.CarichiLocali)
+                q = interpola(q, t[j], t[j + 1]);
+            if (j > 0) {
+                for (int c = 0; c < 6; ++c)
+                    p.VincInt.Ini(c) = rigido;
+                p.ZonaRigidaIni = 0;
+                for (int e = 0; e < 2; ++e)
+                    for (auto& v : p.CarichiEstremi[static_cast<std::size_t>(e)])
+                        v = {};
+            }
+            if (j + 2 < nodi.size()) {
+                for (int c = 0; c < 6; ++c)
+                    p.VincInt.Fin(c) = rigido;
+                p.ZonaRigidaFin = 0;
+                for (int e = 2; e < 4; ++e)
+                    for (auto& v : p.CarichiEstremi[static_cast<std::size_t>(e)])
+                        v = {};
+            }
+            if (j == 0) {
+                sef.Aste[static_cast<std::size_t>(k)] = std::move(p);
+                continue;
+            }
+            sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
+            sef.Aste.push_back(std::move(p));
+            sef.NumAste = static_cast<int32_t>(sef.Aste.size()) - 1;
+            plot.Aste.resize(static_cast<std::size_t>(sef.NumAste));
+            plot.Aste.push_back(pl);
+            pesoProprio.resize(static_cast<std::size_t>(sef.NumAste) + 1, 0.0);
+            pesoProprio[static_cast<std::size_t>(sef.NumAste)] = peso;
+        }
+    }
+    return sef.NumAste - prima;
 }
 
 } // namespace femprep

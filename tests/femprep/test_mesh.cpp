@@ -415,3 +415,45 @@ TEST(MolleTerreno, PlateaConModuloDiVesicEOrizzontaleDiGazetas)
     EXPECT_NEAR(k[0], kv * h / v, 1e-4 * kv * h / v);
     EXPECT_EQ(k[0], k[1]);
 }
+
+TEST(Mesh, TraveSullaTestaDelMuroDivisaNeiNodiDellaMesh)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; });
+    t.Incastra(1);
+    t.Incastra(2);
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n = t.m.InserisciTrave(1, 2, 1, t.tra);
+    nubrel::TCarDist q;
+    q.QzGlob = -2000; // daN/m
+    t.m.GestioneAste.setCaricoRipAsta(1, n, 14, 0, q, q, true);
+    auto r = PreparaMesh(t.m);
+    // The beam became ten pieces on the wall's top nodes.
+    const int glob = t.m.GestioneAste.getIdGlobale(1, n);
+    int pezzi = 0;
+    for (int k = 1; k <= r.sef.NumAste; ++k)
+        if (r.sef.Aste[static_cast<std::size_t>(k)].AstaModello == glob)
+            ++pezzi;
+    EXPECT_EQ(pezzi, 10);
+    std::set<int> sopra(r.bordi[1].NodiSopra.begin(), r.bordi[1].NodiSopra.end());
+    for (int k = 1; k <= r.sef.NumAste; ++k) {
+        const auto& a = r.sef.Aste[static_cast<std::size_t>(k)];
+        if (a.AstaModello == glob) {
+            EXPECT_TRUE(sopra.count(a.NodoI));
+            EXPECT_TRUE(sopra.count(a.NodoJ));
+        }
+    }
+    // The wall carries the beam's load along its whole length.
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((cartella / "trave_su_muro.calc").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    const auto u = calc.GetCinNodi(posG, 0, 0, 0);
+    double wmax = 0;
+    for (int k : r.bordi[1].NodiSopra)
+        wmax = std::max(wmax, std::fabs(u[static_cast<std::size_t>(k)][2]));
+    EXPECT_LT(wmax, 0.01); // a 20 x 300 wall under 20 daN/cm: hundredths of a millimetre
+}
