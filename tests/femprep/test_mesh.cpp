@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <set>
 
 #include "ModelloProva.h"
@@ -34,6 +36,18 @@ PreparatoMesh PreparaMesh(nubrel::TInputMovra& m)
     PreparatoMesh r;
     PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
     return r;
+}
+
+// A stored calculation of a prepared model in the test folder.
+std::unique_ptr<corlin::TDatiCalcoloSEF> Calcola(const PreparatoMesh& r, const std::string& nome)
+{
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    auto calc = std::make_unique<corlin::TDatiCalcoloSEF>();
+    calc->setNomeFileCalcolo((cartella / nome).string());
+    EXPECT_TRUE(calc->AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc->GetInfoUscita().Dettaglio;
+    return calc;
 }
 
 // A stair core: four walls on a 400 x 300 plan over one storey, standing
@@ -197,28 +211,24 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
     // Eight core walls, four perimeter walls, the raft.
     ASSERT_EQ(r.sef.NumPiastre, 13);
-    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
-    std::filesystem::create_directories(cartella);
-    corlin::TDatiCalcoloSEF calc;
-    calc.setNomeFileCalcolo((cartella / "esempio_pareti.calc").string());
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calc.GetInfoUscita().Dettaglio;
+    const auto pcalc = Calcola(r, "esempio_pareti.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
     // The applied vertical load of every condition: the reactions of the same
     // model held vertically at the raft's nodes instead of the soil.
-    corlin::TSefInput fisso = r.sef;
-    for (int g = 1; g <= fisso.NumPiastre; ++g) {
-        auto& p = fisso.Piastre[static_cast<std::size_t>(g)];
+    PreparatoMesh fisso = r;
+    for (int g = 1; g <= fisso.sef.NumPiastre; ++g) {
+        auto& p = fisso.sef.Piastre[static_cast<std::size_t>(g)];
         if (p.Terreno == 0)
             continue;
         p.Terreno = 0;
         for (int e = 1; e <= p.NumElementi; ++e)
             for (int i = 0; i < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++i)
-                fisso.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
+                fisso.sef.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
     }
-    corlin::TDatiCalcoloSEF calcFisso;
-    calcFisso.setNomeFileCalcolo((cartella / "esempio_pareti_fisso.calc").string());
-    ASSERT_TRUE(calcFisso.AvviaSalvaCalcolo(fisso, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calcFisso.GetInfoUscita().Dettaglio;
+    const auto pfisso = Calcola(fisso, "esempio_pareti_fisso.calc");
+    ASSERT_EQ(pfisso->GetInfoUscita().Codice, 0);
+    auto& calcFisso = *pfisso;
     const auto& s = *calc.GetPSefInput();
     int caricate = 0;
     for (int c = 1; c <= s.NumAzioni(); ++c) {
@@ -283,12 +293,9 @@ TEST(Mesh, SolaioSullaTestaDelMuroSenzaTraveDiventaCaricoDiBordo)
     ASSERT_GT(posQ, 0);
     // Q 200 daN/m2 over half the 4 m span along the 5 m wall: 2000 daN,
     // held by the wall's base, whose whole line takes the grid lines' restraints.
-    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
-    std::filesystem::create_directories(cartella);
-    corlin::TDatiCalcoloSEF calc;
-    calc.setNomeFileCalcolo((cartella / "muro_carico_bordo.calc").string());
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calc.GetInfoUscita().Dettaglio;
+    const auto pcalc = Calcola(r, "muro_carico_bordo.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
     EXPECT_NEAR(ReazioniZ(calc, posQ), 2000.0, 1e-6 * 2000);
     // Base nodes restrained along the whole line.
     int vincolati = 0;
@@ -444,12 +451,9 @@ TEST(Mesh, TraveSullaTestaDelMuroDivisaNeiNodiDellaMesh)
         }
     }
     // The wall carries the beam's load along its whole length.
-    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
-    std::filesystem::create_directories(cartella);
-    corlin::TDatiCalcoloSEF calc;
-    calc.setNomeFileCalcolo((cartella / "trave_su_muro.calc").string());
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calc.GetInfoUscita().Dettaglio;
+    const auto pcalc = Calcola(r, "trave_su_muro.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
     const int posG = t.m.DatiGenModello.getPosAzione(1);
     const auto u = calc.GetCinNodi(posG, 0, 0, 0);
     double wmax = 0;

@@ -130,6 +130,21 @@ struct Salvato {
     }
 };
 
+// Hard simple support on the four sides of the square [0, a]^2 and the
+// in-plane freedoms held at every node.
+void AppoggiaBordi(TSefInput& s, const std::vector<std::vector<int>>& n, double a)
+{
+    for (const auto& r : n)
+        for (int id : r) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            if (nd.X == 0 || nd.X == a)
+                nd.Vincoli[2] = nd.Vincoli[3] = 1;
+            if (nd.Y == 0 || nd.Y == a)
+                nd.Vincoli[2] = nd.Vincoli[4] = 1;
+        }
+}
+
 } // namespace
 
 class PatchTest : public ::testing::TestWithParam<bool> {};
@@ -266,15 +281,7 @@ TEST_P(NavierTest, PiastraAppoggiataSottoCaricoUniforme)
     const int g = Gruppo(s, c.t);
     s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
     const auto n = Griglia(s, g, c.n, c.n, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, c.triangoli);
-    for (int i = 0; i <= c.n; ++i)
-        for (int j = 0; j <= c.n; ++j) {
-            auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
-            nd.Vincoli = {1, 1, 0, 0, 0, 1};
-            if (i == 0 || i == c.n)
-                nd.Vincoli[2] = nd.Vincoli[3] = 1;
-            if (j == 0 || j == c.n)
-                nd.Vincoli[2] = nd.Vincoli[4] = 1;
-        }
+    AppoggiaBordi(s, n, a);
     double w, Mx;
     Navier(a, c.t, -q, w, Mx);
     const TSefRisultatoCalcolazione r = Risolvi1(s);
@@ -398,13 +405,7 @@ TEST(Piastre, SezioneStratificataMonostratoComeIsotropa)
         }
         s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
         const auto n = Griglia(s, g, 6, 6, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
-        for (const auto& r : n)
-            for (int id : r) {
-                auto& nd = s.Nodi[static_cast<std::size_t>(id)];
-                nd.Vincoli = {1, 1, 0, 0, 0, 1};
-                if (nd.X == 0 || nd.X == a || nd.Y == 0 || nd.Y == a)
-                    nd.Vincoli[2] = 1;
-            }
+        AppoggiaBordi(s, n, a);
         return Risolvi1(s).Spostamenti[1][static_cast<std::size_t>(n[3][3])][2];
     };
     EXPECT_NEAR(modello(true), modello(false), 1e-9 * std::abs(modello(false)));
@@ -525,15 +526,7 @@ TEST(Piastre, ComeCalculiXSuParetEPiastra)
         const int g = Gruppo(s, t);
         s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
         const auto n = Griglia(s, g, m, m, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
-        for (int i = 0; i <= m; ++i)
-            for (int j = 0; j <= m; ++j) {
-                auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
-                nd.Vincoli = {1, 1, 0, 0, 0, 1};
-                if (i == 0 || i == m)
-                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
-                if (j == 0 || j == m)
-                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
-            }
+        AppoggiaBordi(s, n, a);
         const TSefRisultatoCalcolazione r = Risolvi1(s);
         const double w = -r.Spostamenti[1][static_cast<std::size_t>(n[8][8])][2];
         RecordProperty("piastra_w_centro", std::to_string(w));
@@ -551,13 +544,7 @@ TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
     s.Piastre[1].CarichiGlobali[1] = {0, 0, -0.03};
     s.Piastre[1].CarichiGlobali[2] = {0, 0, 0.02}; // upward: the second combination governs the minimum
     const auto n = Griglia(s, g, 4, 4, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
-    for (const auto& r : n)
-        for (int id : r) {
-            auto& nd = s.Nodi[static_cast<std::size_t>(id)];
-            nd.Vincoli = {1, 1, 0, 0, 0, 1};
-            if (nd.X == 0 || nd.X == a || nd.Y == 0 || nd.Y == a)
-                nd.Vincoli[2] = 1;
-        }
+    AppoggiaBordi(s, n, a);
     Salvato sv(s, "inviluppo_piastre.calc");
     auto def = std::make_unique<TVetDatiInviluppo>();
     TDatiInviluppo& d = (*def)[0];
