@@ -21,7 +21,7 @@ P3 Meno(const P3& a, const P3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P3 Vett(const P3& a, const P3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Scal(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-void AccumulaMassa(double& massa, double& inerzia, double carico, double spessore)
+void AccumulaMassaPiastra(double& massa, double& inerzia, double carico, double spessore)
 {
     if (!(carico < 0))
         return;
@@ -54,7 +54,7 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
 // Quadrilaterals where the parity allows them (the mesher would otherwise
 // add a division to one side, which its neighbour would not share),
 // triangles else or when no quadrilateral mesh is found.
-vantor::Umesh::TMeshOutput Maglia(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
+vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
                                   const vantor::TVetPoligonoS& linee, double d)
 {
     vantor::TPointArrayS P;
@@ -106,7 +106,31 @@ struct Contesto {
     std::vector<int32_t> classi = std::vector<int32_t>(11, 0);
 };
 
-int NuovoGruppo(Contesto& c, uint8_t tipo, int globale, int piano, const std::array<P3, 3>& assi, double t, double E,
+// Self-weight of a plate group in the condition at `pos` and its mass group
+// 1: layer by layer for a layered section (each layer its own inertia
+// term), else unit weight times thickness.
+void PesoProprioPiastra(int gruppo, int pos, corlin::TSefInput& sef)
+{
+    auto& p = vantor::At(sef.Piastre, gruppo);
+    double w = 0, massa = 0, inerzia = 0;
+    if (p.SezLamOrto > 0) {
+        for (const auto& l : vantor::At(sef.SezLamOrto, p.SezLamOrto)) {
+            const double h = l.ZSup - l.ZInf;
+            const double wl = -vantor::At(sef.MatOrto, l.Materiale)[6] * h;
+            w += wl;
+            AccumulaMassaPiastra(massa, inerzia, wl, h);
+        }
+    } else {
+        w = -p.Peso * p.Spessore;
+        AccumulaMassaPiastra(massa, inerzia, w, p.Spessore);
+    }
+    if (pos > 0)
+        vantor::At(p.CarichiGlobali, pos).Z += w;
+    p.Masse[0] = massa;
+    p.Inerzie[0] = inerzia;
+}
+
+int CreaPiastraSef(Contesto& c, uint8_t tipo, int globale, int piano, const std::array<P3, 3>& assi, double t, double E,
                 double nu, double peso, double alfa)
 {
     auto& sef = c.sef;
@@ -123,12 +147,6 @@ int NuovoGruppo(Contesto& c, uint8_t tipo, int globale, int piano, const std::ar
     for (std::size_t k = 0; k < 3; ++k)
         p.Assi[k] = {assi[k].x, assi[k].y, assi[k].z};
     p.CoeffMasse = {1, 1, 1};
-    // Self-weight in the permanent condition and mass group 1.
-    if (c.o.posG > 0) {
-        const double w = -peso * t;
-        vantor::At(p.CarichiGlobali, c.o.posG).Z += w;
-        AccumulaMassa(p.Masse[0], p.Inerzie[0], w, t);
-    }
     sef.Piastre.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
     sef.Piastre.push_back(std::move(p));
     sef.NumPiastre = static_cast<int32_t>(sef.Piastre.size()) - 1;
@@ -156,7 +174,7 @@ void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarD
         l.Y += q.QyLoc / 1e4;
         l.Z += q.QzLoc / 1e4;
         if (gruppoMassa >= 0)
-            AccumulaMassa(p.Masse[static_cast<std::size_t>(gruppoMassa)], p.Inerzie[static_cast<std::size_t>(gruppoMassa)],
+            AccumulaMassaPiastra(p.Masse[static_cast<std::size_t>(gruppoMassa)], p.Inerzie[static_cast<std::size_t>(gruppoMassa)],
                           q.QzGlob / 1e4, p.Spessore);
     };
     applica(c.o.posG, G, 0);
@@ -171,7 +189,7 @@ void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarD
 
 // The elements of a mesh become the group's elements; the points become
 // solver nodes at f(point).
-void Elementi(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
+void GeneraElementiPiastra(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
               const std::function<P3(double, double)>& f, bool fondazione, std::vector<int32_t>& nodi)
 {
     auto& sef = c.sef;
@@ -302,17 +320,13 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
     return E > 0 && spessore > 0;
 }
 
-int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
-                      corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
-{
-    Contesto c{m, sef, plot, o};
-    const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
-    // One step for walls and rafts: their shared lines divide alike.
-    const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
-    const int prima = sef.NumPiastre;
-    bordo.clear();
+namespace {
 
-    // Walls.
+// Every wall with a height: its plate group, mesh, loads and border rows.
+void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
@@ -334,12 +348,12 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
             const double dz = w.Z2 - w.Z1;
             vantor::Umesh::TMeshOutput mesh;
             try {
-                mesh = Maglia(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
+                mesh = MeshPoligonoPiastre(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
             }
-            const int g = NuovoGruppo(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
+            const int g = CreaPiastraSef(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
             auto& p = sef.Piastre[static_cast<std::size_t>(g)];
             if (w.TipoMuraturaArmata > 0) {
                 const int lam = SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, w.TipoMuraturaArmata,
@@ -347,9 +361,10 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                 if (lam > 0)
                     p.SezLamOrto = lam;
             }
+            PesoProprioPiastra(g, c.o.posG, sef);
             CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
             std::vector<int32_t> nodi;
-            Elementi(c, g, s, mesh,
+            GeneraElementiPiastra(c, g, s, mesh,
                      [&](double u, double v) {
                          return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L};
                      },
@@ -393,7 +408,14 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
             m.Muri.setIndiceSef(n, s, g);
         }
 
-    // Rafts and plate panels, vaults.
+}
+
+// Rafts and plate panels (the second slab collection), then vaults.
+void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    const TOpzioniMesh& o = c.o;
     for (int tipo = 1; tipo <= 2; ++tipo) {
         nubrel::TSolai& col = tipo == 1 ? m.SolaiPlatee : m.Volte;
         for (int s = 0; s <= nubrel::MaxPiani; ++s)
@@ -419,14 +441,14 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                                 !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
                                 linee.push_back(Poligono({{w.X1, w.Y1}, {w.X2, w.Y2}}));
                         }
-                    mesh = Maglia(p2, {}, linee, d);
+                    mesh = MeshPoligonoPiastre(p2, {}, linee, d);
                 } catch (const vantor::EMovra&) {
                     AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
                                    static_cast<float>(s));
                     continue;
                 }
                 const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);
-                const int g = NuovoGruppo(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
+                const int g = CreaPiastraSef(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
                                           {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}}, t, E, nu, peso, alfa);
                 auto& p = sef.Piastre[static_cast<std::size_t>(g)];
                 if (sl.TipoMuraturaArmata > 0) {
@@ -435,6 +457,7 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                     if (lam > 0)
                         p.SezLamOrto = lam;
                 }
+                PesoProprioPiastra(g, o.posG, sef);
                 // The panel's own loads (daN/m^2).
                 const double perm = -(sl.G1 + sl.G2) / 1e4, var = -sl.Q / 1e4;
                 const int pp = o.posG2 > 0 ? o.posG2 : o.posG;
@@ -442,8 +465,8 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                     vantor::At(p.CarichiGlobali, pp).Z += perm;
                 if (o.posQ > 0)
                     vantor::At(p.CarichiGlobali, o.posQ).Z += var;
-                AccumulaMassa(p.Masse[1], p.Inerzie[1], perm, t);
-                AccumulaMassa(p.Masse[2], p.Inerzie[2], var, t);
+                AccumulaMassaPiastra(p.Masse[1], p.Inerzie[1], perm, t);
+                AccumulaMassaPiastra(p.Masse[2], p.Inerzie[2], var, t);
                 p.CoeffMasse[2] = m.DatiGenModello.getCoeffS(s, sl.DestUso != 0 ? sl.DestUso : m.DatiGenModello.getValDestUso(s).Categoria);
                 CarichiDistribuiti(c, p, {}, {}, {}, sl.CarUtente);
                 if (fond) {
@@ -452,10 +475,26 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                 }
                 std::vector<int32_t> nodi;
                 const double z = p3.front().Z;
-                Elementi(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
+                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
                 col.setIndiceSEF(n, s, g);
             }
     }
+}
+
+} // namespace
+
+int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
+                      corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
+{
+    Contesto c{m, sef, plot, o};
+    const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    // One step for walls and rafts: their shared lines divide alike.
+    const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
+    const int prima = sef.NumPiastre;
+    bordo.clear();
+
+    MeshMuri(c, d, bordo, errori);
+    MeshPannelli(c, d, errori);
     bordo.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
     return sef.NumPiastre - prima;
 }
