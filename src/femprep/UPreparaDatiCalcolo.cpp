@@ -1442,6 +1442,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.posQ = c.posQ;
         om.posUtente = c.posUtente;
         om.numUtente = c.numUtente;
+        om.carichiMuri = &c.carichiTampMuri;
         GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
     }
     CreaSezioni(c);

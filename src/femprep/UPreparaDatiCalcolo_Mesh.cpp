@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <unordered_map>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
@@ -287,6 +288,91 @@ void CarichiLatoSuperiore(Contesto& c, int gruppo, int piano, const nubrel::TMur
     p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
 }
 
+// The side loads that infill panels hand to a wall (per user condition and
+// side: global x, y, z at the side's start and end, daN/cm) as edge loads of
+// its plate group: split linearly over the side's nodes; the part over a
+// stretch that no element side covers (an opening) is spread evenly over
+// the covered length of that side. Masses follow the condition's kind.
+void CarichiLatiDaTamponamenti(Contesto& c, int gruppo, int piano, int numero,
+                               const std::array<std::vector<int32_t>, 4>& lati)
+{
+    const TMatCaricoDaTamp* tab = c.o.carichiMuri;
+    if (!tab || piano < 0 || static_cast<std::size_t>(piano) >= tab->size() || numero < 1 ||
+        static_cast<std::size_t>(numero) >= (*tab)[static_cast<std::size_t>(piano)].size())
+        return;
+    const TBloccoCaricoDaTamp& blocco = (*tab)[static_cast<std::size_t>(piano)][static_cast<std::size_t>(numero)];
+    auto& sef = c.sef;
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    std::set<std::pair<int32_t, int32_t>> lati_el;
+    for (int e = 1; e <= p.NumElementi; ++e) {
+        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const int32_t a = el.Nodi[static_cast<std::size_t>(k)], b = el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())];
+            lati_el.insert({std::min(a, b), std::max(a, b)});
+        }
+    }
+    const auto& tipi = c.m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+    for (int lato = 0; lato < 4; ++lato) {
+        const auto& nodi = lati[static_cast<std::size_t>(lato)];
+        if (nodi.size() < 2)
+            continue;
+        std::vector<double> s(nodi.size(), 0.0); // abscissa along the side
+        for (std::size_t i = 1; i < nodi.size(); ++i) {
+            const auto& a = sef.Nodi[static_cast<std::size_t>(nodi[i - 1])];
+            const auto& b = sef.Nodi[static_cast<std::size_t>(nodi[i])];
+            s[i] = s[i - 1] + std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+        }
+        const double Ltot = s.back();
+        if (!(Ltot > 0))
+            continue;
+        std::vector<bool> coperto(nodi.size() - 1);
+        double Lcop = 0;
+        for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+            coperto[i] = lati_el.count({std::min(nodi[i], nodi[i + 1]), std::max(nodi[i], nodi[i + 1])}) > 0;
+            if (coperto[i])
+                Lcop += s[i + 1] - s[i];
+        }
+        if (!(Lcop > 0))
+            continue;
+        for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
+            const TCaricoDaTampSingolo& q = blocco[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(lato)];
+            const std::array<double, 3> ini{q.ForXgloIni, q.ForYgloIni, q.ForZgloIni}, fin{q.ForXgloFin, q.ForYgloFin, q.ForZgloFin};
+            if (ini == std::array<double, 3>{} && fin == std::array<double, 3>{})
+                continue;
+            auto valore = [&](int k, double x) { return ini[static_cast<std::size_t>(k)] + (fin[static_cast<std::size_t>(k)] - ini[static_cast<std::size_t>(k)]) * x / Ltot; };
+            std::array<double, 3> scoperto{};
+            for (std::size_t i = 0; i + 1 < nodi.size(); ++i)
+                if (!coperto[i])
+                    for (int k = 0; k < 3; ++k)
+                        scoperto[static_cast<std::size_t>(k)] += (valore(k, s[i]) + valore(k, s[i + 1])) * (s[i + 1] - s[i]) / 2;
+            const int pos = c.o.posUtente + a - 1;
+            const int tipo = tipi[a];
+            const int gm = tipo == 1 ? 0 : tipo == 3 ? 1 : tipo == 2 ? 2 : -1;
+            for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+                if (!coperto[i])
+                    continue;
+                corlin::TCarLatoPiastra l;
+                l.NodoA = nodi[i];
+                l.NodoB = nodi[i + 1];
+                corlin::SetLengthZero(l.CarichiGlobali, sef);
+                corlin::SetLengthZero(l.CarichiLocali, sef);
+                auto& g = vantor::At(l.CarichiGlobali, pos);
+                const double add[3] = {scoperto[0] / Lcop, scoperto[1] / Lcop, scoperto[2] / Lcop};
+                g.Xi = valore(0, s[i]) + add[0], g.Xf = valore(0, s[i + 1]) + add[0];
+                g.Yi = valore(1, s[i]) + add[1], g.Yf = valore(1, s[i + 1]) + add[1];
+                g.Zi = valore(2, s[i]) + add[2], g.Zf = valore(2, s[i + 1]) + add[2];
+                if (gm >= 0) {
+                    l.CoeffMasse[static_cast<std::size_t>(gm)] = 1.0;
+                    l.Masse[static_cast<std::size_t>(2 * gm)] = g.Zi < 0 ? -g.Zi / nubrel::grav : 0.0;
+                    l.Masse[static_cast<std::size_t>(2 * gm + 1)] = g.Zf < 0 ? -g.Zf / nubrel::grav : 0.0;
+                }
+                p.CarLati.push_back(std::move(l));
+            }
+        }
+    }
+    p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
+}
+
 } // namespace
 
 bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, int numero, double& spessore, double& E,
@@ -386,6 +472,26 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             }
             std::sort(sotto.begin(), sotto.end());
             std::sort(sopra.begin(), sopra.end());
+            // Start and end edges, from the top down.
+            std::vector<std::pair<double, int32_t>> inizio, fine;
+            for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
+                if (mesh.Punti[i].X <= 0.5)
+                    inizio.emplace_back(-mesh.Punti[i].Y, nodi[i]);
+                if (mesh.Punti[i].X >= L - 0.5)
+                    fine.emplace_back(-mesh.Punti[i].Y, nodi[i]);
+            }
+            std::sort(inizio.begin(), inizio.end());
+            std::sort(fine.begin(), fine.end());
+            std::array<std::vector<int32_t>, 4> lati;
+            for (const auto& x : inizio)
+                lati[0].push_back(x.second);
+            for (const auto& x : fine)
+                lati[1].push_back(x.second);
+            for (const auto& x : sopra)
+                lati[2].push_back(x.second);
+            for (const auto& x : sotto)
+                lati[3].push_back(x.second);
+            CarichiLatiDaTamponamenti(c, g, s, n, lati);
             for (const auto& x : sotto)
                 b.NodiSotto.push_back(x.second);
             for (const auto& x : sopra)

@@ -15,6 +15,8 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
 
 struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;
+    // Side loads of infill panels on the walls, [storey][wall] (optional).
+    const TMatCaricoDaTamp* carichiMuri = nullptr;
 };
 
 // Meshes every wall, raft and vault of the model into plate groups. An

@@ -461,3 +461,50 @@ TEST(Mesh, TraveSullaTestaDelMuroDivisaNeiNodiDellaMesh)
         wmax = std::max(wmax, std::fabs(u[static_cast<std::size_t>(k)][2]));
     EXPECT_LT(wmax, 0.01); // a 20 x 300 wall under 20 daN/cm: hundredths of a millimetre
 }
+
+TEST(Mesh, CarichiDeiTamponamentiSuiLatiDelMuroAncheSopraUnaPorta)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Tipi[1] = 1;
+    }, {1, 2});
+    const int n = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    auto w = t.m.Muri.getMuro(n, 1);
+    w.NumFori = 1;
+    w.Fori[1] = {200, 0, 100, 210}; // a door on the bottom edge
+    t.m.Muri.Sostituisci(1, n, w, 0, true);
+    TMatCaricoDaTamp tab(2, TVetCaricoDaTamp(2));
+    tab[1][1][0][3] = {0, 0, 0, 0, -2, -2}; // bottom side: 2 daN/cm down
+    tab[1][1][0][0] = {1, 3, 0, 0, 0, 0};   // start side: x load growing towards the bottom
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(sef, 0);
+    sef.Azioni.resize(4);
+    corlin::TPlot3DDatiGr plot;
+    corlin::initZeroDatiPlot(0, 0, plot);
+    corlin::TNodiEstremiMuro bordo;
+    TVetPreparaDatiCalcoloErrori errori;
+    TOpzioniMesh om;
+    om.posG = 1;
+    om.posUtente = 3;
+    om.numUtente = 1;
+    om.carichiMuri = &tab;
+    ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
+    double fz = 0, fx = 0;
+    for (std::size_t l = 1; l < sef.Piastre[1].CarLati.size(); ++l) {
+        const auto& c = sef.Piastre[1].CarLati[l];
+        const auto& A = sef.Nodi[static_cast<std::size_t>(c.NodoA)];
+        const auto& B = sef.Nodi[static_cast<std::size_t>(c.NodoB)];
+        const double L = std::hypot(std::hypot(B.X - A.X, B.Y - A.Y), B.Z - A.Z);
+        const auto& q = c.CarichiGlobali[3];
+        fz += (q.Zi + q.Zf) / 2 * L;
+        fx += (q.Xi + q.Xf) / 2 * L;
+        // Nothing is put over the door.
+        EXPECT_FALSE(std::min(A.X, B.X) >= 200 - 1e-6 && std::max(A.X, B.X) <= 300 + 1e-6 && A.Z < 1 && B.Z < 1);
+    }
+    EXPECT_NEAR(fz, -2 * 500, 1e-6);
+    EXPECT_NEAR(fx, (1 + 3) / 2.0 * 300, 1e-6); // the start side is the 300 cm height
+    // Masses of the permanent user condition in group 1.
+    EXPECT_GT(sef.Piastre[1].CarLati[1].CoeffMasse[0], 0.0);
+}
