@@ -5,9 +5,11 @@
 // masses, rigid joints (BlocchiRigidi), clean-up (CompattaModelloSef) and the
 // closing phase (ControlloStrutturaEBaricentri).
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "femprep/UPreparaDatiCalcolo_MolleTerreno.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
 #include <algorithm>
@@ -1353,6 +1355,37 @@ bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corl
 // ---------------------------------------------------------------------------
 // The driver.
 
+namespace {
+
+// Closing tests on the finished solver model: coupling beams, then the
+// dissipative walls of every frame line (not in a seismic assessment). A
+// frame line without walls is no wall system and is not reported.
+void TestPareteETraviAccoppiamento(TContesto& c, const corlin::TNodiEstremiMuro& bordo)
+{
+    auto& m = c.m;
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+        const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);
+        if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.SottoTipo != nubrel::TTipoElementoAsta::TraveAccoppiamento)
+            continue;
+        int regola = 0;
+        if (!VerificaTraveAccoppiamento(m, c.sef, bordo, g, regola)) {
+            const auto pn = m.GestioneAste.getPianoNum(g);
+            AggiungiErrore(TE_TraveAccoppiamentoNonValida, c.errori, c.vista, static_cast<float>(pn.Num),
+                           static_cast<float>(pn.Piano), static_cast<float>(regola));
+        }
+    }
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    if (c.pga != 0 || (d.Regole.TipoStrutturaX.PareteDissipativa == 0 && d.Regole.TipoStrutturaY.PareteDissipativa == 0))
+        return;
+    for (int t = 1; t <= m.Telai.numElems(); ++t) {
+        const uint8_t codice = VerificaParetiDissipativeTelaio(m, c.sef, bordo, t);
+        if (codice != 0 && codice != 2)
+            AggiungiErrore(TE_ParetiSismicheWarn, c.errori, c.vista, static_cast<float>(t), 0, static_cast<float>(codice));
+    }
+}
+
+} // namespace
+
 void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel::TInputMovra& modello,
                         corlin::TSefInput& sef, corlin::TNodiEstremiMuro& nodiEstremiMuro, TDatiPianiCalcolo& piani,
                         corlin::TPlot3DDatiGr& plot, TVetPreparaDatiCalcoloErrori& errori,
@@ -1409,6 +1442,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.posQ = c.posQ;
         om.posUtente = c.posUtente;
         om.numUtente = c.numUtente;
+        om.carichiMuri = &c.carichiTampMuri;
         GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
     }
     CreaSezioni(c);
@@ -1432,10 +1466,16 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Switch1 = plot.Switch2 = true;
+    // Members through the nodes of the wall and raft meshes share them.
+    SuddividiLinee(sef, plot, c.pesoProprio);
+    // Soil moduli from the geotechnical data when the general data ask for them.
+    if (d.Opzioni.ModuliTerreno != 0)
+        CalcolaMolleTerrenoFondazione(sef, modello, 2);
 
     if (fermo(8, kTestoBaricentri))
         return;
     ControlloStrutturaEBaricentri(c, piani, sforziAssiali);
+    TestPareteETraviAccoppiamento(c, nodiEstremiMuro);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <unordered_map>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -20,7 +22,7 @@ P3 Meno(const P3& a, const P3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P3 Vett(const P3& a, const P3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Scal(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-void AccumulaMassa(double& massa, double& inerzia, double carico, double spessore)
+void AccumulaMassaPiastra(double& massa, double& inerzia, double carico, double spessore)
 {
     if (!(carico < 0))
         return;
@@ -53,7 +55,7 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
 // Quadrilaterals where the parity allows them (the mesher would otherwise
 // add a division to one side, which its neighbour would not share),
 // triangles else or when no quadrilateral mesh is found.
-vantor::Umesh::TMeshOutput Maglia(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
+vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
                                   const vantor::TVetPoligonoS& linee, double d)
 {
     vantor::TPointArrayS P;
@@ -105,7 +107,31 @@ struct Contesto {
     std::vector<int32_t> classi = std::vector<int32_t>(11, 0);
 };
 
-int NuovoGruppo(Contesto& c, uint8_t tipo, int globale, int piano, const std::array<P3, 3>& assi, double t, double E,
+// Self-weight of a plate group in the condition at `pos` and its mass group
+// 1: layer by layer for a layered section (each layer its own inertia
+// term), else unit weight times thickness.
+void PesoProprioPiastra(int gruppo, int pos, corlin::TSefInput& sef)
+{
+    auto& p = vantor::At(sef.Piastre, gruppo);
+    double w = 0, massa = 0, inerzia = 0;
+    if (p.SezLamOrto > 0) {
+        for (const auto& l : vantor::At(sef.SezLamOrto, p.SezLamOrto)) {
+            const double h = l.ZSup - l.ZInf;
+            const double wl = -vantor::At(sef.MatOrto, l.Materiale)[6] * h;
+            w += wl;
+            AccumulaMassaPiastra(massa, inerzia, wl, h);
+        }
+    } else {
+        w = -p.Peso * p.Spessore;
+        AccumulaMassaPiastra(massa, inerzia, w, p.Spessore);
+    }
+    if (pos > 0)
+        vantor::At(p.CarichiGlobali, pos).Z += w;
+    p.Masse[0] = massa;
+    p.Inerzie[0] = inerzia;
+}
+
+int CreaPiastraSef(Contesto& c, uint8_t tipo, int globale, int piano, const std::array<P3, 3>& assi, double t, double E,
                 double nu, double peso, double alfa)
 {
     auto& sef = c.sef;
@@ -122,12 +148,6 @@ int NuovoGruppo(Contesto& c, uint8_t tipo, int globale, int piano, const std::ar
     for (std::size_t k = 0; k < 3; ++k)
         p.Assi[k] = {assi[k].x, assi[k].y, assi[k].z};
     p.CoeffMasse = {1, 1, 1};
-    // Self-weight in the permanent condition and mass group 1.
-    if (c.o.posG > 0) {
-        const double w = -peso * t;
-        vantor::At(p.CarichiGlobali, c.o.posG).Z += w;
-        AccumulaMassa(p.Masse[0], p.Inerzie[0], w, t);
-    }
     sef.Piastre.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
     sef.Piastre.push_back(std::move(p));
     sef.NumPiastre = static_cast<int32_t>(sef.Piastre.size()) - 1;
@@ -155,7 +175,7 @@ void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarD
         l.Y += q.QyLoc / 1e4;
         l.Z += q.QzLoc / 1e4;
         if (gruppoMassa >= 0)
-            AccumulaMassa(p.Masse[static_cast<std::size_t>(gruppoMassa)], p.Inerzie[static_cast<std::size_t>(gruppoMassa)],
+            AccumulaMassaPiastra(p.Masse[static_cast<std::size_t>(gruppoMassa)], p.Inerzie[static_cast<std::size_t>(gruppoMassa)],
                           q.QzGlob / 1e4, p.Spessore);
     };
     applica(c.o.posG, G, 0);
@@ -170,7 +190,7 @@ void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarD
 
 // The elements of a mesh become the group's elements; the points become
 // solver nodes at f(point).
-void Elementi(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
+void GeneraElementiPiastra(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
               const std::function<P3(double, double)>& f, bool fondazione, std::vector<int32_t>& nodi)
 {
     auto& sef = c.sef;
@@ -210,6 +230,149 @@ double Passo(float v)
     return v > 1 ? v : 100.0;
 }
 
+// Whether a beam of the storey joins the two fixed lines (either order).
+bool TraveTraFili(const nubrel::TInputMovra& m, int piano, int f1, int f2)
+{
+    for (int k = 1; k <= m.GestioneAste.numElementi(piano); ++k) {
+        const auto a = m.GestioneAste.getAsta1(piano, k);
+        if (nubrel::AstaOrizzontale(a.TipoAsta) && ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1)))
+            return true;
+    }
+    return false;
+}
+
+// The floor loads that rest on a wall's top when no beam carries them, as
+// line loads along its top row of nodes: permanent, non-structural,
+// variable and user conditions, with their masses (groups 1, 2, 3).
+void CarichiLatoSuperiore(Contesto& c, int gruppo, int piano, const nubrel::TMur& w, const std::vector<int32_t>& sopra)
+{
+    auto& m = c.m;
+    if (sopra.size() < 2 || TraveTraFili(m, piano, w.Filo1, w.Filo2))
+        return;
+    const int k = m.Carichi.getNumCaricoFF(w.Filo1, w.Filo2, piano);
+    if (k < 1)
+        return;
+    const TCarichiPianta cp = convertiCarichiPianta(m, piano, k, 1, getMatriciRotazione(m, k, piano), 0.0);
+    auto& sef = c.sef;
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    const double g = cp.G[0] / 100, g2 = cp.G2[0] / 100, q = cp.Q[0] / 100; // daN/cm
+    const int pg2 = c.o.posG2 > 0 ? c.o.posG2 : c.o.posG;
+    const double coeffS = m.DatiGenModello.getCoeffS(piano, m.DatiGenModello.getValDestUso(piano).Categoria);
+    for (std::size_t i = 0; i + 1 < sopra.size(); ++i) {
+        corlin::TCarLatoPiastra l;
+        l.NodoA = sopra[i];
+        l.NodoB = sopra[i + 1];
+        corlin::SetLengthZero(l.CarichiGlobali, sef);
+        corlin::SetLengthZero(l.CarichiLocali, sef);
+        auto z = [&](int pos, double v) {
+            if (pos > 0) {
+                vantor::At(l.CarichiGlobali, pos).Zi += v;
+                vantor::At(l.CarichiGlobali, pos).Zf += v;
+            }
+        };
+        z(c.o.posG, g);
+        z(pg2, g2);
+        z(c.o.posQ, q);
+        for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
+            auto& u = vantor::At(l.CarichiGlobali, c.o.posUtente + a - 1);
+            const auto& v = cp.Utente[static_cast<std::size_t>(a - 1)];
+            u.Xi = u.Xf = v[0][0] / 100;
+            u.Yi = u.Yf = v[1][0] / 100;
+            u.Zi = u.Zf = v[2][0] / 100;
+        }
+        l.CoeffMasse = {1, 1, coeffS, 0.6};
+        auto massa = [](double v) { return v < 0 ? -v / nubrel::grav : 0.0; };
+        l.Masse = {massa(g), massa(g), massa(g2), massa(g2), massa(q), massa(q), 0, 0};
+        p.CarLati.push_back(std::move(l));
+    }
+    p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
+}
+
+// The side loads that infill panels hand to a wall (per user condition and
+// side: global x, y, z at the side's start and end, daN/cm) as edge loads of
+// its plate group: split linearly over the side's nodes; the part over a
+// stretch that no element side covers (an opening) is spread evenly over
+// the covered length of that side. Masses follow the condition's kind.
+void CarichiLatiDaTamponamenti(Contesto& c, int gruppo, int piano, int numero,
+                               const std::array<std::vector<int32_t>, 4>& lati)
+{
+    const TMatCaricoDaTamp* tab = c.o.carichiMuri;
+    if (!tab || piano < 0 || static_cast<std::size_t>(piano) >= tab->size() || numero < 1 ||
+        static_cast<std::size_t>(numero) >= (*tab)[static_cast<std::size_t>(piano)].size())
+        return;
+    const TBloccoCaricoDaTamp& blocco = (*tab)[static_cast<std::size_t>(piano)][static_cast<std::size_t>(numero)];
+    auto& sef = c.sef;
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    std::set<std::pair<int32_t, int32_t>> lati_el;
+    for (int e = 1; e <= p.NumElementi; ++e) {
+        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const int32_t a = el.Nodi[static_cast<std::size_t>(k)], b = el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())];
+            lati_el.insert({std::min(a, b), std::max(a, b)});
+        }
+    }
+    const auto& tipi = c.m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+    for (int lato = 0; lato < 4; ++lato) {
+        const auto& nodi = lati[static_cast<std::size_t>(lato)];
+        if (nodi.size() < 2)
+            continue;
+        std::vector<double> s(nodi.size(), 0.0); // abscissa along the side
+        for (std::size_t i = 1; i < nodi.size(); ++i) {
+            const auto& a = sef.Nodi[static_cast<std::size_t>(nodi[i - 1])];
+            const auto& b = sef.Nodi[static_cast<std::size_t>(nodi[i])];
+            s[i] = s[i - 1] + std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+        }
+        const double Ltot = s.back();
+        if (!(Ltot > 0))
+            continue;
+        std::vector<bool> coperto(nodi.size() - 1);
+        double Lcop = 0;
+        for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+            coperto[i] = lati_el.count({std::min(nodi[i], nodi[i + 1]), std::max(nodi[i], nodi[i + 1])}) > 0;
+            if (coperto[i])
+                Lcop += s[i + 1] - s[i];
+        }
+        if (!(Lcop > 0))
+            continue;
+        for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
+            const TCaricoDaTampSingolo& q = blocco[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(lato)];
+            const std::array<double, 3> ini{q.ForXgloIni, q.ForYgloIni, q.ForZgloIni}, fin{q.ForXgloFin, q.ForYgloFin, q.ForZgloFin};
+            if (ini == std::array<double, 3>{} && fin == std::array<double, 3>{})
+                continue;
+            auto valore = [&](int k, double x) { return ini[static_cast<std::size_t>(k)] + (fin[static_cast<std::size_t>(k)] - ini[static_cast<std::size_t>(k)]) * x / Ltot; };
+            std::array<double, 3> scoperto{};
+            for (std::size_t i = 0; i + 1 < nodi.size(); ++i)
+                if (!coperto[i])
+                    for (int k = 0; k < 3; ++k)
+                        scoperto[static_cast<std::size_t>(k)] += (valore(k, s[i]) + valore(k, s[i + 1])) * (s[i + 1] - s[i]) / 2;
+            const int pos = c.o.posUtente + a - 1;
+            const int tipo = tipi[a];
+            const int gm = tipo == 1 ? 0 : tipo == 3 ? 1 : tipo == 2 ? 2 : -1;
+            for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+                if (!coperto[i])
+                    continue;
+                corlin::TCarLatoPiastra l;
+                l.NodoA = nodi[i];
+                l.NodoB = nodi[i + 1];
+                corlin::SetLengthZero(l.CarichiGlobali, sef);
+                corlin::SetLengthZero(l.CarichiLocali, sef);
+                auto& g = vantor::At(l.CarichiGlobali, pos);
+                const double add[3] = {scoperto[0] / Lcop, scoperto[1] / Lcop, scoperto[2] / Lcop};
+                g.Xi = valore(0, s[i]) + add[0], g.Xf = valore(0, s[i + 1]) + add[0];
+                g.Yi = valore(1, s[i]) + add[1], g.Yf = valore(1, s[i + 1]) + add[1];
+                g.Zi = valore(2, s[i]) + add[2], g.Zf = valore(2, s[i + 1]) + add[2];
+                if (gm >= 0) {
+                    l.CoeffMasse[static_cast<std::size_t>(gm)] = 1.0;
+                    l.Masse[static_cast<std::size_t>(2 * gm)] = g.Zi < 0 ? -g.Zi / nubrel::grav : 0.0;
+                    l.Masse[static_cast<std::size_t>(2 * gm + 1)] = g.Zf < 0 ? -g.Zf / nubrel::grav : 0.0;
+                }
+                p.CarLati.push_back(std::move(l));
+            }
+        }
+    }
+    p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
+}
+
 } // namespace
 
 bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, int numero, double& spessore, double& E,
@@ -243,17 +406,13 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
     return E > 0 && spessore > 0;
 }
 
-int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
-                      corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
-{
-    Contesto c{m, sef, plot, o};
-    const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
-    // One step for walls and rafts: their shared lines divide alike.
-    const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
-    const int prima = sef.NumPiastre;
-    bordo.clear();
+namespace {
 
-    // Walls.
+// Every wall with a height: its plate group, mesh, loads and border rows.
+void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
@@ -275,12 +434,12 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
             const double dz = w.Z2 - w.Z1;
             vantor::Umesh::TMeshOutput mesh;
             try {
-                mesh = Maglia(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
+                mesh = MeshPoligonoPiastre(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
             }
-            const int g = NuovoGruppo(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
+            const int g = CreaPiastraSef(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
             auto& p = sef.Piastre[static_cast<std::size_t>(g)];
             if (w.TipoMuraturaArmata > 0) {
                 const int lam = SezioneOrtotropaParete(m.TipiMuraturaArmata, m.EditorMateriali, w.TipoMuraturaArmata,
@@ -288,9 +447,10 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                 if (lam > 0)
                     p.SezLamOrto = lam;
             }
+            PesoProprioPiastra(g, c.o.posG, sef);
             CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
             std::vector<int32_t> nodi;
-            Elementi(c, g, s, mesh,
+            GeneraElementiPiastra(c, g, s, mesh,
                      [&](double u, double v) {
                          return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L};
                      },
@@ -312,18 +472,56 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
             }
             std::sort(sotto.begin(), sotto.end());
             std::sort(sopra.begin(), sopra.end());
+            // Start and end edges, from the top down.
+            std::vector<std::pair<double, int32_t>> inizio, fine;
+            for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
+                if (mesh.Punti[i].X <= 0.5)
+                    inizio.emplace_back(-mesh.Punti[i].Y, nodi[i]);
+                if (mesh.Punti[i].X >= L - 0.5)
+                    fine.emplace_back(-mesh.Punti[i].Y, nodi[i]);
+            }
+            std::sort(inizio.begin(), inizio.end());
+            std::sort(fine.begin(), fine.end());
+            std::array<std::vector<int32_t>, 4> lati;
+            for (const auto& x : inizio)
+                lati[0].push_back(x.second);
+            for (const auto& x : fine)
+                lati[1].push_back(x.second);
+            for (const auto& x : sopra)
+                lati[2].push_back(x.second);
+            for (const auto& x : sotto)
+                lati[3].push_back(x.second);
+            CarichiLatiDaTamponamenti(c, g, s, n, lati);
             for (const auto& x : sotto)
                 b.NodiSotto.push_back(x.second);
             for (const auto& x : sopra)
                 b.NodiSopra.push_back(x.second);
             b.CoppieSotto.assign(b.NodiSotto.size(), 0);
             b.CoppieSopra.assign(b.NodiSopra.size(), 0);
+            CarichiLatoSuperiore(c, g, s, w, b.NodiSopra);
+            // The restraints that both end nodes of the wall's base share
+            // hold its whole base line (a wall on the foundation).
+            if (s >= 1 && w.Filo1 <= m.GestioneNodi.numElementi(s - 1) && w.Filo2 <= m.GestioneNodi.numElementi(s - 1)) {
+                const uint16_t v1 = m.GestioneNodi.getNodo(s - 1, w.Filo1).Vincoli;
+                const uint16_t v2 = m.GestioneNodi.getNodo(s - 1, w.Filo2).Vincoli;
+                const uint16_t comuni = v1 & v2;
+                if (comuni != 0)
+                    for (int32_t k : b.NodiSotto)
+                        AssegnaVincoliNodo(comuni, sef.Nodi[static_cast<std::size_t>(k)]);
+            }
             bordo.resize(static_cast<std::size_t>(g));
             bordo.push_back(std::move(b));
             m.Muri.setIndiceSef(n, s, g);
         }
 
-    // Rafts and plate panels, vaults.
+}
+
+// Rafts and plate panels (the second slab collection), then vaults.
+void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto& m = c.m;
+    auto& sef = c.sef;
+    const TOpzioniMesh& o = c.o;
     for (int tipo = 1; tipo <= 2; ++tipo) {
         nubrel::TSolai& col = tipo == 1 ? m.SolaiPlatee : m.Volte;
         for (int s = 0; s <= nubrel::MaxPiani; ++s)
@@ -349,14 +547,14 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                                 !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
                                 linee.push_back(Poligono({{w.X1, w.Y1}, {w.X2, w.Y2}}));
                         }
-                    mesh = Maglia(p2, {}, linee, d);
+                    mesh = MeshPoligonoPiastre(p2, {}, linee, d);
                 } catch (const vantor::EMovra&) {
                     AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
                                    static_cast<float>(s));
                     continue;
                 }
                 const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);
-                const int g = NuovoGruppo(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
+                const int g = CreaPiastraSef(c, static_cast<uint8_t>(tipo + 1), col.getIdGlobale(s, n), s,
                                           {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}}, t, E, nu, peso, alfa);
                 auto& p = sef.Piastre[static_cast<std::size_t>(g)];
                 if (sl.TipoMuraturaArmata > 0) {
@@ -365,6 +563,7 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                     if (lam > 0)
                         p.SezLamOrto = lam;
                 }
+                PesoProprioPiastra(g, o.posG, sef);
                 // The panel's own loads (daN/m^2).
                 const double perm = -(sl.G1 + sl.G2) / 1e4, var = -sl.Q / 1e4;
                 const int pp = o.posG2 > 0 ? o.posG2 : o.posG;
@@ -372,8 +571,8 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                     vantor::At(p.CarichiGlobali, pp).Z += perm;
                 if (o.posQ > 0)
                     vantor::At(p.CarichiGlobali, o.posQ).Z += var;
-                AccumulaMassa(p.Masse[1], p.Inerzie[1], perm, t);
-                AccumulaMassa(p.Masse[2], p.Inerzie[2], var, t);
+                AccumulaMassaPiastra(p.Masse[1], p.Inerzie[1], perm, t);
+                AccumulaMassaPiastra(p.Masse[2], p.Inerzie[2], var, t);
                 p.CoeffMasse[2] = m.DatiGenModello.getCoeffS(s, sl.DestUso != 0 ? sl.DestUso : m.DatiGenModello.getValDestUso(s).Categoria);
                 CarichiDistribuiti(c, p, {}, {}, {}, sl.CarUtente);
                 if (fond) {
@@ -382,10 +581,26 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
                 }
                 std::vector<int32_t> nodi;
                 const double z = p3.front().Z;
-                Elementi(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
+                GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
                 col.setIndiceSEF(n, s, g);
             }
     }
+}
+
+} // namespace
+
+int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
+                      corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
+{
+    Contesto c{m, sef, plot, o};
+    const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    // One step for walls and rafts: their shared lines divide alike.
+    const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
+    const int prima = sef.NumPiastre;
+    bordo.clear();
+
+    MeshMuri(c, d, bordo, errori);
+    MeshPannelli(c, d, errori);
     bordo.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
     return sef.NumPiastre - prima;
 }
@@ -510,6 +725,123 @@ int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
         p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
     }
     return tolti;
+}
+
+int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio)
+{
+    // Plate nodes in a 50 cm grid.
+    std::vector<bool> diPiastra(static_cast<std::size_t>(sef.NumNodi) + 1, false);
+    MarcaNodiPiastre(sef, diPiastra);
+    constexpr double lato = 50.0;
+    auto cella = [](double v) { return static_cast<int64_t>(std::floor(v / lato)); };
+    auto chiave = [](int64_t a, int64_t b, int64_t c) { return ((a & 0x1FFFFF) << 42) | ((b & 0x1FFFFF) << 21) | (c & 0x1FFFFF); };
+    std::unordered_map<int64_t, std::vector<int32_t>> celle;
+    for (int i = 1; i <= sef.NumNodi; ++i)
+        if (diPiastra[static_cast<std::size_t>(i)]) {
+            const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+            celle[chiave(cella(n.X), cella(n.Y), cella(n.Z))].push_back(i);
+        }
+    if (celle.empty())
+        return 0;
+    const int prima = sef.NumAste;
+    for (int k = 1; k <= prima; ++k) {
+        const corlin::TSefAsta a = sef.Aste[static_cast<std::size_t>(k)];
+        if (a.Tipo == 3 || a.Tipo == 4 || a.Truss)
+            continue;
+        const auto& A = vantor::At(sef.Nodi, a.NodoI);
+        const auto& B = vantor::At(sef.Nodi, a.NodoJ);
+        const double dx = B.X - A.X, dy = B.Y - A.Y, dz = B.Z - A.Z, L = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(L > 1.0))
+            continue;
+        // Plate nodes on the segment, strictly inside it, by abscissa.
+        std::vector<std::pair<double, int32_t>> sopra;
+        const int64_t x0 = cella(std::min(A.X, B.X)) - 1, x1 = cella(std::max(A.X, B.X)) + 1;
+        const int64_t y0 = cella(std::min(A.Y, B.Y)) - 1, y1 = cella(std::max(A.Y, B.Y)) + 1;
+        const int64_t z0 = cella(std::min(A.Z, B.Z)) - 1, z1 = cella(std::max(A.Z, B.Z)) + 1;
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > 4000000)
+            continue;
+        for (int64_t ix = x0; ix <= x1; ++ix)
+            for (int64_t iy = y0; iy <= y1; ++iy)
+                for (int64_t iz = z0; iz <= z1; ++iz) {
+                    const auto it = celle.find(chiave(ix, iy, iz));
+                    if (it == celle.end())
+                        continue;
+                    for (int32_t n : it->second) {
+                        if (n == a.NodoI || n == a.NodoJ)
+                            continue;
+                        const auto& P = sef.Nodi[static_cast<std::size_t>(n)];
+                        const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy + (P.Z - A.Z) * dz) / (L * L);
+                        if (t * L < 0.5 || (1 - t) * L < 0.5)
+                            continue;
+                        const double ex = A.X + t * dx - P.X, ey = A.Y + t * dy - P.Y, ez = A.Z + t * dz - P.Z;
+                        if (std::sqrt(ex * ex + ey * ey + ez * ez) < 0.5)
+                            sopra.emplace_back(t, n);
+                    }
+                }
+        if (sopra.empty())
+            continue;
+        std::sort(sopra.begin(), sopra.end());
+        if (sopra.front().first * L <= a.ZonaRigidaIni || (1 - sopra.back().first) * L <= a.ZonaRigidaFin)
+            continue;
+        std::vector<double> t = {0.0};
+        std::vector<int32_t> nodi = {a.NodoI};
+        for (const auto& [u, n] : sopra) {
+            t.push_back(u);
+            nodi.push_back(n);
+        }
+        t.push_back(1.0);
+        nodi.push_back(a.NodoJ);
+        const double rigido = a.VincIntFattori ? 1.0 : corlin::VincInternoMax;
+        auto interpola = [](const corlin::TSefCarico& q, double u0, double u1) {
+            corlin::TSefCarico r = q;
+            auto lin = [](double i, double f, double u) { return i + (f - i) * u; };
+            r.Xi = lin(q.Xi, q.Xf, u0), r.Xf = lin(q.Xi, q.Xf, u1);
+            r.Yi = lin(q.Yi, q.Yf, u0), r.Yf = lin(q.Yi, q.Yf, u1);
+            r.Zi = lin(q.Zi, q.Zf, u0), r.Zf = lin(q.Zi, q.Zf, u1);
+            r.Ti = lin(q.Ti, q.Tf, u0), r.Tf = lin(q.Ti, q.Tf, u1);
+            return r;
+        };
+        const double peso = k < static_cast<int>(pesoProprio.size()) ? pesoProprio[static_cast<std::size_t>(k)] : 0.0;
+        const corlin::TPlot3DDatiAsta pl = k < static_cast<int>(plot.Aste.size()) ? plot.Aste[static_cast<std::size_t>(k)]
+                                                                                   : corlin::TPlot3DDatiAsta{};
+        for (std::size_t j = 0; j + 1 < nodi.size(); ++j) {
+            corlin::TSefAsta p = a;
+            p.NodoI = nodi[j];
+            p.NodoJ = nodi[j + 1];
+            for (auto& q : p.CarichiGlobali)
+                q = interpola(q, t[j], t[j + 1]);
+            for (auto& q : p.CarichiLocali)
+                q = interpola(q, t[j], t[j + 1]);
+            if (j > 0) {
+                for (int c = 0; c < 6; ++c)
+                    p.VincInt.Ini(c) = rigido;
+                p.ZonaRigidaIni = 0;
+                for (int e = 0; e < 2; ++e)
+                    for (auto& v : p.CarichiEstremi[static_cast<std::size_t>(e)])
+                        v = {};
+            }
+            if (j + 2 < nodi.size()) {
+                for (int c = 0; c < 6; ++c)
+                    p.VincInt.Fin(c) = rigido;
+                p.ZonaRigidaFin = 0;
+                for (int e = 2; e < 4; ++e)
+                    for (auto& v : p.CarichiEstremi[static_cast<std::size_t>(e)])
+                        v = {};
+            }
+            if (j == 0) {
+                sef.Aste[static_cast<std::size_t>(k)] = std::move(p);
+                continue;
+            }
+            sef.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
+            sef.Aste.push_back(std::move(p));
+            sef.NumAste = static_cast<int32_t>(sef.Aste.size()) - 1;
+            plot.Aste.resize(static_cast<std::size_t>(sef.NumAste));
+            plot.Aste.push_back(pl);
+            pesoProprio.resize(static_cast<std::size_t>(sef.NumAste) + 1, 0.0);
+            pesoProprio[static_cast<std::size_t>(sef.NumAste)] = peso;
+        }
+    }
+    return sef.NumAste - prima;
 }
 
 } // namespace femprep

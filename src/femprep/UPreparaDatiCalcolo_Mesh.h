@@ -15,6 +15,8 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
 
 struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;
+    // Side loads of infill panels on the walls, [storey][wall] (optional).
+    const TMatCaricoDaTamp* carichiMuri = nullptr;
 };
 
 // Meshes every wall, raft and vault of the model into plate groups. An
@@ -26,6 +28,15 @@ struct TOpzioniMesh {
 // side between given vertices). Returns the number of plate groups made.
 int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
                       corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o);
+
+// Members that run through nodes of the plate meshes (a beam on a wall's
+// top, a column along a wall's edge, a foundation beam across a raft) are
+// split at those nodes, so that they and the plates share them. Loads per
+// unit length are interpolated onto the pieces, end actions, end
+// connections and rigid zones stay at the member's own ends. A member whose
+// rigid zones would reach a split node is left whole. `pesoProprio` (per
+// member) grows with the pieces. Returns the number of members added.
+int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio);
 
 // Nodes of plate elements and of edge loads are in use.
 void MarcaNodiPiastre(const corlin::TSefInput& sef, std::vector<bool>& usati);

@@ -6,11 +6,15 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <set>
 
 #include "ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Accoppiamento.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "femprep/UPreparaDatiCalcolo_MolleTerreno.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -32,6 +36,18 @@ PreparatoMesh PreparaMesh(nubrel::TInputMovra& m)
     PreparatoMesh r;
     PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
     return r;
+}
+
+// A stored calculation of a prepared model in the test folder.
+std::unique_ptr<corlin::TDatiCalcoloSEF> Calcola(const PreparatoMesh& r, const std::string& nome)
+{
+    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
+    std::filesystem::create_directories(cartella);
+    auto calc = std::make_unique<corlin::TDatiCalcoloSEF>();
+    calc->setNomeFileCalcolo((cartella / nome).string());
+    EXPECT_TRUE(calc->AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
+        << calc->GetInfoUscita().Dettaglio;
+    return calc;
 }
 
 // A stair core: four walls on a 400 x 300 plan over one storey, standing
@@ -195,28 +211,24 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
     // Eight core walls, four perimeter walls, the raft.
     ASSERT_EQ(r.sef.NumPiastre, 13);
-    const auto cartella = std::filesystem::path(MOVRA_TEST_TMP);
-    std::filesystem::create_directories(cartella);
-    corlin::TDatiCalcoloSEF calc;
-    calc.setNomeFileCalcolo((cartella / "esempio_pareti.calc").string());
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(r.sef, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calc.GetInfoUscita().Dettaglio;
+    const auto pcalc = Calcola(r, "esempio_pareti.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
     // The applied vertical load of every condition: the reactions of the same
     // model held vertically at the raft's nodes instead of the soil.
-    corlin::TSefInput fisso = r.sef;
-    for (int g = 1; g <= fisso.NumPiastre; ++g) {
-        auto& p = fisso.Piastre[static_cast<std::size_t>(g)];
+    PreparatoMesh fisso = r;
+    for (int g = 1; g <= fisso.sef.NumPiastre; ++g) {
+        auto& p = fisso.sef.Piastre[static_cast<std::size_t>(g)];
         if (p.Terreno == 0)
             continue;
         p.Terreno = 0;
         for (int e = 1; e <= p.NumElementi; ++e)
             for (int i = 0; i < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++i)
-                fisso.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
+                fisso.sef.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)])].Vincoli[2] = 1;
     }
-    corlin::TDatiCalcoloSEF calcFisso;
-    calcFisso.setNomeFileCalcolo((cartella / "esempio_pareti_fisso.calc").string());
-    ASSERT_TRUE(calcFisso.AvviaSalvaCalcolo(fisso, &r.bordi, r.plot, nullptr, false, nullptr, nullptr))
-        << calcFisso.GetInfoUscita().Dettaglio;
+    const auto pfisso = Calcola(fisso, "esempio_pareti_fisso.calc");
+    ASSERT_EQ(pfisso->GetInfoUscita().Codice, 0);
+    auto& calcFisso = *pfisso;
     const auto& s = *calc.GetPSefInput();
     int caricate = 0;
     for (int c = 1; c <= s.NumAzioni(); ++c) {
@@ -246,4 +258,253 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
         EXPECT_NEAR(ReazioniZ(calc, c) + suolo, carico, 1e-6 * std::max(1.0, std::fabs(carico)));
     }
     EXPECT_GT(caricate, 0);
+}
+
+TEST(Mesh, SolaioSullaTestaDelMuroSenzaTraveDiventaCaricoDiBordo)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        nubrel::TTipoSolaio s;
+        s.Numero = 1;
+        s.Usato = 1;
+        s.Solaio.Nome = "Soletta";
+        s.Solaio.Spessore = 20;
+        s.Solaio.PesoProprio = 300;
+        s.G2 = 100;
+        s.Q = 200;
+        d.TipiSolaio = {s};
+    }, {1, 2});
+    t.Incastra(1);
+    t.Incastra(2);
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 5;
+    c.TipoSolaio1 = 1;
+    c.LuceDx = 400;
+    t.m.InserisciCarico(c, 1);
+    auto r = PreparaMesh(t.m);
+    ASSERT_EQ(r.sef.NumPiastre, 1);
+    const auto& p = r.sef.Piastre[1];
+    ASSERT_GT(p.UltimoCarLato, 0);
+    const int posQ = t.m.DatiGenModello.getPosAzione(2);
+    ASSERT_GT(posQ, 0);
+    // Q 200 daN/m2 over half the 4 m span along the 5 m wall: 2000 daN,
+    // held by the wall's base, whose whole line takes the grid lines' restraints.
+    const auto pcalc = Calcola(r, "muro_carico_bordo.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
+    EXPECT_NEAR(ReazioniZ(calc, posQ), 2000.0, 1e-6 * 2000);
+    // Base nodes restrained along the whole line.
+    int vincolati = 0;
+    for (int n : r.bordi[1].NodiSotto)
+        vincolati += r.sef.Nodi[static_cast<std::size_t>(n)].Vincoli[2];
+    EXPECT_EQ(vincolati, static_cast<int>(r.bordi[1].NodiSotto.size()));
+    EXPECT_EQ(r.bordi[1].NodiSotto.size(), 11u);
+}
+
+namespace {
+
+// Two dissipative walls 1-2 and 3-4 in line, a 30 x 60 beam 2-3 marked as a
+// coupling beam, clear span `luce`.
+struct Accoppiate : femprep_prova::TelaioProva {
+    int trave = 0;
+    explicit Accoppiate(float luce)
+        : femprep_prova::TelaioProva(1, {{0, 0}, {250, 0}, {250 + luce, 0}, {500 + luce, 0}}, 60)
+    {
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::DM2008;
+            d.Opzioni.PassoMeshPareti = 50;
+            d.Regole.TipoStrutturaX.PareteDissipativa = 1;
+        }, {1, 2});
+        for (int f = 1; f <= 4; ++f)
+            Incastra(f);
+        m.AggiungiTelaio({1, 2});
+        m.AggiungiTelaio({3, 4});
+        m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        m.InserisciMuro(3, 4, 1, 30, 0, 1);
+        const int n = m.InserisciTrave(2, 3, 1, tra);
+        m.GestioneAste.setSottoTipo(1, n, nubrel::TTipoElementoAsta::TraveAccoppiamento);
+        trave = m.GestioneAste.getIdGlobale(1, n);
+    }
+};
+
+} // namespace
+
+TEST(Mesh, TraveDiAccoppiamentoTraParetiDissipative)
+{
+    struct Caso {
+        float luce;
+        int regola; // 0 valid
+    };
+    for (const Caso c : {Caso{179, 0}, Caso{180, 5}}) {
+        SCOPED_TRACE(c.luce);
+        Accoppiate t(c.luce);
+        auto r = PreparaMesh(t.m);
+        int regola = -1;
+        EXPECT_EQ(VerificaTraveAccoppiamento(t.m, r.sef, r.bordi, t.trave, regola), c.regola == 0);
+        EXPECT_EQ(regola, c.regola);
+        int segnalate = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_TraveAccoppiamentoNonValida) {
+                ++segnalate;
+                EXPECT_EQ(static_cast<int>(e.c), c.regola);
+            }
+        EXPECT_EQ(segnalate, c.regola == 0 ? 0 : 1);
+        // Both frame lines hold valid dissipative walls on supported bases.
+        EXPECT_EQ(VerificaParetiDissipativeTelaio(t.m, r.sef, r.bordi, 1), 0);
+        EXPECT_EQ(VerificaParetiDissipativeTelaio(t.m, r.sef, r.bordi, 2), 0);
+    }
+    // A design code other than 5 (or 3 of high ductility): the test does not apply.
+    Accoppiate t(179);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::DM2018; }, {1});
+    auto r = PreparaMesh(t.m);
+    int regola = -1;
+    EXPECT_FALSE(VerificaTraveAccoppiamento(t.m, r.sef, r.bordi, t.trave, regola));
+    EXPECT_EQ(regola, 0);
+}
+
+TEST(MolleTerreno, StratiNelCampoDiProfonditaDellaFondazione)
+{
+    vantor2::TColStrato c;
+    c.NumStrati = 2;
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 30;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 100;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.2f;
+    c.Strati[2].Val[vantor2::TStrato::Spessore] = 500;
+    c.Strati[2].Val[vantor2::TStrato::ModuloElastico] = 400;
+    c.Strati[2].Val[vantor2::TStrato::Poisson] = 0.4f;
+    float Es, G, nu;
+    // Foundation 50 high: from 50 to 150, all in the second layer.
+    MediaParametriStrati(c, Es, G, 50, 100, nu);
+    EXPECT_NEAR(Es, 400, 1e-3);
+    EXPECT_NEAR(nu, 0.4, 1e-6);
+    EXPECT_NEAR(G, 400 / 2.8, 1e-3);
+    // 20 high: 10 cm of the first layer, 90 of the second.
+    MediaParametriStrati(c, Es, G, 20, 100, nu);
+    EXPECT_NEAR(Es, (10 * 100 + 90 * 400) / 100.0, 1e-3);
+    // A column ending above the range: its last layer reaches the end.
+    c.Strati[2].Val[vantor2::TStrato::Spessore] = 40;
+    MediaParametriStrati(c, Es, G, 20, 100, nu);
+    EXPECT_NEAR(Es, (10 * 100 + 90 * 400) / 100.0, 1e-3);
+}
+
+TEST(MolleTerreno, PlateaConModuloDiVesicEOrizzontaleDiGazetas)
+{
+    Nucleo t;
+    vantor2::TColStrato c;
+    c.Nome = "Limo";
+    c.NumStrati = 1;
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 1000;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 200;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.3f;
+    t.m.ColonneStratigrafiche->aggiungiColonna(c);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.ModuliTerreno = 1; });
+    auto r = PreparaMesh(t.m);
+    ASSERT_EQ(r.sef.NumPiastre, 5);
+    const auto& p = r.sef.Piastre[5];
+    ASSERT_GT(p.Terreno, 0);
+    const auto& k = r.sef.Terreni[static_cast<std::size_t>(p.Terreno)].K;
+    // Raft 40 thick: the layer from 40 to 120 below the top; a 100 cm strip.
+    const double E = p.E, I = 40.0 * 40 * 40 * 100 / 12;
+    const double kv = 0.65 * 200 / (100 * (1 - 0.09)) * std::pow(200 * 1e8 / (E * I), 1.0 / 12);
+    EXPECT_NEAR(k[2], kv, 1e-5 * kv);
+    EXPECT_NEAR(k[3], kv * 0.01, 1e-5 * kv);
+    // Horizontal: kv times Gazetas's horizontal over vertical stiffness of
+    // the 400 x 300 box embedded 40.
+    const double Gs = 200 / 2.6, nu = 0.3, L = 400, B = 300, D = 40, chi = B / L;
+    const double v = Gs * L / (1 - nu) * (0.73 + 1.54 * std::pow(chi, 0.75)) * (1 + 2 * (D / B) * (1 + 4.0 / 3 * chi)) *
+                     (1 + 0.19 * std::pow(D / (2 * B), 0.67));
+    const double h = Gs * L / (2 - nu) * (2 + 2.5 * std::pow(chi, 0.85)) * (1 + 0.15 * std::sqrt(2 * D / B)) *
+                     (1 + 0.52 * std::pow(8 * D * D / (B * L), 0.4));
+    EXPECT_NEAR(k[0], kv * h / v, 1e-4 * kv * h / v);
+    EXPECT_EQ(k[0], k[1]);
+}
+
+TEST(Mesh, TraveSullaTestaDelMuroDivisaNeiNodiDellaMesh)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; });
+    t.Incastra(1);
+    t.Incastra(2);
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n = t.m.InserisciTrave(1, 2, 1, t.tra);
+    nubrel::TCarDist q;
+    q.QzGlob = -2000; // daN/m
+    t.m.GestioneAste.setCaricoRipAsta(1, n, 14, 0, q, q, true);
+    auto r = PreparaMesh(t.m);
+    // The beam became ten pieces on the wall's top nodes.
+    const int glob = t.m.GestioneAste.getIdGlobale(1, n);
+    int pezzi = 0;
+    for (int k = 1; k <= r.sef.NumAste; ++k)
+        if (r.sef.Aste[static_cast<std::size_t>(k)].AstaModello == glob)
+            ++pezzi;
+    EXPECT_EQ(pezzi, 10);
+    std::set<int> sopra(r.bordi[1].NodiSopra.begin(), r.bordi[1].NodiSopra.end());
+    for (int k = 1; k <= r.sef.NumAste; ++k) {
+        const auto& a = r.sef.Aste[static_cast<std::size_t>(k)];
+        if (a.AstaModello == glob) {
+            EXPECT_TRUE(sopra.count(a.NodoI));
+            EXPECT_TRUE(sopra.count(a.NodoJ));
+        }
+    }
+    // The wall carries the beam's load along its whole length.
+    const auto pcalc = Calcola(r, "trave_su_muro.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    auto& calc = *pcalc;
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    const auto u = calc.GetCinNodi(posG, 0, 0, 0);
+    double wmax = 0;
+    for (int k : r.bordi[1].NodiSopra)
+        wmax = std::max(wmax, std::fabs(u[static_cast<std::size_t>(k)][2]));
+    EXPECT_LT(wmax, 0.01); // a 20 x 300 wall under 20 daN/cm: hundredths of a millimetre
+}
+
+TEST(Mesh, CarichiDeiTamponamentiSuiLatiDelMuroAncheSopraUnaPorta)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Tipi[1] = 1;
+    }, {1, 2});
+    const int n = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    auto w = t.m.Muri.getMuro(n, 1);
+    w.NumFori = 1;
+    w.Fori[1] = {200, 0, 100, 210}; // a door on the bottom edge
+    t.m.Muri.Sostituisci(1, n, w, 0, true);
+    TMatCaricoDaTamp tab(2, TVetCaricoDaTamp(2));
+    tab[1][1][0][3] = {0, 0, 0, 0, -2, -2}; // bottom side: 2 daN/cm down
+    tab[1][1][0][0] = {1, 3, 0, 0, 0, 0};   // start side: x load growing towards the bottom
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(sef, 0);
+    sef.Azioni.resize(4);
+    corlin::TPlot3DDatiGr plot;
+    corlin::initZeroDatiPlot(0, 0, plot);
+    corlin::TNodiEstremiMuro bordo;
+    TVetPreparaDatiCalcoloErrori errori;
+    TOpzioniMesh om;
+    om.posG = 1;
+    om.posUtente = 3;
+    om.numUtente = 1;
+    om.carichiMuri = &tab;
+    ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
+    double fz = 0, fx = 0;
+    for (std::size_t l = 1; l < sef.Piastre[1].CarLati.size(); ++l) {
+        const auto& c = sef.Piastre[1].CarLati[l];
+        const auto& A = sef.Nodi[static_cast<std::size_t>(c.NodoA)];
+        const auto& B = sef.Nodi[static_cast<std::size_t>(c.NodoB)];
+        const double L = std::hypot(std::hypot(B.X - A.X, B.Y - A.Y), B.Z - A.Z);
+        const auto& q = c.CarichiGlobali[3];
+        fz += (q.Zi + q.Zf) / 2 * L;
+        fx += (q.Xi + q.Xf) / 2 * L;
+        // Nothing is put over the door.
+        EXPECT_FALSE(std::min(A.X, B.X) >= 200 - 1e-6 && std::max(A.X, B.X) <= 300 + 1e-6 && A.Z < 1 && B.Z < 1);
+    }
+    EXPECT_NEAR(fz, -2 * 500, 1e-6);
+    EXPECT_NEAR(fx, (1 + 3) / 2.0 * 300, 1e-6); // the start side is the 300 cm height
+    // Masses of the permanent user condition in group 1.
+    EXPECT_GT(sef.Piastre[1].CarLati[1].CoeffMasse[0], 0.0);
 }

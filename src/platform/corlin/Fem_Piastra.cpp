@@ -172,21 +172,35 @@ MatX TaglioCovariante(const GeometriaPiastra& g, double r, double s)
     return d.J * TaglioCartesiano(g, d);
 }
 
+// Covariant shear strains at the tying points of the element: MITC4 at
+// (0, 1), (0, -1), (-1, 0), (1, 0); MITC3 at (1/2, 0), (0, 1/2), (1/2, 1/2).
+struct Legami {
+    std::array<MatX, 4> T;
+};
+
+Legami CalcolaLegami(const GeometriaPiastra& g)
+{
+    Legami l;
+    if (g.n == 4) {
+        l.T = {TaglioCovariante(g, 0, 1), TaglioCovariante(g, 0, -1), TaglioCovariante(g, -1, 0), TaglioCovariante(g, 1, 0)};
+    } else {
+        l.T = {TaglioCovariante(g, 0.5, 0), TaglioCovariante(g, 0, 0.5), TaglioCovariante(g, 0.5, 0.5), MatX()};
+    }
+    return l;
+}
+
 // Assumed transverse shear strains (2 x 6n, cartesian): MITC4 or MITC3.
-MatX TaglioAssunto(const GeometriaPiastra& g, const Derivate& d, double r, double s)
+MatX TaglioAssunto(const GeometriaPiastra& g, const Derivate& d, double r, double s, const Legami& l)
 {
     MatX e(2, 6 * g.n);
     if (g.n == 4) {
-        const MatX A = TaglioCovariante(g, 0, 1), C = TaglioCovariante(g, 0, -1);
-        const MatX Bq = TaglioCovariante(g, -1, 0), D = TaglioCovariante(g, 1, 0);
+        const MatX &A = l.T[0], &C = l.T[1], &Bq = l.T[2], &D = l.T[3];
         e.row(0) = 0.5 * (1 - s) * C.row(0) + 0.5 * (1 + s) * A.row(0);
         e.row(1) = 0.5 * (1 - r) * Bq.row(1) + 0.5 * (1 + r) * D.row(1);
     } else {
-        // Tying: e_r at (1/2, 0), e_s at (0, 1/2), both at (1/2, 1/2); the
-        // field e_r = a + c s, e_s = b - c r matches the tangential strain
-        // at the middle of each side.
-        const MatX P1 = TaglioCovariante(g, 0.5, 0), P2 = TaglioCovariante(g, 0, 0.5),
-                   P3 = TaglioCovariante(g, 0.5, 0.5);
+        // The field e_r = a + c s, e_s = b - c r matches the tangential
+        // strain at the middle of each side.
+        const MatX &P1 = l.T[0], &P2 = l.T[1], &P3 = l.T[2];
         const MatX c = (P3.row(0) - P1.row(0)) - (P3.row(1) - P2.row(1));
         e.row(0) = P1.row(0) + s * c;
         e.row(1) = P2.row(1) - r * c;
@@ -219,6 +233,7 @@ MatriciLocali Locali(const GeometriaPiastra& g, const SezionePiastra& s, const E
     m.Kci = MatX::Zero(nd, ni);
     m.Kii = MatX::Zero(ni, ni);
     const double gd = s.C(2, 2);
+    const Legami lg = CalcolaLegami(g);
     MatX B, Bi;
     for (const auto& p : Gauss(g.n)) {
         const Derivate d = CalcolaDerivate(g, p.r, p.s);
@@ -230,7 +245,7 @@ MatriciLocali Locali(const GeometriaPiastra& g, const SezionePiastra& s, const E
             m.Kci.noalias() += w * CB.transpose() * Bi;
             m.Kii.noalias() += w * Bi.transpose() * s.C * Bi;
         }
-        const MatX Bs = TaglioAssunto(g, d, p.r, p.s);
+        const MatX Bs = TaglioAssunto(g, d, p.r, p.s, lg);
         m.Kcc.noalias() += w * Bs.transpose() * s.S * Bs;
         const MatX Bd = Drilling(g, d);
         m.Kcc.noalias() += (w * gd * DrillingStabilizzazione) * Bd.transpose() * Bd;
@@ -564,6 +579,7 @@ SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiast
         a = -m.Kii.ldlt().solve(m.Kci.transpose() * u);
     }
     SforziElemento out{};
+    const Legami lg = CalcolaLegami(g);
     auto valuta = [&](double r, double sc) {
         const Derivate d = CalcolaDerivate(g, r, sc);
         MatX B, Bi;
@@ -572,7 +588,7 @@ SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiast
         if (g.n == 4)
             e += Bi * a;
         const Eigen::Matrix<double, 6, 1> nm = s.C * e;
-        const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc) * u);
+        const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc, lg) * u);
         SforziPunto v{};
         for (int k = 0; k < 6; ++k)
             v[static_cast<std::size_t>(k)] = nm(k);

@@ -290,20 +290,22 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
                         tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
             }
     }
-    std::vector<Voce> mp;
+    std::array<std::vector<Voce>, 24> mp;
     PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
-        for (int p = 0; p < 6 * g.n; ++p) {
-            Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6), vi);
-            for (int q = 0; q < 6 * g.n; ++q) {
+        const int nd = 6 * g.n;
+        for (int p = 0; p < nd; ++p)
+            Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6), mp[static_cast<std::size_t>(p)]);
+        if (tk.capacity() < tk.size() + static_cast<std::size_t>(nd * nd))
+            tk.reserve(2 * tk.size() + static_cast<std::size_t>(nd * nd));
+        for (int q = 0; q < nd; ++q)
+            for (int p = 0; p < nd; ++p) {
                 const double k = Ke(p, q);
                 if (k == 0)
                     continue;
-                Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(q / 6)], q % 6), mp);
-                for (const auto& a1 : vi)
-                    for (const auto& a2 : mp)
+                for (const auto& a1 : mp[static_cast<std::size_t>(p)])
+                    for (const auto& a2 : mp[static_cast<std::size_t>(q)])
                         tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
             }
-        }
     });
     for (int d = 0; d < nf_; ++d) {
         const double k = molle_[static_cast<std::size_t>(d)], m = masse_[static_cast<std::size_t>(d)];

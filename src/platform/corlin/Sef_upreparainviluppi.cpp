@@ -285,4 +285,41 @@ TInviluppoNodo TPreparaDatiInviluppo::getReazNodoMaster(int master, TTipoVerific
     return Nodo(e, 0);
 }
 
+std::vector<TInviluppoPiastra> TPreparaDatiInviluppo::GetDiagPiastre(int piastra, TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const TSefInput* in = calc->GetPSefInput();
+    if (piastra < 1 || piastra > in->NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(piastra));
+    const std::size_t ne = static_cast<std::size_t>(std::max(0, in->Piastre[static_cast<std::size_t>(piastra)].NumElementi));
+    const Estremi e = Combina(*in, d, gruppo, 40 * ne, [&](int c) {
+        const auto v = calc->getDiagPiastre(piastra, c, tipo);
+        std::vector<double> x(40 * ne);
+        for (std::size_t k = 0; k < ne; ++k)
+            for (std::size_t i = 0; i < 40; ++i)
+                x[40 * k + i] = v[k + 1][i / 8][i % 8];
+        return x;
+    });
+    std::vector<TInviluppoPiastra> out(ne + 1);
+    for (std::size_t k = 0; k < ne; ++k)
+        for (std::size_t i = 0; i < 40; ++i) {
+            auto& o = out[k + 1];
+            o.Min[i / 8][i % 8] = e.Min[40 * k + i];
+            o.Max[i / 8][i % 8] = e.Max[40 * k + i];
+            o.CombMin[i / 8][i % 8] = e.CMin[40 * k + i];
+            o.CombMax[i / 8][i % 8] = e.CMax[40 * k + i];
+        }
+    return out;
+}
+
+TInviluppoPiastra TPreparaDatiInviluppo::GetDiagPiastra(int piastra, int elemento, TTipoVerifica tipo, int gruppo)
+{
+    const TSefInput* in = p_->calc ? p_->calc->GetPSefInput() : nullptr;
+    if (in && (piastra < 1 || piastra > in->NumPiastre || elemento < 1 ||
+               elemento > in->Piastre[static_cast<std::size_t>(piastra)].NumElementi))
+        throw vantor::ERangeError("elemento " + std::to_string(elemento) + " della piastra " + std::to_string(piastra));
+    return GetDiagPiastre(piastra, tipo, gruppo).at(static_cast<std::size_t>(elemento));
+}
+
 } // namespace corlin

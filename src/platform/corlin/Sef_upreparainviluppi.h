@@ -37,6 +37,13 @@ struct TInviluppoNodo {
     std::array<int16_t, 6> CombMin{}, CombMax{};
 };
 
+// Extremes of the forces per unit width of a plate element (its vertices
+// then its centre, eight values each) with the combination of each.
+struct TInviluppoPiastra {
+    TSollPiastra Min{}, Max{};
+    std::array<std::array<int16_t, 8>, 5> CombMin{}, CombMax{};
+};
+
 class TPreparaDatiInviluppo {
 public:
     TPreparaDatiInviluppo();
@@ -59,6 +66,9 @@ public:
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodo(int nodo, TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo);
+    // Plate envelopes: one element, or every element of a group (entry 0 empty).
+    TInviluppoPiastra GetDiagPiastra(int piastra, int elemento, TTipoVerifica tipo, int gruppo);
+    std::vector<TInviluppoPiastra> GetDiagPiastre(int piastra, TTipoVerifica tipo, int gruppo);
 
 private:
     struct Impl;

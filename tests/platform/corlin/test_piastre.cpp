@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Modelli.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Errori.h"
 
 using namespace corlin;
 using namespace corlin::prova;
@@ -126,6 +129,21 @@ struct Salvato {
         EXPECT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
     }
 };
+
+// Hard simple support on the four sides of the square [0, a]^2 and the
+// in-plane freedoms held at every node.
+void AppoggiaBordi(TSefInput& s, const std::vector<std::vector<int>>& n, double a)
+{
+    for (const auto& r : n)
+        for (int id : r) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            if (nd.X == 0 || nd.X == a)
+                nd.Vincoli[2] = nd.Vincoli[3] = 1;
+            if (nd.Y == 0 || nd.Y == a)
+                nd.Vincoli[2] = nd.Vincoli[4] = 1;
+        }
+}
 
 } // namespace
 
@@ -263,15 +281,7 @@ TEST_P(NavierTest, PiastraAppoggiataSottoCaricoUniforme)
     const int g = Gruppo(s, c.t);
     s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
     const auto n = Griglia(s, g, c.n, c.n, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, c.triangoli);
-    for (int i = 0; i <= c.n; ++i)
-        for (int j = 0; j <= c.n; ++j) {
-            auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
-            nd.Vincoli = {1, 1, 0, 0, 0, 1};
-            if (i == 0 || i == c.n)
-                nd.Vincoli[2] = nd.Vincoli[3] = 1;
-            if (j == 0 || j == c.n)
-                nd.Vincoli[2] = nd.Vincoli[4] = 1;
-        }
+    AppoggiaBordi(s, n, a);
     double w, Mx;
     Navier(a, c.t, -q, w, Mx);
     const TSefRisultatoCalcolazione r = Risolvi1(s);
@@ -395,13 +405,7 @@ TEST(Piastre, SezioneStratificataMonostratoComeIsotropa)
         }
         s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
         const auto n = Griglia(s, g, 6, 6, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
-        for (const auto& r : n)
-            for (int id : r) {
-                auto& nd = s.Nodi[static_cast<std::size_t>(id)];
-                nd.Vincoli = {1, 1, 0, 0, 0, 1};
-                if (nd.X == 0 || nd.X == a || nd.Y == 0 || nd.Y == a)
-                    nd.Vincoli[2] = 1;
-            }
+        AppoggiaBordi(s, n, a);
         return Risolvi1(s).Spostamenti[1][static_cast<std::size_t>(n[3][3])][2];
     };
     EXPECT_NEAR(modello(true), modello(false), 1e-9 * std::abs(modello(false)));
@@ -522,18 +526,48 @@ TEST(Piastre, ComeCalculiXSuParetEPiastra)
         const int g = Gruppo(s, t);
         s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
         const auto n = Griglia(s, g, m, m, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
-        for (int i = 0; i <= m; ++i)
-            for (int j = 0; j <= m; ++j) {
-                auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
-                nd.Vincoli = {1, 1, 0, 0, 0, 1};
-                if (i == 0 || i == m)
-                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
-                if (j == 0 || j == m)
-                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
-            }
+        AppoggiaBordi(s, n, a);
         const TSefRisultatoCalcolazione r = Risolvi1(s);
         const double w = -r.Spostamenti[1][static_cast<std::size_t>(n[8][8])][2];
         RecordProperty("piastra_w_centro", std::to_string(w));
         EXPECT_NEAR(w, 0.02513455, 0.02 * 0.02513455);
     }
+}
+
+TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
+{
+    const double a = 300;
+    TSefInput s = Vuoto(2, false);
+    s.Azioni[1].Tipo = 1;
+    s.Azioni[2].Tipo = 2;
+    const int g = Gruppo(s, 20);
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, -0.03};
+    s.Piastre[1].CarichiGlobali[2] = {0, 0, 0.02}; // upward: the second combination governs the minimum
+    const auto n = Griglia(s, g, 4, 4, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+    AppoggiaBordi(s, n, a);
+    Salvato sv(s, "inviluppo_piastre.calc");
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 2;
+    const int gr = 5;
+    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
+    d.C(gr, 1, 1) = 1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &sv.calc);
+    const auto env = inv.GetDiagPiastre(1, 0, gr);
+    ASSERT_EQ(env.size(), 17u);
+    for (int e = 1; e <= 16; ++e) {
+        const TSollPiastra g1 = sv.calc.getDiagPiastra(1, e, 1, 0), q = sv.calc.getDiagPiastra(1, e, 2, 0);
+        for (std::size_t i = 0; i < 5; ++i)
+            for (std::size_t k = 0; k < 8; ++k) {
+                const double c1 = 1.3f * g1[i][k] + 1.5f * q[i][k], c2 = g1[i][k];
+                const double tol = 1e-9 * (std::abs(c1) + std::abs(c2) + 1);
+                EXPECT_NEAR(env[static_cast<std::size_t>(e)].Min[i][k], std::min(c1, c2), tol);
+                EXPECT_NEAR(env[static_cast<std::size_t>(e)].Max[i][k], std::max(c1, c2), tol);
+                if (std::abs(c1 - c2) > tol)
+                    EXPECT_EQ(env[static_cast<std::size_t>(e)].CombMax[i][k], c1 > c2 ? 1 : 2);
+            }
+    }
+    EXPECT_THROW(inv.GetDiagPiastra(1, 17, 0, gr), vantor::ERangeError);
 }
