@@ -8,7 +8,10 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -79,4 +82,80 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         w->EliminaConShell(fs::path(archivi->PathArchTmp() + "ImmRel"));
         w->EliminaConShell(fs::path(archivi->PathArchTmp() + "Archivio.mvq.impImm"));
     }
+}
+
+void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
+                              const std::vector<std::pair<std::string, corlin::TOpzioniPlot>>& opzioni)
+{
+    if (!salvaBmp && opzioni.size() != 1)
+        throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
+    TFormPrincipale* w = p.FormPrincipale();
+    TFormGestioneArchivi* archivi = p.FormGestioneArchivi();
+    corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh();
+    if (!w || !archivi || !lin)
+        return;
+    nubrel::TInputMovra& modello = p.Modello();
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    const std::string base = archivi->NomeFileTmp();
+    lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    // Results of another model or of a newer program are never shown as
+    // current.
+    if (d.Stati.StatoCalcolo != 2 || !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+        if (!salvaBmp)
+            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    if (d.Codici.TipoAnalisi == 2) {
+        if (salvaBmp)
+            throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
+        return;
+    }
+    corlin::TVetDatiInviluppo definizioni;
+    modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppo;
+    inviluppo.inizializza(definizioni, lin);
+    const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
+    const bool ortografica = orto && orto->isChecked();
+    if (salvaBmp) {
+        SalvaImmaginiPlot3D(*lin, &inviluppo, opzioni, "3D", ortografica);
+        return;
+    }
+    std::vector<TInsiemeRisultatiPlot> insiemi = {{"Calcolo standard", lin->getNomeFileCalcolo(), 0}};
+    for (int k = 1; k <= 2; ++k) {
+        const std::string f = lin->getNomeFileCalcolo() + calcrun::SuffissoPREM + std::to_string(k);
+        if (corlin::FileCalcoloValido(f))
+            insiemi.push_back({"Calcolo PREM Fase " + std::to_string(k), f, 2});
+    }
+    const std::string fb = lin->getNomeFileCalcolo() + calcrun::SuffissoBuckling;
+    if (fs::exists(fb))
+        insiemi.push_back({"Calcolo Buckling", fb, 1});
+    QWidget* corrente = w->getFormCorrente();
+    const bool correnteVisibile = corrente && corrente != w && corrente->isVisible();
+    if (correnteVisibile)
+        corrente->hide();
+    w->AbilitaAzioni(false);
+    try {
+        modello.annullaOpTemp();
+        TFormPlot3Dsw f(*lin, &inviluppo, ortografica, w);
+        f.ImpostaInsiemi(insiemi);
+        f.ImpostaOpzioni(opzioni.front().second);
+        f.Aggiorna();
+        f.exec();
+    } catch (...) {
+        w->AbilitaAzioni(true);
+        if (correnteVisibile)
+            corrente->show();
+        throw;
+    }
+    w->AbilitaAzioni(true);
+    if (correnteVisibile)
+        corrente->show();
+    w->GestionePulsanti();
+}
+
+void actPlot3dExecute(TProgrammaMovra& p)
+{
+    corlin::TOpzioniPlot o;
+    o.Risultato = corlin::TRisultatoPlot::Deformata;
+    plot3dShowModal_SalvaBmp(p, false, {{"", o}});
 }
