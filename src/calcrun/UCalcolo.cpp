@@ -80,6 +80,12 @@ void TMotoreCalcolo::Timer1Timer()
             faseCalcolo = TFaseCalcolo::FC_None;
             passi_.FineCalcolo(false);
         }
+        if (ListaMsg.PresenzaErrori()) {
+            // Only Chiudi remains; the window may close.
+            faseCalcolo = TFaseCalcolo::FC_None;
+            if (vista_.AggiornaPannello)
+                vista_.AggiornaPannello();
+        }
     }
 }
 

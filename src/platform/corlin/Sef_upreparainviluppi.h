@@ -59,6 +59,9 @@ public:
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodo(int nodo, TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo);
+    // The same over the combinations of `def` (e.g. a single combination).
+    TInviluppoNodo getReazNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
+    TInviluppoNodo getReazNodoMasterUtente(int master, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
 
 private:
     struct Impl;
