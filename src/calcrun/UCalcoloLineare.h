@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calcrun/UCalcolo.h"
+#include "calcrun/UIsolatoriFP.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -27,7 +28,18 @@ struct TContestoCalcolo {
     femprep::TDatiPianiCalcolo piani;
     // The caption the window takes after the preparation.
     std::string caption = "Calcolo";
+    // The converged friction-pendulum isolators, installed after the
+    // preparation.
+    TEsitoIsoFP isolatoriFP;
+    TDatiIsoFP datiIsoFP;
 };
+
+// The friction-pendulum data of the model: those of the first pendulum
+// section type ('P') that a member uses (radius, friction, design
+// displacement and vertical load); false when no member uses one. The
+// section type gives one friction coefficient, so the friction does not
+// depend on the load.
+bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati);
 
 // The steps of the road for a linear model.
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);
