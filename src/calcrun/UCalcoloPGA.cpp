@@ -32,6 +32,8 @@ TMotoreCalcoloPGA::TMotoreCalcoloPGA(nubrel::TInputMovra& modello, corlin::TDati
                                      corlin::TDatiCalcoloPGA& pga, TVistaPGA vista, corlin::TPGA_CallbackPasso passo)
     : m_(modello), lin_(lin), pga_(pga), vista_(std::move(vista)), passo_(std::move(passo))
 {
+    if (!passo_)
+        passo_ = PassoPGASenzaVerifiche(Log);
 }
 
 void TMotoreCalcoloPGA::Aggiorna()
@@ -126,6 +128,7 @@ void TMotoreCalcoloPGA::TimerContinuaTimer()
 void TMotoreCalcoloPGA::Timer1Timer()
 {
     Log.clear();
+    finito = false;
     percentuale = 0;
     calcoloTerminato = false;
     oldPerc = -1;
@@ -184,6 +187,7 @@ void TMotoreCalcoloPGA::Timer1Timer()
     terminaAbilitato = false;
     chiudiAbilitato = true;
     continuaAbilitato = false;
+    finito = true;
     Aggiorna();
 }
 

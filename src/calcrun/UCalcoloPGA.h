@@ -48,6 +48,7 @@ public:
     std::vector<TRigaLogPGA> Log;
     int percentuale = 0, oldPerc = -1, contFase = 0;
     bool calcoloTerminato = false, continuaAuto = false, riuscito = false;
+    bool finito = false; // the run is over: Chiudi closes the window
     bool terminaAbilitato = true, chiudiAbilitato = false, continuaAbilitato = false;
     bool attesaContinuaManuale = false; // "&Continua (n)" before the first tick
     int bottonePremuto = 0, contContinua = SecondiContinua;
@@ -63,7 +64,8 @@ private:
 };
 
 // The per-step check of the assessment until the element checks of a step
-// exist: it logs that no check ran and says so to the solver.
+// exist (the run uses it when given none): it logs that no check ran and
+// says so to the solver.
 corlin::TPGA_CallbackPasso PassoPGASenzaVerifiche(std::vector<TRigaLogPGA>& log);
 
 // Upper case of a UTF-8 text, accented Italian letters included.

@@ -7,7 +7,9 @@
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/ui/PGA_UFormCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -31,12 +33,13 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
                                      vantor::TTipoMessaggio::Avviso);
         return;
     }
-    if (d.Codici.TipoAnalisi == 2 || d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
-        vantor::dialoghi().Messaggio("L'analisi pushover e la valutazione della PGA non sono ancora disponibili in "
-                                     "questa versione: il calcolo non è stato eseguito",
+    if (d.Codici.TipoAnalisi == 2) {
+        vantor::dialoghi().Messaggio("L'analisi pushover non è ancora disponibile in questa versione: il calcolo non "
+                                     "è stato eseguito",
                                      vantor::TTipoMessaggio::Avviso);
         return;
     }
+    const bool valutazionePGA = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const std::string base = archivi->NomeFileTmp();
     // Result-file names: every reader names them first.
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
@@ -55,7 +58,13 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         // gives them back.
         calcrun::TSalvaguardiaRisultati guardia(base);
         bool riuscito = false;
-        {
+        if (valutazionePGA) {
+            corlin::TDatiCalcoloPGA pga;
+            pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+            pga.setNomeFilePreferenze(base + ".prefCalPGA");
+            TPGA_FormCalcolo f(w);
+            riuscito = f.ShowModal(modello, *lin, pga);
+        } else {
             TFormCalcolo f(w);
             const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
             riuscito = f.showModal(modello, orto && orto->isChecked(), *lin);
