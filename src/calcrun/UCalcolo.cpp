@@ -89,6 +89,13 @@ void TMotoreCalcolo::Timer1Timer()
     }
 }
 
+void TMotoreCalcolo::EseguiSenzaAttese()
+{
+    Timer1Timer();
+    if (faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && continuaAbilitato)
+        BtnContinuaClick();
+}
+
 void TMotoreCalcolo::EseguiFasiCalcolo()
 {
     Pompa();

@@ -47,9 +47,7 @@ TEST(CalcoloIsolatoriFP, EdificioSuPendoli)
     lin.setNomeFileCalcolo(base + SuffissoCalcolo);
     TContestoCalcolo c(m, lin);
     TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
+    motore.EseguiSenzaAttese();
     for (const auto& r : motore.ListaMsg.Voci())
         EXPECT_NE(r.Livello, LivelloErrore) << r.Testo;
     ASSERT_TRUE(motore.riuscito);

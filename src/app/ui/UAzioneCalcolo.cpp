@@ -19,13 +19,59 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The objects the commands work on; false when the program is not ready.
+struct TOggettiCalcolo {
+    TFormPrincipale* w = nullptr;
+    TFormGestioneArchivi* archivi = nullptr;
+    corlin::TDatiCalcoloSEF* lin = nullptr;
+    bool Pronti(TProgrammaMovra& p)
+    {
+        w = p.FormPrincipale();
+        archivi = p.FormGestioneArchivi();
+        lin = p.DatiCalcoloLinMesh();
+        return w && archivi && lin;
+    }
+};
+
+// While a command's window is shown: the window that holds the menu is
+// hidden and the actions are suspended; both come back however it ends.
+class TSospensione {
+public:
+    explicit TSospensione(TFormPrincipale& w) : w_(w), corrente_(w.getFormCorrente())
+    {
+        visibile_ = corrente_ && corrente_ != &w_ && corrente_->isVisible();
+        if (visibile_)
+            corrente_->hide();
+        w_.AbilitaAzioni(false);
+    }
+    ~TSospensione()
+    {
+        w_.setEnabled(true);
+        if (visibile_)
+            corrente_->show();
+        w_.AbilitaAzioni(true);
+    }
+    TSospensione(const TSospensione&) = delete;
+    TSospensione& operator=(const TSospensione&) = delete;
+
+private:
+    TFormPrincipale& w_;
+    QWidget* corrente_;
+    bool visibile_ = false;
+};
+
+} // namespace
+
 void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
 {
-    TFormPrincipale* w = p.FormPrincipale();
-    TFormGestioneArchivi* archivi = p.FormGestioneArchivi();
-    corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh();
-    if (!w || !archivi || !lin)
+    TOggettiCalcolo o;
+    if (!o.Pronti(p))
         return;
+    TFormPrincipale* w = o.w;
+    TFormGestioneArchivi* archivi = o.archivi;
+    corlin::TDatiCalcoloSEF* lin = o.lin;
     nubrel::TInputMovra& modello = p.Modello();
     auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
     if (sender && sender == w->Azione(QStringLiteral("ActCalcoloCatCin"))) {
@@ -44,13 +90,9 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
     // Result-file names: every reader names them first.
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
 
-    QWidget* corrente = w->getFormCorrente();
-    const bool correnteVisibile = corrente && corrente != w && corrente->isVisible();
-    if (correnteVisibile)
-        corrente->hide();
-    w->AbilitaAzioni(false);
     bool eseguito = false;
-    try {
+    {
+        TSospensione sospensione(*w);
         modello.annullaOpTemp();
         w->setEnabled(false);
         const uint8_t statoPrecedente = d.Stati.StatoCalcolo;
@@ -71,19 +113,9 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         }
         calcrun::ConcludiCalcolo(guardia, modello, riuscito, statoPrecedente);
         eseguito = true;
-        w->setEnabled(true);
         if (riuscito)
             archivi->EliminaFileVerifiche();
-    } catch (...) {
-        w->setEnabled(true);
-        w->AbilitaAzioni(true);
-        if (correnteVisibile)
-            corrente->show();
-        throw;
     }
-    if (correnteVisibile)
-        corrente->show();
-    w->AbilitaAzioni(true);
     if (eseguito) {
         archivi->SetFlagModifiche(true);
         w->GestionePulsanti();
@@ -98,14 +130,14 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
 {
     if (!salvaBmp && opzioni.size() != 1)
         throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
-    TFormPrincipale* w = p.FormPrincipale();
-    TFormGestioneArchivi* archivi = p.FormGestioneArchivi();
-    corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh();
-    if (!w || !archivi || !lin)
+    TOggettiCalcolo o;
+    if (!o.Pronti(p))
         return;
+    TFormPrincipale* w = o.w;
+    corlin::TDatiCalcoloSEF* lin = o.lin;
     nubrel::TInputMovra& modello = p.Modello();
+    const std::string base = o.archivi->NomeFileTmp();
     const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
-    const std::string base = archivi->NomeFileTmp();
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
     // Results of another model or of a newer program are never shown as
     // current.
@@ -138,27 +170,15 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
     const std::string fb = lin->getNomeFileCalcolo() + calcrun::SuffissoBuckling;
     if (fs::exists(fb))
         insiemi.push_back({"Calcolo Buckling", fb, 1});
-    QWidget* corrente = w->getFormCorrente();
-    const bool correnteVisibile = corrente && corrente != w && corrente->isVisible();
-    if (correnteVisibile)
-        corrente->hide();
-    w->AbilitaAzioni(false);
-    try {
+    {
+        TSospensione sospensione(*w);
         modello.annullaOpTemp();
         TFormPlot3Dsw f(*lin, &inviluppo, ortografica, w);
         f.ImpostaInsiemi(insiemi);
         f.ImpostaOpzioni(opzioni.front().second);
         f.Aggiorna();
         f.exec();
-    } catch (...) {
-        w->AbilitaAzioni(true);
-        if (correnteVisibile)
-            corrente->show();
-        throw;
     }
-    w->AbilitaAzioni(true);
-    if (correnteVisibile)
-        corrente->show();
     w->GestionePulsanti();
 }
 

@@ -36,9 +36,7 @@ int main(int argc, char** argv)
     lin.setNomeFileCalcolo((dir / "Archivio").string() + calcrun::SuffissoCalcolo);
     calcrun::TContestoCalcolo c(m, lin);
     calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), {});
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
+    motore.EseguiSenzaAttese();
     for (const auto& r : motore.ListaMsg.RigheLista())
         std::cerr << r << '\n';
     if (!motore.riuscito)
