@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../platform/corlin/Modelli.h"
 #include "calcrun/UEsportaRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -59,18 +60,7 @@ struct Modello {
         iso.Isolatore = {100, 100, 1e6};
         s.Sezioni = {TSefSezione{}, col, iso};
         s.NumSezioni = 2;
-        auto nodo = [&](double z, bool fisso) {
-            TSefNodo n;
-            n.Z = z;
-            if (fisso)
-                n.Vincoli = {1, 1, 1, 1, 1, 1};
-            SetLengthZero(n.Forze, s);
-            SetLengthZero(n.Momenti, s);
-            SetLengthZero(n.Spostamenti, s);
-            s.Nodi.push_back(n);
-            return s.NumNodi = static_cast<int>(s.Nodi.size()) - 1;
-        };
-        const int a = nodo(0, true), b = nodo(300, false), c = nodo(340, false);
+        const int a = prova::Nodo(s, 0, 0, 0, true), b = prova::Nodo(s, 0, 0, 300), c = prova::Nodo(s, 0, 0, 340);
         s.Nodi[c].Vincoli = {0, 0, 0, 1, 1, 1};
         auto asta = [&](int i, int j, int sez, int tipo) {
             TSefAsta x;
