@@ -141,6 +141,34 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
     m.AvanzamentoCalcolo(200, "Calcolo completato", stop, 0, false);
 }
 
+TIndiciVerificaModello SalvaIndiciVerifica(nubrel::TInputMovra& modello)
+{
+    TIndiciVerificaModello r;
+    for (const auto& piano : modello.GestioneAste.Dati()) {
+        r.Aste.emplace_back();
+        for (const auto& e : piano)
+            r.Aste.back().push_back(e.Asta.IndiceVerifica);
+    }
+    for (const auto& piano : modello.Muri.Dati()) {
+        r.Muri.emplace_back();
+        for (const auto& e : piano)
+            r.Muri.back().push_back(e.IndiceVerifica);
+    }
+    return r;
+}
+
+void RipristinaIndiciVerifica(nubrel::TInputMovra& modello, const TIndiciVerificaModello& indici)
+{
+    auto& aste = modello.GestioneAste.Dati();
+    for (std::size_t s = 0; s < aste.size() && s < indici.Aste.size(); ++s)
+        for (std::size_t n = 0; n < aste[s].size() && n < indici.Aste[s].size(); ++n)
+            aste[s][n].Asta.IndiceVerifica = indici.Aste[s][n];
+    auto& muri = modello.Muri.Dati();
+    for (std::size_t s = 0; s < muri.size() && s < indici.Muri.size(); ++s)
+        for (std::size_t n = 0; n < muri[s].size() && n < indici.Muri[s].size(); ++n)
+            muri[s][n].IndiceVerifica = indici.Muri[s][n];
+}
+
 void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
                      uint8_t statoPrecedente)
 {

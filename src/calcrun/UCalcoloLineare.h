@@ -2,7 +2,9 @@
 // The calculation road of a linear model bound to the building model and the
 // solver: the steps that the phase machine (UCalcolo) runs, and the linear
 // run itself (main solve, buckling, lattice-beam phases, modal-mass checks).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UIsolatoriFP.h"
@@ -50,6 +52,15 @@ std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);
 
 // The solver phase of a linear model.
 void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
+
+// The check index of every member and wall. The preparation resets them;
+// the calculation window puts them back when it closes, so that the check
+// results on disk keep their elements.
+struct TIndiciVerificaModello {
+    std::vector<std::vector<int32_t>> Aste, Muri;
+};
+TIndiciVerificaModello SalvaIndiciVerifica(nubrel::TInputMovra& modello);
+void RipristinaIndiciVerifica(nubrel::TInputMovra& modello, const TIndiciVerificaModello& indici);
 
 class TSalvaguardiaRisultati;
 // Ends a run started with the results guarded: a run that succeeded drops

@@ -143,6 +143,12 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     motore_ = std::make_unique<calcrun::TMotoreCalcolo>(calcrun::PassiCalcoloLineare(*contesto_), vista);
     motore_->testoStato = "Preparazione dati calcolo";
     StaticText1->setText(QStringLiteral("Preparazione dati calcolo"));
+    // Check indices are put back however the window closes.
+    struct Indici {
+        nubrel::TInputMovra& m;
+        calcrun::TIndiciVerificaModello salvati;
+        ~Indici() { calcrun::RipristinaIndiciVerifica(m, salvati); }
+    } indici{inputMovra, calcrun::SalvaIndiciVerifica(inputMovra)};
     if (eseguicalcolo)
         Timer1->start();
     exec();
