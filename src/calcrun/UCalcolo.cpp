@@ -80,7 +80,20 @@ void TMotoreCalcolo::Timer1Timer()
             faseCalcolo = TFaseCalcolo::FC_None;
             passi_.FineCalcolo(false);
         }
+        if (ListaMsg.PresenzaErrori()) {
+            // Only Chiudi remains; the window may close.
+            faseCalcolo = TFaseCalcolo::FC_None;
+            if (vista_.AggiornaPannello)
+                vista_.AggiornaPannello();
+        }
     }
+}
+
+void TMotoreCalcolo::EseguiSenzaAttese()
+{
+    Timer1Timer();
+    if (faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && continuaAbilitato)
+        BtnContinuaClick();
 }
 
 void TMotoreCalcolo::EseguiFasiCalcolo()

@@ -64,6 +64,9 @@ public:
     // First tick of the window's timer: preparation, then the phase runner
     // or the message panel.
     void Timer1Timer();
+    // The whole run without a user: the first tick, then Continua on the
+    // warnings that the preparation leaves waiting (tools, tests).
+    void EseguiSenzaAttese();
     void EseguiFasiCalcolo();
     void MostraPannelloMessaggi(bool show);
 

@@ -1,5 +1,6 @@
 #include "calcrun/UCalcoloLineare.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "calcrun/URisultatiCalcolo.h"
@@ -140,6 +141,34 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
     m.AvanzamentoCalcolo(200, "Calcolo completato", stop, 0, false);
 }
 
+TIndiciVerificaModello SalvaIndiciVerifica(nubrel::TInputMovra& modello)
+{
+    TIndiciVerificaModello r;
+    for (const auto& piano : modello.GestioneAste.Dati()) {
+        r.Aste.emplace_back();
+        for (const auto& e : piano)
+            r.Aste.back().push_back(e.Asta.IndiceVerifica);
+    }
+    for (const auto& piano : modello.Muri.Dati()) {
+        r.Muri.emplace_back();
+        for (const auto& e : piano)
+            r.Muri.back().push_back(e.IndiceVerifica);
+    }
+    return r;
+}
+
+void RipristinaIndiciVerifica(nubrel::TInputMovra& modello, const TIndiciVerificaModello& indici)
+{
+    auto& aste = modello.GestioneAste.Dati();
+    for (std::size_t s = 0; s < aste.size() && s < indici.Aste.size(); ++s)
+        for (std::size_t n = 0; n < aste[s].size() && n < indici.Aste[s].size(); ++n)
+            aste[s][n].Asta.IndiceVerifica = indici.Aste[s][n];
+    auto& muri = modello.Muri.Dati();
+    for (std::size_t s = 0; s < muri.size() && s < indici.Muri.size(); ++s)
+        for (std::size_t n = 0; n < muri[s].size() && n < indici.Muri[s].size(); ++n)
+            muri[s][n].IndiceVerifica = indici.Muri[s][n];
+}
+
 void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& modello, bool riuscito,
                      uint8_t statoPrecedente)
 {
@@ -168,14 +197,85 @@ void ConcludiCalcolo(TSalvaguardiaRisultati& guardia, nubrel::TInputMovra& model
     stato = 2;
 }
 
+bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati)
+{
+    const auto& tip = modello.EditorTipologie;
+    for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g) {
+        const auto pn = modello.GestioneAste.getPianoNum(g);
+        const int t = modello.GestioneAste.getAsta1(pn.Piano, pn.Num).Sezione;
+        if (t < 1 || t > tip.numTipologie() || tip.Tipologia(t).Forma != 'P')
+            continue;
+        const vantor2::TDatiIsolatoreSezione d = vantor2::DatiIsolatore(tip.Tipologia(t));
+        dati = {};
+        dati.R = d.R;
+        dati.mu0 = dati.mumax = d.Attrito;
+        dati.D0 = d.Spostamento;
+        dati.Nref = d.Carico;
+        dati.dipendenteCarico = false;
+        return true;
+    }
+    return false;
+}
+
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
 {
     TPassiCalcolo p;
+    p.PresenzaIsolatoriFP = [&c] { return DatiIsoFPModello(c.modello, c.datiIsoFP); };
+    p.IterazioneIsolatoriFP = [&c](TMotoreCalcolo& m) {
+        std::string base = c.datiCalcoloLinMesh.getNomeFileCalcolo();
+        if (base.size() >= std::string(SuffissoCalcolo).size() &&
+            base.compare(base.size() - std::string(SuffissoCalcolo).size(), std::string::npos, SuffissoCalcolo) == 0)
+            base.resize(base.size() - std::string(SuffissoCalcolo).size());
+        auto progresso = [&m](int perc, const std::string& t, bool& stop, int i, bool conta) {
+            m.AvanzamentoCalcolo(perc, t, stop, i, conta);
+        };
+        corlin::TNodiEstremiMuro nodi;
+        corlin::TPlot3DDatiGr plot;
+        femprep::TDatiPianiCalcolo piani;
+        auto prepara = [&](bool primo, corlin::TSefInput& sef) {
+            femprep::TVetPreparaDatiCalcoloErrori errori;
+            femprep::PreparaDatiCalcolo(nullptr, primo, c.modello, sef, nodi, piani, plot, errori, progresso);
+            m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
+            return !m.ListaMsg.PresenzaErrori() && !m.calcoloTerminato;
+        };
+        auto risolvi = [&](corlin::TDatiCalcoloSEF& calc, const corlin::TSefInput& sef) {
+            if (calc.AvviaSalvaCalcolo(sef, &nodi, plot, nullptr, false, Avanzamento(m), {}, 1, 0))
+                return true;
+            m.ListaMsg.AggiungiMessaggioSolutore(sef, calc.GetInfoUscita());
+            return false;
+        };
+        auto psi2 = [&c](const corlin::TSefInput& sef, int asta) {
+            const auto& a = sef.Aste.at(static_cast<std::size_t>(asta));
+            const int piano = sef.Nodi.at(static_cast<std::size_t>(a.NodoI)).Piano;
+            return static_cast<double>(c.modello.DatiGenModello.getCoeffS(std::clamp(piano, 0, nubrel::MaxPiani), 0));
+        };
+        // The input the psi2 rule reads is the one being solved.
+        const corlin::TSefInput* corrente = nullptr;
+        auto risolviTraccia = [&](corlin::TDatiCalcoloSEF& calc, const corlin::TSefInput& sef) {
+            corrente = &sef;
+            return risolvi(calc, sef);
+        };
+        c.isolatoriFP = IterazioneIsolatoriFP(
+            c.datiIsoFP, c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni.StatoLimiteIsolatori,
+            base + SuffissoIsolatoriFP, prepara, risolviTraccia,
+            [&](int asta) { return corrente ? psi2(*corrente, asta) : 0.0; });
+        if (!c.isolatoriFP.Riuscito && !c.isolatoriFP.Messaggio.empty())
+            m.ListaMsg.AggiungiMessaggio(c.isolatoriFP.Messaggio, false);
+        if (!c.isolatoriFP.Riuscito && !m.ListaMsg.PresenzaErrori())
+            m.ListaMsg.AggiungiMessaggioCodice(4, "analisi isolatori FP", 0, 0);
+    };
+    p.InstallaIsolatoriFP = [&c](TMotoreCalcolo&) {
+        const auto& l = c.isolatoriFP.Liste;
+        if (l.Aste.empty())
+            return;
+        const double muMax = *std::max_element(l.mu.begin(), l.mu.end());
+        const double DMax = *std::max_element(l.D.begin(), l.D.end());
+        AggiornaSezioniIsolatoriFP(l, c.SefInputLinMesh, SmorzamentoIsolatoriFP(c.datiIsoFP.R, muMax, DMax), 1);
+    };
     p.Reset = [&c](TMotoreCalcolo& m) {
         c.modello.resettaDatiCalcolo();
         m.tipoModello = 0;
     };
-    p.PresenzaIsolatoriFP = [] { return false; };
     p.Preparazione = [&c](TMotoreCalcolo& m) {
         femprep::TVetPreparaDatiCalcoloErrori errori;
         auto progresso = [&m](int perc, const std::string& t, bool& stop, int i, bool conta) {

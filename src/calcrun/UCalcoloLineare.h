@@ -2,9 +2,12 @@
 // The calculation road of a linear model bound to the building model and the
 // solver: the steps that the phase machine (UCalcolo) runs, and the linear
 // run itself (main solve, buckling, lattice-beam phases, modal-mass checks).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calcrun/UCalcolo.h"
+#include "calcrun/UIsolatoriFP.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -27,7 +30,18 @@ struct TContestoCalcolo {
     femprep::TDatiPianiCalcolo piani;
     // The caption the window takes after the preparation.
     std::string caption = "Calcolo";
+    // The converged friction-pendulum isolators, installed after the
+    // preparation.
+    TEsitoIsoFP isolatoriFP;
+    TDatiIsoFP datiIsoFP;
 };
+
+// The friction-pendulum data of the model: those of the first pendulum
+// section type ('P') that a member uses (radius, friction, design
+// displacement and vertical load); false when no member uses one. The
+// section type gives one friction coefficient, so the friction does not
+// depend on the load.
+bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati);
 
 // The steps of the road for a linear model.
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);
@@ -38,6 +52,15 @@ std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);
 
 // The solver phase of a linear model.
 void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
+
+// The check index of every member and wall. The preparation resets them;
+// the calculation window puts them back when it closes, so that the check
+// results on disk keep their elements.
+struct TIndiciVerificaModello {
+    std::vector<std::vector<int32_t>> Aste, Muri;
+};
+TIndiciVerificaModello SalvaIndiciVerifica(nubrel::TInputMovra& modello);
+void RipristinaIndiciVerifica(nubrel::TInputMovra& modello, const TIndiciVerificaModello& indici);
 
 class TSalvaguardiaRisultati;
 // Ends a run started with the results guarded: a run that succeeded drops

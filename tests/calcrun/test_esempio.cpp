@@ -43,10 +43,7 @@ TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
     {
         TSalvaguardiaRisultati guardia(base);
         TMotoreCalcolo motore(PassiCalcoloLineare(c), v);
-        motore.Timer1Timer();
-        // Warnings of the preparation wait for Continua.
-        if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-            motore.BtnContinuaClick();
+        motore.EseguiSenzaAttese();
         for (const auto& r : motore.ListaMsg.Voci())
             EXPECT_NE(r.Livello, LivelloErrore) << r.Testo;
         ASSERT_TRUE(motore.riuscito);
@@ -84,9 +81,7 @@ TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
         };
         TMotoreCalcolo motore(PassiCalcoloLineare(c), vi);
         pm = &motore;
-        motore.Timer1Timer();
-        if (motore.faseCalcolo == TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-            motore.BtnContinuaClick();
+        motore.EseguiSenzaAttese();
         EXPECT_FALSE(motore.riuscito);
         EXPECT_TRUE(motore.ListaMsg.PresenzaErrori());
         ConcludiCalcolo(guardia, m, motore.riuscito, 2);

@@ -7,20 +7,71 @@
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/ui/PGA_UFormCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The objects the commands work on; false when the program is not ready.
+struct TOggettiCalcolo {
+    TFormPrincipale* w = nullptr;
+    TFormGestioneArchivi* archivi = nullptr;
+    corlin::TDatiCalcoloSEF* lin = nullptr;
+    bool Pronti(TProgrammaMovra& p)
+    {
+        w = p.FormPrincipale();
+        archivi = p.FormGestioneArchivi();
+        lin = p.DatiCalcoloLinMesh();
+        return w && archivi && lin;
+    }
+};
+
+// While a command's window is shown: the window that holds the menu is
+// hidden and the actions are suspended; both come back however it ends.
+class TSospensione {
+public:
+    explicit TSospensione(TFormPrincipale& w) : w_(w), corrente_(w.getFormCorrente())
+    {
+        visibile_ = corrente_ && corrente_ != &w_ && corrente_->isVisible();
+        if (visibile_)
+            corrente_->hide();
+        w_.AbilitaAzioni(false);
+    }
+    ~TSospensione()
+    {
+        w_.setEnabled(true);
+        if (visibile_)
+            corrente_->show();
+        w_.AbilitaAzioni(true);
+    }
+    TSospensione(const TSospensione&) = delete;
+    TSospensione& operator=(const TSospensione&) = delete;
+
+private:
+    TFormPrincipale& w_;
+    QWidget* corrente_;
+    bool visibile_ = false;
+};
+
+} // namespace
+
 void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
 {
-    TFormPrincipale* w = p.FormPrincipale();
-    TFormGestioneArchivi* archivi = p.FormGestioneArchivi();
-    corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh();
-    if (!w || !archivi || !lin)
+    TOggettiCalcolo o;
+    if (!o.Pronti(p))
         return;
+    TFormPrincipale* w = o.w;
+    TFormGestioneArchivi* archivi = o.archivi;
+    corlin::TDatiCalcoloSEF* lin = o.lin;
     nubrel::TInputMovra& modello = p.Modello();
     auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
     if (sender && sender == w->Azione(QStringLiteral("ActCalcoloCatCin"))) {
@@ -28,23 +79,20 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
                                      vantor::TTipoMessaggio::Avviso);
         return;
     }
-    if (d.Codici.TipoAnalisi == 2 || d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
-        vantor::dialoghi().Messaggio("L'analisi pushover e la valutazione della PGA non sono ancora disponibili in "
-                                     "questa versione: il calcolo non è stato eseguito",
+    if (d.Codici.TipoAnalisi == 2) {
+        vantor::dialoghi().Messaggio("L'analisi pushover non è ancora disponibile in questa versione: il calcolo non "
+                                     "è stato eseguito",
                                      vantor::TTipoMessaggio::Avviso);
         return;
     }
+    const bool valutazionePGA = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const std::string base = archivi->NomeFileTmp();
     // Result-file names: every reader names them first.
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
 
-    QWidget* corrente = w->getFormCorrente();
-    const bool correnteVisibile = corrente && corrente != w && corrente->isVisible();
-    if (correnteVisibile)
-        corrente->hide();
-    w->AbilitaAzioni(false);
     bool eseguito = false;
-    try {
+    {
+        TSospensione sospensione(*w);
         modello.annullaOpTemp();
         w->setEnabled(false);
         const uint8_t statoPrecedente = d.Stati.StatoCalcolo;
@@ -52,26 +100,22 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         // gives them back.
         calcrun::TSalvaguardiaRisultati guardia(base);
         bool riuscito = false;
-        {
+        if (valutazionePGA) {
+            corlin::TDatiCalcoloPGA pga;
+            pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+            pga.setNomeFilePreferenze(base + ".prefCalPGA");
+            TPGA_FormCalcolo f(w);
+            riuscito = f.ShowModal(modello, *lin, pga);
+        } else {
             TFormCalcolo f(w);
             const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
             riuscito = f.showModal(modello, orto && orto->isChecked(), *lin);
         }
         calcrun::ConcludiCalcolo(guardia, modello, riuscito, statoPrecedente);
         eseguito = true;
-        w->setEnabled(true);
         if (riuscito)
             archivi->EliminaFileVerifiche();
-    } catch (...) {
-        w->setEnabled(true);
-        w->AbilitaAzioni(true);
-        if (correnteVisibile)
-            corrente->show();
-        throw;
     }
-    if (correnteVisibile)
-        corrente->show();
-    w->AbilitaAzioni(true);
     if (eseguito) {
         archivi->SetFlagModifiche(true);
         w->GestionePulsanti();
@@ -79,4 +123,68 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         w->EliminaConShell(fs::path(archivi->PathArchTmp() + "ImmRel"));
         w->EliminaConShell(fs::path(archivi->PathArchTmp() + "Archivio.mvq.impImm"));
     }
+}
+
+void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
+                              const std::vector<std::pair<std::string, corlin::TOpzioniPlot>>& opzioni)
+{
+    if (!salvaBmp && opzioni.size() != 1)
+        throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
+    TOggettiCalcolo o;
+    if (!o.Pronti(p))
+        return;
+    TFormPrincipale* w = o.w;
+    corlin::TDatiCalcoloSEF* lin = o.lin;
+    nubrel::TInputMovra& modello = p.Modello();
+    const std::string base = o.archivi->NomeFileTmp();
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    // Results of another model or of a newer program are never shown as
+    // current.
+    if (d.Stati.StatoCalcolo != 2 || !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+        if (!salvaBmp)
+            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    if (d.Codici.TipoAnalisi == 2) {
+        if (salvaBmp)
+            throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
+        return;
+    }
+    corlin::TVetDatiInviluppo definizioni;
+    modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppo;
+    inviluppo.inizializza(definizioni, lin);
+    const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
+    const bool ortografica = orto && orto->isChecked();
+    if (salvaBmp) {
+        SalvaImmaginiPlot3D(*lin, &inviluppo, opzioni, "3D", ortografica);
+        return;
+    }
+    std::vector<TInsiemeRisultatiPlot> insiemi = {{"Calcolo standard", lin->getNomeFileCalcolo(), 0}};
+    for (int k = 1; k <= 2; ++k) {
+        const std::string f = lin->getNomeFileCalcolo() + calcrun::SuffissoPREM + std::to_string(k);
+        if (corlin::FileCalcoloValido(f))
+            insiemi.push_back({"Calcolo PREM Fase " + std::to_string(k), f, 2});
+    }
+    const std::string fb = lin->getNomeFileCalcolo() + calcrun::SuffissoBuckling;
+    if (fs::exists(fb))
+        insiemi.push_back({"Calcolo Buckling", fb, 1});
+    {
+        TSospensione sospensione(*w);
+        modello.annullaOpTemp();
+        TFormPlot3Dsw f(*lin, &inviluppo, ortografica, w);
+        f.ImpostaInsiemi(insiemi);
+        f.ImpostaOpzioni(opzioni.front().second);
+        f.Aggiorna();
+        f.exec();
+    }
+    w->GestionePulsanti();
+}
+
+void actPlot3dExecute(TProgrammaMovra& p)
+{
+    corlin::TOpzioniPlot o;
+    o.Risultato = corlin::TRisultatoPlot::Deformata;
+    plot3dShowModal_SalvaBmp(p, false, {{"", o}});
 }

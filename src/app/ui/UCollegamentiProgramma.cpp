@@ -252,6 +252,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actSalvaConNomeExecute"), [this](QAction*) { actSalvaConNomeExecute(); });
     w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
     w.ImpostaGestore(QStringLiteral("actCalcoloExecute"), [this](QAction* sender) { actCalcoloExecute(*this, sender); });
+    w.ImpostaGestore(QStringLiteral("actPlot3dExecute"), [this](QAction*) { actPlot3dExecute(*this); });
     // "Importa da MovraWin...": the import window converts an old project into
     // the model and saves it as a new archive.
     w.ImpostaGestore(QStringLiteral("actImportaExecute"), [this](QAction*) {

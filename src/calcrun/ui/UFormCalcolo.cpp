@@ -101,18 +101,7 @@ TFormCalcolo::~TFormCalcolo() = default;
 void TFormCalcolo::AggiornaPannello()
 {
     const auto& m = *motore_;
-    LBMessaggi->clear();
-    const QIcon avviso = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    const QIcon errore = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    for (const auto& r : m.ListaMsg.Voci()) {
-        auto* it = new QListWidgetItem(QString::fromStdString(r.Testo), LBMessaggi);
-        if (r.Livello == calcrun::LivelloAvviso)
-            it->setIcon(avviso);
-        else if (r.Livello == calcrun::LivelloErrore)
-            it->setIcon(errore);
-    }
-    if (m.ListaMsg.PresenzaErrori())
-        new QListWidgetItem(QStringLiteral("Calcolo non eseguito"), LBMessaggi);
+    AggiornaListaMessaggi();
     LBMessaggi->setVisible(m.listaVisibile);
     PanelBottoni->setVisible(m.pannelloVisibile);
     BtnContinua->setEnabled(m.continuaAbilitato);
@@ -125,6 +114,23 @@ void TFormCalcolo::AggiornaPannello()
         TimerContinua->stop();
     }
     Button1->setEnabled(m.faseCalcolo != calcrun::TFaseCalcolo::FC_None);
+}
+
+void TFormCalcolo::AggiornaListaMessaggi()
+{
+    const auto& m = *motore_;
+    LBMessaggi->clear();
+    const QIcon avviso = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon errore = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    for (const auto& r : m.ListaMsg.Voci()) {
+        auto* it = new QListWidgetItem(QString::fromStdString(r.Testo), LBMessaggi);
+        if (r.Livello == calcrun::LivelloAvviso)
+            it->setIcon(avviso);
+        else if (r.Livello == calcrun::LivelloErrore)
+            it->setIcon(errore);
+    }
+    if (m.ListaMsg.PresenzaErrori())
+        new QListWidgetItem(QStringLiteral("Calcolo non eseguito"), LBMessaggi);
 }
 
 bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDatiCalcoloSEF& DatiCalcoloLinMesh,
@@ -143,6 +149,12 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     motore_ = std::make_unique<calcrun::TMotoreCalcolo>(calcrun::PassiCalcoloLineare(*contesto_), vista);
     motore_->testoStato = "Preparazione dati calcolo";
     StaticText1->setText(QStringLiteral("Preparazione dati calcolo"));
+    // Check indices are put back however the window closes.
+    struct Indici {
+        nubrel::TInputMovra& m;
+        calcrun::TIndiciVerificaModello salvati;
+        ~Indici() { calcrun::RipristinaIndiciVerifica(m, salvati); }
+    } indici{inputMovra, calcrun::SalvaIndiciVerifica(inputMovra)};
     if (eseguicalcolo)
         Timer1->start();
     exec();

@@ -57,6 +57,9 @@ protected:
 
 private:
     void AggiornaPannello();
+    // The list box from the message list, with "Calcolo non eseguito" last
+    // when an error is present.
+    void AggiornaListaMessaggi();
     void FormClose();
 
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;

@@ -189,7 +189,7 @@ bool Autovalori(const fem::SpMat& K, const fem::SpMat& Bg, int nev, std::vector<
     return true;
 }
 
-constexpr char Marca[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '1'};
+constexpr char MarcaBuckling[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '1'};
 
 } // namespace
 
@@ -289,7 +289,7 @@ bool TDatiCalcoloBuckling::AdattaAvviaSalvaCalcoloBuckling(const TSefInput& inpu
         return false;
     // Mark, counts, multipliers, then per member: valid, Ncr, L0y, L0z,
     // betay, betaz.
-    std::string b(Marca, sizeof Marca);
+    std::string b(MarcaBuckling, sizeof MarcaBuckling);
     auto i32 = [&](int32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
     auto f64 = [&](double v) { b.append(reinterpret_cast<const char*>(&v), 8); };
     i32(static_cast<int32_t>(r.Moltiplicatori.size()));
@@ -325,7 +325,7 @@ TSefRisultatiBuckling TDatiCalcoloBuckling::Leggi() const
     };
     char marca[8];
     prendi(marca, 8);
-    if (std::memcmp(marca, Marca, 8) != 0)
+    if (std::memcmp(marca, MarcaBuckling, 8) != 0)
         throw vantor::EFileDanneggiato("\"" + nome_ + "\" non è un file dei risultati di buckling");
     int32_t nm = 0, na = 0;
     prendi(&nm, 4);

@@ -259,7 +259,12 @@ std::vector<TInviluppoNodo> TPreparaDatiInviluppo::getCinNodi(TTipoVerifica tipo
 
 TInviluppoNodo TPreparaDatiInviluppo::getReazNodo(int nodo, TTipoVerifica tipo, int gruppo)
 {
-    const auto& d = p_->Def(tipo);
+    return getReazNodoUtente(nodo, tipo, p_->Def(tipo), gruppo);
+}
+
+TInviluppoNodo TPreparaDatiInviluppo::getReazNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& d,
+                                                        int gruppo)
+{
     TDatiCalcoloSEF* calc = p_->calc;
     const TSefInput* in = calc->GetPSefInput();
     if (nodo < 1 || nodo > in->NumNodi)
@@ -273,7 +278,12 @@ TInviluppoNodo TPreparaDatiInviluppo::getReazNodo(int nodo, TTipoVerifica tipo, 
 
 TInviluppoNodo TPreparaDatiInviluppo::getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo)
 {
-    const auto& d = p_->Def(tipo);
+    return getReazNodoMasterUtente(master, tipo, p_->Def(tipo), gruppo);
+}
+
+TInviluppoNodo TPreparaDatiInviluppo::getReazNodoMasterUtente(int master, TTipoVerifica tipo, const TDatiInviluppo& d,
+                                                              int gruppo)
+{
     TDatiCalcoloSEF* calc = p_->calc;
     const TSefInput* in = calc->GetPSefInput();
     if (master < 1 || master > in->NumMaster)

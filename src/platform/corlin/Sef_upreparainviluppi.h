@@ -69,6 +69,9 @@ public:
     // Plate envelopes: one element, or every element of a group (entry 0 empty).
     TInviluppoPiastra GetDiagPiastra(int piastra, int elemento, TTipoVerifica tipo, int gruppo);
     std::vector<TInviluppoPiastra> GetDiagPiastre(int piastra, TTipoVerifica tipo, int gruppo);
+    // The same over the combinations of `def` (e.g. a single combination).
+    TInviluppoNodo getReazNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
+    TInviluppoNodo getReazNodoMasterUtente(int master, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
 
 private:
     struct Impl;

@@ -65,6 +65,8 @@ TEST(FormCalcolo, EsempioCalcolato)
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(Base("form_calcolo_esempio") + calcrun::SuffissoCalcolo);
+    // Check indices of an earlier check run survive the calculation.
+    m.GestioneAste.setIndiceVerifica(1, 2, 17);
     TFormCalcolo f;
     // Warnings wait for Continua; the run then ends with its messages.
     QTimer t;
@@ -80,5 +82,6 @@ TEST(FormCalcolo, EsempioCalcolato)
     EXPECT_TRUE(f.showModal(m, false, lin));
     EXPECT_TRUE(corlin::FileCalcoloValido(lin.getNomeFileCalcolo()));
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, 2).IndiceVerifica, 17);
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Calcolo  :   Nodi : 36")));
 }

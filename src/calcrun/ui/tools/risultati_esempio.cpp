@@ -1,0 +1,72 @@
+// Calculates the example building through the calculation engine into a
+// temporary folder and opens the result-plot window on it: a quick look at
+// the plot for developers and for the pictures of the documentation.
+//
+//     movra_risultati_esempio [deformata|modo N|momento|normale|reazioni]
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/ui/Plot3d.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const std::string cosa = argc > 1 ? argv[1] : "deformata";
+    const fs::path dir = fs::temp_directory_path() / ("movra-risultati-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    // q = 3.9 on the example's soil-C site puts the ultimate spectrum under
+    // the damage one, which the preparation refuses.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo((dir / "Archivio").string() + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(m, lin);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    for (const auto& r : motore.ListaMsg.RigheLista())
+        std::cerr << r << '\n';
+    if (!motore.riuscito)
+        return 1;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &lin);
+    TFormPlot3Dsw f(lin, &inv, false);
+    corlin::TOpzioniPlot o;
+    if (cosa == "modo") {
+        o.Risultato = corlin::TRisultatoPlot::Modo;
+        o.Modo = argc > 2 ? std::atoi(argv[2]) : 1;
+    } else if (cosa == "momento") {
+        o.Risultato = corlin::TRisultatoPlot::MomentoY;
+        o.Sorgente = corlin::TSorgentePlot::Combinazione;
+        o.Condizione = 1;
+    } else if (cosa == "normale") {
+        o.Risultato = corlin::TRisultatoPlot::SforzoNormale;
+    } else if (cosa == "reazioni") {
+        o.Risultato = corlin::TRisultatoPlot::Reazioni;
+    } else {
+        o.Risultato = corlin::TRisultatoPlot::Deformata;
+        o.Condizione = 4; // seismic X
+    }
+    f.ImpostaOpzioni(o);
+    f.Aggiorna();
+    f.show();
+    const int r = app.exec();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}

@@ -1,0 +1,122 @@
+#include "platform/corlin/Pga_calcolo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/corlin/Sef_utils.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace corlin {
+
+namespace {
+constexpr char MarcaPGA[8] = {'S', 'E', 'F', 'P', 'G', 'A', '0', '1'};
+}
+
+bool TDatiCalcoloPGA::avviaSalvaCalcolo(const TSefInput& input, const TNodiEstremiMuro* nodi,
+                                        const TPlot3DDatiGr& plot, int, const TPGA_CallbackMessaggio& messaggio,
+                                        const TPGA_CallbackAvanzamento& avanzamento, const TPGA_CallbackPasso& passo,
+                                        bool)
+{
+    auto msg = [&](const std::string& t, bool avviso, bool attendi) {
+        bool stop = !avviso;
+        if (messaggio)
+            messaggio(t, avviso, attendi, stop);
+        return stop;
+    };
+    if (!lin_) {
+        msg("Calcolo PGA: dati di calcolo lineare non assegnati", false, false);
+        return false;
+    }
+    bool stop = false;
+    if (avanzamento)
+        avanzamento(0, "Calcolo lineare della struttura", stop, true, false);
+    if (stop)
+        return false;
+    auto avLin = [&](int p, const std::string& t, bool& s, int, bool conta) {
+        if (avanzamento)
+            avanzamento(p / 2, t, s, false, conta);
+    };
+    if (!lin_->AvviaSalvaCalcolo(input, nodi, plot, nullptr, false, avLin, {}, 1, 0)) {
+        std::string t;
+        bool avviso = false;
+        getDescrErrore(input, lin_->GetInfoUscita(), t, avviso);
+        msg(t.empty() ? std::string("Calcolo lineare non riuscito") : t, false, false);
+        return false;
+    }
+    TPGA_Risultati r;
+    TPGA_Stato stato{};
+    r.VerificheEseguite = true;
+    if (avanzamento)
+        avanzamento(100, "Incremento dell'azione sismica", stop, true, false);
+    for (int k = 1; k <= NumPassi; ++k) {
+        const double l = k * PassoLambda;
+        char t[96];
+        std::snprintf(t, sizeof t, "Passo %d/%d - moltiplicatore dell'azione sismica %.2f", k, NumPassi, l);
+        if (avanzamento)
+            avanzamento(100 + 100 * k / NumPassi, t, stop, false, false);
+        if (stop) {
+            msg("Calcolo interrotto dall'utente", false, false);
+            return false;
+        }
+        r.Lambda.push_back(l);
+        const bool eseguite = passo && passo(k == 1, k == NumPassi, l, l, l, l, l, stato);
+        if (!eseguite) {
+            r.VerificheEseguite = false;
+            std::snprintf(t, sizeof t, "Passo %d: nessuna verifica eseguita", k);
+            msg(t, true, false);
+            break;
+        }
+        bool tutti = true;
+        for (std::size_t s = 0; s < 5; ++s) {
+            if (stato[s] == 2 && r.Capacita.L[s] >= 100000)
+                r.Capacita.L[s] = (k - 1) * PassoLambda;
+            tutti = tutti && stato[s] == 2;
+        }
+        if (tutti)
+            break;
+    }
+    if (!r.VerificheEseguite) {
+        msg("Capacità PGA non determinata: le verifiche per passo non sono state eseguite", false, false);
+        return false;
+    }
+    std::string b(MarcaPGA, sizeof MarcaPGA);
+    const int32_t n = static_cast<int32_t>(r.Lambda.size());
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (double l : r.Lambda)
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    for (double c : r.Capacita.L)
+        b.append(reinterpret_cast<const char*>(&c), 8);
+    vantor::SalvaFileSicuro(nome_, b.data(), b.size());
+    return true;
+}
+
+TPGA_Risultati TDatiCalcoloPGA::Leggi() const
+{
+    const std::vector<uint8_t> d = vantor::CaricaFile(nome_);
+    std::size_t pos = 0;
+    auto prendi = [&](void* p, std::size_t n) {
+        if (d.size() - pos < n)
+            throw vantor::EFileDanneggiato("File dei risultati PGA troncato: \"" + nome_ + "\"");
+        std::memcpy(p, d.data() + pos, n);
+        pos += n;
+    };
+    char m[8];
+    prendi(m, 8);
+    if (std::memcmp(m, MarcaPGA, 8) != 0)
+        throw vantor::EFileDanneggiato("\"" + nome_ + "\" non è un file dei risultati PGA");
+    int32_t n = 0;
+    prendi(&n, 4);
+    if (n < 0 || static_cast<std::size_t>(n) > (d.size() - pos) / 8)
+        throw vantor::EFileDanneggiato("File dei risultati PGA danneggiato: \"" + nome_ + "\"");
+    TPGA_Risultati r;
+    r.VerificheEseguite = true;
+    r.Lambda.resize(static_cast<std::size_t>(n));
+    for (auto& l : r.Lambda)
+        prendi(&l, 8);
+    for (auto& c : r.Capacita.L)
+        prendi(&c, 8);
+    return r;
+}
+
+} // namespace corlin

@@ -1,0 +1,63 @@
+#pragma once
+// The linear seismic assessment run: the model is solved once, then the
+// seismic action is raised step by step (the response of a linear model
+// scales with it) and after each step the caller's check routine says which
+// limit states still hold. The first step at which a limit state fails
+// bounds its capacity multiplier. A step at which no check ran leaves every
+// capacity undetermined: the run then ends without results.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Pga_strutturedati.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin {
+
+// Slots 0 SLV elements, 1 SLD drift, 2 SLC elements, 3 SLO drift, 4 SLD
+// elements, 5-19 failure kinds; 1 satisfied so far, 2 failed at some step.
+using TPGA_Stato = std::array<uint8_t, 20>;
+// The per-step check: first and last step, the five multipliers, the state.
+// Returns false when it ran no check at all.
+using TPGA_CallbackPasso = std::function<bool(bool primo, bool ultimo, double l1, double l2, double l3, double l4,
+                                              double l5, TPGA_Stato& stato)>;
+// A message of the run: text, warning (false: error, the run stops), wait
+// for the user; stop (returned).
+using TPGA_CallbackMessaggio = std::function<void(const std::string&, bool avviso, bool attendi, bool& stop)>;
+// Progress: percent, text, stop (returned), heading line, step counting.
+using TPGA_CallbackAvanzamento = std::function<void(int, const std::string&, bool& stop, bool titolo, bool conta)>;
+
+struct TPGA_Risultati {
+    std::vector<double> Lambda;   // multiplier of each step
+    bool VerificheEseguite = false;
+    TPGALamda Capacita;           // per slot 0..4 (100000: not reached)
+};
+
+class TDatiCalcoloPGA {
+public:
+    static constexpr int NumPassi = 15;
+    static constexpr double PassoLambda = 0.1;
+
+    void setNomeFileCalcolo(const std::string& nome) { nome_ = nome; }
+    void setNomeFilePreferenze(const std::string& nome) { nomePref_ = nome; }
+    const std::string& getNomeFileCalcolo() const { return nome_; }
+    // The linear calculation whose results the checks read.
+    void inizializza(TDatiCalcoloSEF* lineare) { lin_ = lineare; }
+
+    // Solves `input` into the linear object and steps the action. True when
+    // every step ran its checks and the results were stored.
+    bool avviaSalvaCalcolo(const TSefInput& input, const TNodiEstremiMuro* nodi, const TPlot3DDatiGr& plot,
+                           int numCarichi, const TPGA_CallbackMessaggio& messaggio,
+                           const TPGA_CallbackAvanzamento& avanzamento, const TPGA_CallbackPasso& passo, bool log);
+    // The stored results; a missing or damaged file raises an error.
+    TPGA_Risultati Leggi() const;
+
+private:
+    std::string nome_, nomePref_;
+    TDatiCalcoloSEF* lin_ = nullptr;
+};
+
+} // namespace corlin

@@ -1,0 +1,357 @@
+#include "platform/corlin/Plot3d_scena.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+namespace corlin {
+
+namespace {
+
+constexpr uint32_t Grigio = 0xFFA0A0A0, Nero = 0xFF202020, Blu = 0xFF1040C0, Rosso = 0xFFD02020;
+
+TPunto3 Somma(const TPunto3& a, const TPunto3& b, double k = 1.0)
+{
+    return {a[0] + k * b[0], a[1] + k * b[1], a[2] + k * b[2]};
+}
+
+TPunto3 PuntoNodo(const TSefInput& in, int i)
+{
+    const auto& n = in.Nodi.at(static_cast<std::size_t>(i));
+    return {n.X, n.Y, n.Z};
+}
+
+bool AstaDisegnabile(const TSefInput& in, const TSefAsta& a)
+{
+    return a.NodoI >= 1 && a.NodoJ >= 1 && a.NodoI <= in.NumNodi && a.NodoJ <= in.NumNodi && a.NodoI != a.NodoJ;
+}
+
+std::string Numero(double v)
+{
+    char b[64];
+    if (std::fabs(v) >= 100000)
+        std::snprintf(b, sizeof b, "%.3g", v);
+    else if (std::fabs(v) >= 1000 || v == 0)
+        std::snprintf(b, sizeof b, "%.0f", v);
+    else
+        std::snprintf(b, sizeof b, "%.3g", v);
+    return b;
+}
+
+// Index of a diagram component among the nine values of a station, and the
+// local axis (1 y, 2 z) along which its diagram is drawn.
+void Componente(TRisultatoPlot r, int& indice, int& asse)
+{
+    switch (r) {
+    case TRisultatoPlot::SforzoNormale: indice = 3; asse = 2; break;
+    case TRisultatoPlot::Torsione: indice = 4; asse = 2; break;
+    case TRisultatoPlot::MomentoY: indice = 5; asse = 2; break;
+    case TRisultatoPlot::TaglioZ: indice = 6; asse = 2; break;
+    case TRisultatoPlot::MomentoZ: indice = 7; asse = 1; break;
+    case TRisultatoPlot::TaglioY: indice = 8; asse = 1; break;
+    default: indice = 3; asse = 2; break;
+    }
+}
+
+} // namespace
+
+const std::string& DescrRisultatoPlot(TRisultatoPlot r)
+{
+    static const std::array<std::string, 10> t = {
+        "Indeformata", "Deformata", "Modo di vibrare", "Sforzo normale N", "Taglio Ty", "Taglio Tz",
+        "Momento torcente Mt", "Momento flettente My", "Momento flettente Mz", "Reazioni vincolari"};
+    return t.at(static_cast<std::size_t>(r));
+}
+
+uint32_t ColoreValore(double v, double min, double max)
+{
+    double t = max > min ? (v - min) / (max - min) : 0.5;
+    t = std::clamp(t, 0.0, 1.0);
+    // blue -> cyan -> green -> yellow -> red
+    const double r = std::clamp(1.5 - std::fabs(4 * t - 3), 0.0, 1.0);
+    const double g = std::clamp(1.5 - std::fabs(4 * t - 2), 0.0, 1.0);
+    const double b = std::clamp(1.5 - std::fabs(4 * t - 1), 0.0, 1.0);
+    auto c = [](double x) { return static_cast<uint32_t>(std::lround(x * 220)); };
+    return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
+                         const TOpzioniPlot& o)
+{
+    TScenaPlot s;
+    // Bounding box and size of the model.
+    s.Minimo = {1e300, 1e300, 1e300};
+    s.Massimo = {-1e300, -1e300, -1e300};
+    for (int i = 1; i <= in.NumNodi; ++i)
+        for (std::size_t k = 0; k < 3; ++k) {
+            s.Minimo[k] = std::min(s.Minimo[k], PuntoNodo(in, i)[k]);
+            s.Massimo[k] = std::max(s.Massimo[k], PuntoNodo(in, i)[k]);
+        }
+    if (in.NumNodi == 0)
+        s.Minimo = s.Massimo = {0, 0, 0};
+    const double dim = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0});
+    const double lungo = dim / 12.0;
+
+    const bool conRisultati = o.Risultato != TRisultatoPlot::Indeformata;
+    // The undeformed model, grey under results.
+    for (int k = 1; k <= in.NumAste; ++k) {
+        const auto& a = in.Aste[static_cast<std::size_t>(k)];
+        if (!AstaDisegnabile(in, a))
+            continue;
+        s.Segmenti.push_back({PuntoNodo(in, a.NodoI), PuntoNodo(in, a.NodoJ), conRisultati ? Grigio : Nero,
+                              conRisultati ? 1.0f : 1.5f});
+    }
+    s.Titolo = DescrRisultatoPlot(o.Risultato);
+    TPlot3DDatiGr plot;
+    try {
+        calc.GetDatiPlot(plot);
+    } catch (...) {
+        // The names are only captions.
+    }
+    auto nomeCondizione = [&] {
+        switch (o.Sorgente) {
+        case TSorgentePlot::Condizione: {
+            std::string t = "Condizione " + std::to_string(o.Condizione);
+            if (o.Condizione >= 1 && o.Condizione < static_cast<int>(plot.Azioni.size()) &&
+                !plot.Azioni[static_cast<std::size_t>(o.Condizione)].Descrizione.empty())
+                t += " (" + plot.Azioni[static_cast<std::size_t>(o.Condizione)].Descrizione + ")";
+            return t;
+        }
+        case TSorgentePlot::Combinazione: return "Combinazione " + std::to_string(o.Condizione);
+        case TSorgentePlot::Inviluppo: return std::string("Inviluppo");
+        }
+        return std::string();
+    };
+    if (!conRisultati)
+        return s;
+
+    if (o.Risultato == TRisultatoPlot::Deformata || o.Risultato == TRisultatoPlot::Modo) {
+        const bool modo = o.Risultato == TRisultatoPlot::Modo;
+        std::vector<TSefVal6> u(static_cast<std::size_t>(in.NumNodi + 1));
+        if (modo) {
+            for (int i = 1; i <= in.NumNodi; ++i)
+                u[static_cast<std::size_t>(i)] = calc.GetModoNodo(o.Verifica, o.Modo, i);
+            const auto dm = calc.GetDatiModi(o.Verifica);
+            char b[96];
+            const double T = o.Modo >= 1 && o.Modo < static_cast<int>(dm.Modi.size()) ? dm.Modi[static_cast<std::size_t>(o.Modo)].Periodo : 0;
+            std::snprintf(b, sizeof b, "Modo %d - T = %.3f s", o.Modo, T);
+            s.Titolo += std::string(" - ") + b;
+        } else {
+            u = calc.GetCinNodi(o.Condizione, 0, o.Verifica, 0);
+            s.Titolo += " - " + nomeCondizione();
+        }
+        double umax = 0;
+        for (int i = 1; i <= in.NumNodi; ++i) {
+            const auto& v = u[static_cast<std::size_t>(i)];
+            umax = std::max(umax, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+        }
+        s.ValoreMin = 0;
+        s.ValoreMax = umax;
+        const double scala = o.Scala > 0 ? o.Scala : (umax > 0 ? lungo / umax : 1.0);
+        s.ScalaUsata = scala;
+        auto spostato = [&](int i) {
+            const auto& v = u[static_cast<std::size_t>(i)];
+            return Somma(PuntoNodo(in, i), {v[0], v[1], v[2]}, scala);
+        };
+        auto modulo = [&](int i) {
+            const auto& v = u[static_cast<std::size_t>(i)];
+            return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        };
+        for (int k = 1; k <= in.NumAste; ++k) {
+            const auto& a = in.Aste[static_cast<std::size_t>(k)];
+            if (!AstaDisegnabile(in, a))
+                continue;
+            const double m = (modulo(a.NodoI) + modulo(a.NodoJ)) / 2;
+            const uint32_t col = ColoreValore(m, 0, umax);
+            if (!modo && a.Tipo != 3 && a.Tipo != 4) {
+                // The member's own deflection between its stations.
+                const auto d = calc.GetDefoAsta(k, o.Condizione, o.Verifica);
+                const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
+                const TPunto3 I = PuntoNodo(in, a.NodoI), J = PuntoNodo(in, a.NodoJ);
+                TPunto3 prec{};
+                for (int st = 0; st <= n; ++st) {
+                    const double t = static_cast<double>(st) / n;
+                    const TPunto3 base = {I[0] + t * (J[0] - I[0]), I[1] + t * (J[1] - I[1]), I[2] + t * (J[2] - I[2])};
+                    const auto& v = d[static_cast<std::size_t>(st)];
+                    const TPunto3 p = Somma(base, {v[0], v[1], v[2]}, scala);
+                    if (st > 0)
+                        s.Segmenti.push_back({prec, p, col, 2.0f});
+                    prec = p;
+                }
+            } else {
+                s.Segmenti.push_back({spostato(a.NodoI), spostato(a.NodoJ), col, 2.0f});
+            }
+        }
+        char b[64];
+        std::snprintf(b, sizeof b, " - max %.4g %s - scala %.4g", umax, modo ? "" : "cm", scala);
+        s.Titolo += b;
+        return s;
+    }
+
+    if (o.Risultato == TRisultatoPlot::Reazioni) {
+        const auto R = calc.GetReazNodi(o.Condizione, o.Verifica);
+        double rmax = 0;
+        for (int i = 1; i <= in.NumNodi; ++i) {
+            const auto& r = R[static_cast<std::size_t>(i)];
+            rmax = std::max(rmax, std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]));
+        }
+        const double scala = o.Scala > 0 ? o.Scala : (rmax > 0 ? lungo / rmax : 1.0);
+        s.ScalaUsata = scala;
+        s.ValoreMax = rmax;
+        s.Titolo += " - " + nomeCondizione();
+        for (int i = 1; i <= in.NumNodi; ++i) {
+            const auto& r = R[static_cast<std::size_t>(i)];
+            const double m = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+            if (!(m > 1e-9 * std::max(rmax, 1.0)))
+                continue;
+            const TPunto3 p = PuntoNodo(in, i);
+            // The arrow ends at the node, as the force acts on the structure.
+            const TPunto3 c = Somma(p, {r[0], r[1], r[2]}, -scala);
+            s.Segmenti.push_back({c, p, Rosso, 2.0f});
+            s.Testi.push_back({c, Numero(r[2]) + " daN"});
+        }
+        return s;
+    }
+
+    // Member diagrams.
+    int comp = 3, asse = 2;
+    Componente(o.Risultato, comp, asse);
+    struct Diag {
+        int asta;
+        std::vector<std::array<double, 9>> min, max;
+    };
+    std::vector<Diag> diagrammi;
+    TDatiInviluppo defComb;
+    if (o.Sorgente == TSorgentePlot::Combinazione && inviluppo)
+        inviluppo->getDatiInviluppoCombSingola(o.Verifica, o.Condizione, defComb);
+    for (int k = 1; k <= in.NumAste; ++k) {
+        const auto& a = in.Aste[static_cast<std::size_t>(k)];
+        if (!AstaDisegnabile(in, a) || a.Tipo == 3 || a.Tipo == 4)
+            continue;
+        const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
+        Diag d;
+        d.asta = k;
+        if (o.Sorgente == TSorgentePlot::Condizione || !inviluppo) {
+            const auto v = calc.GetDiagAsta(k, o.Condizione, o.Verifica, 0, nullptr, 1.0);
+            d.min.assign(v.begin(), v.begin() + n + 1);
+            d.max = d.min;
+        } else {
+            const auto v = o.Sorgente == TSorgentePlot::Combinazione
+                               ? inviluppo->GetDiagAstaUtente(k, o.Verifica, defComb, 0, nullptr, 1.0)
+                               : inviluppo->GetDiagAsta(k, o.Verifica, 0, nullptr, 1.0);
+            d.min.assign(v.Min.Valori.begin(), v.Min.Valori.begin() + n + 1);
+            d.max.assign(v.Max.Valori.begin(), v.Max.Valori.begin() + n + 1);
+        }
+        diagrammi.push_back(std::move(d));
+    }
+    double vmin = 0, vmax = 0;
+    for (const auto& d : diagrammi)
+        for (std::size_t st = 0; st < d.min.size(); ++st) {
+            vmin = std::min({vmin, d.min[st][static_cast<std::size_t>(comp)], d.max[st][static_cast<std::size_t>(comp)]});
+            vmax = std::max({vmax, d.min[st][static_cast<std::size_t>(comp)], d.max[st][static_cast<std::size_t>(comp)]});
+        }
+    s.ValoreMin = vmin;
+    s.ValoreMax = vmax;
+    const double vabs = std::max(std::fabs(vmin), std::fabs(vmax));
+    const double scala = o.Scala > 0 ? o.Scala : (vabs > 0 ? lungo / vabs : 1.0);
+    s.ScalaUsata = scala;
+    s.Titolo += " - " + nomeCondizione();
+    const bool momento = o.Risultato == TRisultatoPlot::MomentoY || o.Risultato == TRisultatoPlot::MomentoZ ||
+                         o.Risultato == TRisultatoPlot::Torsione;
+    s.Titolo += " - [" + std::string(momento ? "daN*cm" : "daN") + "] min " + Numero(vmin) + " max " + Numero(vmax);
+    for (const auto& d : diagrammi) {
+        const auto& a = in.Aste[static_cast<std::size_t>(d.asta)];
+        fem::Geometria g;
+        try {
+            g = fem::GeometriaAsta(in, a);
+        } catch (...) {
+            continue;
+        }
+        // Moments are drawn on the tension side: the solver's Mxz is
+        // positive with tension on -z, Mxy with tension on -y.
+        const double verso = momento && o.Risultato != TRisultatoPlot::Torsione ? -1.0 : 1.0;
+        const Eigen::Vector3d dir = g.R.row(asse).transpose() * verso;
+        const std::size_t n = d.min.size();
+        for (int lato = 0; lato < (o.Sorgente == TSorgentePlot::Inviluppo ? 2 : 1); ++lato) {
+            const auto& vv = lato == 0 ? d.max : d.min;
+            TPunto3 prec{}, precBase{};
+            for (std::size_t st = 0; st < n; ++st) {
+                const TPunto3 base = {vv[st][0], vv[st][1], vv[st][2]};
+                const double val = vv[st][static_cast<std::size_t>(comp)];
+                const TPunto3 p = Somma(base, {dir[0], dir[1], dir[2]}, val * scala);
+                const uint32_t col = ColoreValore(val, vmin, vmax);
+                if (st > 0)
+                    s.Segmenti.push_back({prec, p, col, 1.5f});
+                // Hatching from the axis to the curve.
+                if (std::fabs(val) > 1e-9 * std::max(vabs, 1.0))
+                    s.Segmenti.push_back({base, p, col, 1.0f});
+                prec = p;
+                precBase = base;
+            }
+            (void)precBase;
+        }
+        // Values at the ends.
+        const double v0 = d.max.front()[static_cast<std::size_t>(comp)], v1 = d.max.back()[static_cast<std::size_t>(comp)];
+        // Only the values that matter, so that the labels stay legible.
+        if (std::fabs(v0) > 0.25 * vabs)
+            s.Testi.push_back({Somma({d.max.front()[0], d.max.front()[1], d.max.front()[2]}, {dir[0], dir[1], dir[2]}, v0 * scala), Numero(v0)});
+        if (std::fabs(v1) > 0.25 * vabs)
+            s.Testi.push_back({Somma({d.max.back()[0], d.max.back()[1], d.max.back()[2]}, {dir[0], dir[1], dir[2]}, v1 * scala), Numero(v1)});
+    }
+    (void)Blu;
+    return s;
+}
+
+std::vector<std::string> TCameraPlot::NomiViste()
+{
+    return {"3D", "Pianta XY", "Prospetto XZ", "Prospetto YZ"};
+}
+
+void TCameraPlot::ImpostaVista(const std::string& nome)
+{
+    Zoom = 1.0;
+    PanX = PanY = 0;
+    if (nome == "Pianta XY") {
+        Azimut = -90;
+        Elevazione = 90;
+    } else if (nome == "Prospetto XZ") {
+        Azimut = -90;
+        Elevazione = 0;
+    } else if (nome == "Prospetto YZ") {
+        Azimut = 0;
+        Elevazione = 0;
+    } else {
+        Azimut = -60;
+        Elevazione = 25;
+    }
+}
+
+std::array<double, 2> TCameraPlot::Proietta(const TPunto3& p, const TPunto3& min, const TPunto3& max, int w,
+                                            int h) const
+{
+    const double cx = (min[0] + max[0]) / 2, cy = (min[1] + max[1]) / 2, cz = (min[2] + max[2]) / 2;
+    const double dx = max[0] - min[0], dy = max[1] - min[1], dz = max[2] - min[2];
+    const double raggio = std::max(std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1.0);
+    const double az = Azimut * std::numbers::pi / 180, el = Elevazione * std::numbers::pi / 180;
+    const double x = p[0] - cx, y = p[1] - cy, z = p[2] - cz;
+    // Camera axes: right (horizontal), up, and the depth towards the viewer.
+    const double rx = -std::sin(az), ry = std::cos(az);
+    const double ux = -std::sin(el) * std::cos(az), uy = -std::sin(el) * std::sin(az), uz = std::cos(el);
+    const double fx = std::cos(el) * std::cos(az), fy = std::cos(el) * std::sin(az), fz = std::sin(el);
+    const double sx = x * rx + y * ry;
+    const double sy = x * ux + y * uy + z * uz;
+    const double sd = x * fx + y * fy + z * fz;
+    double f = 0.9 * std::min(w, h) / 2.0 / raggio * Zoom;
+    if (!Ortografica) {
+        const double dist = 4 * raggio;
+        f *= dist / std::max(dist - sd, 0.1 * raggio);
+    }
+    return {w / 2.0 + PanX + sx * f, h / 2.0 + PanY - sy * f};
+}
+
+} // namespace corlin

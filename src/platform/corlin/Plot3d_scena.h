@@ -1,0 +1,87 @@
+#pragma once
+// What the result-plot window draws, without any window: the solver model
+// undeformed or deformed, a mode shape, a member diagram (N, shears,
+// torsion, moments) or the reactions, for a load condition, a combination,
+// an envelope or a mode, as coloured 3D segments and labels; and the camera
+// that projects them (rotation, zoom, pan, named views).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace corlin {
+
+class TPreparaDatiInviluppo;
+
+enum class TRisultatoPlot : uint8_t {
+    Indeformata,
+    Deformata,
+    Modo,
+    SforzoNormale, // N
+    TaglioY,       // Txy
+    TaglioZ,       // Txz
+    Torsione,      // Mt
+    MomentoY,      // Mxz (bending in the local x-z plane)
+    MomentoZ,      // Mxy
+    Reazioni,
+};
+const std::string& DescrRisultatoPlot(TRisultatoPlot r);
+
+// Where the values come from.
+enum class TSorgentePlot : uint8_t { Condizione, Combinazione, Inviluppo };
+
+struct TOpzioniPlot {
+    TRisultatoPlot Risultato = TRisultatoPlot::Deformata;
+    TSorgentePlot Sorgente = TSorgentePlot::Condizione;
+    int Condizione = 1;        // load condition (from 1), or combination (from 1)
+    TTipoVerifica Verifica = 0;
+    int Modo = 1;
+    double Scala = 0;          // 0: automatic (largest value drawn at 1/12 of the model's size)
+};
+
+using TPunto3 = std::array<double, 3>;
+struct TSegmentoPlot {
+    TPunto3 a{}, b{};
+    uint32_t colore = 0xFF000000; // ARGB
+    float spessore = 1.0f;
+};
+struct TTestoPlot {
+    TPunto3 p{};
+    std::string testo;
+};
+
+struct TScenaPlot {
+    std::vector<TSegmentoPlot> Segmenti;
+    std::vector<TTestoPlot> Testi;
+    std::string Titolo;
+    double ValoreMin = 0, ValoreMax = 0; // of the quantity drawn
+    double ScalaUsata = 0;
+    TPunto3 Minimo{}, Massimo{};         // bounding box of the undeformed model
+};
+
+// Builds the scene; `inviluppo` is needed for combinations and envelopes.
+// Missing results raise the solver's error.
+TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
+                         const TOpzioniPlot& o);
+
+// Colour of a value between min and max (blue, cyan, green, yellow, red).
+uint32_t ColoreValore(double v, double min, double max);
+
+// Orbiting camera on the model's bounding box.
+struct TCameraPlot {
+    double Azimut = -60, Elevazione = 25; // degrees
+    double Zoom = 1.0;
+    double PanX = 0, PanY = 0;            // pixels
+    bool Ortografica = true;
+    // Named views: "3D", "Pianta XY", "Prospetto XZ", "Prospetto YZ".
+    static std::vector<std::string> NomiViste();
+    void ImpostaVista(const std::string& nome);
+    // Screen position (pixels) of a model point in a w x h picture that
+    // shows the box [min, max].
+    std::array<double, 2> Proietta(const TPunto3& p, const TPunto3& min, const TPunto3& max, int w, int h) const;
+};
+
+} // namespace corlin

@@ -1,0 +1,306 @@
+#include "platform/corlin/ui/Plot3d.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cstdio>
+
+#include "platform/corlin/Sef_buckling.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Dialoghi.h"
+
+using namespace corlin;
+
+TPannelloPlot3D::TPannelloPlot3D(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(400, 300);
+    setMouseTracking(false);
+    setFocusPolicy(Qt::WheelFocus);
+}
+
+void TPannelloPlot3D::ImpostaScena(TScenaPlot s)
+{
+    scena_ = std::move(s);
+    update();
+}
+
+void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    p.fillRect(0, 0, w, h, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto& s = scena_;
+    for (const auto& g : s.Segmenti) {
+        const auto a = Camera.Proietta(g.a, s.Minimo, s.Massimo, w, h);
+        const auto b = Camera.Proietta(g.b, s.Minimo, s.Massimo, w, h);
+        QPen pen(QColor::fromRgba(g.colore));
+        pen.setWidthF(g.spessore);
+        p.setPen(pen);
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+    }
+    p.setPen(Qt::black);
+    QFont f = p.font();
+    f.setPointSizeF(7.5);
+    p.setFont(f);
+    for (const auto& t : s.Testi) {
+        const auto a = Camera.Proietta(t.p, s.Minimo, s.Massimo, w, h);
+        p.drawText(QPointF(a[0] + 3, a[1] - 3), QString::fromStdString(t.testo));
+    }
+    // Axes triad in the lower left corner.
+    const TPunto3 o = s.Minimo;
+    const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
+    const char* nomi[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k) {
+        TPunto3 e = o;
+        e[static_cast<std::size_t>(k)] += l;
+        const auto a = Camera.Proietta(o, s.Minimo, s.Massimo, w, h);
+        const auto b = Camera.Proietta(e, s.Minimo, s.Massimo, w, h);
+        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
+    }
+    // Colour scale of the values.
+    if (s.ValoreMax > s.ValoreMin) {
+        const int x0 = w - 30, y0 = 40, hh = std::max(60, h / 3);
+        for (int i = 0; i < hh; ++i) {
+            const double v = s.ValoreMax - (s.ValoreMax - s.ValoreMin) * i / hh;
+            p.setPen(QColor::fromRgba(ColoreValore(v, s.ValoreMin, s.ValoreMax)));
+            p.drawLine(x0, y0 + i, x0 + 14, y0 + i);
+        }
+        p.setPen(Qt::black);
+        char b[32];
+        std::snprintf(b, sizeof b, "%.4g", s.ValoreMax);
+        p.drawText(QRectF(x0 - 80, y0 - 16, 94, 14), Qt::AlignRight, QString::fromLatin1(b));
+        std::snprintf(b, sizeof b, "%.4g", s.ValoreMin);
+        p.drawText(QRectF(x0 - 80, y0 + hh + 2, 94, 14), Qt::AlignRight, QString::fromLatin1(b));
+    }
+    const_cast<TPannelloPlot3D*>(this)->ultimoMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void TPannelloPlot3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Disegna(p, width(), height());
+}
+
+void TPannelloPlot3D::mousePressEvent(QMouseEvent* e)
+{
+    ultimo_ = e->position().toPoint();
+}
+
+void TPannelloPlot3D::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint d = e->position().toPoint() - ultimo_;
+    ultimo_ = e->position().toPoint();
+    if (e->buttons() & Qt::LeftButton) {
+        Camera.Azimut -= d.x() * 0.5;
+        Camera.Elevazione = std::clamp(Camera.Elevazione + d.y() * 0.5, -90.0, 90.0);
+    } else if (e->buttons() & (Qt::RightButton | Qt::MiddleButton)) {
+        Camera.PanX += d.x();
+        Camera.PanY += d.y();
+    }
+    update();
+}
+
+void TPannelloPlot3D::wheelEvent(QWheelEvent* e)
+{
+    const double passi = e->angleDelta().y() / 120.0;
+    Camera.Zoom = std::clamp(Camera.Zoom * std::pow(1.15, passi), 0.05, 200.0);
+    update();
+}
+
+TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo, bool ortografica,
+                             QWidget* parent)
+    : QDialog(parent), calc_(calc), inviluppo_(inviluppo), fileOriginale_(calc.getNomeFileCalcolo())
+{
+    setObjectName(QStringLiteral("FormPlot3Dsw"));
+    setWindowTitle(QStringLiteral("Risultati calcolo"));
+    resize(1100, 760);
+    auto* h = new QHBoxLayout(this);
+    auto* comandi = new QWidget(this);
+    comandi->setFixedWidth(260);
+    auto* f = new QFormLayout(comandi);
+    CbInsieme = new QComboBox(comandi);
+    CbRisultato = new QComboBox(comandi);
+    for (int r = 0; r <= static_cast<int>(TRisultatoPlot::Reazioni); ++r)
+        CbRisultato->addItem(QString::fromStdString(DescrRisultatoPlot(static_cast<TRisultatoPlot>(r))));
+    CbSorgente = new QComboBox(comandi);
+    CbSorgente->addItems({QStringLiteral("Condizione di carico"), QStringLiteral("Combinazione"), QStringLiteral("Inviluppo")});
+    SpCondizione = new QSpinBox(comandi);
+    SpCondizione->setRange(1, 200);
+    CbVerifica = new QComboBox(comandi);
+    for (TTipoVerifica t : {TV_SLV, TV_SLD, TV_SLE_Rara, TV_SLE_Frequente, TV_SLE_QuasiPermanente, TV_SLC, TV_SLO})
+        CbVerifica->addItem(QString::fromStdString(DescrTipoVerifica(t)), static_cast<int>(t));
+    SpModo = new QSpinBox(comandi);
+    SpModo->setRange(1, 200);
+    SpScala = new QDoubleSpinBox(comandi);
+    SpScala->setRange(0, 1e9);
+    SpScala->setDecimals(4);
+    SpScala->setSpecialValueText(QStringLiteral("Automatica"));
+    CbVista = new QComboBox(comandi);
+    for (const auto& v : TCameraPlot::NomiViste())
+        CbVista->addItem(QString::fromStdString(v));
+    auto* adatta = new QPushButton(QStringLiteral("Adatta alla finestra"), comandi);
+    BtSalva = new QPushButton(QStringLiteral("Salva immagine..."), comandi);
+    f->addRow(QStringLiteral("Risultati"), CbInsieme);
+    f->addRow(QStringLiteral("Grandezza"), CbRisultato);
+    f->addRow(QStringLiteral("Origine"), CbSorgente);
+    f->addRow(QStringLiteral("Numero"), SpCondizione);
+    f->addRow(QStringLiteral("Verifica"), CbVerifica);
+    f->addRow(QStringLiteral("Modo"), SpModo);
+    f->addRow(QStringLiteral("Scala"), SpScala);
+    f->addRow(QStringLiteral("Vista"), CbVista);
+    f->addRow(adatta);
+    f->addRow(BtSalva);
+    auto* destra = new QVBoxLayout;
+    LbTitolo = new QLabel(this);
+    LbTitolo->setWordWrap(true);
+    Pannello = new TPannelloPlot3D(this);
+    Pannello->Camera.Ortografica = ortografica;
+    destra->addWidget(LbTitolo);
+    destra->addWidget(Pannello, 1);
+    h->addWidget(comandi);
+    h->addLayout(destra, 1);
+    ImpostaInsiemi({{"Calcolo standard", calc.getNomeFileCalcolo(), 0}});
+
+    auto aggiorna = [this] { Aggiorna(); };
+    connect(CbInsieme, &QComboBox::currentIndexChanged, this, aggiorna);
+    connect(CbRisultato, &QComboBox::currentIndexChanged, this, aggiorna);
+    connect(CbSorgente, &QComboBox::currentIndexChanged, this, aggiorna);
+    connect(CbVerifica, &QComboBox::currentIndexChanged, this, aggiorna);
+    connect(SpCondizione, &QSpinBox::valueChanged, this, aggiorna);
+    connect(SpModo, &QSpinBox::valueChanged, this, aggiorna);
+    connect(SpScala, &QDoubleSpinBox::valueChanged, this, aggiorna);
+    connect(CbVista, &QComboBox::currentTextChanged, this, [this](const QString& v) {
+        Pannello->Camera.ImpostaVista(v.toStdString());
+        Pannello->update();
+    });
+    connect(adatta, &QPushButton::clicked, this, [this] {
+        Pannello->Camera.Zoom = 1;
+        Pannello->Camera.PanX = Pannello->Camera.PanY = 0;
+        Pannello->update();
+    });
+    connect(BtSalva, &QPushButton::clicked, this, [this] {
+        const auto file = vantor::dialoghi().ScegliFileDaSalvare(
+            "Salva immagine", {{"Immagine PNG (*.png)", {"*.png"}}, {"Bitmap (*.bmp)", {"*.bmp"}}}, "risultati.png");
+        if (file && !SalvaImmagine(file->string()))
+            vantor::dialoghi().Messaggio("Impossibile salvare l'immagine \"" + file->string() + "\"",
+                                         vantor::TTipoMessaggio::Errore);
+    });
+    Pannello->Camera.ImpostaVista("3D");
+}
+
+void TFormPlot3Dsw::ImpostaInsiemi(std::vector<TInsiemeRisultatiPlot> insiemi)
+{
+    insiemi_ = std::move(insiemi);
+    const QSignalBlocker b(CbInsieme);
+    CbInsieme->clear();
+    for (const auto& i : insiemi_)
+        CbInsieme->addItem(QString::fromStdString(i.Descrizione));
+}
+
+void TFormPlot3Dsw::ImpostaOpzioni(const TOpzioniPlot& o)
+{
+    const QSignalBlocker b1(CbRisultato), b2(CbSorgente), b3(SpCondizione), b4(SpModo), b5(SpScala), b6(CbVerifica);
+    CbRisultato->setCurrentIndex(static_cast<int>(o.Risultato));
+    CbSorgente->setCurrentIndex(static_cast<int>(o.Sorgente));
+    SpCondizione->setValue(o.Condizione);
+    SpModo->setValue(o.Modo);
+    SpScala->setValue(o.Scala);
+    const int i = CbVerifica->findData(static_cast<int>(o.Verifica));
+    CbVerifica->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+TOpzioniPlot TFormPlot3Dsw::Opzioni() const
+{
+    TOpzioniPlot o;
+    o.Risultato = static_cast<TRisultatoPlot>(std::max(0, CbRisultato->currentIndex()));
+    o.Sorgente = static_cast<TSorgentePlot>(std::max(0, CbSorgente->currentIndex()));
+    o.Condizione = SpCondizione->value();
+    o.Modo = SpModo->value();
+    o.Scala = SpScala->value();
+    o.Verifica = static_cast<TTipoVerifica>(CbVerifica->currentData().toInt());
+    return o;
+}
+
+void TFormPlot3Dsw::Aggiorna()
+{
+    const int k = CbInsieme->currentIndex();
+    const TInsiemeRisultatiPlot insieme = k >= 0 && k < static_cast<int>(insiemi_.size()) ? insiemi_[static_cast<std::size_t>(k)]
+                                                                                         : TInsiemeRisultatiPlot{};
+    try {
+        if (insieme.Tipo == 1) {
+            // Buckling: the critical multipliers over the undeformed model.
+            TDatiCalcoloBuckling b;
+            b.setNomeFileCalcolo(insieme.File);
+            const auto r = b.Leggi();
+            calc_.setNomeFileCalcolo(fileOriginale_);
+            TOpzioniPlot o;
+            o.Risultato = TRisultatoPlot::Indeformata;
+            TScenaPlot s = CreaScenaPlot(*calc_.GetPSefInput(), calc_, nullptr, o);
+            std::string t = "Calcolo Buckling - moltiplicatori critici:";
+            char v[32];
+            for (std::size_t i = 0; i < r.Moltiplicatori.size() && i < 6; ++i) {
+                std::snprintf(v, sizeof v, " %.3f", r.Moltiplicatori[i]);
+                t += v;
+            }
+            s.Titolo = t;
+            LbTitolo->setText(QString::fromStdString(t));
+            Pannello->ImpostaScena(std::move(s));
+            return;
+        }
+        calc_.setNomeFileCalcolo(insieme.File.empty() ? fileOriginale_ : insieme.File);
+        const TSefInput* in = calc_.GetPSefInput();
+        TScenaPlot s = CreaScenaPlot(*in, calc_, insieme.Tipo == 0 ? inviluppo_ : nullptr, Opzioni());
+        LbTitolo->setText(QString::fromStdString(insieme.Descrizione + " - " + s.Titolo));
+        Pannello->ImpostaScena(std::move(s));
+    } catch (const std::exception& e) {
+        LbTitolo->setText(QString::fromStdString(std::string("Risultati non disponibili: ") + e.what()));
+        Pannello->ImpostaScena({});
+    }
+    calc_.setNomeFileCalcolo(fileOriginale_);
+}
+
+bool TFormPlot3Dsw::SalvaImmagine(const std::string& file, int w, int h) const
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        Pannello->Disegna(p, w, h);
+        p.setPen(Qt::black);
+        p.drawText(QRect(10, 6, w - 20, 40), Qt::AlignLeft | Qt::TextWordWrap, LbTitolo->text());
+    }
+    return img.save(QString::fromStdString(file));
+}
+
+std::vector<std::string> TFormPlot3Dsw::NomiViste() const
+{
+    return TCameraPlot::NomiViste();
+}
+
+bool SalvaImmaginiPlot3D(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
+                         const std::vector<std::pair<std::string, TOpzioniPlot>>& immagini, const std::string& vista,
+                         bool ortografica)
+{
+    TFormPlot3Dsw f(calc, inviluppo, ortografica);
+    f.Pannello->Camera.ImpostaVista(vista);
+    bool ok = true;
+    for (const auto& [file, o] : immagini) {
+        f.ImpostaOpzioni(o);
+        f.Aggiorna();
+        ok = f.SalvaImmagine(file) && ok;
+    }
+    return ok;
+}

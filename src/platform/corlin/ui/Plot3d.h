@@ -1,0 +1,99 @@
+#pragma once
+// The result-plot window of the solver: the model undeformed or deformed,
+// mode shapes, member diagrams and reactions of the linear calculation, per
+// load condition, combination, envelope or mode, and of the other result
+// sets (buckling, lattice-beam phases); rotate with the left button, pan
+// with the right or middle one, zoom with the wheel; named views; pictures
+// saved for the reports.
+#include <QDialog>
+#include <QWidget>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Plot3d_scena.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
+
+// The drawing surface.
+class TPannelloPlot3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPannelloPlot3D(QWidget* parent = nullptr);
+    void ImpostaScena(corlin::TScenaPlot s);
+    const corlin::TScenaPlot& Scena() const { return scena_; }
+    corlin::TCameraPlot Camera;
+    // Draws the scene on any paint device (the screen or a picture).
+    void Disegna(QPainter& p, int w, int h) const;
+    double UltimoDisegnoMs() const { return ultimoMs_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    corlin::TScenaPlot scena_;
+    QPoint ultimo_;
+    double ultimoMs_ = 0;
+};
+
+// One result set offered in the window.
+struct TInsiemeRisultatiPlot {
+    std::string Descrizione; // "Calcolo standard", "Calcolo PREM Fase 1", ...
+    std::string File;
+    uint8_t Tipo = 0;        // 0 linear, 1 buckling, 2 lattice-beam phase
+};
+
+class TFormPlot3Dsw : public QDialog {
+    Q_OBJECT
+public:
+    // `calc` is the linear calculation whose results are shown; `inviluppo`
+    // (may be null) gives combinations and envelopes.
+    TFormPlot3Dsw(corlin::TDatiCalcoloSEF& calc, corlin::TPreparaDatiInviluppo* inviluppo, bool ortografica,
+                  QWidget* parent = nullptr);
+
+    void ImpostaInsiemi(std::vector<TInsiemeRisultatiPlot> insiemi);
+    void ImpostaOpzioni(const corlin::TOpzioniPlot& o);
+    corlin::TOpzioniPlot Opzioni() const;
+    // Redraws from the controls; a result that cannot be read is shown as
+    // the message in the title line, never as a stale picture.
+    void Aggiorna();
+    // Saves the current picture (PNG or BMP by extension).
+    bool SalvaImmagine(const std::string& file, int w = 1200, int h = 900) const;
+    // Names of the views the user defined.
+    std::vector<std::string> NomiViste() const;
+
+    TPannelloPlot3D* Pannello = nullptr;
+    QComboBox* CbInsieme = nullptr;
+    QComboBox* CbRisultato = nullptr;
+    QComboBox* CbSorgente = nullptr;
+    QSpinBox* SpCondizione = nullptr;
+    QComboBox* CbVerifica = nullptr;
+    QSpinBox* SpModo = nullptr;
+    QDoubleSpinBox* SpScala = nullptr;
+    QComboBox* CbVista = nullptr;
+    QPushButton* BtSalva = nullptr;
+    QLabel* LbTitolo = nullptr;
+
+private:
+    corlin::TDatiCalcoloSEF& calc_;
+    corlin::TPreparaDatiInviluppo* inviluppo_;
+    std::vector<TInsiemeRisultatiPlot> insiemi_;
+    std::string fileOriginale_;
+};
+
+// Saves one picture per options record without showing anything.
+bool SalvaImmaginiPlot3D(corlin::TDatiCalcoloSEF& calc, corlin::TPreparaDatiInviluppo* inviluppo,
+                         const std::vector<std::pair<std::string, corlin::TOpzioniPlot>>& immagini,
+                         const std::string& vista, bool ortografica);

@@ -1,0 +1,69 @@
+// The calculation road of a building on friction pendulums: the example
+// building with its ground-storey columns replaced by pendulum isolators
+// runs the isolator iteration before the preparation, installs the
+// converged isolators in the solver input and removes its working file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace calcrun;
+namespace fs = std::filesystem;
+
+TEST(CalcoloIsolatoriFP, EdificioSuPendoli)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 1.5f; });
+    vantor2::TSezione s;
+    s.Forma = 'P';
+    s.Nome = "Pendolo";
+    s.NumMateriale = 1;
+    s.TipoMateriale = 2;
+    s.E[1] = 250;   // R (cm)
+    s.E[2] = 0.04f; // friction
+    s.E[3] = 10;    // design displacement (cm)
+    s.E[4] = 30000; // design vertical load (daN)
+    s.D[1] = 60;
+    const int pendolo = m.AggiungiTipologia(s);
+    for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n)
+        if (m.GestioneAste.getAsta1(1, n).TipoAsta == nubrel::TTipoAsta::Pilastro)
+            m.GestioneAste.setTipSezione(1, n, pendolo);
+    TDatiIsoFP dati;
+    ASSERT_TRUE(DatiIsoFPModello(m, dati));
+    EXPECT_FLOAT_EQ(dati.R, 250);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_pendoli";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    for (const auto& r : motore.ListaMsg.Voci())
+        EXPECT_NE(r.Livello, LivelloErrore) << r.Testo;
+    ASSERT_TRUE(motore.riuscito);
+    EXPECT_TRUE(c.isolatoriFP.Convergenza);
+    EXPECT_GE(c.isolatoriFP.Passi, 1);
+    EXPECT_FALSE(fs::exists(base + SuffissoIsolatoriFP));
+    ASSERT_EQ(c.isolatoriFP.Liste.Aste.size(), 9u);
+    // The real input carries the converged sections: K = |N| (1/R + mu/D).
+    const auto& l = c.isolatoriFP.Liste;
+    for (std::size_t k = 0; k < l.Aste.size(); ++k) {
+        const auto& a = c.SefInputLinMesh.Aste[static_cast<std::size_t>(l.Aste[k])];
+        const auto& z = c.SefInputLinMesh.Sezioni[static_cast<std::size_t>(a.Sezione)];
+        const double K = std::fabs(l.N[k]) * (1 / 250.0 + 0.04 / l.D[k]);
+        EXPECT_LT(l.N[k], 0);
+        EXPECT_NEAR(z.Isolatore[0], K, 1e-5 * K);
+    }
+    EXPECT_GT(c.SefInputLinMesh.Smorzamento, 5.0);
+    EXPECT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
+}
