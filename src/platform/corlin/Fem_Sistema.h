@@ -101,6 +101,8 @@ public:
                             const std::function<double(std::size_t, std::size_t)>& rho) const;
 
     int NumLiberi() const { return nF_; }
+    // Full freedom (6 per node, then 6 per master) of free freedom j.
+    int GradoPieno(int j) const { return indip_.at(static_cast<std::size_t>(j)); }
 
 private:
     struct Voce {
