@@ -341,7 +341,12 @@ BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_Modale12)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_ConteggioSturm)->Apply(Taglie);
 BENCHMARK(BM_ModaleVie)->Apply(TaglieVie);
-BENCHMARK(BM_ConfrontoCalculix)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_ConfrontoCalculix)
+    ->Args({3, 4})
+    ->Args({4, 6})
+    ->Args({6, 10})
+    ->Apply(Taglie)
+    ->UseManualTime();
 
 } // namespace
 
