@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
@@ -18,7 +19,9 @@ using namespace corlin;
 
 // Masses on every node (the mass of the members), or only on the floors'
 // masters (the usual lumped floor mass: few mass freedoms).
-TSefInput Edificio(int campate, int piani, bool masseSuiMaster = false)
+// Floors as rigid bodies (all six freedoms of their nodes tied): the model
+// that CalculiX can build the same way (bench/calculix).
+TSefInput Edificio(int campate, int piani, bool masseSuiMaster = false, bool corpiRigidi = false)
 {
     const double luce = 500, h = 320;
     TSefInput s;
@@ -61,7 +64,7 @@ TSefInput Edificio(int campate, int piani, bool masseSuiMaster = false)
         }
     for (int p = 1; p <= piani; ++p) {
         TSefNodoMaster m;
-        m.Tipo = 0;
+        m.Tipo = corpiRigidi ? 2 : 0;
         m.X = m.Y = campate * luce / 2;
         m.Z = p * h;
         SetLengthZero(m.Forze, s);
@@ -285,6 +288,34 @@ void BM_ModaleVie(benchmark::State& st)
     Contatori(st, s, sis);
 }
 
+// The building of bench/calculix/confronto.py (floors as rigid bodies):
+// static solution of every condition and 12 modes, with the periods and the
+// top floor's drift under condition 2 for the comparison.
+void BM_ConfrontoCalculix(benchmark::State& st)
+{
+    const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), false, true);
+    for (auto _ : st) {
+        const auto t0 = Orologio::now();
+        fem::Sistema sis(s);
+        const fem::Assemblato as = sis.Assembla({});
+        fem::Fattore f;
+        f.Fattorizza(as.Kff, as.Gruppi);
+        const auto r = sis.Statica(as, f, {1, 2, 3, 4});
+        const auto t1 = Orologio::now();
+        fem::RisultatiModali m;
+        fem::Esito e;
+        sis.Modale(as, f, fem::Opzioni{}, m, e);
+        const auto t2 = Orologio::now();
+        st.SetIterationTime(Secondi(t0, t2));
+        st.counters["statica_s"] = Secondi(t0, t1);
+        st.counters["modale_s"] = Secondi(t1, t2);
+        for (std::size_t i = 0; i < std::min<std::size_t>(6, m.Modi.size()); ++i)
+            st.counters["T" + std::to_string(i + 1)] = m.Modi[i].Periodo;
+        st.counters["ux_cima"] = r[1].Spost[static_cast<std::size_t>(6 * (s.NumNodi + s.NumMaster - 1))];
+        Contatori(st, s, sis);
+    }
+}
+
 // (bays per side, storeys): from 5e3 to 5.2e5 freedoms. The large ones take
 // minutes: select them with --benchmark_filter (e.g. /25/40, /40/50).
 void Taglie(benchmark::internal::Benchmark* b)
@@ -310,6 +341,12 @@ BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_Modale12)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_ConteggioSturm)->Apply(Taglie);
 BENCHMARK(BM_ModaleVie)->Apply(TaglieVie);
+BENCHMARK(BM_ConfrontoCalculix)
+    ->Args({3, 4})
+    ->Args({4, 6})
+    ->Args({6, 10})
+    ->Apply(Taglie)
+    ->UseManualTime();
 
 } // namespace
 

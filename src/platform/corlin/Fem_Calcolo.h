@@ -83,9 +83,10 @@ struct Esito {
 };
 
 struct Opzioni {
-    // Below this number of free freedoms the modal analysis uses a dense
-    // solver; above it shift-and-invert Lanczos on the sparse factor.
-    int SogliaModaleDensa = 600;
+    // Mass freedoms up to which the modal analysis condenses the problem on
+    // them and solves it densely; above it shift-and-invert Lanczos on the
+    // sparse factor. Negative: chosen from the estimated cost of each.
+    int SogliaModaleDensa = -1;
     // Start vector of the first Lanczos search (one value per free freedom;
     // empty: the solver's own). A search that the eigenvalue count proves
     // incomplete starts again from the solver's own.

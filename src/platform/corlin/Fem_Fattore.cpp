@@ -277,8 +277,13 @@ Fattore::~Fattore() = default;
 
 bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi)
 {
-    if (K.rows() != K.cols() || K.rows() == 0 || !K.isCompressed())
+    if (K.rows() != K.cols() || K.rows() == 0)
         return false;
+    if (!K.isCompressed()) {
+        SpMat c = K;
+        c.makeCompressed();
+        return Fattorizza(c, gruppi);
+    }
     FiliCalcolo fili;
     auto& c = p_->c;
     cholmod_sparse A = Vista(K, -1, true);

@@ -582,6 +582,30 @@ struct OpInversa {
 
 } // namespace
 
+namespace {
+
+// Condensed or sparse modal path. The condensed one solves one right-hand
+// side per mass freedom (blocked) and a dense problem of that order, and
+// finds every mode; the sparse one some tens of single solves, more with
+// many masses, and one indefinite factorisation for the count, and cannot
+// find more modes than mass freedoms less one. Seconds per unit measured
+// on framed buildings (bench_corlin, BM_ModaleVie).
+bool Condensata(const Fattore& f, int n, int nm, int modi, int soglia)
+{
+    if (static_cast<double>(n) * static_cast<double>(nm) > 4e7) // the flexibility block in memory
+        return false;
+    if (soglia >= 0)
+        return nm <= soglia;
+    if (nm <= modi + 1)
+        return true;
+    const double lnz = f.NonNulli(), fl = f.Flop(), m = nm;
+    const double condensata = 1.3e-9 * m * lnz + 3e-9 * m * m * m;
+    const double sparsa = 5e-11 * fl + 1.4e-9 * lnz * (25.0 + 100.0 * std::min(1.0, m / 5000.0)) + 5e-3;
+    return condensata < sparsa;
+}
+
+} // namespace
+
 bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& opz, RisultatiModali& out, Esito& esito) const
 {
     out = RisultatiModali{};
@@ -633,7 +657,7 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         if (as.Mff.coeff(j, j) > 0)
             im.push_back(j);
     const auto nm = static_cast<Eigen::Index>(im.size());
-    if (nm <= opz.SogliaModaleDensa && static_cast<double>(n) * static_cast<double>(nm) <= 4e7) {
+    if (Condensata(fat, n, static_cast<int>(nm), cap, opz.SogliaModaleDensa)) {
         // Few masses: the flexibility at the mass freedoms (columns of the
         // inverse through the factor) condenses the problem exactly.
         Eigen::MatrixXd Eu = Eigen::MatrixXd::Zero(n, nm);
@@ -661,6 +685,13 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         int k = quanti(lambda, phi);
         if (k < 0 || k > cap)
             k = std::min<int>(cap, static_cast<int>(lambda.size()));
+        // The condensation is exact and every one of its eigenvalues is
+        // known: those below the shift are the count.
+        if (k > 0) {
+            const double sigma = lambda(k - 1) * (1 + 1e-6);
+            sturm = static_cast<int>((lambda.array() < sigma).count());
+            sturmFatto = true;
+        }
         lambda.conservativeResize(k);
         phi.conservativeResize(Eigen::NoChange, k);
     } else {

@@ -105,6 +105,8 @@ public:
     // nodes, through the constraints (buckling's geometric stiffness). The
     // callback returns false for a member that contributes nothing.
     SpMat AssemblaMatriciAste(const std::function<bool(int, Eigen::Matrix<double, 12, 12>&)>& matrice) const;
+    // Full freedom (6 per node, then 6 per master) of free freedom j.
+    int GradoPieno(int j) const { return indip_.at(static_cast<std::size_t>(j)); }
 
 private:
     struct Voce {
