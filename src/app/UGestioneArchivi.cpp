@@ -643,6 +643,11 @@ bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, in
             risultato = false;
         }
     }
+    if (!risultato && !escludiFilePerEmail) {
+        // A refused or failed name is not the project's name: the next plain
+        // save goes where the project came from (or asks again).
+        nomeFile_ = precedente;
+    }
     if (risultato && !escludiFilePerEmail) {
         enuovoFile_ = false;
         AggiornaNomiArchivio();
@@ -710,8 +715,17 @@ bool TGestioneArchivi::GestioneCommandString()
     for (const auto& p : ambiente_.parametri)
         nome += p;
     std::error_code ec;
-    if (!fs::is_regular_file(nome, ec))
+    if (!fs::is_regular_file(nome, ec)) {
+        // The program still starts, with a new project, but not silently.
+        if (fs::is_directory(nome, ec))
+            dialoghi().Messaggio("\"" + nome + "\" è una cartella, non un archivio " + descrizioneProgramma_ +
+                                     ": si apre un archivio nuovo.",
+                                 TTipoMessaggio::Avviso);
+        else
+            dialoghi().Messaggio("Il file \"" + nome + "\" non esiste: si apre un archivio nuovo.",
+                                 TTipoMessaggio::Avviso);
         return false;
+    }
     nomeFile_ = fs::absolute(nome, ec).string();
     return ApriFile(true);
 }

@@ -516,3 +516,42 @@ TEST(ArchivioSuDisco, TemporaryIsSyncedBeforeTheRenameAndTheFolderAfter)
     EXPECT_TRUE(fileSincronizzato) << traccia;
     EXPECT_TRUE(cartellaSincronizzata) << traccia;
 }
+
+// A refused or failed name leaves the project with the name it had: the next
+// plain save writes the archive it came from.
+TEST_F(FixtureArchivi, RefusedNameKeepsThePreviousName)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "primo");
+    Scrivi(Tmp(".Modello"), "secondo");
+    g->SetFlagModifiche(true);
+    dlg->file.push_back(radice / "prog" / "senza.txt");
+    EXPECT_FALSE(g->SalvaConNome());
+    EXPECT_TRUE(dlg->HaMostrato("Archivio non salvato"));
+    EXPECT_EQ(g->NomeFile(), casa.string());
+    EXPECT_FALSE(fs::exists(radice / "prog" / "senza.txt"));
+    // Ctrl+S: saved where it came from, without another refusal
+    dlg->mostrati.clear();
+    EXPECT_TRUE(SalvaSemplice());
+    EXPECT_TRUE(dlg->mostrati.empty());
+    EXPECT_EQ(g->NomeFile(), casa.string());
+    EXPECT_FALSE(g->FlagModifiche());
+}
+
+TEST_F(FixtureArchivi, MissingFileOrFolderOnTheCommandLineIsSaid)
+{
+    const fs::path manca = radice / "prog" / "manca.mvq";
+    struct Caso {
+        fs::path parametro;
+        std::string messaggio;
+    };
+    for (const Caso& c : {Caso{manca, "Il file \"" + manca.string() + "\" non esiste"},
+                          Caso{radice / "prog", "\"" + (radice / "prog").string() + "\" è una cartella"}}) {
+        dlg->mostrati.clear();
+        Crea(false, {c.parametro.string()});
+        g->GestioneArchivioIniziale(false);
+        EXPECT_TRUE(dlg->HaMostrato(c.messaggio)) << c.parametro;
+        EXPECT_TRUE(g->EnuovoFile()) << "the program goes on with a new project";
+        g.reset();
+    }
+}

@@ -234,6 +234,7 @@ void TProgrammaMovra::PrestaRiferimenti()
     archivi_->azSalva = principale_->Azione(QStringLiteral("actSalva"));
     archivi_->StatusBar = principale_->StatusBar1;
     archivi_->CaptionForm = inputGrafico_.get();
+    archivi_->FormTitolo = principale_;
 }
 
 void TProgrammaMovra::Collega(TFormPrincipale& w)
