@@ -746,13 +746,18 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
                 g.Longitudine = movra::LeggiNumero(Testo(EditLongitudine), "longitudine");
                 static const char* const sl[4] = {"SLO", "SLD", "SLV", "SLC"};
                 for (int i = 0; i < 4; ++i) {
-                    auto cella = [&](int c) {
+                    // A cell left as shown keeps the model's value: the grid's
+                    // values have more digits than the table shows.
+                    auto leggi = [&](int c, double& valore, const char* nome) {
                         const auto* it = TabellaPericolosita->item(i, c);
-                        return it ? it->text().toStdString() : std::string();
+                        const QString testo = it ? it->text() : QString();
+                        if (it && testo == it->data(Qt::UserRole).toString())
+                            return;
+                        valore = movra::LeggiNumero(testo.toStdString(), std::string(nome) + sl[i]);
                     };
-                    g.ag[i] = movra::LeggiNumero(cella(0), std::string("ag di ") + sl[i]);
-                    g.F0[i] = movra::LeggiNumero(cella(1), std::string("F0 di ") + sl[i]);
-                    g.TcStar[i] = movra::LeggiNumero(cella(2), std::string("Tc* di ") + sl[i]);
+                    leggi(0, g.ag[i], "ag di ");
+                    leggi(1, g.F0[i], "F0 di ");
+                    leggi(2, g.TcStar[i], "Tc* di ");
                 }
                 g.qX = movra::LeggiNumero(Testo(EditQX), "qX");
                 g.qY = movra::LeggiNumero(Testo(EditQY), "qY");
@@ -919,10 +924,14 @@ void TFormInputGrafico::AggiornaDatiGenerali()
     EditLatitudine->setText(QString::number(g.Latitudine, 'g', 10));
     EditLongitudine->setText(QString::number(g.Longitudine, 'g', 10));
     for (int i = 0; i < 4; ++i) {
-        // Single-precision values shown as the user typed them.
-        TabellaPericolosita->setItem(i, 0, new QTableWidgetItem(QString::number(g.ag[i], 'g', 6)));
-        TabellaPericolosita->setItem(i, 1, new QTableWidgetItem(QString::number(g.F0[i], 'g', 6)));
-        TabellaPericolosita->setItem(i, 2, new QTableWidgetItem(QString::number(g.TcStar[i], 'g', 6)));
+        // Single-precision values shown as the user typed them; the text
+        // shown is kept to tell an edited cell from an untouched one.
+        const double valori[3] = {g.ag[i], g.F0[i], g.TcStar[i]};
+        for (int c = 0; c < 3; ++c) {
+            auto* it = new QTableWidgetItem(QString::number(valori[c], 'g', 6));
+            it->setData(Qt::UserRole, it->text());
+            TabellaPericolosita->setItem(i, c, it);
+        }
     }
     EditQX->setText(QString::number(g.qX, 'g', 6));
     EditQY->setText(QString::number(g.qY, 'g', 6));

@@ -348,7 +348,7 @@ TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
     form->Pannelli->setCurrentIndex(9);
     form->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_datigenerali.png").string()));
     EXPECT_EQ(form->ComboZona->currentData().toInt(), 1);
-    EXPECT_EQ(form->TabellaPericolosita->item(2, 0)->text(), "0.261");
+    EXPECT_EQ(form->TabellaPericolosita->item(2, 0)->text(), "0.260657"); // SLV of the grid, 6 digits
 
     // Applied as shown: nothing changes, nothing becomes stale.
     int32_t info = -1;
