@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QStringList>
 
 #include "app/ui/UCollegamentiProgramma.h"
@@ -17,10 +14,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts (file choosers, standard buttons) in Italian when the
     // translations are installed.
-    QTranslator traduzioneQt;
-    if (traduzioneQt.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzioneQt);
+    vantor::InstallaTraduzioniQt();
     vantor::InstallaInterfacceQt();
 
     // The program's objects outlive the main window, which frees them.
