@@ -578,8 +578,9 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     SpinNumCls = new QSpinBox;
     SpinNumCls->setRange(1, 10);
     fc->addRow("Numero", SpinNumCls);
-    EditFck = Campo(fc, "fck [MPa]", "25");
-    EditRck = Campo(fc, "Rck [MPa]", "30");
+    // Concrete classes are named in MPa (N/mm²); the program keeps daN/cm².
+    EditFck = Campo(fc, "fck [MPa = N/mm²]", "25");
+    EditRck = Campo(fc, "Rck [MPa = N/mm²]", "30");
     BtnImpostaCls = new QPushButton("Imposta calcestruzzo");
     fc->addRow(BtnImpostaCls);
     TabellaCls = NuovaTabella({"N.", "Nome", "fck [daN/cm²]", "Ec [daN/cm²]"}, gc);
@@ -594,8 +595,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     EditNomeAcciaio = Campo(fa, "Nome", "B450C");
     EditFyk = Campo(fa, "fyk [daN/cm²]", "4500");
     EditFtk = Campo(fa, "ftk [daN/cm²]", "5400");
-    EditEs = Campo(fa, "Es [daN/cm²]", "2000000");
-    EditGammaS = Campo(fa, "γs", "1.15");
+    EditEs = Campo(fa, "Es [daN/cm²]", "2100000");
+    EditGammaS = Campo(fa, "γs [-]", "1.15");
     BtnImpostaAcciaio = new QPushButton("Imposta acciaio");
     fa->addRow(BtnImpostaAcciaio);
     TabellaAcciai = NuovaTabella({"N.", "Nome", "fyk [daN/cm²]", "Es [daN/cm²]"}, ga);
@@ -603,6 +604,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     v->addWidget(ga);
     v->addStretch(1);
 
+    connect(SpinNumCls, qOverload<int>(&QSpinBox::valueChanged), this, [this] { MostraMaterialiSelezionati(); });
+    connect(SpinNumAcciaio, qOverload<int>(&QSpinBox::valueChanged), this, [this] { MostraMaterialiSelezionati(); });
     connect(BtnImpostaCls, &QPushButton::clicked, this, [this] {
         if (Esegui([&] {
                 input_.ImpostaCls(SpinNumCls->value(), movra::LeggiIntero(Testo(EditFck), "fck"),
@@ -612,14 +615,13 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     });
     connect(BtnImpostaAcciaio, &QPushButton::clicked, this, [this] {
         if (Esegui([&] {
-                vantor2::TMaterAcciaioArmature a;
+                // What the panel does not show (εuk, weight) stays as it is.
+                vantor2::TMaterAcciaioArmature a = movra::AcciaioDaMostrare(*InputMovra1, SpinNumAcciaio->value());
                 a.Nome = Testo(EditNomeAcciaio);
                 a.fyk = static_cast<float>(movra::LeggiNumero(Testo(EditFyk), "fyk"));
                 a.ftk = static_cast<float>(movra::LeggiNumero(Testo(EditFtk), "ftk"));
                 a.Es = static_cast<float>(movra::LeggiNumero(Testo(EditEs), "Es"));
                 a.GammaS = static_cast<float>(movra::LeggiNumero(Testo(EditGammaS), "γs"));
-                a.epsUk = 7.5f;
-                a.PesoSpecifico = 7850;
                 input_.ImpostaAcciaioArmature(SpinNumAcciaio->value(), a);
             }))
             MostraEsito("Impostato l'acciaio " + QString::number(SpinNumAcciaio->value()));
@@ -815,12 +817,36 @@ void TFormInputGrafico::AggiornaPiani()
     aggiornando_ = false;
 }
 
+void TFormInputGrafico::MostraMaterialiSelezionati()
+{
+    const auto& m = *InputMovra1;
+    const auto& c = m.EditorMateriali.Cls(SpinNumCls->value());
+    if (c.fck > 0) {
+        EditFck->setText(N(std::round(c.fck / 10.0 * 100) / 100)); // daN/cm² -> MPa
+        EditRck->setText(QString::number(c.Rck / 10));
+    }
+    const auto a = movra::AcciaioDaMostrare(m, SpinNumAcciaio->value());
+    EditNomeAcciaio->setText(Q(a.Nome));
+    EditFyk->setText(N(a.fyk));
+    EditFtk->setText(N(a.ftk));
+    EditEs->setText(N(a.Es));
+    EditGammaS->setText(N(a.GammaS));
+}
+
 void TFormInputGrafico::AggiornaTabelle()
 {
     const auto& m = *InputMovra1;
     const int s = PianoCorrente();
+    // A new member starts with a section of its own kind, chosen again when
+    // the sections change (another model, a section added or removed).
+    const bool altreSezioni = ComboSezioneTrave->property("sezioni").toInt() != m.EditorTipologie.numTipologie() + 1;
+    ComboSezioneTrave->setProperty("sezioni", m.EditorTipologie.numTipologie() + 1);
     RiempiSezioni(ComboSezionePilastro, m);
     RiempiSezioni(ComboSezioneTrave, m);
+    if (altreSezioni) {
+        ScegliDato(ComboSezionePilastro, movra::SezionePredefinita(m, nubrel::TTipoAsta::Pilastro));
+        ScegliDato(ComboSezioneTrave, movra::SezionePredefinita(m, nubrel::TTipoAsta::Trave));
+    }
     RiempiTipiSolaio(ComboTipoSolaio, m);
     RiempiTipiSolaio(ComboTipoSolaioCarico, m);
     auto nomeSezione = [&](int t) {
@@ -889,6 +915,7 @@ void TFormInputGrafico::AggiornaTabelle()
         const auto& a = m.EditorMateriali.AcciaioArm(i);
         Riga(TabellaAcciai, i - 1, {QString::number(i), Q(a.Nome), N(a.fyk), N(a.Es)});
     }
+    MostraMaterialiSelezionati();
 
     TabellaSezioni->setRowCount(m.EditorTipologie.numTipologie());
     for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t) {

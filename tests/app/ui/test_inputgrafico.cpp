@@ -367,3 +367,29 @@ TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
     Premi(form->BtnApplicaDatiGenerali);
     EXPECT_EQ(form->Messaggio->text().toStdString(), "Il valore di ag di SLV non è un numero valido: \"x\"");
 }
+
+// The materials panel shows the selected material, so that "Imposta acciaio"
+// without edits changes nothing; the beams panel starts with a beam section.
+TEST_F(InputGrafico, PannelliMostranoIlMaterialeSceltoELaSezioneDiTrave)
+{
+    EXPECT_EQ(form->ComboSezioneTrave->currentData().toInt(), 2); // "Trave 30x50"
+    EXPECT_EQ(form->ComboSezionePilastro->currentData().toInt(), 1);
+
+    form->SpinNumAcciaio->setValue(1);
+    EXPECT_EQ(form->EditNomeAcciaio->text(), "B450C");
+    EXPECT_EQ(form->EditEs->text(), "2100000");
+    const auto prima = M().EditorMateriali.AcciaioArm(1);
+    Premi(form->BtnImpostaAcciaio);
+    const auto dopo = M().EditorMateriali.AcciaioArm(1);
+    EXPECT_EQ(dopo.Es, prima.Es);
+    EXPECT_EQ(dopo.epsUk, prima.epsUk);
+    EXPECT_EQ(dopo.fyk, prima.fyk);
+    EXPECT_EQ(dopo.PesoSpecifico, prima.PesoSpecifico);
+
+    // an empty slot proposes B450C with its own modulus
+    form->SpinNumAcciaio->setValue(2);
+    EXPECT_EQ(form->EditEs->text(), "2100000");
+    form->SpinNumCls->setValue(1);
+    EXPECT_EQ(form->EditFck->text(), "25");
+    EXPECT_EQ(form->EditRck->text(), "30");
+}
