@@ -100,8 +100,11 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
         PrestaRiferimenti();
     };
     c.GestioneArchivioIniziale = [this] {
-        if (archivi_)
+        if (archivi_) {
+            // Working folders of runs that were killed are offered first.
+            archivi_->GestioneArchivi().GestioneCartelleResidue();
             archivi_->GestioneArchivioIniziale(false);
+        }
     };
     c.AzioniAnnullaRipeti = [this]() -> std::pair<QAction*, QAction*> {
         if (!inputGrafico_)
