@@ -352,4 +352,21 @@ const std::vector<TBarra>& BarreStrumenti()
     return b;
 }
 
+std::string MessaggioComandoNonDisponibile(const std::string& caption)
+{
+    std::string c;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // "&&" is a shown "&"; a single "&" marks the access key.
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&')
+                c += caption[++i];
+            continue;
+        }
+        c += caption[i];
+    }
+    while (!c.empty() && (c.back() == '.' || c.back() == ' '))
+        c.pop_back();
+    return "Il comando \"" + c + "\" non è ancora disponibile in questa versione del programma.";
+}
+
 } // namespace movra

@@ -81,4 +81,8 @@ const std::vector<TBarra>& BarreStrumenti();
 inline constexpr const char* kVersioneProgramma = "2026.1.1";
 inline constexpr const char* kCaptionPrincipale = "Movra - Vers 2026.1.1";
 
+// The one line a menu command whose window is not built yet shows, from its
+// caption ("&Tipologie materiali..." -> "Tipologie materiali").
+std::string MessaggioComandoNonDisponibile(const std::string& caption);
+
 } // namespace movra

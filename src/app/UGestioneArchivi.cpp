@@ -110,6 +110,25 @@ std::vector<std::string> LeggiRigheTesto(const fs::path& p)
 
 std::atomic<unsigned> contatoreTemporanei{0};
 
+// The working folder "X" names the process that owns it in "X.pid", beside it.
+std::string FileProprietario(const std::string& cartella) { return cartella + ".pid"; }
+
+bool ProcessoVivo(long pid)
+{
+    if (pid <= 0)
+        return false;
+    std::error_code ec;
+    return fs::exists("/proc/" + std::to_string(pid), ec);
+}
+
+long LeggiPid(const fs::path& f)
+{
+    std::ifstream in(f);
+    long pid = 0;
+    in >> pid;
+    return in ? pid : 0;
+}
+
 } // namespace
 
 
@@ -192,6 +211,81 @@ void TGestioneArchivi::CreaCartellaLavoro()
         }
     }
     archTemp_ = fDirTmpPath_ + fDirTmpNome_ + "/";
+    std::ofstream(FileProprietario(fDirTmpPath_ + fDirTmpNome_)) << ::getpid() << "\n";
+}
+
+int TGestioneArchivi::GestioneCartelleResidue()
+{
+    std::vector<fs::path> residue;
+    std::error_code ec;
+    const std::string prefisso = nomeProgramma_ + " ";
+    for (auto it = fs::directory_iterator(fDirTmpPath_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code e2;
+        const std::string n = it->path().filename().string();
+        if (!it->is_directory(e2) || it->is_symlink(e2) || n == fDirTmpNome_ || n.rfind(prefisso, 0) != 0)
+            continue;
+        const fs::path pid = FileProprietario(it->path().string());
+        if (fs::exists(pid, e2) && !ProcessoVivo(LeggiPid(pid)))
+            residue.push_back(it->path());
+    }
+    if (residue.empty())
+        return 0;
+    std::sort(residue.begin(), residue.end());
+    const TRisposta r = dialoghi().Domanda(
+        "Sono state trovate " + std::to_string(residue.size()) +
+            " cartelle di lavoro di sessioni precedenti di " + descrizioneProgramma_ +
+            " terminate senza chiudere il programma.\nSalvarle come archivi recuperati nella cartella \"" +
+            pathExe_ + "Archivi\" (Sì), eliminarle (No) o lasciarle dove sono (Annulla)?",
+        true);
+    if (r == TRisposta::Annulla)
+        return static_cast<int>(residue.size());
+    std::vector<std::string> salvati;
+    for (const auto& c : residue) {
+        if (r == TRisposta::Si || r == TRisposta::Ok) {
+            fs::create_directories(pathExe_ + "Archivi", ec);
+            const std::string archivio =
+                pathExe_ + "Archivi/" + c.filename().string() + " Recuperato." + estensioneFile_;
+            try {
+                vantor::TOpzioniZip o;
+                o.esclusioni = {"~*.*"};
+                vantor::ZipCreaDaCartella(archivio, c, o);
+                salvati.push_back(archivio);
+            } catch (const vantor::EMovra& e) {
+                dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+                continue; // kept: nothing is removed that was not saved
+            }
+        }
+        fs::remove_all(c, ec);
+        fs::remove(FileProprietario(c.string()), ec);
+    }
+    if (!salvati.empty()) {
+        std::string elenco;
+        for (const auto& a : salvati)
+            elenco += "\n" + a;
+        dialoghi().Messaggio("Archivi recuperati:" + elenco);
+    }
+    return static_cast<int>(residue.size());
+}
+
+void TGestioneArchivi::RimuoviTemporaneiOrfani() const
+{
+    // ".~Casa.mvq.<pid>.<n>.tmp" left by a save that was killed.
+    const std::string cartella = CartellaDi(nomeFile_);
+    const std::string prefisso = ".~" + NomeDi(nomeFile_) + ".";
+    std::error_code ec;
+    std::vector<fs::path> orfani;
+    for (auto it = fs::directory_iterator(cartella.empty() ? "." : cartella, ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.rfind(prefisso, 0) != 0 || n.size() < prefisso.size() + 4 || n.compare(n.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const long pid = std::atol(n.c_str() + prefisso.size());
+        std::error_code e2;
+        if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
+            orfani.push_back(it->path());
+    }
+    for (const auto& f : orfani)
+        fs::remove(f, ec);
 }
 
 TGestioneArchivi::~TGestioneArchivi()
@@ -205,6 +299,7 @@ TGestioneArchivi::~TGestioneArchivi()
         // The working folder is private to this run: it goes for good.
         std::error_code ec;
         fs::remove_all(fDirTmpPath_ + fDirTmpNome_, ec);
+        fs::remove(FileProprietario(fDirTmpPath_ + fDirTmpNome_), ec);
     }
 }
 
@@ -511,6 +606,7 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
     const std::string cartella = CartellaDi(nomeFile_);
     const std::string temporaneo = cartella + ".~" + NomeDi(nomeFile_) + "." + std::to_string(::getpid()) + "." +
                                    std::to_string(contatoreTemporanei++) + ".tmp";
+    RimuoviTemporaneiOrfani();
     std::error_code ec;
     try {
         vantor::TOpzioniZip o;
@@ -643,6 +739,11 @@ bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, in
             risultato = false;
         }
     }
+    if (!risultato && !escludiFilePerEmail) {
+        // A refused or failed name is not the project's name: the next plain
+        // save goes where the project came from (or asks again).
+        nomeFile_ = precedente;
+    }
     if (risultato && !escludiFilePerEmail) {
         enuovoFile_ = false;
         AggiornaNomiArchivio();
@@ -710,8 +811,17 @@ bool TGestioneArchivi::GestioneCommandString()
     for (const auto& p : ambiente_.parametri)
         nome += p;
     std::error_code ec;
-    if (!fs::is_regular_file(nome, ec))
+    if (!fs::is_regular_file(nome, ec)) {
+        // The program still starts, with a new project, but not silently.
+        if (fs::is_directory(nome, ec))
+            dialoghi().Messaggio("\"" + nome + "\" è una cartella, non un archivio " + descrizioneProgramma_ +
+                                     ": si apre un archivio nuovo.",
+                                 TTipoMessaggio::Avviso);
+        else
+            dialoghi().Messaggio("Il file \"" + nome + "\" non esiste: si apre un archivio nuovo.",
+                                 TTipoMessaggio::Avviso);
         return false;
+    }
     nomeFile_ = fs::absolute(nome, ec).string();
     return ApriFile(true);
 }

@@ -105,6 +105,11 @@ public:
 
     // Initial archive, command line, last archive, dropped files.
     void GestioneArchivioIniziale(bool flagApriUltimoArchivio);
+    // Working folders of earlier runs that ended without closing (killed,
+    // crashed) and whose program no longer runs: the user chooses to save
+    // each as a recovered archive in the program's "Archivi" folder (Sì),
+    // remove them (No) or leave them (Annulla). Returns how many were found.
+    int GestioneCartelleResidue();
     bool GestioneCommandString();
     bool ApriUltimoArchivio();
     bool GestioneDropFile(const std::vector<std::string>& fileTrascinati);
@@ -184,6 +189,7 @@ private:
     void SvuotaCartellaLavoro();
     bool ScriviArchivio(int livello, const std::vector<std::string>& esclusioni);
     void CreaCartellaLavoro();
+    void RimuoviTemporaneiOrfani() const;
 
     std::string estensioneFile_, descrizioneProgramma_, nomeProgramma_;
     std::vector<std::string> didascalie_;

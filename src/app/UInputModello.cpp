@@ -841,4 +841,31 @@ void GestisciEliminaColonnaStrati(int& colonnaPlintiFEM, int codice, bool& usata
         --colonnaPlintiFEM;
 }
 
+int SezionePredefinita(const nubrel::TInputMovra& m, nubrel::TTipoAsta tipo)
+{
+    const int n = m.EditorTipologie.numTipologie();
+    if (n <= 0)
+        return 0;
+    const bool verticale = tipo == nubrel::TTipoAsta::Pilastro || tipo == nubrel::TTipoAsta::Asta3DVerticale;
+    const int totale = m.GestioneAste.getNumElemsGlob();
+    for (int g = 1; g <= totale; ++g) {
+        const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);
+        const bool v = a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale;
+        if (v == verticale && a.Sezione >= 1 && a.Sezione <= n)
+            return a.Sezione;
+    }
+    const std::string cerca = verticale ? "PILASTR" : "TRAV";
+    for (int t = 1; t <= n; ++t)
+        if (vantor::Maiuscolo(m.EditorTipologie.Tipologia(t).Nome).find(cerca) != std::string::npos)
+            return t;
+    return 1;
+}
+
+vantor2::TMaterAcciaioArmature AcciaioDaMostrare(const nubrel::TInputMovra& m, int numero)
+{
+    ControllaNumeroMateriale(numero);
+    const auto& a = m.EditorMateriali.AcciaioArm(numero);
+    return a.Nome.empty() || !(a.Es > 0) ? vantor2::AcciaioB450C() : a;
+}
+
 } // namespace movra

@@ -177,6 +177,17 @@ bool GestisciRichiestaRisultati(const nubrel::TInputMovra& m, int tipoElem, int 
 // down by one.
 void GestisciEliminaColonnaStrati(int& colonnaPlintiFEM, int codice, bool& usata);
 
+// ---------------------------------------------------------------- panels
+
+// The section a new member of kind `tipo` starts with: the one of the first
+// member of that kind in the model; else the first section named after the
+// kind ("Trave...", "Pilastro..."); else the first section (0 when none).
+int SezionePredefinita(const nubrel::TInputMovra& m, nubrel::TTipoAsta tipo);
+// The rebar steel the materials panel shows for slot `numero` (1..10): the
+// model's own, or B450C for an empty slot. "Imposta acciaio" starts from it,
+// so that what the panel does not show (εuk, weight) is kept.
+vantor2::TMaterAcciaioArmature AcciaioDaMostrare(const nubrel::TInputMovra& m, int numero);
+
 } // namespace movra
 
 // ---------------------------------------------------------------- lattice girders

@@ -3,7 +3,9 @@
 // and brings what an older file lacks up to date, item by item.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Controlli.h"
@@ -62,6 +64,20 @@ void AggiornaPiano(int32_t v, TPreferenzeVerifichePiano& pp)
 }
 
 void FlipBit(TBool& b) { b.v ^= 1; }
+
+// The packed record keeps its "Varie" part at an odd offset: its fields are
+// read and written through an aligned copy, never through misaligned
+// references.
+template <class F>
+void ConVarieAllineate(TPreferenzeVerifiche& p, F&& f)
+{
+    static_assert(std::is_trivially_copyable_v<TPreferenzeVerifiche_Varie>);
+    auto* dove = reinterpret_cast<unsigned char*>(&p) + offsetof(TPreferenzeVerifiche, Varie);
+    TPreferenzeVerifiche_Varie x;
+    std::memcpy(static_cast<void*>(&x), dove, sizeof x);
+    f(x);
+    std::memcpy(dove, static_cast<const void*>(&x), sizeof x);
+}
 
 int32_t RoundPari(double x) { return vantor::RoundChk32(x); }
 
@@ -767,7 +783,7 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
         set(e.PareteCA.Perm, c3 ? .5f : .45f, c3 ? .7f : .8f, c3 ? .5f : .4f);
     }
     if (v >= 17)
-        TPreferenzeVerifiche_Varie_Leggi(m, s, v, p.Varie);
+        ConVarieAllineate(p, [&](TPreferenzeVerifiche_Varie& x) { TPreferenzeVerifiche_Varie_Leggi(m, s, v, x); });
     if (v >= 53 && v <= 55)
         LeggiImg(s, p.Ovrum);
     else
@@ -943,7 +959,7 @@ void ScriviPreferenzeVerificheSuFlusso(const TDatiModelloVerifiche& m, int32_t t
     if (t >= 68)
         ScriviImg(s, e.PareteCA);
     if (t >= 17)
-        TPreferenzeVerifiche_Varie_Scrivi(s, t, p.Varie);
+        ConVarieAllineate(p, [&](TPreferenzeVerifiche_Varie& x) { TPreferenzeVerifiche_Varie_Scrivi(s, t, x); });
     if (t >= 53 && t <= 55)
         ScriviImg(s, p.Ovrum);
     s.ScriviInteger(p.LungCommFer);

@@ -516,3 +516,95 @@ TEST(ArchivioSuDisco, TemporaryIsSyncedBeforeTheRenameAndTheFolderAfter)
     EXPECT_TRUE(fileSincronizzato) << traccia;
     EXPECT_TRUE(cartellaSincronizzata) << traccia;
 }
+
+// A refused or failed name leaves the project with the name it had: the next
+// plain save writes the archive it came from.
+TEST_F(FixtureArchivi, RefusedNameKeepsThePreviousName)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "primo");
+    Scrivi(Tmp(".Modello"), "secondo");
+    g->SetFlagModifiche(true);
+    dlg->file.push_back(radice / "prog" / "senza.txt");
+    EXPECT_FALSE(g->SalvaConNome());
+    EXPECT_TRUE(dlg->HaMostrato("Archivio non salvato"));
+    EXPECT_EQ(g->NomeFile(), casa.string());
+    EXPECT_FALSE(fs::exists(radice / "prog" / "senza.txt"));
+    // Ctrl+S: saved where it came from, without another refusal
+    dlg->mostrati.clear();
+    EXPECT_TRUE(SalvaSemplice());
+    EXPECT_TRUE(dlg->mostrati.empty());
+    EXPECT_EQ(g->NomeFile(), casa.string());
+    EXPECT_FALSE(g->FlagModifiche());
+}
+
+TEST_F(FixtureArchivi, MissingFileOrFolderOnTheCommandLineIsSaid)
+{
+    const fs::path manca = radice / "prog" / "manca.mvq";
+    struct Caso {
+        fs::path parametro;
+        std::string messaggio;
+    };
+    for (const Caso& c : {Caso{manca, "Il file \"" + manca.string() + "\" non esiste"},
+                          Caso{radice / "prog", "\"" + (radice / "prog").string() + "\" è una cartella"}}) {
+        dlg->mostrati.clear();
+        Crea(false, {c.parametro.string()});
+        g->GestioneArchivioIniziale(false);
+        EXPECT_TRUE(dlg->HaMostrato(c.messaggio)) << c.parametro;
+        EXPECT_TRUE(g->EnuovoFile()) << "the program goes on with a new project";
+        g.reset();
+    }
+}
+
+// What a killed run leaves: the temporary archive of a save beside the real
+// one goes at the next save; its working folder is offered for recovery at
+// the next start, once no running program owns it.
+TEST_F(FixtureArchivi, LeftOversOfAKilledRunAreRecoveredOrRemoved)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "primo");
+    // a dead process: a pid above the system's maximum
+    const std::string morto = "4194999";
+    const fs::path orfano = radice / "prog" / (".~Casa.mvq." + morto + ".0.tmp");
+    const fs::path vivo = radice / "prog" / (".~Casa.mvq." + std::to_string(::getpid()) + ".99.tmp");
+    Scrivi(orfano, std::string(1000, 'x'));
+    Scrivi(vivo, "in uso");
+    ASSERT_TRUE(SalvaSemplice());
+    EXPECT_FALSE(fs::exists(orfano));
+    EXPECT_TRUE(fs::exists(vivo)) << "a running program's save is left alone";
+
+    // Two working folders of killed runs and one of a running program.
+    auto cartella = [&](const std::string& nome, const std::string& pid) {
+        const fs::path c = radice / "tmp" / nome;
+        fs::create_directories(c);
+        Scrivi(c / "Archivio.mvq.Modello", "lavoro di " + nome);
+        Scrivi(c.string() + ".pid", pid + "\n");
+        return c;
+    };
+    const fs::path a = cartella("Movra 01-01-2026 10-00-00", morto);
+    const fs::path b = cartella("Movra 02-01-2026 10-00-00", morto);
+    const fs::path c = cartella("Movra 03-01-2026 10-00-00", std::to_string(::getpid()));
+    EXPECT_TRUE(fs::exists(g->CartellaLavoro() + ".pid"));
+
+    dlg->risposte = {vantor::TRisposta::Annulla};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 2);
+    EXPECT_TRUE(fs::exists(a) && fs::exists(b));
+
+    dlg->mostrati.clear();
+    dlg->risposte = {vantor::TRisposta::Si};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 2);
+    EXPECT_TRUE(dlg->HaMostrato("Sono state trovate 2 cartelle di lavoro"));
+    EXPECT_FALSE(fs::exists(a));
+    EXPECT_FALSE(fs::exists(b));
+    EXPECT_TRUE(fs::exists(c)) << "owned by a running program";
+    const fs::path recuperato = radice / "exe" / "Archivi" / "Movra 01-01-2026 10-00-00 Recuperato.mvq";
+    EXPECT_EQ(VociUnzip(recuperato), std::vector<std::string>{"Archivio.mvq.Modello"});
+    EXPECT_TRUE(dlg->HaMostrato(recuperato.string()));
+
+    cartella("Movra 04-01-2026 10-00-00", morto);
+    dlg->risposte = {vantor::TRisposta::No};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 1);
+    EXPECT_FALSE(fs::exists(radice / "tmp" / "Movra 04-01-2026 10-00-00"));
+    EXPECT_EQ(g->GestioneCartelleResidue(), 0);
+    EXPECT_EQ(Leggi(casa).empty(), false);
+}

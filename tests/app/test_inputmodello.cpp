@@ -420,3 +420,30 @@ TEST(GestoreModifiche, ColonnaStratiEliminata)
         EXPECT_EQ(scelta, c.dopo) << c.codice;
     }
 }
+
+TEST(PannelliInput, SezioniPredefiniteEAcciaioMostrato)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    // the sections of the example's members: columns 1, beams 2
+    EXPECT_EQ(movra::SezionePredefinita(m, nubrel::TTipoAsta::Pilastro), 1);
+    EXPECT_EQ(movra::SezionePredefinita(m, nubrel::TTipoAsta::Trave), 2);
+    // without members: by name, else the first
+    nubrel::TInputMovra vuoto;
+    vuoto.nuovoFile(false);
+    EXPECT_EQ(movra::SezionePredefinita(vuoto, nubrel::TTipoAsta::Trave), 0);
+    vantor2::TSezione a;
+    a.Nome = "Pilastro 40x40";
+    a.D[1] = a.D[2] = 40;
+    a.NumMateriale = a.NumMateriale2 = 1;
+    vuoto.AggiungiTipologia(a);
+    vantor2::TSezione b = a;
+    b.Nome = "Trave 30x60";
+    vuoto.AggiungiTipologia(b);
+    EXPECT_EQ(movra::SezionePredefinita(vuoto, nubrel::TTipoAsta::Trave), 2);
+    EXPECT_EQ(movra::SezionePredefinita(vuoto, nubrel::TTipoAsta::Pilastro), 1);
+
+    EXPECT_EQ(movra::AcciaioDaMostrare(m, 1).Nome, "B450C");
+    EXPECT_FLOAT_EQ(movra::AcciaioDaMostrare(m, 3).Es, 2100000.0f); // an empty slot: B450C
+    EXPECT_THROW(movra::AcciaioDaMostrare(m, 11), vantor::EMovra);
+}

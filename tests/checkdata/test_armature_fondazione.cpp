@@ -92,7 +92,7 @@ TEST(PreferenzeVerifiche, OpzioniDelCalcoloPGA)
     o.Stc_MomMaxCamp = 8;
     o.VerTaglio_C8_7_2_8 = true;
     CopiaOpzioniCalcoloInPreferenze(m, o, *p);
-    EXPECT_EQ(p->LungCommFer, 1140);
+    EXPECT_EQ(int32_t{p->LungCommFer}, 1140);
     EXPECT_EQ(p->Slu.PilasCA.VerifSoloTestaPiede, 0);
     EXPECT_EQ(p->Slu.Stc.MomMaxCamp, 8);
     EXPECT_TRUE(p->Varie.VerTaglio_C8_7_2_8);

@@ -94,7 +94,7 @@ TEST(ModelloVerifiche, DatiDellEdificioEsempio)
     EXPECT_EQ(d.TipoComponente, 0);
     EXPECT_EQ(d.CodiceAnniCedimenti, 1); // 50 years of nominal life
     EXPECT_EQ(d.CategoriaSuolo, 3);
-    EXPECT_FLOAT_EQ(d.AccelerazioneProgetto, 0.261f);
+    EXPECT_NEAR(d.AccelerazioneProgetto, 0.260657, 1e-6); // SLV of the example site, from the hazard grid
     EXPECT_FLOAT_EQ(d.QuotaMassimaNodi, 960.0f); // three storeys of 3.20 m
     EXPECT_FALSE(d.PresenzaIsolatori);
     EXPECT_EQ(d.TipiAzioniVariabili, (std::vector<uint8_t>{5}));

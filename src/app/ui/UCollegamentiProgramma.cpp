@@ -102,8 +102,11 @@ TCollegamentiPrincipale TProgrammaMovra::Collegamenti()
         PrestaRiferimenti();
     };
     c.GestioneArchivioIniziale = [this] {
-        if (archivi_)
+        if (archivi_) {
+            // Working folders of runs that were killed are offered first.
+            archivi_->GestioneArchivi().GestioneCartelleResidue();
             archivi_->GestioneArchivioIniziale(false);
+        }
     };
     c.AzioniAnnullaRipeti = [this]() -> std::pair<QAction*, QAction*> {
         if (!inputGrafico_)
@@ -236,6 +239,7 @@ void TProgrammaMovra::PrestaRiferimenti()
     archivi_->azSalva = principale_->Azione(QStringLiteral("actSalva"));
     archivi_->StatusBar = principale_->StatusBar1;
     archivi_->CaptionForm = inputGrafico_.get();
+    archivi_->FormTitolo = principale_;
 }
 
 void TProgrammaMovra::Collega(TFormPrincipale& w)

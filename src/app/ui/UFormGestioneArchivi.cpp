@@ -1,5 +1,7 @@
 #include "app/ui/UFormGestioneArchivi.h"
 
+#include "app/UAzioni.h"
+
 #include "app/ui/UFormAnteprima.h"
 
 #include <QAction>
@@ -163,6 +165,9 @@ void TFormGestioneArchivi::visualizzaNomeFileControlli()
     }
     if (CaptionForm)
         CaptionForm->setWindowTitle(nome);
+    if (FormTitolo)
+        FormTitolo->setWindowTitle(QString::fromStdString(std::filesystem::path(gestione_->NomeFile()).filename().string()) +
+                                   QStringLiteral(" - ") + QString::fromLatin1(movra::kCaptionPrincipale));
 }
 
 void TFormGestioneArchivi::OpenDialogEx1EventPreview(const QString& nomeFile, QLabel* image, QTextEdit* richEdit,

@@ -91,6 +91,8 @@ public:
     QAction* azSalva = nullptr;
     QStatusBar* StatusBar = nullptr;
     QWidget* CaptionForm = nullptr;
+    // The main window, whose title shows the archive's name before its own.
+    QWidget* FormTitolo = nullptr;
 
     // The recent-archives window.
     QListWidget* ListBox1 = nullptr;

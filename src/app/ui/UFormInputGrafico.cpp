@@ -578,8 +578,9 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     SpinNumCls = new QSpinBox;
     SpinNumCls->setRange(1, 10);
     fc->addRow("Numero", SpinNumCls);
-    EditFck = Campo(fc, "fck [MPa]", "25");
-    EditRck = Campo(fc, "Rck [MPa]", "30");
+    // Concrete classes are named in MPa (N/mm²); the program keeps daN/cm².
+    EditFck = Campo(fc, "fck [MPa = N/mm²]", "25");
+    EditRck = Campo(fc, "Rck [MPa = N/mm²]", "30");
     BtnImpostaCls = new QPushButton("Imposta calcestruzzo");
     fc->addRow(BtnImpostaCls);
     TabellaCls = NuovaTabella({"N.", "Nome", "fck [daN/cm²]", "Ec [daN/cm²]"}, gc);
@@ -594,8 +595,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     EditNomeAcciaio = Campo(fa, "Nome", "B450C");
     EditFyk = Campo(fa, "fyk [daN/cm²]", "4500");
     EditFtk = Campo(fa, "ftk [daN/cm²]", "5400");
-    EditEs = Campo(fa, "Es [daN/cm²]", "2000000");
-    EditGammaS = Campo(fa, "γs", "1.15");
+    EditEs = Campo(fa, "Es [daN/cm²]", "2100000");
+    EditGammaS = Campo(fa, "γs [-]", "1.15");
     BtnImpostaAcciaio = new QPushButton("Imposta acciaio");
     fa->addRow(BtnImpostaAcciaio);
     TabellaAcciai = NuovaTabella({"N.", "Nome", "fyk [daN/cm²]", "Es [daN/cm²]"}, ga);
@@ -603,6 +604,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     v->addWidget(ga);
     v->addStretch(1);
 
+    connect(SpinNumCls, qOverload<int>(&QSpinBox::valueChanged), this, [this] { MostraMaterialiSelezionati(); });
+    connect(SpinNumAcciaio, qOverload<int>(&QSpinBox::valueChanged), this, [this] { MostraMaterialiSelezionati(); });
     connect(BtnImpostaCls, &QPushButton::clicked, this, [this] {
         if (Esegui([&] {
                 input_.ImpostaCls(SpinNumCls->value(), movra::LeggiIntero(Testo(EditFck), "fck"),
@@ -612,14 +615,13 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     });
     connect(BtnImpostaAcciaio, &QPushButton::clicked, this, [this] {
         if (Esegui([&] {
-                vantor2::TMaterAcciaioArmature a;
+                // What the panel does not show (εuk, weight) stays as it is.
+                vantor2::TMaterAcciaioArmature a = movra::AcciaioDaMostrare(*InputMovra1, SpinNumAcciaio->value());
                 a.Nome = Testo(EditNomeAcciaio);
                 a.fyk = static_cast<float>(movra::LeggiNumero(Testo(EditFyk), "fyk"));
                 a.ftk = static_cast<float>(movra::LeggiNumero(Testo(EditFtk), "ftk"));
                 a.Es = static_cast<float>(movra::LeggiNumero(Testo(EditEs), "Es"));
                 a.GammaS = static_cast<float>(movra::LeggiNumero(Testo(EditGammaS), "γs"));
-                a.epsUk = 7.5f;
-                a.PesoSpecifico = 7850;
                 input_.ImpostaAcciaioArmature(SpinNumAcciaio->value(), a);
             }))
             MostraEsito("Impostato l'acciaio " + QString::number(SpinNumAcciaio->value()));
@@ -746,13 +748,18 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
                 g.Longitudine = movra::LeggiNumero(Testo(EditLongitudine), "longitudine");
                 static const char* const sl[4] = {"SLO", "SLD", "SLV", "SLC"};
                 for (int i = 0; i < 4; ++i) {
-                    auto cella = [&](int c) {
+                    // A cell left as shown keeps the model's value: the grid's
+                    // values have more digits than the table shows.
+                    auto leggi = [&](int c, double& valore, const char* nome) {
                         const auto* it = TabellaPericolosita->item(i, c);
-                        return it ? it->text().toStdString() : std::string();
+                        const QString testo = it ? it->text() : QString();
+                        if (it && testo == it->data(Qt::UserRole).toString())
+                            return;
+                        valore = movra::LeggiNumero(testo.toStdString(), std::string(nome) + sl[i]);
                     };
-                    g.ag[i] = movra::LeggiNumero(cella(0), std::string("ag di ") + sl[i]);
-                    g.F0[i] = movra::LeggiNumero(cella(1), std::string("F0 di ") + sl[i]);
-                    g.TcStar[i] = movra::LeggiNumero(cella(2), std::string("Tc* di ") + sl[i]);
+                    leggi(0, g.ag[i], "ag di ");
+                    leggi(1, g.F0[i], "F0 di ");
+                    leggi(2, g.TcStar[i], "Tc* di ");
                 }
                 g.qX = movra::LeggiNumero(Testo(EditQX), "qX");
                 g.qY = movra::LeggiNumero(Testo(EditQY), "qY");
@@ -810,12 +817,36 @@ void TFormInputGrafico::AggiornaPiani()
     aggiornando_ = false;
 }
 
+void TFormInputGrafico::MostraMaterialiSelezionati()
+{
+    const auto& m = *InputMovra1;
+    const auto& c = m.EditorMateriali.Cls(SpinNumCls->value());
+    if (c.fck > 0) {
+        EditFck->setText(N(std::round(c.fck / 10.0 * 100) / 100)); // daN/cm² -> MPa
+        EditRck->setText(QString::number(c.Rck / 10));
+    }
+    const auto a = movra::AcciaioDaMostrare(m, SpinNumAcciaio->value());
+    EditNomeAcciaio->setText(Q(a.Nome));
+    EditFyk->setText(N(a.fyk));
+    EditFtk->setText(N(a.ftk));
+    EditEs->setText(N(a.Es));
+    EditGammaS->setText(N(a.GammaS));
+}
+
 void TFormInputGrafico::AggiornaTabelle()
 {
     const auto& m = *InputMovra1;
     const int s = PianoCorrente();
+    // A new member starts with a section of its own kind, chosen again when
+    // the sections change (another model, a section added or removed).
+    const bool altreSezioni = ComboSezioneTrave->property("sezioni").toInt() != m.EditorTipologie.numTipologie() + 1;
+    ComboSezioneTrave->setProperty("sezioni", m.EditorTipologie.numTipologie() + 1);
     RiempiSezioni(ComboSezionePilastro, m);
     RiempiSezioni(ComboSezioneTrave, m);
+    if (altreSezioni) {
+        ScegliDato(ComboSezionePilastro, movra::SezionePredefinita(m, nubrel::TTipoAsta::Pilastro));
+        ScegliDato(ComboSezioneTrave, movra::SezionePredefinita(m, nubrel::TTipoAsta::Trave));
+    }
     RiempiTipiSolaio(ComboTipoSolaio, m);
     RiempiTipiSolaio(ComboTipoSolaioCarico, m);
     auto nomeSezione = [&](int t) {
@@ -884,6 +915,7 @@ void TFormInputGrafico::AggiornaTabelle()
         const auto& a = m.EditorMateriali.AcciaioArm(i);
         Riga(TabellaAcciai, i - 1, {QString::number(i), Q(a.Nome), N(a.fyk), N(a.Es)});
     }
+    MostraMaterialiSelezionati();
 
     TabellaSezioni->setRowCount(m.EditorTipologie.numTipologie());
     for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t) {
@@ -919,10 +951,14 @@ void TFormInputGrafico::AggiornaDatiGenerali()
     EditLatitudine->setText(QString::number(g.Latitudine, 'g', 10));
     EditLongitudine->setText(QString::number(g.Longitudine, 'g', 10));
     for (int i = 0; i < 4; ++i) {
-        // Single-precision values shown as the user typed them.
-        TabellaPericolosita->setItem(i, 0, new QTableWidgetItem(QString::number(g.ag[i], 'g', 6)));
-        TabellaPericolosita->setItem(i, 1, new QTableWidgetItem(QString::number(g.F0[i], 'g', 6)));
-        TabellaPericolosita->setItem(i, 2, new QTableWidgetItem(QString::number(g.TcStar[i], 'g', 6)));
+        // Single-precision values shown as the user typed them; the text
+        // shown is kept to tell an edited cell from an untouched one.
+        const double valori[3] = {g.ag[i], g.F0[i], g.TcStar[i]};
+        for (int c = 0; c < 3; ++c) {
+            auto* it = new QTableWidgetItem(QString::number(valori[c], 'g', 6));
+            it->setData(Qt::UserRole, it->text());
+            TabellaPericolosita->setItem(i, c, it);
+        }
     }
     EditQX->setText(QString::number(g.qX, 'g', 6));
     EditQY->setText(QString::number(g.qY, 'g', 6));

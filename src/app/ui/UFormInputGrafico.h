@@ -199,6 +199,8 @@ private:
     void AggiornaPiani();
     void AggiornaTabelle();
     void AggiornaDatiGenerali();
+    // The materials panel's fields show the selected concrete and steel.
+    void MostraMaterialiSelezionati();
     void AggiornaAzioni();
     void AggiornaSelezione();
     void FiloCliccato(int filo);

@@ -558,8 +558,16 @@ void TFormPrincipale::esegui(QAction* a)
 void TFormPrincipale::eseguiGestore(const QString& nome, QAction* sender)
 {
     auto it = gestori_.constFind(nome);
-    if (it == gestori_.constEnd() || !it.value())
+    if (it == gestori_.constEnd() || !it.value()) {
+        // A command of the menus whose window is not built yet says so,
+        // rather than doing nothing (items without a handler, such as the
+        // check items, toggle themselves).
+        if (!nome.isEmpty())
+            vantor::dialoghi().Messaggio(movra::MessaggioComandoNonDisponibile(
+                                             (sender ? sender->text() : nome).toStdString()),
+                                         vantor::TTipoMessaggio::Informazione);
         return;
+    }
     const auto gestore = it.value(); // the handler may replace itself
     protetto([&] { gestore(sender); });
 }

@@ -1,10 +1,16 @@
 #include "platform/nubrel/EsempioEdificio.h"
 
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 
 namespace nubrel {
 
 void CreaEdificioEsempio(TInputMovra& m)
+{
+    CreaEdificioEsempio(m, TGrigliaPericolosita::Default());
+}
+
+void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
 {
     m.nuovoFile(false);
 
@@ -32,7 +38,7 @@ void CreaEdificioEsempio(TInputMovra& m)
         d.Intestazione.Provincia = "AQ";
         d.Intestazione.Oggetto[1] = "Edificio residenziale in c.a. di tre piani";
         // A site in L'Aquila (42.35 N, 13.40 E), soil C, flat ground, class II,
-        // VN 50 years; hazard values of the national grid for its return periods.
+        // VN 50 years; the hazard values of its four limit states follow.
         auto& s = d.Sito;
         s.ZonaSismica = 1;
         s.CategoriaSuolo = 3;
@@ -44,10 +50,15 @@ void CreaEdificioEsempio(TInputMovra& m)
         s.Altitudine = 714;
         s.Comune = "L'Aquila";
         s.Provincia = "AQ";
-        s.Pericolosita[1] = {0.104f, 2.33f, 0.28f}; // SLO
-        s.Pericolosita[2] = {0.131f, 2.34f, 0.29f}; // SLD
-        s.Pericolosita[3] = {0.261f, 2.36f, 0.35f}; // SLV
-        s.Pericolosita[4] = {0.334f, 2.40f, 0.36f}; // SLC
+        s.VitaNominale = 50;
+        s.ClasseUso = 2;
+        // The national grid, through the model's own site routine, for the
+        // return periods of the four limit states.
+        TDatiGen sito;
+        sito.StrutturaDatiGenerali.Sito = s;
+        sito.CalcolaPericolositaSito(griglia);
+        s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
+        s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
         // Regular frame in elevation, CD"B": q0 = 3·αu/α1 = 3.9 (§7.4.3.2).
         s.qX = s.qY = 3.9f;
         s.q0 = 3.9f;

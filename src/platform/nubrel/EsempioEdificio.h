@@ -4,9 +4,13 @@
 namespace nubrel {
 
 class TInputMovra;
+class TGrigliaPericolosita;
 
 // Replaces the model with the example building (one undo group per step;
-// the journal is emptied at the end).
+// the journal is emptied at the end). The site's hazard comes from the grid
+// through the model's own site routine (without a grid: the program's
+// reference data, vantor::EDatiMancanti when they are missing).
 void CreaEdificioEsempio(TInputMovra& m);
+void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia);
 
 } // namespace nubrel

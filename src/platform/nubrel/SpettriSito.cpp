@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "platform/nubrel/Datigen.h"
+#include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
 
 namespace nubrel {
@@ -43,11 +46,31 @@ double Numero(const std::string& s, bool& ok)
 
 } // namespace
 
+namespace {
+constexpr const char* kFileGriglia = "ntc_seismic_hazard_grid.csv";
+}
+
 std::filesystem::path TGrigliaPericolosita::FileDefault()
 {
-    const char* dir = std::getenv("MOVRA_DATA_DIR");
-    const std::filesystem::path base = (dir && *dir) ? std::filesystem::path(dir) : std::filesystem::path("data");
-    return base / "ntc_seismic_hazard_grid.csv";
+    try {
+        return vantor::FileDatiRiferimento(kFileGriglia);
+    } catch (const vantor::EDatiMancanti&) {
+        const auto cartelle = vantor::CartelleDatiRiferimento();
+        return (cartelle.empty() ? std::filesystem::path("data") : cartelle.front()) / kFileGriglia;
+    }
+}
+
+const TGrigliaPericolosita& TGrigliaPericolosita::Default()
+{
+    static std::mutex m;
+    static std::unique_ptr<TGrigliaPericolosita> griglia;
+    std::lock_guard<std::mutex> blocco(m);
+    if (!griglia) {
+        auto g = std::make_unique<TGrigliaPericolosita>();
+        g->Carica(vantor::FileDatiRiferimento(kFileGriglia));
+        griglia = std::move(g);
+    }
+    return *griglia;
 }
 
 void TGrigliaPericolosita::Carica(const std::filesystem::path& file)

@@ -30,9 +30,13 @@ public:
     // Reads the grid file; a missing, unreadable or damaged file raises an
     // Italian EMovra naming the file and the line.
     void Carica(const std::filesystem::path& file);
-    // Grid file in the data folder: MOVRA_DATA_DIR, else "data" in the
-    // current folder.
+    // Grid file of the program's reference data (vantor::FileDatiRiferimento);
+    // when it is missing, where it would be looked for first.
     static std::filesystem::path FileDefault();
+    // The grid of the program's reference data, read once when first needed.
+    // Throws vantor::EDatiMancanti (Italian, naming the file and the folders
+    // looked in) when the data are missing, EFileDanneggiato when damaged.
+    static const TGrigliaPericolosita& Default();
     bool Vuota() const { return nodi_.empty(); }
     const std::vector<TNodoGriglia>& Nodi() const { return nodi_; }
     // The four grid nodes nearest to the site (indices into Nodi), nearest first.

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -163,6 +166,18 @@ std::optional<std::filesystem::path> TDialoghiQt::ScegliCartella(const std::stri
     if (f.isEmpty())
         return std::nullopt;
     return percorso(f);
+}
+
+QTranslator* InstallaTraduzioniQt()
+{
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(t);
+    return t;
 }
 
 void InstallaInterfacceQt()

@@ -6,6 +6,7 @@
 
 #include "platform/vantor/Dialoghi.h"
 
+class QTranslator;
 class QWidget;
 
 namespace vantor {
@@ -40,6 +41,12 @@ public:
     // Prepares a dialog so that closing it never ends the program.
     static void NonChiudeIlProgramma(QWidget* dialogo);
 };
+
+// Loads and installs Qt's own Italian texts (standard buttons, file
+// choosers: Debian's qt6-translations-l10n). Returns the installed
+// translator, owned by the application, or null when the translations are
+// not installed (Qt then speaks English).
+QTranslator* InstallaTraduzioniQt();
 
 // Installs the Qt dialogs, the shared progress dialog and the message pump
 // (QCoreApplication::processEvents) for engine code. Call once the

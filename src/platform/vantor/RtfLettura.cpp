@@ -42,6 +42,9 @@ public:
                 ++i_;
             } else if (c == '}') {
                 if (pila_.empty()) Danneggiato("parentesi di chiusura in eccesso");
+                // A last paragraph without \par ends with the document, in
+                // the document's own group.
+                if (pila_.size() == 1 && !paragrafo_.empty()) FineParagrafo();
                 ChiudiGruppo();
                 ++i_;
                 if (pila_.empty()) {
@@ -59,7 +62,6 @@ public:
             }
         }
         if (!chiuso) Danneggiato("gruppi non chiusi (file troncato)");
-        if (!paragrafo_.empty()) FineParagrafo();
         return std::move(r_);
     }
 
@@ -78,7 +80,11 @@ private:
     int daSaltare_ = 0;
     std::string istruzione_;
 
-    Gruppo& G() { return pila_.back(); }
+    Gruppo& G()
+    {
+        if (pila_.empty()) Danneggiato("testo fuori dal documento");
+        return pila_.back();
+    }
 
     void ChiudiGruppo()
     {

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "app/UAzioni.h"
 #include "app/UCollegamentiModello.h"
 #include "app/ui/UAbout.h"
 #include "app/ui/UFormAnteprima.h"
@@ -119,6 +120,7 @@ TEST_F(Programma, AvvioSullArchivioDiEsempio)
     // the archive's name in the status bar and as the graphic-input caption
     EXPECT_EQ(w->StatusBar1->findChild<QLabel*>("ArchivioCorrente")->text().toStdString(), esempio.string());
     EXPECT_EQ(programma->FormInputGrafico()->windowTitle().toStdString(), esempio.string());
+    EXPECT_EQ(w->windowTitle().toStdString(), std::string("esempio.mvq - ") + movra::kCaptionPrincipale);
 
     // the example's content, as the generator makes it
     nubrel::TInputMovra atteso;
@@ -351,7 +353,7 @@ class TUtente {
 public:
     std::deque<QString> pulsanti;
     std::deque<QString> file;
-    std::vector<QString> visti;
+    QStringList visti;
     TUtente()
     {
         timer_.setInterval(10);
@@ -466,7 +468,7 @@ TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
     for (std::size_t i = 0; i < passi.size(); ++i) {
         SCOPED_TRACE(passi[i].nome);
         EXPECT_TRUE(passi[i].visibile);
-        EXPECT_EQ(passi[i].nomeFile, attesi[i]);
+        EXPECT_EQ(passi[i].nomeFile, attesi[i]) << u.visti.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(passi[i].ultimaChiusa, 0);
     }
     EXPECT_TRUE(fs::exists(copia));

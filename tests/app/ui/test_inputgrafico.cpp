@@ -348,7 +348,7 @@ TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
     form->Pannelli->setCurrentIndex(9);
     form->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "inputgrafico_datigenerali.png").string()));
     EXPECT_EQ(form->ComboZona->currentData().toInt(), 1);
-    EXPECT_EQ(form->TabellaPericolosita->item(2, 0)->text(), "0.261");
+    EXPECT_EQ(form->TabellaPericolosita->item(2, 0)->text(), "0.260657"); // SLV of the grid, 6 digits
 
     // Applied as shown: nothing changes, nothing becomes stale.
     int32_t info = -1;
@@ -366,4 +366,30 @@ TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
     form->TabellaPericolosita->item(2, 0)->setText("x");
     Premi(form->BtnApplicaDatiGenerali);
     EXPECT_EQ(form->Messaggio->text().toStdString(), "Il valore di ag di SLV non è un numero valido: \"x\"");
+}
+
+// The materials panel shows the selected material, so that "Imposta acciaio"
+// without edits changes nothing; the beams panel starts with a beam section.
+TEST_F(InputGrafico, PannelliMostranoIlMaterialeSceltoELaSezioneDiTrave)
+{
+    EXPECT_EQ(form->ComboSezioneTrave->currentData().toInt(), 2); // "Trave 30x50"
+    EXPECT_EQ(form->ComboSezionePilastro->currentData().toInt(), 1);
+
+    form->SpinNumAcciaio->setValue(1);
+    EXPECT_EQ(form->EditNomeAcciaio->text(), "B450C");
+    EXPECT_EQ(form->EditEs->text(), "2100000");
+    const auto prima = M().EditorMateriali.AcciaioArm(1);
+    Premi(form->BtnImpostaAcciaio);
+    const auto dopo = M().EditorMateriali.AcciaioArm(1);
+    EXPECT_EQ(dopo.Es, prima.Es);
+    EXPECT_EQ(dopo.epsUk, prima.epsUk);
+    EXPECT_EQ(dopo.fyk, prima.fyk);
+    EXPECT_EQ(dopo.PesoSpecifico, prima.PesoSpecifico);
+
+    // an empty slot proposes B450C with its own modulus
+    form->SpinNumAcciaio->setValue(2);
+    EXPECT_EQ(form->EditEs->text(), "2100000");
+    form->SpinNumCls->setValue(1);
+    EXPECT_EQ(form->EditFck->text(), "25");
+    EXPECT_EQ(form->EditRck->text(), "30");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/UAzioni.h"
 #include "app/UAbilitazioni.h"
 #include "app/UOpzioniProgramma.h"
 #include "app/ui/UAbout.h"
@@ -352,4 +354,28 @@ TEST_F(Principale, FileTrascinatoRipristinaLeAzioniAncheSeFallisce)
     w.onDropFile({"/progetti/buono.mvq"});
     EXPECT_TRUE(w.archivioInizializzato);
     EXPECT_TRUE(w.Azione("actSalvaConNome")->isEnabled());
+}
+
+// A command whose window is not built yet says so in one Italian line.
+TEST_F(Principale, ComandoNonAncoraDisponibileLoDice)
+{
+    TFormPrincipale w(dir, {});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QAction* a = w.Azione("ActTipologiePREM");
+    a->setEnabled(true);
+    dialoghi->mostrati.clear();
+    a->trigger();
+    ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi->mostrati[0].testo,
+              "Il comando \"Travi PREM (AssoPrem)\" non è ancora disponibile in questa versione del programma.");
+    EXPECT_EQ(movra::MessaggioComandoNonDisponibile("&Tipologie && materiali..."),
+              "Il comando \"Tipologie & materiali\" non è ancora disponibile in questa versione del programma.");
+    // a connected command runs and says nothing
+    int eseguite = 0;
+    w.ImpostaGestore("actFormOpzioniExecute", [&](QAction*) { ++eseguite; });
+    dialoghi->mostrati.clear();
+    a->trigger();
+    EXPECT_EQ(eseguite, 1);
+    EXPECT_TRUE(dialoghi->mostrati.empty());
 }

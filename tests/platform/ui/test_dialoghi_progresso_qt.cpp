@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,4 +144,25 @@ TEST(ProgressoQt, RinvioEInterfacceInstallate)
     InstallaDialoghi(nullptr);
     InstallaProgresso(nullptr);
     InstallaPompaMessaggi({});
+}
+
+// Qt's own texts (standard buttons, file choosers) in Italian.
+TEST(DialoghiQt, TestiDiQtInItaliano)
+{
+    QTranslator* t = InstallaTraduzioniQt();
+    if (!t)
+        GTEST_SKIP() << "Qt's Italian translations (qt6-translations-l10n) are not installed";
+    QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+    EXPECT_EQ(b.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Apri"));
+    QCoreApplication::removeTranslator(t);
+    delete t;
+}
+
+// A dialog never ends the program when it closes.
+TEST(DialoghiQt, UnDialogoNonChiudeIlProgramma)
+{
+    QDialog d;
+    TDialoghiQt::NonChiudeIlProgramma(&d);
+    EXPECT_FALSE(d.testAttribute(Qt::WA_QuitOnClose));
 }

@@ -7,6 +7,7 @@
 #include "platform/vantor/Classivettorematrice.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
+#include "PoligonoDiProva.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Poligoni.h"
 #include "platform/vantor/U_convex_hull.h"
@@ -18,13 +19,7 @@ using namespace vantor;
 
 namespace {
 
-TpoligonoS Pol(std::initializer_list<TPointS> pts)
-{
-    TpoligonoS p;
-    for (const auto& q : pts)
-        p.P[p.N++] = q;
-    return p;
-}
+using test_vantor::Pol;
 
 TpoligonoS Rett(float x0, float y0, float x1, float y1)
 {

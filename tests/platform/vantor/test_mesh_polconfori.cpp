@@ -8,6 +8,7 @@
 
 #include "platform/vantor/Gestionepolconfori.h"
 #include "platform/vantor/Libreriag.h"
+#include "PoligonoDiProva.h"
 
 using namespace vantor;
 using Gestionepolconfori::meshPolConFori;
@@ -16,13 +17,7 @@ using Umesh::TMeshOutput;
 
 namespace {
 
-TpoligonoS Pol(std::initializer_list<TPointS> pts)
-{
-    TpoligonoS p;
-    for (const auto& q : pts)
-        p.P[p.N++] = q;
-    return p;
-}
+using test_vantor::Pol;
 
 double AreaQuad(const TMeshOutput& m, const Umesh::TQuad& q)
 {

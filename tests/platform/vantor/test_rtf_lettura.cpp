@@ -84,3 +84,16 @@ TEST(RtfLettura, TroncatoEAlteratoMaiCrash)
         }
     }
 }
+
+// A last paragraph without \par ends with the document (it was read after the
+// group stack had emptied).
+TEST(RtfLettura, UltimoParagrafoSenzaPar)
+{
+    auto r = LeggiRtf("{\\rtf1 a}");
+    ASSERT_EQ(r.blocchi.size(), 1u);
+    EXPECT_EQ(std::get<RtfLettoParagrafo>(r.blocchi[0]).testo, "a");
+    r = LeggiRtf("{\\rtf1\\pard uno\\par{\\b due}}");
+    ASSERT_EQ(r.blocchi.size(), 2u);
+    EXPECT_EQ(std::get<RtfLettoParagrafo>(r.blocchi[1]).testo, "due");
+    EXPECT_TRUE(std::get<RtfLettoParagrafo>(r.blocchi[1]).grassetto);
+}
