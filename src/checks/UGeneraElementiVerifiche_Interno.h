@@ -1,0 +1,77 @@
+#pragma once
+// What the generators of the check elements share: a view of the model
+// indexed once per run (members by node, solver elements by member) and the
+// guard that leaves no half-written file behind.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Strutture.h"
+
+namespace checks::genver {
+
+using TChiaveNodo = std::pair<int, int>; // storey, node
+
+struct TContesto {
+    TContesto(nubrel::TInputMovra& m, const corlin::TSefInput& s);
+
+    nubrel::TInputMovra& Modello;
+    const corlin::TSefInput& Sef;
+    bool Valutazione = false;
+    int NumPiani = 0;
+
+    // Members with an end at a node, in global order.
+    const std::vector<nubrel::TPianoNum>& AsteNodo(int piano, int nodo) const;
+    // Solver elements of a member (by global number).
+    int ContaElementiSefAsta(int glob) const;
+    int Glob(int piano, int num) const { return Modello.GestioneAste.getIdGlobale(piano, num); }
+    const nubrel::TAstaMovra& Asta(int piano, int num) const { return Modello.GestioneAste.Elem(piano, num).Asta; }
+    // Section-type letter and material of a member (0 and 255 without a type).
+    char Forma(const nubrel::TAstaMovra& a) const;
+    uint8_t Materiale(const nubrel::TAstaMovra& a) const;
+    nubrel::TNodo Nodo(int piano, int nodo) const { return Modello.GestioneNodi.getNodo(piano, nodo); }
+    vantor::TPoint3DS PuntoNodo(int piano, int nodo) const;
+    // Axis point of a member end: the node moved by the end's level offset.
+    vantor::TPoint3DS PuntoAsse(const nubrel::TAstaMovra& a, bool inizio) const;
+    // A node carrying a non-zero nodal force in any load condition.
+    bool CaricoNodale(int piano, int nodo) const;
+    // Other things attached to a node: members, restraint, springs, loads.
+    int Connessioni(int piano, int nodo) const;
+
+private:
+    std::map<TChiaveNodo, std::vector<nubrel::TPianoNum>> asteNodo_;
+    std::vector<int> elementiSef_;
+};
+
+bool eColonna(const nubrel::TAstaMovra& a);
+bool eTrave(const nubrel::TAstaMovra& a);
+
+// Keeps a generator's file honest: unless Conferma() is called, the family's
+// file is closed and emptied (so the next run rebuilds it) and `annulla`
+// runs (to put the model's check numbers back).
+class TGuardiaFile {
+public:
+    TGuardiaFile(std::function<void()> chiudi, std::vector<std::filesystem::path> file, std::function<void()> annulla);
+    ~TGuardiaFile();
+    TGuardiaFile(const TGuardiaFile&) = delete;
+    TGuardiaFile& operator=(const TGuardiaFile&) = delete;
+    void Conferma() { confermato_ = true; }
+
+private:
+    std::function<void()> chiudi_;
+    std::vector<std::filesystem::path> file_;
+    std::function<void()> annulla_;
+    bool confermato_ = false;
+};
+
+// "<cosa> al piano s, asta n: <motivo>" for an error met while an element
+// was generated.
+[[noreturn]] void ErroreElemento(const std::string& cosa, int piano, int num, const std::exception& e);
+
+} // namespace checks::genver

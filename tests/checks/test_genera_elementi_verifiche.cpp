@@ -1,0 +1,342 @@
+// Check-data preparation: the example building calculated headless and its
+// beam spans and columns generated, numbered and written back into the
+// model; the rules that split or join spans and columns on small models.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/nubrel/Invalidazione.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool eTraveM(const nubrel::TAstaMovra& a)
+{
+    return a.TipoAsta == nubrel::TTipoAsta::Trave || a.TipoAsta == nubrel::TTipoAsta::Asta3D;
+}
+
+// Members of a kind in generation order: storey by storey, by number.
+std::vector<nubrel::TPianoNum> MembriInOrdine(const nubrel::TInputMovra& m, bool travi)
+{
+    std::vector<nubrel::TPianoNum> v;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
+            if (eTraveM(m.GestioneAste.getAsta1(s, n)) == travi)
+                v.push_back({s, n});
+    return v;
+}
+
+std::vector<checkdata::TListaElem> LeggiCampate()
+{
+    std::vector<checkdata::TListaElem> r;
+    checkdata::TCampata::FileApri(false);
+    const auto n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i, true);
+        r.push_back(c->Aste);
+    }
+    checkdata::TCampata::FileChiudi();
+    return r;
+}
+
+std::vector<checkdata::TListaElem> LeggiColonne()
+{
+    std::vector<checkdata::TListaElem> r;
+    checkdata::TColonna::FileApri(false);
+    const auto n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        r.push_back(c->Aste);
+    }
+    checkdata::TColonna::FileChiudi();
+    return r;
+}
+
+} // namespace
+
+TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_genera_esempio");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
+    ASSERT_NE(sef, nullptr);
+
+    GeneraElementiVerifiche(m, *sef, e->Calcolo, nullptr, 0);
+    EXPECT_FLOAT_EQ(AltezzaStruttura, 3 * 320.0f);
+
+    // Every beam in exactly one span, spans numbered in generation order,
+    // the number written back pointing at the span that holds the member.
+    const auto travi = MembriInOrdine(m, true);
+    const auto campate = LeggiCampate();
+    ASSERT_EQ(campate.size(), travi.size()); // a column at every node: one member per span
+    std::set<int> visti;
+    for (std::size_t k = 0; k < campate.size(); ++k) {
+        const auto& L = campate[k];
+        ASSERT_EQ(L.Conta(), 1);
+        const auto& id = L.Id[1];
+        EXPECT_EQ(id.LocNum, travi[k].Num);
+        EXPECT_EQ(id.Glob, m.GestioneAste.getIdGlobale(travi[k].Piano, travi[k].Num));
+        EXPECT_TRUE(visti.insert(id.Glob).second);
+        EXPECT_EQ(m.GestioneAste.getAsta1(travi[k].Piano, travi[k].Num).IndiceVerifica, static_cast<int>(k) + 1);
+        EXPECT_GT(L.Segmenti[1], 0);
+    }
+    // Span geometry: bays of 5 and 4.5 m between 30 cm columns.
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(0, true);
+        EXPECT_EQ(c->Piano, 0);
+        EXPECT_FLOAT_EQ(c->Luce, 500.0f);
+        EXPECT_EQ(c->NatPilIn, checkdata::NP_PilCaSu); // the foundation beam carries its columns
+        EXPECT_FLOAT_EQ(c->ConIn, 30.0f);
+        c->FileRead(static_cast<int64_t>(campate.size()) - 1, true);
+        EXPECT_EQ(c->Piano, 3);
+        EXPECT_FLOAT_EQ(c->Luce, 450.0f);
+        EXPECT_EQ(c->NatPilIn, checkdata::NP_PilCa);
+        EXPECT_EQ(c->AndaturaO, checkdata::TC_Lineare);
+        checkdata::TCampata::FileChiudi();
+    }
+
+    // Every column member in exactly one column, one storey each (beams at
+    // every node), numbered up each fixed line from its foot: a column closed
+    // at a node starts the next one there.
+    auto pilastri = MembriInOrdine(m, false);
+    std::stable_sort(pilastri.begin(), pilastri.end(), [&m](const nubrel::TPianoNum& a, const nubrel::TPianoNum& b) {
+        return m.GestioneAste.getAsta1(a.Piano, a.Num).Filo1 < m.GestioneAste.getAsta1(b.Piano, b.Num).Filo1;
+    });
+    const auto colonne = LeggiColonne();
+    ASSERT_EQ(colonne.size(), pilastri.size());
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        const auto& L = colonne[k];
+        ASSERT_EQ(L.Conta(), 1);
+        const auto pn = m.GestioneAste.getPianoNum(L.Id[1].Glob);
+        EXPECT_EQ(pn, pilastri[k]);
+        EXPECT_EQ(m.GestioneAste.getAsta1(pn.Piano, pn.Num).IndiceVerifica, static_cast<int>(k) + 1);
+        EXPECT_FLOAT_EQ(L.Luci[1], 320.0f);
+    }
+
+    // A second run keeps the files and what the checks wrote in them.
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(3, true);
+        c->EsitoVerifica = checkdata::EV_KO;
+        c->FileWrite(3, true);
+        checkdata::TCampata::FileChiudi();
+    }
+    const auto dimCampate = fs::file_size(e->Base + ".Campate");
+    const auto dimColonne = fs::file_size(e->Base + ".Colonne");
+    GeneraElementiVerifiche(m, *sef, e->Calcolo, nullptr, 0);
+    EXPECT_EQ(fs::file_size(e->Base + ".Campate"), dimCampate);
+    EXPECT_EQ(fs::file_size(e->Base + ".Colonne"), dimColonne);
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(3, true);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+        checkdata::TCampata::FileChiudi();
+    }
+    EXPECT_EQ(m.GestioneAste.getAsta1(travi[3].Piano, travi[3].Num).IndiceVerifica, 4);
+
+    // An empty file counts as missing and is rebuilt.
+    fs::resize_file(e->Base + ".Colonne", 0);
+    GeneraElementiVerifiche(m, *sef, e->Calcolo, nullptr, 0);
+    EXPECT_EQ(LeggiColonne().size(), pilastri.size());
+
+    // A generator that fails names the member and leaves an empty file (to
+    // be rebuilt), with no member keeping a span number.
+    fs::remove(e->Base + ".Campate");
+    const auto guasto = travi[20];
+    const int16_t sezione = m.GestioneAste.getAsta1(guasto.Piano, guasto.Num).Sezione;
+    m.GestioneAste.MutElem(guasto.Piano, guasto.Num).Asta.Sezione = 99;
+    try {
+        CreaCampate(m, *sef);
+        FAIL() << "tipologia inesistente accettata";
+    } catch (const vantor::EMovra& ex) {
+        const std::string atteso =
+            "al piano " + std::to_string(guasto.Piano) + ", asta " + std::to_string(guasto.Num) + ":";
+        EXPECT_NE(std::string(ex.what()).find(atteso), std::string::npos) << ex.what();
+    }
+    EXPECT_TRUE(fs::exists(e->Base + ".Campate"));
+    EXPECT_EQ(fs::file_size(e->Base + ".Campate"), 0u);
+    EXPECT_TRUE(FileVerificheDaCreare(e->Base + ".Campate"));
+    for (const auto& pn : travi)
+        EXPECT_EQ(m.GestioneAste.getAsta1(pn.Piano, pn.Num).IndiceVerifica, 0);
+    m.GestioneAste.MutElem(guasto.Piano, guasto.Num).Asta.Sezione = sezione;
+    GeneraElementiVerifiche(m, *sef, e->Calcolo, nullptr, 0);
+    EXPECT_EQ(LeggiCampate().size(), travi.size());
+
+    // A model changed since the calculation is refused.
+    const int32_t info = nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Aste, nubrel::CodiceOperazione::ModificatoUno);
+    nubrel::ApplicaModifica(m.DatiGenModello.StrutturaDatiGenerali, info);
+    ASSERT_NE(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    try {
+        GeneraElementiVerifiche(m, *sef, e->Calcolo, nullptr, 0);
+        FAIL();
+    } catch (const vantor::EMovra& ex) {
+        EXPECT_STREQ(ex.what(), "Calcolo non eseguito");
+    }
+}
+
+TEST(GeneraElementiVerifiche, AltezzaStrutturaSenzaElementiEZero)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    EXPECT_EQ(CalcolaAltezzaStruttura(m), 0.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Small models generated without a calculation (the generators on their own).
+namespace {
+
+struct TModelloPiccolo {
+    nubrel::TInputMovra m;
+    int tPil = 0, tTra = 0, tTra2 = 0;
+    corlin::TSefInput sef;
+    std::string base;
+
+    explicit TModelloPiccolo(const std::string& nome, int piani = 1)
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        base = (dir / "Archivio").string();
+        checkdata::ImpostaNomeFileTmp(base);
+        m.nuovoFile(false);
+        vantor2::TSezione p;
+        p.Forma = 'R';
+        p.Nome = "P30";
+        p.NumMateriale = 1;
+        p.D[1] = 30;
+        p.D[2] = 30;
+        tPil = m.AggiungiTipologia(p);
+        p.Nome = "T30x50";
+        p.D[2] = 50;
+        tTra = m.AggiungiTipologia(p);
+        p.Nome = "T30x60";
+        p.D[2] = 60;
+        tTra2 = m.AggiungiTipologia(p);
+        for (int s = 1; s <= piani; ++s)
+            m.ImpostaPiano(s, "P" + std::to_string(s), 300);
+    }
+    std::vector<checkdata::TListaElem> Campate()
+    {
+        fs::remove(base + ".Campate");
+        CreaCampate(m, sef);
+        return LeggiCampate();
+    }
+    std::vector<checkdata::TListaElem> Colonne()
+    {
+        fs::remove(base + ".Colonne");
+        CreaColonne(m, sef);
+        return LeggiColonne();
+    }
+};
+
+} // namespace
+
+TEST(GeneraCampate, TraveContinuaSuAppoggioSenzaPilastro)
+{
+    TModelloPiccolo t("checks_genera_continua");
+    auto& m = t.m;
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    m.InserisciPilastro(1, 1, t.tPil);
+    m.InserisciPilastro(3, 1, t.tPil);
+    m.InserisciTrave(1, 2, 1, t.tTra);
+    m.InserisciTrave(2, 3, 1, t.tTra);
+    auto c = t.Campate();
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(c[0].Conta(), 2);
+    EXPECT_EQ(c[0].Nodi[1], 1);
+    EXPECT_EQ(c[0].Nodi[2], 2);
+    EXPECT_EQ(c[0].Nodi[3], 3);
+    EXPECT_FLOAT_EQ(c[0].Luci[1] + c[0].Luci[2], 1000.0f);
+
+    // A nodal load at the inner node splits the beam there.
+    m.GestioneNodi.setCarichi(1, 2, 1, 0, 0, -1000);
+    EXPECT_EQ(t.Campate().size(), 2u);
+    m.GestioneNodi.setCarichi(1, 2, 1, 0, 0, 0);
+    EXPECT_EQ(t.Campate().size(), 1u);
+
+    // A column at the inner node splits it as well.
+    m.InserisciPilastro(2, 1, t.tPil);
+    EXPECT_EQ(t.Campate().size(), 2u);
+}
+
+TEST(GeneraCampate, SezioniDiverseOTraviNonAllineateSiSeparano)
+{
+    TModelloPiccolo t("checks_genera_separa");
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    m.AggiungiFiloFisso(1000, 0);
+    m.AggiungiFiloFisso(1000, 44); // 5 degrees off the line from fixed line 2
+    m.AggiungiFiloFisso(1000, 40); // about 4.6 degrees off
+    m.InserisciPilastro(1, 1, t.tPil);
+    m.InserisciPilastro(3, 1, t.tPil);
+    m.InserisciTrave(1, 2, 1, t.tTra);
+    const int b = m.InserisciTrave(2, 3, 1, t.tTra2);
+    EXPECT_EQ(t.Campate().size(), 2u);
+    m.GestioneAste.setTipSezione(1, b, t.tTra);
+    EXPECT_EQ(t.Campate().size(), 1u);
+    // Meeting at 175 degrees in plan: two spans; a little straighter: one.
+    m.CancellaAsta(1, b);
+    m.InserisciPilastro(4, 1, t.tPil);
+    m.InserisciTrave(2, 4, 1, t.tTra);
+    EXPECT_EQ(t.Campate().size(), 2u);
+    m.CancellaAsta(1, m.GestioneAste.numElementi(1));
+    m.InserisciTrave(2, 5, 1, t.tTra);
+    EXPECT_EQ(t.Campate().size(), 1u);
+}
+
+TEST(GeneraColonne, PilastroSuDuePianiSenzaAttacchiIntermedi)
+{
+    TModelloPiccolo t("checks_genera_colonne", 2);
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    m.InserisciPilastro(1, 1, t.tPil);
+    m.InserisciPilastro(1, 2, t.tPil);
+    m.InserisciPilastro(2, 1, t.tPil);
+    m.InserisciPilastro(2, 2, t.tPil);
+    m.InserisciTrave(1, 2, 2, t.tTra);
+    auto c = t.Colonne();
+    // Nothing attached at storey 1: one column of two members on each line.
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].Conta(), 2);
+    EXPECT_FLOAT_EQ(c[0].Luci[1] + c[0].Luci[2], 600.0f);
+    // A beam at storey 1 splits both.
+    m.InserisciTrave(1, 2, 1, t.tTra);
+    EXPECT_EQ(t.Colonne().size(), 4u);
+}
+
+TEST(GeneraColonne, CambioDiSezioneApreUnaNuovaColonna)
+{
+    TModelloPiccolo t("checks_genera_colonne_sez", 2);
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, t.tPil);
+    const int sopra = m.InserisciPilastro(1, 2, t.tPil);
+    ASSERT_EQ(t.Colonne().size(), 1u);
+    m.GestioneAste.setTipSezione(2, sopra, t.tTra);
+    const auto c = t.Colonne();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].Conta(), 1);
+    EXPECT_EQ(c[1].Conta(), 1);
+}
