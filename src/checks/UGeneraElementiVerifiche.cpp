@@ -238,6 +238,7 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     AltezzaStruttura = CalcolaAltezzaStruttura(modello);
 
     // The generators in their fixed order.
+    CreaNodiStrutturali(modello, sef);
     CreaCampate(modello, sef);
     CreaColonne(modello, sef);
 }

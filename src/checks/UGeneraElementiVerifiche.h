@@ -37,6 +37,7 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
 
 // The generators run by the driver, usable on their own (the pushover runs
 // the joints). Each does nothing when its file is already there.
+void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 

@@ -340,3 +340,56 @@ TEST(GeneraColonne, CambioDiSezioneApreUnaNuovaColonna)
     EXPECT_EQ(c[0].Conta(), 1);
     EXPECT_EQ(c[1].Conta(), 1);
 }
+
+// ---------------------------------------------------------------------------
+TEST(GeneraNodiStrutturali, EsempioUnNodoPerOgniIncrocioTraviPilastri)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_genera_nodi");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+
+    // Every node of the 3 x 3 grid on storeys 0 to 3 joins beams and a
+    // column: 36 joints, numbered in global node order.
+    checkdata::TNodoStru::FileApri(false);
+    ASSERT_EQ(checkdata::TNodoStru::FileSize(), 36);
+    auto r = std::make_unique<checkdata::TNodoStru>();
+    int k = 0;
+    for (int g = 1; g <= m.GestioneNodi.getNumElemsGlob(); ++g) {
+        int s = 0, n = 0;
+        nubrel::TNodo nd;
+        m.GestioneNodi.getNodoGlob(g, s, n, nd);
+        if (n > 9)
+            continue;
+        ++k;
+        EXPECT_EQ(nd.IndiceVer, k) << s << " " << n;
+        r->FileRead(k - 1);
+        EXPECT_EQ(r->NodoGlob, g);
+        EXPECT_EQ(r->Piano, s);
+        EXPECT_EQ(r->Nodo, n);
+        // The column below (none on the foundation level), the one above
+        // (none on the roof).
+        EXPECT_EQ(r->NumPilInf != 0, s > 0);
+        EXPECT_EQ(r->NumPilSup != 0, s < 3);
+        if (r->NumPilInf != 0) {
+            const auto a = m.GestioneAste.getAstaGlob(r->NumPilInf);
+            EXPECT_EQ(a.Filo2, n);
+            EXPECT_EQ(a.Piano2, s);
+        }
+        EXPECT_FLOAT_EQ(r->xy_width, 30.0f);
+        // Beams: 2 at a corner, 3 on an edge, 4 in the middle.
+        const int attese = n == 5 ? 4 : (n % 2 == 0 ? 3 : 2);
+        EXPECT_EQ(r->NumTra(), attese) << n;
+        EXPECT_FLOAT_EQ(r->HMaxTraX(), 50.0f);
+        // Dissipative storey: the middle joint, with four beams as wide as the
+        // column, is confined; the others are not.
+        EXPECT_EQ(static_cast<bool>(r->Confinato), n == 5) << s << " " << n;
+        // The capacity-design material comes from the column below; without
+        // one the joint is not one of concrete.
+        EXPECT_EQ(r->Mater(), s > 0 ? checkdata::MatCA : checkdata::MatMuratura);
+        EXPECT_EQ(static_cast<bool>(r->StaffePilSup), s == 0);
+    }
+    checkdata::TNodoStru::FileChiudi();
+    EXPECT_EQ(k, 36);
+}
