@@ -241,6 +241,8 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     CreaNodiStrutturali(modello, sef);
     CreaCampate(modello, sef);
     CreaColonne(modello, sef);
+    CreaVolte(modello);
+    CreaTamponamenti(modello);
 }
 
 } // namespace checks

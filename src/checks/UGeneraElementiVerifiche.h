@@ -41,4 +41,15 @@ void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& 
 void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 
+// ".volte": one 33-byte record per vault that rests on two walls (storey,
+// vault, the two walls and their fixed lines, outcome byte), each vault
+// numbered back; ".Tamponamenti": created empty for the infill checks, every
+// load's infill check number reset.
+inline constexpr std::size_t DimRecordVolta = 33;
+void CreaVolte(nubrel::TInputMovra& modello);
+void CreaTamponamenti(nubrel::TInputMovra& modello);
+// The two walls a four-sided vault rests on: the first pair of opposite
+// sides that both carry a wall. False when there is none.
+bool SezioneVolta(const nubrel::TInputMovra& modello, int piano, int num, int& muro1, int& muro2);
+
 } // namespace checks

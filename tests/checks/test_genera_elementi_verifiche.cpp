@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -392,4 +393,57 @@ TEST(GeneraNodiStrutturali, EsempioUnNodoPerOgniIncrocioTraviPilastri)
     }
     checkdata::TNodoStru::FileChiudi();
     EXPECT_EQ(k, 36);
+}
+
+// ---------------------------------------------------------------------------
+TEST(GeneraVolte, VoltaSuDueMuriEVoltaSenzaAppoggi)
+{
+    TModelloPiccolo t("checks_genera_volte");
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.AggiungiFiloFisso(400, 300);
+    m.AggiungiFiloFisso(0, 300);
+    m.AggiungiFiloFisso(800, 0);
+    m.AggiungiFiloFisso(800, 300);
+    // Walls on the sides 2-3 and 4-1 of the first vault; the second vault
+    // (2, 5, 6, 3) has a wall on one side only.
+    m.InserisciMuro(2, 3, 1, 40, 4, 1);
+    m.InserisciMuro(4, 1, 1, 40, 4, 1);
+    m.InserisciSolaio(m.Volte, {1, 2, 3, 4}, 1, 0);
+    const int senza = m.InserisciSolaio(m.Volte, {2, 5, 6, 3}, 1, 0);
+    m.Volte.setNumPlat(senza, 1, 77);
+    m.InserisciCarico([] { nubrel::TCarico c; c.Filo1 = 1; c.Filo2 = 2; c.Tipo = 5; return c; }(), 1);
+    m.Carichi.settaIndiceVerificheMuro(1, 1, 5);
+
+    CreaVolte(m);
+    CreaTamponamenti(m);
+    const fs::path volte = t.base + ".volte";
+    ASSERT_EQ(fs::file_size(volte), DimRecordVolta);
+    std::ifstream f(volte, std::ios::binary);
+    int32_t v[8] = {};
+    f.read(reinterpret_cast<char*>(v), sizeof v);
+    char esito = 1;
+    f.read(&esito, 1);
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[1], 1);
+    EXPECT_EQ(v[2], 1); // wall on 2-3
+    EXPECT_EQ(v[3], 2); // wall on 4-1
+    EXPECT_EQ(v[4], 2);
+    EXPECT_EQ(v[5], 3);
+    EXPECT_EQ(v[6], 4);
+    EXPECT_EQ(v[7], 1);
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(m.Volte.getMaglia(1, 1).NumPlat, 1);
+    EXPECT_EQ(m.Volte.getMaglia(senza, 1).NumPlat, 77);
+    EXPECT_FALSE(fs::exists(t.base + ".volte.tmp"));
+
+    EXPECT_TRUE(fs::exists(t.base + ".Tamponamenti"));
+    EXPECT_EQ(fs::file_size(t.base + ".Tamponamenti"), 0u);
+    EXPECT_EQ(m.Carichi.getCarico(1, 1).IndiceVerificaMuro, 0);
+
+    // Present and not empty: left as it is.
+    m.Volte.setNumPlat(1, 1, 9);
+    CreaVolte(m);
+    EXPECT_EQ(m.Volte.getMaglia(1, 1).NumPlat, 9);
 }
