@@ -142,6 +142,31 @@ TGuardiaFile::~TGuardiaFile()
     }
 }
 
+void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std::function<void()>& apri,
+                      const std::function<void()>& chiudi, const std::function<void()>& azzera,
+                      const std::function<void()>& corpo)
+{
+    if (file.empty() || !FileVerificheDaCreare(file.front()))
+        return;
+    chiudi();
+    TGuardiaFile guardia(chiudi, file, azzera);
+    apri();
+    azzera();
+    corpo();
+    guardia.Conferma();
+}
+
+void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi)
+{
+    auto& ga = m.GestioneAste;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= ga.numElementi(s); ++n) {
+            const auto& a = ga.Elem(s, n).Asta;
+            if (travi ? eTrave(a) : eColonna(a))
+                ga.setIndiceVerifica(s, n, 0);
+        }
+}
+
 void ErroreElemento(const std::string& cosa, int piano, int num, const std::exception& e)
 {
     throw vantor::EMovra("Errore nella generazione " + cosa + " al piano " + std::to_string(piano) + ", asta " +

@@ -400,26 +400,16 @@ struct TGeneraCampate {
 
 void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
-    const auto nome = checkdata::NomeFileLavoro(".Campate");
-    if (!FileVerificheDaCreare(nome))
-        return;
-    auto& ga = modello.GestioneAste;
-    auto azzera = [&ga] {
-        for (int s = 0; s <= nubrel::MaxPiani; ++s)
-            for (int n = 1; n <= ga.numElementi(s); ++n)
-                if (eTrave(ga.Elem(s, n).Asta))
-                    ga.setIndiceVerifica(s, n, 0);
-    };
-    checkdata::TCampata::FileChiudi();
-    TGuardiaFile guardia([] { checkdata::TCampata::FileChiudi(); },
-                         {nome, checkdata::NomeFileLavoro(".Campate2")}, azzera);
-    checkdata::TCampata::FileApri(true);
-    azzera();
-    TContesto ctx(modello, sef);
-    auto gen = std::make_unique<TGeneraCampate>(ctx);
-    gen->Passo(false);
-    gen->Passo(true);
-    guardia.Conferma();
+    EseguiGeneratore(
+        {checkdata::NomeFileLavoro(".Campate"), checkdata::NomeFileLavoro(".Campate2")},
+        [] { checkdata::TCampata::FileApri(true); }, [] { checkdata::TCampata::FileChiudi(); },
+        [&modello] { AzzeraIndiciAste(modello, true); },
+        [&] {
+            TContesto ctx(modello, sef);
+            auto gen = std::make_unique<TGeneraCampate>(ctx);
+            gen->Passo(false);
+            gen->Passo(true);
+        });
 }
 
 } // namespace checks

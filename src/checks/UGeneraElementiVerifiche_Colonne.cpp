@@ -259,32 +259,22 @@ struct TGeneraColonne {
 
 void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
-    const auto nome = checkdata::NomeFileLavoro(".Colonne");
-    if (!FileVerificheDaCreare(nome))
-        return;
-    auto& ga = modello.GestioneAste;
-    auto azzera = [&ga] {
-        for (int s = 0; s <= nubrel::MaxPiani; ++s)
-            for (int n = 1; n <= ga.numElementi(s); ++n)
-                if (eColonna(ga.Elem(s, n).Asta))
-                    ga.setIndiceVerifica(s, n, 0);
-    };
-    checkdata::TColonna::FileChiudi();
-    TGuardiaFile guardia([] { checkdata::TColonna::FileChiudi(); }, {nome}, azzera);
-    checkdata::TColonna::FileApri(true);
-    azzera();
-    TContesto ctx(modello, sef);
-    auto gen = std::make_unique<TGeneraColonne>(ctx);
-    auto& prog = vantor::progresso();
-    prog.SetText("Crea Colonne");
-    prog.SetMaximum(ctx.NumPiani);
-    for (int s = 0; s <= ctx.NumPiani && s <= nubrel::MaxPiani; ++s) {
-        prog.SetValue(s);
-        vantor::ElaboraMessaggi();
-        for (int q = 1; q <= modello.GestioneNodi.numElementi(s); ++q)
-            gen->Catena(s, q);
-    }
-    guardia.Conferma();
+    EseguiGeneratore(
+        {checkdata::NomeFileLavoro(".Colonne")}, [] { checkdata::TColonna::FileApri(true); },
+        [] { checkdata::TColonna::FileChiudi(); }, [&modello] { AzzeraIndiciAste(modello, false); },
+        [&] {
+            TContesto ctx(modello, sef);
+            auto gen = std::make_unique<TGeneraColonne>(ctx);
+            auto& prog = vantor::progresso();
+            prog.SetText("Crea Colonne");
+            prog.SetMaximum(ctx.NumPiani);
+            for (int s = 0; s <= ctx.NumPiani && s <= nubrel::MaxPiani; ++s) {
+                prog.SetValue(s);
+                vantor::ElaboraMessaggi();
+                for (int q = 1; q <= modello.GestioneNodi.numElementi(s); ++q)
+                    gen->Catena(s, q);
+            }
+        });
 }
 
 } // namespace checks

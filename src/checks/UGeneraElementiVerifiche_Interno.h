@@ -70,6 +70,17 @@ private:
     bool confermato_ = false;
 };
 
+// Runs a generator whose family file is `file[0]` (companions after it):
+// nothing when that file is there and not empty; otherwise the family is
+// opened new (`apri`), the model's check numbers cleared (`azzera`) and
+// `corpo` run under a TGuardiaFile, so that a failure empties the files and
+// clears the numbers again.
+void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std::function<void()>& apri,
+                      const std::function<void()>& chiudi, const std::function<void()>& azzera,
+                      const std::function<void()>& corpo);
+// Check numbers of the members of a kind (beams or columns) set to 0.
+void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi);
+
 // "<cosa> al piano s, asta n: <motivo>" for an error met while an element
 // was generated.
 [[noreturn]] void ErroreElemento(const std::string& cosa, int piano, int num, const std::exception& e);

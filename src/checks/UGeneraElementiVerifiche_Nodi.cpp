@@ -216,48 +216,44 @@ struct TGeneraNodi {
 
 void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
-    const auto nome = checkdata::NomeFileLavoro(".NodiStru");
-    if (!FileVerificheDaCreare(nome))
-        return;
     auto& gn = modello.GestioneNodi;
     auto azzera = [&gn] {
         for (int s = 0; s <= nubrel::MaxPiani; ++s)
             for (int n = 1; n <= gn.numElementi(s); ++n)
                 gn.setIndiceVer(s, n, 0);
     };
-    checkdata::TNodoStru::FileChiudi();
-    genver::TGuardiaFile guardia([] { checkdata::TNodoStru::FileChiudi(); }, {nome}, azzera);
-    checkdata::TNodoStru::FileApri(true);
-    azzera();
-    genver::TContesto ctx(modello, sef);
-    auto gen = std::make_unique<TGeneraNodi>(ctx);
-    auto& prog = vantor::progresso();
-    const int nNodi = gn.getNumElemsGlob();
-    prog.SetText("Crea Nodi strutturali");
-    prog.SetMaximum(nNodi);
-    // One joint per solver node: model nodes sharing one give it once.
-    std::set<std::pair<int, int>> usati;
-    for (int g = 1; g <= nNodi; ++g) {
-        prog.SetValue(g);
-        vantor::ElaboraMessaggi();
-        int piano = 0, nodo = 0;
-        nubrel::TNodo nd;
-        gn.getNodoGlob(g, piano, nodo, nd);
-        nubrel::TTipoIndiceSef tipo{};
-        const int ind = gn.getIndiceSEF(piano, nodo, tipo);
-        if (nd.Tipo >= 2 || ind <= 0 || usati.count({static_cast<int>(tipo), ind}) != 0)
-            continue;
-        try {
-            const int prima = gen->numero;
-            gen->Crea(piano, nodo, ind);
-            if (gen->numero != prima)
-                usati.insert({static_cast<int>(tipo), ind});
-        } catch (const std::exception& e) {
-            throw vantor::EMovra("Errore nella generazione del nodo strutturale al piano " + std::to_string(piano) +
-                                 ", nodo " + std::to_string(nodo) + ": " + e.what());
-        }
-    }
-    guardia.Conferma();
+    genver::EseguiGeneratore(
+        {checkdata::NomeFileLavoro(".NodiStru")}, [] { checkdata::TNodoStru::FileApri(true); },
+        [] { checkdata::TNodoStru::FileChiudi(); }, azzera, [&] {
+            genver::TContesto ctx(modello, sef);
+            auto gen = std::make_unique<TGeneraNodi>(ctx);
+            auto& prog = vantor::progresso();
+            const int nNodi = gn.getNumElemsGlob();
+            prog.SetText("Crea Nodi strutturali");
+            prog.SetMaximum(nNodi);
+            // One joint per solver node: model nodes sharing one give it once.
+            std::set<std::pair<int, int>> usati;
+            for (int g = 1; g <= nNodi; ++g) {
+                prog.SetValue(g);
+                vantor::ElaboraMessaggi();
+                int piano = 0, nodo = 0;
+                nubrel::TNodo nd;
+                gn.getNodoGlob(g, piano, nodo, nd);
+                nubrel::TTipoIndiceSef tipo{};
+                const int ind = gn.getIndiceSEF(piano, nodo, tipo);
+                if (nd.Tipo >= 2 || ind <= 0 || usati.count({static_cast<int>(tipo), ind}) != 0)
+                    continue;
+                try {
+                    const int prima = gen->numero;
+                    gen->Crea(piano, nodo, ind);
+                    if (gen->numero != prima)
+                        usati.insert({static_cast<int>(tipo), ind});
+                } catch (const std::exception& e) {
+                    throw vantor::EMovra("Errore nella generazione del nodo strutturale al piano " +
+                                         std::to_string(piano) + ", nodo " + std::to_string(nodo) + ": " + e.what());
+                }
+            }
+        });
 }
 
 } // namespace checks

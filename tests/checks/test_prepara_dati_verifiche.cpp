@@ -19,6 +19,21 @@ esempio_test::TEsempioCalcolato& EsempioCalcolato()
     return *e;
 }
 
+// The envelopes of the example's combinations over its calculation.
+corlin::TPreparaDatiInviluppo& InviluppoEsempio()
+{
+    static corlin::TPreparaDatiInviluppo inv;
+    static bool fatto = false;
+    if (!fatto) {
+        auto& e = EsempioCalcolato();
+        corlin::TVetDatiInviluppo def;
+        e.Modello.DatiGenModello.getDatiInviluppi(def);
+        inv.inizializza(def, &e.Calcolo);
+        fatto = true;
+    }
+    return inv;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -123,10 +138,7 @@ TEST(ReazioniNodo, NodoDiFondazioneDelloEsempio)
 {
     auto& e = EsempioCalcolato();
     ASSERT_TRUE(e.Riuscito);
-    corlin::TVetDatiInviluppo def;
-    e.Modello.DatiGenModello.getDatiInviluppi(def);
-    corlin::TPreparaDatiInviluppo inv;
-    inv.inizializza(def, &e.Calcolo);
+    auto& inv = InviluppoEsempio();
 
     // The solver node of the foundation node on fixed line 5.
     nubrel::TTipoIndiceSef tipo{};
@@ -174,10 +186,7 @@ TEST(ReazioniNodo, FattoreDiSovraresistenzaDellaFondazione)
 {
     auto& e = EsempioCalcolato();
     ASSERT_TRUE(e.Riuscito);
-    corlin::TVetDatiInviluppo def;
-    e.Modello.DatiGenModello.getDatiInviluppi(def);
-    corlin::TPreparaDatiInviluppo inv;
-    inv.inizializza(def, &e.Calcolo);
+    auto& inv = InviluppoEsempio();
     nubrel::TTipoIndiceSef tipo{};
     const int nodo = e.Modello.GestioneNodi.getIndiceSEF(0, 1, tipo);
     const auto env = inv.getReazNodo(nodo, 0, 4);
