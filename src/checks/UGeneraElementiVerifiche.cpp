@@ -87,6 +87,31 @@ bool TContesto::CaricoNodale(int piano, int nodo) const
     return false;
 }
 
+float TContesto::LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, uint8_t& natura) const
+{
+    natura = checkdata::NP_None;
+    const auto& tip = Modello.EditorTipologie;
+    for (int sotto = 1; sotto >= 0; --sotto)
+        for (const auto& pn : AsteNodo(piano, nodo)) {
+            const auto& a = Asta(pn.Piano, pn.Num);
+            if (!eColonna(a) || a.Sezione < 1 || a.Sezione > tip.numTipologie())
+                continue;
+            if ((std::max<int>(a.Piano1, a.Piano2) == piano) != (sotto == 1))
+                continue;
+            const auto& s = tip.Tipologia(a.Sezione);
+            const bool muratura = s.Forma == 'M';
+            if (sotto == 1)
+                natura = muratura ? checkdata::NP_PilM : checkdata::NP_PilCa;
+            else
+                natura = muratura ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
+            if (s.Forma == 'C')
+                return 2.0f * s.D[1];
+            const double t = phi - s.Angolo * 3.14159265358979323846 / 180.0;
+            return static_cast<float>(std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t)));
+        }
+    return 0.0f;
+}
+
 int TContesto::Connessioni(int piano, int nodo) const
 {
     const auto n = Nodo(piano, nodo);
@@ -265,6 +290,7 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     // The generators in their fixed order.
     CreaNodiStrutturali(modello, sef);
     CreaCampate(modello, sef);
+    CreaPareti(modello, sef);
     CreaColonne(modello, sef);
     CreaVolte(modello);
     CreaTamponamenti(modello);

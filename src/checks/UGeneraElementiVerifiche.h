@@ -39,6 +39,8 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
 // the joints). Each does nothing when its file is already there.
 void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+// One check wall per model wall of storeys 1 and above, to ".Pareti".
+void CreaPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 
 // ".volte": one 33-byte record per vault that rests on two walls (storey,

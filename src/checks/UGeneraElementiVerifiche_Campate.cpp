@@ -32,15 +32,6 @@ double gcDistPianta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b)
     return std::hypot(double(b.X - a.X), double(b.Y - a.Y));
 }
 
-// Width, along the plan direction `phi` (radians), of the section of a column.
-double gcLarghezzaSezione(const vantor2::TSezione& s, double phi)
-{
-    if (s.Forma == 'C')
-        return 2.0 * s.D[1];
-    const double t = phi - s.Angolo * gcPi / 180.0;
-    return std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t));
-}
-
 // The end of a member at a node: true for its start.
 bool gcInizioSu(const nubrel::TAstaMovra& a, int piano, int nodo)
 {
@@ -174,27 +165,7 @@ struct TGeneraCampate {
     // span's plan direction, the column above, else nothing.
     void NaturaAppoggio(int piano, int nodo, double phi, float& larghezza, uint8_t& natura) const
     {
-        larghezza = 0;
-        natura = checkdata::NP_None;
-        const auto& tip = c.Modello.EditorTipologie;
-        for (int sotto = 1; sotto >= 0; --sotto) {
-            for (const auto& pn : c.AsteNodo(piano, nodo)) {
-                const auto& a = c.Asta(pn.Piano, pn.Num);
-                if (!eColonna(a) || a.Sezione < 1 || a.Sezione > tip.numTipologie())
-                    continue;
-                const bool colonnaSotto = std::max<int>(a.Piano1, a.Piano2) == piano;
-                if (colonnaSotto != (sotto == 1))
-                    continue;
-                const auto& s = tip.Tipologia(a.Sezione);
-                const bool muratura = s.Forma == 'M';
-                larghezza = static_cast<float>(gcLarghezzaSezione(s, phi));
-                if (sotto == 1)
-                    natura = muratura ? checkdata::NP_PilM : checkdata::NP_PilCa;
-                else
-                    natura = muratura ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
-                return;
-            }
-        }
+        larghezza = c.LarghezzaPilastroSuDirezione(piano, nodo, phi, natura);
     }
 
     void CreaCampata(int s, int j)

@@ -41,6 +41,10 @@ struct TContesto {
     vantor::TPoint3DS PuntoAsse(const nubrel::TAstaMovra& a, bool inizio) const;
     // A node carrying a non-zero nodal force in any load condition.
     bool CaricoNodale(int piano, int nodo) const;
+    // Width along the plan direction `phi` (radians) of the column at a node:
+    // the column below (nature NP_PilCa, NP_PilM for masonry), else the one
+    // above (NP_PilCaSu, NP_PilMSu); 0 and NP_None without a column.
+    float LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, uint8_t& natura) const;
     // Other things attached to a node: members, restraint, springs, loads.
     int Connessioni(int piano, int nodo) const;
 

@@ -447,3 +447,46 @@ TEST(GeneraVolte, VoltaSuDueMuriEVoltaSenzaAppoggi)
     CreaVolte(m);
     EXPECT_EQ(m.Volte.getMaglia(1, 1).NumPlat, 9);
 }
+
+// ---------------------------------------------------------------------------
+TEST(GeneraPareti, UnaParetePerMuroNumerataERiscritta)
+{
+    TModelloPiccolo t("checks_genera_pareti", 2);
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.AggiungiFiloFisso(400, 300);
+    m.InserisciPilastro(1, 1, t.tPil);
+    m.InserisciMuro(1, 2, 1, 25, 0, 1);
+    m.InserisciMuro(2, 3, 1, 30, 4, 1);
+    m.InserisciMuro(1, 2, 2, 25, 0, 1);
+    fs::remove(t.base + ".Pareti");
+    CreaPareti(m, t.sef);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 3);
+    auto p = std::make_unique<checkdata::TParete>();
+    // Storey by storey, wall by wall.
+    const int attesi[3][2] = {{1, 1}, {1, 2}, {2, 1}};
+    for (int k = 0; k < 3; ++k) {
+        p->FileRead(k);
+        EXPECT_EQ(p->Elem.Conta(), 1);
+        EXPECT_EQ(p->Elem.Id[1].LocPia, attesi[k][0]);
+        EXPECT_EQ(p->Elem.Id[1].LocNum, attesi[k][1]);
+        EXPECT_EQ(m.Muri.getMuro(attesi[k][1], attesi[k][0]).IndiceVerifica, k + 1);
+    }
+    // The concrete wall with a 30 cm column at its start: measured from the
+    // column's face.
+    p->FileRead(0);
+    EXPECT_EQ(p->Mater, checkdata::MatCA);
+    EXPECT_TRUE(p->NewVer);
+    EXPECT_EQ(p->NatPilIn, checkdata::NP_PilCa);
+    EXPECT_FLOAT_EQ(p->ConIn, 30.0f);
+    EXPECT_FLOAT_EQ(p->Luce, 400.0f - 15.0f);
+    EXPECT_FLOAT_EQ(p->Spess, 25.0f);
+    // The masonry wall: its own thickness and rule set, full length.
+    p->FileRead(1);
+    EXPECT_EQ(p->Mater, checkdata::MatMuratura);
+    EXPECT_FLOAT_EQ(p->Luce, 300.0f);
+    EXPECT_FLOAT_EQ(p->Spess, 30.0f);
+    checkdata::TParete::FileChiudi();
+}
