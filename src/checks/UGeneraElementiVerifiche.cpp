@@ -112,7 +112,25 @@ float TContesto::LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, u
     return 0.0f;
 }
 
-int TContesto::Connessioni(int piano, int nodo) const
+int TContesto::PiastraNodo(int piano, int nodo) const
+{
+    nubrel::TTipoIndiceSef tipo{};
+    const int ind = Modello.GestioneNodi.getIndiceSEF(piano, nodo, tipo);
+    if (ind <= 0 || tipo != nubrel::TTipoIndiceSef::Nodo)
+        return 0;
+    for (int g = 1; g <= Sef.NumPiastre && g < static_cast<int>(Sef.Piastre.size()); ++g) {
+        const auto& pg = Sef.Piastre[static_cast<std::size_t>(g)];
+        for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+            const auto& el = pg.Elementi[e];
+            for (int v = 0; v < el.NumVertici(); ++v)
+                if (el.Nodi[static_cast<std::size_t>(v)] == ind)
+                    return pg.NumeroGlobale;
+        }
+    }
+    return 0;
+}
+
+int TContesto::ContaConnessioniNodo(int piano, int nodo) const
 {
     const auto n = Nodo(piano, nodo);
     int c = static_cast<int>(AsteNodo(piano, nodo).size());

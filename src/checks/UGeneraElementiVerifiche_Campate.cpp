@@ -96,19 +96,7 @@ struct TGeneraCampate {
             return false;
         const nubrel::TPianoNum B = lista[0] == attuale ? lista[1] : lista[0];
         const auto& b = c.Asta(B.Piano, B.Num);
-        // Aligned within 5 degrees of a straight line, in plan (in space for
-        // masonry-beam sections).
-        const bool inizioA = gcInizioSu(A, piano, nodo);
-        const bool inizioB = gcInizioSu(b, piano, nodo);
-        const auto pA = c.PuntoAsse(A, !inizioA), pN = c.PuntoAsse(A, inizioA), pB = c.PuntoAsse(b, !inizioB);
-        const bool spazio = formaSeme == 'M';
-        const double ux = pN.X - pA.X, uy = pN.Y - pA.Y, uz = spazio ? pN.Z - pA.Z : 0.0;
-        const double vx = pB.X - pN.X, vy = pB.Y - pN.Y, vz = spazio ? pB.Z - pN.Z : 0.0;
-        const double nu = std::sqrt(ux * ux + uy * uy + uz * uz), nv = std::sqrt(vx * vx + vy * vy + vz * vz);
-        if (nu <= 0 || nv <= 0)
-            return false;
-        const double cosang = std::clamp((ux * vx + uy * vy + uz * vz) / (nu * nv), -1.0, 1.0);
-        if (std::acos(cosang) >= 5.0 * gcPi / 180.0)
+        if (AsteNonAllineate(A, b, piano, nodo))
             return false;
         if (b.Sezione != A.Sezione || b.SottoTipo != A.SottoTipo)
             return false;
@@ -122,6 +110,23 @@ struct TGeneraCampate {
             return false;
         prossimo = B;
         return true;
+    }
+
+    // Two members meeting at a node whose axes turn by 5 degrees or more
+    // (in plan; in space for masonry-beam sections).
+    bool AsteNonAllineate(const nubrel::TAstaMovra& A, const nubrel::TAstaMovra& b, int piano, int nodo) const
+    {
+        const bool inizioA = gcInizioSu(A, piano, nodo);
+        const bool inizioB = gcInizioSu(b, piano, nodo);
+        const auto pA = c.PuntoAsse(A, !inizioA), pN = c.PuntoAsse(A, inizioA), pB = c.PuntoAsse(b, !inizioB);
+        const bool spazio = formaSeme == 'M';
+        const double ux = pN.X - pA.X, uy = pN.Y - pA.Y, uz = spazio ? pN.Z - pA.Z : 0.0;
+        const double vx = pB.X - pN.X, vy = pB.Y - pN.Y, vz = spazio ? pB.Z - pN.Z : 0.0;
+        const double nu = std::sqrt(ux * ux + uy * uy + uz * uz), nv = std::sqrt(vx * vx + vy * vy + vz * vz);
+        if (nu <= 0 || nv <= 0)
+            return true;
+        const double cosang = std::clamp((ux * vx + uy * vy + uz * vz) / (nu * nv), -1.0, 1.0);
+        return std::acos(cosang) >= 5.0 * gcPi / 180.0;
     }
 
     void InserisciAstaInCampata(nubrel::TPianoNum pn, bool inTesta)
@@ -298,8 +303,8 @@ struct TGeneraCampate {
         appoggio(pianoIni, nodoIni, L.AlzoRad[1], cam.ConIn, cam.NatPilIn, cam.ConIn3D, cam.Dist3DPrimaStaffa);
         appoggio(pianoFin, nodoFin, L.AlzoRad[static_cast<std::size_t>(L.Conta())], cam.ConFi, cam.NatPilFi,
                  cam.ConFi3D, cam.Dist3DUltimStaffa);
-        cam.NumElemIn = c.Connessioni(pianoIni, nodoIni) - 1;
-        cam.NumElemFi = c.Connessioni(pianoFin, nodoFin) - 1;
+        cam.NumElemIn = c.ContaConnessioniNodo(pianoIni, nodoIni) - 1;
+        cam.NumElemFi = c.ContaConnessioniNodo(pianoFin, nodoFin) - 1;
         if (cam.Mater == checkdata::MatMuratura)
             cam.Mater = checkdata::MatCA;
 

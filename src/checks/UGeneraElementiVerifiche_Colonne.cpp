@@ -70,9 +70,20 @@ struct TGeneraColonne {
             }
         if (n > 0)
             return n;
+        if (PiastraNodoColonna(piano, nodo) != 0)
+            return 1;
         if (c.Forma(a) != 'M' && c.CaricoNodale(piano, nodo))
             return 1;
         return 0;
+    }
+
+    int PiastraNodoColonna(int piano, int nodo) const { return c.PiastraNodo(piano, nodo); }
+
+    // The member joins the column and takes its number.
+    void AggiungiElementoColonna(nubrel::TPianoNum pn)
+    {
+        c.Modello.GestioneAste.setIndiceVerifica(pn.Piano, pn.Num, numero);
+        membri.push_back(pn);
     }
 
     void AzzeraColonna()
@@ -136,8 +147,10 @@ struct TGeneraColonne {
             col.PNt = static_cast<uint8_t>(pi ? a.Piano2 : a.Piano1);
             col.Pt = testa;
         }
-        col.NumElemNp = c.Connessioni(col.PNp, col.Np) - 1;
-        col.NumElemNt = c.Connessioni(col.PNt, col.Nt) - 1;
+        col.NPlateaP = PiastraNodoColonna(col.PNp, col.Np);
+        col.NPlateaT = PiastraNodoColonna(col.PNt, col.Nt);
+        col.NumElemNp = c.ContaConnessioniNodo(col.PNp, col.Np) - 1;
+        col.NumElemNt = c.ContaConnessioniNodo(col.PNt, col.Nt) - 1;
         col.HMaxTraCaTesta = AltezzaTraviNodoColonna(col.PNt, col.Nt);
         col.HMaxTraCaPiede = AltezzaTraviNodoColonna(col.PNp, col.Np);
         col.SpostaSollTesta = col.HMaxTraCaTesta > 0;
@@ -235,8 +248,7 @@ struct TGeneraColonne {
                 const bool pi = gcolPiedeInizio(c, a);
                 const int pTesta = pi ? a.Piano2 : a.Piano1, nTesta = pi ? a.Filo2 : a.Filo1;
                 int attacchi = Attacchi(a, pTesta, nTesta);
-                c.Modello.GestioneAste.setIndiceVerifica(pn.Piano, pn.Num, numero);
-                membri.push_back(pn);
+                AggiungiElementoColonna(pn);
                 if (c.Valutazione && c.Modello.ePilHZero(pn.Piano, pn.Num))
                     attacchi = membri.size() == 1 ? 1 : 0;
                 const bool acciaioVincolato =

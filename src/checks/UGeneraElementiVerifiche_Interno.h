@@ -45,8 +45,11 @@ struct TContesto {
     // the column below (nature NP_PilCa, NP_PilM for masonry), else the one
     // above (NP_PilCaSu, NP_PilMSu); 0 and NP_None without a column.
     float LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, uint8_t& natura) const;
+    // Global number of the first solver plate group with an element on the
+    // node's solver node; 0 when none.
+    int PiastraNodo(int piano, int nodo) const;
     // Other things attached to a node: members, restraint, springs, loads.
-    int Connessioni(int piano, int nodo) const;
+    int ContaConnessioniNodo(int piano, int nodo) const;
 
 private:
     std::map<TChiaveNodo, std::vector<nubrel::TPianoNum>> asteNodo_;

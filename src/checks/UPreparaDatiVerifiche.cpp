@@ -52,9 +52,9 @@ void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInvilup
 }
 
 // ---------------------------------------------------------------------------
-TDatiTipoTens DatiTipoTensioni(const nubrel::TInputMovra& modello)
+DatiTipoTens DatiTipoTensioni(const nubrel::TInputMovra& modello)
 {
-    TDatiTipoTens t;
+    DatiTipoTens t;
     t.Tipo = pdvValutazione(modello) ? 1 : 2;
     return t;
 }

@@ -25,11 +25,11 @@ void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInvilup
 // ---------------------------------------------------------------------------
 // Soil pressures. The kind of pressure calculation follows the model: 1 for a
 // PGA assessment, 2 for a design calculation.
-struct TDatiTipoTens {
+struct DatiTipoTens {
     uint8_t Tipo = 2;
     int32_t Param1 = 0, Param2 = 0;
 };
-TDatiTipoTens DatiTipoTensioni(const nubrel::TInputMovra& modello);
+DatiTipoTens DatiTipoTensioni(const nubrel::TInputMovra& modello);
 
 // Pressures under the foundation beams (entry 0 empty) or one beam, and under
 // the raft groups (entry 0 empty) or one group, for one load condition and
