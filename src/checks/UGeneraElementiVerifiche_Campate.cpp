@@ -87,10 +87,14 @@ struct TGeneraCampate {
                     continue;
                 if (pn.Piano != attuale.Piano && a.AstaContinuazione != continuazioneSeme)
                     continue;
+                if (MuroSotto(a) || MuroSopra(a))
+                    continue;
             }
             lista.push_back(pn);
         }
         if (!prefabbricata && c.CaricoNodale(piano, nodo))
+            return false;
+        if (MuroSotto(A))
             return false;
         if (lista.size() != 2 || std::find(lista.begin(), lista.end(), attuale) == lista.end())
             return false;
@@ -99,6 +103,8 @@ struct TGeneraCampate {
         if (AsteNonAllineate(A, b, piano, nodo))
             return false;
         if (b.Sezione != A.Sezione || b.SottoTipo != A.SottoTipo)
+            return false;
+        if (MuroSotto(A) != MuroSotto(b) || MuroSopra(A) != MuroSopra(b))
             return false;
         if (b.IndiceVerifica != 0)
             return false;
@@ -110,6 +116,18 @@ struct TGeneraCampate {
             return false;
         prossimo = B;
         return true;
+    }
+
+    // A wall on the member's two fixed lines on its storey (under it) or on the
+    // storey above (over it).
+    bool MuroSotto(const nubrel::TAstaMovra& a) const
+    {
+        return a.Piano1 == a.Piano2 && c.Modello.Muri.getNumMuroFF(a.Filo1, a.Filo2, a.Piano1) > 0;
+    }
+    bool MuroSopra(const nubrel::TAstaMovra& a) const
+    {
+        return a.Piano1 == a.Piano2 && a.Piano1 + 1 <= nubrel::MaxPiani &&
+               c.Modello.Muri.getNumMuroFF(a.Filo1, a.Filo2, a.Piano1 + 1) > 0;
     }
 
     // Two members meeting at a node whose axes turn by 5 degrees or more
@@ -314,7 +332,8 @@ struct TGeneraCampate {
             auto v = cam.Mat_CA.V();
             const bool nervatura = ruoloSeme == 6 || ruoloSeme == 7;
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform,
-                      formaSeme != 'F' && seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura);
+                      formaSeme != 'F' && seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
+                          !MuroSotto(aPrimo));
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione,
                       !(formaSeme == 'F' && c.Modello.EditorTipologie.getFondNonArmata(seed.Sezione)));
             v.SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione,

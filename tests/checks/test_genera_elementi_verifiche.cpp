@@ -490,3 +490,19 @@ TEST(GeneraPareti, UnaParetePerMuroNumerataERiscritta)
     EXPECT_FLOAT_EQ(p->Spess, 30.0f);
     checkdata::TParete::FileChiudi();
 }
+
+TEST(GeneraCampate, TraveSuMuroNonProsegueNelNodo)
+{
+    TModelloPiccolo t("checks_genera_muro_sotto");
+    auto& m = t.m;
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    m.InserisciPilastro(1, 1, t.tPil);
+    m.InserisciPilastro(3, 1, t.tPil);
+    m.InserisciTrave(1, 2, 1, t.tTra);
+    m.InserisciTrave(2, 3, 1, t.tTra);
+    ASSERT_EQ(t.Campate().size(), 1u);
+    // A wall under the second beam: the beam resting on it is a span of its own.
+    m.InserisciMuro(2, 3, 1, 30, 0, 1);
+    EXPECT_EQ(t.Campate().size(), 2u);
+}
