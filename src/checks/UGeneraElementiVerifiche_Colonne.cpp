@@ -77,6 +77,34 @@ struct TGeneraColonne {
         return 0;
     }
 
+    // A wall ending on the node, of its storey or of the one above.
+    bool MuroSuNodo(int piano, int nodo, bool soloCa) const
+    {
+        const auto& muri = c.Modello.Muri;
+        for (int s = piano; s <= piano + 1 && s <= nubrel::MaxPiani; ++s)
+            for (int w = 1; w <= muri.numElementi(s); ++w) {
+                const auto m = muri.getMuro(w, s);
+                if ((m.Filo1 == nodo || m.Filo2 == nodo) && (!soloCa || m.TipoMateriale == checkdata::MatCA))
+                    return true;
+            }
+        return false;
+    }
+    bool MuroCaSuNodo(int piano, int nodo) const { return MuroSuNodo(piano, nodo, true); }
+
+    // Going down the fixed line from the foot: a storey where the line has at
+    // most one member, no wall and is a foundation node.
+    bool PiedeSuFondazione(int piano, int nodo) const
+    {
+        for (int s = piano; s >= 0; --s) {
+            if (nodo > c.Modello.GestioneNodi.numElementi(s))
+                continue;
+            if (c.AsteNodo(s, nodo).size() <= 1 && !MuroSuNodo(s, nodo, false) &&
+                checkdata::NodoDiFondazione(s, nodo, c.Modello))
+                return true;
+        }
+        return false;
+    }
+
     int PiastraNodoColonna(int piano, int nodo) const { return c.PiastraNodo(piano, nodo); }
 
     // The member joins the column and takes its number.
@@ -181,7 +209,7 @@ struct TGeneraColonne {
         const bool suFilo = col.Np >= 1 && col.Np < static_cast<int>(filoDuttilita.size());
         if (!c.Valutazione && checkdata::PreferenzeVerifiche().Varie.TipoVerificaDuttilita > 0 && suFilo &&
             filoDuttilita[static_cast<std::size_t>(col.Np)] == 0)
-            col.EseguiDuttilita = true;
+            col.EseguiDuttilita = !MuroCaSuNodo(col.PNt, col.Nt) && PiedeSuFondazione(col.PNp, col.Np);
 
         if (col.Luce > 1.0f) {
             col.FileWrite(numero - 1);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -505,4 +506,37 @@ TEST(GeneraCampate, TraveSuMuroNonProsegueNelNodo)
     // A wall under the second beam: the beam resting on it is a span of its own.
     m.InserisciMuro(2, 3, 1, 30, 0, 1);
     EXPECT_EQ(t.Campate().size(), 2u);
+}
+
+TEST(GeneraColonne, DuttilitaSoloSullaColonnaPiuBassaDelFilo)
+{
+    TModelloPiccolo t("checks_genera_duttilita", 2);
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    for (int f = 1; f <= 2; ++f) {
+        m.InserisciPilastro(f, 1, t.tPil);
+        m.InserisciPilastro(f, 2, t.tPil);
+        m.GestioneNodi.setVincoliEsterni(0, f, 63);
+    }
+    m.InserisciTrave(1, 2, 1, t.tTra);
+    m.InserisciTrave(1, 2, 2, t.tTra);
+    auto& pref = checkdata::PreferenzeVerifiche().Varie.TipoVerificaDuttilita;
+    const auto prima = pref;
+    pref = 1;
+    const auto c = t.Colonne();
+    pref = prima;
+    ASSERT_EQ(c.size(), 4u);
+    checkdata::TColonna::FileApri(false);
+    auto r = std::make_unique<checkdata::TColonna>();
+    int conDuttilita = 0;
+    for (int k = 0; k < 4; ++k) {
+        r->FileRead(k);
+        if (r->EseguiDuttilita) {
+            ++conDuttilita;
+            EXPECT_EQ(r->PNp, 0); // the lowest column of its line
+        }
+    }
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(conDuttilita, 2);
 }
