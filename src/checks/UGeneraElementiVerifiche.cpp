@@ -1,6 +1,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -189,14 +190,44 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
                       const std::function<void()>& chiudi, const std::function<void()>& azzera,
                       const std::function<void()>& corpo)
 {
-    if (file.empty() || !FileVerificheDaCreare(file.front()))
+    if (file.empty())
         return;
+    if (!FileVerificheDaCreare(file.front())) {
+        // Kept, with the check outcomes in it, only when it can be read.
+        if (!TabellaSlotIntegra(file.front()))
+            throw vantor::EMovra("Il file \"" + file.front().filename().string() +
+                                 "\" è danneggiato: ripetere il calcolo per rigenerare gli elementi di verifica");
+        return;
+    }
     chiudi();
     TGuardiaFile guardia(chiudi, file, azzera);
     apri();
     azzera();
     corpo();
     guardia.Conferma();
+}
+
+bool TabellaSlotIntegra(const std::filesystem::path& nome)
+{
+    using checkdata::TFileRisultati;
+    std::error_code ec;
+    const auto dim = std::filesystem::file_size(nome, ec);
+    if (ec || dim < static_cast<uintmax_t>(TFileRisultati::DimIntestazione))
+        return false;
+    std::ifstream f(nome, std::ios::binary);
+    std::vector<int64_t> slot(static_cast<std::size_t>(TFileRisultati::NumSlot));
+    f.read(reinterpret_cast<char*>(slot.data()), static_cast<std::streamsize>(slot.size() * sizeof(int64_t)));
+    if (!f)
+        return false;
+    const int64_t n = slot[0];
+    if (n < 0 || n > TFileRisultati::MaxRecord)
+        return false;
+    for (int64_t k = 1; k <= n; ++k) {
+        const int64_t p = slot[static_cast<std::size_t>(k)];
+        if (p != 0 && (p < TFileRisultati::DimIntestazione || static_cast<uintmax_t>(p) >= dim))
+            return false;
+    }
+    return true;
 }
 
 void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi)

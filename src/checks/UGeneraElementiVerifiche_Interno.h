@@ -82,9 +82,14 @@ private:
 // opened new (`apri`), the model's check numbers cleared (`azzera`) and
 // `corpo` run under a TGuardiaFile, so that a failure empties the files and
 // clears the numbers again.
+// A file already there whose slot table is damaged (shorter than the table,
+// a count beyond the table, an offset outside the file) is refused with an
+// error naming it and left as it is.
 void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std::function<void()>& apri,
                       const std::function<void()>& chiudi, const std::function<void()>& azzera,
                       const std::function<void()>& corpo);
+// True when an indexed result file's slot table is sound.
+bool TabellaSlotIntegra(const std::filesystem::path& nome);
 // Check numbers of the members of a kind (beams or columns) set to 0.
 void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi);
 

@@ -540,3 +540,31 @@ TEST(GeneraColonne, DuttilitaSoloSullaColonnaPiuBassaDelFilo)
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(conDuttilita, 2);
 }
+
+TEST(GeneraColonne, FileDanneggiatoSegnalatoENonToccato)
+{
+    TModelloPiccolo t("checks_genera_danneggiato");
+    auto& m = t.m;
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, t.tPil);
+    ASSERT_EQ(t.Colonne().size(), 1u);
+    const fs::path nome = t.base + ".Colonne";
+    // A count beyond the slot table.
+    {
+        std::fstream f(nome, std::ios::binary | std::ios::in | std::ios::out);
+        const int64_t n = 99999;
+        f.write(reinterpret_cast<const char*>(&n), sizeof n);
+    }
+    const auto dim = fs::file_size(nome);
+    try {
+        CreaColonne(m, t.sef);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Archivio.Colonne\" è danneggiato"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(nome), dim);
+    // Cut short inside the slot table.
+    fs::resize_file(nome, 100);
+    EXPECT_THROW(CreaColonne(m, t.sef), vantor::EMovra);
+    EXPECT_EQ(fs::file_size(nome), 100u);
+}
