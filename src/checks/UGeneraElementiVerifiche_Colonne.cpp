@@ -137,7 +137,10 @@ struct TGeneraColonne {
                       checkdata::VerificaTorsionePilastroRichiesta(c.Modello, pn.Piano, pn.Num));
         }
         col.Piano = std::max<int>(a.Piano1, a.Piano2);
-        col.Filo = gcolPiedeInizio(c, a) ? a.Filo1 : a.Filo2;
+        col.Filo = a.Filo1;
+        // A member continuing another one takes that member's line.
+        if (a.AstaContinuazione > 0 && a.AstaContinuazione <= c.Modello.GestioneAste.getNumElemsGlob())
+            col.Filo = c.Modello.GestioneAste.getAstaGlob(a.AstaContinuazione).Filo1;
         col.AzzeraRisultatiVerifiche();
     }
 
