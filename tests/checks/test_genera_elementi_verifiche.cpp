@@ -37,34 +37,31 @@ std::vector<nubrel::TPianoNum> MembriInOrdine(const nubrel::TInputMovra& m, bool
     return v;
 }
 
-std::vector<checkdata::TListaElem> LeggiCampate()
+// The member lists of every record of a family, in record order.
+template <class R, class FLeggi>
+std::vector<checkdata::TListaElem> LeggiListe(FLeggi leggi)
 {
     std::vector<checkdata::TListaElem> r;
-    checkdata::TCampata::FileApri(false);
-    const auto n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
+    R::FileApri(false);
+    const auto n = R::FileSize();
+    auto c = std::make_unique<R>();
     for (int64_t i = 0; i < n; ++i) {
         c->Clear();
-        c->FileRead(i, true);
+        leggi(*c, i);
         r.push_back(c->Aste);
     }
-    checkdata::TCampata::FileChiudi();
+    R::FileChiudi();
     return r;
+}
+
+std::vector<checkdata::TListaElem> LeggiCampate()
+{
+    return LeggiListe<checkdata::TCampata>([](checkdata::TCampata& c, int64_t i) { c.FileRead(i, true); });
 }
 
 std::vector<checkdata::TListaElem> LeggiColonne()
 {
-    std::vector<checkdata::TListaElem> r;
-    checkdata::TColonna::FileApri(false);
-    const auto n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
-    for (int64_t i = 0; i < n; ++i) {
-        c->Clear();
-        c->FileRead(i);
-        r.push_back(c->Aste);
-    }
-    checkdata::TColonna::FileChiudi();
-    return r;
+    return LeggiListe<checkdata::TColonna>([](checkdata::TColonna& c, int64_t i) { c.FileRead(i); });
 }
 
 } // namespace
