@@ -273,6 +273,14 @@ TEST(GeneraCampate, TraveContinuaSuAppoggioSenzaPilastro)
     m.GestioneNodi.setCarichi(1, 2, 1, 0, 0, 0);
     EXPECT_EQ(t.Campate().size(), 1u);
 
+    // A secondary beam framing into the inner node: the main beam splits
+    // there and the secondary beam is a span of its own.
+    m.AggiungiFiloFisso(500, 400);
+    m.InserisciTrave(2, 4, 1, t.tTra);
+    EXPECT_EQ(t.Campate().size(), 3u);
+    m.CancellaAsta(1, m.GestioneAste.numElementi(1));
+    ASSERT_EQ(t.Campate().size(), 1u);
+
     // A column at the inner node splits it as well.
     m.InserisciPilastro(2, 1, t.tPil);
     EXPECT_EQ(t.Campate().size(), 2u);
