@@ -1,0 +1,57 @@
+#pragma once
+// From a solved model to the check records of every element family: the
+// check-data preparation ("Preparazione Dati") and the generators it runs in
+// their fixed order. Each generator builds its working file only when it is
+// missing or empty, numbers its elements 1, 2, ... in generation order
+// (record number + 1) and writes each number back into the model, where the
+// checks, drawings and reports find it.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Height of the structure: highest minus lowest end level over the members
+// and the walls above the foundation level (model units). Set by every run of
+// GeneraElementiVerifiche; 0 for a model without elements.
+extern float AltezzaStruttura;
+float CalcolaAltezzaStruttura(const nubrel::TInputMovra& modello);
+
+// True when the file does not exist or is empty: the generator must build it.
+bool FileVerificheDaCreare(const std::filesystem::path& nome);
+
+// The check-data preparation. Refuses, with "Calcolo non eseguito", a model
+// without a current calculation (its state not 2, or changed since: the
+// model resets the state on every change) and a solver input that does not
+// belong to the model. `datiPGA` is the assessment object the generators
+// read (none for a design calculation); `flag` goes to the wall generator.
+void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInput& sef,
+                             corlin::TDatiCalcoloSEF& calcolo, const void* datiPGA, uint8_t flag);
+
+// The generators run by the driver, usable on their own (the pushover runs
+// the joints). Each does nothing when its file is already there.
+void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+// One check wall per model wall of storeys 1 and above, to ".Pareti".
+void CreaPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+
+// ".volte": one 33-byte record per vault that rests on two walls (storey,
+// vault, the two walls and their fixed lines, outcome byte), each vault
+// numbered back; ".Tamponamenti": created empty for the infill checks, every
+// load's infill check number reset.
+inline constexpr std::size_t DimRecordVolta = 33;
+void CreaVolte(nubrel::TInputMovra& modello);
+void CreaTamponamenti(nubrel::TInputMovra& modello);
+// The two walls a four-sided vault rests on: the first pair of opposite
+// sides that both carry a wall. False when there is none.
+bool SezioneVolta(const nubrel::TInputMovra& modello, int piano, int num, int& muro1, int& muro2);
+
+} // namespace checks

@@ -1,0 +1,446 @@
+#include "checks/UPreparaDatiVerifiche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+int pdvNormativa(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+bool pdvValutazione(const nubrel::TInputMovra& m)
+{
+    return checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+}
+
+void pdvRifiutaPGA(const nubrel::TInputMovra& m, const char* cosa)
+{
+    if (pdvValutazione(m))
+        throw vantor::EMovra(std::string(cosa) + " del calcolo PGA non disponibili dal calcolo lineare");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+void getDatiInviluppoCV(const nubrel::TInputMovra& modello, corlin::TDatiInviluppo& def)
+{
+    if (pdvValutazione(modello))
+        throw vantor::EMovra("Chiamata non valida a alla routine \"getDatiInviluppoCV\"");
+    const auto& dg = modello.DatiGenModello;
+    corlin::TDatiInviluppo d;
+    const int norma = pdvNormativa(modello);
+    if (norma == 5 || norma == 6)
+        d.PosAzioni = {-1, dg.getPosAzione(1), dg.getPosAzione(14), dg.getPosAzione(2)};
+    else
+        d.PosAzioni = {-1, dg.getPosAzione(1), dg.getPosAzione(2)};
+    d.NumComb = 1;
+    const int tipo = dg.StrutturaDatiGenerali.Opzioni.InviluppoBase != 0 ? 5 : 0;
+    const int ultima = static_cast<int>(d.PosAzioni.size()) - 1;
+    for (int gruppo = 0; gruppo <= 7; ++gruppo)
+        for (int j = 1; j <= ultima; ++j)
+            d.C(gruppo, j, 0) = dg.GetValCombinazione(tipo, gruppo, 0, 1, j);
+    def = std::move(d);
+}
+
+// ---------------------------------------------------------------------------
+DatiTipoTens DatiTipoTensioni(const nubrel::TInputMovra& modello)
+{
+    DatiTipoTens t;
+    t.Tipo = pdvValutazione(modello) ? 1 : 2;
+    return t;
+}
+
+namespace {
+void pdvControllaTipoTens(const nubrel::TInputMovra& modello)
+{
+    if (DatiTipoTensioni(modello).Tipo == 1)
+        pdvRifiutaPGA(modello, "Tensioni sul terreno");
+}
+} // namespace
+
+std::vector<corlin::TVetTensioniTerreno> TensioniTerrenoTraviFondazione(const nubrel::TInputMovra& modello,
+                                                                        corlin::TDatiCalcoloSEF& calcolo,
+                                                                        int condizione, corlin::TTipoVerifica tipo)
+{
+    pdvControllaTipoTens(modello);
+    return corlin::CalcoloTensioniTerrenoAste(calcolo, condizione, tipo);
+}
+
+corlin::TVetTensioniTerreno TensioniTerrenoTraveFondazione(int asta, const nubrel::TInputMovra& modello,
+                                                          corlin::TDatiCalcoloSEF& calcolo, int condizione,
+                                                          corlin::TTipoVerifica tipo)
+{
+    pdvControllaTipoTens(modello);
+    return corlin::CalcoloTensioniTerrenoAsta(calcolo, asta, condizione, tipo);
+}
+
+std::vector<std::vector<corlin::TVetTensioniTerreno>> TensioniTerrenoPiastreFondazione(
+    const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo, int condizione, corlin::TTipoVerifica tipo)
+{
+    pdvControllaTipoTens(modello);
+    return corlin::CalcoloTensioniTerrenoPiastre(calcolo, condizione, tipo);
+}
+
+std::vector<corlin::TVetTensioniTerreno> TensioniTerrenoPiastraFondazione(int gruppo, const nubrel::TInputMovra& modello,
+                                                                         corlin::TDatiCalcoloSEF& calcolo,
+                                                                         int condizione, corlin::TTipoVerifica tipo)
+{
+    pdvControllaTipoTens(modello);
+    return corlin::CalcoloTensioniTerrenoPiastra(calcolo, gruppo, condizione, tipo);
+}
+
+// ---------------------------------------------------------------------------
+bool RuotaCoppiaAssiLocali(int modo, double angoloGradi, double x, double y, double& xr, double& yr)
+{
+    const double a = angoloGradi * M_PI / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    switch (modo) {
+    case 0:
+        xr = y * c + x * s;
+        yr = x * c - y * s;
+        return true;
+    case 1:
+        xr = y * c - x * s;
+        yr = y * s + x * c;
+        return true;
+    default:
+        xr = yr = 0;
+        return false;
+    }
+}
+
+namespace {
+
+// Node actions from the six values Rx Ry Rz Rfx Rfy Rfz, turned into the
+// element's axes.
+TSollLoc pdvSollDaReazioni(const corlin::TSefVal6& r, double angolo)
+{
+    TSollLoc s;
+    s.N = r[2];
+    RuotaCoppiaAssiLocali(0, angolo, r[0], r[1], s.Tx, s.Ty);
+    RuotaCoppiaAssiLocali(0, angolo, r[3], r[4], s.Mx, s.My);
+    return s;
+}
+
+void pdvReazioniInviluppo(const TInputReazioniNodo& in, corlin::TPreparaDatiInviluppo& inv, corlin::TTipoVerifica tipo,
+                          int gruppo, TVetSollLoc& riga)
+{
+    const auto r = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, gruppo) : inv.getReazNodo(in.Nodo, tipo, gruppo);
+    const double ang = in.Angolo1 + in.Angolo2;
+    riga.assign(3, TSollLoc{});
+    riga[1] = pdvSollDaReazioni(r.Min, ang);
+    riga[2] = pdvSollDaReazioni(r.Max, ang);
+}
+
+// The one-combination characteristic envelope evaluated at the node: the
+// reactions of each load condition weighted by its coefficient.
+corlin::TSefVal6 pdvReazioneCaratteristica(const TInputReazioniNodo& in, const corlin::TDatiInviluppo& cv,
+                                           corlin::TDatiCalcoloSEF& calcolo, corlin::TTipoVerifica tipo, int gruppo)
+{
+    corlin::TSefVal6 somma{};
+    for (int j = 1; j < static_cast<int>(cv.PosAzioni.size()); ++j) {
+        const int cond = cv.PosAzioni[static_cast<std::size_t>(j)];
+        const float c = cv.C(gruppo, j, 0);
+        if (cond < 1 || c == 0.0f)
+            continue;
+        const auto tutte = in.Master ? calcolo.GetReazNodiMaster(cond, tipo) : calcolo.GetReazNodi(cond, tipo);
+        const auto& r = vantor::At(tutte, in.Nodo);
+        for (std::size_t k = 0; k < 6; ++k)
+            somma[k] += c * r[k];
+    }
+    return somma;
+}
+
+void pdvCaratteristiche(const TInputReazioniNodo& in, const corlin::TDatiInviluppo& cv, corlin::TDatiCalcoloSEF& calcolo,
+                        corlin::TTipoVerifica tipo, int gruppo, TVetSollLoc& riga)
+{
+    const TSollLoc s = pdvSollDaReazioni(pdvReazioneCaratteristica(in, cv, calcolo, tipo, gruppo), in.Angolo1 + in.Angolo2);
+    if (riga.size() < 3)
+        riga.resize(3);
+    for (std::size_t e = 1; e <= 2; ++e) {
+        riga[e].Mx_Cv = s.Mx;
+        riga[e].My_Cv = s.My;
+        riga[e].Tx_Cv = s.Tx;
+        riga[e].Ty_Cv = s.Ty;
+    }
+}
+
+// V(M): the larger shear magnitude with the sign opposite to the moment's.
+double pdvTaglioRegola(double m, double v1, double v2)
+{
+    const double v = std::max(std::fabs(v2), std::fabs(v1));
+    if (m == 0.0)
+        return v;
+    return m > 0 ? -v : v;
+}
+
+void pdvBloccoOtto(const TVetSollLoc& riga, std::array<std::array<float, 5>, 100>& b)
+{
+    if (riga.size() < 3)
+        return;
+    const TSollLoc& E1 = riga[1];
+    const TSollLoc& E2 = riga[2];
+    auto metti = [&](int r, double n, double mx, double my, double tx, double ty) {
+        auto& x = b[static_cast<std::size_t>(r)];
+        x = {static_cast<float>(n), static_cast<float>(mx / 100.0), static_cast<float>(my / 100.0),
+             static_cast<float>(tx), static_cast<float>(ty)};
+    };
+    for (int h = 0; h < 2; ++h) {
+        const double N = h == 0 ? E2.N : E1.N;
+        const int o = 4 * h;
+        metti(o + 0, N, E2.Mx, E2.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E2.Mx, E1.Ty, E2.Ty));
+        metti(o + 1, N, E2.Mx_Cv, E1.My, pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 2, N, E1.Mx_Cv, E2.My, pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 3, N, E1.Mx, E1.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E1.Mx, E1.Ty, E2.Ty));
+    }
+}
+
+} // namespace
+
+void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const TInputReazioniNodo& in,
+                                     corlin::TPreparaDatiInviluppo& inviluppo, corlin::TDatiCalcoloSEF& calcolo,
+                                     TMatSollLoc& reaz1, TMatSollLoc& reaz2, TTabellaCarichiPlinto& tabella)
+{
+    pdvRifiutaPGA(modello, "Reazioni dei nodi");
+    const int norma = in.Normativa;
+    int F = 0;
+    if (norma == 3) {
+        const uint8_t b = (in.CodiceElemento == 11 || in.CodiceElemento == 12) ? in.TipoFondazione[0] : in.TipoFondazione[1];
+        F = b <= 2 ? b + 1 : 0;
+    }
+    reaz1.assign(6, {});
+    reaz2.assign(6, {});
+    corlin::TDatiInviluppo cv;
+    getDatiInviluppoCV(modello, cv);
+    const corlin::TTipoVerifica tipoCv = in.InviluppoBase ? 5 : 0;
+
+    if (in.InviluppoBase) {
+        pdvReazioniInviluppo(in, inviluppo, 5, 4, reaz1[1]);
+        pdvCaratteristiche(in, cv, calcolo, 5, 4, reaz1[1]);
+    } else {
+        const corlin::TTipoVerifica situazioni[6] = {0, in.TipoBase, 2, 3, 4, 1};
+        for (int k = 1; k <= 5; ++k) {
+            const corlin::TTipoVerifica J = situazioni[k];
+            if (norma == 0 || norma == 1) {
+                pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
+            } else if (norma == 3 && F == 2) {
+                pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
+                if (J == in.TipoBase)
+                    reaz2[static_cast<std::size_t>(k)].assign(3, TSollLoc{});
+            } else if (J == in.TipoBase) {
+                pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
+                pdvReazioniInviluppo(in, inviluppo, J, 5, reaz2[static_cast<std::size_t>(k)]);
+            } else if (J != 1) {
+                pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
+            } else if (in.SwitchD || norma == 6) {
+                pdvReazioniInviluppo(in, inviluppo, J, 4, reaz1[static_cast<std::size_t>(k)]);
+                pdvReazioniInviluppo(in, inviluppo, J, 5, reaz2[static_cast<std::size_t>(k)]);
+            }
+            const bool saltaCv = J == 1 && !in.SwitchD;
+            if (!saltaCv)
+                pdvCaratteristiche(in, cv, calcolo, tipoCv, 4, reaz1[static_cast<std::size_t>(k)]);
+            if ((norma == 2 || norma == 3 || norma == 5 || norma == 6) && (J == in.TipoBase || J == 1) && !saltaCv)
+                pdvCaratteristiche(in, cv, calcolo, tipoCv, in.Switch2 ? 4 : 5, reaz2[static_cast<std::size_t>(k)]);
+        }
+    }
+
+    // Shears bounded by those the column on the node can carry.
+    if (in.Duttilita == 'A' || in.Duttilita == 'H') {
+        auto limita = [&](TSollLoc& s) {
+            s.Tx = std::max(std::fabs(in.R3), std::fabs(s.Tx));
+            s.Ty = std::max(std::fabs(in.R4), std::fabs(s.Ty));
+        };
+        for (std::size_t e = 1; e < reaz1[1].size() && e <= 2; ++e)
+            limita(reaz1[1][e]);
+        if (norma == 2 || norma == 3 || norma == 5 || norma == 6)
+            for (std::size_t e = 1; e < reaz2[1].size() && e <= 2; ++e) {
+                reaz2[1][e].Mx = in.R1;
+                reaz2[1][e].My = in.R2;
+                limita(reaz2[1][e]);
+            }
+    }
+    // Foundation overstrength.
+    if (norma == 5 || norma == 6) {
+        double g = std::max(1.0, std::min(in.R1, in.Duttilita == 'B' ? 1.1 : 1.3));
+        if (in.CampoDuttilita == 4 || !in.Switch1)
+            g = 1.0;
+        for (TVetSollLoc* riga : {&reaz1[1], &reaz2[1]})
+            for (std::size_t e = 1; e < riga->size() && e <= 2; ++e) {
+                auto& s = (*riga)[e];
+                s.Mx *= g;
+                s.My *= g;
+                s.Tx *= g;
+                s.Ty *= g;
+            }
+    }
+
+    tabella = TTabellaCarichiPlinto{};
+    tabella.Conteggi.fill(8);
+    for (int k = 1; k <= 5; ++k)
+        pdvBloccoOtto(reaz1[static_cast<std::size_t>(k)], tabella.Blocchi[static_cast<std::size_t>(k - 1)]);
+    pdvBloccoOtto(reaz2[1], tabella.Blocchi[5]);
+    pdvBloccoOtto(reaz2[5], tabella.Blocchi[6]);
+}
+
+// ---------------------------------------------------------------------------
+double FattoreSovraresistenzaTaglio(int normativa, int classeDuttilita, bool trave)
+{
+    switch (normativa) {
+    case 5:
+        if (trave)
+            return classeDuttilita == 2 ? 1.0 : 1.2;
+        return classeDuttilita == 2 ? 1.1 : 1.3;
+    case 6:
+        if (trave)
+            return classeDuttilita == 2 ? 1.1 : 1.2;
+        return classeDuttilita == 2 ? 1.1 : 1.3;
+    case 0:
+    case 2:
+        return trave ? 1.0 : 1.2;
+    case 3:
+        if (classeDuttilita == 1)
+            return trave ? 1.2 : 1.3;
+        if (classeDuttilita == 2)
+            return trave ? 1.0 : 1.1;
+        return 1.0;
+    default:
+        return 1.0;
+    }
+}
+
+namespace {
+
+// Of two values, the one of smaller (larger) magnitude, with its sign.
+double pdvMinimoModulo(double a, double b) { return std::fabs(a) <= std::fabs(b) ? a : b; }
+double pdvMassimoModulo(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+
+} // namespace
+
+bool CalcolaTaglioGerarchiaResistenze(TDatiTaglioCd& ris, const std::array<float, 30>& estremi, float L,
+                                      int normativa, int classeDuttilita, bool trave)
+{
+    try {
+        ris.assign(1, TDatiTaglioCdVoce{});
+        auto& out = ris.at(0).V;
+        const double g = FattoreSovraresistenzaTaglio(normativa, classeDuttilita, trave);
+        auto v = [&](int i, int k) -> double { return estremi.at(static_cast<std::size_t>(15 * (i - 1) + k)); };
+        const double e = g * (std::fabs(v(1, 0)) + std::fabs(v(2, 4))) / L;
+        const double m = g * (std::fabs(v(1, 1)) + std::fabs(v(2, 5))) / L;
+        const double vv = -g * (std::fabs(v(1, 4)) + std::fabs(v(2, 0))) / L;
+        const double h = -g * (std::fabs(v(1, 5)) + std::fabs(v(2, 1))) / L;
+        for (int i = 1; i <= 2; ++i) {
+            const std::size_t o = static_cast<std::size_t>(4 * (i - 1));
+            if (normativa == 3) {
+                const double G1 = v(i, 8) + v(i, 14) * v(i, 10);
+                const double G2 = v(i, 9) + v(i, 14) * v(i, 11);
+                out.at(o + 0) = static_cast<float>(pdvMinimoModulo(v(i, 2), G1 + h));
+                out.at(o + 2) = static_cast<float>(pdvMassimoModulo(v(i, 6), G1 + m));
+                out.at(o + 1) = static_cast<float>(pdvMinimoModulo(v(i, 3), G2 + vv));
+                out.at(o + 3) = static_cast<float>(pdvMassimoModulo(v(i, 7), G2 + e));
+            } else {
+                double G1 = 0, G2 = 0;
+                if (trave) {
+                    G1 = std::fabs(v(i, 8)) + std::fabs(v(i, 12)) + std::fabs(v(i, 14) * v(i, 10));
+                    G2 = std::fabs(v(i, 9)) + std::fabs(v(i, 13)) + std::fabs(v(i, 14) * v(i, 11));
+                }
+                const double H = std::fabs(h), M = std::fabs(m), V = std::fabs(vv), E = std::fabs(e);
+                out.at(o + 0) = static_cast<float>(std::min(std::min(std::fabs(v(i, 6)), std::fabs(v(i, 2))), G1 + H));
+                out.at(o + 2) = static_cast<float>(std::max(std::max(std::fabs(v(i, 6)), std::fabs(v(i, 2))), G1 + M));
+                out.at(o + 1) = static_cast<float>(std::min(std::min(std::fabs(v(i, 7)), std::fabs(v(i, 3))), G2 + V));
+                out.at(o + 3) = static_cast<float>(std::max(std::max(std::fabs(v(i, 7)), std::fabs(v(i, 3))), G2 + E));
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+bool StrutturaControventata(double H, int numPiani, const std::vector<TDatiPilastroControvento>& pilastri)
+{
+    double sEIx = 0, sEIy = 0, sN = 0;
+    const double limite = numPiani <= 3 ? 0.2 + 0.1 * numPiani : 0.6;
+    for (int i = 1; i <= numPiani; ++i) {
+        for (const auto& p : pilastri)
+            if (p.Piano == i) {
+                sEIx += p.EIx;
+                sEIy += p.EIy;
+                sN += std::fabs(p.N);
+            }
+        // A storey with no column stiffness yet cannot be judged braced.
+        if (sEIx <= 0 || sEIy <= 0)
+            return false;
+        const double ax = std::sqrt(sN / sEIx) * H;
+        const double ay = std::sqrt(sN / sEIy) * H;
+        if (!(ax <= limite && ay <= limite))
+            return false;
+    }
+    return true;
+}
+
+void VerificaStrutturaControventata(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
+                                    bool& controventata)
+{
+    const auto& dg = modello.DatiGenModello;
+    if (dg.StrutturaDatiGenerali.Sito.ZonaSismica == 0) {
+        controventata = true;
+        return;
+    }
+    const corlin::TSefInput* inp = calcolo.GetPSefInput();
+    if (inp == nullptr)
+        throw vantor::EMovra("Calcolo non eseguito");
+    double H = -std::numeric_limits<double>::max();
+    for (int n = 1; n <= inp->NumNodi; ++n)
+        H = std::max(H, vantor::At(inp->Nodi, n).Z);
+    if (inp->NumNodi < 1)
+        H = 0;
+    // The cracked-stiffness set of the first seismic-X condition, check kind 0.
+    int condSisma = 0;
+    for (int c = 1; c <= inp->NumAzioni() && condSisma == 0; ++c)
+        if (vantor::At(inp->Azioni, c).Tipo == 4)
+            condSisma = c;
+    const int posG = dg.getPosAzione(1), posQ = dg.getPosAzione(2);
+    std::vector<TDatiPilastroControvento> pil;
+    for (int a = 1; a <= inp->NumAste; ++a) {
+        const auto& as = vantor::At(inp->Aste, a);
+        if (!as.Pilastro)
+            continue;
+        const auto& ni = vantor::At(inp->Nodi, as.NodoI);
+        const auto& nj = vantor::At(inp->Nodi, as.NodoJ);
+        double f = 1.0;
+        if (condSisma > 0 && condSisma < static_cast<int>(as.RigFes.size()) && !as.RigFes[static_cast<std::size_t>(condSisma)].empty()) {
+            const int set = as.RigFes[static_cast<std::size_t>(condSisma)][0];
+            if (set >= 1 && set < static_cast<int>(inp->ParamRigFes.size()))
+                f = inp->ParamRigFes[static_cast<std::size_t>(set)].F[1];
+        }
+        const auto& sez = vantor::At(inp->Sezioni, as.Sezione);
+        const double E = sez.E * f;
+        TDatiPilastroControvento p;
+        p.Piano = std::max(ni.Piano, nj.Piano);
+        p.EIx = (as.J1 != 0 ? as.J1 : sez.Geo[3]) * E;
+        p.EIy = (as.J2 != 0 ? as.J2 : sez.Geo[2]) * E;
+        const std::size_t punto = ni.Piano < nj.Piano ? 0 : std::min<std::size_t>(as.Suddivisioni, 19);
+        const double NG = posG > 0 ? calcolo.GetDiagAsta(a, posG, 0, 0, nullptr, 1.0)[punto][3] : 0.0;
+        const double NQ = posQ > 0 ? calcolo.GetDiagAsta(a, posQ, 0, 0, nullptr, 1.0)[punto][3] : 0.0;
+        double psi = 1.0;
+        if (as.AstaModello > 0 && as.AstaModello <= modello.GestioneAste.getNumElemsGlob()) {
+            const auto pn = modello.GestioneAste.getPianoNum(as.AstaModello);
+            psi = modello.GestioneAste.getValDestUso(pn.Piano, pn.Num).Psi2;
+        }
+        p.N = psi * NQ + NG;
+        pil.push_back(p);
+    }
+    controventata = StrutturaControventata(H, inp->NumPiani, pil);
+}
+
+} // namespace checks
