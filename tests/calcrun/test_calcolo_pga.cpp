@@ -94,9 +94,10 @@ TEST(CalcoloPGA, SenzaVerificheNessunRisultato)
 
 TEST(CalcoloPGA, ErroriDiPreparazioneMaiuscoliEAttesaUnaVolta)
 {
-    // The example's own q = 3.9 gives one error per period sample.
+    // q = 3.9 on the example's site gives one error per period sample.
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.9f; });
     corlin::TDatiCalcoloSEF lin;
     corlin::TDatiCalcoloPGA pga;
     bool chiamato = false;

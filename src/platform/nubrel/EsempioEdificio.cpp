@@ -60,8 +60,12 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
         s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
         s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
         // Regular frame in elevation, CD"B": q0 = 3·αu/α1 = 3.9 (§7.4.3.2).
-        s.qX = s.qY = 3.9f;
+        // On this soil-C site the SLV design spectrum at q = 3.9 falls below
+        // the SLD one (plateau 0.210 g against 0.243 g), which the code does
+        // not allow: the designer lowers q until it stays above, and 3.0
+        // keeps it above at every period (plateau 0.273 g).
         s.q0 = 3.9f;
+        s.qX = s.qY = 3.0f;
         // Joists and blocks 20+4, 300 daN/m²; finishes 200 daN/m²; residential
         // 200 daN/m² (cat. A, table 3.1.II).
         TTipoSolaio t;

@@ -31,6 +31,8 @@ TEST(FormCalcolo, ErroriDiPreparazioneSoloChiudi)
 {
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsempio(m);
+    // q = 3.9 takes the SLV spectrum below the SLD one: preparation errors.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.9f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(Base("form_calcolo_errori") + calcrun::SuffissoCalcolo);
     TFormCalcolo f;
