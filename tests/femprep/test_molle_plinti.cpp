@@ -228,3 +228,30 @@ TEST(MollePlinti, ErroriEFileTemporaneiRimossi)
     EXPECT_EQ(visti[3], "Calcolo Kfx");
     EXPECT_TRUE(Vuota(cartella));
 }
+
+TEST(MollePlinti, PlintoSuQuattroPaliAssialeComePaliInSerieConLaPunta)
+{
+    // Four piles under a rigid cap: axially each is its shaft (EA/L) in
+    // series with its tip on the soil (the deepest modulus over the pile's
+    // section); the profile gives no shaft friction.
+    TDatiPlintoFEM p;
+    p.Tipo = 5;
+    p.D = 40, p.c = 30, p.s = 90, p.H = 80, p.Lp = 800;
+    TOpzioniMollePlinto o;
+    o.MetodoCalcolo = 1;
+    o.PassoMesh = 100;
+    const auto cartella = Cartella("quattro");
+    std::array<double, 6> K{};
+    CalcolaMollePlintoModelloFEM(cartella.string(), o, K, Materiali(), p, Colonna());
+    EXPECT_TRUE(Vuota(cartella));
+    const double kt = Vesic(300, 0.3, 40, 300000) * M_PI * 400;
+    const double kp = 1 / (800 / (300000 * M_PI * 400) + 1 / kt);
+    EXPECT_NEAR(K[2], 4 * kp, 1e-6 * K[2]);
+    EXPECT_NEAR(K[0], K[1], 1e-6 * K[0]);
+    EXPECT_NEAR(K[3], K[4], 1e-6 * K[3]);
+    // Rocking: the axial pile springs at s·sin 45° from each axis give at
+    // least 4 kp (s/√2)²; the piles' bending and the lateral soil add.
+    EXPECT_GT(K[3], 4 * kp * 90 * 90 / 2);
+    for (double k : K)
+        EXPECT_TRUE(std::isfinite(k) && k > 0);
+}
