@@ -374,7 +374,7 @@ struct FileTemporanei {
 
 void CalcolaMollePlintoModelloFEM(const std::string& cartella, const TOpzioniMollePlinto& o, std::array<double, 6>& K,
                                   const vantor2::TEditorMaterialiDialog& materiali, const TDatiPlintoFEM& p,
-                                  const vantor2::TColStrato& colonna, const TVisualizzaMollePlinto& visualizza)
+                                  const vantor2::TColStrato& colonna, const TVisualizzaMollePlinto& VisPlot)
 {
     if (p.Tipo == 0)
         return;
@@ -419,8 +419,8 @@ void CalcolaMollePlintoModelloFEM(const std::string& cartella, const TOpzioniMol
         r[3] /= 2;
         r[4] /= 2;
     }
-    if (visualizza)
-        visualizza(file.nomi, {std::begin(didascalie), std::end(didascalie)});
+    if (VisPlot)
+        VisPlot(file.nomi, {std::begin(didascalie), std::end(didascalie)});
     K = r;
 }
 

@@ -81,6 +81,6 @@ using TVisualizzaMollePlinto = std::function<void(const std::vector<std::string>
 // no finite stiffness and is refused with an Italian message.
 void CalcolaMollePlintoModelloFEM(const std::string& cartella, const TOpzioniMollePlinto& o, std::array<double, 6>& K,
                                   const vantor2::TEditorMaterialiDialog& materiali, const TDatiPlintoFEM& p,
-                                  const vantor2::TColStrato& colonna, const TVisualizzaMollePlinto& visualizza = {});
+                                  const vantor2::TColStrato& colonna, const TVisualizzaMollePlinto& VisPlot = {});
 
 } // namespace femprep

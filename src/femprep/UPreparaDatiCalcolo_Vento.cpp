@@ -246,16 +246,16 @@ bool ConTamponamento(const nubrel::TCarico& c) { return std::round(c.RapportoPie
 
 } // namespace
 
-void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<std::vector<int>>& tampSopraV,
-                                      std::vector<std::vector<int>>& parSopraV, std::vector<std::vector<int>>& parSottoV,
-                                      std::vector<std::vector<int>>& tampSottoV, double angolo)
+void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<std::vector<int>>& VetInd_Tamp_SopraV,
+                                      std::vector<std::vector<int>>& VetInd_Par_SopraV, std::vector<std::vector<int>>& VetInd_Par_SottoV,
+                                      std::vector<std::vector<int>>& VetInd_Tamp_SottoV, double angolo)
 {
     const int np = std::max(0, m.numPianiUsati());
     const std::size_t righe = static_cast<std::size_t>(np) + 1;
-    tampSopraV.assign(righe, {});
-    parSopraV.assign(righe, {});
-    parSottoV.assign(righe, {});
-    tampSottoV.assign(righe, {});
+    VetInd_Tamp_SopraV.assign(righe, {});
+    VetInd_Par_SopraV.assign(righe, {});
+    VetInd_Par_SottoV.assign(righe, {});
+    VetInd_Tamp_SottoV.assign(righe, {});
     const int nf = m.FiliFissi.numFili();
     if (nf < 1)
         return;
@@ -327,8 +327,8 @@ void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<
                 }
             }
     };
-    riempi(sopra, tampSopraV, parSopraV);
-    riempi(sotto, tampSottoV, parSottoV);
+    riempi(sopra, VetInd_Tamp_SopraV, VetInd_Par_SopraV);
+    riempi(sotto, VetInd_Tamp_SottoV, VetInd_Par_SottoV);
 }
 
 } // namespace femprep

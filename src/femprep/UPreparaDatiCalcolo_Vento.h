@@ -35,8 +35,8 @@ std::vector<vantor::TPointS> PoligonoPianoPannello(const vantor::TVetPoint3DS& c
 // infill loads (row = storey index) and of the walls (row = storey number,
 // storey index + 1) met first and last by lines across the building along
 // the wind. Each table has numPianiUsati + 1 rows.
-void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<std::vector<int>>& tampSopraV,
-                                      std::vector<std::vector<int>>& parSopraV, std::vector<std::vector<int>>& parSottoV,
-                                      std::vector<std::vector<int>>& tampSottoV, double angolo);
+void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<std::vector<int>>& VetInd_Tamp_SopraV,
+                                      std::vector<std::vector<int>>& VetInd_Par_SopraV, std::vector<std::vector<int>>& VetInd_Par_SottoV,
+                                      std::vector<std::vector<int>>& VetInd_Tamp_SottoV, double angolo);
 
 } // namespace femprep

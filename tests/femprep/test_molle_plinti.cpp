@@ -45,6 +45,17 @@ std::filesystem::path Cartella(const std::string& nome)
     return d;
 }
 
+// A 200 x 300 block footing 80 cm high.
+TDatiPlintoFEM Blocco()
+{
+    TDatiPlintoFEM p;
+    p.Tipo = 12;
+    p.B = 200;
+    p.L = 300;
+    p.H = 80;
+    return p;
+}
+
 bool Vuota(const std::filesystem::path& d) { return std::filesystem::is_empty(d); }
 
 // Vesic's modulus by hand: I of a circle of diameter B.
@@ -92,11 +103,7 @@ TEST(ModuloReazione, PressioneLimitePassivaDiCoulomb)
 
 TEST(MollePlinti, PlintoSuperficialeComeBloccoRigidoSuMolle)
 {
-    TDatiPlintoFEM p;
-    p.Tipo = 12;
-    p.B = 200;
-    p.L = 300;
-    p.H = 80;
+    TDatiPlintoFEM p = Blocco();
     TOpzioniMollePlinto o;
     o.MetodoCalcolo = 1; // Vesic
     const auto cartella = Cartella("blocco");
@@ -189,11 +196,7 @@ TEST(MollePlinti, DisposizioneEDimensioniDeiPali)
 
 TEST(MollePlinti, ErroriEFileTemporaneiRimossi)
 {
-    TDatiPlintoFEM p;
-    p.Tipo = 12;
-    p.B = 200;
-    p.L = 300;
-    p.H = 80;
+    TDatiPlintoFEM p = Blocco();
     TOpzioniMollePlinto o;
     std::array<double, 6> K{1, 2, 3, 4, 5, 6};
     const auto cartella = Cartella("errori");
