@@ -106,10 +106,16 @@ bool getPoligonoMuroTamp2D(const nubrel::TInputMovra& m, int numCarico, int pian
 // Per user action (entry a - 1) the seven values of the panel's surface load (daN/m²).
 std::vector<nubrel::TCarDist> getTampCarDist(const nubrel::TInputMovra& m, int numCarico, int piano);
 
-// How a uniform pressure on a panel shares itself among its supported sides:
-// the panel is taken rigid on unit elastic strips one unit wide along each
-// supported side; the strip pressure at a side's ends is its line load.
+// How a uniform pressure on a panel shares itself among its supported sides,
+// per pressure: the unit shares of the panel's plate model (see
+// CarichiLatiPannelloUnitari) times each pressure; an outline the mesher
+// cannot take falls back on the rigid panel below.
 void CarichiLatiPannelloVento(const std::vector<float>& pressioni, const vantor::TVetPoint3DS& contorno,
+                              const std::vector<bool>& latiAppoggiati, TMatCaricoLato& risultato);
+// The closed form of the rigid limit: the panel taken rigid on unit elastic
+// strips one unit wide along each supported side; the strip pressure at a
+// side's ends is its line load.
+void CarichiLatiPannelloRigido(const std::vector<float>& pressioni, const vantor::TVetPoint3DS& contorno,
                               const std::vector<bool>& latiAppoggiati, TMatCaricoLato& risultato);
 
 // Trapezoidal side load (q1 at the side's start, q2 at its end, magnitudes,

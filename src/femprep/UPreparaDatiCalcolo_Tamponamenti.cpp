@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
+#include "femprep/UPreparaDatiCalcolo_Vento.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -225,8 +226,8 @@ bool RisolviSistema3(std::array<std::array<double, 3>, 3> A, std::array<double, 
 
 } // namespace
 
-void CarichiLatiPannelloVento(const std::vector<float>& pressioni, const vantor::TVetPoint3DS& contorno,
-                              const std::vector<bool>& latiAppoggiati, TMatCaricoLato& risultato)
+void CarichiLatiPannelloRigido(const std::vector<float>& pressioni, const vantor::TVetPoint3DS& contorno,
+                               const std::vector<bool>& latiAppoggiati, TMatCaricoLato& risultato)
 {
     risultato.clear();
     if (latiAppoggiati.empty())
@@ -305,6 +306,31 @@ void CarichiLatiPannelloVento(const std::vector<float>& pressioni, const vantor:
     }
 }
 
+void CarichiLatiPannelloVento(const std::vector<float>& pressioni, const vantor::TVetPoint3DS& contorno,
+                              const std::vector<bool>& latiAppoggiati, TMatCaricoLato& risultato)
+{
+    risultato.clear();
+    if (latiAppoggiati.empty())
+        return;
+    if (latiAppoggiati.size() != contorno.size())
+        throw vantor::ERangeError("lati del pannello e contorno di numero diverso");
+    TVetCaricoLato unitari;
+    try {
+        CarichiLatiPannelloUnitari(contorno, latiAppoggiati, unitari, 1.0);
+    } catch (const vantor::ERangeError&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        // An outline the mesher cannot take: the rigid panel, which the
+        // stiff plate of the model approaches, gives the same shares.
+        CarichiLatiPannelloRigido(pressioni, contorno, latiAppoggiati, risultato);
+        return;
+    }
+    risultato.assign(pressioni.size(), TVetCaricoLato(contorno.size()));
+    for (std::size_t i = 0; i < pressioni.size(); ++i)
+        for (std::size_t k = 0; k < unitari.size() && k < contorno.size(); ++k)
+            risultato[i][k] = {unitari[k].Ini * pressioni[i], unitari[k].Fin * pressioni[i]};
+}
+
 // ---------------------------------------------------------------------------
 // Side loads onto the element's length.
 
@@ -366,6 +392,8 @@ void CalcolaCarichiDaTamponamenti(const nubrel::TInputMovra& m, TMatCaricoDaTamp
             getPoligonoMuroTamp2D(m, n, s, piano2D);
             const auto carichi = getTampCarDist(m, n, s);
             const std::size_t numLati = contorno.vertici.size();
+            TMatCaricoLato unitari;
+            bool unitariPronti = false;
             for (int a = 1; a <= numAzioni; ++a) {
                 const nubrel::TCarDist& q = carichi[static_cast<std::size_t>(a - 1)];
                 const auto& ax = piano2D.Assi;
@@ -377,10 +405,18 @@ void CalcolaCarichiDaTamponamenti(const nubrel::TInputMovra& m, TMatCaricoDaTamp
                                                    static_cast<float>(g.Z * 0.0001)};
                 if (pressioni[0] == 0 && pressioni[1] == 0 && pressioni[2] == 0)
                     continue;
-                TMatCaricoLato lati;
-                CarichiLatiPannelloVento(pressioni, contorno.vertici, contorno.presente, lati);
-                if (lati.size() != 3)
+                // The panel's plate model is solved once, for a unit
+                // pressure, and scaled for every action and component.
+                if (!unitariPronti) {
+                    CarichiLatiPannelloVento({1.0f}, contorno.vertici, contorno.presente, unitari);
+                    unitariPronti = true;
+                }
+                if (unitari.size() != 1)
                     continue;
+                TMatCaricoLato lati(3, TVetCaricoLato(unitari[0].size()));
+                for (std::size_t i = 0; i < 3; ++i)
+                    for (std::size_t k = 0; k < unitari[0].size(); ++k)
+                        lati[i][k] = {unitari[0][k].Ini * pressioni[i], unitari[0][k].Fin * pressioni[i]};
                 for (std::size_t k = 0; k < numLati; ++k) {
                     if (!contorno.presente[k])
                         continue;
