@@ -266,7 +266,7 @@ void TFImpRel::RiempiAlbero()
         QTreeWidgetItem* padre = v.padre > 0 ? voci[static_cast<std::size_t>(v.padre - 1)] : nullptr;
         auto* it = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(albero_);
         it->setText(0, qs(v.didascalia));
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         it->setData(0, RuoloHandle, static_cast<int>(voci.size()) + 1);
         it->setData(0, Qt::UserRole, v.id);
         it->setCheckState(0, v.spuntato ? Qt::Checked : Qt::Unchecked);
