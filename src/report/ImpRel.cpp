@@ -156,7 +156,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {9, "Descrizione Modello...", [] { StampaTitoloDescrizioneModello(); }},
         {10, "Modello di calcolo...", [] { StampaModelloCalcolo(); }},
         {11, "Tipo di calcolo...", [] { StampaTipoCalcolo(M()); }},
-        {12, "Condizioni di carico...", {}},
+        {12, "Condizioni di carico...", [] { StampaCondizioniCarico(M()); }},
         {13, "Verifica elementi...", {}},
         {14, "Elementi in C.A....", {}},
         {1856, "Elementi CAM....", {}},

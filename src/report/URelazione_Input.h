@@ -32,6 +32,14 @@ void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpet
 const std::array<double, 21>& PeriodiTabellaSpettri();
 void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::TSpettroSito, 4>& spettri, bool verticale);
 
+// The load conditions, the storey combination factors and the ultimate
+// (SLV) and damage (SLD) combination tables of the structure.
+void StampaCondizioniCarico(const nubrel::TInputMovra& modello);
+void StampaDatiCondizioni(const nubrel::TInputMovra& modello);
+void StampaTabellaCombinazioni(const nubrel::TInputMovra& modello, int insieme, int elemento);
+std::string DescrizioneTipoCondizioneUtente(int tipo);
+std::string DescrizioneDurata(int codice);
+
 void StampaCapitoloMateriali(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 
 void StampaTitoloElencoCarichi();

@@ -136,7 +136,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     const std::vector<std::string> attesi = {
         "1 Introduzione", "1.1 Premessa", "1.1.1 Cenni sulla casa produttrice del software",
         "1.1.2 Descrizione dell’Opera da calcolare", "1.2 Riferimenti Legislativi.", "2 Descrizione del Modello.",
-        "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "3 Dati", "3.1 Dati Generali",
+        "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "2.3 Condizioni di carico valutate", "3 Dati", "3.1 Dati Generali",
         "3.2 Elenco e Caratteristiche dei materiali.", "3.3 Elenco dei carichi.", "3.3.1 Pesi propri unitari - G1.",
         "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.",
         "3.4 Elenco e Caratteristiche delle sezioni trasversali.", "3.5 Geometria Struttura.", "3.5.1 Fili Fissi.",
@@ -158,6 +158,8 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     EXPECT_TRUE(Contiene(testi, "Pilastro 30x30"));
     EXPECT_TRUE(Contiene(testi, "0.261")); // ag of SLV
     EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.90"));
+    EXPECT_TRUE(Contiene(testi, "Neve"));          // the user load condition
+    EXPECT_TRUE(Contiene(testi, "Categoria A"));   // storey use category
     // Spectrum ordinates agree with the model's spectrum routine.
     std::array<nubrel::TSpettroSito, 4> sp{};
     nubrel::TSpettroDM dm;
