@@ -182,7 +182,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {29, "Peso impalcati...", [] { StampaPesiImpalcati(M()); }, true},
         {201, "Pressione Terreno Pareti...", {}},
         {1850, "Azione del Vento...", {}},
-        {1851, "Carico della Neve...", {}},
+        {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
         {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
         {521, "Elenco sezioni Xlam...", {}},
         {1408, "Elenco e caratteristiche dei consolidamenti...", {}},

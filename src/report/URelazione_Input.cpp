@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "modules/neve/Calcolocarneve.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -934,6 +935,40 @@ void StampaPesiImpalcati(const TInputMovra& m)
     ChiudiTabellaBuffer();
     RigaVuota(2);
     (void)d;
+}
+
+void StampaCaricoNeve(const TInputMovra& m)
+{
+    const nubrel::TNeve& n = m.Neve;
+    StampaIntestazione(3, " Carico della Neve.");
+    static const char* const zone[] = {"I - Alpina", "I - Mediterranea", "II", "III"};
+    if (n.Zona < 0 || n.Zona > 3) {
+        // Without a zone there is no ground load to state.
+        StampaRigaFormattata("Zona di carico neve non definita: il carico della neve non è stato calcolato.", false, 3);
+        RigaVuota(2);
+        return;
+    }
+    const double qsk = neve::CalcQsk_dm08(n.Zona, n.Quota);
+    const double ce = neve::CoeffEsposizioneDM2008(n.Esposizione);
+    const double ct = n.CoeffTermico > 0 ? n.CoeffTermico : 1.0;
+    const double mu = neve::CoeffForma1(n.Alfa1);
+    StampaRigaFormattata("Il carico provocato dalla neve sulle coperture è valutato con l’espressione:", false, 3);
+    v::StampaAlign = 2;
+    StampaRigaRtfTabulata("q" + v::Rtf_P1 + "s" + v::Rtf_P0 + " = " + v::Rtf_Fs + "m" + v::Rtf_Ft + v::Rtf_P1 + "i" +
+                          v::Rtf_P0 + " · q" + v::Rtf_P1 + "sk" + v::Rtf_P0 + " · C" + v::Rtf_P1 + "E" + v::Rtf_P0 +
+                          " · C" + v::Rtf_P1 + "t" + v::Rtf_P0);
+    v::StampaAlign = 3;
+    RigaVuota();
+    StampaRigaFormattata(std::string("Zona\t\t\t\t\t: ") + zone[n.Zona], false, 3);
+    StampaRigaFormattata(Format("Quota del sito\t\t\t\t: %1.0f m", {n.Quota}), false, 3);
+    StampaRigaFormattata(Format("Periodo di ritorno\t\t\t\t: %d anni", {n.PeriodoRitorno}), false, 3);
+    StampaRigaFormattata(Format("Valore caratteristico al suolo qsk\t\t: %f daN/m²", {qsk}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente di esposizione CE\t\t: %f", {ce}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente termico Ct\t\t\t: %f", {ct}), false, 3);
+    StampaRigaFormattata(Format("Inclinazione della falda\t\t\t: %1.1f°", {n.Alfa1}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente di forma μ1\t\t\t: %f", {mu}), false, 3);
+    StampaRigaFormattata(Format("Carico neve sulla copertura qs\t\t: %f daN/m²", {mu * qsk * ce * ct}), false, 3);
+    RigaVuota(2);
 }
 
 // ---------------------------------------------------------------------------

@@ -101,10 +101,10 @@ TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
         EXPECT_TRUE(EsisteScrittoreParagrafo(v.id) || v.id == 25 || v.id == 31 || v.id == 22 || v.id == 9 || v.id == 3)
             << v.id;
     // Headings and leaves the example needs.
-    for (int id : {2, 3, 7, 22, 23, 24, 26, 27, 28, 255})
+    for (int id : {2, 3, 7, 12, 22, 23, 24, 26, 27, 28, 255, 1851})
         EXPECT_NE(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     // Checks and results come with their own chapters later: not offered.
-    for (int id : {14, 19, 36, 1851, 256})
+    for (int id : {14, 19, 36, 1850, 256})
         EXPECT_EQ(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     // Parents are set.
     const auto& v23 = AlberoParagrafi.Voce(NodiAlberoParagrafi[23]);
@@ -124,6 +124,11 @@ TEST_F(Relazione, SalvaSelezionePerId)
 
 TEST_F(Relazione, EsempioCompletoInOrdine)
 {
+    // Snow zone II at 714 m: qsk = 0.85 (1 + (714/481)²) kN/m² (NTC 2018 §3.4.2).
+    nubrel::TNeve neve = modello.Neve;
+    neve.Zona = 2;
+    neve.Quota = 714;
+    modello.ImpostaNeve(neve);
     // Untick one paragraph: it must not appear.
     AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[8], false);
     const fs::path file = cartella / "Archivio.mvq.Relazione.rtf";
@@ -138,7 +143,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
         "1.1.2 Descrizione dell’Opera da calcolare", "1.2 Riferimenti Legislativi.", "2 Descrizione del Modello.",
         "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "2.3 Condizioni di carico valutate", "3 Dati", "3.1 Dati Generali",
         "3.2 Elenco e Caratteristiche dei materiali.", "3.3 Elenco dei carichi.", "3.3.1 Pesi propri unitari - G1.",
-        "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.",
+        "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.", "3.3.4 Carico della Neve.",
         "3.4 Elenco e Caratteristiche delle sezioni trasversali.", "3.5 Geometria Struttura.", "3.5.1 Fili Fissi.",
         "3.5.2 Caratteristiche delle aste."};
     ASSERT_EQ(titoli.size(), attesi.size());
@@ -159,6 +164,9 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     EXPECT_TRUE(Contiene(testi, "0.261")); // ag of SLV
     EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.90"));
     EXPECT_TRUE(Contiene(testi, "Neve"));          // the user load condition
+    const double qsk = 85.0 * (1.0 + (714.0 / 481.0) * (714.0 / 481.0));
+    EXPECT_TRUE(Contiene(testi, vantor::Format("qsk\t\t: %f daN/m²", {qsk})));
+    EXPECT_TRUE(Contiene(testi, vantor::Format("qs\t\t: %f daN/m²", {0.8 * qsk})));
     EXPECT_TRUE(Contiene(testi, "Categoria A"));   // storey use category
     // Spectrum ordinates agree with the model's spectrum routine.
     std::array<nubrel::TSpettroSito, 4> sp{};
