@@ -1,5 +1,6 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UAzioneCalcolo.h"
+#include "app/ui/UAzioneRelazione.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -257,6 +258,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actInputGrExecute"), [this](QAction*) { actInputGrExecute(); });
     w.ImpostaGestore(QStringLiteral("actCalcoloExecute"), [this](QAction* sender) { actCalcoloExecute(*this, sender); });
     w.ImpostaGestore(QStringLiteral("actPlot3dExecute"), [this](QAction*) { actPlot3dExecute(*this); });
+    w.ImpostaGestore(QStringLiteral("actRelazioneExecute"), [this](QAction* sender) { actRelazioneExecute(*this, sender); });
     // "Importa da MovraWin...": the import window converts an old project into
     // the model and saves it as a new archive.
     w.ImpostaGestore(QStringLiteral("actImportaExecute"), [this](QAction*) {

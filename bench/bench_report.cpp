@@ -1,0 +1,87 @@
+// The input-data report of a framed building: chapter tree and the whole
+// run into an RTF file (every input chapter ticked), for a family of sizes
+// (bays per side, storeys).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+
+namespace {
+
+void Edificio(nubrel::TInputMovra& m, int campate, int piani)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        auto& s = d.Sito;
+        s.ZonaSismica = 1;
+        s.CategoriaSuolo = 3;
+        s.Pericolosita[1] = {0.104f, 2.33f, 0.28f};
+        s.Pericolosita[2] = {0.131f, 2.34f, 0.29f};
+        s.Pericolosita[3] = {0.261f, 2.36f, 0.35f};
+        s.Pericolosita[4] = {0.334f, 2.40f, 0.36f};
+        s.qX = s.qY = 3.9f;
+    });
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.NumMateriale = 1;
+    s.NumMateriale2 = 1;
+    s.Nome = "P40x60";
+    s.D[1] = 40;
+    s.D[2] = 60;
+    const int pil = m.AggiungiTipologia(s);
+    s.Nome = "T30x50";
+    s.D[1] = 30;
+    s.D[2] = 50;
+    const int tra = m.AggiungiTipologia(s);
+    for (int p = 1; p <= piani; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), 320);
+    const int n = campate + 1;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            m.AggiungiFiloFisso(static_cast<float>(i * 500), static_cast<float>(j * 500));
+    auto filo = [n](int i, int j) { return i * n + j + 1; };
+    for (int p = 1; p <= piani; ++p) {
+        for (int f = 1; f <= n * n; ++f)
+            m.InserisciPilastro(f, p, pil, false);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                if (i + 1 < n)
+                    m.InserisciTrave(filo(i, j), filo(i + 1, j), p, tra, false);
+                if (j + 1 < n)
+                    m.InserisciTrave(filo(i, j), filo(i, j + 1), p, tra, false);
+            }
+    }
+}
+
+void BM_RelazioneDatiInput(benchmark::State& st)
+{
+    nubrel::TInputMovra m;
+    Edificio(m, static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    const auto cartella = std::filesystem::temp_directory_path() / ("bench-relazione-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(cartella);
+    report::ImpostaContestoRelazione(m, nullptr, (cartella / "Archivio.mvq").string(), "bench");
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    for (auto _ : st) {
+        report::RipristinaAlberoParagrafi();
+        const auto e = report::CreaRelazioneSuFile(cartella / "r.rtf");
+        benchmark::DoNotOptimize(e.scritto);
+    }
+    st.counters["byte"] = static_cast<double>(std::filesystem::file_size(cartella / "r.rtf"));
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_RelazioneDatiInput)->Args({2, 3})->Args({12, 10})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

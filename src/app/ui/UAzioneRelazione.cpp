@@ -1,0 +1,39 @@
+#include "app/ui/UAzioneRelazione.h"
+
+#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormPrincipale.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "report/ui/ImpRel.h"
+
+void actRelazioneExecute(TProgrammaMovra& p, QAction*)
+{
+    TFormPrincipale* w = p.FormPrincipale();
+    TFormGestioneArchivi* archivi = p.FormGestioneArchivi();
+    if (!w || !archivi)
+        return;
+    nubrel::TInputMovra& modello = p.Modello();
+    modello.annullaOpTemp();
+    TParametriRelazione par;
+    par.modello = &modello;
+    par.nomeFileTmp = archivi->NomeFileTmp();
+    par.nomeArch = archivi->NomeArch();
+    par.pathExe = archivi->PathExe();
+    // The solver input is read from the result file only for a calculated
+    // model; a result file that cannot be read leaves the report without the
+    // chapters that need it (the run says which).
+    if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo == 2)
+        if (corlin::TDatiCalcoloSEF* lin = p.DatiCalcoloLinMesh()) {
+            lin->setNomeFileCalcolo(par.nomeFileTmp + calcrun::SuffissoCalcolo);
+            try {
+                par.sef = lin->GetPSefInput();
+            } catch (const vantor::EMovra&) {
+                par.sef = nullptr;
+            }
+        }
+    TFImpRel f(w);
+    f.ShowModal(par);
+}

@@ -1,0 +1,233 @@
+#pragma once
+// The common layer of the calculation report: the settings record and its
+// print-combination file, the report context the chapter writers read, the
+// shared table buffers, and the text, table, picture and data helpers that
+// every chapter writer uses on top of the RTF writer.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/nubrel/SpettriSito.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+class TEditorMaterialiDialog;
+}
+namespace corlin {
+struct TSefInput;
+}
+namespace vantor {
+class TFlusso;
+class TBitmap;
+}
+
+namespace report {
+
+// ---------------------------------------------------------------------------
+// Settings record and print-combination file
+
+inline constexpr int NumParagrafiMax = 4000;
+inline constexpr int NumPianiStampaMax = 1001; // storeys 0..1000
+inline constexpr std::size_t DimensioneImpostazioni = 21412;
+inline constexpr int32_t VersioneCombinazioneStampa = 101;
+
+// A Delphi short string kept byte for byte (length byte, then the
+// characters in Windows-1252, the bytes after the length as they were read).
+template <std::size_t N>
+struct TShortString {
+    std::array<uint8_t, N + 1> Byte{};
+    std::string Testo() const;                 // UTF-8
+    void Imposta(const std::string& utf8);     // cut to N characters
+    bool operator==(const TShortString&) const = default;
+};
+
+// The report settings record, field by field in memory order; the old
+// print-combination files are a raw image of it (21412 bytes).
+struct TImpostazioniRelazione {
+    std::array<int32_t, NumParagrafiMax + 1> NodiParagrafi{};     // [1..4000]
+    std::array<uint8_t, NumParagrafiMax + 1> SelezioneParagrafi{}; // [1..4000]
+    bool IntestazioneSuperiore = false;
+    bool NumeriPagina = false;
+    bool Sommario = false;
+    uint8_t Riempitivo20003 = 0;
+    float MargineSuperiore = 0, MargineInferiore = 0, MargineSinistro = 0, MargineDestro = 0;
+    TShortString<50> TestoIntestazione;
+    TShortString<50> TestoPiePagina;
+    uint8_t DimCapitolo = 0, DimParagrafo = 0, DimTesto = 0;
+    uint8_t Riservato20125 = 0;
+    bool ImmagineStruttura = false;
+    bool VisioneSolida = false;
+    uint8_t ColoriPer = 0;
+    bool EscludiAste = false, EscludiPareti = false, EscludiPlinti = false, EscludiSolai = false;
+    bool EscludiBalconi = false, EscludiPlatee = false, EscludiTamponamenti = false;
+    bool IntestazionePrimaPagina = false;
+    std::array<uint8_t, 2> Riservato20137{};
+    uint8_t VerificaSer = 0;
+    bool FattoriPortanza = false;
+    uint8_t Riservato20141 = 0;
+    bool NumCombInviluppi = false;
+    bool FiltraElementi = false;
+    bool SoloVerificati = false;
+    bool RelazioneEstesaSolai = false;
+    bool ImmaginiSezPilastri = false;
+    bool VerificaCompletaAcciaio = false;
+    std::array<uint8_t, NumPianiStampaMax> StampaPiano{}; // storeys 0..1000
+    TShortString<255> TitoloTestata;
+    uint8_t EditorInterno = 0;
+    bool AnteprimaStampa = false;
+    uint8_t VerificaTbs = 0;
+    bool RidottaNonSoddisfatta = false;
+    std::array<uint8_t, 3> Riempitivo21409{};
+
+    bool operator==(const TImpostazioniRelazione&) const = default;
+};
+
+// The record as its raw memory image (old file layout) and back.
+std::vector<uint8_t> ImmagineImpostazioni(const TImpostazioniRelazione& r);
+TImpostazioniRelazione ImpostazioniDaImmagine(const uint8_t* b);
+
+// The values of a fresh or reset print combination ("Valori di default");
+// fields the default leaves as they were are not touched.
+void ImpostazioniDefault(TImpostazioniRelazione& r);
+
+void ScriviCombinazioneStampaStream(const TImpostazioniRelazione& r, vantor::TFlusso& f);
+// False (record untouched) when the version is below 100.
+bool LeggiCombinazioneStampaStream(TImpostazioniRelazione& r, vantor::TFlusso& f);
+// Written through a temporary file and a rename: a failed write keeps the old file.
+void ScriviCombinazioneStampa(const TImpostazioniRelazione& r, const std::filesystem::path& file);
+// Either layout; "File non valido" for a file it cannot use.
+void LeggiCombinazioneStampa(TImpostazioniRelazione& r, const std::filesystem::path& file);
+
+extern TImpostazioniRelazione ImpostazioniRelazione;
+
+// ---------------------------------------------------------------------------
+// Report context: what the report is written from, set when the settings
+// window opens.
+
+extern nubrel::TInputMovra* InputMovraRel;
+extern int NumPianiUsatiRel;
+extern const vantor2::TEditorMaterialiDialog* EditorMaterialiRel;
+// Copy of the solver input of the linear calculation (empty when the model
+// was not calculated when the window opened).
+extern std::unique_ptr<corlin::TSefInput> SefInputRel;
+extern int UltimoPianoSef;
+extern std::string NomeFileRelazione;
+extern bool RisultatiPresenti;
+extern bool ImpostazioniModificate;
+extern bool StopRelazione;
+extern bool EditorInternoScelto;
+// Working folder (ends with a separator) and base name of the working files,
+// archive name without folder and extension.
+extern std::string PathArchTmpRel;
+extern std::string NomeFileTmpRel;
+extern std::string NomeArchRel;
+// Title of the report part being written (title page).
+extern std::string TitoloRelazione;
+
+// Sets the context for a model: model, storeys in use, materials and, when
+// `sef` is given (the model is calculated), a copy of its solver input.
+void ImpostaContestoRelazione(nubrel::TInputMovra& modello, const corlin::TSefInput* sef,
+                              const std::string& nomeFileTmp, const std::string& nomeArch);
+// True when the model carries linear results (calculation state 2) and the
+// solver-input copy was taken.
+bool CalcoloDisponibile();
+
+// ---------------------------------------------------------------------------
+// Table buffers and counters shared by every chapter writer.
+
+inline constexpr int MaxColonneTabella = 51;
+extern std::array<int32_t, MaxColonneTabella> LarghezzeColonne;
+extern std::array<int32_t, MaxColonneTabella> AllineamentiColonne;
+extern std::array<bool, MaxColonneTabella> FlagColonne;
+extern std::array<std::string, MaxColonneTabella> TestiCelle;
+extern std::array<bool, MaxColonneTabella> UnioneCelle;
+extern int NumeroTabella;
+
+// Character size of the tables: entry 0..6 of "Dim. carattere Tabelle"
+// (6, 8, ... 18 points), -1 when nothing is chosen (8 points).
+extern int SceltaCarattereTabelle;
+
+// ---------------------------------------------------------------------------
+// Text and table helpers
+
+bool ImpostaCarattereCapitolo();
+bool ImpostaCarattereParagrafo();
+bool ImpostaCarattereTesto();
+bool ImpostaCarattereTabelle();
+
+void StampaRigaFormattata(const std::string& testo, bool grassetto, int allineamento, bool corsivo = false,
+                          bool sottolineato = false, bool pedice = false, bool apice = false, bool simbolo = false);
+void StampaTestoFormattato(const std::string& testo, bool grassetto, int allineamento, bool corsivo = false,
+                           bool sottolineato = false, bool pedice = false, bool apice = false, bool simbolo = false);
+void StampaTestoRtf(const std::string& testo);
+void StampaRigaRtfTabulata(const std::string& testo);
+void StampaTitoloCapitolo(const std::string& testo);
+void StampaTitoloParagrafo(const std::string& testo);
+// Numbered heading: level 1 chapter, 2..6 paragraph; `titolo` carries its
+// own leading blank.
+void StampaIntestazione(int livello, const std::string& titolo);
+// An empty line.
+void RigaVuota(int n = 1);
+
+std::string LetteraNumerazione(int n, bool minuscola);
+// Cuts from `sorgente` the head that fits in `colonna` characters (at a
+// blank when there is one) and returns it in `riga`.
+void SpezzaRigaTesto(int colonna, std::string& sorgente, std::string& riga);
+void StampaCoefficienteSicurezzaMinimo(float valore);
+void StampaSommarioRelazione();
+
+// Lets the program process its pending window messages (the window installs
+// the hook), then answers whether a stop was asked for.
+extern std::function<void()> ElaboraMessaggiRelazione;
+bool RelazioneInterrotta();
+
+// Opens a table of `n` columns from the shared buffers, at the table size.
+void ApriTabellaBuffer(int n);
+// Writes one row of the first `n` buffer texts (markup passed through when `gen`).
+void RigaTabellaBuffer(bool intestazione, bool conUnione = false, bool gen = false);
+// Closes the table and restores the body size.
+void ChiudiTabellaBuffer();
+
+// ---------------------------------------------------------------------------
+// Picture helpers
+
+// A Windows bitmap file (uncompressed 24 or 32 bits); EMovra with an Italian
+// message for a file that is not one or is damaged.
+vantor::TBitmap CaricaBmp(const std::filesystem::path& file);
+// Scales `sorgente` to fit a box (1200 x 1200 never enlarging when
+// `limitato`, else touching 600 x 600), saves it to `file` and returns it.
+vantor::TBitmap RidimensionaImmagineFile(bool limitato, const std::filesystem::path& file,
+                                          const vantor::TBitmap& sorgente);
+// Inserts a bitmap file; a missing or damaged file is named in the report.
+void StampaImmagineFile(const std::filesystem::path& file, int allineamento, int scala);
+// Pictures the user attached to a paragraph: "ImmRel/<id>/*.bmp" under the
+// working folder, in name order, each fitted to 600 x 600 and centred.
+void StampaImmaginiParagrafo(int id);
+std::filesystem::path CartellaImmaginiParagrafo(int id);
+
+// ---------------------------------------------------------------------------
+// Data helpers
+
+// Seismic limit states the report treats (SLV always); returns the
+// assessment flag.
+bool LeggiStatiLimiteSismiciAttivi(const nubrel::TInputMovra& m, bool sldRichiesto, bool& slv, bool& slc, bool& sld,
+                                   bool& slo, bool& valutazione);
+bool FiltroEsitoElemento(bool soddisfatto);
+int CercaOAggiungiValoreVetDouble(std::vector<double>& v, double x);
+void DescrizioneParametroSpettro(int codice, std::string& testo);
+// Spectra in the order SLV, SLD, SLC, SLO as the model computes them.
+void ValoreParametroSpettro(int codice, int statoLimite, bool orizzontale, const nubrel::TSpettroSito& slv,
+                            const nubrel::TSpettroSito& sld, const nubrel::TSpettroSito& slc,
+                            const nubrel::TSpettroSito& slo, const nubrel::TInputMovra& m, std::string& testo);
+void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
+
+// Storey-filter test of the settings record.
+bool PianoStampato(int piano);
+
+} // namespace report

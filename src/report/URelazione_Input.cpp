@@ -1,0 +1,1089 @@
+#include "report/URelazione_Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "modules/neve/Calcolocarneve.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace v = vantor;
+using nubrel::TInputMovra;
+using v::Format;
+
+namespace {
+
+// Sets column c of the shared buffers.
+void Colonna(int c, int larghezza, int allineamento = 1, bool flag = false)
+{
+    LarghezzeColonne[static_cast<std::size_t>(c)] = larghezza;
+    AllineamentiColonne[static_cast<std::size_t>(c)] = allineamento;
+    FlagColonne[static_cast<std::size_t>(c)] = flag;
+}
+
+void Colonne(std::initializer_list<int> larghezze)
+{
+    int c = 0;
+    for (int l : larghezze) {
+        Colonna(c, l, 1, c == 0);
+        ++c;
+    }
+}
+
+void Celle(std::initializer_list<std::string> testi)
+{
+    int c = 0;
+    for (const auto& t : testi)
+        TestiCelle[static_cast<std::size_t>(c++)] = t;
+}
+
+void Unioni(std::initializer_list<int> flag)
+{
+    int c = 0;
+    for (int f : flag)
+        UnioneCelle[static_cast<std::size_t>(c++)] = f != 0;
+}
+
+std::string NomePiano(const TInputMovra& m, int piano)
+{
+    const std::string n = m.DatiGenModello.getNomePiano(piano);
+    return n.empty() ? (piano == 0 ? std::string("Fondazione") : "Piano " + std::to_string(piano)) : n;
+}
+
+std::string LetteraSuolo(int c)
+{
+    switch (c) {
+    case 1: return "A";
+    case 2: return "B";
+    case 3: return "C";
+    case 4: return "D";
+    case 5: return "E";
+    case 6: return "S1-S2";
+    default: return {};
+    }
+}
+
+int CodiceNorma(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
+
+// Section types used by some member of the model.
+std::set<int> TipologieUsate(const TInputMovra& m)
+{
+    std::set<int> usate;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const int s = m.GestioneAste.getAsta1(p, n).Sezione;
+            if (s >= 1 && s <= m.EditorTipologie.numTipologie())
+                usate.insert(s);
+        }
+    return usate;
+}
+
+int NumeroTravi(const TInputMovra& m, int piano)
+{
+    int n = 0;
+    if (piano < 0 || piano > m.GestioneAste.numPiani())
+        return 0;
+    for (int i = 1; i <= m.GestioneAste.numElementi(piano); ++i)
+        if (nubrel::AstaOrizzontale(m.GestioneAste.getAsta1(piano, i).TipoAsta))
+            ++n;
+    return n;
+}
+
+void StampaRiepilogoPiani(const TInputMovra& m)
+{
+    Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(7);
+    Celle({"Impalcato", "Quota assoluta min [cm]", "Quota assoluta max [cm]", "Quota relativa min [cm]",
+           "Quota relativa max [cm]", "Numero Colonne", "Numero Travi"});
+    RigaTabellaBuffer(true);
+    const int nf = m.FiliFissi.numFili();
+    std::vector<float> quota(static_cast<std::size_t>(nf) + 1, 0.0f);
+    for (int f = 1; f <= nf; ++f)
+        quota[static_cast<std::size_t>(f)] = m.FiliFissi.getFilo(f).Z;
+    for (int s = 0; s <= NumPianiUsatiRel; ++s) {
+        float absMin = 3.2e6f, absMax = 0, relMin = 3.2e6f, relMax = 0;
+        int colonne = 0;
+        for (int f = 1; f <= nf; ++f) {
+            auto& q = quota[static_cast<std::size_t>(f)];
+            absMin = std::min(absMin, q);
+            const nubrel::TPilastro p = m.Pilastri.getPilastro(f, s);
+            q += p.Altezza;
+            absMax = std::max(absMax, q);
+            relMin = std::min(relMin, p.Altezza);
+            relMax = std::max(relMax, p.Altezza);
+            if (p.Sezione > 0)
+                ++colonne;
+        }
+        if (nf == 0)
+            absMin = relMin = 0;
+        Celle({NomePiano(m, s), Format("%f", {absMin}), Format("%f", {absMax}), Format("%f", {relMin}),
+               Format("%f", {relMax}), Format("%d", {colonne}), Format("%d", {NumeroTravi(m, s)})});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void StampaClasseServizioLegno(const TInputMovra& m)
+{
+    std::array<int, 4> conta{-1, 0, 0, 0};
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const int c = m.GestioneAste.getAsta1(p, n).ClasseServizio;
+            if (c >= 1 && c <= 3)
+                ++conta[static_cast<std::size_t>(c)];
+        }
+    auto massimo = [&] {
+        int k = 1;
+        for (int i = 2; i <= 3; ++i)
+            if (conta[static_cast<std::size_t>(i)] > conta[static_cast<std::size_t>(k)])
+                k = i;
+        return k;
+    };
+    const int somma = conta[1] + conta[2] + conta[3];
+    int k = massimo();
+    if (conta[static_cast<std::size_t>(k)] == somma) {
+        StampaRigaFormattata(Format("Classe di servizio per le strutture in legno\t\t: %d",
+                                    {static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno)}),
+                             false, 3);
+        return;
+    }
+    std::string t = "La classe di servizio base del legno è " + std::to_string(k);
+    conta[static_cast<std::size_t>(k)] = 0;
+    k = massimo();
+    if (conta[static_cast<std::size_t>(k)] > 0) {
+        t += ". Sono presenti anche elementi di classe " + std::to_string(k);
+        conta[static_cast<std::size_t>(k)] = 0;
+        k = massimo();
+        t += conta[static_cast<std::size_t>(k)] < 1 ? std::string(".") : " e " + std::to_string(k) + ".";
+    }
+    t += " Si rimanda ai risultati delle verifiche per il valore elemento per elemento.";
+    StampaRigaFormattata("Classe di servizio per le strutture in legno\t\t: " + t, false, 3);
+}
+
+void StampaCopriferri(const TInputMovra& m)
+{
+    const auto& mc = m.DatiGenModello.StrutturaDatiGenerali.Materiali;
+    const bool daPreferenze = mc.CopriferriDaPreferenze != 0;
+    auto riga = [&](const std::string& caption, const std::string& rif, int indice) {
+        StampaRigaFormattata(caption + (daPreferenze ? rif : Format("%f cm", {mc.Copriferri[indice]})), false, 3);
+    };
+    const bool travi = !TipologieUsate(m).empty();
+    if (Presenze.PresTraviFondazione)
+        riga("Copriferro Travi di Fondazione\t\t\t: ", "Vedi Verifiche Travi di Fondazione", 1);
+    if (travi) {
+        riga("Copriferro Travi di Elevazione in C.A.\t\t: ", "Vedi Verifiche Travi di Elevazione in C.A.", 2);
+        riga("Copriferro Pilastri in C.A.\t\t\t\t: ", "Vedi Verifiche Pilastri in C.A.", 3);
+    }
+    if (Presenze.PresPareteCAGenerica)
+        riga("Copriferro Pareti\t\t\t\t\t: ", "Vedi Verifiche Pareti", 5);
+    if (Presenze.PresPlinti)
+        riga("Copriferro Corpo Plinti\t\t\t\t: ", "Vedi Verifiche Plinti", 9);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// General data
+
+void StampaCapitoloDati()
+{
+    StampaIntestazione(1, " Dati");
+}
+
+int CalcolaVitaRiferimento(int vn, uint8_t classeUso)
+{
+    float cu = 2.0f;
+    switch (classeUso) {
+    case 1: cu = 0.7f; break;
+    case 2: cu = 1.0f; break;
+    case 3: cu = 1.5f; break;
+    default: break;
+    }
+    return static_cast<int>(std::nearbyint(std::max(static_cast<double>(vn) * cu, 35.0)));
+}
+
+std::string DescrizioneCoeffRiduzione(bool daCaricoAssiale, float valore)
+{
+    return daCaricoAssiale ? std::string("da Carico Assiale") : Format(": %f", {valore});
+}
+
+namespace {
+
+int TipiSolaioUsati(const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const std::size_t n = d.TipiSolaio.size();
+    std::vector<bool> usato(n + 1, false);
+    for (int p = 1; p <= d.NumPiani; ++p)
+        for (int i = 1; i <= m.Carichi.numElementi(p); ++i) {
+            const nubrel::TCarico c = m.Carichi.getCarico(i, p);
+            for (int t : {static_cast<int>(c.TipoSolaio1), static_cast<int>(c.TipoSolaio2)})
+                if (t >= 0 && static_cast<std::size_t>(t) <= n)
+                    usato[static_cast<std::size_t>(t)] = true;
+        }
+    return static_cast<int>(std::count(usato.begin() + 1, usato.end(), true));
+}
+
+void StampaRigheComuniDatiGenerali(const TInputMovra& m)
+{
+    StampaIntestazione(2, " Dati Generali");
+    StampaRigaFormattata(Format("Numero Impalcati\t\t\t\t: %d", {NumPianiUsatiRel}), false, 3);
+    StampaRigaFormattata(Format("Numero delle tipologie di sezioni trasversali usate\t: %d",
+                                {static_cast<int>(TipologieUsate(m).size())}),
+                         false, 3);
+    StampaRigaFormattata(Format("Numero delle tipologie di solaio utilizzate\t\t: %d", {TipiSolaioUsati(m)}), false, 3);
+    RigaVuota();
+    StampaRiepilogoPiani(m);
+}
+
+std::array<nubrel::TSpettroSito, 4> SpettriModello(const TInputMovra& m)
+{
+    std::array<nubrel::TSpettroSito, 4> s{};
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, s, dm);
+    return s;
+}
+
+} // namespace
+
+void StampaDatiGeneraliNTC(const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& sito = d.Sito;
+    const int codice = CodiceNorma(m);
+    StampaRigheComuniDatiGenerali(m);
+    if (sito.NumPuntiGriglia > 0) {
+        StampaRigaFormattata(Format("Coordinate (Datum WGS84) del sito\t\t: Latitudine = %2.4f° - Longitudine = %2.4f°",
+                                    {sito.Latitudine, sito.Longitudine}),
+                             false, 3);
+        RigaVuota();
+    }
+    StampaPuntiReticoloSito(m);
+    RigaVuota();
+    const bool sismica = sito.ZonaSismica != 0;
+    StampaRigaFormattata(sismica ? "Zona sismica \t\t\t\t\t: SI" : "Zona sismica \t\t\t: NO", false, 3);
+    StampaRigaFormattata("Suolo di fondazione\t\t\t\t: " + LetteraSuolo(sito.CategoriaSuolo), false, 3);
+    const auto spettri = SpettriModello(m);
+    StampaRigaFormattata(Format("Vita nominale\t\t\t\t\t: %d", {static_cast<int>(sito.VitaNominale)}), false, 3);
+    if (sismica)
+        StampaRigaFormattata("Classe di duttilità: \t\t\t\t\t" + m.DatiGenModello.getDescrDuttilita(), false, 3);
+    static const char* const opere[] = {"", "Opere provvisorie", "Opere ordinarie", "Grandi opere"};
+    StampaRigaFormattata(std::string("Tipo di opera\t\t\t\t\t: ") + (sito.TipoCostruzione <= 3 ? opere[sito.TipoCostruzione] : ""),
+                         false, 3);
+    static const char* const classi[] = {"", "I", "II", "III", "IV"};
+    StampaRigaFormattata(std::string("Classe d’uso\t\t\t\t\t: ") + (sito.ClasseUso <= 4 ? classi[sito.ClasseUso] : ""), false, 3);
+    StampaRigaFormattata(Format("Vita di riferimento\t\t\t\t: %d", {CalcolaVitaRiferimento(sito.VitaNominale, sito.ClasseUso)}),
+                         false, 3);
+    StampaRigaFormattata("Categoria topografica\t\t\t\t: " +
+                             (sito.CategoriaTopografica >= 1 && sito.CategoriaTopografica <= 4
+                                  ? "T" + std::to_string(sito.CategoriaTopografica)
+                                  : std::string()),
+                         false, 3);
+    StampaRigaFormattata(Format("Coefficiente smorzamento viscoso\t\t\t: %f", {sito.Smorzamento}), false, 3);
+    if (Presenze.PresIsolatori && sito.ValoreIsolati > 0)
+        StampaRigaFormattata(Format("Coefficiente smorzamento viscoso isolatori\t\t: %1.3f", {sito.ValoreIsolati}), false, 3);
+    RigaVuota();
+    if (sito.SecondoOrdine != 0)
+        v::StampaGenCr3("Sono stati considerati gli effetti delle non linearità geometriche, incrementando l’azione "
+                        "sismica del fattore 1 / (1 - " +
+                        v::Rtf_Fs + "q" + v::Rtf_Ft + ") = 1.25");
+    RigaVuota();
+    StampaParametriSpettri(spettri[0], spettri[1], spettri[2], spettri[3], m);
+    ImpostaCarattereTesto();
+    RigaVuota();
+    StampaOrdinateSpettri("SPETTRO ORIZZONTALE", spettri, false);
+    if (d.Codici.TipoAnalisi != 2 && sito.ComponenteVerticale != 0)
+        StampaOrdinateSpettri("SPETTRO VERTICALE", spettri, true);
+    if (d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto && sismica) {
+        const bool comp = codice == 6;
+        v::StampaCr3(comp ? "- FATTORI DI COMPORTAMENTO -" : "- FATTORI DI STRUTTURA -");
+        StampaRigaFormattata(Format(comp ? "Fattore di comportamento direzione x (qx)\t\t: %f"
+                                         : "Fattore di struttura in direzione x (qx)\t\t: %f",
+                                    {sito.qX}),
+                             false, 3);
+        StampaRigaFormattata(Format(comp ? "Fattore di comportamento direzione y (qy)\t\t: %f"
+                                         : "Fattore di struttura in direzione y (qy)\t\t: %f",
+                                    {sito.qY}),
+                             false, 3);
+        StampaRigaFormattata(Format(comp ? "Fattore di comportamento direzione z (qz)\t\t: %f"
+                                         : "Fattore di struttura in direzione z (qz)\t\t: %f",
+                                    {sito.qZ}),
+                             false, 3);
+        RigaVuota();
+    }
+    const auto& mc = d.Materiali;
+    StampaRigaFormattata(Format("Modulo di Winkler traslazionale\t\t\t: %f daN/cm³", {mc.WinklerTrasl}), false, 3);
+    StampaRigaFormattata(Format("Modulo di Winkler tangenziale\t\t\t: %f daN/cm³", {mc.WinklerRot}), false, 3);
+    StampaRigaFormattata(Format("Delta Termico aste di elevazione\t\t\t: %d", {mc.DeltaTElevazione}), false, 3);
+    StampaRigaFormattata(Format("Delta Termico aste di fondazione\t\t\t: %d", {mc.DeltaTFondazione}), false, 3);
+    StampaRigaFormattata(Format("Modulo di omogeneizzazione (per SLE)\t\t: %d", {mc.CoeffOmogeneizzazione}), false, 3);
+    StampaClasseServizioLegno(m);
+    StampaRigaFormattata("", false, 3);
+    RilevaContenutiRelazione(m);
+    ImpostaCarattereTesto();
+    StampaCopriferri(m);
+    RigaVuota(2);
+}
+
+void StampaDatiGeneraliEurocodice(const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& sito = d.Sito;
+    StampaRigheComuniDatiGenerali(m);
+    StampaRigaFormattata(sito.ZonaSismica != 0 ? "Zona sismica\t\t\t\t\t: SI" : "Zona sismica\t\t\t\t\t: NO", false, 3);
+    StampaRigaFormattata("Suolo di fondazione\t\t\t\t: " + LetteraSuolo(sito.CategoriaSuolo), false, 3);
+    const auto spettri = SpettriModello(m);
+    StampaRigaFormattata("Classe di duttilità: \t\t\t\t\t" + m.DatiGenModello.getDescrDuttilita(), false, 3);
+    StampaRigaFormattata(Format("Coefficiente smorzamento viscoso\t\t\t: %f", {sito.Smorzamento}), false, 3);
+    StampaRigaFormattata(Format("Tipo Spettro\t\t\t\t\t: Tipo %d", {static_cast<int>(sito.TipoSpettro)}), false, 3);
+    RigaVuota();
+    const std::string P1 = v::Rtf_P1, P0 = v::Rtf_P0, eta = v::Rtf_Fs + "h" + v::Rtf_Ft;
+    StampaRigaFormattata("Parametri dello spettro di risposta orizzontale:", false, 3);
+    for (int k : {0, 1}) {
+        const auto& s = spettri[static_cast<std::size_t>(k)];
+        StampaRigaFormattata(k == 0 ? "Spettro SLU:" : "Spettro SLD:", false, 3);
+        StampaRigaRtfTabulata(Format("Accelerazione sismica\t\t\t\t: %fg", {s.ag}));
+        StampaRigaRtfTabulata(Format("Coefficiente S\t\t\t\t\t: %f", {s.SsOrizz}));
+        StampaRigaRtfTabulata(Format("Coefficiente di amplificazione topografica St\t: %f", {s.St}));
+        StampaRigaRtfTabulata(Format("Prodotto S · St\t\t\t\t\t: %f", {s.SsOrizz * s.St}));
+        StampaRigaRtfTabulata("Periodo T" + P1 + "B" + P0 + "\t\t\t\t\t" + Format(": %f", {s.TBOrizz}));
+        StampaRigaRtfTabulata("Periodo T" + P1 + "C" + P0 + "\t\t\t\t\t" + Format(": %f", {s.TCOrizz}));
+        StampaRigaRtfTabulata("Periodo T" + P1 + "D" + P0 + "\t\t\t\t\t" + Format(": %f", {s.TDOrizz}));
+        StampaRigaRtfTabulata("Coefficiente " + eta + "\t\t\t\t\t" + Format(": %f", {s.Eta}));
+        RigaVuota();
+    }
+    StampaRigaRtfTabulata("Fattore di importanza (" + v::Rtf_Fs + "g" + v::Rtf_Ft + P1 + "I" + P0 + ")\t\t\t\t" +
+                          Format(": %f", {m.DatiGenModello.getCoeffProt()}));
+    RigaVuota();
+    v::StampaCr3("- FATTORI DI STRUTTURA -");
+    StampaRigaFormattata(Format("Fattore di struttura in direzione x (qx)\t\t: %f", {sito.qX}), false, 3);
+    StampaRigaFormattata(Format("Fattore di struttura in direzione y (qy)\t\t: %f", {sito.qY}), false, 3);
+    const auto& mc = d.Materiali;
+    StampaRigaFormattata(Format("Modulo di Winkler traslazionale\t\t\t: %f daN/cm³", {mc.WinklerTrasl}), false, 3);
+    StampaRigaFormattata(Format("Modulo di Winkler tangenziale\t\t\t: %f daN/cm³", {mc.WinklerRot}), false, 3);
+    StampaRigaFormattata(Format("Delta Termico aste di elevazione\t\t\t: %d", {mc.DeltaTElevazione}), false, 3);
+    StampaRigaFormattata(Format("Delta Termico aste di fondazione\t\t\t: %d", {mc.DeltaTFondazione}), false, 3);
+    StampaRigaFormattata(Format("Modulo di omogeneizzazione\t\t\t: %d", {mc.CoeffOmogeneizzazione}), false, 3);
+    StampaClasseServizioLegno(m);
+    RilevaContenutiRelazione(m);
+    ImpostaCarattereTesto();
+    StampaCopriferri(m);
+    RigaVuota(2);
+}
+
+// ---------------------------------------------------------------------------
+// Site and spectra
+
+void StampaPuntiReticoloSito(const TInputMovra& m)
+{
+    const fs::path immagine = NomeFileTmpRel + ".immTerravek.bmp";
+    std::error_code ec;
+    if (!NomeFileTmpRel.empty() && fs::exists(immagine, ec)) {
+        try {
+            RidimensionaImmagineFile(true, immagine, CaricaBmp(immagine));
+            StampaImmagineFile(immagine, 2, 50);
+        } catch (const v::EMovra&) {
+            v::StampaCr3("Il file immagine di Terravek non è valido o è danneggiato, rientrare in Terravek e confermare "
+                         "per rigenerarlo.");
+        }
+        RigaVuota();
+    }
+    Colonna(0, 1700, 1, true);
+    Colonna(1, 1700);
+    Colonna(2, 1700);
+    ApriTabellaBuffer(3);
+    Celle({"Identificativi e coordinate (Datum ED50) dei punti che includono il sito", "", ""});
+    Unioni({1, 1, 0});
+    RigaTabellaBuffer(true, true);
+    Celle({"Numero punto", "Latitudine [°]", "Longitudine [°]"});
+    RigaTabellaBuffer(true);
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    if (sito.NumPuntiGriglia > 0) {
+        // The hazard grid is read only when the site was located; a missing
+        // grid file leaves the table with its headings.
+        try {
+            nubrel::TGrigliaPericolosita g;
+            g.Carica(nubrel::TGrigliaPericolosita::FileDefault());
+            const auto vicini = g.NodiVicini(sito.Latitudine, sito.Longitudine);
+            for (int i = 0; i < std::min<int>(4, sito.NumPuntiGriglia); ++i) {
+                const auto& n = g.Nodi()[static_cast<std::size_t>(vicini[static_cast<std::size_t>(i)])];
+                Celle({Format("%d", {n.Id}), Format("%2.4f", {n.Lat}), Format("%2.4f", {n.Lon})});
+                RigaTabellaBuffer(false);
+            }
+        } catch (const v::EMovra&) {
+        }
+    }
+    ChiudiTabellaBuffer();
+}
+
+void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpettroSito& sld,
+                            const nubrel::TSpettroSito& slc, const nubrel::TSpettroSito& slo, const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool vert = d.Sito.ComponenteVerticale != 0;
+    const int n = vert ? 13 : 9;
+    Colonna(0, 4000, 0, false);
+    for (int c = 1; c < n; ++c)
+        Colonna(c, 500, 1, false);
+    ApriTabellaBuffer(n);
+    for (auto& t : TestiCelle) t.clear();
+    TestiCelle[1] = "Parametri dello spettro di risposta orizzontale";
+    TestiCelle[9] = "Parametri dello spettro di risposta verticale";
+    Unioni({0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0});
+    RigaTabellaBuffer(true, true);
+    for (auto& t : TestiCelle) t.clear();
+    TestiCelle[1] = "SLV";
+    TestiCelle[3] = "SLC";
+    TestiCelle[5] = "SLD";
+    TestiCelle[7] = "SLO";
+    TestiCelle[9] = "SLV";
+    TestiCelle[10] = "SLC";
+    TestiCelle[11] = "SLD";
+    TestiCelle[12] = "SLO";
+    Unioni({0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0});
+    RigaTabellaBuffer(true, true);
+    for (int codice = 1; codice <= 10; ++codice) {
+        for (auto& t : TestiCelle) t.clear();
+        DescrizioneParametroSpettro(codice, TestiCelle[0]);
+        for (int s = 1; s <= 4; ++s) {
+            ValoreParametroSpettro(codice, s, true, slv, sld, slc, slo, m, TestiCelle[static_cast<std::size_t>(2 * s - 1)]);
+            if (vert)
+                ValoreParametroSpettro(codice, s, false, slv, sld, slc, slo, m, TestiCelle[static_cast<std::size_t>(8 + s)]);
+        }
+        RigaTabellaBuffer(false, true, true);
+    }
+    const bool progetto = d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+    if (progetto) {
+        for (auto& t : TestiCelle) t.clear();
+        for (int c = 1; c <= 8; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = c % 2 ? "x" : "y";
+        for (int c = 9; c <= 12; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = "z";
+        RigaTabellaBuffer(true);
+        auto inv = [](float q) { return q > 0 ? Format("%1.3f", {1.0 / q}) : std::string("-"); };
+        Celle({"Coefficiente " + v::Rtf_Fs + "h" + v::Rtf_Ft, inv(d.Sito.qX), inv(d.Sito.qY), Format("%1.3f", {slc.Eta}),
+               Format("%1.3f", {slc.Eta}), "*", "*", "*", "*", inv(d.Sito.qZ), inv(d.Sito.qZ), "*", "*"});
+        RigaTabellaBuffer(false, false, true);
+    }
+    ChiudiTabellaBuffer();
+    if (progetto) {
+        RigaVuota();
+        v::StampaGenCr3("* " + v::Rtf_Fs + "h" + v::Rtf_Ft + " pari a 1 per gli spostamenti e 2/3 per le sollecitazioni.");
+    }
+}
+
+const std::array<double, 21>& PeriodiTabellaSpettri()
+{
+    static const std::array<double, 21> t = {0.0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7,
+                                             0.8, 0.9, 1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+    return t;
+}
+
+void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::TSpettroSito, 4>& spettri, bool verticale)
+{
+    // Ordinates of the model's own spectra (elastic, with the site's
+    // damping), in the order SLV, SLD, SLC, SLO, at fixed periods.
+    Colonna(0, 700, 1, true);
+    for (int c = 1; c <= 4; ++c)
+        Colonna(c, 1500);
+    ApriTabellaBuffer(5);
+    Celle({titolo, "", "", "", ""});
+    Unioni({1, 1, 1, 1, 0});
+    RigaTabellaBuffer(true, true);
+    Celle({"Periodo [s]", "SLV Se [m/s²]", "SLD Se [m/s²]", "SLC Se [m/s²]", "SLO Se [m/s²]"});
+    RigaTabellaBuffer(true);
+    for (double T : PeriodiTabellaSpettri()) {
+        TestiCelle[0] = Format("%f", {T});
+        for (int s = 0; s < 4; ++s) {
+            const auto& sp = spettri[static_cast<std::size_t>(s)];
+            const double a = (verticale ? sp.SaVert(T) : sp.Sa(T)) / 100.0;
+            TestiCelle[static_cast<std::size_t>(s + 1)] = Format("%1.3f", {a});
+        }
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// ---------------------------------------------------------------------------
+// Load conditions and combinations
+
+std::string DescrizioneTipoCondizioneUtente(int tipo)
+{
+    static const char* const t[] = {"Ignora", "C.Perm. (Gk)", "C. Ese. (Qk)", "C.p. non str. (Gk2)",
+                                    "Vento", "Neve", "Cedimenti vincolari", "Pretensione tiranti",
+                                    "Spinta terr. stat.", "Spinta terr. din. X", "Spinta terr. din. Y"};
+    return tipo >= 0 && tipo <= 10 ? t[tipo] : std::string();
+}
+
+std::string DescrizioneDurata(int codice)
+{
+    static const char* const t[] = {"Permanente", "Lunga", "Media", "Breve", "Istantanea"};
+    return codice >= 0 && codice <= 4 ? t[codice] : std::string("-");
+}
+
+void StampaDatiCondizioni(const TInputMovra& m)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto& d = dg.StrutturaDatiGenerali;
+    v::StampaGenCr3(v::Rtf_B1 + "Dati Condizioni." + v::Rtf_B0);
+    RigaVuota();
+    v::StampaCr3("Nella seguente tabella vengono riportati i dati per la definizione delle condizioni di carico:");
+    Colonne({2500, 1500, 1500});
+    ApriTabellaBuffer(3);
+    Celle({"Azione", "Tipo", "Durata"});
+    RigaTabellaBuffer(true);
+    const int F = dg.GetNumAzioniFisse(0);
+    const auto nomi = dg.GetNomiAzioni(0);
+    const auto tipi = dg.GetAzioniValide();
+    for (int i = 1; i <= F && i < static_cast<int>(nomi.size()); ++i) {
+        const int tipo = i - 1 < static_cast<int>(tipi.size()) ? tipi[static_cast<std::size_t>(i - 1)] : 0;
+        // The model keeps durations for the user conditions only.
+        Celle({nomi[static_cast<std::size_t>(i)], nubrel::getDescrTipoAzione(tipo), tipo == 1 || tipo == 14 ? "Permanente" : "-"});
+        RigaTabellaBuffer(false);
+    }
+    for (int j = 1; j <= std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente); ++j) {
+        Celle({d.Azioni.Nomi[j], DescrizioneTipoCondizioneUtente(d.Azioni.Tipi[j]), DescrizioneDurata(d.Azioni.DurataLegno[j])});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
+void StampaTabellaCombinazioni(const TInputMovra& m, int s, int e)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto azioni = dg.getIndiciAzioniValideTipoVerifica(s);
+    const auto nomi = dg.GetNomiAzioni(s);
+    const auto tutti = dg.GetNomiAzioni(0);
+    const int C = dg.GetNumCombinazioniFisse(s) + dg.getNumCombinazioniUtente(s);
+    if (azioni.empty() || C <= 0)
+        return;
+    nubrel::TTabellaCombinazioni t;
+    dg.GetCombinazioni(0, t);
+    // A table holds at most 12 conditions across; wider sets continue below.
+    constexpr int perTabella = 12;
+    for (std::size_t da = 0; da < azioni.size(); da += perTabella) {
+        const int n = static_cast<int>(std::min<std::size_t>(perTabella, azioni.size() - da));
+        Colonna(0, 800, 1, true);
+        for (int c = 1; c <= n; ++c)
+            Colonna(c, 1000);
+        ApriTabellaBuffer(n + 1);
+        for (auto& x : TestiCelle) x.clear();
+        for (auto& x : UnioneCelle) x = false;
+        TestiCelle[0] = e <= 3 ? "Elementi della Struttura" : (e == 4 ? "Elementi di fondazione A1" : "Elementi di fondazione A2");
+        for (int c = 0; c < n; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = true;
+        RigaTabellaBuffer(true, true);
+        for (auto& x : UnioneCelle) x = false;
+        for (auto& x : TestiCelle) x.clear();
+        TestiCelle[0] = "Comb.";
+        TestiCelle[1] = "Condizione";
+        for (int c = 1; c < n; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = true;
+        RigaTabellaBuffer(true, true);
+        for (auto& x : UnioneCelle) x = false;
+        TestiCelle[0].clear();
+        for (int c = 0; c < n; ++c) {
+            const int a = azioni[da + static_cast<std::size_t>(c)];
+            const int F = dg.GetNumAzioniFisse(0);
+            const auto& az = dg.StrutturaDatiGenerali.Azioni;
+            std::string nome = Format("%d", {a});
+            if (a >= 1 && a <= F && a < static_cast<int>(tutti.size()))
+                nome = tutti[static_cast<std::size_t>(a)];
+            else if (a > F && a - F <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente))
+                nome = az.Nomi[a - F];
+            TestiCelle[static_cast<std::size_t>(c + 1)] = nome;
+        }
+        RigaTabellaBuffer(true);
+        for (int k = 1; k <= C && k <= nubrel::MaxCombinazioniComb; ++k) {
+            TestiCelle[0] = Format("%d", {k});
+            for (int c = 0; c < n; ++c)
+                TestiCelle[static_cast<std::size_t>(c + 1)] = Format("%f", {t.At(s, e, azioni[da + static_cast<std::size_t>(c)], k)});
+            RigaTabellaBuffer(false);
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota(2);
+    }
+    (void)nomi;
+}
+
+void StampaCondizioniCarico(const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    StampaIntestazione(2, " Condizioni di carico valutate ");
+    v::StampaBold = false;
+    StampaDatiCondizioni(m);
+    v::StampaGenCr3(v::Rtf_B1 + "Coefficienti di combinazione." + v::Rtf_B0);
+    RigaVuota();
+    v::StampaCr3("Nella seguente tabella vengono riportati i coefficienti di combinazione da normativa, relativi agli "
+                 "stati limite ultimi (SLV) e di danno (SLD):");
+    RigaVuota();
+    Colonne({1000, 3000, 1000, 1000, 1000, 1000, 1000, 1000});
+    FlagColonne[0] = false;
+    FlagColonne[1] = true;
+    ApriTabellaBuffer(8);
+    Celle({"Impalcato", "Destinazione", "Altre azioni", "", "", "Delta termico", "", ""});
+    Unioni({0, 0, 1, 1, 0, 1, 1, 0});
+    RigaTabellaBuffer(true, true);
+    const std::string Y = v::Rtf_Fs + "Y" + v::Rtf_Ft;
+    Celle({"", "", Y + "0i", Y + "1i", Y + "2i", Y + "0i", Y + "1i", Y + "2i"});
+    RigaTabellaBuffer(true, false, true);
+    for (int p = 0; p <= d.NumPiani && p <= nubrel::MaxPiani; ++p) {
+        const auto u = m.DatiGenModello.getValDestUso(p);
+        const std::string cat = u.Categoria >= 1 && u.Categoria <= 8 ? std::string(1, static_cast<char>('A' + u.Categoria - 1)) : "";
+        // Thermal actions: NTC 2018 table 2.5.I.
+        Celle({NomePiano(m, p), cat.empty() ? std::string() : "Categoria " + cat, Format("%1.1f", {u.Psi0}),
+               Format("%1.1f", {u.Psi1}), Format("%1.1f", {u.Psi2}), "0.6", "0.5", "0.0"});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+    v::StampaGenCr3(v::Rtf_B1 + "Combinazioni." + v::Rtf_B0);
+    RigaVuota();
+    v::StampaCr3("Combinazioni per gli stati limite ultimi (SLV):");
+    RigaVuota();
+    StampaTabellaCombinazioni(m, 0, 0);
+    bool slv, slc, sld, slo, val;
+    LeggiStatiLimiteSismiciAttivi(m, true, slv, slc, sld, slo, val);
+    if (sld && d.Sito.ZonaSismica != 0) {
+        v::StampaCr3("Combinazioni per gli stati limite di danno (SLD):");
+        RigaVuota();
+        StampaTabellaCombinazioni(m, 1, 0);
+    }
+    StampaNotaTorsioneAccidentale(m);
+    RigaVuota(2);
+}
+
+// ---------------------------------------------------------------------------
+// Materials
+
+void StampaCapitoloMateriali(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
+{
+    using vantor2::TTipoMateriale;
+    StampaIntestazione(2, " Elenco e Caratteristiche dei materiali.");
+    StampaRigaFormattata("Nell’ambito del progetto si è fatto uso dei seguenti materiali divisi per categoria di "
+                         "appartenenza:",
+                         false, 3);
+    RigaVuota();
+    // Materials in use: those of the section types used by members, of the
+    // walls and of the floor types.
+    std::set<int> cls, arm, acc, legno, mur;
+    for (int t : TipologieUsate(m)) {
+        vantor2::TSezione s;
+        m.EditorTipologie.getTipologia(t, s);
+        if (s.Forma == 'V')
+            continue;
+        switch (s.TipoMateriale) {
+        case 0:
+            cls.insert(s.NumMateriale);
+            arm.insert(s.NumMateriale2);
+            break;
+        case 2: acc.insert(s.NumMateriale); break;
+        case 3: legno.insert(s.NumMateriale); break;
+        default: break;
+        }
+    }
+    for (int p = 0; p <= m.Muri.numPiani(); ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const auto w = m.Muri.getMuro(n, p);
+            (w.TipoMateriale == 4 ? mur : cls).insert(w.NumMateriale);
+        }
+    for (const auto& t : m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio)
+        if (t.Usato && t.Solaio.NumMatAcc > 0) {
+            arm.insert(t.Solaio.NumMatAcc);
+            cls.insert(t.Solaio.NumMatCls);
+        }
+    auto valido = [](const std::set<int>& s) {
+        std::vector<int> v;
+        for (int n : s)
+            if (n >= 1 && n <= vantor2::NumMaterialiPerTipo)
+                v.push_back(n);
+        return v;
+    };
+    int lettera = 0;
+    const int codice = CodiceNorma(m);
+    auto titolo = [&](const std::string& t) {
+        StampaRigaFormattata("     " + LetteraNumerazione(lettera++, true) + t, true, 3);
+        v::StampaBold = false;
+        RigaVuota();
+    };
+    const std::string S = v::Rtf_Fs, T = v::Rtf_Ft;
+    if (const auto l = valido(cls); !l.empty()) {
+        titolo(" - Calcestruzzo");
+        Colonne({900, 900, 900, 650, 850, 1000, 900, 650, 900, 900, 900, 900});
+        ApriTabellaBuffer(12);
+        Celle({"Nome", "Classe", "Rck [daN/cm²]", S + "n" + T, "ps [daN/m³]", S + "a" + T + "t [1/°C]", "Ec [daN/cm²]",
+               S + "g" + T + "m,c", "fck [daN/cm²]", "fcd [daN/cm²]", "fctm [daN/cm²]", "fctk,0.05 [daN/cm²]"});
+        RigaTabellaBuffer(true, false, true);
+        for (int n : l) {
+            const auto& c = ed.Cls(n);
+            Celle({c.Nome, c.TipoDaNorm(static_cast<uint8_t>(codice)), c.Rck == 0 ? std::string("Utente") : Format("%d", {c.Rck}),
+                   Format("%f", {c.Poisson}), Format("%1.0f", {c.GetPesoSP()}), Format("%1.0e", {c.AlfaT}),
+                   Format("%1.1f", {c.Ec}), Format("%f", {c.GammaMc}), Format("%1.1f", {c.fck}), Format("%1.1f", {c.fcd}),
+                   Format("%1.1f", {c.fctm}), Format("%1.1f", {c.fctk005})});
+            RigaTabellaBuffer(false);
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota(2);
+    }
+    if (const auto l = valido(arm); !l.empty()) {
+        titolo(" - Acciaio per C.A.");
+        Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+        ApriTabellaBuffer(8);
+        Celle({"Nome", "Tipo", S + "g" + T + "m", "Es [daN/cm²]", "fyk [daN/cm²]", "ftk [daN/cm²]", "fd SLU [daN/cm²]",
+               S + "e" + T + "ud [‰]"});
+        RigaTabellaBuffer(true, false, true);
+        for (int n : l) {
+            const auto& a = ed.AcciaioArm(n);
+            Celle({a.Nome, a.TipoDaNorm(static_cast<uint8_t>(codice)), Format("%f", {a.GammaS}), Format("%1.1f", {a.Es}),
+                   Format("%1.1f", {a.fyk}), Format("%1.1f", {a.ftk}), Format("%1.1f", {a.fyd()}), Format("%f", {a.epsUk})});
+            RigaTabellaBuffer(false);
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota(2);
+    }
+    auto generico = [&](const std::vector<int>& l, TTipoMateriale tipo, const std::string& t, const std::string& fk,
+                        const std::string& fk2) {
+        if (l.empty())
+            return;
+        titolo(t);
+        Colonne({1200, 1000, 1000, 1000, 1000, 1000, 1000});
+        ApriTabellaBuffer(7);
+        Celle({"Nome", "ps [daN/m³]", "E [daN/cm²]", "G [daN/cm²]", S + "g" + T + "M", fk, fk2});
+        RigaTabellaBuffer(true, false, true);
+        for (int n : l) {
+            const auto& g = ed.Generico(tipo, n);
+            Celle({g.Nome, Format("%1.0f", {g.PesoSpecifico}), Format("%1.1f", {g.E}), Format("%1.1f", {g.G}),
+                   Format("%f", {g.Gamma}), Format("%1.1f", {g.fk}), Format("%1.1f", {g.fk2})});
+            RigaTabellaBuffer(false);
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota(2);
+    };
+    generico(valido(acc), TTipoMateriale::AcciaioCarpenteria, " - Acciaio per carpenteria.", "fy [daN/cm²]", "fu [daN/cm²]");
+    generico(valido(legno), TTipoMateriale::Legno, " - Legno.", "fm,k [daN/cm²]", "fv,k [daN/cm²]");
+    generico(valido(mur), TTipoMateriale::Muratura, " - Muratura", "fk [daN/cm²]", "fvk0 [daN/cm²]");
+    RigaVuota(2);
+    v::StampaBold = false;
+}
+
+// ---------------------------------------------------------------------------
+// Loads
+
+void StampaTitoloElencoCarichi()
+{
+    StampaIntestazione(2, " Elenco dei carichi.");
+}
+
+namespace {
+
+void TitoloCarichi(bool allegato, const std::string& numerato, const std::string& sottolineato)
+{
+    if (allegato) {
+        StampaRigaFormattata(sottolineato, false, 3, false, true);
+        vantor::StampaUnderline = false;
+        RigaVuota();
+    } else {
+        StampaIntestazione(3, numerato);
+    }
+}
+
+// Floors, balconies and stairs on a storey (load kinds 4-5, 2-3, 0-1).
+void Presenti(const TInputMovra& m, int p, bool& solai, bool& balconi, bool& scale)
+{
+    solai = balconi = scale = false;
+    if (p < 0 || p > m.Carichi.numPiani())
+        return;
+    for (int n = 1; n <= m.Carichi.numElementi(p); ++n) {
+        const int t = m.Carichi.getCarico(n, p).Tipo;
+        solai = solai || t == 4 || t == 5;
+        balconi = balconi || t == 2 || t == 3;
+        scale = scale || t == 0 || t == 1;
+    }
+}
+
+std::string ValoreOMeno(bool presente, float valore)
+{
+    return presente ? Format("%d", {static_cast<int>(std::lround(valore))}) : std::string("-");
+}
+
+} // namespace
+
+void StampaPesiPropriG1(const TInputMovra& m, bool allegato)
+{
+    TitoloCarichi(allegato, " Pesi propri unitari - G1.", "Pesi propri unitari - G1:");
+    Colonne({1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(4);
+    Celle({"Impalcato", "Solai          [daN/m²]", "Balconi     [daN/m²]", "Scale         [daN/m²]"});
+    RigaTabellaBuffer(true);
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
+        bool solai, balconi, scale;
+        Presenti(m, p, solai, balconi, scale);
+        // The storey keeps one G1 value, used for every load kind on it.
+        const float g1 = d.Piani[p].G1;
+        Celle({NomePiano(m, p), ValoreOMeno(solai, g1), ValoreOMeno(balconi, g1), ValoreOMeno(scale, g1)});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void StampaCarichiPermanentiG2(const TInputMovra& m, bool allegato)
+{
+    TitoloCarichi(allegato, " Carichi Permanenti unitari - G2.", "Carichi Permanenti - G2:");
+    Colonne({1300, 1000, 1000, 1000});
+    ApriTabellaBuffer(4);
+    Celle({"Impalcato", "Solai [daN/m²]", "Balconi [daN/m²]", "Scale [daN/m²]"});
+    RigaTabellaBuffer(true);
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
+        const std::string g2 = Format("%d", {static_cast<int>(std::lround(d.Piani[p].G2))});
+        Celle({NomePiano(m, p), g2, g2, g2});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void StampaCarichiVariabiliQ(const TInputMovra& m, bool allegato)
+{
+    TitoloCarichi(allegato, " Carichi Variabili unitari - Q.", "Carichi Variabili - Q:");
+    StampaRigaFormattata("Le intensità assunte per i carichi variabili verticali ripartiti sono riportate nella seguente "
+                         "tabella:",
+                         false, 3);
+    RigaVuota();
+    Colonne({2000, 2000, 2000, 2000});
+    ApriTabellaBuffer(4);
+    Celle({"Impalcato", "Carichi d’esercizio [daN/m²]", "", ""});
+    Unioni({0, 1, 1, 0});
+    RigaTabellaBuffer(true, true);
+    Celle({"", "Solai", "Balconi", "Scale"});
+    RigaTabellaBuffer(true);
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
+        const std::string q = Format("%d", {static_cast<int>(std::lround(d.Piani[p].Q))});
+        Celle({NomePiano(m, p), q, q, q});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void StampaPesiImpalcati(const TInputMovra& m)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Pesi degli impalcati non disponibili: eseguire il calcolo della struttura");
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    StampaIntestazione(3, " Pesi Impalcati.");
+    const std::string psi = v::Rtf_Fs + "y" + v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0;
+    StampaTestoFormattato("Ai fini della valutazione dei pesi \"W\" a livello dei vari impalcati, si tiene conto dei "
+                          "carichi di tipo G1 relativi agli elementi strutturali e dei carichi di tipo G2 relativi agli "
+                          "elementi ",
+                          false, 3);
+    StampaRigaRtfTabulata("non strutturali sommati ai sovraccarichi d’esercizio Qk moltiplicati per una aliquota " + psi +
+                          P1 + "2i" + P0 + " (determinata dalla destinazione d’uso dell’opera ai vari piani");
+    RigaVuota();
+    v::StampaAlign = 2;
+    StampaRigaRtfTabulata("W" + P1 + "i" + P0 + " = G1" + P1 + "i" + P0 + "+G2" + P1 + "i" + P0 + "+" + psi + P1 + "2i" +
+                          P0 + " · Q" + P1 + "ki" + P0);
+    v::StampaAlign = 3;
+    RigaVuota();
+    StampaRigaFormattata("Dove il pedice \"i\" è il piano i-esimo della struttura.", false, 3);
+    RigaVuota();
+    Colonne({1000, 3000, 1000});
+    FlagColonne[0] = false;
+    ApriTabellaBuffer(3);
+    Celle({"Impalcato", "Destinazione", psi + P1 + "2" + P0});
+    RigaTabellaBuffer(true, false, true);
+    for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
+        const auto u = m.DatiGenModello.getValDestUso(p);
+        const int cat = std::clamp<int>(u.Categoria, 1, 8);
+        Celle({NomePiano(m, p), "Categoria " + std::string(1, static_cast<char>('A' + cat - 1)), Format("%1.1f", {u.Psi2})});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+    // The solver keeps the permanent weights of a storey as one sum (G1 + G2).
+    const int codice = CodiceNorma(m);
+    const bool ntc = codice == 5 || codice == 6;
+    Colonne({1000, 1500, 1500, 1500});
+    ApriTabellaBuffer(4);
+    Celle({"Imp. Reale", "G1+G2 [daN]", psi + P1 + "2" + P0 + " · Q" + P1 + "k" + P0 + " [daN]",
+           ntc ? "W (SLV-SLD)   [daN]" : "W (SLU-SLD)   [daN]"});
+    RigaTabellaBuffer(true, false, true);
+    const auto& s = *SefInputRel;
+    const std::size_t n = std::min({s.PesoG.size(), s.PesoQ.size(), s.PesoW.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        Celle({Format("%d", {static_cast<int>(i)}), Format("%f", {s.PesoG[i]}), Format("%f", {s.PesoQ[i]}),
+               Format("%f", {s.PesoW[i]})});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+    (void)d;
+}
+
+void StampaCaricoNeve(const TInputMovra& m)
+{
+    const nubrel::TNeve& n = m.Neve;
+    StampaIntestazione(3, " Carico della Neve.");
+    static const char* const zone[] = {"I - Alpina", "I - Mediterranea", "II", "III"};
+    if (n.Zona < 0 || n.Zona > 3) {
+        // Without a zone there is no ground load to state.
+        StampaRigaFormattata("Zona di carico neve non definita: il carico della neve non è stato calcolato.", false, 3);
+        RigaVuota(2);
+        return;
+    }
+    const double qsk = neve::CalcQsk_dm08(n.Zona, n.Quota);
+    const double ce = neve::CoeffEsposizioneDM2008(n.Esposizione);
+    const double ct = n.CoeffTermico > 0 ? n.CoeffTermico : 1.0;
+    const double mu = neve::CoeffForma1(n.Alfa1);
+    StampaRigaFormattata("Il carico provocato dalla neve sulle coperture è valutato con l’espressione:", false, 3);
+    v::StampaAlign = 2;
+    StampaRigaRtfTabulata("q" + v::Rtf_P1 + "s" + v::Rtf_P0 + " = " + v::Rtf_Fs + "m" + v::Rtf_Ft + v::Rtf_P1 + "i" +
+                          v::Rtf_P0 + " · q" + v::Rtf_P1 + "sk" + v::Rtf_P0 + " · C" + v::Rtf_P1 + "E" + v::Rtf_P0 +
+                          " · C" + v::Rtf_P1 + "t" + v::Rtf_P0);
+    v::StampaAlign = 3;
+    RigaVuota();
+    StampaRigaFormattata(std::string("Zona\t\t\t\t\t: ") + zone[n.Zona], false, 3);
+    StampaRigaFormattata(Format("Quota del sito\t\t\t\t: %1.0f m", {n.Quota}), false, 3);
+    StampaRigaFormattata(Format("Periodo di ritorno\t\t\t\t: %d anni", {n.PeriodoRitorno}), false, 3);
+    StampaRigaFormattata(Format("Valore caratteristico al suolo qsk\t\t: %f daN/m²", {qsk}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente di esposizione CE\t\t: %f", {ce}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente termico Ct\t\t\t: %f", {ct}), false, 3);
+    StampaRigaFormattata(Format("Inclinazione della falda\t\t\t: %1.1f°", {n.Alfa1}), false, 3);
+    StampaRigaFormattata(Format("Coefficiente di forma μ1\t\t\t: %f", {mu}), false, 3);
+    StampaRigaFormattata(Format("Carico neve sulla copertura qs\t\t: %f daN/m²", {mu * qsk * ce * ct}), false, 3);
+    RigaVuota(2);
+}
+
+// ---------------------------------------------------------------------------
+// Sections and geometry
+
+void StampaElencoSezioniTrasversali(const TInputMovra& m)
+{
+    StampaIntestazione(2, " Elenco e Caratteristiche delle sezioni trasversali.");
+    Colonne({800, 3500, 800, 2500});
+    ApriTabellaBuffer(4);
+    Celle({"Numero", "Nome", "Forma", "Materiale"});
+    RigaTabellaBuffer(true);
+    const auto& ed = m.EditorMateriali;
+    for (int t : TipologieUsate(m)) {
+        vantor2::TSezione s;
+        m.EditorTipologie.getTipologia(t, s);
+        vantor2::TTipoMateriale tipo = vantor2::TTipoMateriale::Cls;
+        switch (s.TipoMateriale) {
+        case 2: tipo = vantor2::TTipoMateriale::AcciaioCarpenteria; break;
+        case 3: tipo = vantor2::TTipoMateriale::Legno; break;
+        case 4: tipo = vantor2::TTipoMateriale::Muratura; break;
+        default: break;
+        }
+        const std::string mat = s.NumMateriale >= 1 && s.NumMateriale <= vantor2::NumMaterialiPerTipo
+                                    ? ed.getNomeMateriale(tipo, s.NumMateriale)
+                                    : std::string("-");
+        Celle({Format("%d", {t}), s.Nome, std::string(1, static_cast<char>(s.Forma)), mat});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
+void StampaTitoloGeometriaStruttura()
+{
+    StampaIntestazione(2, " Geometria Struttura.");
+}
+
+void StampaFiliFissi(const TInputMovra& m)
+{
+    StampaIntestazione(3, " Fili Fissi.");
+    for (const char* r : {"Numero\t: numerazione del filo fisso.", "Ascissa\t: coordinata X del filo fisso.",
+                          "Ordinata\t: coordinata Y del filo fisso.", "Angolo\t: angolo del filo fisso (in gradi);",
+                          "Tipo\t: tipo del filo fisso."})
+        StampaRigaFormattata(r, false, 3);
+    RigaVuota(2);
+    Colonne({1000, 1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(6);
+    Celle({"Numero", "Ascissa  [cm]", "Ordinata [cm]", "Quota    [cm]", "Angolo      [°]", "Tipo"});
+    RigaTabellaBuffer(true);
+    for (int n = 1; n <= m.FiliFissi.numFili(); ++n) {
+        const nubrel::TFilo f = m.FiliFissi.getFilo(n);
+        Celle({Format("%d", {n}), Format("%f", {f.X}), Format("%f", {f.Y}), Format("%f", {f.Z}), Format("%f", {f.Angolo}),
+               Format("%d", {static_cast<int>(f.Tipo)})});
+        RigaTabellaBuffer(false);
+    }
+    v::Rtf_ChiudiTabella();
+    RigaVuota(2);
+}
+
+void StampaCaratteristicheAste(const TInputMovra& m)
+{
+    StampaIntestazione(3, " Caratteristiche delle aste.");
+    v::StampaCr3("La tabella seguente riporta tutte le caratteristiche relative alle aste della struttura ed in modo "
+                 "particolare la colonna:");
+    RigaVuota();
+    for (const char* r : {"Asta\t\t: numerazione dell’asta", "Fili\t\t: fili fissi ai quali appartiene l’asta",
+                          "Tipo\t\t: funzione dell’asta", "Sez\t\t: sezione trasversale associata all’asta",
+                          "L\t\t: lunghezza teorica (nodo-nodo) dell’asta", "Imp.\t\t: impalcato di appartenenza dell’asta"})
+        StampaRigaFormattata(r, false, 3);
+    RigaVuota();
+    Colonne({600, 1000, 1500, 600, 1000, 1500});
+    ApriTabellaBuffer(6);
+    Celle({"Asta", "Fili", "Tipo", "Sez", "L [cm]", "Imp."});
+    RigaTabellaBuffer(true);
+    int numero = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            ++numero;
+            if (!PianoStampato(p))
+                continue;
+            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(p, n);
+            if (a.Filo1 == 0 || a.Filo2 == 0)
+                continue;
+            const bool orizzontale = nubrel::AstaOrizzontale(a.TipoAsta);
+            std::string funzione;
+            uint8_t forma = 0;
+            if (a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie()) {
+                vantor2::TSezione s;
+                m.EditorTipologie.getTipologia(a.Sezione, s);
+                forma = s.Forma;
+            }
+            using nubrel::TTipoElementoAsta;
+            switch (a.SottoTipo) {
+            case TTipoElementoAsta::Arcareccio: funzione = "Arcar."; break;
+            case TTipoElementoAsta::Controvento: funzione = "Contr."; break;
+            case TTipoElementoAsta::Travatura: funzione = "Trav. Ret."; break;
+            case TTipoElementoAsta::TraveAccoppiamento: funzione = "Accopp. Pareti"; break;
+            case TTipoElementoAsta::CordoloPlinti: funzione = "Coll. Plinti"; break;
+            case TTipoElementoAsta::NervaturaPlatea: funzione = "Nerv. Platea"; break;
+            default: funzione = orizzontale ? "Trave Elev." : "Pilastro"; break;
+            }
+            if (forma == 'F')
+                funzione = "Trave Fond.";
+            const nubrel::TFilo f1 = m.FiliFissi.getFilo(a.Filo1), f2 = m.FiliFissi.getFilo(a.Filo2);
+            const double z1 = m.DatiGenModello.getQuotaPiano(a.Piano1) + a.DeltaZIni;
+            const double z2 = m.DatiGenModello.getQuotaPiano(a.Piano2) + a.DeltaZFin;
+            const double L = std::sqrt(std::pow(f2.X - f1.X, 2) + std::pow(f2.Y - f1.Y, 2) + std::pow(z2 - z1, 2));
+            const std::string fili = orizzontale ? Format("%d, %d", {a.Filo1, a.Filo2}) : Format("%d", {a.Filo1});
+            Celle({Format("%d", {numero}), fili, funzione, Format("%d", {static_cast<int>(a.Sezione)}), Format("%f", {L}),
+                   NomePiano(m, p)});
+            RigaTabellaBuffer(false);
+        }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+} // namespace report

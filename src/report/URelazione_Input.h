@@ -1,0 +1,60 @@
+#pragma once
+// Chapter writers of the input data: general data with the site and
+// spectrum tables, materials, unit loads, storey weights, cross-section
+// types and the structure geometry.
+#include <array>
+#include <string>
+
+#include "platform/nubrel/SpettriSito.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+class TEditorMaterialiDialog;
+}
+
+namespace report {
+
+void StampaCapitoloDati();
+void StampaDatiGeneraliNTC(const nubrel::TInputMovra& modello);
+void StampaDatiGeneraliEurocodice(const nubrel::TInputMovra& modello);
+int CalcolaVitaRiferimento(int vitaNominale, uint8_t classeUso);
+std::string DescrizioneCoeffRiduzione(bool daCaricoAssiale, float valore);
+
+// The site's grid points and hazard-map picture, the spectrum-parameter
+// table of the four limit states, and the spectrum ordinates table.
+void StampaPuntiReticoloSito(const nubrel::TInputMovra& modello);
+void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpettroSito& sld,
+                            const nubrel::TSpettroSito& slc, const nubrel::TSpettroSito& slo,
+                            const nubrel::TInputMovra& modello);
+// Periods at which the spectrum ordinates table is written (s).
+const std::array<double, 21>& PeriodiTabellaSpettri();
+void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::TSpettroSito, 4>& spettri, bool verticale);
+
+// The load conditions, the storey combination factors and the ultimate
+// (SLV) and damage (SLD) combination tables of the structure.
+void StampaCondizioniCarico(const nubrel::TInputMovra& modello);
+void StampaDatiCondizioni(const nubrel::TInputMovra& modello);
+void StampaTabellaCombinazioni(const nubrel::TInputMovra& modello, int insieme, int elemento);
+std::string DescrizioneTipoCondizioneUtente(int tipo);
+std::string DescrizioneDurata(int codice);
+
+void StampaCapitoloMateriali(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
+
+void StampaTitoloElencoCarichi();
+void StampaPesiPropriG1(const nubrel::TInputMovra& modello, bool allegato);
+void StampaCarichiPermanentiG2(const nubrel::TInputMovra& modello, bool allegato);
+void StampaCarichiVariabiliQ(const nubrel::TInputMovra& modello, bool allegato);
+void StampaPesiImpalcati(const nubrel::TInputMovra& modello);
+// The roof snow load of the site: zone, altitude, ground load, exposure,
+// thermal and shape coefficients (NTC §3.4).
+void StampaCaricoNeve(const nubrel::TInputMovra& modello);
+
+void StampaElencoSezioniTrasversali(const nubrel::TInputMovra& modello);
+
+void StampaTitoloGeometriaStruttura();
+void StampaFiliFissi(const nubrel::TInputMovra& modello);
+void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
+
+} // namespace report

@@ -1,0 +1,28 @@
+#pragma once
+// Chapter writers of the opening of the calculation report: title page,
+// introduction, norms, units and symbols, the calculation model and the
+// calculation type.
+#include <string>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace report {
+
+// Title page of report part `parte` (the title comes from TitoloRelazione).
+void StampaFrontespizio(const nubrel::TInputMovra& modello, int parte);
+// The project-kind line of the title page ("framed" layout or the drawn one).
+std::string RigaTipoProgetto(const nubrel::TInputMovra& modello, bool incorniciato);
+
+void StampaCapitoloIntroduzione();
+void StampaCapitoloPremessa();
+void StampaCenniCasaProduttrice();
+void StampaDescrizioneOpera(const nubrel::TInputMovra& modello);
+void StampaRiferimentiLegislativi(const nubrel::TInputMovra& modello);
+void StampaConvenzioniUnitaMisura(const nubrel::TInputMovra& modello);
+void StampaTitoloDescrizioneModello();
+void StampaModelloCalcolo();
+void StampaTipoCalcolo(const nubrel::TInputMovra& modello);
+
+} // namespace report

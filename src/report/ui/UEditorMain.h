@@ -1,0 +1,41 @@
+#pragma once
+// The built-in report editor: shows a finished RTF report (read by our RTF
+// reader into Qt rich text), lets the user edit it, save it as RTF and print
+// it. Pictures are shown as a marker line: the reader does not return them.
+#include <QMainWindow>
+#include <filesystem>
+
+class QTextEdit;
+class QTextDocument;
+
+namespace vantor {
+struct RtfDocumento;
+}
+
+class TFEditorBrivonMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFEditorBrivonMain(QWidget* parent = nullptr);
+    ~TFEditorBrivonMain() override;
+
+    // Loads an RTF file; false (after the message) when it cannot be read.
+    bool LoadRTF(const std::filesystem::path& file);
+    // The edited document as our RTF writer writes it.
+    static vantor::RtfDocumento DocumentoDaTesto(const QTextDocument& doc);
+    bool SalvaRtf(const std::filesystem::path& file);
+    void Clear();
+    QTextEdit* Editor() const { return editor_; }
+    // Shows the window and returns when it closes.
+    void ShowModal();
+
+    bool anteprima = false;
+    bool mostraSommario = true;
+
+private:
+    void salvaConNome();
+    void stampa();
+    void anteprimaStampa();
+
+    QTextEdit* editor_ = nullptr;
+    std::filesystem::path file_;
+};

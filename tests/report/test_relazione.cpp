@@ -1,0 +1,372 @@
+// The report road headless: chapter tree, driver order, the written file
+// read back by our reader and by unrtf, and the bad-input paths.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/UGestioneArchivi.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+#include "platform/vantor/Grafica.h"
+#include "platform/vantor/RtfLettura.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Input.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+std::string LeggiTesto(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Paragraph texts and table cells in document order.
+std::vector<std::string> Testi(const vantor::RtfLetto& l)
+{
+    std::vector<std::string> t;
+    for (const auto& b : l.blocchi) {
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            t.push_back(p->testo);
+        else
+            for (const auto& r : std::get<vantor::RtfLettoTabella>(b).righe)
+                for (const auto& c : r)
+                    t.push_back(c);
+    }
+    return t;
+}
+
+std::vector<std::string> Titoli(const vantor::RtfLetto& l)
+{
+    std::vector<std::string> t;
+    for (const auto& b : l.blocchi)
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b); p && p->livelloSommario > 0)
+            t.push_back(p->testo);
+    return t;
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& s)
+{
+    for (const auto& x : v)
+        if (x.find(s) != std::string::npos)
+            return true;
+    return false;
+}
+
+class Relazione : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> n{0};
+        cartella = fs::path(MOVRA_TEST_TMP) / ("relazione-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(cartella);
+        fs::create_directories(cartella);
+        nubrel::CreaEdificioEsempio(modello);
+        ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
+        ImpostazioniRelazione = {};
+        ImpostazioniDefault(ImpostazioniRelazione);
+        RipristinaAlberoParagrafi();
+        StopRelazione = false;
+    }
+    void TearDown() override
+    {
+        InputMovraRel = nullptr;
+        SefInputRel.reset();
+        ElaboraMessaggiRelazione = nullptr;
+        fs::remove_all(cartella);
+    }
+    fs::path cartella;
+    nubrel::TInputMovra modello;
+};
+
+} // namespace
+
+TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
+{
+    for (const auto& v : AlberoParagrafi.Voci())
+        EXPECT_TRUE(EsisteScrittoreParagrafo(v.id) || v.id == 25 || v.id == 31 || v.id == 22 || v.id == 9 || v.id == 3)
+            << v.id;
+    // Headings and leaves the example needs.
+    for (int id : {2, 3, 7, 12, 22, 23, 24, 26, 27, 28, 255, 1851})
+        EXPECT_NE(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    // Checks and results come with their own chapters later: not offered.
+    for (int id : {14, 19, 36, 1850, 256})
+        EXPECT_EQ(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    // Parents are set.
+    const auto& v23 = AlberoParagrafi.Voce(NodiAlberoParagrafi[23]);
+    EXPECT_EQ(v23.padre, NodiAlberoParagrafi[22]);
+}
+
+TEST_F(Relazione, SalvaSelezionePerId)
+{
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[7], false);
+    SalvaSelezioneParagrafi();
+    EXPECT_EQ(ImpostazioniRelazione.SelezioneParagrafi[7], 0);
+    EXPECT_EQ(ImpostazioniRelazione.SelezioneParagrafi[23], 1);
+    CostruisciAlberoParagrafi();
+    EXPECT_FALSE(AlberoParagrafi.ItemSelezionato(NodiAlberoParagrafi[7]));
+    EXPECT_TRUE(AlberoParagrafi.ItemSelezionato(NodiAlberoParagrafi[8]));
+}
+
+TEST_F(Relazione, EsempioCompletoInOrdine)
+{
+    // Snow zone II at 714 m: qsk = 0.85 (1 + (714/481)²) kN/m² (NTC 2018 §3.4.2).
+    nubrel::TNeve neve = modello.Neve;
+    neve.Zona = 2;
+    neve.Quota = 714;
+    modello.ImpostaNeve(neve);
+    // Untick one paragraph: it must not appear.
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[8], false);
+    const fs::path file = cartella / "Archivio.mvq.Relazione.rtf";
+    const auto esito = CreaRelazioneSuFile(file);
+    ASSERT_TRUE(esito.scritto);
+    const std::string rtf = LeggiTesto(file);
+    const auto letto = vantor::LeggiRtf(rtf);
+    const auto titoli = Titoli(letto);
+    // The ticked chapters, in the driver's order, numbered from 1.
+    const std::vector<std::string> attesi = {
+        "1 Introduzione", "1.1 Premessa", "1.1.1 Cenni sulla casa produttrice del software",
+        "1.1.2 Descrizione dell’Opera da calcolare", "1.2 Riferimenti Legislativi.", "2 Descrizione del Modello.",
+        "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "2.3 Condizioni di carico valutate", "3 Dati", "3.1 Dati Generali",
+        "3.2 Elenco e Caratteristiche dei materiali.", "3.3 Elenco dei carichi.", "3.3.1 Pesi propri unitari - G1.",
+        "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.", "3.3.4 Carico della Neve.",
+        "3.4 Elenco e Caratteristiche delle sezioni trasversali.", "3.5 Geometria Struttura.", "3.5.1 Fili Fissi.",
+        "3.5.2 Caratteristiche delle aste."};
+    ASSERT_EQ(titoli.size(), attesi.size());
+    for (std::size_t i = 0; i < attesi.size(); ++i)
+        EXPECT_NE(titoli[i].find(attesi[i]), std::string::npos) << titoli[i] << " / " << attesi[i];
+    EXPECT_FALSE(Contiene(titoli, "Convenzioni"));
+    // The table of contents holds every heading.
+    EXPECT_EQ(letto.sommario.size(), attesi.size());
+    const auto testi = Testi(letto);
+    // The example's values: storeys, site, materials, loads, spectra.
+    EXPECT_TRUE(Contiene(testi, "Numero Impalcati\t\t\t\t: 3"));
+    EXPECT_TRUE(Contiene(testi, "L'Aquila"));
+    EXPECT_TRUE(Contiene(testi, "Suolo di fondazione\t\t\t\t: C"));
+    EXPECT_TRUE(Contiene(testi, "Classe d’uso\t\t\t\t\t: II"));
+    EXPECT_TRUE(Contiene(testi, "Vita di riferimento\t\t\t\t: 50"));
+    EXPECT_TRUE(Contiene(testi, "Piano 3"));
+    EXPECT_TRUE(Contiene(testi, "Pilastro 30x30"));
+    EXPECT_TRUE(Contiene(testi, "0.261")); // ag of SLV
+    EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.90"));
+    EXPECT_TRUE(Contiene(testi, "Neve"));          // the user load condition
+    const double qsk = 85.0 * (1.0 + (714.0 / 481.0) * (714.0 / 481.0));
+    EXPECT_TRUE(Contiene(testi, vantor::Format("qsk\t\t: %f daN/m²", {qsk})));
+    EXPECT_TRUE(Contiene(testi, vantor::Format("qs\t\t: %f daN/m²", {0.8 * qsk})));
+    EXPECT_TRUE(Contiene(testi, "Categoria A"));   // storey use category
+    // Spectrum ordinates agree with the model's spectrum routine.
+    std::array<nubrel::TSpettroSito, 4> sp{};
+    nubrel::TSpettroDM dm;
+    modello.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, sp, dm);
+    for (double T : {0.1, 0.5, 2.0}) {
+        const std::string riga = vantor::Format("%f", {T});
+        const std::string atteso = vantor::Format("%1.3f", {sp[0].Sa(T) / 100.0});
+        bool trovato = false;
+        for (const auto& b : letto.blocchi)
+            if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& r : t->righe)
+                    if (r.size() == 5 && r[0] == riga) {
+                        EXPECT_EQ(r[1], atteso) << T;
+                        trovato = true;
+                    }
+        EXPECT_TRUE(trovato) << T;
+    }
+    // A model without a calculation: the storey weights need one.
+    ASSERT_EQ(esito.saltati.size(), 1u);
+    EXPECT_EQ(esito.saltati[0].id, 29);
+    EXPECT_NE(esito.saltati[0].motivo.find("calcolo"), std::string::npos);
+    EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Pesi Totali Impalcati"), std::string::npos);
+    // No temporary file is left beside the report.
+    EXPECT_FALSE(fs::exists(cartella / "Archivio.mvq.Relazione.rtf.tmp~"));
+
+    // An independent reader opens it.
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const fs::path testo = cartella / "unrtf.txt";
+        const std::string cmd = "unrtf --text '" + file.string() + "' > '" + testo.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const std::string t = LeggiTesto(testo);
+        EXPECT_NE(t.find("Dati Generali"), std::string::npos);
+        EXPECT_NE(t.find("Pilastro 30x30"), std::string::npos);
+        EXPECT_LT(t.find("Introduzione"), t.find("Dati Generali"));
+    }
+}
+
+TEST_F(Relazione, ConCalcoloScriveIPesi)
+{
+    corlin::TSefInput sef;
+    sef.NumPiani = 4;
+    sef.PesoG = {0, 91000, 91000, 90000};
+    sef.PesoQ = {0, 10000, 10000, 9000};
+    sef.PesoW = {0, 101000, 101000, 99000};
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    EXPECT_TRUE(esito.saltati.empty());
+    const auto testi = Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf")));
+    EXPECT_TRUE(Contiene(testi, "Pesi Impalcati."));
+    EXPECT_TRUE(Contiene(testi, "101000.00"));
+}
+
+TEST_F(Relazione, ErroreInUnCapitoloLasciaLaRelazionePrecedente)
+{
+    const fs::path file = cartella / "r.rtf";
+    { std::ofstream(file) << "{\\rtf1 precedente}"; }
+    // Hazard data without corner period: the spectrum routine refuses it.
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.Pericolosita[3].TcStar = 0; });
+    EXPECT_THROW(CreaRelazioneSuFile(file), vantor::EMovra);
+    EXPECT_EQ(LeggiTesto(file), "{\\rtf1 precedente}");
+    EXPECT_FALSE(fs::exists(cartella / "r.rtf.tmp~"));
+}
+
+TEST_F(Relazione, CartellaNonScrivibile)
+{
+    const fs::path file = cartella / "manca" / "r.rtf";
+    try {
+        CreaRelazioneSuFile(file);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Impossibile creare il file della relazione"), std::string::npos);
+    }
+    // A report that cannot replace the old one leaves the old one.
+    const fs::path vecchio = cartella / "v.rtf";
+    { std::ofstream(vecchio) << "vecchio"; }
+    // The temporary name is taken by a folder that cannot be removed.
+    fs::create_directories(cartella / "v.rtf.tmp~" / "dentro");
+    EXPECT_THROW(CreaRelazioneSuFile(vecchio), vantor::EMovra);
+    EXPECT_EQ(LeggiTesto(vecchio), "vecchio");
+}
+
+TEST_F(Relazione, InterruzioneSenzaSommario)
+{
+    int chiamate = 0;
+    ElaboraMessaggiRelazione = [&] {
+        if (++chiamate == 4000 + 8)
+            StopRelazione = true;
+    };
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    EXPECT_TRUE(esito.interrotto);
+    EXPECT_FALSE(StopRelazione); // the run lowers the flag
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(l.sommario.empty());
+    EXPECT_LT(Titoli(l).size(), 10u);
+}
+
+TEST_F(Relazione, NienteSpuntatoSoloSommario)
+{
+    for (const auto& v : AlberoParagrafi.Voci())
+        AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    ImpostazioniRelazione.Sommario = false;
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    EXPECT_TRUE(esito.scritto);
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Titoli(l).empty());
+    EXPECT_EQ(l.saltiPagina, 0);
+}
+
+TEST_F(Relazione, ImmaginiDelParagrafo)
+{
+    const fs::path dir = CartellaImmaginiParagrafo(23);
+    fs::create_directories(dir);
+    vantor::TBitmap b(300, 200, vantor::clWhite);
+    b.SetPixel(10, 10, vantor::clRed);
+    b.SalvaBmp(dir / "a.bmp");
+    { std::ofstream(dir / "b.bmp") << "non una bitmap"; }
+    CreaRelazioneSuFile(cartella / "r.rtf");
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_EQ(l.immagini, 1);
+    EXPECT_TRUE(Contiene(Testi(l), "Immagine non disponibile"));
+    // The attached picture was fitted to 600 x 600 in place.
+    const auto r = CaricaBmp(dir / "a.bmp");
+    EXPECT_EQ(r.Width(), 600);
+    EXPECT_EQ(r.Height(), 400);
+}
+
+TEST(Immagini, Ridimensiona)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / ("img-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    struct Caso {
+        bool limitato;
+        int w, h, ew, eh;
+    };
+    for (const auto& c : {Caso{true, 3000, 1500, 1200, 600}, Caso{true, 1000, 800, 1000, 800},
+                          Caso{false, 300, 200, 600, 400}, Caso{false, 1200, 2400, 300, 600}}) {
+        const auto t = RidimensionaImmagineFile(c.limitato, d / "x.bmp", vantor::TBitmap(c.w, c.h));
+        EXPECT_EQ(t.Width(), c.ew);
+        EXPECT_EQ(t.Height(), c.eh);
+        const auto l = CaricaBmp(d / "x.bmp");
+        EXPECT_EQ(l.Width(), c.ew);
+    }
+    { std::ofstream(d / "corto.bmp", std::ios::binary) << "BM\x10"; }
+    EXPECT_THROW(CaricaBmp(d / "corto.bmp"), vantor::EMovra);
+    fs::remove_all(d);
+}
+
+// The example archive, read through the program's archive code.
+TEST(RelazioneArchivio, EsempioMvq)
+{
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("relesempio-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(radice / d);
+    const fs::path mvq = radice / "prog" / "esempio.mvq";
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", mvq);
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dialoghi = scriptati.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(scriptati));
+    app::TAmbienteArchivi amb;
+    amb.pathExe = (radice / "exe").string();
+    amb.cartellaTemp = (radice / "tmp").string();
+    amb.nomeProgramma = "movra";
+    amb.leggiRigaComando = false;
+    nubrel::TInputMovra modello;
+    {
+        app::TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
+        int esito = -1;
+        archivi.OnEventLeggeFiles = [&](bool) {
+            bool conv = false;
+            modello.ApriFile(archivi.NomeFileTmp(), false, conv, esito);
+        };
+        archivi.SetNomeFile(mvq.string());
+        const bool aperto = archivi.ApriFile(false);
+        for (const auto& m : dialoghi->mostrati)
+            ADD_FAILURE() << m.testo;
+        ASSERT_TRUE(aperto);
+        ASSERT_EQ(esito, 0);
+        ImpostaContestoRelazione(modello, nullptr, archivi.NomeFileTmp(), archivi.NomeArch());
+        ImpostazioniRelazione = {};
+        ImpostazioniDefault(ImpostazioniRelazione);
+        RipristinaAlberoParagrafi();
+        const fs::path out = radice / "esempio.rtf";
+        const auto e = CreaRelazioneSuFile(out);
+        ASSERT_TRUE(e.scritto);
+        const auto l = vantor::LeggiRtf(LeggiTesto(out));
+        const auto testi = Testi(l);
+        const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+        EXPECT_TRUE(Contiene(testi, vantor::Format("Numero Impalcati\t\t\t\t: %d", {modello.numPianiUsati()})));
+        EXPECT_TRUE(Contiene(testi, d.Intestazione.Comune));
+        EXPECT_TRUE(Contiene(testi, vantor::Format("%1.3f", {d.Sito.Pericolosita[3].ag})));
+        EXPECT_TRUE(Contiene(Titoli(l), "Dati Generali"));
+        // Kept for the hand checks with LibreOffice (MOVRA_RELAZIONE_ESEMPIO).
+        if (const char* dove = std::getenv("MOVRA_RELAZIONE_ESEMPIO"))
+            fs::copy_file(out, dove, fs::copy_options::overwrite_existing);
+    }
+    InputMovraRel = nullptr;
+    vantor::InstallaDialoghi(std::move(vecchi));
+    fs::remove_all(radice);
+}
