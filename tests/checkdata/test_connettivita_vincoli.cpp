@@ -6,12 +6,16 @@
 
 #include <memory>
 
+#include <cmath>
+
 #include "checkdata/UConnettivitaStrutturale.h"
+#include "checkdata/UDatiNodoPilastri.h"
 #include "checkdata/UVincoliColonna.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checkdata;
 
@@ -216,4 +220,70 @@ TEST(VincoliColonna, ClassiDegliEstremi)
     EXPECT_EQ(v.PiedeSecondo, 2);
     c.IdGlob.clear();
     EXPECT_THROW(VincoliEstremiColonna(*m, vuoto, c, 0), std::exception);
+}
+
+TEST(DatiNodoPilastri, BlocchiDeiNodiDiUnaColonna)
+{
+    auto m = convin_prova::Esempio();
+    const auto vuoto = corlin::prova::Vuoto(1, false);
+    auto& dg = m->DatiGenModello.StrutturaDatiGenerali;
+    dg.Materiali.Copriferri[2] = 3.0f;
+    dg.Materiali.Copriferri[3] = 4.0f;
+    m->EditorMateriali.Cls(1).G = 125000;
+    TColonnaNodi c;
+    auto& v = c.Vincoli;
+    v.Nt = 5, v.PNt = 2, v.Np = 5, v.PNp = 1, v.Mater = 0;
+    v.IdGlob = {nubrel::AstaTraDueNodi(*m, 5, 1, 5, 2, false, false)};
+    vantor2::TSezione sez;
+    TDatiInputPilastriNodo out;
+    const auto r = CalcolaDatiNodoColonna(*m, vuoto, c, sez, 1, out);
+    using N = TDatiInputPilastriNodo;
+    // The beams of the centre node by their direction from the node.
+    const auto f5 = m->FiliFissi.getFilo(5);
+    for (int piano : {2, 1})
+        for (int d = 0; d < 4; ++d) {
+            int atteso = 0;
+            for (int f : {2, 4, 6, 8}) {
+                const auto ff = m->FiliFissi.getFilo(f);
+                const double ang = std::atan2(ff.Y - f5.Y, ff.X - f5.X) * 180 / M_PI;
+                if (std::abs(std::remainder(ang - 90.0 * d, 360.0)) < 1)
+                    atteso = nubrel::AstaTraDueNodi(*m, 5, piano, f, piano, false, false);
+            }
+            EXPECT_EQ((piano == 2 ? r.Testa : r.Piede)[d], atteso) << piano << " " << d;
+        }
+    const auto& b = out.B;
+    const std::size_t rec0 = N::TraveTesta0;
+    const auto sTrave = m->GestioneAste.getAstaGlob(r.Testa[0]).Sezione;
+    vantor2::TSezione st;
+    m->EditorTipologie.getTipologia(sTrave, st);
+    EXPECT_EQ(b.Get<char16_t>(rec0), static_cast<char16_t>(st.Forma));
+    EXPECT_EQ(b.Get<float>(rec0 + 4), st.D[1]);
+    EXPECT_EQ(b.Get<float>(rec0 + 20), st.D[2]);
+    EXPECT_EQ(b.Get<float>(rec0 + 16), 3.0f); // beam cover
+    EXPECT_GT(b.Get<float>(rec0 + 48), 0.0f);
+    EXPECT_EQ(b.Get<float>(rec0 + 52), 1.0f);
+    // The column above, held by beams at storey 3: one storey's height.
+    EXPECT_EQ(r.PilastroSopra, nubrel::AstaTraDueNodi(*m, 5, 2, 5, 3, false, false));
+    EXPECT_NEAR(b.Get<float>(N::PilastroTesta + 48),
+                m->DatiGenModello.getQuotaPiano(3) - m->DatiGenModello.getQuotaPiano(2), 1e-3);
+    EXPECT_EQ(b.Get<float>(N::PilastroTesta + 16), 4.0f); // column cover
+    EXPECT_EQ(r.PilastroSotto, nubrel::AstaTraDueNodi(*m, 5, 0, 5, 1, false, false));
+    EXPECT_EQ(b.Get<uint8_t>(N::SenzaMuri), 1);
+    EXPECT_EQ(b.Get<float>(N::CoeffOmog), static_cast<float>(dg.Materiali.CoeffOmogeneizzazione));
+    EXPECT_EQ(b.Get<float>(N::ModuloCls), 125000.0f);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(b.Get<uint8_t>(N::Vincoli + i), 1); // beams and columns at both joints
+    EXPECT_EQ(b.Get<float>(608), 0.01f);
+    EXPECT_EQ(b.Get<float>(668), 1000000.0f);
+    EXPECT_EQ(b.Get<float>(N::LunghezzaLibera1), 0.0f);
+
+    // A top-storey column: nothing above; a wall at the head clears the flag.
+    v.Nt = 5, v.PNt = 3, v.Np = 5, v.PNp = 2;
+    v.IdGlob = {nubrel::AstaTraDueNodi(*m, 5, 2, 5, 3, false, false)};
+    m->InserisciMuro(5, 6, 3, 25, 0, 1);
+    const auto r3 = CalcolaDatiNodoColonna(*m, vuoto, c, sez, 1, out);
+    EXPECT_EQ(r3.PilastroSopra, 0);
+    EXPECT_EQ(out.B.Get<float>(N::PilastroTesta + 48), 0.0f);
+    EXPECT_EQ(out.B.Get<uint8_t>(N::SenzaMuri), 0);
+    EXPECT_THROW(CalcolaDatiNodoColonna(*m, vuoto, c, sez, 0, out), std::exception);
 }
