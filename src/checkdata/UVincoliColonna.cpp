@@ -4,6 +4,7 @@
 
 #include "checkdata/UConnettivitaStrutturale.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
+#include "platform/nubrel/ConnettivitaSolaiNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Matematica.h"
@@ -11,11 +12,6 @@
 namespace checkdata {
 
 namespace {
-int32_t IdNodoVincoli(const nubrel::TInputMovra& m, int piano, int nodo)
-{
-    const int32_t id = m.GestioneNodi.getNodo(piano, nodo).IdGlobale;
-    return id != 0 ? id : -m.GestioneNodi.getIdGlobale(piano, nodo);
-}
 // Plan position of a node: its fixed line, or its own coordinates.
 vantor::TPointS PosizioneNodoVincoli(const nubrel::TInputMovra& m, int piano, int nodo)
 {
@@ -46,7 +42,7 @@ TAstaInDirezione AstaConvergenteInDirezione(const nubrel::TInputMovra& m, int pi
     const double x = vantor::Matematica::RiportaAngoloIn360(gradi);
     TAstaInDirezione r;
     double migliore = 32000;
-    const int32_t idNodo = globale ? IdNodoVincoli(m, piano, nodo) : 0;
+    const int32_t idNodo = globale ? nubrel::IdentitaNodo(m, piano, nodo) : 0;
     for (const auto tipo : {nubrel::TTipoAsta::Trave, nubrel::TTipoAsta::Asta3D}) {
         for (const int32_t g : lista) {
             int p = 0, num = 0;
@@ -54,7 +50,7 @@ TAstaInDirezione AstaConvergenteInDirezione(const nubrel::TInputMovra& m, int pi
             m.GestioneAste.getAstaGlob(g, p, num, a);
             if (a.TipoAsta != tipo || a.Escludi != 0 || m.GestioneAste.escludiVerifiche(p, num))
                 continue;
-            const bool parte = globale ? IdNodoVincoli(m, a.Piano1, a.Filo1) == idNodo : a.Filo1 == nodo;
+            const bool parte = globale ? nubrel::IdentitaNodo(m, a.Piano1, a.Filo1) == idNodo : a.Filo1 == nodo;
             if ((parte ? a.SvincoliIni : a.SvincoliFin) != 0)
                 continue;
             const auto pn = parte ? PosizioneNodoVincoli(m, a.Piano1, a.Filo1) : PosizioneNodoVincoli(m, a.Piano2, a.Filo2);

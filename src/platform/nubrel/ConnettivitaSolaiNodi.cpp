@@ -7,13 +7,11 @@
 
 namespace nubrel {
 
-namespace {
-int32_t IdNodoSolai(const TInputMovra& m, int piano, int nodo)
+int32_t IdentitaNodo(const TInputMovra& m, int piano, int nodo)
 {
     const int32_t id = m.GestioneNodi.getNodo(piano, nodo).IdGlobale;
     return id != 0 ? id : -m.GestioneNodi.getIdGlobale(piano, nodo);
 }
-} // namespace
 
 TFilo LeggiFiloNodo(const TInputMovra& m, int piano, int nodo)
 {
@@ -25,14 +23,14 @@ TFilo LeggiFiloNodo(const TInputMovra& m, int piano, int nodo)
 
 int MuroTraDueNodi(const TInputMovra& m, int nodoA, int nodoB, int piano)
 {
-    const int32_t a = IdNodoSolai(m, piano, nodoA), b = IdNodoSolai(m, piano, nodoB);
+    const int32_t a = IdentitaNodo(m, piano, nodoA), b = IdentitaNodo(m, piano, nodoB);
     const int n = m.Muri.getNumElemsGlob();
     for (int g = 1; g <= n; ++g) {
         int p = 0, num = 0;
         const TMur w = m.Muri.getMuroGlob(g, p, num);
         if (m.Muri.eMuroHZero(num, p))
             continue;
-        const int32_t i = IdNodoSolai(m, p, w.Filo1), f = IdNodoSolai(m, p, w.Filo2);
+        const int32_t i = IdentitaNodo(m, p, w.Filo1), f = IdentitaNodo(m, p, w.Filo2);
         if ((i == a && f == b) || (i == b && f == a))
             return g;
     }

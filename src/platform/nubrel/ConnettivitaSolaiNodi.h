@@ -10,6 +10,10 @@ namespace nubrel {
 
 class TInputMovra;
 
+// Identity of a node across storeys: its global identity, or, for a record
+// without one, its place in the global numbering kept negative so that it
+// never meets a stored identity.
+int32_t IdentitaNodo(const TInputMovra& m, int piano, int nodo);
 // The node's fixed line: its own for a node on a fixed line, else the one at
 // the start of the member the node record names.
 TFilo LeggiFiloNodo(const TInputMovra& m, int piano, int nodo);
