@@ -254,20 +254,9 @@ void SalvaValResSezColonna(const std::vector<int>& nSez, const std::vector<float
     scrivi(0, 0);
     scrivi(2, slu.size() - 1);
     if (o.VerifSoloTestaPiede == 0) {
-        const double meta = o.Luce / 2.0;
-        double best = 32000, x = 0;
-        std::size_t idx = 0;
-        for (std::size_t k = 0; k < nSez.size(); ++k) {
-            const int n = nSez[k];
-            for (int s = 1; s <= n; ++s) {
-                if (std::abs(meta - x) <= best && idx < slu.size()) {
-                    scrivi(1, idx);
-                    best = std::abs(meta - x);
-                    b.Set<float>(P::Xpos + 4, static_cast<float>(x));
-                    ++idx;
-                }
-                x += n > 1 ? vantor::At(luci, static_cast<long long>(k)) / (n - 1) : 0.0;
-            }
+        if (const auto m = SezioneMediaColonna(nSez, luci, o.Luce, slu.size())) {
+            scrivi(1, m->Indice);
+            b.Set<float>(P::Xpos + 4, static_cast<float>(m->X));
         }
     } else if (o.VerifSoloTestaPiede == 2) {
         scrivi(1, 1);

@@ -58,4 +58,31 @@ void SalvaValResSezColonna(const std::vector<int>& nSez, const std::vector<float
                            const std::vector<std::vector<TMomResELEMENTO>>* sld, const TOpzioniSalvaColonna& o,
                            TColonnaPreFleSLU blocco);
 
+// Where the middle entries of a column come from when every station is
+// verified: the source index and abscissa of the last station met while the
+// stations come no farther from mid-height (`luce` / 2); `nSorgenti` bounds
+// the source index. None when no station qualifies.
+struct TSezioneMediaColonna {
+    std::size_t Indice = 0;
+    double X = 0;
+};
+std::optional<TSezioneMediaColonna> SezioneMediaColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                                                        double luce, std::size_t nSorgenti);
+
+// Serviceability results of a column: per verified section the package's
+// entries (element 0 used), for the characteristic, frequent and
+// quasi-permanent combinations. A combination not checked (its switch off or
+// no entries) is stored as zeros with its flag off.
+struct TOpzioniSleColonna {
+    int VerifSoloTestaPiede = 0;
+    float Luce = 0;
+    std::array<bool, 3> Esegui{}; // Rt, Ft, Qt for stresses; Rf, Ff, Qf for cracking
+};
+void SalvaTensioniSleColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                             const std::array<std::vector<std::vector<TTensioniSezione>>, 3>& ris,
+                             const TOpzioniSleColonna& o, TColonnaSLE sle);
+void SalvaFessurazioniSleColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                                 const std::array<std::vector<std::vector<TFessurazioneSezione>>, 3>& ris,
+                                 const TOpzioniSleColonna& o, TColonnaSLE sle);
+
 } // namespace checkdata

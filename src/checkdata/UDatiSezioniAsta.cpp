@@ -1,0 +1,128 @@
+#include "checkdata/UDatiSezioniAsta.h"
+
+#include <cmath>
+
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checkdata {
+
+bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& forma, std::vector<float>& d,
+                             float& altezza, float& angolo)
+{
+    const float c = cop * 10;
+    const auto D = [&](int i) { return s.D[i] * 10; };
+    const auto P = [&](int i) { return s.E[i] * 10; };
+    char16_t f = 0;
+    switch (s.Forma) {
+    case 'R': f = u'R', d = {D(1), D(6), c}; break;
+    case 'T': f = u'T', d = {D(1), D(2), D(3), D(6), D(7), c}; break;
+    case 'I': f = u'I', d = {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), c}; break;
+    case '+': f = u'+', d = {D(1), D(2), D(3), D(6), D(7), D(8), c}; break;
+    case 'C': f = u'C', d = {2 * D(1), c}; break;
+    case 'F': f = u'F', d = {D(1), D(3), D(2), D(6), D(7), c}, angolo = 0; break;
+    case 'Z':
+        if (s.SottoTipoZ == 0)
+            f = u'R', d = {P(1), P(6), c};
+        else if (s.SottoTipoZ == 1)
+            f = u'T', d = {P(1), P(2), P(3), P(6), P(7), c};
+        else
+            f = u'I', d = {P(1), P(2), P(3), P(4), P(5), P(6), P(7), P(8), c};
+        break;
+    default: return false; // shape, dimensions and height stay as they were
+    }
+    forma = f;
+    switch (f) {
+    case u'R': altezza = d[1]; break;
+    case u'T': case u'F': altezza = d[3] + d[4]; break;
+    case u'I': altezza = d[5] + d[6] + d[7]; break;
+    case u'+': altezza = d[3] + d[4] + d[5]; break;
+    case u'C': altezza = d[0]; break;
+    default: break;
+    }
+    return true;
+}
+
+namespace {
+void RiempiSezione(const vantor2::TSezione& s, float cop, bool senzaAngolo, std::size_t k, TSezioniAsta& out,
+                   float& angolo, float& altezza)
+{
+    angolo = senzaAngolo ? 0.0f : s.Angolo;
+    switch (s.TipoMateriale) {
+    case 2: out.Materiali[k] = u'A'; break;
+    case 3: out.Materiali[k] = u'L'; break;
+    case 0: out.Materiali[k] = u'C'; break; // no series-module types in this program
+    default: break;
+    }
+    const auto par = vantor2::ParametriSezione(s);
+    out.Parametro[k] = par.size() > 6 ? static_cast<float>(par[6]) : 0.0f;
+    FormaEDimensioniSezione(s, cop, out.Forme[k], out.Dimensioni[k], altezza, angolo);
+}
+} // namespace
+
+void CalcolaDatiSezioniAsta(const nubrel::TInputMovra& m, bool tutte, int n, int tipo, float cop, char16_t& forma,
+                            vantor2::TSezione& sez, TSezioniAsta& out, std::vector<float>& angoli, float& altezza,
+                            bool senzaAngolo)
+{
+    if (n < 1 || n > 10000)
+        vantor::LanciaRangeError(n, 1, 10000);
+    m.EditorTipologie.getTipologia(tipo, sez);
+    const auto nn = static_cast<std::size_t>(n);
+    out.Num = n;
+    out.Dimensioni.resize(nn);
+    out.Forme.resize(nn);
+    out.Materiali.resize(nn);
+    out.Parametro.resize(nn);
+    angoli.resize(nn);
+    forma = static_cast<char16_t>(sez.Forma);
+    for (std::size_t k = tutte ? 0 : nn - 1; k < nn; ++k)
+        RiempiSezione(sez, cop, senzaAngolo, k, out, angoli[k], altezza);
+}
+
+void CalcolaDatiSezioniAstaInteri(const nubrel::TInputMovra& m, bool tutte, int n, int tipo, float cop,
+                                  char16_t& forma, vantor2::TSezione& sez, TSezioniAsta& out,
+                                  std::vector<int16_t>& angoli, float& altezza, bool senzaAngolo)
+{
+    std::vector<float> a;
+    CalcolaDatiSezioniAsta(m, tutte, n, tipo, cop, forma, sez, out, a, altezza, senzaAngolo);
+    angoli.resize(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k)
+        angoli[k] = static_cast<int16_t>(std::lround(a[k]));
+}
+
+void PreparaSezioniVerificaCampata(const nubrel::TInputMovra& m, TCampata& c, const std::array<bool, 3>& comb,
+                                   int nSezioni, const TVerificaFrecciaCampata& verifica)
+{
+    const auto sle = c.Mat_CA.SleB();
+    using R = TCampataSLErfq;
+    const auto scrivi = [&](int i, bool eseguita, const TEsitoFreccia& e) {
+        const auto r = sle.Comb(i);
+        r.SetBool(R::Defo_Eseguita, eseguita);
+        if (!eseguita && c.Mat_CA.V().Bool(TCampata_Mat_CA::EseguireVerDeform))
+            return;
+        r.SetB(R::Defo, e.Esito);
+        r.Set<float>(R::Defo + 1, e.FrecciaMaxNeg);
+        r.Set<float>(R::Defo + 5, e.FrecciaMaxPos);
+        r.Set<float>(R::Defo + 9, e.CoeffSic);
+    };
+    if (!c.Mat_CA.V().Bool(TCampata_Mat_CA::EseguireVerDeform)) {
+        for (int i = 0; i < 3; ++i)
+            scrivi(i, false, TEsitoFreccia{});
+        return;
+    }
+    if (!comb[0] && !comb[1] && !comb[2])
+        return;
+    TSezioniAsta sezioni;
+    std::vector<int16_t> angoli;
+    vantor2::TSezione sez;
+    char16_t forma = c.Forma;
+    float altezza = 0;
+    CalcolaDatiSezioniAstaInteri(m, true, nSezioni, c.Tipologia, c.Cop, forma, sez, sezioni, angoli, altezza, false);
+    c.Forma = forma;
+    const auto esiti = verifica(sezioni, comb);
+    for (int i = 0; i < 3; ++i)
+        scrivi(i, comb[static_cast<std::size_t>(i)], esiti[static_cast<std::size_t>(i)]);
+}
+
+} // namespace checkdata

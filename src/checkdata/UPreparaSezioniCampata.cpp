@@ -1,0 +1,147 @@
+#include "checkdata/UPreparaSezioniCampata.h"
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Controlli.h"
+
+namespace checkdata {
+
+namespace {
+// Supports of these natures carry a width whose half is not part of the span.
+bool AppoggioConLarghezza(uint8_t nat) { return nat >= NP_PilCa && nat <= NP_PilMSu; }
+
+int ContaSezioni(const TElemsAsteVerif& el)
+{
+    const int n = vantor::At(el.NSez, 0);
+    if (n < 2 || n > 255)
+        vantor::LanciaRangeError(n, 2, 255);
+    return n;
+}
+} // namespace
+
+std::string NomeFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutoportante)
+{
+    const bool fase2 = premFase2 && c.ePrem() && premAutoportante;
+    return NomeFileLavoro(fase2 ? ".calcolazionePREM2" : ".calcolazione").string();
+}
+
+void ImpostaFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutoportante, bool valutazione,
+                               corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv)
+{
+    const std::string nome = NomeFileCalcoloCampata(premFase2, c, premAutoportante);
+    if (nome == calc.getNomeFileCalcolo())
+        return;
+    calc.setNomeFileCalcolo(nome);
+    if (!valutazione && calcInv && calcInv != &calc)
+        calcInv->setNomeFileCalcolo(nome);
+}
+
+void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
+                             const TCampata& c, corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                             corlin::TDatiCalcoloSEF* calcInv)
+{
+    ImpostaFileCalcoloCampata(true, c, o.PremAutoportante, o.Valutazione, calc, calcInv);
+    // The assessment forces come from the PGA object, not from these envelopes.
+    if (o.Valutazione)
+        return;
+    const auto& v = c.VerSle;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = 0; j < m[i].size(); ++j) {
+            const int ri = static_cast<int>(i), sj = static_cast<int>(j);
+            auto& s = m[i][j];
+            InviluppoSezioneVerifica(inv, el, ri, sj, o.TipoBase, s.DiagSlu, m);
+            InviluppoSismicoSezioneVerifica(inv, el, ri, sj, o.TipoBase, o.VerTaglioC8, s.DiagSluSis, m);
+            if (o.EseguiResistenzaSld) {
+                InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLD, s.DiagSld, m);
+                InviluppoSismicoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLD, o.VerTaglioC8, s.DiagSldSis, m);
+            }
+            if (v.Rt || v.Rd || v.Rf)
+                InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLE_Rara, s.DiagSleR, m);
+            if (v.Ft || v.Fd || v.Ff)
+                InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLE_Frequente, s.DiagSleF, m);
+            if (v.Qt || v.Qd || v.Qf)
+                InviluppoSezioneVerifica(inv, el, ri, sj, corlin::TV_SLE_QuasiPermanente, s.DiagSleP, m);
+            if (c.Mater == MatCA) {
+                DiagrammaAzioneSezioneVerifica(calc, o.TipoValido0, s.AzioniCarPerm, 0, 0, o.PosAzione1, sj, ri, m, el);
+                DiagrammaAzioneSezioneVerifica(calc, o.TipoValido0, s.AzioniCarAcc, 0, 0, o.PosAzione2, sj, ri, m, el);
+                if (o.PosAzione14 > 0)
+                    DiagrammaAzioneSezioneVerifica(calc, o.TipoValido0, s.AzioniCarPermNs, 0, 0, o.PosAzione14, sj,
+                                                   ri, m, el);
+            }
+        }
+}
+
+void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
+                              TElemsAsteVerif& el, TCampata& c, corlin::TPreparaDatiInviluppo& inv,
+                              corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv)
+{
+    if (el.Num < 1)
+        vantor::LanciaRangeError(el.Num, 1, 10000);
+    const int n = ContaSezioni(el);
+    const bool togliIn = !o.LuciIntere && AppoggioConLarghezza(c.NatPilIn);
+    const bool togliFi = !o.LuciIntere && AppoggioConLarghezza(c.NatPilFi);
+    const auto num = static_cast<std::size_t>(el.Num);
+    if (c.AndaturaO == TC_Lineare && c.AndaturaV == TC_Lineare && c.Mater == MatCA) {
+        LiberaSezVerAste(m);
+        m.assign(1, std::vector<TSezVerAste>(static_cast<std::size_t>(n)));
+        double L = 0;
+        for (std::size_t k = 0; k < num; ++k)
+            L += vantor::At(el.Luci, static_cast<long long>(k));
+        if (togliIn)
+            L -= c.ConIn3D / 2.0;
+        if (togliFi)
+            L -= c.ConFi3D / 2.0;
+        const double passo = L / (n - 1);
+        double x = togliIn ? c.ConIn3D / 2.0 : 0.0;
+        for (auto& s : m[0]) {
+            s.Media = false;
+            s.Xtot = static_cast<float>(x);
+            // The member holding x; beyond the last one, its far end.
+            std::size_t k = 0;
+            double r = x;
+            while (r > el.Luci[k]) {
+                if (k + 1 < num) {
+                    r -= el.Luci[k];
+                    ++k;
+                } else {
+                    r = el.Luci[k];
+                }
+            }
+            s.Elem = static_cast<int32_t>(k + 1);
+            s.Xrel = static_cast<float>(r);
+            x += passo;
+        }
+        RiempiSezVerAsteCampata(o, m, el, c, inv, calc, calcInv);
+        // From here on the span is one element over its clear length.
+        el.NodiInp[1] = vantor::At(el.NodiInp, el.Num);
+        el.Ridimenziona(1);
+        el.Luci[0] = c.Luce - c.ConIn3D / 2 - c.ConFi3D / 2;
+    } else {
+        m.assign(num, std::vector<TSezVerAste>(static_cast<std::size_t>(n)));
+        for (std::size_t k = 0; k < num; ++k) {
+            double l = vantor::At(el.Luci, static_cast<long long>(k));
+            if (k == 0 && togliIn)
+                l -= c.ConIn3D / 2.0;
+            if (k + 1 == num && togliFi)
+                l -= c.ConFi3D / 2.0;
+            const double passo = l / (n - 1);
+            double x = k == 0 && togliIn ? c.ConIn3D / 2.0 : 0.0;
+            for (auto& s : m[k]) {
+                s.Media = false;
+                s.Xtot = static_cast<float>(x);
+                s.Elem = static_cast<int32_t>(k + 1);
+                s.Xrel = static_cast<float>(x);
+                x += passo;
+            }
+        }
+        // The steel check reads its forces itself.
+        if (c.Mater == MatAcciaio)
+            ImpostaFileCalcoloCampata(true, c, o.PremAutoportante, o.Valutazione, calc, calcInv);
+        else
+            RiempiSezVerAsteCampata(o, m, el, c, inv, calc, calcInv);
+    }
+    c.SpostaSollI = false;
+    c.SpostaSollF = false;
+}
+
+} // namespace checkdata

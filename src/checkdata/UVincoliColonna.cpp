@@ -1,0 +1,188 @@
+#include "checkdata/UVincoliColonna.h"
+
+#include <cmath>
+
+#include "checkdata/UConnettivitaStrutturale.h"
+#include "platform/nubrel/ConnettivitaNodi.h"
+#include "platform/nubrel/ConnettivitaSolaiNodi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checkdata {
+
+namespace {
+// Plan position of a node: its fixed line, or its own coordinates.
+vantor::TPointS PosizioneNodoVincoli(const nubrel::TInputMovra& m, int piano, int nodo)
+{
+    if (nodo >= 1 && nodo <= m.FiliFissi.numFili()) {
+        const auto f = m.FiliFissi.getFilo(nodo);
+        return {f.X, f.Y};
+    }
+    const auto n = m.GestioneNodi.getNodo(piano, nodo);
+    return {n.X, n.Y};
+}
+bool AstaVerticaleVincoli(nubrel::TTipoAsta t) { return !nubrel::AstaOrizzontale(t); }
+} // namespace
+
+float FattoreVincoloDaSvincoli(bool flag, bool conSvincoli, int a, int b)
+{
+    if (flag)
+        return 0.0f;
+    if (!conSvincoli)
+        return 1.0f;
+    if (a <= 0)
+        return b == 0 ? 0.0f : 0.5f;
+    return b <= 0 ? 0.5f : 1.0f;
+}
+
+TAstaInDirezione AstaConvergenteInDirezione(const nubrel::TInputMovra& m, int piano, int nodo, double gradi,
+                                            const std::vector<int32_t>& lista, bool globale)
+{
+    const double x = vantor::Matematica::RiportaAngoloIn360(gradi);
+    TAstaInDirezione r;
+    double migliore = 32000;
+    const int32_t idNodo = globale ? nubrel::IdentitaNodo(m, piano, nodo) : 0;
+    for (const auto tipo : {nubrel::TTipoAsta::Trave, nubrel::TTipoAsta::Asta3D}) {
+        for (const int32_t g : lista) {
+            int p = 0, num = 0;
+            nubrel::TAstaMovra a;
+            m.GestioneAste.getAstaGlob(g, p, num, a);
+            if (a.TipoAsta != tipo || a.Escludi != 0 || m.GestioneAste.escludiVerifiche(p, num))
+                continue;
+            const bool parte = globale ? nubrel::IdentitaNodo(m, a.Piano1, a.Filo1) == idNodo : a.Filo1 == nodo;
+            if ((parte ? a.SvincoliIni : a.SvincoliFin) != 0)
+                continue;
+            const auto pn = parte ? PosizioneNodoVincoli(m, a.Piano1, a.Filo1) : PosizioneNodoVincoli(m, a.Piano2, a.Filo2);
+            const auto pa = parte ? PosizioneNodoVincoli(m, a.Piano2, a.Filo2) : PosizioneNodoVincoli(m, a.Piano1, a.Filo1);
+            const double dir = vantor::Matematica::RiportaAngoloIn360(360 - vantor::Matematica::Rotaz(pn.X, pn.Y, pa.X, pa.Y));
+            double d = std::abs(x - dir);
+            d = std::min(d, 360 - d);
+            if (d < migliore && d < 45) {
+                migliore = d;
+                r.Asta = g;
+                r.Lunghezza = static_cast<float>(std::hypot(pa.X - pn.X, pa.Y - pn.Y));
+                const uint8_t lontano = m.GestioneAste.getVincoliInterniLiberi(p, num, parte ? 0 : 1);
+                r.Fattore = FattoreVincoloDaSvincoli(false, lontano != 0, (lontano & 32) ? 1 : 0, (lontano & 2) ? 1 : 0);
+            }
+        }
+        if (r.Asta != 0)
+            break;
+    }
+    return r;
+}
+
+void SommaLunghezzaPilastriConsecutivi(const nubrel::TInputMovra& m, bool azzera, const std::vector<int32_t>& lista,
+                                       int32_t saltare, int piano, int nodo, int32_t& ultima, float& lung)
+{
+    if (azzera) {
+        lung = 0;
+        ultima = 0;
+    }
+    // Each step climbs one storey at most: the chain is bounded by the storeys.
+    std::vector<int32_t> corrente = lista;
+    for (int passo = 0; passo <= nubrel::MaxPiani + 1; ++passo) {
+        int32_t trovata = 0;
+        nubrel::TAstaMovra a;
+        for (const int32_t g : corrente) {
+            if (g == saltare)
+                continue;
+            a = m.GestioneAste.getAstaGlob(g);
+            if (AstaVerticaleVincoli(a.TipoAsta) && a.Escludi == 0) {
+                trovata = g;
+                break;
+            }
+        }
+        if (trovata == 0)
+            return;
+        ultima = trovata;
+        const double zi = m.DatiGenModello.getQuotaPiano(a.Piano1) + a.DeltaZIni;
+        const double zf = m.DatiGenModello.getQuotaPiano(a.Piano2) + a.DeltaZFin;
+        lung += static_cast<float>(std::abs(zf - zi));
+        const bool daInizio = a.Filo1 == nodo && a.Piano1 == piano;
+        const int nodoL = daInizio ? a.Filo2 : a.Filo1;
+        const int pianoL = daInizio ? a.Piano2 : a.Piano1;
+        std::vector<int32_t> l;
+        if (nubrel::AsteConvergentiNodo(m, pianoL, nodoL, l, false, false, false, false) == 0)
+            return;
+        bool altraColonna = false;
+        for (const int32_t g : l) {
+            const auto b = m.GestioneAste.getAstaGlob(g);
+            if (nubrel::AstaOrizzontale(b.TipoAsta)) {
+                const uint8_t sv = b.Filo2 == nodoL ? b.SvincoliFin : b.SvincoliIni;
+                if (b.Escludi == 0 && sv == 0)
+                    return; // a beam holds the joint
+            } else if (g != trovata) {
+                altraColonna = true;
+            }
+        }
+        if (!altraColonna)
+            return;
+        corrente = std::move(l);
+        saltare = trovata;
+        piano = pianoL;
+        nodo = nodoL;
+    }
+}
+
+void ClassificaVincoloEstremoAssi(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo)
+{
+    if (k[0] != 0 || k[1] != 0) {
+        if (k[0] != 0)
+            secondo = (R & 2) || k[3] == 0 ? 2 : 1;
+        if (k[1] != 0)
+            primo = (R & 4) || k[4] == 0 ? 2 : 1;
+    }
+    if (W & (1 | 2 | 4)) {
+        if (W & 1)
+            secondo = 1;
+        if ((R & 2) || !(W & 8))
+            secondo = 2;
+        if (W & 2)
+            primo = 1;
+        if ((R & 4) || !(W & 16))
+            primo = 2;
+    }
+}
+
+void ClassificaVincoloEstremoObliquo(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo)
+{
+    if ((k[0] != 0 || k[1] != 0) && ((R & 2) || k[3] == 0 || (R & 4) || k[4] == 0))
+        primo = secondo = 1;
+    if ((W & (1 | 2 | 4)) && ((R & 2) || (R & 4) || (W & 1) || (W & 2) || !(W & 8) || !(W & 16)))
+        primo = secondo = 1;
+}
+
+TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                      const TColonnaVincoli& c, double angolo)
+{
+    if (c.IdGlob.empty())
+        vantor::LanciaRangeError(0, 1, 1);
+    TVincoliEstremi r;
+    const auto testa = ClassificaCollegamentoNodo(m, sef, c.PNt, c.Nt);
+    r.TestaPrimo = r.TestaSecondo = testa.FlagA ? 1 : 0;
+    const auto piede = ClassificaCollegamentoNodo(m, sef, c.PNp, c.Np);
+    r.PiedePrimo = r.PiedeSecondo = piede.FlagA ? 1 : 0;
+    // The joints' classes are what a concrete column keeps.
+    if (c.Mater == 0)
+        return r;
+    const auto estremo = [&](int32_t g, int pianoEstremo, bool testaEstremo, uint8_t& primo, uint8_t& secondo) {
+        const auto a = m.GestioneAste.getAstaGlob(g);
+        const bool inizio = testaEstremo ? a.Piano1 == pianoEstremo : a.Piano2 != pianoEstremo;
+        const uint8_t R = inizio ? a.SvincoliIni : a.SvincoliFin;
+        const auto n = m.GestioneNodi.getNodo(inizio ? a.Piano1 : a.Piano2, inizio ? a.Filo1 : a.Filo2);
+        float k[6];
+        for (int i = 0; i < 6; ++i)
+            k[i] = n.Molle[i + 1];
+        const long ang = std::lround(vantor::Matematica::RiportaAngoloIn360(angolo)) % 360;
+        if (ang == 0 || ang == 90 || ang == 180 || ang == 270)
+            ClassificaVincoloEstremoAssi(R, n.Vincoli, k, primo, secondo);
+        else
+            ClassificaVincoloEstremoObliquo(R, n.Vincoli, k, primo, secondo);
+    };
+    estremo(c.IdGlob.front(), c.PNt, true, r.TestaPrimo, r.TestaSecondo);
+    estremo(c.IdGlob.back(), c.PNp, false, r.PiedePrimo, r.PiedeSecondo);
+    return r;
+}
+
+} // namespace checkdata

@@ -1,0 +1,55 @@
+#pragma once
+// What holds a column piece at its ends: the beam arriving from a direction,
+// the chain of columns continuing beyond an end, and the restraint class of
+// each end in the two directions of the section.
+#include <cstdint>
+#include <vector>
+
+namespace corlin {
+struct TSefInput;
+}
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checkdata {
+
+// Restraint factor of a beam from its far-end releases: 0 with the flag set;
+// 1 without releases; else by the two release indicators a and b.
+float FattoreVincoloDaSvincoli(bool flag, bool conSvincoli, int a, int b);
+
+// The beam leaving the node nearest to direction `gradi` (within 45
+// degrees, strictly), beams before 3D members, none released at the node.
+struct TAstaInDirezione {
+    int32_t Asta = 0;     // global index, 0 none
+    float Lunghezza = 0;  // plan length
+    float Fattore = 0;    // restraint factor
+};
+TAstaInDirezione AstaConvergenteInDirezione(const nubrel::TInputMovra& m, int piano, int nodo, double gradi,
+                                            const std::vector<int32_t>& lista, bool globale);
+
+// Follows the columns beyond a node while no unreleased beam holds the
+// joint: the last member reached and the summed height (added to `lung`).
+void SommaLunghezzaPilastriConsecutivi(const nubrel::TInputMovra& m, bool azzera, const std::vector<int32_t>& lista,
+                                       int32_t saltare, int piano, int nodo, int32_t& ultima, float& lung);
+
+// End classes of a column piece (0, 1, 2 per end and direction).
+struct TVincoliEstremi {
+    uint8_t TestaSecondo = 0, TestaPrimo = 0, PiedeSecondo = 0, PiedePrimo = 0;
+};
+// Refinements of an end's classes (first, second) by its releases R, the
+// node's restraint word W and springs k[0..5].
+void ClassificaVincoloEstremoAssi(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo);
+void ClassificaVincoloEstremoObliquo(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo);
+// The column: its members (global, top first), head node `nt` on storey
+// `pnt`, foot node `np` on `pnp`, material code and angle in degrees. A
+// concrete column keeps the classes of its joints.
+struct TColonnaVincoli {
+    int32_t Nt = 0, PNt = 0, Np = 0, PNp = 0;
+    uint8_t Mater = 0;
+    std::vector<int32_t> IdGlob;
+};
+TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                      const TColonnaVincoli& c, double angolo);
+
+} // namespace checkdata

@@ -1,0 +1,397 @@
+// Column serviceability results into the column record, the rebar-lift
+// values of the span member list, the span check sections and the column
+// design input of the section-check package.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "CartellaLavoro.h"
+#include "checkdata/UDatiInputPilastri.h"
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaSezioniCampata.h"
+#include "checkdata/URisultatiSezioni.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/ConnettivitaNodi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+
+using namespace checkdata;
+
+namespace datcol_prova {
+
+TTensioniSezione Tens(float v)
+{
+    TTensioniSezione t;
+    t.Set<float>(0, v);       // a stress: sign turned by the copy
+    t.Set<float>(28, v + 100); // the ratio: copied as it is
+    return t;
+}
+TFessurazioneSezione Fess(float v)
+{
+    TFessurazioneSezione f;
+    f.Set<float>(4, v);
+    f.Set<float>(20, v + 100);
+    return f;
+}
+
+} // namespace datcol_prova
+
+TEST(DatiColonna, TensioniEFessurazioniSleTreSezioni)
+{
+    using namespace datcol_prova;
+    auto rec = std::make_unique<std::array<uint8_t, 620>>();
+    rec->fill(0xAA);
+    TColonnaSLE sle(rec->data());
+    std::array<std::vector<std::vector<TTensioniSezione>>, 3> t;
+    for (int i = 0; i < 5; ++i)
+        t[0].push_back({Tens(static_cast<float>(i + 1))});
+    t[1] = t[0];
+    TOpzioniSleColonna o;
+    o.Luce = 400;
+    o.Esegui = {true, false, true}; // frequent off; quasi-permanent on but no entries
+    SalvaTensioniSleColonna({5}, {400}, t, o, sle);
+    const auto T = [&](int c, int k, std::size_t off) {
+        return sle.Get<float>(TColonnaSLE::Tensioni + TColonnaSLE::DimTens * static_cast<std::size_t>(c) + 1 +
+                              40 * static_cast<std::size_t>(k) + off);
+    };
+    EXPECT_TRUE(sle.Bool(TColonnaSLE::Tensioni));
+    EXPECT_EQ(T(0, 0, 0), -1.0f);
+    EXPECT_EQ(T(0, 1, 0), -3.0f); // the middle one of five stations
+    EXPECT_EQ(T(0, 2, 0), -5.0f);
+    EXPECT_EQ(T(0, 2, 28), 105.0f);
+    for (int c : {1, 2}) {
+        EXPECT_FALSE(sle.Bool(TColonnaSLE::Tensioni + TColonnaSLE::DimTens * static_cast<std::size_t>(c)));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(T(c, k, 28), 0.0f);
+    }
+    // The crack widths leave the stress block alone; four stations, one
+    // member: the later of the two central stations.
+    std::array<std::vector<std::vector<TFessurazioneSezione>>, 3> f;
+    for (int i = 0; i < 4; ++i)
+        f[2].push_back({Fess(static_cast<float>(i + 1))});
+    o.Esegui = {false, false, true};
+    SalvaFessurazioniSleColonna({4}, {400}, f, o, sle);
+    const std::size_t q = TColonnaSLE::Fessurazioni + 2 * TColonnaSLE::DimFess;
+    EXPECT_TRUE(sle.Bool(q));
+    EXPECT_EQ(sle.Get<float>(q + 1 + 28 + 4), -3.0f);
+    EXPECT_EQ(sle.Get<float>(q + 1 + 28 + 20), 103.0f);
+    EXPECT_EQ(sle.Get<float>(q + 1 + 56 + 4), -4.0f);
+    EXPECT_FALSE(sle.Bool(TColonnaSLE::Fessurazioni));
+    EXPECT_EQ(T(0, 1, 0), -3.0f);
+    EXPECT_EQ((*rec)[618], 0xAA); // nothing past the 618-byte block
+
+    // Head and foot only: the middle entries keep what they had.
+    o.VerifSoloTestaPiede = 1;
+    std::array<std::vector<std::vector<TFessurazioneSezione>>, 3> due;
+    due[2] = {{Fess(7)}, {Fess(8)}};
+    SalvaFessurazioniSleColonna({2}, {400}, due, o, sle);
+    EXPECT_EQ(sle.Get<float>(q + 1 + 28 + 4), -3.0f);
+    EXPECT_EQ(sle.Get<float>(q + 1 + 56 + 4), -8.0f);
+    // Head, foot and mid-height: the middle from the second entry.
+    o.VerifSoloTestaPiede = 2;
+    due[2] = {{Fess(7)}, {Fess(9)}, {Fess(8)}};
+    SalvaFessurazioniSleColonna({2}, {400}, due, o, sle);
+    EXPECT_EQ(sle.Get<float>(q + 1 + 28 + 4), -9.0f);
+}
+
+TEST(DatiColonna, SezioneMediaSuPiuAste)
+{
+    // Two members of 200 cm, 3 stations each: abscissae 0, 100, 200, 300,
+    // 400, 500 (the running abscissa is not reset); mid-height 200 is met at
+    // the third station.
+    const auto m = SezioneMediaColonna({3, 3}, {200, 200}, 400, 6);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->Indice, 2u);
+    EXPECT_DOUBLE_EQ(m->X, 200);
+    EXPECT_THROW(SezioneMediaColonna({0}, {200}, 400, 6), std::exception);
+}
+
+TEST(DatiCampata, AlzoRadNellaListaAste)
+{
+    using namespace corlin::prova;
+    auto sef = Vuoto(1, false);
+    for (double x : {0.0, 100.0, 200.0})
+        Nodo(sef, x, 0, 0);
+    Asta(sef, 1, 2);
+    Asta(sef, 2, 3);
+    TListaElem aste;
+    aste.SettaLen(1);
+    aste.Id[1].Glob = 3, aste.Luci[1] = 200, aste.Segmenti[1] = 2, aste.NonInvert[1] = 1, aste.AlzoRad[1] = 12.5f;
+    aste.Nodi = {0, 4, 5};
+    TElemsAsteVerif el;
+    RiempiElemsAsteVerifCampata(sef, [](int32_t) { return TAstaModelloSef{1, 4}; }, aste, el);
+    ASSERT_EQ(el.Num, 2);
+    EXPECT_EQ(el.AlzoRad, (std::vector<float>{12.5f, 12.5f}));
+    TElemsAsteVerif copia;
+    CopiaElemsAsteVerif(el, copia);
+    EXPECT_EQ(copia.AlzoRad, el.AlzoRad);
+}
+
+// A cantilever of two solver members of 150 cm, fixed at node 1: G 5 daN/cm
+// along it and Q 1000 daN at the tip (both downward). Combinations:
+// 1) 1.3 G + 1.5 Q; 2) G. Solved into the project's ".calcolazione" file.
+class CampataRisolta : public CartellaLavoro {
+protected:
+    void SetUp() override
+    {
+        CartellaLavoro::SetUp();
+        using namespace corlin;
+        using namespace corlin::prova;
+        TSefInput s = Vuoto(2, false);
+        s.Azioni[1].Tipo = 1;
+        s.Azioni[2].Tipo = 2;
+        Nodo(s, 0, 0, 0, true);
+        Nodo(s, 150, 0, 0);
+        Nodo(s, 300, 0, 0);
+        Asta(s, 1, 2);
+        Asta(s, 2, 3);
+        for (int a : {1, 2})
+            s.Aste[a].CarichiGlobali[1].Zi = s.Aste[a].CarichiGlobali[1].Zf = -5;
+        s.Nodi[3].Forze[2].Z = -1000;
+        calc.setNomeFileCalcolo(File(".calcolazione").string());
+        ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+        auto def = std::make_unique<TVetDatiInviluppo>();
+        TDatiInviluppo& d = (*def)[0];
+        d.PosAzioni = {-1, 1, 2};
+        d.NumComb = 2;
+        d.C(4, 1, 0) = 1.3f, d.C(4, 2, 0) = 1.5f;
+        d.C(4, 1, 1) = 1.0f;
+        inv.inizializza(*def, &calc);
+
+        el.Num = 2;
+        el.Alloca();
+        el.IdGlob = {7, 7};
+        el.IndSef = {1, 2};
+        el.Luci = {150, 150};
+        el.NSez = {5, 5};
+        el.AstaNonInv = {1, 1};
+        el.NodiInp = {10, 0, 11};
+        c.AndaturaO = c.AndaturaV = TC_Lineare;
+        c.Mater = MatCA;
+        c.Luce = 300;
+        c.NatPilIn = NP_PilCa;
+        c.ConIn3D = 40;
+        c.SpostaSollI = c.SpostaSollF = true;
+        o.PosAzione1 = 1;
+        o.PosAzione2 = 2;
+    }
+    // The minimum moment of the first combination at x cm from the fixed end.
+    static double MinAtteso(double x)
+    {
+        const double l = 300 - x;
+        return double(1.3f) * (-5 * l * l / 2) + double(1.5f) * (-1000 * l);
+    }
+    corlin::TDatiCalcoloSEF calc;
+    corlin::TPreparaDatiInviluppo inv;
+    TElemsAsteVerif el;
+    TCampata c;
+    TOpzioniSezioniCampata o;
+    TVetSezVerAste m;
+};
+
+TEST_F(CampataRisolta, CampataDirittaInCalcestruzzo)
+{
+    PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+    // 280 cm of clear span from the face of the first support, in 4 steps.
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m[0].size(), 5u);
+    const float xtot[5] = {20, 90, 160, 230, 300};
+    const int elem[5] = {1, 1, 2, 2, 2};
+    const float xrel[5] = {20, 90, 10, 80, 150};
+    for (std::size_t b = 0; b < 5; ++b) {
+        EXPECT_FLOAT_EQ(m[0][b].Xtot, xtot[b]) << b;
+        EXPECT_EQ(m[0][b].Elem, elem[b]) << b;
+        EXPECT_FLOAT_EQ(m[0][b].Xrel, xrel[b]) << b;
+        EXPECT_FALSE(m[0][b].Media);
+        EXPECT_NEAR(m[0][b].DiagSlu.Min.Valori[0][PosMa], MinAtteso(xtot[b]), 1e-6 * 500000) << b;
+    }
+    EXPECT_EQ(m[0][1].DiagSlu.Min.Combinazioni[0][2], 1);
+    // The permanent-action diagram at x = 160: -5 x 140^2 / 2.
+    EXPECT_NEAR(m[0][2].AzioniCarPerm[0][PosMa], -5 * 140.0 * 140 / 2, 1e-6);
+    EXPECT_NEAR(m[0][2].AzioniCarAcc[0][PosMa], -1000 * 140.0, 1e-6);
+    // No serviceability switch: those envelopes stay empty.
+    EXPECT_EQ(m[0][2].DiagSleR.Min.Valori[0][PosMa], 0.0);
+    // Collapsed to one element over the clear span.
+    EXPECT_EQ(el.Num, 1);
+    EXPECT_FLOAT_EQ(el.Luci[0], 280);
+    EXPECT_EQ(el.NodiInp, (std::vector<int32_t>{10, 11}));
+    EXPECT_FALSE(c.SpostaSollI);
+    EXPECT_FALSE(c.SpostaSollF);
+    EXPECT_EQ(calc.getNomeFileCalcolo(), File(".calcolazione").string());
+}
+
+TEST_F(CampataRisolta, LuciInteriEAltreCampate)
+{
+    // Full lengths kept: from 0, 300 cm in 4 steps.
+    o.LuciIntere = true;
+    TElemsAsteVerif copia;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    EXPECT_FLOAT_EQ(m[0][0].Xtot, 0);
+    EXPECT_FLOAT_EQ(m[0][1].Xtot, 75);
+    EXPECT_EQ(m[0][2].Elem, 1);
+    EXPECT_FLOAT_EQ(m[0][2].Xrel, 150);
+    EXPECT_NEAR(m[0][0].DiagSlu.Min.Valori[0][PosMa], MinAtteso(0), 1e-6 * 500000);
+
+    // A span that is not straight: one row per member, the first shortened
+    // by half its support. A serviceability switch asks for an envelope the
+    // run did not compute: the solver's error reaches the caller.
+    o.LuciIntere = false;
+    c.AndaturaV = TC_Spezzata;
+    c.VerSle.Rf = true;
+    CopiaElemsAsteVerif(el, copia);
+    EXPECT_THROW(PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr), std::exception);
+    c.VerSle.Rf = false;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_FLOAT_EQ(m[0][0].Xrel, 20);
+    EXPECT_FLOAT_EQ(m[0][4].Xrel, 150);
+    EXPECT_FLOAT_EQ(m[1][0].Xrel, 0);
+    EXPECT_FLOAT_EQ(m[1][1].Xrel, 37.5f);
+    EXPECT_EQ(m[1][1].Elem, 2);
+    EXPECT_EQ(copia.Num, 2);
+    EXPECT_NEAR(m[1][1].DiagSlu.Min.Valori[0][PosMa], MinAtteso(187.5), 1e-6 * 500000);
+
+    // A steel span: sections but no envelopes.
+    c.Mater = MatAcciaio;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1][1].DiagSlu.Min.Valori[0][PosMa], 0.0);
+    // Under a seismic assessment only the layout.
+    c.Mater = MatCA;
+    o.Valutazione = true;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    EXPECT_EQ(m[0][1].DiagSlu.Min.Valori[0][PosMa], 0.0);
+    // Too few stations to lay sections out.
+    copia.NSez[0] = 1;
+    EXPECT_THROW(PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr), std::exception);
+}
+
+class FileCampata : public CartellaLavoro {};
+
+TEST_F(FileCampata, FileDiCalcoloDellaCampata)
+{
+    TCampata c;
+    c.Forma = u'Z';
+    EXPECT_EQ(NomeFileCalcoloCampata(true, c, true), NomeFileLavoro(".calcolazionePREM2").string());
+    EXPECT_EQ(NomeFileCalcoloCampata(true, c, false), NomeFileLavoro(".calcolazione").string());
+    EXPECT_EQ(NomeFileCalcoloCampata(false, c, true), NomeFileLavoro(".calcolazione").string());
+    c.Forma = u'R';
+    EXPECT_EQ(NomeFileCalcoloCampata(true, c, true), NomeFileLavoro(".calcolazione").string());
+}
+
+TEST(DatiColonna, BloccoElementoDelProgettoSezione)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    const int pil = nubrel::AstaTraDueNodi(*m, 5, 0, 5, 1, false, false);
+    ASSERT_GT(pil, 0);
+    auto& cls = m->EditorMateriali.Cls(2);
+    cls.fck = 250, cls.Ec = 300000, cls.G = 125000, cls.fctk005 = 18, cls.GammaMc = 1.5f, cls.EctSuEc = 0.5f;
+    auto& acc = m->EditorMateriali.AcciaioArm(3);
+    acc.fyk = 4500, acc.Nome = "B450A";
+    m->DatiGenModello.setMateriali(&m->EditorMateriali);
+    vantor2::TSezione sez;
+    sez.Forma = 'R';
+    sez.NumMateriale = 2;
+    for (int i = 1; i <= 8; ++i)
+        sez.D[i] = static_cast<float>(10 * i);
+    TColonna col;
+    col.Forma = u'R';
+    col.Cop = 3.5f;
+    col.VerSle.Rt = true, col.VerSle.Qf = true;
+    TPreferenzeColonnaPiano pp;
+    pp.DiamMin = 14, pp.DiamMax = 24, pp.MaxInter = 25, pp.DistMin = 5, pp.DistMax = 25, pp.PassoIter = 10,
+    pp.DistBra = 30;
+    auto pref = std::make_unique<TPreferenzeVerifiche>();
+    auto& pc = pref->Sle.PilasCA;
+    pc.Rara.CoefTensLimCLS = 0.6f, pc.Rara.CoefTensLimACC = 0.8f, pc.Perm.CoefTensLimCLS = 0.45f;
+    pc.Freq.AmpiezzaMax = 0.3f;
+    pref->Slu.PilasCA.CotTetaMin = 1, pref->Slu.PilasCA.CotTetaMax = 2.5f;
+    TElemsAsteVerif el;
+    el.Num = 2;
+    el.Alloca();
+    el.IdGlob = {pil, pil};
+    el.Luci = {150, 170};
+    TDatiInputPilastriElem out;
+    CalcolaDatiMaterialeColonna(*m, col, sez, pp, {}, *pref, out, el, 3, 2);
+    using E = TDatiInputPilastriElem;
+    const auto& b = out.B;
+    EXPECT_EQ(b.Get<int32_t>(E::Num), 2);
+    EXPECT_EQ(out.Luci, (std::vector<float>{150, 170}));
+    EXPECT_EQ(b.Get<char16_t>(8), u'R');
+    EXPECT_EQ(b.Get<uint8_t>(10), 3); // "B450A"
+    EXPECT_EQ(b.Get<int16_t>(12), 80);
+    EXPECT_EQ(b.Get<float>(24), 3.5f);
+    EXPECT_EQ(b.Get<float>(28), 10.0f);
+    EXPECT_EQ(b.Get<float>(32), 10.0f);
+    EXPECT_EQ(b.Get<float>(36), 60.0f);
+    EXPECT_EQ(b.Get<float>(40), 20.0f);
+    EXPECT_EQ(b.Get<float>(52), 50.0f);
+    EXPECT_EQ(b.Get<float>(56), 60.0f);
+    EXPECT_EQ(b.Get<float>(64), 80.0f);
+    EXPECT_EQ(b.Get<float>(68), 25.0f);
+    EXPECT_EQ(b.Get<int32_t>(72), 14);
+    EXPECT_EQ(b.Get<int32_t>(76), 24);
+    EXPECT_EQ(out.Acciaio, &m->EditorMateriali.AcciaioArm(3));
+    EXPECT_EQ(out.Cls, &m->EditorMateriali.Cls(2));
+    EXPECT_EQ(b.Get<uint8_t>(92), 1);
+    EXPECT_EQ(b.Get<uint8_t>(93), 0);
+    EXPECT_EQ(b.Get<uint8_t>(97), 1);
+    EXPECT_EQ(b.Get<float>(104), 0.3f);
+    EXPECT_EQ(b.Get<float>(112), static_cast<float>(m->DatiGenModello.StrutturaDatiGenerali.Materiali.CoeffOmogeneizzazione));
+    // NTC 2018 4.1.2.2.5: 0.60 fck and 0.8 fyk (characteristic), 0.45 fck
+    // (quasi-permanent).
+    EXPECT_FLOAT_EQ(b.Get<float>(116), 0.6f * 250);
+    EXPECT_FLOAT_EQ(b.Get<float>(120), 0.8f * 4500);
+    EXPECT_FLOAT_EQ(b.Get<float>(132), 0.45f * 250);
+    EXPECT_FLOAT_EQ(b.Get<float>(148), 18 / 1.5f); // fctd = fctk,0.05 / γc
+    EXPECT_EQ(b.Get<float>(152), 300000.0f);
+    EXPECT_EQ(b.Get<float>(156), 2060000.0f);
+    EXPECT_EQ(b.Get<float>(160), 0.5f);
+    EXPECT_EQ(b.Get<float>(164), 30.0f);
+    EXPECT_EQ(b.Get<float>(168), 250.0f); // "Dist. max" 25 cm
+    EXPECT_EQ(b.Get<float>(172), 50.0f);  // "Dist. min" 5 cm
+    EXPECT_EQ(b.Get<float>(176), 10.0f);
+    EXPECT_EQ(b.Get<float>(188), 2.5f);
+    EXPECT_EQ(pc.Rara.CoefTensLimCLS, 0.6f); // not Eurocode-style: untouched
+
+    // Eurocode-style data: the column coefficients are rewritten; the second
+    // modulus replaces Ec under the other check method.
+    m->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = vantor::TNormativa::Eurocodici;
+    m->DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica = 1;
+    TDatiLimitiEC ec;
+    ec.FlagAnnesso = 1, ec.ClasseEsposizione = 6, ec.LimiteTens1 = 0.55f, ec.LimiteTens2 = 0.4f;
+    CalcolaDatiMaterialeColonna(*m, col, sez, pp, ec, *pref, out, el, 3, 2);
+    EXPECT_EQ(pc.Rara.CoefTensLimCLS, 0.55f);
+    EXPECT_EQ(pc.Perm.CoefTensLimCLS, 0.4f);
+    EXPECT_EQ(pc.Freq.CoefTensLimACC, 1.0f);
+    EXPECT_FLOAT_EQ(out.B.Get<float>(116), 0.55f * 250);
+    EXPECT_EQ(out.B.Get<float>(152), 125000.0f);
+    // Material numbers outside the tables.
+    EXPECT_THROW(CalcolaDatiMaterialeColonna(*m, col, sez, pp, ec, *pref, out, el, 0, 2), std::exception);
+    EXPECT_THROW(CalcolaDatiMaterialeColonna(*m, col, sez, pp, ec, *pref, out, el, 3, 11), std::exception);
+}
+
+TEST(DatiColonna, ClasseAcciaioEDatiEC)
+{
+    const std::pair<const char*, int> casi[] = {{"FeB22K", 0}, {"FeB32K", 1}, {"FeB38K", 2}, {"FeB44k", 3},
+                                                {"B450C", 3},  {"B450A", 3},  {"S500", 4},   {"", 4}};
+    for (const auto& [n, c] : casi)
+        EXPECT_EQ(ClasseAcciaioPilastri(n), c) << n;
+    float v[6];
+    ImpostaCoefficientiLimitiTensioneEC(1, 4, 0.55f, 0.4f, v[0], v[1], v[2], v[3], v[4], v[5]);
+    EXPECT_EQ(v[0], 1.0f); // class outside 5..10
+    EXPECT_EQ(v[1], 0.8f);
+    EXPECT_EQ(v[2], 0.4f);
+    ImpostaCoefficientiLimitiTensioneEC(0, 7, 0.55f, 0.4f, v[0], v[1], v[2], v[3], v[4], v[5]);
+    EXPECT_EQ(v[0], 1.0f); // flag off
+}
