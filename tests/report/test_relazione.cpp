@@ -162,7 +162,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     EXPECT_TRUE(Contiene(testi, "Piano 3"));
     EXPECT_TRUE(Contiene(testi, "Pilastro 30x30"));
     EXPECT_TRUE(Contiene(testi, "0.261")); // ag of SLV
-    EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.90"));
+    EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.00"));
     EXPECT_TRUE(Contiene(testi, "Neve"));          // the user load condition
     const double qsk = 85.0 * (1.0 + (714.0 / 481.0) * (714.0 / 481.0));
     EXPECT_TRUE(Contiene(testi, vantor::Format("qsk\t\t: %f daN/m²", {qsk})));
