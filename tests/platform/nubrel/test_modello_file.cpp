@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/nubrel/CartellaProva.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,13 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Cartella(const std::string& nome)
-{
-    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
 
 // The example plus one record in every collection and editor it leaves empty.
 std::unique_ptr<TInputMovra> ModelloCompleto()
@@ -80,7 +75,7 @@ std::vector<uint8_t> ByteModello(const TInputMovra& m)
 
 TEST(ModelloFile, EsempioSalvatoERilettoUguale)
 {
-    const fs::path dir = Cartella("nubrel_esempio");
+    const fs::path dir = CartellaProva("nubrel_esempio");
     const auto m = ModelloCompleto();
     m->SalvaFile(dir / "Archivio.mvq", 0);
     ASSERT_TRUE(fs::exists(dir / "Archivio.mvq.Modello"));
@@ -109,7 +104,7 @@ TEST(ModelloFile, EsempioSalvatoERilettoUguale)
 
 TEST(ModelloFile, VersioneScrittaRichiesta)
 {
-    const fs::path dir = Cartella("nubrel_versione");
+    const fs::path dir = CartellaProva("nubrel_versione");
     TInputMovra m;
     m.SalvaFile(dir / "A", 33);
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.VersioneScritta, 33);
@@ -124,7 +119,7 @@ TEST(ModelloFile, VersioneScrittaRichiesta)
 // section, no general data (defaults stay).
 TEST(ModelloFile, FormatoPrecedenteLettoConAvviso)
 {
-    const fs::path dir = Cartella("nubrel_v1");
+    const fs::path dir = CartellaProva("nubrel_v1");
     vantor::TFlussoMemoria f;
     f.ScriviBytes("MOVRA-MODELLO", 13);
     f.ScriviInteger(1);
@@ -158,7 +153,7 @@ TEST(ModelloFile, FormatoPrecedenteLettoConAvviso)
 
 TEST(ModelloFile, FileRifiutatiLascianoIlModello)
 {
-    const fs::path dir = Cartella("nubrel_rifiuti");
+    const fs::path dir = CartellaProva("nubrel_rifiuti");
     const auto m = ModelloCompleto();
     const auto buoni = ByteModello(*m);
 
@@ -235,7 +230,7 @@ TEST(ModelloFile, ConteggiImpossibiliRifiutati)
 
 TEST(ModelloFile, SalvataggioNonLasciaFileTemporanei)
 {
-    const fs::path dir = Cartella("nubrel_atomico");
+    const fs::path dir = CartellaProva("nubrel_atomico");
     TInputMovra m;
     m.SalvaFile(dir / "A", 0);
     m.SalvaFile(dir / "A", 0);

@@ -2,6 +2,8 @@
 // the member queries of the construction phases.
 #include <gtest/gtest.h>
 
+#include "platform/nubrel/CartellaProva.h"
+
 #include <filesystem>
 
 #include "platform/nubrel/Inputmovra.h"
@@ -13,13 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Cartella(const std::string& nome)
-{
-    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
 
 TTipoPREM TipoPREM(uint8_t categoria, uint8_t nonAutoportante)
 {
@@ -112,7 +107,7 @@ TEST(TipiPREM, OffsetDeiRecord)
 
 TEST(TipiPREM, SalvatiERiletti)
 {
-    const fs::path dir = Cartella("nubrel_tipi_prem");
+    const fs::path dir = CartellaProva("nubrel_tipi_prem");
     Modello t;
     vantor2::TSezione g;
     g.Forma = 'R'; g.Nome = "TBS"; g.NumMateriale = 1; g.D[1] = 40; g.D[2] = 30;
@@ -149,7 +144,7 @@ TEST(TipiPREM, SalvatiERiletti)
 // none; one that claims eleven is refused.
 TEST(TipiPREM, FileSenzaTipiEFileConTroppiTipi)
 {
-    const fs::path dir = Cartella("nubrel_tipi_prem_vecchio");
+    const fs::path dir = CartellaProva("nubrel_tipi_prem_vecchio");
     {
         vantor::TFlussoMemoria f;
         f.ScriviBytes("MOVRA-MODELLO", 13);
