@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/corlin/Nl_sezioni.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
 namespace corlin {
@@ -262,6 +263,145 @@ TEST(NlAnalisi, ErroriDiCostruzione)
     EXPECT_FALSE(m.Aggiungi_Materiale_MinMax(5, 99, -1, 1));
     EXPECT_FALSE(m.Aggiungi_Sezione_Fibra_End());
     EXPECT_NE(m.OUT_LeggiLog().find("parallelo"), std::string::npos);
+}
+
+
+TEST(NlAnalisi, BracciRigidiDiEstremita)
+{
+    // Cantilever of nodes 300 apart with a rigid arm of 50 at the base or at
+    // the tip: the deformable length is 250 and a tip arm adds its lever.
+    const double P = 1000, EI = E * Iy;
+    const double a = 50, l = 250;
+    struct Caso {
+        double dzi, dzj, atteso;
+    } casi[] = {
+        {a, 0, P * l * l * l / (3 * EI)},
+        {0, -a, P * l * l * l / (3 * EI) + P * a * l * l / (2 * EI) + a * (P * l * l / (2 * EI) + P * a * l / EI)},
+    };
+    for (const auto& k : casi) {
+        TFeCalcolo_Nl m;
+        ASSERT_TRUE(m.Inizializza("", "bracci"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, 300));
+        Incastra(m, 1);
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, k.dzi, 0, 0, k.dzj));
+        ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, P, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(1.0, 1, 1, 1));
+        int c;
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        EXPECT_NEAR(m.Info_Nodo(2, 1), k.atteso, 1e-9 * k.atteso) << k.dzi << " " << k.dzj;
+    }
+}
+
+TEST(NlAnalisi, PuntoneSoloCompressione)
+{
+    // Infill strut: elastic-perfectly plastic in compression only.
+    const double Es = 1e5, R = -30, As = 20, L = 100;
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "puntone"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, L, 0, 0));
+    Incastra(m, 1);
+    for (int g = 2; g <= 6; ++g)
+        ASSERT_TRUE(m.Aggiungi_VincoloFisso(2, g));
+    ASSERT_TRUE(m.Aggiungi_Materiale_EPP_02(1, Es, R, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Truss(1, 1, 2, As, 1));
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, -1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    Impostazioni(m);
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, -0.01));
+    int c;
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        // Compressed by 0.01·i: elastic up to the strength, then flat.
+        const double atteso = std::max(-Es * 0.01 * i / L * As, R * As);
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        EXPECT_NEAR(f[6], atteso, 1e-6) << i;
+        EXPECT_NEAR(m.Info_Ciclo(), -atteso, 1e-6) << i;
+    }
+}
+
+TEST(NlAnalisi, PilastroFibreCAStadiEMomentoMassimo)
+{
+    // RC column 30×50 (depth along local z, the push direction X), constant
+    // axial force, pushed to 4% drift: the base moment approaches the
+    // section's moment capacity under that axial force, the base end goes
+    // through cracking and yield, the top end (no moment) stays elastic.
+    const double h = 300, N = -5e4, Lp = 40;
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "pilastro"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, h));
+    Incastra(m, 1);
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(1, -250, -0.002, -50, -0.0035));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(2, 4500, 2e6, 0.0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_Start(1, 30, 30));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(1, 1, 100, -15, -25, 15, -25, 15, 25, -15, 25));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, 21, 11, 21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, -21, 11, -21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_End());
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, Lp, 1, Lp, 3e5, 1500, 112500, 312500, 1.25e5, 3e5, 1));
+    Impostazioni(m);
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 0, N, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.1, 1, 0.1, 0.1));
+    int c;
+    ASSERT_TRUE(m.Analisi(10, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, 0.15));
+    double Mmax = 0;
+    int stadio = 0;
+    bool fessurato = false, snervato = false;
+    for (int i = 0; i < 80; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        Mmax = std::max(Mmax, std::abs(f[4]));
+        std::vector<int> s1, s2;
+        ASSERT_TRUE(m.Info_Fibre_Stadio(1, {1}, s1));
+        ASSERT_TRUE(m.Info_Fibre_Stadio(2, {1}, s2));
+        EXPECT_GE(s1[0], stadio);
+        stadio = s1[0];
+        fessurato = fessurato || stadio == 1;
+        snervato = snervato || stadio == 3;
+        EXPECT_EQ(s2[0], 0);
+    }
+    EXPECT_TRUE(fessurato);
+    EXPECT_TRUE(snervato);
+    std::vector<double> d;
+    ASSERT_TRUE(m.Info_Fibre_Deformazioni(1, {1}, d));
+    ASSERT_EQ(d.size(), 6u);
+    EXPECT_GT(std::abs(d[2]), 1e-4); // plastic curvature about local y at the base
+
+    // Moment capacity of the same section under N (bending about its 50 cm
+    // depth): the largest moment over the moment-curvature curve.
+    nl::MaterialeCalcestruzzo cls(-250, -0.002, -50, -0.0035);
+    nl::MaterialeAcciaioBilineare acc(4500, 2e6, 0.0);
+    nl::SezioneFibre s;
+    const double q[4][2] = {{-25, -15}, {25, -15}, {25, 15}, {-25, 15}};
+    s.PatchQuad(cls, 1, 100, 1, q);
+    s.LayerStraight(acc, 2, 3, 3.14, 21, -11, 21, 11);
+    s.LayerStraight(acc, 2, 3, 3.14, -21, -11, -21, 11);
+    double Mu = 0, e0 = 0;
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(nl::EquilibraSforzoNormale(s, N, 1e-6 * i, e0));
+        Mu = std::max(Mu, s.Forze()[nl::cMz]);
+    }
+    EXPECT_NEAR(Mmax, Mu, 0.02 * Mu);
 }
 
 } // namespace
