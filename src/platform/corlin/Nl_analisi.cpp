@@ -72,8 +72,24 @@ void ModelloNl::AggiungiCaricoNodale(int nodo, const double f[6])
         Pref_(6 * nodo + k) += f[k];
 }
 
+void ModelloNl::AggiungiCaricoUniforme(int elemento, const V3& w)
+{
+    wRef_.resize(el_.size(), V3::Zero());
+    wCost_.resize(el_.size(), V3::Zero());
+    wRef_[elemento] += w;
+    caricoElementi_ = true;
+}
+
 void ModelloNl::RendiCostanti()
 {
+    if (caricoElementi_) {
+        wRef_.resize(el_.size(), V3::Zero());
+        wCost_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i) {
+            wCost_[i] += lambdaC_ * wRef_[i];
+            wRef_[i].setZero();
+        }
+    }
     const int n = 6 * static_cast<int>(nodi_.size());
     Pref_.conservativeResizeLike(VecX::Zero(n));
     Pcost_.conservativeResizeLike(VecX::Zero(n));
@@ -148,6 +164,12 @@ bool ModelloNl::Prepara(std::string& errore)
 
 void ModelloNl::StatoDiProva(const VecX& U)
 {
+    if (caricoElementi_) {
+        wRef_.resize(el_.size(), V3::Zero());
+        wCost_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i)
+            el_[i]->ImpostaCaricoUniforme(wCost_[i] + lambda_ * wRef_[i]);
+    }
     for (auto& e : el_) {
         V12 u;
         u.segment<6>(0) = U.segment<6>(6 * e->Nodo(0));
@@ -248,7 +270,20 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
 {
     VecX Fint;
     SpMat K;
-    const VecX Pr = T_.transpose() * Pref_;
+    VecX Pfull = Pref_;
+    if (caricoElementi_ && imp.controlloSpostamento) {
+        // The reference load of the controlled step includes the fixed-end
+        // forces of the element loads of the pattern.
+        wRef_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i) {
+            if (wRef_[i].isZero())
+                continue;
+            const V12 f = el_[i]->CaricoEquivalente(wRef_[i]);
+            Pfull.segment<6>(6 * el_[i]->Nodo(0)) += f.segment<6>(0);
+            Pfull.segment<6>(6 * el_[i]->Nodo(1)) += f.segment<6>(6);
+        }
+    }
+    const VecX Pr = T_.transpose() * Pfull;
     VecX tc; // reduced row of the controlled freedom
     if (imp.controlloSpostamento) {
         const int g = 6 * imp.nodoControllo + imp.gdlControllo;

@@ -50,6 +50,8 @@ public:
 
     // Loads of the current pattern (scaled by the load factor) and constant loads.
     void AggiungiCaricoNodale(int nodo, const double f[6]);
+    // Uniform load on an element (index), local (wy, wz, wx).
+    void AggiungiCaricoUniforme(int elemento, const V3& w);
     void RendiCostanti(); // current loads times the load factor become constant; λ := 0
 
     // Analysis of n steps; false at the first step that does not converge,
@@ -75,6 +77,8 @@ private:
     std::map<int, int> indiceNodo_, indiceEl_;
     std::vector<std::unique_ptr<Elemento>> el_;
     Eigen::VectorXd Pref_, Pcost_; // full vectors (6 per node)
+    std::vector<V3> wRef_, wCost_;   // element loads, per element index
+    bool caricoElementi_ = false;
     bool pronto_ = false;
     int nRid_ = 0;
     Eigen::SparseMatrix<double> T_; // full = T · reduced

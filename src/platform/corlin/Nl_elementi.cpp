@@ -117,6 +117,37 @@ M12 Trasformazione::Rigidezza(const M6& kb, const V6& q) const
     return K;
 }
 
+// ---------------------------------------------------------------- uniform load
+
+void CaricoBase::Calcola(const V3& w, double L, const ProprietaElastiche& p)
+{
+    const double wy = w(0), wz = w(1), wx = w(2);
+    attivo = wy != 0 || wz != 0 || wx != 0;
+    p0.setZero();
+    vp.setZero();
+    sp[0] = sp[1] = V6::Zero();
+    if (!attivo)
+        return;
+    // Simply supported: the axial load goes to end I, the transverse loads
+    // half to each end; the resisting forces carry them with a minus sign.
+    p0(0) = -wx * L;
+    p0(1) = p0(7) = -wy * L / 2;
+    p0(2) = p0(8) = -wz * L / 2;
+    // Particular forces: N(x) = wx·(L − x), Mz(x) = −wy·x(L − x)/2,
+    // My(x) = wz·x(L − x)/2, and their shears Vy = dMz/dx, Vz = dMy/dx.
+    const double L3 = L * L * L;
+    vp(0) = wx * L * L / (2 * p.E * p.A);
+    vp(1) = wy * L3 / (24 * p.E * p.Iz);
+    vp(2) = -wy * L3 / (24 * p.E * p.Iz);
+    vp(3) = -wz * L3 / (24 * p.E * p.Iy);
+    vp(4) = wz * L3 / (24 * p.E * p.Iy);
+    sp[0](cN) = wx * L;
+    sp[0](cVy) = -wy * L / 2;
+    sp[1](cVy) = wy * L / 2;
+    sp[0](cVz) = wz * L / 2;
+    sp[1](cVz) = -wz * L / 2;
+}
+
 // ---------------------------------------------------------------- elastic beam-column
 
 ElementoElastico::ElementoElastico(int tag, int i, int j, const ProprietaElastiche& p, const Trasformazione& t)
@@ -146,7 +177,28 @@ bool ElementoElastico::Inizializza(const V3& xi, const V3& xj, std::string& erro
 void ElementoElastico::StatoDiProva(const V12& u)
 {
     u_ = u;
-    q_ = kb_ * t_.Deformazioni(u);
+    q_ = kb_ * (t_.Deformazioni(u) - w_.vp);
+}
+
+void ElementoElastico::ImpostaCaricoUniforme(const V3& w)
+{
+    w_.Calcola(w, t_.Lunghezza(), p_);
+}
+
+// Fixed-end forces of a uniform load on the nodes (global): the reactions of
+// the simply supported member plus the end forces, through the basic
+// stiffness k, that cancel its basic deformations.
+static V12 ForzeIncastro(const Trasformazione& t, const ProprietaElastiche& p, const M6& k, const V3& w)
+{
+    CaricoBase c;
+    c.Calcola(w, t.Lunghezza(), p);
+    const V6 q = -k * c.vp;
+    return -(t.Forze(q, V12::Zero()) + t.Globali(c.p0));
+}
+
+V12 ElementoElastico::CaricoEquivalente(const V3& w) const
+{
+    return ForzeIncastro(t_, p_, kb_, w);
 }
 
 // ---------------------------------------------------------------- truss
@@ -355,13 +407,13 @@ void ElementoCerniere::StatoDiProva(const V12& u)
     const double scalaV = std::max(1e-12, v.norm());
     for (int it = 0; it < maxIter_; ++it) {
         M6 F = Fel_;
-        V6 vr = Fel_ * q_;
+        V6 vr = Fel_ * q_ + w_.vp;
         for (int k = 0; k < 2; ++k) {
             if (Lp_[k] <= 0)
                 continue;
             Sezione& s = *s_[k];
             const M6 b = B(k);
-            const V6 sreq = b * q_;
+            const V6 sreq = b * q_ + w_.sp[k];
             const unsigned a = s.Attive();
             M6 f;
             Flessibilita(s, f);
@@ -395,6 +447,16 @@ void ElementoCerniere::StatoDiProva(const V12& u)
             break;
         }
     }
+}
+
+void ElementoCerniere::ImpostaCaricoUniforme(const V3& w)
+{
+    w_.Calcola(w, t_.Lunghezza(), p_);
+}
+
+V12 ElementoCerniere::CaricoEquivalente(const V3& w) const
+{
+    return ForzeIncastro(t_, p_, K0_, w);
 }
 
 void ElementoCerniere::Conferma()

@@ -41,6 +41,8 @@ public:
     M12 Rigidezza(const M6& kb, const V6& q) const;
     // Local end forces (N, Vy, Vz, T, My, Mz at I, then at J) acting on the element.
     V12 ForzeLocali(const V6& q, const V12& u) const;
+    // Local forces to global ones.
+    V12 Globali(const V12& fLocali) const { return T_.transpose() * fLocali; }
     // Local axes as rows.
     const Eigen::Matrix3d& Assi() const { return R_; }
 
@@ -76,11 +78,19 @@ public:
     virtual int Stadio(int estremo) const { return 0; }
     virtual Vettore6 DeformazioniSezione(int estremo) const { return {}; }
     virtual std::unique_ptr<Elemento> Copia() const = 0;
+    // Uniform load along the element in local axes (wy, wz, wx), force per
+    // length; the beam-columns only (others ignore it). Global end forces of
+    // that load on the element's nodes (zero displacements), for the reference
+    // load of a displacement-controlled step.
+    virtual void ImpostaCaricoUniforme(const V3& w) {}
+    virtual V12 CaricoEquivalente(const V3& w) const { return V12::Zero(); }
 
 protected:
     int tag_;
     int nodi_[2];
 };
+
+
 
 // Elastic properties of a member (E, G in daN/cm², A in cm², I and J in cm⁴).
 struct ProprietaElastiche {
@@ -88,20 +98,34 @@ struct ProprietaElastiche {
     bool Valide() const { return E > 0 && A > 0 && Iz > 0 && Iy > 0 && G > 0 && J > 0; }
 };
 
+// The effect of a uniform load on a member in its basic system, simply
+// supported: the end reactions, the elastic deformations of the particular
+// internal forces and those forces at the two ends.
+struct CaricoBase {
+    V12 p0 = V12::Zero(); // local end forces that the load adds to the resisting ones
+    V6 vp = V6::Zero();   // basic deformations of the elastic member under the load
+    V6 sp[2];             // section forces (N, Mz, My, Vy, Vz, T) at the ends
+    bool attivo = false;
+    void Calcola(const V3& w, double L, const ProprietaElastiche& p);
+};
+
 class ElementoElastico final : public Elemento {
 public:
     ElementoElastico(int tag, int i, int j, const ProprietaElastiche& p, const Trasformazione& t);
     bool Inizializza(const V3& xi, const V3& xj, std::string& errore) override;
     void StatoDiProva(const V12& u) override;
-    V12 Forze() const override { return t_.Forze(q_, u_); }
+    V12 Forze() const override { return t_.Forze(q_, u_) + t_.Globali(w_.p0); }
     M12 Rigidezza() const override { return t_.Rigidezza(kb_, q_); }
     M12 RigidezzaIniziale() const override { return t_.Rigidezza(kb_, V6::Zero()); }
     void Conferma() override { uc_ = u_; }
     void Annulla() override { StatoDiProva(uc_); }
-    V12 ForzeLocali() const override { return t_.ForzeLocali(q_, u_); }
+    V12 ForzeLocali() const override { return t_.ForzeLocali(q_, u_) + w_.p0; }
     std::unique_ptr<Elemento> Copia() const override { return std::make_unique<ElementoElastico>(*this); }
+    void ImpostaCaricoUniforme(const V3& w) override;
+    V12 CaricoEquivalente(const V3& w) const override;
 
 private:
+    CaricoBase w_;
     ProprietaElastiche p_;
     Trasformazione t_;
     M6 kb_ = M6::Zero();
@@ -146,12 +170,14 @@ public:
     ElementoCerniere(const ElementoCerniere& o);
     bool Inizializza(const V3& xi, const V3& xj, std::string& errore) override;
     void StatoDiProva(const V12& u) override;
-    V12 Forze() const override { return t_.Forze(q_, u_); }
+    V12 Forze() const override { return t_.Forze(q_, u_) + t_.Globali(w_.p0); }
     M12 Rigidezza() const override { return t_.Rigidezza(K_, q_); }
     M12 RigidezzaIniziale() const override { return t_.Rigidezza(K0_, V6::Zero()); }
     void Conferma() override;
     void Annulla() override;
-    V12 ForzeLocali() const override { return t_.ForzeLocali(q_, u_); }
+    V12 ForzeLocali() const override { return t_.ForzeLocali(q_, u_) + w_.p0; }
+    void ImpostaCaricoUniforme(const V3& w) override;
+    V12 CaricoEquivalente(const V3& w) const override;
     bool Convergente() const override { return convergente_; }
     int Stadio(int estremo) const override { return s_[estremo]->Stadio(); }
     Vettore6 DeformazioniSezione(int estremo) const override { return s_[estremo]->Deformazioni(); }
@@ -161,6 +187,7 @@ public:
 private:
     Eigen::Matrix<double, 6, 6> B(int estremo) const;
     void Flessibilita(const Sezione& s, M6& f) const;
+    CaricoBase w_;
     std::unique_ptr<Sezione> s_[2];
     double Lp_[2];
     ProprietaElastiche p_;

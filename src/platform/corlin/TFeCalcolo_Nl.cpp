@@ -320,6 +320,20 @@ bool TFeCalcolo_Nl::Aggiungi_Carico_Plain_Load(int nodo, double Fx, double Fy, d
     return true;
 }
 
+bool TFeCalcolo_Nl::Aggiungi_Carico_Plain_EleLoadUniform(double wy, double wz, double wx,
+                                                         const std::vector<int>& elementi)
+{
+    if (!d_->caricoAperto)
+        return d_->Errore("carico distribuito fuori da un insieme di carichi");
+    for (int t : elementi) {
+        const int i = d_->modello.IndiceElemento(t);
+        if (i < 0)
+            return d_->Errore("carico distribuito: elemento " + std::to_string(t) + " inesistente");
+        d_->modello.AggiungiCaricoUniforme(i, V3(wy, wz, wx) * d_->fattoreSerie);
+    }
+    return true;
+}
+
 bool TFeCalcolo_Nl::Aggiungi_Carico_Plain_End()
 {
     d_->caricoAperto = false;

@@ -68,6 +68,8 @@ public:
     bool Aggiungi_TimeSerie_Lineare(int tag, double fattore = 1.0);
     bool Aggiungi_Carico_Plain_Start(int tag, int serie);
     bool Aggiungi_Carico_Plain_Load(int nodo, double Fx, double Fy, double Fz, double Mx, double My, double Mz);
+    // Uniform load (force per length) in each element's local axes y, z, x.
+    bool Aggiungi_Carico_Plain_EleLoadUniform(double wy, double wz, double wx, const std::vector<int>& elementi);
     bool Aggiungi_Carico_Plain_End();
     // The loads reached become constant and the load factor returns to 0.
     bool Definisci_Carichi_Costanti();

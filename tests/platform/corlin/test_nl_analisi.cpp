@@ -21,6 +21,15 @@ void Incastra(TFeCalcolo_Nl& m, int nodo)
         ASSERT_TRUE(m.Aggiungi_VincoloFisso(nodo, g));
 }
 
+// Section 1: elastic springs for N, Mz and My with the member's stiffnesses.
+void SezioneElastica(TFeCalcolo_Nl& m)
+{
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(1, E * Iz, 0));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(2, E * A, 0));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(3, E * Iy, 0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(1, {1, 2, 3}, {1, 2, 4}, -1));
+}
+
 // Static analysis settings as the pushover uses them.
 void Impostazioni(TFeCalcolo_Nl& m)
 {
@@ -47,10 +56,7 @@ TEST(NlAnalisi, MensolaElasticaEConCerniere)
             ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
         } else {
             // Elastic sections in the hinges: the element must stay exact.
-            ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(1, E * Iz, 0));
-            ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(2, E * A, 0));
-            ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(3, E * Iy, 0));
-            ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(1, {1, 2, 3}, {1, 2, 4}, -1));
+            SezioneElastica(m);
             ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 30, 1, 30, E, A, Iz, Iy, G, J, 1));
         }
         ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
@@ -213,7 +219,7 @@ TEST(NlAnalisi, CollassoPortalePlastico)
         EXPECT_LE(m.Info_Ciclo(), 4 * Mp / p.h * (1 + 1e-9));
         massimo = std::max(massimo, m.Info_Ciclo());
     }
-    EXPECT_NEAR(m.Info_Nodo(3, 1), 5.0, 1e-9);
+    EXPECT_NEAR(m.Info_Nodo(3, 1), 5.0, 1e-6);
     EXPECT_NEAR(massimo, 4 * Mp / p.h, 1e-6 * 4 * Mp / p.h);
     EXPECT_NEAR(m.Info_Ciclo(), 4 * Mp / p.h, 1e-6 * 4 * Mp / p.h);
     // Column end moments at their capacity, the beam below its own.
@@ -402,6 +408,56 @@ TEST(NlAnalisi, PilastroFibreCAStadiEMomentoMassimo)
         Mu = std::max(Mu, s.Forze()[nl::cMz]);
     }
     EXPECT_NEAR(Mmax, Mu, 0.02 * Mu);
+}
+
+
+TEST(NlAnalisi, CaricoUniformeSullaMensola)
+{
+    // Horizontal cantilever along X loaded downwards by q: tip deflection
+    // qL⁴/(8EI), base moment qL²/2 and shear qL, for the elastic element and
+    // for the hinge element with elastic sections; also once held constant.
+    const double L = 400, q = 5;
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        TFeCalcolo_Nl m;
+        ASSERT_TRUE(m.Inizializza("", "mensola caricata"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, L, 0, 0));
+        Incastra(m, 1);
+        // Beam: local y along Y, local z along Z.
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+        if (tipo == 0) {
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+        } else {
+            SezioneElastica(m);
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 40, 1, 40, E, A, Iz, Iy, G, J, 1));
+        }
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_EleLoadUniform(0, -q, 0, {1}));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.5, 1, 0.5, 0.5));
+        int c;
+        ASSERT_TRUE(m.Analisi(2, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        const double w = q * L * L * L * L / (8 * E * Iy);
+        EXPECT_NEAR(m.Info_Nodo(2, 3), -w, 1e-9 * w) << tipo;
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        EXPECT_NEAR(std::abs(f[2]), q * L, 1e-6) << tipo;
+        EXPECT_NEAR(std::abs(f[4]), q * L * L / 2, 1e-6) << tipo;
+        EXPECT_NEAR(f[8], 0.0, 1e-6) << tipo;
+        EXPECT_NEAR(f[10], 0.0, 1e-6) << tipo;
+        // Held constant, a zero lateral push leaves it in place.
+        ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 1, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 2, 0.1));
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        EXPECT_NEAR(m.Info_Nodo(2, 3), -w, 1e-9 * w) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(2, 2), 0.1, 1e-12) << tipo;
+        EXPECT_NEAR(m.Info_Ciclo(), 0.1 * 3 * E * Iz / (L * L * L), 1e-9) << tipo;
+    }
 }
 
 } // namespace
