@@ -104,7 +104,7 @@ struct ProprietaElastiche {
 struct CaricoBase {
     V12 p0 = V12::Zero(); // local end forces that the load adds to the resisting ones
     V6 vp = V6::Zero();   // basic deformations of the elastic member under the load
-    V6 sp[2];             // section forces (N, Mz, My, Vy, Vz, T) at the ends
+    V6 sp[2] = {V6::Zero(), V6::Zero()}; // section forces (N, Mz, My, Vy, Vz, T) at the ends
     bool attivo = false;
     void Calcola(const V3& w, double L, const ProprietaElastiche& p);
 };
