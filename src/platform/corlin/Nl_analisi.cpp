@@ -1,0 +1,421 @@
+#include "platform/corlin/Nl_analisi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseLU>
+
+namespace corlin::nl {
+
+using SpMat = Eigen::SparseMatrix<double>;
+using VecX = Eigen::VectorXd;
+
+struct ModelloNl::Fattore {
+    Eigen::SimplicialLDLT<SpMat> ldlt;
+    Eigen::SparseLU<SpMat> lu;
+    bool usaLu = false;
+};
+
+int ModelloNl::AggiungiNodo(int tag, const V3& x)
+{
+    if (indiceNodo_.count(tag))
+        return -1;
+    const int i = static_cast<int>(nodi_.size());
+    nodi_.push_back(NodoNl{tag, x});
+    indiceNodo_[tag] = i;
+    pronto_ = false;
+    return i;
+}
+
+int ModelloNl::IndiceNodo(int tag) const
+{
+    auto it = indiceNodo_.find(tag);
+    return it == indiceNodo_.end() ? -1 : it->second;
+}
+
+int ModelloNl::IndiceElemento(int tag) const
+{
+    auto it = indiceEl_.find(tag);
+    return it == indiceEl_.end() ? -1 : it->second;
+}
+
+bool ModelloNl::AggiungiElemento(std::unique_ptr<Elemento> e, std::string& errore)
+{
+    if (indiceEl_.count(e->Tag())) {
+        errore = "elemento " + std::to_string(e->Tag()) + " gia' definito";
+        return false;
+    }
+    const int i = e->Nodo(0), j = e->Nodo(1);
+    if (i < 0 || j < 0 || i == j) {
+        errore = "elemento " + std::to_string(e->Tag()) + ": nodi non validi";
+        return false;
+    }
+    std::string m;
+    if (!e->Inizializza(nodi_[i].x, nodi_[j].x, m)) {
+        errore = "elemento " + std::to_string(e->Tag()) + ": " + m;
+        return false;
+    }
+    indiceEl_[e->Tag()] = static_cast<int>(el_.size());
+    el_.push_back(std::move(e));
+    pronto_ = false;
+    return true;
+}
+
+void ModelloNl::AggiungiCaricoNodale(int nodo, const double f[6])
+{
+    const int n = 6 * static_cast<int>(nodi_.size());
+    if (Pref_.size() < n)
+        Pref_.conservativeResizeLike(VecX::Zero(n));
+    for (int k = 0; k < 6; ++k)
+        Pref_(6 * nodo + k) += f[k];
+}
+
+void ModelloNl::AggiungiCaricoUniforme(int elemento, const V3& w)
+{
+    wRef_.resize(el_.size(), V3::Zero());
+    wCost_.resize(el_.size(), V3::Zero());
+    wRef_[elemento] += w;
+    caricoElementi_ = true;
+}
+
+void ModelloNl::RendiCostanti()
+{
+    if (caricoElementi_) {
+        wRef_.resize(el_.size(), V3::Zero());
+        wCost_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i) {
+            wCost_[i] += lambdaC_ * wRef_[i];
+            wRef_[i].setZero();
+        }
+    }
+    const int n = 6 * static_cast<int>(nodi_.size());
+    Pref_.conservativeResizeLike(VecX::Zero(n));
+    Pcost_.conservativeResizeLike(VecX::Zero(n));
+    Pcost_ += lambdaC_ * Pref_;
+    Pref_.setZero();
+    lambda_ = lambdaC_ = 0;
+}
+
+V6 ModelloNl::Spostamenti(int nodo) const
+{
+    if (nodo < 0 || 6 * (nodo + 1) > Uc_.size())
+        return V6::Zero();
+    return Uc_.segment<6>(6 * nodo);
+}
+
+bool ModelloNl::Prepara(std::string& errore)
+{
+    const int nn = static_cast<int>(nodi_.size());
+    const int n = 6 * nn;
+    Pref_.conservativeResizeLike(VecX::Zero(n));
+    Pcost_.conservativeResizeLike(VecX::Zero(n));
+    U_.conservativeResizeLike(VecX::Zero(n));
+    Uc_.conservativeResizeLike(VecX::Zero(n));
+    // Reduced freedoms: free freedoms of every node, except the in-plane ones
+    // (ux, uy, rz) of a rigid floor's slaves, which follow their master.
+    std::vector<int> rid(n, -1);
+    int m = 0;
+    auto schiavo = [&](int i, int d) { return nodi_[i].master >= 0 && (d == 0 || d == 1 || d == 5); };
+    for (int i = 0; i < nn; ++i)
+        for (int d = 0; d < 6; ++d)
+            if (!schiavo(i, d) && !nodi_[i].fisso[d])
+                rid[6 * i + d] = m++;
+    std::vector<Eigen::Triplet<double>> t;
+    for (int i = 0; i < nn; ++i)
+        for (int d = 0; d < 6; ++d) {
+            const int g = 6 * i + d;
+            if (!schiavo(i, d)) {
+                if (rid[g] >= 0)
+                    t.emplace_back(g, rid[g], 1.0);
+                continue;
+            }
+            const int mi = nodi_[i].master;
+            if (nodi_[mi].master >= 0) {
+                errore = "il nodo master " + std::to_string(nodi_[mi].tag) + " e' a sua volta vincolato";
+                return false;
+            }
+            const double dx = nodi_[i].x.x() - nodi_[mi].x.x(), dy = nodi_[i].x.y() - nodi_[mi].x.y();
+            auto aggiungi = [&](int dm, double c) {
+                if (rid[6 * mi + dm] >= 0 && c != 0)
+                    t.emplace_back(g, rid[6 * mi + dm], c);
+            };
+            if (d == 0) {
+                aggiungi(0, 1.0);
+                aggiungi(5, -dy);
+            } else if (d == 1) {
+                aggiungi(1, 1.0);
+                aggiungi(5, dx);
+            } else {
+                aggiungi(5, 1.0);
+            }
+        }
+    T_.resize(n, m);
+    T_.setFromTriplets(t.begin(), t.end());
+    nRid_ = m;
+    if (m == 0) {
+        errore = "nessun grado di liberta' libero";
+        return false;
+    }
+    pronto_ = true;
+    return true;
+}
+
+void ModelloNl::StatoDiProva(const VecX& U)
+{
+    if (caricoElementi_) {
+        wRef_.resize(el_.size(), V3::Zero());
+        wCost_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i)
+            el_[i]->ImpostaCaricoUniforme(wCost_[i] + lambda_ * wRef_[i]);
+    }
+    for (auto& e : el_) {
+        V12 u;
+        u.segment<6>(0) = U.segment<6>(6 * e->Nodo(0));
+        u.segment<6>(6) = U.segment<6>(6 * e->Nodo(1));
+        e->StatoDiProva(u);
+    }
+}
+
+void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
+{
+    const int n = 6 * static_cast<int>(nodi_.size());
+    if (Fint)
+        Fint->setZero(n);
+    std::vector<Eigen::Triplet<double>> t;
+    if (K)
+        t.reserve(el_.size() * 144);
+    for (auto& e : el_) {
+        const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
+        auto g = [&](int k) { return k < 6 ? a + k : b + k - 6; };
+        if (Fint) {
+            const V12 f = e->Forze();
+            for (int k = 0; k < 12; ++k)
+                (*Fint)(g(k)) += f(k);
+        }
+        if (K) {
+            const M12 k = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if (k(r, c) != 0)
+                        t.emplace_back(g(r), g(c), k(r, c));
+        }
+    }
+    if (K) {
+        SpMat Kf(n, n);
+        Kf.setFromTriplets(t.begin(), t.end());
+        SpMat Kr = SpMat(T_.transpose() * Kf * T_);
+        // Freedoms no element reaches (the rotations of a node with trusses
+        // only) are held by a unit stiffness: they carry no load.
+        VecX diag = Kr.diagonal();
+        std::vector<Eigen::Triplet<double>> d;
+        for (int i = 0; i < nRid_; ++i)
+            if (diag(i) == 0)
+                d.emplace_back(i, i, 1.0);
+        if (!d.empty()) {
+            SpMat D(nRid_, nRid_);
+            D.setFromTriplets(d.begin(), d.end());
+            Kr += D;
+        }
+        *K = Kr;
+    }
+    (void)tangente;
+}
+
+bool ModelloNl::Fattorizza(const SpMat& K)
+{
+    if (!fatt_)
+        fatt_ = std::make_shared<Fattore>();
+    fatt_->usaLu = false;
+    fatt_->ldlt.compute(K);
+    if (fatt_->ldlt.info() == Eigen::Success) {
+        const VecX d = fatt_->ldlt.vectorD();
+        bool ok = d.allFinite();
+        const double mx = d.cwiseAbs().maxCoeff();
+        for (int i = 0; ok && i < d.size(); ++i)
+            if (std::abs(d(i)) <= 1e-13 * mx)
+                ok = false;
+        if (ok)
+            return true;
+    }
+    fatt_->usaLu = true;
+    fatt_->lu.compute(K);
+    return fatt_->lu.info() == Eigen::Success;
+}
+
+VecX ModelloNl::Risolvi(const VecX& b)
+{
+    return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt.solve(b));
+}
+
+void ModelloNl::ConfermaTutto()
+{
+    for (auto& e : el_)
+        e->Conferma();
+    Uc_ = U_;
+    lambdaC_ = lambda_;
+    ++passi_;
+}
+
+void ModelloNl::AnnullaTutto()
+{
+    for (auto& e : el_)
+        e->Annulla();
+    U_ = Uc_;
+    lambda_ = lambdaC_;
+}
+
+bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg)
+{
+    VecX Fint;
+    SpMat K;
+    VecX Pfull = Pref_;
+    if (caricoElementi_ && imp.controlloSpostamento) {
+        // The reference load of the controlled step includes the fixed-end
+        // forces of the element loads of the pattern.
+        wRef_.resize(el_.size(), V3::Zero());
+        for (std::size_t i = 0; i < el_.size(); ++i) {
+            if (wRef_[i].isZero())
+                continue;
+            const V12 f = el_[i]->CaricoEquivalente(wRef_[i]);
+            Pfull.segment<6>(6 * el_[i]->Nodo(0)) += f.segment<6>(0);
+            Pfull.segment<6>(6 * el_[i]->Nodo(1)) += f.segment<6>(6);
+        }
+    }
+    const VecX Pr = T_.transpose() * Pfull;
+    VecX tc; // reduced row of the controlled freedom
+    if (imp.controlloSpostamento) {
+        const int g = 6 * imp.nodoControllo + imp.gdlControllo;
+        tc = VecX(T_.row(g).transpose());
+        if (tc.norm() == 0) {
+            msg = "il grado di liberta' di controllo e' vincolato";
+            return false;
+        }
+    } else {
+        lambda_ = lambdaC_ + imp.incremento;
+    }
+    const bool modificato = alg == Algoritmo::NewtonModificato;
+    StatoDiProva(U_);
+    for (int it = 0; it < maxIter; ++it) {
+        const bool nuovaK = it == 0 || !modificato;
+        Assembla(true, iniziale && modificato, &Fint, nuovaK ? &K : nullptr);
+        const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
+        if (!R.allFinite()) {
+            msg = "sbilancio non finito";
+            return false;
+        }
+        bool elementiOk = true;
+        for (auto& e : el_)
+            elementiOk = elementiOk && e->Convergente();
+        if (it > 0 && elementiOk) {
+            if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza)
+                return true;
+        }
+        if (nuovaK && !Fattorizza(K)) {
+            msg = "matrice di rigidezza singolare";
+            return false;
+        }
+        VecX dU = Risolvi(R);
+        double dl = 0;
+        if (imp.controlloSpostamento) {
+            const VecX a = Risolvi(Pr);
+            const double den = tc.dot(a);
+            if (!(std::abs(den) > 1e-300)) {
+                msg = "il carico di riferimento non sposta il nodo di controllo";
+                return false;
+            }
+            const double obiettivo = it == 0 ? imp.incremento : 0.0;
+            dl = (obiettivo - tc.dot(dU)) / den;
+            dU += dl * a;
+        }
+        if (!dU.allFinite()) {
+            msg = "incremento di spostamento non finito";
+            return false;
+        }
+        const double energia = std::abs(dU.dot(R));
+        if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza)
+            return true;
+        double eta = 1.0;
+        if (alg == Algoritmo::NewtonRicercaLineare && !imp.controlloSpostamento) {
+            // Line search on the work of the unbalance along dU (regula falsi).
+            const double s0 = dU.dot(R);
+            VecX Ft;
+            for (int k = 0; k < 10; ++k) {
+                StatoDiProva(U_ + T_ * (eta * dU));
+                Assembla(false, false, &Ft, nullptr);
+                const double s = dU.dot(T_.transpose() * (lambda_ * Pref_ + Pcost_ - Ft));
+                if (std::abs(s) <= 0.8 * std::abs(s0) || s0 == s)
+                    break;
+                eta = std::clamp(eta * s0 / (s0 - s), 0.1, 10.0);
+            }
+        }
+        U_ += T_ * (eta * dU);
+        lambda_ += eta * dl;
+        StatoDiProva(U_);
+        if (alg == Algoritmo::Lineare)
+            return true;
+        if (imp.test == TestConvergenza::NormaIncremento && (eta * dU).norm() <= imp.tolleranza) {
+            bool ok = true;
+            for (auto& e : el_)
+                ok = ok && e->Convergente();
+            if (ok)
+                return true;
+        }
+    }
+    char b[160];
+    std::snprintf(b, sizeof b, "nessuna convergenza in %d iterazioni", maxIter);
+    msg = b;
+    return false;
+}
+
+bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string& messaggio,
+                         std::vector<int>& elementiLog)
+{
+    elementiLog.clear();
+    if (!pronto_ && !Prepara(messaggio))
+        return false;
+    if (imp.controlloSpostamento &&
+        (imp.nodoControllo < 0 || imp.nodoControllo >= static_cast<int>(nodi_.size()) || imp.gdlControllo < 0 ||
+         imp.gdlControllo > 5)) {
+        messaggio = "nodo o grado di liberta' di controllo non valido";
+        return false;
+    }
+    for (int p = 0; p < passi; ++p) {
+        std::string m;
+        // The chosen algorithm, then Newton with line search on the current
+        // tangent, then modified Newton on the initial tangent with more
+        // iterations: each attempt starts again from the last converged step.
+        struct Tentativo {
+            Algoritmo a;
+            bool iniziale;
+            int iter;
+        } tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
+                         {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
+                         {Algoritmo::NewtonModificato, true, 20 * imp.maxIterazioni}};
+        bool ok = false;
+        const int nt = imp.algoritmo == Algoritmo::Lineare ? 1 : 3;
+        for (int k = 0; k < nt && !ok; ++k) {
+            ok = Passo(imp, tentativi[k].a, tentativi[k].iniziale, std::max(1, tentativi[k].iter), m);
+            if (!ok) {
+                for (auto& e : el_)
+                    if (!e->Convergente())
+                        elementiLog.push_back(e->Tag());
+                AnnullaTutto();
+            }
+        }
+        if (!ok) {
+            std::sort(elementiLog.begin(), elementiLog.end());
+            elementiLog.erase(std::unique(elementiLog.begin(), elementiLog.end()), elementiLog.end());
+            char b[200];
+            std::snprintf(b, sizeof b, "Analisi non convergente al passo %d (fattore di carico %.6g): ", passi_ + 1,
+                          lambdaC_);
+            messaggio = b + m;
+            return false;
+        }
+        ConfermaTutto();
+    }
+    return true;
+}
+
+} // namespace corlin::nl

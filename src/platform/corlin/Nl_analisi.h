@@ -1,0 +1,92 @@
+#pragma once
+// Internal: the model and the static analysis of the fibre engine (nodes,
+// constraints, rigid floors by transformation, load patterns, load and
+// displacement control, Newton and modified Newton with line search).
+// Included only by the engine's own units (it brings Eigen).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Eigen/Sparse>
+
+#include "platform/corlin/Nl_elementi.h"
+
+namespace corlin::nl {
+
+struct NodoNl {
+    int tag;
+    V3 x;
+    bool fisso[6] = {false, false, false, false, false, false};
+    int master = -1; // index of its rigid floor's master, −1 none
+};
+
+enum class TestConvergenza { NormaSbilancio = 0, NormaIncremento = 1, Energia = 2 };
+enum class Algoritmo { Lineare = 0, Newton = 1, NewtonModificato = 2, NewtonRicercaLineare = 3 };
+
+struct ImpostazioniAnalisi {
+    TestConvergenza test = TestConvergenza::NormaIncremento;
+    double tolleranza = 1e-6;
+    int maxIterazioni = 10;
+    Algoritmo algoritmo = Algoritmo::Newton;
+    bool rigidezzaIniziale = false; // modified Newton on the initial tangent
+    // Integrator: load control (incremento of the load factor) or
+    // displacement control of a node's freedom.
+    bool controlloSpostamento = false;
+    double incremento = 0.1;
+    int nodoControllo = -1, gdlControllo = 0; // index, 0..5
+};
+
+class ModelloNl {
+public:
+    // Model.
+    int AggiungiNodo(int tag, const V3& x); // index, −1 when the tag exists
+    int IndiceNodo(int tag) const;
+    std::vector<NodoNl>& Nodi() { return nodi_; }
+    const std::vector<NodoNl>& Nodi() const { return nodi_; }
+    bool AggiungiElemento(std::unique_ptr<Elemento> e, std::string& errore);
+    std::vector<std::unique_ptr<Elemento>>& Elementi() { return el_; }
+    int IndiceElemento(int tag) const;
+
+    // Loads of the current pattern (scaled by the load factor) and constant loads.
+    void AggiungiCaricoNodale(int nodo, const double f[6]);
+    // Uniform load on an element (index), local (wy, wz, wx).
+    void AggiungiCaricoUniforme(int elemento, const V3& w);
+    void RendiCostanti(); // current loads times the load factor become constant; λ := 0
+
+    // Analysis of n steps; false at the first step that does not converge,
+    // which is undone (the model stays at the last converged step).
+    bool Analizza(const ImpostazioniAnalisi& imp, int passi, std::string& messaggio, std::vector<int>& elementiLog);
+
+    double FattoreCarico() const { return lambdaC_; }
+    // Committed displacements of a node (6).
+    V6 Spostamenti(int nodo) const;
+    int PassiConvergenti() const { return passi_; }
+
+private:
+    bool Prepara(std::string& errore);
+    void Assembla(bool tangente, bool iniziale, Eigen::VectorXd* Fint, Eigen::SparseMatrix<double>* K);
+    void StatoDiProva(const Eigen::VectorXd& Ufull);
+    bool Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg);
+    bool Fattorizza(const Eigen::SparseMatrix<double>& K);
+    Eigen::VectorXd Risolvi(const Eigen::VectorXd& b);
+    void ConfermaTutto();
+    void AnnullaTutto();
+
+    std::vector<NodoNl> nodi_;
+    std::map<int, int> indiceNodo_, indiceEl_;
+    std::vector<std::unique_ptr<Elemento>> el_;
+    Eigen::VectorXd Pref_, Pcost_; // full vectors (6 per node)
+    std::vector<V3> wRef_, wCost_;   // element loads, per element index
+    bool caricoElementi_ = false;
+    bool pronto_ = false;
+    int nRid_ = 0;
+    Eigen::SparseMatrix<double> T_; // full = T · reduced
+    Eigen::VectorXd U_, Uc_;         // full displacements, trial and committed
+    double lambda_ = 0, lambdaC_ = 0;
+    int passi_ = 0;
+    struct Fattore;
+    std::shared_ptr<Fattore> fatt_;
+};
+
+} // namespace corlin::nl

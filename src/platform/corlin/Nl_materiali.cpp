@@ -1,0 +1,505 @@
+#include "platform/corlin/Nl_materiali.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace corlin::nl {
+
+// ---------------------------------------------------------------- elastic
+
+MaterialeElastico::MaterialeElastico(double E, double eta) : E_(E), eta_(eta)
+{
+    tan_ = E_;
+}
+
+void MaterialeElastico::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    sig_ = E_ * eps;
+    tan_ = E_;
+}
+
+void MaterialeElastico::Annulla()
+{
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeElastico::Azzera()
+{
+    epsC_ = 0;
+    ImpostaDeformazione(0);
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeElastico::Copia() const
+{
+    return std::make_unique<MaterialeElastico>(*this);
+}
+
+// ---------------------------------------------------------------- EPP with gap
+
+MaterialeEppGap::MaterialeEppGap(double E, double fy, double gap, double eta) : E_(E), fy_(fy), gap_(gap)
+{
+    if (!(E > 0) || fy == 0)
+        throw std::invalid_argument("Materiale elasto-plastico: modulo o resistenza non validi");
+    tan_ = 0;
+}
+
+void MaterialeEppGap::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    epsPT_ = epsP_;
+    // Work in the sense of the material (tension for fy > 0, compression for fy < 0).
+    const double s = fy_ > 0 ? 1.0 : -1.0;
+    const double fy = std::abs(fy_);
+    const double e = s * eps - std::abs(gap_); // strain beyond the gap, positive when working
+    const double trial = E_ * (e - epsPT_);
+    if (trial >= fy) {
+        epsPT_ = e - fy / E_;
+        sig_ = s * fy;
+        tan_ = 0;
+    } else if (trial > 0) {
+        sig_ = s * trial;
+        tan_ = E_;
+    } else {
+        sig_ = 0;
+        tan_ = 0;
+    }
+}
+
+void MaterialeEppGap::Conferma()
+{
+    epsP_ = epsPT_;
+    epsC_ = eps_;
+}
+
+void MaterialeEppGap::Annulla()
+{
+    epsPT_ = epsP_;
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeEppGap::Azzera()
+{
+    epsP_ = epsPT_ = epsC_ = 0;
+    ImpostaDeformazione(0);
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeEppGap::Copia() const
+{
+    return std::make_unique<MaterialeEppGap>(*this);
+}
+
+// ---------------------------------------------------------------- EPP
+
+MaterialeEpp::MaterialeEpp(double E, double epsyP, double epsyN) : E_(E), epsyP_(epsyP), epsyN_(epsyN)
+{
+    if (!(E > 0) || !(epsyP > 0) || !(epsyN < 0))
+        throw std::invalid_argument("Materiale elasto-plastico: parametri non validi");
+    tan_ = E_;
+}
+
+void MaterialeEpp::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    epsPT_ = epsP_;
+    const double e = eps - epsPT_;
+    if (e > epsyP_) {
+        epsPT_ = eps - epsyP_;
+        sig_ = E_ * epsyP_;
+        tan_ = 0;
+    } else if (e < epsyN_) {
+        epsPT_ = eps - epsyN_;
+        sig_ = E_ * epsyN_;
+        tan_ = 0;
+    } else {
+        sig_ = E_ * e;
+        tan_ = E_;
+    }
+}
+
+void MaterialeEpp::Conferma()
+{
+    epsP_ = epsPT_;
+    epsC_ = eps_;
+}
+
+void MaterialeEpp::Annulla()
+{
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeEpp::Azzera()
+{
+    epsP_ = epsPT_ = epsC_ = 0;
+    ImpostaDeformazione(0);
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeEpp::Copia() const
+{
+    return std::make_unique<MaterialeEpp>(*this);
+}
+
+// ---------------------------------------------------------------- concrete
+
+MaterialeCalcestruzzo::MaterialeCalcestruzzo(double fpc, double epsc0, double fpcu, double epsU)
+    : fpc_(-std::abs(fpc)), epsc0_(-std::abs(epsc0)), fpcu_(-std::abs(fpcu)), epsU_(-std::abs(epsU))
+{
+    if (fpc_ == 0 || epsc0_ == 0)
+        throw std::invalid_argument("Calcestruzzo: resistenza o deformazione di picco nulle");
+    if (epsU_ > epsc0_)
+        epsU_ = epsc0_;
+    if (fpcu_ < fpc_)
+        fpcu_ = fpc_;
+    tan_ = TangenteIniziale();
+}
+
+void MaterialeCalcestruzzo::Inviluppo(double eps, double& sig, double& tan) const
+{
+    if (eps >= 0) {
+        sig = 0;
+        tan = 2 * fpc_ / epsc0_;
+    } else if (eps >= epsc0_) {
+        const double eta = eps / epsc0_;
+        sig = fpc_ * (2 * eta - eta * eta);
+        tan = 2 * fpc_ / epsc0_ * (1 - eta);
+    } else if (eps >= epsU_ && epsU_ < epsc0_) {
+        const double k = (fpc_ - fpcu_) / (epsc0_ - epsU_); // softening slope (negative stress per strain)
+        sig = fpc_ + k * (eps - epsc0_);
+        tan = k;
+    } else {
+        sig = fpcu_;
+        tan = 0;
+    }
+}
+
+double MaterialeCalcestruzzo::DeformazionePlastica(double epsMin) const
+{
+    const double eta = epsMin / epsc0_;
+    const double r = eta < 2 ? 0.145 * eta * eta + 0.13 * eta : 0.707 * (eta - 2) + 0.834;
+    return r * epsc0_;
+}
+
+void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    epsMinT_ = epsMinC_;
+    if (eps <= epsMinT_) {
+        epsMinT_ = eps;
+        Inviluppo(eps, sig_, tan_);
+        return;
+    }
+    double sMin, tMin;
+    Inviluppo(epsMinT_, sMin, tMin);
+    const double epsP = DeformazionePlastica(epsMinT_);
+    if (eps >= epsP || epsMinT_ >= epsP) {
+        sig_ = 0;
+        tan_ = 0;
+        return;
+    }
+    tan_ = sMin / (epsMinT_ - epsP);
+    sig_ = tan_ * (eps - epsP);
+}
+
+void MaterialeCalcestruzzo::Conferma()
+{
+    epsMinC_ = epsMinT_;
+    epsC_ = eps_;
+}
+
+void MaterialeCalcestruzzo::Annulla()
+{
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeCalcestruzzo::Azzera()
+{
+    epsMinC_ = epsMinT_ = epsC_ = 0;
+    ImpostaDeformazione(0);
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeCalcestruzzo::Copia() const
+{
+    return std::make_unique<MaterialeCalcestruzzo>(*this);
+}
+
+LimitiMateriale MaterialeCalcestruzzo::Limiti() const
+{
+    LimitiMateriale l;
+    l.famiglia = Famiglia::Calcestruzzo;
+    l.epsPicco = epsc0_;
+    l.epsUltima = epsU_;
+    return l;
+}
+
+ParametriCalcestruzzo ParametriKentScottPark(double fc, double rhoS, double fyh, double h, double s,
+                                             double epsSpalling)
+{
+    // Scott, Park and Priestley (1982), in MPa inside: 1 MPa = 10 daN/cm².
+    const double fcM = std::abs(fc) / 10.0;
+    double K = 1.0, rho = 0;
+    if (rhoS > 0 && fyh > 0 && h > 0 && s > 0) {
+        rho = rhoS;
+        K = 1.0 + rhoS * std::abs(fyh) / std::abs(fc);
+    }
+    const double epsc0 = 0.002 * K;
+    const double z50u = (3.0 + 0.29 * fcM) / (145.0 * fcM - 1000.0);
+    const double z50h = rho > 0 ? 0.75 * rho * std::sqrt(h / s) : 0.0;
+    double Z = 0.5 / std::max(1e-6, z50u + z50h - epsc0);
+    ParametriCalcestruzzo p;
+    p.fpc = -K * std::abs(fc);
+    p.epsc0 = -epsc0;
+    p.fpcu = 0.2 * p.fpc;
+    // Strain where the softening branch reaches 20% of the peak.
+    p.epsU = -(epsc0 + 0.8 / Z);
+    if (rho == 0)
+        p.epsU = std::max(p.epsU, std::min(epsSpalling, p.epsc0)); // cover spalls at its own strain
+    return p;
+}
+
+// ---------------------------------------------------------------- bilinear steel
+
+MaterialeAcciaioBilineare::MaterialeAcciaioBilineare(double fy, double E, double b) : fy_(std::abs(fy)), E_(E), b_(b)
+{
+    if (!(E > 0) || !(fy_ > 0) || b < 0 || b >= 1)
+        throw std::invalid_argument("Acciaio bilineare: parametri non validi");
+    tan_ = E_;
+}
+
+void MaterialeAcciaioBilineare::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    const double prova = sigC_ + E_ * (eps - epsC_);
+    const double sup = fy_ * (1 - b_) + b_ * E_ * eps;
+    const double inf = -fy_ * (1 - b_) + b_ * E_ * eps;
+    if (prova > sup) {
+        sig_ = sup;
+        tan_ = b_ * E_;
+    } else if (prova < inf) {
+        sig_ = inf;
+        tan_ = b_ * E_;
+    } else {
+        sig_ = prova;
+        tan_ = E_;
+    }
+}
+
+void MaterialeAcciaioBilineare::Conferma()
+{
+    epsC_ = eps_;
+    sigC_ = sig_;
+}
+
+void MaterialeAcciaioBilineare::Annulla()
+{
+    eps_ = epsC_;
+    sig_ = sigC_;
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeAcciaioBilineare::Azzera()
+{
+    epsC_ = sigC_ = 0;
+    ImpostaDeformazione(0);
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeAcciaioBilineare::Copia() const
+{
+    return std::make_unique<MaterialeAcciaioBilineare>(*this);
+}
+
+LimitiMateriale MaterialeAcciaioBilineare::Limiti() const
+{
+    LimitiMateriale l;
+    l.famiglia = Famiglia::Acciaio;
+    l.epsSnervamento = fy_ / E_;
+    return l;
+}
+
+// ---------------------------------------------------------------- Menegotto-Pinto steel
+
+MaterialeAcciaioMenegottoPinto::MaterialeAcciaioMenegottoPinto(double fy, double E, double b, double R0, double cR1,
+                                                               double cR2)
+    : fy_(std::abs(fy)), E_(E), b_(b), R0_(R0), cR1_(cR1), cR2_(cR2)
+{
+    if (!(E > 0) || !(fy_ > 0) || b < 0 || b >= 1 || !(R0 > 0))
+        throw std::invalid_argument("Acciaio Menegotto-Pinto: parametri non validi");
+    const double ey = fy_ / E_;
+    c_.epsMax = ey;
+    c_.epsMin = -ey;
+    t_ = c_;
+    tan_ = E_;
+}
+
+void MaterialeAcciaioMenegottoPinto::Valuta(const Ramo& r, double eps)
+{
+    const double de = r.eps0 - r.epsR;
+    const double ds = r.sig0 - r.sigR;
+    const double x = (eps - r.epsR) / de;
+    const double ax = std::abs(x);
+    const double p = 1.0 + std::pow(ax, r.R);
+    const double q = std::pow(p, 1.0 / r.R);
+    const double s = b_ * x + (1 - b_) * x / q;
+    sig_ = r.sigR + s * ds;
+    tan_ = ds / de * (b_ + (1 - b_) / (q * p));
+}
+
+void MaterialeAcciaioMenegottoPinto::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    t_ = c_;
+    const double ey = fy_ / E_;
+    if (t_.verso == 0) {
+        if (eps == epsC_) {
+            sig_ = sigC_;
+            tan_ = E_;
+            return;
+        }
+        // First loading: the branch starts at the origin, asymptotes cross at yield.
+        t_.verso = eps > 0 ? 1 : -1;
+        t_.epsR = 0;
+        t_.sigR = 0;
+        t_.eps0 = t_.verso * ey;
+        t_.sig0 = t_.verso * fy_;
+        t_.R = R0_;
+    } else if ((t_.verso > 0 && eps < epsC_) || (t_.verso < 0 && eps > epsC_)) {
+        // Reversal at the last committed point.
+        const int v = -t_.verso;
+        t_.verso = v;
+        t_.epsR = epsC_;
+        t_.sigR = sigC_;
+        double epsPl;
+        if (v < 0) {
+            t_.epsMax = std::max(t_.epsMax, epsC_);
+            epsPl = t_.epsMin;
+        } else {
+            t_.epsMin = std::min(t_.epsMin, epsC_);
+            epsPl = t_.epsMax;
+        }
+        // Elastic line from the reversal point meets the yield asymptote of the new sense.
+        const double fy = v * fy_;
+        t_.eps0 = (fy * (1 - b_) - t_.sigR + E_ * t_.epsR) / (E_ * (1 - b_));
+        t_.sig0 = fy * (1 - b_) + b_ * E_ * t_.eps0;
+        const double xi = std::abs(epsPl - t_.eps0) / ey;
+        t_.R = std::max(1e-3, R0_ - cR1_ * xi / (cR2_ + xi));
+    }
+    if (t_.eps0 == t_.epsR) {
+        sig_ = t_.sigR;
+        tan_ = E_;
+        return;
+    }
+    Valuta(t_, eps);
+}
+
+void MaterialeAcciaioMenegottoPinto::Conferma()
+{
+    c_ = t_;
+    epsC_ = eps_;
+    sigC_ = sig_;
+}
+
+void MaterialeAcciaioMenegottoPinto::Annulla()
+{
+    t_ = c_;
+    eps_ = epsC_;
+    sig_ = sigC_;
+    ImpostaDeformazione(epsC_);
+}
+
+void MaterialeAcciaioMenegottoPinto::Azzera()
+{
+    const double ey = fy_ / E_;
+    c_ = Ramo{};
+    c_.epsMax = ey;
+    c_.epsMin = -ey;
+    t_ = c_;
+    epsC_ = sigC_ = 0;
+    eps_ = sig_ = 0;
+    tan_ = E_;
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeAcciaioMenegottoPinto::Copia() const
+{
+    return std::make_unique<MaterialeAcciaioMenegottoPinto>(*this);
+}
+
+LimitiMateriale MaterialeAcciaioMenegottoPinto::Limiti() const
+{
+    LimitiMateriale l;
+    l.famiglia = Famiglia::Acciaio;
+    l.epsSnervamento = fy_ / E_;
+    return l;
+}
+
+// ---------------------------------------------------------------- strain limits
+
+MaterialeLimitato::MaterialeLimitato(std::unique_ptr<MaterialeUniassiale> base, double epsMin, double epsMax)
+    : base_(std::move(base)), epsMin_(epsMin), epsMax_(epsMax)
+{
+    if (!base_ || !(epsMin <= epsMax))
+        throw std::invalid_argument("Materiale con limiti di deformazione: limiti non validi");
+    tan_ = base_->TangenteIniziale();
+}
+
+void MaterialeLimitato::ImpostaDeformazione(double eps)
+{
+    eps_ = eps;
+    rottoT_ = rottoC_;
+    if (!rottoT_ && (eps < epsMin_ || eps > epsMax_))
+        rottoT_ = true;
+    if (rottoT_) {
+        sig_ = 0;
+        tan_ = 0;
+        return;
+    }
+    base_->ImpostaDeformazione(eps);
+    sig_ = base_->Tensione();
+    tan_ = base_->Tangente();
+}
+
+void MaterialeLimitato::Conferma()
+{
+    rottoC_ = rottoT_;
+    if (!rottoC_)
+        base_->Conferma();
+}
+
+void MaterialeLimitato::Annulla()
+{
+    rottoT_ = rottoC_;
+    base_->Annulla();
+    eps_ = base_->Deformazione();
+    sig_ = rottoC_ ? 0 : base_->Tensione();
+    tan_ = rottoC_ ? 0 : base_->Tangente();
+}
+
+void MaterialeLimitato::Azzera()
+{
+    rottoC_ = rottoT_ = false;
+    base_->Azzera();
+    eps_ = 0;
+    sig_ = base_->Tensione();
+    tan_ = base_->Tangente();
+}
+
+std::unique_ptr<MaterialeUniassiale> MaterialeLimitato::Copia() const
+{
+    auto c = std::make_unique<MaterialeLimitato>(base_->Copia(), epsMin_, epsMax_);
+    c->rottoC_ = rottoC_;
+    c->rottoT_ = rottoT_;
+    c->eps_ = eps_;
+    c->sig_ = sig_;
+    c->tan_ = tan_;
+    return c;
+}
+
+LimitiMateriale MaterialeLimitato::Limiti() const
+{
+    LimitiMateriale l = base_->Limiti();
+    l.epsMin = epsMin_;
+    l.epsMax = epsMax_;
+    l.limitato = true;
+    return l;
+}
+
+} // namespace corlin::nl

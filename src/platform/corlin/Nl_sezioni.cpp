@@ -1,0 +1,432 @@
+#include "platform/corlin/Nl_sezioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace corlin::nl {
+
+int ComponenteDaCodice(int codice)
+{
+    switch (codice) {
+    case 1: return cMz;
+    case 2: return cN;
+    case 3: return cVy;
+    case 4: return cMy;
+    case 5: return cVz;
+    case 6: return cT;
+    default: return -1;
+    }
+}
+
+// ---------------------------------------------------------------- fibre section
+
+SezioneFibre::SezioneFibre(const SezioneFibre& o)
+    : Sezione(o), y_(o.y_), z_(o.z_), A_(o.A_), tag_(o.tag_), ec_(o.ec_), stadio_(o.stadio_)
+{
+    m_.reserve(o.m_.size());
+    for (const auto& m : o.m_)
+        m_.push_back(m->Copia());
+}
+
+void SezioneFibre::AggiungiFibra(double y, double z, double A, const MaterialeUniassiale& m, int tag)
+{
+    if (!(A > 0) || !std::isfinite(y) || !std::isfinite(z))
+        return; // a degenerate cell carries nothing
+    y_.push_back(y);
+    z_.push_back(z);
+    A_.push_back(A);
+    tag_.push_back(tag);
+    m_.push_back(m.Copia());
+    pronta_ = false;
+}
+
+void SezioneFibre::PatchQuad(const MaterialeUniassiale& m, int tag, int nIJ, int nJK, const double yz[4][2])
+{
+    nIJ = std::max(1, nIJ);
+    nJK = std::max(1, nJK);
+    auto punto = [&](double u, double v, double& y, double& z) {
+        // u along I→J, v along J→K (bilinear map of the unit square).
+        const double N[4] = {(1 - u) * (1 - v), u * (1 - v), u * v, (1 - u) * v};
+        y = z = 0;
+        for (int k = 0; k < 4; ++k) {
+            y += N[k] * yz[k][0];
+            z += N[k] * yz[k][1];
+        }
+    };
+    for (int i = 0; i < nIJ; ++i)
+        for (int j = 0; j < nJK; ++j) {
+            double p[4][2];
+            punto(double(i) / nIJ, double(j) / nJK, p[0][0], p[0][1]);
+            punto(double(i + 1) / nIJ, double(j) / nJK, p[1][0], p[1][1]);
+            punto(double(i + 1) / nIJ, double(j + 1) / nJK, p[2][0], p[2][1]);
+            punto(double(i) / nIJ, double(j + 1) / nJK, p[3][0], p[3][1]);
+            double a = 0, cy = 0, cz = 0;
+            for (int k = 0; k < 4; ++k) {
+                const auto& P = p[k];
+                const auto& Q = p[(k + 1) % 4];
+                const double c = P[0] * Q[1] - Q[0] * P[1];
+                a += c;
+                cy += (P[0] + Q[0]) * c;
+                cz += (P[1] + Q[1]) * c;
+            }
+            a *= 0.5;
+            if (std::abs(a) < 1e-300)
+                continue;
+            AggiungiFibra(cy / (6 * a), cz / (6 * a), std::abs(a), m, tag);
+        }
+}
+
+void SezioneFibre::PatchCirc(const MaterialeUniassiale& m, int tag, int nCirc, int nRad, double yc, double zc,
+                             double rin, double rout, double a0, double a1)
+{
+    nCirc = std::max(1, nCirc);
+    nRad = std::max(1, nRad);
+    rin = std::max(0.0, rin);
+    if (!(rout > rin))
+        return;
+    const double t0 = a0 * std::numbers::pi / 180, dt = (a1 - a0) * std::numbers::pi / 180 / nCirc;
+    const double dr = (rout - rin) / nRad;
+    for (int j = 0; j < nRad; ++j) {
+        const double r0 = rin + j * dr, r1 = r0 + dr;
+        const double A = std::abs(dt) / 2 * (r1 * r1 - r0 * r0);
+        // Centroid of an annular sector on its bisector.
+        const double h = std::abs(dt) / 2;
+        const double rc = 2.0 / 3.0 * (r1 * r1 * r1 - r0 * r0 * r0) / (r1 * r1 - r0 * r0) * std::sin(h) / h;
+        for (int i = 0; i < nCirc; ++i) {
+            const double t = t0 + (i + 0.5) * dt;
+            AggiungiFibra(yc + rc * std::cos(t), zc + rc * std::sin(t), A, m, tag);
+        }
+    }
+}
+
+void SezioneFibre::LayerStraight(const MaterialeUniassiale& m, int tag, int n, double A, double y0, double z0,
+                                 double y1, double z1)
+{
+    if (n < 1)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const double t = n == 1 ? 0.0 : double(i) / (n - 1);
+        AggiungiFibra(y0 + t * (y1 - y0), z0 + t * (z1 - z0), A, m, tag);
+    }
+}
+
+double SezioneFibre::Area() const
+{
+    double a = 0;
+    for (double x : A_)
+        a += x;
+    return a;
+}
+
+void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
+{
+    e_ = e;
+    const double e0 = e[cN], kz = e[cMz], ky = e[cMy];
+    double N = 0, Mz = 0, My = 0;
+    double k00 = 0, k01 = 0, k02 = 0, k11 = 0, k12 = 0, k22 = 0;
+    const std::size_t n = y_.size();
+    const double* Y = y_.data();
+    const double* Z = z_.data();
+    const double* A = A_.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double y = Y[i], z = Z[i];
+        MaterialeUniassiale& m = *m_[i];
+        m.ImpostaDeformazione(e0 - y * kz + z * ky);
+        const double fa = m.Tensione() * A[i];
+        const double ka = m.Tangente() * A[i];
+        N += fa;
+        Mz -= fa * y;
+        My += fa * z;
+        k00 += ka;
+        k01 -= ka * y;
+        k02 += ka * z;
+        k11 += ka * y * y;
+        k12 -= ka * y * z;
+        k22 += ka * z * z;
+    }
+    s_ = {};
+    k_ = {};
+    s_[cN] = N;
+    s_[cMz] = Mz;
+    s_[cMy] = My;
+    auto K = [&](int r, int c, double v) {
+        k_[r * 6 + c] = v;
+        k_[c * 6 + r] = v;
+    };
+    K(cN, cN, k00);
+    K(cN, cMz, k01);
+    K(cN, cMy, k02);
+    K(cMz, cMz, k11);
+    K(cMz, cMy, k12);
+    K(cMy, cMy, k22);
+}
+
+void SezioneFibre::Prepara() const
+{
+    if (pronta_)
+        return;
+    const std::size_t n = y_.size();
+    lim_.resize(n);
+    nucleo_.assign(n, 0);
+    epsUNucleo_ = 0;
+    haNucleo_ = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        lim_[i] = m_[i]->Limiti();
+        if (lim_[i].famiglia == Famiglia::Calcestruzzo) {
+            epsUNucleo_ = std::min(epsUNucleo_, lim_[i].epsUltima);
+            haNucleo_ = true;
+        }
+    }
+    double a = 0, ay = 0, az = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (lim_[i].famiglia == Famiglia::Calcestruzzo && lim_[i].epsUltima <= epsUNucleo_ * (1 - 1e-9)) {
+            nucleo_[i] = 1;
+            a += A_[i];
+            ay += A_[i] * y_[i];
+            az += A_[i] * z_[i];
+        }
+    if (a > 0) {
+        yNucleo_ = ay / a;
+        zNucleo_ = az / a;
+    }
+    pronta_ = true;
+}
+
+int SezioneFibre::StadioCorrente() const
+{
+    Prepara();
+    int s = 0;
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        const auto& l = lim_[i];
+        const auto& m = *m_[i];
+        const double e = m.Deformazione();
+        switch (l.famiglia) {
+        case Famiglia::Calcestruzzo:
+            if (e >= DeformazioneFessurazione)
+                s = std::max(s, 1);
+            if (e <= l.epsPicco)
+                s = std::max(s, 2);
+            if (nucleo_[i] && l.epsUltima < 0) {
+                if (e <= 0.75 * l.epsUltima)
+                    s = std::max(s, 4);
+                if (e <= l.epsUltima || m.Rotto())
+                    s = std::max(s, 5);
+            }
+            break;
+        case Famiglia::Acciaio:
+            if (l.epsSnervamento > 0 && e >= l.epsSnervamento)
+                s = std::max(s, 3);
+            if (l.limitato && ((l.epsMax > 0 && e >= 0.75 * l.epsMax) || (l.epsMin < 0 && e <= 0.75 * l.epsMin)))
+                s = std::max(s, 4);
+            if (m.Rotto())
+                s = std::max(s, 5);
+            break;
+        case Famiglia::Altro:
+            if (m.Rotto())
+                s = std::max(s, 5);
+            break;
+        }
+    }
+    if (haNucleo_ && epsUNucleo_ < 0) {
+        const double ec = e_[cN] - yNucleo_ * e_[cMz] + zNucleo_ * e_[cMy];
+        if (ec <= epsUNucleo_)
+            s = 6;
+    }
+    return s;
+}
+
+void SezioneFibre::Conferma()
+{
+    for (auto& m : m_)
+        m->Conferma();
+    ec_ = e_;
+    stadio_ = std::max(stadio_, StadioCorrente());
+}
+
+void SezioneFibre::Annulla()
+{
+    for (auto& m : m_)
+        m->Annulla();
+    ImpostaDeformazioni(ec_);
+}
+
+void SezioneFibre::Azzera()
+{
+    for (auto& m : m_)
+        m->Azzera();
+    stadio_ = 0;
+    ec_ = {};
+    ImpostaDeformazioni({});
+}
+
+std::unique_ptr<Sezione> SezioneFibre::Copia() const
+{
+    return std::make_unique<SezioneFibre>(*this);
+}
+
+// ---------------------------------------------------------------- aggregator
+
+SezioneAggregata::SezioneAggregata(std::unique_ptr<Sezione> base,
+                                   std::vector<std::unique_ptr<MaterialeUniassiale>> materiali,
+                                   const std::vector<int>& codici)
+    : base_(std::move(base)), molle_(std::move(materiali))
+{
+    if (molle_.size() != codici.size())
+        throw std::invalid_argument("Sezione aggregata: materiali e codici in numero diverso");
+    unsigned usate = base_ ? base_->Attive() : 0;
+    for (int c : codici) {
+        const int k = ComponenteDaCodice(c);
+        if (k < 0)
+            throw std::invalid_argument("Sezione aggregata: codice di componente non valido");
+        if (usate & (1u << k))
+            throw std::invalid_argument("Sezione aggregata: componente definita due volte");
+        usate |= 1u << k;
+        comp_.push_back(k);
+    }
+    for (const auto& m : molle_)
+        if (!m)
+            throw std::invalid_argument("Sezione aggregata: materiale mancante");
+    ImpostaDeformazioni({});
+}
+
+SezioneAggregata::SezioneAggregata(const SezioneAggregata& o) : Sezione(o), comp_(o.comp_)
+{
+    if (o.base_)
+        base_ = o.base_->Copia();
+    for (const auto& m : o.molle_)
+        molle_.push_back(m->Copia());
+}
+
+unsigned SezioneAggregata::Attive() const
+{
+    unsigned a = base_ ? base_->Attive() : 0;
+    for (int k : comp_)
+        a |= 1u << k;
+    return a;
+}
+
+void SezioneAggregata::Raccogli()
+{
+    if (base_) {
+        s_ = base_->Forze();
+        k_ = base_->Rigidezza();
+    } else {
+        s_ = {};
+        k_ = {};
+    }
+    for (std::size_t i = 0; i < molle_.size(); ++i) {
+        const int k = comp_[i];
+        s_[k] = molle_[i]->Tensione();
+        k_[k * 6 + k] = molle_[i]->Tangente();
+    }
+}
+
+void SezioneAggregata::ImpostaDeformazioni(const Vettore6& e)
+{
+    e_ = e;
+    if (base_)
+        base_->ImpostaDeformazioni(e);
+    for (std::size_t i = 0; i < molle_.size(); ++i)
+        molle_[i]->ImpostaDeformazione(e[comp_[i]]);
+    Raccogli();
+}
+
+void SezioneAggregata::Conferma()
+{
+    if (base_)
+        base_->Conferma();
+    for (auto& m : molle_)
+        m->Conferma();
+}
+
+void SezioneAggregata::Annulla()
+{
+    if (base_)
+        base_->Annulla();
+    for (auto& m : molle_)
+        m->Annulla();
+    if (base_)
+        e_ = base_->Deformazioni();
+    for (std::size_t i = 0; i < molle_.size(); ++i)
+        e_[comp_[i]] = molle_[i]->Deformazione();
+    Raccogli();
+}
+
+void SezioneAggregata::Azzera()
+{
+    if (base_)
+        base_->Azzera();
+    for (auto& m : molle_)
+        m->Azzera();
+    e_ = {};
+    Raccogli();
+}
+
+std::unique_ptr<Sezione> SezioneAggregata::Copia() const
+{
+    return std::make_unique<SezioneAggregata>(*this);
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool EquilibraSforzoNormale(Sezione& s, double N, double kappa, double& eps0, double tol)
+{
+    // Newton on the section's axial tangent, kept inside a bracket of the root
+    // and replaced by bisection where the tangent is useless (cracked or
+    // softening fibres).
+    Vettore6 e{};
+    e[cMz] = kappa;
+    const double scala = std::max(1.0, std::abs(N));
+    auto residuo = [&](double x, double& k) {
+        e[cN] = x;
+        s.ImpostaDeformazioni(e);
+        k = s.Rigidezza()[cN * 6 + cN];
+        return s.Forze()[cN] - N;
+    };
+    double x = std::isfinite(eps0) ? eps0 : 0.0, k;
+    double r = residuo(x, k);
+    if (std::abs(r) <= tol * scala)
+        return true;
+    // Bracket: the axial force grows with the axial strain over any range
+    // wide enough (all fibres in tension against all crushed).
+    double lo = x, hi = x, rlo = r, rhi = r;
+    double passo = 1e-4;
+    for (int i = 0; i < 60 && (rlo > 0 || rhi < 0); ++i, passo *= 2) {
+        if (rlo > 0) {
+            lo -= passo;
+            rlo = residuo(lo, k);
+        }
+        if (rhi < 0) {
+            hi += passo;
+            rhi = residuo(hi, k);
+        }
+    }
+    if (rlo > 0 || rhi < 0)
+        return false;
+    x = r > 0 ? lo : hi;
+    r = residuo(x, k);
+    for (int it = 0; it < 200; ++it) {
+        if (std::abs(r) <= tol * scala) {
+            eps0 = x;
+            return true;
+        }
+        if (r < 0) {
+            lo = x;
+        } else {
+            hi = x;
+        }
+        double nx = k > 0 ? x - r / k : 0.5 * (lo + hi);
+        if (!(nx > lo && nx < hi))
+            nx = 0.5 * (lo + hi);
+        x = nx;
+        r = residuo(x, k);
+        if (hi - lo < 1e-15)
+            break;
+    }
+    eps0 = x;
+    return std::abs(r) <= tol * scala;
+}
+
+} // namespace corlin::nl

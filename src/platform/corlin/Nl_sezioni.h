@@ -1,0 +1,160 @@
+#pragma once
+// Sections of the non-linear fibre engine.
+//
+// A section works on six generalised components in a fixed order: axial
+// strain and force (N), curvature and moment about local z (Mz) and about
+// local y (My), shear strains and forces along y and z (Vy, Vz), twist and
+// torque (T). A section provides some of them (Attive); the element supplies
+// the others from its elastic properties. Same contract as the materials:
+// trial deformations, commit, revert.
+//
+// Fibre coordinates are local (y, z) in cm; a fibre's strain is
+// ε = ε0 − y·κz + z·κy, so that N = Σσ·A, Mz = −Σσ·y·A, My = Σσ·z·A.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Nl_materiali.h"
+
+namespace corlin::nl {
+
+enum Componente { cN = 0, cMz = 1, cMy = 2, cVy = 3, cVz = 4, cT = 5 };
+constexpr int NumComponenti = 6;
+using Vettore6 = std::array<double, 6>;
+using Matrice6 = std::array<double, 36>; // row-major
+
+// Component of an aggregator code: 1 Mz, 2 N, 3 Vy, 4 My, 5 Vz, 6 T (−1: unknown).
+int ComponenteDaCodice(int codice);
+
+// Stage codes of a section, from the strains of its fibres (highest reached):
+//  0 elastic, uncracked;
+//  1 cracking: a concrete fibre stretched beyond the cracking strain
+//    (DeformazioneFessurazione, fctm/Ecm of ordinary concretes);
+//  2 a concrete fibre compressed past its peak strain εc0 (the cover starts
+//    to spall);
+//  3 first yield of a steel fibre in tension: the damage-limitation state
+//    (SLD of NTC 2018 §7.3.3 and C8.7.2, DL of EN 1998-3 2.1), whose
+//    capacity is the chord rotation at yield;
+//  4 a steel fibre at 3/4 of its ultimate strain, or a core concrete fibre
+//    at 3/4 of its ultimate strain: the life-safety state (SLV, and SD of
+//    EN 1998-3), whose capacity the codes put at 3/4 of the ultimate one;
+//  5 bending failure: a steel fibre past its strain limits or a core concrete
+//    fibre past its ultimate strain (SLC of NTC 2018, NC of EN 1998-3);
+//  6 compression failure: the centroid of the core is crushed (the strain
+//    there is past the core's ultimate strain), so the section can no longer
+//    carry its axial load.
+// The core is the most ductile concrete of the section (the confined one);
+// the cover counts for stages 1 and 2 only. Steel without strain limits has
+// no ultimate strain and stops at stage 3.
+constexpr double DeformazioneFessurazione = 1.0e-4;
+
+class Sezione {
+public:
+    virtual ~Sezione() = default;
+    // Trial deformations of the active components (others are ignored).
+    virtual void ImpostaDeformazioni(const Vettore6& e) = 0;
+    virtual void Conferma() = 0;
+    virtual void Annulla() = 0;
+    virtual void Azzera() = 0;
+    virtual std::unique_ptr<Sezione> Copia() const = 0;
+    // Bit i set: component i is provided.
+    virtual unsigned Attive() const = 0;
+    // Stage code reached up to the last commit.
+    virtual int Stadio() const { return 0; }
+
+    const Vettore6& Deformazioni() const { return e_; }
+    const Vettore6& Forze() const { return s_; }
+    const Matrice6& Rigidezza() const { return k_; }
+
+protected:
+    Vettore6 e_{}, s_{};
+    Matrice6 k_{};
+};
+
+struct Fibra {
+    double y, z, A;
+    int materiale; // tag
+};
+
+class SezioneFibre final : public Sezione {
+public:
+    SezioneFibre() = default;
+    SezioneFibre(const SezioneFibre& o);
+    SezioneFibre& operator=(const SezioneFibre&) = delete;
+
+    void AggiungiFibra(double y, double z, double A, const MaterialeUniassiale& m, int tag);
+    // Quadrilateral I-J-K-L (counter-clockwise) divided nIJ × nJK by its
+    // bilinear map; each fibre has the exact area and centroid of its cell.
+    void PatchQuad(const MaterialeUniassiale& m, int tag, int nIJ, int nJK, const double yz[4][2]);
+    // Annular sector centred at (yc, zc), nCirc × nRad fibres, angles in degrees.
+    void PatchCirc(const MaterialeUniassiale& m, int tag, int nCirc, int nRad, double yc, double zc, double rin,
+                   double rout, double a0 = 0, double a1 = 360);
+    // n bars of area A evenly from the first point to the second.
+    void LayerStraight(const MaterialeUniassiale& m, int tag, int n, double A, double y0, double z0, double y1,
+                       double z1);
+
+    void ImpostaDeformazioni(const Vettore6& e) override;
+    void Conferma() override;
+    void Annulla() override;
+    void Azzera() override;
+    std::unique_ptr<Sezione> Copia() const override;
+    unsigned Attive() const override { return (1u << cN) | (1u << cMz) | (1u << cMy); }
+    int Stadio() const override { return stadio_; }
+
+    std::size_t NumFibre() const { return y_.size(); }
+    const MaterialeUniassiale& MaterialeFibra(std::size_t i) const { return *m_[i]; }
+    double Area() const;
+    // Stage of the current (trial) strains.
+    int StadioCorrente() const;
+
+private:
+    void Prepara() const;
+    std::vector<double> y_, z_, A_;
+    std::vector<int> tag_;
+    std::vector<std::unique_ptr<MaterialeUniassiale>> m_;
+    Vettore6 ec_{}; // committed deformations
+    int stadio_ = 0;
+    // Cached limits of the fibres, for the stage rules.
+    mutable bool pronta_ = false;
+    mutable std::vector<LimitiMateriale> lim_;
+    mutable std::vector<char> nucleo_;
+    mutable double epsUNucleo_ = 0, yNucleo_ = 0, zNucleo_ = 0;
+    mutable bool haNucleo_ = false;
+};
+
+// A base section (optional) with uniaxial laws added on some components
+// (shear and torsion springs, or a whole section made of springs).
+class SezioneAggregata final : public Sezione {
+public:
+    // base may be null; codes as in ComponenteDaCodice.
+    SezioneAggregata(std::unique_ptr<Sezione> base, std::vector<std::unique_ptr<MaterialeUniassiale>> materiali,
+                     const std::vector<int>& codici);
+    SezioneAggregata(const SezioneAggregata& o);
+    SezioneAggregata& operator=(const SezioneAggregata&) = delete;
+
+    void ImpostaDeformazioni(const Vettore6& e) override;
+    void Conferma() override;
+    void Annulla() override;
+    void Azzera() override;
+    std::unique_ptr<Sezione> Copia() const override;
+    unsigned Attive() const override;
+    int Stadio() const override { return base_ ? base_->Stadio() : 0; }
+    const Sezione* Base() const { return base_.get(); }
+    const MaterialeUniassiale& Molla(std::size_t i) const { return *molle_[i]; }
+
+private:
+    void Raccogli();
+    std::unique_ptr<Sezione> base_;
+    std::vector<std::unique_ptr<MaterialeUniassiale>> molle_;
+    std::vector<int> comp_;
+};
+
+// Axial strain of a section under axial force N (compression negative) and
+// curvature kappa about local z (other components zero), by Newton on the
+// section's own tangent; the section is left at that trial state. False
+// when it does not converge in 50 iterations (the section has no capacity
+// for N at that curvature).
+bool EquilibraSforzoNormale(Sezione& s, double N, double kappa, double& eps0, double tol = 1e-8);
+
+} // namespace corlin::nl

@@ -1,0 +1,464 @@
+// The fibre engine on whole structures against closed forms: an elastic
+// cantilever (elastic element and hinge element), an elastic portal with and
+// without P-delta, a rigid floor, and the collapse load of an
+// elastic-perfectly-plastic portal against plastic analysis; a step that does
+// not converge ends the analysis and keeps the last converged state.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/corlin/Nl_sezioni.h"
+#include "platform/corlin/TFeCalcolo_Nl.h"
+
+namespace corlin {
+namespace {
+
+constexpr double E = 3e5, G = 1.25e5, A = 1500, Iz = 112500, Iy = 312500, J = 300000;
+
+void Incastra(TFeCalcolo_Nl& m, int nodo)
+{
+    for (int g = 1; g <= 6; ++g)
+        ASSERT_TRUE(m.Aggiungi_VincoloFisso(nodo, g));
+}
+
+// Section 1: elastic springs for N, Mz and My with the member's stiffnesses.
+void SezioneElastica(TFeCalcolo_Nl& m)
+{
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(1, E * Iz, 0));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(2, E * A, 0));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(3, E * Iy, 0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(1, {1, 2, 3}, {1, 2, 4}, -1));
+}
+
+// Static analysis settings as the pushover uses them.
+void Impostazioni(TFeCalcolo_Nl& m)
+{
+    ASSERT_TRUE(m.Definisci_Tipo_Convergenza(1, 1e-8, 20));
+    ASSERT_TRUE(m.Definisci_Tipo_Algoritmo(1, 0));
+    ASSERT_TRUE(m.Definisci_Sistema_Matrici(2));
+    ASSERT_TRUE(m.Definisci_Tipo_Rinumerazione(0));
+    ASSERT_TRUE(m.Definisci_Tipo_Gestione_Vincoli(3, 0, 0));
+    ASSERT_TRUE(m.Definisci_Tipo_Analisi(0));
+}
+
+TEST(NlAnalisi, MensolaElasticaEConCerniere)
+{
+    const double L = 300, P = 1000;
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        TFeCalcolo_Nl m;
+        ASSERT_TRUE(m.Inizializza("", "mensola"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, L));
+        Incastra(m, 1);
+        // Column: local z along global X, local y along −Y.
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+        if (tipo == 0) {
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+        } else {
+            // Elastic sections in the hinges: the element must stay exact.
+            SezioneElastica(m);
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 30, 1, 30, E, A, Iz, Iy, G, J, 1));
+        }
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, P, 2 * P, -10 * P, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.25, 1, 0.25, 0.25));
+        int codice = 1;
+        ASSERT_TRUE(m.Analisi(4, 0, 0, 0, 0, codice)) << m.OUT_LeggiLog();
+        EXPECT_EQ(codice, 0);
+        EXPECT_NEAR(m.Info_Ciclo(), 1.0, 1e-12);
+        const double ux = P * L * L * L / (3 * E * Iy), uy = 2 * P * L * L * L / (3 * E * Iz);
+        EXPECT_NEAR(m.Info_Nodo(2, 1), ux, 1e-9 * ux) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(2, 2), uy, 1e-9 * uy) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(2, 3), -10 * P * L / (E * A), 1e-9) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(2, 5), P * L * L / (2 * E * Iy), 1e-9) << tipo;
+        // Base end forces: axial 10P (compression), moment P·L about local y.
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        ASSERT_EQ(f.size(), 12u);
+        EXPECT_NEAR(std::abs(f[0]), 10 * P, 1e-6);
+        EXPECT_NEAR(std::abs(f[4]), P * L, 1e-6);
+        EXPECT_NEAR(std::abs(f[5]), 2 * P * L, 1e-6);
+        EXPECT_NEAR(std::abs(f[10]), 0.0, 1e-6);
+    }
+}
+
+// Portal in the X-Z plane: columns of height h at x = 0 and x = Lb, a beam
+// (stiff or plastic) between their tops.
+struct Portale {
+    TFeCalcolo_Nl m;
+    double h = 300, Lb = 500;
+    void Nodi()
+    {
+        ASSERT_TRUE(m.Inizializza("", "portale"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, Lb, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(3, 0, 0, h));
+        ASSERT_TRUE(m.Aggiungi_Nodo(4, Lb, 0, h));
+        Incastra(m, 1);
+        Incastra(m, 2);
+    }
+};
+
+TEST(NlAnalisi, PortaleElasticoConEsenzaPDelta)
+{
+    // Beam ten thousand times stiffer: lateral stiffness 2·12EI/h³ within 1%;
+    // with P-delta each column loses P/h of it.
+    const double H = 2000, P = 150000;
+    for (int tipo = 1; tipo <= 2; ++tipo) {
+        Portale p;
+        p.Nodi();
+        auto& m = p.m;
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, tipo, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+        // Columns axially rigid too, so that overturning does not sway the frame.
+        ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 3, 1e4 * A, E, G, J, Iz, Iy, 1));
+        ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(2, 2, 4, 1e4 * A, E, G, J, Iz, Iy, 1));
+        ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(3, 3, 4, 1e4 * A, E, G, J, 1e4 * Iz, 1e4 * Iy, 2));
+        Impostazioni(m);
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        // Gravity first, then held constant.
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(3, 0, 0, -P, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(4, 0, 0, -P, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.1, 1, 0.1, 0.1));
+        int c;
+        ASSERT_TRUE(m.Analisi(10, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+        EXPECT_DOUBLE_EQ(m.Info_Ciclo(), 0.0);
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(3, H, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.5, 1, 0.5, 0.5));
+        ASSERT_TRUE(m.Analisi(2, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        const double k = 24 * E * Iy / (p.h * p.h * p.h) - (tipo == 2 ? 2 * P / p.h : 0.0);
+        EXPECT_NEAR(m.Info_Nodo(3, 1), H / k, 0.01 * H / k) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(4, 1), m.Info_Nodo(3, 1), 1e-6);
+    }
+}
+
+TEST(NlAnalisi, ImpalcatoRigido)
+{
+    // Two cantilever columns tied at the top by a rigid floor with its master
+    // in between: stiffness 2·3EI/h³, and a torque turns the floor about the
+    // master with each column pushed sideways by the rotation times its arm.
+    Portale p;
+    p.Nodi();
+    auto& m = p.m;
+    ASSERT_TRUE(m.Aggiungi_Nodo(9, p.Lb / 2, 0, p.h));
+    ASSERT_TRUE(m.Aggiungi_VincoloFisso(9, 3));
+    ASSERT_TRUE(m.Aggiungi_VincoloFisso(9, 4));
+    ASSERT_TRUE(m.Aggiungi_VincoloFisso(9, 5));
+    ASSERT_TRUE(m.Aggiungi_ImpalcatoRigido(2, 9, {3, 4}));
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 3, A, E, G, J, Iz, Iy, 1));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(2, 2, 4, A, E, G, J, Iz, Iy, 1));
+    Impostazioni(m);
+    const double H = 1000, Mt = 1e5;
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(9, H, 0, 0, 0, 0, Mt));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(1.0, 1, 1, 1));
+    int c;
+    ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    const double h3 = p.h * p.h * p.h;
+    EXPECT_NEAR(m.Info_Nodo(9, 1), H * h3 / (6 * E * Iy), 1e-9);
+    // Torque: columns move ∓ along Y by θ·Lb/2 (stiffness 3EIz/h³ each) and
+    // twist by θ (GJ/h each).
+    const double a = p.Lb / 2;
+    const double kt = 2 * 3 * E * Iz / h3 * a * a + 2 * G * J / p.h;
+    const double th = Mt / kt;
+    EXPECT_NEAR(m.Info_Nodo(9, 6), th, 1e-9 * th);
+    EXPECT_NEAR(m.Info_Nodo(4, 2), th * a, 1e-9);
+    EXPECT_NEAR(m.Info_Nodo(3, 2), -th * a, 1e-9);
+    EXPECT_NEAR(m.Info_Nodo(3, 1), m.Info_Nodo(9, 1), 1e-12);
+}
+
+// Elastic-perfectly plastic portal: hinges at the member ends with moment
+// capacity Mp in the columns and 2Mp in the beam, so that under a lateral
+// load alone the sway mechanism governs: Hc = 4·Mp / h.
+void PortalePlastico(Portale& p, double Mp)
+{
+    p.Nodi();
+    auto& m = p.m;
+    const double ky = Mp / (E * Iy);
+    ASSERT_TRUE(m.Aggiungi_Materiale_EPP_01(1, E * Iy, ky));
+    ASSERT_TRUE(m.Aggiungi_Materiale_EPP_01(2, E * Iy, 2 * ky));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(3, E * A, 0));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ELA_01(4, E * Iz, 0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(1, {1, 3, 4}, {4, 2, 1}, -1));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Aggregatore(2, {2, 3, 4}, {4, 2, 1}, -1));
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 3, 1, 30, 1, 30, E, A, Iz, Iy, G, J, 1));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(2, 2, 4, 1, 30, 1, 30, E, A, Iz, Iy, G, J, 1));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(3, 3, 4, 2, 50, 2, 50, E, A, Iz, Iy, G, J, 2));
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(3, 1.0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    Impostazioni(m);
+}
+
+TEST(NlAnalisi, CollassoPortalePlastico)
+{
+    const double Mp = 2e6;
+    Portale p;
+    PortalePlastico(p, Mp);
+    auto& m = p.m;
+    // Displacement control of the beam level, well past the mechanism.
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(3, 1, 0.05));
+    int c;
+    double massimo = 0;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        EXPECT_LE(m.Info_Ciclo(), 4 * Mp / p.h * (1 + 1e-9));
+        massimo = std::max(massimo, m.Info_Ciclo());
+    }
+    EXPECT_NEAR(m.Info_Nodo(3, 1), 5.0, 1e-6);
+    EXPECT_NEAR(massimo, 4 * Mp / p.h, 1e-6 * 4 * Mp / p.h);
+    EXPECT_NEAR(m.Info_Ciclo(), 4 * Mp / p.h, 1e-6 * 4 * Mp / p.h);
+    // Column end moments at their capacity, the beam below its own.
+    std::vector<double> f;
+    ASSERT_TRUE(m.Info_Aste(2, {1, 2, 3}, f));
+    EXPECT_NEAR(std::abs(f[4]), Mp, 1e-6 * Mp);
+    EXPECT_NEAR(std::abs(f[10]), Mp, 1e-6 * Mp);
+    EXPECT_LT(std::abs(f[24 + 4]), 2 * Mp);
+}
+
+TEST(NlAnalisi, PassoNonConvergenteTieneLUltimoConvergente)
+{
+    // Load control past the collapse load: the step that asks for more than
+    // the mechanism can carry fails, the analysis stops there with its
+    // message, and the results stay those of the last converged step.
+    const double Mp = 2e6;
+    Portale p;
+    PortalePlastico(p, Mp);
+    auto& m = p.m;
+    const double Hc = 4 * Mp / p.h;
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.3 * Hc, 1, 0, 0));
+    int c = 0;
+    EXPECT_FALSE(m.Analisi(5, 0, 0, 0, 0, c));
+    EXPECT_NE(c, 0);
+    EXPECT_NEAR(m.Info_Ciclo(), 0.9 * Hc, 1e-6 * Hc);
+    EXPECT_NE(m.OUT_LeggiLog().find("Analisi non convergente al passo 4"), std::string::npos) << m.OUT_LeggiLog();
+    const double u = m.Info_Nodo(3, 1);
+    EXPECT_TRUE(std::isfinite(u));
+    EXPECT_GT(u, 0.0);
+    // The model is still usable: a smaller step converges from there.
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.05 * Hc, 1, 0, 0));
+    EXPECT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    EXPECT_NEAR(m.Info_Ciclo(), 0.95 * Hc, 1e-6 * Hc);
+}
+
+TEST(NlAnalisi, ErroriDiCostruzione)
+{
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "errori"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    EXPECT_FALSE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, 100));
+    EXPECT_FALSE(m.Aggiungi_VincoloFisso(1, 7));
+    // A vector along the member cannot orient it.
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+    EXPECT_FALSE(m.Aggiungi_Materiale_MinMax(5, 99, -1, 1));
+    EXPECT_FALSE(m.Aggiungi_Sezione_Fibra_End());
+    EXPECT_NE(m.OUT_LeggiLog().find("parallelo"), std::string::npos);
+}
+
+
+TEST(NlAnalisi, BracciRigidiDiEstremita)
+{
+    // Cantilever of nodes 300 apart with a rigid arm of 50 at the base or at
+    // the tip: the deformable length is 250 and a tip arm adds its lever.
+    const double P = 1000, EI = E * Iy;
+    const double a = 50, l = 250;
+    struct Caso {
+        double dzi, dzj, atteso;
+    } casi[] = {
+        {a, 0, P * l * l * l / (3 * EI)},
+        {0, -a, P * l * l * l / (3 * EI) + P * a * l * l / (2 * EI) + a * (P * l * l / (2 * EI) + P * a * l / EI)},
+    };
+    for (const auto& k : casi) {
+        TFeCalcolo_Nl m;
+        ASSERT_TRUE(m.Inizializza("", "bracci"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, 300));
+        Incastra(m, 1);
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, k.dzi, 0, 0, k.dzj));
+        ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, P, 0, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(1.0, 1, 1, 1));
+        int c;
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        EXPECT_NEAR(m.Info_Nodo(2, 1), k.atteso, 1e-9 * k.atteso) << k.dzi << " " << k.dzj;
+    }
+}
+
+TEST(NlAnalisi, PuntoneSoloCompressione)
+{
+    // Infill strut: elastic-perfectly plastic in compression only.
+    const double Es = 1e5, R = -30, As = 20, L = 100;
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "puntone"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, L, 0, 0));
+    Incastra(m, 1);
+    for (int g = 2; g <= 6; ++g)
+        ASSERT_TRUE(m.Aggiungi_VincoloFisso(2, g));
+    ASSERT_TRUE(m.Aggiungi_Materiale_EPP_02(1, Es, R, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Truss(1, 1, 2, As, 1));
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, -1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    Impostazioni(m);
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, -0.01));
+    int c;
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        // Compressed by 0.01·i: elastic up to the strength, then flat.
+        const double atteso = std::max(-Es * 0.01 * i / L * As, R * As);
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        EXPECT_NEAR(f[6], atteso, 1e-6) << i;
+        EXPECT_NEAR(m.Info_Ciclo(), -atteso, 1e-6) << i;
+    }
+}
+
+TEST(NlAnalisi, PilastroFibreCAStadiEMomentoMassimo)
+{
+    // RC column 30×50 (depth along local z, the push direction X), constant
+    // axial force, pushed to 4% drift: the base moment approaches the
+    // section's moment capacity under that axial force, the base end goes
+    // through cracking and yield, the top end (no moment) stays elastic.
+    const double h = 300, N = -5e4, Lp = 40;
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "pilastro"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, h));
+    Incastra(m, 1);
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(1, -250, -0.002, -50, -0.0035));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(2, 4500, 2e6, 0.0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_Start(1, 30, 30));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(1, 1, 100, -15, -25, 15, -25, 15, 25, -15, 25));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, 21, 11, 21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, -21, 11, -21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_End());
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, Lp, 1, Lp, 3e5, 1500, 112500, 312500, 1.25e5, 3e5, 1));
+    Impostazioni(m);
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 0, N, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.1, 1, 0.1, 0.1));
+    int c;
+    ASSERT_TRUE(m.Analisi(10, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, 0.15));
+    double Mmax = 0;
+    int stadio = 0;
+    bool fessurato = false, snervato = false;
+    for (int i = 0; i < 80; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        Mmax = std::max(Mmax, std::abs(f[4]));
+        std::vector<int> s1, s2;
+        ASSERT_TRUE(m.Info_Fibre_Stadio(1, {1}, s1));
+        ASSERT_TRUE(m.Info_Fibre_Stadio(2, {1}, s2));
+        EXPECT_GE(s1[0], stadio);
+        stadio = s1[0];
+        fessurato = fessurato || stadio == 1;
+        snervato = snervato || stadio == 3;
+        EXPECT_EQ(s2[0], 0);
+    }
+    EXPECT_TRUE(fessurato);
+    EXPECT_TRUE(snervato);
+    std::vector<double> d;
+    ASSERT_TRUE(m.Info_Fibre_Deformazioni(1, {1}, d));
+    ASSERT_EQ(d.size(), 6u);
+    EXPECT_GT(std::abs(d[2]), 1e-4); // plastic curvature about local y at the base
+
+    // Moment capacity of the same section under N (bending about its 50 cm
+    // depth): the largest moment over the moment-curvature curve.
+    nl::MaterialeCalcestruzzo cls(-250, -0.002, -50, -0.0035);
+    nl::MaterialeAcciaioBilineare acc(4500, 2e6, 0.0);
+    nl::SezioneFibre s;
+    const double q[4][2] = {{-25, -15}, {25, -15}, {25, 15}, {-25, 15}};
+    s.PatchQuad(cls, 1, 100, 1, q);
+    s.LayerStraight(acc, 2, 3, 3.14, 21, -11, 21, 11);
+    s.LayerStraight(acc, 2, 3, 3.14, -21, -11, -21, 11);
+    double Mu = 0, e0 = 0;
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(nl::EquilibraSforzoNormale(s, N, 1e-6 * i, e0));
+        Mu = std::max(Mu, s.Forze()[nl::cMz]);
+    }
+    EXPECT_NEAR(Mmax, Mu, 0.02 * Mu);
+}
+
+
+TEST(NlAnalisi, CaricoUniformeSullaMensola)
+{
+    // Horizontal cantilever along X loaded downwards by q: tip deflection
+    // qL⁴/(8EI), base moment qL²/2 and shear qL, for the elastic element and
+    // for the hinge element with elastic sections; also once held constant.
+    const double L = 400, q = 5;
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        TFeCalcolo_Nl m;
+        ASSERT_TRUE(m.Inizializza("", "mensola caricata"));
+        ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Nodo(2, L, 0, 0));
+        Incastra(m, 1);
+        // Beam: local y along Y, local z along Z.
+        ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0));
+        if (tipo == 0) {
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Ela_Column(1, 1, 2, A, E, G, J, Iz, Iy, 1));
+        } else {
+            SezioneElastica(m);
+            ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 40, 1, 40, E, A, Iz, Iy, G, J, 1));
+        }
+        ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_EleLoadUniform(0, -q, 0, {1}));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        Impostazioni(m);
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.5, 1, 0.5, 0.5));
+        int c;
+        ASSERT_TRUE(m.Analisi(2, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        const double w = q * L * L * L * L / (8 * E * Iy);
+        EXPECT_NEAR(m.Info_Nodo(2, 3), -w, 1e-9 * w) << tipo;
+        std::vector<double> f;
+        ASSERT_TRUE(m.Info_Aste(2, {1}, f));
+        EXPECT_NEAR(std::abs(f[2]), q * L, 1e-6) << tipo;
+        EXPECT_NEAR(std::abs(f[4]), q * L * L / 2, 1e-6) << tipo;
+        EXPECT_NEAR(f[8], 0.0, 1e-6) << tipo;
+        EXPECT_NEAR(f[10], 0.0, 1e-6) << tipo;
+        // Held constant, a zero lateral push leaves it in place.
+        ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 1, 0, 0, 0, 0));
+        ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+        ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 2, 0.1));
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        EXPECT_NEAR(m.Info_Nodo(2, 3), -w, 1e-9 * w) << tipo;
+        EXPECT_NEAR(m.Info_Nodo(2, 2), 0.1, 1e-12) << tipo;
+        EXPECT_NEAR(m.Info_Ciclo(), 0.1 * 3 * E * Iz / (L * L * L), 1e-9) << tipo;
+    }
+}
+
+} // namespace
+} // namespace corlin

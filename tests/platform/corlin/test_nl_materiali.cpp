@@ -1,0 +1,201 @@
+// Uniaxial materials of the fibre engine against their closed forms:
+// monotonic envelope, unloading, reloading and the commit/revert contract.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/corlin/Nl_materiali.h"
+
+namespace corlin::nl {
+namespace {
+
+// Drives a material through strains, committing each one.
+double Porta(MaterialeUniassiale& m, double eps)
+{
+    m.ImpostaDeformazione(eps);
+    m.Conferma();
+    return m.Tensione();
+}
+
+TEST(NlCalcestruzzo, InviluppoMonotono)
+{
+    const double fc = -250, e0 = -0.002, fu = -50, eu = -0.0035;
+    MaterialeCalcestruzzo c(fc, e0, fu, eu);
+    struct Caso {
+        double eps, sig;
+    } casi[] = {
+        {0.001, 0.0},                                  // no tensile strength
+        {-0.0005, fc * (2 * 0.25 - 0.0625)},           // parabola
+        {-0.001, fc * 0.75},                           // parabola
+        {-0.002, fc},                                  // peak
+        {-0.00275, (fc + fu) / 2},                     // straight softening
+        {-0.0035, fu},                                 // end of softening
+        {-0.006, fu},                                  // residual
+    };
+    for (const auto& k : casi) {
+        MaterialeCalcestruzzo m(fc, e0, fu, eu);
+        m.ImpostaDeformazione(k.eps);
+        EXPECT_NEAR(m.Tensione(), k.sig, 1e-9) << k.eps;
+    }
+    EXPECT_NEAR(c.TangenteIniziale(), 2 * fc / e0, 1e-9);
+    // Monotonic loading in small steps reaches the same envelope.
+    for (int i = 1; i <= 60; ++i)
+        Porta(c, -0.0001 * i);
+    EXPECT_NEAR(c.Tensione(), fu, 1e-9);
+}
+
+TEST(NlCalcestruzzo, ScaricoERicaricoKarsanJirsa)
+{
+    const double fc = -250, e0 = -0.002, fu = -50, eu = -0.0035;
+    MaterialeCalcestruzzo c(fc, e0, fu, eu);
+    const double eMin = -0.003;
+    for (int i = 1; i <= 30; ++i)
+        Porta(c, eMin * i / 30);
+    const double sMin = c.Tensione();
+    EXPECT_NEAR(sMin, fc + (fc - fu) / (e0 - eu) * (eMin - e0), 1e-9);
+    // Plastic strain: eta = 1.5, 0.145·eta² + 0.13·eta = 0.52125.
+    const double ep = 0.52125 * e0;
+    EXPECT_NEAR(c.DeformazionePlastica(eMin), ep, 1e-15);
+    const double eUn = -0.002;
+    EXPECT_NEAR(Porta(c, eUn), sMin * (eUn - ep) / (eMin - ep), 1e-9);
+    EXPECT_NEAR(c.Tangente(), sMin / (eMin - ep), 1e-6);
+    // Past the plastic strain the crack is open: no stress.
+    EXPECT_DOUBLE_EQ(Porta(c, -0.0005), 0.0);
+    EXPECT_DOUBLE_EQ(Porta(c, 0.002), 0.0);
+    // Reloading returns along the same line to the envelope, then follows it.
+    EXPECT_NEAR(Porta(c, eMin), sMin, 1e-9);
+    double s, t;
+    c.Inviluppo(-0.0032, s, t);
+    EXPECT_NEAR(Porta(c, -0.0032), s, 1e-9);
+}
+
+TEST(NlCalcestruzzo, AnnullaTornaAlloStatoConfermato)
+{
+    MaterialeCalcestruzzo c(-250, -0.002, -50, -0.0035);
+    Porta(c, -0.001);
+    const double s = c.Tensione();
+    c.ImpostaDeformazione(-0.003); // trial past the peak: history not touched
+    c.Annulla();
+    EXPECT_DOUBLE_EQ(c.Tensione(), s);
+    // Unloading from the committed -0.001 (not from the trial -0.003).
+    c.ImpostaDeformazione(-0.0008);
+    const double ep = c.DeformazionePlastica(-0.001);
+    EXPECT_NEAR(c.Tensione(), s * (-0.0008 - ep) / (-0.001 - ep), 1e-9);
+}
+
+TEST(NlCalcestruzzo, ParametriKentScottPark)
+{
+    // Unconfined: peak at 0.002, cover spalls at 0.0035.
+    const auto u = ParametriKentScottPark(250, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(u.fpc, -250);
+    EXPECT_DOUBLE_EQ(u.epsc0, -0.002);
+    EXPECT_DOUBLE_EQ(u.fpcu, -50);
+    // Confined: rho_s = 1%, fyh = 4500 daN/cm², core 40 cm, hoops at 10 cm.
+    const auto k = ParametriKentScottPark(250, 0.01, 4500, 40, 10);
+    const double K = 1 + 0.01 * 4500 / 250;
+    EXPECT_NEAR(k.fpc, -K * 250, 1e-9);
+    EXPECT_NEAR(k.epsc0, -0.002 * K, 1e-12);
+    const double Z = 0.5 / ((3 + 0.29 * 25) / (145 * 25 - 1000.0) + 0.75 * 0.01 * 2 - 0.002 * K);
+    EXPECT_NEAR(k.epsU, -(0.002 * K + 0.8 / Z), 1e-12);
+    EXPECT_LT(k.epsU, u.epsU); // confinement makes the core more ductile
+}
+
+TEST(NlAcciaioBilineare, CicloChiuso)
+{
+    const double fy = 4500, E = 2.1e6, b = 0.01, ey = fy / E;
+    MaterialeAcciaioBilineare a(fy, E, b);
+    EXPECT_NEAR(Porta(a, 0.5 * ey), 0.5 * fy, 1e-9);
+    EXPECT_NEAR(Porta(a, 3 * ey), fy + b * E * 2 * ey, 1e-9);
+    EXPECT_DOUBLE_EQ(a.Tangente(), b * E);
+    // Elastic unloading by 1.5 εy.
+    const double s3 = a.Tensione();
+    EXPECT_NEAR(Porta(a, 1.5 * ey), s3 - 1.5 * fy, 1e-9);
+    EXPECT_DOUBLE_EQ(a.Tangente(), E);
+    // Onto the lower bound: −fy(1 − b) + bEε.
+    EXPECT_NEAR(Porta(a, -3 * ey), -fy * (1 - b) + b * E * (-3 * ey), 1e-9);
+    // Reloading is elastic from there.
+    EXPECT_NEAR(Porta(a, -2 * ey), -fy * (1 - b) + b * E * (-3 * ey) + fy, 1e-9);
+}
+
+TEST(NlAcciaioMenegottoPinto, InviluppoEScarico)
+{
+    const double fy = 4500, E = 2.1e6, b = 0.01, ey = fy / E;
+    auto curva = [&](double x, double R) { return b * x + (1 - b) * x / std::pow(1 + std::pow(std::abs(x), R), 1 / R); };
+    // Monotonic envelope from the origin, with R0, both senses.
+    for (double x : {0.3, 0.9, 1.0, 1.2, 5.0, 20.0}) {
+        MaterialeAcciaioMenegottoPinto p(fy, E, b, 20, 18.5, 0.15), n(fy, E, b, 20, 18.5, 0.15);
+        p.ImpostaDeformazione(x * ey);
+        n.ImpostaDeformazione(-x * ey);
+        EXPECT_NEAR(p.Tensione(), fy * curva(x, 20), 1e-6) << x;
+        EXPECT_NEAR(n.Tensione(), -fy * curva(x, 20), 1e-6) << x;
+    }
+    // Unloading from 10 εy: new asymptotes cross where the elastic line from
+    // the reversal point meets −fy(1 − b) + bEε; R falls with ξ.
+    MaterialeAcciaioMenegottoPinto m(fy, E, b, 20, 18.5, 0.15);
+    for (int i = 1; i <= 10; ++i)
+        Porta(m, i * ey);
+    const double er = 10 * ey, sr = m.Tensione();
+    EXPECT_NEAR(sr, fy * curva(10, 20), 1e-6);
+    const double e0 = (-fy * (1 - b) - sr + E * er) / (E * (1 - b));
+    const double s0 = -fy * (1 - b) + b * E * e0;
+    const double xi = std::abs(-ey - e0) / ey;
+    const double R = 20 - 18.5 * xi / (0.15 + xi);
+    for (double e : {9.5 * ey, 8 * ey, 7 * ey, 5 * ey, 0.0, -3 * ey}) {
+        MaterialeAcciaioMenegottoPinto c = m;
+        c.ImpostaDeformazione(e);
+        const double x = (e - er) / (e0 - er);
+        EXPECT_NEAR(c.Tensione(), sr + (s0 - sr) * curva(x, R), 1e-6) << e / ey;
+    }
+    // The unloading tangent at the reversal point is E.
+    m.ImpostaDeformazione(er - 1e-9);
+    EXPECT_NEAR(m.Tangente(), E, 1e-3 * E);
+    // Bauschinger effect: at zero strain after a tension excursion the steel
+    // is already in compression but below the yield stress.
+    m.ImpostaDeformazione(0.0);
+    EXPECT_LT(m.Tensione(), 0.0);
+    EXPECT_GT(m.Tensione(), -fy);
+}
+
+TEST(NlEpp, CicloEGap)
+{
+    const double E = 1000;
+    MaterialeEpp m(E, 0.002, -0.001);
+    EXPECT_NEAR(Porta(m, 0.005), 2.0, 1e-12);
+    EXPECT_NEAR(Porta(m, 0.004), 1.0, 1e-12);   // elastic unloading
+    EXPECT_NEAR(Porta(m, 0.0), -1.0, 1e-12);    // compression yield (plastic strain 0.003 then 0.001)
+    EXPECT_NEAR(Porta(m, 0.0015), 0.5, 1e-12);
+
+    // Compression-only strut (negative strength): no tension, yields at −R.
+    MaterialeEppGap g(E, -2.0, 0, 0);
+    EXPECT_DOUBLE_EQ(Porta(g, 0.01), 0.0);
+    EXPECT_NEAR(Porta(g, -0.001), -1.0, 1e-12);
+    EXPECT_NEAR(Porta(g, -0.005), -2.0, 1e-12);
+    EXPECT_NEAR(Porta(g, -0.0045), -1.5, 1e-12); // unloading keeps the plastic strain 0.003
+    EXPECT_DOUBLE_EQ(Porta(g, -0.002), 0.0);     // gap opened again
+    EXPECT_NEAR(Porta(g, -0.0035), -0.5, 1e-12);
+}
+
+TEST(NlMinMax, RotturaPermanenteEAnnulla)
+{
+    const double fy = 4500, E = 2.1e6;
+    MaterialeLimitato m(std::make_unique<MaterialeAcciaioBilineare>(fy, E, 0.01), -0.05, 0.05);
+    EXPECT_NEAR(Porta(m, 0.001), E * 0.001, 1e-9);
+    m.ImpostaDeformazione(0.06); // a trial past the limit
+    EXPECT_DOUBLE_EQ(m.Tensione(), 0.0);
+    EXPECT_TRUE(!m.Rotto());
+    m.Annulla();
+    EXPECT_NEAR(m.Tensione(), E * 0.001, 1e-9);
+    Porta(m, 0.06);
+    EXPECT_TRUE(m.Rotto());
+    EXPECT_DOUBLE_EQ(Porta(m, 0.01), 0.0); // stays broken
+    EXPECT_DOUBLE_EQ(m.Tangente(), 0.0);
+    const auto l = m.Limiti();
+    EXPECT_EQ(l.famiglia, Famiglia::Acciaio);
+    EXPECT_TRUE(l.limitato);
+    EXPECT_DOUBLE_EQ(l.epsMax, 0.05);
+    auto copia = m.Copia();
+    EXPECT_TRUE(copia->Rotto());
+}
+
+} // namespace
+} // namespace corlin::nl

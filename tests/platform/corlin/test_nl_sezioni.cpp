@@ -1,0 +1,254 @@
+// Fibre sections: geometry of the patches, the aggregator, the stage rules
+// and the moment-curvature of a rectangular RC section against a strain
+// compatibility calculation made here by hand (its own stress laws and a fine
+// integration over the depth, nothing of the engine).
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "platform/corlin/Nl_sezioni.h"
+
+namespace corlin::nl {
+namespace {
+
+TEST(NlSezioneFibre, GeometriaDellePatch)
+{
+    MaterialeElastico E(1.0);
+    SezioneFibre s;
+    // Trapezoid: bases 20 (z = 0) and 10 (z = 12), area 180, centroid z = 12·(20 + 2·10)/(3·30).
+    const double q[4][2] = {{-10, 0}, {10, 0}, {5, 12}, {-5, 12}};
+    s.PatchQuad(E, 1, 7, 5, q);
+    EXPECT_EQ(s.NumFibre(), 35u);
+    EXPECT_NEAR(s.Area(), 180.0, 1e-9);
+    s.ImpostaDeformazioni({});
+    Vettore6 e{};
+    e[cN] = 1.0; // unit strain: N = A, My = Σ z·A = A·zG
+    s.ImpostaDeformazioni(e);
+    EXPECT_NEAR(s.Forze()[cN], 180.0, 1e-9);
+    EXPECT_NEAR(s.Forze()[cMy] / 180.0, 12.0 * 40 / 90, 1e-9);
+
+    // Hollow circle: area and second moment π(ro⁴ − ri⁴)/4 within the
+    // discretisation (sector centroids are exact, the inertia is not).
+    SezioneFibre c;
+    c.PatchCirc(E, 1, 72, 8, 0, 0, 10, 20);
+    c.ImpostaDeformazioni({});
+    EXPECT_NEAR(c.Area(), std::numbers::pi * (400 - 100), 1e-9);
+    const double I = std::numbers::pi * (160000.0 - 10000.0) / 4;
+    EXPECT_NEAR(c.Rigidezza()[cMz * 6 + cMz], I, 2e-3 * I);
+    EXPECT_NEAR(c.Rigidezza()[cMy * 6 + cMy], I, 2e-3 * I);
+    EXPECT_NEAR(c.Rigidezza()[cMz * 6 + cMy], 0.0, 1e-6 * I);
+
+    // Bars: 3 bars spaced evenly along a line.
+    SezioneFibre b;
+    b.LayerStraight(E, 1, 3, 2.0, -10, 5, 10, 5);
+    b.ImpostaDeformazioni({});
+    EXPECT_NEAR(b.Rigidezza()[cMz * 6 + cMz], 2.0 * (100 + 0 + 100), 1e-12);
+    EXPECT_NEAR(b.Rigidezza()[cMy * 6 + cMy], 6.0 * 25, 1e-12);
+    EXPECT_NEAR(b.Rigidezza()[cN * 6 + cMy], 6.0 * 5, 1e-12);
+}
+
+TEST(NlSezioneAggregata, MolleDiTaglioETorsione)
+{
+    MaterialeElastico E(3e5);
+    auto f = std::make_unique<SezioneFibre>();
+    const double q[4][2] = {{-15, -10}, {15, -10}, {15, 10}, {-15, 10}};
+    f->PatchQuad(E, 1, 10, 10, q);
+    std::vector<std::unique_ptr<MaterialeUniassiale>> m;
+    m.push_back(std::make_unique<MaterialeLimitato>(std::make_unique<MaterialeElastico>(1e6), -0.001, 0.001));
+    m.push_back(std::make_unique<MaterialeElastico>(5e6));
+    SezioneAggregata a(std::move(f), std::move(m), {3, 6});
+    EXPECT_EQ(a.Attive(), (1u << cN) | (1u << cMz) | (1u << cMy) | (1u << cVy) | (1u << cT));
+    Vettore6 e{};
+    e[cVy] = 0.0005;
+    e[cT] = 0.002;
+    e[cMz] = 1e-5;
+    a.ImpostaDeformazioni(e);
+    EXPECT_NEAR(a.Forze()[cVy], 500.0, 1e-9);
+    EXPECT_NEAR(a.Forze()[cT], 1e4, 1e-9);
+    // Ten strips of 3 cm: Σ A·y² = b·h³/12·(1 − 1/10²).
+    EXPECT_NEAR(a.Forze()[cMz], 3e5 * 30 * 30 * 30 * 20 / 12.0 * 0.99 * 1e-5, 1e-6);
+    EXPECT_NEAR(a.Rigidezza()[cVy * 6 + cVy], 1e6, 1e-9);
+    a.Conferma();
+    e[cVy] = 0.002; // past the shear limit: the spring breaks for good
+    a.ImpostaDeformazioni(e);
+    a.Conferma();
+    e[cVy] = 0.0;
+    a.ImpostaDeformazioni(e);
+    EXPECT_DOUBLE_EQ(a.Forze()[cVy], 0.0);
+    EXPECT_TRUE(a.Molla(0).Rotto());
+    EXPECT_THROW(SezioneAggregata(nullptr, {}, {7}), std::invalid_argument);
+}
+
+// The RC section of the hand calculation: 30 × 50 cm, C25 (fc 250 daN/cm²,
+// εc0 0.002, 0.2·fc at 0.0035), 2φ16 top and 3φ20 bottom at 4 cm from the
+// faces, steel 4500 daN/cm², E 2·10⁶, elastic-perfectly plastic.
+constexpr double B = 30, H = 50, Cop = 4, Fc = 250, Fy = 4500, Es = 2e6;
+const double AsSup = 2 * std::numbers::pi * 0.8 * 0.8, AsInf = 3 * std::numbers::pi;
+
+double SigmaCls(double e)
+{
+    if (e >= 0)
+        return 0;
+    if (e >= -0.002) {
+        const double n = e / -0.002;
+        return -Fc * (2 * n - n * n);
+    }
+    if (e >= -0.0035)
+        return -Fc + 0.8 * Fc * (e + 0.002) / -0.0015;
+    return -0.2 * Fc;
+}
+
+double SigmaAcc(double e)
+{
+    return std::clamp(Es * e, -Fy, Fy);
+}
+
+// Axial force and moment (about mid-depth) with curvature k and neutral axis
+// depth x from the top (compressed) face: Simpson over 20000 strips.
+void Risultanti(double k, double x, double& N, double& M)
+{
+    const int n = 20000;
+    const double h = H / n;
+    N = M = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = i * h;
+        const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        const double s = SigmaCls(-k * (x - t)) * B * w * h / 3;
+        N += s;
+        M -= s * (H / 2 - t);
+    }
+    const double sS = SigmaAcc(-k * (x - Cop)) * AsSup, sI = SigmaAcc(-k * (x - (H - Cop))) * AsInf;
+    N += sS + sI;
+    M -= sS * (H / 2 - Cop) + sI * (Cop - H / 2);
+}
+
+// Neutral axis of zero axial force for a curvature given as a function of x.
+double AsseNeutro(const std::function<double(double)>& kappa)
+{
+    double a = 0.5, b = H;
+    for (int it = 0; it < 200; ++it) {
+        const double m = 0.5 * (a + b);
+        double N, M;
+        Risultanti(kappa(m), m, N, M);
+        (N < 0 ? b : a) = m; // too much compression: raise the axis
+    }
+    return 0.5 * (a + b);
+}
+
+SezioneFibre SezioneCA(const MaterialeUniassiale& cls, const MaterialeUniassiale& acc)
+{
+    SezioneFibre s;
+    const double q[4][2] = {{-H / 2, -B / 2}, {H / 2, -B / 2}, {H / 2, B / 2}, {-H / 2, B / 2}};
+    s.PatchQuad(cls, 1, 200, 1, q);
+    s.LayerStraight(acc, 2, 2, AsSup / 2, H / 2 - Cop, -B / 2 + Cop, H / 2 - Cop, B / 2 - Cop);
+    s.LayerStraight(acc, 2, 3, AsInf / 3, -H / 2 + Cop, -B / 2 + Cop, -H / 2 + Cop, B / 2 - Cop);
+    return s;
+}
+
+// Curvature where a strain of the section (e0 − y·k at y) reaches target,
+// with N = 0: bisection on the curvature.
+double CurvaturaPer(SezioneFibre& s, double y, double target, double& M)
+{
+    double a = 1e-7, b = 1e-2, e0 = 0;
+    for (int it = 0; it < 100; ++it) {
+        const double k = 0.5 * (a + b);
+        EXPECT_TRUE(EquilibraSforzoNormale(s, 0.0, k, e0));
+        const double e = e0 - y * k;
+        (std::abs(e) < std::abs(target) ? a : b) = k;
+    }
+    const double k = 0.5 * (a + b);
+    EquilibraSforzoNormale(s, 0.0, k, e0);
+    M = s.Forze()[cMz];
+    return k;
+}
+
+TEST(NlSezioneFibre, MomentoCurvaturaRettangolareCA)
+{
+    MaterialeCalcestruzzo cls(-Fc, -0.002, -0.2 * Fc, -0.0035);
+    MaterialeEpp acc(Es, Fy / Es, -Fy / Es);
+    SezioneFibre s = SezioneCA(cls, acc);
+
+    // Yield of the bottom bars: k = εy / (d − x).
+    const double ey = Fy / Es, d = H - Cop;
+    const double xy = AsseNeutro([&](double x) { return ey / (d - x); });
+    double Nr, Myr;
+    const double ky = ey / (d - xy);
+    Risultanti(ky, xy, Nr, Myr);
+    double My;
+    const double kyF = CurvaturaPer(s, -H / 2 + Cop, ey, My);
+    EXPECT_NEAR(kyF, ky, 0.01 * ky);
+    EXPECT_NEAR(My, Myr, 0.01 * Myr);
+
+    // Ultimate: top face at 0.0035.
+    const double xu = AsseNeutro([&](double x) { return 0.0035 / x; });
+    const double ku = 0.0035 / xu;
+    double Mur;
+    Risultanti(ku, xu, Nr, Mur);
+    double Mu;
+    const double kuF = CurvaturaPer(s, H / 2, -0.0035, Mu);
+    EXPECT_NEAR(kuF, ku, 0.01 * ku);
+    EXPECT_NEAR(Mu, Mur, 0.01 * Mur);
+    // Plausibility of the reference itself: Mu a little above My, about
+    // As·fy·0.9·d.
+    EXPECT_GT(Mur, Myr);
+    EXPECT_NEAR(Mur, AsInf * Fy * 0.9 * d, 0.1 * Mur);
+}
+
+TEST(NlSezioneFibre, StadiDaDeformazioni)
+{
+    // Cover (unconfined) and core (confined) concrete, steel with limits ±0.04.
+    MaterialeCalcestruzzo copriferro(-250, -0.002, -50, -0.0035);
+    MaterialeCalcestruzzo nucleo(-300, -0.0025, -60, -0.015);
+    MaterialeLimitato acc(std::make_unique<MaterialeAcciaioBilineare>(4500, 2e6, 0.01), -0.04, 0.04);
+    SezioneFibre s;
+    const double cop[4][2] = {{-25, -15}, {25, -15}, {25, 15}, {-25, 15}};
+    // Cover as a thin outer frame on the compressed and stretched faces.
+    const double sup[4][2] = {{21, -15}, {25, -15}, {25, 15}, {21, 15}};
+    const double inf[4][2] = {{-25, -15}, {-21, -15}, {-21, 15}, {-25, 15}};
+    const double nuc[4][2] = {{-21, -15}, {21, -15}, {21, 15}, {-21, 15}};
+    (void)cop;
+    s.PatchQuad(copriferro, 1, 8, 1, sup);
+    s.PatchQuad(copriferro, 1, 8, 1, inf);
+    s.PatchQuad(nucleo, 2, 84, 1, nuc);
+    s.LayerStraight(acc, 3, 3, 3.14, 21, -11, 21, 11);
+    s.LayerStraight(acc, 3, 3, 3.14, -21, -11, -21, 11);
+
+    int ultimo = 0;
+    std::vector<int> visti;
+    double e0 = 0;
+    for (int i = 1; i <= 400; ++i) {
+        const double k = 2e-6 * i * i / 40.0; // finer steps at first
+        EquilibraSforzoNormale(s, -5e4, k, e0);
+        s.Conferma();
+        const int st = s.Stadio();
+        EXPECT_GE(st, ultimo);
+        if (st != ultimo)
+            visti.push_back(st);
+        ultimo = st;
+        if (st >= 5)
+            break;
+    }
+    // Cracking, then the cover past its peak or yield, then 3/4 of the
+    // ultimate, then failure.
+    ASSERT_FALSE(visti.empty());
+    EXPECT_EQ(visti.front(), 1);
+    EXPECT_EQ(ultimo, 5);
+    EXPECT_NE(std::find(visti.begin(), visti.end(), 3), visti.end());
+    EXPECT_NE(std::find(visti.begin(), visti.end(), 4), visti.end());
+
+    // Uniform crushing of the core: compression failure.
+    s.Azzera();
+    EXPECT_EQ(s.Stadio(), 0);
+    Vettore6 e{};
+    for (int i = 1; i <= 20; ++i) {
+        e[cN] = -0.016 * i / 20;
+        s.ImpostaDeformazioni(e);
+        s.Conferma();
+    }
+    EXPECT_EQ(s.Stadio(), 6);
+}
+
+} // namespace
+} // namespace corlin::nl
