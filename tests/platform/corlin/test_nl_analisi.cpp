@@ -11,7 +11,7 @@
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
 namespace corlin {
-namespace {
+namespace test_nl_analisi {
 
 constexpr double E = 3e5, G = 1.25e5, A = 1500, Iz = 112500, Iy = 312500, J = 300000;
 
