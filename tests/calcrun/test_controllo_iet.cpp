@@ -55,19 +55,34 @@ std::string Messaggi(const TMotoreCalcolo& motore)
     return t;
 }
 
+// One run of the linear road with the bracing control, in a fresh folder.
+struct TCorsa {
+    TCorsa(nubrel::TInputMovra& m, const std::string& cartella)
+        : base(Cartella(cartella)), c(m, lin), motore((lin.setNomeFileCalcolo(base + SuffissoCalcolo), Passi()), {})
+    {
+        motore.EseguiSenzaAttese();
+    }
+    TPassiCalcolo Passi()
+    {
+        c.ControlloIeT = true;
+        return PassiCalcoloLineare(c);
+    }
+    std::string base;
+    corlin::TDatiCalcoloSEF lin;
+    TContestoCalcolo c;
+    TMotoreCalcolo motore;
+};
+
 } // namespace
 
 TEST(CalcoloControlloIeT, TelaioSenzaControventiCalcoloStandard)
 {
     nubrel::TInputMovra m;
     Esempio(m);
-    const std::string base = Cartella("calcrun_iet_standard");
-    corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
-    TContestoCalcolo c(m, lin);
-    c.ControlloIeT = true;
-    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.EseguiSenzaAttese();
+    TCorsa corsa(m, "calcrun_iet_standard");
+    const std::string& base = corsa.base;
+    auto& c = corsa.c;
+    auto& motore = corsa.motore;
     ASSERT_TRUE(motore.riuscito) << Messaggi(motore);
     bool avviso = false;
     for (const auto& r : motore.ListaMsg.Voci())
@@ -99,13 +114,10 @@ TEST(CalcoloControlloIeT, TelaioConTirantiTesiInOgniCombinazione)
         }
     }
     ASSERT_EQ(tiranti, 6);
-    const std::string base = Cartella("calcrun_iet_tiranti");
-    corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
-    TContestoCalcolo c(m, lin);
-    c.ControlloIeT = true;
-    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.EseguiSenzaAttese();
+    TCorsa corsa(m, "calcrun_iet_tiranti");
+    const std::string& base = corsa.base;
+    auto& c = corsa.c;
+    auto& motore = corsa.motore;
     for (const auto& r : motore.ListaMsg.Voci())
         EXPECT_NE(r.Testo, MsgNessunControlloIeT);
     ASSERT_TRUE(motore.riuscito) << Messaggi(motore);

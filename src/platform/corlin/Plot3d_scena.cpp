@@ -88,6 +88,12 @@ void PoligoniElemento(const std::vector<TPunto3>& p, const std::vector<double>& 
     }
 }
 
+// A face with one value per vertex.
+struct Faccia {
+    std::vector<TPunto3> p;
+    std::vector<double> v;
+};
+
 int ComponentePiastra(TRisultatoPlot r)
 {
     return static_cast<int>(r) - static_cast<int>(TRisultatoPlot::PiastraNx);
@@ -249,10 +255,6 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             s.Titolo += " - per le piastre scegliere una condizione di carico o l'inviluppo";
             return s;
         }
-        struct Faccia {
-            std::vector<TPunto3> p;
-            std::vector<double> v;
-        };
         std::vector<Faccia> facce;
         double vmin = 0, vmax = 0;
         bool primo = true;
@@ -305,10 +307,6 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             s.Titolo += " - scegliere una condizione di carico";
             return s;
         }
-        struct Faccia {
-            std::vector<TPunto3> p;
-            std::vector<double> v;
-        };
         std::vector<Faccia> facce;
         std::vector<TVetTensioniTerreno> linee;
         double vmin = 0, vmax = 0;
