@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "calcrun/UControlloIeT.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_FasiPREM.h"
 #include "platform/corlin/Sef_buckling.h"
@@ -79,12 +80,19 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
     const corlin::TPlot3DDatiGr plot = c.datiPlotLinMesh;
     const bool invBase = d.Opzioni.InviluppoBase != 0;
     corlin::TSefDatiPianiCalcolo piani;
-    c.datiCalcoloLinMesh.AvviaSalvaCalcolo(sef, &c.nodiPiastreLinMesh, plot, &piani, invBase, Avanzamento(m),
-                                           Messaggio(m), 1, 0);
+    corlin::TSefInfoUscita esitoLin;
+    c.TabelleMFRC = {};
+    if (c.ControlloIeT) {
+        esitoLin = CalcoloConControlloIeT(m, c, sef, plot);
+    } else {
+        c.datiCalcoloLinMesh.AvviaSalvaCalcolo(sef, &c.nodiPiastreLinMesh, plot, &piani, invBase, Avanzamento(m),
+                                               Messaggio(m), 1, 0);
+        esitoLin = c.datiCalcoloLinMesh.GetInfoUscita();
+    }
     const std::string nomeLin = c.datiCalcoloLinMesh.getNomeFileCalcolo();
 
     // Buckling, when asked and the linear results exist.
-    if (d.Opzioni.EseguiBuckling && c.datiCalcoloLinMesh.GetInfoUscita().Codice == 0 &&
+    if (d.Opzioni.EseguiBuckling && esitoLin.Codice == 0 &&
         corlin::FileCalcoloValido(nomeLin)) {
         const std::vector<double> N = SforziBuckling(c, sef);
         corlin::TDatiCalcoloBuckling b;
@@ -93,7 +101,7 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
                                           N, d.Opzioni.RigidezzeFessurate != 0, Avanzamento(m));
         m.ListaMsg.AggiungiMessaggioSolutore(sef, b.GetInfoUscita());
     }
-    m.ListaMsg.AggiungiMessaggioSolutore(sef, c.datiCalcoloLinMesh.GetInfoUscita());
+    m.ListaMsg.AggiungiMessaggioSolutore(sef, esitoLin);
     if (m.ListaMsg.PresenzaErrori() || m.calcoloTerminato)
         return;
 

@@ -9,6 +9,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UIsolatoriFP.h"
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_iet_utils.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 
@@ -34,6 +35,14 @@ struct TContestoCalcolo {
     // preparation.
     TEsitoIsoFP isolatoriFP;
     TDatiIsoFP datiIsoFP;
+    // The bracing control: the main solve switches off the braces that a
+    // combination compresses, keeping one result file per set of braces
+    // switched off; the tables say which file holds which combination and
+    // are kept in "<base>.iet" beside the results. The general data hold no
+    // switch for it yet, so the caller sets it.
+    bool ControlloIeT = false;
+    uint8_t OpzioneIeT = 0;
+    corlin::TTabelleMFRC TabelleMFRC;
 };
 
 // The friction-pendulum data of the model: those of the first pendulum

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 namespace corlin {
@@ -58,13 +59,55 @@ void Componente(TRisultatoPlot r, int& indice, int& asse)
     }
 }
 
+bool ElementoDisegnabile(const TSefInput& in, const TElemPiastra& e)
+{
+    for (int v = 0; v < e.NumVertici(); ++v)
+        if (e.Nodi[static_cast<std::size_t>(v)] < 1 || e.Nodi[static_cast<std::size_t>(v)] > in.NumNodi)
+            return false;
+    return true;
+}
+
+// A plate element coloured by its vertex values: each vertex colours the
+// quarter of the element around it (vertex, the two half-sides, the
+// centre), so that the picture shows the values the solver gives without
+// inventing any between them.
+void PoligoniElemento(const std::vector<TPunto3>& p, const std::vector<double>& v, double vmin, double vmax,
+                      std::vector<TPoligonoPlot>& out)
+{
+    const std::size_t n = p.size();
+    TPunto3 c{0, 0, 0};
+    for (const auto& q : p)
+        c = Somma(c, q, 1.0 / static_cast<double>(n));
+    auto medio = [](const TPunto3& a, const TPunto3& b) {
+        return TPunto3{(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const TPunto3& prec = p[(i + n - 1) % n];
+        const TPunto3& succ = p[(i + 1) % n];
+        out.push_back({{p[i], medio(p[i], succ), c, medio(prec, p[i])}, ColoreValore(v[i], vmin, vmax)});
+    }
+}
+
+// A face with one value per vertex.
+struct Faccia {
+    std::vector<TPunto3> p;
+    std::vector<double> v;
+};
+
+int ComponentePiastra(TRisultatoPlot r)
+{
+    return static_cast<int>(r) - static_cast<int>(TRisultatoPlot::PiastraNx);
+}
+
 } // namespace
 
 const std::string& DescrRisultatoPlot(TRisultatoPlot r)
 {
-    static const std::array<std::string, 10> t = {
+    static const std::array<std::string, NumRisultatiPlot> t = {
         "Indeformata", "Deformata", "Modo di vibrare", "Sforzo normale N", "Taglio Ty", "Taglio Tz",
-        "Momento torcente Mt", "Momento flettente My", "Momento flettente Mz", "Reazioni vincolari"};
+        "Momento torcente Mt", "Momento flettente My", "Momento flettente Mz", "Reazioni vincolari",
+        "Piastre Nx", "Piastre Ny", "Piastre Nxy", "Piastre Mx", "Piastre My", "Piastre Mxy", "Piastre Qx",
+        "Piastre Qy", "Tensioni sul terreno"};
     return t.at(static_cast<std::size_t>(r));
 }
 
@@ -105,6 +148,19 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             continue;
         s.Segmenti.push_back({PuntoNodo(in, a.NodoI), PuntoNodo(in, a.NodoJ), conRisultati ? Grigio : Nero,
                               conRisultati ? 1.0f : 1.5f});
+    }
+    for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
+        const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
+        for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+            const auto& el = pg.Elementi[e];
+            if (!ElementoDisegnabile(in, el))
+                continue;
+            const int nv = el.NumVertici();
+            for (int v = 0; v < nv; ++v)
+                s.Segmenti.push_back({PuntoNodo(in, el.Nodi[static_cast<std::size_t>(v)]),
+                                      PuntoNodo(in, el.Nodi[static_cast<std::size_t>((v + 1) % nv)]),
+                                      conRisultati ? 0xFFC8C8C8u : 0xFF606060u, 1.0f});
+        }
     }
     s.Titolo = DescrRisultatoPlot(o.Risultato);
     TPlot3DDatiGr plot;
@@ -190,6 +246,117 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         char b[64];
         std::snprintf(b, sizeof b, " - max %.4g %s - scala %.4g", umax, modo ? "" : "cm", scala);
         s.Titolo += b;
+        return s;
+    }
+
+    if (o.Risultato >= TRisultatoPlot::PiastraNx && o.Risultato <= TRisultatoPlot::PiastraQy) {
+        const int comp = ComponentePiastra(o.Risultato);
+        if (o.Sorgente == TSorgentePlot::Combinazione || (o.Sorgente == TSorgentePlot::Inviluppo && !inviluppo)) {
+            s.Titolo += " - per le piastre scegliere una condizione di carico o l'inviluppo";
+            return s;
+        }
+        std::vector<Faccia> facce;
+        double vmin = 0, vmax = 0;
+        bool primo = true;
+        for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
+            const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
+            std::vector<TSollPiastra> valori;
+            if (o.Sorgente == TSorgentePlot::Condizione) {
+                valori = calc.getDiagPiastre(g, o.Condizione, o.Verifica);
+            } else {
+                // The envelope shows the extreme of larger magnitude.
+                const auto inv = inviluppo->GetDiagPiastre(g, o.Verifica, 0);
+                valori.resize(inv.size());
+                for (std::size_t e = 0; e < inv.size(); ++e)
+                    for (std::size_t v = 0; v < 5; ++v)
+                        for (std::size_t k = 0; k < 8; ++k) {
+                            const double a = inv[e].Min[v][k], b = inv[e].Max[v][k];
+                            valori[e][v][k] = std::fabs(a) > std::fabs(b) ? a : b;
+                        }
+            }
+            for (std::size_t e = 1; e < pg.Elementi.size() && e < valori.size(); ++e) {
+                const auto& el = pg.Elementi[e];
+                if (!ElementoDisegnabile(in, el))
+                    continue;
+                Faccia f;
+                for (int v = 0; v < el.NumVertici(); ++v) {
+                    f.p.push_back(PuntoNodo(in, el.Nodi[static_cast<std::size_t>(v)]));
+                    const double x = valori[e][static_cast<std::size_t>(v)][static_cast<std::size_t>(comp)];
+                    f.v.push_back(x);
+                    vmin = primo ? x : std::min(vmin, x);
+                    vmax = primo ? x : std::max(vmax, x);
+                    primo = false;
+                }
+                facce.push_back(std::move(f));
+            }
+        }
+        s.ValoreMin = vmin;
+        s.ValoreMax = vmax;
+        for (const auto& f : facce)
+            PoligoniElemento(f.p, f.v, vmin, vmax, s.Poligoni);
+        const bool momento = comp >= 3 && comp <= 5;
+        s.Titolo += " - " + nomeCondizione() + " - [" + std::string(momento ? "daN*cm/cm" : "daN/cm") + "] min " +
+                    Numero(vmin) + " max " + Numero(vmax);
+        if (facce.empty())
+            s.Titolo += " - nessuna piastra";
+        return s;
+    }
+
+    if (o.Risultato == TRisultatoPlot::TensioniTerreno) {
+        if (o.Sorgente != TSorgentePlot::Condizione) {
+            s.Titolo += " - scegliere una condizione di carico";
+            return s;
+        }
+        std::vector<Faccia> facce;
+        std::vector<TVetTensioniTerreno> linee;
+        double vmin = 0, vmax = 0;
+        auto estremi = [&](double x) {
+            vmin = std::min(vmin, x);
+            vmax = std::max(vmax, x);
+        };
+        const auto piastre = CalcoloTensioniTerrenoPiastre(calc, o.Condizione, o.Verifica);
+        for (std::size_t g = 1; g < piastre.size(); ++g)
+            for (std::size_t e = 1; e < piastre[g].size(); ++e) {
+                Faccia f;
+                for (const auto& t : piastre[g][e]) {
+                    f.p.push_back({t.Punto.X, t.Punto.Y, t.Punto.Z});
+                    f.v.push_back(t.Pressione);
+                    estremi(t.Pressione);
+                }
+                if (f.p.size() >= 3)
+                    facce.push_back(std::move(f));
+            }
+        const auto aste = CalcoloTensioniTerrenoAste(calc, o.Condizione, o.Verifica);
+        for (std::size_t k = 1; k < aste.size(); ++k)
+            if (aste[k].size() >= 2) {
+                for (const auto& t : aste[k])
+                    estremi(t.Pressione);
+                linee.push_back(aste[k]);
+            }
+        s.ValoreMin = vmin;
+        s.ValoreMax = vmax;
+        for (const auto& f : facce)
+            PoligoniElemento(f.p, f.v, vmin, vmax, s.Poligoni);
+        // Under members: the pressure drawn downwards, compression below
+        // the member, lift-off above it.
+        const double vabs = std::max(std::fabs(vmin), std::fabs(vmax));
+        const double scala = o.Scala > 0 ? o.Scala : (vabs > 0 ? lungo / vabs : 1.0);
+        s.ScalaUsata = scala;
+        for (const auto& l : linee) {
+            TPunto3 prec{};
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                const TPunto3 base{l[i].Punto.X, l[i].Punto.Y, l[i].Punto.Z};
+                const TPunto3 p = Somma(base, {0, 0, -l[i].Pressione}, scala);
+                const uint32_t col = ColoreValore(l[i].Pressione, vmin, vmax);
+                if (i > 0)
+                    s.Segmenti.push_back({prec, p, col, 1.5f});
+                s.Segmenti.push_back({base, p, col, 1.0f});
+                prec = p;
+            }
+        }
+        s.Titolo += " - " + nomeCondizione() + " - [daN/cm²] min " + Numero(vmin) + " max " + Numero(vmax);
+        if (facce.empty() && linee.empty())
+            s.Titolo += " - nessun elemento su terreno";
         return s;
     }
 
@@ -329,6 +496,12 @@ void TCameraPlot::ImpostaVista(const std::string& nome)
         Azimut = -60;
         Elevazione = 25;
     }
+}
+
+double TCameraPlot::Profondita(const TPunto3& p) const
+{
+    const double az = Azimut * std::numbers::pi / 180, el = Elevazione * std::numbers::pi / 180;
+    return p[0] * std::cos(el) * std::cos(az) + p[1] * std::cos(el) * std::sin(az) + p[2] * std::sin(el);
 }
 
 std::array<double, 2> TCameraPlot::Proietta(const TPunto3& p, const TPunto3& min, const TPunto3& max, int w,

@@ -27,7 +27,20 @@ enum class TRisultatoPlot : uint8_t {
     MomentoY,      // Mxz (bending in the local x-z plane)
     MomentoZ,      // Mxy
     Reazioni,
+    // Plates: forces per unit width at the element vertices, as contours.
+    PiastraNx,
+    PiastraNy,
+    PiastraNxy,
+    PiastraMx,
+    PiastraMy,
+    PiastraMxy,
+    PiastraQx,
+    PiastraQy,
+    // Soil pressures under plates and members on soil (compression
+    // positive), as contours and, under members, diagrams.
+    TensioniTerreno,
 };
+inline constexpr int NumRisultatiPlot = static_cast<int>(TRisultatoPlot::TensioniTerreno) + 1;
 const std::string& DescrRisultatoPlot(TRisultatoPlot r);
 
 // Where the values come from.
@@ -48,6 +61,11 @@ struct TSegmentoPlot {
     uint32_t colore = 0xFF000000; // ARGB
     float spessore = 1.0f;
 };
+// A filled face (a plate element or part of one) of one colour.
+struct TPoligonoPlot {
+    std::vector<TPunto3> p;
+    uint32_t colore = 0xFF808080;
+};
 struct TTestoPlot {
     TPunto3 p{};
     std::string testo;
@@ -55,6 +73,7 @@ struct TTestoPlot {
 
 struct TScenaPlot {
     std::vector<TSegmentoPlot> Segmenti;
+    std::vector<TPoligonoPlot> Poligoni; // drawn before the segments
     std::vector<TTestoPlot> Testi;
     std::string Titolo;
     double ValoreMin = 0, ValoreMax = 0; // of the quantity drawn
@@ -82,6 +101,9 @@ struct TCameraPlot {
     // Screen position (pixels) of a model point in a w x h picture that
     // shows the box [min, max].
     std::array<double, 2> Proietta(const TPunto3& p, const TPunto3& min, const TPunto3& max, int w, int h) const;
+    // Distance of a point towards the viewer along the line of sight (larger
+    // is nearer), to draw faces from the farthest.
+    double Profondita(const TPunto3& p) const;
 };
 
 } // namespace corlin

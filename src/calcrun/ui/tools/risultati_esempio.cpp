@@ -2,7 +2,10 @@
 // temporary folder and opens the result-plot window on it: a quick look at
 // the plot for developers and for the pictures of the documentation.
 //
-//     movra_risultati_esempio [deformata|modo N|momento|normale|reazioni]
+//     movra_risultati_esempio [pareti] [deformata|modo N|momento|normale|reazioni|piastre|terreno]
+//
+// "pareti" takes the building with the stair core, walls and raft of
+// examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq.
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace fs = std::filesystem;
@@ -24,11 +28,19 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const bool pareti = argc > 1 && std::string(argv[1]) == "pareti";
+    if (pareti) {
+        --argc;
+        ++argv;
+    }
     const std::string cosa = argc > 1 ? argv[1] : "deformata";
     const fs::path dir = fs::temp_directory_path() / ("movra-risultati-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
+    if (pareti)
+        nubrel::CreaEdificioPareti(m);
+    else
+        nubrel::CreaEdificioEsempio(m);
     // q = 3.9 on the example's soil-C site puts the ultimate spectrum under
     // the damage one, which the preparation refuses.
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
@@ -56,6 +68,12 @@ int main(int argc, char** argv)
         o.Condizione = 1;
     } else if (cosa == "normale") {
         o.Risultato = corlin::TRisultatoPlot::SforzoNormale;
+    } else if (cosa == "piastre") {
+        o.Risultato = corlin::TRisultatoPlot::PiastraMx;
+        o.Condizione = 1;
+    } else if (cosa == "terreno") {
+        o.Risultato = corlin::TRisultatoPlot::TensioniTerreno;
+        o.Condizione = 1;
     } else if (cosa == "reazioni") {
         o.Risultato = corlin::TRisultatoPlot::Reazioni;
     } else {

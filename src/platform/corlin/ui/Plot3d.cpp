@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/corlin/Sef_buckling.h"
@@ -41,6 +43,35 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
     p.fillRect(0, 0, w, h, Qt::white);
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = scena_;
+    if (!s.Poligoni.empty()) {
+        // Faces from the farthest, so that nearer ones cover them.
+        std::vector<std::pair<double, std::size_t>> ordine;
+        ordine.reserve(s.Poligoni.size());
+        for (std::size_t i = 0; i < s.Poligoni.size(); ++i) {
+            TPunto3 c{0, 0, 0};
+            for (const auto& q : s.Poligoni[i].p)
+                for (std::size_t k = 0; k < 3; ++k)
+                    c[k] += q[k] / static_cast<double>(s.Poligoni[i].p.size());
+            ordine.emplace_back(Camera.Profondita(c), i);
+        }
+        std::sort(ordine.begin(), ordine.end());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPolygonF poly;
+        for (const auto& [d, i] : ordine) {
+            const auto& f = s.Poligoni[i];
+            poly.clear();
+            for (const auto& q : f.p) {
+                const auto a = Camera.Proietta(q, s.Minimo, s.Massimo, w, h);
+                poly << QPointF(a[0], a[1]);
+            }
+            const QColor c = QColor::fromRgba(f.colore);
+            p.setPen(QPen(c, 0.5));
+            p.setBrush(c);
+            p.drawPolygon(poly);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, true);
+    }
     for (const auto& g : s.Segmenti) {
         const auto a = Camera.Proietta(g.a, s.Minimo, s.Massimo, w, h);
         const auto b = Camera.Proietta(g.b, s.Minimo, s.Massimo, w, h);
@@ -134,7 +165,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
     auto* f = new QFormLayout(comandi);
     CbInsieme = new QComboBox(comandi);
     CbRisultato = new QComboBox(comandi);
-    for (int r = 0; r <= static_cast<int>(TRisultatoPlot::Reazioni); ++r)
+    for (int r = 0; r < NumRisultatiPlot; ++r)
         CbRisultato->addItem(QString::fromStdString(DescrRisultatoPlot(static_cast<TRisultatoPlot>(r))));
     CbSorgente = new QComboBox(comandi);
     CbSorgente->addItems({QStringLiteral("Condizione di carico"), QStringLiteral("Combinazione"), QStringLiteral("Inviluppo")});
