@@ -5,6 +5,27 @@
 
 namespace nubrel {
 
+TTipoSolaio SolaioEsempio()
+{
+    TTipoSolaio t;
+    t.Numero = 1;
+    t.Usato = 1;
+    t.Solaio.Nome = "Laterocemento 20+4";
+    t.Solaio.Tipo = 0;
+    t.Solaio.Spessore = 24;
+    t.Solaio.SpessoreSoletta = 4;
+    t.Solaio.Interasse = 50;
+    t.Solaio.LarghezzaTravetto = 10;
+    t.Solaio.PesoProprio = 300;
+    t.Solaio.NumMatCls = 1;
+    t.Solaio.NumMatAcc = 1;
+    t.Solaio.AltezzaBlocco = 20;
+    t.G2 = 200;
+    t.Q = 200;
+    t.DestUso = 1;
+    return t;
+}
+
 void CreaEdificioEsempio(TInputMovra& m)
 {
     CreaEdificioEsempio(m, TGrigliaPericolosita::Default());
@@ -68,23 +89,7 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
         s.qX = s.qY = 3.0f;
         // Joists and blocks 20+4, 300 daN/m²; finishes 200 daN/m²; residential
         // 200 daN/m² (cat. A, table 3.1.II).
-        TTipoSolaio t;
-        t.Numero = 1;
-        t.Usato = 1;
-        t.Solaio.Nome = "Laterocemento 20+4";
-        t.Solaio.Tipo = 0;
-        t.Solaio.Spessore = 24;
-        t.Solaio.SpessoreSoletta = 4;
-        t.Solaio.Interasse = 50;
-        t.Solaio.LarghezzaTravetto = 10;
-        t.Solaio.PesoProprio = 300;
-        t.Solaio.NumMatCls = 1;
-        t.Solaio.NumMatAcc = 1;
-        t.Solaio.AltezzaBlocco = 20;
-        t.G2 = 200;
-        t.Q = 200;
-        t.DestUso = 1;
-        d.TipiSolaio = {t};
+        d.TipiSolaio = {SolaioEsempio()};
         d.Azioni.NumAzioniUtente = 1;
         d.Azioni.Nomi[1] = "Neve";
         d.Azioni.Tipi[1] = 5;

@@ -5,6 +5,7 @@ namespace nubrel {
 
 class TInputMovra;
 class TGrigliaPericolosita;
+struct TTipoSolaio;
 
 // Replaces the model with the example building (one undo group per step;
 // the journal is emptied at the end). The site's hazard comes from the grid
@@ -12,5 +13,9 @@ class TGrigliaPericolosita;
 // reference data, vantor::EDatiMancanti when they are missing).
 void CreaEdificioEsempio(TInputMovra& m);
 void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia);
+
+// The examples' floor type: joists and blocks 20+4, 300 daN/m², finishes
+// 200 daN/m², residential 200 daN/m² (cat. A).
+TTipoSolaio SolaioEsempio();
 
 } // namespace nubrel

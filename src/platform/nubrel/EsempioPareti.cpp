@@ -1,5 +1,6 @@
 #include "platform/nubrel/EsempioPareti.h"
 
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace nubrel {
@@ -38,23 +39,7 @@ void CreaEdificioPareti(TInputMovra& m)
         // Walls and raft meshed at 50 cm.
         d.Opzioni.PassoMeshPareti = 50;
         d.Opzioni.PassoMeshPlatee = 50;
-        TTipoSolaio t;
-        t.Numero = 1;
-        t.Usato = 1;
-        t.Solaio.Nome = "Laterocemento 20+4";
-        t.Solaio.Tipo = 0;
-        t.Solaio.Spessore = 24;
-        t.Solaio.SpessoreSoletta = 4;
-        t.Solaio.Interasse = 50;
-        t.Solaio.LarghezzaTravetto = 10;
-        t.Solaio.PesoProprio = 300;
-        t.Solaio.NumMatCls = 1;
-        t.Solaio.NumMatAcc = 1;
-        t.Solaio.AltezzaBlocco = 20;
-        t.G2 = 200;
-        t.Q = 200;
-        t.DestUso = 1;
-        d.TipiSolaio = {t};
+        d.TipiSolaio = {SolaioEsempio()};
     }, {1, 2});
     for (int s = 1; s <= nPiani; ++s)
         m.ImpostaPiano(s, "Piano " + std::to_string(s), h);
