@@ -210,7 +210,7 @@ void RighePioli(TVoceAlbero& p, const TContesto& c)
         s.Aggiungi("Pd [daN]", F11(l[i].Valore));
         s.Aggiungi("Pr,c [daN]", F11(l[i].Limite));
         s.Aggiungi("Pr,cls [daN]", F11(l[i].Calcolato));
-        s.Aggiungi("Prdc [daN]", F11(std::min(l[i].Limite, l[i].Calcolato)));
+        s.Aggiungi("Prdc [daN]", F11(std::min(float{l[i].Limite}, float{l[i].Calcolato})));
         RigaS(s, "S", l[i].CoefSic);
         ChiudiGruppo(s);
     }

@@ -244,13 +244,14 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
 {
     auto B = [&](TBool& b) { b = s.LeggiBoolean(); };
     auto U = [&](uint8_t& b) { b = s.LeggiByte(); };
-    auto F = [&](float& f) { f = s.LeggiSingle(); };
+    // The record is packed: its floats are assigned, never bound to a float&.
+    auto F = [&] { return s.LeggiSingle(); };
     U(x.Metodo_verifica_capacita_portante);
     if (x.Metodo_verifica_capacita_portante == 7 && v < 96)
         x.Metodo_verifica_capacita_portante = 9;
     B(x.Calc_Port_Da_Strat);
-    F(x.qlimd_Slv_bt_A1);
-    F(x.qlimd_Slv_lt_A1);
+    x.qlimd_Slv_bt_A1 = F();
+    x.qlimd_Slv_lt_A1 = F();
     if (v < 20) {
         x.Calc_Port_Da_Strat = true;
         x.qlimd_Slv_bt_A1 = x.qlimd_Slv_lt_A1 = 1;
@@ -258,8 +259,8 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
     B(x.Esegui_Verifica_capacita_portante);
     if (v <= 21)
         x.Esegui_Verifica_capacita_portante = false;
-    F(x.qlimd_Slv_bt_A2);
-    F(x.qlimd_Slv_lt_A2);
+    x.qlimd_Slv_bt_A2 = F();
+    x.qlimd_Slv_lt_A2 = F();
     if (v < 30) {
         x.qlimd_Slv_bt_A2 = x.qlimd_Slv_bt_A1;
         x.qlimd_Slv_lt_A2 = x.qlimd_Slv_lt_A1;
@@ -312,20 +313,23 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
     B(x.Scorrimento_Esegui);
     if (v <= 50)
         x.ConsideraEffettoInerzialeFondazione = x.ConsideraEffettoCinematicoSottosuolo = false;
-    F(x.Scorrimento_Delta);
-    F(x.Scorrimento_AderDren);
-    F(x.Scorrimento_AderNoDren);
+    x.Scorrimento_Delta = F();
+    x.Scorrimento_AderDren = F();
+    x.Scorrimento_AderNoDren = F();
     B(x.Scorrimento_Bt);
-    for (float* f : {&x.Scorrimento_GammaG1, &x.Scorrimento_GammaG2, &x.Scorrimento_GammaQ, &x.Scorrimento_SpintaPass})
-        F(*f);
+    x.Scorrimento_GammaG1 = F();
+    x.Scorrimento_GammaG2 = F();
+    x.Scorrimento_GammaQ = F();
+    x.Scorrimento_SpintaPass = F();
     B(x.Ribaltamento_Esegui);
-    for (float* f : {&x.Ribaltamento_GammaG1, &x.Ribaltamento_GammaG2, &x.Ribaltamento_GammaQ,
-                     &x.Ribaltamento_SpintaPass})
-        F(*f);
+    x.Ribaltamento_GammaG1 = F();
+    x.Ribaltamento_GammaG2 = F();
+    x.Ribaltamento_GammaQ = F();
+    x.Ribaltamento_SpintaPass = F();
     for (TPuntoS* p : {&x.Ribaltamento_SismaXpos, &x.Ribaltamento_SismaXneg, &x.Ribaltamento_SismaYpos,
                        &x.Ribaltamento_SismaYneg}) {
-        F(p->X);
-        F(p->Y);
+        p->X = F();
+        p->Y = F();
     }
     if (v <= 56) {
         x.Scorrimento_Esegui = false;
@@ -382,10 +386,10 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
     // Pounding options.
     const float spessoreDefault = static_cast<float>(x.SpessoreGiunto);
     for (auto& e : x.DatiMartel.E) {
-        F(e.V0);
+        e.V0 = F();
         U(e.B4);
-        F(e.V5);
-        F(e.V9);
+        e.V5 = F();
+        e.V9 = F();
         if (v < 90) {
             e.V9 = m.QuotaMassimaNodi;
             e.V0 = spessoreDefault;
@@ -393,12 +397,12 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
             e.V5 = 0;
         }
         if (v > 100)
-            F(e.V13);
+            e.V13 = F();
         else
             e.V13 = 0;
     }
     B(x.Cedimenti_SLD);
-    F(x.CedimLimSLD);
+    x.CedimLimSLD = F();
     if (v < 92) {
         x.Cedimenti_SLD = false;
         x.CedimLimSLD = 50;
@@ -411,15 +415,18 @@ void TPreferenzeVerifiche_Varie_Leggi(const TDatiModelloVerifiche& m, TFlusso& s
     else
         x.VerificaNodiPiede = false;
     if (v >= 103) {
-        for (float* f : {&x.qlimd_Slc_bt_A1, &x.qlimd_Slc_lt_A1, &x.qlimd_Slc_bt_A2, &x.qlimd_Slc_lt_A2})
-            F(*f);
+        x.qlimd_Slc_bt_A1 = F();
+        x.qlimd_Slc_lt_A1 = F();
+        x.qlimd_Slc_bt_A2 = F();
+        x.qlimd_Slc_lt_A2 = F();
         B(x.Esegui_Verifica_capacita_portante_Sld);
-        for (float* f : {&x.qlimd_Sld_bt_A1, &x.qlimd_Sld_lt_A1, &x.qlimd_Sld_bt_A2, &x.qlimd_Sld_lt_A2})
-            F(*f);
+        x.qlimd_Sld_bt_A1 = F();
+        x.qlimd_Sld_lt_A1 = F();
+        x.qlimd_Sld_bt_A2 = F();
+        x.qlimd_Sld_lt_A2 = F();
     } else {
-        for (float* f : {&x.qlimd_Slc_bt_A1, &x.qlimd_Slc_lt_A1, &x.qlimd_Slc_bt_A2, &x.qlimd_Slc_lt_A2,
-                         &x.qlimd_Sld_bt_A1, &x.qlimd_Sld_lt_A1, &x.qlimd_Sld_bt_A2, &x.qlimd_Sld_lt_A2})
-            *f = 1;
+        x.qlimd_Slc_bt_A1 = x.qlimd_Slc_lt_A1 = x.qlimd_Slc_bt_A2 = x.qlimd_Slc_lt_A2 = 1;
+        x.qlimd_Sld_bt_A1 = x.qlimd_Sld_lt_A1 = x.qlimd_Sld_bt_A2 = x.qlimd_Sld_lt_A2 = 1;
         x.Esegui_Verifica_capacita_portante_Sld = false;
     }
     if (v >= 104)

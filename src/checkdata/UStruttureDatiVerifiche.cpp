@@ -37,15 +37,17 @@ fs::path NomeFileLavoro(const std::string& suffisso)
 
 void TPGALamda::Azzera()
 {
-    for (double& v : VetPga)
-        v = std::numeric_limits<double>::max();
+    // Indexed, never through a double&: the record is packed and its values
+    // may sit off their natural alignment.
+    for (int i = 0; i < 6; ++i)
+        VetPga[i] = std::numeric_limits<double>::max();
 }
 
 double TPGALamda::Pga() const
 {
     double m = std::numeric_limits<double>::max();
-    for (double v : VetPga)
-        m = std::min(m, v);
+    for (int i = 0; i < 6; ++i)
+        m = std::min(m, double{VetPga[i]});
     return m;
 }
 
@@ -78,14 +80,14 @@ std::string TPGALamda::AsString() const
 
 void TPGALamda::Scrivi(TFlusso& s) const
 {
-    for (double v : VetPga)
-        s.ScriviDouble(v);
+    for (int i = 0; i < 6; ++i)
+        s.ScriviDouble(VetPga[i]);
 }
 
 void TPGALamda::Leggi(TFlusso& s)
 {
-    for (double& v : VetPga)
-        v = s.LeggiDouble();
+    for (int i = 0; i < 6; ++i)
+        VetPga[i] = s.LeggiDouble();
 }
 
 bool AggiornaPGALamda(const TConversionePGA& pga, uint8_t tipoVerifica, uint8_t maschera, double x, TPGALamda& lamda)

@@ -2,6 +2,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "Valore.h"
 
 using namespace checkdata;
 
@@ -94,7 +95,7 @@ TEST(PreferenzeVerifiche, OpzioniDelCalcoloPGA)
     CopiaOpzioniCalcoloInPreferenze(m, o, *p);
     EXPECT_EQ(int32_t{p->LungCommFer}, 1140);
     EXPECT_EQ(p->Slu.PilasCA.VerifSoloTestaPiede, 0);
-    EXPECT_EQ(p->Slu.Stc.MomMaxCamp, 8);
+    EXPECT_EQ(Val(p->Slu.Stc.MomMaxCamp), 8);
     EXPECT_TRUE(p->Varie.VerTaglio_C8_7_2_8);
     EXPECT_TRUE(p->Varie.Esegui_Solo_Approccio_2);
     EXPECT_FALSE(p->Slu.PareteCA.UniformaDiametri);

@@ -19,6 +19,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
+#include "Valore.h"
 
 using namespace checkdata;
 
@@ -362,7 +363,7 @@ TEST(DatiColonna, BloccoElementoDelProgettoSezione)
     EXPECT_EQ(b.Get<float>(172), 50.0f);  // "Dist. min" 5 cm
     EXPECT_EQ(b.Get<float>(176), 10.0f);
     EXPECT_EQ(b.Get<float>(188), 2.5f);
-    EXPECT_EQ(pc.Rara.CoefTensLimCLS, 0.6f); // not Eurocode-style: untouched
+    EXPECT_EQ(Val(pc.Rara.CoefTensLimCLS), 0.6f); // not Eurocode-style: untouched
 
     // Eurocode-style data: the column coefficients are rewritten; the second
     // modulus replaces Ec under the other check method.
@@ -371,9 +372,9 @@ TEST(DatiColonna, BloccoElementoDelProgettoSezione)
     TDatiLimitiEC ec;
     ec.FlagAnnesso = 1, ec.ClasseEsposizione = 6, ec.LimiteTens1 = 0.55f, ec.LimiteTens2 = 0.4f;
     CalcolaDatiMaterialeColonna(*m, col, sez, pp, ec, *pref, out, el, 3, 2);
-    EXPECT_EQ(pc.Rara.CoefTensLimCLS, 0.55f);
+    EXPECT_EQ(Val(pc.Rara.CoefTensLimCLS), 0.55f);
     EXPECT_EQ(pc.Perm.CoefTensLimCLS, 0.4f);
-    EXPECT_EQ(pc.Freq.CoefTensLimACC, 1.0f);
+    EXPECT_EQ(Val(pc.Freq.CoefTensLimACC), 1.0f);
     EXPECT_FLOAT_EQ(out.B.Get<float>(116), 0.55f * 250);
     EXPECT_EQ(out.B.Get<float>(152), 125000.0f);
     // Material numbers outside the tables.

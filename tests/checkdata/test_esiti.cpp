@@ -4,6 +4,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "Valore.h"
 
 using namespace checkdata;
 
@@ -204,7 +205,7 @@ TEST(EsitiNodi, GiuntiENodi)
     EXPECT_FALSE(n.EsitoVerifiche());
     n.AzzeraRisultatiVerifiche();
     EXPECT_TRUE(n.EsitoVerifiche());
-    EXPECT_EQ(n.GerRes.PosRis, -1);
+    EXPECT_EQ(Val(n.GerRes.PosRis), -1);
     EXPECT_EQ(n.GerRes.ResMaxz, 1.0f);
     n.GerRes.VerEseguita = true;
     n.GerRes.esito = false;

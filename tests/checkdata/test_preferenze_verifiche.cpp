@@ -4,6 +4,7 @@
 #include "CartellaLavoro.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
+#include "Valore.h"
 
 using namespace checkdata;
 
@@ -67,9 +68,9 @@ TEST(PreferenzeVerifiche, Default)
     EXPECT_TRUE(p->Sld.EseguiResistenza);
     EXPECT_TRUE(Default(Modello(6, 2))->Sld.EseguiVerifica);
     EXPECT_FALSE(Default(Modello(6, 2))->Sld.EseguiResistenza);
-    EXPECT_EQ(p->LungCommFer, 1140);
+    EXPECT_EQ(Val(p->LungCommFer), 1140);
     EXPECT_EQ(p->Varie.TipoVerificaDuttilita, 4);
-    EXPECT_EQ(p->Varie.DatiMartel.E[3].V0, 15.0f);
+    EXPECT_EQ(Val(p->Varie.DatiMartel.E[3].V0), 15.0f);
     EXPECT_EQ(p->OLD_DurAzElemLegno[0][0], 1);
     EXPECT_EQ(p->OLD_DurAzElemLegno[1][0], 3);
     EXPECT_EQ(p->OLD_DurAzElemLegno[2][0], 4);
@@ -100,7 +101,7 @@ TEST(PreferenzeVerifiche, EsercizioPerNormativa)
     EXPECT_TRUE(Default(Modello(2))->Sle.TraveCA.Perm.Deformabilita);
     EXPECT_FLOAT_EQ(Default(Modello(3))->Sle.PareteCA.Rara.AmpiezzaMax, 0.5f);
     EXPECT_FLOAT_EQ(Default(Modello(6))->Sle.Stc_Pendrel.Perm.Fase2_Def_Freccia_Sbalzi, 400.0f);
-    EXPECT_EQ(Default(Modello(1))->Sle.Stc_Pendrel.Perm.Fase2_Def_Freccia_Sbalzi, 0.0f);
+    EXPECT_EQ(Val(Default(Modello(1))->Sle.Stc_Pendrel.Perm.Fase2_Def_Freccia_Sbalzi), 0.0f);
 }
 
 TEST(PreferenzeVerifiche, DefaultMantenendoLeOpzioni)
@@ -209,13 +210,13 @@ TEST(PreferenzeVerifiche, Versione64SolaiPerFamiglia)
     const auto& s = l->Slu.Stc;
     for (const auto* a : {&s.Acc_Putr_Tav, &s.Acc_Lam_Gre, &s.Acc_Pro_Aff})
         EXPECT_TRUE(a->Def.Rara);
-    EXPECT_EQ(s.Acc_Lam_Gre.Def.Campata.Uvar, 400);
+    EXPECT_EQ(Val(s.Acc_Lam_Gre.Def.Campata.Uvar), 400);
     EXPECT_EQ(s.Acc_Pro_Aff.Def.Campata.Umax, 400);
     EXPECT_EQ(s.Acc_Putr_Tav.Def.Campata.Uvar, 300);
     EXPECT_EQ(s.Acc_Putr_Tav.Def.Campata.Umax, 250);
     EXPECT_TRUE(s.Legno.Res.Perm);
     EXPECT_EQ(s.Legno.Def.Campata.Ui, 123);
-    EXPECT_EQ(s.Perso_Acc_Uvar, 0);
+    EXPECT_EQ(Val(s.Perso_Acc_Uvar), 0);
     EXPECT_EQ(l->Sle.Stc_Pendrel.Carat.Perso_Fase1_Def_Freccia, 0.0f);
     EXPECT_TRUE(l->Sle.Stc_Pendrel.PresSagomati);
 }
@@ -228,7 +229,7 @@ TEST(PreferenzeVerifiche, VersioniAntiche)
         auto p = Default(m);
         p->Varie.SpessoreGiunto = 99;
         auto l = Leggi(m, Scrivi(m, 16, *p));
-        EXPECT_EQ(l->Varie.SpessoreGiunto, 15);
+        EXPECT_EQ(Val(l->Varie.SpessoreGiunto), 15);
         EXPECT_EQ(l->Varie.Metodo_verifica_capacita_portante, 3);
         EXPECT_TRUE(l->Slu.PilasMe.EseguiVerificaTorsione);
     }
@@ -241,7 +242,7 @@ TEST(PreferenzeVerifiche, VersioniAntiche)
         auto l = Leggi(m, Scrivi(m, 89, *p));
         EXPECT_EQ(l->Varie.Metodo_verifica_capacita_portante, 9);
         EXPECT_EQ(l->Varie.DatiMartel.E[1].V9, 1234.0f);
-        EXPECT_EQ(l->Varie.DatiMartel.E[1].V0, 15.0f);
+        EXPECT_EQ(Val(l->Varie.DatiMartel.E[1].V0), 15.0f);
         EXPECT_EQ(l->OLD_DurAzElemLegno[4][1], 3);
         EXPECT_EQ(l->Versione, 114);
     }

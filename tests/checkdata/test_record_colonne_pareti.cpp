@@ -1,4 +1,5 @@
 #include "CartellaLavoro.h"
+#include "Valore.h"
 
 using namespace checkdata;
 
@@ -84,7 +85,7 @@ TEST_F(RecordColonne, AndataERitorno)
     EXPECT_EQ(l->Mat_CA.Dati.Get<int32_t>(TColonna_Mat_CA::Id_Cons), 77);
     l->FileRead(1);
     EXPECT_TRUE(l->Mat_ME.Isolatore);
-    EXPECT_EQ(l->Mat_ME.InIso.ni, 5);
+    EXPECT_EQ(Val(l->Mat_ME.InIso.ni), 5);
     EXPECT_FALSE(l->EsitoVerifiche(false, false));
     l->FileRead(2);
     EXPECT_TRUE(l->Mat_Mur.Eseguita);
@@ -167,7 +168,7 @@ TEST_F(RecordColonne, AzzeramentoIsolatoreESle)
     c->Mat_ME.Isolatore = true;
     c->Mat_ME.InIso.Bx = 4;
     c->AzzeraRisultatiVerifiche();
-    EXPECT_EQ(c->Mat_ME.InIso.Bx, 0);
+    EXPECT_EQ(Val(c->Mat_ME.InIso.Bx), 0);
     auto k = Colonna(MatCA, 0);
     k->AzzeraRisultatiVerifiche();
     const auto sle = k->Mat_CA.SleB();
