@@ -7,6 +7,7 @@
 #include <string>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "TelaioRegolare.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
@@ -28,26 +29,7 @@ void Edificio(nubrel::TInputMovra& m, int campate, int piani)
     s.D[1] = 30;
     s.D[2] = 50;
     const int tra = m.AggiungiTipologia(s);
-    for (int p = 1; p <= piani; ++p)
-        m.ImpostaPiano(p, "Piano " + std::to_string(p), 320);
-    const int n = campate + 1;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            m.AggiungiFiloFisso(static_cast<float>(i * 500), static_cast<float>(j * 500));
-    auto filo = [n](int i, int j) { return i * n + j + 1; };
-    for (int f = 1; f <= n * n; ++f)
-        m.GestioneNodi.setVincoliEsterni(0, f, 63);
-    for (int p = 1; p <= piani; ++p) {
-        for (int f = 1; f <= n * n; ++f)
-            m.InserisciPilastro(f, p, pil, false);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j) {
-                if (i + 1 < n)
-                    m.InserisciTrave(filo(i, j), filo(i + 1, j), p, tra, false);
-                if (j + 1 < n)
-                    m.InserisciTrave(filo(i, j), filo(i, j + 1), p, tra, false);
-            }
-    }
+    TelaioRegolare(m, campate, piani, pil, tra, true);
 }
 
 void BM_PreparaDatiCalcolo(benchmark::State& st)
