@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "checkdata/UModelloVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -294,75 +295,21 @@ void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const T
 // ---------------------------------------------------------------------------
 double FattoreSovraresistenzaTaglio(int normativa, int classeDuttilita, bool trave)
 {
-    switch (normativa) {
-    case 5:
-        if (trave)
-            return classeDuttilita == 2 ? 1.0 : 1.2;
-        return classeDuttilita == 2 ? 1.1 : 1.3;
-    case 6:
-        if (trave)
-            return classeDuttilita == 2 ? 1.1 : 1.2;
-        return classeDuttilita == 2 ? 1.1 : 1.3;
-    case 0:
-    case 2:
-        return trave ? 1.0 : 1.2;
-    case 3:
-        if (classeDuttilita == 1)
-            return trave ? 1.2 : 1.3;
-        if (classeDuttilita == 2)
-            return trave ? 1.0 : 1.1;
-        return 1.0;
-    default:
-        return 1.0;
-    }
+    return checkdata::FattoreSovraresistenza(normativa, classeDuttilita, trave);
 }
 
-namespace {
-
-// Of two values, the one of smaller (larger) magnitude, with its sign.
-double pdvMinimoModulo(double a, double b) { return std::fabs(a) <= std::fabs(b) ? a : b; }
-double pdvMassimoModulo(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
-
-} // namespace
-
+// The same formula serves the check sections of the members: one routine.
 bool CalcolaTaglioGerarchiaResistenze(TDatiTaglioCd& ris, const std::array<float, 30>& estremi, float L,
                                       int normativa, int classeDuttilita, bool trave)
 {
-    try {
-        ris.assign(1, TDatiTaglioCdVoce{});
-        auto& out = ris.at(0).V;
-        const double g = FattoreSovraresistenzaTaglio(normativa, classeDuttilita, trave);
-        auto v = [&](int i, int k) -> double { return estremi.at(static_cast<std::size_t>(15 * (i - 1) + k)); };
-        const double e = g * (std::fabs(v(1, 0)) + std::fabs(v(2, 4))) / L;
-        const double m = g * (std::fabs(v(1, 1)) + std::fabs(v(2, 5))) / L;
-        const double vv = -g * (std::fabs(v(1, 4)) + std::fabs(v(2, 0))) / L;
-        const double h = -g * (std::fabs(v(1, 5)) + std::fabs(v(2, 1))) / L;
-        for (int i = 1; i <= 2; ++i) {
-            const std::size_t o = static_cast<std::size_t>(4 * (i - 1));
-            if (normativa == 3) {
-                const double G1 = v(i, 8) + v(i, 14) * v(i, 10);
-                const double G2 = v(i, 9) + v(i, 14) * v(i, 11);
-                out.at(o + 0) = static_cast<float>(pdvMinimoModulo(v(i, 2), G1 + h));
-                out.at(o + 2) = static_cast<float>(pdvMassimoModulo(v(i, 6), G1 + m));
-                out.at(o + 1) = static_cast<float>(pdvMinimoModulo(v(i, 3), G2 + vv));
-                out.at(o + 3) = static_cast<float>(pdvMassimoModulo(v(i, 7), G2 + e));
-            } else {
-                double G1 = 0, G2 = 0;
-                if (trave) {
-                    G1 = std::fabs(v(i, 8)) + std::fabs(v(i, 12)) + std::fabs(v(i, 14) * v(i, 10));
-                    G2 = std::fabs(v(i, 9)) + std::fabs(v(i, 13)) + std::fabs(v(i, 14) * v(i, 11));
-                }
-                const double H = std::fabs(h), M = std::fabs(m), V = std::fabs(vv), E = std::fabs(e);
-                out.at(o + 0) = static_cast<float>(std::min(std::min(std::fabs(v(i, 6)), std::fabs(v(i, 2))), G1 + H));
-                out.at(o + 2) = static_cast<float>(std::max(std::max(std::fabs(v(i, 6)), std::fabs(v(i, 2))), G1 + M));
-                out.at(o + 1) = static_cast<float>(std::min(std::min(std::fabs(v(i, 7)), std::fabs(v(i, 3))), G2 + V));
-                out.at(o + 3) = static_cast<float>(std::max(std::max(std::fabs(v(i, 7)), std::fabs(v(i, 3))), G2 + E));
-            }
-        }
-        return true;
-    } catch (const std::exception&) {
+    ris.assign(1, TDatiTaglioCdVoce{});
+    checkdata::TSollEstremiElemento r;
+    r.V = estremi;
+    std::array<float, 8> cd{};
+    if (!checkdata::CalcolaTaglioGerarchiaResistenze(cd, r, L, normativa, classeDuttilita, trave))
         return false;
-    }
+    std::copy(cd.begin(), cd.end(), ris.at(0).V.begin());
+    return true;
 }
 
 // ---------------------------------------------------------------------------
