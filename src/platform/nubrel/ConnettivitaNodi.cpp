@@ -1,23 +1,13 @@
 #include "platform/nubrel/ConnettivitaNodi.h"
 
+#include "platform/nubrel/ConnettivitaSolaiNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace nubrel {
 
-namespace {
-// Two node records with the same global identity are one physical node; a
-// record without one stands for itself (its place in the global numbering,
-// kept negative so that it never meets a stored identity).
-int32_t IdNodo(const TInputMovra& m, int piano, int nodo)
-{
-    const int32_t id = m.GestioneNodi.getNodo(piano, nodo).IdGlobale;
-    return id != 0 ? id : -m.GestioneNodi.getIdGlobale(piano, nodo);
-}
-} // namespace
-
 int AstaTraDueNodi(const TInputMovra& m, int nodoA, int pianoA, int nodoB, int pianoB, bool esclOrizz, bool esclVert)
 {
-    const int32_t a = IdNodo(m, pianoA, nodoA), b = IdNodo(m, pianoB, nodoB);
+    const int32_t a = IdentitaNodo(m, pianoA, nodoA), b = IdentitaNodo(m, pianoB, nodoB);
     const int n = m.GestioneAste.getNumElemsGlob();
     for (int g = 1; g <= n; ++g) {
         int piano = 0, num = 0;
@@ -29,7 +19,7 @@ int AstaTraDueNodi(const TInputMovra& m, int nodoA, int pianoA, int nodoB, int p
         } else if (esclVert || m.ePilHZero(piano, num)) {
             continue;
         }
-        const int32_t i = IdNodo(m, asta.Piano1, asta.Filo1), f = IdNodo(m, asta.Piano2, asta.Filo2);
+        const int32_t i = IdentitaNodo(m, asta.Piano1, asta.Filo1), f = IdentitaNodo(m, asta.Piano2, asta.Filo2);
         if ((i == a && f == b) || (i == b && f == a))
             return g;
     }
@@ -73,8 +63,8 @@ bool MuroAlNodo(const TInputMovra& m, const TMur& w, int piano, int nodo, bool g
 {
     if (!globale)
         return w.Filo1 == nodo || w.Filo2 == nodo;
-    const int32_t id = IdNodo(m, piano, nodo);
-    return IdNodo(m, piano, w.Filo1) == id || IdNodo(m, piano, w.Filo2) == id;
+    const int32_t id = IdentitaNodo(m, piano, nodo);
+    return IdentitaNodo(m, piano, w.Filo1) == id || IdentitaNodo(m, piano, w.Filo2) == id;
 }
 } // namespace
 
