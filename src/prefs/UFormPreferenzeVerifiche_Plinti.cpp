@@ -100,9 +100,9 @@ public:
 
         const std::string u = "SLU";
         Radio("RadioGroup1", u, "Teoria calcolo Carico limite", Teorie);
-        LegaIndice("RadioGroup1", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Slu_TipoCalcolo]; });
+        LegaIndice("RadioGroup1", [](TPreferenzeVerifiche& p) { return &p.Plinti.b[plinti::Slu_TipoCalcolo]; });
         Radio("RadioGroup2", u, "Tipologia palo", {"Trivellato", "Infisso"});
-        LegaIndice("RadioGroup2", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Slu_TipoPalo]; });
+        LegaIndice("RadioGroup2", [](TPreferenzeVerifiche& p) { return &p.Plinti.b[plinti::Slu_TipoPalo]; });
         NumFloat("EditEx10", u, "q", 0, 1000000, "daN/cmq", plinti::Slu_CarDistCamp).hint = "Carico distribuito sul piano campagna";
         NumFloat("EditEx17", u, "eta", 0, 1000000, "", plinti::Slu_EffPali).hint = "Efficenza della palificata";
         SpuntaByte("CheckBox1", u, "Computare forze cinematiche sui pali (OPCM 3274 3.3.2.b)", plinti::Slu_ComputaForzeCinematiche);
@@ -132,7 +132,7 @@ public:
             Lega(std::move(l));
         }
         Radio("RG_Kw", st, "Modulo reazione orizzontale", {"Variabile", "Costante"});
-        LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[plinti::Strati_KwCost]; });
+        LegaIndice("RG_Kw", [](TPreferenzeVerifiche& p) { return &p.Plinti.b[plinti::Strati_KwCost]; });
         NumFloat("EditEx16", st, "Modulo reazione orizzontale", 1, 1000000, "daN/cm³", plinti::Strati_Kw).intero = true;
     }
 
@@ -246,13 +246,13 @@ private:
                    int off)
     {
         Lista(n, f, cap, std::move(voci)).indice = -1;
-        LegaVoceNumero(n, [off](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[off]; });
+        LegaVoceNumero(n, [off](TPreferenzeVerifiche& p) { return &p.Plinti.b[off]; });
     }
     void NumByte(const std::string& n, const std::string& f, const std::string& cap, double min, double max,
                  const std::string& unita, int off)
     {
         Numero(n, f, cap, min, max, true, unita);
-        LegaCampo(n, [off](TPreferenzeVerifiche& p) -> uint8_t& { return p.Plinti.b[off]; });
+        LegaCampo(n, [off](TPreferenzeVerifiche& p) { return &p.Plinti.b[off]; });
     }
     void SpuntaByte(const std::string& n, const std::string& f, const std::string& cap, int off)
     {

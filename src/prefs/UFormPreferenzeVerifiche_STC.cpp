@@ -252,12 +252,12 @@ private:
             Spunta(res[i], f, comb[i]).hint = "Effettua verifiche di Resistenza SLE per :";
             Spunta(def[i], f, comb[i]).hint = "Effettua verifiche di Deformabilità";
         }
-        LegaCampo(res[0], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Res.Rara; });
-        LegaCampo(res[1], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Res.Freq; });
-        LegaCampo(res[2], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Res.Perm; });
-        LegaCampo(def[0], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Rara; });
-        LegaCampo(def[1], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Freq; });
-        LegaCampo(def[2], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Perm; });
+        LegaCampo(res[0], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Res.Rara; });
+        LegaCampo(res[1], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Res.Freq; });
+        LegaCampo(res[2], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Res.Perm; });
+        LegaCampo(def[0], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Rara; });
+        LegaCampo(def[1], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Freq; });
+        LegaCampo(def[2], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Perm; });
         const char* desc[3] = {"Controfreccia (\"Uc\")", "Limitazione Uvar (\"U2\")..........1/ ",
                                "Limitazione Umax .................1/ "};
         for (int i = 0; i < 3; ++i) {
@@ -266,12 +266,12 @@ private:
             Numero(sbal[i], f, std::string(desc[i]) + " - Sbalzo", i == 0 ? -1000000 : 0, i == 0 ? 1000000 : 1000,
                    true, i == 0 ? "[mm]" : "");
         }
-        LegaCampo(camp[0], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Campata.Controfreccia; });
-        LegaCampo(camp[1], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Campata.Uvar; });
-        LegaCampo(camp[2], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Campata.Umax; });
-        LegaCampo(sbal[0], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Sbalzo.Controfreccia; });
-        LegaCampo(sbal[1], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Sbalzo.Uvar; });
-        LegaCampo(sbal[2], [acc](TPreferenzeVerifiche& p) -> auto& { return acc(p).Def.Sbalzo.Umax; });
+        LegaCampo(camp[0], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Campata.Controfreccia; });
+        LegaCampo(camp[1], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Campata.Uvar; });
+        LegaCampo(camp[2], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Campata.Umax; });
+        LegaCampo(sbal[0], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Sbalzo.Controfreccia; });
+        LegaCampo(sbal[1], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Sbalzo.Uvar; });
+        LegaCampo(sbal[2], [acc](TPreferenzeVerifiche& p) { return &acc(p)->Def.Sbalzo.Umax; });
     }
 };
 

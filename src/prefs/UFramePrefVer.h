@@ -12,6 +12,7 @@
 // until the user types a valid new one, so a page that is only shown and left
 // writes back exactly what it loaded.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -204,13 +205,43 @@ protected:
     void Lega(TLegame l);
     void LegaGenerico(const std::string& controllo, std::function<double(const TPreferenzeVerifiche&)> get,
                       std::function<void(TPreferenzeVerifiche&, double)> set, bool soloSeAbilitato = false);
-    // A Boolean, byte, integer or Single field reached by a member pointer path.
+    // A Boolean, byte, integer or Single field reached through the pointer that
+    // `accesso` gives (see CAMPO).
     template <class Get>
     void LegaCampo(const std::string& controllo, Get accesso, bool soloSeAbilitato = false)
     {
-        LegaGenerico(
-            controllo, [accesso](const TPreferenzeVerifiche& p) { return Valore(accesso(const_cast<TPreferenzeVerifiche&>(p))); },
-            [accesso](TPreferenzeVerifiche& p, double v) { Assegna(accesso(p), v); }, soloSeAbilitato);
+        LegaGenerico(controllo, Lettore(accesso), Scrittore(accesso), soloSeAbilitato);
+    }
+    // The record is packed, so a field may sit at a misaligned address: it is
+    // copied in and out, never read or bound through a typed reference.
+    template <class T>
+    static T LeggiCampo(const T* q)
+    {
+        T v;
+        std::memcpy(static_cast<void*>(&v), static_cast<const void*>(q), sizeof v);
+        return v;
+    }
+    template <class T>
+    static void ScriviCampo(T* q, const T& v)
+    {
+        std::memcpy(static_cast<void*>(q), static_cast<const void*>(&v), sizeof v);
+    }
+    template <class Get>
+    static auto Lettore(Get accesso)
+    {
+        return [accesso](const TPreferenzeVerifiche& p) {
+            return Valore(LeggiCampo(accesso(const_cast<TPreferenzeVerifiche&>(p))));
+        };
+    }
+    template <class Get>
+    static auto Scrittore(Get accesso)
+    {
+        return [accesso](TPreferenzeVerifiche& p, double v) {
+            auto* q = accesso(p);
+            auto x = LeggiCampo(q);
+            Assegna(x, v);
+            ScriviCampo(q, x);
+        };
     }
     // Grid columns of the per-storey blocks.
     static std::vector<std::string> Numeri(int da, int a, int passo = 1);

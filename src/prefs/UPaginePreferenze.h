@@ -7,8 +7,10 @@
 
 #include "prefs/UFramePrefVer.h"
 
-// A reference to a field of the record, for the bindings of a page.
-#define CAMPO(expr) [](::prefs::TPreferenzeVerifiche& p) -> auto& { return p.expr; }
+// The address of a field or sub-record of the record, for the bindings of a
+// page. The record is packed: the bindings copy fields through it, never bind a
+// reference to them.
+#define CAMPO(expr) [](::prefs::TPreferenzeVerifiche& p) { return &p.expr; }
 
 namespace prefs {
 
@@ -30,21 +32,21 @@ protected:
         Spunta(cbT, foglio, "Tensioni di esercizio").hint = riga;
         Numero(edFck, foglio, "Coefficente moltiplicativo fck", 0, 1, false).hint = riga;
         Numero(edFyk, foglio, "Coefficente moltiplicativo fyk", 0, 1, false).hint = riga;
-        LegaCampo(cbT, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).TensioniEse; });
-        LegaCampo(edFck, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).CoefTensLimCLS; });
-        LegaCampo(edFyk, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).CoefTensLimACC; });
+        LegaCampo(cbT, [cond](TPreferenzeVerifiche& p) { return &cond(p)->TensioniEse; });
+        LegaCampo(edFck, [cond](TPreferenzeVerifiche& p) { return &cond(p)->CoefTensLimCLS; });
+        LegaCampo(edFyk, [cond](TPreferenzeVerifiche& p) { return &cond(p)->CoefTensLimACC; });
         if (!cbD.empty()) {
-            if constexpr (requires(TPreferenzeVerifiche& p) { cond(p).FrecciaMax; }) {
+            if constexpr (requires(TPreferenzeVerifiche& p) { cond(p)->FrecciaMax; }) {
                 Spunta(cbD, foglio, "Deformabilità").hint = riga;
                 Numero(edFr, foglio, "Freccia max (f/l)", 0, 1000000, false).decimali = 4;
-                LegaCampo(cbD, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).Deformabilita; });
-                LegaCampo(edFr, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).FrecciaMax; });
+                LegaCampo(cbD, [cond](TPreferenzeVerifiche& p) { return &cond(p)->Deformabilita; });
+                LegaCampo(edFr, [cond](TPreferenzeVerifiche& p) { return &cond(p)->FrecciaMax; });
             }
         }
         Spunta(cbF, foglio, "Fessurazione").hint = riga;
         Numero(edAmp, foglio, "Ampiezza massima della fessura", 0, 1000000, false, "mm").hint = riga;
-        LegaCampo(cbF, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).Fessurazione; });
-        LegaCampo(edAmp, [cond](TPreferenzeVerifiche& p) -> auto& { return cond(p).AmpiezzaMax; });
+        LegaCampo(cbF, [cond](TPreferenzeVerifiche& p) { return &cond(p)->Fessurazione; });
+        LegaCampo(edAmp, [cond](TPreferenzeVerifiche& p) { return &cond(p)->AmpiezzaMax; });
     }
     void Abilita(std::initializer_list<const char*> nomi, bool v)
     {
@@ -71,16 +73,15 @@ protected:
     void LegaSoloSalvataggioAbilitato(const std::string& nome, Get accesso)
     {
         LegaSalvaSeAbilitato(
-            nome, [accesso](const TPreferenzeVerifiche& p) { return Valore(accesso(const_cast<TPreferenzeVerifiche&>(p))); },
-            [accesso](TPreferenzeVerifiche& p, double v) { Assegna(accesso(p), v); });
+            nome, Lettore(accesso), Scrittore(accesso));
     }
     template <class Get>
     void LegaIndice(const std::string& nome, Get accesso, int offset = 0, bool soloSeAbilitato = false)
     {
         TLegame l;
         l.controllo = nome;
-        l.get = [accesso](const TPreferenzeVerifiche& p) { return Valore(accesso(const_cast<TPreferenzeVerifiche&>(p))); };
-        l.set = [accesso](TPreferenzeVerifiche& p, double v) { Assegna(accesso(p), v); };
+        l.get = Lettore(accesso);
+        l.set = Scrittore(accesso);
         l.offsetIndice = offset;
         l.mostraSoloSeAbilitato = soloSeAbilitato;
         l.salvaSoloSeAbilitato = soloSeAbilitato;
@@ -91,8 +92,8 @@ protected:
     {
         TLegame l;
         l.controllo = nome;
-        l.get = [accesso](const TPreferenzeVerifiche& p) { return Valore(accesso(const_cast<TPreferenzeVerifiche&>(p))); };
-        l.set = [accesso](TPreferenzeVerifiche& p, double v) { Assegna(accesso(p), v); };
+        l.get = Lettore(accesso);
+        l.set = Scrittore(accesso);
         l.modo = TModoLegame::VoceNumero;
         Lega(std::move(l));
     }

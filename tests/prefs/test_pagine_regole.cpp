@@ -31,15 +31,18 @@ std::unique_ptr<TPreferenzeVerifiche> Rec(const TContestoModello& c)
     return p;
 }
 
+// The page keeps a reference to its context: the fixture owns a copy, so that a
+// context made in the call outlives the page.
 struct Pagina {
+    std::unique_ptr<TContestoModello> ctx;
     std::unique_ptr<TFramePrefVer> f;
     std::unique_ptr<TPreferenzeVerifiche> p;
     Pagina(TTipoPagina t, const TContestoModello& c, const std::function<void(TPreferenzeVerifiche&)>& prep = {})
-        : p(Rec(c))
+        : ctx(std::make_unique<TContestoModello>(c)), p(Rec(*ctx))
     {
         if (prep)
             prep(*p);
-        f = CreaPagina(t, c);
+        f = CreaPagina(t, *ctx);
         f->Associa_SG();
         f->SettaContext();
         f->VisualizzaDati(*p);
@@ -117,8 +120,8 @@ TEST(PaginaTravi, PianiOltreNNonToccati)
     ASSERT_FALSE(pg.f->AssegnaATutti("SG_Tra_CA_Long", 0, "20"));
     pg.Leggi();
     for (int piano = 0; piano <= 3; ++piano)
-        EXPECT_EQ(pg.p->Piano[piano].b[0], 20);
-    EXPECT_EQ(pg.p->Piano[4].b[0], 99);
+        EXPECT_EQ(+pg.p->Piano[piano].b[0], 20);
+    EXPECT_EQ(+pg.p->Piano[4].b[0], 99);
 }
 
 TEST(PaginaPilastri, RegolePerCodiceEIsolatori)
@@ -141,7 +144,7 @@ TEST(PaginaPilastri, RegolePerCodiceEIsolatori)
     EXPECT_NE(pg.C("CheckBox1").caption.find("\"Ignora gerarchia\""), std::string::npos);
     pg.Leggi();
     EXPECT_FLOAT_EQ(pg.p->Slu.PilasCA.CotTetaMin, 1);
-    EXPECT_EQ(pg.p->Piano[0].b[418], 77);
+    EXPECT_EQ(+pg.p->Piano[0].b[418], 77);
 
     auto c1 = Ctx(6);
     c1.Modello.MetodoVerifica = 1;
@@ -213,7 +216,7 @@ TEST(PaginaSolai, GenerazioneAzzerataECoefficientiCodiceDue)
     EXPECT_EQ(pg.C("RG_TipoVincolo").indice, -1);
     pg.Leggi();
     EXPECT_FALSE(pg.p->GeneraSTC);
-    EXPECT_EQ(pg.p->Slu.Stc.TipoVincolo, 0);
+    EXPECT_EQ(+pg.p->Slu.Stc.TipoVincolo, 0);
     EXPECT_FALSE(pg.p->Slu.Stc.ControllaHMin);
     EXPECT_FLOAT_EQ(pg.p->Sle.Stc.Freq.CoefTensLimCLS, 1.5f);
 
@@ -242,7 +245,7 @@ TEST(PaginaPlinti, TeorieAncoraggioEStrati)
     pg.f->ImpostaIndice("RadioGroup2", 1);
     EXPECT_EQ(pg.C("RadioGroup1").voci.size(), 6u);
     pg.Leggi();
-    EXPECT_EQ(pg.p->Plinti.b[96], 4);
+    EXPECT_EQ(+pg.p->Plinti.b[96], 4);
     int32_t diam;
     float lato;
     std::memcpy(&diam, pg.p->Plinti.b + 30, 4);
@@ -250,7 +253,7 @@ TEST(PaginaPlinti, TeorieAncoraggioEStrati)
     EXPECT_EQ(diam, 350);
     EXPECT_FLOAT_EQ(lato, 350);
     EXPECT_EQ(pg.p->Plinti.StratiNs(), 0);
-    EXPECT_EQ(pg.p->Plinti.b[0], 20);
+    EXPECT_EQ(+pg.p->Plinti.b[0], 20);
 }
 
 TEST(PaginaVarie, LimiteSLDEDrpPerCodice)
@@ -288,7 +291,7 @@ TEST(PaginaVarie, FuoriZonaSismicaTuttoSpento)
     EXPECT_FALSE(p.Varie.Esegui_Martellamento);
     EXPECT_FALSE(p.Varie.Gerarchia_Resistenze_Progetta);
     EXPECT_FALSE(p.Varie.Gerarchia_Resistenze_Verifica);
-    EXPECT_EQ(p.Varie.TipoVerificaDuttilita, 0);
+    EXPECT_EQ(+p.Varie.TipoVerificaDuttilita, 0);
     EXPECT_FALSE(p.Varie.VerTaglio_C8_7_2_8);
 }
 
@@ -308,7 +311,7 @@ TEST(PaginaVarie, GerarchiaEMartellamento)
     EXPECT_TRUE(pg.p->Varie.Gerarchia_Resistenze_Verifica);
     EXPECT_FALSE(pg.p->Varie.Gerarchia_Resistenze_Progetta);
     EXPECT_FLOAT_EQ(pg.p->Varie.DatiMartel.E[1].V5, 9);
-    EXPECT_EQ(pg.p->Varie.DatiMartel.E[1].B4, 1);
+    EXPECT_EQ(+pg.p->Varie.DatiMartel.E[1].B4, 1);
 }
 
 TEST(PaginaArmature, AncoraggiSoloNtcEdICodiciCinqueSei)
@@ -325,8 +328,8 @@ TEST(PaginaArmature, AncoraggiSoloNtcEdICodiciCinqueSei)
         pg.Leggi();
         EXPECT_EQ(bool(pg.p->Varie.PersAncor_Attiva), cod == 6);
         EXPECT_EQ(bool(pg.p->Varie.PersAncor_FerSupInMezzeria), cod == 6);
-        EXPECT_EQ(pg.p->Varie.PersAncor_NumDiam, 40);
-        EXPECT_EQ(pg.p->Piano[0].b[4526], 14);
+        EXPECT_EQ(+pg.p->Varie.PersAncor_NumDiam, 40);
+        EXPECT_EQ(+pg.p->Piano[0].b[4526], 14);
     }
     Pagina e(TTipoPagina::TP_Armature, Ctx(6), [](TPreferenzeVerifiche& p) {
         p.Varie.PersAncor_Attiva = true;
@@ -338,7 +341,7 @@ TEST(PaginaArmature, AncoraggiSoloNtcEdICodiciCinqueSei)
     e.Leggi();
     EXPECT_FALSE(e.p->Varie.PersAncor_FerSupInMezzeria);
     EXPECT_FALSE(e.p->Varie.PersAncor_CalcDaMateriali);
-    EXPECT_EQ(e.p->Varie.PersAncor_TipoNormativa, 1);
+    EXPECT_EQ(+e.p->Varie.PersAncor_TipoNormativa, 1);
     EXPECT_TRUE(e.f->ImpostaTesto("EditEx6", "0.5").has_value());
 }
 
@@ -356,7 +359,7 @@ TEST(PaginaGeotecnica, VisitaSpegneLeOpzioniInformative)
             p.Varie.Scorrimento_Esegui = true;
             p.Varie.Cedimenti_Rara = true;
         });
-        EXPECT_EQ(pg.p->Varie.Metodo_verifica_capacita_portante, 3);
+        EXPECT_EQ(+pg.p->Varie.Metodo_verifica_capacita_portante, 3);
         EXPECT_TRUE(pg.C("CheckBox1").abilitato);
         EXPECT_FALSE(pg.C("CheckBox5").abilitato);
         pg.Leggi();
@@ -377,7 +380,7 @@ TEST(PaginaXlam, ZeroAccettato)
     EXPECT_FALSE(pg.f->ImpostaTesto("EditEx20", "0"));
     EXPECT_TRUE(pg.f->ImpostaTesto("EditEx20", "1001"));
     pg.Leggi();
-    EXPECT_EQ(pg.p->Xlam.lim_VD_Istantanea, 0);
+    EXPECT_EQ(+pg.p->Xlam.lim_VD_Istantanea, 0);
 }
 
 TEST(PaginaOvrum, SceltaTraveEPilastro)
@@ -397,7 +400,7 @@ TEST(PaginaOvrum, SceltaTraveEPilastro)
     EXPECT_FALSE(pg.C("CB_SelezAuto").abilitato);
     pg.Leggi();
     EXPECT_FALSE(pg.p->Ovrum.EseguiValidita);
-    EXPECT_EQ(pg.p->Ovrum.Valid_Trave_Filoi, 4);
-    EXPECT_EQ(pg.p->Ovrum.Valid_Pilastro_Filo, 7);
-    EXPECT_EQ(pg.p->Ovrum.Valid_Pilastro_Piano, 1);
+    EXPECT_EQ(+pg.p->Ovrum.Valid_Trave_Filoi, 4);
+    EXPECT_EQ(+pg.p->Ovrum.Valid_Pilastro_Filo, 7);
+    EXPECT_EQ(+pg.p->Ovrum.Valid_Pilastro_Piano, 1);
 }

@@ -292,7 +292,7 @@ TEST_F(Dialogo, EsportaConModificheEImportaRipristina)
     d.Esporta(file); // the open page's edit goes into the file
     EXPECT_FLOAT_EQ(R().Slu.TraveCA.CotTetaMax, 2.25f);
     d.Annulla();
-    EXPECT_NE(R().Slu.TraveCA.CotTetaMax, 2.25f);
+    EXPECT_NE(+R().Slu.TraveCA.CotTetaMax, 2.25f);
 
     TDialogoPreferenzeVerifiche e(c);
     e.Apri(true);
