@@ -577,7 +577,14 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             try {
                 const auto contorno =
                     InserisciPuntiSuLati(m.Muri.getPoligono2D(n, s), true, f, c.puntiLinee, m.Muri.getIdGlobale(s, n));
-                mesh = MeshPoligonoPiastre(contorno, m.Muri.getForiIntContorno(n, s), {}, d);
+                const auto fori = m.Muri.getForiIntContorno(n, s);
+                // An opening that reaches outside its wall is an error of the
+                // wall's data, not a notch to cut.
+                for (const auto& foro : fori)
+                    for (const auto& q : foro)
+                        if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
+                            throw vantor::Umesh::EMeshError("Foro fuori dal muro");
+                mesh = MeshPoligonoPiastre(contorno, fori, {}, d);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
@@ -678,17 +685,43 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                         p2.push_back({q.X, q.Y});
                     const double z0 = p3.empty() ? 0 : p3.front().Z;
                     const std::function<P3(double, double)> piano = [z0](double x, double y) { return P3{x, y, z0}; };
-                    // Walls standing on the panel are lines of its mesh.
+                    // Walls standing on the panel or under it are lines of its
+                    // mesh.
                     std::vector<vantor::TVetPointS> linee2;
                     for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
                         for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
                             const auto w = m.Muri.getMuro(nw, sw);
-                            if (std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1 &&
+                            const bool sopra = std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1;
+                            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z0) < 1 &&
+                                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z0) < 1;
+                            if ((sopra || sotto) &&
                                 !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)) &&
-                                DentroPoligono(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
-                                linee2.push_back(InserisciPuntiSuLati({{w.X1, w.Y1}, {w.X2, w.Y2}}, false, piano,
-                                                                      c.puntiLinee));
+                                DentroPoligono(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2))) {
+                                // A wall above and one below along the same line
+                                // make one line: the longer is kept.
+                                const vantor::TVetPointS seg{{w.X1, w.Y1}, {w.X2, w.Y2}};
+                                auto contiene = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
+                                    return DistanzaDaPolilinea(a, false, b.front().X, b.front().Y) <= 1.0 &&
+                                           DistanzaDaPolilinea(a, false, b.back().X, b.back().Y) <= 1.0;
+                                };
+                                bool coperta = false;
+                                for (auto& l : linee2)
+                                    if (contiene(l, seg)) {
+                                        coperta = true;
+                                    } else if (contiene(seg, l)) {
+                                        l = seg;
+                                        coperta = true;
+                                    }
+                                if (!coperta)
+                                    linee2.push_back(seg);
+                            }
                         }
+                    for (std::size_t i = 0; i < linee2.size(); ++i)
+                        for (std::size_t j = linee2.size(); j-- > i + 1;)
+                            if (linee2[j].front() == linee2[i].front() && linee2[j].back() == linee2[i].back())
+                                linee2.erase(linee2.begin() + static_cast<std::ptrdiff_t>(j));
+                    for (auto& l : linee2)
+                        l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
                     const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);
                     // Model nodes in the panel's plane and inside it (column
                     // feet, plinths, free nodes) are nodes of its mesh; those on

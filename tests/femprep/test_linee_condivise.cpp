@@ -319,3 +319,71 @@ TEST(Volte, NodiSulProfiloERiempimento)
     // Without fill only the nodes move.
     EXPECT_FALSE(AdattaVoltaSezione(sef, 1, 1, {{0, 0, 0}}, 1800, 10, 1));
 }
+
+// A floor plate over a box of walls with a wall across it: the inner wall's
+// top is a line of the plate's mesh, node for node.
+TEST(LineeCondivise, PiastraSuUnaPareteInternaConforme)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {200, 0}, {200, 300}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 45;
+        d.Opzioni.PassoMeshPlatee = 45;
+    });
+    t.m.InserisciMuro(1, 5, 1, 20, 0, 1);
+    t.m.InserisciMuro(5, 2, 1, 20, 0, 1);
+    t.m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    t.m.InserisciMuro(3, 6, 1, 20, 0, 1);
+    t.m.InserisciMuro(6, 4, 1, 20, 0, 1);
+    t.m.InserisciMuro(4, 1, 1, 20, 0, 1);
+    t.m.InserisciMuro(5, 6, 1, 20, 0, 1);
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 1);
+    s.Spessore = 20;
+    s.NumMateriale = 1;
+    t.m.SolaiPlatee.Sostituisci(1, n, s, 0, true);
+    for (int f = 1; f <= 6; ++f)
+        t.Incastra(f);
+    auto r = PreparaLinee(t.m);
+    NessunErroreMesh(r);
+    EXPECT_EQ(NodiPendenti(r.sef), 0);
+    int sullaTesta = 0;
+    for (int i = 1; i <= r.sef.NumNodi; ++i) {
+        const auto& nd = r.sef.Nodi[static_cast<std::size_t>(i)];
+        if (std::fabs(nd.X - 200) < 0.1 && std::fabs(nd.Z - 300) < 0.1 && nd.Y > 0.1 && nd.Y < 299.9 &&
+            NodoInPiastre(r.sef, i, 1)) {
+            ++sullaTesta;
+            EXPECT_TRUE(NodoInPiastre(r.sef, i, 2)) << nd.Y;
+        }
+    }
+    EXPECT_GE(sullaTesta, 6);
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+}
+
+// Bad outlines: one coded error for the wall concerned, the others meshed.
+TEST(LineeCondivise, ForoFuoriDalMuroUnErroreSoloPerQuelMuro)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {300, 0}, {600, 0}});
+    t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int w = t.m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    auto muro = t.m.Muri.getMuro(w, 1);
+    muro.NumFori = 1;
+    muro.Fori[1].X = 250;
+    muro.Fori[1].Z = 100;
+    muro.Fori[1].B = 120; // beyond the wall's end
+    muro.Fori[1].H = 100;
+    t.m.Muri.Sostituisci(1, w, muro, 0, true);
+    for (int f = 1; f <= 3; ++f)
+        t.Incastra(f);
+    auto r = PreparaLinee(t.m);
+    int errori = 0;
+    for (const auto& e : r.errori)
+        if (e.tipo == TE_ErroreInternoMesh) {
+            ++errori;
+            EXPECT_EQ(static_cast<int>(e.a), 1);
+            EXPECT_EQ(static_cast<int>(e.b), w);
+            EXPECT_EQ(static_cast<int>(e.c), 1);
+        }
+    EXPECT_EQ(errori, 1);
+    EXPECT_EQ(r.sef.NumPiastre, 1);
+}
