@@ -8,6 +8,7 @@
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Libreriag.h"
 
 namespace femprep {
 
@@ -136,31 +137,13 @@ namespace {
 
 constexpr double PiGreco = 3.14159265358979323846;
 
-// Area and second moments about the centroid (Ix about the x axis, Iy
-// about y, Ixy) of a plane polygon.
 void GeomAree(const vantor::TVetPointS& p, double& A, double& Ix, double& Iy, double& Ixy)
 {
-    double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, ixy = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const double x0 = p[i].X, y0 = p[i].Y, x1 = p[(i + 1) % p.size()].X, y1 = p[(i + 1) % p.size()].Y;
-        const double c = x0 * y1 - x1 * y0;
-        a += c;
-        sx += (x0 + x1) * c;
-        sy += (y0 + y1) * c;
-        ixx += (y0 * y0 + y0 * y1 + y1 * y1) * c;
-        iyy += (x0 * x0 + x0 * x1 + x1 * x1) * c;
-        ixy += (x0 * y1 + 2 * x0 * y0 + 2 * x1 * y1 + x1 * y0) * c;
-    }
-    a /= 2;
-    A = std::fabs(a);
-    Ix = Iy = Ixy = 0;
-    if (!(A > 0))
-        return;
-    const double xc = sx / (6 * a), yc = sy / (6 * a);
-    const double sgn = a > 0 ? 1.0 : -1.0;
-    Ix = sgn * ixx / 12 - A * yc * yc;
-    Iy = sgn * iyy / 12 - A * xc * xc;
-    Ixy = sgn * ixy / 24 - A * xc * yc;
+    const vantor::Libreriag::TGeomArea g = vantor::Libreriag::GeomAree(p);
+    A = g.Area;
+    Ix = g.Ix;
+    Iy = g.Iy;
+    Ixy = g.Ixy;
 }
 
 // Direction angle (degrees, 0 to 360) of the plan segment from a to b.

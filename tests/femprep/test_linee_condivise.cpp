@@ -99,6 +99,14 @@ bool NodoInPiastre(const corlin::TSefInput& sef, int nodo, int tipoPiastra)
     return false;
 }
 
+void PassoMesh(nubrel::TInputMovra& m, float passo)
+{
+    m.ModificaDatiGenerali([passo](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = passo;
+        d.Opzioni.PassoMeshPlatee = passo;
+    });
+}
+
 void NessunErroreMesh(const PreparatoLinee& r)
 {
     for (const auto& e : r.errori)
@@ -113,10 +121,7 @@ void NessunErroreMesh(const PreparatoLinee& r)
 TEST(LineeCondivise, PareteSuDuePareteAllineateConforme)
 {
     femprep_prova::TelaioProva t(2, {{0, 0}, {300, 0}, {600, 0}});
-    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        d.Opzioni.PassoMeshPareti = 70;
-        d.Opzioni.PassoMeshPlatee = 70;
-    });
+    PassoMesh(t.m, 70);
     t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
     t.m.InserisciMuro(2, 3, 1, 20, 0, 1);
     t.m.InserisciMuro(1, 3, 2, 20, 0, 1);
@@ -140,10 +145,7 @@ TEST(LineeCondivise, PareteSuDuePareteAllineateConforme)
 TEST(LineeCondivise, PilastroConPlintoEPareteDentroLaPlatea)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}, {170, 0}, {170, 400}, {350, 200}});
-    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        d.Opzioni.PassoMeshPareti = 60;
-        d.Opzioni.PassoMeshPlatee = 60;
-    });
+    PassoMesh(t.m, 60);
     const int w = t.m.InserisciMuro(5, 6, 1, 20, 0, 1);
     auto muro = t.m.Muri.getMuro(w, 1);
     muro.NumFori = 1;
@@ -325,10 +327,7 @@ TEST(Volte, NodiSulProfiloERiempimento)
 TEST(LineeCondivise, PiastraSuUnaPareteInternaConforme)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}, {200, 0}, {200, 300}});
-    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        d.Opzioni.PassoMeshPareti = 45;
-        d.Opzioni.PassoMeshPlatee = 45;
-    });
+    PassoMesh(t.m, 45);
     t.m.InserisciMuro(1, 5, 1, 20, 0, 1);
     t.m.InserisciMuro(5, 2, 1, 20, 0, 1);
     t.m.InserisciMuro(2, 3, 1, 20, 0, 1);
