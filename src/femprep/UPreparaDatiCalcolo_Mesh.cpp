@@ -524,9 +524,10 @@ std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
     return [O, e, dz, L](double u, double v) { return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L}; };
 }
 
-// The points of shared lines: every model node (the solver input holds only
-// those before the mesh), every wall's outline corners and opening corners.
-TPuntiLinee RaccogliPuntiLinee(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+// The points of overlapping and shared lines: every model node (the solver
+// input holds only those before the mesh), every wall's outline corners and
+// opening corners. Each mesh takes those on its sides as vertices.
+TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
 {
     TPuntiLinee r;
     for (int i = 1; i <= sef.NumNodi; ++i) {
@@ -662,6 +663,30 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
 
 }
 
+// Model nodes in a panel's plane (level z0) and inside its outline (column
+// feet, plinths, free nodes): fixed points of its mesh, so that the column
+// or plinth and the raft share the node. Those on the outline or on an inner
+// line are vertices there instead.
+vantor::TVetPointS NodiPlintiSuPlatea(const TPuntiLinee& punti, const vantor::TVetPointS& p2, double z0,
+                                      const std::vector<vantor::TVetPointS>& linee2)
+{
+    vantor::TVetPointS fissi;
+    for (const auto& q : punti) {
+        if (q.muro != 0 || std::fabs(q.p.z - z0) >= 1 || !DentroPoligono(p2, q.p.x, q.p.y) ||
+            DistanzaDaPolilinea(p2, true, q.p.x, q.p.y) <= 1.0)
+            continue;
+        bool suLinea = false;
+        for (const auto& l : linee2)
+            suLinea = suLinea || DistanzaDaPolilinea(l, false, q.p.x, q.p.y) <= 1.0;
+        bool doppio = false;
+        for (const auto& f : fissi)
+            doppio = doppio || std::hypot(f.X - q.p.x, f.Y - q.p.y) <= TolLinea;
+        if (!suLinea && !doppio)
+            fissi.push_back({static_cast<float>(q.p.x), static_cast<float>(q.p.y)});
+    }
+    return fissi;
+}
+
 // Rafts and plate panels (the second slab collection), then vaults.
 void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -723,23 +748,7 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     for (auto& l : linee2)
                         l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
                     const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);
-                    // Model nodes in the panel's plane and inside it (column
-                    // feet, plinths, free nodes) are nodes of its mesh; those on
-                    // its outline or on an inner line are vertices there.
-                    vantor::TVetPointS fissi;
-                    for (const auto& q : c.puntiLinee) {
-                        if (q.muro != 0 || std::fabs(q.p.z - z0) >= 1 || !DentroPoligono(p2, q.p.x, q.p.y) ||
-                            DistanzaDaPolilinea(p2, true, q.p.x, q.p.y) <= 1.0)
-                            continue;
-                        bool suLinea = false;
-                        for (const auto& l : linee2)
-                            suLinea = suLinea || DistanzaDaPolilinea(l, false, q.p.x, q.p.y) <= 1.0;
-                        bool doppio = false;
-                        for (const auto& f : fissi)
-                            doppio = doppio || std::hypot(f.X - q.p.x, f.Y - q.p.y) <= TolLinea;
-                        if (!suLinea && !doppio)
-                            fissi.push_back({static_cast<float>(q.p.x), static_cast<float>(q.p.y)});
-                    }
+                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(c.puntiLinee, p2, z0, linee2);
                     vantor::TVetPoligonoS linee;
                     for (const auto& l : linee2)
                         linee.push_back(Poligono(l));
@@ -842,8 +851,13 @@ bool AdattaVoltaSezione(corlin::TSefInput& sef, int gruppo, int primoNodo, const
     return true;
 }
 
-void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& sef, TVetInfoSostNodi& sostituzioni,
-                             std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori)
+namespace {
+
+// One end of a truss girder (estremo 0 start, 1 end) tied to the column it
+// rests on.
+void NodoTravaturaSuPilastro(const nubrel::TInputMovra& m, corlin::TSefInput& sef, int s, int t, int estremo,
+                             TVetInfoSostNodi& sostituzioni, std::vector<vantor::TPoint3DD>& puntiDivisione,
+                             TVetPreparaDatiCalcoloErrori& errori)
 {
     auto indice = [&](int piano, int nodo) {
         nubrel::TTipoIndiceSef tipo;
@@ -854,91 +868,96 @@ void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& se
         const auto& n = vantor::At(sef.Nodi, k);
         return P3{n.X, n.Y, n.Z};
     };
-    for (int s = 0; s <= nubrel::MaxPiani; ++s)
-        for (int t = 1; t <= m.GestioneAste.numElementi(s); ++t) {
-            if (!m.GestioneAste.eTravatura(s, t))
+    const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, t);
+    const nubrel::TTRV_Dati& trv = m.GestioneAste.Elem(s, t).Travatura.front();
+    const int pE = estremo == 0 ? a.Piano1 : a.Piano2, nE = estremo == 0 ? a.Filo1 : a.Filo2;
+    const int attacco = estremo == 0 ? trv.Appoggio1 : trv.Appoggio2;
+    const int kE = indice(pE, nE);
+    if (kE == 0 || attacco < 0 || attacco >= static_cast<int>(trv.Nodi.size()))
+        return;
+    const P3 E = pos(kE);
+    const auto& pa = trv.Nodi[static_cast<std::size_t>(attacco)];
+    for (const auto& pn : m.getAsteNodo(pE, nE)) {
+        const nubrel::TAstaMovra col = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+        if (nubrel::AstaOrizzontale(col.TipoAsta))
+            continue;
+        const bool inizio = col.Piano1 == pE && col.Filo1 == nE, fine = col.Piano2 == pE && col.Filo2 == nE;
+        if (inizio == fine)
+            continue;
+        const int kB = inizio ? indice(col.Piano2, col.Filo2) : indice(col.Piano1, col.Filo1);
+        if (kB == 0 || !(pos(kB).z < E.z))
+            continue;
+        // The column's nodes from the top down: its ends and the
+        // nodes already on it.
+        const P3 B = pos(kB), AB = Meno(B, E);
+        const double L2 = Scal(AB, AB);
+        std::vector<std::pair<double, int32_t>> catena{{0.0, kE}, {1.0, kB}};
+        for (int i = 1; i <= sef.NumNodi; ++i) {
+            if (i == kE || i == kB)
                 continue;
-            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, t);
-            const nubrel::TTRV_Dati& trv = m.GestioneAste.Elem(s, t).Travatura.front();
-            for (int estremo = 0; estremo < 2; ++estremo) {
-                const int pE = estremo == 0 ? a.Piano1 : a.Piano2, nE = estremo == 0 ? a.Filo1 : a.Filo2;
-                const int attacco = estremo == 0 ? trv.Appoggio1 : trv.Appoggio2;
-                const int kE = indice(pE, nE);
-                if (kE == 0 || attacco < 0 || attacco >= static_cast<int>(trv.Nodi.size()))
-                    continue;
-                const P3 E = pos(kE);
-                const auto& pa = trv.Nodi[static_cast<std::size_t>(attacco)];
-                for (const auto& pn : m.getAsteNodo(pE, nE)) {
-                    const nubrel::TAstaMovra col = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
-                    if (nubrel::AstaOrizzontale(col.TipoAsta))
-                        continue;
-                    const bool inizio = col.Piano1 == pE && col.Filo1 == nE, fine = col.Piano2 == pE && col.Filo2 == nE;
-                    if (inizio == fine)
-                        continue;
-                    const int kB = inizio ? indice(col.Piano2, col.Filo2) : indice(col.Piano1, col.Filo1);
-                    if (kB == 0 || !(pos(kB).z < E.z))
-                        continue;
-                    // The column's nodes from the top down: its ends and the
-                    // nodes already on it.
-                    const P3 B = pos(kB), AB = Meno(B, E);
-                    const double L2 = Scal(AB, AB);
-                    std::vector<std::pair<double, int32_t>> catena{{0.0, kE}, {1.0, kB}};
-                    for (int i = 1; i <= sef.NumNodi; ++i) {
-                        if (i == kE || i == kB)
-                            continue;
-                        const double u = Scal(Meno(pos(i), E), AB) / L2;
-                        if (u > 0 && u < 1 && Dist({E.x + u * AB.x, E.y + u * AB.y, E.z + u * AB.z}, pos(i)) < TolLinea)
-                            catena.emplace_back(u, i);
-                    }
-                    std::sort(catena.begin(), catena.end());
-                    for (std::size_t p = 0; p < trv.Nodi.size(); ++p) {
-                        const auto& q = trv.Nodi[p];
-                        if (static_cast<int>(p) == attacco || confrS(q.X, pa.X, 1) != 0 || confrS(q.Y, pa.Y, 1) >= 0)
-                            continue;
-                        int kM = 0;
-                        for (int k = 1; k <= m.GestioneNodi.numElementi(s) && kM == 0; ++k) {
-                            const auto nd = m.GestioneNodi.getNodo(s, k);
-                            if (nd.AstaRif == t && nd.Aggancio == static_cast<int32_t>(p) + 1)
-                                kM = indice(s, k);
-                        }
-                        if (kM == 0)
-                            continue;
-                        const double h = E.z - Dist(E, pos(kM));
-                        std::size_t j = 0;
-                        while (j + 1 < catena.size() &&
-                               !(confrS(pos(catena[j].second).z, h, 1) >= 0 && confrS(pos(catena[j + 1].second).z, h, 1) <= 0))
-                            ++j;
-                        if (j + 1 >= catena.size()) {
-                            AggiungiErrore(TE_TrRetAltezzaPil, errori, nullptr,
-                                           static_cast<float>(m.GestioneAste.getIdGlobale(s, t)), static_cast<float>(estremo));
-                            continue;
-                        }
-                        const P3 A1 = pos(catena[j].second), B1 = pos(catena[j + 1].second);
-                        const double dz = A1.z - B1.z;
-                        const double u = dz > 0 ? (A1.z - h) / dz : 0.0;
-                        const P3 X{A1.x + u * (B1.x - A1.x), A1.y + u * (B1.y - A1.y), h};
-                        int32_t kC = 0;
-                        for (const auto& [v, k] : catena)
-                            if (kC == 0 && Dist(pos(k), X) < TolLinea)
-                                kC = k;
-                        if (kC == 0) {
-                            const auto& base = vantor::At(sef.Nodi, catena[j].second);
-                            kC = AggiungiNodoSef({static_cast<float>(X.x), static_cast<float>(X.y), static_cast<float>(X.z)},
-                                                 base.Piano, sef, 0, base.PianoReale, base.BloccoCoeff);
-                            auto& nc = vantor::At(sef.Nodi, kC);
-                            nc.X = X.x;
-                            nc.Y = X.y;
-                            nc.Z = X.z;
-                            catena.emplace_back(Scal(Meno(X, E), AB) / L2, kC);
-                            std::sort(catena.begin(), catena.end());
-                            puntiDivisione.push_back({X.x, X.y, X.z});
-                        }
-                        if (kC != kM)
-                            AggiungiSostituzioneNodo(kM, kC, sostituzioni);
-                    }
-                }
-            }
+            const double u = Scal(Meno(pos(i), E), AB) / L2;
+            if (u > 0 && u < 1 && Dist({E.x + u * AB.x, E.y + u * AB.y, E.z + u * AB.z}, pos(i)) < TolLinea)
+                catena.emplace_back(u, i);
         }
+        std::sort(catena.begin(), catena.end());
+        for (std::size_t p = 0; p < trv.Nodi.size(); ++p) {
+            const auto& q = trv.Nodi[p];
+            if (static_cast<int>(p) == attacco || confrS(q.X, pa.X, 1) != 0 || confrS(q.Y, pa.Y, 1) >= 0)
+                continue;
+            int kM = 0;
+            for (int k = 1; k <= m.GestioneNodi.numElementi(s) && kM == 0; ++k) {
+                const auto nd = m.GestioneNodi.getNodo(s, k);
+                if (nd.AstaRif == t && nd.Aggancio == static_cast<int32_t>(p) + 1)
+                    kM = indice(s, k);
+            }
+            if (kM == 0)
+                continue;
+            const double h = E.z - Dist(E, pos(kM));
+            std::size_t j = 0;
+            while (j + 1 < catena.size() &&
+                   !(confrS(pos(catena[j].second).z, h, 1) >= 0 && confrS(pos(catena[j + 1].second).z, h, 1) <= 0))
+                ++j;
+            if (j + 1 >= catena.size()) {
+                AggiungiErrore(TE_TrRetAltezzaPil, errori, nullptr,
+                               static_cast<float>(m.GestioneAste.getIdGlobale(s, t)), static_cast<float>(estremo));
+                continue;
+            }
+            const P3 A1 = pos(catena[j].second), B1 = pos(catena[j + 1].second);
+            const double dz = A1.z - B1.z;
+            const double u = dz > 0 ? (A1.z - h) / dz : 0.0;
+            const P3 X{A1.x + u * (B1.x - A1.x), A1.y + u * (B1.y - A1.y), h};
+            int32_t kC = 0;
+            for (const auto& [v, k] : catena)
+                if (kC == 0 && Dist(pos(k), X) < TolLinea)
+                    kC = k;
+            if (kC == 0) {
+                const auto& base = vantor::At(sef.Nodi, catena[j].second);
+                kC = AggiungiNodoSef({static_cast<float>(X.x), static_cast<float>(X.y), static_cast<float>(X.z)},
+                                     base.Piano, sef, 0, base.PianoReale, base.BloccoCoeff);
+                auto& nc = vantor::At(sef.Nodi, kC);
+                nc.X = X.x;
+                nc.Y = X.y;
+                nc.Z = X.z;
+                catena.emplace_back(Scal(Meno(X, E), AB) / L2, kC);
+                std::sort(catena.begin(), catena.end());
+                puntiDivisione.push_back({X.x, X.y, X.z});
+            }
+            if (kC != kM)
+                AggiungiSostituzioneNodo(kM, kC, sostituzioni);
+        }
+    }
+}
+
+} // namespace
+
+void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& sef, TVetInfoSostNodi& sostituzioni,
+                             std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori)
+{
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int t = 1; t <= m.GestioneAste.numElementi(s); ++t)
+            if (m.GestioneAste.eTravatura(s, t))
+                for (int estremo = 0; estremo < 2; ++estremo)
+                    NodoTravaturaSuPilastro(m, sef, s, t, estremo, sostituzioni, puntiDivisione, errori);
 }
 
 int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
@@ -947,7 +966,7 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
     Contesto c{m, sef, plot, o, TVetInfoPiastraOriginale(1), std::vector<int32_t>(11, 0), {}};
     if (o.sostituzioni && o.puntiDivisione)
         NodiTravatureSuPilastri(m, sef, *o.sostituzioni, *o.puntiDivisione, errori);
-    c.puntiLinee = RaccogliPuntiLinee(m, sef);
+    c.puntiLinee = NodiLineeSovrapposte(m, sef);
     const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
     // One step for walls and rafts: their shared lines divide alike.
     const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
