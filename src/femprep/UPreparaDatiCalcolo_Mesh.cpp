@@ -663,6 +663,68 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
 
 }
 
+// The inner lines of a panel at level z0: the walls standing on it or
+// under it, and the beams lying in its plane, that run inside its outline.
+// A wall above and one below along the same line, or a beam on a wall, make
+// one line: the longer is kept.
+std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                                     const vantor::TVetPointS& p2, double z0)
+{
+    std::vector<vantor::TVetPointS> linee;
+    auto contiene = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
+        return DistanzaDaPolilinea(a, false, b.front().X, b.front().Y) <= 1.0 &&
+               DistanzaDaPolilinea(a, false, b.back().X, b.back().Y) <= 1.0;
+    };
+    auto aggiungi = [&](double x1, double y1, double x2, double y2) {
+        const double xm = 0.5 * (x1 + x2), ym = 0.5 * (y1 + y2);
+        if (!(std::hypot(x2 - x1, y2 - y1) > 1.0) || SulContorno(p2, xm, ym) || !DentroPoligono(p2, xm, ym))
+            return;
+        const vantor::TVetPointS seg{{static_cast<float>(x1), static_cast<float>(y1)},
+                                     {static_cast<float>(x2), static_cast<float>(y2)}};
+        bool coperta = false;
+        for (auto& l : linee)
+            if (contiene(l, seg)) {
+                coperta = true;
+            } else if (contiene(seg, l)) {
+                l = seg;
+                coperta = true;
+            }
+        if (!coperta)
+            linee.push_back(seg);
+    };
+    for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
+        for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
+            const auto w = m.Muri.getMuro(nw, sw);
+            const bool sopra = std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1;
+            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z0) < 1 &&
+                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z0) < 1;
+            if (sopra || sotto)
+                aggiungi(w.X1, w.Y1, w.X2, w.Y2);
+        }
+    // Beams whose two ends lie in the panel's plane (a rib of a raft, a beam
+    // across a floor plate): the plate and the beam share the nodes along it.
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, k);
+            if (!nubrel::AstaOrizzontale(a.TipoAsta) || m.GestioneAste.eTravatura(s, k))
+                continue;
+            nubrel::TTipoIndiceSef t1, t2;
+            const int i = m.GestioneNodi.getIndiceSEF(a.Piano1, a.Filo1, t1);
+            const int j = m.GestioneNodi.getIndiceSEF(a.Piano2, a.Filo2, t2);
+            if (i < 1 || j < 1 || i > sef.NumNodi || j > sef.NumNodi)
+                continue;
+            const auto& A = sef.Nodi[static_cast<std::size_t>(i)];
+            const auto& B = sef.Nodi[static_cast<std::size_t>(j)];
+            if (std::fabs(A.Z - z0) < 1 && std::fabs(B.Z - z0) < 1)
+                aggiungi(A.X, A.Y, B.X, B.Y);
+        }
+    for (std::size_t i = 0; i < linee.size(); ++i)
+        for (std::size_t j = linee.size(); j-- > i + 1;)
+            if (linee[j].front() == linee[i].front() && linee[j].back() == linee[i].back())
+                linee.erase(linee.begin() + static_cast<std::ptrdiff_t>(j));
+    return linee;
+}
+
 // Model nodes in a panel's plane (level z0) and inside its outline (column
 // feet, plinths, free nodes): fixed points of its mesh, so that the column
 // or plinth and the raft share the node. Those on the outline or on an inner
@@ -710,41 +772,7 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                         p2.push_back({q.X, q.Y});
                     const double z0 = p3.empty() ? 0 : p3.front().Z;
                     const std::function<P3(double, double)> piano = [z0](double x, double y) { return P3{x, y, z0}; };
-                    // Walls standing on the panel or under it are lines of its
-                    // mesh.
-                    std::vector<vantor::TVetPointS> linee2;
-                    for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
-                        for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
-                            const auto w = m.Muri.getMuro(nw, sw);
-                            const bool sopra = std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1;
-                            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z0) < 1 &&
-                                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z0) < 1;
-                            if ((sopra || sotto) &&
-                                !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)) &&
-                                DentroPoligono(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2))) {
-                                // A wall above and one below along the same line
-                                // make one line: the longer is kept.
-                                const vantor::TVetPointS seg{{w.X1, w.Y1}, {w.X2, w.Y2}};
-                                auto contiene = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
-                                    return DistanzaDaPolilinea(a, false, b.front().X, b.front().Y) <= 1.0 &&
-                                           DistanzaDaPolilinea(a, false, b.back().X, b.back().Y) <= 1.0;
-                                };
-                                bool coperta = false;
-                                for (auto& l : linee2)
-                                    if (contiene(l, seg)) {
-                                        coperta = true;
-                                    } else if (contiene(seg, l)) {
-                                        l = seg;
-                                        coperta = true;
-                                    }
-                                if (!coperta)
-                                    linee2.push_back(seg);
-                            }
-                        }
-                    for (std::size_t i = 0; i < linee2.size(); ++i)
-                        for (std::size_t j = linee2.size(); j-- > i + 1;)
-                            if (linee2[j].front() == linee2[i].front() && linee2[j].back() == linee2[i].back())
-                                linee2.erase(linee2.begin() + static_cast<std::ptrdiff_t>(j));
+                    std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, z0);
                     for (auto& l : linee2)
                         l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
                     const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);

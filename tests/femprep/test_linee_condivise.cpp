@@ -386,3 +386,47 @@ TEST(LineeCondivise, ForoFuoriDalMuroUnErroreSoloPerQuelMuro)
     EXPECT_EQ(errori, 1);
     EXPECT_EQ(r.sef.NumPiastre, 1);
 }
+
+// A rib beam across a raft, and a beam across a floor plate: each is a line
+// of the plate's mesh and is cut at every node of it, so that beam and
+// plate work together.
+TEST(LineeCondivise, TraviNelPianoDellaPiastraDivisaNeiSuoiNodi)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}, {250, 0}, {250, 400}});
+    PassoMesh(t.m, 50);
+    for (int f = 1; f <= 4; ++f)
+        t.m.InserisciPilastro(f, 1, t.pil);
+    for (int s = 0; s <= 1; ++s) {
+        t.m.InserisciTrave(5, 6, s, t.tra);
+        const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, s, 0);
+        auto p = t.m.SolaiPlatee.getMaglia(n, s);
+        p.Spessore = s == 0 ? 50 : 20;
+        p.NumMateriale = 1;
+        p.PlateaFondazione = s == 0 ? 1 : 0;
+        p.Winkler = 3;
+        t.m.SolaiPlatee.Sostituisci(s, n, p, 0, true);
+    }
+    t.m.GestioneNodi.setVincoliEsterni(0, 1, 3);
+    t.m.GestioneNodi.setVincoliEsterni(0, 2, 2);
+    auto r = PreparaLinee(t.m);
+    NessunErroreMesh(r);
+    EXPECT_EQ(NodiPendenti(r.sef), 0);
+    for (double z : {0.0, 300.0}) {
+        // The beam's pieces along x = 250: every end a node of the plate.
+        int pezzi = 0;
+        for (int a = 1; a <= r.sef.NumAste; ++a) {
+            const auto& x = r.sef.Aste[static_cast<std::size_t>(a)];
+            const auto& A = r.sef.Nodi[static_cast<std::size_t>(x.NodoI)];
+            const auto& B = r.sef.Nodi[static_cast<std::size_t>(x.NodoJ)];
+            if (std::fabs(A.X - 250) > 0.1 || std::fabs(B.X - 250) > 0.1 || std::fabs(A.Z - z) > 0.1 ||
+                std::fabs(B.Z - z) > 0.1)
+                continue;
+            ++pezzi;
+            EXPECT_TRUE(NodoInPiastre(r.sef, x.NodoI, 2)) << z << " " << A.Y;
+            EXPECT_TRUE(NodoInPiastre(r.sef, x.NodoJ, 2)) << z << " " << B.Y;
+        }
+        EXPECT_GE(pezzi, 8) << z;
+    }
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+}
