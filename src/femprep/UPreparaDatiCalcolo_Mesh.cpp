@@ -551,6 +551,43 @@ TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSe
     return r;
 }
 
+// The inner lines of a wall, in its plane: the vertical edge of every other
+// wall that ends inside its length (a wall meeting it in a T), over the
+// heights the two share, so that the two meshes share the nodes there.
+std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, int n, int s)
+{
+    std::vector<vantor::TVetPointS> linee;
+    const auto w = m.Muri.getMuro(n, s);
+    const double L = m.Muri.getLunghezza(n, s);
+    if (!(L > 0))
+        return linee;
+    const double ex = (w.X2 - w.X1) / L, ey = (w.Y2 - w.Y1) / L;
+    for (int s2 = 0; s2 <= nubrel::MaxPiani; ++s2)
+        for (int n2 = 1; n2 <= m.Muri.numElementi(s2); ++n2) {
+            if (s2 == s && n2 == n)
+                continue;
+            const auto v = m.Muri.getMuro(n2, s2);
+            const double L2 = m.Muri.getLunghezza(n2, s2);
+            // A wall along the same line is no T.
+            if (v.Altezza <= 0 || !(L2 > 0) || std::fabs(ex * (v.Y2 - v.Y1) / L2 - ey * (v.X2 - v.X1) / L2) < 0.1)
+                continue;
+            for (int estremo = 0; estremo < 2; ++estremo) {
+                const double px = estremo == 0 ? v.X1 : v.X2, py = estremo == 0 ? v.Y1 : v.Y2;
+                const double u = (px - w.X1) * ex + (py - w.Y1) * ey;
+                if (u <= TolLinea || u >= L - TolLinea || std::fabs(-(px - w.X1) * ey + (py - w.Y1) * ex) >= 1.0)
+                    continue;
+                const double zb = estremo == 0 ? v.Z1 : v.Z2;
+                const double zt = zb + v.Altezza + (estremo == 0 ? v.DeltaZIni : v.DeltaZFin);
+                const double zA0 = w.Z1 + (w.Z2 - w.Z1) * u / L;
+                const double zA1 = zA0 + w.Altezza + w.DeltaZIni + (w.DeltaZFin - w.DeltaZIni) * u / L;
+                const double v0 = std::max(zb, zA0) - zA0, v1 = std::min(zt, zA1) - zA0;
+                if (v1 - v0 > 1.0)
+                    linee.push_back({{static_cast<float>(u), static_cast<float>(v0)}, {static_cast<float>(u), static_cast<float>(v1)}});
+            }
+        }
+    return linee;
+}
+
 // Every wall with a height: its plate group, mesh, loads and border rows.
 void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -585,7 +622,10 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                     for (const auto& q : foro)
                         if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
                             throw vantor::Umesh::EMeshError("Foro fuori dal muro");
-                mesh = MeshPoligonoPiastre(contorno, fori, {}, d);
+                vantor::TVetPoligonoS linee;
+                for (const auto& l : LineeInterneMuro(m, n, s))
+                    linee.push_back(Poligono(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n))));
+                mesh = MeshPoligonoPiastre(contorno, fori, linee, d);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;

@@ -430,3 +430,39 @@ TEST(LineeCondivise, TraviNelPianoDellaPiastraDivisaNeiSuoiNodi)
     const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
     EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }
+
+// A wall meeting another in a T, where the other is not cut: the vertical
+// edge of the first is a line of the second's mesh, node for node.
+TEST(LineeCondivise, PareteATConforme)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}, {250, 0}, {250, 400}});
+    PassoMesh(t.m, 55);
+    t.m.InserisciMuro(1, 2, 1, 25, 0, 1);
+    t.m.InserisciMuro(3, 4, 1, 20, 0, 1);
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    auto r = PreparaLinee(t.m);
+    NessunErroreMesh(r);
+    ASSERT_EQ(r.sef.NumPiastre, 2);
+    EXPECT_EQ(NodiPendenti(r.sef), 0);
+    int comuni = 0;
+    for (int i = 1; i <= r.sef.NumNodi; ++i) {
+        const auto& nd = r.sef.Nodi[static_cast<std::size_t>(i)];
+        if (std::fabs(nd.X - 250) > 0.1 || std::fabs(nd.Y) > 0.1 || nd.Z < 0.1 || nd.Z > 299.9)
+            continue;
+        int gruppi = 0;
+        for (int g = 1; g <= r.sef.NumPiastre; ++g) {
+            bool dentro = false;
+            const auto& p = r.sef.Piastre[static_cast<std::size_t>(g)];
+            for (int e = 1; e <= p.NumElementi && !dentro; ++e)
+                for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                    dentro = dentro || p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)] == i;
+            gruppi += dentro;
+        }
+        EXPECT_EQ(gruppi, 2) << nd.Z;
+        ++comuni;
+    }
+    EXPECT_GE(comuni, 5);
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+}
