@@ -139,3 +139,20 @@ TEST(PuntoniTelaio, PannelloTroppoForatoOSenzaRichiestaNonHaPuntoni)
     EXPECT_GE(v[0].Res1.du, v[0].Res1.d1);
     EXPECT_GT(v[0].Res1.Res, 0);
 }
+
+// For a non-linear static run the struts only help to find the centres of
+// stiffness: the prepared model has them cut back, exactly.
+TEST(PuntoniTelaio, AnalisiNonLineareRestituisceIlModelloSenzaPuntoni)
+{
+    auto prepara = [](bool bielle) {
+        Campata t(1.0f, bielle);
+        t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+        return PreparaPuntoni(t.m);
+    };
+    const auto con = prepara(true), senza = prepara(false);
+    ASSERT_GE(senza.sef.NumAste, 3);
+    EXPECT_TRUE(PuntoniDelModello(con.sef).empty());
+    EXPECT_EQ(con.sef.NumAste, senza.sef.NumAste);
+    EXPECT_EQ(con.sef.NumSezioni, senza.sef.NumSezioni);
+    EXPECT_EQ(con.plot.Aste.size(), senza.plot.Aste.size());
+}
