@@ -156,3 +156,43 @@ TEST(PuntoniTelaio, AnalisiNonLineareRestituisceIlModelloSenzaPuntoni)
     EXPECT_EQ(con.sef.NumSezioni, senza.sef.NumSezioni);
     EXPECT_EQ(con.plot.Aste.size(), senza.plot.Aste.size());
 }
+
+// A panel between a wall (across the panel's plane, on fixed line 1) and a
+// column: the wall side is found, its struts would run from the wall's
+// lower edge and its upper edge, so both struts are level and the panel
+// gets none.
+TEST(PuntoniTelaio, LatoParete)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {0, -300}});
+    t.m.InserisciPilastro(2, 1, t.pil);
+    t.m.InserisciPilastro(3, 1, t.pil);
+    t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.InserisciMuro(1, 3, 1, 20, 0, 1);
+    for (int f = 1; f <= 3; ++f)
+        t.Incastra(f);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento tt;
+        tt.Spessore = 30;
+        tt.ModuloElastico = 30000;
+        d.TipiTamponamento = {tt};
+        d.Opzioni.BielleTamponamenti = 1;
+    });
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.TipoTamponamento = 1;
+    c.RapportoPieni = 1;
+    t.m.InserisciCarico(c, 0);
+    auto r = PreparaPuntoni(t.m);
+    EXPECT_TRUE(PuntoniDelModello(r.sef).empty());
+    TLatoTamponamento l1, l2;
+    ASSERT_TRUE(CercaElementiContornoTamponamento(t.m, &r.bordi, r.sef, true, 1, 2, 0, l1, l2));
+    EXPECT_EQ(l1.tipo, 2);
+    EXPECT_EQ(l2.tipo, 1);
+    EXPECT_EQ(l1.nodoSopra, NodoTelaioIn(r.sef, 0, 0));
+    EXPECT_EQ(l1.nodoSotto, NodoTelaioIn(r.sef, 0, 300));
+    EXPECT_EQ(l2.nodoSopra, NodoTelaioIn(r.sef, 500, 300));
+    EXPECT_EQ(l2.nodoSotto, NodoTelaioIn(r.sef, 500, 0));
+    // Without the linear-model flag no side can be a wall.
+    EXPECT_FALSE(CercaElementiContornoTamponamento(t.m, &r.bordi, r.sef, false, 1, 2, 0, l1, l2));
+}
