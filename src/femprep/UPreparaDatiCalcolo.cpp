@@ -10,6 +10,8 @@
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "femprep/UPreparaDatiCalcolo_MolleTerreno.h"
+#include "femprep/UPreparaDatiCalcolo_MuriNL.h"
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
 
 #include <algorithm>
@@ -108,6 +110,7 @@ struct TContesto {
     std::vector<std::vector<int32_t>> nodoSef;
     std::vector<std::pair<int32_t, int32_t>> coppieAltezzaNulla;
     TVetInfoSostNodi sostituzioni;
+    std::vector<vantor::TPoint3DD> puntiDivisione; // members are cut at the nodes there (truss ties)
     TMatNodoConcio gruppi; // coincident-node groups, one per solver node to start with
     std::vector<double> extraNodi; // extra vertical loads per solver node (truss girders)
     TMatCaricoDaTamp carichiTampAste, carichiTampMuri; // loads of infill panels [storey][element]
@@ -1443,6 +1446,8 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.posUtente = c.posUtente;
         om.numUtente = c.numUtente;
         om.carichiMuri = &c.carichiTampMuri;
+        om.sostituzioni = &c.sostituzioni;
+        om.puntiDivisione = &c.puntiDivisione;
         GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
     }
     CreaSezioni(c);
@@ -1467,7 +1472,15 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     plot.Aste.resize(static_cast<std::size_t>(sef.NumAste) + 1);
     plot.Switch1 = plot.Switch2 = true;
     // Members through the nodes of the wall and raft meshes share them.
-    SuddividiLinee(sef, plot, c.pesoProprio);
+    SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    // Infills as equivalent diagonal struts, when the general data ask for
+    // them; a non-linear static run adds its own and has them cut back here
+    // once the centres of mass and stiffness are known.
+    const TDimensioniSefInput primaDeiPuntoni = DimensioniSefInput(sef, &plot);
+    if (d.Opzioni.BielleTamponamenti != 0) {
+        TVetTampNL puntoni;
+        GeneraPuntoniTamponamentiNL(modello, &nodiEstremiMuro, sef, true, puntoni, plot);
+    }
     // Soil moduli from the geotechnical data when the general data ask for them.
     if (d.Opzioni.ModuliTerreno != 0)
         CalcolaMolleTerrenoFondazione(sef, modello, 2);
@@ -1475,6 +1488,10 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     if (fermo(8, kTestoBaricentri))
         return;
     ControlloStrutturaEBaricentri(c, piani, sforziAssiali);
+    if (d.Opzioni.BielleTamponamenti != 0 && c.nonLineare) {
+        RipristinaDimensioniAsteSezioni(primaDeiPuntoni.NumAste, primaDeiPuntoni.NumSezioni, sef);
+        plot.Aste.resize(primaDeiPuntoni.PlotAste);
+    }
     TestPareteETraviAccoppiamento(c, nodiEstremiMuro);
 }
 

@@ -9,8 +9,11 @@
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Gestionepolconfori.h"
+#include "platform/vantor/Matematica.h"
 
 namespace femprep {
+
+using vantor::Matematica::confrS;
 
 namespace {
 
@@ -56,7 +59,7 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
 // add a division to one side, which its neighbour would not share),
 // triangles else or when no quadrilateral mesh is found.
 vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
-                                  const vantor::TVetPoligonoS& linee, double d)
+                                  const vantor::TVetPoligonoS& linee, double d, const vantor::TVetPointS& fissi = {})
 {
     vantor::TPointArrayS P;
     for (std::size_t i = 0; i < contorno.size(); ++i)
@@ -70,13 +73,13 @@ vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorn
     const double maxEl = 2e6;
     if (div % 2 == 0) {
         try {
-            return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, {}, linee, vf, d, 0,
+            return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d, 0,
                                                                 vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0,
                                                                 181.0, true, maxEl);
         } catch (const vantor::Umesh::EMeshError&) {
         }
     }
-    return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, {}, linee, vf, d, 0,
+    return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d, 0,
                                                         vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0, 181.0,
                                                         false, maxEl);
 }
@@ -98,6 +101,108 @@ bool SulContorno(const vantor::TVetPointS& p, double x, double y)
     return false;
 }
 
+// Points that every mesh must take as nodes where they lie on its outline or
+// on one of its inner lines: the model nodes, and the outline and opening
+// corners of every wall. Inserted as vertices of the sides they lie on, they
+// cut a line shared by two meshes at the same places in both, and the mesher
+// divides each piece between two vertices alike in both: no hanging node.
+struct TPuntoLinea {
+    P3 p;
+    int muro = 0; // global number of the wall whose opening corner it is, else 0
+};
+using TPuntiLinee = std::vector<TPuntoLinea>;
+
+// A point counts as on a side within this distance (cm), and as one of its
+// ends within the same distance.
+constexpr double TolLinea = 0.5;
+
+double Dist(const P3& a, const P3& b)
+{
+    const P3 d = Meno(a, b);
+    return std::sqrt(Scal(d, d));
+}
+
+// The polyline (closed: the last vertex back to the first) with the points
+// that lie inside its sides inserted as vertices, in order along each side.
+// `f` carries a plane vertex to model coordinates; inserted vertices are
+// placed on the plane side at the same fraction of its length. `escludi`:
+// the wall whose own opening corners are not inserted.
+vantor::TVetPointS InserisciPuntiSuLati(const vantor::TVetPointS& poly, bool chiusa,
+                                         const std::function<P3(double, double)>& f, const TPuntiLinee& punti,
+                                         int escludi = 0)
+{
+    vantor::TVetPointS r;
+    const std::size_t n = poly.size();
+    const std::size_t lati = chiusa ? n : (n > 0 ? n - 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        r.push_back(poly[i]);
+        if (i >= lati)
+            continue;
+        const auto& a2 = poly[i];
+        const auto& b2 = poly[(i + 1) % n];
+        const P3 A = f(a2.X, a2.Y), B = f(b2.X, b2.Y);
+        const P3 AB = Meno(B, A);
+        const double L2 = Scal(AB, AB);
+        if (!(L2 > 4 * TolLinea * TolLinea))
+            continue;
+        const double L = std::sqrt(L2);
+        const P3 lo{std::min(A.x, B.x) - TolLinea, std::min(A.y, B.y) - TolLinea, std::min(A.z, B.z) - TolLinea};
+        const P3 hi{std::max(A.x, B.x) + TolLinea, std::max(A.y, B.y) + TolLinea, std::max(A.z, B.z) + TolLinea};
+        std::vector<double> t;
+        for (const auto& q : punti) {
+            if ((escludi != 0 && q.muro == escludi) || q.p.x < lo.x || q.p.x > hi.x || q.p.y < lo.y || q.p.y > hi.y ||
+                q.p.z < lo.z || q.p.z > hi.z)
+                continue;
+            const double u = Scal(Meno(q.p, A), AB) / L2;
+            if (u * L <= TolLinea || (1 - u) * L <= TolLinea)
+                continue;
+            if (Dist({A.x + u * AB.x, A.y + u * AB.y, A.z + u * AB.z}, q.p) < TolLinea)
+                t.push_back(u);
+        }
+        std::sort(t.begin(), t.end());
+        double ultimo = 0;
+        for (double u : t) {
+            if ((u - ultimo) * L <= TolLinea)
+                continue;
+            r.push_back({static_cast<float>(a2.X + u * (b2.X - a2.X)), static_cast<float>(a2.Y + u * (b2.Y - a2.Y))});
+            ultimo = u;
+        }
+    }
+    if (r.size() > 1000)
+        throw vantor::Umesh::EMeshError("Troppi vertici sul contorno");
+    return r;
+}
+
+// Distance of a plane point from a polyline (closed or open).
+double DistanzaDaPolilinea(const vantor::TVetPointS& p, bool chiusa, double x, double y)
+{
+    double dmin = 1e300;
+    const std::size_t n = p.size();
+    const std::size_t lati = chiusa ? n : (n > 0 ? n - 1 : 0);
+    for (std::size_t i = 0; i < lati; ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % n];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+        dmin = std::min(dmin, std::hypot(a.X + t * dx - x, a.Y + t * dy - y));
+    }
+    if (n == 1)
+        dmin = std::hypot(p[0].X - x, p[0].Y - y);
+    return dmin;
+}
+
+// Whether a plane point lies inside a polygon (crossing count).
+bool DentroPoligono(const vantor::TVetPointS& p, double x, double y)
+{
+    bool dentro = false;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].Y > y) != (p[j].Y > y) &&
+            x < (p[j].X - p[i].X) * (y - p[i].Y) / (static_cast<double>(p[j].Y) - p[i].Y) + p[i].X)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
 struct Contesto {
     nubrel::TInputMovra& m;
     corlin::TSefInput& sef;
@@ -105,6 +210,7 @@ struct Contesto {
     const TOpzioniMesh& o;
     TVetInfoPiastraOriginale viste = TVetInfoPiastraOriginale(1);
     std::vector<int32_t> classi = std::vector<int32_t>(11, 0);
+    TPuntiLinee puntiLinee;
 };
 
 // Self-weight of a plate group in the condition at `pos` and its mass group
@@ -408,6 +514,80 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
 
 namespace {
 
+// A wall's plane point (along the wall from its start, up from its base) in
+// model coordinates; the base follows the levels of the wall's two ends.
+std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
+{
+    const P3 O{w.X1, w.Y1, w.Z1};
+    const P3 e{(w.X2 - w.X1) / L, (w.Y2 - w.Y1) / L, 0};
+    const double dz = w.Z2 - w.Z1;
+    return [O, e, dz, L](double u, double v) { return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L}; };
+}
+
+// The points of overlapping and shared lines: every model node (the solver
+// input holds only those before the mesh), every wall's outline corners and
+// opening corners. Each mesh takes those on its sides as vertices.
+TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    TPuntiLinee r;
+    for (int i = 1; i <= sef.NumNodi; ++i) {
+        const auto& nd = vantor::At(sef.Nodi, i);
+        r.push_back({{nd.X, nd.Y, nd.Z}, 0});
+    }
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            const double L = m.Muri.getLunghezza(n, s);
+            if (w.Altezza <= 0 || !(L > 0))
+                continue;
+            const auto f = FunzioneMuro(w, L);
+            for (const auto& q : m.Muri.getPoligono2D(n, s))
+                r.push_back({f(q.X, q.Y), 0});
+            const int id = m.Muri.getIdGlobale(s, n);
+            for (const auto& foro : m.Muri.getForiIntContorno(n, s))
+                for (const auto& q : foro)
+                    r.push_back({f(q.X, q.Y), id});
+        }
+    return r;
+}
+
+// The inner lines of a wall, in its plane: the vertical edge of every other
+// wall that ends inside its length (a wall meeting it in a T), over the
+// heights the two share, so that the two meshes share the nodes there.
+std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, int n, int s)
+{
+    std::vector<vantor::TVetPointS> linee;
+    const auto w = m.Muri.getMuro(n, s);
+    const double L = m.Muri.getLunghezza(n, s);
+    if (!(L > 0))
+        return linee;
+    const double ex = (w.X2 - w.X1) / L, ey = (w.Y2 - w.Y1) / L;
+    for (int s2 = 0; s2 <= nubrel::MaxPiani; ++s2)
+        for (int n2 = 1; n2 <= m.Muri.numElementi(s2); ++n2) {
+            if (s2 == s && n2 == n)
+                continue;
+            const auto v = m.Muri.getMuro(n2, s2);
+            const double L2 = m.Muri.getLunghezza(n2, s2);
+            // A wall along the same line is no T.
+            if (v.Altezza <= 0 || !(L2 > 0) || std::fabs(ex * (v.Y2 - v.Y1) / L2 - ey * (v.X2 - v.X1) / L2) < 0.1)
+                continue;
+            for (int estremo = 0; estremo < 2; ++estremo) {
+                const double px = estremo == 0 ? v.X1 : v.X2, py = estremo == 0 ? v.Y1 : v.Y2;
+                const double u = (px - w.X1) * ex + (py - w.Y1) * ey;
+                if (u <= TolLinea || u >= L - TolLinea || std::fabs(-(px - w.X1) * ey + (py - w.Y1) * ex) >= 1.0)
+                    continue;
+                const double zb = estremo == 0 ? v.Z1 : v.Z2;
+                const double zt = zb + v.Altezza + (estremo == 0 ? v.DeltaZIni : v.DeltaZFin);
+                const double zA0 = w.Z1 + (w.Z2 - w.Z1) * u / L;
+                const double zA1 = zA0 + w.Altezza + w.DeltaZIni + (w.DeltaZFin - w.DeltaZIni) * u / L;
+                const double v0 = std::max(zb, zA0) - zA0, v1 = std::min(zt, zA1) - zA0;
+                if (v1 - v0 > 1.0)
+                    linee.push_back({{static_cast<float>(u), static_cast<float>(v0)}, {static_cast<float>(u), static_cast<float>(v1)}});
+            }
+        }
+    return linee;
+}
+
 // Every wall with a height: its plate group, mesh, loads and border rows.
 void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -428,13 +608,24 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
             }
-            const P3 O{w.X1, w.Y1, w.Z1};
             const P3 e{(w.X2 - w.X1) / L, (w.Y2 - w.Y1) / L, 0};
             const P3 up{0, 0, 1};
-            const double dz = w.Z2 - w.Z1;
+            const auto f = FunzioneMuro(w, L);
             vantor::Umesh::TMeshOutput mesh;
             try {
-                mesh = MeshPoligonoPiastre(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s), {}, d);
+                const auto contorno =
+                    InserisciPuntiSuLati(m.Muri.getPoligono2D(n, s), true, f, c.puntiLinee, m.Muri.getIdGlobale(s, n));
+                const auto fori = m.Muri.getForiIntContorno(n, s);
+                // An opening that reaches outside its wall is an error of the
+                // wall's data, not a notch to cut.
+                for (const auto& foro : fori)
+                    for (const auto& q : foro)
+                        if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
+                            throw vantor::Umesh::EMeshError("Foro fuori dal muro");
+                vantor::TVetPoligonoS linee;
+                for (const auto& l : LineeInterneMuro(m, n, s))
+                    linee.push_back(Poligono(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n))));
+                mesh = MeshPoligonoPiastre(contorno, fori, linee, d);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
@@ -450,11 +641,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             PesoProprioPiastra(g, c.o.posG, sef);
             CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
             std::vector<int32_t> nodi;
-            GeneraElementiPiastra(c, g, s, mesh,
-                     [&](double u, double v) {
-                         return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L};
-                     },
-                     s == 0, nodi);
+            GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             // Border nodes: the lowest and the highest row, along the wall.
             corlin::TNodiEstremiMuroGruppo b;
             b.Piano = s;
@@ -516,6 +703,92 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
 
 }
 
+// The inner lines of a panel at level z0: the walls standing on it or
+// under it, and the beams lying in its plane, that run inside its outline.
+// A wall above and one below along the same line, or a beam on a wall, make
+// one line: the longer is kept.
+std::vector<vantor::TVetPointS> LineeInternePannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                                     const vantor::TVetPointS& p2, double z0)
+{
+    std::vector<vantor::TVetPointS> linee;
+    auto contiene = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
+        return DistanzaDaPolilinea(a, false, b.front().X, b.front().Y) <= 1.0 &&
+               DistanzaDaPolilinea(a, false, b.back().X, b.back().Y) <= 1.0;
+    };
+    auto aggiungi = [&](double x1, double y1, double x2, double y2) {
+        const double xm = 0.5 * (x1 + x2), ym = 0.5 * (y1 + y2);
+        if (!(std::hypot(x2 - x1, y2 - y1) > 1.0) || SulContorno(p2, xm, ym) || !DentroPoligono(p2, xm, ym))
+            return;
+        const vantor::TVetPointS seg{{static_cast<float>(x1), static_cast<float>(y1)},
+                                     {static_cast<float>(x2), static_cast<float>(y2)}};
+        bool coperta = false;
+        for (auto& l : linee)
+            if (contiene(l, seg)) {
+                coperta = true;
+            } else if (contiene(seg, l)) {
+                l = seg;
+                coperta = true;
+            }
+        if (!coperta)
+            linee.push_back(seg);
+    };
+    for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
+        for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
+            const auto w = m.Muri.getMuro(nw, sw);
+            const bool sopra = std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1;
+            const bool sotto = w.Altezza > 0 && std::fabs(w.Z1 + w.Altezza + w.DeltaZIni - z0) < 1 &&
+                               std::fabs(w.Z2 + w.Altezza + w.DeltaZFin - z0) < 1;
+            if (sopra || sotto)
+                aggiungi(w.X1, w.Y1, w.X2, w.Y2);
+        }
+    // Beams whose two ends lie in the panel's plane (a rib of a raft, a beam
+    // across a floor plate): the plate and the beam share the nodes along it.
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, k);
+            if (!nubrel::AstaOrizzontale(a.TipoAsta) || m.GestioneAste.eTravatura(s, k))
+                continue;
+            nubrel::TTipoIndiceSef t1, t2;
+            const int i = m.GestioneNodi.getIndiceSEF(a.Piano1, a.Filo1, t1);
+            const int j = m.GestioneNodi.getIndiceSEF(a.Piano2, a.Filo2, t2);
+            if (i < 1 || j < 1 || i > sef.NumNodi || j > sef.NumNodi)
+                continue;
+            const auto& A = sef.Nodi[static_cast<std::size_t>(i)];
+            const auto& B = sef.Nodi[static_cast<std::size_t>(j)];
+            if (std::fabs(A.Z - z0) < 1 && std::fabs(B.Z - z0) < 1)
+                aggiungi(A.X, A.Y, B.X, B.Y);
+        }
+    for (std::size_t i = 0; i < linee.size(); ++i)
+        for (std::size_t j = linee.size(); j-- > i + 1;)
+            if (linee[j].front() == linee[i].front() && linee[j].back() == linee[i].back())
+                linee.erase(linee.begin() + static_cast<std::ptrdiff_t>(j));
+    return linee;
+}
+
+// Model nodes in a panel's plane (level z0) and inside its outline (column
+// feet, plinths, free nodes): fixed points of its mesh, so that the column
+// or plinth and the raft share the node. Those on the outline or on an inner
+// line are vertices there instead.
+vantor::TVetPointS NodiPlintiSuPlatea(const TPuntiLinee& punti, const vantor::TVetPointS& p2, double z0,
+                                      const std::vector<vantor::TVetPointS>& linee2)
+{
+    vantor::TVetPointS fissi;
+    for (const auto& q : punti) {
+        if (q.muro != 0 || std::fabs(q.p.z - z0) >= 1 || !DentroPoligono(p2, q.p.x, q.p.y) ||
+            DistanzaDaPolilinea(p2, true, q.p.x, q.p.y) <= 1.0)
+            continue;
+        bool suLinea = false;
+        for (const auto& l : linee2)
+            suLinea = suLinea || DistanzaDaPolilinea(l, false, q.p.x, q.p.y) <= 1.0;
+        bool doppio = false;
+        for (const auto& f : fissi)
+            doppio = doppio || std::hypot(f.X - q.p.x, f.Y - q.p.y) <= TolLinea;
+        if (!suLinea && !doppio)
+            fissi.push_back({static_cast<float>(q.p.x), static_cast<float>(q.p.y)});
+    }
+    return fissi;
+}
+
 // Rafts and plate panels (the second slab collection), then vaults.
 void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -537,17 +810,17 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
                         p2.push_back({q.X, q.Y});
-                    // Walls standing on the panel are lines of its mesh.
-                    vantor::TVetPoligonoS linee;
                     const double z0 = p3.empty() ? 0 : p3.front().Z;
-                    for (int sw = 0; sw <= nubrel::MaxPiani; ++sw)
-                        for (int nw = 1; nw <= m.Muri.numElementi(sw); ++nw) {
-                            const auto w = m.Muri.getMuro(nw, sw);
-                            if (std::fabs(w.Z1 - z0) < 1 && std::fabs(w.Z2 - z0) < 1 &&
-                                !SulContorno(p2, 0.5 * (w.X1 + w.X2), 0.5 * (w.Y1 + w.Y2)))
-                                linee.push_back(Poligono({{w.X1, w.Y1}, {w.X2, w.Y2}}));
-                        }
-                    mesh = MeshPoligonoPiastre(p2, {}, linee, d);
+                    const std::function<P3(double, double)> piano = [z0](double x, double y) { return P3{x, y, z0}; };
+                    std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, z0);
+                    for (auto& l : linee2)
+                        l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
+                    const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);
+                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(c.puntiLinee, p2, z0, linee2);
+                    vantor::TVetPoligonoS linee;
+                    for (const auto& l : linee2)
+                        linee.push_back(Poligono(l));
+                    mesh = MeshPoligonoPiastre(contorno, {}, linee, d, fissi);
                 } catch (const vantor::EMovra&) {
                     AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
                                    static_cast<float>(s));
@@ -589,10 +862,179 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
 
 } // namespace
 
+bool AdattaVoltaSezione(corlin::TSefInput& sef, int gruppo, int primoNodo, const std::vector<vantor::TPoint3DD>& profilo,
+                        double pesoRiempimento, double franco, int posG)
+{
+    if (profilo.size() < 2)
+        return false;
+    const auto& P0 = profilo.front();
+    const auto& P1 = profilo.back();
+    const double dx = P1.X - P0.X, dy = P1.Y - P0.Y, L2 = dx * dx + dy * dy;
+    if (!(L2 > 0))
+        return false;
+    std::vector<double> dist;
+    for (const auto& q : profilo)
+        dist.push_back(std::hypot(q.X - P0.X, q.Y - P0.Y));
+    double zMax = -3.4028235e38;
+    for (int i = std::max(primoNodo, 1); i <= sef.NumNodi; ++i) {
+        auto& n = vantor::At(sef.Nodi, i);
+        const double u = ((n.X - P0.X) * dx + (n.Y - P0.Y) * dy) / L2;
+        const double d = std::hypot(u * dx, u * dy) * (u < 0 ? -1 : 1);
+        for (std::size_t k = 1; k < profilo.size(); ++k) {
+            const double a = std::min(dist[k - 1], dist[k]), b = std::max(dist[k - 1], dist[k]);
+            if (confrS(d, a, 1) < 0 || confrS(d, b, 1) > 0)
+                continue;
+            const double t = b - a > 0 ? (d - dist[k - 1]) / (dist[k] - dist[k - 1]) : 0.0;
+            n.Z = profilo[k - 1].Z + t * (profilo[k].Z - profilo[k - 1].Z);
+            zMax = std::max(zMax, n.Z);
+            break;
+        }
+    }
+    if (pesoRiempimento > 0 && posG > 0 && zMax > -1e38) {
+        auto& p = vantor::At(sef.Piastre, gruppo);
+        // The group keeps one mass per unit area: the fill's, averaged over
+        // the plates by their areas, keeps its total mass.
+        double qA = 0, A = 0;
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            auto& el = vantor::At(p.Elementi, e);
+            const int nv = el.NumVertici();
+            std::array<P3, 4> X;
+            double zm = 0;
+            for (int k = 0; k < nv; ++k) {
+                const auto& nd = vantor::At(sef.Nodi, el.Nodi[static_cast<std::size_t>(k)]);
+                X[static_cast<std::size_t>(k)] = {nd.X, nd.Y, nd.Z};
+                zm += nd.Z;
+            }
+            zm /= nv;
+            const double q = -(zMax - zm + franco) * pesoRiempimento * 1e-6;
+            vantor::At(el.CarichiGlobali, posG).Z += q;
+            const P3 nrm = nv == 4 ? Vett(Meno(X[2], X[0]), Meno(X[3], X[1])) : Vett(Meno(X[1], X[0]), Meno(X[2], X[0]));
+            const double a = std::sqrt(Scal(nrm, nrm)) / 2;
+            qA += q * a;
+            A += a;
+        }
+        if (A > 0)
+            AccumulaMassaPiastra(p.Masse[0], p.Inerzie[0], qA / A, p.Spessore);
+    }
+    return true;
+}
+
+namespace {
+
+// One end of a truss girder (estremo 0 start, 1 end) tied to the column it
+// rests on.
+void NodoTravaturaSuPilastro(const nubrel::TInputMovra& m, corlin::TSefInput& sef, int s, int t, int estremo,
+                             TVetInfoSostNodi& sostituzioni, std::vector<vantor::TPoint3DD>& puntiDivisione,
+                             TVetPreparaDatiCalcoloErrori& errori)
+{
+    auto indice = [&](int piano, int nodo) {
+        nubrel::TTipoIndiceSef tipo;
+        const int k = m.GestioneNodi.getIndiceSEF(piano, nodo, tipo);
+        return tipo == nubrel::TTipoIndiceSef::Nodo && k >= 1 && k <= sef.NumNodi ? k : 0;
+    };
+    auto pos = [&](int k) {
+        const auto& n = vantor::At(sef.Nodi, k);
+        return P3{n.X, n.Y, n.Z};
+    };
+    const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, t);
+    const nubrel::TTRV_Dati& trv = m.GestioneAste.Elem(s, t).Travatura.front();
+    const int pE = estremo == 0 ? a.Piano1 : a.Piano2, nE = estremo == 0 ? a.Filo1 : a.Filo2;
+    const int attacco = estremo == 0 ? trv.Appoggio1 : trv.Appoggio2;
+    const int kE = indice(pE, nE);
+    if (kE == 0 || attacco < 0 || attacco >= static_cast<int>(trv.Nodi.size()))
+        return;
+    const P3 E = pos(kE);
+    const auto& pa = trv.Nodi[static_cast<std::size_t>(attacco)];
+    for (const auto& pn : m.getAsteNodo(pE, nE)) {
+        const nubrel::TAstaMovra col = m.GestioneAste.getAsta1(pn.Piano, pn.Num);
+        if (nubrel::AstaOrizzontale(col.TipoAsta))
+            continue;
+        const bool inizio = col.Piano1 == pE && col.Filo1 == nE, fine = col.Piano2 == pE && col.Filo2 == nE;
+        if (inizio == fine)
+            continue;
+        const int kB = inizio ? indice(col.Piano2, col.Filo2) : indice(col.Piano1, col.Filo1);
+        if (kB == 0 || !(pos(kB).z < E.z))
+            continue;
+        // The column's nodes from the top down: its ends and the
+        // nodes already on it.
+        const P3 B = pos(kB), AB = Meno(B, E);
+        const double L2 = Scal(AB, AB);
+        std::vector<std::pair<double, int32_t>> catena{{0.0, kE}, {1.0, kB}};
+        for (int i = 1; i <= sef.NumNodi; ++i) {
+            if (i == kE || i == kB)
+                continue;
+            const double u = Scal(Meno(pos(i), E), AB) / L2;
+            if (u > 0 && u < 1 && Dist({E.x + u * AB.x, E.y + u * AB.y, E.z + u * AB.z}, pos(i)) < TolLinea)
+                catena.emplace_back(u, i);
+        }
+        std::sort(catena.begin(), catena.end());
+        for (std::size_t p = 0; p < trv.Nodi.size(); ++p) {
+            const auto& q = trv.Nodi[p];
+            if (static_cast<int>(p) == attacco || confrS(q.X, pa.X, 1) != 0 || confrS(q.Y, pa.Y, 1) >= 0)
+                continue;
+            int kM = 0;
+            for (int k = 1; k <= m.GestioneNodi.numElementi(s) && kM == 0; ++k) {
+                const auto nd = m.GestioneNodi.getNodo(s, k);
+                if (nd.AstaRif == t && nd.Aggancio == static_cast<int32_t>(p) + 1)
+                    kM = indice(s, k);
+            }
+            if (kM == 0)
+                continue;
+            const double h = E.z - Dist(E, pos(kM));
+            std::size_t j = 0;
+            while (j + 1 < catena.size() &&
+                   !(confrS(pos(catena[j].second).z, h, 1) >= 0 && confrS(pos(catena[j + 1].second).z, h, 1) <= 0))
+                ++j;
+            if (j + 1 >= catena.size()) {
+                AggiungiErrore(TE_TrRetAltezzaPil, errori, nullptr,
+                               static_cast<float>(m.GestioneAste.getIdGlobale(s, t)), static_cast<float>(estremo));
+                continue;
+            }
+            const P3 A1 = pos(catena[j].second), B1 = pos(catena[j + 1].second);
+            const double dz = A1.z - B1.z;
+            const double u = dz > 0 ? (A1.z - h) / dz : 0.0;
+            const P3 X{A1.x + u * (B1.x - A1.x), A1.y + u * (B1.y - A1.y), h};
+            int32_t kC = 0;
+            for (const auto& [v, k] : catena)
+                if (kC == 0 && Dist(pos(k), X) < TolLinea)
+                    kC = k;
+            if (kC == 0) {
+                const auto& base = vantor::At(sef.Nodi, catena[j].second);
+                kC = AggiungiNodoSef({static_cast<float>(X.x), static_cast<float>(X.y), static_cast<float>(X.z)},
+                                     base.Piano, sef, 0, base.PianoReale, base.BloccoCoeff);
+                auto& nc = vantor::At(sef.Nodi, kC);
+                nc.X = X.x;
+                nc.Y = X.y;
+                nc.Z = X.z;
+                catena.emplace_back(Scal(Meno(X, E), AB) / L2, kC);
+                std::sort(catena.begin(), catena.end());
+                puntiDivisione.push_back({X.x, X.y, X.z});
+            }
+            if (kC != kM)
+                AggiungiSostituzioneNodo(kM, kC, sostituzioni);
+        }
+    }
+}
+
+} // namespace
+
+void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& sef, TVetInfoSostNodi& sostituzioni,
+                             std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori)
+{
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int t = 1; t <= m.GestioneAste.numElementi(s); ++t)
+            if (m.GestioneAste.eTravatura(s, t))
+                for (int estremo = 0; estremo < 2; ++estremo)
+                    NodoTravaturaSuPilastro(m, sef, s, t, estremo, sostituzioni, puntiDivisione, errori);
+}
+
 int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
                       corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
 {
-    Contesto c{m, sef, plot, o};
+    Contesto c{m, sef, plot, o, TVetInfoPiastraOriginale(1), std::vector<int32_t>(11, 0), {}};
+    if (o.sostituzioni && o.puntiDivisione)
+        NodiTravatureSuPilastri(m, sef, *o.sostituzioni, *o.puntiDivisione, errori);
+    c.puntiLinee = NodiLineeSovrapposte(m, sef);
     const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
     // One step for walls and rafts: their shared lines divide alike.
     const double d = std::min(Passo(opz.PassoMeshPareti), Passo(opz.PassoMeshPlatee));
@@ -727,11 +1169,18 @@ int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef)
     return tolti;
 }
 
-int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio)
+int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
+                   const std::vector<vantor::TPoint3DD>& punti)
 {
     // Plate nodes in a 50 cm grid.
     std::vector<bool> diPiastra(static_cast<std::size_t>(sef.NumNodi) + 1, false);
     MarcaNodiPiastre(sef, diPiastra);
+    for (const auto& q : punti)
+        for (int i = 1; i <= sef.NumNodi; ++i) {
+            const auto& n = sef.Nodi[static_cast<std::size_t>(i)];
+            if (Dist({n.X, n.Y, n.Z}, {q.X, q.Y, q.Z}) < 0.5)
+                diPiastra[static_cast<std::size_t>(i)] = true;
+        }
     constexpr double lato = 50.0;
     auto cella = [](double v) { return static_cast<int64_t>(std::floor(v / lato)); };
     auto chiave = [](int64_t a, int64_t b, int64_t c) { return ((a & 0x1FFFFF) << 42) | ((b & 0x1FFFFF) << 21) | (c & 0x1FFFFF); };

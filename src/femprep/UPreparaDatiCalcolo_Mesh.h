@@ -17,7 +17,38 @@ struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;
     // Side loads of infill panels on the walls, [storey][wall] (optional).
     const TMatCaricoDaTamp* carichiMuri = nullptr;
+    // Node substitutions of the preparation, which the clean-up applies: a
+    // lower node of a truss girder is replaced by the node of the column
+    // that it is tied to (optional).
+    TVetInfoSostNodi* sostituzioni = nullptr;
+    // Points where members must be cut though no plate node lies there (the
+    // tie nodes of truss girders on their columns); read by SuddividiLinee.
+    std::vector<vantor::TPoint3DD>* puntiDivisione = nullptr;
 };
+
+// A vault's plates raised onto its section profile: every node from
+// `primoNodo` on (the nodes its own mesh made) whose plan foot on the line
+// from the profile's first to its last point falls within the profile takes
+// the profile's height there; others keep theirs. With a fill (unit weight
+// `pesoRiempimento` in daN/m³, 0 none) each plate of the group carries, in
+// the condition at `posG`, the fill from its mean height up to the highest
+// raised node plus `franco` (cm), and its mass. False, with nothing
+// changed, for a profile of fewer than two points or of no plan length.
+bool AdattaVoltaSezione(corlin::TSefInput& sef, int gruppo, int primoNodo, const std::vector<vantor::TPoint3DD>& profilo,
+                        double pesoRiempimento, double franco, int posG);
+
+// Truss girders tied to their columns: every lower node of a girder's end
+// (a point of the girder's lattice below the point that rests on the
+// column, on the same vertical of the girder's plane) is put on the column
+// at the height of the girder's end less its distance from the end, and
+// replaced there by a node of the column. The model node that stands for
+// lattice point p of member n of storey s is the node of that storey with
+// AstaRif = n and Aggancio = p + 1. A height outside the column adds
+// TE_TrRetAltezzaPil (a = the girder's global number, b = 0 start, 1 end)
+// and the other points are still tied. Works on the model nodes of the
+// solver input (before the mesh).
+void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& sef, TVetInfoSostNodi& sostituzioni,
+                             std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori);
 
 // Meshes every wall, raft and vault of the model into plate groups. An
 // outline that cannot be meshed adds one TE_ErroreInternoMesh for that
@@ -36,7 +67,9 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
 // connections and rigid zones stay at the member's own ends. A member whose
 // rigid zones would reach a split node is left whole. `pesoProprio` (per
 // member) grows with the pieces. Returns the number of members added.
-int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio);
+// The nodes at `punti` (within 0.5 cm) cut the members through them too.
+int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
+                   const std::vector<vantor::TPoint3DD>& punti = {});
 
 // Nodes of plate elements and of edge loads are in use.
 void MarcaNodiPiastre(const corlin::TSefInput& sef, std::vector<bool>& usati);

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Libreriag.h"
 
 namespace femprep {
 
@@ -119,6 +124,272 @@ int AggiungiPuntone(corlin::TSefInput& s, corlin::TPlot3DDatiGr& plot, int i, in
     pl.V[1] = 0;
     pl.V[2] = 1;
     return k;
+}
+
+} // namespace femprep
+
+// ---------------------------------------------------------------------------
+// The struts of the model's infills.
+
+namespace femprep {
+
+namespace {
+
+constexpr double PiGreco = 3.14159265358979323846;
+
+void GeomAree(const vantor::TVetPointS& p, double& A, double& Ix, double& Iy, double& Ixy)
+{
+    const vantor::Libreriag::TGeomArea g = vantor::Libreriag::GeomAree(p);
+    A = g.Area;
+    Ix = g.Ix;
+    Iy = g.Iy;
+    Ixy = g.Ixy;
+}
+
+// Direction angle (degrees, 0 to 360) of the plan segment from a to b.
+double Rotaz(double ax, double ay, double bx, double by)
+{
+    double g = std::atan2(by - ay, bx - ax) * 180 / PiGreco;
+    return g < 0 ? g + 360 : g;
+}
+
+int IndiceNodo(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int piano, int nodo)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani || nodo < 1 || nodo > m.GestioneNodi.numElementi(piano))
+        return 0;
+    nubrel::TTipoIndiceSef tipo;
+    const int k = m.GestioneNodi.getIndiceSEF(piano, nodo, tipo);
+    return tipo == nubrel::TTipoIndiceSef::Nodo && k >= 1 && k <= s.NumNodi ? k : 0;
+}
+
+// The border node of a wall shell on fixed line f: the first of the list
+// when f is the wall's start, else the last.
+int NodoBordoParete(const nubrel::TMur& w, const std::vector<int32_t>& lista, int f)
+{
+    if (lista.empty())
+        return 0;
+    return w.Filo1 == f ? lista.front() : lista.back();
+}
+
+// A wall from fixed line f to any other on storey p with a column of some
+// height on either of its fixed lines: its number, 0 when none.
+int MuroDelLato(const nubrel::TInputMovra& m, int f, int p)
+{
+    for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+        const auto w = m.Muri.getMuro(n, p);
+        if (w.Filo1 != f && w.Filo2 != f)
+            continue;
+        const int q = w.Filo1 == f ? w.Filo2 : w.Filo1;
+        if (m.Pilastri.getPilastro(f, p).Altezza != 0 || m.Pilastri.getPilastro(q, p).Altezza != 0)
+            return n;
+    }
+    return 0;
+}
+
+bool LatoTelaio(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo, const corlin::TSefInput& s,
+                bool ModelloLineare, int f, int piano, int pianoTesta, bool traveDiretta, TLatoTamponamento& lato)
+{
+    lato = {};
+    const int ultimo = m.numPianiUsati();
+    for (int p = piano + 1; p <= ultimo; ++p) {
+        const nubrel::TPilastro c = m.Pilastri.getPilastro(f, p);
+        if (c.Altezza == 0)
+            continue;
+        if (c.Sezione <= 0)
+            break;
+        // Column elements run from the top down: the struts start at the
+        // top of the highest element met and at the foot of the lowest.
+        const int sopra = pianoTesta > p && traveDiretta ? pianoTesta : p;
+        lato.tipo = 1;
+        lato.sezione = c.Sezione;
+        lato.nodoSopra = IndiceNodo(m, s, sopra, f);
+        lato.nodoSotto = IndiceNodo(m, s, p - 1, f);
+        return lato.nodoSopra > 0 && lato.nodoSotto > 0;
+    }
+    if (!ModelloLineare || !bordo)
+        return false;
+    int pInf = 0, nInf = 0, pSup = 0, nSup = 0;
+    for (int p = piano + 1; p <= ultimo && nInf == 0; ++p)
+        if ((nInf = MuroDelLato(m, f, p)) > 0)
+            pInf = p;
+    for (int p = std::max(pianoTesta, piano + 1); p >= piano + 1 && nSup == 0; --p)
+        if ((nSup = MuroDelLato(m, f, p)) > 0)
+            pSup = p;
+    if (nInf == 0 || nSup == 0)
+        return false;
+    const auto wInf = m.Muri.getMuro(nInf, pInf), wSup = m.Muri.getMuro(nSup, pSup);
+    if ((wInf.TipoMateriale != 0 && wInf.TipoMateriale != 4) || (wSup.TipoMateriale != 0 && wSup.TipoMateriale != 4))
+        return false;
+    const int gInf = m.Muri.getIndiceSef(nInf, pInf), gSup = m.Muri.getIndiceSef(nSup, pSup);
+    if (gInf < 1 || gSup < 1 || gInf >= static_cast<int>(bordo->size()) || gSup >= static_cast<int>(bordo->size()) ||
+        gSup > s.NumPiastre)
+        return false;
+    lato.tipo = 2;
+    lato.pianoMuro = pInf;
+    lato.muro = nInf;
+    lato.gruppoSopra = gSup;
+    // Strut 1 leaves from the lower edge of the upper wall, strut 2 from the
+    // upper edge of the lower wall.
+    lato.nodoSopra = NodoBordoParete(wSup, (*bordo)[static_cast<std::size_t>(gSup)].NodiSotto, f);
+    lato.nodoSotto = NodoBordoParete(wInf, (*bordo)[static_cast<std::size_t>(gInf)].NodiSopra, f);
+    return lato.nodoSopra > 0 && lato.nodoSotto > 0;
+}
+
+// Strength of a side for the frame strength: concrete its design strength
+// fcd; steel fyk / gamma / sqrt(3); timber fk / gamma; masonry fk / gamma
+// (its second strength, the shear one, for a masonry column when given).
+double ResistenzaLato(const nubrel::TInputMovra& m, int tipoMat, int numMat, bool colonna)
+{
+    const auto& mat = m.EditorMateriali;
+    if (numMat < 1 || numMat > vantor2::NumMaterialiPerTipo)
+        return 0;
+    auto gen = [&](vantor2::TTipoMateriale t) -> const vantor2::TMaterGenerico& { return mat.Generico(t, numMat); };
+    switch (tipoMat) {
+    case 0: return mat.Cls(numMat).fcd;
+    case 2: {
+        const auto& g = gen(vantor2::TTipoMateriale::AcciaioCarpenteria);
+        return g.Gamma > 0 ? g.fk / g.Gamma / std::sqrt(3.0) : 0.0;
+    }
+    case 3: {
+        const auto& g = gen(vantor2::TTipoMateriale::Legno);
+        return g.Gamma > 0 ? g.fk / g.Gamma : 0.0;
+    }
+    case 4: {
+        const auto& g = gen(vantor2::TTipoMateriale::Muratura);
+        const double f = colonna && g.fk2 > 0 ? g.fk2 : g.fk;
+        return g.Gamma > 0 ? f / g.Gamma : 0.0;
+    }
+    default: return 0;
+    }
+}
+
+// E, area, strength and the inertia about the axis across the panel of
+// one side (angle: direction of the panel seen from this side, degrees).
+void ProprietaLato(const nubrel::TInputMovra& m, const corlin::TSefInput& s, const TLatoTamponamento& lato, int filo,
+                   double direzione, double& E, double& A, double& I, double& f)
+{
+    E = A = I = f = 0;
+    double Ix = 0, Iy = 0, Ixy = 0, alfa = 0;
+    if (lato.tipo == 1) {
+        const vantor2::TSezione& sez = m.EditorTipologie.Tipologia(lato.sezione);
+        double G = 0, peso = 0;
+        uint8_t tipoMat = 0;
+        CalcolaProprietaMaterialeSezione(lato.sezione, m, 0, E, G, peso, tipoMat);
+        const auto v = vantor2::VerticiSezione(sez);
+        if (!v.empty())
+            GeomAree(v[0], A, Ix, Iy, Ixy);
+        alfa = m.FiliFissi.getFilo(filo).Angolo + 360 - direzione;
+        static const std::string senza = "GKPSVZ";
+        f = senza.find(static_cast<char>(sez.Forma)) != std::string::npos
+                ? 0.0
+                : ResistenzaLato(m, sez.TipoMateriale, sez.NumMateriale, true);
+    } else if (lato.tipo == 2) {
+        const auto w = m.Muri.getMuro(lato.muro, lato.pianoMuro);
+        E = vantor::At(s.Piastre, lato.gruppoSopra).E;
+        // The wall's cross-section: its plan segment thickened to both sides.
+        const double L = std::hypot(w.X2 - w.X1, w.Y2 - w.Y1);
+        if (L > 0) {
+            const double nx = -(w.Y2 - w.Y1) / L * w.Spessore / 2, ny = (w.X2 - w.X1) / L * w.Spessore / 2;
+            GeomAree({{static_cast<float>(w.X1 - nx), static_cast<float>(w.Y1 - ny)},
+                      {static_cast<float>(w.X2 - nx), static_cast<float>(w.Y2 - ny)},
+                      {static_cast<float>(w.X2 + nx), static_cast<float>(w.Y2 + ny)},
+                      {static_cast<float>(w.X1 + nx), static_cast<float>(w.Y1 + ny)}},
+                     A, Ix, Iy, Ixy);
+        }
+        alfa = 360 - direzione;
+        f = ResistenzaLato(m, w.TipoMateriale, w.NumMateriale, false);
+    }
+    double Iu = 0, Iuv = 0;
+    RuotaMomentiInerzia(Ix, Iy, Ixy, alfa * PiGreco / 180, Iu, I, Iuv);
+}
+
+} // namespace
+
+bool CercaElementiContornoTamponamento(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,
+                                       const corlin::TSefInput& s, bool ModelloLineare, int o, int mm, int piano,
+                                       TLatoTamponamento& lato1, TLatoTamponamento& lato2)
+{
+    lato1 = lato2 = {};
+    const int ultimo = m.numPianiUsati();
+    if (piano >= ultimo)
+        return false;
+    int trovati = 0, pianoTesta = 0;
+    for (int p = piano + 1; p <= ultimo && pianoTesta == 0; ++p)
+        if (m.Travi.getNumTraveFF(o, mm, p) > 0)
+            pianoTesta = p;
+    const bool diretta = pianoTesta > 0;
+    if (diretta)
+        ++trovati;
+    if (LatoTelaio(m, bordo, s, ModelloLineare, o, piano, pianoTesta, diretta, lato1))
+        ++trovati;
+    if (LatoTelaio(m, bordo, s, ModelloLineare, mm, piano, pianoTesta, diretta, lato2))
+        ++trovati;
+    return trovati > 2;
+}
+
+void GeneraPuntoniTamponamentiNL(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,
+                                 corlin::TSefInput& s, bool ModelloLineare, TVetTampNL& tamp,
+                                 corlin::TPlot3DDatiGr& plot)
+{
+    const int ultimo = m.numPianiUsati();
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    for (int k = 0; k < ultimo; ++k)
+        for (int j = 1; j <= m.Carichi.numElementi(k); ++j) {
+            const nubrel::TCarico car = m.Carichi.getCarico(j, k);
+            const double x = car.RapportoPieni;
+            if (Minore2(x, 0.4) || car.TipoTamponamento < 1)
+                continue;
+            const nubrel::TTipoTamponamento& tipo = vantor::AtDa(tipi, 1, car.TipoTamponamento);
+            if (tipo.TipologiaGenerica != 0 || !(tipo.ModuloElastico > 0) || !(tipo.Spessore > 0))
+                continue;
+            TLatoTamponamento l1, l2;
+            if (!CercaElementiContornoTamponamento(m, bordo, s, ModelloLineare, car.Filo1, car.Filo2, k, l1, l2))
+                continue;
+            // Masonry values: Em = 1000 fk, Gm = 0.4 Em, shear strength 2.
+            double Em = tipo.ModuloElastico, Gm = 0.4 * Em;
+            const double fk = Em / 1000, v = 2.0, t = tipo.Spessore;
+            if (ModelloLineare) {
+                Em /= 2;
+                Gm /= 2;
+            }
+            const auto P = m.FiliFissi.getFilo(car.Filo1), R = m.FiliFissi.getFilo(car.Filo2);
+            double E1, A1, I1, f1, E2, A2, I2, f2;
+            ProprietaLato(m, s, l1, car.Filo1, Rotaz(P.X, P.Y, R.X, R.Y), E1, A1, I1, f1);
+            ProprietaLato(m, s, l2, car.Filo2, Rotaz(R.X, R.Y, P.X, P.Y), E2, A2, I2, f2);
+            const double Ec = (E1 + E2) / 2, Ic = (I1 + I2) / 2;
+            const double Vfre = ResistenzaTelaio(A1, f1, A2, f2);
+            const double L = std::hypot(R.X - P.X, R.Y - P.Y);
+            // Height: the mean of the two columns; a wall side counts with
+            // the storey's height.
+            const double hPiano = m.DatiGenModello.getQuotaPiano(k + 1) - m.DatiGenModello.getQuotaPiano(k);
+            auto altezza = [&](const TLatoTamponamento& l, int f) {
+                const float h = m.Pilastri.getPilastro(f, k + 1).Altezza;
+                return l.tipo == 1 && h != 0 ? static_cast<double>(h) : hPiano;
+            };
+            const double h = (altezza(l1, car.Filo1) + altezza(l2, car.Filo2)) / 2;
+            // Strut 1 from side 1's upper node to side 2's lower node, strut 2
+            // from side 2's upper node to side 1's lower node.
+            const int a1 = l1.nodoSopra, b1 = l2.nodoSotto, a2 = l2.nodoSopra, b2 = l1.nodoSotto;
+            double w1, th1, w2, th2;
+            LarghezzaPuntoneEquivalente(vantor::At(s.Nodi, a1), vantor::At(s.Nodi, b1), Em, t, Ec, Ic, w1, th1);
+            LarghezzaPuntoneEquivalente(vantor::At(s.Nodi, a2), vantor::At(s.Nodi, b2), Em, t, Ec, Ic, w2, th2);
+            if (Uguali2(w1, 0) || Uguali2(w2, 0))
+                continue;
+            const double R1 = CoefficienteRiduzioneAperture(x);
+            TTampNL e;
+            e.Piano = k;
+            e.IndCar = j;
+            e.Asta1Sef = AggiungiPuntone(s, plot, a1, b1, Em, Gm, R1, t, w1, e.IndSezSef1);
+            e.Asta2Sef = AggiungiPuntone(s, plot, a2, b2, Em, Gm, R1, t, w2, e.IndSezSef2);
+            auto dist = [&](int i, int jn) {
+                const auto& p = vantor::At(s.Nodi, i);
+                const auto& q = vantor::At(s.Nodi, jn);
+                return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) + (p.Z - q.Z) * (p.Z - q.Z));
+            };
+            e.Res1 = DiagrammaResistenzaPuntone(th1, dist(a1, b1), w1, t, R1, Em, fk, v, L, h, Vfre);
+            e.Res2 = DiagrammaResistenzaPuntone(th2, dist(a2, b2), w2, t, R1, Em, fk, v, L, h, Vfre);
+            tamp.push_back(e);
+        }
 }
 
 } // namespace femprep

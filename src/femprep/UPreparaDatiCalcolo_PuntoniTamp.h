@@ -6,6 +6,10 @@
 
 #include "platform/corlin/Sef_variabili.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace femprep {
 
 struct TDiagResTamp {
@@ -42,5 +46,35 @@ void RuotaMomentiInerzia(double Ix, double Iy, double Ixy, double alfa, double& 
 // j, with its plot entry; returns the element index (section in `sezione`).
 int AggiungiPuntone(corlin::TSefInput& s, corlin::TPlot3DDatiGr& plot, int i, int j, double Em, double Gm, double R1,
                     double t, double w, int& sezione);
+
+// One side of an infill panel's frame: a column, or a wall (lower and upper
+// wall shell of the side), with the two nodes the struts start from.
+struct TLatoTamponamento {
+    int tipo = 0; // 0 none, 1 column, 2 wall
+    int nodoSopra = 0, nodoSotto = 0; // solver nodes: the struts' ends on this side
+    int sezione = 0;                  // column: section type
+    int pianoMuro = 0, muro = 0;      // wall: the lower wall (storey, number)
+    int gruppoSopra = 0;              // wall: plate group of the upper wall
+};
+
+// The frame of the infill between fixed lines o and m above storey s (the
+// panel between the levels of s and s + 1): the lowest beam over it and
+// its two sides. With `ModelloLineare` a side without a column may be a
+// wall (its border nodes from `bordo`, which may be absent). True when the
+// beam and both sides are found.
+bool CercaElementiContornoTamponamento(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,
+                                       const corlin::TSefInput& s, bool ModelloLineare, int o, int mm, int piano,
+                                       TLatoTamponamento& lato1, TLatoTamponamento& lato2);
+
+// Masonry infills of the model as pairs of equivalent diagonal struts: for
+// every infill load whose solid-area ratio is at least 0.4, whose typology
+// is not a generic one and whose frame is found, two pin-ended struts (with
+// their sections and plot entries) and one TTampNL entry. `ModelloLineare`
+// halves the masonry moduli and lets a side be a wall. The masonry modulus
+// is the typology's (Em = 1000 fk, Gm = 0.4 Em), the shear strength 2
+// daN/cm². A typology number outside the model's list is a range error.
+void GeneraPuntoniTamponamentiNL(const nubrel::TInputMovra& m, const corlin::TNodiEstremiMuro* bordo,
+                                 corlin::TSefInput& s, bool ModelloLineare, TVetTampNL& tamp,
+                                 corlin::TPlot3DDatiGr& plot);
 
 } // namespace femprep

@@ -1,0 +1,198 @@
+// Infills of a prepared model as equivalent struts: the frame around the
+// panel is found, the two diagonals join the right corners and their width
+// is the one of the closed-form formula worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ModelloProva.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
+#include "platform/corlin/Sef_calcolo_00.h"
+
+using namespace femprep;
+
+namespace {
+
+// One bay of 500 cm, one storey of 300 cm, 30x30 columns, a 30x50 beam and
+// a 30 cm infill (Em = 30000 daN/cm²) between the two columns.
+struct Campata : femprep_prova::TelaioProva {
+    explicit Campata(float pieni, bool bielle = true) : femprep_prova::TelaioProva(1, {{0, 0}, {500, 0}})
+    {
+        m.InserisciPilastro(1, 1, pil);
+        m.InserisciPilastro(2, 1, pil);
+        m.InserisciTrave(1, 2, 1, tra);
+        Incastra(1);
+        Incastra(2);
+        m.ModificaDatiGenerali([bielle](nubrel::TStrutturaDatiGenerali& d) {
+            nubrel::TTipoTamponamento t;
+            t.Nome = "Laterizio";
+            t.Peso = 300;
+            t.Spessore = 30;
+            t.ModuloElastico = 30000;
+            d.TipiTamponamento = {t};
+            d.Opzioni.BielleTamponamenti = bielle ? 1 : 0;
+        });
+        nubrel::TCarico c;
+        c.Filo1 = 1;
+        c.Filo2 = 2;
+        c.TipoTamponamento = 1;
+        c.RapportoPieni = pieni;
+        m.InserisciCarico(c, 0);
+    }
+};
+
+struct PreparatoPuntoni {
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+};
+
+PreparatoPuntoni PreparaPuntoni(nubrel::TInputMovra& m)
+{
+    PreparatoPuntoni r;
+    PreparaDatiCalcolo(nullptr, false, m, r.sef, r.bordi, r.piani, r.plot, r.errori, {});
+    return r;
+}
+
+int NodoTelaioIn(const corlin::TSefInput& s, double x, double z)
+{
+    for (int i = 1; i <= s.NumNodi; ++i)
+        if (std::hypot(s.Nodi[static_cast<std::size_t>(i)].X - x, s.Nodi[static_cast<std::size_t>(i)].Z - z) < 0.01 &&
+            std::fabs(s.Nodi[static_cast<std::size_t>(i)].Y) < 0.01)
+            return i;
+    return 0;
+}
+
+// Struts: pin-ended members whose section is the strut's.
+std::vector<int> PuntoniDelModello(const corlin::TSefInput& s)
+{
+    std::vector<int> r;
+    for (int a = 1; a <= s.NumAste; ++a) {
+        const auto& x = s.Aste[static_cast<std::size_t>(a)];
+        if (x.VincIntFattori && x.VincInt.V[8] == 0 && x.VincInt.V[11] == 0 && x.VincInt.V[0] == 1)
+            r.push_back(a);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(PuntoniTelaio, DiagonaliTraGliSpigoliDelTelaioConLaLarghezzaDellaFormula)
+{
+    Campata t(1.0f);
+    auto r = PreparaPuntoni(t.m);
+    const auto p = PuntoniDelModello(r.sef);
+    ASSERT_EQ(p.size(), 2u);
+    // Strut 1 from the top of the first column to the foot of the second,
+    // strut 2 from the top of the second to the foot of the first.
+    const int A1 = NodoTelaioIn(r.sef, 0, 300), B0 = NodoTelaioIn(r.sef, 500, 0), B1 = NodoTelaioIn(r.sef, 500, 300),
+              A0 = NodoTelaioIn(r.sef, 0, 0);
+    ASSERT_TRUE(A1 && B0 && B1 && A0);
+    const auto& s1 = r.sef.Aste[static_cast<std::size_t>(p[0])];
+    const auto& s2 = r.sef.Aste[static_cast<std::size_t>(p[1])];
+    EXPECT_EQ(s1.NodoI, A1);
+    EXPECT_EQ(s1.NodoJ, B0);
+    EXPECT_EQ(s2.NodoI, B1);
+    EXPECT_EQ(s2.NodoJ, A0);
+    // By hand: the linear model halves Em; the columns are 30x30 squares,
+    // so Ic = 30^4 / 12 whatever their turn; R1 = 1 for a solid panel.
+    const double Em = 30000.0 / 2, tt = 30, Ec = t.m.EditorMateriali.Cls(1).Ec, Ic = 30.0 * 30 * 30 * 30 / 12;
+    const double d = std::sqrt(500.0 * 500 + 300.0 * 300), hd = 300, th = std::asin(hd / d);
+    const double lambda = std::pow(Em * tt * std::sin(2 * th) / (4 * Ec * Ic * hd), 0.25);
+    const double w = 0.175 * std::pow(lambda * hd, -0.4) * d;
+    for (int a : p) {
+        const auto& sez = r.sef.Sezioni[static_cast<std::size_t>(r.sef.Aste[static_cast<std::size_t>(a)].Sezione)];
+        EXPECT_NEAR(sez.Geo[0], w * tt, 1e-6 * w * tt);
+        EXPECT_NEAR(sez.E, Em, 1e-9);
+    }
+    // The model with its struts still solves.
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+}
+
+TEST(PuntoniTelaio, PannelloTroppoForatoOSenzaRichiestaNonHaPuntoni)
+{
+    {
+        Campata t(0.39f);
+        EXPECT_TRUE(PuntoniDelModello(PreparaPuntoni(t.m).sef).empty());
+    }
+    {
+        Campata t(1.0f, false);
+        EXPECT_TRUE(PuntoniDelModello(PreparaPuntoni(t.m).sef).empty());
+    }
+    // Called on its own, with the linear-model flag off, the moduli are
+    // not halved and the entry names the panel.
+    Campata t(0.4f, false);
+    auto r = PreparaPuntoni(t.m);
+    TVetTampNL v;
+    const int prima = r.sef.NumAste;
+    GeneraPuntoniTamponamentiNL(t.m, nullptr, r.sef, false, v, r.plot);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].Piano, 0);
+    EXPECT_EQ(v[0].IndCar, 1);
+    EXPECT_EQ(v[0].Asta1Sef, prima + 1);
+    EXPECT_EQ(v[0].Asta2Sef, prima + 2);
+    EXPECT_NEAR(r.sef.Sezioni[static_cast<std::size_t>(v[0].IndSezSef1)].E, 30000, 1e-9);
+    EXPECT_GE(v[0].Res1.du, v[0].Res1.d1);
+    EXPECT_GT(v[0].Res1.Res, 0);
+}
+
+// For a non-linear static run the struts only help to find the centres of
+// stiffness: the prepared model has them cut back, exactly.
+TEST(PuntoniTelaio, AnalisiNonLineareRestituisceIlModelloSenzaPuntoni)
+{
+    auto prepara = [](bool bielle) {
+        Campata t(1.0f, bielle);
+        t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+        return PreparaPuntoni(t.m);
+    };
+    const auto con = prepara(true), senza = prepara(false);
+    ASSERT_GE(senza.sef.NumAste, 3);
+    EXPECT_TRUE(PuntoniDelModello(con.sef).empty());
+    EXPECT_EQ(con.sef.NumAste, senza.sef.NumAste);
+    EXPECT_EQ(con.sef.NumSezioni, senza.sef.NumSezioni);
+    EXPECT_EQ(con.plot.Aste.size(), senza.plot.Aste.size());
+}
+
+// A panel between a wall (across the panel's plane, on fixed line 1) and a
+// column: the wall side is found, its struts would run from the wall's
+// lower edge and its upper edge, so both struts are level and the panel
+// gets none.
+TEST(PuntoniTelaio, LatoParete)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {0, -300}});
+    t.m.InserisciPilastro(2, 1, t.pil);
+    t.m.InserisciPilastro(3, 1, t.pil);
+    t.m.InserisciTrave(1, 2, 1, t.tra);
+    t.m.InserisciMuro(1, 3, 1, 20, 0, 1);
+    for (int f = 1; f <= 3; ++f)
+        t.Incastra(f);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento tt;
+        tt.Spessore = 30;
+        tt.ModuloElastico = 30000;
+        d.TipiTamponamento = {tt};
+        d.Opzioni.BielleTamponamenti = 1;
+    });
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.TipoTamponamento = 1;
+    c.RapportoPieni = 1;
+    t.m.InserisciCarico(c, 0);
+    auto r = PreparaPuntoni(t.m);
+    EXPECT_TRUE(PuntoniDelModello(r.sef).empty());
+    TLatoTamponamento l1, l2;
+    ASSERT_TRUE(CercaElementiContornoTamponamento(t.m, &r.bordi, r.sef, true, 1, 2, 0, l1, l2));
+    EXPECT_EQ(l1.tipo, 2);
+    EXPECT_EQ(l2.tipo, 1);
+    EXPECT_EQ(l1.nodoSopra, NodoTelaioIn(r.sef, 0, 0));
+    EXPECT_EQ(l1.nodoSotto, NodoTelaioIn(r.sef, 0, 300));
+    EXPECT_EQ(l2.nodoSopra, NodoTelaioIn(r.sef, 500, 300));
+    EXPECT_EQ(l2.nodoSotto, NodoTelaioIn(r.sef, 500, 0));
+    // Without the linear-model flag no side can be a wall.
+    EXPECT_FALSE(CercaElementiContornoTamponamento(t.m, &r.bordi, r.sef, false, 1, 2, 0, l1, l2));
+}
