@@ -60,6 +60,7 @@ uint8_t FormaSezione(const nubrel::TInputMovra& m, int sezione)
 void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
 {
     Presenze = {};
+    FileRisultatiPresenti = RilevaFileRisultati(NomeFileTmpRel);
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     Presenze.SismaVerticale = d.Sito.ComponenteVerticale != 0;
     Presenze.PresPesiImpalcati = NumPianiUsatiRel >= 0 && SefInputRel && !SefInputRel->PesoG.empty();
@@ -82,10 +83,14 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
     }
     for (int p = 0; p <= m.Muri.numPiani(); ++p)
         for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
-            if (m.Muri.getMuro(n, p).TipoMateriale == 4)
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (w.TipoMateriale == 4)
                 Presenze.PresMuratura = true;
             else
                 Presenze.PresPareteCAGenerica = true;
+            if (p >= 1)
+                for (int i = 1; i <= 4; ++i)
+                    Presenze.PresPressioneTerrenoPareti = Presenze.PresPressioneTerrenoPareti || w.PressioniTerreno[i] != 0;
         }
     for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
         for (int p = 0; p <= std::max(0, d.NumPiani); ++p)
@@ -180,7 +185,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {27, "Carichi permanenti...", [] { StampaCarichiPermanentiG2(M(), false); }},
         {28, "Carichi variabili...", [] { StampaCarichiVariabiliQ(M(), false); }},
         {29, "Peso impalcati...", [] { StampaPesiImpalcati(M()); }, true},
-        {201, "Pressione Terreno Pareti...", {}},
+        {201, "Pressione Terreno Pareti...", [] { StampaPressioneTerrenoPareti(M()); }},
         {1850, "Azione del Vento...", {}},
         {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
         {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
@@ -376,8 +381,7 @@ void ScriviRelazione()
         if (!ParagrafoSelezionato(r.id, true))
             continue;
         if (r.richiedeCalcolo && !calcolo) {
-            ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id),
-                                        "il calcolo della struttura non è stato eseguito (o i suoi risultati non sono più validi)"});
+            ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id), MotivoParagrafoNonScrivibile(r.id)});
             continue;
         }
         if (!r.stato.empty())

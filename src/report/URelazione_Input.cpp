@@ -10,6 +10,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
+#include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -935,6 +936,97 @@ void StampaPesiImpalcati(const TInputMovra& m)
     ChiudiTabellaBuffer();
     RigaVuota(2);
     (void)d;
+}
+
+void StampaPressioneTerrenoPareti(const TInputMovra& m)
+{
+    StampaIntestazione(3, " Pressione Terreno Pareti.");
+    const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0;
+    const int ultimo = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
+    auto conPressioni = [](const nubrel::TMur& w) {
+        for (int i = 1; i <= 4; ++i)
+            if (w.PressioniTerreno[i] != 0)
+                return true;
+        return false;
+    };
+    auto quote = [&](int n, int p, double& testa, double& piede) {
+        const auto pol = m.Muri.getPoligono3D(n, p);
+        vantor::TPoint3DS mn, mx;
+        vantor::Matematica3d::ingombroPol3D(pol, mn, mx);
+        testa = mx.Z;
+        piede = mn.Z;
+    };
+    // The data of the walls whose pressures the program computed from the soil.
+    bool aperta = false;
+    int riga = 0;
+    for (int p = 1; p <= ultimo; ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (!conPressioni(w) || w.SpintaTerreno == 0)
+                continue;
+            if (!aperta) {
+                StampaRigaRtfTabulata("- " + v::Rtf_S1 + "Dati di calcolo pressione su parete." + v::Rtf_S0);
+                RigaVuota();
+                for (const char* l : {"Parete\t\t: numero della parete;", "Imp.\t\t: impalcato al quale appartiene la parete;",
+                                      "Fili\t\t: fili fissi ai quali appartiene la parete;",
+                                      "Quota testa\t: Quota della testa della parete", "Quota piede\t: Quota del piede della parete",
+                                      "Quota p.c.\t: Quota del piano campagna",
+                                      "Angolo incl. p.c.\t: Angolo di inclinazione del piano campagna",
+                                      "Sovraccarico\t: Sovraccarico agente sul piano campagna"})
+                    StampaRigaFormattata(l, false, 3);
+                StampaRigaRtfTabulata(S1 + "b" + S0 + P1 + "m" + P0 + "\t\t\t: Coefficiente di riduzione dell’accelerazione");
+                StampaRigaRtfTabulata(S1 + "K" + S0 + P1 + "o" + P0 + "\t\t\t: Coefficiente di spinta a riposo");
+                StampaRigaFormattata("Colonna strat.\t: Colonna stratigrafica di riferimento", false, 3);
+                RigaVuota();
+                v::StampaAlign = 2;
+                Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+                ApriTabellaBuffer(11);
+                Celle({"Parete", "Imp.", "Fili", "Quota testa [cm]", "Quota piede [cm]", "Quota p.c. [cm]",
+                       "Angolo incl. p.c. [°]", "Sovraccarico [daN/m²]", S1 + "b" + S0 + P1 + "m" + P0 + " [daN/cm²]",
+                       S1 + "K" + S0 + P1 + "o" + P0, "Colonna strat."});
+                RigaTabellaBuffer(true, false, true);
+                aperta = true;
+            }
+            double testa = 0, piede = 0;
+            quote(n, p, testa, piede);
+            const auto& strati = *m.ColonneStratigrafiche;
+            const std::string colonna =
+                w.ColonnaStrati >= 1 && w.ColonnaStrati <= strati.numColonne() ? strati.getColonna(w.ColonnaStrati).Nome : std::string("-");
+            Celle({Format("%d", {++riga}), NomePiano(m, p), Format("%d - %d", {w.Filo1, w.Filo2}), Format("%f", {testa}),
+                   Format("%f", {piede}), Format("%f", {w.QuotaTerreno}), Format("%f", {w.PendenzaTerreno}),
+                   Format("%f", {w.Sovraccarico}), Format("%f", {w.BetaM}), w.SpintaARiposo ? "SI" : "NO", colonna});
+            RigaTabellaBuffer(false);
+        }
+    if (aperta)
+        ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+    v::StampaAlign = 3;
+    RigaVuota();
+    StampaRigaRtfTabulata("- " + v::Rtf_S1 + "Pressioni su parete dovute al terreno." + v::Rtf_S0);
+    RigaVuota();
+    v::StampaAlign = 2;
+    Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(7);
+    Unioni({1, 1, 0, 1, 0, 1, 0});
+    Celle({"", "", "", "Pressioni Statiche", "", "Pressioni Dinamiche", ""});
+    RigaTabellaBuffer(true, true, true);
+    Unioni({0, 0, 0, 0, 0, 0, 0});
+    Celle({"Parete", "Imp.", "Fili", "Piede [daN/cm²]", "Testa [daN/cm²]", "Piede [daN/cm²]", "Testa [daN/cm²]"});
+    RigaTabellaBuffer(true, false, true);
+    riga = 0;
+    for (int p = 1; p <= ultimo; ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (!conPressioni(w))
+                continue;
+            Celle({Format("%d", {++riga}), NomePiano(m, p), Format("%d - %d", {w.Filo1, w.Filo2}),
+                   Format("%1.3f", {w.PressioniTerreno[1]}), Format("%1.3f", {w.PressioniTerreno[2]}),
+                   Format("%1.3f", {w.PressioniTerreno[3]}), Format("%1.3f", {w.PressioniTerreno[4]})});
+            RigaTabellaBuffer(false);
+        }
+    ChiudiTabellaBuffer();
+    v::StampaAlign = 3;
+    RigaVuota(2);
 }
 
 void StampaCaricoNeve(const TInputMovra& m)

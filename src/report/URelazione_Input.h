@@ -47,6 +47,8 @@ void StampaPesiPropriG1(const nubrel::TInputMovra& modello, bool allegato);
 void StampaCarichiPermanentiG2(const nubrel::TInputMovra& modello, bool allegato);
 void StampaCarichiVariabiliQ(const nubrel::TInputMovra& modello, bool allegato);
 void StampaPesiImpalcati(const nubrel::TInputMovra& modello);
+// The walls' soil data and the static and dynamic soil pressures on them.
+void StampaPressioneTerrenoPareti(const nubrel::TInputMovra& modello);
 // The roof snow load of the site: zone, altitude, ground load, exposure,
 // thermal and shape coefficients (NTC §3.4).
 void StampaCaricoNeve(const nubrel::TInputMovra& modello);

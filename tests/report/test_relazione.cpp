@@ -18,6 +18,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Input.h"
@@ -369,4 +370,111 @@ TEST(RelazioneArchivio, EsempioMvq)
     InputMovraRel = nullptr;
     vantor::InstallaDialoghi(std::move(vecchi));
     fs::remove_all(radice);
+}
+
+// LibreOffice (an independent RTF reader) opens the example's report and
+// turns it into a PDF of several pages without error.
+TEST_F(Relazione, LibreOfficeLoConverteInPdf)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice non installato";
+    const fs::path file = cartella / "relazione.rtf";
+    ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+    // A profile of its own: other tests may run LibreOffice at the same time.
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                            cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << LeggiTesto(cartella / "lo.log");
+    const fs::path pdf = cartella / "relazione.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << LeggiTesto(cartella / "lo.log");
+    const std::string p = LeggiTesto(pdf);
+    EXPECT_EQ(p.substr(0, 5), "%PDF-");
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = (cartella / "info.txt").string();
+        ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "'").c_str()), 0);
+        const std::string t = LeggiTesto(info);
+        const auto k = t.find("Pages:");
+        ASSERT_NE(k, std::string::npos);
+        EXPECT_GT(std::stoi(t.substr(k + 6)), 5);
+    }
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string txt = (cartella / "r.txt").string();
+        ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+        const std::string t = LeggiTesto(txt);
+        EXPECT_NE(t.find("Dati Generali"), std::string::npos);
+        EXPECT_NE(t.find("L'Aquila"), std::string::npos);
+        EXPECT_LT(t.find("Introduzione"), t.find("Geometria Struttura"));
+    }
+}
+
+TEST_F(Relazione, TeoriaBucklingEModi)
+{
+    const fs::path file = cartella / "b.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    StampaTeoriaBuckling({4.71, 6.0, 12.3456});
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const auto l = vantor::LeggiRtf(LeggiTesto(file));
+    const auto t = Testi(l);
+    EXPECT_TRUE(Contiene(t, "Determinazione del moltiplicatore di carico critico (Linear Buckling Analysis)"));
+    EXPECT_TRUE(Contiene(t, "il problema ammette soluzioni x ≠ 0 dette autovettori"));
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& b : l.blocchi)
+        if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b))
+            righe = tab->righe;
+    const std::vector<std::vector<std::string>> attese = {
+        {"Modo", "Moltiplicatore"}, {"1", "4.710"}, {"2", "6.000"}, {"3", "12.346"}};
+    EXPECT_EQ(righe, attese);
+
+    // The calculation chapter adds the section only when the buckling file
+    // exists; a damaged one is named and the report is still written.
+    { std::ofstream(NomeFileBucklingRel(), std::ios::binary) << "rotto"; }
+    ASSERT_TRUE(BucklingDisponibile());
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(Contiene(Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"))), "Risultati del calcolo di buckling non leggibili"));
+}
+
+TEST_F(Relazione, PressioneTerrenoPareti)
+{
+    // No wall with soil pressures: the paragraph is not offered.
+    EXPECT_EQ(NodiAlberoParagrafi[201], 0);
+    // Two basement walls of storey 1: one with the soil data, one with
+    // pressures given directly.
+    const int a = modello.InserisciMuro(1, 2, 1, 30, 0, 1);
+    const int b = modello.InserisciMuro(2, 3, 1, 30, 0, 1);
+    nubrel::TMur w = modello.Muri.getMuro(a, 1);
+    w.PressioniTerreno[1] = 0.5f;
+    w.PressioniTerreno[2] = 0.125f;
+    w.PressioniTerreno[3] = 0.75f;
+    w.SpintaTerreno = 1;
+    w.QuotaTerreno = 300;
+    w.BetaM = 0.38f;
+    w.SpintaARiposo = 1;
+    modello.Muri.Sostituisci(1, a, w, 0, true);
+    w = modello.Muri.getMuro(b, 1);
+    w.PressioniTerreno[4] = 0.2f;
+    modello.Muri.Sostituisci(1, b, w, 0, true);
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[201], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Pressione Terreno Pareti."));
+    std::vector<std::vector<std::vector<std::string>>> tabelle;
+    for (const auto& x : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&x))
+            if (t->righe.size() >= 2 && (Contiene(t->righe[0], "Quota testa [cm]") || Contiene(t->righe[0], "Pressioni Statiche")))
+                tabelle.push_back(t->righe);
+    ASSERT_EQ(tabelle.size(), 2u);
+    // The merged heading over the pressures.
+    EXPECT_EQ(tabelle[1][0], (std::vector<std::string>{"", "Pressioni Statiche", "Pressioni Dinamiche"}));
+    // The data table holds only the wall with soil data.
+    ASSERT_EQ(tabelle[0].size(), 2u);
+    EXPECT_EQ(tabelle[0][1][2], "1 - 2");
+    EXPECT_EQ(tabelle[0][1][5], "300.00");
+    EXPECT_EQ(tabelle[0][1][9], "SI");
+    // The pressure table holds both, numbered from 1.
+    ASSERT_EQ(tabelle[1].size(), 4u);
+    EXPECT_EQ(tabelle[1][2], (std::vector<std::string>{"1", "Piano 1", "1 - 2", "0.500", "0.125", "0.750", "0.000"}));
+    EXPECT_EQ(tabelle[1][3][0], "2");
+    EXPECT_EQ(tabelle[1][3][6], "0.200");
 }
