@@ -195,6 +195,9 @@ void LeggiImpImm(const std::filesystem::path& file);
 std::vector<int> ColoraAlberoImmagini();
 // The ".bmp" files of a paragraph's picture folder, by name.
 std::vector<std::string> ImmaginiParagrafo(int id);
+// Copies a bitmap into a paragraph's picture folder (made when missing);
+// EMovra for a file that is not a readable bitmap.
+void AggiungiImmagineParagrafo(int id, const std::filesystem::path& bitmap);
 // Deletes one picture of a paragraph; the name must be one of its pictures.
 void EliminaImmagineParagrafo(int id, const std::string& nome);
 

@@ -216,6 +216,24 @@ std::vector<std::string> ImmaginiParagrafo(int id)
     return nomi;
 }
 
+void AggiungiImmagineParagrafo(int id, const fs::path& bitmap)
+{
+    // Refused before it is copied: the report would stop at a damaged picture.
+    CaricaBmp(bitmap);
+    std::error_code ec;
+    const fs::path dir = CartellaImmaginiParagrafo(id);
+    fs::create_directories(dir, ec);
+    fs::path dest = dir / bitmap.filename();
+    std::string est = dest.extension().string();
+    std::transform(est.begin(), est.end(), est.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    if (est != ".bmp")
+        dest.replace_extension(".bmp");
+    fs::copy_file(bitmap, dest, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        throw vantor::EErroreIO("Impossibile copiare l'immagine \"" + bitmap.filename().string() + "\" nella cartella \"" +
+                                dir.string() + "\"");
+}
+
 void EliminaImmagineParagrafo(int id, const std::string& nome)
 {
     const auto nomi = ImmaginiParagrafo(id);

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QFileDialog>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -81,7 +84,12 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     pannelloImpostazioni_->setObjectName(QStringLiteral("Panel1"));
     auto* riga = new QHBoxLayout(pannelloImpostazioni_);
     riga->setContentsMargins(0, 0, 0, 0);
+    // The pages and the chapter tree share the width as the user drags it.
+    auto* divisore = new QSplitter(Qt::Horizontal, pannelloImpostazioni_);
+    riga->addWidget(divisore);
     auto* schede = new QTabWidget(pannelloImpostazioni_);
+    schede->setUsesScrollButtons(true);
+    schede->setElideMode(Qt::ElideRight);
     schede_ = schede;
 
     // Page settings.
@@ -149,7 +157,7 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     schede->addTab(creaPaginaGeotecnica(), QStringLiteral("Relazione geotecnica"));
     schede->addTab(creaPaginaImmagini(), QStringLiteral("Gestione Immagini Relazione"));
     connect(schede, &QTabWidget::currentChanged, this, [this](int) { ColoraAlberoImmagini(); });
-    riga->addWidget(schede, 2);
+    divisore->addWidget(schede);
 
     // Chapter tree.
     auto* gruppo = new QGroupBox(QStringLiteral("Gestione Paragrafi Relazione"), pannelloImpostazioni_);
@@ -158,7 +166,10 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     albero_->setObjectName(QStringLiteral("TreeViewEx1"));
     albero_->setHeaderLabel(QStringLiteral("SELEZIONARE I PARAGRAFI DA STAMPARE"));
     vg->addWidget(albero_);
-    riga->addWidget(gruppo, 3);
+    divisore->addWidget(gruppo);
+    divisore->setStretchFactor(0, 3);
+    divisore->setStretchFactor(1, 2);
+    divisore->setSizes({760, 440});
     principale->addWidget(pannelloImpostazioni_, 1);
 
     // Progress panel.
@@ -211,7 +222,7 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
         AlberoParagrafi.ImpostaSelezionato(it->data(0, RuoloHandle).toInt(), it->checkState(0) != Qt::Unchecked);
         ImpostazioniModificate = true;
     });
-    resize(1000, 700);
+    resize(1200, 760);
 }
 
 TFImpRel::~TFImpRel()
@@ -599,10 +610,11 @@ QWidget* TFImpRel::creaPaginaCombinazioni()
         lista->setObjectName(QStringLiteral("CheckListBox%1").arg(t.c + 1));
         listeComb_[t.c] = lista;
         auto* bottoni = new QHBoxLayout;
-        const char* testi[3] = {"Seleziona tutti", "Deseleziona tutti", "Inverti selezione"};
+        const char* testi[3] = {"Tutti", "Nessuno", "Inverti"};
+        const char* suggerimenti[3] = {"Seleziona tutti", "Deseleziona tutti", "Inverti selezione"};
         for (int b = 0; b < 3; ++b) {
             auto* pb = new QPushButton(QString::fromUtf8(testi[b]), gruppo);
-            pb->setToolTip(QString::fromUtf8(testi[b]));
+            pb->setToolTip(QString::fromUtf8(suggerimenti[b]));
             bottoni->addWidget(pb);
             connect(pb, &QPushButton::clicked, this, [this, c = t.c, b] {
                 if (b == 0)
@@ -679,15 +691,15 @@ QWidget* TFImpRel::creaPaginaImmagini()
                                 {"Immagini assegnate     ", QColor(Qt::green)},
                                 {"Non selezionabile     ", QColor(Qt::red)},
                                 {"Immagini non assegnate", palette().color(QPalette::WindowText)}};
-    auto* rigaLeg = new QHBoxLayout;
-    for (const auto& l : legenda) {
+    auto* rigaLeg = new QGridLayout;
+    for (int k = 0; k < 4; ++k) {
         auto* q = new QLabel(pagina);
         q->setFixedSize(12, 12);
-        q->setStyleSheet(QStringLiteral("background:%1;border:1px solid gray").arg(l.colore.name()));
-        rigaLeg->addWidget(q);
-        rigaLeg->addWidget(new QLabel(QString::fromUtf8(l.testo), pagina));
+        q->setStyleSheet(QStringLiteral("background:%1;border:1px solid gray").arg(legenda[k].colore.name()));
+        rigaLeg->addWidget(q, k / 2, 2 * (k % 2));
+        rigaLeg->addWidget(new QLabel(QString::fromUtf8(legenda[k].testo).trimmed(), pagina), k / 2, 2 * (k % 2) + 1);
     }
-    rigaLeg->addStretch(1);
+    rigaLeg->setColumnStretch(3, 1);
     sinistra->addLayout(rigaLeg);
     h->addLayout(sinistra, 3);
 
@@ -700,12 +712,23 @@ QWidget* TFImpRel::creaPaginaImmagini()
     destra->addWidget(listaImm_, 1);
     anteprimaImm_ = new QLabel(pagina);
     anteprimaImm_->setObjectName(QStringLiteral("Image55"));
-    anteprimaImm_->setMinimumSize(240, 240);
+    anteprimaImm_->setMinimumSize(160, 160);
     anteprimaImm_->setAlignment(Qt::AlignCenter);
     anteprimaImm_->setFrameShape(QFrame::Box);
     destra->addWidget(anteprimaImm_, 2);
     h->addLayout(destra, 2);
 
+    alberoImm_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alberoImm_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QTreeWidgetItem* it = alberoImm_->itemAt(pos);
+        if (!it)
+            return;
+        alberoImm_->setCurrentItem(it);
+        QMenu menu(this);
+        QAction* file = menu.addAction(QStringLiteral("Aggiungi immagini da file..."));
+        if (menu.exec(alberoImm_->viewport()->mapToGlobal(pos)) == file)
+            AggiungiImmaginiDaFile();
+    });
     connect(alberoImm_, &QTreeWidget::currentItemChanged, this, [this] {
         if (!inCostruzione_)
             MostraImmaginiNodo();
@@ -762,6 +785,37 @@ void TFImpRel::MostraImmaginiNodo()
     if (listaImm_->count() > 0)
         listaImm_->setCurrentRow(0);
     ColoraAlberoImmagini();
+}
+
+void TFImpRel::AggiungiImmaginiDaFile()
+{
+    QTreeWidgetItem* it = alberoImm_->currentItem();
+    if (!it)
+        return;
+    const QStringList scelti = QFileDialog::getOpenFileNames(this, QStringLiteral("Aggiungi immagini"), QString(),
+                                                            QStringLiteral("Immagini bitmap (*.bmp)"));
+    std::vector<fs::path> file;
+    for (const QString& f : scelti)
+        file.emplace_back(f.toStdString());
+    AggiungiImmaginiParagrafo(it, file);
+}
+
+void TFImpRel::AggiungiImmaginiParagrafo(QTreeWidgetItem* it, const std::vector<fs::path>& file)
+{
+    if (!it || file.empty())
+        return;
+    alberoImm_->setCurrentItem(it);
+    const int id = it->data(0, Qt::UserRole).toInt();
+    const int nodo = it->data(0, RuoloHandle).toInt() - 1;
+    try {
+        for (const auto& f : file)
+            AggiungiImmagineParagrafo(id, f);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+    }
+    if (nodo >= 0 && nodo < NumStatiImmagini)
+        StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)] = MarcaImmaginiAssegnate;
+    MostraImmaginiNodo();
 }
 
 void TFImpRel::EliminaImmagineSelezionata()

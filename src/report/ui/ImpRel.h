@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -76,6 +77,10 @@ public:
     void ColoraAlberoImmagini();
     void MostraImmaginiNodo();
     void EliminaImmagineSelezionata();
+    // The popup command of the picture tree: bitmaps chosen by the user are
+    // copied into the paragraph's folder and the node is marked.
+    void AggiungiImmaginiDaFile();
+    void AggiungiImmaginiParagrafo(QTreeWidgetItem* voce, const std::vector<std::filesystem::path>& file);
     // Writes the picture marks and the geotechnical settings beside the
     // working files, deletes the plan pictures (on every close).
     void SalvaFileLavoro();

@@ -214,6 +214,17 @@ TEST_F(FinestraRelazione, PaginaImmaginiEFileDiLavoro)
     f.EliminaImmagineSelezionata();
     EXPECT_EQ(f.ListaImmagini()->count(), 0);
     EXPECT_FALSE(fs::exists(dir / "vista.bmp"));
+    // Pictures chosen by the user join the paragraph and mark its node; a
+    // file that is not a bitmap is refused and named.
+    vantor::TBitmap(20, 20).SalvaBmp(cartella / "pianta.bmp");
+    { std::ofstream(cartella / "finta.bmp") << "non una bitmap"; }
+    f.AggiungiImmaginiParagrafo(Voce(f.AlberoImmagini(), 24), {cartella / "pianta.bmp", cartella / "finta.bmp"});
+    EXPECT_TRUE(fs::exists(cartella / "ImmRel" / "24" / "pianta.bmp"));
+    EXPECT_FALSE(fs::exists(cartella / "ImmRel" / "24" / "finta.bmp"));
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_EQ(f.ListaImmagini()->count(), 1);
+    const int nodo = report::NodiAlberoParagrafi[24] - 1;
+    EXPECT_EQ(report::StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)], report::MarcaImmaginiAssegnate);
     // The geologist's name and a text are kept in the project's working file.
     f.NomeGeologo()->setText(QStringLiteral("Dott. Geol. Anna Bianchi"));
     f.TestoGeo(0)->setPlainText(QStringLiteral("Prima riga\nSeconda riga"));
