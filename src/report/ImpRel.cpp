@@ -195,7 +195,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {1400, "Consolidamenti in fondazione...", {}},
         {31, "Geometria struttura...", [] { StampaTitoloGeometriaStruttura(); }},
         {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
-        {32, "Caratteristiche Nodi...", {}},
+        {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
         {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
         {280, "Caratteristiche Piastre...", {}},
         {34, "Carichi ripartiti....", {}},

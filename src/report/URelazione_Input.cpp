@@ -10,6 +10,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
+#include "platform/vantor/Matematica.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
@@ -1027,6 +1028,196 @@ void StampaPressioneTerrenoPareti(const TInputMovra& m)
     ChiudiTabellaBuffer();
     v::StampaAlign = 3;
     RigaVuota(2);
+}
+
+namespace {
+
+// Restraint or spring cell of one freedom: "p" restrained, the spring code
+// for a finite stiffness, "np" free.
+std::string CellaVincolo(int32_t vincolo, double molla, const std::string& codice)
+{
+    if (vincolo == 1)
+        return "p";
+    if (vantor::Matematica::confrS(molla, 0.0, 2) != 0)
+        return codice;
+    return "np";
+}
+
+void TabellaNodiIntestazione()
+{
+    ImpostaCarattereTabelle();
+    const int larghezze[16] = {550, 510, 510, 510, 1000, 510, 450, 450, 450, 450, 450, 450, 750, 1020, 1020, 1020};
+    for (int c = 0; c < 16; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    ApriTabellaBuffer(16);
+    Unioni({0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0});
+    Celle({"Nodo", "Coordinate [cm]", "", "", "Impalcato", "Slave", "Vincoli", "", "", "", "", "", "Masse Nodali", "", "", ""});
+    RigaTabellaBuffer(true, true);
+    Unioni({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Celle({"", "x", "y", "z", "", "", "x", "y", "z", "Rx", "Ry", "Rz", "M [daNM]", "MIx [daNM*cm²]", "MIy [daNM*cm²]",
+           "MIz [daNM*cm²]"});
+    RigaTabellaBuffer(true);
+}
+
+template <class N>
+void RigaNodo(const TInputMovra& m, const std::string& nome, const N& n, const std::string& slave,
+              const std::array<int, 6>& codici)
+{
+    TestiCelle[0] = nome;
+    TestiCelle[1] = Format("%1.1f", {n.X});
+    TestiCelle[2] = Format("%1.1f", {n.Y});
+    TestiCelle[3] = Format("%1.1f", {n.Z});
+    TestiCelle[4] = n.Piano >= 0 && n.Piano <= nubrel::MaxPiani ? NomePiano(m, n.Piano) : std::string("-");
+    TestiCelle[5] = slave;
+    for (int k = 0; k < 6; ++k)
+        TestiCelle[static_cast<std::size_t>(6 + k)] =
+            CellaVincolo(n.Vincoli[static_cast<std::size_t>(k)], n.Molle[static_cast<std::size_t>(k)],
+                         std::string(k < 3 ? "Kt " : "Kr ") + std::to_string(codici[static_cast<std::size_t>(k)]));
+    TestiCelle[12] = Format("%f", {n.Masse[0] * 100.0});
+    for (int k = 1; k <= 3; ++k)
+        TestiCelle[static_cast<std::size_t>(12 + k)] = Format("%f", {n.Masse[static_cast<std::size_t>(k)] / 100.0});
+    RigaTabellaBuffer(false);
+}
+
+} // namespace
+
+void StampaCaratteristicheNodi(const TInputMovra& m)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Nodi della struttura non disponibili: eseguire il calcolo della struttura");
+    const corlin::TSefInput& s = *SefInputRel;
+    StampaIntestazione(3, " Caratteristiche dei nodi.");
+    StampaRigaFormattata("I dati seguenti riportano tutte le caratteristiche relative ai nodi che definiscono la "
+                         "struttura ed in modo particolare:",
+                         false, 3);
+    RigaVuota();
+    for (const char* l :
+         {"Nodo\t\t: numerazione interna del nodo.",
+          "Coordinate\t: coordinate del nodo secondo il sistema di riferimento globale cartesiano.",
+          "Imp.\t\t: impalcato di appartenenza del nodo.",
+          "Slave\t\t: nodo dipendente da un nodo MASTER definito nella tabella specifica;",
+          "Vincoli\t\t: eventuali vincoli esterni del nodo in ognuna delle 6 direzioni:",
+          "\tx\t: direzione X rispetto al sistema di riferimento globale;",
+          "\ty\t: direzione Y rispetto al sistema di riferimento globale;",
+          "\tz\t: direzione Z rispetto al sistema di riferimento globale;",
+          "\tRx\t: rotazione attorno all’asse X del sistema di riferimento globale;",
+          "\tRy\t: rotazione attorno all’asse Y del sistema di riferimento globale;",
+          "\tRz\t: rotazione attorno all’asse Z del sistema di riferimento globale;", "", "\tInoltre: ",
+          "\tnp\t: non presenza di vincoli;", "\tp\t: valore infinito della rigidezza;",
+          "\tKt\t: valore finito delle rigidezze traslazionali da leggere nella tabella specifica;",
+          "\tKr\t: valore finito delle rigidezze rotazionali da leggere nella tabella specifica;", "", "Masse Nodali:",
+          "\tM\t: valore della massa traslazionale",
+          "\tMIx\t: valore del momento d’inerzia della massa attorno all’asse X",
+          "\tMIy\t: valore del momento d’inerzia della massa attorno all’asse Y",
+          "\tMIz\t: valore del momento d’inerzia della massa attorno all’asse Z"})
+        StampaRigaFormattata(l, false, 3);
+    RigaVuota();
+
+    const int nNodi = std::min<int>(s.NumNodi, static_cast<int>(s.Nodi.size()) - 1);
+    const int nMaster = std::min<int>(s.NumMaster, static_cast<int>(s.Master.size()) - 1);
+    // Spring codes: each distinct stiffness once, translations and rotations apart.
+    std::vector<double> traslazionali, rotazionali;
+    auto codici = [&](const std::array<double, 6>& molle) {
+        std::array<int, 6> c{};
+        for (int k = 0; k < 3; ++k)
+            c[static_cast<std::size_t>(k)] = CercaOAggiungiValoreVetDouble(traslazionali, molle[static_cast<std::size_t>(k)]);
+        for (int k = 3; k < 6; ++k)
+            c[static_cast<std::size_t>(k)] = CercaOAggiungiValoreVetDouble(rotazionali, molle[static_cast<std::size_t>(k)]);
+        return c;
+    };
+    std::vector<std::array<int, 6>> codiciNodi(static_cast<std::size_t>(std::max(0, nNodi)) + 1);
+    for (int i = 1; i <= nNodi; ++i)
+        codiciNodi[static_cast<std::size_t>(i)] = codici(s.Nodi[static_cast<std::size_t>(i)].Molle);
+    std::vector<std::array<int, 6>> codiciMaster(static_cast<std::size_t>(std::max(0, nMaster)) + 1);
+    if (nMaster > 0)
+        for (int k = 1; k <= nMaster; ++k)
+            if (s.Master[static_cast<std::size_t>(k)].Tipo == 2)
+                codiciMaster[static_cast<std::size_t>(k)] = codici(s.Master[static_cast<std::size_t>(k)].Molle);
+
+    TabellaNodiIntestazione();
+    for (int i = 1; i <= nNodi; ++i) {
+        const auto& n = s.Nodi[static_cast<std::size_t>(i)];
+        std::string slave = "-";
+        if (n.Master >= 1 && n.Master <= nMaster) {
+            const int tipo = s.Master[static_cast<std::size_t>(n.Master)].Tipo;
+            slave = (tipo == 2 ? "CR" : "M") + std::to_string(n.Master);
+        }
+        RigaNodo(m, Format("%d", {i}), n, slave, codiciNodi[static_cast<std::size_t>(i)]);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+
+    if (nMaster > 0) {
+        bool aperta = false;
+        for (int k = 1; k <= nMaster; ++k) {
+            const auto& r = s.Master[static_cast<std::size_t>(k)];
+            if (r.Tipo != 2)
+                continue;
+            if (!aperta) {
+                StampaRigaFormattata("Tabella dei Nodi di Concio Rigido:", false, 3);
+                RigaVuota();
+                TabellaNodiIntestazione();
+                aperta = true;
+            }
+            RigaNodo(m, "CR" + std::to_string(k), r, r.Dipende > 0 ? "M" + std::to_string(r.Dipende) : std::string("-"),
+                     codiciMaster[static_cast<std::size_t>(k)]);
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        aperta = false;
+        for (int l = 1; l <= nMaster; ++l) {
+            const auto& r = s.Master[static_cast<std::size_t>(l)];
+            if (r.Tipo != 0)
+                continue;
+            if (!aperta) {
+                RigaVuota(2);
+                StampaRigaFormattata("Tabella dei Nodi Master:", false, 3);
+                RigaVuota();
+                ImpostaCarattereTabelle();
+                const int larghezze[5] = {1000, 2000, 1000, 1000, 1000};
+                for (int c = 0; c < 5; ++c)
+                    Colonna(c, larghezze[c], 1, false);
+                ApriTabellaBuffer(5);
+                Unioni({0, 0, 1, 1, 0});
+                Celle({"Nodo", "Tipo Nodo", "Coordinate [cm]", "", ""});
+                RigaTabellaBuffer(true, true);
+                Unioni({0, 0, 0, 0, 0});
+                Celle({"Nodo", "Tipo Nodo", "x", "y", "z"});
+                RigaTabellaBuffer(true);
+                aperta = true;
+            }
+            Celle({"M" + std::to_string(l), "Impalcato Rigido", Format("%f", {r.X}), Format("%f", {r.Y}), Format("%f", {r.Z})});
+            RigaTabellaBuffer(false);
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota(2);
+    }
+    auto tabellaRigidezze = [&](const std::vector<double>& lista, const char* titolo, const char* unita,
+                                const char* prefisso, double fattore) {
+        StampaRigaFormattata(titolo, false, 3);
+        RigaVuota();
+        Colonna(0, 1000, 1, true);
+        Colonna(1, 3000, 1, false);
+        ApriTabellaBuffer(2);
+        Celle({"Codice", unita});
+        RigaTabellaBuffer(true);
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            if (vantor::Matematica::confrS(lista[i], 0.0, 2) != 0) {
+                Celle({prefisso + std::to_string(i), Format("%f", {lista[i] * fattore})});
+                RigaTabellaBuffer(false);
+            }
+        ChiudiTabellaBuffer();
+    };
+    if (traslazionali.size() >= 2)
+        tabellaRigidezze(traslazionali, "Tabella delle rigidezze finite traslazionali:", "Valore [daN/m]", "Kt", 100.0);
+    if (rotazionali.size() >= 2) {
+        RigaVuota(2);
+        tabellaRigidezze(rotazionali, "Tabella delle rigidezze finite rotazionali:", "Valore [daNcm/rad]", "Kr", 0.01);
+    }
+    RigaVuota();
 }
 
 void StampaCaricoNeve(const TInputMovra& m)

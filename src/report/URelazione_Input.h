@@ -58,5 +58,8 @@ void StampaElencoSezioniTrasversali(const nubrel::TInputMovra& modello);
 void StampaTitoloGeometriaStruttura();
 void StampaFiliFissi(const nubrel::TInputMovra& modello);
 void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
+// The nodes of the solved model: restraints, springs, masses, rigid blocks
+// and rigid-floor masters (needs the calculation).
+void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
 
 } // namespace report

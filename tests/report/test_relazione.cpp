@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,11 +187,14 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
                     }
         EXPECT_TRUE(trovato) << T;
     }
-    // A model without a calculation: the storey weights need one.
-    ASSERT_EQ(esito.saltati.size(), 1u);
+    // A model without a calculation: the storey weights and the nodes of the
+    // solved model need one.
+    ASSERT_EQ(esito.saltati.size(), 2u);
     EXPECT_EQ(esito.saltati[0].id, 29);
+    EXPECT_EQ(esito.saltati[1].id, 32);
     EXPECT_NE(esito.saltati[0].motivo.find("calcolo"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Pesi Totali Impalcati"), std::string::npos);
+    EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Caratteristiche Nodi"), std::string::npos);
     // No temporary file is left beside the report.
     EXPECT_FALSE(fs::exists(cartella / "Archivio.mvq.Relazione.rtf.tmp~"));
 
@@ -477,4 +481,64 @@ TEST_F(Relazione, PressioneTerrenoPareti)
     EXPECT_EQ(tabelle[1][2], (std::vector<std::string>{"1", "Piano 1", "1 - 2", "0.500", "0.125", "0.750", "0.000"}));
     EXPECT_EQ(tabelle[1][3][0], "2");
     EXPECT_EQ(tabelle[1][3][6], "0.200");
+}
+
+TEST_F(Relazione, CaratteristicheNodi)
+{
+    // Four nodes: a fixed base, two on springs (two equal translational
+    // values share a code), one tied to a rigid floor and one to a rigid block.
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 0, 0, 2, nullptr, nullptr, sef, false);
+    auto& n = sef.Nodi;
+    n[1].Vincoli = {1, 1, 1, 1, 1, 1};
+    n[2].Molle = {500, 500.001, 0, 0, 0, 2e6};
+    n[2].Piano = 1;
+    n[2].Masse = {1.5, 200, 300, 400};
+    n[3].Master = 1;
+    n[3].Piano = 1;
+    n[3].Molle[2] = 800;
+    n[4].Master = 2;
+    sef.Master[1].Tipo = 0;
+    sef.Master[1].X = 250;
+    sef.Master[2].Tipo = 2;
+    sef.Master[2].Dipende = 1;
+    sef.PesoG = {0, 1};
+    sef.PesoQ = {0, 1};
+    sef.PesoW = {0, 1};
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche dei nodi."));
+    std::map<std::string, std::vector<std::string>> righe; // by first cell
+    std::vector<std::vector<std::string>> rigidezze;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (t->righe.size() > 1 && t->righe[1].size() == 16)
+                for (const auto& r : t->righe)
+                    righe[r[0]] = r;
+            if (!t->righe.empty() && t->righe[0].size() == 2 && t->righe[0][0] == "Codice")
+                for (const auto& r : t->righe)
+                    rigidezze.push_back(r);
+        }
+    ASSERT_EQ(righe.count("1"), 1u);
+    EXPECT_EQ(std::vector<std::string>(righe["1"].begin() + 5, righe["1"].begin() + 12),
+              (std::vector<std::string>{"-", "p", "p", "p", "p", "p", "p"}));
+    // Node 2: Kt 1 for both translations (0 took index 0), Kr 1 for Rz.
+    EXPECT_EQ(std::vector<std::string>(righe["2"].begin() + 6, righe["2"].begin() + 12),
+              (std::vector<std::string>{"Kt 1", "Kt 1", "np", "np", "np", "Kr 1"}));
+    EXPECT_EQ(righe["2"][4], "Piano 1");
+    EXPECT_EQ(righe["2"][12], "150.00"); // mass × 100
+    EXPECT_EQ(righe["2"][13], "2.00");   // inertia / 100
+    EXPECT_EQ(righe["3"][5], "M1");
+    EXPECT_EQ(righe["3"][8], "Kt 2");
+    EXPECT_EQ(righe["4"][5], "CR2");
+    ASSERT_EQ(righe.count("CR2"), 1u);
+    EXPECT_EQ(righe["CR2"][5], "M1");
+    EXPECT_TRUE(Contiene(Testi(l), "Impalcato Rigido"));
+    // Translational table: Kt 1 and Kt 2 (daN/m), never the value 0.
+    const std::vector<std::vector<std::string>> attese = {{"Codice", "Valore [daN/m]"}, {"Kt1", "50000.00"}, {"Kt2", "80000.00"},
+                                                          {"Codice", "Valore [daNcm/rad]"}, {"Kr1", "20000.00"}};
+    EXPECT_EQ(rigidezze, attese);
 }
