@@ -96,6 +96,14 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
         for (int p = 0; p <= std::max(0, d.NumPiani); ++p)
             if (m.Plinti.esisteElemento(f, p))
                 Presenze.PresPlinti = true;
+    if (SefInputRel) {
+        const auto& sef = *SefInputRel;
+        for (std::size_t i = 1; i < sef.Nodi.size() && !Presenze.PresCarichiConcentrati; ++i)
+            Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Nodi[i].Forze, sef.Nodi[i].Momenti, nAz);
+        for (std::size_t k = 1; k < sef.Master.size() && !Presenze.PresCarichiConcentrati; ++k)
+            if (sef.Master[k].Tipo == 2)
+                Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Master[k].Forze, sef.Master[k].Momenti, nAz);
+    }
     if (SefInputRel)
         for (const auto& s : SefInputRel->Sezioni)
             Presenze.PresIsolatori = Presenze.PresIsolatori || s.Isolatore[0] > 0 || s.Isolatore[1] > 0;
@@ -199,6 +207,9 @@ const std::vector<TRigaDriver>& RigheDriver()
         {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
         {280, "Caratteristiche Piastre...", {}},
         {34, "Carichi ripartiti....", {}},
+        {250, "Carichi termici....", {}},
+        {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
+        {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},
     };
     return righe;
 }
@@ -251,6 +262,8 @@ const std::vector<TVoceSchema>& Schema()
         {32, 31, "Caratteristiche Nodi"},
         {33, 31, "Caratteristiche Aste"},
         {34, 31, "Carichi ripartiti sugli elementi"},
+        {1650, 31, "Pretensione sugli elementi"},
+        {35, 31, "Carichi concentrati sugli elementi"},
     };
     return s;
 }
@@ -265,6 +278,8 @@ bool CondizioneVoce(int id)
     case 201: return Presenze.PresPressioneTerrenoPareti;
     case 1850: return Presenze.PresVento;
     case 1851: return Presenze.PresNeve;
+    case 1650: return Presenze.PresPretensione;
+    case 35: return Presenze.PresCarichiConcentrati;
     default: return true;
     }
 }

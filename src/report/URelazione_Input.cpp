@@ -1220,6 +1220,136 @@ void StampaCaratteristicheNodi(const TInputMovra& m)
     RigaVuota();
 }
 
+namespace {
+
+// Fixed lines of a member as the element-load chapters show them.
+std::string FiliAsta(const nubrel::TAstaMovra& a)
+{
+    if (a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale)
+        return Format("%d", {a.Filo1});
+    return Format("%d, %d", {a.Filo1, a.Filo2});
+}
+
+// Record of user load condition j (from 1) among the last `n` of a list.
+template <class V>
+const typename V::value_type* RecordUtente(const V& lista, int n, int j)
+{
+    const long k = static_cast<long>(lista.size()) - 1 - n + j;
+    if (k < 1 || k >= static_cast<long>(lista.size()))
+        return nullptr;
+    return &lista[static_cast<std::size_t>(k)];
+}
+
+} // namespace
+
+bool NodoConCarichiConcentrati(const std::vector<corlin::TSefPunto3D>& forze, const std::vector<corlin::TSefPunto3D>& momenti,
+                               int numCondizioni)
+{
+    for (int j = 1; j <= numCondizioni; ++j) {
+        const auto* f = RecordUtente(forze, numCondizioni, j);
+        const auto* mm = RecordUtente(momenti, numCondizioni, j);
+        if (f && (std::abs(f->X) > 1 || std::abs(f->Y) > 1 || std::abs(f->Z) > 1))
+            return true;
+        if (mm && (std::abs(mm->X) > 100 || std::abs(mm->Y) > 100 || std::abs(mm->Z) > 100))
+            return true;
+    }
+    return false;
+}
+
+void StampaPretensionamentoAste(const TInputMovra& m)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Pretensione degli elementi non disponibile: eseguire il calcolo della struttura");
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& s = *SefInputRel;
+    StampaIntestazione(3, " Pretensionamento sulle aste.");
+    RigaVuota();
+    for (const char* l : {"Asta\t\t: numero dell’asta come da 3.5.2", "Imp.\t\t: impalcato al quale appartiene l’asta",
+                          "Fili\t\t: fili fissi ai quali appartiene l’asta", "Azione\t\t: nome dell’azione",
+                          "Pretensione\t: pretensione applicata all’asta"})
+        StampaRigaFormattata(l, false, 3);
+    RigaVuota();
+    Colonne({1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(5);
+    Celle({"Asta", "Imp.", "Fili", "Azione", "Pretensione [daN]"});
+    RigaTabellaBuffer(true);
+    const int nAz = std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    const int nAste = std::min<int>(s.NumAste, static_cast<int>(s.Aste.size()) - 1);
+    for (int i = 1; i <= nAste; ++i) {
+        const int glob = s.Aste[static_cast<std::size_t>(i)].AstaModello;
+        if (glob <= 0)
+            continue;
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(glob, piano, num, a);
+        Celle({Format("%d", {i}), NomePiano(m, piano), FiliAsta(a)});
+        for (int k = 1; k <= nAz; ++k) {
+            if (d.Azioni.Tipi[k] != 7 || a.Pretensione[k] == 0)
+                continue;
+            TestiCelle[3] = d.Azioni.Nomi[k];
+            TestiCelle[4] = Format("%f", {a.Pretensione[k]});
+            RigaTabellaBuffer(false);
+            Celle({"", "", ""});
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
+void StampaCarichiConcentratiNodi(const TInputMovra& m)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Carichi sui nodi non disponibili: eseguire il calcolo della struttura");
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& s = *SefInputRel;
+    StampaIntestazione(3, " Carichi concentrati sui nodi.");
+    const char* assi[3] = {"X", "Y", "Z"};
+    StampaRigaFormattata("Nodo\t: numero del nodo come da 3.5.1", false, 3);
+    StampaRigaFormattata("C.C.\t: condizione di carico come da 2.3", false, 3);
+    for (const char* a : assi)
+        StampaRigaFormattata(std::string("F") + static_cast<char>(a[0] + 32) + "\t: eventuale azione esterna sul nodo in direzione " + a +
+                                 " rispetto al sistema di riferimento globale",
+                             false, 3);
+    for (const char* a : assi)
+        StampaRigaFormattata(std::string("M") + static_cast<char>(a[0] + 32) + "\t: eventuale momento applicato sul nodo attorno all’asse " +
+                                 a + " del sistema di riferimento globale",
+                             false, 3);
+    RigaVuota();
+    v::StampaAlign = 2;
+    Colonne({1000, 2000, 1000, 1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(8);
+    Celle({"Nodo", "C.C.", "Fx     [daN]", "Fy     [daN]", "Fz     [daN]", "Mx   [daNm]", "My   [daNm]", "Mz   [daNm]"});
+    RigaTabellaBuffer(true);
+    const int nAz = std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    auto righe = [&](const std::string& nome, const std::vector<corlin::TSefPunto3D>& forze,
+                     const std::vector<corlin::TSefPunto3D>& momenti) {
+        for (int j = 1; j <= nAz; ++j) {
+            const corlin::TSefPunto3D zero;
+            const auto* f = RecordUtente(forze, nAz, j);
+            const auto* mm = RecordUtente(momenti, nAz, j);
+            const auto& F = f ? *f : zero;
+            const auto& M = mm ? *mm : zero;
+            if (!(std::abs(F.X) > 1 || std::abs(F.Y) > 1 || std::abs(F.Z) > 1 || std::abs(M.X) > 100 || std::abs(M.Y) > 100 ||
+                  std::abs(M.Z) > 100))
+                continue;
+            Celle({nome, d.Azioni.Nomi[j], Format("%f", {F.X}), Format("%f", {F.Y}), Format("%f", {F.Z}),
+                   // The stored moments have the opposite sign; "0.0 -" keeps a zero unsigned.
+                   Format("%f", {0.0 - M.X / 100.0}), Format("%f", {0.0 - M.Y / 100.0}), Format("%f", {0.0 - M.Z / 100.0})});
+            RigaTabellaBuffer(false);
+        }
+    };
+    const int nNodi = std::min<int>(s.NumNodi, static_cast<int>(s.Nodi.size()) - 1);
+    for (int i = 1; i <= nNodi; ++i)
+        righe(Format("%d", {i}), s.Nodi[static_cast<std::size_t>(i)].Forze, s.Nodi[static_cast<std::size_t>(i)].Momenti);
+    const int nMaster = std::min<int>(s.NumMaster, static_cast<int>(s.Master.size()) - 1);
+    for (int k = 1; k <= nMaster; ++k)
+        if (s.Master[static_cast<std::size_t>(k)].Tipo == 2)
+            righe(Format("CR%d", {k}), s.Master[static_cast<std::size_t>(k)].Forze, s.Master[static_cast<std::size_t>(k)].Momenti);
+    ChiudiTabellaBuffer();
+    v::StampaAlign = 3;
+    RigaVuota(2);
+}
+
 void StampaCaricoNeve(const TInputMovra& m)
 {
     const nubrel::TNeve& n = m.Neve;

@@ -4,6 +4,7 @@
 // types and the structure geometry.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/nubrel/SpettriSito.h"
 
@@ -12,6 +13,9 @@ class TInputMovra;
 }
 namespace vantor2 {
 class TEditorMaterialiDialog;
+}
+namespace corlin {
+struct TSefPunto3D;
 }
 
 namespace report {
@@ -61,5 +65,14 @@ void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
 // The nodes of the solved model: restraints, springs, masses, rigid blocks
 // and rigid-floor masters (needs the calculation).
 void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
+// Pretension of the members in the user load conditions of kind 7.
+void StampaPretensionamentoAste(const nubrel::TInputMovra& modello);
+// Concentrated forces and moments on the nodes and rigid blocks in the
+// user load conditions.
+void StampaCarichiConcentratiNodi(const nubrel::TInputMovra& modello);
+// A node's user-condition loads exceed 1 daN or 100 daNcm somewhere (the
+// last `numCondizioni` records of each list belong to the user conditions).
+bool NodoConCarichiConcentrati(const std::vector<corlin::TSefPunto3D>& forze,
+                               const std::vector<corlin::TSefPunto3D>& momenti, int numCondizioni);
 
 } // namespace report

@@ -542,3 +542,65 @@ TEST_F(Relazione, CaratteristicheNodi)
                                                           {"Codice", "Valore [daNcm/rad]"}, {"Kr1", "20000.00"}};
     EXPECT_EQ(rigidezze, attese);
 }
+
+TEST_F(Relazione, PretensioneECarichiConcentrati)
+{
+    // A second user condition of kind 7 (pretension) and one of kind 0.
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 3;
+        d.Azioni.Nomi[2] = "Tiranti";
+        d.Azioni.Tipi[2] = 7;
+        d.Azioni.Nomi[3] = "Macchina";
+        d.Azioni.Tipi[3] = 0;
+        d.Stati.StatoCalcolo = 2;
+    });
+    // Member 1 of storey 1 pretensioned in "Tiranti"; a value in "Macchina"
+    // (not a pretension action) is not listed.
+    nubrel::TElementoAsta e = modello.GestioneAste.Elem(1, 1);
+    e.Asta.Pretensione[2] = 1200;
+    e.Asta.Pretensione[3] = 99;
+    modello.GestioneAste.Sostituisci(1, 1, e, 0, true);
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(3, 0, 0, 2, 0, 1, nullptr, nullptr, sef, false);
+    int glob = 0;
+    for (int p = 0; p < 1; ++p)
+        glob += modello.GestioneAste.numElementi(p);
+    sef.Aste[2].AstaModello = glob + 1;
+    // Four fixed conditions, then the three user ones.
+    for (auto& n : sef.Nodi) {
+        n.Forze.assign(8, {});
+        n.Momenti.assign(8, {});
+    }
+    sef.Nodi[2].Forze[5 + 2] = {0, 0, -1.5};     // "Macchina": 1.5 daN, listed
+    sef.Nodi[3].Momenti[5 + 2] = {50, 0, 0};      // 50 daNcm alone: not listed
+    sef.Master[1].Tipo = 2;
+    sef.Master[1].Forze.assign(8, {});
+    sef.Master[1].Momenti.assign(8, {});
+    sef.Master[1].Momenti[5 + 1] = {0, 0, 2000}; // "Tiranti" on a rigid block
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[1650], 0);
+    ASSERT_NE(NodiAlberoParagrafi[35], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    const auto titoli = Titoli(l);
+    EXPECT_TRUE(Contiene(titoli, "Pretensionamento sulle aste."));
+    EXPECT_TRUE(Contiene(titoli, "Carichi concentrati sui nodi."));
+    std::vector<std::vector<std::string>> pret, conc;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (!t->righe.empty() && Contiene(t->righe[0], "Pretensione [daN]"))
+                pret = t->righe;
+            if (!t->righe.empty() && Contiene(t->righe[0], "Fx     [daN]"))
+                conc = t->righe;
+        }
+    ASSERT_EQ(pret.size(), 2u);
+    // Member 1 of storey 1 is the column on line 1.
+    EXPECT_EQ(pret[1], (std::vector<std::string>{"2", "Piano 1", "1", "Tiranti", "1200.00"}));
+    ASSERT_EQ(conc.size(), 3u);
+    EXPECT_EQ(conc[1], (std::vector<std::string>{"2", "Macchina", "0.00", "0.00", "-1.50", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(conc[2][0], "CR1");
+    EXPECT_EQ(conc[2][1], "Tiranti");
+    EXPECT_EQ(conc[2][7], "-20.00");
+}
