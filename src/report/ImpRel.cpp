@@ -206,7 +206,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
         {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
         {280, "Caratteristiche Piastre...", {}},
-        {34, "Carichi ripartiti....", {}},
+        {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
         {250, "Carichi termici....", {}},
         {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
         {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},

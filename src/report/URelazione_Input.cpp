@@ -1350,6 +1350,351 @@ void StampaCarichiConcentratiNodi(const TInputMovra& m)
     RigaVuota(2);
 }
 
+namespace {
+
+bool ForzaSignificativa(double v) { return std::abs(100.0 * v) > 1.0; }
+bool ForzaPiastraSignificativa(double v) { return std::abs(10000.0 * v) > 1.0; }
+
+// A beam or wall-head load record worth a row: a force above 1 daN/m, a
+// torque above the threshold (`coppieScalate`: 1 daNm/m after scaling by
+// 100, else 1 as stored).
+bool CaricoSignificativo(const corlin::TSefCarico& c, bool coppieScalate, bool conCoppie = true)
+{
+    for (double v : {c.Xi, c.Yi, c.Zi, c.Xf, c.Yf, c.Zf})
+        if (ForzaSignificativa(v))
+            return true;
+    if (!conCoppie)
+        return false;
+    const double k = coppieScalate ? 100.0 : 1.0;
+    return std::abs(k * c.Ti) > 1.0 || std::abs(k * c.Tf) > 1.0;
+}
+
+// Names of the load records: the three fixed conditions, the vertical
+// static seismic actions, the user conditions (last N records).
+struct TRigaCondizione {
+    int record;
+    std::string nome;
+    bool fissa;   // a fixed condition: written even when zero where the table says so
+    bool sisma;   // "Sisma Z stat." leaves the identification cells
+    bool utente;
+    int tipoUtente;
+};
+
+std::vector<TRigaCondizione> RecordCondizioni(const TInputMovra& m, int numRecord, const std::array<const char*, 3>& nomiFissi)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    std::vector<TRigaCondizione> r;
+    for (int k = 1; k <= 3 && k <= numRecord; ++k)
+        r.push_back({k, nomiFissi[static_cast<std::size_t>(k - 1)], true, false, false, 0});
+    if (d.Sito.ComponenteVerticale != 0 && SefInputRel) {
+        const auto& az = SefInputRel->Azioni;
+        for (int k = 1; k < static_cast<int>(az.size()) && k <= numRecord; ++k)
+            if (az[static_cast<std::size_t>(k)].Tipo == 6)
+                r.push_back({k, "Sisma Z stat.", false, true, false, 0});
+    }
+    const int nAz = std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    for (int j = 1; j <= nAz; ++j) {
+        const int k = numRecord - nAz + j;
+        if (k >= 1)
+            r.push_back({k, d.Azioni.Nomi[j], false, false, true, d.Azioni.Tipi[j]});
+    }
+    return r;
+}
+
+void LegendaRighe(std::initializer_list<std::string> righe)
+{
+    for (const auto& l : righe)
+        StampaRigaFormattata(l, false, 3);
+}
+
+} // namespace
+
+void StampaCarichiDistribuitiAste(const TInputMovra& m)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Carichi degli elementi non disponibili: eseguire il calcolo della struttura");
+    const auto& s = *SefInputRel;
+    const int codice = CodiceNorma(m);
+    const bool ntc = codice == 5 || codice == 6;
+    const int nAz = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    const int nAste = std::min<int>(s.NumAste, static_cast<int>(s.Aste.size()) - 1);
+    const std::string q = "\"";
+
+    // Which beam tables have something to show: the permanent records and the user ones.
+    auto presenza = [&](bool locali) {
+        for (int i = 1; i <= nAste; ++i) {
+            const auto& v = locali ? s.Aste[static_cast<std::size_t>(i)].CarichiLocali : s.Aste[static_cast<std::size_t>(i)].CarichiGlobali;
+            const int n = static_cast<int>(v.size()) - 1;
+            if (n >= 1 && CaricoSignificativo(v[1], true))
+                return true;
+            if (n >= 2 && CaricoSignificativo(v[2], false))
+                return true;
+            for (int j = 1; j <= nAz; ++j)
+                if (n - nAz + j >= 1 && CaricoSignificativo(v[static_cast<std::size_t>(n - nAz + j)], false))
+                    return true;
+        }
+        return false;
+    };
+    const bool locali = presenza(true), globali = presenza(false);
+    StampaIntestazione(3, " Carichi distribuiti sugli elementi.");
+    const std::array<const char*, 3> nomiAste = ntc ? std::array<const char*, 3>{"Car. Perm. G1", "Car. Perm. G2", "Car. Eserc."}
+                                                    : std::array<const char*, 3>{"Car. Perm.", "Car. Eserc.", "Car. Eserc."};
+
+    auto tabellaAste = [&](bool loc) {
+        StampaRigaFormattata(loc ? "Carichi Locali Aste" : "Carichi Globali Aste", true, 3);
+        RigaVuota();
+        LegendaRighe({"Asta\t: numero dell’asta come da paragrafo " + q + "Caratteristiche delle aste" + q + ";",
+                      "Imp.\t: impalcato al quale appartiene l’asta;", "Fili\t: fili fissi ai quali appartiene l’asta;",
+                      "C.C.\t: condizione di carico come da paragrafo " + q + "Condizioni di carico valutate" + q + ";",
+                      loc ? "DLoc\t: direzione dei carichi secondo il sistema di riferimento locale dell’asta;"
+                          : "DGlob\t: direzione dei carichi secondo il sistema di riferimento globale dell’asta;",
+                      "in\t: valore del carico distribuito relativo al nodo iniziale come da paragrafo " + q +
+                          "Caratteristiche delle aste" + q + ";",
+                      "fin\t: valore del carico distribuito relativo al nodo finale come da paragrafo " + q +
+                          "Caratteristiche delle aste" + q + "."});
+        RigaVuota();
+        const int nc = loc ? 14 : 12;
+        const std::string d = loc ? "DLoc" : "DGlob";
+        Colonne(loc ? std::initializer_list<int>{500, 500, 750, 750, 750, 1500, 750, 750, 750, 750, 750, 750, 750, 750}
+                    : std::initializer_list<int>{500, 1000, 750, 750, 750, 1300, 750, 750, 750, 750, 750, 750});
+        FlagColonne[0] = loc;
+        ApriTabellaBuffer(nc);
+        for (int c = 0; c < nc; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = c >= 6 && (c - 6) % 2 == 0;
+        Celle({"Asta", "Imp.", "Fili", "NI", "NF", "C.C.", d + " X [daN/m]", "", d + " Y [daN/m]", "", d + " Z [daN/m]", "",
+               "Mom. Torcente [daNm/m]", ""});
+        RigaTabellaBuffer(true, true);
+        for (int c = 0; c < nc; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = false;
+        for (int c = 0; c < nc; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = c < 6 ? "" : ((c - 6) % 2 == 0 ? "in." : "fin.");
+        RigaTabellaBuffer(true);
+        for (int i = 1; i <= nAste; ++i) {
+            const auto& el = s.Aste[static_cast<std::size_t>(i)];
+            if (el.AstaModello <= 0)
+                continue;
+            int piano = 0, num = 0;
+            nubrel::TAstaMovra a;
+            m.GestioneAste.getAstaGlob(el.AstaModello, piano, num, a);
+            const auto& v = loc ? el.CarichiLocali : el.CarichiGlobali;
+            Celle({Format("%d", {i}), NomePiano(m, piano), FiliAsta(a), Format("%d", {el.NodoI}), Format("%d", {el.NodoJ})});
+            for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomiAste)) {
+                const auto& c = v[static_cast<std::size_t>(r.record)];
+                if (!CaricoSignificativo(c, !r.utente, loc || !r.sisma))
+                    continue;
+                TestiCelle[5] = r.nome;
+                const double val[8] = {c.Xi, c.Xf, c.Yi, c.Yf, c.Zi, c.Zf, c.Ti, c.Tf};
+                for (int k = 0; k < (loc ? 8 : 6); ++k)
+                    TestiCelle[static_cast<std::size_t>(6 + k)] = Format("%f", {k < 6 ? 100.0 * val[k] : val[k]});
+                RigaTabellaBuffer(false);
+                if (!r.sisma)
+                    for (int k = 0; k < 5; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)].clear();
+            }
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    };
+    if (locali) {
+        if (codice == 6) {
+            StampaRigaRtfTabulata("Nel seguente paragrafo sono riportati i carichi applicati sulle aste. Per i sovraccarichi "
+                                  "d'esercizio è stato applicato il coefficiente " +
+                                  v::Rtf_Fs + "a" + v::Rtf_Ft + v::Rtf_P1 + "A" + v::Rtf_P0 +
+                                  ", definito al punto 3.1.4.1 del D.M. 17/01/2018.");
+            RigaVuota();
+        }
+        tabellaAste(true);
+    }
+    ImpostaCarattereTesto();
+    if (globali)
+        tabellaAste(false);
+
+    // Slab meshes.
+    const int nPia = std::min<int>(s.NumPiastre, static_cast<int>(s.Piastre.size()) - 1);
+    auto identificaMaglia = [&](const corlin::TSefPiastra& p, std::string& imp, std::string& fili) {
+        try {
+            int piano = 0, num = 0;
+            m.SolaiPlatee.getMagliaGlob(p.NumeroGlobale, piano, num);
+            imp = NomePiano(m, piano);
+            fili = m.SolaiPlatee.getElencoFiliFissi(piano, num);
+        } catch (const v::EMovra&) {
+            imp = fili = "-";
+        }
+    };
+    auto identificaMuro = [&](const corlin::TSefPiastra& p, std::string& imp, std::string& fili) {
+        try {
+            int piano = 0, num = 0;
+            const nubrel::TMur w = m.Muri.getMuroGlob(p.NumeroGlobale, piano, num);
+            imp = NomePiano(m, piano);
+            fili = Format("%d-%d", {w.Filo1, w.Filo2});
+        } catch (const v::EMovra&) {
+            imp = fili = "-";
+        }
+    };
+    const std::array<const char*, 3> nomiPiastre = {"Car. Permanenti G1", "Car. Permanenti G2", "Car. d’Esercizio"};
+    for (bool loc : {true, false}) {
+        bool aperta = false;
+        for (int i = 1; i <= nPia; ++i) {
+            const auto& p = s.Piastre[static_cast<std::size_t>(i)];
+            if (p.Tipo != 2)
+                continue;
+            if (!aperta) {
+                ImpostaCarattereTesto();
+                StampaRigaFormattata(loc ? "Carichi Locali distribuiti sulle Piastre" : "Carichi Globali distribuiti sulle Piastre",
+                                     true, 3);
+                RigaVuota();
+                LegendaRighe({"Piastra\t: numero della piastra come da paragrafo " + q + "Caratteristiche delle piastre" + q + ";",
+                              "Imp.\t: impalcato al quale appartiene la piastra;",
+                              "Fili\t: fili fissi ai quali appartiene la piastra;",
+                              "C.C.\t: condizione di carico come da paragrafo " + q + "Condizioni di carico valutate" + q + ";",
+                              loc ? "DLoc\t: direzione dei carichi secondo il sistema di riferimento locale della piastra;"
+                                  : "DGlob\t: direzione dei carichi secondo il sistema di riferimento globale della piastra;"});
+                RigaVuota();
+                const std::string d = loc ? "DLoc" : "DGlob";
+                Colonne({650, 750, 1000, 2000, 1000, 1000, 1000});
+                ApriTabellaBuffer(7);
+                Celle({"Piastra", "Imp.", "Fili", "C.C.", d + " X [daN/m²]", d + " Y [daN/m²]", d + " Z [daN/m²]"});
+                RigaTabellaBuffer(true);
+                aperta = true;
+            }
+            std::string imp, fili;
+            identificaMaglia(p, imp, fili);
+            Celle({Format("%d", {p.NumeroGlobale}), imp, fili});
+            const auto& v = loc ? p.CarichiLocali : p.CarichiGlobali;
+            for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomiPiastre)) {
+                const auto& c = v[static_cast<std::size_t>(r.record)];
+                if (!r.fissa && !ForzaPiastraSignificativa(c.X) && !ForzaPiastraSignificativa(c.Y) && !ForzaPiastraSignificativa(c.Z))
+                    continue;
+                TestiCelle[3] = r.nome;
+                TestiCelle[4] = Format("%f", {10000.0 * c.X});
+                TestiCelle[5] = Format("%f", {10000.0 * c.Y});
+                TestiCelle[6] = Format("%f", {10000.0 * c.Z});
+                RigaTabellaBuffer(false);
+                if (!r.sisma)
+                    for (int k = 0; k < 3; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)].clear();
+            }
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota(loc ? 1 : 2);
+    }
+
+    // Walls: loads along the head, then over the wall.
+    const std::array<const char*, 3> nomiTesta = {"Car. perm. G1 in Testa", "Car. perm. G2 in Testa", "Car. eserc. in Testa"};
+    const std::array<const char*, 3> nomiMuro = {"Car. Perm. G1", "Car. Perm. G2", "Car. Eserc."};
+    auto legendaMuro = [&](bool loc, bool testa) {
+        LegendaRighe({"Parete\t\t : numero della piastra come da paragrafo " + q + "Caratteristiche delle pareti" + q + ";",
+                      "Imp.\t\t : impalcato al quale appartiene la parete;", "Fili\t\t : fili fissi ai quali appartiene la parete;",
+                      "C.C.\t\t : condizione di carico come da paragrafo " + q + "Condizioni di carico valutate" + q + ";",
+                      loc ? "DLoc\t\t : direzione dei carichi secondo il sistema di riferimento locale della parete;"
+                          : (testa ? "DGlob\t\t : direzione dei carichi secondo il sistema di riferimento globali della parete;"
+                                   : "DGlob\t\t : direzione dei carichi secondo il sistema di riferimento globale della parete;")});
+    };
+    for (bool loc : {true, false}) {
+        // Head loads.
+        bool aperta = false;
+        for (int i = 1; i <= nPia; ++i) {
+            const auto& p = s.Piastre[static_cast<std::size_t>(i)];
+            const int ultimo = std::min<int>(p.UltimoCarLato, static_cast<int>(p.CarLati.size()) - 1);
+            if (p.Tipo != 1 || ultimo < 1)
+                continue;
+            if (!aperta) {
+                ImpostaCarattereTesto();
+                StampaRigaFormattata(loc ? "Carichi Locali lineari in testa alle Pareti" : "Carichi Globali lineari in testa alle Pareti",
+                                     true, 3);
+                RigaVuota();
+                legendaMuro(loc, true);
+                RigaVuota();
+                const std::string d = loc ? "DLoc" : "DGlob";
+                Colonne({1000, 1000, 1000, 2500, 1000, 1000, 1000, 1000, 1000, 1000});
+                ApriTabellaBuffer(10);
+                Unioni({0, 0, 0, 0, 1, 0, 1, 0, 1, 0});
+                Celle({"Parete", "Imp.", "Fili", "C.C.", d + " X [daN/m]", "", d + " Y [daN/m]", "", d + " Z [daN/m]", ""});
+                RigaTabellaBuffer(true, true);
+                Unioni({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+                Celle({"", "", "", "", "in.", "fin.", "in.", "fin.", "in.", "fin."});
+                RigaTabellaBuffer(true);
+                aperta = true;
+            }
+            std::string imp, fili;
+            identificaMuro(p, imp, fili);
+            Celle({Format("%d", {i}), imp, fili});
+            const auto& primo = p.CarLati[1];
+            const auto& finale = p.CarLati[static_cast<std::size_t>(ultimo)];
+            const auto& v1 = loc ? primo.CarichiLocali : primo.CarichiGlobali;
+            const auto& v2 = loc ? finale.CarichiLocali : finale.CarichiGlobali;
+            const int n = static_cast<int>(std::min(v1.size(), v2.size())) - 1;
+            for (const auto& r : RecordCondizioni(m, n, nomiTesta)) {
+                const auto& a = v1[static_cast<std::size_t>(r.record)];
+                const auto& b = v2[static_cast<std::size_t>(r.record)];
+                const double val[6] = {a.Xi, b.Xf, a.Yi, b.Yf, a.Zi, b.Zf};
+                bool sig = r.fissa;
+                for (double x : val)
+                    sig = sig || ForzaSignificativa(x);
+                if (!sig)
+                    continue;
+                TestiCelle[3] = r.nome;
+                for (int k = 0; k < 6; ++k)
+                    TestiCelle[static_cast<std::size_t>(4 + k)] = Format("%f", {100.0 * val[k]});
+                RigaTabellaBuffer(false);
+                if (!r.sisma)
+                    for (int k = 0; k < 3; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)].clear();
+            }
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota();
+        // Loads over the wall.
+        aperta = false;
+        for (int i = 1; i <= nPia; ++i) {
+            const auto& p = s.Piastre[static_cast<std::size_t>(i)];
+            const auto& v = loc ? p.CarichiLocali : p.CarichiGlobali;
+            if (p.Tipo != 1 || v.size() < 2)
+                continue;
+            if (!aperta) {
+                ImpostaCarattereTesto();
+                StampaRigaFormattata(loc ? "Carichi Locali distribuiti sulle Pareti" : "Carichi Globali distribuiti sulle Pareti", true, 3);
+                RigaVuota();
+                legendaMuro(loc, false);
+                RigaVuota();
+                const std::string d = loc ? "DLoc" : "DGlob";
+                Colonne({1000, 1000, 1000, 2500, 2000, 2000, 2000});
+                FlagColonne[1] = FlagColonne[2] = true;
+                ApriTabellaBuffer(7);
+                Celle({"Parete", "Imp.", "Fili", "C.C.", d + " X [daN/m²]", d + " Y [daN/m²]", d + " Z [daN/m²]"});
+                RigaTabellaBuffer(true);
+                aperta = true;
+            }
+            std::string imp, fili;
+            identificaMuro(p, imp, fili);
+            Celle({Format("%d", {i}), imp, fili});
+            for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomiMuro)) {
+                if (r.utente && (r.tipoUtente == 8 || r.tipoUtente == 9 || r.tipoUtente == 10))
+                    continue;
+                const auto& c = v[static_cast<std::size_t>(r.record)];
+                if (!r.fissa && !ForzaPiastraSignificativa(c.X) && !ForzaPiastraSignificativa(c.Y) && !ForzaPiastraSignificativa(c.Z))
+                    continue;
+                TestiCelle[3] = r.nome;
+                TestiCelle[4] = Format("%f", {10000.0 * c.X});
+                TestiCelle[5] = Format("%f", {10000.0 * c.Y});
+                TestiCelle[6] = Format("%f", {10000.0 * c.Z});
+                RigaTabellaBuffer(false);
+                if (!r.sisma)
+                    for (int k = 0; k < 3; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)].clear();
+            }
+        }
+        if (aperta)
+            ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota(loc ? 1 : 2);
+    }
+}
+
 void StampaCaricoNeve(const TInputMovra& m)
 {
     const nubrel::TNeve& n = m.Neve;

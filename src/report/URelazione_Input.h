@@ -65,6 +65,9 @@ void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
 // The nodes of the solved model: restraints, springs, masses, rigid blocks
 // and rigid-floor masters (needs the calculation).
 void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
+// Distributed loads of the solved model on members, slab meshes, wall heads
+// and walls, per load condition.
+void StampaCarichiDistribuitiAste(const nubrel::TInputMovra& modello);
 // Pretension of the members in the user load conditions of kind 7.
 void StampaPretensionamentoAste(const nubrel::TInputMovra& modello);
 // Concentrated forces and moments on the nodes and rigid blocks in the

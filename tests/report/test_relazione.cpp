@@ -189,9 +189,10 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     }
     // A model without a calculation: the storey weights and the nodes of the
     // solved model need one.
-    ASSERT_EQ(esito.saltati.size(), 2u);
+    ASSERT_EQ(esito.saltati.size(), 3u);
     EXPECT_EQ(esito.saltati[0].id, 29);
     EXPECT_EQ(esito.saltati[1].id, 32);
+    EXPECT_EQ(esito.saltati[2].id, 34);
     EXPECT_NE(esito.saltati[0].motivo.find("calcolo"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Pesi Totali Impalcati"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Caratteristiche Nodi"), std::string::npos);
@@ -603,4 +604,82 @@ TEST_F(Relazione, PretensioneECarichiConcentrati)
     EXPECT_EQ(conc[2][0], "CR1");
     EXPECT_EQ(conc[2][1], "Tiranti");
     EXPECT_EQ(conc[2][7], "-20.00");
+}
+
+TEST_F(Relazione, CarichiDistribuitiSugliElementi)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    // Records: 3 fixed conditions, 1 other, then the user condition "Neve".
+    constexpr int nRec = 5;
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 2, 2, 0, nullptr, nullptr, sef, false);
+    int glob = 0;
+    for (int p = 0; p < 1; ++p)
+        glob += modello.GestioneAste.numElementi(p);
+    for (int i = 1; i <= 2; ++i) {
+        auto& a = sef.Aste[static_cast<std::size_t>(i)];
+        a.AstaModello = glob + 9 + i; // beams after the nine columns of storey 1
+        a.NodoI = i;
+        a.NodoJ = i + 1;
+        a.CarichiLocali.assign(nRec + 1, {});
+        a.CarichiGlobali.assign(nRec + 1, {});
+    }
+    // Beam 1: permanent 8 daN/cm downwards in local axes, snow in the user
+    // condition; beam 2 only in condition 3, which the presence scan skips.
+    sef.Aste[1].CarichiLocali[1] = {0, 0, -8, 0, 0, -8, 0, 0};
+    sef.Aste[1].CarichiLocali[5] = {0, 0, -1.2, 0, 0, -1.2, 0, 0};
+    sef.Aste[2].CarichiLocali[3] = {0, 0, -2, 0, 0, -2, 0, 0};
+    // A slab mesh and a wall head.
+    auto& pl = sef.Piastre[1];
+    pl.Tipo = 2;
+    pl.NumeroGlobale = 1;
+    pl.CarichiGlobali.assign(nRec + 1, {});
+    pl.CarichiGlobali[2] = {0, 0, -0.02}; // 200 daN/m²
+    auto& pw = sef.Piastre[2];
+    pw.Tipo = 1;
+    pw.NumeroGlobale = 1;
+    pw.CarLati.resize(3);
+    pw.UltimoCarLato = 2;
+    for (int k = 1; k <= 2; ++k)
+        pw.CarLati[static_cast<std::size_t>(k)].CarichiLocali.assign(nRec + 1, {});
+    pw.CarLati[1].CarichiLocali[1] = {0, 0, -5, 0, 0, -6, 0, 0};
+    pw.CarLati[2].CarichiLocali[1] = {0, 0, -6, 0, 0, -7, 0, 0};
+    modello.InserisciMuro(1, 2, 1, 30, 0, 1);
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Carichi distribuiti sugli elementi."));
+    std::map<std::string, std::vector<std::vector<std::string>>> tabelle; // by the first heading cell after the ids
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0].size() >= 4)
+                tabelle[t->righe[0][0] + "/" + t->righe[0][t->righe[0].size() - 1]] = t->righe;
+    // Beam local table: beam 1 with G1 and "Neve", beam 2 not listed;
+    // no global table (nothing global on the beams).
+    const auto& aste = tabelle["Asta/Mom. Torcente [daNm/m]"];
+    ASSERT_EQ(aste.size(), 5u); // two heading rows, G1 and Neve of beam 1, condition 3 of beam 2
+    EXPECT_EQ(aste[2][0], "1");
+    EXPECT_EQ(aste[2][5], "Car. Perm. G1");
+    EXPECT_EQ(aste[2][10], "-800.00");
+    EXPECT_EQ(aste[3][0], "");
+    EXPECT_EQ(aste[3][5], "Neve");
+    EXPECT_EQ(aste[3][10], "-120.00");
+    EXPECT_EQ(aste[4][0], "2");
+    EXPECT_EQ(aste[4][5], "Car. Eserc.");
+    EXPECT_EQ(tabelle.count("Asta/DGlob Z [daN/m]"), 0u);
+    // Slab mesh: the three fixed conditions always, G2 with 200 daN/m².
+    const auto& piastre = tabelle["Piastra/DGlob Z [daN/m²]"];
+    ASSERT_EQ(piastre.size(), 4u);
+    EXPECT_EQ(piastre[1][0], "1");
+    EXPECT_EQ(piastre[2][3], "Car. Permanenti G2");
+    EXPECT_EQ(piastre[2][6], "-200.00");
+    // Wall head: in. from the first segment, fin. from the last.
+    const auto& testa = tabelle["Parete/DLoc Z [daN/m]"];
+    ASSERT_GE(testa.size(), 5u);
+    EXPECT_EQ(testa[2][2], "1-2");
+    EXPECT_EQ(testa[2][3], "Car. perm. G1 in Testa");
+    EXPECT_EQ(testa[2][8], "-500.00");
+    EXPECT_EQ(testa[2][9], "-700.00");
 }
