@@ -1532,6 +1532,27 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
         }
     };
     const std::array<const char*, 3> nomiPiastre = {"Car. Permanenti G1", "Car. Permanenti G2", "Car. d’Esercizio"};
+    // Rows of a surface load (slab mesh or wall), one per condition: the fixed
+    // ones always, the others when a value counts; `senzaSpeciali` leaves out
+    // user conditions of kinds 8, 9 and 10.
+    auto righeSuperficie = [&](const std::vector<corlin::TSefPunto3D>& v, const std::array<const char*, 3>& nomi,
+                               bool senzaSpeciali) {
+        for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomi)) {
+            if (senzaSpeciali && r.utente && (r.tipoUtente == 8 || r.tipoUtente == 9 || r.tipoUtente == 10))
+                continue;
+            const auto& c = v[static_cast<std::size_t>(r.record)];
+            if (!r.fissa && !ForzaPiastraSignificativa(c.X) && !ForzaPiastraSignificativa(c.Y) && !ForzaPiastraSignificativa(c.Z))
+                continue;
+            TestiCelle[3] = r.nome;
+            TestiCelle[4] = Format("%f", {10000.0 * c.X});
+            TestiCelle[5] = Format("%f", {10000.0 * c.Y});
+            TestiCelle[6] = Format("%f", {10000.0 * c.Z});
+            RigaTabellaBuffer(false);
+            if (!r.sisma)
+                for (int k = 0; k < 3; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)].clear();
+        }
+    };
     for (bool loc : {true, false}) {
         bool aperta = false;
         for (int i = 1; i <= nPia; ++i) {
@@ -1560,20 +1581,7 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
             std::string imp, fili;
             identificaMaglia(p, imp, fili);
             Celle({Format("%d", {p.NumeroGlobale}), imp, fili});
-            const auto& v = loc ? p.CarichiLocali : p.CarichiGlobali;
-            for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomiPiastre)) {
-                const auto& c = v[static_cast<std::size_t>(r.record)];
-                if (!r.fissa && !ForzaPiastraSignificativa(c.X) && !ForzaPiastraSignificativa(c.Y) && !ForzaPiastraSignificativa(c.Z))
-                    continue;
-                TestiCelle[3] = r.nome;
-                TestiCelle[4] = Format("%f", {10000.0 * c.X});
-                TestiCelle[5] = Format("%f", {10000.0 * c.Y});
-                TestiCelle[6] = Format("%f", {10000.0 * c.Z});
-                RigaTabellaBuffer(false);
-                if (!r.sisma)
-                    for (int k = 0; k < 3; ++k)
-                        TestiCelle[static_cast<std::size_t>(k)].clear();
-            }
+            righeSuperficie(loc ? p.CarichiLocali : p.CarichiGlobali, nomiPiastre, false);
         }
         if (aperta)
             ChiudiTabellaBuffer();
@@ -1672,21 +1680,7 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
             std::string imp, fili;
             identificaMuro(p, imp, fili);
             Celle({Format("%d", {i}), imp, fili});
-            for (const auto& r : RecordCondizioni(m, static_cast<int>(v.size()) - 1, nomiMuro)) {
-                if (r.utente && (r.tipoUtente == 8 || r.tipoUtente == 9 || r.tipoUtente == 10))
-                    continue;
-                const auto& c = v[static_cast<std::size_t>(r.record)];
-                if (!r.fissa && !ForzaPiastraSignificativa(c.X) && !ForzaPiastraSignificativa(c.Y) && !ForzaPiastraSignificativa(c.Z))
-                    continue;
-                TestiCelle[3] = r.nome;
-                TestiCelle[4] = Format("%f", {10000.0 * c.X});
-                TestiCelle[5] = Format("%f", {10000.0 * c.Y});
-                TestiCelle[6] = Format("%f", {10000.0 * c.Z});
-                RigaTabellaBuffer(false);
-                if (!r.sisma)
-                    for (int k = 0; k < 3; ++k)
-                        TestiCelle[static_cast<std::size_t>(k)].clear();
-            }
+            righeSuperficie(v, nomiMuro, true);
         }
         if (aperta)
             ChiudiTabellaBuffer();
