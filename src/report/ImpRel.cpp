@@ -96,6 +96,10 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
         for (int p = 0; p <= std::max(0, d.NumPiani); ++p)
             if (m.Plinti.esisteElemento(f, p))
                 Presenze.PresPlinti = true;
+    for (int p = 0; p <= m.SolaiPlatee.numPiani(); ++p)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n)
+            if (PianoStampato(p) && m.SolaiPlatee.getTipologiaPiastra(n, p) == 0)
+                Presenze.PresPlateeFondazione = true;
     if (SefInputRel) {
         const auto& sef = *SefInputRel;
         for (std::size_t i = 1; i < sef.Nodi.size() && !Presenze.PresCarichiConcentrati; ++i)
@@ -205,7 +209,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
         {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
         {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
-        {280, "Caratteristiche Piastre...", {}},
+        {280, "Caratteristiche Piastre...", [] { StampaCaratteristichePiastre(M(), *EditorMaterialiRel); }, true},
         {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
         {250, "Carichi termici....", {}},
         {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
@@ -261,6 +265,7 @@ const std::vector<TVoceSchema>& Schema()
         {255, 31, "Fili fissi"},
         {32, 31, "Caratteristiche Nodi"},
         {33, 31, "Caratteristiche Aste"},
+        {280, 31, "Caratteristiche Piastre"},
         {34, 31, "Carichi ripartiti sugli elementi"},
         {1650, 31, "Pretensione sugli elementi"},
         {35, 31, "Carichi concentrati sugli elementi"},
@@ -279,6 +284,7 @@ bool CondizioneVoce(int id)
     case 1850: return Presenze.PresVento;
     case 1851: return Presenze.PresNeve;
     case 1650: return Presenze.PresPretensione;
+    case 280: return Presenze.PresPareteCAGenerica || Presenze.PresMuratura || Presenze.PresPlateeFondazione;
     case 35: return Presenze.PresCarichiConcentrati;
     default: return true;
     }

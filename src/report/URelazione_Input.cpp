@@ -1689,6 +1689,110 @@ void StampaCarichiDistribuitiAste(const TInputMovra& m)
     }
 }
 
+void StampaCaratteristichePiastre(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& materiali)
+{
+    if (!SefInputRel)
+        throw v::EMovra("Piastre della struttura non disponibili: eseguire il calcolo della struttura");
+    const auto& s = *SefInputRel;
+    StampaIntestazione(3, " Caratteristiche delle Piastre.");
+    StampaRigaFormattata("La tabella seguente riporta tutte le caratteristiche relative alle piastre della struttura:", false, 3);
+    RigaVuota();
+    LegendaRighe({"Piastra\t\t: numerazione della piastra", "Impalcato\t: impalcato al quale appartiene la piastra",
+                  "Fili\t\t: fili fissi ai quali appartiene la piastra", "Spess.\t\t: spessore della piastra",
+                  "Tipo\t\t: tipologia della piastra (parete o platea)",
+                  "Numero Elementi\t: numero di elementi che compongono la piastra",
+                  "Nome Materiale\t: nome del materiale usato per progettare la piastra", "KwN\t\t: modulo di Winkler normale;",
+                  "KwT\t\t: modulo di Winkler tangenziale;"});
+    RigaVuota();
+    Colonne({1000, 1000, 1000, 1000, 2000, 1000, 1000, 500, 500});
+    ApriTabellaBuffer(9);
+    Celle({"Piastra", "Impalcato", "Fili", "Spess.", "Tipo", "Numero Elementi", "Nome Materiale", "Kwn [daN/cm³]", "Kwt [daN/cm³]"});
+    RigaTabellaBuffer(true);
+    const auto nome = [&](vantor2::TTipoMateriale t, int n) {
+        try {
+            return materiali.getNomeMateriale(t, n);
+        } catch (const v::EMovra&) {
+            return std::string("-");
+        }
+    };
+    // A panel type of the plate-type list: kind and name, total thickness of
+    // its cross-laminated layers (mm -> cm).
+    const auto tipoPannello = [&](int n, int& tipo, std::string& nomeTipo, double& spessore) {
+        if (n < 1 || n > m.TipiMuraturaArmata.numTipi())
+            return false;
+        const auto& t = m.TipiMuraturaArmata.get_tipo(n);
+        tipo = t.Tipo;
+        nomeTipo = t.Nome;
+        if (t.Tipo == 5) {
+            spessore = 0;
+            for (int j = 1; j <= t.Get_Xlam_NumStrati(); ++j)
+                spessore += t.Get_Xlam_Lam_Spess(j) / 10.0;
+        }
+        return true;
+    };
+    const int nPia = std::min<int>(s.NumPiastre, static_cast<int>(s.Piastre.size()) - 1);
+    for (int i = 1; i <= nPia; ++i) {
+        const auto& p = s.Piastre[static_cast<std::size_t>(i)];
+        if (p.Tipo != 1 && p.Tipo != 2)
+            continue;
+        int piano = 0, num = 0;
+        std::string fili = "-", tipo, materiale = "-", kn = "-", kt = "-";
+        double spessore = p.Spessore;
+        try {
+            if (p.Tipo == 1) {
+                const nubrel::TMur w = m.Muri.getMuroGlob(p.NumeroGlobale, piano, num);
+                fili = Format("%d-%d", {w.Filo1, w.Filo2});
+                int k = 0;
+                std::string nomeTipo;
+                if (w.TipoMateriale == 4) {
+                    tipo = "Parete in Muratura";
+                    materiale = nome(vantor2::TTipoMateriale::Muratura, w.NumMateriale);
+                    if (tipoPannello(w.TipoMuraturaArmata, k, nomeTipo, spessore))
+                        tipo = "Parete in Muratura Armata";
+                } else {
+                    tipo = "Parete in Cls";
+                    materiale = nome(vantor2::TTipoMateriale::Cls, w.NumMateriale);
+                }
+                if (tipoPannello(w.TipoMuraturaArmata, k, nomeTipo, spessore)) {
+                    if (k == 3)
+                        tipo = "Parete Generica Isotropa", materiale = "-";
+                    else if (k == 4)
+                        tipo = "Parete Generica Ortotropa", materiale = "-";
+                    else if (k == 5)
+                        tipo = "Parete Xlam", materiale = nomeTipo;
+                }
+            } else {
+                const nubrel::TSol sol = m.SolaiPlatee.getMagliaGlob(p.NumeroGlobale, piano, num);
+                fili = m.SolaiPlatee.getElencoFiliFissi(piano, num);
+                tipo = "Platea Cls";
+                materiale = nome(vantor2::TTipoMateriale::Cls, sol.NumMateriale);
+                int k = 0;
+                std::string nomeTipo;
+                if (tipoPannello(sol.TipoMuraturaArmata, k, nomeTipo, spessore)) {
+                    if (k == 3)
+                        tipo = "Platea Generica Isotropa", materiale = "-";
+                    else if (k == 4)
+                        tipo = "Platea Generica Ortotropa", materiale = "-";
+                    else if (k == 5)
+                        tipo = "Platea Xlam", materiale = nomeTipo;
+                }
+                if (sol.SuTerreno != 0 && p.Terreno >= 1 && p.Terreno < static_cast<int>(s.Terreni.size())) {
+                    // Soil springs: K[2] normal, K[0] tangential (daN/cm³).
+                    kn = Format("%f", {s.Terreni[static_cast<std::size_t>(p.Terreno)].K[2]});
+                    kt = Format("%f", {s.Terreni[static_cast<std::size_t>(p.Terreno)].K[0]});
+                }
+            }
+        } catch (const v::EMovra&) {
+            // A plate whose model element is gone: its solver data only.
+        }
+        Celle({Format("%d", {i}), NomePiano(m, piano), fili, Format("%f", {spessore}), tipo, Format("%d", {p.NumElementi}),
+               materiale, kn, kt});
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
 void StampaCaricoNeve(const TInputMovra& m)
 {
     const nubrel::TNeve& n = m.Neve;

@@ -65,6 +65,9 @@ void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
 // The nodes of the solved model: restraints, springs, masses, rigid blocks
 // and rigid-floor masters (needs the calculation).
 void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
+// The plates of the solved model: walls and rafts with their kind,
+// thickness, finite elements, material and soil moduli.
+void StampaCaratteristichePiastre(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 // Distributed loads of the solved model on members, slab meshes, wall heads
 // and walls, per load condition.
 void StampaCarichiDistribuitiAste(const nubrel::TInputMovra& modello);

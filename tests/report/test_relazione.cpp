@@ -683,3 +683,52 @@ TEST_F(Relazione, CarichiDistribuitiSugliElementi)
     EXPECT_EQ(testa[2][8], "-500.00");
     EXPECT_EQ(testa[2][9], "-700.00");
 }
+
+TEST_F(Relazione, CaratteristichePiastre)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    const int w = modello.InserisciMuro(1, 2, 1, 25, 0, 1);
+    ASSERT_EQ(w, 1);
+    // A cross-laminated panel type of three layers, 40 + 30 + 40 mm.
+    vantor2::TTipoMuraturaArmata x;
+    x.Nome = "XL 110";
+    x.Tipo = 5;
+    x.Strati = {{40, 0, 1}, {30, 90, 1}, {40, 0, 1}};
+    const int tx = modello.TipiMuraturaArmata.Aggiungi(x);
+    const int w2 = modello.InserisciMuro(2, 3, 1, 11, 0, 1);
+    nubrel::TMur mw = modello.Muri.getMuro(w2, 1);
+    mw.TipoMuraturaArmata = tx;
+    modello.Muri.Sostituisci(1, w2, mw, 0, true);
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 0, 2, 0, nullptr, nullptr, sef, false);
+    sef.Piastre[1] = {};
+    sef.Piastre[1].Tipo = 1;
+    sef.Piastre[1].NumeroGlobale = 1;
+    sef.Piastre[1].NumElementi = 24;
+    sef.Piastre[1].Spessore = 25;
+    sef.Piastre[2].Tipo = 1;
+    sef.Piastre[2].NumeroGlobale = 2;
+    sef.Piastre[2].Spessore = 11;
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[280], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche delle Piastre."));
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0].size() == 9 && t->righe[0][0] == "Piastra")
+                righe = t->righe;
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[1][1], "Piano 1");
+    EXPECT_EQ(righe[1][2], "1-2");
+    EXPECT_EQ(righe[1][3], "25.00");
+    EXPECT_EQ(righe[1][4], "Parete in Cls");
+    EXPECT_EQ(righe[1][5], "24");
+    EXPECT_EQ(righe[1][7], "-");
+    EXPECT_EQ(righe[2][4], "Parete Xlam");
+    EXPECT_EQ(righe[2][3], "11.00");
+    EXPECT_EQ(righe[2][6], "XL 110");
+}
