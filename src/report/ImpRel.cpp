@@ -84,7 +84,10 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
     for (int p = 0; p <= m.Muri.numPiani(); ++p)
         for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
             const nubrel::TMur w = m.Muri.getMuro(n, p);
-            if (w.TipoMateriale == 4)
+            if (w.TipoMuraturaArmata >= 1 && w.TipoMuraturaArmata <= m.TipiMuraturaArmata.numTipi() &&
+                m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata).Tipo == 5)
+                Presenze.PresXlam = true;
+            else if (w.TipoMateriale == 4)
                 Presenze.PresMuratura = true;
             else
                 Presenze.PresPareteCAGenerica = true;
@@ -98,8 +101,13 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
                 Presenze.PresPlinti = true;
     for (int p = 0; p <= m.SolaiPlatee.numPiani(); ++p)
         for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n)
+        {
             if (PianoStampato(p) && m.SolaiPlatee.getTipologiaPiastra(n, p) == 0)
                 Presenze.PresPlateeFondazione = true;
+            const int t = m.SolaiPlatee.getMaglia(n, p).TipoMuraturaArmata;
+            if (t >= 1 && t <= m.TipiMuraturaArmata.numTipi() && m.TipiMuraturaArmata.get_tipo(t).Tipo == 5)
+                Presenze.PresXlam = true;
+        }
     if (SefInputRel) {
         const auto& sef = *SefInputRel;
         for (std::size_t i = 1; i < sef.Nodi.size() && !Presenze.PresCarichiConcentrati; ++i)
@@ -201,7 +209,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {1850, "Azione del Vento...", {}},
         {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
         {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
-        {521, "Elenco sezioni Xlam...", {}},
+        {521, "Elenco sezioni Xlam...", [] { StampaSezioniXlam(M(), *EditorMaterialiRel); }, true},
         {1408, "Elenco e caratteristiche dei consolidamenti...", {}},
         {1409, "Consolidamenti in elevazione...", {}},
         {1400, "Consolidamenti in fondazione...", {}},
@@ -261,6 +269,7 @@ const std::vector<TVoceSchema>& Schema()
         {1850, 25, "Azione del Vento"},
         {1851, 25, "Carico della Neve"},
         {30, 22, "Elenco e caratteristiche delle Sezioni Trasversali"},
+        {521, 22, "Elenco e caratteristiche delle Sezioni Xlam"},
         {31, 22, "Geometria Struttura"},
         {255, 31, "Fili fissi"},
         {32, 31, "Caratteristiche Nodi"},
@@ -284,7 +293,8 @@ bool CondizioneVoce(int id)
     case 1850: return Presenze.PresVento;
     case 1851: return Presenze.PresNeve;
     case 1650: return Presenze.PresPretensione;
-    case 280: return Presenze.PresPareteCAGenerica || Presenze.PresMuratura || Presenze.PresPlateeFondazione;
+    case 521: return Presenze.PresXlam;
+    case 280: return Presenze.PresPareteCAGenerica || Presenze.PresMuratura || Presenze.PresPlateeFondazione || Presenze.PresXlam;
     case 35: return Presenze.PresCarichiConcentrati;
     default: return true;
     }

@@ -35,6 +35,7 @@ struct TPresenzeRelazione {
     bool PresConsolidamentiElevazione = false;
     bool PresIsolatori = false;
     bool SismaVerticale = false;
+    bool PresXlam = false; // some wall or slab is a cross-laminated panel
 };
 extern TPresenzeRelazione Presenze;
 

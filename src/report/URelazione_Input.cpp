@@ -1793,6 +1793,73 @@ void StampaCaratteristichePiastre(const TInputMovra& m, const vantor2::TEditorMa
     RigaVuota();
 }
 
+void StampaSezioniXlam(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& materiali)
+{
+    StampaIntestazione(2, " Caratteristiche delle Sezioni Xlam.");
+    StampaRigaFormattata("La tabella seguente riporta tutte le caratteristiche relative alle sezioni Xlam della struttura:", false, 3);
+    RigaVuota();
+    ImpostaCarattereTabelle();
+    const int larghezze[8] = {1500, 1000, 1000, 1700, 1700, 1000, 800, 1200};
+    for (int c = 0; c < 8; ++c)
+        Colonna(c, larghezze[c], 1, c == 0 || c == 5);
+    ApriTabellaBuffer(8);
+    Unioni({0, 0, 0, 0, 0, 1, 1, 0});
+    Celle({"Tipologia", "Num.Strati", "Materiale", "Larg. lamelle Dir. X [mm]", "Larg. lamelle Dir. Y [mm]", "Strati", "", ""});
+    RigaTabellaBuffer(true, true);
+    Unioni({0, 0, 0, 0, 0, 0, 0, 0});
+    Celle({"", "", "", "", "", "No. Strato", "Spessore [mm]", "Orientazione [°]"});
+    RigaTabellaBuffer(true);
+    // Each cross-laminated type once, where the walls and then the slabs first use it.
+    std::vector<bool> stampato(static_cast<std::size_t>(m.TipiMuraturaArmata.numTipi()) + 1, false);
+    auto tipoDi = [&](const corlin::TSefPiastra& p) {
+        try {
+            int piano = 0, num = 0;
+            if (p.Tipo == 1)
+                return static_cast<int>(m.Muri.getMuroGlob(p.NumeroGlobale, piano, num).TipoMuraturaArmata);
+            return static_cast<int>(m.SolaiPlatee.getMagliaGlob(p.NumeroGlobale, piano, num).TipoMuraturaArmata);
+        } catch (const v::EMovra&) {
+            return 0;
+        }
+    };
+    if (SefInputRel) {
+        const auto& s = *SefInputRel;
+        const int nPia = std::min<int>(s.NumPiastre, static_cast<int>(s.Piastre.size()) - 1);
+        for (int kind : {1, 2})
+            for (int i = 1; i <= nPia; ++i) {
+                const auto& p = s.Piastre[static_cast<std::size_t>(i)];
+                if (p.Tipo != kind)
+                    continue;
+                const int t = tipoDi(p);
+                if (t < 1 || t > m.TipiMuraturaArmata.numTipi() || stampato[static_cast<std::size_t>(t)])
+                    continue;
+                const auto& tipo = m.TipiMuraturaArmata.get_tipo(t);
+                if (tipo.Tipo != 5)
+                    continue;
+                stampato[static_cast<std::size_t>(t)] = true;
+                for (int l = 1; l <= tipo.Get_Xlam_NumStrati(); ++l) {
+                    if (l == 1) {
+                        std::string legno;
+                        try {
+                            legno = materiali.getNomeMateriale(vantor2::TTipoMateriale::Legno, tipo.Get_Xlam_Lam_NumMat(1));
+                        } catch (const v::EMovra&) {
+                            legno = "-";
+                        }
+                        // The panel types keep no lamella widths: the cells say so.
+                        Celle({tipo.Nome, Format("%d", {tipo.Get_Xlam_NumStrati()}), legno, "-", "-"});
+                    } else {
+                        Celle({"", "", "", "", ""});
+                    }
+                    TestiCelle[5] = Format("Strato %d", {l});
+                    TestiCelle[6] = Format("%f", {tipo.Get_Xlam_Lam_Spess(l)});
+                    TestiCelle[7] = Format("%f", {tipo.Get_Xlam_Lam_Angolo(l)});
+                    RigaTabellaBuffer(false);
+                }
+            }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
 void StampaCaricoNeve(const TInputMovra& m)
 {
     const nubrel::TNeve& n = m.Neve;

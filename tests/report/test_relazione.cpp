@@ -731,4 +731,17 @@ TEST_F(Relazione, CaratteristichePiastre)
     EXPECT_EQ(righe[2][4], "Parete Xlam");
     EXPECT_EQ(righe[2][3], "11.00");
     EXPECT_EQ(righe[2][6], "XL 110");
+    // The cross-laminated type, layer by layer, once.
+    std::vector<std::vector<std::string>> xlam;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0][0] == "Tipologia")
+                xlam = t->righe;
+    ASSERT_EQ(xlam.size(), 5u);
+    EXPECT_EQ(xlam[2][0], "XL 110");
+    EXPECT_EQ(xlam[2][1], "3");
+    EXPECT_EQ(xlam[2][5], "Strato 1");
+    EXPECT_EQ(xlam[3][0], "");
+    EXPECT_EQ(xlam[3][6], "30.00");
+    EXPECT_EQ(xlam[3][7], "90.00");
 }
