@@ -199,7 +199,7 @@ const std::vector<TRigaDriver>& RigheDriver()
                  StampaDatiGeneraliNTC(M());
          }},
         {24, "Caratteristiche Materiali...", [] { StampaCapitoloMateriali(M(), *EditorMaterialiRel); }},
-        {256, "Caratteristiche Colonne Stratigrafiche...", {}},
+        {256, "Caratteristiche Colonne Stratigrafiche...", [] { StampaColonneStratigrafiche(M()); }},
         {25, "Elenco Carichi...", [] { StampaTitoloElencoCarichi(); }},
         {26, "Pesi propri solai...", [] { StampaPesiPropriG1(M(), false); }},
         {27, "Carichi permanenti...", [] { StampaCarichiPermanentiG2(M(), false); }},

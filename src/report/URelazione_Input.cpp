@@ -6,6 +6,7 @@
 #include <set>
 
 #include "modules/neve/Calcolocarneve.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -1856,6 +1857,120 @@ void StampaSezioniXlam(const TInputMovra& m, const vantor2::TEditorMaterialiDial
                 }
             }
     }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
+void StampaColonneStratigrafiche(const TInputMovra& m)
+{
+    StampaIntestazione(2, " Elenco e caratteristiche delle colonne stratigrafiche.");
+    const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0, B1 = v::Rtf_B1, B0 = v::Rtf_B0;
+    const auto& strati = *m.ColonneStratigrafiche;
+    const int nPiani = std::min<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
+    // The column of a fixed line at a storey, or the plinths' default one.
+    const int predefinita = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    auto colonna = [&](int f, int p) {
+        const int c = m.Plinti.getStrato(f, p);
+        return c < 1 ? predefinita : c;
+    };
+    auto fondazione = [&](int f, int p) {
+        bool a = false, r = false, d = false, pl = false;
+        RilevaFondazioniFilo(p, f, a, r, d, pl, m);
+        return a || r || d || pl;
+    };
+    StampaRigaFormattata("Nell’ambito del progetto si è fatto uso delle seguenti colonne stratigrafiche:", false, 3);
+    RigaVuota();
+    StampaRigaRtfTabulata(B1 + "Caratteristiche delle colonne stratigrafiche:" + B0);
+    RigaVuota();
+    for (const char* l : {"Colonna\t\t: nome della colonna stratigrafica;",
+                          "Filo\t\t: filo fisso al quale appartiene la colonna stratigrafica;",
+                          "Impalcato\t: Impalcato al quale appartiene la colonna stratigrafica;", "Falda\t\t: Presenza della falda;",
+                          "Prof. Falda\t: Profondità della falda (se è presente);",
+                          "Spicc. Fond.\t: Quota dell’estradosso della fondazione rispetto al piano campagna;",
+                          "No. Strati\t: Numero degli strati della colonna stratigrafica.",
+                          "RQD \t\t: (Rock Quality Designation)grado di fratturazione dell’ammasso roccioso in [0-1]"})
+        StampaRigaRtfTabulata(l);
+    RigaVuota();
+    Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    ApriTabellaBuffer(8);
+    Celle({"Filo", "Colonna", "Impalcato", "Falda", "Prof. Falda [cm]", "Spicc. Fond. [cm]", "No. Strati", "RQD "});
+    RigaTabellaBuffer(true);
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
+        bool primo = true;
+        for (int p = 0; p <= nPiani; ++p) {
+            if (!fondazione(f, p))
+                continue;
+            const int nc = colonna(f, p);
+            if (nc < 1 || nc > strati.numColonne()) {
+                // A foundation without a soil column: said in its row.
+                Celle({primo ? Format("%d", {f}) : std::string(), "non assegnata", NomePiano(m, p), "-", "-", "-", "-", "-"});
+                RigaTabellaBuffer(false);
+                primo = false;
+                continue;
+            }
+            const auto& c = strati.getColonna(nc);
+            Celle({primo ? Format("%d", {f}) : std::string(), c.Nome, NomePiano(m, p), c.PresFalda ? "Presente" : "Non Presente",
+                   c.PresFalda ? Format("%f", {c.ProfFalda}) : std::string("-"), Format("%f", {c.PosPianoPosa}),
+                   Format("%d", {static_cast<int>(c.NumStrati)}), c.Rqd > 0 ? Format("%f", {c.Rqd}) : std::string("-")});
+            RigaTabellaBuffer(false);
+            primo = false;
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+    StampaRigaRtfTabulata(B1 + "Caratteristiche degli strati appartenenti alle colonne stratigrafiche:" + B0);
+    RigaVuota();
+    for (const std::string& l :
+         {std::string("Colonna\t\t: nome della colonna stratigrafica;"),
+          std::string("Strato\t\t: nome dello strato appartenente la colonna stratigrafica;"),
+          std::string("Spess.\t\t: Spessore dello strato;"), std::string("Peso\t\t: Peso dell’unità di volume dello strato;"),
+          std::string("Peso eff.\t\t: Peso dell’unità di volume efficace dello strato;"),
+          std::string("NSPT\t\t: Numero di colpi medio misurato nello strato;"),
+          std::string("Qc\t\t: Resistenza alla punta media misurata nello strato;"),
+          S1 + "f" + S0 + "\t\t\t: Angolo di attrito del terreno;", std::string("C\t\t\t: Coesione drenata del terreno;"),
+          std::string("Cu\t\t: Coesione non drenata del terreno;"), std::string("E\t\t\t: Modulo elastico del terreno;"),
+          std::string("G\t\t\t: Modulo di taglio del terreno;"), S1 + "n" + S0 + P1 + "t" + P0 + "\t\t\t: Coefficiente di Poisson;",
+          "E" + P1 + "ed" + P0 + "\t\t: Modulo Edometrico;", std::string("OCR\t\t: Grado di sovraconsolidazione del terreno.")})
+        StampaRigaRtfTabulata(l);
+    RigaVuota();
+    const int larghezze[15] = {900, 900, 750, 810, 810, 600, 830, 550, 830, 830, 830, 830, 550, 830, 550};
+    for (int c = 0; c < 15; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    ApriTabellaBuffer(15);
+    Celle({"Colonna", "Strato", "Spess. [cm]", "Peso [daN/m³]", "Peso eff. [daN/m³]", "NSPT", "Qc [daN/cm²]", S1 + "f" + S0 + " [°]",
+           "C [daN/cm²]", "Cu [daN/cm²]", "E [daN/cm²]", "G [daN/cm²]", S1 + "n" + S0 + P1 + "t" + P0,
+           "E" + P1 + "ed" + P0 + " [daN/cm²]", "OCR"});
+    RigaTabellaBuffer(true, false, true);
+    std::vector<bool> stampata(static_cast<std::size_t>(vantor2::TDatiStrati::MaxColonne) + 1, false);
+    using S = vantor2::TStrato;
+    for (int p = 0; p <= nPiani; ++p)
+        for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
+            const int nc = colonna(f, p);
+            if (nc >= 0 && nc < static_cast<int>(stampata.size()) && stampata[static_cast<std::size_t>(nc)])
+                continue;
+            if (nc < 1 || nc > strati.numColonne() || !fondazione(f, p))
+                continue;
+            const auto& c = strati.getColonna(nc);
+            for (int i = 1; i <= std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati); ++i) {
+                const auto& st = c.Strati[i];
+                const auto val = [&](int k) { return static_cast<double>(st.Val[k]); };
+                const double nu = val(S::Poisson);
+                // The strata keep E and ν: G follows from them; the submerged
+                // weight is the saturated one less that of water.
+                const double g = val(S::ModuloElastico) / (2.0 * (1.0 + nu));
+                const double eff = val(S::PesoVolumeSaturo) - 1000.0;
+                Celle({i == 1 ? c.Nome : std::string(), st.Nome, Format("%1.1f", {val(S::Spessore)}),
+                       Format("%1.1f", {val(S::PesoVolume)}), val(S::PesoVolumeSaturo) > 0 ? Format("%1.1f", {eff}) : std::string("-"),
+                       val(S::Nspt) != 0 ? Format("%1.0f", {val(S::Nspt)}) : std::string("-"), "-",
+                       Format("%1.1f", {val(S::AngoloAttrito)}), Format("%f", {val(S::Coesione)}),
+                       Format("%f", {val(S::CoesioneNonDrenata)}), Format("%f", {val(S::ModuloElastico)}), Format("%f", {g}),
+                       Format("%f", {nu}), val(S::ModuloEdometrico) != 0 ? Format("%f", {val(S::ModuloEdometrico)}) : std::string("-"),
+                       Format("%f", {val(S::OCR)})});
+                RigaTabellaBuffer(false);
+            }
+            if (nc >= 0 && nc < static_cast<int>(stampata.size()))
+                stampata[static_cast<std::size_t>(nc)] = true;
+        }
     ChiudiTabellaBuffer();
     RigaVuota(2);
 }

@@ -745,3 +745,56 @@ TEST_F(Relazione, CaratteristichePiastre)
     EXPECT_EQ(xlam[3][6], "30.00");
     EXPECT_EQ(xlam[3][7], "90.00");
 }
+
+TEST_F(Relazione, ColonneStratigrafiche)
+{
+    // Two strata under a footing on line 5; line 1 has a footing without a column.
+    vantor2::TColStrato c;
+    c.Nome = "Sondaggio 1";
+    c.PresFalda = true;
+    c.ProfFalda = 0;
+    c.NumStrati = 2;
+    c.PosPianoPosa = 150;
+    c.Strati[1].Nome = "Limo";
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 300;
+    c.Strati[1].Val[vantor2::TStrato::PesoVolume] = 1800;
+    c.Strati[1].Val[vantor2::TStrato::PesoVolumeSaturo] = 2000;
+    c.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 28;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 250;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.25f;
+    c.Strati[2].Nome = "Ghiaia";
+    c.Strati[2].Val[vantor2::TStrato::Nspt] = 35;
+    const int nc = modello.ColonneStratigrafiche->aggiungiColonna(c);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto";
+    const int tp = modello.EditorTipologiePlinti.Aggiungi(t);
+    nubrel::TPlinto p;
+    p.Tipo = tp;
+    p.ColonnaStrati = nc;
+    modello.ImpostaPlinto(5, 0, p);
+    p.ColonnaStrati = 0;
+    modello.ImpostaPlinto(1, 0, p);
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[256], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Elenco e caratteristiche delle colonne stratigrafiche."));
+    std::vector<std::vector<std::string>> assegnazioni, stratiT;
+    for (const auto& b : l.blocchi)
+        if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (!tab->righe.empty() && tab->righe[0][0] == "Filo" && tab->righe[0].size() == 8)
+                assegnazioni = tab->righe;
+            if (!tab->righe.empty() && tab->righe[0].size() == 15)
+                stratiT = tab->righe;
+        }
+    ASSERT_EQ(assegnazioni.size(), 3u);
+    EXPECT_EQ(assegnazioni[1][1], "non assegnata");
+    EXPECT_EQ(assegnazioni[2], (std::vector<std::string>{"5", "Sondaggio 1", "Fondazione", "Presente", "0.00", "150.00", "2", "-"}));
+    ASSERT_EQ(stratiT.size(), 3u);
+    EXPECT_EQ(stratiT[1][0], "Sondaggio 1");
+    EXPECT_EQ(stratiT[1][4], "1000.0");  // 2000 - 1000 (water)
+    EXPECT_EQ(stratiT[1][5], "-");       // no blow count
+    EXPECT_EQ(stratiT[1][11], "100.00"); // G = 250 / (2 · 1.25)
+    EXPECT_EQ(stratiT[2][0], "");
+    EXPECT_EQ(stratiT[2][5], "35");
+}
