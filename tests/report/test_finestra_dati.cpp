@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "EsempioRelazione.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -20,29 +21,7 @@ using namespace report;
 
 namespace {
 
-class DatiFinestra : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        static std::atomic<int> n{0};
-        cartella = fs::path(MOVRA_TEST_TMP) / ("finestra-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(cartella);
-        fs::create_directories(cartella);
-        nubrel::CreaEdificioEsempio(modello);
-        ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
-        ImpostazioniRelazione = {};
-        ImpostazioniDefault(ImpostazioniRelazione);
-        CombinazioniStampate.clear();
-        StatoImmaginiParagrafi.fill(0);
-    }
-    void TearDown() override
-    {
-        InputMovraRel = nullptr;
-        fs::remove_all(cartella);
-    }
-    fs::path cartella;
-    nubrel::TInputMovra modello;
-};
+class DatiFinestra : public EsempioRelazione {};
 
 std::vector<uint8_t> LeggiByte(const fs::path& p)
 {

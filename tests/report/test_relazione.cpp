@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "EsempioRelazione.h"
 #include "app/UGestioneArchivi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -69,31 +70,7 @@ bool Contiene(const std::vector<std::string>& v, const std::string& s)
     return false;
 }
 
-class Relazione : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        static std::atomic<int> n{0};
-        cartella = fs::path(MOVRA_TEST_TMP) / ("relazione-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(cartella);
-        fs::create_directories(cartella);
-        nubrel::CreaEdificioEsempio(modello);
-        ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
-        ImpostazioniRelazione = {};
-        ImpostazioniDefault(ImpostazioniRelazione);
-        RipristinaAlberoParagrafi();
-        StopRelazione = false;
-    }
-    void TearDown() override
-    {
-        InputMovraRel = nullptr;
-        SefInputRel.reset();
-        ElaboraMessaggiRelazione = nullptr;
-        fs::remove_all(cartella);
-    }
-    fs::path cartella;
-    nubrel::TInputMovra modello;
-};
+class Relazione : public EsempioRelazione {};
 
 } // namespace
 
