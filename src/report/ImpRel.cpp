@@ -60,6 +60,7 @@ uint8_t FormaSezione(const nubrel::TInputMovra& m, int sezione)
 void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
 {
     Presenze = {};
+    FileRisultatiPresenti = RilevaFileRisultati(NomeFileTmpRel);
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     Presenze.SismaVerticale = d.Sito.ComponenteVerticale != 0;
     Presenze.PresPesiImpalcati = NumPianiUsatiRel >= 0 && SefInputRel && !SefInputRel->PesoG.empty();
@@ -82,15 +83,39 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
     }
     for (int p = 0; p <= m.Muri.numPiani(); ++p)
         for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
-            if (m.Muri.getMuro(n, p).TipoMateriale == 4)
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (w.TipoMuraturaArmata >= 1 && w.TipoMuraturaArmata <= m.TipiMuraturaArmata.numTipi() &&
+                m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata).Tipo == 5)
+                Presenze.PresXlam = true;
+            else if (w.TipoMateriale == 4)
                 Presenze.PresMuratura = true;
             else
                 Presenze.PresPareteCAGenerica = true;
+            if (p >= 1)
+                for (int i = 1; i <= 4; ++i)
+                    Presenze.PresPressioneTerrenoPareti = Presenze.PresPressioneTerrenoPareti || w.PressioniTerreno[i] != 0;
         }
     for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
         for (int p = 0; p <= std::max(0, d.NumPiani); ++p)
             if (m.Plinti.esisteElemento(f, p))
                 Presenze.PresPlinti = true;
+    for (int p = 0; p <= m.SolaiPlatee.numPiani(); ++p)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n)
+        {
+            if (PianoStampato(p) && m.SolaiPlatee.getTipologiaPiastra(n, p) == 0)
+                Presenze.PresPlateeFondazione = true;
+            const int t = m.SolaiPlatee.getMaglia(n, p).TipoMuraturaArmata;
+            if (t >= 1 && t <= m.TipiMuraturaArmata.numTipi() && m.TipiMuraturaArmata.get_tipo(t).Tipo == 5)
+                Presenze.PresXlam = true;
+        }
+    if (SefInputRel) {
+        const auto& sef = *SefInputRel;
+        for (std::size_t i = 1; i < sef.Nodi.size() && !Presenze.PresCarichiConcentrati; ++i)
+            Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Nodi[i].Forze, sef.Nodi[i].Momenti, nAz);
+        for (std::size_t k = 1; k < sef.Master.size() && !Presenze.PresCarichiConcentrati; ++k)
+            if (sef.Master[k].Tipo == 2)
+                Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Master[k].Forze, sef.Master[k].Momenti, nAz);
+    }
     if (SefInputRel)
         for (const auto& s : SefInputRel->Sezioni)
             Presenze.PresIsolatori = Presenze.PresIsolatori || s.Isolatore[0] > 0 || s.Isolatore[1] > 0;
@@ -174,26 +199,29 @@ const std::vector<TRigaDriver>& RigheDriver()
                  StampaDatiGeneraliNTC(M());
          }},
         {24, "Caratteristiche Materiali...", [] { StampaCapitoloMateriali(M(), *EditorMaterialiRel); }},
-        {256, "Caratteristiche Colonne Stratigrafiche...", {}},
+        {256, "Caratteristiche Colonne Stratigrafiche...", [] { StampaColonneStratigrafiche(M()); }},
         {25, "Elenco Carichi...", [] { StampaTitoloElencoCarichi(); }},
         {26, "Pesi propri solai...", [] { StampaPesiPropriG1(M(), false); }},
         {27, "Carichi permanenti...", [] { StampaCarichiPermanentiG2(M(), false); }},
         {28, "Carichi variabili...", [] { StampaCarichiVariabiliQ(M(), false); }},
         {29, "Peso impalcati...", [] { StampaPesiImpalcati(M()); }, true},
-        {201, "Pressione Terreno Pareti...", {}},
+        {201, "Pressione Terreno Pareti...", [] { StampaPressioneTerrenoPareti(M()); }},
         {1850, "Azione del Vento...", {}},
         {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
         {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
-        {521, "Elenco sezioni Xlam...", {}},
+        {521, "Elenco sezioni Xlam...", [] { StampaSezioniXlam(M(), *EditorMaterialiRel); }, true},
         {1408, "Elenco e caratteristiche dei consolidamenti...", {}},
         {1409, "Consolidamenti in elevazione...", {}},
         {1400, "Consolidamenti in fondazione...", {}},
         {31, "Geometria struttura...", [] { StampaTitoloGeometriaStruttura(); }},
         {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
-        {32, "Caratteristiche Nodi...", {}},
+        {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
         {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
-        {280, "Caratteristiche Piastre...", {}},
-        {34, "Carichi ripartiti....", {}},
+        {280, "Caratteristiche Piastre...", [] { StampaCaratteristichePiastre(M(), *EditorMaterialiRel); }, true},
+        {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
+        {250, "Carichi termici....", {}},
+        {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
+        {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},
     };
     return righe;
 }
@@ -241,11 +269,15 @@ const std::vector<TVoceSchema>& Schema()
         {1850, 25, "Azione del Vento"},
         {1851, 25, "Carico della Neve"},
         {30, 22, "Elenco e caratteristiche delle Sezioni Trasversali"},
+        {521, 22, "Elenco e caratteristiche delle Sezioni Xlam"},
         {31, 22, "Geometria Struttura"},
         {255, 31, "Fili fissi"},
         {32, 31, "Caratteristiche Nodi"},
         {33, 31, "Caratteristiche Aste"},
+        {280, 31, "Caratteristiche Piastre"},
         {34, 31, "Carichi ripartiti sugli elementi"},
+        {1650, 31, "Pretensione sugli elementi"},
+        {35, 31, "Carichi concentrati sugli elementi"},
     };
     return s;
 }
@@ -260,6 +292,10 @@ bool CondizioneVoce(int id)
     case 201: return Presenze.PresPressioneTerrenoPareti;
     case 1850: return Presenze.PresVento;
     case 1851: return Presenze.PresNeve;
+    case 1650: return Presenze.PresPretensione;
+    case 521: return Presenze.PresXlam;
+    case 280: return Presenze.PresPareteCAGenerica || Presenze.PresMuratura || Presenze.PresPlateeFondazione || Presenze.PresXlam;
+    case 35: return Presenze.PresCarichiConcentrati;
     default: return true;
     }
 }
@@ -376,8 +412,7 @@ void ScriviRelazione()
         if (!ParagrafoSelezionato(r.id, true))
             continue;
         if (r.richiedeCalcolo && !calcolo) {
-            ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id),
-                                        "il calcolo della struttura non è stato eseguito (o i suoi risultati non sono più validi)"});
+            ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id), MotivoParagrafoNonScrivibile(r.id)});
             continue;
         }
         if (!r.stato.empty())

@@ -35,6 +35,7 @@ struct TPresenzeRelazione {
     bool PresConsolidamentiElevazione = false;
     bool PresIsolatori = false;
     bool SismaVerticale = false;
+    bool PresXlam = false; // some wall or slab is a cross-laminated panel
 };
 extern TPresenzeRelazione Presenze;
 
@@ -51,6 +52,7 @@ struct TVoceAlbero {
     std::string didascalia;
     int padre = 0; // handle of the parent item, 0 top level
     bool spuntato = false;
+    int marca = -1; // 11 sub-paragraphs not selectable, 13 not selectable, -1 none
 };
 
 // The tick tree the settings window shows; handles count from 1.
@@ -125,5 +127,121 @@ TEsitoRelazione CreaRelazioneSuFile(const std::filesystem::path& file, int primo
 
 // Lines of the skipped-paragraph notice ("Paragrafi non scritti: ...").
 std::string DescriviParagrafiSaltati(const std::vector<TParagrafoSaltato>& saltati);
+
+// ---------------------------------------------------------------------------
+// Result files of the project the report can describe (working base name
+// plus suffix), found by the content scan.
+
+struct TFileRisultati {
+    bool Campate = false, Colonne = false, NodiStru = false, Pareti = false, Plinti = false;
+    bool SolaiTC = false, Balconi = false, Platee = false, Tamponamenti = false;
+    bool Qualcuno() const
+    {
+        return Campate || Colonne || NodiStru || Pareti || Plinti || SolaiTC || Balconi || Platee || Tamponamenti;
+    }
+};
+extern TFileRisultati FileRisultatiPresenti;
+// Which check-result files exist beside `nomeFileTmp` (none for an empty name).
+TFileRisultati RilevaFileRisultati(const std::string& nomeFileTmp);
+// Why a paragraph that needs a calculation cannot be written now; empty
+// when it can.
+std::string MotivoParagrafoNonScrivibile(int id);
+
+// ---------------------------------------------------------------------------
+// Load-combination lists by limit state: which combinations of each set the
+// chapters that list combinations print.
+
+inline constexpr int NumStatiLimiteStampa = 7;
+struct TStatoLimiteStampa {
+    int c;                  // position of the set
+    const char* didascalia; // its check box
+    int s;                  // check kind of the set in the model's combination data
+    const char* pagina;     // sub-page that shows it
+};
+const std::array<TStatoLimiteStampa, NumStatiLimiteStampa>& StatiLimiteStampa();
+// One byte per combination of each set, in list order: 1 printed.
+extern std::vector<std::vector<uint8_t>> CombinazioniStampate;
+// The check box of each set.
+extern std::array<uint8_t, NumStatiLimiteStampa> StatiLimiteStampati;
+
+void AttivaStatoLimite(int c);
+// Fills set c with the F fixed and U user combinations of check kind s, all
+// printed, and returns their list entries ("Comb. 1" ..., "Comb. U1" ...).
+std::vector<std::string> RiempiCombinazioniStatoLimite(const nubrel::TInputMovra& m, int c, int s);
+// The three buttons of a set; c outside 0..6 changes nothing here.
+void SelezionaTutti(int c);
+void DeselezionaTutti(int c);
+void InvertiSelezione(int c);
+// A click on the tick of entry i (from 0) of set c; ERangeError outside the set.
+void ImpostaCombinazioneStampata(int c, int i, bool stampata);
+// Whether combination j (from 1) of check kind s is printed (true for a set
+// the window never filled).
+bool CombinazioneStampata(int s, int j);
+
+// ---------------------------------------------------------------------------
+// Paragraph pictures: the marks of the picture tree and their side file.
+
+inline constexpr int NumStatiImmagini = 2001;
+inline constexpr int32_t MarcaImmaginiAssegnate = 50;
+// Indexed by the absolute node index of the picture tree; 50 = pictures assigned.
+extern std::array<int32_t, NumStatiImmagini> StatoImmaginiParagrafi;
+// "Archivio.mvq.impImm" in the working folder.
+std::filesystem::path NomeFileImpImm();
+// 2001 little-endian int32, 8004 bytes.
+void ScriviImpImm(const std::filesystem::path& file);
+// EMovra for a file shorter than 8004 bytes (the table is left unchanged).
+void LeggiImpImm(const std::filesystem::path& file);
+// The mark of every node of the picture tree, by node index: the chapter
+// tree's own mark, 50 where pictures were assigned. ERangeError past node 2000.
+std::vector<int> ColoraAlberoImmagini();
+// The ".bmp" files of a paragraph's picture folder, by name.
+std::vector<std::string> ImmaginiParagrafo(int id);
+// Copies a bitmap into a paragraph's picture folder (made when missing);
+// EMovra for a file that is not a readable bitmap.
+void AggiungiImmagineParagrafo(int id, const std::filesystem::path& bitmap);
+// Deletes one picture of a paragraph; the name must be one of its pictures.
+void EliminaImmagineParagrafo(int id, const std::string& nome);
+
+// ---------------------------------------------------------------------------
+// Geotechnical report settings and foundation plans
+
+struct TImpRelGeo {
+    bool modFile = false;
+    std::vector<std::string> nomePiano; // caption of each foundation plan
+    std::vector<std::string> sPiano;    // file stem of each plan picture (working folder, ".bmp")
+    std::string nomeGeo;                // the geologist who signed the geological report
+    std::vector<std::string> descrOpera, problGeo, descrProgGeo, sceltaTipFond, ipot_Assunte;
+    bool operator==(const TImpRelGeo&) const = default;
+};
+extern TImpRelGeo ImpRelGeo;
+
+// Working base name + ".impGeo".
+std::filesystem::path NomeFileImpGeo();
+void ScriviImpGeoFile(const TImpRelGeo& g, const std::filesystem::path& file);
+// EMovra for a truncated or foreign file (the record is left unchanged).
+TImpRelGeo LeggiImpGeoFile(const std::filesystem::path& file);
+// A text as the record keeps it: one element per line (cut to 255
+// characters) and one empty element at the end; and back.
+std::vector<std::string> RigheImpGeo(const std::string& testo);
+std::string TestoImpGeo(const std::vector<std::string>& righe);
+
+// Sets each flag whose kind of foundation stands at line `filo` of storey
+// `piano`: foundation member, raft, direct footing, piles; never clears one.
+void RilevaFondazioniFilo(int piano, int filo, bool& asta, bool& platea, bool& diretta, bool& pali,
+                          const nubrel::TInputMovra& m);
+// Storeys with a foundation at some fixed line, ascending.
+std::vector<int> PianiConFondazioni(const nubrel::TInputMovra& m);
+// Names the foundation plans in `g` (storey names, in storey order) and
+// draws each plan, 600 x 600, as "<storey name>.bmp" in `cartella`.
+void GeneraPianteFondazioni(TImpRelGeo& g, const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
+// Default texts of the five geotechnical pages, one line per element.
+std::vector<std::string> TestoPremessaGeotecnica(const nubrel::TInputMovra& m);
+std::vector<std::string> TestoCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m);
+std::vector<std::string> TestoCampagnaIndagini();
+std::vector<std::string> TestoSceltaTipologieFondazione(const nubrel::TInputMovra& m);
+std::vector<std::string> TestoIpotesiAnalisiGeotecnica();
+// The geotechnical record of a default combination for the model: plans,
+// no geologist, the five default texts.
+void ImpGeoDefault(TImpRelGeo& g, const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
 
 } // namespace report

@@ -230,4 +230,19 @@ void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
 // Storey-filter test of the settings record.
 bool PianoStampato(int piano);
 
+// ---------------------------------------------------------------------------
+// Buckling
+
+// The buckling results of the linear calculation (working base name +
+// ".calcolazione" + "Buckling").
+std::filesystem::path NomeFileBucklingRel();
+bool BucklingDisponibile();
+// Critical multipliers of the buckling calculation, smallest first; EMovra
+// for a damaged file.
+std::vector<double> ModiBucklingRel();
+// The section on the critical load multiplier and the equivalent buckling
+// length, with the table of the modes of the calculation.
+void StampaTeoriaBuckling();
+void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori);
+
 } // namespace report

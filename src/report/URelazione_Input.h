@@ -4,6 +4,7 @@
 // types and the structure geometry.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/nubrel/SpettriSito.h"
 
@@ -12,6 +13,9 @@ class TInputMovra;
 }
 namespace vantor2 {
 class TEditorMaterialiDialog;
+}
+namespace corlin {
+struct TSefPunto3D;
 }
 
 namespace report {
@@ -47,6 +51,8 @@ void StampaPesiPropriG1(const nubrel::TInputMovra& modello, bool allegato);
 void StampaCarichiPermanentiG2(const nubrel::TInputMovra& modello, bool allegato);
 void StampaCarichiVariabiliQ(const nubrel::TInputMovra& modello, bool allegato);
 void StampaPesiImpalcati(const nubrel::TInputMovra& modello);
+// The walls' soil data and the static and dynamic soil pressures on them.
+void StampaPressioneTerrenoPareti(const nubrel::TInputMovra& modello);
 // The roof snow load of the site: zone, altitude, ground load, exposure,
 // thermal and shape coefficients (NTC §3.4).
 void StampaCaricoNeve(const nubrel::TInputMovra& modello);
@@ -56,5 +62,28 @@ void StampaElencoSezioniTrasversali(const nubrel::TInputMovra& modello);
 void StampaTitoloGeometriaStruttura();
 void StampaFiliFissi(const nubrel::TInputMovra& modello);
 void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
+// The nodes of the solved model: restraints, springs, masses, rigid blocks
+// and rigid-floor masters (needs the calculation).
+void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);
+// The plates of the solved model: walls and rafts with their kind,
+// thickness, finite elements, material and soil moduli.
+void StampaCaratteristichePiastre(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
+// The soil columns under the foundations: which column serves each fixed
+// line and storey, and the strata of every column used.
+void StampaColonneStratigrafiche(const nubrel::TInputMovra& modello);
+// The cross-laminated panel types the walls and slabs use, layer by layer.
+void StampaSezioniXlam(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
+// Distributed loads of the solved model on members, slab meshes, wall heads
+// and walls, per load condition.
+void StampaCarichiDistribuitiAste(const nubrel::TInputMovra& modello);
+// Pretension of the members in the user load conditions of kind 7.
+void StampaPretensionamentoAste(const nubrel::TInputMovra& modello);
+// Concentrated forces and moments on the nodes and rigid blocks in the
+// user load conditions.
+void StampaCarichiConcentratiNodi(const nubrel::TInputMovra& modello);
+// A node's user-condition loads exceed 1 daN or 100 daNcm somewhere (the
+// last `numCondizioni` records of each list belong to the user conditions).
+bool NodoConCarichiConcentrati(const std::vector<corlin::TSefPunto3D>& forze,
+                               const std::vector<corlin::TSefPunto3D>& momenti, int numCondizioni);
 
 } // namespace report

@@ -491,6 +491,9 @@ void StampaTipoCalcolo(const TInputMovra& m)
         StampaNotaTorsioneAccidentale(m);
         RigaVuota(2);
     }
+    // The buckling section, when the calculation has one (not for an assessment).
+    if (intervento == 0 && BucklingDisponibile())
+        StampaTeoriaBuckling();
 }
 
 } // namespace report

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "EsempioRelazione.h"
 #include "app/UGestioneArchivi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -18,6 +20,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Grafica.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Input.h"
@@ -67,31 +70,7 @@ bool Contiene(const std::vector<std::string>& v, const std::string& s)
     return false;
 }
 
-class Relazione : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        static std::atomic<int> n{0};
-        cartella = fs::path(MOVRA_TEST_TMP) / ("relazione-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(cartella);
-        fs::create_directories(cartella);
-        nubrel::CreaEdificioEsempio(modello);
-        ImpostaContestoRelazione(modello, nullptr, (cartella / "Archivio.mvq").string(), "esempio");
-        ImpostazioniRelazione = {};
-        ImpostazioniDefault(ImpostazioniRelazione);
-        RipristinaAlberoParagrafi();
-        StopRelazione = false;
-    }
-    void TearDown() override
-    {
-        InputMovraRel = nullptr;
-        SefInputRel.reset();
-        ElaboraMessaggiRelazione = nullptr;
-        fs::remove_all(cartella);
-    }
-    fs::path cartella;
-    nubrel::TInputMovra modello;
-};
+class Relazione : public EsempioRelazione {};
 
 } // namespace
 
@@ -185,11 +164,15 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
                     }
         EXPECT_TRUE(trovato) << T;
     }
-    // A model without a calculation: the storey weights need one.
-    ASSERT_EQ(esito.saltati.size(), 1u);
+    // A model without a calculation: the storey weights and the nodes of the
+    // solved model need one.
+    ASSERT_EQ(esito.saltati.size(), 3u);
     EXPECT_EQ(esito.saltati[0].id, 29);
+    EXPECT_EQ(esito.saltati[1].id, 32);
+    EXPECT_EQ(esito.saltati[2].id, 34);
     EXPECT_NE(esito.saltati[0].motivo.find("calcolo"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Pesi Totali Impalcati"), std::string::npos);
+    EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Caratteristiche Nodi"), std::string::npos);
     // No temporary file is left beside the report.
     EXPECT_FALSE(fs::exists(cartella / "Archivio.mvq.Relazione.rtf.tmp~"));
 
@@ -369,4 +352,426 @@ TEST(RelazioneArchivio, EsempioMvq)
     InputMovraRel = nullptr;
     vantor::InstallaDialoghi(std::move(vecchi));
     fs::remove_all(radice);
+}
+
+// LibreOffice (an independent RTF reader) opens the example's report and
+// turns it into a PDF of several pages without error.
+TEST_F(Relazione, LibreOfficeLoConverteInPdf)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice non installato";
+    const fs::path file = cartella / "relazione.rtf";
+    ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+    // A profile of its own: other tests may run LibreOffice at the same time.
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                            cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << LeggiTesto(cartella / "lo.log");
+    const fs::path pdf = cartella / "relazione.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << LeggiTesto(cartella / "lo.log");
+    const std::string p = LeggiTesto(pdf);
+    EXPECT_EQ(p.substr(0, 5), "%PDF-");
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = (cartella / "info.txt").string();
+        ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "'").c_str()), 0);
+        const std::string t = LeggiTesto(info);
+        const auto k = t.find("Pages:");
+        ASSERT_NE(k, std::string::npos);
+        EXPECT_GT(std::stoi(t.substr(k + 6)), 5);
+    }
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string txt = (cartella / "r.txt").string();
+        ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+        const std::string t = LeggiTesto(txt);
+        EXPECT_NE(t.find("Dati Generali"), std::string::npos);
+        EXPECT_NE(t.find("L'Aquila"), std::string::npos);
+        EXPECT_LT(t.find("Introduzione"), t.find("Geometria Struttura"));
+    }
+}
+
+TEST_F(Relazione, TeoriaBucklingEModi)
+{
+    const fs::path file = cartella / "b.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    StampaTeoriaBuckling({4.71, 6.0, 12.3456});
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const auto l = vantor::LeggiRtf(LeggiTesto(file));
+    const auto t = Testi(l);
+    EXPECT_TRUE(Contiene(t, "Determinazione del moltiplicatore di carico critico (Linear Buckling Analysis)"));
+    EXPECT_TRUE(Contiene(t, "il problema ammette soluzioni x ≠ 0 dette autovettori"));
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& b : l.blocchi)
+        if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b))
+            righe = tab->righe;
+    const std::vector<std::vector<std::string>> attese = {
+        {"Modo", "Moltiplicatore"}, {"1", "4.710"}, {"2", "6.000"}, {"3", "12.346"}};
+    EXPECT_EQ(righe, attese);
+
+    // The calculation chapter adds the section only when the buckling file
+    // exists; a damaged one is named and the report is still written.
+    { std::ofstream(NomeFileBucklingRel(), std::ios::binary) << "rotto"; }
+    ASSERT_TRUE(BucklingDisponibile());
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(Contiene(Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"))), "Risultati del calcolo di buckling non leggibili"));
+}
+
+TEST_F(Relazione, PressioneTerrenoPareti)
+{
+    // No wall with soil pressures: the paragraph is not offered.
+    EXPECT_EQ(NodiAlberoParagrafi[201], 0);
+    // Two basement walls of storey 1: one with the soil data, one with
+    // pressures given directly.
+    const int a = modello.InserisciMuro(1, 2, 1, 30, 0, 1);
+    const int b = modello.InserisciMuro(2, 3, 1, 30, 0, 1);
+    nubrel::TMur w = modello.Muri.getMuro(a, 1);
+    w.PressioniTerreno[1] = 0.5f;
+    w.PressioniTerreno[2] = 0.125f;
+    w.PressioniTerreno[3] = 0.75f;
+    w.SpintaTerreno = 1;
+    w.QuotaTerreno = 300;
+    w.BetaM = 0.38f;
+    w.SpintaARiposo = 1;
+    modello.Muri.Sostituisci(1, a, w, 0, true);
+    w = modello.Muri.getMuro(b, 1);
+    w.PressioniTerreno[4] = 0.2f;
+    modello.Muri.Sostituisci(1, b, w, 0, true);
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[201], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Pressione Terreno Pareti."));
+    std::vector<std::vector<std::vector<std::string>>> tabelle;
+    for (const auto& x : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&x))
+            if (t->righe.size() >= 2 && (Contiene(t->righe[0], "Quota testa [cm]") || Contiene(t->righe[0], "Pressioni Statiche")))
+                tabelle.push_back(t->righe);
+    ASSERT_EQ(tabelle.size(), 2u);
+    // The merged heading over the pressures.
+    EXPECT_EQ(tabelle[1][0], (std::vector<std::string>{"", "Pressioni Statiche", "Pressioni Dinamiche"}));
+    // The data table holds only the wall with soil data.
+    ASSERT_EQ(tabelle[0].size(), 2u);
+    EXPECT_EQ(tabelle[0][1][2], "1 - 2");
+    EXPECT_EQ(tabelle[0][1][5], "300.00");
+    EXPECT_EQ(tabelle[0][1][9], "SI");
+    // The pressure table holds both, numbered from 1.
+    ASSERT_EQ(tabelle[1].size(), 4u);
+    EXPECT_EQ(tabelle[1][2], (std::vector<std::string>{"1", "Piano 1", "1 - 2", "0.500", "0.125", "0.750", "0.000"}));
+    EXPECT_EQ(tabelle[1][3][0], "2");
+    EXPECT_EQ(tabelle[1][3][6], "0.200");
+}
+
+TEST_F(Relazione, CaratteristicheNodi)
+{
+    // Four nodes: a fixed base, two on springs (two equal translational
+    // values share a code), one tied to a rigid floor and one to a rigid block.
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 0, 0, 2, nullptr, nullptr, sef, false);
+    auto& n = sef.Nodi;
+    n[1].Vincoli = {1, 1, 1, 1, 1, 1};
+    n[2].Molle = {500, 500.001, 0, 0, 0, 2e6};
+    n[2].Piano = 1;
+    n[2].Masse = {1.5, 200, 300, 400};
+    n[3].Master = 1;
+    n[3].Piano = 1;
+    n[3].Molle[2] = 800;
+    n[4].Master = 2;
+    sef.Master[1].Tipo = 0;
+    sef.Master[1].X = 250;
+    sef.Master[2].Tipo = 2;
+    sef.Master[2].Dipende = 1;
+    sef.PesoG = {0, 1};
+    sef.PesoQ = {0, 1};
+    sef.PesoW = {0, 1};
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche dei nodi."));
+    std::map<std::string, std::vector<std::string>> righe; // by first cell
+    std::vector<std::vector<std::string>> rigidezze;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (t->righe.size() > 1 && t->righe[1].size() == 16)
+                for (const auto& r : t->righe)
+                    righe[r[0]] = r;
+            if (!t->righe.empty() && t->righe[0].size() == 2 && t->righe[0][0] == "Codice")
+                for (const auto& r : t->righe)
+                    rigidezze.push_back(r);
+        }
+    ASSERT_EQ(righe.count("1"), 1u);
+    EXPECT_EQ(std::vector<std::string>(righe["1"].begin() + 5, righe["1"].begin() + 12),
+              (std::vector<std::string>{"-", "p", "p", "p", "p", "p", "p"}));
+    // Node 2: Kt 1 for both translations (0 took index 0), Kr 1 for Rz.
+    EXPECT_EQ(std::vector<std::string>(righe["2"].begin() + 6, righe["2"].begin() + 12),
+              (std::vector<std::string>{"Kt 1", "Kt 1", "np", "np", "np", "Kr 1"}));
+    EXPECT_EQ(righe["2"][4], "Piano 1");
+    EXPECT_EQ(righe["2"][12], "150.00"); // mass × 100
+    EXPECT_EQ(righe["2"][13], "2.00");   // inertia / 100
+    EXPECT_EQ(righe["3"][5], "M1");
+    EXPECT_EQ(righe["3"][8], "Kt 2");
+    EXPECT_EQ(righe["4"][5], "CR2");
+    ASSERT_EQ(righe.count("CR2"), 1u);
+    EXPECT_EQ(righe["CR2"][5], "M1");
+    EXPECT_TRUE(Contiene(Testi(l), "Impalcato Rigido"));
+    // Translational table: Kt 1 and Kt 2 (daN/m), never the value 0.
+    const std::vector<std::vector<std::string>> attese = {{"Codice", "Valore [daN/m]"}, {"Kt1", "50000.00"}, {"Kt2", "80000.00"},
+                                                          {"Codice", "Valore [daNcm/rad]"}, {"Kr1", "20000.00"}};
+    EXPECT_EQ(rigidezze, attese);
+}
+
+TEST_F(Relazione, PretensioneECarichiConcentrati)
+{
+    // A second user condition of kind 7 (pretension) and one of kind 0.
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 3;
+        d.Azioni.Nomi[2] = "Tiranti";
+        d.Azioni.Tipi[2] = 7;
+        d.Azioni.Nomi[3] = "Macchina";
+        d.Azioni.Tipi[3] = 0;
+        d.Stati.StatoCalcolo = 2;
+    });
+    // Member 1 of storey 1 pretensioned in "Tiranti"; a value in "Macchina"
+    // (not a pretension action) is not listed.
+    nubrel::TElementoAsta e = modello.GestioneAste.Elem(1, 1);
+    e.Asta.Pretensione[2] = 1200;
+    e.Asta.Pretensione[3] = 99;
+    modello.GestioneAste.Sostituisci(1, 1, e, 0, true);
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(3, 0, 0, 2, 0, 1, nullptr, nullptr, sef, false);
+    int glob = 0;
+    for (int p = 0; p < 1; ++p)
+        glob += modello.GestioneAste.numElementi(p);
+    sef.Aste[2].AstaModello = glob + 1;
+    // Four fixed conditions, then the three user ones.
+    for (auto& n : sef.Nodi) {
+        n.Forze.assign(8, {});
+        n.Momenti.assign(8, {});
+    }
+    sef.Nodi[2].Forze[5 + 2] = {0, 0, -1.5};     // "Macchina": 1.5 daN, listed
+    sef.Nodi[3].Momenti[5 + 2] = {50, 0, 0};      // 50 daNcm alone: not listed
+    sef.Master[1].Tipo = 2;
+    sef.Master[1].Forze.assign(8, {});
+    sef.Master[1].Momenti.assign(8, {});
+    sef.Master[1].Momenti[5 + 1] = {0, 0, 2000}; // "Tiranti" on a rigid block
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[1650], 0);
+    ASSERT_NE(NodiAlberoParagrafi[35], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    const auto titoli = Titoli(l);
+    EXPECT_TRUE(Contiene(titoli, "Pretensionamento sulle aste."));
+    EXPECT_TRUE(Contiene(titoli, "Carichi concentrati sui nodi."));
+    std::vector<std::vector<std::string>> pret, conc;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (!t->righe.empty() && Contiene(t->righe[0], "Pretensione [daN]"))
+                pret = t->righe;
+            if (!t->righe.empty() && Contiene(t->righe[0], "Fx     [daN]"))
+                conc = t->righe;
+        }
+    ASSERT_EQ(pret.size(), 2u);
+    // Member 1 of storey 1 is the column on line 1.
+    EXPECT_EQ(pret[1], (std::vector<std::string>{"2", "Piano 1", "1", "Tiranti", "1200.00"}));
+    ASSERT_EQ(conc.size(), 3u);
+    EXPECT_EQ(conc[1], (std::vector<std::string>{"2", "Macchina", "0.00", "0.00", "-1.50", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(conc[2][0], "CR1");
+    EXPECT_EQ(conc[2][1], "Tiranti");
+    EXPECT_EQ(conc[2][7], "-20.00");
+}
+
+TEST_F(Relazione, CarichiDistribuitiSugliElementi)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    // Records: 3 fixed conditions, 1 other, then the user condition "Neve".
+    constexpr int nRec = 5;
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 2, 2, 0, nullptr, nullptr, sef, false);
+    int glob = 0;
+    for (int p = 0; p < 1; ++p)
+        glob += modello.GestioneAste.numElementi(p);
+    for (int i = 1; i <= 2; ++i) {
+        auto& a = sef.Aste[static_cast<std::size_t>(i)];
+        a.AstaModello = glob + 9 + i; // beams after the nine columns of storey 1
+        a.NodoI = i;
+        a.NodoJ = i + 1;
+        a.CarichiLocali.assign(nRec + 1, {});
+        a.CarichiGlobali.assign(nRec + 1, {});
+    }
+    // Beam 1: permanent 8 daN/cm downwards in local axes, snow in the user
+    // condition; beam 2 only in condition 3, which the presence scan skips.
+    sef.Aste[1].CarichiLocali[1] = {0, 0, -8, 0, 0, -8, 0, 0};
+    sef.Aste[1].CarichiLocali[5] = {0, 0, -1.2, 0, 0, -1.2, 0, 0};
+    sef.Aste[2].CarichiLocali[3] = {0, 0, -2, 0, 0, -2, 0, 0};
+    // A slab mesh and a wall head.
+    auto& pl = sef.Piastre[1];
+    pl.Tipo = 2;
+    pl.NumeroGlobale = 1;
+    pl.CarichiGlobali.assign(nRec + 1, {});
+    pl.CarichiGlobali[2] = {0, 0, -0.02}; // 200 daN/m²
+    auto& pw = sef.Piastre[2];
+    pw.Tipo = 1;
+    pw.NumeroGlobale = 1;
+    pw.CarLati.resize(3);
+    pw.UltimoCarLato = 2;
+    for (int k = 1; k <= 2; ++k)
+        pw.CarLati[static_cast<std::size_t>(k)].CarichiLocali.assign(nRec + 1, {});
+    pw.CarLati[1].CarichiLocali[1] = {0, 0, -5, 0, 0, -6, 0, 0};
+    pw.CarLati[2].CarichiLocali[1] = {0, 0, -6, 0, 0, -7, 0, 0};
+    modello.InserisciMuro(1, 2, 1, 30, 0, 1);
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Carichi distribuiti sugli elementi."));
+    std::map<std::string, std::vector<std::vector<std::string>>> tabelle; // by the first heading cell after the ids
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0].size() >= 4)
+                tabelle[t->righe[0][0] + "/" + t->righe[0][t->righe[0].size() - 1]] = t->righe;
+    // Beam local table: beam 1 with G1 and "Neve", beam 2 not listed;
+    // no global table (nothing global on the beams).
+    const auto& aste = tabelle["Asta/Mom. Torcente [daNm/m]"];
+    ASSERT_EQ(aste.size(), 5u); // two heading rows, G1 and Neve of beam 1, condition 3 of beam 2
+    EXPECT_EQ(aste[2][0], "1");
+    EXPECT_EQ(aste[2][5], "Car. Perm. G1");
+    EXPECT_EQ(aste[2][10], "-800.00");
+    EXPECT_EQ(aste[3][0], "");
+    EXPECT_EQ(aste[3][5], "Neve");
+    EXPECT_EQ(aste[3][10], "-120.00");
+    EXPECT_EQ(aste[4][0], "2");
+    EXPECT_EQ(aste[4][5], "Car. Eserc.");
+    EXPECT_EQ(tabelle.count("Asta/DGlob Z [daN/m]"), 0u);
+    // Slab mesh: the three fixed conditions always, G2 with 200 daN/m².
+    const auto& piastre = tabelle["Piastra/DGlob Z [daN/m²]"];
+    ASSERT_EQ(piastre.size(), 4u);
+    EXPECT_EQ(piastre[1][0], "1");
+    EXPECT_EQ(piastre[2][3], "Car. Permanenti G2");
+    EXPECT_EQ(piastre[2][6], "-200.00");
+    // Wall head: in. from the first segment, fin. from the last.
+    const auto& testa = tabelle["Parete/DLoc Z [daN/m]"];
+    ASSERT_GE(testa.size(), 5u);
+    EXPECT_EQ(testa[2][2], "1-2");
+    EXPECT_EQ(testa[2][3], "Car. perm. G1 in Testa");
+    EXPECT_EQ(testa[2][8], "-500.00");
+    EXPECT_EQ(testa[2][9], "-700.00");
+}
+
+TEST_F(Relazione, CaratteristichePiastre)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
+    const int w = modello.InserisciMuro(1, 2, 1, 25, 0, 1);
+    ASSERT_EQ(w, 1);
+    // A cross-laminated panel type of three layers, 40 + 30 + 40 mm.
+    vantor2::TTipoMuraturaArmata x;
+    x.Nome = "XL 110";
+    x.Tipo = 5;
+    x.Strati = {{40, 0, 1}, {30, 90, 1}, {40, 0, 1}};
+    const int tx = modello.TipiMuraturaArmata.Aggiungi(x);
+    const int w2 = modello.InserisciMuro(2, 3, 1, 11, 0, 1);
+    nubrel::TMur mw = modello.Muri.getMuro(w2, 1);
+    mw.TipoMuraturaArmata = tx;
+    modello.Muri.Sostituisci(1, w2, mw, 0, true);
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 0, 0, 0, 2, 0, nullptr, nullptr, sef, false);
+    sef.Piastre[1] = {};
+    sef.Piastre[1].Tipo = 1;
+    sef.Piastre[1].NumeroGlobale = 1;
+    sef.Piastre[1].NumElementi = 24;
+    sef.Piastre[1].Spessore = 25;
+    sef.Piastre[2].Tipo = 1;
+    sef.Piastre[2].NumeroGlobale = 2;
+    sef.Piastre[2].Spessore = 11;
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[280], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche delle Piastre."));
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0].size() == 9 && t->righe[0][0] == "Piastra")
+                righe = t->righe;
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[1][1], "Piano 1");
+    EXPECT_EQ(righe[1][2], "1-2");
+    EXPECT_EQ(righe[1][3], "25.00");
+    EXPECT_EQ(righe[1][4], "Parete in Cls");
+    EXPECT_EQ(righe[1][5], "24");
+    EXPECT_EQ(righe[1][7], "-");
+    EXPECT_EQ(righe[2][4], "Parete Xlam");
+    EXPECT_EQ(righe[2][3], "11.00");
+    EXPECT_EQ(righe[2][6], "XL 110");
+    // The cross-laminated type, layer by layer, once.
+    std::vector<std::vector<std::string>> xlam;
+    for (const auto& b : l.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            if (!t->righe.empty() && t->righe[0][0] == "Tipologia")
+                xlam = t->righe;
+    ASSERT_EQ(xlam.size(), 5u);
+    EXPECT_EQ(xlam[2][0], "XL 110");
+    EXPECT_EQ(xlam[2][1], "3");
+    EXPECT_EQ(xlam[2][5], "Strato 1");
+    EXPECT_EQ(xlam[3][0], "");
+    EXPECT_EQ(xlam[3][6], "30.00");
+    EXPECT_EQ(xlam[3][7], "90.00");
+}
+
+TEST_F(Relazione, ColonneStratigrafiche)
+{
+    // Two strata under a footing on line 5; line 1 has a footing without a column.
+    vantor2::TColStrato c;
+    c.Nome = "Sondaggio 1";
+    c.PresFalda = true;
+    c.ProfFalda = 0;
+    c.NumStrati = 2;
+    c.PosPianoPosa = 150;
+    c.Strati[1].Nome = "Limo";
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 300;
+    c.Strati[1].Val[vantor2::TStrato::PesoVolume] = 1800;
+    c.Strati[1].Val[vantor2::TStrato::PesoVolumeSaturo] = 2000;
+    c.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 28;
+    c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 250;
+    c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.25f;
+    c.Strati[2].Nome = "Ghiaia";
+    c.Strati[2].Val[vantor2::TStrato::Nspt] = 35;
+    const int nc = modello.ColonneStratigrafiche->aggiungiColonna(c);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto";
+    const int tp = modello.EditorTipologiePlinti.Aggiungi(t);
+    nubrel::TPlinto p;
+    p.Tipo = tp;
+    p.ColonnaStrati = nc;
+    modello.ImpostaPlinto(5, 0, p);
+    p.ColonnaStrati = 0;
+    modello.ImpostaPlinto(1, 0, p);
+    RipristinaAlberoParagrafi();
+    ASSERT_NE(NodiAlberoParagrafi[256], 0);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    EXPECT_TRUE(Contiene(Titoli(l), "Elenco e caratteristiche delle colonne stratigrafiche."));
+    std::vector<std::vector<std::string>> assegnazioni, stratiT;
+    for (const auto& b : l.blocchi)
+        if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (!tab->righe.empty() && tab->righe[0][0] == "Filo" && tab->righe[0].size() == 8)
+                assegnazioni = tab->righe;
+            if (!tab->righe.empty() && tab->righe[0].size() == 15)
+                stratiT = tab->righe;
+        }
+    ASSERT_EQ(assegnazioni.size(), 3u);
+    EXPECT_EQ(assegnazioni[1][1], "non assegnata");
+    EXPECT_EQ(assegnazioni[2], (std::vector<std::string>{"5", "Sondaggio 1", "Fondazione", "Presente", "0.00", "150.00", "2", "-"}));
+    ASSERT_EQ(stratiT.size(), 3u);
+    EXPECT_EQ(stratiT[1][0], "Sondaggio 1");
+    EXPECT_EQ(stratiT[1][4], "1000.0");  // 2000 - 1000 (water)
+    EXPECT_EQ(stratiT[1][5], "-");       // no blow count
+    EXPECT_EQ(stratiT[1][11], "100.00"); // G = 250 / (2 · 1.25)
+    EXPECT_EQ(stratiT[2][0], "");
+    EXPECT_EQ(stratiT[2][5], "35");
 }

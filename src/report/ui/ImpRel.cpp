@@ -6,11 +6,19 @@
 #include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QFileDialog>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +29,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -75,17 +84,29 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     pannelloImpostazioni_->setObjectName(QStringLiteral("Panel1"));
     auto* riga = new QHBoxLayout(pannelloImpostazioni_);
     riga->setContentsMargins(0, 0, 0, 0);
+    // The pages and the chapter tree share the width as the user drags it.
+    auto* divisore = new QSplitter(Qt::Horizontal, pannelloImpostazioni_);
+    riga->addWidget(divisore);
     auto* schede = new QTabWidget(pannelloImpostazioni_);
+    schede->setUsesScrollButtons(true);
+    schede->setElideMode(Qt::ElideRight);
+    schede_ = schede;
 
     // Page settings.
     auto* pagina = new QWidget(schede);
     auto* form = new QFormLayout(pagina);
     combinazioni_ = new QComboBox(pagina);
     etichettaComb_ = new QLabel(QStringLiteral("Comb. di stampa:"), pagina);
+    combinazioni_->setObjectName(QStringLiteral("ComboBox1"));
+    combinazioni_->setToolTip(QStringLiteral("Scegli combinazione di stampa salvata"));
+    etichettaComb_->setObjectName(QStringLiteral("Label1"));
     auto* salvaComb = new QPushButton(QStringLiteral("Salva Combinazione"), pagina);
+    auto* eliminaComb = new QPushButton(QStringLiteral("Elimina Combinazione"), pagina);
+    eliminaComb->setToolTip(QStringLiteral("Elimina combinazione di stampa"));
     auto* rigaComb = new QHBoxLayout;
     rigaComb->addWidget(combinazioni_, 1);
     rigaComb->addWidget(salvaComb);
+    rigaComb->addWidget(eliminaComb);
     form->addRow(etichettaComb_, rigaComb);
     titoloTestata_ = new QComboBox(pagina);
     titoloTestata_->setEditable(true);
@@ -131,7 +152,12 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     piani_ = new QListWidget(schede);
     piani_->setObjectName(QStringLiteral("ChListPiani"));
     schede->addTab(piani_, QStringLiteral("Piani da stampare"));
-    riga->addWidget(schede, 2);
+    paginaComb_ = creaPaginaCombinazioni();
+    schede->addTab(paginaComb_, QStringLiteral("Opzioni Combinazioni di Carico"));
+    schede->addTab(creaPaginaGeotecnica(), QStringLiteral("Relazione geotecnica"));
+    schede->addTab(creaPaginaImmagini(), QStringLiteral("Gestione Immagini Relazione"));
+    connect(schede, &QTabWidget::currentChanged, this, [this](int) { ColoraAlberoImmagini(); });
+    divisore->addWidget(schede);
 
     // Chapter tree.
     auto* gruppo = new QGroupBox(QStringLiteral("Gestione Paragrafi Relazione"), pannelloImpostazioni_);
@@ -140,7 +166,10 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     albero_->setObjectName(QStringLiteral("TreeViewEx1"));
     albero_->setHeaderLabel(QStringLiteral("SELEZIONARE I PARAGRAFI DA STAMPARE"));
     vg->addWidget(albero_);
-    riga->addWidget(gruppo, 3);
+    divisore->addWidget(gruppo);
+    divisore->setStretchFactor(0, 3);
+    divisore->setStretchFactor(1, 2);
+    divisore->setSizes({760, 440});
     principale->addWidget(pannelloImpostazioni_, 1);
 
     // Progress panel.
@@ -173,12 +202,10 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
             SalvaElaboratoUnico(*f);
     });
     connect(def, &QAction::triggered, this, [this] {
-        ImpostazioniDefault(ImpostazioniRelazione);
-        VarToEdit();
-        RipristinaAlberoParagrafi();
-        RiempiAlbero();
+        ImpostaCombinazioneDefault();
         ImpostazioniModificate = true;
     });
+    connect(eliminaComb, &QPushButton::clicked, this, [this] { EliminaCombinazione(); });
     connect(interrompi_, &QPushButton::clicked, this, [] { StopRelazione = true; });
     connect(chiudi, &QPushButton::clicked, this, [this] {
         if (SalvaCombinazioneStampa())
@@ -188,14 +215,14 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
         ImpostazioniModificate = true;
         SalvaCombinazioneStampa();
     });
-    connect(combinazioni_, qOverload<int>(&QComboBox::activated), this, [this](int i) { caricaCombinazione(i); });
+    connect(combinazioni_, qOverload<int>(&QComboBox::activated), this, [this](int i) { CaricaCombinazione(i); });
     connect(albero_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int) {
         if (inCostruzione_)
             return;
         AlberoParagrafi.ImpostaSelezionato(it->data(0, RuoloHandle).toInt(), it->checkState(0) != Qt::Unchecked);
         ImpostazioniModificate = true;
     });
-    resize(1000, 700);
+    resize(1200, 760);
 }
 
 TFImpRel::~TFImpRel()
@@ -241,8 +268,34 @@ void TFImpRel::Prepara(const TParametriRelazione& p)
         it->setCheckState(Qt::Checked);
     }
     aggiornaCombinazioni();
-    RipristinaAlberoParagrafi();
-    RiempiAlbero();
+    ImpostaCombinazioneDefault();
+    // The picture marks and the geotechnical settings of the project, when
+    // it has them; a damaged file is named and the defaults stay.
+    std::error_code ec;
+    try {
+        if (fs::exists(NomeFileImpImm(), ec))
+            LeggiImpImm(NomeFileImpImm());
+        if (fs::exists(NomeFileImpGeo(), ec)) {
+            TImpRelGeo g = LeggiImpGeoFile(NomeFileImpGeo());
+            if (g.modFile) {
+                ImpRelGeo = std::move(g);
+                ImpGeoToEdit();
+                MostraPianteFondazioni();
+            }
+        }
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+    }
+    ImpRelGeo.modFile = false;
+    const int tipo = static_cast<int>(p.modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+    if (tipo == 0) {
+        riempiCombinazioniStatiLimite();
+        paginaComb_->setEnabled(true);
+    } else {
+        // Seismic assessment: the lists are neither shown nor filled.
+        paginaComb_->setEnabled(false);
+    }
+    ColoraAlberoImmagini();
     ImpostazioniModificate = false;
 }
 
@@ -260,20 +313,27 @@ int TFImpRel::ShowModal(const TParametriRelazione& p)
 void TFImpRel::RiempiAlbero()
 {
     inCostruzione_ = true;
-    albero_->clear();
-    std::vector<QTreeWidgetItem*> voci;
-    for (const auto& v : AlberoParagrafi.Voci()) {
-        QTreeWidgetItem* padre = v.padre > 0 ? voci[static_cast<std::size_t>(v.padre - 1)] : nullptr;
-        auto* it = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(albero_);
-        it->setText(0, qs(v.didascalia));
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
-        it->setData(0, RuoloHandle, static_cast<int>(voci.size()) + 1);
-        it->setData(0, Qt::UserRole, v.id);
-        it->setCheckState(0, v.spuntato ? Qt::Checked : Qt::Unchecked);
-        voci.push_back(it);
+    // Both trees hold the same nodes in the same order: one handle per id
+    // serves both.
+    for (QTreeWidget* t : {albero_, alberoImm_}) {
+        t->clear();
+        std::vector<QTreeWidgetItem*> voci;
+        for (const auto& v : AlberoParagrafi.Voci()) {
+            QTreeWidgetItem* padre = v.padre > 0 ? voci[static_cast<std::size_t>(v.padre - 1)] : nullptr;
+            auto* it = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(t);
+            it->setText(0, qs(v.didascalia));
+            if (t == albero_) {
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+                it->setCheckState(0, v.spuntato ? Qt::Checked : Qt::Unchecked);
+            }
+            it->setData(0, RuoloHandle, static_cast<int>(voci.size()) + 1);
+            it->setData(0, Qt::UserRole, v.id);
+            voci.push_back(it);
+        }
+        t->expandAll();
     }
-    albero_->expandAll();
     inCostruzione_ = false;
+    ColoraAlberoImmagini();
 }
 
 void TFImpRel::SalvaTickAlbero()
@@ -336,7 +396,7 @@ void TFImpRel::VarToEdit()
 void TFImpRel::aggiornaCombinazioni()
 {
     combinazioni_->clear();
-    combinazioni_->addItem(QStringLiteral("Combinazioni di stampa"));
+    combinazioni_->addItem(QStringLiteral("- Combinazioni di Stampa -"));
     std::error_code ec;
     if (par_.pathExe.empty() || !fs::is_directory(par_.pathExe, ec))
         return;
@@ -349,22 +409,69 @@ void TFImpRel::aggiornaCombinazioni()
         combinazioni_->addItem(qs(n));
 }
 
-void TFImpRel::caricaCombinazione(int indice)
+void TFImpRel::CaricaCombinazione(int indice)
 {
-    if (indice <= 0)
-        return;
-    const std::string nome = combinazioni_->itemText(indice).toStdString();
-    try {
-        LeggiCombinazioneStampa(ImpostazioniRelazione, par_.pathExe / nome);
-    } catch (const vantor::EMovra& e) {
-        mostra(e.Messaggio(), true);
+    std::string nome;
+    if (indice > 0) {
+        nome = combinazioni_->itemText(indice).toStdString();
+        try {
+            LeggiCombinazioneStampa(ImpostazioniRelazione, par_.pathExe / nome);
+        } catch (const vantor::EMovra&) {
+            mostra("Il file \"" + fs::path(nome).stem().string() + ".opz\" non è più un file valido, cancellarlo!", false);
+        }
+        // Whatever the record holds now is shown, read or not.
+        VarToEdit();
+        CostruisciAlberoParagrafi();
+        RiempiAlbero();
+    }
+    etichettaComb_->setText(qs("Comb. di stampa: " + nome));
+    ImpostazioniModificate = false;
+}
+
+void TFImpRel::ImpostaCombinazioneDefault()
+{
+    if (par_.modello)
+        ImpGeoDefault(ImpRelGeo, *par_.modello, PathArchTmpRel);
+    else
+        ImpRelGeo = {};
+    ImpGeoToEdit();
+    MostraPianteFondazioni();
+    ImpostazioniDefault(ImpostazioniRelazione);
+    // Only the fields the defaults set: the rest of the window keeps its values.
+    const std::string titolo = titoloTestata_->currentText().toStdString();
+    ImpostazioniRelazione.TitoloTestata.Imposta(titolo);
+    ImpostazioniRelazione.EditorInterno = static_cast<uint8_t>(viewer_->currentIndex() == 1 ? 1 : 0);
+    for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
+        ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    VarToEdit();
+    RipristinaAlberoParagrafi();
+    RiempiAlbero();
+    combinazioni_->setCurrentIndex(0);
+    etichettaComb_->setText(QStringLiteral("Comb. di stampa di default"));
+    ImpostazioniModificate = false;
+}
+
+void TFImpRel::EliminaCombinazione()
+{
+    const int sel = combinazioni_->currentIndex();
+    const std::string nome = sel > 0 ? combinazioni_->itemText(sel).toStdString() : std::string();
+    std::error_code ec;
+    if (nome.empty() || par_.pathExe.empty() || !fs::is_regular_file(par_.pathExe / nome, ec)) {
+        mostra("Il file non esiste!", false);
         return;
     }
-    VarToEdit();
-    CostruisciAlberoParagrafi();
+    if (vantor::dialoghi().Domanda("Eliminare definitivamente \"" + nome + "\"?", true) != vantor::TRisposta::Si)
+        return;
+    fs::remove(par_.pathExe / nome, ec);
+    if (ec) {
+        mostra("Impossibile eliminare \"" + nome + "\"", true);
+        return;
+    }
+    combinazioni_->removeItem(sel);
+    combinazioni_->setCurrentIndex(0);
+    etichettaComb_->setText(QStringLiteral("Comb. di stampa di default"));
+    RipristinaAlberoParagrafi();
     RiempiAlbero();
-    etichettaComb_->setText(qs("Comb. di stampa:" + nome));
-    ImpostazioniModificate = false;
 }
 
 bool TFImpRel::SalvaCombinazioneStampa()
@@ -474,4 +581,406 @@ bool TFImpRel::SalvaElaboratoUnico(const fs::path& file)
     if (f.extension().empty())
         f += ".rtf";
     return creaRelazioneSuFile(f, false);
+}
+
+// ---------------------------------------------------------------------------
+// Load-combination lists by limit state
+
+QWidget* TFImpRel::creaPaginaCombinazioni()
+{
+    auto* pagina = new QTabWidget;
+    pagina->setObjectName(QStringLiteral("PaginaCombinazioni"));
+    std::map<std::string, QVBoxLayout*> sottopagine;
+    for (const auto& t : StatiLimiteStampa()) {
+        QVBoxLayout*& lay = sottopagine[t.pagina];
+        if (!lay) {
+            auto* w = new QWidget(pagina);
+            lay = new QVBoxLayout(w);
+            auto* righe = new QHBoxLayout;
+            lay->addLayout(righe);
+            pagina->addTab(w, QString::fromUtf8(t.pagina));
+        }
+        auto* righe = static_cast<QHBoxLayout*>(lay->itemAt(0)->layout());
+        auto* gruppo = new QWidget(pagina);
+        auto* v = new QVBoxLayout(gruppo);
+        v->setContentsMargins(2, 2, 2, 2);
+        auto* box = new QCheckBox(QString::fromUtf8(t.didascalia), gruppo);
+        box->setObjectName(QStringLiteral("ChB_%1").arg(QString::fromUtf8(t.didascalia)));
+        auto* lista = new QListWidget(gruppo);
+        lista->setObjectName(QStringLiteral("CheckListBox%1").arg(t.c + 1));
+        listeComb_[t.c] = lista;
+        auto* bottoni = new QHBoxLayout;
+        const char* testi[3] = {"Tutti", "Nessuno", "Inverti"};
+        const char* suggerimenti[3] = {"Seleziona tutti", "Deseleziona tutti", "Inverti selezione"};
+        for (int b = 0; b < 3; ++b) {
+            auto* pb = new QPushButton(QString::fromUtf8(testi[b]), gruppo);
+            pb->setToolTip(QString::fromUtf8(suggerimenti[b]));
+            bottoni->addWidget(pb);
+            connect(pb, &QPushButton::clicked, this, [this, c = t.c, b] {
+                if (b == 0)
+                    SelezionaTutti(c);
+                else if (b == 1)
+                    DeselezionaTutti(c);
+                else
+                    InvertiSelezione(c);
+                inCostruzione_ = true;
+                const auto& set = CombinazioniStampate[static_cast<std::size_t>(c)];
+                for (int i = 0; i < listeComb_[c]->count() && i < static_cast<int>(set.size()); ++i)
+                    listeComb_[c]->item(i)->setCheckState(set[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+                inCostruzione_ = false;
+            });
+        }
+        connect(box, &QCheckBox::toggled, this,
+                [c = t.c](bool on) { StatiLimiteStampati[static_cast<std::size_t>(c)] = on ? 1 : 0; });
+        connect(lista, &QListWidget::itemChanged, this, [this, c = t.c, lista](QListWidgetItem* it) {
+            if (inCostruzione_)
+                return;
+            try {
+                ImpostaCombinazioneStampata(c, lista->row(it), it->checkState() == Qt::Checked);
+            } catch (const vantor::EMovra& e) {
+                mostra(e.Messaggio(), true);
+            }
+        });
+        v->addWidget(box);
+        v->addWidget(lista, 1);
+        v->addLayout(bottoni);
+        righe->addWidget(gruppo);
+    }
+    return pagina;
+}
+
+void TFImpRel::riempiCombinazioniStatiLimite()
+{
+    inCostruzione_ = true;
+    for (const auto& t : StatiLimiteStampa()) {
+        AttivaStatoLimite(t.c);
+        QListWidget* lista = listeComb_[t.c];
+        lista->clear();
+        if (auto* box = lista->parentWidget()->findChild<QCheckBox*>())
+            box->setChecked(true);
+        for (const auto& voce : RiempiCombinazioniStatoLimite(*par_.modello, t.c, t.s)) {
+            auto* it = new QListWidgetItem(qs(voce), lista);
+            it->setCheckState(Qt::Checked);
+        }
+    }
+    inCostruzione_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Paragraph pictures
+
+QWidget* TFImpRel::creaPaginaImmagini()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("PaginaImmagini"));
+    auto* h = new QHBoxLayout(pagina);
+    auto* sinistra = new QVBoxLayout;
+    alberoImm_ = new QTreeWidget(pagina);
+    alberoImm_->setObjectName(QStringLiteral("TreeViewEx2"));
+    alberoImm_->setHeaderLabel(QStringLiteral("PARAGRAFI"));
+    sinistra->addWidget(alberoImm_, 1);
+    auto* suggerimento = new QLabel(
+        QStringLiteral("Per aggiungere le immagini cliccare col tasto destro del mouse sul paragrafo desiderato"), pagina);
+    suggerimento->setWordWrap(true);
+    sinistra->addWidget(suggerimento);
+    struct Legenda {
+        const char* testo;
+        QColor colore;
+    };
+    const Legenda legenda[4] = {{"Sottoparagrafi non selezionabili     ", QColor(255, 127, 39)},
+                                {"Immagini assegnate     ", QColor(Qt::green)},
+                                {"Non selezionabile     ", QColor(Qt::red)},
+                                {"Immagini non assegnate", palette().color(QPalette::WindowText)}};
+    auto* rigaLeg = new QGridLayout;
+    for (int k = 0; k < 4; ++k) {
+        auto* q = new QLabel(pagina);
+        q->setFixedSize(12, 12);
+        q->setStyleSheet(QStringLiteral("background:%1;border:1px solid gray").arg(legenda[k].colore.name()));
+        rigaLeg->addWidget(q, k / 2, 2 * (k % 2));
+        rigaLeg->addWidget(new QLabel(QString::fromUtf8(legenda[k].testo).trimmed(), pagina), k / 2, 2 * (k % 2) + 1);
+    }
+    rigaLeg->setColumnStretch(3, 1);
+    sinistra->addLayout(rigaLeg);
+    h->addLayout(sinistra, 3);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(new QLabel(QStringLiteral("LISTA IMMAGINI AGGIUNTE"), pagina));
+    listaImm_ = new QListWidget(pagina);
+    listaImm_->setObjectName(QStringLiteral("ListBox1"));
+    listaImm_->setToolTip(QStringLiteral("Per eliminare un'immagine premere il tasto Canc"));
+    listaImm_->installEventFilter(this);
+    destra->addWidget(listaImm_, 1);
+    anteprimaImm_ = new QLabel(pagina);
+    anteprimaImm_->setObjectName(QStringLiteral("Image55"));
+    anteprimaImm_->setMinimumSize(160, 160);
+    anteprimaImm_->setAlignment(Qt::AlignCenter);
+    anteprimaImm_->setFrameShape(QFrame::Box);
+    destra->addWidget(anteprimaImm_, 2);
+    h->addLayout(destra, 2);
+
+    alberoImm_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alberoImm_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QTreeWidgetItem* it = alberoImm_->itemAt(pos);
+        if (!it)
+            return;
+        alberoImm_->setCurrentItem(it);
+        QMenu menu(this);
+        QAction* file = menu.addAction(QStringLiteral("Aggiungi immagini da file..."));
+        if (menu.exec(alberoImm_->viewport()->mapToGlobal(pos)) == file)
+            AggiungiImmaginiDaFile();
+    });
+    connect(alberoImm_, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!inCostruzione_)
+            MostraImmaginiNodo();
+    });
+    connect(listaImm_, &QListWidget::currentRowChanged, this, [this](int riga) {
+        QTreeWidgetItem* it = alberoImm_->currentItem();
+        if (riga < 0 || !it) {
+            anteprimaImm_->clear();
+            return;
+        }
+        const fs::path f = CartellaImmaginiParagrafo(it->data(0, Qt::UserRole).toInt()) / listaImm_->item(riga)->text().toStdString();
+        QPixmap px(qs(f.string()));
+        anteprimaImm_->setPixmap(px.isNull() ? QPixmap()
+                                             : px.scaled(anteprimaImm_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        anteprimaImm_->setToolTip(QStringLiteral("Cliccare per aprire l'immagine nell'editor predefinito"));
+    });
+    return pagina;
+}
+
+void TFImpRel::ColoraAlberoImmagini()
+{
+    if (!alberoImm_)
+        return;
+    std::vector<int> marche;
+    try {
+        marche = report::ColoraAlberoImmagini();
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return;
+    }
+    std::size_t i = 0;
+    for (QTreeWidgetItemIterator it(alberoImm_); *it && i < marche.size(); ++it, ++i) {
+        QColor c = palette().color(QPalette::WindowText);
+        if (marche[i] == MarcaImmaginiAssegnate)
+            c = Qt::darkGreen;
+        else if (marche[i] == 11)
+            c = QColor(255, 127, 39);
+        else if (marche[i] == 13)
+            c = Qt::red;
+        (*it)->setForeground(0, c);
+        QFont f = (*it)->font(0);
+        f.setBold(marche[i] == MarcaImmaginiAssegnate);
+        (*it)->setFont(0, f);
+    }
+}
+
+void TFImpRel::MostraImmaginiNodo()
+{
+    listaImm_->clear();
+    anteprimaImm_->clear();
+    if (QTreeWidgetItem* it = alberoImm_->currentItem())
+        for (const auto& n : ImmaginiParagrafo(it->data(0, Qt::UserRole).toInt()))
+            listaImm_->addItem(qs(n));
+    if (listaImm_->count() > 0)
+        listaImm_->setCurrentRow(0);
+    ColoraAlberoImmagini();
+}
+
+void TFImpRel::AggiungiImmaginiDaFile()
+{
+    QTreeWidgetItem* it = alberoImm_->currentItem();
+    if (!it)
+        return;
+    const QStringList scelti = QFileDialog::getOpenFileNames(this, QStringLiteral("Aggiungi immagini"), QString(),
+                                                            QStringLiteral("Immagini bitmap (*.bmp)"));
+    std::vector<fs::path> file;
+    for (const QString& f : scelti)
+        file.emplace_back(f.toStdString());
+    AggiungiImmaginiParagrafo(it, file);
+}
+
+void TFImpRel::AggiungiImmaginiParagrafo(QTreeWidgetItem* it, const std::vector<fs::path>& file)
+{
+    if (!it || file.empty())
+        return;
+    alberoImm_->setCurrentItem(it);
+    const int id = it->data(0, Qt::UserRole).toInt();
+    const int nodo = it->data(0, RuoloHandle).toInt() - 1;
+    try {
+        for (const auto& f : file)
+            AggiungiImmagineParagrafo(id, f);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+    }
+    if (nodo >= 0 && nodo < NumStatiImmagini)
+        StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)] = MarcaImmaginiAssegnate;
+    MostraImmaginiNodo();
+}
+
+void TFImpRel::EliminaImmagineSelezionata()
+{
+    QTreeWidgetItem* it = alberoImm_->currentItem();
+    const int riga = listaImm_->currentRow();
+    if (!it || riga < 0)
+        return;
+    try {
+        EliminaImmagineParagrafo(it->data(0, Qt::UserRole).toInt(), listaImm_->item(riga)->text().toStdString());
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return;
+    }
+    delete listaImm_->takeItem(riga);
+    if (listaImm_->count() > 0)
+        listaImm_->setCurrentRow(0);
+    else
+        anteprimaImm_->clear();
+}
+
+bool TFImpRel::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == listaImm_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        EliminaImmagineSelezionata();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------
+// Geotechnical report settings
+
+QWidget* TFImpRel::creaPaginaGeotecnica()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("PaginaGeotecnica"));
+    auto* v = new QVBoxLayout(pagina);
+    auto* rigaGeo = new QHBoxLayout;
+    rigaGeo->addWidget(new QLabel(QStringLiteral("  Relazione geologica a firma  del Dott. Geologo:"), pagina));
+    nomeGeo_ = new QLineEdit(pagina);
+    nomeGeo_->setObjectName(QStringLiteral("Edit1"));
+    nomeGeo_->setMaxLength(255);
+    rigaGeo->addWidget(nomeGeo_, 1);
+    v->addLayout(rigaGeo);
+    auto* piante = new QHBoxLayout;
+    auto* colPiante = new QVBoxLayout;
+    colPiante->addWidget(new QLabel(QStringLiteral("  Piante fondazioni"), pagina));
+    piante_ = new QListWidget(pagina);
+    piante_->setObjectName(QStringLiteral("NxPageControl2"));
+    piante_->setMaximumWidth(180);
+    colPiante->addWidget(piante_, 1);
+    piante->addLayout(colPiante);
+    anteprimaPianta_ = new QLabel(pagina);
+    anteprimaPianta_->setObjectName(QStringLiteral("img_Geo1"));
+    anteprimaPianta_->setMinimumSize(160, 160);
+    anteprimaPianta_->setAlignment(Qt::AlignCenter);
+    anteprimaPianta_->setFrameShape(QFrame::Box);
+    piante->addWidget(anteprimaPianta_, 1);
+    v->addLayout(piante, 2);
+    const char* titoli[5] = {"  Descrizione dell'opera e degli interventi:", "  Problemi geotecnici e scelte tipologiche:",
+                             " Descrizione del programma delle indagini e delle prove geotecniche.",
+                             "  Scelta del tipo di fondazioni:",
+                             "  Ipotesi assunte ed analisi dei risultati nei riguardi del complesso terreno-opera di  fondazione:"};
+    auto* testi = new QTabWidget(pagina);
+    const char* schede[5] = {"Descrizione generale", "Problemi geotecnici", "Indagini", "Scelta fondazioni", "Ipotesi assunte"};
+    for (int i = 0; i < 5; ++i) {
+        auto* w = new QWidget(testi);
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel(QString::fromUtf8(titoli[i]), w));
+        testiGeo_[i] = new QPlainTextEdit(w);
+        testiGeo_[i]->setObjectName(QStringLiteral("RichEdit%1").arg(i + 1));
+        l->addWidget(testiGeo_[i], 1);
+        auto* def = new QPushButton(QStringLiteral("Valori default per la pagina corrente"), w);
+        l->addWidget(def, 0, Qt::AlignRight);
+        connect(def, &QPushButton::clicked, this, [this, i] { riempiTestiGeoDefault(i); });
+        connect(testiGeo_[i], &QPlainTextEdit::textChanged, this, [this] {
+            if (!inCostruzione_)
+                ImpRelGeo.modFile = true;
+        });
+        testi->addTab(w, QString::fromUtf8(schede[i]));
+    }
+    v->addWidget(testi, 3);
+    connect(nomeGeo_, &QLineEdit::textEdited, this, [] { ImpRelGeo.modFile = true; });
+    connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) {
+        anteprimaPianta_->clear();
+        if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
+            return;
+        const fs::path f = fs::path(PathArchTmpRel) / (ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp");
+        QPixmap px(qs(f.string()));
+        if (!px.isNull())
+            anteprimaPianta_->setPixmap(px.scaled(anteprimaPianta_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
+    return pagina;
+}
+
+void TFImpRel::riempiTestiGeoDefault(int i)
+{
+    if (!par_.modello)
+        return;
+    std::vector<std::string> righe;
+    switch (i) {
+    case 0: righe = TestoPremessaGeotecnica(*par_.modello); break;
+    case 1: righe = TestoCaratterizzazioneGeotecnica(*par_.modello); break;
+    case 2: righe = TestoCampagnaIndagini(); break;
+    case 3: righe = TestoSceltaTipologieFondazione(*par_.modello); break;
+    default: righe = TestoIpotesiAnalisiGeotecnica(); break;
+    }
+    QStringList l;
+    for (const auto& r : righe)
+        l << qs(r);
+    testiGeo_[i]->setPlainText(l.join(QLatin1Char('\n')));
+    ImpRelGeo.modFile = true;
+}
+
+void TFImpRel::EditToImpGeo()
+{
+    ImpRelGeo.nomeGeo = nomeGeo_->text().toStdString();
+    std::vector<std::string>* campi[5] = {&ImpRelGeo.descrOpera, &ImpRelGeo.problGeo, &ImpRelGeo.descrProgGeo,
+                                          &ImpRelGeo.sceltaTipFond, &ImpRelGeo.ipot_Assunte};
+    for (int i = 0; i < 5; ++i)
+        *campi[i] = RigheImpGeo(testiGeo_[i]->toPlainText().toStdString());
+}
+
+void TFImpRel::ImpGeoToEdit()
+{
+    inCostruzione_ = true;
+    nomeGeo_->setText(qs(ImpRelGeo.nomeGeo));
+    const std::vector<std::string>* campi[5] = {&ImpRelGeo.descrOpera, &ImpRelGeo.problGeo, &ImpRelGeo.descrProgGeo,
+                                                &ImpRelGeo.sceltaTipFond, &ImpRelGeo.ipot_Assunte};
+    for (int i = 0; i < 5; ++i)
+        testiGeo_[i]->setPlainText(qs(TestoImpGeo(*campi[i])));
+    inCostruzione_ = false;
+}
+
+void TFImpRel::MostraPianteFondazioni()
+{
+    piante_->clear();
+    anteprimaPianta_->clear();
+    for (const auto& n : ImpRelGeo.nomePiano)
+        piante_->addItem(qs(n));
+    piante_->setVisible(!ImpRelGeo.nomePiano.empty());
+    if (piante_->count() > 0)
+        piante_->setCurrentRow(0);
+}
+
+void TFImpRel::SalvaFileLavoro()
+{
+    if (PathArchTmpRel.empty())
+        return;
+    try {
+        ScriviImpImm(NomeFileImpImm());
+        EditToImpGeo();
+        ScriviImpGeoFile(ImpRelGeo, NomeFileImpGeo());
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+    }
+    // The plan pictures are made again at every opening.
+    std::error_code ec;
+    for (const auto& s : ImpRelGeo.sPiano)
+        fs::remove(fs::path(PathArchTmpRel) / (s + ".bmp"), ec);
+}
+
+void TFImpRel::done(int r)
+{
+    SalvaFileLavoro();
+    QDialog::done(r);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
 class TFEditorBrivonMain;
 
 namespace nubrel {
@@ -59,18 +62,56 @@ public:
     void RiempiAlbero();
     void SalvaTickAlbero();
     bool SalvaCombinazioneStampa();
+    // "Valori di default": the default print combination, the default
+    // geotechnical settings and every paragraph ticked.
+    void ImpostaCombinazioneDefault();
+    // "Elimina Combinazione" on the chosen entry, after the question.
+    void EliminaCombinazione();
+    // Loads entry `indice` of the combination list (0 the placeholder).
+    void CaricaCombinazione(int indice);
+    // Geotechnical page <-> record.
+    void EditToImpGeo();
+    void ImpGeoToEdit();
+    void MostraPianteFondazioni();
+    // Picture page: marks of the picture tree, pictures of its current node.
+    void ColoraAlberoImmagini();
+    void MostraImmaginiNodo();
+    void EliminaImmagineSelezionata();
+    // The popup command of the picture tree: bitmaps chosen by the user are
+    // copied into the paragraph's folder and the node is marked.
+    void AggiungiImmaginiDaFile();
+    void AggiungiImmaginiParagrafo(QTreeWidgetItem* voce, const std::vector<std::filesystem::path>& file);
+    // Writes the picture marks and the geotechnical settings beside the
+    // working files, deletes the plan pictures (on every close).
+    void SalvaFileLavoro();
 
     QTreeWidget* Albero() const { return albero_; }
+    QTreeWidget* AlberoImmagini() const { return alberoImm_; }
+    QListWidget* ListaImmagini() const { return listaImm_; }
+    QListWidget* ListaCombinazioni(int c) const { return listeComb_[c]; }
+    QComboBox* Combinazioni() const { return combinazioni_; }
+    QLabel* EtichettaCombinazione() const { return etichettaComb_; }
+    QTabWidget* Schede() const { return schede_; }
+    QLineEdit* NomeGeologo() const { return nomeGeo_; }
+    QPlainTextEdit* TestoGeo(int i) const { return testiGeo_[i]; }
     TFEditorBrivonMain* Editor() const { return editorRel_.get(); }
     // When set, the finished report is not shown (tests).
     bool NonMostrare = false;
     std::string UltimoMessaggio;
 
+protected:
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     bool creaRelazioneSuFile(const std::filesystem::path& file, bool mostra);
     void aggiornaCombinazioni();
-    void caricaCombinazione(int indice);
     void mostra(const std::string& testo, bool errore);
+    QWidget* creaPaginaCombinazioni();
+    QWidget* creaPaginaImmagini();
+    QWidget* creaPaginaGeotecnica();
+    void riempiCombinazioniStatiLimite();
+    void riempiTestiGeoDefault(int pagina);
 
     TParametriRelazione par_;
     QTreeWidget* albero_ = nullptr;
@@ -95,6 +136,16 @@ private:
     QSpinBox* numPagIni_ = nullptr;
     QComboBox* combinazioni_ = nullptr;
     QLabel* etichettaComb_ = nullptr;
+    QTabWidget* schede_ = nullptr;
+    QWidget* paginaComb_ = nullptr;
+    QListWidget* listeComb_[7] = {};
+    QTreeWidget* alberoImm_ = nullptr;
+    QListWidget* listaImm_ = nullptr;
+    QLabel* anteprimaImm_ = nullptr;
+    QLineEdit* nomeGeo_ = nullptr;
+    QPlainTextEdit* testiGeo_[5] = {};
+    QListWidget* piante_ = nullptr;
+    QLabel* anteprimaPianta_ = nullptr;
     bool inCostruzione_ = false;
     std::unique_ptr<TFEditorBrivonMain> editorRel_;
 };

@@ -8,7 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QActionGroup>
+#include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,6 +22,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolBar>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -52,7 +58,22 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     editor_->setLineWrapColumnOrWidth(760); // an A4 text width at screen resolution
-    setCentralWidget(editor_);
+    stampante_ = new QPrinter(QPrinter::HighResolution);
+    stampante_->setPageSize(QPageSize(QPageSize::A4));
+    stampante_->setPageMargins(QMarginsF(20, 25, 10, 20), QPageLayout::Millimeter);
+    pila_ = new QStackedWidget(this);
+    pila_->addWidget(editor_);
+    pagine_ = new QPrintPreviewWidget(stampante_, pila_);
+    pagine_->setObjectName(QStringLiteral("SRichViewEdit1Pagine"));
+    pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
+    pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { editor_->document()->print(p); });
+    connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { aggiornaStato(); });
+    pila_->addWidget(pagine_);
+    setCentralWidget(pila_);
+    stato_ = new QLabel(this);
+    stato_->setObjectName(QStringLiteral("stat1"));
+    statusBar()->addWidget(stato_, 1);
     auto* file = menuBar()->addMenu(QStringLiteral("&File"));
     auto* barra = addToolBar(QStringLiteral("Relazione"));
     auto* salva = new QAction(QStringLiteral("Salva con nome..."), this);
@@ -71,10 +92,80 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     }
     file->addSeparator();
     file->addAction(chiudi);
+
+    // Page and draft layouts, and the page buttons of the page view.
+    auto* vista = menuBar()->addMenu(QStringLiteral("&Visualizza"));
+    auto* gruppo = new QActionGroup(this);
+    azionePagine_ = new QAction(QStringLiteral("Vista Pagine"), gruppo);
+    azionePagine_->setObjectName(QStringLiteral("srvActionLayoutPrint1"));
+    azioneBozza_ = new QAction(QStringLiteral("Vista Bozza"), gruppo);
+    azioneBozza_->setObjectName(QStringLiteral("srvActionLayoutDraft1"));
+    for (QAction* a : {azionePagine_, azioneBozza_})
+        a->setCheckable(true);
+    azioneBozza_->setChecked(true);
+    connect(azionePagine_, &QAction::triggered, this, [this] { VistaPagine(true); });
+    connect(azioneBozza_, &QAction::triggered, this, [this] { VistaPagine(false); });
+    auto* prima = new QAction(QStringLiteral("Pagina precedente"), this);
+    prima->setShortcut(QKeySequence(Qt::Key_PageUp | Qt::ControlModifier));
+    connect(prima, &QAction::triggered, this, [this] { VaiAPagina(PaginaCorrente() - 1); });
+    auto* dopo = new QAction(QStringLiteral("Pagina successiva"), this);
+    dopo->setShortcut(QKeySequence(Qt::Key_PageDown | Qt::ControlModifier));
+    connect(dopo, &QAction::triggered, this, [this] { VaiAPagina(PaginaCorrente() + 1); });
+    auto* zoomPiu = new QAction(QStringLiteral("Zoom +"), this);
+    connect(zoomPiu, &QAction::triggered, this, [this] { pagine_->zoomIn(); });
+    auto* zoomMeno = new QAction(QStringLiteral("Zoom -"), this);
+    connect(zoomMeno, &QAction::triggered, this, [this] { pagine_->zoomOut(); });
+    barra->addSeparator();
+    for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo, zoomPiu, zoomMeno}) {
+        vista->addAction(a);
+        barra->addAction(a);
+    }
+    connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (InVistaPagine())
+            pagine_->updatePreview();
+    });
     resize(900, 1000);
 }
 
-TFEditorBrivonMain::~TFEditorBrivonMain() = default;
+TFEditorBrivonMain::~TFEditorBrivonMain() { delete stampante_; }
+
+void TFEditorBrivonMain::VistaPagine(bool p)
+{
+    azionePagine_->setChecked(p);
+    azioneBozza_->setChecked(!p);
+    pila_->setCurrentWidget(p ? static_cast<QWidget*>(pagine_) : editor_);
+    if (p)
+        pagine_->updatePreview();
+    aggiornaStato();
+}
+
+bool TFEditorBrivonMain::InVistaPagine() const { return pila_->currentWidget() == pagine_; }
+
+int TFEditorBrivonMain::NumeroPagine() const
+{
+    // The draft view counts the pages of the same layout as the page view.
+    if (!InVistaPagine())
+        pagine_->updatePreview();
+    return pagine_->pageCount();
+}
+
+int TFEditorBrivonMain::PaginaCorrente() const { return InVistaPagine() ? pagine_->currentPage() : 1; }
+
+void TFEditorBrivonMain::VaiAPagina(int pagina)
+{
+    if (!InVistaPagine())
+        return;
+    pagine_->setCurrentPage(std::clamp(pagina, 1, std::max(1, pagine_->pageCount())));
+    aggiornaStato();
+}
+
+void TFEditorBrivonMain::aggiornaStato()
+{
+    if (InVistaPagine())
+        stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
+    else
+        stato_->setText(QStringLiteral("Vista bozza"));
+}
 
 void TFEditorBrivonMain::Clear() { editor_->clear(); }
 

@@ -7,6 +7,11 @@
 
 class QTextEdit;
 class QTextDocument;
+class QStackedWidget;
+class QPrintPreviewWidget;
+class QPrinter;
+class QLabel;
+class QAction;
 
 namespace vantor {
 struct RtfDocumento;
@@ -28,14 +33,31 @@ public:
     // Shows the window and returns when it closes.
     void ShowModal();
 
+    // Page view: the document laid out on A4 pages as it prints, one page
+    // after the other; the draft view is the editable flowing text.
+    void VistaPagine(bool pagine);
+    bool InVistaPagine() const;
+    int NumeroPagine() const;
+    int PaginaCorrente() const;
+    void VaiAPagina(int pagina);
+    QPrintPreviewWidget* Pagine() const { return pagine_; }
+
     bool anteprima = false;
     bool mostraSommario = true;
 
 private:
+    void aggiornaStato();
+
     void salvaConNome();
     void stampa();
     void anteprimaStampa();
 
     QTextEdit* editor_ = nullptr;
+    QStackedWidget* pila_ = nullptr;
+    QPrintPreviewWidget* pagine_ = nullptr;
+    QPrinter* stampante_ = nullptr;
+    QLabel* stato_ = nullptr;
+    QAction* azionePagine_ = nullptr;
+    QAction* azioneBozza_ = nullptr;
     std::filesystem::path file_;
 };

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -14,6 +18,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Grafica.h"
 #include "platform/vantor/RtfLettura.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -138,4 +143,121 @@ TEST_F(FinestraRelazione, EditorMostraESalva)
     EXPECT_TRUE(nota);
     EXPECT_TRUE(titolo);
     EXPECT_FALSE(e.LoadRTF(cartella / "manca.rtf"));
+}
+
+TEST_F(FinestraRelazione, CombinazioniDiStampaElencoCaricaElimina)
+{
+    // A valid and a damaged combination in the program folder.
+    report::TImpostazioniRelazione r;
+    report::ImpostazioniDefault(r);
+    r.DimCapitolo = 18;
+    r.SelezioneParagrafi.fill(1);
+    r.SelezioneParagrafi[8] = 0;
+    report::ScriviCombinazioneStampa(r, par.pathExe / "grande.opz");
+    { std::ofstream(par.pathExe / "rotta.opz") << "no"; }
+    TFImpRel f;
+    f.Prepara(par);
+    QComboBox* c = f.Combinazioni();
+    ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(c->itemText(0), QStringLiteral("- Combinazioni di Stampa -"));
+    EXPECT_EQ(f.EtichettaCombinazione()->text(), QStringLiteral("Comb. di stampa di default"));
+    // The placeholder loads nothing.
+    f.CaricaCombinazione(0);
+    EXPECT_EQ(f.EtichettaCombinazione()->text(), QStringLiteral("Comb. di stampa: "));
+    f.CaricaCombinazione(c->findText(QStringLiteral("grande.opz")));
+    EXPECT_EQ(f.EtichettaCombinazione()->text(), QStringLiteral("Comb. di stampa: grande.opz"));
+    EXPECT_EQ(Voce(f.Albero(), 8)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Voce(f.AlberoImmagini(), 8) != nullptr, true);
+    f.CaricaCombinazione(c->findText(QStringLiteral("rotta.opz")));
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_EQ(dialoghi->mostrati.back().testo, "Il file \"rotta.opz\" non è più un file valido, cancellarlo!");
+    // Delete: asked, then gone, and the label goes back to the default.
+    c->setCurrentIndex(c->findText(QStringLiteral("grande.opz")));
+    dialoghi->risposte.push_back(vantor::TRisposta::Si);
+    f.EliminaCombinazione();
+    EXPECT_FALSE(fs::exists(par.pathExe / "grande.opz"));
+    EXPECT_EQ(c->count(), 2);
+    EXPECT_EQ(f.EtichettaCombinazione()->text(), QStringLiteral("Comb. di stampa di default"));
+    EXPECT_EQ(Voce(f.Albero(), 8)->checkState(0), Qt::Checked);
+    // The placeholder cannot be deleted.
+    c->setCurrentIndex(0);
+    f.EliminaCombinazione();
+    EXPECT_EQ(dialoghi->mostrati.back().testo, "Il file non esiste!");
+}
+
+TEST_F(FinestraRelazione, ListeCombinazioniPerStatoLimite)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    const int n = modello.DatiGenModello.GetNumCombinazioniFisse(0) + modello.DatiGenModello.getNumCombinazioniUtente(0);
+    QListWidget* l = f.ListaCombinazioni(0);
+    ASSERT_EQ(l->count(), n);
+    EXPECT_EQ(l->item(0)->text(), QStringLiteral("Comb. 1"));
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
+    l->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(report::CombinazioneStampata(0, 2));
+    EXPECT_TRUE(report::CombinazioneStampata(0, 1));
+}
+
+TEST_F(FinestraRelazione, PaginaImmaginiEFileDiLavoro)
+{
+    const fs::path dir = cartella / "ImmRel" / "23";
+    fs::create_directories(dir);
+    vantor::TBitmap(40, 30, vantor::clRed).SalvaBmp(dir / "vista.bmp");
+    TFImpRel f;
+    f.Prepara(par);
+    QTreeWidgetItem* v = Voce(f.AlberoImmagini(), 23);
+    ASSERT_NE(v, nullptr);
+    f.AlberoImmagini()->setCurrentItem(v);
+    ASSERT_EQ(f.ListaImmagini()->count(), 1);
+    EXPECT_EQ(f.ListaImmagini()->item(0)->text(), QStringLiteral("vista.bmp"));
+    f.EliminaImmagineSelezionata();
+    EXPECT_EQ(f.ListaImmagini()->count(), 0);
+    EXPECT_FALSE(fs::exists(dir / "vista.bmp"));
+    // Pictures chosen by the user join the paragraph and mark its node; a
+    // file that is not a bitmap is refused and named.
+    vantor::TBitmap(20, 20).SalvaBmp(cartella / "pianta.bmp");
+    { std::ofstream(cartella / "finta.bmp") << "non una bitmap"; }
+    f.AggiungiImmaginiParagrafo(Voce(f.AlberoImmagini(), 24), {cartella / "pianta.bmp", cartella / "finta.bmp"});
+    EXPECT_TRUE(fs::exists(cartella / "ImmRel" / "24" / "pianta.bmp"));
+    EXPECT_FALSE(fs::exists(cartella / "ImmRel" / "24" / "finta.bmp"));
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_EQ(f.ListaImmagini()->count(), 1);
+    const int nodo = report::NodiAlberoParagrafi[24] - 1;
+    EXPECT_EQ(report::StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)], report::MarcaImmaginiAssegnate);
+    // The geologist's name and a text are kept in the project's working file.
+    f.NomeGeologo()->setText(QStringLiteral("Dott. Geol. Anna Bianchi"));
+    f.TestoGeo(0)->setPlainText(QStringLiteral("Prima riga\nSeconda riga"));
+    f.SalvaFileLavoro();
+    EXPECT_EQ(fs::file_size(cartella / "Archivio.mvq.impImm"), 8004u);
+    const auto g = report::LeggiImpGeoFile(cartella / "Archivio.mvq.impGeo");
+    EXPECT_TRUE(g.modFile);
+    EXPECT_EQ(g.nomeGeo, "Dott. Geol. Anna Bianchi");
+    EXPECT_EQ(g.descrOpera, (std::vector<std::string>{"Prima riga", "Seconda riga", ""}));
+    // Opened again, the window shows what was saved.
+    TFImpRel f2;
+    f2.Prepara(par);
+    EXPECT_EQ(f2.NomeGeologo()->text(), QStringLiteral("Dott. Geol. Anna Bianchi"));
+    EXPECT_EQ(f2.TestoGeo(0)->toPlainText(), QStringLiteral("Prima riga\nSeconda riga"));
+}
+
+TEST_F(FinestraRelazione, EditorVistaPagine)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.NonMostrare = true;
+    ASSERT_TRUE(f.CreaElaboratoUnico());
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
+    const int bozza = e.NumeroPagine();
+    EXPECT_GT(bozza, 3);
+    e.VistaPagine(true);
+    EXPECT_TRUE(e.InVistaPagine());
+    EXPECT_EQ(e.NumeroPagine(), bozza);
+    e.VaiAPagina(3);
+    EXPECT_EQ(e.PaginaCorrente(), 3);
+    e.VaiAPagina(100000);
+    EXPECT_EQ(e.PaginaCorrente(), bozza);
+    e.VistaPagine(false);
+    EXPECT_FALSE(e.InVistaPagine());
 }

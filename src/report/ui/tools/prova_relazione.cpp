@@ -1,7 +1,10 @@
 // Opens the report windows on the example building, for a look at them
 // without the main window: "impostazioni" shows the settings window,
-// "editor" writes the report and shows it in the built-in editor.
+// "editor" writes the report and shows it in the built-in editor, "pagine"
+// shows it in the page view; "combinazioni", "geotecnica" and "immagini"
+// open the settings window on those pages.
 #include <QApplication>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Grafica.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
@@ -29,9 +33,29 @@ int main(int argc, char** argv)
     par.nomeFileTmp = (cartella / "Archivio.mvq").string();
     par.nomeArch = "esempio";
     par.pathExe = cartella;
+    if (modo == "geotecnica") {
+        // Footings on piles under the base so that a foundation plan exists.
+        vantor2::TTipologiaPlinti t;
+        t.Nome = "Plinto su 4 pali";
+        t.Tipo = 1;
+        const int n = modello.EditorTipologiePlinti.Aggiungi(t);
+        nubrel::TPlinto p;
+        p.Tipo = n;
+        for (int f = 1; f <= 9; ++f)
+            modello.ImpostaPlinto(f, 0, p);
+    }
+    if (modo == "immagini") {
+        const auto dir = cartella / "ImmRel" / "23";
+        std::filesystem::create_directories(dir);
+        vantor::TBitmap b(300, 200, vantor::clWhite);
+        for (int x = 20; x < 280; ++x)
+            for (int y = 90; y < 110; ++y)
+                b.SetPixel(x, y, 0x0000C0);
+        b.SalvaBmp(dir / "Vista deformata.bmp");
+    }
     TFImpRel f;
     f.Prepara(par);
-    if (modo == "editor") {
+    if (modo == "editor" || modo == "pagine") {
         f.NonMostrare = true;
         // The example is not calculated: leave out the storey weights.
         for (QTreeWidgetItemIterator it(f.Albero()); *it; ++it)
@@ -41,7 +65,25 @@ int main(int argc, char** argv)
         TFEditorBrivonMain e;
         e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf");
         e.show();
+        if (modo == "pagine") {
+            e.VistaPagine(true);
+            e.VaiAPagina(3);
+        }
         return app.exec();
+    }
+    if (modo == "combinazioni")
+        f.Schede()->setCurrentIndex(2);
+    else if (modo == "geotecnica")
+        f.Schede()->setCurrentIndex(3);
+    else if (modo == "immagini") {
+        f.Schede()->setCurrentIndex(4);
+        const int h = report::NodiAlberoParagrafi[23];
+        if (h > 0)
+            report::StatoImmaginiParagrafi[static_cast<std::size_t>(h - 1)] = report::MarcaImmaginiAssegnate;
+        f.ColoraAlberoImmagini();
+        for (QTreeWidgetItemIterator it(f.AlberoImmagini()); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == 23)
+                f.AlberoImmagini()->setCurrentItem(*it);
     }
     f.show();
     return app.exec();
