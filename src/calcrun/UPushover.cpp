@@ -1,0 +1,1097 @@
+#include "calcrun/UPushover.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <exception>
+
+#include "platform/corlin/Nl_tabelle.h"
+#include "platform/corlin/TFeCalcolo_Nl.h"
+#include "platform/vantor/Matematica.h"
+
+namespace calcrun {
+
+namespace M = vantor::Matematica;
+using corlin::FeCalcolo_Nl_Exception;
+using corlin::TFeCalcolo_Nl;
+
+namespace {
+
+constexpr double PassoPredefinito = 0.5;
+constexpr double SpostamentoLimite = 200.0;
+constexpr int PassiGravita = 10;
+
+double Arrotonda(double v, int decimali)
+{
+    const double f = std::pow(10.0, decimali);
+    return std::round(v * f) / f;
+}
+
+} // namespace
+
+bool StadioEvento(int codice)
+{
+    return codice >= 1 && codice <= 11 && codice != 10;
+}
+
+double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, double fcMPa)
+{
+    const double termineBarre = fcMPa > 0 ? 0.24 * dbL * fyMPa / std::sqrt(fcMPa) : 0;
+    return 0.1 * Lv + 0.17 * h + termineBarre;
+}
+
+struct TPushover::Stato {
+    std::unique_ptr<TFeCalcolo_Nl> fe;
+    bool esito = false;
+    int contatoreTag = 0, contatoreSezioni = 0, contatoreElementi = 0;
+    double forzaRiferimento = 200;
+    const TDirezionePushover* dir = nullptr;
+    std::string prefisso;
+    std::vector<bool> nodoSuMaster, masterAttivo;
+    std::vector<int> tagElemento;     // per member: engine element, 0 none
+    std::vector<uint8_t> tipoElemento; // 0 beam, 1 column
+    std::vector<int> tagAcciaio;       // per steel type: the wrapped steel
+    double sommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
+    int passo = -1;
+    int indiceControllo = 0, tagControllo = 0;
+    bool controlloMaster = false;
+    bool sld = false, slv = false, slc = false;
+    std::array<int, 4> estremi{};
+    std::array<double, 4> spostEstremi{};
+    int gdl = 1;
+};
+
+TPushover::TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
+                     bool& calcoloTerminato, TVistaPushover vista, TPassiPushover passi)
+    : m_(modello), pref_(pref), msg_(messaggi), terminato_(calcoloTerminato), vista_(std::move(vista)),
+      passi_(std::move(passi))
+{
+}
+
+TPushover::~TPushover() = default;
+
+bool TPushover::C(const std::function<bool(TFeCalcolo_Nl&)>& chiamata)
+{
+    if (s_ && s_->fe && s_->esito)
+        s_->esito = chiamata(*s_->fe);
+    return s_ && s_->esito;
+}
+
+void TPushover::Fase(const std::string& testo, bool pompa)
+{
+    fasi_.push_back(testo);
+    if (vista_.Stato)
+        vista_.Stato(s_->prefisso + s_->dir->Descr + testo);
+    if (pompa && vista_.PompaMessaggi)
+        vista_.PompaMessaggi();
+}
+
+void TPushover::EseguiAnalisiPushover(const TDirezionePushover& direzione, const std::string& prefisso)
+{
+    fasi_.clear();
+    ris_ = {};
+    ris_.Direzione = direzione.Descr;
+    motoreCreato_ = false;
+    s_ = std::make_unique<Stato>();
+    s_->dir = &direzione;
+    s_->prefisso = prefisso;
+    s_->forzaRiferimento = pref_.ScalaForzaRiferimento != 0 ? 20.0 * pref_.ScalaForzaRiferimento : 200.0;
+    s_->gdl = direzione.AsseX ? 1 : 2;
+    const size_t na = m_.Aste.size();
+    ris_.StadiElementi.assign(na, {});
+    if (vista_.GrigliaPassi)
+        vista_.GrigliaPassi({});
+
+    if (!Preparazione())
+        return;
+    try {
+        CalcoloSforziNormali();
+        VerificheNodi();
+        ModelloFibre();
+        PassoGravita();
+        NodoControlloEProfilo();
+        AnalisiIncrementale();
+        Valutazione();
+    } catch (...) {
+        // The phases have reported their own failures; what was computed is
+        // kept and saved below.
+    }
+    Chiusura();
+}
+
+// --- Preparation -----------------------------------------------------------
+
+bool TPushover::Preparazione()
+{
+    Fase(" : Preperazione dati per PushOver");
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.Materiale != 2)
+            continue;
+        const bool accettato = (a.Accoppiamento >= 1 && a.Accoppiamento <= 14) ||
+                               (a.Accoppiamento == 0 && ((a.TipoProfilo >= 1 && a.TipoProfilo <= 21) ||
+                                                         (a.TipoProfilo >= 23 && a.TipoProfilo <= 25)));
+        if (!accettato) {
+            msg_.AggiungiMessaggioCodice(10, "", 0, 0);
+            terminato_ = true;
+            return false;
+        }
+    }
+    std::vector<int> nonPiani;
+    if (passi_.PreparaInputPushover)
+        nonPiani = passi_.PreparaInputPushover(m_, *s_->dir);
+    if (passi_.RigidezzaFessurata) {
+        bool soloAvviso = false;
+        const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
+        if (!errore.empty() && !soloAvviso) {
+            msg_.AggiungiMessaggioCodice(18, errore, 0, 0);
+            return false;
+        }
+    }
+    if (!nonPiani.empty()) {
+        for (int master : nonPiani)
+            msg_.AggiungiMessaggioCodice(7, "", master, 0);
+        terminato_ = true;
+        return false;
+    }
+    s_->fe = std::make_unique<TFeCalcolo_Nl>();
+    motoreCreato_ = true;
+    return true;
+}
+
+namespace {
+
+// Orientation of a member's local x-z plane: beams take the vertical,
+// columns (and members steeper than 0.9) the direction of their angle.
+std::array<double, 3> VettoreTrasformazione(const TModelloPushover& m, const TAstaPushover& a, bool& pilastro)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double cz = L > 0 ? dz / L : 0;
+    pilastro = a.Pilastro || cz < -0.9 || cz > 0.9;
+    if (!pilastro)
+        return {0, 0, 1};
+    const double r = a.Angolo * 3.14159265358979323846 / 180;
+    return {std::cos(r), std::sin(r), 0};
+}
+
+double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    return std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+}
+
+struct TElasticaSezione {
+    double A = 0, Iy = 0, Iz = 0, J = 0, E = 0, G = 0;
+};
+
+TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& s = a.Sezione;
+    TElasticaSezione e;
+    e.A = s.B * s.H;
+    e.Iy = s.B * std::pow(s.H, 3) / 12;
+    e.Iz = s.H * std::pow(s.B, 3) / 12;
+    const double bmin = std::min(s.B, s.H), bmax = std::max(s.B, s.H);
+    e.J = bmax * std::pow(bmin, 3) * (1.0 / 3 - 0.21 * bmin / std::max(bmax, 1e-9) * (1 - std::pow(bmin / std::max(bmax, 1e-9), 4) / 12));
+    const int ic = std::clamp(s.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
+    e.E = m.Calcestruzzi[ic].E;
+    e.G = e.E / 2.4;
+    return e;
+}
+
+bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, const std::array<double, 6>& molle,
+             bool& esito)
+{
+    for (int k = 0; k < 6 && esito; ++k)
+        if (vincoli[k] > 0 || M::confrS(molle[k], 0, 2) > 0)
+            esito = fe.Aggiungi_VincoloFisso(tag, k + 1);
+    return esito;
+}
+
+} // namespace
+
+// --- Gravity axial forces: a linear run of the same input ------------------
+
+void TPushover::CalcoloSforziNormali()
+{
+    Fase(" : Calcolo sforzi normali agenti");
+    const size_t na = m_.Aste.size(), nn = m_.Nodi.size();
+    ris_.SforzoNormaleIniziale.assign(na, 0);
+    ris_.SforzoNormaleFinale.assign(na, 0);
+    TFeCalcolo_Nl pre;
+    bool ok = pre.Inizializza("", "sforzi normali");
+    for (size_t n = 1; n < nn && ok; ++n) {
+        const auto& nd = m_.Nodi[n];
+        ok = pre.Aggiungi_Nodo(int(n), nd.X, nd.Y, nd.Z) && RegolaR(pre, int(n), nd.Vincoli, nd.Molle, ok);
+    }
+    // Rigid floors tie their nodes as in the fibre model.
+    for (size_t mm = 1; mm < m_.Master.size() && ok; ++mm) {
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo != 0)
+            continue;
+        std::vector<int> slave;
+        for (size_t n = 1; n < nn; ++n)
+            if (m_.Nodi[n].Master == int(mm) && !m_.Nodi[n].FuoriRigido)
+                slave.push_back(int(n));
+        if (slave.empty())
+            continue;
+        const int t = int(nn + mm);
+        ok = pre.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && pre.Aggiungi_ImpalcatoRigido(2, t, slave) &&
+             pre.Aggiungi_VincoloFisso(t, 3) && pre.Aggiungi_VincoloFisso(t, 4) && pre.Aggiungi_VincoloFisso(t, 5);
+    }
+    std::vector<int> elementi;
+    for (size_t i = 1; i < na && ok; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.AstaModello == 0)
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const auto e = Elastica(m_, a);
+        ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+             pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), a.NodoI, a.NodoJ, e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
+        elementi.push_back(int(i));
+    }
+    ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
+    for (size_t n = 1; n < nn && ok; ++n)
+        if (m_.Nodi[n].CaricoZ != 0)
+            ok = pre.Aggiungi_Carico_Plain_Load(int(n), 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+    for (int i : elementi) {
+        const auto& a = m_.Aste[i];
+        if (!ok || a.CaricoZ == 0)
+            continue;
+        bool pil = false;
+        VettoreTrasformazione(m_, a, pil);
+        // Vertical load of a beam: along its local z (the vertical); of a
+        // column: along its axis.
+        ok = pil ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {i})
+                 : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {i});
+    }
+    int codice = 0;
+    ok = ok && pre.Aggiungi_Carico_Plain_End() && pre.Definisci_Tipo_Convergenza(1, 1e-8, 10) &&
+         pre.Definisci_Tipo_Algoritmo(1, 0) && pre.Definisci_Integratore_LoadControl(1.0, 1, 1, 1) &&
+         pre.Definisci_Sistema_Matrici(2) && pre.Definisci_Tipo_Rinumerazione(0) &&
+         pre.Definisci_Tipo_Gestione_Vincoli(3, 0, 0) && pre.Definisci_Tipo_Analisi(0) &&
+         pre.Analisi(1, 0, 0, 0, 0, codice);
+    std::vector<double> f;
+    ok = ok && pre.Info_Aste(2, elementi, f);
+    pre.Finalizza();
+    if (!ok) {
+        msg_.Aggiungi("Calcolo degli sforzi normali dei carichi verticali non riuscito: " + pre.OUT_LeggiLog(),
+                      LivelloErrore);
+        terminato_ = true;
+        throw FeCalcolo_Nl_Exception();
+    }
+    // The engine gives the forces on the element's ends: the axial force
+    // (tension positive) is the opposite of the one at end I and the one at
+    // end J.
+    for (size_t k = 0; k < elementi.size(); ++k) {
+        ris_.SforzoNormaleIniziale[elementi[k]] = static_cast<float>(-f[12 * k]);
+        ris_.SforzoNormaleFinale[elementi[k]] = static_cast<float>(f[12 * k + 6]);
+    }
+}
+
+void TPushover::VerificheNodi()
+{
+    ris_.ResistenzeNodo.assign(m_.Aste.size(), {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX});
+    if (!pref_.VerificaNodiNL)
+        return;
+    Fase(" : Verifiche nodi", false);
+    // The beam-column joint checks belong to the check run, which is not
+    // wired to the pushover yet: say so rather than push as if they passed.
+    msg_.Aggiungi("Verifiche dei nodi trave-pilastro non eseguite (" + s_->dir->DescrRid +
+                      "): la resistenza a taglio dei nodi non limita l'analisi pushover",
+                  LivelloAvviso);
+}
+
+// --- Fibre model -------------------------------------------------------------
+
+void TPushover::ModelloFibre()
+{
+    Fase(" : Preparazione dati");
+    NodiEVincoli();
+    MaterialiSezioniElementi();
+    CarichiGravita();
+}
+
+void TPushover::NodiEVincoli()
+{
+    auto& fe = *s_->fe;
+    s_->esito = fe.Inizializza("", s_->dir->Descr);
+    s_->contatoreTag = 0;
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    auto& snm = s_->nodoSuMaster;
+    auto& att = s_->masterAttivo;
+    snm.assign(nn, false);
+    att.assign(nm, false);
+    for (size_t n = 1; n < nn; ++n) {
+        const auto& nd = m_.Nodi[n];
+        snm[n] = !nd.FuoriRigido && nd.Master != 0 && m_.Master[nd.Master].Tipo != 0;
+    }
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.AstaModello == 0 && m_.Nodi[a.NodoI].Master == m_.Nodi[a.NodoJ].Master)
+            snm[a.NodoI] = snm[a.NodoJ] = false;
+    }
+    std::vector<int> conta(nm, 0);
+    for (size_t n = 1; n < nn; ++n) {
+        if (!snm[n])
+            continue;
+        const int mm = m_.Nodi[n].Master;
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo == 2)
+            ++conta[mm];
+        else if (ms.Tipo == 3) {
+            if (ms.Padre > 0 && m_.Master[ms.Padre].Tipo == 2)
+                ++conta[ms.Padre];
+            else
+                snm[n] = false;
+        }
+    }
+    for (size_t mm = 1; mm < nm; ++mm)
+        att[mm] = (m_.Master[mm].Tipo == 2 || m_.Master[mm].Tipo == 3) && conta[mm] > 0;
+    ris_.TagNodiNL.assign(nn, 0);
+    ris_.TagMasterNL.assign(nm, 0);
+    ris_.ValNodiNL.assign(nn, {});
+    ris_.ValMasterNL.assign(nm, {});
+    for (size_t mm = 1; mm < nm; ++mm) {
+        if (!att[mm])
+            continue;
+        const auto& ms = m_.Master[mm];
+        const int t = ++s_->contatoreTag;
+        ris_.TagMasterNL[mm] = t;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z); });
+        if (s_->esito)
+            RegolaR(fe, t, ms.Vincoli, ms.Molle, s_->esito);
+    }
+    for (size_t n = 1; n < nn; ++n) {
+        const auto& nd = m_.Nodi[n];
+        if (snm[n]) {
+            const auto& ms = m_.Master[nd.Master];
+            ris_.TagNodiNL[n] = ris_.TagMasterNL[ms.Tipo == 3 ? ms.Padre : nd.Master];
+            continue;
+        }
+        const int t = ++s_->contatoreTag;
+        ris_.TagNodiNL[n] = t;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, nd.X, nd.Y, nd.Z); });
+        if (s_->esito)
+            RegolaR(fe, t, nd.Vincoli, nd.Molle, s_->esito);
+        if (nd.Master >= 1 && !att[nd.Master] && s_->esito)
+            RegolaR(fe, t, m_.Master[nd.Master].Vincoli, m_.Master[nd.Master].Molle, s_->esito);
+    }
+    for (size_t mm = 1; mm < nm; ++mm) {
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo == 2)
+            continue;
+        if (ms.Tipo != 0) {
+            ris_.TagMasterNL[mm] = 0;
+            continue;
+        }
+        std::vector<int> slave;
+        for (size_t n = 1; n < nn; ++n)
+            if (m_.Nodi[n].Master == int(mm) && ris_.TagNodiNL[n] >= 1)
+                slave.push_back(ris_.TagNodiNL[n]);
+        for (size_t k = 1; k < nm; ++k)
+            if (m_.Master[k].Tipo == 2 && m_.Master[k].Padre == int(mm) && ris_.TagMasterNL[k] >= 1)
+                slave.push_back(ris_.TagMasterNL[k]);
+        if (slave.empty()) {
+            ris_.TagMasterNL[mm] = 0;
+            continue;
+        }
+        const int t = ++s_->contatoreTag;
+        ris_.TagMasterNL[mm] = t;
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && f.Aggiungi_ImpalcatoRigido(2, t, slave) &&
+                   f.Aggiungi_VincoloFisso(t, 3) && f.Aggiungi_VincoloFisso(t, 4) && f.Aggiungi_VincoloFisso(t, 5);
+        });
+    }
+    // Base steels: each type fails at its ultimate strain, in tension and in
+    // compression.
+    s_->tagAcciaio.assign(m_.Acciai.size(), 0);
+    for (size_t i = 1; i < m_.Acciai.size(); ++i) {
+        const auto& a = m_.Acciai[i];
+        const double b = a.Incrudimento ? ((a.ft - a.fyk) / (a.Eu / 1000 - a.fy / a.Es)) / a.Es : 0.0001;
+        const int t = ++s_->contatoreTag;
+        C([&](TFeCalcolo_Nl& f) {
+            return a.Curvo ? f.Aggiungi_Materiale_ACC_02(t, a.fy, a.Es, b, 20.0, 18.5, 0.15)
+                           : f.Aggiungi_Materiale_ACC_01(t, a.fy, a.Es, b);
+        });
+        const int t2 = ++s_->contatoreTag;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Materiale_MinMax(t2, t2 - 1, -a.Eu / 1000, a.Eu / 1000); });
+        s_->tagAcciaio[i] = t2;
+    }
+    s_->contatoreTag += 100;
+}
+
+void TPushover::MaterialiSezioniElementi()
+{
+    const size_t na = m_.Aste.size();
+    s_->tagElemento.assign(na, 0);
+    s_->tipoElemento.assign(na, 0);
+    ris_.LunghezzeCerniera.assign(na, {});
+    s_->contatoreSezioni = 0;
+    s_->contatoreElementi = 0;
+    std::vector<std::array<int, 2>> sezioni(na, {0, 0});
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.Materiale != 0)
+            continue;
+        const auto& s = a.Sezione;
+        const int ic = std::clamp(s.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
+        const int ia = std::clamp(s.Acciaio, 0, int(m_.Acciai.size()) - 1);
+        const auto& cls = m_.Calcestruzzi[ic];
+        const auto& acc = m_.Acciai[ia];
+        // Core and cover of both ends: unconfined laws (the stirrups'
+        // confinement of the core is not modelled).
+        std::array<int, 4> mat{};
+        for (int k = 0; k < 4; ++k) {
+            mat[k] = ++s_->contatoreTag;
+            const int t = mat[k];
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo,
+                                                   -cls.Ecu2 / 1000);
+            });
+        }
+        // Hinge lengths: the shear span of a member in double bending is
+        // half its length.
+        const double L = Lunghezza(m_, a);
+        double db = 0;
+        for (const auto& b : s.Barre)
+            db = std::max(db, b.Diametro);
+        const double lp = LunghezzaCernieraPlastica(L / 2, s.H, db / 10, acc.fy / 10, cls.fcd / 10);
+        ris_.LunghezzeCerniera[i] = {float(lp), float(lp)};
+        // Fibre sections of the two ends.
+        for (int e = 0; e < 2; ++e) {
+            const int tag = ++s_->contatoreSezioni;
+            sezioni[i][e] = tag;
+            const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
+            const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
+            const int nz = std::max(10, int(std::ceil(s.H / 2.5)));
+            const int ny = std::max(4, int(std::ceil(s.B / 5)));
+            C([&](TFeCalcolo_Nl& f) {
+                bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 0, 0);
+                if (c > 0 && c < s.B / 2 && c < s.H / 2) {
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(nucleo, ny, nz, y0 + c, z0 + c, y1 - c, z0 + c,
+                                                                  y1 - c, z1 - c, y0 + c, z1 - c);
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, 2, y0, z0, y1, z0, y1, z0 + c, y0, z0 + c);
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, 2, y0, z1 - c, y1, z1 - c, y1, z1, y0, z1);
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, 1, nz, y0, z0 + c, y0 + c, z0 + c, y0 + c,
+                                                                  z1 - c, y0, z1 - c);
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, 1, nz, y1 - c, z0 + c, y1, z0 + c, y1,
+                                                                  z1 - c, y1 - c, z1 - c);
+                } else {
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, nz, y0, z0, y1, z0, y1, z1, y0, z1);
+                }
+                for (const auto& b : s.Barre)
+                    ok = ok && f.Aggiungi_Sezione_Fibra_LayerStraight(s_->tagAcciaio[ia], 1, b.Area, b.y, b.z, b.y,
+                                                                      b.z);
+                return ok && f.Aggiungi_Sezione_Fibra_End();
+            });
+        }
+    }
+    if (terminato_)
+        return;
+    // Elements: beam-with-hinges, elastic between its hinges.
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (sezioni[i][0] == 0)
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const auto e = Elastica(m_, a);
+        const int t = ++s_->contatoreElementi;
+        s_->tagElemento[i] = t;
+        s_->tipoElemento[i] = pil ? 1 : 0;
+        const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
+        const auto lp = ris_.LunghezzeCerniera[i];
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, ris_.TagNodiNL[a.NodoI], ris_.TagNodiNL[a.NodoJ],
+                                                      sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
+                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, 0);
+        });
+    }
+}
+
+void TPushover::CarichiGravita()
+{
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
+    for (size_t n = 1; n < m_.Nodi.size(); ++n)
+        if (m_.Nodi[n].CaricoZ != 0 && ris_.TagNodiNL[n] > 0)
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Carico_Plain_Load(ris_.TagNodiNL[n], 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+            });
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        const int t = s_->tagElemento[i];
+        if (t == 0 || a.CaricoZ == 0)
+            continue;
+        C([&](TFeCalcolo_Nl& f) {
+            return s_->tipoElemento[i] == 1 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
+                                            : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
+        });
+    }
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
+}
+
+// --- Settings and gravity step ---------------------------------------------
+
+void TPushover::PassoGravita()
+{
+    const int sistema = pref_.SistemaMatriciNL == 1 ? 4 : pref_.SistemaMatriciNL == 2 ? 3 : 2;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Definisci_Tipo_Convergenza(1, 1e-6, 10) && f.Definisci_Tipo_Algoritmo(1, 0) &&
+               f.Definisci_Integratore_LoadControl(0.1, 1.0, 0.1, 0.1) && f.Definisci_Sistema_Matrici(sistema) &&
+               f.Definisci_Tipo_Rinumerazione(0) && f.Definisci_Tipo_Gestione_Vincoli(3, 0.0, 0.0) &&
+               f.Definisci_Tipo_Analisi(0);
+    });
+    Fase(" : Analisi (Solo carichi verticali)");
+    int codice = 0;
+    C([&](TFeCalcolo_Nl& f) { return f.Analisi(PassiGravita, 0, 0, 0, 0, codice); });
+    AcquisisciRisultatiPasso();
+    if (s_->esito || codice == 0)
+        return;
+    // The structure does not stand under its own weight: name what to check.
+    int peggiore = 0;
+    double dMax = 0;
+    for (size_t n = 1; n < m_.Nodi.size(); ++n)
+        if (ris_.TagNodiNL[n] > 0 && std::abs(ris_.ValNodiNL[n][2]) > dMax) {
+            dMax = std::abs(ris_.ValNodiNL[n][2]);
+            peggiore = int(n);
+        }
+    int numeroNodo = 0;
+    if (peggiore > 0) {
+        const auto& nd = m_.Nodi[peggiore];
+        numeroNodo = nd.NodoModello > 0 ? nd.NodoModello
+                     : (nd.Master > 0 && m_.Master[nd.Master].Tipo == 2 && m_.Master[nd.Master].NodoModello > 0)
+                         ? m_.Master[nd.Master].NodoModello
+                         : peggiore;
+        ris_.NodoControllo = ris_.TagNodiNL[peggiore];
+        ris_.ControlloMaster = s_->nodoSuMaster[peggiore];
+        ris_.XControllo = float(nd.X);
+        ris_.YControllo = float(nd.Y);
+        ris_.ZControllo = float(nd.Z);
+    }
+    const auto ids = s_->fe->OUT_Log_Id();
+    if (!ids.empty()) {
+        for (auto& st : ris_.StadiElementi)
+            st[0] = st[1] = 0;
+        ris_.Stadi.clear();
+        msg_.AggiungiMessaggioCodice(11, "", 0, 0);
+        for (int id : ids) {
+            int el = 0;
+            for (size_t i = 1; i < m_.Aste.size() && el == 0; ++i)
+                if (s_->tagElemento[i] == id)
+                    el = int(i);
+            if (el > 0) {
+                ris_.StadiElementi[el][0] = ris_.StadiElementi[el][1] = 11;
+                AggiungiRecordStadio(el, 1);
+            }
+            const int tipo = el > 0 ? s_->tipoElemento[el] : 0;
+            msg_.AggiungiMessaggio("Controllare Elemento " + std::to_string(el) + " " +
+                                       corlin::TTipoElem_NL_Descr[tipo] + " ()",
+                                   false);
+        }
+    } else {
+        msg_.AggiungiMessaggioCodice(11, "", numeroNodo, 0);
+    }
+    terminato_ = false;
+    throw FeCalcolo_Nl_Exception();
+}
+
+// --- Control node and lateral pattern ------------------------------------
+
+void TPushover::NodoControlloEProfilo()
+{
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    int indice = 0;
+    bool master = false;
+    if (pref_.TipoPuntoControllo == 3 && pref_.NodoControllo >= 1 && pref_.NodoControllo < int(nn)) {
+        indice = pref_.NodoControllo;
+    } else {
+        int piano = pref_.TipoPuntoControllo == 1 ? pref_.PianoControllo : 0;
+        if (pref_.TipoPuntoControllo != 1) {
+            for (size_t k = 1; k < nm; ++k)
+                piano = std::max(piano, m_.Master[k].Piano);
+            for (size_t k = 1; k < nn; ++k)
+                piano = std::max(piano, m_.Nodi[k].Piano);
+        }
+        double zMax = -DBL_MAX;
+        for (size_t k = 1; k < nm; ++k)
+            if (m_.Master[k].Tipo == 0 && ris_.TagMasterNL[k] >= 1 && m_.Master[k].Piano == piano &&
+                m_.Master[k].Z >= zMax) {
+                zMax = m_.Master[k].Z;
+                indice = int(k);
+                master = true;
+            }
+        if (indice == 0) {
+            // Without a rigid floor: the node of the storey nearest, in plan,
+            // to the mean of the storey's nodes, among those at the top level.
+            double xm = 0, ym = 0;
+            int cnt = 0;
+            for (size_t k = 1; k < nn; ++k)
+                if (ris_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
+                    zMax = std::max(zMax, m_.Nodi[k].Z);
+                    xm += m_.Nodi[k].X;
+                    ym += m_.Nodi[k].Y;
+                    ++cnt;
+                }
+            if (cnt == 0)
+                throw FeCalcolo_Nl_Exception();
+            xm /= cnt;
+            ym /= cnt;
+            double dMin = DBL_MAX;
+            for (size_t k = 1; k < nn; ++k) {
+                const auto& nd = m_.Nodi[k];
+                if (ris_.TagNodiNL[k] < 1 || nd.Piano != piano)
+                    continue;
+                const double d = nd.Z < zMax - 1.0 ? FLT_MAX : std::hypot(nd.X - xm, nd.Y - ym);
+                if (d < dMin) {
+                    dMin = d;
+                    indice = int(k);
+                }
+            }
+        }
+    }
+    if (!master && indice > 0) {
+        const int mm = m_.Nodi[indice].Master;
+        if (mm > 0 && m_.Master[mm].Tipo == 0 && ris_.TagMasterNL[mm] >= 1) {
+            msg_.AggiungiMessaggioCodice(12, "", 0, 0);
+            indice = mm;
+            master = true;
+        }
+    }
+    if (indice == 0)
+        throw FeCalcolo_Nl_Exception();
+    s_->indiceControllo = indice;
+    s_->controlloMaster = master;
+    s_->tagControllo = master ? ris_.TagMasterNL[indice] : ris_.TagNodiNL[indice];
+    ris_.NodoControllo = s_->tagControllo;
+    ris_.ControlloMaster = master;
+    const double xc = master ? m_.Master[indice].X : m_.Nodi[indice].X;
+    const double yc = master ? m_.Master[indice].Y : m_.Nodi[indice].Y;
+    const double zc = master ? m_.Master[indice].Z : m_.Nodi[indice].Z;
+    ris_.XControllo = float(xc);
+    ris_.YControllo = float(yc);
+    ris_.ZControllo = float(zc);
+
+    // Lateral pattern, scaled so that its largest value is the reference force.
+    const auto& dir = *s_->dir;
+    const double p = pref_.PercentualeOrtogonale / 100.0, c = dir.CoeffOrtogonale, F = s_->forzaRiferimento;
+    C([](TFeCalcolo_Nl& f) {
+        return f.Definisci_Carichi_Costanti() && f.Aggiungi_TimeSerie_Lineare(2, 1.0) &&
+               f.Aggiungi_Carico_Plain_Start(2, 2);
+    });
+    s_->sommaF = 0;
+    auto carica = [&](int tag, double fx, double fy) {
+        if (tag < 1)
+            return;
+        s_->sommaF += dir.AsseX ? fx : fy;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_Load(tag, fx, fy, 0, 0, 0, 0); });
+    };
+    if (dir.TipoProfiloCarico == 1) {
+        double Mx = -FLT_MAX;
+        for (size_t k = 1; k < m_.MassePiano.size(); ++k)
+            Mx = std::max(Mx, m_.MassePiano[k]);
+        const double scala = Mx > 0 ? F / Mx : 1;
+        // Storey totals of the static forces, to spread each storey's mass.
+        std::vector<double> totX(m_.MassePiano.size(), 0), totY(m_.MassePiano.size(), 0);
+        auto somma = [&](int piano, double fx, double fy) {
+            if (piano >= 0 && piano < int(totX.size())) {
+                totX[piano] += fx;
+                totY[piano] += fy;
+            }
+        };
+        for (size_t k = 1; k < nn; ++k)
+            somma(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica);
+        for (size_t k = 1; k < nm; ++k)
+            somma(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica);
+        auto valori = [&](int piano, double fx, double fy, double& vx, double& vy) {
+            vx = vy = 0;
+            if (piano < 1 || piano >= int(totX.size()))
+                return;
+            const double principale = dir.AsseX ? fx : fy;
+            if (M::UgualeS(principale, 0, 2))
+                return;
+            const double mp = m_.MassePiano[piano] * scala;
+            const double rx = totX[piano] != 0 ? fx / totX[piano] * mp : 0;
+            const double ry = totY[piano] != 0 ? fy / totY[piano] * mp : 0;
+            vx = dir.AsseX ? rx : c * p * rx;
+            vy = dir.AsseX ? c * p * ry : ry;
+        };
+        for (size_t k = 1; k < nn; ++k) {
+            double vx, vy;
+            valori(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
+            if (!s_->nodoSuMaster[k])
+                carica(ris_.TagNodiNL[k], vx, vy);
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            double vx, vy;
+            valori(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
+            carica(ris_.TagMasterNL[k], vx, vy);
+        }
+    } else {
+        double maxX = -FLT_MAX, maxY = -FLT_MAX;
+        for (size_t k = 1; k < nn; ++k) {
+            maxX = std::max(maxX, std::abs(m_.Nodi[k].FxSismica));
+            maxY = std::max(maxY, std::abs(m_.Nodi[k].FySismica));
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            maxX = std::max(maxX, std::abs(m_.Master[k].FxSismica));
+            maxY = std::max(maxY, std::abs(m_.Master[k].FySismica));
+        }
+        const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
+        auto valori = [&](double fx, double fy, double& vx, double& vy) {
+            vx = dir.AsseX ? fx * sx : c * p * fx * sx;
+            vy = dir.AsseX ? c * p * fy * sy : fy * sy;
+        };
+        for (size_t k = 1; k < nn; ++k) {
+            double vx, vy;
+            valori(m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
+            if (!s_->nodoSuMaster[k])
+                carica(ris_.TagNodiNL[k], vx, vy);
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            double vx, vy;
+            valori(m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
+            carica(ris_.TagMasterNL[k], vx, vy);
+        }
+    }
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
+}
+
+// --- Step results and stages -------------------------------------------------
+
+void TPushover::AcquisisciRisultatiPasso()
+{
+    ++s_->passo;
+    auto& fe = *s_->fe;
+    std::vector<double> v;
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    for (size_t k = 1; k < nn; ++k) {
+        const int t = s_->nodoSuMaster[k] ? 0 : ris_.TagNodiNL[k];
+        if (t > 0)
+            for (int g = 0; g < 6; ++g)
+                ris_.ValNodiNL[k][g] = fe.Info_Nodo(t, g + 1);
+    }
+    for (size_t k = 1; k < nm; ++k)
+        if (ris_.TagMasterNL[k] > 0)
+            for (int g = 0; g < 6; ++g)
+                ris_.ValMasterNL[k][g] = fe.Info_Nodo(ris_.TagMasterNL[k], g + 1);
+    // Nodes on a rigid body read their body's row.
+    for (size_t k = 1; k < nn; ++k)
+        if (s_->nodoSuMaster[k] && ris_.TagNodiNL[k] > 0) {
+            const auto& ms = m_.Master[m_.Nodi[k].Master];
+            ris_.ValNodiNL[k] = ris_.ValMasterNL[ms.Tipo == 3 ? ms.Padre : m_.Nodi[k].Master];
+        }
+    std::vector<int> elementi, indici;
+    for (size_t i = 1; i < m_.Aste.size(); ++i)
+        if (s_->tagElemento[i] > 0) {
+            elementi.push_back(s_->tagElemento[i]);
+            indici.push_back(int(i));
+        }
+    std::vector<double> forze, def1, def2;
+    std::vector<int> st1, st2;
+    fe.Info_Aste(2, elementi, forze);
+    fe.Info_Fibre_Stadio(1, elementi, st1);
+    fe.Info_Fibre_Stadio(2, elementi, st2);
+    fe.Info_Fibre_Deformazioni(1, elementi, def1);
+    fe.Info_Fibre_Deformazioni(2, elementi, def2);
+    std::vector<std::array<double, 24>> dati(m_.Aste.size());
+    const int ordine[6] = {2, 4, 1, 3, 0, 5};
+    for (size_t k = 0; k < indici.size(); ++k) {
+        auto& d = dati[indici[k]];
+        for (int j = 0; j < 12 && 12 * k + j < forze.size(); ++j)
+            d[j] = Arrotonda(forze[12 * k + j], 4);
+        for (int j = 0; j < 6; ++j) {
+            if (6 * k + ordine[j] < def1.size())
+                d[12 + j] = Arrotonda(def1[6 * k + ordine[j]], 10);
+            if (6 * k + ordine[j] < def2.size())
+                d[18 + j] = Arrotonda(def2[6 * k + ordine[j]], 10);
+        }
+    }
+    ris_.DatiPassi.push_back(std::move(dati));
+    const size_t prima = ris_.Stadi.size();
+    for (size_t k = 0; k < indici.size(); ++k) {
+        const int i = indici[k];
+        auto& st = ris_.StadiElementi[i];
+        const int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
+        if (st[0] < 4 && StadioEvento(e1) && e1 != st[0]) {
+            st[0] = uint8_t(e1);
+            AggiungiRecordStadio(i, 1);
+        }
+        if (st[1] < 4 && StadioEvento(e2) && e2 != st[1]) {
+            st[1] = uint8_t(e2);
+            AggiungiRecordStadio(i, 0);
+        }
+    }
+    if (ris_.Stadi.size() == prima)
+        ris_.DatiPassi.pop_back();
+}
+
+void TPushover::AggiungiRecordStadio(int elemento, int estremo)
+{
+    RecordStadio r;
+    const auto& st = ris_.StadiElementi[elemento];
+    r.Elemento = static_cast<int16_t>(elemento);
+    r.TipoElemento = s_->tipoElemento[elemento];
+    r.Estremo = uint8_t(estremo);
+    r.Stadio = st[2] == 1 ? 9 : st[2] == 2 ? 10 : estremo == 1 ? st[0] : st[1];
+    r.Taglio = float(s_->lambda * s_->sommaF);
+    r.Spostamento = float(s_->u);
+    r.IndiceDati = int32_t(ris_.DatiPassi.size()) - 1;
+    r.Passo = s_->passo;
+    ris_.Stadi.push_back(r);
+    if (r.Stadio == 3)
+        s_->sld = true;
+    if (r.Stadio == 4)
+        s_->slv = true;
+    if (r.Stadio == 5)
+        s_->slc = true;
+    if (vista_.GrigliaPassi) {
+        const size_t n = std::min<size_t>(ris_.Stadi.size(), 10);
+        vista_.GrigliaPassi(std::vector<RecordStadio>(ris_.Stadi.end() - n, ris_.Stadi.end()));
+    }
+}
+
+void TPushover::RegistraSpostamentiPianiStatoLimite(int cella)
+{
+    const size_t np = ris_.StatiLimitePiano.size();
+    std::vector<int> conta(np, 0);
+    std::vector<double> somma(np, 0);
+    const int g = s_->gdl - 1;
+    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
+        const int piano = m_.Nodi[k].Piano;
+        if (ris_.TagNodiNL[k] <= 0 || piano < 0 || piano >= int(np))
+            continue;
+        ++conta[piano];
+        somma[piano] += ris_.ValNodiNL[k][g];
+    }
+    for (size_t p = 0; p < np; ++p)
+        if (conta[p] > 0) {
+            ris_.StatiLimitePiano[p][cella] = {1, somma[p] / conta[p]};
+        }
+}
+
+// --- Incremental push ----------------------------------------------------------
+
+void TPushover::AnalisiIncrementale()
+{
+    auto& fe = *s_->fe;
+    const int verso = s_->dir->Verso >= 0 ? 1 : -1;
+    const double passo = (pref_.ArrestoDecadimentoTaglio || pref_.UsaPassoSpostamento == 1)
+                             ? double(pref_.PassoSpostamento)
+                             : PassoPredefinito;
+    s_->u = 0;
+    C([&](TFeCalcolo_Nl& f) { return f.Definisci_Integratore_LoadControl(s_->tagControllo, s_->gdl, verso * passo); });
+    Fase(" : Analisi");
+    // Extreme nodes of the control level.
+    const double zc = ris_.ZControllo;
+    double yMin = DBL_MAX, yMax = -DBL_MAX, xMin = DBL_MAX, xMax = -DBL_MAX;
+    s_->estremi = {};
+    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
+        const auto& nd = m_.Nodi[k];
+        if (!M::UgualeS(nd.Z, zc, 2))
+            continue;
+        if (M::confrS(nd.Y, yMin, 2) < 0) { yMin = nd.Y; s_->estremi[0] = int(k); }
+        if (M::confrS(nd.Y, yMax, 2) > 0) { yMax = nd.Y; s_->estremi[1] = int(k); }
+        if (M::confrS(nd.X, xMin, 2) < 0) { xMin = nd.X; s_->estremi[2] = int(k); }
+        if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; s_->estremi[3] = int(k); }
+    }
+    s_->spostEstremi = {};
+    s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
+    ris_.StatiLimitePiano.assign(std::max(m_.NumPiani + 1, 1), {});
+    ris_.CurvaCapacita.clear();
+    double vMax = 0, uEstremo = 0;
+    bool registratoSLD = false, registratoSLV = false, registratoSLC = false;
+    const uint32_t* colori = nullptr;
+    (void)colori;
+    // Bounded: the displacement limit over the smallest step the
+    // preferences allow, with a margin for the retries.
+    const long maxPassi = long(SpostamentoLimite / std::max(passo, 1e-3)) * 4 + 10;
+    for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->esito && iter < maxPassi; ++iter) {
+        int codice = 0;
+        C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
+        for (int k = 0; k < 4; ++k)
+            if (s_->estremi[k] > 0)
+                s_->spostEstremi[k] = std::abs(fe.Info_Nodo(ris_.TagNodiNL[s_->estremi[k]], s_->gdl));
+        s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
+        if (pref_.ArrestoDecadimentoTaglio) {
+            if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
+                s_->esito = false;
+                break;
+            }
+            uEstremo = verso > 0 ? std::max(uEstremo, s_->u) : std::min(uEstremo, s_->u);
+        }
+        s_->lambda = fe.Info_Ciclo();
+        s_->V = std::abs(s_->lambda * s_->sommaF);
+        ris_.CurvaCapacita.push_back({verso * s_->u, s_->V});
+        const TPuntoD pt = ris_.CurvaCapacita.back();
+        int bits = 0;
+        auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit) {
+            if (!raggiunto || registrato)
+                return;
+            d = pt.x;
+            registrato = true;
+            bits |= bit;
+            if (vista_.PuntoStatoLimite)
+                vista_.PuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.x, pt.y);
+        };
+        segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1);
+        segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2);
+        segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4);
+        AcquisisciRisultatiPasso();
+        if (!s_->esito) {
+            // One further attempt with a stricter test and line search.
+            Fase(" : Analisi (Tentativo ulteriore)");
+            fe.Definisci_Tipo_Convergenza(1, 1e-8, 1000);
+            fe.Definisci_Tipo_Algoritmo(3, 1);
+            s_->esito = fe.Analisi(1, 0, 0, 0, 0, codice);
+            fe.Definisci_Tipo_Convergenza(1, 1e-8, 10);
+            fe.Definisci_Tipo_Algoritmo(1, 0);
+            AcquisisciRisultatiPasso();
+        }
+        if (bits & 1)
+            RegistraSpostamentiPianiStatoLimite(1);
+        if (bits & 2)
+            RegistraSpostamentiPianiStatoLimite(0);
+        if (bits & 4)
+            RegistraSpostamentiPianiStatoLimite(8);
+        if (pref_.ArrestoDecadimentoTaglio) {
+            vMax = std::max(s_->V, vMax);
+            if (s_->V < (1 - pref_.PercDecadimentoTaglio / 100.0) * vMax)
+                s_->esito = false;
+        } else {
+            vMax = std::max(s_->V, vMax);
+            if (s_->V < vMax) {
+                s_->esito = false;
+                ris_.CurvaCapacita.pop_back();
+                break;
+            }
+        }
+        if (vista_.PuntoCurva)
+            vista_.PuntoCurva(ris_.CurvaCapacita.back().x, ris_.CurvaCapacita.back().y);
+        if (terminato_)
+            break;
+        if (vista_.PompaMessaggi)
+            vista_.PompaMessaggi();
+    }
+    if (!ris_.StatiLimitePiano.empty() && !ris_.StatiLimitePiano[0][8].Raggiunto)
+        RegistraSpostamentiPianiStatoLimite(8);
+}
+
+// --- Evaluation and closing --------------------------------------------------
+
+void TPushover::Valutazione()
+{
+    Fase(" : Verifiche");
+    const auto& curva = ris_.CurvaCapacita;
+    // Equivalent system from the last deformed shape: φ = displacement along
+    // the push / control displacement at every mass point.
+    const double u = s_->u;
+    double mStar = 0, mPhi2 = 0, mTot = 0;
+    const int g = s_->gdl - 1;
+    auto punto = [&](double massa, double spost) {
+        if (massa <= 0 || u == 0)
+            return;
+        const double phi = spost / u;
+        mStar += massa * phi;
+        mPhi2 += massa * phi * phi;
+        mTot += massa;
+    };
+    for (size_t k = 1; k < m_.Nodi.size(); ++k)
+        if (ris_.TagNodiNL[k] > 0)
+            punto(m_.Nodi[k].Massa, ris_.ValNodiNL[k][g] - (k == 0 ? 0 : 0));
+    for (size_t k = 1; k < m_.Master.size(); ++k)
+        if (ris_.TagMasterNL[k] > 0)
+            punto(m_.Master[k].Massa, ris_.ValMasterNL[k][g]);
+    const double gamma = mPhi2 > 0 ? mStar / mPhi2 : 1;
+    const double percM1 = mTot > 0 && mPhi2 > 0 ? 100 * mStar * mStar / mPhi2 / mTot : 0;
+
+    // Plan irregularity of the control level.
+    ris_.CoeffIrregolarita = 1;
+    if (pref_.CalcolaIrregolaritaPianta && u != 0) {
+        std::vector<TNodoProfilo> livello;
+        for (size_t k = 1; k < m_.Nodi.size(); ++k)
+            if (ris_.TagNodiNL[k] > 0 && M::UgualeS(m_.Nodi[k].Z, ris_.ZControllo, 2))
+                livello.push_back({m_.Nodi[k].X, m_.Nodi[k].Y, ris_.ValNodiNL[k][0] / u, ris_.ValNodiNL[k][1] / u});
+        std::array<TNodoEstremo, 4> est{};
+        for (int k = 0; k < 4; ++k)
+            if (s_->estremi[k] > 0)
+                est[k] = {m_.Nodi[s_->estremi[k]].X, m_.Nodi[s_->estremi[k]].Y, s_->spostEstremi[k]};
+        ris_.CoeffIrregolarita = float(ProfiloSpostamentiPiano(s_->dir->AsseX, livello, ris_.XControllo,
+                                                               ris_.YControllo, u, est, ris_.ProfiloPiano,
+                                                               ris_.PuntiRiferimento, ris_.RettaTraslata));
+    }
+
+    if (curva.size() >= 2 && curva.back().x != 0 && curva.back().y != 0) {
+        TParametriAnalisiBilineare p;
+        p.Spettri = m_.Spettri;
+        p.Verifica = pref_.VerificaStati;
+        p.RicercaPGA = pref_.RicercaPGA;
+        p.PGAInizio = pref_.PGAInizio;
+        p.PGAFine = pref_.PGAFine;
+        p.PGAPasso = pref_.PGAPasso;
+        p.PercDecadimentoTaglio = pref_.PercDecadimentoTaglio;
+        p.Gamma = gamma;
+        p.MStar = mStar;
+        p.PercM1 = percM1;
+        p.DSLC = ris_.DSLC;
+        p.DSLV = ris_.DSLV;
+        p.DSLD = ris_.DSLD;
+        p.Alfa = ris_.CoeffIrregolarita;
+        p.TRDomanda = pref_.TRDomanda;
+        p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;
+        try {
+            AnalisiCurvaBilineare(curva, p, ris_.Bilineare, ris_.CurvaEquivalente, ris_.CurvaBilineare);
+            ris_.Valutata = true;
+        } catch (const std::exception& e) {
+            msg_.Aggiungi(std::string(e.what()) + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
+        }
+    } else {
+        msg_.Aggiungi("Curva di capacità troppo corta per la bilinearizzazione (" + s_->dir->DescrRid + ")",
+                      LivelloAvviso);
+    }
+    if ((s_->dir->TipoProfiloCarico == 0 || s_->dir->TipoProfiloCarico == 2) && M::confrS(percM1, 75, 2) < 0)
+        msg_.Aggiungi("Profilo di carico non utilizzabile (massa partecipante modo fondamentale inferiore al 75%)(" +
+                          s_->dir->DescrRid + ")",
+                      LivelloAvviso);
+    double vMax = 1.0;
+    for (const auto& pt : curva)
+        vMax = std::max(vMax, pt.y);
+    double v1 = 1.0;
+    for (const auto& r : ris_.Stadi)
+        if (r.Passo != 0 && r.Stadio < corlin::NumStadiNl &&
+            corlin::FeCalcolo_Nl_Stadi_Dati[r.Stadio].PrimoEventoSignificativo) {
+            v1 = std::abs(r.Taglio);
+            break;
+        }
+    ris_.Bilineare.RapportoPiccoPrimoEvento = float(vMax / v1);
+}
+
+void TPushover::Chiusura()
+{
+    if (s_->fe) {
+        s_->fe->Finalizza();
+        ris_.LogMotore = s_->fe->OUT_LeggiLog();
+    }
+    if (terminato_)
+        msg_.AggiungiMessaggioCodice(3, "", 0, 0);
+    Fase(" : Salvataggio dati");
+    // Each record points to the next record of the same element end.
+    auto& st = ris_.Stadi;
+    for (size_t i = st.size(); i-- > 1;)
+        for (size_t j = i; j-- > 0;)
+            if (st[j].Elemento == st[i].Elemento && st[j].Estremo == st[i].Estremo) {
+                st[j].Successivo = int32_t(i);
+                break;
+            }
+    if (passi_.Salva)
+        passi_.Salva(ris_, *s_->dir);
+    s_->fe.reset();
+}
+
+} // namespace calcrun

@@ -1,0 +1,263 @@
+#pragma once
+// The pushover driver: one non-linear static analysis of the building in one
+// direction on a fibre model in the engine TFeCalcolo_Nl. It checks that the
+// model can be pushed, computes the gravity axial forces in a linear
+// pre-run, builds the fibre model (nodes, restraints, rigid floors, steel
+// and concrete materials, fibre hinge sections, beam-with-hinges elements,
+// gravity loads), applies gravity, pushes under displacement control with
+// the lateral pattern of the direction while it follows the stages of every
+// element end, and reduces the capacity curve to the equivalent bilinear
+// system with the limit-state checks.
+//
+// Engine code: the calculation window owns the driver through the phase
+// machine and sees the run only through the callbacks of TVistaPushover.
+// Units: cm, daN, daN·cm; compression negative.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/UMessaggiCalcolo.h"
+#include "calcrun/UPushoverBilineare.h"
+
+namespace corlin {
+class TFeCalcolo_Nl;
+}
+
+namespace calcrun {
+
+// One analysis of the list: caption, main axis, sense of the push, sign of
+// the accidental eccentricity, coefficient of the orthogonal action and the
+// kind of lateral pattern (0 static seismic forces, 1 storey masses).
+struct TDirezionePushover {
+    std::string Descr, DescrRid;
+    bool AsseX = true;
+    int Verso = 1;
+    int SegnoEccentricita = 0;
+    int CoeffOrtogonale = 0;
+    uint8_t TipoProfiloCarico = 0;
+};
+
+struct TPreferenzePushover {
+    bool VerificaNodiNL = false;
+    uint8_t ScalaForzaRiferimento = 0; // 0: reference force 200
+    uint8_t SistemaMatriciNL = 0;
+    bool ArrestoDecadimentoTaglio = true;
+    uint8_t PercDecadimentoTaglio = 15;
+    uint8_t UsaPassoSpostamento = 0;
+    float PassoSpostamento = 0.5f;
+    bool CalcolaIrregolaritaPianta = false;
+    uint8_t PercentualeOrtogonale = 30;
+    bool TrasformazionePilastriNL = false, TrasformazioneTraviNL = false;
+    // Control point: 0 automatic, 1 storey with centre of mass, 3 chosen node.
+    uint8_t TipoPuntoControllo = 0;
+    int PianoControllo = 0, NodoControllo = 0;
+    // Bilinearisation and limit-state checks (SLC, SLV, SLD, SLO).
+    std::array<bool, 4> VerificaStati{true, true, true, true};
+    std::array<bool, 4> RicercaPGA{true, true, true, true};
+    double PGAInizio = 0.01, PGAFine = 2.0, PGAPasso = 0.01;
+    std::array<double, 4> TRDomanda{975, 475, 50, 30};
+};
+
+// Concrete of the model's material table.
+struct TCalcestruzzoPushover {
+    double fcd = 0, fck = 0;
+    double Ec2 = 2.0, Ecu2 = 3.5; // per mille
+    double Residuo = 0.2;          // fraction of the peak kept at the ultimate strain
+    double E = 0;                  // elastic modulus
+};
+// Reinforcing steel of the model's material table.
+struct TAcciaioPushover {
+    double fyk = 0, ft = 0, fy = 0, Es = 2.0e6, Eu = 75; // eu in per mille
+    bool Incrudimento = false, Curvo = false;
+};
+
+struct TBarraPushover {
+    double y = 0, z = 0, Area = 0; // section axes: y along B, z along H (cm, cm²)
+    double Diametro = 0;           // mm
+};
+// A rectangular reinforced-concrete section: width B along the local y axis,
+// depth H along the local z axis (the plane of the vertical frame for a beam,
+// the global X for a column with angle 0).
+struct TSezioneCAPushover {
+    double B = 0, H = 0, Copriferro = 0;
+    std::vector<TBarraPushover> Barre;
+    int Calcestruzzo = 1, Acciaio = 1;
+};
+
+struct TNodoPushover {
+    double X = 0, Y = 0, Z = 0;
+    int Piano = 0, Master = 0, NodoModello = 0;
+    bool FuoriRigido = false;
+    std::array<int, 6> Vincoli{};
+    std::array<double, 6> Molle{};
+    double CaricoZ = 0;             // gravity load (negative down), daN
+    double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
+    double Massa = 0;               // daN·s²/cm
+};
+struct TMasterPushover {
+    uint8_t Tipo = 0; // 0 rigid floor, 2 rigid body, 3 part of a rigid body
+    int Padre = 0;
+    double X = 0, Y = 0, Z = 0;
+    int Piano = 0, NodoModello = 0;
+    std::array<int, 6> Vincoli{};
+    std::array<double, 6> Molle{};
+    double FxSismica = 0, FySismica = 0;
+    double Massa = 0;
+};
+struct TAstaPushover {
+    int NodoI = 0, NodoJ = 0;
+    uint8_t Tipo = 1;          // solver kind: 3 leaves the member out of the fibre model
+    bool Pilastro = false;
+    uint8_t Materiale = 0;     // 0 reinforced concrete, 2 steel, 3 timber
+    uint8_t Accoppiamento = 0, TipoProfilo = 0; // steel profile codes
+    int AstaModello = 1;
+    TSezioneCAPushover Sezione;
+    double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
+    double Angolo = 0;         // section rotation about the axis (degrees)
+};
+
+// The non-linear solver input of the pushover: entry 0 of every list is a
+// dummy, as in the solver input.
+struct TModelloPushover {
+    std::vector<TNodoPushover> Nodi{1};
+    std::vector<TMasterPushover> Master{1};
+    std::vector<TAstaPushover> Aste{1};
+    std::vector<TCalcestruzzoPushover> Calcestruzzi{1};
+    std::vector<TAcciaioPushover> Acciai{1};
+    int NumPiani = 0;
+    // Storey data: masses and totals of the static seismic forces (1-based).
+    std::vector<double> MassePiano{0};
+    // Spectra in the order SLV, SLD, SLC, SLO; site for the return periods.
+    std::array<TSpettroNL, 4> Spettri{};
+    std::function<double(double)> TempoRitornoDaPGA;
+};
+
+// One change of stage of an element end, as stored with the results.
+#pragma pack(push, 1)
+struct RecordStadio {
+    int16_t Elemento = 0;
+    uint8_t TipoElemento = 0;
+    uint8_t Estremo = 0; // 1 end 1, 0 end 2
+    uint8_t Stadio = 0;
+    float Taglio = 0;
+    float Spostamento = 0;
+    int32_t IndiceDati = 0;
+    int32_t Passo = 0;
+    int32_t Successivo = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(RecordStadio) == 25);
+
+struct TCellaStatoLimite {
+    uint8_t Raggiunto = 0;
+    double Valore = 0;
+};
+
+// What one analysis leaves behind.
+struct TRisultatiPushover {
+    std::string Direzione;
+    TVetPointD CurvaCapacita;
+    std::vector<RecordStadio> Stadi;
+    // Element data of the steps with a stage change: 24 values per element.
+    std::vector<std::vector<std::array<double, 24>>> DatiPassi;
+    std::vector<std::array<uint8_t, 3>> StadiElementi; // per member: end 1, end 2, infill failure
+    int NodoControllo = 0;
+    bool ControlloMaster = false;
+    float XControllo = 0, YControllo = 0, ZControllo = 0;
+    std::vector<std::array<TCellaStatoLimite, 10>> StatiLimitePiano;
+    std::vector<float> SforzoNormaleIniziale, SforzoNormaleFinale;
+    std::vector<std::array<float, 4>> ResistenzeNodo;
+    std::vector<std::array<float, 2>> LunghezzeCerniera;
+    std::vector<int> TagNodiNL, TagMasterNL;
+    std::vector<std::array<double, 6>> ValNodiNL, ValMasterNL;
+    TRisultatoBilineare Bilineare;
+    TVetPointD CurvaEquivalente, CurvaBilineare;
+    TVetPointS ProfiloPiano, PuntiRiferimento, RettaTraslata;
+    float CoeffIrregolarita = 1;
+    double DSLD = 0, DSLV = 0, DSLC = 0;
+    bool Valutata = false;
+    std::string LogMotore;
+};
+
+// What the driver asks of its window; empty entries do nothing.
+struct TVistaPushover {
+    std::function<void(const std::string&)> Stato;
+    std::function<void()> PompaMessaggi;
+    std::function<void(double x, double y)> PuntoCurva;
+    std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> PuntoStatoLimite;
+    std::function<void(const std::vector<RecordStadio>& ultimi)> GrigliaPassi;
+};
+
+// The steps of the solver package around the fibre model; the program binds
+// them to the solver input, tests script them. Empty entries succeed.
+struct TPassiPushover {
+    // Turns the solver input into the input of the push in this direction;
+    // returns the masters whose rigid floor is not plane.
+    std::function<std::vector<int>(TModelloPushover&, const TDirezionePushover&)> PreparaInputPushover;
+    // Cracked-stiffness parameters: empty text on success, else the
+    // description; `soloAvviso` when the description is only a warning.
+    std::function<std::string(TModelloPushover&, bool& soloAvviso)> RigidezzaFessurata;
+    // Saves the results of the analysis under its direction.
+    std::function<void(const TRisultatiPushover&, const TDirezionePushover&)> Salva;
+};
+
+// The stage codes that are events (the switches of the engine's working record).
+bool StadioEvento(int codice);
+// Hinge length of NTC 2018 C8.7.2.2: 0.1·Lv + 0.17·h + 0.24·dbL·fy/√fc
+// (Lv shear span, h depth, dbL bar diameter in the same length unit, fy
+// and fc in MPa).
+double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, double fcMPa);
+
+class TPushover {
+public:
+    TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
+              bool& calcoloTerminato, TVistaPushover vista = {}, TPassiPushover passi = {});
+    ~TPushover();
+
+    // One analysis. Leaves its results in Risultati() and, through Salva,
+    // in the result file.
+    void EseguiAnalisiPushover(const TDirezionePushover& direzione, const std::string& prefisso);
+    const TRisultatiPushover& Risultati() const { return ris_; }
+    // The engine of the run exists (phase 1 passed) until its end.
+    bool MotoreCreato() const { return motoreCreato_; }
+    // Ordered phase texts of the last run (without prefix and caption).
+    const std::vector<std::string>& Fasi() const { return fasi_; }
+
+private:
+    struct Stato;
+    void Fase(const std::string& testo, bool pompa = true);
+    bool Preparazione();
+    void CalcoloSforziNormali();
+    void VerificheNodi();
+    void ModelloFibre();
+    void NodiEVincoli();
+    void MaterialiSezioniElementi();
+    void CarichiGravita();
+    void PassoGravita();
+    void NodoControlloEProfilo();
+    void AnalisiIncrementale();
+    void Valutazione();
+    void Chiusura();
+    void AcquisisciRisultatiPasso();
+    void AggiungiRecordStadio(int elemento, int estremo);
+    void RegistraSpostamentiPianiStatoLimite(int cella);
+    // One engine call, made only while the chain flag holds; its result
+    // becomes the flag.
+    bool C(const std::function<bool(corlin::TFeCalcolo_Nl&)>& chiamata);
+
+    TModelloPushover& m_;
+    TPreferenzePushover pref_;
+    TListaMsgErr& msg_;
+    bool& terminato_;
+    TVistaPushover vista_;
+    TPassiPushover passi_;
+    TRisultatiPushover ris_;
+    std::vector<std::string> fasi_;
+    bool motoreCreato_ = false;
+    std::unique_ptr<Stato> s_;
+};
+
+} // namespace calcrun

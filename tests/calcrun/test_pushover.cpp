@@ -1,0 +1,425 @@
+// The pushover driver: its failure table as scripted cases, and a 3-storey
+// reinforced-concrete frame pushed to collapse, checked against a hand
+// plastic-mechanism estimate and against itself with half the step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UPushover.h"
+
+using namespace calcrun;
+
+namespace {
+
+constexpr double fcd = 250, fy = 4500, Es = 2.0e6, ec2 = 2.0, ecu2 = 3.5;
+
+// Bars of a symmetric rectangular section: n bars of area a on each face
+// across the depth H (local z), at the cover's distance.
+std::vector<TBarraPushover> Barre(double B, double H, double c, int n, double a, double dmm)
+{
+    std::vector<TBarraPushover> b;
+    for (double z : {-H / 2 + c, H / 2 - c})
+        for (int i = 0; i < n; ++i) {
+            const double y = n == 1 ? 0 : -B / 2 + c + (B - 2 * c) * i / (n - 1);
+            b.push_back({y, z, a, dmm});
+        }
+    return b;
+}
+
+struct Telaio {
+    TModelloPushover m;
+    double L = 500, h = 300;
+    double Ncol = 0; // gravity axial force of a ground-storey column
+};
+
+// One bay, three storeys, in the X-Z plane (out-of-plane freedoms fixed).
+// Columns 30×50 with 3φ16 per face, beams 40×100 with 5φ20 per face: the
+// beams stay elastic and the ground storey forms the mechanism.
+Telaio TelaioTrePiani(double caricoNodo = -5000)
+{
+    Telaio t;
+    auto& m = t.m;
+    m.NumPiani = 3;
+    m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, fy, Es, 75, false, false});
+    for (int p = 0; p <= 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TNodoPushover n;
+            n.X = c * t.L;
+            n.Z = p * t.h;
+            n.Piano = p;
+            n.NodoModello = int(m.Nodi.size());
+            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+            if (p > 0) {
+                n.CaricoZ = caricoNodo;
+                n.Massa = -caricoNodo / 981.0 * 2; // storey weight 2× the nodal loads
+                n.FxSismica = p * 100.0;           // inverted triangle
+            }
+            m.Nodi.push_back(n);
+        }
+    m.MassePiano = {0, 0, 0, 0};
+    for (int p = 1; p <= 3; ++p)
+        m.MassePiano[p] = 2 * m.Nodi[1 + 2 * p].Massa;
+    auto nodo = [](int p, int c) { return 1 + 2 * p + c; };
+    for (int p = 0; p < 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TAstaPushover a;
+            a.NodoI = nodo(p, c);
+            a.NodoJ = nodo(p + 1, c);
+            a.Pilastro = true;
+            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1};
+            m.Aste.push_back(a);
+        }
+    for (int p = 1; p <= 3; ++p) {
+        TAstaPushover a;
+        a.NodoI = nodo(p, 0);
+        a.NodoJ = nodo(p, 1);
+        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1};
+        m.Aste.push_back(a);
+    }
+    t.Ncol = 3 * caricoNodo;
+    for (auto& s : m.Spettri) {
+        s.Sito.g = 981;
+        s.Sito.ag = 0.25;
+        s.Sito.F0 = 2.4;
+        s.Sito.SsOrizz = 1.2;
+        s.Sito.TBOrizz = 0.15;
+        s.Sito.TCOrizz = 0.45;
+        s.Sito.TDOrizz = 2.6;
+    }
+    m.TempoRitornoDaPGA = [](double pga) { return 475 * std::pow(pga / 0.25, 2.43); };
+    return t;
+}
+
+TDirezionePushover DirezioneX()
+{
+    return {"Pushover +X", "+X", true, 1, 0, 0, 0};
+}
+
+// Moment of a rectangular RC section under axial force N (compression
+// negative) at the curvature that brings the extreme concrete fibre to εc
+// (Kent-Park envelope: parabola to εc2, then linear to 0.2 fcd at εcu2; no
+// tension) or, for `snervamento`, the first bar to yield. A strain-
+// compatibility calculation of its own, sharing nothing with the engine.
+double MomentoSezione(double B, double H, const std::vector<TBarraPushover>& barre, double N, bool snervamento)
+{
+    auto sigmaC = [](double e) { // compression positive
+        if (e <= 0)
+            return 0.0;
+        const double e0 = ec2 / 1000, eu = ecu2 / 1000;
+        if (e <= e0)
+            return fcd * (2 * e / e0 - std::pow(e / e0, 2));
+        if (e <= eu)
+            return fcd * (1 - 0.8 * (e - e0) / (eu - e0));
+        return 0.2 * fcd;
+    };
+    auto sigmaS = [](double e) { return std::clamp(Es * e, -fy, fy); };
+    // Forces for a strain plane ε(z) = e0 + k·z (compression positive on top, z up).
+    auto integra = [&](double e0, double k, double& Nint, double& Mint) {
+        const int n = 400;
+        Nint = Mint = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = -H / 2 + (i + 0.5) * H / n;
+            const double s = sigmaC(e0 + k * z) * B * H / n;
+            Nint -= s;
+            Mint += s * z;
+        }
+        for (const auto& b : barre) {
+            const double s = sigmaS(e0 + k * b.z) * b.Area;
+            // Bars displace concrete: only the steel's own stress counts.
+            Nint -= s;
+            Mint += s * b.z;
+        }
+    };
+    const double zMax = H / 2;
+    double zBar = H;
+    for (const auto& b : barre)
+        zBar = std::min(zBar, b.z); // the most stretched bar
+    auto equilibra = [&](double k) { // e0 so that the section carries N
+        double lo = -0.2, hi = 0.2;
+        for (int it = 0; it < 200; ++it) {
+            const double mid = (lo + hi) / 2;
+            double Ni, Mi;
+            integra(mid, k, Ni, Mi);
+            (Ni > N ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    double kLo = 1e-7, kHi = 1e-3;
+    for (int it = 0; it < 100; ++it) {
+        const double k = (kLo + kHi) / 2;
+        const double e0 = equilibra(k);
+        const bool oltre = snervamento ? e0 + k * zBar < -fy / Es : e0 + k * zMax > ecu2 / 1000;
+        (oltre ? kHi : kLo) = k;
+    }
+    const double k = (kLo + kHi) / 2;
+    double Ni, Mi;
+    integra(equilibra(k), k, Ni, Mi);
+    return Mi;
+}
+
+double TaglioAInterpolazione(const TVetPointD& c, double x)
+{
+    for (size_t i = 1; i < c.size(); ++i)
+        if (x <= c[i].x)
+            return c[i - 1].y + (c[i].y - c[i - 1].y) * (x - c[i - 1].x) / (c[i].x - c[i - 1].x);
+    return c.back().y;
+}
+
+} // namespace
+
+TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
+{
+    Telaio t = TelaioTrePiani();
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    std::vector<std::string> stati;
+    TVistaPushover vista;
+    vista.Stato = [&](const std::string& s) { stati.push_back(s); };
+    TPushover drv(t.m, pref, msg, terminato, vista);
+    drv.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto& r = drv.Risultati();
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << r.LogMotore;
+    ASSERT_GT(r.CurvaCapacita.size(), 20u) << r.LogMotore;
+    EXPECT_EQ(stati.front(), "Fase 1/1 : Pushover +X : Preperazione dati per PushOver");
+    EXPECT_EQ(stati.back(), "Fase 1/1 : Pushover +X : Salvataggio dati");
+
+    // Hand estimate: the ground storey sways with hinges at the foot and the
+    // head of both columns; the beams, far stronger, stay elastic. The
+    // overturning moment of the pattern (resultant at 700 cm) less the
+    // columns' base moments is carried by opposite axial forces ΔN in the
+    // two columns. Peak: V = 2·(Mu(N − ΔN) + Mu(N + ΔN))/h. First yield: the
+    // elastic base moment of a column, (V/2)·h·(3k + 1)/(6k + 1) for a
+    // fixed-base portal of beam-to-column stiffness ratio k, reaches My of
+    // the column whose compression the overturning relieves.
+    const auto barre = Barre(30, 50, 4, 3, 2.01, 16);
+    const double zR = 700, k = (40 * std::pow(100.0, 3) / 12 / t.L) / (30 * std::pow(50.0, 3) / 12 / t.h);
+    const double rp = (3 * k + 1) / (6 * k + 1);
+    double Vu = 10000, Vy = 10000;
+    for (int it = 0; it < 30; ++it) {
+        double Mt = MomentoSezione(30, 50, barre, t.Ncol, false), Mc = Mt;
+        for (int j = 0; j < 3; ++j) {
+            const double dN = (Vu * zR - Mt - Mc) / t.L;
+            Mt = MomentoSezione(30, 50, barre, t.Ncol + dN, false);
+            Mc = MomentoSezione(30, 50, barre, t.Ncol - dN, false);
+        }
+        Vu = 2 * (Mt + Mc) / t.h;
+        // Cracked stiffness in proportion to My (the yield curvature of a
+        // rectangular column, about 2.1·εy/h, hardly depends on N): both
+        // columns reach My together, each column's base moment being a
+        // share r of its storey moment.
+        double Myt = MomentoSezione(30, 50, barre, t.Ncol, true), Myc = Myt;
+        for (int j = 0; j < 3; ++j) {
+            const double dN = (Vy * zR - Myt - Myc) / t.L;
+            Myt = MomentoSezione(30, 50, barre, t.Ncol + dN, true);
+            Myc = MomentoSezione(30, 50, barre, t.Ncol - dN, true);
+        }
+        Vy = (Myt + Myc) / (t.h * rp);
+    }
+    double vPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        vPicco = std::max(vPicco, p.y);
+    EXPECT_NEAR(vPicco, Vu, 0.03 * Vu);
+    double vSnerv = 0;
+    for (const auto& s : r.Stadi)
+        if (s.Stadio == 3) {
+            vSnerv = std::abs(s.Taglio);
+            break;
+        }
+    EXPECT_NEAR(vSnerv, Vy, 0.10 * Vy);
+    // The limit states were reached and the bilinear fitted.
+    EXPECT_GT(r.DSLD, 0);
+    EXPECT_TRUE(r.Valutata);
+    EXPECT_GT(r.Bilineare.FStarY, 0);
+    EXPECT_LE(r.Bilineare.FStarY, r.Bilineare.FStarMax + 1e-6);
+    EXPECT_GE(r.Bilineare.RapportoPiccoPrimoEvento, 1.0f);
+    // Stage records chain per element end.
+    for (size_t i = 0; i < r.Stadi.size(); ++i)
+        if (r.Stadi[i].Successivo) {
+            const auto& n = r.Stadi[r.Stadi[i].Successivo];
+            EXPECT_EQ(n.Elemento, r.Stadi[i].Elemento);
+            EXPECT_EQ(n.Estremo, r.Stadi[i].Estremo);
+            EXPECT_GT(size_t(r.Stadi[i].Successivo), i);
+        }
+
+    // Half the step: the same curve within 1 %.
+    Telaio t2 = TelaioTrePiani();
+    TPreferenzePushover pref2 = pref;
+    pref2.PassoSpostamento = 0.125f;
+    TListaMsgErr msg2;
+    bool term2 = false;
+    TPushover drv2(t2.m, pref2, msg2, term2);
+    drv2.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& c2 = drv2.Risultati().CurvaCapacita;
+    double vPicco2 = 0;
+    for (const auto& p : c2)
+        vPicco2 = std::max(vPicco2, p.y);
+    EXPECT_NEAR(vPicco2, vPicco, 0.01 * vPicco);
+    const double xFine = std::min(r.CurvaCapacita.back().x, c2.back().x);
+    // Up to the peak the two curves agree point by point; past it the
+    // crushing of single concrete fibres leaves a saw-tooth whose teeth the
+    // two step sizes place a step apart: there the mean shear over every
+    // 2 cm of displacement is compared.
+    double xPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        if (p.y == vPicco)
+            xPicco = p.x;
+    for (double x = 0.25; x <= xPicco; x += 0.25)
+        EXPECT_NEAR(TaglioAInterpolazione(c2, x), TaglioAInterpolazione(r.CurvaCapacita, x), 0.001 * vPicco) << x;
+    for (double x0 = xPicco; x0 + 2 <= xFine; x0 += 2) {
+        double m1 = 0, m2 = 0;
+        for (int i = 0; i < 40; ++i) {
+            const double x = x0 + (i + 0.5) * 0.05;
+            m1 += TaglioAInterpolazione(r.CurvaCapacita, x) / 40;
+            m2 += TaglioAInterpolazione(c2, x) / 40;
+        }
+        EXPECT_NEAR(m2, m1, 0.01 * m1) << x0;
+    }
+}
+
+// The failure table of the driver, one scripted case per row.
+TEST(Pushover, TabellaDeiFallimenti)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TModelloPushover&, TPassiPushover&)> prepara;
+        bool motore;         // the engine object was created
+        bool terminato;      // calcoloTerminato after the run
+        bool salvato;        // the results were handed to Salva
+        std::vector<std::string> messaggi;
+    };
+    const std::vector<Caso> casi = {
+        {"profilo in acciaio non ammesso",
+         [](TModelloPushover& m, TPassiPushover&) {
+             m.Aste[1].Materiale = 2;
+             m.Aste[1].TipoProfilo = 22;
+         },
+         false, true, false, {"Analisi pushover non disponibile per elementi in acciaio"}},
+        {"rigidezza fessurata",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.RigidezzaFessurata = [](TModelloPushover&, bool& avviso) {
+                 avviso = false;
+                 return std::string("sezione 3 non valida");
+             };
+         },
+         false, false, false,
+         {"Errore interno durante il calcolo dei coefficienti di rigidezza fessurata da carico assiale. sezione 3 "
+          "non valida"}},
+        {"rigidezza fessurata solo avviso",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.RigidezzaFessurata = [](TModelloPushover&, bool& avviso) {
+                 avviso = true;
+                 return std::string("avviso");
+             };
+         },
+         true, false, true, {}},
+        {"impalcati non piani",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.PreparaInputPushover = [](TModelloPushover&, const TDirezionePushover&) {
+                 return std::vector<int>{2, 5};
+             };
+         },
+         false, true, false,
+         {"Presenza impalcato rigido non piano al master 2", "Presenza impalcato rigido non piano al master 5"}},
+        {"pre-calcolo degli sforzi normali non riuscito",
+         [](TModelloPushover& m, TPassiPushover&) {
+             // Nothing holds the frame: the linear gravity run cannot solve.
+             for (auto& n : m.Nodi)
+                 n.Vincoli = {0, 0, 0, 0, 0, 0};
+         },
+         true, true, true, {"Calcolo degli sforzi normali dei carichi verticali non riuscito", "Calcolo interrotto dall'utente"}},
+        {"crisi sotto i carichi verticali",
+         [](TModelloPushover& m, TPassiPushover&) {
+             // Loads far beyond the squash load of the columns: the linear
+             // pre-run solves, the fibre model cannot stand.
+             for (auto& n : m.Nodi)
+                 n.CaricoZ *= 200;
+         },
+         true, false, true, {"Struttura non in equilibrio a carichi verticali"}},
+    };
+    for (const auto& c : casi) {
+        Telaio t = TelaioTrePiani();
+        TPassiPushover passi;
+        c.prepara(t.m, passi);
+        bool salvato = false;
+        passi.Salva = [&](const TRisultatiPushover&, const TDirezionePushover& d) {
+            salvato = true;
+            EXPECT_EQ(d.DescrRid, "+X");
+        };
+        TPreferenzePushover pref;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato, {}, passi);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        EXPECT_EQ(salvato, c.salvato) << c.nome;
+        EXPECT_EQ(terminato, c.terminato) << c.nome;
+        EXPECT_EQ(drv.Fasi().size() > 1, c.motore) << c.nome;
+        if (!c.messaggi.empty()) {
+            ASSERT_EQ(msg.size(), c.messaggi.size()) << c.nome;
+            for (size_t i = 0; i < c.messaggi.size(); ++i)
+                EXPECT_EQ(msg.Voci()[i].Testo.rfind(c.messaggi[i], 0), 0u) << c.nome << ": " << msg.Voci()[i].Testo;
+        } else {
+            EXPECT_TRUE(msg.empty()) << c.nome;
+        }
+    }
+}
+
+TEST(Pushover, LunghezzaCerniera)
+{
+    // 0.1·150 + 0.17·50 + 0.24·1.6·450/√25 = 15 + 8.5 + 34.56
+    EXPECT_NEAR(LunghezzaCernieraPlastica(150, 50, 1.6, 450, 25), 58.06, 1e-9);
+    EXPECT_TRUE(StadioEvento(3));
+    EXPECT_FALSE(StadioEvento(0));
+    EXPECT_FALSE(StadioEvento(10));
+    EXPECT_TRUE(StadioEvento(11));
+}
+
+// The phase runner calls the driver once per analysis of the list, with the
+// phase prefix, and stops at the first error or interruption.
+TEST(Pushover, ElencoAnalisiNelMotoreDiCalcolo)
+{
+    struct Caso {
+        const char* nome;
+        int erroreAlla;     // analysis (from 0) that ends with an error; -1 none
+        int interrottaAlla; // analysis at whose end the user interrupts; -1 none
+        std::vector<std::string> attese;
+        bool riuscito;
+    };
+    const Caso casi[] = {
+        {"tutte", -1, -1, {"Fase 1/3 : ", "Fase 2/3 : ", "Fase 3/3 : "}, true},
+        {"errore alla seconda", 1, -1, {"Fase 1/3 : ", "Fase 2/3 : "}, false},
+        {"interrotta alla prima", -1, 0, {"Fase 1/3 : "}, false},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> chiamate;
+        bool lineare = false;
+        TPassiCalcolo p;
+        p.CalcoloLineare = [&](TMotoreCalcolo&) { lineare = true; };
+        p.NumAnalisiPushover = [] { return 3; };
+        p.AnalisiPushover = [&](TMotoreCalcolo& m, int i, const std::string& prefisso) {
+            EXPECT_EQ(int(chiamate.size()), i);
+            chiamate.push_back(prefisso);
+            if (i == c.erroreAlla)
+                m.ListaMsg.AggiungiMessaggioCodice(11, "", 0, 0);
+            if (i == c.interrottaAlla) {
+                m.calcoloTerminato = true;
+                m.ListaMsg.AggiungiMessaggioCodice(3, "", 0, 0);
+            }
+        };
+        TMotoreCalcolo m(p, {});
+        m.EseguiFasiCalcolo();
+        EXPECT_FALSE(lineare) << c.nome;
+        EXPECT_EQ(chiamate, c.attese) << c.nome;
+        EXPECT_EQ(m.riuscito, c.riuscito) << c.nome;
+        // The driver's own interruption message is not repeated.
+        int interruzioni = 0;
+        for (const auto& v : m.ListaMsg.Voci())
+            interruzioni += v.Testo == "Calcolo interrotto dall'utente";
+        EXPECT_LE(interruzioni, 1) << c.nome;
+    }
+}
