@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/corlin/Nl_tabelle.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 #include "platform/vantor/Matematica.h"
 
@@ -29,11 +30,6 @@ double Arrotonda(double v, int decimali)
 
 } // namespace
 
-bool StadioEvento(int codice)
-{
-    return codice >= 1 && codice <= 11 && codice != 10;
-}
-
 double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, double fcMPa)
 {
     const double termineBarre = fcMPa > 0 ? 0.24 * dbL * fyMPa / std::sqrt(fcMPa) : 0;
@@ -45,7 +41,8 @@ struct TPushover::Stato {
     bool esito = false;
     int contatoreTag = 0, contatoreSezioni = 0, contatoreElementi = 0;
     double forzaRiferimento = 200;
-    const TDirezionePushover* dir = nullptr;
+    const corlin::TFeCalcolo_Nl_DirAnalisiNL_Info* dir = nullptr;
+    corlin::TDirAnalisiNL codiceDir{};
     std::string prefisso;
     std::vector<bool> nodoSuMaster, masterAttivo;
     std::vector<int> tagElemento;     // per member: engine element, 0 none
@@ -62,9 +59,10 @@ struct TPushover::Stato {
 };
 
 TPushover::TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
-                     bool& calcoloTerminato, TVistaPushover vista, TPassiPushover passi)
-    : m_(modello), pref_(pref), msg_(messaggi), terminato_(calcoloTerminato), vista_(std::move(vista)),
-      passi_(std::move(passi))
+                     bool& calcoloTerminato, std::filesystem::path nomeCalcolo, TVistaPushover vista,
+                     TPassiPushover passi)
+    : m_(modello), pref_(pref), msg_(messaggi), terminato_(calcoloTerminato), nomeCalcolo_(std::move(nomeCalcolo)),
+      vista_(std::move(vista)), passi_(std::move(passi)), D_(corlin::FeCalcolo_Nl_Dati)
 {
 }
 
@@ -86,19 +84,25 @@ void TPushover::Fase(const std::string& testo, bool pompa)
         vista_.PompaMessaggi();
 }
 
-void TPushover::EseguiAnalisiPushover(const TDirezionePushover& direzione, const std::string& prefisso)
+void TPushover::EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std::string& prefisso)
 {
     fasi_.clear();
     ris_ = {};
-    ris_.Direzione = direzione.Descr;
     motoreCreato_ = false;
     s_ = std::make_unique<Stato>();
-    s_->dir = &direzione;
+    s_->codiceDir = direzione;
+    s_->dir = &corlin::FeCalcolo_Nl_DirAnalisiNL_Info.at(direzione);
     s_->prefisso = prefisso;
     s_->forzaRiferimento = pref_.ScalaForzaRiferimento != 0 ? 20.0 * pref_.ScalaForzaRiferimento : 200.0;
-    s_->gdl = direzione.AsseX ? 1 : 2;
-    const size_t na = m_.Aste.size();
-    ris_.StadiElementi.assign(na, {});
+    s_->gdl = s_->dir->DirezioneX != 0 ? 1 : 2;
+    // The working record: stage codes 1-9 and 11 are events, 0 and 10 not.
+    auto& T = corlin::FeCalcolo_Nl_Temp;
+    T.Azzera();
+    T.Interruttori = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    D_.AzzeraDati();
+    D_.InizioAnalisi();
+    D_.Direzione = direzione;
+    D_.StadiElementi.assign(m_.Aste.size(), {});
     if (vista_.GrigliaPassi)
         vista_.GrigliaPassi({});
 
@@ -139,7 +143,7 @@ bool TPushover::Preparazione()
     }
     std::vector<int> nonPiani;
     if (passi_.PreparaInputPushover)
-        nonPiani = passi_.PreparaInputPushover(m_, *s_->dir);
+        nonPiani = passi_.PreparaInputPushover(m_, s_->codiceDir);
     if (passi_.RigidezzaFessurata) {
         bool soloAvviso = false;
         const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
@@ -353,16 +357,16 @@ void TPushover::NodiEVincoli()
     }
     for (size_t mm = 1; mm < nm; ++mm)
         att[mm] = (m_.Master[mm].Tipo == 2 || m_.Master[mm].Tipo == 3) && conta[mm] > 0;
-    ris_.TagNodiNL.assign(nn, 0);
-    ris_.TagMasterNL.assign(nm, 0);
-    ris_.ValNodiNL.assign(nn, {});
-    ris_.ValMasterNL.assign(nm, {});
+    D_.TagNodiNL.assign(nn, 0);
+    D_.TagMasterNL.assign(nm, 0);
+    D_.ValNodiNL.assign(nn, {});
+    D_.ValMasterNL.assign(nm, {});
     for (size_t mm = 1; mm < nm; ++mm) {
         if (!att[mm])
             continue;
         const auto& ms = m_.Master[mm];
         const int t = ++s_->contatoreTag;
-        ris_.TagMasterNL[mm] = t;
+        D_.TagMasterNL[mm] = t;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z); });
         if (s_->esito)
             RegolaR(fe, t, ms.Vincoli, ms.Molle, s_->esito);
@@ -371,11 +375,11 @@ void TPushover::NodiEVincoli()
         const auto& nd = m_.Nodi[n];
         if (snm[n]) {
             const auto& ms = m_.Master[nd.Master];
-            ris_.TagNodiNL[n] = ris_.TagMasterNL[ms.Tipo == 3 ? ms.Padre : nd.Master];
+            D_.TagNodiNL[n] = D_.TagMasterNL[ms.Tipo == 3 ? ms.Padre : nd.Master];
             continue;
         }
         const int t = ++s_->contatoreTag;
-        ris_.TagNodiNL[n] = t;
+        D_.TagNodiNL[n] = t;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, nd.X, nd.Y, nd.Z); });
         if (s_->esito)
             RegolaR(fe, t, nd.Vincoli, nd.Molle, s_->esito);
@@ -387,22 +391,22 @@ void TPushover::NodiEVincoli()
         if (ms.Tipo == 2)
             continue;
         if (ms.Tipo != 0) {
-            ris_.TagMasterNL[mm] = 0;
+            D_.TagMasterNL[mm] = 0;
             continue;
         }
         std::vector<int> slave;
         for (size_t n = 1; n < nn; ++n)
-            if (m_.Nodi[n].Master == int(mm) && ris_.TagNodiNL[n] >= 1)
-                slave.push_back(ris_.TagNodiNL[n]);
+            if (m_.Nodi[n].Master == int(mm) && D_.TagNodiNL[n] >= 1)
+                slave.push_back(D_.TagNodiNL[n]);
         for (size_t k = 1; k < nm; ++k)
-            if (m_.Master[k].Tipo == 2 && m_.Master[k].Padre == int(mm) && ris_.TagMasterNL[k] >= 1)
-                slave.push_back(ris_.TagMasterNL[k]);
+            if (m_.Master[k].Tipo == 2 && m_.Master[k].Padre == int(mm) && D_.TagMasterNL[k] >= 1)
+                slave.push_back(D_.TagMasterNL[k]);
         if (slave.empty()) {
-            ris_.TagMasterNL[mm] = 0;
+            D_.TagMasterNL[mm] = 0;
             continue;
         }
         const int t = ++s_->contatoreTag;
-        ris_.TagMasterNL[mm] = t;
+        D_.TagMasterNL[mm] = t;
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && f.Aggiungi_ImpalcatoRigido(2, t, slave) &&
                    f.Aggiungi_VincoloFisso(t, 3) && f.Aggiungi_VincoloFisso(t, 4) && f.Aggiungi_VincoloFisso(t, 5);
@@ -431,7 +435,7 @@ void TPushover::MaterialiSezioniElementi()
     const size_t na = m_.Aste.size();
     s_->tagElemento.assign(na, 0);
     s_->tipoElemento.assign(na, 0);
-    ris_.LunghezzeCerniera.assign(na, {});
+    D_.LunghezzeCernieraNL.assign(na, {});
     s_->contatoreSezioni = 0;
     s_->contatoreElementi = 0;
     std::vector<std::array<int, 2>> sezioni(na, {0, 0});
@@ -462,7 +466,7 @@ void TPushover::MaterialiSezioniElementi()
         for (const auto& b : s.Barre)
             db = std::max(db, b.Diametro);
         const double lp = LunghezzaCernieraPlastica(L / 2, s.H, db / 10, acc.fy / 10, cls.fcd / 10);
-        ris_.LunghezzeCerniera[i] = {float(lp), float(lp)};
+        D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
         // Fibre sections of the two ends.
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->contatoreSezioni;
@@ -506,10 +510,10 @@ void TPushover::MaterialiSezioniElementi()
         s_->tagElemento[i] = t;
         s_->tipoElemento[i] = pil ? 1 : 0;
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
-        const auto lp = ris_.LunghezzeCerniera[i];
+        const auto lp = D_.LunghezzeCernieraNL[i];
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
-                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, ris_.TagNodiNL[a.NodoI], ris_.TagNodiNL[a.NodoJ],
+                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
                                                       sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
                                                       e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, 0);
         });
@@ -520,9 +524,9 @@ void TPushover::CarichiGravita()
 {
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
     for (size_t n = 1; n < m_.Nodi.size(); ++n)
-        if (m_.Nodi[n].CaricoZ != 0 && ris_.TagNodiNL[n] > 0)
+        if (m_.Nodi[n].CaricoZ != 0 && D_.TagNodiNL[n] > 0)
             C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Carico_Plain_Load(ris_.TagNodiNL[n], 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
             });
     for (size_t i = 1; i < m_.Aste.size(); ++i) {
         const auto& a = m_.Aste[i];
@@ -558,8 +562,8 @@ void TPushover::PassoGravita()
     int peggiore = 0;
     double dMax = 0;
     for (size_t n = 1; n < m_.Nodi.size(); ++n)
-        if (ris_.TagNodiNL[n] > 0 && std::abs(ris_.ValNodiNL[n][2]) > dMax) {
-            dMax = std::abs(ris_.ValNodiNL[n][2]);
+        if (D_.TagNodiNL[n] > 0 && std::abs(D_.ValNodiNL[n][2]) > dMax) {
+            dMax = std::abs(D_.ValNodiNL[n][2]);
             peggiore = int(n);
         }
     int numeroNodo = 0;
@@ -569,17 +573,17 @@ void TPushover::PassoGravita()
                      : (nd.Master > 0 && m_.Master[nd.Master].Tipo == 2 && m_.Master[nd.Master].NodoModello > 0)
                          ? m_.Master[nd.Master].NodoModello
                          : peggiore;
-        ris_.NodoControllo = ris_.TagNodiNL[peggiore];
-        ris_.ControlloMaster = s_->nodoSuMaster[peggiore];
-        ris_.XControllo = float(nd.X);
-        ris_.YControllo = float(nd.Y);
-        ris_.ZControllo = float(nd.Z);
+        D_.NodoControllo = D_.TagNodiNL[peggiore];
+        D_.ControlloSuMaster = s_->nodoSuMaster[peggiore];
+        D_.XControllo = float(nd.X);
+        D_.YControllo = float(nd.Y);
+        D_.ZControllo = float(nd.Z);
     }
     const auto ids = s_->fe->OUT_Log_Id();
     if (!ids.empty()) {
-        for (auto& st : ris_.StadiElementi)
+        for (auto& st : D_.StadiElementi)
             st[0] = st[1] = 0;
-        ris_.Stadi.clear();
+        D_.Stadi.clear();
         msg_.AggiungiMessaggioCodice(11, "", 0, 0);
         for (int id : ids) {
             int el = 0;
@@ -587,7 +591,7 @@ void TPushover::PassoGravita()
                 if (s_->tagElemento[i] == id)
                     el = int(i);
             if (el > 0) {
-                ris_.StadiElementi[el][0] = ris_.StadiElementi[el][1] = 11;
+                D_.StadiElementi[el][0] = D_.StadiElementi[el][1] = 11;
                 AggiungiRecordStadio(el, 1);
             }
             const int tipo = el > 0 ? s_->tipoElemento[el] : 0;
@@ -621,7 +625,7 @@ void TPushover::NodoControlloEProfilo()
         }
         double zMax = -DBL_MAX;
         for (size_t k = 1; k < nm; ++k)
-            if (m_.Master[k].Tipo == 0 && ris_.TagMasterNL[k] >= 1 && m_.Master[k].Piano == piano &&
+            if (m_.Master[k].Tipo == 0 && D_.TagMasterNL[k] >= 1 && m_.Master[k].Piano == piano &&
                 m_.Master[k].Z >= zMax) {
                 zMax = m_.Master[k].Z;
                 indice = int(k);
@@ -633,7 +637,7 @@ void TPushover::NodoControlloEProfilo()
             double xm = 0, ym = 0;
             int cnt = 0;
             for (size_t k = 1; k < nn; ++k)
-                if (ris_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
+                if (D_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
                     zMax = std::max(zMax, m_.Nodi[k].Z);
                     xm += m_.Nodi[k].X;
                     ym += m_.Nodi[k].Y;
@@ -646,7 +650,7 @@ void TPushover::NodoControlloEProfilo()
             double dMin = DBL_MAX;
             for (size_t k = 1; k < nn; ++k) {
                 const auto& nd = m_.Nodi[k];
-                if (ris_.TagNodiNL[k] < 1 || nd.Piano != piano)
+                if (D_.TagNodiNL[k] < 1 || nd.Piano != piano)
                     continue;
                 const double d = nd.Z < zMax - 1.0 ? FLT_MAX : std::hypot(nd.X - xm, nd.Y - ym);
                 if (d < dMin) {
@@ -658,7 +662,7 @@ void TPushover::NodoControlloEProfilo()
     }
     if (!master && indice > 0) {
         const int mm = m_.Nodi[indice].Master;
-        if (mm > 0 && m_.Master[mm].Tipo == 0 && ris_.TagMasterNL[mm] >= 1) {
+        if (mm > 0 && m_.Master[mm].Tipo == 0 && D_.TagMasterNL[mm] >= 1) {
             msg_.AggiungiMessaggioCodice(12, "", 0, 0);
             indice = mm;
             master = true;
@@ -668,15 +672,15 @@ void TPushover::NodoControlloEProfilo()
         throw FeCalcolo_Nl_Exception();
     s_->indiceControllo = indice;
     s_->controlloMaster = master;
-    s_->tagControllo = master ? ris_.TagMasterNL[indice] : ris_.TagNodiNL[indice];
-    ris_.NodoControllo = s_->tagControllo;
-    ris_.ControlloMaster = master;
+    s_->tagControllo = master ? D_.TagMasterNL[indice] : D_.TagNodiNL[indice];
+    D_.NodoControllo = s_->tagControllo;
+    D_.ControlloSuMaster = master;
     const double xc = master ? m_.Master[indice].X : m_.Nodi[indice].X;
     const double yc = master ? m_.Master[indice].Y : m_.Nodi[indice].Y;
     const double zc = master ? m_.Master[indice].Z : m_.Nodi[indice].Z;
-    ris_.XControllo = float(xc);
-    ris_.YControllo = float(yc);
-    ris_.ZControllo = float(zc);
+    D_.XControllo = float(xc);
+    D_.YControllo = float(yc);
+    D_.ZControllo = float(zc);
 
     // Lateral pattern, scaled so that its largest value is the reference force.
     const auto& dir = *s_->dir;
@@ -689,7 +693,7 @@ void TPushover::NodoControlloEProfilo()
     auto carica = [&](int tag, double fx, double fy) {
         if (tag < 1)
             return;
-        s_->sommaF += dir.AsseX ? fx : fy;
+        s_->sommaF += dir.DirezioneX ? fx : fy;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_Load(tag, fx, fy, 0, 0, 0, 0); });
     };
     if (dir.TipoProfiloCarico == 1) {
@@ -713,25 +717,25 @@ void TPushover::NodoControlloEProfilo()
             vx = vy = 0;
             if (piano < 1 || piano >= int(totX.size()))
                 return;
-            const double principale = dir.AsseX ? fx : fy;
+            const double principale = dir.DirezioneX ? fx : fy;
             if (M::UgualeS(principale, 0, 2))
                 return;
             const double mp = m_.MassePiano[piano] * scala;
             const double rx = totX[piano] != 0 ? fx / totX[piano] * mp : 0;
             const double ry = totY[piano] != 0 ? fy / totY[piano] * mp : 0;
-            vx = dir.AsseX ? rx : c * p * rx;
-            vy = dir.AsseX ? c * p * ry : ry;
+            vx = dir.DirezioneX ? rx : c * p * rx;
+            vy = dir.DirezioneX ? c * p * ry : ry;
         };
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
             valori(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
             if (!s_->nodoSuMaster[k])
-                carica(ris_.TagNodiNL[k], vx, vy);
+                carica(D_.TagNodiNL[k], vx, vy);
         }
         for (size_t k = 1; k < nm; ++k) {
             double vx, vy;
             valori(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
-            carica(ris_.TagMasterNL[k], vx, vy);
+            carica(D_.TagMasterNL[k], vx, vy);
         }
     } else {
         double maxX = -FLT_MAX, maxY = -FLT_MAX;
@@ -745,19 +749,19 @@ void TPushover::NodoControlloEProfilo()
         }
         const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
         auto valori = [&](double fx, double fy, double& vx, double& vy) {
-            vx = dir.AsseX ? fx * sx : c * p * fx * sx;
-            vy = dir.AsseX ? c * p * fy * sy : fy * sy;
+            vx = dir.DirezioneX ? fx * sx : c * p * fx * sx;
+            vy = dir.DirezioneX ? c * p * fy * sy : fy * sy;
         };
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
             valori(m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
             if (!s_->nodoSuMaster[k])
-                carica(ris_.TagNodiNL[k], vx, vy);
+                carica(D_.TagNodiNL[k], vx, vy);
         }
         for (size_t k = 1; k < nm; ++k) {
             double vx, vy;
             valori(m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
-            carica(ris_.TagMasterNL[k], vx, vy);
+            carica(D_.TagMasterNL[k], vx, vy);
         }
     }
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
@@ -772,20 +776,20 @@ void TPushover::AcquisisciRisultatiPasso()
     std::vector<double> v;
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
     for (size_t k = 1; k < nn; ++k) {
-        const int t = s_->nodoSuMaster[k] ? 0 : ris_.TagNodiNL[k];
+        const int t = s_->nodoSuMaster[k] ? 0 : D_.TagNodiNL[k];
         if (t > 0)
             for (int g = 0; g < 6; ++g)
-                ris_.ValNodiNL[k][g] = fe.Info_Nodo(t, g + 1);
+                D_.ValNodiNL[k][g] = fe.Info_Nodo(t, g + 1);
     }
     for (size_t k = 1; k < nm; ++k)
-        if (ris_.TagMasterNL[k] > 0)
+        if (D_.TagMasterNL[k] > 0)
             for (int g = 0; g < 6; ++g)
-                ris_.ValMasterNL[k][g] = fe.Info_Nodo(ris_.TagMasterNL[k], g + 1);
+                D_.ValMasterNL[k][g] = fe.Info_Nodo(D_.TagMasterNL[k], g + 1);
     // Nodes on a rigid body read their body's row.
     for (size_t k = 1; k < nn; ++k)
-        if (s_->nodoSuMaster[k] && ris_.TagNodiNL[k] > 0) {
+        if (s_->nodoSuMaster[k] && D_.TagNodiNL[k] > 0) {
             const auto& ms = m_.Master[m_.Nodi[k].Master];
-            ris_.ValNodiNL[k] = ris_.ValMasterNL[ms.Tipo == 3 ? ms.Padre : m_.Nodi[k].Master];
+            D_.ValNodiNL[k] = D_.ValMasterNL[ms.Tipo == 3 ? ms.Padre : m_.Nodi[k].Master];
         }
     std::vector<int> elementi, indici;
     for (size_t i = 1; i < m_.Aste.size(); ++i)
@@ -813,38 +817,38 @@ void TPushover::AcquisisciRisultatiPasso()
                 d[18 + j] = Arrotonda(def2[6 * k + ordine[j]], 10);
         }
     }
-    ris_.DatiPassi.push_back(std::move(dati));
-    const size_t prima = ris_.Stadi.size();
+    D_.DatiPassi.push_back(std::move(dati));
+    const size_t prima = D_.Stadi.size();
     for (size_t k = 0; k < indici.size(); ++k) {
         const int i = indici[k];
-        auto& st = ris_.StadiElementi[i];
+        auto& st = D_.StadiElementi[i];
         const int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
-        if (st[0] < 4 && StadioEvento(e1) && e1 != st[0]) {
+        if (st[0] < 4 && corlin::FeCalcolo_Nl_Temp.Evento(e1) && e1 != st[0]) {
             st[0] = uint8_t(e1);
             AggiungiRecordStadio(i, 1);
         }
-        if (st[1] < 4 && StadioEvento(e2) && e2 != st[1]) {
+        if (st[1] < 4 && corlin::FeCalcolo_Nl_Temp.Evento(e2) && e2 != st[1]) {
             st[1] = uint8_t(e2);
             AggiungiRecordStadio(i, 0);
         }
     }
-    if (ris_.Stadi.size() == prima)
-        ris_.DatiPassi.pop_back();
+    if (D_.Stadi.size() == prima)
+        D_.DatiPassi.pop_back();
 }
 
 void TPushover::AggiungiRecordStadio(int elemento, int estremo)
 {
-    RecordStadio r;
-    const auto& st = ris_.StadiElementi[elemento];
+    corlin::RecordStadio r;
+    const auto& st = D_.StadiElementi[elemento];
     r.Elemento = static_cast<int16_t>(elemento);
     r.TipoElemento = s_->tipoElemento[elemento];
     r.Estremo = uint8_t(estremo);
     r.Stadio = st[2] == 1 ? 9 : st[2] == 2 ? 10 : estremo == 1 ? st[0] : st[1];
-    r.Taglio = float(s_->lambda * s_->sommaF);
+    r.Forza = float(s_->lambda * s_->sommaF);
     r.Spostamento = float(s_->u);
-    r.IndiceDati = int32_t(ris_.DatiPassi.size()) - 1;
+    r.IndiceDatiPasso = int32_t(D_.DatiPassi.size()) - 1;
     r.Passo = s_->passo;
-    ris_.Stadi.push_back(r);
+    D_.Stadi.push_back(r);
     if (r.Stadio == 3)
         s_->sld = true;
     if (r.Stadio == 4)
@@ -852,27 +856,27 @@ void TPushover::AggiungiRecordStadio(int elemento, int estremo)
     if (r.Stadio == 5)
         s_->slc = true;
     if (vista_.GrigliaPassi) {
-        const size_t n = std::min<size_t>(ris_.Stadi.size(), 10);
-        vista_.GrigliaPassi(std::vector<RecordStadio>(ris_.Stadi.end() - n, ris_.Stadi.end()));
+        const size_t n = std::min<size_t>(D_.Stadi.size(), 10);
+        vista_.GrigliaPassi(std::vector<corlin::RecordStadio>(D_.Stadi.end() - n, D_.Stadi.end()));
     }
 }
 
 void TPushover::RegistraSpostamentiPianiStatoLimite(int cella)
 {
-    const size_t np = ris_.StatiLimitePiano.size();
+    const size_t np = D_.SpostamentiPiani.size();
     std::vector<int> conta(np, 0);
     std::vector<double> somma(np, 0);
     const int g = s_->gdl - 1;
     for (size_t k = 1; k < m_.Nodi.size(); ++k) {
         const int piano = m_.Nodi[k].Piano;
-        if (ris_.TagNodiNL[k] <= 0 || piano < 0 || piano >= int(np))
+        if (D_.TagNodiNL[k] <= 0 || piano < 0 || piano >= int(np))
             continue;
         ++conta[piano];
-        somma[piano] += ris_.ValNodiNL[k][g];
+        somma[piano] += D_.ValNodiNL[k][g];
     }
     for (size_t p = 0; p < np; ++p)
         if (conta[p] > 0) {
-            ris_.StatiLimitePiano[p][cella] = {1, somma[p] / conta[p]};
+            D_.SpostamentiPiani[p][cella] = {1, somma[p] / conta[p]};
         }
 }
 
@@ -881,7 +885,7 @@ void TPushover::RegistraSpostamentiPianiStatoLimite(int cella)
 void TPushover::AnalisiIncrementale()
 {
     auto& fe = *s_->fe;
-    const int verso = s_->dir->Verso >= 0 ? 1 : -1;
+    const int verso = s_->dir->Segno >= 0 ? 1 : -1;
     const double passo = (pref_.ArrestoDecadimentoTaglio || pref_.UsaPassoSpostamento == 1)
                              ? double(pref_.PassoSpostamento)
                              : PassoPredefinito;
@@ -889,7 +893,7 @@ void TPushover::AnalisiIncrementale()
     C([&](TFeCalcolo_Nl& f) { return f.Definisci_Integratore_LoadControl(s_->tagControllo, s_->gdl, verso * passo); });
     Fase(" : Analisi");
     // Extreme nodes of the control level.
-    const double zc = ris_.ZControllo;
+    const double zc = D_.ZControllo;
     double yMin = DBL_MAX, yMax = -DBL_MAX, xMin = DBL_MAX, xMax = -DBL_MAX;
     s_->estremi = {};
     for (size_t k = 1; k < m_.Nodi.size(); ++k) {
@@ -903,8 +907,8 @@ void TPushover::AnalisiIncrementale()
     }
     s_->spostEstremi = {};
     s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
-    ris_.StatiLimitePiano.assign(std::max(m_.NumPiani + 1, 1), {});
-    ris_.CurvaCapacita.clear();
+    D_.SpostamentiPiani.assign(std::max(m_.NumPiani + 1, 1), {});
+    D_.CurvaCapacita.clear();
     double vMax = 0, uEstremo = 0;
     bool registratoSLD = false, registratoSLV = false, registratoSLC = false;
     const uint32_t* colori = nullptr;
@@ -917,7 +921,7 @@ void TPushover::AnalisiIncrementale()
         C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
         for (int k = 0; k < 4; ++k)
             if (s_->estremi[k] > 0)
-                s_->spostEstremi[k] = std::abs(fe.Info_Nodo(ris_.TagNodiNL[s_->estremi[k]], s_->gdl));
+                s_->spostEstremi[k] = std::abs(fe.Info_Nodo(D_.TagNodiNL[s_->estremi[k]], s_->gdl));
         s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
         if (pref_.ArrestoDecadimentoTaglio) {
             if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
@@ -928,17 +932,17 @@ void TPushover::AnalisiIncrementale()
         }
         s_->lambda = fe.Info_Ciclo();
         s_->V = std::abs(s_->lambda * s_->sommaF);
-        ris_.CurvaCapacita.push_back({verso * s_->u, s_->V});
-        const TPuntoD pt = ris_.CurvaCapacita.back();
+        D_.CurvaCapacita.push_back({verso * s_->u, s_->V});
+        const vantor::TPointD pt = D_.CurvaCapacita.back();
         int bits = 0;
         auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit) {
             if (!raggiunto || registrato)
                 return;
-            d = pt.x;
+            d = pt.X;
             registrato = true;
             bits |= bit;
             if (vista_.PuntoStatoLimite)
-                vista_.PuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.x, pt.y);
+                vista_.PuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.X, pt.Y);
         };
         segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1);
         segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2);
@@ -968,18 +972,18 @@ void TPushover::AnalisiIncrementale()
             vMax = std::max(s_->V, vMax);
             if (s_->V < vMax) {
                 s_->esito = false;
-                ris_.CurvaCapacita.pop_back();
+                D_.CurvaCapacita.pop_back();
                 break;
             }
         }
         if (vista_.PuntoCurva)
-            vista_.PuntoCurva(ris_.CurvaCapacita.back().x, ris_.CurvaCapacita.back().y);
+            vista_.PuntoCurva(D_.CurvaCapacita.back().X, D_.CurvaCapacita.back().Y);
         if (terminato_)
             break;
         if (vista_.PompaMessaggi)
             vista_.PompaMessaggi();
     }
-    if (!ris_.StatiLimitePiano.empty() && !ris_.StatiLimitePiano[0][8].Raggiunto)
+    if (!D_.SpostamentiPiani.empty() && !D_.SpostamentiPiani[0][8].Raggiunto)
         RegistraSpostamentiPianiStatoLimite(8);
 }
 
@@ -988,7 +992,7 @@ void TPushover::AnalisiIncrementale()
 void TPushover::Valutazione()
 {
     Fase(" : Verifiche");
-    const auto& curva = ris_.CurvaCapacita;
+    const auto& curva = D_.CurvaCapacita;
     // Equivalent system from the last deformed shape: φ = displacement along
     // the push / control displacement at every mass point.
     const double u = s_->u;
@@ -1003,31 +1007,31 @@ void TPushover::Valutazione()
         mTot += massa;
     };
     for (size_t k = 1; k < m_.Nodi.size(); ++k)
-        if (ris_.TagNodiNL[k] > 0)
-            punto(m_.Nodi[k].Massa, ris_.ValNodiNL[k][g] - (k == 0 ? 0 : 0));
+        if (D_.TagNodiNL[k] > 0)
+            punto(m_.Nodi[k].Massa, D_.ValNodiNL[k][g] - (k == 0 ? 0 : 0));
     for (size_t k = 1; k < m_.Master.size(); ++k)
-        if (ris_.TagMasterNL[k] > 0)
-            punto(m_.Master[k].Massa, ris_.ValMasterNL[k][g]);
+        if (D_.TagMasterNL[k] > 0)
+            punto(m_.Master[k].Massa, D_.ValMasterNL[k][g]);
     const double gamma = mPhi2 > 0 ? mStar / mPhi2 : 1;
     const double percM1 = mTot > 0 && mPhi2 > 0 ? 100 * mStar * mStar / mPhi2 / mTot : 0;
 
     // Plan irregularity of the control level.
-    ris_.CoeffIrregolarita = 1;
+    D_.CoeffIrregolarita = 1;
     if (pref_.CalcolaIrregolaritaPianta && u != 0) {
         std::vector<TNodoProfilo> livello;
         for (size_t k = 1; k < m_.Nodi.size(); ++k)
-            if (ris_.TagNodiNL[k] > 0 && M::UgualeS(m_.Nodi[k].Z, ris_.ZControllo, 2))
-                livello.push_back({m_.Nodi[k].X, m_.Nodi[k].Y, ris_.ValNodiNL[k][0] / u, ris_.ValNodiNL[k][1] / u});
+            if (D_.TagNodiNL[k] > 0 && M::UgualeS(m_.Nodi[k].Z, D_.ZControllo, 2))
+                livello.push_back({m_.Nodi[k].X, m_.Nodi[k].Y, D_.ValNodiNL[k][0] / u, D_.ValNodiNL[k][1] / u});
         std::array<TNodoEstremo, 4> est{};
         for (int k = 0; k < 4; ++k)
             if (s_->estremi[k] > 0)
                 est[k] = {m_.Nodi[s_->estremi[k]].X, m_.Nodi[s_->estremi[k]].Y, s_->spostEstremi[k]};
-        ris_.CoeffIrregolarita = float(ProfiloSpostamentiPiano(s_->dir->AsseX, livello, ris_.XControllo,
-                                                               ris_.YControllo, u, est, ris_.ProfiloPiano,
-                                                               ris_.PuntiRiferimento, ris_.RettaTraslata));
+        D_.CoeffIrregolarita = float(ProfiloSpostamentiPiano(s_->dir->DirezioneX != 0, livello, D_.XControllo,
+                                                               D_.YControllo, u, est, D_.CurvaIrrModale,
+                                                               D_.CurvaIrrPushover, D_.CurvaIrrCorretta));
     }
 
-    if (curva.size() >= 2 && curva.back().x != 0 && curva.back().y != 0) {
+    if (curva.size() >= 2 && curva.back().X != 0 && curva.back().Y != 0) {
         TParametriAnalisiBilineare p;
         p.Spettri = m_.Spettri;
         p.Verifica = pref_.VerificaStati;
@@ -1042,11 +1046,11 @@ void TPushover::Valutazione()
         p.DSLC = ris_.DSLC;
         p.DSLV = ris_.DSLV;
         p.DSLD = ris_.DSLD;
-        p.Alfa = ris_.CoeffIrregolarita;
+        p.Alfa = D_.CoeffIrregolarita;
         p.TRDomanda = pref_.TRDomanda;
         p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;
         try {
-            AnalisiCurvaBilineare(curva, p, ris_.Bilineare, ris_.CurvaEquivalente, ris_.CurvaBilineare);
+            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare);
             ris_.Valutata = true;
         } catch (const std::exception& e) {
             msg_.Aggiungi(std::string(e.what()) + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
@@ -1061,15 +1065,15 @@ void TPushover::Valutazione()
                       LivelloAvviso);
     double vMax = 1.0;
     for (const auto& pt : curva)
-        vMax = std::max(vMax, pt.y);
+        vMax = std::max(vMax, pt.Y);
     double v1 = 1.0;
-    for (const auto& r : ris_.Stadi)
+    for (const auto& r : D_.Stadi)
         if (r.Passo != 0 && r.Stadio < corlin::NumStadiNl &&
             corlin::FeCalcolo_Nl_Stadi_Dati[r.Stadio].PrimoEventoSignificativo) {
-            v1 = std::abs(r.Taglio);
+            v1 = std::abs(r.Forza);
             break;
         }
-    ris_.Bilineare.RapportoPiccoPrimoEvento = float(vMax / v1);
+    D_.Risultato.RapportoPicco = float(vMax / v1);
 }
 
 void TPushover::Chiusura()
@@ -1081,16 +1085,9 @@ void TPushover::Chiusura()
     if (terminato_)
         msg_.AggiungiMessaggioCodice(3, "", 0, 0);
     Fase(" : Salvataggio dati");
-    // Each record points to the next record of the same element end.
-    auto& st = ris_.Stadi;
-    for (size_t i = st.size(); i-- > 1;)
-        for (size_t j = i; j-- > 0;)
-            if (st[j].Elemento == st[i].Elemento && st[j].Estremo == st[i].Estremo) {
-                st[j].Successivo = int32_t(i);
-                break;
-            }
-    if (passi_.Salva)
-        passi_.Salva(ris_, *s_->dir);
+    D_.CollegaRecordStadio();
+    if (!nomeCalcolo_.empty())
+        D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
     s_->fe.reset();
 }
 

@@ -14,6 +14,7 @@
 // Units: cm, daN, daN·cm; compression negative.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,24 +22,14 @@
 
 #include "calcrun/UMessaggiCalcolo.h"
 #include "calcrun/UPushoverBilineare.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 namespace corlin {
 class TFeCalcolo_Nl;
+class TFeCalcolo_Nl_Dati;
 }
 
 namespace calcrun {
-
-// One analysis of the list: caption, main axis, sense of the push, sign of
-// the accidental eccentricity, coefficient of the orthogonal action and the
-// kind of lateral pattern (0 static seismic forces, 1 storey masses).
-struct TDirezionePushover {
-    std::string Descr, DescrRid;
-    bool AsseX = true;
-    int Verso = 1;
-    int SegnoEccentricita = 0;
-    int CoeffOrtogonale = 0;
-    uint8_t TipoProfiloCarico = 0;
-};
 
 struct TPreferenzePushover {
     bool VerificaNodiNL = false;
@@ -135,50 +126,13 @@ struct TModelloPushover {
     std::function<double(double)> TempoRitornoDaPGA;
 };
 
-// One change of stage of an element end, as stored with the results.
-#pragma pack(push, 1)
-struct RecordStadio {
-    int16_t Elemento = 0;
-    uint8_t TipoElemento = 0;
-    uint8_t Estremo = 0; // 1 end 1, 0 end 2
-    uint8_t Stadio = 0;
-    float Taglio = 0;
-    float Spostamento = 0;
-    int32_t IndiceDati = 0;
-    int32_t Passo = 0;
-    int32_t Successivo = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(RecordStadio) == 25);
-
-struct TCellaStatoLimite {
-    uint8_t Raggiunto = 0;
-    double Valore = 0;
-};
-
-// What one analysis leaves behind.
+// What the driver keeps besides the results object FeCalcolo_Nl_Dati.
 struct TRisultatiPushover {
-    std::string Direzione;
-    TVetPointD CurvaCapacita;
-    std::vector<RecordStadio> Stadi;
-    // Element data of the steps with a stage change: 24 values per element.
-    std::vector<std::vector<std::array<double, 24>>> DatiPassi;
-    std::vector<std::array<uint8_t, 3>> StadiElementi; // per member: end 1, end 2, infill failure
-    int NodoControllo = 0;
-    bool ControlloMaster = false;
-    float XControllo = 0, YControllo = 0, ZControllo = 0;
-    std::vector<std::array<TCellaStatoLimite, 10>> StatiLimitePiano;
     std::vector<float> SforzoNormaleIniziale, SforzoNormaleFinale;
     std::vector<std::array<float, 4>> ResistenzeNodo;
-    std::vector<std::array<float, 2>> LunghezzeCerniera;
-    std::vector<int> TagNodiNL, TagMasterNL;
-    std::vector<std::array<double, 6>> ValNodiNL, ValMasterNL;
-    TRisultatoBilineare Bilineare;
-    TVetPointD CurvaEquivalente, CurvaBilineare;
-    TVetPointS ProfiloPiano, PuntiRiferimento, RettaTraslata;
-    float CoeffIrregolarita = 1;
+    // Control displacements at which SLD, SLV and SLC were recorded (0: never).
     double DSLD = 0, DSLV = 0, DSLC = 0;
-    bool Valutata = false;
+    bool Valutata = false; // the curve was bilinearised
     std::string LogMotore;
 };
 
@@ -188,7 +142,7 @@ struct TVistaPushover {
     std::function<void()> PompaMessaggi;
     std::function<void(double x, double y)> PuntoCurva;
     std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> PuntoStatoLimite;
-    std::function<void(const std::vector<RecordStadio>& ultimi)> GrigliaPassi;
+    std::function<void(const std::vector<corlin::RecordStadio>& ultimi)> GrigliaPassi;
 };
 
 // The steps of the solver package around the fibre model; the program binds
@@ -196,16 +150,12 @@ struct TVistaPushover {
 struct TPassiPushover {
     // Turns the solver input into the input of the push in this direction;
     // returns the masters whose rigid floor is not plane.
-    std::function<std::vector<int>(TModelloPushover&, const TDirezionePushover&)> PreparaInputPushover;
+    std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)> PreparaInputPushover;
     // Cracked-stiffness parameters: empty text on success, else the
     // description; `soloAvviso` when the description is only a warning.
     std::function<std::string(TModelloPushover&, bool& soloAvviso)> RigidezzaFessurata;
-    // Saves the results of the analysis under its direction.
-    std::function<void(const TRisultatiPushover&, const TDirezionePushover&)> Salva;
 };
 
-// The stage codes that are events (the switches of the engine's working record).
-bool StadioEvento(int codice);
 // Hinge length of NTC 2018 C8.7.2.2: 0.1·Lv + 0.17·h + 0.24·dbL·fy/√fc
 // (Lv shear span, h depth, dbL bar diameter in the same length unit, fy
 // and fc in MPa).
@@ -214,12 +164,14 @@ double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, 
 class TPushover {
 public:
     TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
-              bool& calcoloTerminato, TVistaPushover vista = {}, TPassiPushover passi = {});
+              bool& calcoloTerminato, std::filesystem::path nomeCalcolo = {}, TVistaPushover vista = {},
+              TPassiPushover passi = {});
     ~TPushover();
 
-    // One analysis. Leaves its results in Risultati() and, through Salva,
-    // in the result file.
-    void EseguiAnalisiPushover(const TDirezionePushover& direzione, const std::string& prefisso);
+    // One analysis. Leaves its results in FeCalcolo_Nl_Dati and, when the
+    // driver has a calculation name, stores them under the direction in the
+    // non-linear result file of that calculation.
+    void EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std::string& prefisso);
     const TRisultatiPushover& Risultati() const { return ris_; }
     // The engine of the run exists (phase 1 passed) until its end.
     bool MotoreCreato() const { return motoreCreato_; }
@@ -252,12 +204,14 @@ private:
     TPreferenzePushover pref_;
     TListaMsgErr& msg_;
     bool& terminato_;
+    std::filesystem::path nomeCalcolo_;
     TVistaPushover vista_;
     TPassiPushover passi_;
     TRisultatiPushover ris_;
     std::vector<std::string> fasi_;
     bool motoreCreato_ = false;
     std::unique_ptr<Stato> s_;
+    corlin::TFeCalcolo_Nl_Dati& D_;
 };
 
 } // namespace calcrun

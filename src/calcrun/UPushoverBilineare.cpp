@@ -32,17 +32,17 @@ double Interpola(const std::vector<double>& xs, const std::vector<double>& ys, d
 // Abscissa where the segment a-b meets the level y = h, when it does
 // (a level touched only at a is not a crossing when `discesa`: the curve
 // must fall onto the level from above).
-bool AttraversaLivello(const TPuntoD& a, const TPuntoD& b, double h, bool discesa, double& x)
+bool AttraversaLivello(const TPointD& a, const TPointD& b, double h, bool discesa, double& x)
 {
     if (discesa) {
-        if (!(a.y > h && b.y <= h))
+        if (!(a.Y > h && b.Y <= h))
             return false;
     } else {
-        const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-        if (h < lo || h > hi || a.y == b.y)
+        const double lo = std::min(a.Y, b.Y), hi = std::max(a.Y, b.Y);
+        if (h < lo || h > hi || a.Y == b.Y)
             return false;
     }
-    x = a.x + (b.x - a.x) * (h - a.y) / (b.y - a.y);
+    x = a.X + (b.X - a.X) * (h - a.Y) / (b.Y - a.Y);
     return true;
 }
 
@@ -52,7 +52,7 @@ double AreaPoligono(const TVetPointD& p)
     for (size_t i = 0; i < p.size(); ++i) {
         const auto& u = p[i];
         const auto& v = p[(i + 1) % p.size()];
-        a += u.x * v.y - v.x * u.y;
+        a += u.X * v.Y - v.X * u.Y;
     }
     return std::abs(a) / 2;
 }
@@ -86,8 +86,8 @@ TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& 
     e.reserve(curva.size());
     size_t iMax = 0;
     for (size_t i = 0; i < curva.size(); ++i) {
-        e.push_back({curva[i].x / gamma, curva[i].y / gamma});
-        if (i == 0 || M::confrS(e[i].y, e[iMax].y, 2) >= 0)
+        e.push_back({curva[i].X / gamma, curva[i].Y / gamma});
+        if (i == 0 || M::confrS(e[i].Y, e[iMax].Y, 2) >= 0)
             iMax = i;
     }
     discendente = !e.empty() && iMax + 1 < e.size();
@@ -97,27 +97,27 @@ TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& 
 TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, double fattoreSecante)
 {
     const size_t n1 = curva.size();
-    if (n1 < 2 || curva.back().x == 0)
+    if (n1 < 2 || curva.back().X == 0)
         throw vantor::EMovra("Curva di capacità non bilinearizzabile: servono almeno due punti e uno spostamento finale non nullo");
     const size_t n = n1 - 1;
     // Both axes carry forces, so that the crossings and the area are
     // measured on comparable scales.
-    const double s = curva[n].y / curva[n].x;
+    const double s = curva[n].Y / curva[n].X;
     if (!(std::abs(s) > 0) || !std::isfinite(s))
         throw vantor::EMovra("Curva di capacità non bilinearizzabile: taglio finale nullo");
     TVetPointD Q(n1);
     for (size_t i = 0; i < n1; ++i)
-        Q[i] = {s * curva[i].x, curva[i].y};
+        Q[i] = {s * curva[i].X, curva[i].Y};
 
     TBilineare b;
     size_t ip = 0;
     for (size_t i = 0; i < n1; ++i)
-        if (Q[i].y >= Q[ip].y)
+        if (Q[i].Y >= Q[ip].Y)
             ip = i;
-    b.FStarMax = Q[ip].y;
+    b.FStarMax = Q[ip].Y;
     const double livello = (1 - percDecadimento / 100) * b.FStarMax;
     size_t conta = n;
-    TPuntoD U = Q[n];
+    TPointD U = Q[n];
     for (size_t j = ip; j < n; ++j) {
         conta = j + 1;
         U = Q[j + 1];
@@ -132,9 +132,9 @@ TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, do
     for (size_t i = 1; i < conta; ++i)
         poli.push_back(Q[i]);
     poli.push_back(U);
-    poli.push_back({U.x, 0});
+    poli.push_back({U.X, 0});
     b.Area = AreaPoligono(poli) / s;
-    b.DStarU = U.x / s;
+    b.DStarU = U.X / s;
 
     const double l06 = fattoreSecante * b.FStarMax;
     double x06 = 0;
@@ -149,6 +149,21 @@ TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, do
     b.FStarY = D <= 0 ? kdu : kdu - std::sqrt(D);
     b.DStarY = b.FStarY / b.KStar;
     return b;
+}
+
+TBloccoStatoLimiteNL& BloccoStato(TRisultatoBilineare& r, int stato)
+{
+    switch (stato) {
+    case SL_SLC: return r.SLC;
+    case SL_SLV: return r.SLV;
+    case SL_SLD: return r.SLD;
+    default: return r.SLO;
+    }
+}
+
+const TBloccoStatoLimiteNL& BloccoStato(const TRisultatoBilineare& r, int stato)
+{
+    return BloccoStato(const_cast<TRisultatoBilineare&>(r), stato);
 }
 
 TVetPointD CurvaBilineare(const TBilineare& b)
@@ -217,21 +232,21 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
     const double drop = discendente ? p.PercDecadimentoTaglio : 0;
     const TBilineare b = BilinearizzaCurva(curvaEquivalente, drop, 0.6);
     curvaBilineare = CurvaBilineare(b);
-    r.KStar = b.KStar;
-    r.FStarMax = b.FStarMax;
-    r.FStarY = b.FStarY;
-    r.DStarY = b.DStarY;
-    r.DStarU = b.DStarU;
+    r.kStar = b.KStar;
+    r.FmaxStar = b.FStarMax;
+    r.FyStar = b.FStarY;
+    r.dyStar = b.DStarY;
+    r.duStar = b.DStarU;
 
     const double mStar = std::abs(p.MStar);
-    r.MStar = static_cast<float>(mStar);
+    r.mStar = static_cast<float>(mStar);
     const double TStar = DuePi * std::sqrt(mStar / b.KStar);
     r.TStar = static_cast<float>(TStar);
     const TSpettroNL& slv = p.Spettri[0];
     const double se = slv.Se(TStar);
     r.SeTStar = static_cast<float>(se);
     const double qStar = b.FStarY > 0 ? se * mStar / b.FStarY : 0;
-    r.QStar = static_cast<float>(qStar);
+    r.qStar = static_cast<float>(qStar);
 
     auto capacitaDa = [&](double d) { return M::confrS(d, 0, 4) > 0 ? d / gamma : b.DStarU; };
     const std::array<double, 4> capacita = {b.DStarU, capacitaDa(p.DSLV), capacitaDa(p.DSLD), capacitaDa(p.DSLD)};
@@ -239,7 +254,7 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
     const std::array<int, 4> spettroDi = {2, 0, 1, 3};
 
     for (int sl = 0; sl < 4; ++sl) {
-        auto& blk = r.Stati[sl];
+        auto& blk = BloccoStato(r, sl);
         blk = {};
         if (!p.Verifica[sl])
             continue;
@@ -257,25 +272,25 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
         bool trovata = false;
         const double pgaC = CercaPGACapacita(sp, TStar, qStar, p.Alfa, capacita[sl], p.PGAInizio, p.PGAFine,
                                              p.PGAPasso, trovata);
-        blk.PGA_C = static_cast<float>(pgaC);
-        blk.Trovata = trovata ? 1 : 0;
+        blk.AgCapacita = static_cast<float>(pgaC);
+        blk.PGATrovata = trovata ? 1 : 0;
         blk.Fattore1 = static_cast<float>(sp.Fattore1());
         blk.Fattore2 = static_cast<float>(sp.Fattore2());
         const double pgaD = sp.Sito.ag;
-        blk.PGA_D = static_cast<float>(pgaD);
+        blk.AgDomanda = static_cast<float>(pgaD);
         const double S = sp.FattoreAmplificazione();
-        blk.PGA_C_S = static_cast<float>(pgaC * S);
-        blk.PGA_D_S = static_cast<float>(pgaD * S);
+        blk.PGACapacita = static_cast<float>(pgaC * S);
+        blk.PGADomanda = static_cast<float>(pgaD * S);
         const double trC = p.TempoRitornoDaPGA ? p.TempoRitornoDaPGA(pgaC) : 0;
-        blk.TR_C = static_cast<int32_t>(std::clamp(trC, 0.0, 2.0e9));
-        blk.TR_D = static_cast<int32_t>(std::clamp(std::trunc(p.TRDomanda[sl]), 0.0, 2.0e9));
-        blk.Zeta = pgaD > 0 ? static_cast<float>(pgaC / pgaD) : 0;
-        blk.ZetaTR = blk.TR_D > 0 ? static_cast<float>(std::pow(double(blk.TR_C) / blk.TR_D, 1 / 2.43)) : 0;
+        blk.TrCapacita = static_cast<int32_t>(std::clamp(trC, 0.0, 2.0e9));
+        blk.TrDomanda = static_cast<int32_t>(std::clamp(std::trunc(p.TRDomanda[sl]), 0.0, 2.0e9));
+        blk.RapportoPGA = pgaD > 0 ? static_cast<float>(pgaC / pgaD) : 0;
+        blk.RapportoTr = blk.TrDomanda > 0 ? static_cast<float>(std::pow(double(blk.TrCapacita) / blk.TrDomanda, 1 / 2.43)) : 0;
     }
 
     double de = 0, Fe = 0;
     SistemaLineareEquivalente(TStar, slv.TC(), b.FStarY, b.DStarY, b.DStarU, de, Fe);
-    r.De = static_cast<float>(de);
+    r.de = static_cast<float>(de);
     r.Fe = static_cast<float>(Fe);
     r.FeSuFy = b.FStarY > 0 ? static_cast<float>(Fe / b.FStarY) : 0;
 }
@@ -287,10 +302,10 @@ double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nod
 {
     // In (position, ratio) terms: the position runs across the push.
     auto punto = [&](double posizione, double rapporto) {
-        return lungoX ? TPuntoS{float(rapporto), float(posizione)} : TPuntoS{float(posizione), float(rapporto)};
+        return lungoX ? TPointS{float(rapporto), float(posizione)} : TPointS{float(posizione), float(rapporto)};
     };
-    auto posizioneDi = [&](const TPuntoS& p) { return lungoX ? double(p.y) : double(p.x); };
-    auto rapportoDi = [&](const TPuntoS& p) { return lungoX ? double(p.x) : double(p.y); };
+    auto posizioneDi = [&](const TPointS& p) { return lungoX ? double(p.Y) : double(p.X); };
+    auto rapportoDi = [&](const TPointS& p) { return lungoX ? double(p.X) : double(p.Y); };
     profilo.clear();
     puntiRiferimento.clear();
     rettaTraslata.clear();
@@ -299,7 +314,7 @@ double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nod
     const double pc = lungoX ? yControllo : xControllo;
     profilo.push_back(punto(pc, 1));
     std::stable_sort(profilo.begin(), profilo.end(),
-                     [&](const TPuntoS& a, const TPuntoS& b) { return posizioneDi(a) < posizioneDi(b); });
+                     [&](const TPointS& a, const TPointS& b) { return posizioneDi(a) < posizioneDi(b); });
 
     auto rapportoEstremo = [&](const TNodoEstremo& e) {
         return spostamentoControllo != 0 ? std::abs(e.Spostamento / spostamentoControllo) : 0.0;
@@ -319,7 +334,7 @@ double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nod
             pMax = posizioneDi(q);
             primo = false;
         }
-    const TPuntoS& lato = M::confrS(pMax, pc, 2) < 0 ? puntiRiferimento[0] : puntiRiferimento[2];
+    const TPointS& lato = M::confrS(pMax, pc, 2) < 0 ? puntiRiferimento[0] : puntiRiferimento[2];
     const double ps = posizioneDi(lato), ds = rapportoDi(lato);
     double l = 0;
     if (!M::UgualeS(ps - pc, 0, 2))

@@ -14,18 +14,16 @@
 #include <functional>
 #include <vector>
 
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Strutture.h"
 
 namespace calcrun {
 
-struct TPuntoD {
-    double x = 0, y = 0;
-};
-using TVetPointD = std::vector<TPuntoD>;
-struct TPuntoS {
-    float x = 0, y = 0;
-};
-using TVetPointS = std::vector<TPuntoS>;
+using vantor::TPointD;
+using vantor::TPointS;
+using vantor::TVetPointD;
+using vantor::TVetPointS;
 
 // Limit states in the order of the result record.
 enum TStatoLimiteNL : int { SL_SLC = 0, SL_SLV = 1, SL_SLD = 2, SL_SLO = 3 };
@@ -50,27 +48,12 @@ struct TSpettroNL {
     TSpettroNL ConAg(double pga) const;
 };
 
-struct TBloccoStatoLimiteNL {
-    uint8_t Verificato = 0;
-    float DMax = 0, DCap = 0, Rapporto = 0;
-    uint8_t NonVerificato = 0;
-    uint8_t RicercaPGA = 0;
-    float Fattore1 = 0, Fattore2 = 0;
-    float PGA_C = 0;
-    uint8_t Trovata = 0;
-    float PGA_D = 0, PGA_C_S = 0, PGA_D_S = 0;
-    int32_t TR_C = 0, TR_D = 0;
-    float Zeta = 0, ZetaTR = 0;
-};
-
-struct TRisultatoBilineare {
-    float MStar = 0, Gamma = 0, PercM1 = 0, SeTStar = 0, TStar = 0, QStar = 0;
-    double KStar = 0, FStarMax = 0, FStarY = 0, DStarY = 0, DStarU = 0;
-    float De = 0, Fe = 0, Libero = 0, FeSuFy = 0, Alfa = 0;
-    std::array<TBloccoStatoLimiteNL, 4> Stati{}; // SLC, SLV, SLD, SLO
-    float RapportoPiccoPrimoEvento = 0;
-    float ValoreModale = 0;
-};
+// The result record is the one the pushover results keep.
+using TRisultatoBilineare = corlin::TRisultatoAnalisiBilineare;
+using TBloccoStatoLimiteNL = corlin::RisultatoNLStatoLimite;
+// Block of a limit state in the order SLC, SLV, SLD, SLO.
+TBloccoStatoLimiteNL& BloccoStato(TRisultatoBilineare& r, int stato);
+const TBloccoStatoLimiteNL& BloccoStato(const TRisultatoBilineare& r, int stato);
 
 // Result of the equal-energy fit of an equivalent curve.
 struct TBilineare {

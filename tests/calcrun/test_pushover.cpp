@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UPushover.h"
@@ -93,9 +94,19 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
     return t;
 }
 
-TDirezionePushover DirezioneX()
+corlin::TDirAnalisiNL DirezioneX()
 {
-    return {"Pushover +X", "+X", true, 1, 0, 0, 0};
+    return corlin::DirAnalisiNL(0, true, 1, 1, 0);
+}
+
+const std::string& DescrX()
+{
+    return corlin::FeCalcolo_Nl_DirAnalisiNL_Info.at(DirezioneX()).Descr;
+}
+
+const corlin::TFeCalcolo_Nl_Dati& Dati()
+{
+    return corlin::FeCalcolo_Nl_Dati;
 }
 
 // Moment of a rectangular RC section under axial force N (compression
@@ -163,9 +174,9 @@ double MomentoSezione(double B, double H, const std::vector<TBarraPushover>& bar
 double TaglioAInterpolazione(const TVetPointD& c, double x)
 {
     for (size_t i = 1; i < c.size(); ++i)
-        if (x <= c[i].x)
-            return c[i - 1].y + (c[i].y - c[i - 1].y) * (x - c[i - 1].x) / (c[i].x - c[i - 1].x);
-    return c.back().y;
+        if (x <= c[i].X)
+            return c[i - 1].Y + (c[i].Y - c[i - 1].Y) * (x - c[i - 1].X) / (c[i].X - c[i - 1].X);
+    return c.back().Y;
 }
 
 } // namespace
@@ -181,13 +192,24 @@ TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
     std::vector<std::string> stati;
     TVistaPushover vista;
     vista.Stato = [&](const std::string& s) { stati.push_back(s); };
-    TPushover drv(t.m, pref, msg, terminato, vista);
+    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_telaio.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    TPushover drv(t.m, pref, msg, terminato, nome, vista);
     drv.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
-    const auto& r = drv.Risultati();
-    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << r.LogMotore;
-    ASSERT_GT(r.CurvaCapacita.size(), 20u) << r.LogMotore;
-    EXPECT_EQ(stati.front(), "Fase 1/1 : Pushover +X : Preperazione dati per PushOver");
-    EXPECT_EQ(stati.back(), "Fase 1/1 : Pushover +X : Salvataggio dati");
+    const auto r = Dati();
+    // What was stored is what the run holds.
+    corlin::TFeCalcolo_Nl_Dati letti;
+    corlin::TDirAnalisiNL dirLetta{};
+    ASSERT_TRUE(letti.LeggeDaFile(nome, 1, dirLetta));
+    EXPECT_EQ(dirLetta, DirezioneX());
+    EXPECT_TRUE(letti.CurvaCapacita == r.CurvaCapacita);
+    EXPECT_TRUE(letti.Stadi == r.Stadi);
+    EXPECT_TRUE(letti.Risultato == r.Risultato);
+    const auto& extra = drv.Risultati();
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << extra.LogMotore;
+    ASSERT_GT(r.CurvaCapacita.size(), 20u) << extra.LogMotore;
+    EXPECT_EQ(stati.front(), "Fase 1/1 : " + DescrX() + " : Preperazione dati per PushOver");
+    EXPECT_EQ(stati.back(), "Fase 1/1 : " + DescrX() + " : Salvataggio dati");
 
     // Hand estimate: the ground storey sways with hinges at the foot and the
     // head of both columns; the beams, far stronger, stay elastic. The
@@ -223,21 +245,23 @@ TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
     }
     double vPicco = 0;
     for (const auto& p : r.CurvaCapacita)
-        vPicco = std::max(vPicco, p.y);
+        vPicco = std::max(vPicco, p.Y);
     EXPECT_NEAR(vPicco, Vu, 0.03 * Vu);
     double vSnerv = 0;
     for (const auto& s : r.Stadi)
         if (s.Stadio == 3) {
-            vSnerv = std::abs(s.Taglio);
+            vSnerv = std::abs(s.Forza);
             break;
         }
     EXPECT_NEAR(vSnerv, Vy, 0.10 * Vy);
     // The limit states were reached and the bilinear fitted.
-    EXPECT_GT(r.DSLD, 0);
-    EXPECT_TRUE(r.Valutata);
-    EXPECT_GT(r.Bilineare.FStarY, 0);
-    EXPECT_LE(r.Bilineare.FStarY, r.Bilineare.FStarMax + 1e-6);
-    EXPECT_GE(r.Bilineare.RapportoPiccoPrimoEvento, 1.0f);
+    EXPECT_GT(extra.DSLD, 0);
+    EXPECT_TRUE(extra.Valutata);
+    EXPECT_GT(r.Risultato.FyStar, 0);
+    EXPECT_LE(r.Risultato.FyStar, r.Risultato.FmaxStar + 1e-6);
+    EXPECT_GE(r.Risultato.RapportoPicco, 1.0f);
+    EXPECT_EQ(r.CurvaBilineare.size(), 3u);
+    EXPECT_EQ(r.Risultato.SLV.Verificato, 1);
     // Stage records chain per element end.
     for (size_t i = 0; i < r.Stadi.size(); ++i)
         if (r.Stadi[i].Successivo) {
@@ -255,20 +279,20 @@ TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
     bool term2 = false;
     TPushover drv2(t2.m, pref2, msg2, term2);
     drv2.EseguiAnalisiPushover(DirezioneX(), "");
-    const auto& c2 = drv2.Risultati().CurvaCapacita;
+    const auto c2 = Dati().CurvaCapacita;
     double vPicco2 = 0;
     for (const auto& p : c2)
-        vPicco2 = std::max(vPicco2, p.y);
+        vPicco2 = std::max(vPicco2, p.Y);
     EXPECT_NEAR(vPicco2, vPicco, 0.01 * vPicco);
-    const double xFine = std::min(r.CurvaCapacita.back().x, c2.back().x);
+    const double xFine = std::min(r.CurvaCapacita.back().X, c2.back().X);
     // Up to the peak the two curves agree point by point; past it the
     // crushing of single concrete fibres leaves a saw-tooth whose teeth the
     // two step sizes place a step apart: there the mean shear over every
     // 2 cm of displacement is compared.
     double xPicco = 0;
     for (const auto& p : r.CurvaCapacita)
-        if (p.y == vPicco)
-            xPicco = p.x;
+        if (p.Y == vPicco)
+            xPicco = p.X;
     for (double x = 0.25; x <= xPicco; x += 0.25)
         EXPECT_NEAR(TaglioAInterpolazione(c2, x), TaglioAInterpolazione(r.CurvaCapacita, x), 0.001 * vPicco) << x;
     for (double x0 = xPicco; x0 + 2 <= xFine; x0 += 2) {
@@ -320,7 +344,7 @@ TEST(Pushover, TabellaDeiFallimenti)
          true, false, true, {}},
         {"impalcati non piani",
          [](TModelloPushover&, TPassiPushover& p) {
-             p.PreparaInputPushover = [](TModelloPushover&, const TDirezionePushover&) {
+             p.PreparaInputPushover = [](TModelloPushover&, corlin::TDirAnalisiNL) {
                  return std::vector<int>{2, 5};
              };
          },
@@ -346,16 +370,16 @@ TEST(Pushover, TabellaDeiFallimenti)
         Telaio t = TelaioTrePiani();
         TPassiPushover passi;
         c.prepara(t.m, passi);
-        bool salvato = false;
-        passi.Salva = [&](const TRisultatiPushover&, const TDirezionePushover& d) {
-            salvato = true;
-            EXPECT_EQ(d.DescrRid, "+X");
-        };
+        const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_fallimenti.calcolazione";
+        corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
         TPreferenzePushover pref;
         TListaMsgErr msg;
         bool terminato = false;
-        TPushover drv(t.m, pref, msg, terminato, {}, passi);
+        TPushover drv(t.m, pref, msg, terminato, nome, {}, passi);
         drv.EseguiAnalisiPushover(DirezioneX(), "");
+        std::vector<corlin::TDirAnalisiNL> elenco;
+        corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco);
+        const bool salvato = elenco.size() == 1 && elenco[0] == DirezioneX();
         EXPECT_EQ(salvato, c.salvato) << c.nome;
         EXPECT_EQ(terminato, c.terminato) << c.nome;
         EXPECT_EQ(drv.Fasi().size() > 1, c.motore) << c.nome;
@@ -373,10 +397,6 @@ TEST(Pushover, LunghezzaCerniera)
 {
     // 0.1·150 + 0.17·50 + 0.24·1.6·450/√25 = 15 + 8.5 + 34.56
     EXPECT_NEAR(LunghezzaCernieraPlastica(150, 50, 1.6, 450, 25), 58.06, 1e-9);
-    EXPECT_TRUE(StadioEvento(3));
-    EXPECT_FALSE(StadioEvento(0));
-    EXPECT_FALSE(StadioEvento(10));
-    EXPECT_TRUE(StadioEvento(11));
 }
 
 // The phase runner calls the driver once per analysis of the list, with the

@@ -55,8 +55,8 @@ TEST(PushoverBilineare, CurvaConRamoDiscendente)
     EXPECT_NEAR(b.FStarY * (b.DStarU - b.DStarY / 2), b.Area, 1e-9);
     const auto bil = CurvaBilineare(b);
     ASSERT_EQ(bil.size(), 3u);
-    EXPECT_NEAR(bil[2].x, 6.2, 1e-12);
-    EXPECT_NEAR(bil[2].y, b.FStarY, 1e-12);
+    EXPECT_NEAR(bil[2].X, 6.2, 1e-12);
+    EXPECT_NEAR(bil[2].Y, b.FStarY, 1e-12);
 }
 
 // Equal-energy yield force of secant k, ultimate displacement du, area A.
@@ -116,7 +116,7 @@ TEST(PushoverBilineare, AnalisiCompleta)
 {
     TVetPointD curva = CurvaMano();
     for (auto& p : curva)
-        p = {p.x * 1.25, p.y * 1.25};
+        p = {p.X * 1.25, p.Y * 1.25};
     TParametriAnalisiBilineare p;
     for (auto& s : p.Spettri)
         s = SpettroProva();
@@ -135,37 +135,37 @@ TEST(PushoverBilineare, AnalisiCompleta)
     TVetPointD eq, bil;
     AnalisiCurvaBilineare(curva, p, r, eq, bil);
     EXPECT_FLOAT_EQ(r.Gamma, 1.25f);
-    EXPECT_FLOAT_EQ(r.MStar, 1.0f);
-    EXPECT_NEAR(r.FStarY, 148.95860054555715, 1e-8);
+    EXPECT_FLOAT_EQ(r.mStar, 1.0f);
+    EXPECT_NEAR(r.FyStar, 148.95860054555715, 1e-8);
     EXPECT_NEAR(r.TStar, 0.6283185, 1e-6);
     EXPECT_NEAR(r.SeTStar, 468.393, 1e-3);
-    EXPECT_NEAR(r.QStar, 3.14445, 1e-5);
-    const auto& slc = r.Stati[SL_SLC];
+    EXPECT_NEAR(r.qStar, 3.14445, 1e-5);
+    const auto& slc = BloccoStato(r, SL_SLC);
     EXPECT_EQ(slc.Verificato, 1);
     EXPECT_NEAR(slc.DMax, 4.68393, 1e-5);
     EXPECT_FLOAT_EQ(slc.DCap, 6.2f);
     EXPECT_FLOAT_EQ(slc.Rapporto, 1.32f);
     EXPECT_EQ(slc.NonVerificato, 0);
-    EXPECT_EQ(slc.Trovata, 1);
-    EXPECT_NEAR(slc.PGA_C, 0.27, 1e-6);
-    EXPECT_NEAR(slc.PGA_D, 0.2, 1e-7);
-    EXPECT_NEAR(slc.PGA_C_S, 0.27 * 1.2, 1e-6);
-    EXPECT_EQ(slc.TR_C, 270);
-    EXPECT_EQ(slc.TR_D, 975);
-    EXPECT_NEAR(slc.Zeta, 1.35, 1e-6);
-    EXPECT_NEAR(slc.ZetaTR, std::pow(270.0 / 975, 1 / 2.43), 1e-6);
+    EXPECT_EQ(slc.PGATrovata, 1);
+    EXPECT_NEAR(slc.AgCapacita, 0.27, 1e-6);
+    EXPECT_NEAR(slc.AgDomanda, 0.2, 1e-7);
+    EXPECT_NEAR(slc.PGACapacita, 0.27 * 1.2, 1e-6);
+    EXPECT_EQ(slc.TrCapacita, 270);
+    EXPECT_EQ(slc.TrDomanda, 975);
+    EXPECT_NEAR(slc.RapportoPGA, 1.35, 1e-6);
+    EXPECT_NEAR(slc.RapportoTr, std::pow(270.0 / 975, 1 / 2.43), 1e-6);
     // SLD: its own spectrum (ag 0.08) and the capacity of its limit.
-    const auto& sld = r.Stati[SL_SLD];
+    const auto& sld = BloccoStato(r, SL_SLD);
     EXPECT_FLOAT_EQ(sld.DCap, 2.0f);
     EXPECT_NEAR(sld.DMax, 4.68393 * 0.4, 1e-5);
     EXPECT_EQ(sld.RicercaPGA, 0);
-    EXPECT_EQ(sld.PGA_C, 0.0f);
-    EXPECT_EQ(r.Stati[SL_SLO].Verificato, 0);
+    EXPECT_EQ(sld.AgCapacita, 0.0f);
+    EXPECT_EQ(BloccoStato(r, SL_SLO).Verificato, 0);
     // Equivalent linear system: T* ≥ TC, equal displacement.
-    EXPECT_NEAR(r.De, 6.2, 1e-6);
+    EXPECT_NEAR(r.de, 6.2, 1e-6);
     EXPECT_NEAR(r.Fe, 620, 1e-3);
     ASSERT_EQ(eq.size(), curva.size());
-    EXPECT_NEAR(eq[3].y, 160, 1e-12);
+    EXPECT_NEAR(eq[3].Y, 160, 1e-12);
 }
 
 TEST(PushoverBilineare, RicercaPGAOltreIlLimite)
