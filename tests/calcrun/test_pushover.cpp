@@ -9,6 +9,8 @@
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverModello.h"
+#include "platform/corlin/Sef_variabili.h"
 
 using namespace calcrun;
 
@@ -442,4 +444,90 @@ TEST(Pushover, ElencoAnalisiNelMotoreDiCalcolo)
             interruzioni += v.Testo == "Calcolo interrotto dall'utente";
         EXPECT_LE(interruzioni, 1) << c.nome;
     }
+}
+
+// The pushover model read from a solver input: the 3-storey frame written as
+// the preparation writes it (gravity G1 and Q, static seismic forces in X)
+// gives the loads, masses and pattern of the frame built by hand, and the
+// same capacity curve.
+TEST(Pushover, ModelloDalloInputDelSolutore)
+{
+    const Telaio t = TelaioTrePiani();
+    corlin::TSefInput sef;
+    sef.Azioni.resize(5);
+    sef.Azioni[1].Tipo = 1;  // G1
+    sef.Azioni[2].Tipo = 2;  // Q
+    sef.Azioni[3].Tipo = 4;  // seismic X
+    sef.Azioni[4].Tipo = 5;  // seismic Y
+    sef.Nodi.resize(t.m.Nodi.size());
+    sef.NumNodi = int(t.m.Nodi.size()) - 1;
+    for (size_t k = 1; k < t.m.Nodi.size(); ++k) {
+        const auto& n = t.m.Nodi[k];
+        auto& s = sef.Nodi[k];
+        s.X = n.X;
+        s.Y = n.Y;
+        s.Z = n.Z;
+        s.Piano = n.Piano;
+        s.NodoModello = n.NodoModello;
+        s.Vincoli = n.Vincoli;
+        s.Forze.resize(5);
+        // The nodal load: 80 % permanent, 20 % live with ψ2 = 0.5 → 10 % more
+        // live load written so that G + ψ2·Q is the hand frame's load.
+        s.Forze[1].Z = 0.8 * n.CaricoZ;
+        s.Forze[2].Z = 0.4 * n.CaricoZ;
+        s.Forze[3].X = n.FxSismica;
+        s.Forze[4].Y = 7; // ignored by a push along X
+        s.Masse[0] = n.Massa;
+    }
+    sef.Aste.resize(t.m.Aste.size());
+    sef.NumAste = int(t.m.Aste.size()) - 1;
+    for (size_t i = 1; i < t.m.Aste.size(); ++i) {
+        auto& s = sef.Aste[i];
+        s.NodoI = t.m.Aste[i].NodoI;
+        s.NodoJ = t.m.Aste[i].NodoJ;
+        s.Pilastro = t.m.Aste[i].Pilastro;
+        s.AstaModello = int(i);
+    }
+    // An isolator element stays out of the fibre model.
+    sef.Aste.push_back({});
+    sef.Aste.back().Tipo = 3;
+    sef.Aste.back().NodoI = 1;
+    sef.Aste.back().NodoJ = 2;
+    sef.NumAste += 1;
+
+    TFontePushover fonte;
+    fonte.Calcestruzzi = t.m.Calcestruzzi;
+    fonte.Acciai = t.m.Acciai;
+    fonte.Psi2 = [](int) { return 0.5; };
+    fonte.Sezione = [&](int asta, const corlin::TSefAsta&, TSezioneCAPushover& sez) {
+        sez = t.m.Aste[size_t(asta)].Sezione;
+        return true;
+    };
+    TModelloPushover m = ModelloPushoverDaSefInput(sef, fonte);
+    ASSERT_EQ(m.Nodi.size(), t.m.Nodi.size());
+    ASSERT_EQ(m.Aste.size(), t.m.Aste.size() + 1);
+    EXPECT_EQ(m.Aste.back().Tipo, 3);
+    EXPECT_EQ(m.NumPiani, 3);
+    for (size_t k = 1; k < m.Nodi.size(); ++k) {
+        EXPECT_NEAR(m.Nodi[k].CaricoZ, t.m.Nodi[k].CaricoZ, 1e-9) << k;
+        EXPECT_EQ(m.Nodi[k].FxSismica, t.m.Nodi[k].FxSismica) << k;
+        EXPECT_EQ(m.Nodi[k].FySismica, 7.0) << k;
+    }
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_NEAR(m.MassePiano[size_t(p)], t.m.MassePiano[size_t(p)], 1e-12);
+    m.Spettri = t.m.Spettri;
+
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.5f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori());
+    double vPicco = 0;
+    for (const auto& p : Dati().CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    // The hand frame's peak (see the mechanism test).
+    EXPECT_NEAR(vPicco, 19813, 0.01 * 19813);
 }
