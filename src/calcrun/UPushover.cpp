@@ -1,5 +1,7 @@
 #include "calcrun/UPushover.h"
 
+#include "calcrun/UPushoverFormule.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -30,12 +32,6 @@ double Arrotonda(double v, int decimali)
 
 } // namespace
 
-double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, double fcMPa)
-{
-    const double termineBarre = fcMPa > 0 ? 0.24 * dbL * fyMPa / std::sqrt(fcMPa) : 0;
-    return 0.1 * Lv + 0.17 * h + termineBarre;
-}
-
 struct TPushover::Stato {
     std::unique_ptr<TFeCalcolo_Nl> fe;
     bool esito = false;
@@ -48,6 +44,9 @@ struct TPushover::Stato {
     std::vector<int> tagElemento;     // per member: engine element, 0 none
     std::vector<uint8_t> tipoElemento; // 0 beam, 1 column
     std::vector<int> tagAcciaio;       // per steel type: the wrapped steel
+    // Per member, the shear strains at which the shear springs of end I
+    // (along local y, z) and of end J break.
+    std::vector<std::array<double, 4>> rotturaTaglio;
     double sommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
     int passo = -1;
     int indiceControllo = 0, tagControllo = 0;
@@ -438,6 +437,8 @@ void TPushover::MaterialiSezioniElementi()
     D_.LunghezzeCernieraNL.assign(na, {});
     s_->contatoreSezioni = 0;
     s_->contatoreElementi = 0;
+    corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL.assign(na, {0, 0, 0, 0});
+    s_->rotturaTaglio.assign(na, {0, 0, 0, 0});
     std::vector<std::array<int, 2>> sezioni(na, {0, 0});
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
@@ -448,51 +449,89 @@ void TPushover::MaterialiSezioniElementi()
         const int ia = std::clamp(s.Acciaio, 0, int(m_.Acciai.size()) - 1);
         const auto& cls = m_.Calcestruzzi[ic];
         const auto& acc = m_.Acciai[ia];
-        // Core and cover of both ends: unconfined laws (the stirrups'
-        // confinement of the core is not modelled).
-        std::array<int, 4> mat{};
-        for (int k = 0; k < 4; ++k) {
-            mat[k] = ++s_->contatoreTag;
-            const int t = mat[k];
-            C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo,
-                                                   -cls.Ecu2 / 1000);
-            });
-        }
-        // Hinge lengths: the shear span of a member in double bending is
-        // half its length.
         const double L = Lunghezza(m_, a);
+        const TFormaSezioneNL forma{'R', s.B, s.H};
+        // Core and cover of end I, then of end J: the core's ultimate strain
+        // from its stirrups, the cover's the code's εcu2.
+        std::array<int, 4> mat{};
+        for (int e = 0; e < 2; ++e) {
+            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+            double euNucleo = cls.Ecu2 / 1000;
+            if (pref_.ConfinamentoStaffeNL) {
+                const double eu = DeformazioneUltimaConfinata(forma, s.DiamStaffe, cls.fcd / 10, acc.fyk / 10,
+                                                              cls.Residuo, cls.Ec2 / 1000, passo, s.Copriferro);
+                // A core the formula cannot confine keeps the code's strain.
+                if (std::isfinite(eu) && eu > euNucleo)
+                    euNucleo = eu;
+            }
+            const std::array<double, 2> eu = {euNucleo, cls.Ecu2 / 1000};
+            for (int k = 0; k < 2; ++k) {
+                const int t = mat[2 * e + k] = ++s_->contatoreTag;
+                C([&](TFeCalcolo_Nl& f) {
+                    return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo, -eu[k]);
+                });
+            }
+        }
+        // Shear resistances of both ends, bounded by those of the joints.
+        const double aLeg = 3.14159265358979323846 * std::pow(s.DiamStaffe / 10, 2) / 4;
+        const auto& rn = ris_.ResistenzeNodo[i];
+        const auto vI = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleIniziale[i], s.BracciY * aLeg,
+                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeI, rn[0], rn[1]);
+        const auto vJ = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleFinale[i], s.BracciY * aLeg,
+                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeJ, rn[2], rn[3]);
+        corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
+        // Hinge lengths, from the mean bar diameter.
         double db = 0;
         for (const auto& b : s.Barre)
-            db = std::max(db, b.Diametro);
-        const double lp = LunghezzaCernieraPlastica(L / 2, s.H, db / 10, acc.fy / 10, cls.fcd / 10);
+            db += b.Diametro / double(s.Barre.size());
+        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, s.H, db / 10, acc.fy / 10,
+                                                    cls.fcd / 10);
         D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
-        // Fibre sections of the two ends.
+        // Fibre sections of the two ends, each wrapped with its shear and
+        // torsion springs.
+        const auto el = Elastica(m_, a);
+        const double GA = el.G * el.A;
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->contatoreSezioni;
-            sezioni[i][e] = tag;
             const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
             const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
-            const int nz = std::max(10, int(std::ceil(s.H / 2.5)));
-            const int ny = std::max(4, int(std::ceil(s.B / 5)));
+            auto n = [&](double lato) {
+                const double f = lato < 100 ? pref_.DimensioneFibra : pref_.DimensioneFibraLunghi;
+                return std::max(1, int(std::nearbyint(lato / std::max(f, 0.1))));
+            };
             C([&](TFeCalcolo_Nl& f) {
-                bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 0, 0);
+                bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
+                auto patch = [&](int mat, double ya, double za, double yb, double zb) {
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(mat, n(yb - ya), n(zb - za), ya, za, yb, za, yb, zb,
+                                                                  ya, zb);
+                };
                 if (c > 0 && c < s.B / 2 && c < s.H / 2) {
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(nucleo, ny, nz, y0 + c, z0 + c, y1 - c, z0 + c,
-                                                                  y1 - c, z1 - c, y0 + c, z1 - c);
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, 2, y0, z0, y1, z0, y1, z0 + c, y0, z0 + c);
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, 2, y0, z1 - c, y1, z1 - c, y1, z1, y0, z1);
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, 1, nz, y0, z0 + c, y0 + c, z0 + c, y0 + c,
-                                                                  z1 - c, y0, z1 - c);
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, 1, nz, y1 - c, z0 + c, y1, z0 + c, y1,
-                                                                  z1 - c, y1 - c, z1 - c);
+                    patch(nucleo, y0 + c, z0 + c, y1 - c, z1 - c);
+                    patch(copri, y0, z0, y1, z0 + c);
+                    patch(copri, y0, z1 - c, y1, z1);
+                    patch(copri, y0, z0 + c, y0 + c, z1 - c);
+                    patch(copri, y1 - c, z0 + c, y1, z1 - c);
                 } else {
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(copri, ny, nz, y0, z0, y1, z0, y1, z1, y0, z1);
+                    patch(copri, y0, z0, y1, z1);
                 }
                 for (const auto& b : s.Barre)
                     ok = ok && f.Aggiungi_Sezione_Fibra_LayerStraight(s_->tagAcciaio[ia], 1, b.Area, b.y, b.z, b.y,
                                                                       b.z);
                 return ok && f.Aggiungi_Sezione_Fibra_End();
+            });
+            const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
+            s_->rotturaTaglio[i][2 * e] = Vy / GA;
+            s_->rotturaTaglio[i][2 * e + 1] = Vz / GA;
+            const int te = ++s_->contatoreTag, tz = ++s_->contatoreTag, ty = ++s_->contatoreTag,
+                      tt = ++s_->contatoreTag;
+            const int agg = ++s_->contatoreSezioni;
+            sezioni[i][e] = agg;
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) &&
+                       f.Aggiungi_Materiale_MinMax(tz, te, -Vz / GA, Vz / GA) &&
+                       f.Aggiungi_Materiale_MinMax(ty, te, -Vy / GA, Vy / GA) &&
+                       f.Aggiungi_Materiale_ELA_01(tt, el.G * el.J, 0.0) &&
+                       f.Aggiungi_Sezione_Aggregatore(agg, {tz, ty, tt}, {5, 3, 6}, tag);
             });
         }
     }
@@ -822,7 +861,24 @@ void TPushover::AcquisisciRisultatiPasso()
     for (size_t k = 0; k < indici.size(); ++k) {
         const int i = indici[k];
         auto& st = D_.StadiElementi[i];
-        const int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
+        // A broken shear spring is a shear failure of that end (7 along
+        // local y, 8 along local z), before what the fibres say.
+        auto taglio = [&](const std::vector<double>& def, int estremo) {
+            const auto& lim = s_->rotturaTaglio[i];
+            if (6 * k + 4 >= def.size())
+                return 0;
+            const double gy = std::abs(def[6 * k + 3]), gz = std::abs(def[6 * k + 4]);
+            if (lim[2 * estremo] > 0 && gy >= lim[2 * estremo] * (1 - 1e-9))
+                return 7;
+            if (lim[2 * estremo + 1] > 0 && gz >= lim[2 * estremo + 1] * (1 - 1e-9))
+                return 8;
+            return 0;
+        };
+        int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
+        if (const int t = taglio(def1, 0))
+            e1 = t;
+        if (const int t = taglio(def2, 1))
+            e2 = t;
         if (st[0] < 4 && corlin::FeCalcolo_Nl_Temp.Evento(e1) && e1 != st[0]) {
             st[0] = uint8_t(e1);
             AggiungiRecordStadio(i, 1);

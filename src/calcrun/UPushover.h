@@ -42,6 +42,11 @@ struct TPreferenzePushover {
     bool CalcolaIrregolaritaPianta = false;
     uint8_t PercentualeOrtogonale = 30;
     bool TrasformazionePilastriNL = false, TrasformazioneTraviNL = false;
+    // The stirrups confine the core (its ultimate strain by Kent and Park).
+    bool ConfinamentoStaffeNL = true;
+    uint8_t FormulaCernieraNL = 0;
+    // Fibre sizes (cm) of sides shorter than 100 cm and of longer ones.
+    double DimensioneFibra = 2.5, DimensioneFibraLunghi = 5;
     // Control point: 0 automatic, 1 storey with centre of mass, 3 chosen node.
     uint8_t TipoPuntoControllo = 0;
     int PianoControllo = 0, NodoControllo = 0;
@@ -76,6 +81,10 @@ struct TSezioneCAPushover {
     double B = 0, H = 0, Copriferro = 0;
     std::vector<TBarraPushover> Barre;
     int Calcestruzzo = 1, Acciaio = 1;
+    // Stirrups: bar diameter (mm), spacing at end I and at end J (cm), legs
+    // parallel to the local y axis (along B) and to the local z axis.
+    double DiamStaffe = 0, PassoStaffeI = 0, PassoStaffeJ = 0;
+    int BracciY = 2, BracciZ = 2;
 };
 
 struct TNodoPushover {
@@ -155,11 +164,6 @@ struct TPassiPushover {
     // description; `soloAvviso` when the description is only a warning.
     std::function<std::string(TModelloPushover&, bool& soloAvviso)> RigidezzaFessurata;
 };
-
-// Hinge length of NTC 2018 C8.7.2.2: 0.1·Lv + 0.17·h + 0.24·dbL·fy/√fc
-// (Lv shear span, h depth, dbL bar diameter in the same length unit, fy
-// and fc in MPa).
-double LunghezzaCernieraPlastica(double Lv, double h, double dbL, double fyMPa, double fcMPa);
 
 class TPushover {
 public:

@@ -38,8 +38,9 @@ struct Telaio {
 };
 
 // One bay, three storeys, in the X-Z plane (out-of-plane freedoms fixed).
-// Columns 30×50 with 3φ16 per face, beams 40×100 with 5φ20 per face: the
-// beams stay elastic and the ground storey forms the mechanism.
+// Columns 30×50 with 3φ16 per face, beams 40×100 with 5φ20 per face, all
+// with two-leg φ8 stirrups at 10 cm: the beams stay elastic, no member fails
+// in shear, and the ground storey forms the mechanism.
 Telaio TelaioTrePiani(double caricoNodo = -5000)
 {
     Telaio t;
@@ -72,14 +73,14 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
             a.NodoI = nodo(p, c);
             a.NodoJ = nodo(p + 1, c);
             a.Pilastro = true;
-            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1};
+            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10};
             m.Aste.push_back(a);
         }
     for (int p = 1; p <= 3; ++p) {
         TAstaPushover a;
         a.NodoI = nodo(p, 0);
         a.NodoJ = nodo(p, 1);
-        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1};
+        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10};
         m.Aste.push_back(a);
     }
     t.Ncol = 3 * caricoNodo;
@@ -395,12 +396,6 @@ TEST(Pushover, TabellaDeiFallimenti)
     }
 }
 
-TEST(Pushover, LunghezzaCerniera)
-{
-    // 0.1·150 + 0.17·50 + 0.24·1.6·450/√25 = 15 + 8.5 + 34.56
-    EXPECT_NEAR(LunghezzaCernieraPlastica(150, 50, 1.6, 450, 25), 58.06, 1e-9);
-}
-
 // The phase runner calls the driver once per analysis of the list, with the
 // phase prefix, and stops at the first error or interruption.
 TEST(Pushover, ElencoAnalisiNelMotoreDiCalcolo)
@@ -530,4 +525,37 @@ TEST(Pushover, ModelloDalloInputDelSolutore)
         vPicco = std::max(vPicco, p.Y);
     // The hand frame's peak (see the mechanism test).
     EXPECT_NEAR(vPicco, 19813, 0.01 * 19813);
+}
+
+// Ground-storey columns without stirrups: their concrete alone cannot carry
+// the shear of the flexural mechanism; a shear spring breaks (stage 8, shear
+// along the push) and the base shear stays near the sum of the two columns'
+// concrete resistances (0.5·√fcd/(Lv/d)·√(1 + N'/(0.5·√fcd·Ag))·0.8·Ag, at
+// the gravity axial force; the overturning moves N' up in one column and to
+// nought in the other). The steps are small: a brittle spring that a Newton
+// iterate carries past its limit breaks for good.
+TEST(Pushover, RotturaATaglioDeiPilastri)
+{
+    Telaio t = TelaioTrePiani();
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione.DiamStaffe = 0;
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.05f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& r = Dati();
+    bool taglio = false;
+    for (const auto& s : r.Stadi)
+        taglio = taglio || (s.Stadio == 8 && (s.Elemento == 1 || s.Elemento == 2));
+    EXPECT_TRUE(taglio);
+    double vPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    const double rad = std::sqrt(fcd), Ag = 1500, Vc = 0.5 * rad / (150.0 / 50) * std::sqrt(1 + 15000 / (0.5 * rad * Ag)) * 0.8 * Ag;
+    const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL;
+    EXPECT_NEAR(v[1][1], Vc, 1e-3);
+    EXPECT_LT(vPicco, 2 * Vc);
+    EXPECT_GT(vPicco, 0.75 * 2 * Vc);
 }
