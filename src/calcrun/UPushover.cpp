@@ -34,20 +34,20 @@ double Arrotonda(double v, int decimali)
 
 struct TPushover::Stato {
     std::unique_ptr<TFeCalcolo_Nl> fe;
-    bool esito = false;
-    int contatoreTag = 0, contatoreSezioni = 0, contatoreElementi = 0;
-    double forzaRiferimento = 200;
+    bool EsitoCostruzioneNL = false;
+    int ContatoreTagNL = 0, ContatoreSezioniNL = 0, ContatoreElementiNL = 0;
+    double ForzaRiferimento = 200;
     const corlin::TFeCalcolo_Nl_DirAnalisiNL_Info* dir = nullptr;
     corlin::TDirAnalisiNL codiceDir{};
     std::string prefisso;
-    std::vector<bool> nodoSuMaster, masterAttivo;
-    std::vector<int> tagElemento;     // per member: engine element, 0 none
-    std::vector<uint8_t> tipoElemento; // 0 beam, 1 column
+    std::vector<bool> NodoSuMaster, MasterAttivo;
+    std::vector<int> TagElementoNL;     // per member: engine element, 0 none
+    std::vector<uint8_t> TipoElementoNL; // 0 beam, 1 column
     std::vector<int> tagAcciaio;       // per steel type: the wrapped steel
     // Per member, the shear strains at which the shear springs of end I
     // (along local y, z) and of end J break.
     std::vector<std::array<double, 4>> rotturaTaglio;
-    double sommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
+    double SommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
     int passo = -1;
     int indiceControllo = 0, tagControllo = 0;
     bool controlloMaster = false;
@@ -69,9 +69,9 @@ TPushover::~TPushover() = default;
 
 bool TPushover::C(const std::function<bool(TFeCalcolo_Nl&)>& chiamata)
 {
-    if (s_ && s_->fe && s_->esito)
-        s_->esito = chiamata(*s_->fe);
-    return s_ && s_->esito;
+    if (s_ && s_->fe && s_->EsitoCostruzioneNL)
+        s_->EsitoCostruzioneNL = chiamata(*s_->fe);
+    return s_ && s_->EsitoCostruzioneNL;
 }
 
 void TPushover::Fase(const std::string& testo, bool pompa)
@@ -92,7 +92,7 @@ void TPushover::EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std
     s_->codiceDir = direzione;
     s_->dir = &corlin::FeCalcolo_Nl_DirAnalisiNL_Info.at(direzione);
     s_->prefisso = prefisso;
-    s_->forzaRiferimento = pref_.ScalaForzaRiferimento != 0 ? 20.0 * pref_.ScalaForzaRiferimento : 200.0;
+    s_->ForzaRiferimento = pref_.ScalaForzaRiferimento != 0 ? 20.0 * pref_.ScalaForzaRiferimento : 200.0;
     s_->gdl = s_->dir->DirezioneX != 0 ? 1 : 2;
     // The working record: stage codes 1-9 and 11 are events, 0 and 10 not.
     auto& T = corlin::FeCalcolo_Nl_Temp;
@@ -207,12 +207,12 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 }
 
 bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, const std::array<double, 6>& molle,
-             bool& esito)
+             bool& EsitoCostruzioneNL)
 {
-    for (int k = 0; k < 6 && esito; ++k)
+    for (int k = 0; k < 6 && EsitoCostruzioneNL; ++k)
         if (vincoli[k] > 0 || M::confrS(molle[k], 0, 2) > 0)
-            esito = fe.Aggiungi_VincoloFisso(tag, k + 1);
-    return esito;
+            EsitoCostruzioneNL = fe.Aggiungi_VincoloFisso(tag, k + 1);
+    return EsitoCostruzioneNL;
 }
 
 } // namespace
@@ -323,11 +323,11 @@ void TPushover::ModelloFibre()
 void TPushover::NodiEVincoli()
 {
     auto& fe = *s_->fe;
-    s_->esito = fe.Inizializza("", s_->dir->Descr);
-    s_->contatoreTag = 0;
+    s_->EsitoCostruzioneNL = fe.Inizializza("", s_->dir->Descr);
+    s_->ContatoreTagNL = 0;
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
-    auto& snm = s_->nodoSuMaster;
-    auto& att = s_->masterAttivo;
+    auto& snm = s_->NodoSuMaster;
+    auto& att = s_->MasterAttivo;
     snm.assign(nn, false);
     att.assign(nm, false);
     for (size_t n = 1; n < nn; ++n) {
@@ -364,11 +364,11 @@ void TPushover::NodiEVincoli()
         if (!att[mm])
             continue;
         const auto& ms = m_.Master[mm];
-        const int t = ++s_->contatoreTag;
+        const int t = ++s_->ContatoreTagNL;
         D_.TagMasterNL[mm] = t;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z); });
-        if (s_->esito)
-            RegolaR(fe, t, ms.Vincoli, ms.Molle, s_->esito);
+        if (s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, ms.Vincoli, ms.Molle, s_->EsitoCostruzioneNL);
     }
     for (size_t n = 1; n < nn; ++n) {
         const auto& nd = m_.Nodi[n];
@@ -377,13 +377,13 @@ void TPushover::NodiEVincoli()
             D_.TagNodiNL[n] = D_.TagMasterNL[ms.Tipo == 3 ? ms.Padre : nd.Master];
             continue;
         }
-        const int t = ++s_->contatoreTag;
+        const int t = ++s_->ContatoreTagNL;
         D_.TagNodiNL[n] = t;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, nd.X, nd.Y, nd.Z); });
-        if (s_->esito)
-            RegolaR(fe, t, nd.Vincoli, nd.Molle, s_->esito);
-        if (nd.Master >= 1 && !att[nd.Master] && s_->esito)
-            RegolaR(fe, t, m_.Master[nd.Master].Vincoli, m_.Master[nd.Master].Molle, s_->esito);
+        if (s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, nd.Vincoli, nd.Molle, s_->EsitoCostruzioneNL);
+        if (nd.Master >= 1 && !att[nd.Master] && s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, m_.Master[nd.Master].Vincoli, m_.Master[nd.Master].Molle, s_->EsitoCostruzioneNL);
     }
     for (size_t mm = 1; mm < nm; ++mm) {
         const auto& ms = m_.Master[mm];
@@ -404,7 +404,7 @@ void TPushover::NodiEVincoli()
             D_.TagMasterNL[mm] = 0;
             continue;
         }
-        const int t = ++s_->contatoreTag;
+        const int t = ++s_->ContatoreTagNL;
         D_.TagMasterNL[mm] = t;
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && f.Aggiungi_ImpalcatoRigido(2, t, slave) &&
@@ -417,26 +417,26 @@ void TPushover::NodiEVincoli()
     for (size_t i = 1; i < m_.Acciai.size(); ++i) {
         const auto& a = m_.Acciai[i];
         const double b = a.Incrudimento ? ((a.ft - a.fyk) / (a.Eu / 1000 - a.fy / a.Es)) / a.Es : 0.0001;
-        const int t = ++s_->contatoreTag;
+        const int t = ++s_->ContatoreTagNL;
         C([&](TFeCalcolo_Nl& f) {
             return a.Curvo ? f.Aggiungi_Materiale_ACC_02(t, a.fy, a.Es, b, 20.0, 18.5, 0.15)
                            : f.Aggiungi_Materiale_ACC_01(t, a.fy, a.Es, b);
         });
-        const int t2 = ++s_->contatoreTag;
+        const int t2 = ++s_->ContatoreTagNL;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Materiale_MinMax(t2, t2 - 1, -a.Eu / 1000, a.Eu / 1000); });
         s_->tagAcciaio[i] = t2;
     }
-    s_->contatoreTag += 100;
+    s_->ContatoreTagNL += 100;
 }
 
 void TPushover::MaterialiSezioniElementi()
 {
     const size_t na = m_.Aste.size();
-    s_->tagElemento.assign(na, 0);
-    s_->tipoElemento.assign(na, 0);
+    s_->TagElementoNL.assign(na, 0);
+    s_->TipoElementoNL.assign(na, 0);
     D_.LunghezzeCernieraNL.assign(na, {});
-    s_->contatoreSezioni = 0;
-    s_->contatoreElementi = 0;
+    s_->ContatoreSezioniNL = 0;
+    s_->ContatoreElementiNL = 0;
     corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL.assign(na, {0, 0, 0, 0});
     s_->rotturaTaglio.assign(na, {0, 0, 0, 0});
     std::vector<std::array<int, 2>> sezioni(na, {0, 0});
@@ -466,7 +466,7 @@ void TPushover::MaterialiSezioniElementi()
             }
             const std::array<double, 2> eu = {euNucleo, cls.Ecu2 / 1000};
             for (int k = 0; k < 2; ++k) {
-                const int t = mat[2 * e + k] = ++s_->contatoreTag;
+                const int t = mat[2 * e + k] = ++s_->ContatoreTagNL;
                 C([&](TFeCalcolo_Nl& f) {
                     return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo, -eu[k]);
                 });
@@ -492,7 +492,7 @@ void TPushover::MaterialiSezioniElementi()
         const auto el = Elastica(m_, a);
         const double GA = el.G * el.A;
         for (int e = 0; e < 2; ++e) {
-            const int tag = ++s_->contatoreSezioni;
+            const int tag = ++s_->ContatoreSezioniNL;
             const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
             const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
             auto n = [&](double lato) {
@@ -522,9 +522,9 @@ void TPushover::MaterialiSezioniElementi()
             const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
             s_->rotturaTaglio[i][2 * e] = Vy / GA;
             s_->rotturaTaglio[i][2 * e + 1] = Vz / GA;
-            const int te = ++s_->contatoreTag, tz = ++s_->contatoreTag, ty = ++s_->contatoreTag,
-                      tt = ++s_->contatoreTag;
-            const int agg = ++s_->contatoreSezioni;
+            const int te = ++s_->ContatoreTagNL, tz = ++s_->ContatoreTagNL, ty = ++s_->ContatoreTagNL,
+                      tt = ++s_->ContatoreTagNL;
+            const int agg = ++s_->ContatoreSezioniNL;
             sezioni[i][e] = agg;
             C([&](TFeCalcolo_Nl& f) {
                 return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) &&
@@ -545,9 +545,9 @@ void TPushover::MaterialiSezioniElementi()
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
         const auto e = Elastica(m_, a);
-        const int t = ++s_->contatoreElementi;
-        s_->tagElemento[i] = t;
-        s_->tipoElemento[i] = pil ? 1 : 0;
+        const int t = ++s_->ContatoreElementiNL;
+        s_->TagElementoNL[i] = t;
+        s_->TipoElementoNL[i] = pil ? 1 : 0;
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
         const auto lp = D_.LunghezzeCernieraNL[i];
         C([&](TFeCalcolo_Nl& f) {
@@ -569,11 +569,11 @@ void TPushover::CarichiGravita()
             });
     for (size_t i = 1; i < m_.Aste.size(); ++i) {
         const auto& a = m_.Aste[i];
-        const int t = s_->tagElemento[i];
+        const int t = s_->TagElementoNL[i];
         if (t == 0 || a.CaricoZ == 0)
             continue;
         C([&](TFeCalcolo_Nl& f) {
-            return s_->tipoElemento[i] == 1 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
+            return s_->TipoElementoNL[i] == 1 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
                                             : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
         });
     }
@@ -595,7 +595,7 @@ void TPushover::PassoGravita()
     int codice = 0;
     C([&](TFeCalcolo_Nl& f) { return f.Analisi(PassiGravita, 0, 0, 0, 0, codice); });
     AcquisisciRisultatiPasso();
-    if (s_->esito || codice == 0)
+    if (s_->EsitoCostruzioneNL || codice == 0)
         return;
     // The structure does not stand under its own weight: name what to check.
     int peggiore = 0;
@@ -613,7 +613,7 @@ void TPushover::PassoGravita()
                          ? m_.Master[nd.Master].NodoModello
                          : peggiore;
         D_.NodoControllo = D_.TagNodiNL[peggiore];
-        D_.ControlloSuMaster = s_->nodoSuMaster[peggiore];
+        D_.ControlloSuMaster = s_->NodoSuMaster[peggiore];
         D_.XControllo = float(nd.X);
         D_.YControllo = float(nd.Y);
         D_.ZControllo = float(nd.Z);
@@ -627,13 +627,13 @@ void TPushover::PassoGravita()
         for (int id : ids) {
             int el = 0;
             for (size_t i = 1; i < m_.Aste.size() && el == 0; ++i)
-                if (s_->tagElemento[i] == id)
+                if (s_->TagElementoNL[i] == id)
                     el = int(i);
             if (el > 0) {
                 D_.StadiElementi[el][0] = D_.StadiElementi[el][1] = 11;
                 AggiungiRecordStadio(el, 1);
             }
-            const int tipo = el > 0 ? s_->tipoElemento[el] : 0;
+            const int tipo = el > 0 ? s_->TipoElementoNL[el] : 0;
             msg_.AggiungiMessaggio("Controllare Elemento " + std::to_string(el) + " " +
                                        corlin::TTipoElem_NL_Descr[tipo] + " ()",
                                    false);
@@ -723,16 +723,16 @@ void TPushover::NodoControlloEProfilo()
 
     // Lateral pattern, scaled so that its largest value is the reference force.
     const auto& dir = *s_->dir;
-    const double p = pref_.PercentualeOrtogonale / 100.0, c = dir.CoeffOrtogonale, F = s_->forzaRiferimento;
+    const double p = pref_.PercentualeOrtogonale / 100.0, c = dir.CoeffOrtogonale, F = s_->ForzaRiferimento;
     C([](TFeCalcolo_Nl& f) {
         return f.Definisci_Carichi_Costanti() && f.Aggiungi_TimeSerie_Lineare(2, 1.0) &&
                f.Aggiungi_Carico_Plain_Start(2, 2);
     });
-    s_->sommaF = 0;
+    s_->SommaF = 0;
     auto carica = [&](int tag, double fx, double fy) {
         if (tag < 1)
             return;
-        s_->sommaF += dir.DirezioneX ? fx : fy;
+        s_->SommaF += dir.DirezioneX ? fx : fy;
         C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_Load(tag, fx, fy, 0, 0, 0, 0); });
     };
     if (dir.TipoProfiloCarico == 1) {
@@ -768,7 +768,7 @@ void TPushover::NodoControlloEProfilo()
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
             valori(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
-            if (!s_->nodoSuMaster[k])
+            if (!s_->NodoSuMaster[k])
                 carica(D_.TagNodiNL[k], vx, vy);
         }
         for (size_t k = 1; k < nm; ++k) {
@@ -794,7 +794,7 @@ void TPushover::NodoControlloEProfilo()
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
             valori(m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
-            if (!s_->nodoSuMaster[k])
+            if (!s_->NodoSuMaster[k])
                 carica(D_.TagNodiNL[k], vx, vy);
         }
         for (size_t k = 1; k < nm; ++k) {
@@ -815,7 +815,7 @@ void TPushover::AcquisisciRisultatiPasso()
     std::vector<double> v;
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
     for (size_t k = 1; k < nn; ++k) {
-        const int t = s_->nodoSuMaster[k] ? 0 : D_.TagNodiNL[k];
+        const int t = s_->NodoSuMaster[k] ? 0 : D_.TagNodiNL[k];
         if (t > 0)
             for (int g = 0; g < 6; ++g)
                 D_.ValNodiNL[k][g] = fe.Info_Nodo(t, g + 1);
@@ -826,14 +826,14 @@ void TPushover::AcquisisciRisultatiPasso()
                 D_.ValMasterNL[k][g] = fe.Info_Nodo(D_.TagMasterNL[k], g + 1);
     // Nodes on a rigid body read their body's row.
     for (size_t k = 1; k < nn; ++k)
-        if (s_->nodoSuMaster[k] && D_.TagNodiNL[k] > 0) {
+        if (s_->NodoSuMaster[k] && D_.TagNodiNL[k] > 0) {
             const auto& ms = m_.Master[m_.Nodi[k].Master];
             D_.ValNodiNL[k] = D_.ValMasterNL[ms.Tipo == 3 ? ms.Padre : m_.Nodi[k].Master];
         }
     std::vector<int> elementi, indici;
     for (size_t i = 1; i < m_.Aste.size(); ++i)
-        if (s_->tagElemento[i] > 0) {
-            elementi.push_back(s_->tagElemento[i]);
+        if (s_->TagElementoNL[i] > 0) {
+            elementi.push_back(s_->TagElementoNL[i]);
             indici.push_back(int(i));
         }
     std::vector<double> forze, def1, def2;
@@ -897,10 +897,10 @@ void TPushover::AggiungiRecordStadio(int elemento, int estremo)
     corlin::RecordStadio r;
     const auto& st = D_.StadiElementi[elemento];
     r.Elemento = static_cast<int16_t>(elemento);
-    r.TipoElemento = s_->tipoElemento[elemento];
+    r.TipoElemento = s_->TipoElementoNL[elemento];
     r.Estremo = uint8_t(estremo);
     r.Stadio = st[2] == 1 ? 9 : st[2] == 2 ? 10 : estremo == 1 ? st[0] : st[1];
-    r.Forza = float(s_->lambda * s_->sommaF);
+    r.Forza = float(s_->lambda * s_->SommaF);
     r.Spostamento = float(s_->u);
     r.IndiceDatiPasso = int32_t(D_.DatiPassi.size()) - 1;
     r.Passo = s_->passo;
@@ -936,6 +936,25 @@ void TPushover::RegistraSpostamentiPianiStatoLimite(int cella)
         }
 }
 
+std::array<int, 4> TPushover::CercaNodiEstremiLivello() const
+{
+    // The nodes of least y, greatest y, least x, greatest x of the control
+    // level; the first node found wins a tie.
+    const double zc = D_.ZControllo;
+    double yMin = DBL_MAX, yMax = -DBL_MAX, xMin = DBL_MAX, xMax = -DBL_MAX;
+    std::array<int, 4> e{};
+    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
+        const auto& nd = m_.Nodi[k];
+        if (!M::UgualeS(nd.Z, zc, 2))
+            continue;
+        if (M::confrS(nd.Y, yMin, 2) < 0) { yMin = nd.Y; e[0] = int(k); }
+        if (M::confrS(nd.Y, yMax, 2) > 0) { yMax = nd.Y; e[1] = int(k); }
+        if (M::confrS(nd.X, xMin, 2) < 0) { xMin = nd.X; e[2] = int(k); }
+        if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; e[3] = int(k); }
+    }
+    return e;
+}
+
 // --- Incremental push ----------------------------------------------------------
 
 void TPushover::AnalisiIncrementale()
@@ -948,19 +967,7 @@ void TPushover::AnalisiIncrementale()
     s_->u = 0;
     C([&](TFeCalcolo_Nl& f) { return f.Definisci_Integratore_LoadControl(s_->tagControllo, s_->gdl, verso * passo); });
     Fase(" : Analisi");
-    // Extreme nodes of the control level.
-    const double zc = D_.ZControllo;
-    double yMin = DBL_MAX, yMax = -DBL_MAX, xMin = DBL_MAX, xMax = -DBL_MAX;
-    s_->estremi = {};
-    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
-        const auto& nd = m_.Nodi[k];
-        if (!M::UgualeS(nd.Z, zc, 2))
-            continue;
-        if (M::confrS(nd.Y, yMin, 2) < 0) { yMin = nd.Y; s_->estremi[0] = int(k); }
-        if (M::confrS(nd.Y, yMax, 2) > 0) { yMax = nd.Y; s_->estremi[1] = int(k); }
-        if (M::confrS(nd.X, xMin, 2) < 0) { xMin = nd.X; s_->estremi[2] = int(k); }
-        if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; s_->estremi[3] = int(k); }
-    }
+    s_->estremi = CercaNodiEstremiLivello();
     s_->spostEstremi = {};
     s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
     D_.SpostamentiPiani.assign(std::max(m_.NumPiani + 1, 1), {});
@@ -972,7 +979,7 @@ void TPushover::AnalisiIncrementale()
     // Bounded: the displacement limit over the smallest step the
     // preferences allow, with a margin for the retries.
     const long maxPassi = long(SpostamentoLimite / std::max(passo, 1e-3)) * 4 + 10;
-    for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->esito && iter < maxPassi; ++iter) {
+    for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->EsitoCostruzioneNL && iter < maxPassi; ++iter) {
         int codice = 0;
         C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
         for (int k = 0; k < 4; ++k)
@@ -981,13 +988,13 @@ void TPushover::AnalisiIncrementale()
         s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
         if (pref_.ArrestoDecadimentoTaglio) {
             if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
-                s_->esito = false;
+                s_->EsitoCostruzioneNL = false;
                 break;
             }
             uEstremo = verso > 0 ? std::max(uEstremo, s_->u) : std::min(uEstremo, s_->u);
         }
         s_->lambda = fe.Info_Ciclo();
-        s_->V = std::abs(s_->lambda * s_->sommaF);
+        s_->V = std::abs(s_->lambda * s_->SommaF);
         D_.CurvaCapacita.push_back({verso * s_->u, s_->V});
         const vantor::TPointD pt = D_.CurvaCapacita.back();
         int bits = 0;
@@ -997,19 +1004,19 @@ void TPushover::AnalisiIncrementale()
             d = pt.X;
             registrato = true;
             bits |= bit;
-            if (vista_.PuntoStatoLimite)
-                vista_.PuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.X, pt.Y);
+            if (vista_.AggiungiPuntoStatoLimite)
+                vista_.AggiungiPuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.X, pt.Y);
         };
         segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1);
         segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2);
         segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4);
         AcquisisciRisultatiPasso();
-        if (!s_->esito) {
+        if (!s_->EsitoCostruzioneNL) {
             // One further attempt with a stricter test and line search.
             Fase(" : Analisi (Tentativo ulteriore)");
             fe.Definisci_Tipo_Convergenza(1, 1e-8, 1000);
             fe.Definisci_Tipo_Algoritmo(3, 1);
-            s_->esito = fe.Analisi(1, 0, 0, 0, 0, codice);
+            s_->EsitoCostruzioneNL = fe.Analisi(1, 0, 0, 0, 0, codice);
             fe.Definisci_Tipo_Convergenza(1, 1e-8, 10);
             fe.Definisci_Tipo_Algoritmo(1, 0);
             AcquisisciRisultatiPasso();
@@ -1023,11 +1030,11 @@ void TPushover::AnalisiIncrementale()
         if (pref_.ArrestoDecadimentoTaglio) {
             vMax = std::max(s_->V, vMax);
             if (s_->V < (1 - pref_.PercDecadimentoTaglio / 100.0) * vMax)
-                s_->esito = false;
+                s_->EsitoCostruzioneNL = false;
         } else {
             vMax = std::max(s_->V, vMax);
             if (s_->V < vMax) {
-                s_->esito = false;
+                s_->EsitoCostruzioneNL = false;
                 D_.CurvaCapacita.pop_back();
                 break;
             }
@@ -1045,31 +1052,39 @@ void TPushover::AnalisiIncrementale()
 
 // --- Evaluation and closing --------------------------------------------------
 
-void TPushover::Valutazione()
+void TPushover::CalcolaSistemaEquivalenteDeformata(double& mStar, double& gamma, double& percM1) const
 {
-    Fase(" : Verifiche");
-    const auto& curva = D_.CurvaCapacita;
-    // Equivalent system from the last deformed shape: φ = displacement along
-    // the push / control displacement at every mass point.
+    // φ = displacement along the push / control displacement at every mass
+    // point of the last deformed shape.
     const double u = s_->u;
-    double mStar = 0, mPhi2 = 0, mTot = 0;
+    double mPhi = 0, mPhi2 = 0, mTot = 0;
     const int g = s_->gdl - 1;
     auto punto = [&](double massa, double spost) {
         if (massa <= 0 || u == 0)
             return;
         const double phi = spost / u;
-        mStar += massa * phi;
+        mPhi += massa * phi;
         mPhi2 += massa * phi * phi;
         mTot += massa;
     };
     for (size_t k = 1; k < m_.Nodi.size(); ++k)
         if (D_.TagNodiNL[k] > 0)
-            punto(m_.Nodi[k].Massa, D_.ValNodiNL[k][g] - (k == 0 ? 0 : 0));
+            punto(m_.Nodi[k].Massa, D_.ValNodiNL[k][g]);
     for (size_t k = 1; k < m_.Master.size(); ++k)
         if (D_.TagMasterNL[k] > 0)
             punto(m_.Master[k].Massa, D_.ValMasterNL[k][g]);
-    const double gamma = mPhi2 > 0 ? mStar / mPhi2 : 1;
-    const double percM1 = mTot > 0 && mPhi2 > 0 ? 100 * mStar * mStar / mPhi2 / mTot : 0;
+    mStar = mPhi;
+    gamma = mPhi2 > 0 ? mPhi / mPhi2 : 1;
+    percM1 = mTot > 0 && mPhi2 > 0 ? 100 * mPhi * mPhi / mPhi2 / mTot : 0;
+}
+
+void TPushover::Valutazione()
+{
+    Fase(" : Verifiche");
+    const auto& curva = D_.CurvaCapacita;
+    const double u = s_->u;
+    double gamma = 1, mStar = 0, percM1 = 0;
+    CalcolaSistemaEquivalenteDeformata(mStar, gamma, percM1);
 
     // Plan irregularity of the control level.
     D_.CoeffIrregolarita = 1;

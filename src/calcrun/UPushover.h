@@ -150,7 +150,7 @@ struct TVistaPushover {
     std::function<void(const std::string&)> Stato;
     std::function<void()> PompaMessaggi;
     std::function<void(double x, double y)> PuntoCurva;
-    std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> PuntoStatoLimite;
+    std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> AggiungiPuntoStatoLimite;
     std::function<void(const std::vector<corlin::RecordStadio>& ultimi)> GrigliaPassi;
 };
 
@@ -200,6 +200,8 @@ private:
     void AcquisisciRisultatiPasso();
     void AggiungiRecordStadio(int elemento, int estremo);
     void RegistraSpostamentiPianiStatoLimite(int cella);
+    std::array<int, 4> CercaNodiEstremiLivello() const;
+    void CalcolaSistemaEquivalenteDeformata(double& mStar, double& gamma, double& percM1) const;
     // One engine call, made only while the chain flag holds; its result
     // becomes the flag.
     bool C(const std::function<bool(corlin::TFeCalcolo_Nl&)>& chiamata);

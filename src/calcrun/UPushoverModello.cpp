@@ -23,6 +23,22 @@ template <class V> double Componente(const V& vettore, int pos, char asse)
     return asse == 'X' ? p.X : asse == 'Y' ? p.Y : p.Z;
 }
 
+// What nodes and masters share: position, storey, model node, restraints,
+// springs, static seismic forces and mass.
+template <class D, class S> void CopiaPunto(D& d, const S& s, int posX, int posY)
+{
+    d.X = s.X;
+    d.Y = s.Y;
+    d.Z = s.Z;
+    d.Piano = s.Piano;
+    d.NodoModello = s.NodoModello;
+    d.Vincoli = s.Vincoli;
+    d.Molle = s.Molle;
+    d.FxSismica = Componente(s.Forze, posX, 'X');
+    d.FySismica = Componente(s.Forze, posY, 'Y');
+    d.Massa = s.Masse[0];
+}
+
 } // namespace
 
 TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const TFontePushover& fonte)
@@ -47,18 +63,9 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     for (std::size_t k = 1; k < nm; ++k) {
         const auto& s = sef.Master[k];
         TMasterPushover ms;
+        CopiaPunto(ms, s, posX, posY);
         ms.Tipo = s.Tipo;
         ms.Padre = s.Dipende;
-        ms.X = s.X;
-        ms.Y = s.Y;
-        ms.Z = s.Z;
-        ms.Piano = s.Piano;
-        ms.NodoModello = s.NodoModello;
-        ms.Vincoli = s.Vincoli;
-        ms.Molle = s.Molle;
-        ms.FxSismica = Componente(s.Forze, posX, 'X');
-        ms.FySismica = Componente(s.Forze, posY, 'Y');
-        ms.Massa = s.Masse[0];
         pianoMax = std::max(pianoMax, s.Piano);
         m.Master.push_back(ms);
     }
@@ -71,19 +78,10 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     for (std::size_t k = 1; k < nn; ++k) {
         const auto& s = sef.Nodi[k];
         TNodoPushover n;
-        n.X = s.X;
-        n.Y = s.Y;
-        n.Z = s.Z;
-        n.Piano = s.Piano;
+        CopiaPunto(n, s, posX, posY);
         n.Master = s.Master >= 0 && std::size_t(s.Master) < nm ? s.Master : 0;
-        n.NodoModello = s.NodoModello;
-        n.Vincoli = s.Vincoli;
-        n.Molle = s.Molle;
         for (const auto& [pos, qp] : gravita)
             n.CaricoZ += (qp ? psiNodo[k] : 1.0) * Componente(s.Forze, pos, 'Z');
-        n.FxSismica = Componente(s.Forze, posX, 'X');
-        n.FySismica = Componente(s.Forze, posY, 'Y');
-        n.Massa = s.Masse[0];
         pianoMax = std::max(pianoMax, s.Piano);
         m.Nodi.push_back(n);
     }

@@ -559,3 +559,36 @@ TEST(Pushover, RotturaATaglioDeiPilastri)
     EXPECT_LT(vPicco, 2 * Vc);
     EXPECT_GT(vPicco, 0.75 * 2 * Vc);
 }
+
+// "Interrompi" pressed during the push: the loop ends after its pass, the
+// run ends with "Calcolo interrotto dall'utente" and still stores what it
+// computed.
+TEST(Pushover, InterruzioneDurantePush)
+{
+    Telaio t = TelaioTrePiani();
+    TPreferenzePushover pref;
+    TListaMsgErr msg;
+    bool terminato = false;
+    int pompe = 0;
+    TVistaPushover vista;
+    std::vector<std::string> stati;
+    vista.Stato = [&](const std::string& s) { stati.push_back(s); };
+    vista.PompaMessaggi = [&] {
+        const std::string fase = " : Analisi";
+        if (!stati.empty() && stati.back().size() >= fase.size() &&
+            stati.back().compare(stati.back().size() - fase.size(), fase.size(), fase) == 0 && ++pompe == 5)
+            terminato = true;
+    };
+    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_interrotto.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    TPushover drv(t.m, pref, msg, terminato, nome, vista);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_EQ(msg.Voci()[0].Testo, "Calcolo interrotto dall'utente");
+    EXPECT_TRUE(msg.PresenzaErrori());
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    ASSERT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco));
+    EXPECT_EQ(elenco.size(), 1u);
+    // The pump of the phase text and of four push passes, then one more pass.
+    EXPECT_EQ(Dati().CurvaCapacita.size(), 5u);
+}
