@@ -634,8 +634,19 @@ void TPushover::PassoGravita()
                 AggiungiRecordStadio(el, 1);
             }
             const int tipo = el > 0 ? s_->TipoElementoNL[el] : 0;
+            std::string luogo;
+            if (el > 0) {
+                // Where the member is in the model: storeys and grid lines of its ends.
+                const auto& a = m_.Aste[el];
+                if (tipo == 0 || tipo == 3)
+                    luogo = " Piano " + std::to_string(a.PianoI) + " Filo " + std::to_string(a.FiloI) + "-" +
+                            " Piano " + std::to_string(a.PianoJ) + " Filo " + std::to_string(a.FiloJ);
+                else if (tipo == 1)
+                    luogo = " Piano " + std::to_string(std::max(a.PianoI, a.PianoJ)) + " Filo " +
+                            std::to_string(a.FiloI);
+            }
             msg_.AggiungiMessaggio("Controllare Elemento " + std::to_string(el) + " " +
-                                       corlin::TTipoElem_NL_Descr[tipo] + " ()",
+                                       corlin::TTipoElem_NL_Descr[tipo] + " (" + luogo + ")",
                                    false);
         }
     } else {

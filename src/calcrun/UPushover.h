@@ -117,6 +117,8 @@ struct TAstaPushover {
     TSezioneCAPushover Sezione;
     double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
     double Angolo = 0;         // section rotation about the axis (degrees)
+    // Storeys and grid lines of the two ends in the model (for messages).
+    int PianoI = 0, PianoJ = 0, FiloI = 0, FiloJ = 0;
 };
 
 // The non-linear solver input of the pushover: entry 0 of every list is a

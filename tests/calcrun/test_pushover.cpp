@@ -74,6 +74,9 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
             a.NodoJ = nodo(p + 1, c);
             a.Pilastro = true;
             a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10};
+            a.PianoI = p;
+            a.PianoJ = p + 1;
+            a.FiloI = a.FiloJ = c + 1;
             m.Aste.push_back(a);
         }
     for (int p = 1; p <= 3; ++p) {
@@ -81,6 +84,9 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
         a.NodoI = nodo(p, 0);
         a.NodoJ = nodo(p, 1);
         a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10};
+        a.PianoI = a.PianoJ = p;
+        a.FiloI = 1;
+        a.FiloJ = 2;
         m.Aste.push_back(a);
     }
     t.Ncol = 3 * caricoNodo;
@@ -393,6 +399,10 @@ TEST(Pushover, TabellaDeiFallimenti)
         } else {
             EXPECT_TRUE(msg.empty()) << c.nome;
         }
+        // The elements the engine names are told by storey and grid line.
+        for (size_t i = 1; i < msg.size(); ++i)
+            if (msg.Voci()[i].Testo.rfind("Controllare Elemento ", 0) == 0)
+                EXPECT_NE(msg.Voci()[i].Testo.find("Pilastro ( Piano "), std::string::npos) << msg.Voci()[i].Testo;
     }
 }
 
@@ -591,4 +601,49 @@ TEST(Pushover, InterruzioneDurantePush)
     EXPECT_EQ(elenco.size(), 1u);
     // The pump of the phase text and of four push passes, then one more pass.
     EXPECT_EQ(Dati().CurvaCapacita.size(), 5u);
+}
+
+// The frame with a rigid floor at every storey: the control node chosen on
+// the top floor becomes the floor's master (message 12, a warning), and a
+// pattern in proportion to the storey masses gives the same storey
+// mechanism, hence the same peak, as the static forces.
+TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
+{
+    auto conImpalcati = [] {
+        Telaio t = TelaioTrePiani();
+        for (int p = 1; p <= 3; ++p) {
+            TMasterPushover ms;
+            ms.Tipo = 0;
+            ms.X = t.L / 2;
+            ms.Z = p * t.h;
+            ms.Piano = p;
+            t.m.Master.push_back(ms);
+            for (int c = 0; c < 2; ++c)
+                t.m.Nodi[size_t(1 + 2 * p + c)].Master = p;
+        }
+        return t;
+    };
+    double picchi[2] = {};
+    for (int tipo : {0, 1}) {
+        Telaio t = conImpalcati();
+        TPreferenzePushover pref;
+        pref.TipoPuntoControllo = 3;
+        pref.NodoControllo = 8; // right node of the top floor
+        pref.PassoSpostamento = 0.5f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(tipo, true, 1, 1, 0), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << tipo;
+        ASSERT_GE(msg.size(), 1u);
+        EXPECT_EQ(msg.Voci()[0].Testo.rfind("Il nodo di controllo scelto è agganciato ad un master di impalcato", 0), 0u);
+        const auto& r = Dati();
+        EXPECT_EQ(r.ControlloSuMaster, 1);
+        EXPECT_EQ(r.NodoControllo, r.TagMasterNL[3]);
+        EXPECT_FLOAT_EQ(r.ZControllo, 900.0f);
+        for (const auto& p : r.CurvaCapacita)
+            picchi[tipo] = std::max(picchi[tipo], p.Y);
+    }
+    EXPECT_NEAR(picchi[0], 19813, 0.02 * 19813);
+    EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
 }
