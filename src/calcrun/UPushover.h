@@ -95,6 +95,9 @@ struct TNodoPushover {
     std::array<double, 6> Molle{};
     double CaricoZ = 0;             // gravity load (negative down), daN
     double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
+    // Equivalent static forces of the first mode (or of the modal
+    // combination) along X and Y, for the modal patterns.
+    double FxModale = 0, FyModale = 0;
     double Massa = 0;               // daN·s²/cm
 };
 struct TMasterPushover {
@@ -105,6 +108,7 @@ struct TMasterPushover {
     std::array<int, 6> Vincoli{};
     std::array<double, 6> Molle{};
     double FxSismica = 0, FySismica = 0;
+    double FxModale = 0, FyModale = 0;
     double Massa = 0;
 };
 struct TAstaPushover {

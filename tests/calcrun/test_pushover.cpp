@@ -647,3 +647,32 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
     EXPECT_NEAR(picchi[0], 19813, 0.02 * 19813);
     EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
 }
+
+// The modal pattern runs on the first mode's forces the model supplies; a
+// model without them is refused rather than pushed with another pattern.
+TEST(Pushover, ProfiloModale)
+{
+    for (bool conForze : {true, false}) {
+        Telaio t = TelaioTrePiani();
+        if (conForze)
+            for (auto& n : t.m.Nodi)
+                n.FxModale = n.FxSismica * 3.7; // a first mode's shape, at any scale
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.5f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(2, true, 1, 1, 0), "");
+        double vPicco = 0;
+        for (const auto& p : Dati().CurvaCapacita)
+            vPicco = std::max(vPicco, p.Y);
+        if (conForze) {
+            EXPECT_FALSE(msg.PresenzaErrori());
+            EXPECT_NEAR(vPicco, 19813, 0.02 * 19813);
+        } else {
+            ASSERT_TRUE(msg.PresenzaErrori());
+            EXPECT_EQ(msg.Voci()[0].Testo.rfind("Profilo di carico modale non disponibile", 0), 0u);
+            EXPECT_TRUE(Dati().CurvaCapacita.empty());
+        }
+    }
+}
