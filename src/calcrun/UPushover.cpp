@@ -131,9 +131,10 @@ bool TPushover::Preparazione()
         const auto& a = m_.Aste[i];
         if (a.Tipo == 3 || a.Materiale != 2)
             continue;
-        const bool accettato = (a.Accoppiamento >= 1 && a.Accoppiamento <= 14) ||
-                               (a.Accoppiamento == 0 && ((a.TipoProfilo >= 1 && a.TipoProfilo <= 21) ||
-                                                         (a.TipoProfilo >= 23 && a.TipoProfilo <= 25)));
+        const auto& pr = a.Profilo;
+        const bool accettato = (pr.Accoppiamento >= 1 && pr.Accoppiamento <= 14) ||
+                               (pr.Accoppiamento == 0 &&
+                                ((pr.Tipo >= 1 && pr.Tipo <= 21) || (pr.Tipo >= 23 && pr.Tipo <= 25)));
         if (!accettato) {
             msg_.AggiungiMessaggioCodice(10, "", 0, 0);
             terminato_ = true;
@@ -191,8 +192,90 @@ struct TElasticaSezione {
     double A = 0, Iy = 0, Iz = 0, J = 0, E = 0, G = 0;
 };
 
+struct TRettangolo {
+    double y0, z0, y1, z1; // section axes: y along the profile's width, z along its height
+};
+
+// The steel rectangles of a single profile, centroid on the origin; empty
+// for a kind without fibre shapes here.
+std::vector<TRettangolo> RettangoliProfilo(const TProfiloPushover& p)
+{
+    const auto& d = p.d;
+    std::vector<TRettangolo> r;
+    switch (p.Tipo) {
+    case 2: case 3: case 4: case 5: case 21: case 23: case 24: case 25: {
+        const double W = std::max(d[0], d[1]);
+        r = {{W / 2 - d[0] / 2, 0, W / 2 + d[0] / 2, d[5]},
+             {W / 2 - d[3] / 2, d[5], W / 2 + d[3] / 2, d[2] - d[4]},
+             {W / 2 - d[1] / 2, d[2] - d[4], W / 2 + d[1] / 2, d[2]}};
+        break;
+    }
+    case 7: case 9:
+        r = {{0, 0, d[0], d[3]}, {0, d[3], d[3], d[2] - d[3]}, {d[0] - d[3], d[3], d[0], d[2] - d[3]},
+             {0, d[2] - d[3], d[0], d[2]}};
+        break;
+    case 8: case 10: r = {{0, 0, d[0], d[2]}}; break;
+    default: break;
+    }
+    for (auto& q : r) {
+        q.y0 -= p.xG;
+        q.y1 -= p.xG;
+        q.z0 -= p.yG;
+        q.z1 -= p.yG;
+    }
+    return r;
+}
+
+// Area, second moments and plastic moduli of rectangles about the origin.
+struct TProprietaRettangoli {
+    double A = 0, Iy = 0, Iz = 0, Wy = 0, Wz = 0, Zy = 0, Zz = 0, Avy = 0, Avz = 0;
+};
+TProprietaRettangoli Proprieta(const std::vector<TRettangolo>& r)
+{
+    TProprietaRettangoli p;
+    double zMax = 0, yMax = 0;
+    for (const auto& q : r) {
+        const double b = q.y1 - q.y0, h = q.z1 - q.z0, a = b * h, yc = (q.y0 + q.y1) / 2, zc = (q.z0 + q.z1) / 2;
+        p.A += a;
+        p.Iy += b * h * h * h / 12 + a * zc * zc;
+        p.Iz += h * b * b * b / 12 + a * yc * yc;
+        // Plastic moduli about the centroidal axes (the profiles here are
+        // symmetric): each part split at the axis.
+        auto statico = [](double lo, double hi, double largh) {
+            auto prim = [](double x) { return x * std::abs(x) / 2; };
+            return largh * (prim(hi) - prim(lo));
+        };
+        p.Zy += statico(q.z0, q.z1, b);
+        p.Zz += statico(q.y0, q.y1, h);
+        zMax = std::max({zMax, std::abs(q.z0), std::abs(q.z1)});
+        yMax = std::max({yMax, std::abs(q.y0), std::abs(q.y1)});
+        // Shear areas: parts taller than wide carry the shear along z.
+        (h >= b ? p.Avz : p.Avy) += a;
+    }
+    p.Wy = zMax > 0 ? p.Iy / zMax : 0;
+    p.Wz = yMax > 0 ? p.Iz / yMax : 0;
+    return p;
+}
+
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
+    if (a.Materiale == 2) {
+        const auto pr = Proprieta(RettangoliProfilo(a.Profilo));
+        const int is = std::clamp(a.Profilo.Acciaio, 0, int(m.AcciaiStrutturali.size()) - 1);
+        TElasticaSezione e;
+        e.A = pr.A;
+        e.Iy = pr.Iy;
+        e.Iz = pr.Iz;
+        e.E = m.AcciaiStrutturali[is].E;
+        e.G = e.E / 2.6;
+        double J = 0;
+        for (const auto& q : RettangoliProfilo(a.Profilo)) {
+            const double b = std::max(q.y1 - q.y0, q.z1 - q.z0), t = std::min(q.y1 - q.y0, q.z1 - q.z0);
+            J += b * t * t * t / 3;
+        }
+        e.J = J;
+        return e;
+    }
     const auto& s = a.Sezione;
     TElasticaSezione e;
     e.A = s.B * s.H;
@@ -429,6 +512,74 @@ void TPushover::NodiEVincoli()
     s_->ContatoreTagNL += 100;
 }
 
+void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
+{
+    const auto& a = m_.Aste[size_t(i)];
+    const auto rett = a.Profilo.Accoppiamento == 0 ? RettangoliProfilo(a.Profilo) : std::vector<TRettangolo>{};
+    if (rett.empty()) {
+        msg_.Aggiungi("Profilo in acciaio senza forme a fibre per l'analisi pushover (elemento " + std::to_string(i) +
+                          ")",
+                      LivelloErrore);
+        throw FeCalcolo_Nl_Exception();
+    }
+    const int is = std::clamp(a.Profilo.Acciaio, 0, int(m_.AcciaiStrutturali.size()) - 1);
+    const auto& acc = m_.AcciaiStrutturali[is];
+    // One steel, failing at its ultimate strain, for both ends.
+    const double b = ((acc.fu - acc.fy) / (acc.Eu / 1000 - acc.fy / acc.E)) / acc.E;
+    const int t1 = ++s_->ContatoreTagNL, t2 = ++s_->ContatoreTagNL;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_ACC_01(t1, acc.fy, acc.E, b) &&
+               f.Aggiungi_Materiale_MinMax(t2, t1, -acc.Eu / 1000, acc.Eu / 1000);
+    });
+    const auto pr = Proprieta(rett);
+    // Shear resistances: shear area times fy, bounded by the joints.
+    const auto& rn = ris_.ResistenzeNodo[size_t(i)];
+    const float vy = float(pr.Avy * acc.fy), vz = float(pr.Avz * acc.fy);
+    corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)] = {std::min(vy, rn[0]), std::min(vz, rn[1]),
+                                                               std::min(vy, rn[2]), std::min(vz, rn[3])};
+    // Hinge length from the shape factor.
+    const double L = Lunghezza(m_, a);
+    const double f = std::max(pr.Wy > 0 ? pr.Zy / pr.Wy : 1, pr.Wz > 0 ? pr.Zz / pr.Wz : 1);
+    const double lp = std::max(0.05 * L, std::min(0.5 * L, L * (f - 1) / f));
+    D_.LunghezzeCernieraNL[size_t(i)] = {float(lp), float(lp)};
+    const auto el = Elastica(m_, a);
+    const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)];
+    for (int e = 0; e < 2; ++e) {
+        const int tag = ++s_->ContatoreSezioniNL;
+        C([&](TFeCalcolo_Nl& fe) {
+            bool ok = fe.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
+            for (const auto& q : rett)
+                ok = ok && fe.Aggiungi_Sezione_Fibra_PatchQuad(t2, NumeroFibre(q.y1 - q.y0), NumeroFibre(q.z1 - q.z0),
+                                                               q.y0, q.z0, q.y1, q.z0, q.y1, q.z1, q.y0, q.z1);
+            return ok && fe.Aggiungi_Sezione_Fibra_End();
+        });
+        sezioni[e] = MolleTaglio(tag, el.G * el.A, el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
+    }
+}
+
+int TPushover::NumeroFibre(double lato) const
+{
+    const double f = lato < 100 ? pref_.DimensioneFibra : pref_.DimensioneFibraLunghi;
+    return std::max(1, int(std::nearbyint(lato / std::max(f, 0.1))));
+}
+
+int TPushover::MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo)
+{
+    // The fibre section wrapped with shear springs that break at the end's
+    // resistances and an elastic torsion spring.
+    s_->rotturaTaglio[size_t(asta)][2 * estremo] = GA > 0 ? Vy / GA : 0;
+    s_->rotturaTaglio[size_t(asta)][2 * estremo + 1] = GA > 0 ? Vz / GA : 0;
+    const int te = ++s_->ContatoreTagNL, tz = ++s_->ContatoreTagNL, ty = ++s_->ContatoreTagNL,
+              tt = ++s_->ContatoreTagNL;
+    const int agg = ++s_->ContatoreSezioniNL;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) && f.Aggiungi_Materiale_MinMax(tz, te, -Vz / GA, Vz / GA) &&
+               f.Aggiungi_Materiale_MinMax(ty, te, -Vy / GA, Vy / GA) && f.Aggiungi_Materiale_ELA_01(tt, GJ, 0.0) &&
+               f.Aggiungi_Sezione_Aggregatore(agg, {tz, ty, tt}, {5, 3, 6}, base);
+    });
+    return agg;
+}
+
 void TPushover::MaterialiSezioniElementi()
 {
     const size_t na = m_.Aste.size();
@@ -442,8 +593,12 @@ void TPushover::MaterialiSezioniElementi()
     std::vector<std::array<int, 2>> sezioni(na, {0, 0});
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
-        if (a.Tipo == 3 || a.Materiale != 0)
+        if (a.Tipo == 3 || (a.Materiale != 0 && a.Materiale != 2))
             continue;
+        if (a.Materiale == 2) {
+            SezioniAcciaio(int(i), sezioni[i]);
+            continue;
+        }
         const auto& s = a.Sezione;
         const int ic = std::clamp(s.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
         const int ia = std::clamp(s.Acciaio, 0, int(m_.Acciai.size()) - 1);
@@ -495,10 +650,7 @@ void TPushover::MaterialiSezioniElementi()
             const int tag = ++s_->ContatoreSezioniNL;
             const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
             const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
-            auto n = [&](double lato) {
-                const double f = lato < 100 ? pref_.DimensioneFibra : pref_.DimensioneFibraLunghi;
-                return std::max(1, int(std::nearbyint(lato / std::max(f, 0.1))));
-            };
+            auto n = [&](double lato) { return NumeroFibre(lato); };
             C([&](TFeCalcolo_Nl& f) {
                 bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
                 auto patch = [&](int mat, double ya, double za, double yb, double zb) {
@@ -520,19 +672,7 @@ void TPushover::MaterialiSezioniElementi()
                 return ok && f.Aggiungi_Sezione_Fibra_End();
             });
             const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
-            s_->rotturaTaglio[i][2 * e] = Vy / GA;
-            s_->rotturaTaglio[i][2 * e + 1] = Vz / GA;
-            const int te = ++s_->ContatoreTagNL, tz = ++s_->ContatoreTagNL, ty = ++s_->ContatoreTagNL,
-                      tt = ++s_->ContatoreTagNL;
-            const int agg = ++s_->ContatoreSezioniNL;
-            sezioni[i][e] = agg;
-            C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) &&
-                       f.Aggiungi_Materiale_MinMax(tz, te, -Vz / GA, Vz / GA) &&
-                       f.Aggiungi_Materiale_MinMax(ty, te, -Vy / GA, Vy / GA) &&
-                       f.Aggiungi_Materiale_ELA_01(tt, el.G * el.J, 0.0) &&
-                       f.Aggiungi_Sezione_Aggregatore(agg, {tz, ty, tt}, {5, 3, 6}, tag);
-            });
+            sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);
         }
     }
     if (terminato_)

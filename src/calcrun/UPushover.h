@@ -70,6 +70,21 @@ struct TAcciaioPushover {
     bool Incrudimento = false, Curvo = false;
 };
 
+// Structural steel of the model's material table.
+struct TAcciaioStrutturalePushover {
+    double E = 2.1e6, fy = 2750, fu = 4300, Eu = 150; // eu in per mille
+};
+// A single steel profile: kind (2-5, 21, 23-25 I or H; 7, 9 rectangular
+// hollow; 8, 10 solid rectangle), the six dimensions of its kind (cm) and
+// its centroid from the reference corner of its outline (cm).
+struct TProfiloPushover {
+    uint8_t Tipo = 0;
+    uint8_t Accoppiamento = 0; // 0 single profile, 1-14 built up (no fibre shapes yet)
+    std::array<double, 6> d{};
+    double xG = 0, yG = 0;
+    int Acciaio = 1; // structural steel
+};
+
 struct TBarraPushover {
     double y = 0, z = 0, Area = 0; // section axes: y along B, z along H (cm, cm²)
     double Diametro = 0;           // mm
@@ -116,9 +131,9 @@ struct TAstaPushover {
     uint8_t Tipo = 1;          // solver kind: 3 leaves the member out of the fibre model
     bool Pilastro = false;
     uint8_t Materiale = 0;     // 0 reinforced concrete, 2 steel, 3 timber
-    uint8_t Accoppiamento = 0, TipoProfilo = 0; // steel profile codes
     int AstaModello = 1;
     TSezioneCAPushover Sezione;
+    TProfiloPushover Profilo;  // steel members
     double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
     double Angolo = 0;         // section rotation about the axis (degrees)
     // Storeys and grid lines of the two ends in the model (for messages).
@@ -133,6 +148,7 @@ struct TModelloPushover {
     std::vector<TAstaPushover> Aste{1};
     std::vector<TCalcestruzzoPushover> Calcestruzzi{1};
     std::vector<TAcciaioPushover> Acciai{1};
+    std::vector<TAcciaioStrutturalePushover> AcciaiStrutturali{1};
     int NumPiani = 0;
     // Storey data: masses and totals of the static seismic forces (1-based).
     std::vector<double> MassePiano{0};
@@ -197,6 +213,9 @@ private:
     void ModelloFibre();
     void NodiEVincoli();
     void MaterialiSezioniElementi();
+    void SezioniAcciaio(int asta, std::array<int, 2>& sezioni);
+    int NumeroFibre(double lato) const;
+    int MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo);
     void CarichiGravita();
     void PassoGravita();
     void NodoControlloEProfilo();
