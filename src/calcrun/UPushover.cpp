@@ -283,6 +283,11 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
     e.Iz = s.H * std::pow(s.B, 3) / 12;
     const double bmin = std::min(s.B, s.H), bmax = std::max(s.B, s.H);
     e.J = bmax * std::pow(bmin, 3) * (1.0 / 3 - 0.21 * bmin / std::max(bmax, 1e-9) * (1 - std::pow(bmin / std::max(bmax, 1e-9), 4) / 12));
+    if (a.Materiale == 3) {
+        e.E = a.ModuloElastico;
+        e.G = a.ModuloTaglio > 0 ? a.ModuloTaglio : a.ModuloElastico / 16;
+        return e;
+    }
     const int ic = std::clamp(s.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
     e.E = m.Calcestruzzi[ic].E;
     e.G = e.E / 2.4;
@@ -680,7 +685,8 @@ void TPushover::MaterialiSezioniElementi()
     // Elements: beam-with-hinges, elastic between its hinges.
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
-        if (sezioni[i][0] == 0)
+        const bool elastica = sezioni[i][0] == 0 && a.Tipo != 3 && a.Materiale == 3 && a.ModuloElastico > 0;
+        if (sezioni[i][0] == 0 && !elastica)
             continue;
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
@@ -690,6 +696,15 @@ void TPushover::MaterialiSezioniElementi()
         s_->TipoElementoNL[i] = pil ? 1 : 0;
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
         const auto lp = D_.LunghezzeCernieraNL[i];
+        if (elastica) {
+            // Timber: elastic, as the engine's elastic beam-column.
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+                       f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
+                                                           e.G, e.J, e.Iz, e.Iy, t);
+            });
+            continue;
+        }
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
                    f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],

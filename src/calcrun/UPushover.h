@@ -134,6 +134,8 @@ struct TAstaPushover {
     int AstaModello = 1;
     TSezioneCAPushover Sezione;
     TProfiloPushover Profilo;  // steel members
+    // Timber members stay elastic: their moduli (daN/cm²) on the B × H section.
+    double ModuloElastico = 0, ModuloTaglio = 0;
     double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
     double Angolo = 0;         // section rotation about the axis (degrees)
     // Storeys and grid lines of the two ends in the model (for messages).

@@ -730,3 +730,26 @@ TEST(Pushover, MensolaInAcciaio)
     const double Mp = (2 * 20 * 1.5 * 9.25 + 0.9 * 17 * 17 / 4) * 2750;
     EXPECT_NEAR(vPicco, Mp / h, 0.02 * Mp / h);
 }
+
+// A timber beam in the frame stays elastic and keeps the frame together:
+// the storey mechanism of the columns is unchanged.
+TEST(Pushover, TraveInLegnoElastica)
+{
+    Telaio t = TelaioTrePiani();
+    auto& trave = t.m.Aste.back(); // top beam
+    trave.Materiale = 3;
+    trave.ModuloElastico = 3e6; // stiff enough to act as the concrete beam it replaces
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.5f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori());
+    double vPicco = 0;
+    for (const auto& p : Dati().CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    EXPECT_NEAR(vPicco, 19813, 0.02 * 19813);
+    for (const auto& s : Dati().Stadi)
+        EXPECT_NE(s.Elemento, int(t.m.Aste.size()) - 1);
+}
