@@ -942,66 +942,45 @@ void TPushover::NodoControlloEProfilo()
             valori(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
             carica(D_.TagMasterNL[k], vx, vy);
         }
-    } else if (dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3) {
-        // Modal pattern: the equivalent static forces of the first mode (2)
-        // or of the modal combination (3) along X and along Y, each scaled
-        // to the reference force; the sense of the push applies here.
+    } else {
+        // Static seismic forces (0) or the equivalent static forces of the
+        // first mode (2) or of the modal combination (3), each direction
+        // scaled so that its largest value is the reference force; the
+        // modal patterns carry the sense of the push themselves.
+        const bool modale = dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3;
+        auto fx = [&](const auto& r) { return modale ? r.FxModale : r.FxSismica; };
+        auto fy = [&](const auto& r) { return modale ? r.FyModale : r.FySismica; };
         double maxX = 0, maxY = 0;
         for (size_t k = 1; k < nn; ++k) {
-            maxX = std::max(maxX, std::abs(m_.Nodi[k].FxModale));
-            maxY = std::max(maxY, std::abs(m_.Nodi[k].FyModale));
+            maxX = std::max(maxX, std::abs(fx(m_.Nodi[k])));
+            maxY = std::max(maxY, std::abs(fy(m_.Nodi[k])));
         }
         for (size_t k = 1; k < nm; ++k) {
-            maxX = std::max(maxX, std::abs(m_.Master[k].FxModale));
-            maxY = std::max(maxY, std::abs(m_.Master[k].FyModale));
+            maxX = std::max(maxX, std::abs(fx(m_.Master[k])));
+            maxY = std::max(maxY, std::abs(fy(m_.Master[k])));
         }
-        if (!(dir.DirezioneX ? maxX > 0 : maxY > 0)) {
+        if (modale && !(dir.DirezioneX ? maxX > 0 : maxY > 0)) {
             // Without the modal forces the push would run on a pattern the
             // user did not choose.
             msg_.Aggiungi("Profilo di carico modale non disponibile (" + dir.DescrRid + ")", LivelloErrore);
             C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
             throw FeCalcolo_Nl_Exception();
         }
-        const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1, sg = dir.Segno >= 0 ? 1 : -1;
-        auto valori = [&](double fx, double fy, double& vx, double& vy) {
-            vx = dir.DirezioneX ? sg * fx * sx : c * p * fx * sx;
-            vy = dir.DirezioneX ? c * p * fy * sy : sg * fy * sy;
-        };
-        for (size_t k = 1; k < nn; ++k) {
-            double vx, vy;
-            valori(m_.Nodi[k].FxModale, m_.Nodi[k].FyModale, vx, vy);
-            if (!s_->NodoSuMaster[k])
-                carica(D_.TagNodiNL[k], vx, vy);
-        }
-        for (size_t k = 1; k < nm; ++k) {
-            double vx, vy;
-            valori(m_.Master[k].FxModale, m_.Master[k].FyModale, vx, vy);
-            carica(D_.TagMasterNL[k], vx, vy);
-        }
-    } else {
-        double maxX = -FLT_MAX, maxY = -FLT_MAX;
-        for (size_t k = 1; k < nn; ++k) {
-            maxX = std::max(maxX, std::abs(m_.Nodi[k].FxSismica));
-            maxY = std::max(maxY, std::abs(m_.Nodi[k].FySismica));
-        }
-        for (size_t k = 1; k < nm; ++k) {
-            maxX = std::max(maxX, std::abs(m_.Master[k].FxSismica));
-            maxY = std::max(maxY, std::abs(m_.Master[k].FySismica));
-        }
         const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
-        auto valori = [&](double fx, double fy, double& vx, double& vy) {
-            vx = dir.DirezioneX ? fx * sx : c * p * fx * sx;
-            vy = dir.DirezioneX ? c * p * fy * sy : fy * sy;
+        const double sg = modale && dir.Segno < 0 ? -1 : 1;
+        auto valori = [&](const auto& r, double& vx, double& vy) {
+            vx = dir.DirezioneX ? sg * fx(r) * sx : c * p * fx(r) * sx;
+            vy = dir.DirezioneX ? c * p * fy(r) * sy : sg * fy(r) * sy;
         };
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
-            valori(m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
+            valori(m_.Nodi[k], vx, vy);
             if (!s_->NodoSuMaster[k])
                 carica(D_.TagNodiNL[k], vx, vy);
         }
         for (size_t k = 1; k < nm; ++k) {
             double vx, vy;
-            valori(m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
+            valori(m_.Master[k], vx, vy);
             carica(D_.TagMasterNL[k], vx, vy);
         }
     }
