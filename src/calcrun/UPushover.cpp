@@ -181,6 +181,20 @@ std::array<double, 3> VettoreTrasformazione(const TModelloPushover& m, const TAs
     return {std::cos(r), std::sin(r), 0};
 }
 
+// Rigid end offsets in global axes: along the member's axis, inwards.
+std::array<double, 6> Offset(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(L > 0) || a.ZonaRigidaI + a.ZonaRigidaJ >= L)
+        return {};
+    const double ux = dx / L, uy = dy / L, uz = dz / L;
+    return {ux * a.ZonaRigidaI, uy * a.ZonaRigidaI, uz * a.ZonaRigidaI,
+            -ux * a.ZonaRigidaJ, -uy * a.ZonaRigidaJ, -uz * a.ZonaRigidaJ};
+}
+
 double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
 {
     const auto& ni = m.Nodi[a.NodoI];
@@ -696,17 +710,19 @@ void TPushover::MaterialiSezioniElementi()
         s_->TipoElementoNL[i] = pil ? 1 : 0;
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
         const auto lp = D_.LunghezzeCernieraNL[i];
+        const auto o = Offset(m_, a);
         if (elastica) {
             // Timber: elastic, as the engine's elastic beam-column.
             C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4],
+                                                      o[5]) &&
                        f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
                                                            e.G, e.J, e.Iz, e.Iy, t);
             });
             continue;
         }
         C([&](TFeCalcolo_Nl& f) {
-            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
                    f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
                                                       sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
                                                       e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, 0);

@@ -138,6 +138,8 @@ struct TAstaPushover {
     double ModuloElastico = 0, ModuloTaglio = 0;
     double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
     double Angolo = 0;         // section rotation about the axis (degrees)
+    // Rigid end lengths along the axis (cm), from the joint zones.
+    double ZonaRigidaI = 0, ZonaRigidaJ = 0;
     // Storeys and grid lines of the two ends in the model (for messages).
     int PianoI = 0, PianoJ = 0, FiloI = 0, FiloJ = 0;
 };

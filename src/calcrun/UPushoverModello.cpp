@@ -93,6 +93,8 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         a.Pilastro = s.Pilastro;
         a.AstaModello = s.AstaModello;
         a.Angolo = s.Angolo;
+        a.ZonaRigidaI = s.ZonaRigidaIni;
+        a.ZonaRigidaJ = s.ZonaRigidaFin;
         const bool nodiValidi = s.NodoI > 0 && s.NodoJ > 0 && std::size_t(s.NodoI) < nn && std::size_t(s.NodoJ) < nn;
         a.Tipo = (s.Tipo == 3 || s.Tipo == 4 || s.Truss || !nodiValidi) ? 3 : 1;
         if (a.Tipo != 3 && !(fonte.Sezione && fonte.Sezione(int(i), s, a.Sezione)))
