@@ -101,9 +101,16 @@ void TMotoreCalcolo::EseguiFasiCalcolo()
     Pompa();
     faseCalcolo = TFaseCalcolo::FC_CalcoloMesh;
     try {
+        const int nPushover = passi_.NumAnalisiPushover && passi_.AnalisiPushover ? passi_.NumAnalisiPushover() : 0;
         if (calcoloTerminato)
             ListaMsg.AggiungiMessaggioCodice(3, "", 0, 0);
-        else if (passi_.CalcoloLineare)
+        else if (nPushover > 0) {
+            // One pushover per analysis of the list; an interruption or an
+            // error stops the list (the driver has said why).
+            for (int i = 0; i < nPushover && !calcoloTerminato && !ListaMsg.PresenzaErrori(); ++i)
+                passi_.AnalisiPushover(*this, i,
+                                       "Fase " + std::to_string(i + 1) + "/" + std::to_string(nPushover) + " : ");
+        } else if (passi_.CalcoloLineare)
             passi_.CalcoloLineare(*this);
         if (calcoloTerminato && !ListaMsg.PresenzaErrori())
             ListaMsg.AggiungiMessaggioCodice(3, "", 0, 0);

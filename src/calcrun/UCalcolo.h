@@ -49,6 +49,12 @@ struct TPassiCalcolo {
     // Window caption after the preparation ("Calcolo" and the model's size).
     std::function<std::string()> Caption;
     std::function<void(TMotoreCalcolo&)> CalcoloLineare;
+    // A model under non-linear static analysis: the number of pushover
+    // analyses of the non-linear preferences' list (0 or empty: the linear
+    // run) and the pushover driver for one of them (index from 0, with the
+    // phase prefix "Fase i/n : ").
+    std::function<int()> NumAnalisiPushover;
+    std::function<void(TMotoreCalcolo&, int indice, const std::string& prefisso)> AnalisiPushover;
     // Marks the results present (the run ended without error).
     std::function<void()> RisultatiPresenti;
     // Called once at the end of the run, with whether it succeeded.

@@ -23,19 +23,22 @@ struct TFeCalcolo_Nl_Stadio {
 
 constexpr int NumStadiNl = 12;
 
+// The captions are those of the step grid's filter: 1-4 the bending stages
+// (1 cracking, 2 concrete past its peak, 3 first yield, 4 three quarters of
+// the ultimate strain: see Nl_sezioni.h).
 inline const TFeCalcolo_Nl_Stadio FeCalcolo_Nl_Stadi_Dati[NumStadiNl] = {
     {"Elastico", false, false, 0x2E7D32},
-    {"Fessurazione", false, false, 0x9CCC65},
-    {"Calcestruzzo oltre il picco", false, false, 0xFFEB3B},
-    {"Snervamento (SLD)", false, true, 0xFFA000},
-    {"3/4 della deformazione ultima (SLV)", false, false, 0xF4511E},
-    {"Rottura per flessione (SLC)", true, true, 0xC62828},
-    {"Rottura per compressione", true, true, 0x6A1B9A},
-    {"Rottura a taglio (direzione y)", true, true, 0x1565C0},
-    {"Rottura a taglio (direzione z)", true, true, 0x283593},
-    {"Schiacciamento della tamponatura", true, false, 0x5D4037},
-    {"Trazione della tamponatura", false, false, 0x8D6E63},
-    {"Crisi sotto i carichi verticali", true, true, 0x000000},
+    {"Stadio 1 Flessione", false, false, 0x9CCC65},
+    {"Stadio 2 Flessione", false, false, 0xFBC02D},
+    {"Stadio 3 Flessione", false, true, 0xFFA000},
+    {"Stadio 4 Flessione", false, false, 0xF4511E},
+    {"Rottura Flessione", true, true, 0xC62828},
+    {"Rottura Compressione", true, true, 0x6A1B9A},
+    {"Rottura Taglio", true, true, 0x1565C0},
+    {"Rottura Taglio", true, true, 0x283593},
+    {"Rottura Tamp. Compressione", true, false, 0x5D4037},
+    {"Rottura Tamp. Trazione", true, false, 0x8D6E63},
+    {"Crisi carichi verticali", true, true, 0x000000},
 };
 
 // Kinds of pushover elements: 0 beam, 1 column, 2 wall, 3 infill strut.

@@ -1,0 +1,1362 @@
+#include "calcrun/UPushover.h"
+
+#include "calcrun/UPushoverFormule.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <exception>
+
+#include "platform/corlin/Nl_tabelle.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/corlin/TFeCalcolo_Nl.h"
+#include "platform/vantor/Matematica.h"
+
+namespace calcrun {
+
+namespace M = vantor::Matematica;
+using corlin::FeCalcolo_Nl_Exception;
+using corlin::TFeCalcolo_Nl;
+
+namespace {
+
+constexpr double PassoPredefinito = 0.5;
+constexpr double SpostamentoLimite = 200.0;
+constexpr int PassiGravita = 10;
+
+double Arrotonda(double v, int decimali)
+{
+    const double f = std::pow(10.0, decimali);
+    return std::round(v * f) / f;
+}
+
+} // namespace
+
+struct TPushover::Stato {
+    std::unique_ptr<TFeCalcolo_Nl> fe;
+    bool EsitoCostruzioneNL = false;
+    int ContatoreTagNL = 0, ContatoreSezioniNL = 0, ContatoreElementiNL = 0;
+    double ForzaRiferimento = 200;
+    const corlin::TFeCalcolo_Nl_DirAnalisiNL_Info* dir = nullptr;
+    corlin::TDirAnalisiNL codiceDir{};
+    std::string prefisso;
+    std::vector<bool> NodoSuMaster, MasterAttivo;
+    std::vector<int> TagElementoNL;     // per member: engine element, 0 none
+    std::vector<uint8_t> TipoElementoNL; // 0 beam, 1 column
+    std::vector<int> tagAcciaio;       // per steel type: the wrapped steel
+    // Per member, the shear strains at which the shear springs of end I
+    // (along local y, z) and of end J break.
+    std::vector<std::array<double, 4>> rotturaTaglio;
+    double SommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
+    int passo = -1;
+    int indiceControllo = 0, tagControllo = 0;
+    bool controlloMaster = false;
+    bool sld = false, slv = false, slc = false;
+    std::array<int, 4> estremi{};
+    std::array<double, 4> spostEstremi{};
+    int gdl = 1;
+};
+
+TPushover::TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
+                     bool& calcoloTerminato, std::filesystem::path nomeCalcolo, TVistaPushover vista,
+                     TPassiPushover passi)
+    : m_(modello), pref_(pref), msg_(messaggi), terminato_(calcoloTerminato), nomeCalcolo_(std::move(nomeCalcolo)),
+      vista_(std::move(vista)), passi_(std::move(passi)), D_(corlin::FeCalcolo_Nl_Dati)
+{
+}
+
+TPushover::~TPushover() = default;
+
+bool TPushover::C(const std::function<bool(TFeCalcolo_Nl&)>& chiamata)
+{
+    if (s_ && s_->fe && s_->EsitoCostruzioneNL)
+        s_->EsitoCostruzioneNL = chiamata(*s_->fe);
+    return s_ && s_->EsitoCostruzioneNL;
+}
+
+void TPushover::Fase(const std::string& testo, bool pompa)
+{
+    fasi_.push_back(testo);
+    if (vista_.Stato)
+        vista_.Stato(s_->prefisso + s_->dir->Descr + testo);
+    if (pompa && vista_.PompaMessaggi)
+        vista_.PompaMessaggi();
+}
+
+void TPushover::EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std::string& prefisso)
+{
+    fasi_.clear();
+    ris_ = {};
+    motoreCreato_ = false;
+    s_ = std::make_unique<Stato>();
+    s_->codiceDir = direzione;
+    s_->dir = &corlin::FeCalcolo_Nl_DirAnalisiNL_Info.at(direzione);
+    s_->prefisso = prefisso;
+    s_->ForzaRiferimento = pref_.ScalaForzaRiferimento != 0 ? 20.0 * pref_.ScalaForzaRiferimento : 200.0;
+    s_->gdl = s_->dir->DirezioneX != 0 ? 1 : 2;
+    // The working record: stage codes 1-9 and 11 are events, 0 and 10 not.
+    auto& T = corlin::FeCalcolo_Nl_Temp;
+    T.Azzera();
+    T.Interruttori = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    D_.AzzeraDati();
+    D_.InizioAnalisi();
+    D_.Direzione = direzione;
+    D_.StadiElementi.assign(m_.Aste.size(), {});
+    if (vista_.GrigliaPassi)
+        vista_.GrigliaPassi({});
+
+    if (!Preparazione())
+        return;
+    try {
+        CalcoloSforziNormali();
+        VerificheNodi();
+        ModelloFibre();
+        PassoGravita();
+        NodoControlloEProfilo();
+        AnalisiIncrementale();
+        Valutazione();
+    } catch (...) {
+        // The phases have reported their own failures; what was computed is
+        // kept and saved below.
+    }
+    Chiusura();
+}
+
+// --- Preparation -----------------------------------------------------------
+
+bool TPushover::Preparazione()
+{
+    Fase(" : Preperazione dati per PushOver");
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.Materiale != 2)
+            continue;
+        const auto& pr = a.Profilo;
+        const bool accettato = (pr.Accoppiamento >= 1 && pr.Accoppiamento <= 14) ||
+                               (pr.Accoppiamento == 0 &&
+                                ((pr.Tipo >= 1 && pr.Tipo <= 21) || (pr.Tipo >= 23 && pr.Tipo <= 25)));
+        if (!accettato) {
+            msg_.AggiungiMessaggioCodice(10, "", 0, 0);
+            terminato_ = true;
+            return false;
+        }
+    }
+    std::vector<int> nonPiani;
+    if (passi_.PreparaInputPushover)
+        nonPiani = passi_.PreparaInputPushover(m_, s_->codiceDir);
+    if (passi_.RigidezzaFessurata) {
+        bool soloAvviso = false;
+        const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
+        if (!errore.empty() && !soloAvviso) {
+            msg_.AggiungiMessaggioCodice(18, errore, 0, 0);
+            return false;
+        }
+    }
+    if (!nonPiani.empty()) {
+        for (int master : nonPiani)
+            msg_.AggiungiMessaggioCodice(7, "", master, 0);
+        terminato_ = true;
+        return false;
+    }
+    s_->fe = std::make_unique<TFeCalcolo_Nl>();
+    motoreCreato_ = true;
+    return true;
+}
+
+namespace {
+
+// Orientation of a member's local x-z plane: beams take the vertical,
+// columns (and members steeper than 0.9) the direction of their angle.
+std::array<double, 3> VettoreTrasformazione(const TModelloPushover& m, const TAstaPushover& a, bool& pilastro)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double cz = L > 0 ? dz / L : 0;
+    pilastro = a.Pilastro || cz < -0.9 || cz > 0.9;
+    if (!pilastro)
+        return {0, 0, 1};
+    const double r = a.Angolo * 3.14159265358979323846 / 180;
+    return {std::cos(r), std::sin(r), 0};
+}
+
+// Rigid end offsets in global axes: along the member's axis, inwards.
+std::array<double, 6> Offset(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(L > 0) || a.ZonaRigidaI + a.ZonaRigidaJ >= L)
+        return {};
+    const double ux = dx / L, uy = dy / L, uz = dz / L;
+    return {ux * a.ZonaRigidaI, uy * a.ZonaRigidaI, uz * a.ZonaRigidaI,
+            -ux * a.ZonaRigidaJ, -uy * a.ZonaRigidaJ, -uz * a.ZonaRigidaJ};
+}
+
+double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
+{
+    const auto& ni = m.Nodi[a.NodoI];
+    const auto& nj = m.Nodi[a.NodoJ];
+    return std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+}
+
+struct TElasticaSezione {
+    double A = 0, Iy = 0, Iz = 0, J = 0, E = 0, G = 0;
+};
+
+struct TRettangolo {
+    double y0, z0, y1, z1; // section axes: y along the profile's width, z along its height
+};
+
+// The steel rectangles of a single profile, centroid on the origin; empty
+// for a kind without fibre shapes here.
+std::vector<TRettangolo> RettangoliProfilo(const TProfiloPushover& p)
+{
+    const auto& d = p.d;
+    std::vector<TRettangolo> r;
+    switch (p.Tipo) {
+    case 2: case 3: case 4: case 5: case 21: case 23: case 24: case 25: {
+        const double W = std::max(d[0], d[1]);
+        r = {{W / 2 - d[0] / 2, 0, W / 2 + d[0] / 2, d[5]},
+             {W / 2 - d[3] / 2, d[5], W / 2 + d[3] / 2, d[2] - d[4]},
+             {W / 2 - d[1] / 2, d[2] - d[4], W / 2 + d[1] / 2, d[2]}};
+        break;
+    }
+    case 7: case 9:
+        r = {{0, 0, d[0], d[3]}, {0, d[3], d[3], d[2] - d[3]}, {d[0] - d[3], d[3], d[0], d[2] - d[3]},
+             {0, d[2] - d[3], d[0], d[2]}};
+        break;
+    case 8: case 10: r = {{0, 0, d[0], d[2]}}; break;
+    default: break;
+    }
+    for (auto& q : r) {
+        q.y0 -= p.xG;
+        q.y1 -= p.xG;
+        q.z0 -= p.yG;
+        q.z1 -= p.yG;
+    }
+    return r;
+}
+
+// Area, second moments and plastic moduli of rectangles about the origin.
+struct TProprietaRettangoli {
+    double A = 0, Iy = 0, Iz = 0, Wy = 0, Wz = 0, Zy = 0, Zz = 0, Avy = 0, Avz = 0;
+};
+TProprietaRettangoli Proprieta(const std::vector<TRettangolo>& r)
+{
+    TProprietaRettangoli p;
+    double zMax = 0, yMax = 0;
+    for (const auto& q : r) {
+        const double b = q.y1 - q.y0, h = q.z1 - q.z0, a = b * h, yc = (q.y0 + q.y1) / 2, zc = (q.z0 + q.z1) / 2;
+        p.A += a;
+        p.Iy += b * h * h * h / 12 + a * zc * zc;
+        p.Iz += h * b * b * b / 12 + a * yc * yc;
+        // Plastic moduli about the centroidal axes (the profiles here are
+        // symmetric): each part split at the axis.
+        auto statico = [](double lo, double hi, double largh) {
+            auto prim = [](double x) { return x * std::abs(x) / 2; };
+            return largh * (prim(hi) - prim(lo));
+        };
+        p.Zy += statico(q.z0, q.z1, b);
+        p.Zz += statico(q.y0, q.y1, h);
+        zMax = std::max({zMax, std::abs(q.z0), std::abs(q.z1)});
+        yMax = std::max({yMax, std::abs(q.y0), std::abs(q.y1)});
+        // Shear areas: parts taller than wide carry the shear along z.
+        (h >= b ? p.Avz : p.Avy) += a;
+    }
+    p.Wy = zMax > 0 ? p.Iy / zMax : 0;
+    p.Wz = yMax > 0 ? p.Iz / yMax : 0;
+    return p;
+}
+
+TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
+{
+    if (a.Materiale == 2) {
+        const auto pr = Proprieta(RettangoliProfilo(a.Profilo));
+        const int is = std::clamp(a.Profilo.Acciaio, 0, int(m.AcciaiStrutturali.size()) - 1);
+        TElasticaSezione e;
+        e.A = pr.A;
+        e.Iy = pr.Iy;
+        e.Iz = pr.Iz;
+        e.E = m.AcciaiStrutturali[is].E;
+        e.G = e.E / 2.6;
+        double J = 0;
+        for (const auto& q : RettangoliProfilo(a.Profilo)) {
+            const double b = std::max(q.y1 - q.y0, q.z1 - q.z0), t = std::min(q.y1 - q.y0, q.z1 - q.z0);
+            J += b * t * t * t / 3;
+        }
+        e.J = J;
+        return e;
+    }
+    const auto& s = a.Sezione;
+    TElasticaSezione e;
+    e.A = s.B * s.H;
+    e.Iy = s.B * std::pow(s.H, 3) / 12;
+    e.Iz = s.H * std::pow(s.B, 3) / 12;
+    const double bmin = std::min(s.B, s.H), bmax = std::max(s.B, s.H);
+    e.J = bmax * std::pow(bmin, 3) * (1.0 / 3 - 0.21 * bmin / std::max(bmax, 1e-9) * (1 - std::pow(bmin / std::max(bmax, 1e-9), 4) / 12));
+    if (a.Materiale == 3) {
+        e.E = a.ModuloElastico;
+        e.G = a.ModuloTaglio > 0 ? a.ModuloTaglio : a.ModuloElastico / 16;
+        return e;
+    }
+    const int ic = std::clamp(s.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
+    e.E = m.Calcestruzzi[ic].E;
+    e.G = e.E / 2.4;
+    return e;
+}
+
+bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, const std::array<double, 6>& molle,
+             bool& EsitoCostruzioneNL)
+{
+    for (int k = 0; k < 6 && EsitoCostruzioneNL; ++k)
+        if (vincoli[k] > 0 || M::confrS(molle[k], 0, 2) > 0)
+            EsitoCostruzioneNL = fe.Aggiungi_VincoloFisso(tag, k + 1);
+    return EsitoCostruzioneNL;
+}
+
+} // namespace
+
+// --- Gravity axial forces: a linear run of the same input ------------------
+
+void TPushover::CalcoloSforziNormali()
+{
+    Fase(" : Calcolo sforzi normali agenti");
+    const size_t na = m_.Aste.size(), nn = m_.Nodi.size();
+    ris_.SforzoNormaleIniziale.assign(na, 0);
+    ris_.SforzoNormaleFinale.assign(na, 0);
+    TFeCalcolo_Nl pre;
+    bool ok = pre.Inizializza("", "sforzi normali");
+    for (size_t n = 1; n < nn && ok; ++n) {
+        const auto& nd = m_.Nodi[n];
+        ok = pre.Aggiungi_Nodo(int(n), nd.X, nd.Y, nd.Z) && RegolaR(pre, int(n), nd.Vincoli, nd.Molle, ok);
+    }
+    // Rigid floors tie their nodes as in the fibre model.
+    for (size_t mm = 1; mm < m_.Master.size() && ok; ++mm) {
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo != 0)
+            continue;
+        std::vector<int> slave;
+        for (size_t n = 1; n < nn; ++n)
+            if (m_.Nodi[n].Master == int(mm) && !m_.Nodi[n].FuoriRigido)
+                slave.push_back(int(n));
+        if (slave.empty())
+            continue;
+        const int t = int(nn + mm);
+        ok = pre.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && pre.Aggiungi_ImpalcatoRigido(2, t, slave) &&
+             pre.Aggiungi_VincoloFisso(t, 3) && pre.Aggiungi_VincoloFisso(t, 4) && pre.Aggiungi_VincoloFisso(t, 5);
+    }
+    std::vector<int> elementi;
+    for (size_t i = 1; i < na && ok; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.AstaModello == 0)
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const auto e = Elastica(m_, a);
+        ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+             pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), a.NodoI, a.NodoJ, e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
+        elementi.push_back(int(i));
+    }
+    ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
+    for (size_t n = 1; n < nn && ok; ++n)
+        if (m_.Nodi[n].CaricoZ != 0)
+            ok = pre.Aggiungi_Carico_Plain_Load(int(n), 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+    for (int i : elementi) {
+        const auto& a = m_.Aste[i];
+        if (!ok || a.CaricoZ == 0)
+            continue;
+        bool pil = false;
+        VettoreTrasformazione(m_, a, pil);
+        // Vertical load of a beam: along its local z (the vertical); of a
+        // column: along its axis.
+        ok = pil ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {i})
+                 : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {i});
+    }
+    int codice = 0;
+    ok = ok && pre.Aggiungi_Carico_Plain_End() && pre.Definisci_Tipo_Convergenza(1, 1e-8, 10) &&
+         pre.Definisci_Tipo_Algoritmo(1, 0) && pre.Definisci_Integratore_LoadControl(1.0, 1, 1, 1) &&
+         pre.Definisci_Sistema_Matrici(2) && pre.Definisci_Tipo_Rinumerazione(0) &&
+         pre.Definisci_Tipo_Gestione_Vincoli(3, 0, 0) && pre.Definisci_Tipo_Analisi(0) &&
+         pre.Analisi(1, 0, 0, 0, 0, codice);
+    std::vector<double> f;
+    ok = ok && pre.Info_Aste(2, elementi, f);
+    pre.Finalizza();
+    if (!ok) {
+        msg_.Aggiungi("Calcolo degli sforzi normali dei carichi verticali non riuscito: " + pre.OUT_LeggiLog(),
+                      LivelloErrore);
+        terminato_ = true;
+        throw FeCalcolo_Nl_Exception();
+    }
+    // The engine gives the forces on the element's ends: the axial force
+    // (tension positive) is the opposite of the one at end I and the one at
+    // end J.
+    for (size_t k = 0; k < elementi.size(); ++k) {
+        ris_.SforzoNormaleIniziale[elementi[k]] = static_cast<float>(-f[12 * k]);
+        ris_.SforzoNormaleFinale[elementi[k]] = static_cast<float>(f[12 * k + 6]);
+    }
+}
+
+void TPushover::VerificheNodi()
+{
+    ris_.ResistenzeNodo.assign(m_.Aste.size(), {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX});
+    if (!pref_.VerificaNodiNL)
+        return;
+    Fase(" : Verifiche nodi", false);
+    // The beam-column joint checks belong to the check run, which is not
+    // wired to the pushover yet: say so rather than push as if they passed.
+    msg_.Aggiungi("Verifiche dei nodi trave-pilastro non eseguite (" + s_->dir->DescrRid +
+                      "): la resistenza a taglio dei nodi non limita l'analisi pushover",
+                  LivelloAvviso);
+}
+
+// --- Fibre model -------------------------------------------------------------
+
+void TPushover::ModelloFibre()
+{
+    Fase(" : Preparazione dati");
+    NodiEVincoli();
+    MaterialiSezioniElementi();
+    CarichiGravita();
+}
+
+void TPushover::NodiEVincoli()
+{
+    auto& fe = *s_->fe;
+    s_->EsitoCostruzioneNL = fe.Inizializza("", s_->dir->Descr);
+    s_->ContatoreTagNL = 0;
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    auto& snm = s_->NodoSuMaster;
+    auto& att = s_->MasterAttivo;
+    snm.assign(nn, false);
+    att.assign(nm, false);
+    for (size_t n = 1; n < nn; ++n) {
+        const auto& nd = m_.Nodi[n];
+        snm[n] = !nd.FuoriRigido && nd.Master != 0 && m_.Master[nd.Master].Tipo != 0;
+    }
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.AstaModello == 0 && m_.Nodi[a.NodoI].Master == m_.Nodi[a.NodoJ].Master)
+            snm[a.NodoI] = snm[a.NodoJ] = false;
+    }
+    std::vector<int> conta(nm, 0);
+    for (size_t n = 1; n < nn; ++n) {
+        if (!snm[n])
+            continue;
+        const int mm = m_.Nodi[n].Master;
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo == 2)
+            ++conta[mm];
+        else if (ms.Tipo == 3) {
+            if (ms.Padre > 0 && m_.Master[ms.Padre].Tipo == 2)
+                ++conta[ms.Padre];
+            else
+                snm[n] = false;
+        }
+    }
+    for (size_t mm = 1; mm < nm; ++mm)
+        att[mm] = (m_.Master[mm].Tipo == 2 || m_.Master[mm].Tipo == 3) && conta[mm] > 0;
+    D_.TagNodiNL.assign(nn, 0);
+    D_.TagMasterNL.assign(nm, 0);
+    D_.ValNodiNL.assign(nn, {});
+    D_.ValMasterNL.assign(nm, {});
+    for (size_t mm = 1; mm < nm; ++mm) {
+        if (!att[mm])
+            continue;
+        const auto& ms = m_.Master[mm];
+        const int t = ++s_->ContatoreTagNL;
+        D_.TagMasterNL[mm] = t;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z); });
+        if (s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, ms.Vincoli, ms.Molle, s_->EsitoCostruzioneNL);
+    }
+    for (size_t n = 1; n < nn; ++n) {
+        const auto& nd = m_.Nodi[n];
+        if (snm[n]) {
+            const auto& ms = m_.Master[nd.Master];
+            D_.TagNodiNL[n] = D_.TagMasterNL[ms.Tipo == 3 ? ms.Padre : nd.Master];
+            continue;
+        }
+        const int t = ++s_->ContatoreTagNL;
+        D_.TagNodiNL[n] = t;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Nodo(t, nd.X, nd.Y, nd.Z); });
+        if (s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, nd.Vincoli, nd.Molle, s_->EsitoCostruzioneNL);
+        if (nd.Master >= 1 && !att[nd.Master] && s_->EsitoCostruzioneNL)
+            RegolaR(fe, t, m_.Master[nd.Master].Vincoli, m_.Master[nd.Master].Molle, s_->EsitoCostruzioneNL);
+    }
+    for (size_t mm = 1; mm < nm; ++mm) {
+        const auto& ms = m_.Master[mm];
+        if (ms.Tipo == 2)
+            continue;
+        if (ms.Tipo != 0) {
+            D_.TagMasterNL[mm] = 0;
+            continue;
+        }
+        std::vector<int> slave;
+        for (size_t n = 1; n < nn; ++n)
+            if (m_.Nodi[n].Master == int(mm) && D_.TagNodiNL[n] >= 1)
+                slave.push_back(D_.TagNodiNL[n]);
+        for (size_t k = 1; k < nm; ++k)
+            if (m_.Master[k].Tipo == 2 && m_.Master[k].Padre == int(mm) && D_.TagMasterNL[k] >= 1)
+                slave.push_back(D_.TagMasterNL[k]);
+        if (slave.empty()) {
+            D_.TagMasterNL[mm] = 0;
+            continue;
+        }
+        const int t = ++s_->ContatoreTagNL;
+        D_.TagMasterNL[mm] = t;
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Nodo(t, ms.X, ms.Y, ms.Z) && f.Aggiungi_ImpalcatoRigido(2, t, slave) &&
+                   f.Aggiungi_VincoloFisso(t, 3) && f.Aggiungi_VincoloFisso(t, 4) && f.Aggiungi_VincoloFisso(t, 5);
+        });
+    }
+    // Base steels: each type fails at its ultimate strain, in tension and in
+    // compression.
+    s_->tagAcciaio.assign(m_.Acciai.size(), 0);
+    for (size_t i = 1; i < m_.Acciai.size(); ++i) {
+        const auto& a = m_.Acciai[i];
+        const double b = a.Incrudimento ? ((a.ft - a.fyk) / (a.Eu / 1000 - a.fy / a.Es)) / a.Es : 0.0001;
+        const int t = ++s_->ContatoreTagNL;
+        C([&](TFeCalcolo_Nl& f) {
+            return a.Curvo ? f.Aggiungi_Materiale_ACC_02(t, a.fy, a.Es, b, 20.0, 18.5, 0.15)
+                           : f.Aggiungi_Materiale_ACC_01(t, a.fy, a.Es, b);
+        });
+        const int t2 = ++s_->ContatoreTagNL;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Materiale_MinMax(t2, t2 - 1, -a.Eu / 1000, a.Eu / 1000); });
+        s_->tagAcciaio[i] = t2;
+    }
+    s_->ContatoreTagNL += 100;
+}
+
+void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
+{
+    const auto& a = m_.Aste[size_t(i)];
+    const auto rett = a.Profilo.Accoppiamento == 0 ? RettangoliProfilo(a.Profilo) : std::vector<TRettangolo>{};
+    if (rett.empty()) {
+        msg_.Aggiungi("Profilo in acciaio senza forme a fibre per l'analisi pushover (elemento " + std::to_string(i) +
+                          ")",
+                      LivelloErrore);
+        throw FeCalcolo_Nl_Exception();
+    }
+    const int is = std::clamp(a.Profilo.Acciaio, 0, int(m_.AcciaiStrutturali.size()) - 1);
+    const auto& acc = m_.AcciaiStrutturali[is];
+    // One steel, failing at its ultimate strain, for both ends.
+    const double b = ((acc.fu - acc.fy) / (acc.Eu / 1000 - acc.fy / acc.E)) / acc.E;
+    const int t1 = ++s_->ContatoreTagNL, t2 = ++s_->ContatoreTagNL;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_ACC_01(t1, acc.fy, acc.E, b) &&
+               f.Aggiungi_Materiale_MinMax(t2, t1, -acc.Eu / 1000, acc.Eu / 1000);
+    });
+    const auto pr = Proprieta(rett);
+    // Shear resistances: shear area times fy, bounded by the joints.
+    const auto& rn = ris_.ResistenzeNodo[size_t(i)];
+    const float vy = float(pr.Avy * acc.fy), vz = float(pr.Avz * acc.fy);
+    corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)] = {std::min(vy, rn[0]), std::min(vz, rn[1]),
+                                                               std::min(vy, rn[2]), std::min(vz, rn[3])};
+    // Hinge length from the shape factor.
+    const double L = Lunghezza(m_, a);
+    const double f = std::max(pr.Wy > 0 ? pr.Zy / pr.Wy : 1, pr.Wz > 0 ? pr.Zz / pr.Wz : 1);
+    const double lp = std::max(0.05 * L, std::min(0.5 * L, L * (f - 1) / f));
+    D_.LunghezzeCernieraNL[size_t(i)] = {float(lp), float(lp)};
+    const auto el = Elastica(m_, a);
+    const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)];
+    for (int e = 0; e < 2; ++e) {
+        const int tag = ++s_->ContatoreSezioniNL;
+        C([&](TFeCalcolo_Nl& fe) {
+            bool ok = fe.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
+            for (const auto& q : rett)
+                ok = ok && fe.Aggiungi_Sezione_Fibra_PatchQuad(t2, NumeroFibre(q.y1 - q.y0), NumeroFibre(q.z1 - q.z0),
+                                                               q.y0, q.z0, q.y1, q.z0, q.y1, q.z1, q.y0, q.z1);
+            return ok && fe.Aggiungi_Sezione_Fibra_End();
+        });
+        sezioni[e] = MolleTaglio(tag, el.G * el.A, el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
+    }
+}
+
+int TPushover::NumeroFibre(double lato) const
+{
+    const double f = lato < 100 ? pref_.DimensioneFibra : pref_.DimensioneFibraLunghi;
+    return std::max(1, int(std::nearbyint(lato / std::max(f, 0.1))));
+}
+
+int TPushover::MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo)
+{
+    // The fibre section wrapped with shear springs that break at the end's
+    // resistances and an elastic torsion spring.
+    s_->rotturaTaglio[size_t(asta)][2 * estremo] = GA > 0 ? Vy / GA : 0;
+    s_->rotturaTaglio[size_t(asta)][2 * estremo + 1] = GA > 0 ? Vz / GA : 0;
+    const int te = ++s_->ContatoreTagNL, tz = ++s_->ContatoreTagNL, ty = ++s_->ContatoreTagNL,
+              tt = ++s_->ContatoreTagNL;
+    const int agg = ++s_->ContatoreSezioniNL;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) && f.Aggiungi_Materiale_MinMax(tz, te, -Vz / GA, Vz / GA) &&
+               f.Aggiungi_Materiale_MinMax(ty, te, -Vy / GA, Vy / GA) && f.Aggiungi_Materiale_ELA_01(tt, GJ, 0.0) &&
+               f.Aggiungi_Sezione_Aggregatore(agg, {tz, ty, tt}, {5, 3, 6}, base);
+    });
+    return agg;
+}
+
+void TPushover::MaterialiSezioniElementi()
+{
+    const size_t na = m_.Aste.size();
+    s_->TagElementoNL.assign(na, 0);
+    s_->TipoElementoNL.assign(na, 0);
+    D_.LunghezzeCernieraNL.assign(na, {});
+    s_->ContatoreSezioniNL = 0;
+    s_->ContatoreElementiNL = 0;
+    corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL.assign(na, {0, 0, 0, 0});
+    s_->rotturaTaglio.assign(na, {0, 0, 0, 0});
+    std::vector<std::array<int, 2>> sezioni(na, {0, 0});
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || (a.Materiale != 0 && a.Materiale != 2))
+            continue;
+        if (a.Materiale == 2) {
+            SezioniAcciaio(int(i), sezioni[i]);
+            continue;
+        }
+        const auto& s = a.Sezione;
+        const int ic = std::clamp(s.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
+        const int ia = std::clamp(s.Acciaio, 0, int(m_.Acciai.size()) - 1);
+        const auto& cls = m_.Calcestruzzi[ic];
+        const auto& acc = m_.Acciai[ia];
+        const double L = Lunghezza(m_, a);
+        const TFormaSezioneNL forma{'R', s.B, s.H};
+        // Core and cover of end I, then of end J: the core's ultimate strain
+        // from its stirrups, the cover's the code's εcu2.
+        std::array<int, 4> mat{};
+        for (int e = 0; e < 2; ++e) {
+            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+            double euNucleo = cls.Ecu2 / 1000;
+            if (pref_.ConfinamentoStaffeNL) {
+                const double eu = DeformazioneUltimaConfinata(forma, s.DiamStaffe, cls.fcd / 10, acc.fyk / 10,
+                                                              cls.Residuo, cls.Ec2 / 1000, passo, s.Copriferro);
+                // A core the formula cannot confine keeps the code's strain.
+                if (std::isfinite(eu) && eu > euNucleo)
+                    euNucleo = eu;
+            }
+            const std::array<double, 2> eu = {euNucleo, cls.Ecu2 / 1000};
+            for (int k = 0; k < 2; ++k) {
+                const int t = mat[2 * e + k] = ++s_->ContatoreTagNL;
+                C([&](TFeCalcolo_Nl& f) {
+                    return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo, -eu[k]);
+                });
+            }
+        }
+        // Shear resistances of both ends, bounded by those of the joints.
+        const double aLeg = 3.14159265358979323846 * std::pow(s.DiamStaffe / 10, 2) / 4;
+        const auto& rn = ris_.ResistenzeNodo[i];
+        const auto vI = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleIniziale[i], s.BracciY * aLeg,
+                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeI, rn[0], rn[1]);
+        const auto vJ = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleFinale[i], s.BracciY * aLeg,
+                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeJ, rn[2], rn[3]);
+        corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
+        // Hinge lengths, from the mean bar diameter.
+        double db = 0;
+        for (const auto& b : s.Barre)
+            db += b.Diametro / double(s.Barre.size());
+        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, s.H, db / 10, acc.fy / 10,
+                                                    cls.fcd / 10);
+        D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
+        // Fibre sections of the two ends, each wrapped with its shear and
+        // torsion springs.
+        const auto el = Elastica(m_, a);
+        const double GA = el.G * el.A;
+        for (int e = 0; e < 2; ++e) {
+            const int tag = ++s_->ContatoreSezioniNL;
+            const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
+            const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
+            auto n = [&](double lato) { return NumeroFibre(lato); };
+            C([&](TFeCalcolo_Nl& f) {
+                bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
+                auto patch = [&](int mat, double ya, double za, double yb, double zb) {
+                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(mat, n(yb - ya), n(zb - za), ya, za, yb, za, yb, zb,
+                                                                  ya, zb);
+                };
+                if (c > 0 && c < s.B / 2 && c < s.H / 2) {
+                    patch(nucleo, y0 + c, z0 + c, y1 - c, z1 - c);
+                    patch(copri, y0, z0, y1, z0 + c);
+                    patch(copri, y0, z1 - c, y1, z1);
+                    patch(copri, y0, z0 + c, y0 + c, z1 - c);
+                    patch(copri, y1 - c, z0 + c, y1, z1 - c);
+                } else {
+                    patch(copri, y0, z0, y1, z1);
+                }
+                for (const auto& b : s.Barre)
+                    ok = ok && f.Aggiungi_Sezione_Fibra_LayerStraight(s_->tagAcciaio[ia], 1, b.Area, b.y, b.z, b.y,
+                                                                      b.z);
+                return ok && f.Aggiungi_Sezione_Fibra_End();
+            });
+            const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
+            sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);
+        }
+    }
+    if (terminato_)
+        return;
+    // Elements: beam-with-hinges, elastic between its hinges.
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        const bool elastica = sezioni[i][0] == 0 && a.Tipo != 3 && a.Materiale == 3 && a.ModuloElastico > 0;
+        if (sezioni[i][0] == 0 && !elastica)
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const auto e = Elastica(m_, a);
+        const int t = ++s_->ContatoreElementiNL;
+        s_->TagElementoNL[i] = t;
+        s_->TipoElementoNL[i] = pil ? 1 : 0;
+        const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
+        const auto lp = D_.LunghezzeCernieraNL[i];
+        const auto o = Offset(m_, a);
+        if (elastica) {
+            // Timber: elastic, as the engine's elastic beam-column.
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4],
+                                                      o[5]) &&
+                       f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
+                                                           e.G, e.J, e.Iz, e.Iy, t);
+            });
+            continue;
+        }
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
+                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
+                                                      sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
+                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, 0);
+        });
+    }
+}
+
+void TPushover::CarichiGravita()
+{
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
+    for (size_t n = 1; n < m_.Nodi.size(); ++n)
+        if (m_.Nodi[n].CaricoZ != 0 && D_.TagNodiNL[n] > 0)
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+            });
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        const auto& a = m_.Aste[i];
+        const int t = s_->TagElementoNL[i];
+        if (t == 0 || a.CaricoZ == 0)
+            continue;
+        C([&](TFeCalcolo_Nl& f) {
+            return s_->TipoElementoNL[i] == 1 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
+                                            : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
+        });
+    }
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
+}
+
+// --- Settings and gravity step ---------------------------------------------
+
+void TPushover::PassoGravita()
+{
+    const int sistema = pref_.SistemaMatriciNL == 1 ? 4 : pref_.SistemaMatriciNL == 2 ? 3 : 2;
+    C([&](TFeCalcolo_Nl& f) {
+        return f.Definisci_Tipo_Convergenza(1, 1e-6, 10) && f.Definisci_Tipo_Algoritmo(1, 0) &&
+               f.Definisci_Integratore_LoadControl(0.1, 1.0, 0.1, 0.1) && f.Definisci_Sistema_Matrici(sistema) &&
+               f.Definisci_Tipo_Rinumerazione(0) && f.Definisci_Tipo_Gestione_Vincoli(3, 0.0, 0.0) &&
+               f.Definisci_Tipo_Analisi(0);
+    });
+    Fase(" : Analisi (Solo carichi verticali)");
+    int codice = 0;
+    C([&](TFeCalcolo_Nl& f) { return f.Analisi(PassiGravita, 0, 0, 0, 0, codice); });
+    AcquisisciRisultatiPasso();
+    if (s_->EsitoCostruzioneNL || codice == 0)
+        return;
+    // The structure does not stand under its own weight: name what to check.
+    int peggiore = 0;
+    double dMax = 0;
+    for (size_t n = 1; n < m_.Nodi.size(); ++n)
+        if (D_.TagNodiNL[n] > 0 && std::abs(D_.ValNodiNL[n][2]) > dMax) {
+            dMax = std::abs(D_.ValNodiNL[n][2]);
+            peggiore = int(n);
+        }
+    int numeroNodo = 0;
+    if (peggiore > 0) {
+        const auto& nd = m_.Nodi[peggiore];
+        numeroNodo = nd.NodoModello > 0 ? nd.NodoModello
+                     : (nd.Master > 0 && m_.Master[nd.Master].Tipo == 2 && m_.Master[nd.Master].NodoModello > 0)
+                         ? m_.Master[nd.Master].NodoModello
+                         : peggiore;
+        D_.NodoControllo = D_.TagNodiNL[peggiore];
+        D_.ControlloSuMaster = s_->NodoSuMaster[peggiore];
+        D_.XControllo = float(nd.X);
+        D_.YControllo = float(nd.Y);
+        D_.ZControllo = float(nd.Z);
+    }
+    const auto ids = s_->fe->OUT_Log_Id();
+    if (!ids.empty()) {
+        for (auto& st : D_.StadiElementi)
+            st[0] = st[1] = 0;
+        D_.Stadi.clear();
+        msg_.AggiungiMessaggioCodice(11, "", 0, 0);
+        for (int id : ids) {
+            int el = 0;
+            for (size_t i = 1; i < m_.Aste.size() && el == 0; ++i)
+                if (s_->TagElementoNL[i] == id)
+                    el = int(i);
+            if (el > 0) {
+                D_.StadiElementi[el][0] = D_.StadiElementi[el][1] = 11;
+                AggiungiRecordStadio(el, 1);
+            }
+            const int tipo = el > 0 ? s_->TipoElementoNL[el] : 0;
+            std::string luogo;
+            if (el > 0) {
+                // Where the member is in the model: storeys and grid lines of its ends.
+                const auto& a = m_.Aste[el];
+                if (tipo == 0 || tipo == 3)
+                    luogo = " Piano " + std::to_string(a.PianoI) + " Filo " + std::to_string(a.FiloI) + "-" +
+                            " Piano " + std::to_string(a.PianoJ) + " Filo " + std::to_string(a.FiloJ);
+                else if (tipo == 1)
+                    luogo = " Piano " + std::to_string(std::max(a.PianoI, a.PianoJ)) + " Filo " +
+                            std::to_string(a.FiloI);
+            }
+            msg_.AggiungiMessaggio("Controllare Elemento " + std::to_string(el) + " " +
+                                       corlin::TTipoElem_NL_Descr[tipo] + " (" + luogo + ")",
+                                   false);
+        }
+    } else {
+        msg_.AggiungiMessaggioCodice(11, "", numeroNodo, 0);
+    }
+    terminato_ = false;
+    throw FeCalcolo_Nl_Exception();
+}
+
+// --- Control node and lateral pattern ------------------------------------
+
+void TPushover::NodoControlloEProfilo()
+{
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    int indice = 0;
+    bool master = false;
+    if (pref_.TipoPuntoControllo == 3 && pref_.NodoControllo >= 1 && pref_.NodoControllo < int(nn)) {
+        indice = pref_.NodoControllo;
+    } else {
+        int piano = pref_.TipoPuntoControllo == 1 ? pref_.PianoControllo : 0;
+        if (pref_.TipoPuntoControllo != 1) {
+            for (size_t k = 1; k < nm; ++k)
+                piano = std::max(piano, m_.Master[k].Piano);
+            for (size_t k = 1; k < nn; ++k)
+                piano = std::max(piano, m_.Nodi[k].Piano);
+        }
+        double zMax = -DBL_MAX;
+        for (size_t k = 1; k < nm; ++k)
+            if (m_.Master[k].Tipo == 0 && D_.TagMasterNL[k] >= 1 && m_.Master[k].Piano == piano &&
+                m_.Master[k].Z >= zMax) {
+                zMax = m_.Master[k].Z;
+                indice = int(k);
+                master = true;
+            }
+        if (indice == 0) {
+            // Without a rigid floor: the node of the storey nearest, in plan,
+            // to the mean of the storey's nodes, among those at the top level.
+            double xm = 0, ym = 0;
+            int cnt = 0;
+            for (size_t k = 1; k < nn; ++k)
+                if (D_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
+                    zMax = std::max(zMax, m_.Nodi[k].Z);
+                    xm += m_.Nodi[k].X;
+                    ym += m_.Nodi[k].Y;
+                    ++cnt;
+                }
+            if (cnt == 0)
+                throw FeCalcolo_Nl_Exception();
+            xm /= cnt;
+            ym /= cnt;
+            double dMin = DBL_MAX;
+            for (size_t k = 1; k < nn; ++k) {
+                const auto& nd = m_.Nodi[k];
+                if (D_.TagNodiNL[k] < 1 || nd.Piano != piano)
+                    continue;
+                const double d = nd.Z < zMax - 1.0 ? FLT_MAX : std::hypot(nd.X - xm, nd.Y - ym);
+                if (d < dMin) {
+                    dMin = d;
+                    indice = int(k);
+                }
+            }
+        }
+    }
+    if (!master && indice > 0) {
+        const int mm = m_.Nodi[indice].Master;
+        if (mm > 0 && m_.Master[mm].Tipo == 0 && D_.TagMasterNL[mm] >= 1) {
+            msg_.AggiungiMessaggioCodice(12, "", 0, 0);
+            indice = mm;
+            master = true;
+        }
+    }
+    if (indice == 0)
+        throw FeCalcolo_Nl_Exception();
+    s_->indiceControllo = indice;
+    s_->controlloMaster = master;
+    s_->tagControllo = master ? D_.TagMasterNL[indice] : D_.TagNodiNL[indice];
+    D_.NodoControllo = s_->tagControllo;
+    D_.ControlloSuMaster = master;
+    const double xc = master ? m_.Master[indice].X : m_.Nodi[indice].X;
+    const double yc = master ? m_.Master[indice].Y : m_.Nodi[indice].Y;
+    const double zc = master ? m_.Master[indice].Z : m_.Nodi[indice].Z;
+    D_.XControllo = float(xc);
+    D_.YControllo = float(yc);
+    D_.ZControllo = float(zc);
+
+    // Lateral pattern, scaled so that its largest value is the reference force.
+    const auto& dir = *s_->dir;
+    const double p = pref_.PercentualeOrtogonale / 100.0, c = dir.CoeffOrtogonale, F = s_->ForzaRiferimento;
+    C([](TFeCalcolo_Nl& f) {
+        return f.Definisci_Carichi_Costanti() && f.Aggiungi_TimeSerie_Lineare(2, 1.0) &&
+               f.Aggiungi_Carico_Plain_Start(2, 2);
+    });
+    s_->SommaF = 0;
+    auto carica = [&](int tag, double fx, double fy) {
+        if (tag < 1)
+            return;
+        s_->SommaF += dir.DirezioneX ? fx : fy;
+        C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_Load(tag, fx, fy, 0, 0, 0, 0); });
+    };
+    if (dir.TipoProfiloCarico == 1) {
+        double Mx = -FLT_MAX;
+        for (size_t k = 1; k < m_.MassePiano.size(); ++k)
+            Mx = std::max(Mx, m_.MassePiano[k]);
+        const double scala = Mx > 0 ? F / Mx : 1;
+        // Storey totals of the static forces, to spread each storey's mass.
+        std::vector<double> totX(m_.MassePiano.size(), 0), totY(m_.MassePiano.size(), 0);
+        auto somma = [&](int piano, double fx, double fy) {
+            if (piano >= 0 && piano < int(totX.size())) {
+                totX[piano] += fx;
+                totY[piano] += fy;
+            }
+        };
+        for (size_t k = 1; k < nn; ++k)
+            somma(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica);
+        for (size_t k = 1; k < nm; ++k)
+            somma(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica);
+        auto valori = [&](int piano, double fx, double fy, double& vx, double& vy) {
+            vx = vy = 0;
+            if (piano < 1 || piano >= int(totX.size()))
+                return;
+            const double principale = dir.DirezioneX ? fx : fy;
+            if (M::UgualeS(principale, 0, 2))
+                return;
+            const double mp = m_.MassePiano[piano] * scala;
+            const double rx = totX[piano] != 0 ? fx / totX[piano] * mp : 0;
+            const double ry = totY[piano] != 0 ? fy / totY[piano] * mp : 0;
+            vx = dir.DirezioneX ? rx : c * p * rx;
+            vy = dir.DirezioneX ? c * p * ry : ry;
+        };
+        for (size_t k = 1; k < nn; ++k) {
+            double vx, vy;
+            valori(m_.Nodi[k].Piano, m_.Nodi[k].FxSismica, m_.Nodi[k].FySismica, vx, vy);
+            if (!s_->NodoSuMaster[k])
+                carica(D_.TagNodiNL[k], vx, vy);
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            double vx, vy;
+            valori(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
+            carica(D_.TagMasterNL[k], vx, vy);
+        }
+    } else {
+        // Static seismic forces (0) or the equivalent static forces of the
+        // first mode (2) or of the modal combination (3), each direction
+        // scaled so that its largest value is the reference force; the
+        // modal patterns carry the sense of the push themselves.
+        const bool modale = dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3;
+        auto fx = [&](const auto& r) { return modale ? r.FxModale : r.FxSismica; };
+        auto fy = [&](const auto& r) { return modale ? r.FyModale : r.FySismica; };
+        double maxX = 0, maxY = 0;
+        for (size_t k = 1; k < nn; ++k) {
+            maxX = std::max(maxX, std::abs(fx(m_.Nodi[k])));
+            maxY = std::max(maxY, std::abs(fy(m_.Nodi[k])));
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            maxX = std::max(maxX, std::abs(fx(m_.Master[k])));
+            maxY = std::max(maxY, std::abs(fy(m_.Master[k])));
+        }
+        if (modale && !(dir.DirezioneX ? maxX > 0 : maxY > 0)) {
+            // Without the modal forces the push would run on a pattern the
+            // user did not choose.
+            msg_.Aggiungi("Profilo di carico modale non disponibile (" + dir.DescrRid + ")", LivelloErrore);
+            C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
+            throw FeCalcolo_Nl_Exception();
+        }
+        const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
+        const double sg = modale && dir.Segno < 0 ? -1 : 1;
+        auto valori = [&](const auto& r, double& vx, double& vy) {
+            vx = dir.DirezioneX ? sg * fx(r) * sx : c * p * fx(r) * sx;
+            vy = dir.DirezioneX ? c * p * fy(r) * sy : sg * fy(r) * sy;
+        };
+        for (size_t k = 1; k < nn; ++k) {
+            double vx, vy;
+            valori(m_.Nodi[k], vx, vy);
+            if (!s_->NodoSuMaster[k])
+                carica(D_.TagNodiNL[k], vx, vy);
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            double vx, vy;
+            valori(m_.Master[k], vx, vy);
+            carica(D_.TagMasterNL[k], vx, vy);
+        }
+    }
+    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
+}
+
+// --- Step results and stages -------------------------------------------------
+
+void TPushover::AcquisisciRisultatiPasso()
+{
+    ++s_->passo;
+    auto& fe = *s_->fe;
+    std::vector<double> v;
+    const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
+    for (size_t k = 1; k < nn; ++k) {
+        const int t = s_->NodoSuMaster[k] ? 0 : D_.TagNodiNL[k];
+        if (t > 0)
+            for (int g = 0; g < 6; ++g)
+                D_.ValNodiNL[k][g] = fe.Info_Nodo(t, g + 1);
+    }
+    for (size_t k = 1; k < nm; ++k)
+        if (D_.TagMasterNL[k] > 0)
+            for (int g = 0; g < 6; ++g)
+                D_.ValMasterNL[k][g] = fe.Info_Nodo(D_.TagMasterNL[k], g + 1);
+    // Nodes on a rigid body read their body's row.
+    for (size_t k = 1; k < nn; ++k)
+        if (s_->NodoSuMaster[k] && D_.TagNodiNL[k] > 0) {
+            const auto& ms = m_.Master[m_.Nodi[k].Master];
+            D_.ValNodiNL[k] = D_.ValMasterNL[ms.Tipo == 3 ? ms.Padre : m_.Nodi[k].Master];
+        }
+    std::vector<int> elementi, indici;
+    for (size_t i = 1; i < m_.Aste.size(); ++i)
+        if (s_->TagElementoNL[i] > 0) {
+            elementi.push_back(s_->TagElementoNL[i]);
+            indici.push_back(int(i));
+        }
+    std::vector<double> forze, def1, def2;
+    std::vector<int> st1, st2;
+    fe.Info_Aste(2, elementi, forze);
+    fe.Info_Fibre_Stadio(1, elementi, st1);
+    fe.Info_Fibre_Stadio(2, elementi, st2);
+    fe.Info_Fibre_Deformazioni(1, elementi, def1);
+    fe.Info_Fibre_Deformazioni(2, elementi, def2);
+    std::vector<std::array<double, 24>> dati(m_.Aste.size());
+    const int ordine[6] = {2, 4, 1, 3, 0, 5};
+    for (size_t k = 0; k < indici.size(); ++k) {
+        auto& d = dati[indici[k]];
+        for (int j = 0; j < 12 && 12 * k + j < forze.size(); ++j)
+            d[j] = Arrotonda(forze[12 * k + j], 4);
+        for (int j = 0; j < 6; ++j) {
+            if (6 * k + ordine[j] < def1.size())
+                d[12 + j] = Arrotonda(def1[6 * k + ordine[j]], 10);
+            if (6 * k + ordine[j] < def2.size())
+                d[18 + j] = Arrotonda(def2[6 * k + ordine[j]], 10);
+        }
+    }
+    D_.DatiPassi.push_back(std::move(dati));
+    const size_t prima = D_.Stadi.size();
+    for (size_t k = 0; k < indici.size(); ++k) {
+        const int i = indici[k];
+        auto& st = D_.StadiElementi[i];
+        // A broken shear spring is a shear failure of that end (7 along
+        // local y, 8 along local z), before what the fibres say.
+        auto taglio = [&](const std::vector<double>& def, int estremo) {
+            const auto& lim = s_->rotturaTaglio[i];
+            if (6 * k + 4 >= def.size())
+                return 0;
+            const double gy = std::abs(def[6 * k + 3]), gz = std::abs(def[6 * k + 4]);
+            if (lim[2 * estremo] > 0 && gy >= lim[2 * estremo] * (1 - 1e-9))
+                return 7;
+            if (lim[2 * estremo + 1] > 0 && gz >= lim[2 * estremo + 1] * (1 - 1e-9))
+                return 8;
+            return 0;
+        };
+        int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
+        if (const int t = taglio(def1, 0))
+            e1 = t;
+        if (const int t = taglio(def2, 1))
+            e2 = t;
+        if (st[0] < 4 && corlin::FeCalcolo_Nl_Temp.Evento(e1) && e1 != st[0]) {
+            st[0] = uint8_t(e1);
+            AggiungiRecordStadio(i, 1);
+        }
+        if (st[1] < 4 && corlin::FeCalcolo_Nl_Temp.Evento(e2) && e2 != st[1]) {
+            st[1] = uint8_t(e2);
+            AggiungiRecordStadio(i, 0);
+        }
+    }
+    if (D_.Stadi.size() == prima)
+        D_.DatiPassi.pop_back();
+}
+
+void TPushover::AggiungiRecordStadio(int elemento, int estremo)
+{
+    corlin::RecordStadio r;
+    const auto& st = D_.StadiElementi[elemento];
+    r.Elemento = static_cast<int16_t>(elemento);
+    r.TipoElemento = s_->TipoElementoNL[elemento];
+    r.Estremo = uint8_t(estremo);
+    r.Stadio = st[2] == 1 ? 9 : st[2] == 2 ? 10 : estremo == 1 ? st[0] : st[1];
+    r.Forza = float(s_->lambda * s_->SommaF);
+    r.Spostamento = float(s_->u);
+    r.IndiceDatiPasso = int32_t(D_.DatiPassi.size()) - 1;
+    r.Passo = s_->passo;
+    D_.Stadi.push_back(r);
+    if (r.Stadio == 3)
+        s_->sld = true;
+    if (r.Stadio == 4)
+        s_->slv = true;
+    if (r.Stadio == 5)
+        s_->slc = true;
+    if (vista_.GrigliaPassi) {
+        const size_t n = std::min<size_t>(D_.Stadi.size(), 10);
+        vista_.GrigliaPassi(std::vector<corlin::RecordStadio>(D_.Stadi.end() - n, D_.Stadi.end()));
+    }
+}
+
+void TPushover::RegistraSpostamentiPianiStatoLimite(int cella)
+{
+    const size_t np = D_.SpostamentiPiani.size();
+    std::vector<int> conta(np, 0);
+    std::vector<double> somma(np, 0);
+    const int g = s_->gdl - 1;
+    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
+        const int piano = m_.Nodi[k].Piano;
+        if (D_.TagNodiNL[k] <= 0 || piano < 0 || piano >= int(np))
+            continue;
+        ++conta[piano];
+        somma[piano] += D_.ValNodiNL[k][g];
+    }
+    for (size_t p = 0; p < np; ++p)
+        if (conta[p] > 0) {
+            D_.SpostamentiPiani[p][cella] = {1, somma[p] / conta[p]};
+        }
+}
+
+std::array<int, 4> TPushover::CercaNodiEstremiLivello() const
+{
+    // The nodes of least y, greatest y, least x, greatest x of the control
+    // level; the first node found wins a tie.
+    const double zc = D_.ZControllo;
+    double yMin = DBL_MAX, yMax = -DBL_MAX, xMin = DBL_MAX, xMax = -DBL_MAX;
+    std::array<int, 4> e{};
+    for (size_t k = 1; k < m_.Nodi.size(); ++k) {
+        const auto& nd = m_.Nodi[k];
+        if (!M::UgualeS(nd.Z, zc, 2))
+            continue;
+        if (M::confrS(nd.Y, yMin, 2) < 0) { yMin = nd.Y; e[0] = int(k); }
+        if (M::confrS(nd.Y, yMax, 2) > 0) { yMax = nd.Y; e[1] = int(k); }
+        if (M::confrS(nd.X, xMin, 2) < 0) { xMin = nd.X; e[2] = int(k); }
+        if (M::confrS(nd.X, xMax, 2) > 0) { xMax = nd.X; e[3] = int(k); }
+    }
+    return e;
+}
+
+// --- Incremental push ----------------------------------------------------------
+
+void TPushover::AnalisiIncrementale()
+{
+    auto& fe = *s_->fe;
+    const int verso = s_->dir->Segno >= 0 ? 1 : -1;
+    const double passo = (pref_.ArrestoDecadimentoTaglio || pref_.UsaPassoSpostamento == 1)
+                             ? double(pref_.PassoSpostamento)
+                             : PassoPredefinito;
+    s_->u = 0;
+    C([&](TFeCalcolo_Nl& f) { return f.Definisci_Integratore_LoadControl(s_->tagControllo, s_->gdl, verso * passo); });
+    Fase(" : Analisi");
+    s_->estremi = CercaNodiEstremiLivello();
+    s_->spostEstremi = {};
+    s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
+    D_.SpostamentiPiani.assign(std::max(m_.NumPiani + 1, 1), {});
+    D_.CurvaCapacita.clear();
+    double vMax = 0, uEstremo = 0;
+    bool registratoSLD = false, registratoSLV = false, registratoSLC = false;
+    const uint32_t* colori = nullptr;
+    (void)colori;
+    // Bounded: the displacement limit over the smallest step the
+    // preferences allow, with a margin for the retries.
+    const long maxPassi = long(SpostamentoLimite / std::max(passo, 1e-3)) * 4 + 10;
+    for (long iter = 0; std::abs(s_->u) < SpostamentoLimite && s_->EsitoCostruzioneNL && iter < maxPassi; ++iter) {
+        int codice = 0;
+        C([&](TFeCalcolo_Nl& f) { return f.Analisi(1, 0, 0, 0, 0, codice); });
+        for (int k = 0; k < 4; ++k)
+            if (s_->estremi[k] > 0)
+                s_->spostEstremi[k] = std::abs(fe.Info_Nodo(D_.TagNodiNL[s_->estremi[k]], s_->gdl));
+        s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
+        if (pref_.ArrestoDecadimentoTaglio) {
+            if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
+                s_->EsitoCostruzioneNL = false;
+                break;
+            }
+            uEstremo = verso > 0 ? std::max(uEstremo, s_->u) : std::min(uEstremo, s_->u);
+        }
+        s_->lambda = fe.Info_Ciclo();
+        s_->V = std::abs(s_->lambda * s_->SommaF);
+        D_.CurvaCapacita.push_back({verso * s_->u, s_->V});
+        const vantor::TPointD pt = D_.CurvaCapacita.back();
+        int bits = 0;
+        auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit) {
+            if (!raggiunto || registrato)
+                return;
+            d = pt.X;
+            registrato = true;
+            bits |= bit;
+            if (vista_.AggiungiPuntoStatoLimite)
+                vista_.AggiungiPuntoStatoLimite(titolo, corlin::FeCalcolo_Nl_Stadi_Dati[codiceStadio].Colore, pt.X, pt.Y);
+        };
+        segna(s_->sld, registratoSLD, ris_.DSLD, "C.SLD", 3, 1);
+        segna(s_->slv, registratoSLV, ris_.DSLV, "C.SLV", 4, 2);
+        segna(s_->slc, registratoSLC, ris_.DSLC, "C.SLC", 5, 4);
+        AcquisisciRisultatiPasso();
+        if (!s_->EsitoCostruzioneNL) {
+            // One further attempt with a stricter test and line search.
+            Fase(" : Analisi (Tentativo ulteriore)");
+            fe.Definisci_Tipo_Convergenza(1, 1e-8, 1000);
+            fe.Definisci_Tipo_Algoritmo(3, 1);
+            s_->EsitoCostruzioneNL = fe.Analisi(1, 0, 0, 0, 0, codice);
+            fe.Definisci_Tipo_Convergenza(1, 1e-8, 10);
+            fe.Definisci_Tipo_Algoritmo(1, 0);
+            AcquisisciRisultatiPasso();
+        }
+        if (bits & 1)
+            RegistraSpostamentiPianiStatoLimite(1);
+        if (bits & 2)
+            RegistraSpostamentiPianiStatoLimite(0);
+        if (bits & 4)
+            RegistraSpostamentiPianiStatoLimite(8);
+        if (pref_.ArrestoDecadimentoTaglio) {
+            vMax = std::max(s_->V, vMax);
+            if (s_->V < (1 - pref_.PercDecadimentoTaglio / 100.0) * vMax)
+                s_->EsitoCostruzioneNL = false;
+        } else {
+            vMax = std::max(s_->V, vMax);
+            if (s_->V < vMax) {
+                s_->EsitoCostruzioneNL = false;
+                D_.CurvaCapacita.pop_back();
+                break;
+            }
+        }
+        if (vista_.PuntoCurva)
+            vista_.PuntoCurva(D_.CurvaCapacita.back().X, D_.CurvaCapacita.back().Y);
+        if (terminato_)
+            break;
+        if (vista_.PompaMessaggi)
+            vista_.PompaMessaggi();
+    }
+    if (!D_.SpostamentiPiani.empty() && !D_.SpostamentiPiani[0][8].Raggiunto)
+        RegistraSpostamentiPianiStatoLimite(8);
+}
+
+// --- Evaluation and closing --------------------------------------------------
+
+void TPushover::CalcolaSistemaEquivalenteDeformata(double& mStar, double& gamma, double& percM1) const
+{
+    // φ = displacement along the push / control displacement at every mass
+    // point of the last deformed shape.
+    const double u = s_->u;
+    double mPhi = 0, mPhi2 = 0, mTot = 0;
+    const int g = s_->gdl - 1;
+    auto punto = [&](double massa, double spost) {
+        if (massa <= 0 || u == 0)
+            return;
+        const double phi = spost / u;
+        mPhi += massa * phi;
+        mPhi2 += massa * phi * phi;
+        mTot += massa;
+    };
+    for (size_t k = 1; k < m_.Nodi.size(); ++k)
+        if (D_.TagNodiNL[k] > 0)
+            punto(m_.Nodi[k].Massa, D_.ValNodiNL[k][g]);
+    for (size_t k = 1; k < m_.Master.size(); ++k)
+        if (D_.TagMasterNL[k] > 0)
+            punto(m_.Master[k].Massa, D_.ValMasterNL[k][g]);
+    mStar = mPhi;
+    gamma = mPhi2 > 0 ? mPhi / mPhi2 : 1;
+    percM1 = mTot > 0 && mPhi2 > 0 ? 100 * mPhi * mPhi / mPhi2 / mTot : 0;
+}
+
+void TPushover::Valutazione()
+{
+    Fase(" : Verifiche");
+    const auto& curva = D_.CurvaCapacita;
+    const double u = s_->u;
+    double gamma = 1, mStar = 0, percM1 = 0;
+    CalcolaSistemaEquivalenteDeformata(mStar, gamma, percM1);
+
+    // Plan irregularity of the control level.
+    D_.CoeffIrregolarita = 1;
+    if (pref_.CalcolaIrregolaritaPianta && u != 0) {
+        std::vector<TNodoProfilo> livello;
+        for (size_t k = 1; k < m_.Nodi.size(); ++k)
+            if (D_.TagNodiNL[k] > 0 && M::UgualeS(m_.Nodi[k].Z, D_.ZControllo, 2))
+                livello.push_back({m_.Nodi[k].X, m_.Nodi[k].Y, D_.ValNodiNL[k][0] / u, D_.ValNodiNL[k][1] / u});
+        std::array<TNodoEstremo, 4> est{};
+        for (int k = 0; k < 4; ++k)
+            if (s_->estremi[k] > 0)
+                est[k] = {m_.Nodi[s_->estremi[k]].X, m_.Nodi[s_->estremi[k]].Y, s_->spostEstremi[k]};
+        D_.CoeffIrregolarita = float(ProfiloSpostamentiPiano(s_->dir->DirezioneX != 0, livello, D_.XControllo,
+                                                               D_.YControllo, u, est, D_.CurvaIrrModale,
+                                                               D_.CurvaIrrPushover, D_.CurvaIrrCorretta));
+    }
+
+    if (curva.size() >= 2 && curva.back().X != 0 && curva.back().Y != 0) {
+        TParametriAnalisiBilineare p;
+        p.Spettri = m_.Spettri;
+        p.Verifica = pref_.VerificaStati;
+        p.RicercaPGA = pref_.RicercaPGA;
+        p.PGAInizio = pref_.PGAInizio;
+        p.PGAFine = pref_.PGAFine;
+        p.PGAPasso = pref_.PGAPasso;
+        p.PercDecadimentoTaglio = pref_.PercDecadimentoTaglio;
+        p.Gamma = gamma;
+        p.MStar = mStar;
+        p.PercM1 = percM1;
+        p.DSLC = ris_.DSLC;
+        p.DSLV = ris_.DSLV;
+        p.DSLD = ris_.DSLD;
+        p.Alfa = D_.CoeffIrregolarita;
+        p.TRDomanda = pref_.TRDomanda;
+        p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;
+        try {
+            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare);
+            ris_.Valutata = true;
+        } catch (const std::exception& e) {
+            msg_.Aggiungi(std::string(e.what()) + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
+        }
+    } else {
+        msg_.Aggiungi("Curva di capacità troppo corta per la bilinearizzazione (" + s_->dir->DescrRid + ")",
+                      LivelloAvviso);
+    }
+    if ((s_->dir->TipoProfiloCarico == 0 || s_->dir->TipoProfiloCarico == 2) && M::confrS(percM1, 75, 2) < 0)
+        msg_.Aggiungi("Profilo di carico non utilizzabile (massa partecipante modo fondamentale inferiore al 75%)(" +
+                          s_->dir->DescrRid + ")",
+                      LivelloAvviso);
+    double vMax = 1.0;
+    for (const auto& pt : curva)
+        vMax = std::max(vMax, pt.Y);
+    double v1 = 1.0;
+    for (const auto& r : D_.Stadi)
+        if (r.Passo != 0 && r.Stadio < corlin::NumStadiNl &&
+            corlin::FeCalcolo_Nl_Stadi_Dati[r.Stadio].PrimoEventoSignificativo) {
+            v1 = std::abs(r.Forza);
+            break;
+        }
+    D_.Risultato.RapportoPicco = float(vMax / v1);
+}
+
+void TPushover::Chiusura()
+{
+    if (s_->fe) {
+        s_->fe->Finalizza();
+        ris_.LogMotore = s_->fe->OUT_LeggiLog();
+    }
+    if (terminato_)
+        msg_.AggiungiMessaggioCodice(3, "", 0, 0);
+    Fase(" : Salvataggio dati");
+    D_.CollegaRecordStadio();
+    if (!nomeCalcolo_.empty())
+        D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
+    s_->fe.reset();
+}
+
+} // namespace calcrun

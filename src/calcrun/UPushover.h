@@ -1,0 +1,252 @@
+#pragma once
+// The pushover driver: one non-linear static analysis of the building in one
+// direction on a fibre model in the engine TFeCalcolo_Nl. It checks that the
+// model can be pushed, computes the gravity axial forces in a linear
+// pre-run, builds the fibre model (nodes, restraints, rigid floors, steel
+// and concrete materials, fibre hinge sections, beam-with-hinges elements,
+// gravity loads), applies gravity, pushes under displacement control with
+// the lateral pattern of the direction while it follows the stages of every
+// element end, and reduces the capacity curve to the equivalent bilinear
+// system with the limit-state checks.
+//
+// Engine code: the calculation window owns the driver through the phase
+// machine and sees the run only through the callbacks of TVistaPushover.
+// Units: cm, daN, daN·cm; compression negative.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/UMessaggiCalcolo.h"
+#include "calcrun/UPushoverBilineare.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+
+namespace corlin {
+class TFeCalcolo_Nl;
+class TFeCalcolo_Nl_Dati;
+}
+
+namespace calcrun {
+
+struct TPreferenzePushover {
+    bool VerificaNodiNL = false;
+    uint8_t ScalaForzaRiferimento = 0; // 0: reference force 200
+    uint8_t SistemaMatriciNL = 0;
+    bool ArrestoDecadimentoTaglio = true;
+    uint8_t PercDecadimentoTaglio = 15;
+    uint8_t UsaPassoSpostamento = 0;
+    float PassoSpostamento = 0.5f;
+    bool CalcolaIrregolaritaPianta = false;
+    uint8_t PercentualeOrtogonale = 30;
+    bool TrasformazionePilastriNL = false, TrasformazioneTraviNL = false;
+    // The stirrups confine the core (its ultimate strain by Kent and Park).
+    bool ConfinamentoStaffeNL = true;
+    uint8_t FormulaCernieraNL = 0;
+    // Fibre sizes (cm) of sides shorter than 100 cm and of longer ones.
+    double DimensioneFibra = 2.5, DimensioneFibraLunghi = 5;
+    // Control point: 0 automatic, 1 storey with centre of mass, 3 chosen node.
+    uint8_t TipoPuntoControllo = 0;
+    int PianoControllo = 0, NodoControllo = 0;
+    // Bilinearisation and limit-state checks (SLC, SLV, SLD, SLO).
+    std::array<bool, 4> VerificaStati{true, true, true, true};
+    std::array<bool, 4> RicercaPGA{true, true, true, true};
+    double PGAInizio = 0.01, PGAFine = 2.0, PGAPasso = 0.01;
+    std::array<double, 4> TRDomanda{975, 475, 50, 30};
+};
+
+// Concrete of the model's material table.
+struct TCalcestruzzoPushover {
+    double fcd = 0, fck = 0;
+    double Ec2 = 2.0, Ecu2 = 3.5; // per mille
+    double Residuo = 0.2;          // fraction of the peak kept at the ultimate strain
+    double E = 0;                  // elastic modulus
+};
+// Reinforcing steel of the model's material table.
+struct TAcciaioPushover {
+    double fyk = 0, ft = 0, fy = 0, Es = 2.0e6, Eu = 75; // eu in per mille
+    bool Incrudimento = false, Curvo = false;
+};
+
+// Structural steel of the model's material table.
+struct TAcciaioStrutturalePushover {
+    double E = 2.1e6, fy = 2750, fu = 4300, Eu = 150; // eu in per mille
+};
+// A single steel profile: kind (2-5, 21, 23-25 I or H; 7, 9 rectangular
+// hollow; 8, 10 solid rectangle), the six dimensions of its kind (cm) and
+// its centroid from the reference corner of its outline (cm).
+struct TProfiloPushover {
+    uint8_t Tipo = 0;
+    uint8_t Accoppiamento = 0; // 0 single profile, 1-14 built up (no fibre shapes yet)
+    std::array<double, 6> d{};
+    double xG = 0, yG = 0;
+    int Acciaio = 1; // structural steel
+};
+
+struct TBarraPushover {
+    double y = 0, z = 0, Area = 0; // section axes: y along B, z along H (cm, cm²)
+    double Diametro = 0;           // mm
+};
+// A rectangular reinforced-concrete section: width B along the local y axis,
+// depth H along the local z axis (the plane of the vertical frame for a beam,
+// the global X for a column with angle 0).
+struct TSezioneCAPushover {
+    double B = 0, H = 0, Copriferro = 0;
+    std::vector<TBarraPushover> Barre;
+    int Calcestruzzo = 1, Acciaio = 1;
+    // Stirrups: bar diameter (mm), spacing at end I and at end J (cm), legs
+    // parallel to the local y axis (along B) and to the local z axis.
+    double DiamStaffe = 0, PassoStaffeI = 0, PassoStaffeJ = 0;
+    int BracciY = 2, BracciZ = 2;
+};
+
+struct TNodoPushover {
+    double X = 0, Y = 0, Z = 0;
+    int Piano = 0, Master = 0, NodoModello = 0;
+    bool FuoriRigido = false;
+    std::array<int, 6> Vincoli{};
+    std::array<double, 6> Molle{};
+    double CaricoZ = 0;             // gravity load (negative down), daN
+    double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
+    // Equivalent static forces of the first mode (or of the modal
+    // combination) along X and Y, for the modal patterns.
+    double FxModale = 0, FyModale = 0;
+    double Massa = 0;               // daN·s²/cm
+};
+struct TMasterPushover {
+    uint8_t Tipo = 0; // 0 rigid floor, 2 rigid body, 3 part of a rigid body
+    int Padre = 0;
+    double X = 0, Y = 0, Z = 0;
+    int Piano = 0, NodoModello = 0;
+    std::array<int, 6> Vincoli{};
+    std::array<double, 6> Molle{};
+    double FxSismica = 0, FySismica = 0;
+    double FxModale = 0, FyModale = 0;
+    double Massa = 0;
+};
+struct TAstaPushover {
+    int NodoI = 0, NodoJ = 0;
+    uint8_t Tipo = 1;          // solver kind: 3 leaves the member out of the fibre model
+    bool Pilastro = false;
+    uint8_t Materiale = 0;     // 0 reinforced concrete, 2 steel, 3 timber
+    int AstaModello = 1;
+    TSezioneCAPushover Sezione;
+    TProfiloPushover Profilo;  // steel members
+    // Timber members stay elastic: their moduli (daN/cm²) on the B × H section.
+    double ModuloElastico = 0, ModuloTaglio = 0;
+    double CaricoZ = 0;        // uniform gravity load (daN/cm, negative down)
+    double Angolo = 0;         // section rotation about the axis (degrees)
+    // Rigid end lengths along the axis (cm), from the joint zones.
+    double ZonaRigidaI = 0, ZonaRigidaJ = 0;
+    // Storeys and grid lines of the two ends in the model (for messages).
+    int PianoI = 0, PianoJ = 0, FiloI = 0, FiloJ = 0;
+};
+
+// The non-linear solver input of the pushover: entry 0 of every list is a
+// dummy, as in the solver input.
+struct TModelloPushover {
+    std::vector<TNodoPushover> Nodi{1};
+    std::vector<TMasterPushover> Master{1};
+    std::vector<TAstaPushover> Aste{1};
+    std::vector<TCalcestruzzoPushover> Calcestruzzi{1};
+    std::vector<TAcciaioPushover> Acciai{1};
+    std::vector<TAcciaioStrutturalePushover> AcciaiStrutturali{1};
+    int NumPiani = 0;
+    // Storey data: masses and totals of the static seismic forces (1-based).
+    std::vector<double> MassePiano{0};
+    // Spectra in the order SLV, SLD, SLC, SLO; site for the return periods.
+    std::array<TSpettroNL, 4> Spettri{};
+    std::function<double(double)> TempoRitornoDaPGA;
+};
+
+// What the driver keeps besides the results object FeCalcolo_Nl_Dati.
+struct TRisultatiPushover {
+    std::vector<float> SforzoNormaleIniziale, SforzoNormaleFinale;
+    std::vector<std::array<float, 4>> ResistenzeNodo;
+    // Control displacements at which SLD, SLV and SLC were recorded (0: never).
+    double DSLD = 0, DSLV = 0, DSLC = 0;
+    bool Valutata = false; // the curve was bilinearised
+    std::string LogMotore;
+};
+
+// What the driver asks of its window; empty entries do nothing.
+struct TVistaPushover {
+    std::function<void(const std::string&)> Stato;
+    std::function<void()> PompaMessaggi;
+    std::function<void(double x, double y)> PuntoCurva;
+    std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> AggiungiPuntoStatoLimite;
+    std::function<void(const std::vector<corlin::RecordStadio>& ultimi)> GrigliaPassi;
+};
+
+// The steps of the solver package around the fibre model; the program binds
+// them to the solver input, tests script them. Empty entries succeed.
+struct TPassiPushover {
+    // Turns the solver input into the input of the push in this direction;
+    // returns the masters whose rigid floor is not plane.
+    std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)> PreparaInputPushover;
+    // Cracked-stiffness parameters: empty text on success, else the
+    // description; `soloAvviso` when the description is only a warning.
+    std::function<std::string(TModelloPushover&, bool& soloAvviso)> RigidezzaFessurata;
+};
+
+class TPushover {
+public:
+    TPushover(TModelloPushover& modello, const TPreferenzePushover& pref, TListaMsgErr& messaggi,
+              bool& calcoloTerminato, std::filesystem::path nomeCalcolo = {}, TVistaPushover vista = {},
+              TPassiPushover passi = {});
+    ~TPushover();
+
+    // One analysis. Leaves its results in FeCalcolo_Nl_Dati and, when the
+    // driver has a calculation name, stores them under the direction in the
+    // non-linear result file of that calculation.
+    void EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std::string& prefisso);
+    const TRisultatiPushover& Risultati() const { return ris_; }
+    // The engine of the run exists (phase 1 passed) until its end.
+    bool MotoreCreato() const { return motoreCreato_; }
+    // Ordered phase texts of the last run (without prefix and caption).
+    const std::vector<std::string>& Fasi() const { return fasi_; }
+
+private:
+    struct Stato;
+    void Fase(const std::string& testo, bool pompa = true);
+    bool Preparazione();
+    void CalcoloSforziNormali();
+    void VerificheNodi();
+    void ModelloFibre();
+    void NodiEVincoli();
+    void MaterialiSezioniElementi();
+    void SezioniAcciaio(int asta, std::array<int, 2>& sezioni);
+    int NumeroFibre(double lato) const;
+    int MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo);
+    void CarichiGravita();
+    void PassoGravita();
+    void NodoControlloEProfilo();
+    void AnalisiIncrementale();
+    void Valutazione();
+    void Chiusura();
+    void AcquisisciRisultatiPasso();
+    void AggiungiRecordStadio(int elemento, int estremo);
+    void RegistraSpostamentiPianiStatoLimite(int cella);
+    std::array<int, 4> CercaNodiEstremiLivello() const;
+    void CalcolaSistemaEquivalenteDeformata(double& mStar, double& gamma, double& percM1) const;
+    // One engine call, made only while the chain flag holds; its result
+    // becomes the flag.
+    bool C(const std::function<bool(corlin::TFeCalcolo_Nl&)>& chiamata);
+
+    TModelloPushover& m_;
+    TPreferenzePushover pref_;
+    TListaMsgErr& msg_;
+    bool& terminato_;
+    std::filesystem::path nomeCalcolo_;
+    TVistaPushover vista_;
+    TPassiPushover passi_;
+    TRisultatiPushover ris_;
+    std::vector<std::string> fasi_;
+    bool motoreCreato_ = false;
+    std::unique_ptr<Stato> s_;
+    corlin::TFeCalcolo_Nl_Dati& D_;
+};
+
+} // namespace calcrun

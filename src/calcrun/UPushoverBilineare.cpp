@@ -1,0 +1,367 @@
+#include "calcrun/UPushoverBilineare.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace calcrun {
+
+namespace M = vantor::Matematica;
+
+namespace {
+
+constexpr double DuePi = 2 * 3.14159265358979323846;
+
+double Interpola(const std::vector<double>& xs, const std::vector<double>& ys, double x)
+{
+    const size_t n = std::min(xs.size(), ys.size());
+    if (n == 0)
+        return 0;
+    if (x <= xs[0])
+        return ys[0];
+    for (size_t i = 1; i < n; ++i)
+        if (x <= xs[i]) {
+            const double dx = xs[i] - xs[i - 1];
+            return dx > 0 ? ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / dx : ys[i];
+        }
+    return ys[n - 1];
+}
+
+// Abscissa where the segment a-b meets the level y = h, when it does
+// (a level touched only at a is not a crossing when `discesa`: the curve
+// must fall onto the level from above).
+bool AttraversaLivello(const TPointD& a, const TPointD& b, double h, bool discesa, double& x)
+{
+    if (discesa) {
+        if (!(a.Y > h && b.Y <= h))
+            return false;
+    } else {
+        const double lo = std::min(a.Y, b.Y), hi = std::max(a.Y, b.Y);
+        if (h < lo || h > hi || a.Y == b.Y)
+            return false;
+    }
+    x = a.X + (b.X - a.X) * (h - a.Y) / (b.Y - a.Y);
+    return true;
+}
+
+double AreaPoligono(const TVetPointD& p)
+{
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        a += u.X * v.Y - v.X * u.Y;
+    }
+    return std::abs(a) / 2;
+}
+
+} // namespace
+
+double TSpettroNL::FattoreAmplificazione() const
+{
+    if (Utente)
+        return Sito.ag > 0 ? AccSuperficie / Sito.ag : 0;
+    return Sito.SsOrizz * Sito.St;
+}
+
+double TSpettroNL::Se(double T) const
+{
+    if (Utente)
+        return Interpola(PeriodiUtente, OrdinateUtente, T) * Sito.ag * Sito.g;
+    return Sito.Sa(T);
+}
+
+TSpettroNL TSpettroNL::ConAg(double pga) const
+{
+    TSpettroNL s = *this;
+    s.Sito.ag = pga;
+    return s;
+}
+
+TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& discendente)
+{
+    TVetPointD e;
+    e.reserve(curva.size());
+    size_t iMax = 0;
+    for (size_t i = 0; i < curva.size(); ++i) {
+        e.push_back({curva[i].X / gamma, curva[i].Y / gamma});
+        if (i == 0 || M::confrS(e[i].Y, e[iMax].Y, 2) >= 0)
+            iMax = i;
+    }
+    discendente = !e.empty() && iMax + 1 < e.size();
+    return e;
+}
+
+TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, double fattoreSecante)
+{
+    const size_t n1 = curva.size();
+    if (n1 < 2 || curva.back().X == 0)
+        throw vantor::EMovra("Curva di capacità non bilinearizzabile: servono almeno due punti e uno spostamento finale non nullo");
+    const size_t n = n1 - 1;
+    // Both axes carry forces, so that the crossings and the area are
+    // measured on comparable scales.
+    const double s = curva[n].Y / curva[n].X;
+    if (!(std::abs(s) > 0) || !std::isfinite(s))
+        throw vantor::EMovra("Curva di capacità non bilinearizzabile: taglio finale nullo");
+    TVetPointD Q(n1);
+    for (size_t i = 0; i < n1; ++i)
+        Q[i] = {s * curva[i].X, curva[i].Y};
+
+    TBilineare b;
+    size_t ip = 0;
+    for (size_t i = 0; i < n1; ++i)
+        if (Q[i].Y >= Q[ip].Y)
+            ip = i;
+    b.FStarMax = Q[ip].Y;
+    const double livello = (1 - percDecadimento / 100) * b.FStarMax;
+    size_t conta = n;
+    TPointD U = Q[n];
+    for (size_t j = ip; j < n; ++j) {
+        conta = j + 1;
+        U = Q[j + 1];
+        double x = 0;
+        if (AttraversaLivello(Q[j], Q[j + 1], livello, true, x)) {
+            U = {x, livello};
+            break;
+        }
+    }
+    TVetPointD poli;
+    poli.push_back({0, 0});
+    for (size_t i = 1; i < conta; ++i)
+        poli.push_back(Q[i]);
+    poli.push_back(U);
+    poli.push_back({U.X, 0});
+    b.Area = AreaPoligono(poli) / s;
+    b.DStarU = U.X / s;
+
+    const double l06 = fattoreSecante * b.FStarMax;
+    double x06 = 0;
+    bool trovato = false;
+    for (size_t i = 0; i < n && !trovato; ++i)
+        trovato = AttraversaLivello(Q[i], Q[i + 1], l06, false, x06);
+    if (!trovato || x06 <= 0)
+        throw vantor::EMovra("Curva di capacità non bilinearizzabile: rigidezza secante non definita");
+    b.KStar = l06 / (x06 / s);
+    const double kdu = b.KStar * b.DStarU;
+    const double D = kdu * kdu - 2 * b.KStar * b.Area;
+    b.FStarY = D <= 0 ? kdu : kdu - std::sqrt(D);
+    b.DStarY = b.FStarY / b.KStar;
+    return b;
+}
+
+TBloccoStatoLimiteNL& BloccoStato(TRisultatoBilineare& r, int stato)
+{
+    switch (stato) {
+    case SL_SLC: return r.SLC;
+    case SL_SLV: return r.SLV;
+    case SL_SLD: return r.SLD;
+    default: return r.SLO;
+    }
+}
+
+const TBloccoStatoLimiteNL& BloccoStato(const TRisultatoBilineare& r, int stato)
+{
+    return BloccoStato(const_cast<TRisultatoBilineare&>(r), stato);
+}
+
+TVetPointD CurvaBilineare(const TBilineare& b)
+{
+    return {{0, 0}, {b.DStarY, b.FStarY}, {b.DStarU, b.FStarY}};
+}
+
+double SpostamentoRichiesto(double TStar, double TC, double Se, double qStar)
+{
+    const double deMax = Se * std::pow(TStar / DuePi, 2);
+    if (M::confrS(TStar, TC, 2) >= 0 || M::confrS(qStar, 1, 2) <= 0)
+        return deMax;
+    return std::max(deMax, deMax / qStar * (1 + (qStar - 1) * TC / TStar));
+}
+
+void SistemaLineareEquivalente(double TStar, double TC, double Fy, double dy, double du, double& de, double& Fe)
+{
+    const double k = dy != 0 ? Fy / dy : 0;
+    if (M::confrS(TStar, TC, 4) >= 0) {
+        de = du;
+        Fe = k * du;
+    } else {
+        const double E = Fy * (2 * du - dy) / 2;
+        de = k > 0 ? std::sqrt(2 * E / k) : 0;
+        Fe = std::sqrt(std::max(0.0, 2 * E * k));
+    }
+}
+
+double CercaPGACapacita(const TSpettroNL& spettro, double TStar, double qStar, double alfa, double capacita,
+                        double inizio, double fine, double passo, bool& trovata)
+{
+    trovata = true;
+    if (!(passo > 0)) {
+        trovata = false;
+        return inizio;
+    }
+    // Bounded by the number of steps between the two ends (plus the one past the end).
+    const double nMax = std::floor((std::max(fine, inizio) - inizio) / passo) + 3;
+    double pga = inizio - passo;
+    for (double k = 0; k < nMax; ++k) {
+        pga += passo;
+        const TSpettroNL s = spettro.ConAg(pga);
+        const double se = s.Se(TStar);
+        const double domanda = SpostamentoRichiesto(TStar, s.TC(), se, qStar) * alfa;
+        if (M::confrS(pga, fine, 2) > 0) {
+            trovata = false;
+            return pga;
+        }
+        if (M::confrS(domanda, capacita, 2) > 0)
+            return pga;
+    }
+    trovata = false;
+    return pga;
+}
+
+void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilineare& p, TRisultatoBilineare& r,
+                           TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare)
+{
+    r.Alfa = static_cast<float>(p.Alfa);
+    r.ValoreModale = static_cast<float>(p.ValoreModale);
+    const double gamma = std::max(p.Gamma, 1.0);
+    r.Gamma = static_cast<float>(gamma);
+    r.PercM1 = static_cast<float>(p.PercM1);
+    bool discendente = false;
+    curvaEquivalente = CurvaSistemaEquivalente(curva, gamma, discendente);
+    const double drop = discendente ? p.PercDecadimentoTaglio : 0;
+    const TBilineare b = BilinearizzaCurva(curvaEquivalente, drop, 0.6);
+    curvaBilineare = CurvaBilineare(b);
+    r.kStar = b.KStar;
+    r.FmaxStar = b.FStarMax;
+    r.FyStar = b.FStarY;
+    r.dyStar = b.DStarY;
+    r.duStar = b.DStarU;
+
+    const double mStar = std::abs(p.MStar);
+    r.mStar = static_cast<float>(mStar);
+    const double TStar = DuePi * std::sqrt(mStar / b.KStar);
+    r.TStar = static_cast<float>(TStar);
+    const TSpettroNL& slv = p.Spettri[0];
+    const double se = slv.Se(TStar);
+    r.SeTStar = static_cast<float>(se);
+    const double qStar = b.FStarY > 0 ? se * mStar / b.FStarY : 0;
+    r.qStar = static_cast<float>(qStar);
+
+    auto capacitaDa = [&](double d) { return M::confrS(d, 0, 4) > 0 ? d / gamma : b.DStarU; };
+    const std::array<double, 4> capacita = {b.DStarU, capacitaDa(p.DSLV), capacitaDa(p.DSLD), capacitaDa(p.DSLD)};
+    // Spectra are kept in the order SLV, SLD, SLC, SLO.
+    const std::array<int, 4> spettroDi = {2, 0, 1, 3};
+
+    for (int sl = 0; sl < 4; ++sl) {
+        auto& blk = BloccoStato(r, sl);
+        blk = {};
+        if (!p.Verifica[sl])
+            continue;
+        blk.Verificato = 1;
+        const TSpettroNL& sp = p.Spettri[spettroDi[sl]];
+        const double seSL = sp.Se(TStar);
+        const double dMax = SpostamentoRichiesto(TStar, sp.TC(), seSL, qStar) * p.Alfa;
+        blk.DMax = static_cast<float>(dMax);
+        blk.DCap = static_cast<float>(capacita[sl]);
+        blk.Rapporto = dMax > 0 ? static_cast<float>(std::round(100 * capacita[sl] / dMax) / 100) : 0;
+        blk.NonVerificato = M::confrS(blk.Rapporto, 1, 2) < 0 ? 1 : 0;
+        blk.RicercaPGA = p.RicercaPGA[sl] ? 1 : 0;
+        if (!p.RicercaPGA[sl])
+            continue;
+        bool trovata = false;
+        const double pgaC = CercaPGACapacita(sp, TStar, qStar, p.Alfa, capacita[sl], p.PGAInizio, p.PGAFine,
+                                             p.PGAPasso, trovata);
+        blk.AgCapacita = static_cast<float>(pgaC);
+        blk.PGATrovata = trovata ? 1 : 0;
+        blk.Fattore1 = static_cast<float>(sp.Fattore1());
+        blk.Fattore2 = static_cast<float>(sp.Fattore2());
+        const double pgaD = sp.Sito.ag;
+        blk.AgDomanda = static_cast<float>(pgaD);
+        const double S = sp.FattoreAmplificazione();
+        blk.PGACapacita = static_cast<float>(pgaC * S);
+        blk.PGADomanda = static_cast<float>(pgaD * S);
+        const double trC = p.TempoRitornoDaPGA ? p.TempoRitornoDaPGA(pgaC) : 0;
+        blk.TrCapacita = static_cast<int32_t>(std::clamp(trC, 0.0, 2.0e9));
+        blk.TrDomanda = static_cast<int32_t>(std::clamp(std::trunc(p.TRDomanda[sl]), 0.0, 2.0e9));
+        blk.RapportoPGA = pgaD > 0 ? static_cast<float>(pgaC / pgaD) : 0;
+        blk.RapportoTr = blk.TrDomanda > 0 ? static_cast<float>(std::pow(double(blk.TrCapacita) / blk.TrDomanda, 1 / 2.43)) : 0;
+    }
+
+    double de = 0, Fe = 0;
+    SistemaLineareEquivalente(TStar, slv.TC(), b.FStarY, b.DStarY, b.DStarU, de, Fe);
+    r.de = static_cast<float>(de);
+    r.Fe = static_cast<float>(Fe);
+    r.FeSuFy = b.FStarY > 0 ? static_cast<float>(Fe / b.FStarY) : 0;
+}
+
+double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nodiLivello, double xControllo,
+                               double yControllo, double spostamentoControllo,
+                               const std::array<TNodoEstremo, 4>& estremi, TVetPointS& profilo,
+                               TVetPointS& puntiRiferimento, TVetPointS& rettaTraslata)
+{
+    // In (position, ratio) terms: the position runs across the push.
+    auto punto = [&](double posizione, double rapporto) {
+        return lungoX ? TPointS{float(rapporto), float(posizione)} : TPointS{float(posizione), float(rapporto)};
+    };
+    auto posizioneDi = [&](const TPointS& p) { return lungoX ? double(p.Y) : double(p.X); };
+    auto rapportoDi = [&](const TPointS& p) { return lungoX ? double(p.X) : double(p.Y); };
+    profilo.clear();
+    puntiRiferimento.clear();
+    rettaTraslata.clear();
+    for (const auto& n : nodiLivello)
+        profilo.push_back(lungoX ? punto(n.y, n.RapportoX) : punto(n.x, n.RapportoY));
+    const double pc = lungoX ? yControllo : xControllo;
+    profilo.push_back(punto(pc, 1));
+    std::stable_sort(profilo.begin(), profilo.end(),
+                     [&](const TPointS& a, const TPointS& b) { return posizioneDi(a) < posizioneDi(b); });
+
+    auto rapportoEstremo = [&](const TNodoEstremo& e) {
+        return spostamentoControllo != 0 ? std::abs(e.Spostamento / spostamentoControllo) : 0.0;
+    };
+    const TNodoEstremo& e1 = lungoX ? estremi[0] : estremi[2];
+    const TNodoEstremo& e3 = lungoX ? estremi[1] : estremi[3];
+    puntiRiferimento.push_back(punto(lungoX ? e1.y : e1.x, rapportoEstremo(e1)));
+    puntiRiferimento.push_back(punto(pc, 1));
+    puntiRiferimento.push_back(punto(lungoX ? e3.y : e3.x, rapportoEstremo(e3)));
+
+    // CoefficienteIrregolaritaPianta
+    double dMax = 0, pMax = pc;
+    bool primo = true;
+    for (const auto& q : profilo)
+        if (primo || M::confrS(rapportoDi(q), dMax, 5) > 0) {
+            dMax = rapportoDi(q);
+            pMax = posizioneDi(q);
+            primo = false;
+        }
+    const TPointS& lato = M::confrS(pMax, pc, 2) < 0 ? puntiRiferimento[0] : puntiRiferimento[2];
+    const double ps = posizioneDi(lato), ds = rapportoDi(lato);
+    double l = 0;
+    if (!M::UgualeS(ps - pc, 0, 2))
+        l = dMax - (1 + (ds - 1) * (pMax - pc) / (ps - pc));
+    rettaTraslata.push_back(punto(pc, std::max(1 + l, 1.0)));
+    rettaTraslata.push_back(punto(ps, std::max(ds + l, 1.0)));
+    return std::max(1 + l, 1.0);
+}
+
+double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat, double lon, double pga)
+{
+    if (!(pga > 0))
+        return 0;
+    const auto& T = nubrel::PeriodiRitornoGriglia;
+    std::array<double, T.size()> ag{};
+    for (size_t i = 0; i < T.size(); ++i)
+        ag[i] = griglia.Parametri(lat, lon, T[i]).ag;
+    // Segment of the hazard curve that holds the PGA; beyond the ends the
+    // first or last segment is extended (log-log).
+    size_t i = 1;
+    while (i + 1 < T.size() && pga > ag[i])
+        ++i;
+    const double a0 = ag[i - 1], a1 = ag[i];
+    if (!(a0 > 0) || !(a1 > 0) || a0 == a1)
+        return pga <= a0 ? T[i - 1] : T[i];
+    const double t = (std::log(pga) - std::log(a0)) / (std::log(a1) - std::log(a0));
+    return std::exp(std::log(T[i - 1]) + t * (std::log(T[i]) - std::log(T[i - 1])));
+}
+
+} // namespace calcrun

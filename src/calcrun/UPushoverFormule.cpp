@@ -1,0 +1,155 @@
+#include "calcrun/UPushoverFormule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/vantor/Matematica.h"
+
+namespace calcrun {
+
+namespace M = vantor::Matematica;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Ultimate strain from the volumetric ratio and the confinement factor r;
+// a vanished core or no stirrups leave the unconfined law.
+double KentPark(double rhoS, double r, double fc, double fyh, double g, double eps0)
+{
+    if (!(fc > 0) || !std::isfinite(rhoS) || !std::isfinite(r) || rhoS < 0)
+        return 0;
+    const double e50h = 0.75 * rhoS * r;
+    const double e50u = (0.29 * fc + 3) / (145 * fc - 1000);
+    const double K = 1 + rhoS * fyh / fc;
+    const double Z = 0.5 / (e50u + e50h - K * eps0);
+    return eps0 + (1 - g) / Z;
+}
+
+} // namespace
+
+double DeformazioneUltimaConfinataRett(double ds, double fc, double fyh, double g, double eps0, double s, double b1,
+                                       double b2, double c)
+{
+    const double A = Pi * std::pow(ds / 10, 2) / 4;
+    const double core = (b2 - 2 * c) * (b1 - 2 * c);
+    if (!(s > 0) || !(core > 0))
+        return KentPark(0, 0, fc, fyh, g, eps0);
+    const double rhoS = (2 * (b1 + b2) - 8 * c) * (100 / s * A) / (core * 100);
+    const double r = std::sqrt((std::min(b1, b2) - 2 * c) / s);
+    return KentPark(rhoS, r, fc, fyh, g, eps0);
+}
+
+double DeformazioneUltimaConfinataCirc(double ds, double fc, double fyh, double g, double eps0, double s, double R,
+                                       double c)
+{
+    const double A = Pi * std::pow(ds / 10, 2) / 4;
+    if (!(s > 0) || !(R > c))
+        return KentPark(0, 0, fc, fyh, g, eps0);
+    const double rhoS = 2 * Pi * (R - c) * (100 / s * A) / (Pi * R * R * 100);
+    const double r = std::sqrt(2 * (R - c) / s);
+    return KentPark(rhoS, r, fc, fyh, g, eps0);
+}
+
+double DeformazioneUltimaConfinata(const TFormaSezioneNL& f, double ds, double fc, double fyh, double g, double eps0,
+                                   double s, double c)
+{
+    switch (f.Forma) {
+    case 'R': return DeformazioneUltimaConfinataRett(ds, fc, fyh, g, eps0, s, f.B1, f.H1, c);
+    case 'C': return DeformazioneUltimaConfinataCirc(ds, fc, fyh, g, eps0, s, f.B1, c);
+    default: return 0;
+    }
+}
+
+double LunghezzaCernieraPlastica(int formula, double L, double h, double dbL, double fy, double fc)
+{
+    const double Lv = L / 2;
+    const double rad = fc > 0 ? std::sqrt(fc) : 0;
+    switch (formula) {
+    case 0: return 0.1 * Lv + 0.17 * h + (rad > 0 ? 0.24 * dbL * fy / rad : 0);
+    case 1: return 0.08 * Lv + 0.022 * dbL * fy;
+    case 2: return L / 60 + 0.2 * h + (rad > 0 ? 0.11 * dbL * fy / rad : 0);
+    case 3: return 0.12 * Lv + 0.014 * dbL * fy;
+    default: return 0;
+    }
+}
+
+double CoefficienteAlfaC(double fcd, double N, double lato1, double lato2)
+{
+    const double area = lato1 * lato2;
+    const double sigma = area != 0 ? std::abs(N / area) : 0;
+    if (M::confrS(N, 0, 2) >= 0)
+        return 1;
+    if (sigma > 0 && sigma < 0.25 * fcd)
+        return 1 + sigma / fcd;
+    if (sigma >= 0.25 * fcd && sigma <= 0.5 * fcd)
+        return 1.25;
+    if (sigma > 0.5 * fcd && sigma < fcd)
+        return 2.5 * (1 - sigma / fcd);
+    return 1;
+}
+
+double CotgThetaTaglio(double bw, double alfaC, double fcd, double s, double Asw, double fy, double alfa,
+                       double cotMax)
+{
+    const double den = Asw * fy * std::sin(alfa);
+    const double x = den != 0 ? bw * alfaC * fcd * s / den - 1 : std::numeric_limits<double>::infinity();
+    const double cot = M::confrS(x, 0, 2) > 0 ? std::sqrt(x) : 1.0;
+    return std::min(cot, cotMax);
+}
+
+double ResistenzaTaglioBielle(double& cotTheta, double fcd, double bw, double h, double copriferro, double N,
+                              double cotAlfa, double Asw, double fy, double s, double cotMax)
+{
+    const double alfaC = CoefficienteAlfaC(fcd, N, bw, h);
+    const double alfa = cotAlfa != 0 ? std::atan(1 / cotAlfa) : Pi / 2;
+    cotTheta = CotgThetaTaglio(bw, alfaC, fcd, s, Asw, fy, alfa, cotMax);
+    return 0.9 * (h - copriferro) * bw * alfaC * 0.5 * fcd * (cotAlfa + cotTheta) / (1 + cotTheta * cotTheta);
+}
+
+double ResistenzaTaglioArmata(bool soloStaffe, double k, double fc, double L, double d, double N, double Ag,
+                              double Asw, double fy, double s)
+{
+    const double staffe = s > 0 ? Asw * fy * d / s : 0;
+    if (soloStaffe)
+        return s > 0 ? 0.9 * d * (Asw / s) * fy * k : 0;
+    const double Nc = M::confrS(N, 0, 2) <= 0 ? std::abs(N) : 0;
+    const double rad = fc > 0 ? std::sqrt(fc) : 0;
+    double Vc = 0;
+    if (rad > 0 && L > 0 && d > 0 && Ag > 0)
+        Vc = 0.5 * rad / (0.5 * L / d) * std::sqrt(1 + Nc / (0.5 * rad * Ag)) * 0.8 * Ag;
+    return Vc + staffe;
+}
+
+TResistenzeTaglio ResistenzeTaglioSezione(const TFormaSezioneNL& f, double fcd, double L, double N, double Asw1,
+                                          double Asw2, double fy, double s, double Vmax1, double Vmax2)
+{
+    TResistenzeTaglio r;
+    N = std::min(N, 0.0);
+    auto SM = [&](double d, double Ag, double Asw) { return ResistenzaTaglioArmata(false, 0, fcd, L, d, N, Ag, Asw, fy, s); };
+    auto VR = [&](double bw, double h, double Asw, double& cot) {
+        return ResistenzaTaglioBielle(cot, fcd, bw, h, 0, N, 0, Asw, fy, s, 2.5);
+    };
+    if (f.Forma == 'R') {
+        r.V1 = SM(f.B1, f.B1 * f.H1, Asw1);
+        r.V2 = SM(f.H1, f.B1 * f.H1, Asw2);
+        r.Vr1 = VR(f.B1, f.H1, Asw1, r.Cot1);
+        r.Vr2 = VR(f.H1, f.B1, Asw2, r.Cot2);
+    } else if (f.Forma == 'C') {
+        const double d = f.B1 / std::sqrt(2.0), Ag = Pi * f.B1 * f.B1;
+        r.V1 = SM(d, Ag, Asw1);
+        r.V2 = SM(d, Ag, Asw1);
+        r.Vr1 = VR(d, d, Asw1, r.Cot1);
+        r.Vr2 = VR(d, d, Asw2, r.Cot2);
+    } else {
+        return r;
+    }
+    r.V1 = std::min(r.Vr1, r.V1);
+    r.V2 = std::min(r.Vr2, r.V2);
+    r.V1 = std::min(Vmax1, r.V1);
+    r.V2 = std::min(Vmax2, r.V2);
+    return r;
+}
+
+} // namespace calcrun

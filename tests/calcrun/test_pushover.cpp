@@ -1,0 +1,759 @@
+// The pushover driver: its failure table as scripted cases, and a 3-storey
+// reinforced-concrete frame pushed to collapse, checked against a hand
+// plastic-mechanism estimate and against itself with half the step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverModello.h"
+#include "platform/corlin/Sef_variabili.h"
+
+using namespace calcrun;
+
+namespace {
+
+constexpr double fcd = 250, fy = 4500, Es = 2.0e6, ec2 = 2.0, ecu2 = 3.5;
+
+// Bars of a symmetric rectangular section: n bars of area a on each face
+// across the depth H (local z), at the cover's distance.
+std::vector<TBarraPushover> Barre(double B, double H, double c, int n, double a, double dmm)
+{
+    std::vector<TBarraPushover> b;
+    for (double z : {-H / 2 + c, H / 2 - c})
+        for (int i = 0; i < n; ++i) {
+            const double y = n == 1 ? 0 : -B / 2 + c + (B - 2 * c) * i / (n - 1);
+            b.push_back({y, z, a, dmm});
+        }
+    return b;
+}
+
+struct Telaio {
+    TModelloPushover m;
+    double L = 500, h = 300;
+    double Ncol = 0; // gravity axial force of a ground-storey column
+};
+
+// One bay, three storeys, in the X-Z plane (out-of-plane freedoms fixed).
+// Columns 30×50 with 3φ16 per face, beams 40×100 with 5φ20 per face, all
+// with two-leg φ8 stirrups at 10 cm: the beams stay elastic, no member fails
+// in shear, and the ground storey forms the mechanism.
+Telaio TelaioTrePiani(double caricoNodo = -5000)
+{
+    Telaio t;
+    auto& m = t.m;
+    m.NumPiani = 3;
+    m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, fy, Es, 75, false, false});
+    for (int p = 0; p <= 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TNodoPushover n;
+            n.X = c * t.L;
+            n.Z = p * t.h;
+            n.Piano = p;
+            n.NodoModello = int(m.Nodi.size());
+            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+            if (p > 0) {
+                n.CaricoZ = caricoNodo;
+                n.Massa = -caricoNodo / 981.0 * 2; // storey weight 2× the nodal loads
+                n.FxSismica = p * 100.0;           // inverted triangle
+            }
+            m.Nodi.push_back(n);
+        }
+    m.MassePiano = {0, 0, 0, 0};
+    for (int p = 1; p <= 3; ++p)
+        m.MassePiano[p] = 2 * m.Nodi[1 + 2 * p].Massa;
+    auto nodo = [](int p, int c) { return 1 + 2 * p + c; };
+    for (int p = 0; p < 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TAstaPushover a;
+            a.NodoI = nodo(p, c);
+            a.NodoJ = nodo(p + 1, c);
+            a.Pilastro = true;
+            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10};
+            a.PianoI = p;
+            a.PianoJ = p + 1;
+            a.FiloI = a.FiloJ = c + 1;
+            m.Aste.push_back(a);
+        }
+    for (int p = 1; p <= 3; ++p) {
+        TAstaPushover a;
+        a.NodoI = nodo(p, 0);
+        a.NodoJ = nodo(p, 1);
+        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10};
+        a.PianoI = a.PianoJ = p;
+        a.FiloI = 1;
+        a.FiloJ = 2;
+        m.Aste.push_back(a);
+    }
+    t.Ncol = 3 * caricoNodo;
+    for (auto& s : m.Spettri) {
+        s.Sito.g = 981;
+        s.Sito.ag = 0.25;
+        s.Sito.F0 = 2.4;
+        s.Sito.SsOrizz = 1.2;
+        s.Sito.TBOrizz = 0.15;
+        s.Sito.TCOrizz = 0.45;
+        s.Sito.TDOrizz = 2.6;
+    }
+    m.TempoRitornoDaPGA = [](double pga) { return 475 * std::pow(pga / 0.25, 2.43); };
+    return t;
+}
+
+corlin::TDirAnalisiNL DirezioneX()
+{
+    return corlin::DirAnalisiNL(0, true, 1, 1, 0);
+}
+
+const std::string& DescrX()
+{
+    return corlin::FeCalcolo_Nl_DirAnalisiNL_Info.at(DirezioneX()).Descr;
+}
+
+const corlin::TFeCalcolo_Nl_Dati& Dati()
+{
+    return corlin::FeCalcolo_Nl_Dati;
+}
+
+// Moment of a rectangular RC section under axial force N (compression
+// negative) at the curvature that brings the extreme concrete fibre to εc
+// (Kent-Park envelope: parabola to εc2, then linear to 0.2 fcd at εcu2; no
+// tension) or, for `snervamento`, the first bar to yield. A strain-
+// compatibility calculation of its own, sharing nothing with the engine.
+double MomentoSezione(double B, double H, const std::vector<TBarraPushover>& barre, double N, bool snervamento)
+{
+    auto sigmaC = [](double e) { // compression positive
+        if (e <= 0)
+            return 0.0;
+        const double e0 = ec2 / 1000, eu = ecu2 / 1000;
+        if (e <= e0)
+            return fcd * (2 * e / e0 - std::pow(e / e0, 2));
+        if (e <= eu)
+            return fcd * (1 - 0.8 * (e - e0) / (eu - e0));
+        return 0.2 * fcd;
+    };
+    auto sigmaS = [](double e) { return std::clamp(Es * e, -fy, fy); };
+    // Forces for a strain plane ε(z) = e0 + k·z (compression positive on top, z up).
+    auto integra = [&](double e0, double k, double& Nint, double& Mint) {
+        const int n = 400;
+        Nint = Mint = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = -H / 2 + (i + 0.5) * H / n;
+            const double s = sigmaC(e0 + k * z) * B * H / n;
+            Nint -= s;
+            Mint += s * z;
+        }
+        for (const auto& b : barre) {
+            const double s = sigmaS(e0 + k * b.z) * b.Area;
+            // Bars displace concrete: only the steel's own stress counts.
+            Nint -= s;
+            Mint += s * b.z;
+        }
+    };
+    const double zMax = H / 2;
+    double zBar = H;
+    for (const auto& b : barre)
+        zBar = std::min(zBar, b.z); // the most stretched bar
+    auto equilibra = [&](double k) { // e0 so that the section carries N
+        double lo = -0.2, hi = 0.2;
+        for (int it = 0; it < 200; ++it) {
+            const double mid = (lo + hi) / 2;
+            double Ni, Mi;
+            integra(mid, k, Ni, Mi);
+            (Ni > N ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    double kLo = 1e-7, kHi = 1e-3;
+    for (int it = 0; it < 100; ++it) {
+        const double k = (kLo + kHi) / 2;
+        const double e0 = equilibra(k);
+        const bool oltre = snervamento ? e0 + k * zBar < -fy / Es : e0 + k * zMax > ecu2 / 1000;
+        (oltre ? kHi : kLo) = k;
+    }
+    const double k = (kLo + kHi) / 2;
+    double Ni, Mi;
+    integra(equilibra(k), k, Ni, Mi);
+    return Mi;
+}
+
+double TaglioAInterpolazione(const TVetPointD& c, double x)
+{
+    for (size_t i = 1; i < c.size(); ++i)
+        if (x <= c[i].X)
+            return c[i - 1].Y + (c[i].Y - c[i - 1].Y) * (x - c[i - 1].X) / (c[i].X - c[i - 1].X);
+    return c.back().Y;
+}
+
+} // namespace
+
+TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
+{
+    Telaio t = TelaioTrePiani();
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    std::vector<std::string> stati;
+    TVistaPushover vista;
+    vista.Stato = [&](const std::string& s) { stati.push_back(s); };
+    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_telaio.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    TPushover drv(t.m, pref, msg, terminato, nome, vista);
+    drv.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto r = Dati();
+    // What was stored is what the run holds.
+    corlin::TFeCalcolo_Nl_Dati letti;
+    corlin::TDirAnalisiNL dirLetta{};
+    ASSERT_TRUE(letti.LeggeDaFile(nome, 1, dirLetta));
+    EXPECT_EQ(dirLetta, DirezioneX());
+    EXPECT_TRUE(letti.CurvaCapacita == r.CurvaCapacita);
+    EXPECT_TRUE(letti.Stadi == r.Stadi);
+    EXPECT_TRUE(letti.Risultato == r.Risultato);
+    const auto& extra = drv.Risultati();
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << extra.LogMotore;
+    ASSERT_GT(r.CurvaCapacita.size(), 20u) << extra.LogMotore;
+    EXPECT_EQ(stati.front(), "Fase 1/1 : " + DescrX() + " : Preperazione dati per PushOver");
+    EXPECT_EQ(stati.back(), "Fase 1/1 : " + DescrX() + " : Salvataggio dati");
+
+    // Hand estimate: the ground storey sways with hinges at the foot and the
+    // head of both columns; the beams, far stronger, stay elastic. The
+    // overturning moment of the pattern (resultant at 700 cm) less the
+    // columns' base moments is carried by opposite axial forces ΔN in the
+    // two columns. Peak: V = 2·(Mu(N − ΔN) + Mu(N + ΔN))/h. First yield: the
+    // elastic base moment of a column, (V/2)·h·(3k + 1)/(6k + 1) for a
+    // fixed-base portal of beam-to-column stiffness ratio k, reaches My of
+    // the column whose compression the overturning relieves.
+    const auto barre = Barre(30, 50, 4, 3, 2.01, 16);
+    const double zR = 700, k = (40 * std::pow(100.0, 3) / 12 / t.L) / (30 * std::pow(50.0, 3) / 12 / t.h);
+    const double rp = (3 * k + 1) / (6 * k + 1);
+    double Vu = 10000, Vy = 10000;
+    for (int it = 0; it < 30; ++it) {
+        double Mt = MomentoSezione(30, 50, barre, t.Ncol, false), Mc = Mt;
+        for (int j = 0; j < 3; ++j) {
+            const double dN = (Vu * zR - Mt - Mc) / t.L;
+            Mt = MomentoSezione(30, 50, barre, t.Ncol + dN, false);
+            Mc = MomentoSezione(30, 50, barre, t.Ncol - dN, false);
+        }
+        Vu = 2 * (Mt + Mc) / t.h;
+        // Cracked stiffness in proportion to My (the yield curvature of a
+        // rectangular column, about 2.1·εy/h, hardly depends on N): both
+        // columns reach My together, each column's base moment being a
+        // share r of its storey moment.
+        double Myt = MomentoSezione(30, 50, barre, t.Ncol, true), Myc = Myt;
+        for (int j = 0; j < 3; ++j) {
+            const double dN = (Vy * zR - Myt - Myc) / t.L;
+            Myt = MomentoSezione(30, 50, barre, t.Ncol + dN, true);
+            Myc = MomentoSezione(30, 50, barre, t.Ncol - dN, true);
+        }
+        Vy = (Myt + Myc) / (t.h * rp);
+    }
+    double vPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    EXPECT_NEAR(vPicco, Vu, 0.03 * Vu);
+    double vSnerv = 0;
+    for (const auto& s : r.Stadi)
+        if (s.Stadio == 3) {
+            vSnerv = std::abs(s.Forza);
+            break;
+        }
+    EXPECT_NEAR(vSnerv, Vy, 0.10 * Vy);
+    // The limit states were reached and the bilinear fitted.
+    EXPECT_GT(extra.DSLD, 0);
+    EXPECT_TRUE(extra.Valutata);
+    EXPECT_GT(r.Risultato.FyStar, 0);
+    EXPECT_LE(r.Risultato.FyStar, r.Risultato.FmaxStar + 1e-6);
+    EXPECT_GE(r.Risultato.RapportoPicco, 1.0f);
+    EXPECT_EQ(r.CurvaBilineare.size(), 3u);
+    EXPECT_EQ(r.Risultato.SLV.Verificato, 1);
+    // Stage records chain per element end.
+    for (size_t i = 0; i < r.Stadi.size(); ++i)
+        if (r.Stadi[i].Successivo) {
+            const auto& n = r.Stadi[r.Stadi[i].Successivo];
+            EXPECT_EQ(n.Elemento, r.Stadi[i].Elemento);
+            EXPECT_EQ(n.Estremo, r.Stadi[i].Estremo);
+            EXPECT_GT(size_t(r.Stadi[i].Successivo), i);
+        }
+
+    // Half the step: the same curve within 1 %.
+    Telaio t2 = TelaioTrePiani();
+    TPreferenzePushover pref2 = pref;
+    pref2.PassoSpostamento = 0.125f;
+    TListaMsgErr msg2;
+    bool term2 = false;
+    TPushover drv2(t2.m, pref2, msg2, term2);
+    drv2.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto c2 = Dati().CurvaCapacita;
+    double vPicco2 = 0;
+    for (const auto& p : c2)
+        vPicco2 = std::max(vPicco2, p.Y);
+    EXPECT_NEAR(vPicco2, vPicco, 0.01 * vPicco);
+    const double xFine = std::min(r.CurvaCapacita.back().X, c2.back().X);
+    // Up to the peak the two curves agree point by point; past it the
+    // crushing of single concrete fibres leaves a saw-tooth whose teeth the
+    // two step sizes place a step apart: there the mean shear over every
+    // 2 cm of displacement is compared.
+    double xPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        if (p.Y == vPicco)
+            xPicco = p.X;
+    for (double x = 0.25; x <= xPicco; x += 0.25)
+        EXPECT_NEAR(TaglioAInterpolazione(c2, x), TaglioAInterpolazione(r.CurvaCapacita, x), 0.001 * vPicco) << x;
+    for (double x0 = xPicco; x0 + 2 <= xFine; x0 += 2) {
+        double m1 = 0, m2 = 0;
+        for (int i = 0; i < 40; ++i) {
+            const double x = x0 + (i + 0.5) * 0.05;
+            m1 += TaglioAInterpolazione(r.CurvaCapacita, x) / 40;
+            m2 += TaglioAInterpolazione(c2, x) / 40;
+        }
+        EXPECT_NEAR(m2, m1, 0.01 * m1) << x0;
+    }
+}
+
+// The failure table of the driver, one scripted case per row.
+TEST(Pushover, TabellaDeiFallimenti)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TModelloPushover&, TPassiPushover&)> prepara;
+        bool motore;         // the engine object was created
+        bool terminato;      // calcoloTerminato after the run
+        bool salvato;        // the results were handed to Salva
+        std::vector<std::string> messaggi;
+    };
+    const std::vector<Caso> casi = {
+        {"profilo in acciaio non ammesso",
+         [](TModelloPushover& m, TPassiPushover&) {
+             m.Aste[1].Materiale = 2;
+             m.Aste[1].Profilo.Tipo = 22;
+         },
+         false, true, false, {"Analisi pushover non disponibile per elementi in acciaio"}},
+        {"rigidezza fessurata",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.RigidezzaFessurata = [](TModelloPushover&, bool& avviso) {
+                 avviso = false;
+                 return std::string("sezione 3 non valida");
+             };
+         },
+         false, false, false,
+         {"Errore interno durante il calcolo dei coefficienti di rigidezza fessurata da carico assiale. sezione 3 "
+          "non valida"}},
+        {"rigidezza fessurata solo avviso",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.RigidezzaFessurata = [](TModelloPushover&, bool& avviso) {
+                 avviso = true;
+                 return std::string("avviso");
+             };
+         },
+         true, false, true, {}},
+        {"impalcati non piani",
+         [](TModelloPushover&, TPassiPushover& p) {
+             p.PreparaInputPushover = [](TModelloPushover&, corlin::TDirAnalisiNL) {
+                 return std::vector<int>{2, 5};
+             };
+         },
+         false, true, false,
+         {"Presenza impalcato rigido non piano al master 2", "Presenza impalcato rigido non piano al master 5"}},
+        {"pre-calcolo degli sforzi normali non riuscito",
+         [](TModelloPushover& m, TPassiPushover&) {
+             // Nothing holds the frame: the linear gravity run cannot solve.
+             for (auto& n : m.Nodi)
+                 n.Vincoli = {0, 0, 0, 0, 0, 0};
+         },
+         true, true, true, {"Calcolo degli sforzi normali dei carichi verticali non riuscito", "Calcolo interrotto dall'utente"}},
+        {"crisi sotto i carichi verticali",
+         [](TModelloPushover& m, TPassiPushover&) {
+             // Loads far beyond the squash load of the columns: the linear
+             // pre-run solves, the fibre model cannot stand.
+             for (auto& n : m.Nodi)
+                 n.CaricoZ *= 200;
+         },
+         true, false, true, {"Struttura non in equilibrio a carichi verticali"}},
+    };
+    for (const auto& c : casi) {
+        Telaio t = TelaioTrePiani();
+        TPassiPushover passi;
+        c.prepara(t.m, passi);
+        const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_fallimenti.calcolazione";
+        corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+        TPreferenzePushover pref;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato, nome, {}, passi);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        std::vector<corlin::TDirAnalisiNL> elenco;
+        corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco);
+        const bool salvato = elenco.size() == 1 && elenco[0] == DirezioneX();
+        EXPECT_EQ(salvato, c.salvato) << c.nome;
+        EXPECT_EQ(terminato, c.terminato) << c.nome;
+        EXPECT_EQ(drv.Fasi().size() > 1, c.motore) << c.nome;
+        if (!c.messaggi.empty()) {
+            ASSERT_EQ(msg.size(), c.messaggi.size()) << c.nome;
+            for (size_t i = 0; i < c.messaggi.size(); ++i)
+                EXPECT_EQ(msg.Voci()[i].Testo.rfind(c.messaggi[i], 0), 0u) << c.nome << ": " << msg.Voci()[i].Testo;
+        } else {
+            EXPECT_TRUE(msg.empty()) << c.nome;
+        }
+        // The elements the engine names are told by storey and grid line.
+        for (size_t i = 1; i < msg.size(); ++i) {
+            if (msg.Voci()[i].Testo.rfind("Controllare Elemento ", 0) == 0) {
+                EXPECT_NE(msg.Voci()[i].Testo.find("Pilastro ( Piano "), std::string::npos) << msg.Voci()[i].Testo;
+            }
+        }
+    }
+}
+
+// The phase runner calls the driver once per analysis of the list, with the
+// phase prefix, and stops at the first error or interruption.
+TEST(Pushover, ElencoAnalisiNelMotoreDiCalcolo)
+{
+    struct Caso {
+        const char* nome;
+        int erroreAlla;     // analysis (from 0) that ends with an error; -1 none
+        int interrottaAlla; // analysis at whose end the user interrupts; -1 none
+        std::vector<std::string> attese;
+        bool riuscito;
+    };
+    const Caso casi[] = {
+        {"tutte", -1, -1, {"Fase 1/3 : ", "Fase 2/3 : ", "Fase 3/3 : "}, true},
+        {"errore alla seconda", 1, -1, {"Fase 1/3 : ", "Fase 2/3 : "}, false},
+        {"interrotta alla prima", -1, 0, {"Fase 1/3 : "}, false},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> chiamate;
+        bool lineare = false;
+        TPassiCalcolo p;
+        p.CalcoloLineare = [&](TMotoreCalcolo&) { lineare = true; };
+        p.NumAnalisiPushover = [] { return 3; };
+        p.AnalisiPushover = [&](TMotoreCalcolo& m, int i, const std::string& prefisso) {
+            EXPECT_EQ(int(chiamate.size()), i);
+            chiamate.push_back(prefisso);
+            if (i == c.erroreAlla)
+                m.ListaMsg.AggiungiMessaggioCodice(11, "", 0, 0);
+            if (i == c.interrottaAlla) {
+                m.calcoloTerminato = true;
+                m.ListaMsg.AggiungiMessaggioCodice(3, "", 0, 0);
+            }
+        };
+        TMotoreCalcolo m(p, {});
+        m.EseguiFasiCalcolo();
+        EXPECT_FALSE(lineare) << c.nome;
+        EXPECT_EQ(chiamate, c.attese) << c.nome;
+        EXPECT_EQ(m.riuscito, c.riuscito) << c.nome;
+        // The driver's own interruption message is not repeated.
+        int interruzioni = 0;
+        for (const auto& v : m.ListaMsg.Voci())
+            interruzioni += v.Testo == "Calcolo interrotto dall'utente";
+        EXPECT_LE(interruzioni, 1) << c.nome;
+    }
+}
+
+// The pushover model read from a solver input: the 3-storey frame written as
+// the preparation writes it (gravity G1 and Q, static seismic forces in X)
+// gives the loads, masses and pattern of the frame built by hand, and the
+// same capacity curve.
+TEST(Pushover, ModelloDalloInputDelSolutore)
+{
+    const Telaio t = TelaioTrePiani();
+    corlin::TSefInput sef;
+    sef.Azioni.resize(5);
+    sef.Azioni[1].Tipo = 1;  // G1
+    sef.Azioni[2].Tipo = 2;  // Q
+    sef.Azioni[3].Tipo = 4;  // seismic X
+    sef.Azioni[4].Tipo = 5;  // seismic Y
+    sef.Nodi.resize(t.m.Nodi.size());
+    sef.NumNodi = int(t.m.Nodi.size()) - 1;
+    for (size_t k = 1; k < t.m.Nodi.size(); ++k) {
+        const auto& n = t.m.Nodi[k];
+        auto& s = sef.Nodi[k];
+        s.X = n.X;
+        s.Y = n.Y;
+        s.Z = n.Z;
+        s.Piano = n.Piano;
+        s.NodoModello = n.NodoModello;
+        s.Vincoli = n.Vincoli;
+        s.Forze.resize(5);
+        // The nodal load: 80 % permanent, 20 % live with ψ2 = 0.5 → 10 % more
+        // live load written so that G + ψ2·Q is the hand frame's load.
+        s.Forze[1].Z = 0.8 * n.CaricoZ;
+        s.Forze[2].Z = 0.4 * n.CaricoZ;
+        s.Forze[3].X = n.FxSismica;
+        s.Forze[4].Y = 7; // ignored by a push along X
+        s.Masse[0] = n.Massa;
+    }
+    sef.Aste.resize(t.m.Aste.size());
+    sef.NumAste = int(t.m.Aste.size()) - 1;
+    for (size_t i = 1; i < t.m.Aste.size(); ++i) {
+        auto& s = sef.Aste[i];
+        s.NodoI = t.m.Aste[i].NodoI;
+        s.NodoJ = t.m.Aste[i].NodoJ;
+        s.Pilastro = t.m.Aste[i].Pilastro;
+        s.AstaModello = int(i);
+    }
+    // An isolator element stays out of the fibre model.
+    sef.Aste.push_back({});
+    sef.Aste.back().Tipo = 3;
+    sef.Aste.back().NodoI = 1;
+    sef.Aste.back().NodoJ = 2;
+    sef.NumAste += 1;
+
+    TFontePushover fonte;
+    fonte.Calcestruzzi = t.m.Calcestruzzi;
+    fonte.Acciai = t.m.Acciai;
+    fonte.Psi2 = [](int) { return 0.5; };
+    fonte.Sezione = [&](int asta, const corlin::TSefAsta&, TSezioneCAPushover& sez) {
+        sez = t.m.Aste[size_t(asta)].Sezione;
+        return true;
+    };
+    TModelloPushover m = ModelloPushoverDaSefInput(sef, fonte);
+    ASSERT_EQ(m.Nodi.size(), t.m.Nodi.size());
+    ASSERT_EQ(m.Aste.size(), t.m.Aste.size() + 1);
+    EXPECT_EQ(m.Aste.back().Tipo, 3);
+    EXPECT_EQ(m.NumPiani, 3);
+    for (size_t k = 1; k < m.Nodi.size(); ++k) {
+        EXPECT_NEAR(m.Nodi[k].CaricoZ, t.m.Nodi[k].CaricoZ, 1e-9) << k;
+        EXPECT_EQ(m.Nodi[k].FxSismica, t.m.Nodi[k].FxSismica) << k;
+        EXPECT_EQ(m.Nodi[k].FySismica, 7.0) << k;
+    }
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_NEAR(m.MassePiano[size_t(p)], t.m.MassePiano[size_t(p)], 1e-12);
+    m.Spettri = t.m.Spettri;
+
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.5f;
+    pref.PercDecadimentoTaglio = 20;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori());
+    double vPicco = 0;
+    for (const auto& p : Dati().CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    // The hand frame's peak (see the mechanism test).
+    EXPECT_NEAR(vPicco, 19813, 0.01 * 19813);
+}
+
+// Ground-storey columns without stirrups: their concrete alone cannot carry
+// the shear of the flexural mechanism; a shear spring breaks (stage 8, shear
+// along the push) and the base shear stays near the sum of the two columns'
+// concrete resistances (0.5·√fcd/(Lv/d)·√(1 + N'/(0.5·√fcd·Ag))·0.8·Ag, at
+// the gravity axial force; the overturning moves N' up in one column and to
+// nought in the other). The steps are small: a brittle spring that a Newton
+// iterate carries past its limit breaks for good.
+TEST(Pushover, RotturaATaglioDeiPilastri)
+{
+    Telaio t = TelaioTrePiani();
+    for (int i : {1, 2})
+        t.m.Aste[size_t(i)].Sezione.DiamStaffe = 0;
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.05f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    const auto& r = Dati();
+    bool taglio = false;
+    for (const auto& s : r.Stadi)
+        taglio = taglio || (s.Stadio == 8 && (s.Elemento == 1 || s.Elemento == 2));
+    EXPECT_TRUE(taglio);
+    double vPicco = 0;
+    for (const auto& p : r.CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    const double rad = std::sqrt(fcd), Ag = 1500, Vc = 0.5 * rad / (150.0 / 50) * std::sqrt(1 + 15000 / (0.5 * rad * Ag)) * 0.8 * Ag;
+    const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL;
+    EXPECT_NEAR(v[1][1], Vc, 1e-3);
+    EXPECT_LT(vPicco, 2 * Vc);
+    EXPECT_GT(vPicco, 0.75 * 2 * Vc);
+}
+
+// "Interrompi" pressed during the push: the loop ends after its pass, the
+// run ends with "Calcolo interrotto dall'utente" and still stores what it
+// computed.
+TEST(Pushover, InterruzioneDurantePush)
+{
+    Telaio t = TelaioTrePiani();
+    TPreferenzePushover pref;
+    TListaMsgErr msg;
+    bool terminato = false;
+    int pompe = 0;
+    TVistaPushover vista;
+    std::vector<std::string> stati;
+    vista.Stato = [&](const std::string& s) { stati.push_back(s); };
+    vista.PompaMessaggi = [&] {
+        const std::string fase = " : Analisi";
+        if (!stati.empty() && stati.back().size() >= fase.size() &&
+            stati.back().compare(stati.back().size() - fase.size(), fase.size(), fase) == 0 && ++pompe == 5)
+            terminato = true;
+    };
+    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_interrotto.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    TPushover drv(t.m, pref, msg, terminato, nome, vista);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_EQ(msg.Voci()[0].Testo, "Calcolo interrotto dall'utente");
+    EXPECT_TRUE(msg.PresenzaErrori());
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    ASSERT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco));
+    EXPECT_EQ(elenco.size(), 1u);
+    // The pump of the phase text and of four push passes, then one more pass.
+    EXPECT_EQ(Dati().CurvaCapacita.size(), 5u);
+}
+
+// The frame with a rigid floor at every storey: the control node chosen on
+// the top floor becomes the floor's master (message 12, a warning), and a
+// pattern in proportion to the storey masses gives the same storey
+// mechanism, hence the same peak, as the static forces.
+TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
+{
+    auto conImpalcati = [] {
+        Telaio t = TelaioTrePiani();
+        for (int p = 1; p <= 3; ++p) {
+            TMasterPushover ms;
+            ms.Tipo = 0;
+            ms.X = t.L / 2;
+            ms.Z = p * t.h;
+            ms.Piano = p;
+            t.m.Master.push_back(ms);
+            for (int c = 0; c < 2; ++c)
+                t.m.Nodi[size_t(1 + 2 * p + c)].Master = p;
+        }
+        return t;
+    };
+    double picchi[2] = {};
+    for (int tipo : {0, 1}) {
+        Telaio t = conImpalcati();
+        TPreferenzePushover pref;
+        pref.TipoPuntoControllo = 3;
+        pref.NodoControllo = 8; // right node of the top floor
+        pref.PassoSpostamento = 0.5f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(tipo, true, 1, 1, 0), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << tipo;
+        ASSERT_GE(msg.size(), 1u);
+        EXPECT_EQ(msg.Voci()[0].Testo.rfind("Il nodo di controllo scelto è agganciato ad un master di impalcato", 0), 0u);
+        const auto& r = Dati();
+        EXPECT_EQ(r.ControlloSuMaster, 1);
+        EXPECT_EQ(r.NodoControllo, r.TagMasterNL[3]);
+        EXPECT_FLOAT_EQ(r.ZControllo, 900.0f);
+        for (const auto& p : r.CurvaCapacita)
+            picchi[tipo] = std::max(picchi[tipo], p.Y);
+    }
+    EXPECT_NEAR(picchi[0], 19813, 0.02 * 19813);
+    EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
+}
+
+// The modal pattern runs on the first mode's forces the model supplies; a
+// model without them is refused rather than pushed with another pattern.
+TEST(Pushover, ProfiloModale)
+{
+    for (bool conForze : {true, false}) {
+        Telaio t = TelaioTrePiani();
+        if (conForze)
+            for (auto& n : t.m.Nodi)
+                n.FxModale = n.FxSismica * 3.7; // a first mode's shape, at any scale
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.5f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(2, true, 1, 1, 0), "");
+        double vPicco = 0;
+        for (const auto& p : Dati().CurvaCapacita)
+            vPicco = std::max(vPicco, p.Y);
+        if (conForze) {
+            EXPECT_FALSE(msg.PresenzaErrori());
+            EXPECT_NEAR(vPicco, 19813, 0.02 * 19813);
+        } else {
+            ASSERT_TRUE(msg.PresenzaErrori());
+            EXPECT_EQ(msg.Voci()[0].Testo.rfind("Profilo di carico modale non disponibile", 0), 0u);
+            EXPECT_TRUE(Dati().CurvaCapacita.empty());
+        }
+    }
+}
+
+// A steel cantilever column (HE 200 B, S275 without hardening) pushed at
+// its top: the peak is its plastic moment over the lever arm, Mp = Zy·fy
+// with Zy by hand from the flanges and the web; a rigid zone at the foot
+// moves the hinge up and shortens the arm.
+TEST(Pushover, MensolaInAcciaio)
+{
+    const double h = 300;
+    // Zy = 2·20·1.5·(10 − 0.75) + 0.9·17²/4 = 555 + 65.025 (the push bends
+    // the profile about its strong axis, its height along X).
+    const double Mp = (2 * 20 * 1.5 * 9.25 + 0.9 * 17 * 17 / 4) * 2750;
+    for (double zona : {0.0, 50.0}) {
+        TModelloPushover m;
+        m.Acciai.push_back({4500, 5400, 4500, 2e6, 75, false, false});
+        // fu = fy: no hardening, so that the plastic moment is the ceiling.
+        m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+        for (int p = 0; p <= 1; ++p) {
+            TNodoPushover n;
+            n.Z = p * h;
+            n.Piano = p;
+            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+            if (p == 1) {
+                n.CaricoZ = -1000;
+                n.Massa = 1;
+                n.FxSismica = 1;
+            }
+            m.Nodi.push_back(n);
+        }
+        m.NumPiani = 1;
+        m.MassePiano = {0, 1};
+        TAstaPushover a;
+        a.NodoI = 1;
+        a.NodoJ = 2;
+        a.Pilastro = true;
+        a.Materiale = 2;
+        a.ZonaRigidaI = zona;
+        a.Profilo.Tipo = 3;
+        // b, b, h, tw, tf, tf (cm): HE 200 B without its root fillets.
+        a.Profilo.d = {20, 20, 20, 0.9, 1.5, 1.5};
+        a.Profilo.xG = 10;
+        a.Profilo.yG = 10;
+        m.Aste.push_back(a);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.25f;
+        pref.DimensioneFibra = 0.5;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+        double vPicco = 0;
+        for (const auto& p : Dati().CurvaCapacita)
+            vPicco = std::max(vPicco, p.Y);
+        EXPECT_NEAR(vPicco, Mp / (h - zona), 0.02 * Mp / (h - zona)) << zona;
+    }
+}
+
+// A timber beam in the frame stays elastic and keeps the frame together:
+// the storey mechanism of the columns is unchanged.
+TEST(Pushover, TraveInLegnoElastica)
+{
+    Telaio t = TelaioTrePiani();
+    auto& trave = t.m.Aste.back(); // top beam
+    trave.Materiale = 3;
+    trave.ModuloElastico = 3e6; // stiff enough to act as the concrete beam it replaces
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.5f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori());
+    double vPicco = 0;
+    for (const auto& p : Dati().CurvaCapacita)
+        vPicco = std::max(vPicco, p.Y);
+    EXPECT_NEAR(vPicco, 19813, 0.02 * 19813);
+    for (const auto& s : Dati().Stadi)
+        EXPECT_NE(s.Elemento, int(t.m.Aste.size()) - 1);
+}
