@@ -195,8 +195,7 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
     if (!FileVerificheDaCreare(file.front())) {
         // Kept, with the check outcomes in it, only when it can be read.
         if (!TabellaSlotIntegra(file.front()))
-            throw vantor::EMovra("Il file \"" + file.front().filename().string() +
-                                 "\" è danneggiato: ripetere il calcolo per rigenerare gli elementi di verifica");
+            ErroreFileDanneggiato(file.front());
         return;
     }
     chiudi();
@@ -239,6 +238,56 @@ void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi)
             if (travi ? eTrave(a) : eColonna(a))
                 ga.setIndiceVerifica(s, n, 0);
         }
+}
+
+void ErroreFileDanneggiato(const std::filesystem::path& nome)
+{
+    throw vantor::EMovra("Il file \"" + nome.filename().string() +
+                         "\" è danneggiato: ripetere il calcolo per rigenerare gli elementi di verifica");
+}
+
+bool FileRecordDaCreare(const std::filesystem::path& nome, std::size_t dimRecord)
+{
+    if (FileVerificheDaCreare(nome))
+        return true;
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(nome, ec);
+    if (ec || dimRecord == 0 || n % dimRecord != 0)
+        ErroreFileDanneggiato(nome);
+    return false;
+}
+
+TScritturaAtomica::TScritturaAtomica(std::filesystem::path nome) : nome_(std::move(nome)), tmp_(nome_)
+{
+    tmp_ += ".tmp";
+    f_.open(tmp_, std::ios::binary | std::ios::trunc);
+    if (!f_)
+        throw vantor::EMovra("Impossibile creare il file " + nome_.string());
+}
+
+TScritturaAtomica::~TScritturaAtomica()
+{
+    if (!fatto_) {
+        f_.close();
+        std::error_code ec;
+        std::filesystem::remove(tmp_, ec);
+    }
+}
+
+void TScritturaAtomica::Scrivi(const void* p, std::size_t n)
+{
+    f_.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
+    if (!f_)
+        throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
+}
+
+void TScritturaAtomica::Concludi()
+{
+    f_.close();
+    if (!f_)
+        throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
+    std::filesystem::rename(tmp_, nome_);
+    fatto_ = true;
 }
 
 void ErroreElemento(const std::string& cosa, int piano, int num, const std::exception& e)
@@ -340,9 +389,14 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     CreaNodiStrutturali(modello, sef);
     CreaCampate(modello, sef);
     CreaPareti(modello, sef);
+    CreaPlatee(modello);
     CreaColonne(modello, sef);
+    CreaSolaiTraveContinua(modello);
+    CreaBalconi(modello);
     CreaVolte(modello);
     CreaTamponamenti(modello);
+    CreaTravate(modello);
+    CreaPilastrate(modello);
 }
 
 } // namespace checks

@@ -4,6 +4,7 @@
 // guard that leaves no half-written file behind.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -92,6 +93,31 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
 bool TabellaSlotIntegra(const std::filesystem::path& nome);
 // Check numbers of the members of a kind (beams or columns) set to 0.
 void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi);
+
+// A file written beside its final name and renamed over it only once
+// complete, so an interrupted run leaves no partial file that would count as
+// built.
+class TScritturaAtomica {
+public:
+    explicit TScritturaAtomica(std::filesystem::path nome);
+    ~TScritturaAtomica();
+    TScritturaAtomica(const TScritturaAtomica&) = delete;
+    TScritturaAtomica& operator=(const TScritturaAtomica&) = delete;
+    void Scrivi(const void* p, std::size_t n);
+    void Concludi();
+
+private:
+    std::filesystem::path nome_, tmp_;
+    std::ofstream f_;
+    bool fatto_ = false;
+};
+
+// For a family of fixed-size records: true when its file must be built
+// (missing or empty); false when it is there and sound; a file whose size is
+// not a whole number of records is refused with an error naming it.
+bool FileRecordDaCreare(const std::filesystem::path& nome, std::size_t dimRecord);
+// The error of a damaged working file.
+[[noreturn]] void ErroreFileDanneggiato(const std::filesystem::path& nome);
 
 // "<cosa> al piano s, asta n: <motivo>" for an error met while an element
 // was generated.

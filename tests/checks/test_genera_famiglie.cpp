@@ -1,0 +1,478 @@
+// Check-element families beyond spans and columns: rafts, floor strips,
+// balconies, beam lines, column lines and column tables, on the two example
+// buildings calculated headless and on small models made in the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> LeggiTutto(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+int32_t I32(const std::vector<uint8_t>& b, std::size_t off)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + off, 4);
+    return v;
+}
+
+std::vector<checkdata::TTravata> LeggiTravate()
+{
+    std::vector<checkdata::TTravata> r;
+    checkdata::TTravata::FileApri(false);
+    const auto n = checkdata::TTravata::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        checkdata::TTravata t;
+        t.FileRead(i);
+        r.push_back(t);
+    }
+    checkdata::TTravata::FileChiudi();
+    return r;
+}
+
+std::vector<checkdata::TTabPil> LeggiTabelle()
+{
+    std::vector<checkdata::TTabPil> r;
+    checkdata::TTabPil::FileApri(false);
+    const auto n = checkdata::TTabPil::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        checkdata::TTabPil t;
+        t.FileRead(i);
+        r.push_back(t);
+    }
+    checkdata::TTabPil::FileChiudi();
+    return r;
+}
+
+// Fixed line, storey and column number (1-based) of every column record.
+struct TColonnaLetta {
+    int Filo, Piano;
+};
+std::vector<TColonnaLetta> ColonneLette()
+{
+    std::vector<TColonnaLetta> r;
+    checkdata::TColonna::FileApri(false);
+    const auto n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        r.push_back({c->Filo, c->Piano});
+    }
+    checkdata::TColonna::FileChiudi();
+    return r;
+}
+
+} // namespace
+
+TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_famiglie_esempio");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+
+    // Beam lines: each frame of three lines gives, on every storey, one beam
+    // line of its two spans, in storey and frame order; every span in exactly
+    // one beam line, which its record names.
+    const auto travate = LeggiTravate();
+    ASSERT_EQ(travate.size(), 6u * 4u);
+    std::map<int, int> travataDiCampata;
+    for (std::size_t k = 0; k < travate.size(); ++k) {
+        const auto& t = travate[k];
+        EXPECT_EQ(t.Piano, static_cast<int>(k / 6));
+        EXPECT_EQ(t.NumTel, static_cast<int>(k % 6) + 1);
+        ASSERT_EQ(t.Ncamp, 2);
+        EXPECT_FLOAT_EQ(t.Appoggi[1].LuTrOriz + t.Appoggi[2].LuTrOriz, k % 6 < 3 ? 1000.0f : 900.0f);
+        for (const auto& c : t.Campate) {
+            EXPECT_EQ(c.MaterTrav, u'C');
+            EXPECT_TRUE(travataDiCampata.emplace(c.Campata, static_cast<int>(k) + 1).second);
+        }
+        // Frames run along their lines: the joint node is shared.
+        EXPECT_EQ(t.Appoggi[1].NuPil, static_cast<int>(m.Telai.getFili(t.NumTel)[1]));
+    }
+    checkdata::TCampata::FileApri(false);
+    const auto nCampate = checkdata::TCampata::FileSize();
+    EXPECT_EQ(static_cast<int64_t>(travataDiCampata.size()), nCampate);
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (const auto& [camp, trav] : travataDiCampata) {
+        c->FileRead(camp - 1, true);
+        EXPECT_EQ(c->Travata, trav);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    // Column lines: one per fixed line with its three columns, bottom up.
+    const auto colonne = ColonneLette();
+    const auto pil = LeggiTutto(e->Base + ".Pilastrate");
+    ASSERT_EQ(pil.size(), 9 * DimRecordPilastrata);
+    std::set<int> viste;
+    for (int f = 1; f <= 9; ++f) {
+        const std::size_t o = static_cast<std::size_t>(f - 1) * DimRecordPilastrata;
+        EXPECT_EQ(I32(pil, o + 4), f);
+        ASSERT_EQ(I32(pil, o + 8), 3);
+        for (int k = 0; k < 3; ++k) {
+            const int n = I32(pil, o + 12 + 4 * static_cast<std::size_t>(k));
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, static_cast<int>(colonne.size()));
+            EXPECT_EQ(colonne[static_cast<std::size_t>(n - 1)].Filo, f);
+            EXPECT_TRUE(viste.insert(n).second);
+        }
+    }
+    EXPECT_EQ(viste.size(), colonne.size());
+
+    // Floor strips: the panels rest on the beams along X; each bay column
+    // of every storey is one strip over three supports.
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e->Base + ".SolaiTC");
+    ASSERT_EQ(strisce.size(), 6u);
+    std::map<std::pair<int, int>, int> stcMaglia;
+    for (std::size_t k = 0; k < strisce.size(); ++k) {
+        const auto& s = strisce[k];
+        EXPECT_EQ(s.NumSchema, static_cast<int>(k) + 1);
+        EXPECT_EQ(s.Piano, static_cast<int>(k / 2) + 1);
+        EXPECT_EQ(s.numAppoggi, 3);
+        EXPECT_EQ(s.NAste, 2);
+        EXPECT_EQ(s.IndStream, -1);
+        EXPECT_EQ(s.NumMaterSolaio, 1);
+        EXPECT_FLOAT_EQ(s.appoggi[1].Luce, 450.0f);
+        EXPECT_FLOAT_EQ(s.Htravetto, 24.0f);
+        EXPECT_GT(s.NumSol, 0);
+    }
+    for (int p = 1; p <= 3; ++p)
+        for (int j = 1; j <= m.SolaiMaglie.numElementi(p); ++j) {
+            const int n = m.SolaiMaglie.getMaglia(j, p).NumStc;
+            ASSERT_GE(n, 1);
+            EXPECT_EQ(strisce[static_cast<std::size_t>(n - 1)].Piano, p);
+        }
+    // Nothing else of the slab families in a framed building without rafts
+    // or cantilevers.
+    EXPECT_EQ(fs::file_size(e->Base + ".Platee"), 0u);
+    EXPECT_EQ(fs::file_size(e->Base + ".Balconi"), 0u);
+
+    // Column tables: every column in exactly one table of its storey.
+    CreaTabellePilastri(m);
+    const auto tab = LeggiTabelle();
+    std::set<int> inTabella;
+    for (const auto& t : tab) {
+        ASSERT_FALSE(t.Lista.empty());
+        for (int16_t i : t.Lista) {
+            ASSERT_LT(static_cast<std::size_t>(i), colonne.size());
+            EXPECT_EQ(colonne[static_cast<std::size_t>(i)].Piano, t.Piano);
+            EXPECT_TRUE(inTabella.insert(i).second);
+        }
+        EXPECT_EQ(colonne[static_cast<std::size_t>(t.Lista[0])].Filo, t.Filo);
+    }
+    EXPECT_EQ(inTabella.size(), colonne.size());
+    EXPECT_LE(tab.size(), colonne.size());
+
+    // A second preparation keeps what is there.
+    const auto primaStc = LeggiTutto(e->Base + ".SolaiTC");
+    fs::last_write_time(e->Base + ".SolaiTC", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto ora = fs::last_write_time(e->Base + ".SolaiTC");
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    EXPECT_EQ(fs::last_write_time(e->Base + ".SolaiTC"), ora);
+    EXPECT_EQ(LeggiTutto(e->Base + ".SolaiTC"), primaStc);
+}
+
+TEST(GeneraFamiglie, EsempioPareteSuPlateaPlateaNumerataERiscritta)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_famiglie_pareti", true);
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+
+    // One raft record per raft mesh, in storey order, numbered back.
+    const auto pl = LeggiTutto(e->Base + ".Platee");
+    ASSERT_EQ(pl.size() % sizeof(checkdata::TPLatea), 0u);
+    std::vector<std::pair<int, int>> attese;
+    for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        for (int j = 1; j <= m.SolaiPlatee.numElementi(p); ++j)
+            attese.push_back({p, j});
+    ASSERT_GE(attese.size(), 1u);
+    ASSERT_EQ(pl.size() / sizeof(checkdata::TPLatea), attese.size());
+    for (std::size_t k = 0; k < attese.size(); ++k) {
+        const std::size_t o = k * sizeof(checkdata::TPLatea);
+        const auto [p, j] = attese[k];
+        const auto mg = m.SolaiPlatee.getMaglia(j, p);
+        EXPECT_EQ(pl[o + checkdata::TPLatea::Piano], p);
+        EXPECT_EQ(I32(pl, o + checkdata::TPLatea::NumPla), j);
+        float sp = 0;
+        std::memcpy(&sp, pl.data() + o + checkdata::TPLatea::Spess, 4);
+        EXPECT_FLOAT_EQ(sp, mg.Spessore);
+        EXPECT_EQ(pl[o + checkdata::TPLatea::Mater], 0);
+        EXPECT_EQ(mg.NumPlat, static_cast<int>(k) + 1);
+    }
+    // The concrete walls above the ground storey make beam lines of walls;
+    // every one of them is named back in its wall.
+    const auto travate = LeggiTravate();
+    checkdata::TParete::FileApri(false);
+    auto w = std::make_unique<checkdata::TParete>();
+    for (std::size_t k = 0; k < travate.size(); ++k)
+        for (const auto& c : travate[k].Campate)
+            if (c.Campata < 0) {
+                EXPECT_EQ(c.MaterTrav, u'P');
+                w->FileRead(-c.Campata - 1);
+                EXPECT_EQ(w->Travata, static_cast<int>(k) + 1);
+                EXPECT_GT(w->Piano, 0);
+            }
+    checkdata::TParete::FileChiudi();
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+
+struct TAreaFamiglie {
+    std::string base;
+    explicit TAreaFamiglie(const std::string& nome)
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        base = (dir / "Archivio").string();
+        checkdata::ImpostaNomeFileTmp(base);
+    }
+};
+
+// A column record of the given line, storey and length.
+void ScriviColonna(int64_t i, int filo, int piano, float luce)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Clear();
+    c->Mater = checkdata::MatCA;
+    c->Filo = filo;
+    c->Piano = piano;
+    c->Luce = luce;
+    c->Tipologia = 1;
+    c->FileWrite(i);
+}
+
+} // namespace
+
+TEST(GeneraPilastrate, CinquantunoColonneSuUnFiloInDueRecord)
+{
+    TAreaFamiglie a("checks_pilastrate_51");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    checkdata::TColonna::FileApri(true);
+    for (int i = 0; i < 51; ++i)
+        ScriviColonna(i, 1, 1, 300);
+    ScriviColonna(51, 2, 1, 300);
+    checkdata::TColonna::FileChiudi();
+    CreaPilastrate(m);
+    const auto b = LeggiTutto(a.base + ".Pilastrate");
+    ASSERT_EQ(b.size(), 3 * DimRecordPilastrata);
+    const int attese[3][3] = {{1, 50, 1}, {1, 1, 51}, {2, 1, 52}}; // line, count, first column
+    for (int r = 0; r < 3; ++r) {
+        const std::size_t o = static_cast<std::size_t>(r) * DimRecordPilastrata;
+        EXPECT_EQ(I32(b, o), 0);
+        EXPECT_EQ(I32(b, o + 4), attese[r][0]);
+        EXPECT_EQ(I32(b, o + 8), attese[r][1]);
+        EXPECT_EQ(I32(b, o + 12), attese[r][2]);
+    }
+    EXPECT_EQ(I32(b, 12 + 4 * 49), 50);
+}
+
+TEST(GeneraTabellePilastri, ColonneUgualiSuFiliDiversiInUnaTabella)
+{
+    TAreaFamiglie a("checks_tabelle_pilastri");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    checkdata::TColonna::FileApri(true);
+    ScriviColonna(0, 1, 1, 300);
+    ScriviColonna(1, 2, 1, 300);
+    ScriviColonna(2, 3, 1, 280); // a different length: a table of its own
+    checkdata::TColonna::FileChiudi();
+    CreaTabellePilastri(m);
+    const auto tab = LeggiTabelle();
+    ASSERT_EQ(tab.size(), 2u);
+    // Line 1 leads: its column takes the identical one of line 2.
+    EXPECT_EQ(tab[0].Filo, 1);
+    EXPECT_EQ(tab[0].Piano, 1);
+    EXPECT_EQ(tab[0].Lista, (std::vector<int16_t>{0, 1}));
+    EXPECT_EQ(tab[1].Filo, 3);
+    EXPECT_EQ(tab[1].Lista, (std::vector<int16_t>{2}));
+}
+
+TEST(GeneraTravate, SenzaCampateAvvisaENonScrive)
+{
+    TAreaFamiglie a("checks_travate_senza_campate");
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    CreaTravate(m);
+    CreaPilastrate(m);
+    EXPECT_EQ(dlg->mostrati.size(), 2u);
+    EXPECT_TRUE(dlg->HaMostrato("Verifiche non eseguite"));
+    EXPECT_FALSE(fs::exists(a.base + ".Travate"));
+    EXPECT_FALSE(fs::exists(a.base + ".Pilastrate"));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+
+// One storey, a beam between two columns along X at y = 0 and one at y = 400,
+// floor panels on both beams spanning 400 between them.
+struct TSolaioPiccolo : TAreaFamiglie {
+    nubrel::TInputMovra m;
+    explicit TSolaioPiccolo(const std::string& nome) : TAreaFamiglie(nome)
+    {
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            nubrel::TTipoSolaio t;
+            t.Solaio.Tipo = 0;
+            t.Solaio.Spessore = 24;
+            t.Solaio.SpessoreSoletta = 4;
+            t.Solaio.Interasse = 50;
+            t.Solaio.LarghezzaTravetto = 10;
+            d.TipiSolaio = {t};
+        });
+        vantor2::TSezione p;
+        p.Forma = 'R';
+        p.Nome = "T30x50";
+        p.NumMateriale = 1;
+        p.D[1] = 30;
+        p.D[2] = 50;
+        const int sez = m.AggiungiTipologia(p);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(500, 0);
+        m.AggiungiFiloFisso(500, 400);
+        m.AggiungiFiloFisso(0, 400);
+        m.InserisciTrave(1, 2, 1, sez);
+        m.InserisciTrave(4, 3, 1, sez);
+        m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    }
+    int Carico(int f1, int f2, float dx, float sx, int16_t sportoDx = 0, int16_t sportoSx = 0)
+    {
+        nubrel::TCarico c;
+        c.Filo1 = f1;
+        c.Filo2 = f2;
+        c.Tipo = 5;
+        c.TipoSolaio1 = c.TipoSolaio2 = 1;
+        c.LuceDx = dx;
+        c.LuceSx = sx;
+        c.LatoDx.Sporto1 = sportoDx;
+        c.LatoDx.TipoSolaio = 1;
+        c.LatoSx.Sporto1 = sportoSx;
+        c.LatoSx.TipoSolaio = 1;
+        return m.InserisciCarico(c, 1);
+    }
+};
+
+} // namespace
+
+TEST(GeneraSolaiTraveContinua, StrisciaConDueSbalziEUnAppoggioSolo)
+{
+    TSolaioPiccolo t("checks_stc_sbalzi");
+    // The "Dx" side of 1 -> 2 is towards +y, where the panel lies; the
+    // cantilevers stand out beyond both supports.
+    const int c1 = t.Carico(1, 2, 400, 0, 0, 120);
+    const int c2 = t.Carico(4, 3, 0, 400, 150, 0);
+    CreaSolaiTraveContinua(t.m);
+    const auto s = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.base + ".SolaiTC");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].numAppoggi, 2);
+    EXPECT_EQ(s[0].NAste, 3); // c + 1 with both cantilevers
+    EXPECT_EQ(s[0].NumSol, 1);
+    EXPECT_FLOAT_EQ(s[0].appoggi[1].Luce, 400.0f);
+    EXPECT_EQ(s[0].sbalzi[1].Esiste, 1);
+    EXPECT_FLOAT_EQ(s[0].sbalzi[1].Luce, 120.0f);
+    EXPECT_EQ(s[0].sbalzi[2].Esiste, 1);
+    EXPECT_FLOAT_EQ(s[0].sbalzi[2].Luce, 150.0f);
+    EXPECT_EQ(t.m.SolaiMaglie.getMaglia(1, 1).NumStc, 1);
+    EXPECT_EQ(t.m.Carichi.getCarico(c1, 1).IndiceVerifica, -1);
+    EXPECT_EQ(t.m.Carichi.getCarico(c2, 1).IndiceVerifica, -1);
+    // The cantilevers belong to the strip: no balcony of their own.
+    CreaBalconi(t.m);
+    EXPECT_EQ(fs::file_size(t.base + ".Balconi"), 0u);
+
+    // A panel on one support only: a strip without a slab.
+    TSolaioPiccolo u("checks_stc_un_appoggio");
+    u.Carico(1, 2, 0, 0, 0, 0);
+    CreaSolaiTraveContinua(u.m);
+    const auto s1 = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(u.base + ".SolaiTC");
+    ASSERT_EQ(s1.size(), 1u);
+    EXPECT_EQ(s1[0].numAppoggi, 1);
+    EXPECT_EQ(s1[0].NumSol, 0);
+    EXPECT_EQ(s1[0].NAste, 0);
+}
+
+TEST(GeneraBalconi, DueLatiDueRecordConsecutivi)
+{
+    TSolaioPiccolo t("checks_balconi");
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 3;
+    c.LatoDx.Sporto1 = 150;
+    c.LatoDx.TipoSolaio = 1;
+    c.LatoSx.Sporto2 = 90;
+    c.LatoSx.TipoSolaio = 1;
+    const int nc = t.m.InserisciCarico(c, 1);
+    CreaBalconi(t.m);
+    const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(t.base + ".Balconi");
+    ASSERT_EQ(b.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(b[static_cast<std::size_t>(k)].AppTrave);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].Piano, 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].NumCar, nc);
+        EXPECT_EQ(static_cast<int>(b[static_cast<std::size_t>(k)].lato), k + 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].NumSchema, k + 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].IndStream, -1);
+        EXPECT_FLOAT_EQ(b[static_cast<std::size_t>(k)].H, 24.0f);
+    }
+    EXPECT_FLOAT_EQ(b[0].sbalzo.Luce, 150.0f);
+    EXPECT_FLOAT_EQ(b[1].sbalzo.Luce, 90.0f);
+    EXPECT_EQ(t.m.Carichi.getCarico(nc, 1).IndiceVerifica, 1);
+}
+
+TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
+{
+    TSolaioPiccolo t("checks_platee_danneggiato");
+    const fs::path nome = t.base + ".Platee";
+    {
+        std::ofstream f(nome, std::ios::binary);
+        f << "troppo corto";
+    }
+    try {
+        CreaPlatee(t.m);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Archivio.Platee\" è danneggiato"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(nome), 12u);
+    // Rebuilt once emptied, with the plate results of the old one gone.
+    fs::resize_file(nome, 0);
+    { std::ofstream(t.base + ".PlateeRis") << "x"; }
+    CreaPlatee(t.m);
+    EXPECT_FALSE(fs::exists(t.base + ".PlateeRis"));
+    EXPECT_EQ(fs::file_size(nome), 0u); // no raft meshes in this model
+}
