@@ -44,6 +44,47 @@ struct TInfoCampata {
     bool Candidata = false;
 };
 
+// A span record is large (its result blocks run to hundreds of kilobytes):
+// a beam line reads only the head and the few flags of the concrete block it
+// needs, and rewrites only the beam-line number, in place. Both follow the
+// span's record layout: the head first, the beam-line number 4 bytes in, the
+// concrete block right after the material byte.
+constexpr int64_t OffTravataCampata = 4;
+
+// False for a span never written.
+bool gtLeggiTestaCampata(int64_t r, checkdata::TCampata& c, int64_t& inizioBlocco)
+{
+    auto& f = checkdata::TCampata::File();
+    const int64_t p = f.PosizioneLettura(r);
+    if (p == 0)
+        return false;
+    auto& s = f.Flusso();
+    s.Posiziona(p);
+    c.LeggiCorpo(s, true);
+    inizioBlocco = s.Posizione();
+    return true;
+}
+
+template <class T>
+T gtLeggiCampo(int64_t pos)
+{
+    auto& s = checkdata::TCampata::File().Flusso();
+    s.Posiziona(pos);
+    T v{};
+    s.LeggiBytes(&v, sizeof v);
+    return v;
+}
+
+void gtScriviTravataCampata(int64_t r, int numero)
+{
+    auto& f = checkdata::TCampata::File();
+    const int64_t p = f.SlotRecord(r);
+    if (p <= 0 || p + OffTravataCampata + 2 > f.Flusso().Dimensione())
+        ErroreFileDanneggiato(checkdata::NomeFileLavoro(".Campate"));
+    f.Flusso().Posiziona(p + OffTravataCampata);
+    f.Flusso().ScriviSmallInt(static_cast<int16_t>(numero));
+}
+
 struct TInfoParete {
     int Piano = 0, Ni = 0, Nf = 0, PNi = 0, PNf = 0;
     vantor::TPoint3DS Pi, Pf;
@@ -203,9 +244,7 @@ struct TGeneraTravate {
             if (e.Campata > 0) {
                 const int r = e.Campata - 1;
                 const auto& s = campate[static_cast<std::size_t>(r)];
-                rc->FileRead(r, true);
-                rc->Travata = static_cast<int16_t>(num);
-                rc->FileWrite(r, true);
+                gtScriviTravataCampata(r, num);
                 t.Cop = std::min(t.Cop, s.Cop);
                 tc.TipoTra = static_cast<uint8_t>(s.Tipologia);
                 tc.Campata = static_cast<int16_t>(e.Campata);
@@ -357,7 +396,9 @@ void CreaTravate(nubrel::TInputMovra& modello)
     auto& rc = *g.rc;
     for (int64_t i = 0; i < nc; ++i) {
         rc.Clear();
-        rc.FileRead(i, false);
+        int64_t blocco = 0;
+        if (!gtLeggiTestaCampata(i, rc, blocco))
+            ErroreFileDanneggiato(checkdata::NomeFileLavoro(".Campate"));
         TInfoCampata s;
         s.Piano = rc.Piano;
         s.Ni = rc.Ni, s.Nf = rc.Nf, s.PNi = rc.PNi, s.PNf = rc.PNf;
@@ -376,19 +417,18 @@ void CreaTravate(nubrel::TInputMovra& modello)
         bool cand = s.PNi == s.Piano || s.PNf == s.Piano;
         cand = cand && s.Mater != checkdata::MatLegno;
         cand = cand && (s.Mater != checkdata::MatAcciaio || pref.Graficizza_Aste_Acciaio);
-        if (s.Mater == checkdata::MatCA) {
-            const auto v = rc.Mat_CA.V();
-            cand = cand && !rc.eDiAccoppiamento() &&
-                   v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
-                   v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0 &&
-                   v.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
+        if (s.Mater == checkdata::MatCA && cand) {
+            using M = checkdata::TCampata_Mat_CA;
+            const bool accoppiamento =
+                gtLeggiCampo<uint8_t>(blocco + M::TraAcc + checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida) != 0;
+            cand = !accoppiamento && gtLeggiCampo<int32_t>(blocco + M::Id_All) <= 0 &&
+                   gtLeggiCampo<int32_t>(blocco + M::Id_Res) <= 0 &&
+                   gtLeggiCampo<uint8_t>(blocco + M::EseguireVerFlessione) != 0;
         }
         s.Candidata = cand;
         g.campate.push_back(s);
-        if (rc.Travata != 0) {
-            rc.Travata = 0;
-            rc.FileWrite(i, true);
-        }
+        if (rc.Travata != 0)
+            gtScriviTravataCampata(i, 0);
     }
     {
         std::error_code ec;
@@ -452,6 +492,7 @@ void AggiornaCopriferroTravate(nubrel::TInputMovra& modello)
         }
     } chiudi;
     checkdata::TTravata::FileApri(false);
+    checkdata::TCampata::FileApri(false);
     const int64_t n = checkdata::TTravata::FileSize();
     auto rc = std::make_unique<checkdata::TCampata>();
     auto rp = std::make_unique<checkdata::TParete>();
@@ -461,7 +502,9 @@ void AggiornaCopriferroTravate(nubrel::TInputMovra& modello)
         t.Cop = 100;
         for (const auto& e : t.Campate) {
             if (e.Campata > 0) {
-                rc->FileRead(e.Campata - 1, true);
+                int64_t blocco = 0;
+                if (!gtLeggiTestaCampata(e.Campata - 1, *rc, blocco))
+                    ErroreFileDanneggiato(checkdata::NomeFileLavoro(".Campate"));
                 t.Cop = std::min(t.Cop, rc->Cop);
             } else if (e.Campata < 0) {
                 rp->FileRead(-e.Campata - 1);
