@@ -3,7 +3,8 @@
 //
 // A run of walls grows only for concrete walls of a frame line or of the
 // older procedure; the model keeps no frame number on its walls, so every
-// model wall is a check wall of its own.
+// model wall is a check wall of its own, with the pile of walls standing on
+// its two lines above and below it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -39,6 +40,90 @@ struct TGeneraPareti {
                     h = std::max(h, std::fabs(c.PuntoAsse(a, false).Z - c.PuntoAsse(a, true).Z));
             }
         return h > 0 ? h : w.Altezza;
+    }
+
+    // One storey of the pile of walls on the seed's two lines: its height,
+    // and whether it keeps the pile regular (the same end supports as the
+    // seed's, taken in the seed's direction, and columns of equal height on
+    // the two lines).
+    bool PilaParetePiano(int p, const nubrel::TMur& seme, double phi, float conIn, float conFi, uint8_t natIn,
+                         uint8_t natFi)
+    {
+        const int j = c.Modello.Muri.getNumMuroFF(seme.Filo1, seme.Filo2, p);
+        if (j <= 0)
+            return false;
+        const auto w = c.Modello.Muri.getMuro(j, p);
+        const float h = std::round(AltezzaPilastri(p, w));
+        if (p >= 0 && 2 * static_cast<std::size_t>(p) + 2 <= par.VetHpia.Dimensione)
+            par.VetHpia.Set<int16_t>(2 * static_cast<std::size_t>(p), static_cast<int16_t>(h));
+        uint8_t ni = 0, nf = 0;
+        const float ci = c.LarghezzaPilastroSuDirezione(p, seme.Filo1, phi, ni);
+        const float cf = c.LarghezzaPilastroSuDirezione(p, seme.Filo2, phi, nf);
+        float h1 = 0, h2 = 0;
+        for (int k = 0; k < 2; ++k) {
+            float& hh = k == 0 ? h1 : h2;
+            const int f = k == 0 ? seme.Filo1 : seme.Filo2;
+            for (const auto& pn : c.AsteNodo(p, f)) {
+                const auto& a = c.Asta(pn.Piano, pn.Num);
+                if (genver::eColonna(a) && std::max<int>(a.Piano1, a.Piano2) == p)
+                    hh = std::fabs(c.PuntoAsse(a, false).Z - c.PuntoAsse(a, true).Z);
+            }
+        }
+        return ci == conIn && cf == conFi && ni == natIn && nf == natFi && std::fabs(h1 - h2) < 0.5f;
+    }
+
+    // A beam on the two lines at a storey: 0 none, 1 a foundation beam
+    // (section code "F"), 2 another beam.
+    int TraveSottoParete(int p, const nubrel::TMur& w) const
+    {
+        const int t = c.Modello.Travi.getNumTraveFF(w.Filo1, w.Filo2, p);
+        if (t <= 0)
+            return 0;
+        const int sez = c.Modello.Travi.getTrave(t, p).Sezione;
+        const auto& tip = c.Modello.EditorTipologie;
+        return sez >= 1 && sez <= tip.numTipologie() && tip.Tipologia(sez).Forma == 'F' ? 1 : 2;
+    }
+
+    // The vertical pile of the walls on the seed's two lines: its storeys,
+    // heights, foundation and regularity (true when regular and unbroken).
+    bool DatiVerticaliParete(int s, const nubrel::TMur& w, double phi)
+    {
+        auto& muri = c.Modello.Muri;
+        par.VetHpia = {};
+        par.H = std::round(AltezzaPilastri(s, w));
+        bool regolare = PilaParetePiano(s, w, phi, par.ConIn, par.ConFi, par.NatPilIn, par.NatPilFi);
+        bool interrotta = false;
+        par.PiaEstrInf = par.PiaEstrSup = static_cast<uint8_t>(s);
+        int ultimo = muri.getNumMuroFF(w.Filo1, w.Filo2, s) > 0 ? s : -1;
+        for (int p = s + 1; p <= c.NumPiani && p <= nubrel::MaxPiani; ++p) {
+            if (muri.getNumMuroFF(w.Filo1, w.Filo2, p) <= 0)
+                break;
+            regolare = PilaParetePiano(p, w, phi, par.ConIn, par.ConFi, par.NatPilIn, par.NatPilFi) && regolare;
+            interrotta = interrotta || TraveSottoParete(p, w) == 2;
+            par.PiaEstrSup = static_cast<uint8_t>(p);
+            ultimo = p;
+        }
+        int fondazione = -1;
+        for (int p = s - 1; p >= 0; --p) {
+            const int t = TraveSottoParete(p, w);
+            if (t == 1) {
+                fondazione = p;
+                break;
+            }
+            if (t == 2)
+                interrotta = true;
+            if (p == 0 || muri.getNumMuroFF(w.Filo1, w.Filo2, p) <= 0)
+                break;
+            regolare = PilaParetePiano(p, w, phi, par.ConIn, par.ConFi, par.NatPilIn, par.NatPilFi) && regolare;
+            par.PiaEstrInf = static_cast<uint8_t>(p);
+            ultimo = p;
+        }
+        par.HTot = fondazione < 0 ? par.H : 0.0f;
+        par.PianoTerra = static_cast<uint8_t>(std::max(fondazione, 0));
+        par.ElemBase = fondazione >= 0 && fondazione == s - 1;
+        const int jb = ultimo >= 0 ? muri.getNumMuroFF(w.Filo1, w.Filo2, ultimo) : 0;
+        par.NumParBase = static_cast<int16_t>(jb > 0 ? muri.getMuro(jb, ultimo).IndiceVerifica : 0);
+        return regolare && !interrotta;
     }
 
     void CreaParete(int s, int j)
@@ -108,16 +193,9 @@ struct TGeneraPareti {
                     par.Luce -= (par.NewVer ? con : con3D) / 2;
         }
 
-        // Vertical pile: the storey's column height.
-        const float h = std::round(AltezzaPilastri(s, w));
-        par.H = h;
-        par.HTot = h;
-        par.PiaEstrInf = par.PiaEstrSup = static_cast<uint8_t>(s);
-        // One 16-bit height per storey (51 storeys).
-        if (s >= 0 && 2 * static_cast<std::size_t>(s) + 2 <= par.VetHpia.Dimensione)
-            par.VetHpia.Set<int16_t>(2 * static_cast<std::size_t>(s), static_cast<int16_t>(h));
-        par.ColonnaRegolare = !par.NewVer;
-        par.FormaGenerica = !par.NewVer && (par.ConIn != par.ConFi || par.NatPilIn != par.NatPilFi);
+        const bool regolare = DatiVerticaliParete(s, w, phi);
+        par.ColonnaRegolare = !par.NewVer && regolare;
+        par.FormaGenerica = !par.NewVer && !(regolare && par.ConIn == par.ConFi && par.NatPilIn == par.NatPilFi);
 
         par.NodoPiedeFondazione = false;
         if (dg.Codici.Normativa == vantor::TNormativa::DM2018 && dg.Sito.ZonaSismica != 0 && s >= 1)

@@ -476,3 +476,41 @@ TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
     EXPECT_FALSE(fs::exists(t.base + ".PlateeRis"));
     EXPECT_EQ(fs::file_size(nome), 0u); // no raft meshes in this model
 }
+
+TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
+{
+    TAreaFamiglie a("checks_pareti_pila");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    for (int s = 1; s <= 3; ++s)
+        m.ImpostaPiano(s, "P" + std::to_string(s), 300);
+    vantor2::TSezione f;
+    f.Forma = 'F';
+    f.Nome = "F60x80";
+    f.NumMateriale = 1;
+    f.D[1] = 60;
+    f.D[2] = 80;
+    const int tf = m.AggiungiTipologia(f);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.InserisciTrave(1, 2, 0, tf);
+    for (int s = 1; s <= 3; ++s)
+        m.InserisciMuro(1, 2, s, 25, 0, 1);
+    corlin::TSefInput sef;
+    CreaPareti(m, sef);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 3);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int k = 0; k < 3; ++k) {
+        p->FileRead(k);
+        EXPECT_EQ(p->Piano, k + 1);
+        EXPECT_EQ(p->PiaEstrInf, 1);
+        EXPECT_EQ(p->PiaEstrSup, 3);
+        EXPECT_EQ(p->PianoTerra, 0);
+        EXPECT_EQ(p->ElemBase, k == 0); // only the lowest wall stands on the beam
+        EXPECT_FLOAT_EQ(p->HTot, 0.0f);
+        // The lowest wall of the pile; the lowest one itself sees the highest.
+        EXPECT_EQ(p->NumParBase, k == 0 ? 0 : 1);
+    }
+    checkdata::TParete::FileChiudi();
+}
