@@ -514,3 +514,56 @@ TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
     }
     checkdata::TParete::FileChiudi();
 }
+
+TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
+{
+    TAreaFamiglie a("checks_pareti_run");
+    struct Caso {
+        const char* nome;
+        bool valutazione, pilastro;
+        float spessore2;
+        std::size_t pareti;
+    };
+    for (const Caso& k : {Caso{"run", true, false, 25, 1}, Caso{"progetto", false, false, 25, 2},
+                          Caso{"pilastro", true, true, 25, 2}, Caso{"spessori", true, false, 30, 2}}) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        if (k.valutazione)
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+                d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+            });
+        vantor2::TSezione p;
+        p.Forma = 'R';
+        p.Nome = "P30";
+        p.NumMateriale = 1;
+        p.D[1] = p.D[2] = 30;
+        const int tp = m.AggiungiTipologia(p);
+        for (int i = 0; i < 3; ++i)
+            m.AggiungiFiloFisso(400.0f * static_cast<float>(i), 0);
+        if (k.pilastro)
+            m.InserisciPilastro(2, 1, tp);
+        m.InserisciMuro(2, 3, 1, k.spessore2, 0, 1);
+        m.InserisciMuro(1, 2, 1, 25, 0, 1);
+        fs::remove(a.base + ".Pareti");
+        corlin::TSefInput sef;
+        CreaPareti(m, sef);
+        checkdata::TParete::FileApri(false);
+        ASSERT_EQ(static_cast<std::size_t>(checkdata::TParete::FileSize()), k.pareti);
+        auto r = std::make_unique<checkdata::TParete>();
+        r->FileRead(0);
+        if (k.pareti == 1) {
+            // Ordered along the seed's direction: the wall before it first.
+            ASSERT_EQ(r->Elem.Conta(), 2);
+            EXPECT_EQ(r->Elem.Id[1].LocNum, 2);
+            EXPECT_EQ(r->Elem.Id[2].LocNum, 1);
+            EXPECT_EQ(r->Ni, 1);
+            EXPECT_EQ(r->Nf, 3);
+            EXPECT_FLOAT_EQ(r->Luce, 800.0f);
+            EXPECT_EQ(m.Muri.getMuro(2, 1).IndiceVerifica, 1);
+        }
+        EXPECT_EQ(m.Muri.getMuro(1, 1).IndiceVerifica, 1);
+        checkdata::TParete::FileChiudi();
+    }
+}
