@@ -108,6 +108,10 @@ void BM_PreparazioneDatiVerifiche(benchmark::State& st)
         byte += f.is_regular_file() ? f.file_size() : 0;
     st.counters["aste"] = e->Modello.GestioneAste.getNumElemsGlob();
     st.counters["MB_file"] = static_cast<double>(byte) / 1e6;
+    // What bounds the run: the span records, written whole with their
+    // (still empty) result blocks.
+    st.counters["MB_campate"] = static_cast<double>(fs::file_size(e->Base + ".Campate")) / 1e6;
+    st.counters["kB_TCampata"] = static_cast<double>(sizeof(checkdata::TCampata)) / 1e3;
     std::error_code ec;
     fs::remove_all(e->Cartella, ec);
 }

@@ -14,7 +14,7 @@ namespace checks {
 
 namespace {
 
-constexpr double PiGreco = 3.14159265358979323846;
+constexpr double dfPiGreco = 3.14159265358979323846;
 
 // Nearest integer, halves to the even neighbour.
 double dfNint(double x) { return std::nearbyint(x); }
@@ -72,7 +72,7 @@ int TListaDistinta::CercaVoceDistinta(uint8_t tipo, int32_t acciaio)
 float TListaDistinta::LunghezzaFerro(const checkdata::TFerroTravata& f, bool circolare)
 {
     if (circolare)
-        return static_cast<float>(PiGreco * f.Vertici[1].x / 10.0);
+        return static_cast<float>(dfPiGreco * f.Vertici[1].x / 10.0);
     const int nv = std::min<int>(f.Nv, checkdata::TFerroTravata::MaxVertici);
     double l = 0;
     for (int k = 1; k < nv; ++k) {

@@ -14,6 +14,7 @@
 namespace checks {
 
 float AltezzaStruttura = 0.0f;
+const void* CalcoloPGAVerifiche = nullptr;
 
 namespace genver {
 
@@ -361,8 +362,8 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
                              corlin::TDatiCalcoloSEF& calcolo, const void* datiPGA, uint8_t flag)
 {
     (void)calcolo;
-    (void)datiPGA;
     (void)flag;
+    CalcoloPGAVerifiche = datiPGA;
     // Results older than the model would give check elements that do not
     // match the structure: the model resets its calculation state on change.
     if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !geSefDelModello(modello, sef))
@@ -393,6 +394,7 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     CreaColonne(modello, sef);
     CreaSolaiTraveContinua(modello);
     CreaBalconi(modello);
+    CreaPlinti(modello, sef);
     CreaVolte(modello);
     CreaTamponamenti(modello);
     CreaTravate(modello);

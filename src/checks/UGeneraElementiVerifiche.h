@@ -22,6 +22,9 @@ namespace checks {
 // and the walls above the foundation level (model units). Set by every run of
 // GeneraElementiVerifiche; 0 for a model without elements.
 extern float AltezzaStruttura;
+// The seismic-assessment calculation object of the last preparation (none
+// for a design calculation), for the generators that read it.
+extern const void* CalcoloPGAVerifiche;
 float CalcolaAltezzaStruttura(const nubrel::TInputMovra& modello);
 
 // True when the file does not exist or is empty: the generator must build it.
@@ -54,6 +57,9 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello);
 // ".Balconi": one record per cantilever side of the loads on beams and walls,
 // storey by storey, beams before walls; the load keeps its first balcony.
 void CreaBalconi(nubrel::TInputMovra& modello);
+// ".Plinti": one plinth record (934362 bytes) per node plinth with a solver
+// node, its head filled from the model, the node numbered back.
+void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 
 // Rebuilt on every call from ".Campate" (and ".Pareti"): ".Travate", the beam
 // lines, each span and wall numbered with its beam line; ".Pilastrate", the

@@ -19,6 +19,8 @@ namespace checks::genver {
 
 using TChiaveNodo = std::pair<int, int>; // storey, node
 
+inline constexpr double PiGreco = 3.14159265358979323846;
+
 struct TContesto {
     TContesto(nubrel::TInputMovra& m, const corlin::TSefInput& s);
 

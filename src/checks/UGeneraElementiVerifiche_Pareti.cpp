@@ -126,8 +126,8 @@ struct TGeneraPareti {
             return 0;
         // Aligned: leaving the node, the two walls point opposite ways.
         double d = gpDirezione(wa, nodo) - gpDirezione(wc, nodo);
-        d = std::fabs(std::remainder(d, 2 * 3.14159265358979323846));
-        if (std::fabs(d - 3.14159265358979323846) > 5 * 3.14159265358979323846 / 180)
+        d = std::fabs(std::remainder(d, 2 * genver::PiGreco));
+        if (std::fabs(d - genver::PiGreco) > 5 * genver::PiGreco / 180)
             return 0;
         if (SezioneTraveSopra(s, wa) != SezioneTraveSopra(s, wc))
             return 0;

@@ -21,8 +21,6 @@ using namespace genver;
 
 namespace {
 
-constexpr double PiGreco = 3.14159265358979323846;
-
 // The element file a drawing group is made from; false, with the message,
 // when the checks have not been prepared.
 bool gtFileElementi(const char* suffisso)

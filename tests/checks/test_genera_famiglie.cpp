@@ -567,3 +567,75 @@ TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
         checkdata::TParete::FileChiudi();
     }
 }
+
+TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
+{
+    TAreaFamiglie a("checks_plinti");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x50";
+    p.NumMateriale = 1;
+    p.D[1] = 30;
+    p.D[2] = 50;
+    const int tp = m.AggiungiTipologia(p);
+    vantor2::TTipologiaPlinti diretto;
+    diretto.Nome = "Plinto 200x180";
+    diretto.B = 200;
+    diretto.L = 180;
+    diretto.H = 60;
+    vantor2::TTipologiaPlinti senzaPali = diretto;
+    senzaPali.Tipo = 1; // on piles, but with none
+    const int tDiretto = m.EditorTipologiePlinti.Aggiungi(diretto);
+    const int tPali = m.EditorTipologiePlinti.Aggiungi(senzaPali);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    m.AggiungiFiloFisso(0, 500);
+    m.InserisciPilastro(1, 1, tp);
+    m.InserisciPilastro(2, 1, tp);
+    m.InserisciPilastro(3, 1, tp);
+    // A tie beam along X at the base (40 degrees would set neither flag).
+    m.InserisciTrave(1, 2, 0, tp);
+    for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
+        if (m.GestioneAste.getAsta1(0, k).TipoAsta == nubrel::TTipoAsta::Trave)
+            m.GestioneAste.MutElem(0, k).Asta.SottoTipo = nubrel::TTipoElementoAsta::CordoloPlinti;
+    nubrel::TPlinto pl;
+    pl.Tipo = tDiretto;
+    pl.EccX = 10;
+    pl.ColonnaStrati = 2;
+    m.ImpostaPlinto(1, 0, pl);
+    pl.Tipo = tPali;
+    m.ImpostaPlinto(2, 0, pl);
+    pl.Tipo = tDiretto;
+    m.ImpostaPlinto(3, 0, pl);
+    // Solver nodes for the first two; the third has none and gets no record.
+    m.GestioneNodi.setIndiceSEF(0, 1, 11, nubrel::TTipoIndiceSef::Nodo);
+    m.GestioneNodi.setIndiceSEF(0, 2, 12, nubrel::TTipoIndiceSef::Nodo);
+    corlin::TSefInput sef;
+    CreaPlinti(m, sef);
+    const auto b = LeggiTutto(a.base + ".Plinti");
+    ASSERT_EQ(b.size(), checkdata::plinto::Dimensione);
+    EXPECT_EQ(b[0], 0);
+    EXPECT_EQ(b[1], 0);
+    EXPECT_EQ(I32(b, 2), 1);
+    EXPECT_EQ(I32(b, 7), 11);
+    EXPECT_EQ(I32(b, 11), tDiretto);
+    float v = 0;
+    std::memcpy(&v, b.data() + 35, 4);
+    EXPECT_FLOAT_EQ(v, -10.0f);
+    EXPECT_EQ(I32(b, 43), 2);
+    EXPECT_EQ(I32(b, 47), tp);
+    std::memcpy(&v, b.data() + 51, 4);
+    EXPECT_FLOAT_EQ(v, 30.0f);
+    std::memcpy(&v, b.data() + 59, 4);
+    EXPECT_FLOAT_EQ(v, 200.0f);
+    EXPECT_EQ(I32(b, 71), 1);
+    EXPECT_EQ(b[75], 1);
+    EXPECT_EQ(b[76], 0);
+    EXPECT_EQ(b[checkdata::plinto::Esito], 0);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 1).IndiceVerPlinto, 1);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 2).IndiceVerPlinto, 0);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 3).IndiceVerPlinto, 0);
+}
