@@ -76,8 +76,10 @@ T gtLeggiCampo(int64_t pos)
 void gtScriviTravataCampata(int64_t r, int numero)
 {
     auto& f = checkdata::TCampata::File();
+    // The slot is checked to lie inside the file; a record never written
+    // has none.
     const int64_t p = f.SlotRecord(r);
-    if (p <= 0 || p + OffTravataCampata + 2 > f.Flusso().Dimensione())
+    if (p <= 0)
         ErroreFileDanneggiato(checkdata::NomeFileLavoro(".Campate"));
     f.Flusso().Posiziona(p + OffTravataCampata);
     f.Flusso().ScriviSmallInt(static_cast<int16_t>(numero));

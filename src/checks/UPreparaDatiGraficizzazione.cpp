@@ -44,7 +44,9 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     prog.SetMaximum(1);
     prog.SetText("Preparazione Dati");
     prog.Show();
-    if (flag != 0 || StatoGraficizzazioneVersione != VersioneStatoGraficizzazione)
+    // Beam lines that are not there cannot be refreshed: they are built.
+    const auto travate = checkdata::NomeFileLavoro(".Travate");
+    if (flag != 0 || StatoGraficizzazioneVersione != VersioneStatoGraficizzazione || FileVerificheDaCreare(travate))
         CreaTravate(modello);
     else
         AggiornaCopriferroTravate(modello);
@@ -52,8 +54,7 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     // Without the element files nothing was built: the next call must try
     // again instead of going straight to the schedules.
     std::error_code ec;
-    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Travate"), ec) ||
-        !std::filesystem::exists(checkdata::NomeFileLavoro(".TabPil"), ec))
+    if (!std::filesystem::exists(travate, ec) || !std::filesystem::exists(checkdata::NomeFileLavoro(".TabPil"), ec))
         return;
     // The state file first: a failed write leaves the flag as it was.
     std::array<uint8_t, DimStatoGraficizzazione> rec{};

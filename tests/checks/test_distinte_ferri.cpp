@@ -240,6 +240,14 @@ TEST(PreparaDatiGraficizzazione, StatoCostruitoUnaVoltaPoiSoloDistinte)
     EXPECT_EQ(fs::last_write_time(travate), t0);
     EXPECT_EQ(segnalato, 1);
 
+    // Flag cleared with a current state but the beam lines gone: built
+    // again, not refreshed into an empty file.
+    const auto n0 = fs::file_size(travate);
+    fs::remove(travate);
+    stato = 0;
+    PreparaDatiGraficizzazione(m, &e->Calcolo, 0);
+    EXPECT_EQ(fs::file_size(travate), n0);
+
     // Flag cleared with a current state: the beam lines are only refreshed
     // (same records); with flag 1 they are rebuilt.
     const auto n = fs::file_size(travate);

@@ -639,3 +639,53 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     EXPECT_EQ(m.GestioneNodi.getNodo(0, 2).IndiceVerPlinto, 0);
     EXPECT_EQ(m.GestioneNodi.getNodo(0, 3).IndiceVerPlinto, 0);
 }
+
+TEST(GeneraPilastrate, EdificioConPianoArretrato)
+{
+    TAreaFamiglie a("checks_pilastrate_arretrato");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    m.ImpostaPiano(2, "P2", 300);
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30";
+    p.NumMateriale = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    p.Nome = "T30x50";
+    p.D[2] = 50;
+    const int tt = m.AggiungiTipologia(p);
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    // The second storey stands back from line 3.
+    for (int f = 1; f <= 3; ++f) {
+        m.InserisciPilastro(f, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, f, 63);
+    }
+    m.InserisciPilastro(1, 2, tp);
+    m.InserisciPilastro(2, 2, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciTrave(2, 3, 1, tt);
+    m.InserisciTrave(1, 2, 2, tt);
+    corlin::TSefInput sef;
+    CreaColonne(m, sef);
+    CreaPilastrate(m);
+    const auto colonne = ColonneLette();
+    ASSERT_EQ(colonne.size(), 5u);
+    const auto b = LeggiTutto(a.base + ".Pilastrate");
+    ASSERT_EQ(b.size(), 3 * DimRecordPilastrata);
+    const int attese[3] = {2, 2, 1};
+    for (int f = 1; f <= 3; ++f) {
+        const std::size_t o = static_cast<std::size_t>(f - 1) * DimRecordPilastrata;
+        EXPECT_EQ(I32(b, o + 4), f);
+        ASSERT_EQ(I32(b, o + 8), attese[f - 1]);
+        int pianoPrec = 0;
+        for (int k = 0; k < attese[f - 1]; ++k) {
+            const auto& c = colonne[static_cast<std::size_t>(I32(b, o + 12 + 4 * static_cast<std::size_t>(k)) - 1)];
+            EXPECT_EQ(c.Filo, f);
+            EXPECT_GT(c.Piano, pianoPrec); // bottom up
+            pianoPrec = c.Piano;
+        }
+    }
+}
