@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Matematica.h"
@@ -160,14 +161,10 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     const int nPiani = std::min<int>(modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
     TListaDistinta lista(nPiani, modello.Telai.numElems());
     auto& prog = vantor::progresso();
-    struct TChiudi {
-        vantor::Progresso& p;
-        ~TChiudi()
-        {
-            checkdata::TTravata::FileChiudi();
-            p.Close();
-        }
-    } chiudi{prog};
+    genver::TAllaFine chiudi([&prog] {
+        checkdata::TTravata::FileChiudi();
+        prog.Close();
+    });
     checkdata::TTravata::FileApri(false);
     const int64_t n = checkdata::TTravata::FileSize();
     prog.SetText("Crea Distinte Ferri Travate");

@@ -370,14 +370,10 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
         throw vantor::EMovra("Calcolo non eseguito");
 
     auto& prog = vantor::progresso();
-    struct TChiudi {
-        vantor::Progresso& p;
-        ~TChiudi()
-        {
-            p.Close();
-            vantor::ElaboraMessaggi();
-        }
-    } chiudi{prog};
+    genver::TAllaFine chiudi([&prog] {
+        prog.Close();
+        vantor::ElaboraMessaggi();
+    });
     vantor::ElaboraMessaggi();
     prog.SetValue(0);
     prog.SetMaximum(modello.GestioneAste.getNumElemsGlob() + modello.DatiGenModello.StrutturaDatiGenerali.NumPiani);

@@ -96,6 +96,26 @@ bool TabellaSlotIntegra(const std::filesystem::path& nome);
 // Check numbers of the members of a kind (beams or columns) set to 0.
 void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi);
 
+// Runs its action when the scope ends, also on an exception (files closed,
+// the progress dialog put away).
+class TAllaFine {
+public:
+    explicit TAllaFine(std::function<void()> f) : f_(std::move(f)) {}
+    ~TAllaFine()
+    {
+        try {
+            if (f_)
+                f_();
+        } catch (...) {
+        }
+    }
+    TAllaFine(const TAllaFine&) = delete;
+    TAllaFine& operator=(const TAllaFine&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
 // A file written beside its final name and renamed over it only once
 // complete, so an interrupted run leaves no partial file that would count as
 // built.

@@ -383,13 +383,10 @@ void CreaTravate(nubrel::TInputMovra& modello)
     auto nomi = std::vector<std::filesystem::path>{checkdata::NomeFileLavoro(".Travate")};
     checkdata::TTravata::FileChiudi();
     TGuardiaFile guardia([] { checkdata::TTravata::FileChiudi(); }, nomi, nullptr);
-    struct TChiudi {
-        ~TChiudi()
-        {
-            checkdata::TCampata::FileChiudi();
-            checkdata::TParete::FileChiudi();
-        }
-    } chiudi;
+    TAllaFine chiudi([] {
+        checkdata::TCampata::FileChiudi();
+        checkdata::TParete::FileChiudi();
+    });
 
     checkdata::TCampata::FileApri(false);
     const int64_t nc = checkdata::TCampata::FileSize();
@@ -483,14 +480,11 @@ void AggiornaCopriferroTravate(nubrel::TInputMovra& modello)
     (void)modello;
     if (!gtFileElementi(".Campate"))
         return;
-    struct TChiudi {
-        ~TChiudi()
-        {
-            checkdata::TTravata::FileChiudi();
-            checkdata::TCampata::FileChiudi();
-            checkdata::TParete::FileChiudi();
-        }
-    } chiudi;
+    TAllaFine chiudi([] {
+        checkdata::TTravata::FileChiudi();
+        checkdata::TCampata::FileChiudi();
+        checkdata::TParete::FileChiudi();
+    });
     checkdata::TTravata::FileApri(false);
     checkdata::TCampata::FileApri(false);
     const int64_t n = checkdata::TTravata::FileSize();
@@ -534,9 +528,7 @@ void CreaPilastrate(nubrel::TInputMovra& modello)
     if (!gtFileElementi(".Colonne"))
         return;
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
-    struct TChiudi {
-        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
-    } chiudi;
+    TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
     checkdata::TColonna::FileApri(false);
     const int64_t n = checkdata::TColonna::FileSize();
     // Column number and fixed line of every column that goes into a line.
@@ -629,13 +621,10 @@ void CreaTabellePilastri(nubrel::TInputMovra& modello)
     auto& prog = vantor::progresso();
     prog.SetText("Crea Tabelle Pilastri");
     prog.SetMaximum(nPiani);
-    struct TChiudi {
-        ~TChiudi()
-        {
-            checkdata::TColonna::FileChiudi();
-            checkdata::TNodoStru::FileChiudi();
-        }
-    } chiudi;
+    TAllaFine chiudi([] {
+        checkdata::TColonna::FileChiudi();
+        checkdata::TNodoStru::FileChiudi();
+    });
     checkdata::TColonna::FileApri(false);
     std::error_code ec;
     const bool nodi = std::filesystem::exists(checkdata::NomeFileLavoro(".NodiStru"), ec);

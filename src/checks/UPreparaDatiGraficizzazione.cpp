@@ -6,6 +6,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Progresso.h"
@@ -31,14 +32,10 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     if (stato == 2)
         return;
     auto& prog = vantor::progresso();
-    struct TChiudi {
-        vantor::Progresso& p;
-        ~TChiudi()
-        {
-            p.Close();
-            vantor::ElaboraMessaggi();
-        }
-    } chiudi{prog};
+    genver::TAllaFine chiudi([&prog] {
+        prog.Close();
+        vantor::ElaboraMessaggi();
+    });
     vantor::ElaboraMessaggi();
     prog.SetValue(0);
     prog.SetMaximum(1);

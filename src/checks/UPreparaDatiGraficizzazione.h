@@ -2,17 +2,9 @@
 // Drawing-data preparation: the beam lines and the column tables built once
 // and marked as built (the model's drawing-data flag and the state file
 // ".Graficizzazione"), then the rebar schedules on every call.
-#include <cstdint>
 #include <functional>
 
 #include "checks/UDistinteFerri.h"
-
-namespace nubrel {
-class TInputMovra;
-}
-namespace corlin {
-class TDatiCalcoloSEF;
-}
 
 namespace checks {
 

@@ -35,33 +35,23 @@ int32_t I32(const std::vector<uint8_t>& b, std::size_t off)
     return v;
 }
 
-std::vector<checkdata::TTravata> LeggiTravate()
+// Every record of an indexed family, in order.
+template <class R>
+std::vector<R> LeggiRecord()
 {
-    std::vector<checkdata::TTravata> r;
-    checkdata::TTravata::FileApri(false);
-    const auto n = checkdata::TTravata::FileSize();
+    std::vector<R> r;
+    R::FileApri(false);
+    const auto n = R::FileSize();
     for (int64_t i = 0; i < n; ++i) {
-        checkdata::TTravata t;
+        R t;
         t.FileRead(i);
         r.push_back(t);
     }
-    checkdata::TTravata::FileChiudi();
+    R::FileChiudi();
     return r;
 }
-
-std::vector<checkdata::TTabPil> LeggiTabelle()
-{
-    std::vector<checkdata::TTabPil> r;
-    checkdata::TTabPil::FileApri(false);
-    const auto n = checkdata::TTabPil::FileSize();
-    for (int64_t i = 0; i < n; ++i) {
-        checkdata::TTabPil t;
-        t.FileRead(i);
-        r.push_back(t);
-    }
-    checkdata::TTabPil::FileChiudi();
-    return r;
-}
+std::vector<checkdata::TTravata> LeggiTravate() { return LeggiRecord<checkdata::TTravata>(); }
+std::vector<checkdata::TTabPil> LeggiTabelle() { return LeggiRecord<checkdata::TTabPil>(); }
 
 // Fixed line, storey and column number (1-based) of every column record.
 struct TColonnaLetta {
