@@ -241,6 +241,25 @@ void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi)
         }
 }
 
+TProgressoPreparazione::TProgressoPreparazione(int massimo)
+{
+    auto& prog = vantor::progresso();
+    vantor::ElaboraMessaggi();
+    prog.SetValue(0);
+    prog.SetMaximum(massimo);
+    prog.SetText("Preparazione Dati");
+    prog.Show();
+}
+
+TProgressoPreparazione::~TProgressoPreparazione()
+{
+    try {
+        vantor::progresso().Close();
+        vantor::ElaboraMessaggi();
+    } catch (...) {
+    }
+}
+
 void ErroreFileDanneggiato(const std::filesystem::path& nome)
 {
     throw vantor::EMovra("Il file \"" + nome.filename().string() +
@@ -369,16 +388,8 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !geSefDelModello(modello, sef))
         throw vantor::EMovra("Calcolo non eseguito");
 
-    auto& prog = vantor::progresso();
-    genver::TAllaFine chiudi([&prog] {
-        prog.Close();
-        vantor::ElaboraMessaggi();
-    });
-    vantor::ElaboraMessaggi();
-    prog.SetValue(0);
-    prog.SetMaximum(modello.GestioneAste.getNumElemsGlob() + modello.DatiGenModello.StrutturaDatiGenerali.NumPiani);
-    prog.SetText("Preparazione Dati");
-    prog.Show();
+    genver::TProgressoPreparazione progresso(modello.GestioneAste.getNumElemsGlob() +
+                                             modello.DatiGenModello.StrutturaDatiGenerali.NumPiani);
 
     AltezzaStruttura = CalcolaAltezzaStruttura(modello);
 

@@ -116,6 +116,16 @@ private:
     std::function<void()> f_;
 };
 
+// The shared progress dialog shown with the caption "Preparazione Dati",
+// each generator re-labelling it; closed when the preparation ends.
+class TProgressoPreparazione {
+public:
+    explicit TProgressoPreparazione(int massimo);
+    ~TProgressoPreparazione();
+    TProgressoPreparazione(const TProgressoPreparazione&) = delete;
+    TProgressoPreparazione& operator=(const TProgressoPreparazione&) = delete;
+};
+
 // A file written beside its final name and renamed over it only once
 // complete, so an interrupted run leaves no partial file that would count as
 // built.

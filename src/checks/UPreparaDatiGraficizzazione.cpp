@@ -31,16 +31,7 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     auto& stato = modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione;
     if (stato == 2)
         return;
-    auto& prog = vantor::progresso();
-    genver::TAllaFine chiudi([&prog] {
-        prog.Close();
-        vantor::ElaboraMessaggi();
-    });
-    vantor::ElaboraMessaggi();
-    prog.SetValue(0);
-    prog.SetMaximum(1);
-    prog.SetText("Preparazione Dati");
-    prog.Show();
+    genver::TProgressoPreparazione progresso(1);
     // Beam lines that are not there cannot be refreshed: they are built.
     const auto travate = checkdata::NomeFileLavoro(".Travate");
     if (flag != 0 || StatoGraficizzazioneVersione != VersioneStatoGraficizzazione || FileVerificheDaCreare(travate))

@@ -72,6 +72,18 @@ std::vector<TColonnaLetta> ColonneLette()
     return r;
 }
 
+// A section type of concrete added to the model.
+int Sezione(nubrel::TInputMovra& m, char forma, const char* nome, float d1, float d2)
+{
+    vantor2::TSezione p;
+    p.Forma = forma;
+    p.Nome = nome;
+    p.NumMateriale = 1;
+    p.D[1] = d1;
+    p.D[2] = d2;
+    return m.AggiungiTipologia(p);
+}
+
 } // namespace
 
 TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
@@ -345,13 +357,7 @@ struct TSolaioPiccolo : TAreaFamiglie {
             t.Solaio.LarghezzaTravetto = 10;
             d.TipiSolaio = {t};
         });
-        vantor2::TSezione p;
-        p.Forma = 'R';
-        p.Nome = "T30x50";
-        p.NumMateriale = 1;
-        p.D[1] = 30;
-        p.D[2] = 50;
-        const int sez = m.AggiungiTipologia(p);
+        const int sez = Sezione(m, 'R', "T30x50", 30, 50);
         m.AggiungiFiloFisso(0, 0);
         m.AggiungiFiloFisso(500, 0);
         m.AggiungiFiloFisso(500, 400);
@@ -474,13 +480,7 @@ TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
     m.nuovoFile(false);
     for (int s = 1; s <= 3; ++s)
         m.ImpostaPiano(s, "P" + std::to_string(s), 300);
-    vantor2::TSezione f;
-    f.Forma = 'F';
-    f.Nome = "F60x80";
-    f.NumMateriale = 1;
-    f.D[1] = 60;
-    f.D[2] = 80;
-    const int tf = m.AggiungiTipologia(f);
+    const int tf = Sezione(m, 'F', "F60x80", 60, 80);
     m.AggiungiFiloFisso(0, 0);
     m.AggiungiFiloFisso(400, 0);
     m.InserisciTrave(1, 2, 0, tf);
@@ -524,12 +524,7 @@ TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
             m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
                 d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
             });
-        vantor2::TSezione p;
-        p.Forma = 'R';
-        p.Nome = "P30";
-        p.NumMateriale = 1;
-        p.D[1] = p.D[2] = 30;
-        const int tp = m.AggiungiTipologia(p);
+        const int tp = Sezione(m, 'R', "P30", 30, 30);
         for (int i = 0; i < 3; ++i)
             m.AggiungiFiloFisso(400.0f * static_cast<float>(i), 0);
         if (k.pilastro)
@@ -564,13 +559,7 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     nubrel::TInputMovra m;
     m.nuovoFile(false);
     m.ImpostaPiano(1, "P1", 300);
-    vantor2::TSezione p;
-    p.Forma = 'R';
-    p.Nome = "P30x50";
-    p.NumMateriale = 1;
-    p.D[1] = 30;
-    p.D[2] = 50;
-    const int tp = m.AggiungiTipologia(p);
+    const int tp = Sezione(m, 'R', "P30x50", 30, 50);
     vantor2::TTipologiaPlinti diretto;
     diretto.Nome = "Plinto 200x180";
     diretto.B = 200;
@@ -637,15 +626,8 @@ TEST(GeneraPilastrate, EdificioConPianoArretrato)
     m.nuovoFile(false);
     m.ImpostaPiano(1, "P1", 300);
     m.ImpostaPiano(2, "P2", 300);
-    vantor2::TSezione p;
-    p.Forma = 'R';
-    p.Nome = "P30";
-    p.NumMateriale = 1;
-    p.D[1] = p.D[2] = 30;
-    const int tp = m.AggiungiTipologia(p);
-    p.Nome = "T30x50";
-    p.D[2] = 50;
-    const int tt = m.AggiungiTipologia(p);
+    const int tp = Sezione(m, 'R', "P30", 30, 30);
+    const int tt = Sezione(m, 'R', "T30x50", 30, 50);
     for (int i = 0; i < 3; ++i)
         m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
     // The second storey stands back from line 3.
