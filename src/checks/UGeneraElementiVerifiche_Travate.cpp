@@ -217,6 +217,37 @@ struct TGeneraTravate {
         return 0.0f;
     }
 
+    // A column of the storey standing on the line.
+    bool ColonnaSulFilo(int piano, int filo) const
+    {
+        for (const auto& pn : c.AsteNodo(piano, filo)) {
+            const auto& a = c.Asta(pn.Piano, pn.Num);
+            if (eColonna(a) && std::max<int>(a.Piano1, a.Piano2) == piano)
+                return true;
+        }
+        return false;
+    }
+
+    // The wall on the span's two lines below it (`sotto`) or above it:
+    // searched storey by storey while no column stands on either line.
+    checkdata::TTravata_Campata_Par ParetePila(int piano, int f1, int f2, bool sotto) const
+    {
+        const auto& muri = m.Muri;
+        for (int p = sotto ? piano : piano + 1; p >= 1 && p <= c.NumPiani && p <= nubrel::MaxPiani;
+             p += sotto ? -1 : 1) {
+            const int w = muri.getNumMuroFF(f1, f2, p);
+            if (w > 0) {
+                // A wall without its check element is no support to draw.
+                if (muri.getMuro(w, p).IndiceVerifica <= 0)
+                    return {};
+                return {static_cast<int16_t>(w), static_cast<int16_t>(p)};
+            }
+            if (ColonnaSulFilo(p, f1) || ColonnaSulFilo(p, f2))
+                break;
+        }
+        return {};
+    }
+
     void ScriviTravata(int telaio, int piano, const std::vector<TElemTravata>& lista)
     {
         if (lista.empty())
@@ -255,6 +286,17 @@ struct TGeneraTravate {
                 tc.ht = s.Altezza;
                 tc.DeltaZi = e.Inverso ? s.DeltaZf : s.DeltaZi;
                 tc.DeltaZf = e.Inverso ? s.DeltaZi : s.DeltaZf;
+                tc.ParInf = ParetePila(s.Piano, s.Ni, s.Nf, true);
+                tc.ParSup = ParetePila(s.Piano, s.Ni, s.Nf, false);
+                // The wall under the span is drawn with this beam line.
+                if (tc.ParInf.Num > 0) {
+                    const int ip = m.Muri.getMuro(tc.ParInf.Num, tc.ParInf.Pia).IndiceVerifica;
+                    if (ip >= 1 && ip <= static_cast<int>(pareti.size())) {
+                        rp->FileRead(ip - 1);
+                        rp->Travata = static_cast<int16_t>(num);
+                        rp->FileWrite(ip - 1);
+                    }
+                }
                 ai.Dimpin = e.Inverso ? s.ConFi : s.ConIn;
                 ai.NatPilIn = e.Inverso ? s.NatPilFi : s.NatPilIn;
                 af.Dimpin = e.Inverso ? s.ConIn : s.ConFi;
@@ -463,8 +505,13 @@ void CreaTravate(nubrel::TInputMovra& modello)
             g.TravateTelaio(t, s, modello.Telai.getFili(t));
         for (std::size_t r = 0; r < g.campate.size(); ++r)
             if (g.campate[r].Candidata && g.campate[r].Piano == s) {
-                g.campate[r].Candidata = false;
+                auto& cr = g.campate[r];
+                cr.Candidata = false;
                 g.ScriviTravata(0, s, {{static_cast<int>(r) + 1, false}});
+                // The wall under the span is drawn with it.
+                for (auto& w : g.pareti)
+                    if (w.Piano == s && ((w.Ni == cr.Ni && w.Nf == cr.Nf) || (w.Ni == cr.Nf && w.Nf == cr.Ni)))
+                        w.Candidata = false;
             }
         for (std::size_t r = 0; r < g.pareti.size(); ++r)
             if (g.pareti[r].Candidata && g.pareti[r].Piano == s) {

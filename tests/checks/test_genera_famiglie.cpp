@@ -225,8 +225,13 @@ TEST(GeneraFamiglie, EsempioPareteSuPlateaPlateaNumerataERiscritta)
         EXPECT_EQ(mg.NumPlat, static_cast<int>(k) + 1);
     }
     // The concrete walls above the ground storey make beam lines of walls;
-    // every one of them is named back in its wall.
+    // every one of them is named back in its wall. A beam over a wall
+    // records it as the wall below.
     const auto travate = LeggiTravate();
+    for (const auto& t : travate)
+        for (const auto& c : t.Campate)
+            if (c.ParInf.Num > 0)
+                EXPECT_GT(m.Muri.getMuro(c.ParInf.Num, c.ParInf.Pia).IndiceVerifica, 0);
     checkdata::TParete::FileApri(false);
     auto w = std::make_unique<checkdata::TParete>();
     for (std::size_t k = 0; k < travate.size(); ++k)
@@ -660,4 +665,37 @@ TEST(GeneraPilastrate, EdificioConPianoArretrato)
             pianoPrec = c.Piano;
         }
     }
+}
+
+TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
+{
+    TAreaFamiglie a("checks_travate_muro");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    const int tp = Sezione(m, 'R', "P30", 30, 30);
+    const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.InserisciPilastro(2, 1, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciMuro(1, 2, 1, 30, 0, 1);
+    corlin::TSefInput sef;
+    CreaCampate(m, sef);
+    CreaPareti(m, sef);
+    CreaTravate(m);
+    const auto t = LeggiTravate();
+    ASSERT_EQ(t.size(), 1u);
+    ASSERT_EQ(t[0].Ncamp, 1);
+    EXPECT_GT(t[0].Campate[0].Campata, 0);
+    EXPECT_EQ(t[0].Campate[0].ParInf.Num, 1);
+    EXPECT_EQ(t[0].Campate[0].ParInf.Pia, 1);
+    EXPECT_EQ(t[0].Campate[0].ParSup.Num, 0);
+    EXPECT_LE(t[0].Cop, 100.0f);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    EXPECT_EQ(p->Travata, 1);
+    checkdata::TParete::FileChiudi();
 }
