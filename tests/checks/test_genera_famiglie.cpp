@@ -699,3 +699,58 @@ TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
     EXPECT_EQ(p->Travata, 1);
     checkdata::TParete::FileChiudi();
 }
+
+TEST(GeneraTravate, TelaioSpezzatoLegnoEAcciaio)
+{
+    struct Caso {
+        const char* nome;
+        float dy;              // plan offset of the third line
+        uint8_t materiale2;    // material of the second span's section
+        bool graficizzaAcciaio;
+        std::vector<int> campate; // spans per beam line, in order
+    };
+    const Caso casi[] = {
+        {"allineate", 0, checkdata::MatCA, false, {2}},
+        {"fuori linea", 30, checkdata::MatCA, false, {1, 1}},
+        {"legno", 0, checkdata::MatLegno, true, {1}},
+        {"acciaio escluso", 0, checkdata::MatAcciaio, false, {1}},
+        {"acciaio disegnato", 0, checkdata::MatAcciaio, true, {2}},
+    };
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TAreaFamiglie a(std::string("checks_travate_casi_") + std::to_string(&k - casi));
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        const int tp = Sezione(m, 'R', "P30", 30, 30);
+        const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+        vantor2::TSezione s2;
+        s2.Forma = 'R';
+        s2.Nome = "T2";
+        s2.NumMateriale = 1;
+        s2.TipoMateriale = k.materiale2;
+        s2.D[1] = 30;
+        s2.D[2] = 50;
+        const int t2 = m.AggiungiTipologia(s2);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(500, 0);
+        m.AggiungiFiloFisso(1000, k.dy);
+        m.AggiungiTelaio({1, 2, 3});
+        for (int f = 1; f <= 3; ++f)
+            m.InserisciPilastro(f, 1, tp);
+        m.InserisciTrave(1, 2, 1, tt);
+        m.InserisciTrave(2, 3, 1, t2);
+        pref.TelSpezzaSeDyMax = 10;
+        pref.Graficizza_Aste_Acciaio = k.graficizzaAcciaio;
+        corlin::TSefInput sef;
+        CreaCampate(m, sef);
+        CreaTravate(m);
+        std::vector<int> n;
+        for (const auto& t : LeggiTravate())
+            n.push_back(t.Ncamp);
+        EXPECT_EQ(n, k.campate);
+    }
+    pref = prima;
+}
