@@ -140,7 +140,7 @@ const nubrel::TLatoCarico& gsLato(const nubrel::TCarico& c, bool avanti, bool in
 }
 bool gsSbalzo(const nubrel::TLatoCarico& l) { return l.Sporto1 != 0 || l.Sporto2 != 0; }
 
-std::vector<TStriscia> gsDefinisciTraveContinua(const nubrel::TInputMovra& m, int piano)
+std::vector<TStriscia> DefinisciTraveContinua(const nubrel::TInputMovra& m, int piano)
 {
     const auto& car = m.Carichi;
     std::vector<int> pannelli;
@@ -320,7 +320,7 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
     for (int s = 0; s <= nPiani; ++s) {
         prog.SetValue(s);
         vantor::ElaboraMessaggi();
-        for (const auto& st : gsDefinisciTraveContinua(modello, s)) {
+        for (const auto& st : DefinisciTraveContinua(modello, s)) {
             *def = nubrel::TSolaiATrCont{};
             def->Piano = s;
             def->TipoSolaio = st.TipoSolaio;
@@ -398,7 +398,7 @@ void CreaBalconi(nubrel::TInputMovra& modello)
     std::vector<std::pair<nubrel::TPianoNum, int>> numeri;
     auto& car = modello.Carichi;
     // The balconies of the load on one beam or wall.
-    auto scriviBalconiCarico = [&](int s, int f1, int f2, bool trave, int numApp, int indVer) {
+    auto ScriviBalconiCarico = [&](int s, int f1, int f2, bool trave, int numApp, int indVer) {
         const int c = car.getNumCaricoFF(f1, f2, s);
         if (c <= 0)
             return;
@@ -447,11 +447,11 @@ void CreaBalconi(nubrel::TInputMovra& modello)
         for (int b = 1; b <= ga.numElementi(s); ++b) {
             const auto& a = ga.Elem(s, b).Asta;
             if (eTrave(a) && a.Piano1 == s && a.Piano2 == s)
-                scriviBalconiCarico(s, a.Filo1, a.Filo2, true, b, a.IndiceVerifica);
+                ScriviBalconiCarico(s, a.Filo1, a.Filo2, true, b, a.IndiceVerifica);
         }
         for (int w = 1; w <= modello.Muri.numElementi(s); ++w) {
             const auto mu = modello.Muri.getMuro(w, s);
-            scriviBalconiCarico(s, mu.Filo1, mu.Filo2, false, w, mu.IndiceVerifica);
+            ScriviBalconiCarico(s, mu.Filo1, mu.Filo2, false, w, mu.IndiceVerifica);
         }
     }
     f.Concludi();

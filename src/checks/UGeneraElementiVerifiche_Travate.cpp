@@ -338,7 +338,7 @@ struct TGeneraTravate {
     }
 
     // Beam lines of candidate spans and walls along one frame of a storey.
-    void TravateTelaio(int telaio, int piano, const std::vector<int32_t>& fili)
+    void TrovaTravataTelaio(int telaio, int piano, const std::vector<int32_t>& fili)
     {
         if (fili.size() < 2)
             return;
@@ -502,7 +502,7 @@ void CreaTravate(nubrel::TInputMovra& modello)
         prog.SetValue(s);
         vantor::ElaboraMessaggi();
         for (int t = 1; t <= modello.Telai.numElems(); ++t)
-            g.TravateTelaio(t, s, modello.Telai.getFili(t));
+            g.TrovaTravataTelaio(t, s, modello.Telai.getFili(t));
         for (std::size_t r = 0; r < g.campate.size(); ++r)
             if (g.campate[r].Candidata && g.campate[r].Piano == s) {
                 auto& cr = g.campate[r];
@@ -718,38 +718,43 @@ void CreaTabellePilastri(nubrel::TInputMovra& modello)
     checkdata::TTabPil::FileChiudi();
     TGuardiaFile guardia([] { checkdata::TTabPil::FileChiudi(); }, nomi, nullptr);
     checkdata::TTabPil::FileApri(true);
+    // The next group of identical columns of a line and storey, led by the
+    // first free concrete column there; false when there is none.
+    auto GruppoColonneTabella = [&](int k, int s, std::vector<int16_t>& gruppo) {
+        gruppo.clear();
+        std::size_t capo = firme.size();
+        for (std::size_t i = 0; i < firme.size(); ++i)
+            if (libera[i] && firme[i].Piano == s && firme[i].Filo == k) {
+                capo = i;
+                break;
+            }
+        if (capo == firme.size())
+            return false;
+        const auto& L = firme[capo];
+        libera[capo] = false;
+        gruppo.push_back(static_cast<int16_t>(capo));
+        for (std::size_t i = capo + 1; i < firme.size(); ++i) {
+            const auto& x = firme[i];
+            if (!libera[i] || x.Piano != s || x.Luce != L.Luce || x.Tipologia != L.Tipologia || x.Cop != L.Cop ||
+                x.PNp != L.PNp || x.Zt != L.Zt || x.Zp != L.Zp || x.SezComp != L.SezComp ||
+                x.Armatura != L.Armatura || x.NodoTesta != L.NodoTesta || x.NodoPiede != L.NodoPiede)
+                continue;
+            libera[i] = false;
+            gruppo.push_back(static_cast<int16_t>(i));
+        }
+        return true;
+    };
     int64_t indice = 0;
     const int nFili = modello.FiliFissi.numFili();
     for (int s = 1; s <= nPiani; ++s) {
         prog.SetValue(s);
         vantor::ElaboraMessaggi();
         for (int k = 1; k <= nFili; ++k)
-            for (;;) {
-                // The group led by the first free column of the line and storey.
-                std::size_t capo = firme.size();
-                for (std::size_t i = 0; i < firme.size(); ++i)
-                    if (libera[i] && firme[i].Piano == s && firme[i].Filo == k) {
-                        capo = i;
-                        break;
-                    }
-                if (capo == firme.size())
-                    break;
-                const auto& L = firme[capo];
-                libera[capo] = false;
+            for (std::vector<int16_t> gruppo; GruppoColonneTabella(k, s, gruppo);) {
                 checkdata::TTabPil t;
-                t.Piano = L.Piano;
+                t.Piano = firme[static_cast<std::size_t>(gruppo.front())].Piano;
                 t.Filo = k;
-                t.Lista.push_back(static_cast<int16_t>(capo));
-                for (std::size_t i = capo + 1; i < firme.size(); ++i) {
-                    const auto& x = firme[i];
-                    if (!libera[i] || x.Piano != s || x.Luce != L.Luce || x.Tipologia != L.Tipologia ||
-                        x.Cop != L.Cop || x.PNp != L.PNp || x.Zt != L.Zt || x.Zp != L.Zp ||
-                        x.SezComp != L.SezComp || x.Armatura != L.Armatura || x.NodoTesta != L.NodoTesta ||
-                        x.NodoPiede != L.NodoPiede)
-                        continue;
-                    libera[i] = false;
-                    t.Lista.push_back(static_cast<int16_t>(i));
-                }
+                t.Lista = gruppo;
                 t.FileWrite(indice++);
             }
     }
