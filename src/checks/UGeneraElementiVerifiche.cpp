@@ -14,6 +14,7 @@
 namespace checks {
 
 float AltezzaStruttura = 0.0f;
+const void* CalcoloPGAVerifiche = nullptr;
 
 namespace genver {
 
@@ -195,8 +196,7 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
     if (!FileVerificheDaCreare(file.front())) {
         // Kept, with the check outcomes in it, only when it can be read.
         if (!TabellaSlotIntegra(file.front()))
-            throw vantor::EMovra("Il file \"" + file.front().filename().string() +
-                                 "\" è danneggiato: ripetere il calcolo per rigenerare gli elementi di verifica");
+            ErroreFileDanneggiato(file.front());
         return;
     }
     chiudi();
@@ -239,6 +239,75 @@ void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi)
             if (travi ? eTrave(a) : eColonna(a))
                 ga.setIndiceVerifica(s, n, 0);
         }
+}
+
+TProgressoPreparazione::TProgressoPreparazione(int massimo)
+{
+    auto& prog = vantor::progresso();
+    vantor::ElaboraMessaggi();
+    prog.SetValue(0);
+    prog.SetMaximum(massimo);
+    prog.SetText("Preparazione Dati");
+    prog.Show();
+}
+
+TProgressoPreparazione::~TProgressoPreparazione()
+{
+    try {
+        vantor::progresso().Close();
+        vantor::ElaboraMessaggi();
+    } catch (...) {
+    }
+}
+
+void ErroreFileDanneggiato(const std::filesystem::path& nome)
+{
+    throw vantor::EMovra("Il file \"" + nome.filename().string() +
+                         "\" è danneggiato: ripetere il calcolo per rigenerare gli elementi di verifica");
+}
+
+bool FileRecordDaCreare(const std::filesystem::path& nome, std::size_t dimRecord)
+{
+    if (FileVerificheDaCreare(nome))
+        return true;
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(nome, ec);
+    if (ec || dimRecord == 0 || n % dimRecord != 0)
+        ErroreFileDanneggiato(nome);
+    return false;
+}
+
+TScritturaAtomica::TScritturaAtomica(std::filesystem::path nome) : nome_(std::move(nome)), tmp_(nome_)
+{
+    tmp_ += ".tmp";
+    f_.open(tmp_, std::ios::binary | std::ios::trunc);
+    if (!f_)
+        throw vantor::EMovra("Impossibile creare il file " + nome_.string());
+}
+
+TScritturaAtomica::~TScritturaAtomica()
+{
+    if (!fatto_) {
+        f_.close();
+        std::error_code ec;
+        std::filesystem::remove(tmp_, ec);
+    }
+}
+
+void TScritturaAtomica::Scrivi(const void* p, std::size_t n)
+{
+    f_.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
+    if (!f_)
+        throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
+}
+
+void TScritturaAtomica::Concludi()
+{
+    f_.close();
+    if (!f_)
+        throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
+    std::filesystem::rename(tmp_, nome_);
+    fatto_ = true;
 }
 
 void ErroreElemento(const std::string& cosa, int piano, int num, const std::exception& e)
@@ -312,27 +381,15 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
                              corlin::TDatiCalcoloSEF& calcolo, const void* datiPGA, uint8_t flag)
 {
     (void)calcolo;
-    (void)datiPGA;
     (void)flag;
+    CalcoloPGAVerifiche = datiPGA;
     // Results older than the model would give check elements that do not
     // match the structure: the model resets its calculation state on change.
     if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !geSefDelModello(modello, sef))
         throw vantor::EMovra("Calcolo non eseguito");
 
-    auto& prog = vantor::progresso();
-    struct TChiudi {
-        vantor::Progresso& p;
-        ~TChiudi()
-        {
-            p.Close();
-            vantor::ElaboraMessaggi();
-        }
-    } chiudi{prog};
-    vantor::ElaboraMessaggi();
-    prog.SetValue(0);
-    prog.SetMaximum(modello.GestioneAste.getNumElemsGlob() + modello.DatiGenModello.StrutturaDatiGenerali.NumPiani);
-    prog.SetText("Preparazione Dati");
-    prog.Show();
+    genver::TProgressoPreparazione progresso(modello.GestioneAste.getNumElemsGlob() +
+                                             modello.DatiGenModello.StrutturaDatiGenerali.NumPiani);
 
     AltezzaStruttura = CalcolaAltezzaStruttura(modello);
 
@@ -340,9 +397,15 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     CreaNodiStrutturali(modello, sef);
     CreaCampate(modello, sef);
     CreaPareti(modello, sef);
+    CreaPlatee(modello);
     CreaColonne(modello, sef);
+    CreaSolaiTraveContinua(modello);
+    CreaBalconi(modello);
+    CreaPlinti(modello, sef);
     CreaVolte(modello);
     CreaTamponamenti(modello);
+    CreaTravate(modello);
+    CreaPilastrate(modello);
 }
 
 } // namespace checks

@@ -22,6 +22,9 @@ namespace checks {
 // and the walls above the foundation level (model units). Set by every run of
 // GeneraElementiVerifiche; 0 for a model without elements.
 extern float AltezzaStruttura;
+// The seismic-assessment calculation object of the last preparation (none
+// for a design calculation), for the generators that read it.
+extern const void* CalcoloPGAVerifiche;
 float CalcolaAltezzaStruttura(const nubrel::TInputMovra& modello);
 
 // True when the file does not exist or is empty: the generator must build it.
@@ -42,6 +45,32 @@ void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 // One check wall per model wall of storeys 1 and above, to ".Pareti".
 void CreaPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+
+// ".Platee": one 4671-byte raft record per raft or plate mesh not excluded
+// from the checks, each mesh numbered back (0 when left out); the plate
+// results file goes with a rebuilt ".Platee".
+void CreaPlatee(nubrel::TInputMovra& modello);
+// ".SolaiTC": one strip record per continuous strip of floor panels, each
+// panel's mesh numbered back and each cantilever load marked with minus its
+// strip number.
+void CreaSolaiTraveContinua(nubrel::TInputMovra& modello);
+// ".Balconi": one record per cantilever side of the loads on beams and walls,
+// storey by storey, beams before walls; the load keeps its first balcony.
+void CreaBalconi(nubrel::TInputMovra& modello);
+// ".Plinti": one plinth record (934362 bytes) per node plinth with a solver
+// node, its head filled from the model, the node numbered back.
+void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+
+// Rebuilt on every call from ".Campate" (and ".Pareti"): ".Travate", the beam
+// lines, each span and wall numbered with its beam line; ".Pilastrate", the
+// columns of each fixed line; ".TabPil", the tables of identical columns.
+// "Verifiche non eseguite" when the element file they read is missing.
+void CreaTravate(nubrel::TInputMovra& modello);
+void AggiornaCopriferroTravate(nubrel::TInputMovra& modello);
+void CreaPilastrate(nubrel::TInputMovra& modello);
+void CreaTabellePilastri(nubrel::TInputMovra& modello);
+inline constexpr std::size_t DimRecordPilastrata = 212;
+inline constexpr int MaxColonnePilastrata = 50;
 
 // ".volte": one 33-byte record per vault that rests on two walls (storey,
 // vault, the two walls and their fixed lines, outcome byte), each vault

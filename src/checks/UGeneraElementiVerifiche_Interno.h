@@ -4,6 +4,7 @@
 // guard that leaves no half-written file behind.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@
 namespace checks::genver {
 
 using TChiaveNodo = std::pair<int, int>; // storey, node
+
+inline constexpr double PiGreco = 3.14159265358979323846;
 
 struct TContesto {
     TContesto(nubrel::TInputMovra& m, const corlin::TSefInput& s);
@@ -92,6 +95,61 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
 bool TabellaSlotIntegra(const std::filesystem::path& nome);
 // Check numbers of the members of a kind (beams or columns) set to 0.
 void AzzeraIndiciAste(nubrel::TInputMovra& m, bool travi);
+
+// Runs its action when the scope ends, also on an exception (files closed,
+// the progress dialog put away).
+class TAllaFine {
+public:
+    explicit TAllaFine(std::function<void()> f) : f_(std::move(f)) {}
+    ~TAllaFine()
+    {
+        try {
+            if (f_)
+                f_();
+        } catch (...) {
+        }
+    }
+    TAllaFine(const TAllaFine&) = delete;
+    TAllaFine& operator=(const TAllaFine&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
+// The shared progress dialog shown with the caption "Preparazione Dati",
+// each generator re-labelling it; closed when the preparation ends.
+class TProgressoPreparazione {
+public:
+    explicit TProgressoPreparazione(int massimo);
+    ~TProgressoPreparazione();
+    TProgressoPreparazione(const TProgressoPreparazione&) = delete;
+    TProgressoPreparazione& operator=(const TProgressoPreparazione&) = delete;
+};
+
+// A file written beside its final name and renamed over it only once
+// complete, so an interrupted run leaves no partial file that would count as
+// built.
+class TScritturaAtomica {
+public:
+    explicit TScritturaAtomica(std::filesystem::path nome);
+    ~TScritturaAtomica();
+    TScritturaAtomica(const TScritturaAtomica&) = delete;
+    TScritturaAtomica& operator=(const TScritturaAtomica&) = delete;
+    void Scrivi(const void* p, std::size_t n);
+    void Concludi();
+
+private:
+    std::filesystem::path nome_, tmp_;
+    std::ofstream f_;
+    bool fatto_ = false;
+};
+
+// For a family of fixed-size records: true when its file must be built
+// (missing or empty); false when it is there and sound; a file whose size is
+// not a whole number of records is refused with an error naming it.
+bool FileRecordDaCreare(const std::filesystem::path& nome, std::size_t dimRecord);
+// The error of a damaged working file.
+[[noreturn]] void ErroreFileDanneggiato(const std::filesystem::path& nome);
 
 // "<cosa> al piano s, asta n: <motivo>" for an error met while an element
 // was generated.

@@ -13,48 +13,9 @@
 
 namespace checks {
 
+using genver::TScritturaAtomica;
+
 namespace {
-
-// The file is written beside its final name and renamed over it only once
-// complete, so an interrupted run leaves no partial file that would count as
-// built.
-class TScritturaAtomica {
-public:
-    explicit TScritturaAtomica(std::filesystem::path nome) : nome_(std::move(nome)), tmp_(nome_)
-    {
-        tmp_ += ".tmp";
-        f_.open(tmp_, std::ios::binary | std::ios::trunc);
-        if (!f_)
-            throw vantor::EMovra("Impossibile creare il file " + nome_.string());
-    }
-    ~TScritturaAtomica()
-    {
-        if (!fatto_) {
-            f_.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp_, ec);
-        }
-    }
-    void Scrivi(const void* p, std::size_t n)
-    {
-        f_.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
-        if (!f_)
-            throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
-    }
-    void Concludi()
-    {
-        f_.close();
-        if (!f_)
-            throw vantor::EMovra("Errore di scrittura del file " + nome_.string());
-        std::filesystem::rename(tmp_, nome_);
-        fatto_ = true;
-    }
-
-private:
-    std::filesystem::path nome_, tmp_;
-    std::ofstream f_;
-    bool fatto_ = false;
-};
 
 void gvScriviI32(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
 

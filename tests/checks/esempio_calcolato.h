@@ -11,6 +11,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace esempio_test {
@@ -22,8 +23,9 @@ struct TEsempioCalcolato {
     bool Riuscito = false;
 };
 
-// A fresh model calculated into its own folder `nome` under the test area.
-inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome)
+// A fresh model calculated into its own folder `nome` under the test area:
+// the framed example, or with `pareti` the example of walls on a raft.
+inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome, bool pareti = false)
 {
     namespace fs = std::filesystem;
     auto e = std::make_unique<TEsempioCalcolato>();
@@ -31,7 +33,10 @@ inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome
     fs::remove_all(dir);
     fs::create_directories(dir);
     e->Base = (dir / "Archivio").string();
-    nubrel::CreaEdificioEsempio(e->Modello);
+    if (pareti)
+        nubrel::CreaEdificioPareti(e->Modello);
+    else
+        nubrel::CreaEdificioEsempio(e->Modello);
     // The ultimate spectrum must stay above the damage one on this site.
     e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);

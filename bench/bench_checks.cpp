@@ -1,0 +1,166 @@
+// Check-data preparation of a framed building: from the calculated model to
+// the check records of every family (joints, spans, columns, beam lines,
+// column lines, ...), for a family of sizes (bays per side, storeys). The
+// calculation runs once per size, outside the timing; every iteration
+// starts from an empty working folder, as the first check run does.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "TelaioRegolare.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TEdificioCalcolato {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    fs::path Cartella;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+std::unique_ptr<TEdificioCalcolato> Calcola(int campate, int piani)
+{
+    auto e = std::make_unique<TEdificioCalcolato>();
+    auto& m = e->Modello;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
+        ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        ed.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    // A site of low hazard, its spectra from the general data's defaults.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.NumMateriale = s.NumMateriale2 = 1;
+    s.Nome = "P40x40";
+    s.D[1] = s.D[2] = 40;
+    const int pil = m.AggiungiTipologia(s);
+    s.Nome = "T30x60";
+    s.D[1] = 30;
+    s.D[2] = 60;
+    const int tra = m.AggiungiTipologia(s);
+    TelaioRegolare(m, campate, piani, pil, tra, true);
+
+    e->Cartella = fs::temp_directory_path() / ("bench-checks-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(campate) + "x" + std::to_string(piani));
+    fs::remove_all(e->Cartella);
+    fs::create_directories(e->Cartella);
+    e->Base = (e->Cartella / "Archivio").string();
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(m, e->Calcolo);
+    calcrun::TVistaCalcolo v;
+    calcrun::TSalvaguardiaRisultati guardia(e->Base);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+    motore.Timer1Timer();
+    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+        motore.BtnContinuaClick();
+    e->Riuscito = motore.riuscito;
+    if (e->Riuscito)
+        guardia.Conferma();
+    return e;
+}
+
+// The check files of a run, so that the next one builds them all again.
+void RimuoviFileVerifiche(const TEdificioCalcolato& e)
+{
+    for (const char* suf : {".NodiStru", ".Campate", ".CampateOut", ".Pareti", ".Platee", ".Colonne", ".SolaiTC",
+                            ".Balconi", ".volte", ".Tamponamenti", ".Travate", ".Pilastrate", ".TabPil"}) {
+        std::error_code ec;
+        fs::remove(e.Base + suf, ec);
+    }
+}
+
+void BM_PreparazioneDatiVerifiche(benchmark::State& st)
+{
+    const int campate = static_cast<int>(st.range(0)), piani = static_cast<int>(st.range(1));
+    auto e = Calcola(campate, piani);
+    if (!e->Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const auto* sef = e->Calcolo.GetPSefInput();
+    for (auto _ : st) {
+        st.PauseTiming();
+        RimuoviFileVerifiche(*e);
+        st.ResumeTiming();
+        checks::GeneraElementiVerifiche(e->Modello, *sef, e->Calcolo, nullptr, 0);
+    }
+    std::uintmax_t byte = 0;
+    for (const auto& f : fs::directory_iterator(e->Cartella))
+        byte += f.is_regular_file() ? f.file_size() : 0;
+    st.counters["aste"] = e->Modello.GestioneAste.getNumElemsGlob();
+    st.counters["MB_file"] = static_cast<double>(byte) / 1e6;
+    // What bounds the run: the span records, written whole with their
+    // (still empty) result blocks.
+    st.counters["MB_campate"] = static_cast<double>(fs::file_size(e->Base + ".Campate")) / 1e6;
+    st.counters["kB_TCampata"] = static_cast<double>(sizeof(checkdata::TCampata)) / 1e3;
+    std::error_code ec;
+    fs::remove_all(e->Cartella, ec);
+}
+// The same run generator by generator: seconds of each as counters.
+void BM_PreparazioneDatiVerifiche_Passi(benchmark::State& st)
+{
+    auto e = Calcola(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    if (!e->Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const auto& sef = *e->Calcolo.GetPSefInput();
+    auto& m = e->Modello;
+    std::map<std::string, double> tempi;
+    auto passo = [&](const char* nome, auto&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        tempi[nome] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    for (auto _ : st) {
+        st.PauseTiming();
+        RimuoviFileVerifiche(*e);
+        st.ResumeTiming();
+        passo("nodi", [&] { checks::CreaNodiStrutturali(m, sef); });
+        passo("campate", [&] { checks::CreaCampate(m, sef); });
+        passo("colonne", [&] { checks::CreaColonne(m, sef); });
+        passo("solai", [&] {
+            checks::CreaPlatee(m);
+            checks::CreaSolaiTraveContinua(m);
+            checks::CreaBalconi(m);
+        });
+        passo("travate", [&] { checks::CreaTravate(m); });
+        passo("pilastrate", [&] { checks::CreaPilastrate(m); });
+    }
+    for (const auto& [k, v] : tempi)
+        st.counters[k] = benchmark::Counter(v, benchmark::Counter::kAvgIterations);
+    std::error_code ec;
+    fs::remove_all(e->Cartella, ec);
+}
+BENCHMARK(BM_PreparazioneDatiVerifiche_Passi)->Args({6, 5})->Args({12, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_PreparazioneDatiVerifiche)
+    ->Args({2, 3})
+    ->Args({6, 5})
+    ->Args({12, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

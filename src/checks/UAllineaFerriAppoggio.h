@@ -1,0 +1,50 @@
+#pragma once
+// Bars of two adjacent beam spans at a support: the longitudinal bars of the
+// end section of one span and of the start section of the next are paired by
+// position, paired bars given one diameter (and, on request, one position),
+// and the counts of the span's sections near the support limited to the bars
+// that can run through it; the others become added bars.
+#include <cstdint>
+#include <vector>
+
+namespace checks {
+
+// One side of the support, in the support's section plane (cm, diameters in
+// mm). Bar kinds: 1, 2, 3 never paired; 4 and 7 paired; 7 may be changed.
+struct TSezioneAppoggio {
+    struct TFerro {
+        float X = 0, Y = 0;
+        float Diam = 0;
+        uint8_t Tipo = 4;
+    };
+    std::vector<TFerro> Ferri;
+    float YRif = 0;               // reference height: above it the upper face
+    int32_t NumSup = 0, NumInf = 0; // bars of the upper and lower face
+    float DiamRif = 0;            // the section's reference diameter
+    int32_t CambiabiliSup = 0, CambiabiliInf = 0;
+    // Working state of the pairing.
+    std::vector<int> Coppia;      // partner in the other side, -1 none
+    std::vector<bool> Escluso;
+    void Prepara();               // pairing cleared, kinds 1 to 3 excluded
+};
+
+// Bar counts of one check section of a span.
+struct TArmSezione {
+    int32_t NumFerriContInf = 0, NumFerriContSup = 0, NumFerriAggInf = 0, NumFerriAggSup = 0;
+    int32_t DiamAgg = 0;
+};
+
+// Pairs the bars of `sezB` (end of the first span) and `sezA` (start of the
+// next) within `tolleranza`; paired bars of equal diameter are settled, a
+// changeable thinner bar takes its partner's diameter (and position with
+// `copiaPosizione`), marking its span in `modificataB` / `modificataA`.
+void AccoppiaFerriSezioni(TSezioneAppoggio& sezB, TSezioneAppoggio& sezA, float tolleranza, bool copiaPosizione,
+                          bool& modificataB, bool& modificataA);
+// The side's bar counts limited, from the support inwards, to the bars that
+// run through it (`sezioni` in that order).
+void LimitaFerriCampata(const TSezioneAppoggio& lato, std::vector<TArmSezione*>& sezioni);
+// One section against the two limits and the diameters of the bars that
+// stop; a limit that the section does not exceed becomes 1000.
+void LimitaFerriSezione(TArmSezione& s, int32_t& limiteSup, int32_t& limiteInf, int32_t diamSup, int32_t diamInf);
+
+} // namespace checks

@@ -1,0 +1,68 @@
+#pragma once
+// Rebar schedules: every bar of the drawing data reduced to a normalised
+// shape (coordinates in mm, smallest X and Y at 0), merged with the identical
+// shapes already collected and counted per storey and per frame; the entries
+// are written to the schedule files longest first, grouped by kind.
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/UDistintaFerri.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+}
+
+namespace checks {
+
+// The entry list of one schedule run with its working state.
+class TListaDistinta {
+public:
+    // `numPiani`, `numTelai`: sizes of the per-storey and per-frame counts.
+    TListaDistinta(int numPiani, int numTelai);
+
+    checkdata::TFerroTravata Ferro;  // the working bar (mm)
+    int Piano = 0, Telaio = 0;       // where the working bar is counted
+
+    // Smallest X and Y of vertices 1..Nv moved to 0.
+    void NormalizzaFerroDistinta();
+    // The first entry of that kind and steel whose diameter, vertex count
+    // and polyline (either way round, compared in cm to the unit) match the
+    // working bar; -1 when none. Remembered for the next add.
+    int CercaVoceDistinta(uint8_t tipo, int32_t acciaio);
+    // Adds the working bar to the entry of the last search, or inserts a
+    // new entry after the last one not shorter than it.
+    void AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare);
+    // The working bar, normalised; when nothing matches, mirrored (X
+    // negated) and searched again if its kind allows, else restored; added.
+    void AggiungiFerroSpecchiabile(uint8_t tipo, int32_t acciaio);
+    // A closed four-corner stirrup: tried as given, then transposed.
+    void AggiungiStaffa(uint8_t tipo, int32_t acciaio);
+    const std::vector<checkdata::TDistintaFerri>& Voci() const { return voci_; }
+
+    // Developed length in cm: each segment rounded on its own.
+    static float LunghezzaFerro(const checkdata::TFerroTravata& f, bool circolare);
+
+private:
+    int numPiani_, numTelai_;
+    int ultima_ = -1;
+    std::vector<checkdata::TDistintaFerri> voci_;
+};
+
+// The bars of a beam line (mm) and the steel they are made of.
+struct TFerriElemento {
+    std::vector<checkdata::TFerroTravata> Ferri;
+    int32_t Acciaio = 0;
+};
+// Builds the schedule files from the beam lines (".Travate" must exist,
+// else "Verifiche non eseguite" and nothing else). The bars of each beam
+// line (numbered from 0) come from `ferriTravata`; without it, or when it
+// gives none, the beam line adds nothing. The schedule files are replaced
+// only when at least one entry exists.
+using TFerriTravata = TFerriElemento (*)(int travata, void* ctx);
+void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                       TFerriTravata ferriTravata = nullptr, void* ctx = nullptr);
+
+} // namespace checks

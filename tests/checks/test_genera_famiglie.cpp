@@ -1,0 +1,756 @@
+// Check-element families beyond spans and columns: rafts, floor strips,
+// balconies, beam lines, column lines and column tables, on the two example
+// buildings calculated headless and on small models made in the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> LeggiTutto(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+int32_t I32(const std::vector<uint8_t>& b, std::size_t off)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + off, 4);
+    return v;
+}
+
+// Every record of an indexed family, in order.
+template <class R>
+std::vector<R> LeggiRecord()
+{
+    std::vector<R> r;
+    R::FileApri(false);
+    const auto n = R::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        R t;
+        t.FileRead(i);
+        r.push_back(t);
+    }
+    R::FileChiudi();
+    return r;
+}
+std::vector<checkdata::TTravata> LeggiTravate() { return LeggiRecord<checkdata::TTravata>(); }
+std::vector<checkdata::TTabPil> LeggiTabelle() { return LeggiRecord<checkdata::TTabPil>(); }
+
+// Fixed line, storey and column number (1-based) of every column record.
+struct TColonnaLetta {
+    int Filo, Piano;
+};
+std::vector<TColonnaLetta> ColonneLette()
+{
+    std::vector<TColonnaLetta> r;
+    checkdata::TColonna::FileApri(false);
+    const auto n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        r.push_back({c->Filo, c->Piano});
+    }
+    checkdata::TColonna::FileChiudi();
+    return r;
+}
+
+// A section type of concrete added to the model.
+int Sezione(nubrel::TInputMovra& m, char forma, const char* nome, float d1, float d2)
+{
+    vantor2::TSezione p;
+    p.Forma = forma;
+    p.Nome = nome;
+    p.NumMateriale = 1;
+    p.D[1] = d1;
+    p.D[2] = d2;
+    return m.AggiungiTipologia(p);
+}
+
+} // namespace
+
+TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_famiglie_esempio");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+
+    // Beam lines: each frame of three lines gives, on every storey, one beam
+    // line of its two spans, in storey and frame order; every span in exactly
+    // one beam line, which its record names.
+    const auto travate = LeggiTravate();
+    ASSERT_EQ(travate.size(), 6u * 4u);
+    std::map<int, int> travataDiCampata;
+    for (std::size_t k = 0; k < travate.size(); ++k) {
+        const auto& t = travate[k];
+        EXPECT_EQ(t.Piano, static_cast<int>(k / 6));
+        EXPECT_EQ(t.NumTel, static_cast<int>(k % 6) + 1);
+        ASSERT_EQ(t.Ncamp, 2);
+        EXPECT_FLOAT_EQ(t.Appoggi[1].LuTrOriz + t.Appoggi[2].LuTrOriz, k % 6 < 3 ? 1000.0f : 900.0f);
+        for (const auto& c : t.Campate) {
+            EXPECT_EQ(c.MaterTrav, u'C');
+            EXPECT_TRUE(travataDiCampata.emplace(c.Campata, static_cast<int>(k) + 1).second);
+        }
+        // Frames run along their lines: the joint node is shared.
+        EXPECT_EQ(t.Appoggi[1].NuPil, static_cast<int>(m.Telai.getFili(t.NumTel)[1]));
+    }
+    checkdata::TCampata::FileApri(false);
+    const auto nCampate = checkdata::TCampata::FileSize();
+    EXPECT_EQ(static_cast<int64_t>(travataDiCampata.size()), nCampate);
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (const auto& [camp, trav] : travataDiCampata) {
+        c->FileRead(camp - 1, true);
+        EXPECT_EQ(c->Travata, trav);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    // Column lines: one per fixed line with its three columns, bottom up.
+    const auto colonne = ColonneLette();
+    const auto pil = LeggiTutto(e->Base + ".Pilastrate");
+    ASSERT_EQ(pil.size(), 9 * DimRecordPilastrata);
+    std::set<int> viste;
+    for (int f = 1; f <= 9; ++f) {
+        const std::size_t o = static_cast<std::size_t>(f - 1) * DimRecordPilastrata;
+        EXPECT_EQ(I32(pil, o + 4), f);
+        ASSERT_EQ(I32(pil, o + 8), 3);
+        for (int k = 0; k < 3; ++k) {
+            const int n = I32(pil, o + 12 + 4 * static_cast<std::size_t>(k));
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, static_cast<int>(colonne.size()));
+            EXPECT_EQ(colonne[static_cast<std::size_t>(n - 1)].Filo, f);
+            EXPECT_TRUE(viste.insert(n).second);
+        }
+    }
+    EXPECT_EQ(viste.size(), colonne.size());
+
+    // Floor strips: the panels rest on the beams along X; each bay column
+    // of every storey is one strip over three supports.
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e->Base + ".SolaiTC");
+    ASSERT_EQ(strisce.size(), 6u);
+    std::map<std::pair<int, int>, int> stcMaglia;
+    for (std::size_t k = 0; k < strisce.size(); ++k) {
+        const auto& s = strisce[k];
+        EXPECT_EQ(s.NumSchema, static_cast<int>(k) + 1);
+        EXPECT_EQ(s.Piano, static_cast<int>(k / 2) + 1);
+        EXPECT_EQ(s.numAppoggi, 3);
+        EXPECT_EQ(s.NAste, 2);
+        EXPECT_EQ(s.IndStream, -1);
+        EXPECT_EQ(s.NumMaterSolaio, 1);
+        EXPECT_FLOAT_EQ(s.appoggi[1].Luce, 450.0f);
+        EXPECT_FLOAT_EQ(s.Htravetto, 24.0f);
+        EXPECT_GT(s.NumSol, 0);
+    }
+    for (int p = 1; p <= 3; ++p)
+        for (int j = 1; j <= m.SolaiMaglie.numElementi(p); ++j) {
+            const int n = m.SolaiMaglie.getMaglia(j, p).NumStc;
+            ASSERT_GE(n, 1);
+            EXPECT_EQ(strisce[static_cast<std::size_t>(n - 1)].Piano, p);
+        }
+    // Nothing else of the slab families in a framed building without rafts
+    // or cantilevers.
+    EXPECT_EQ(fs::file_size(e->Base + ".Platee"), 0u);
+    EXPECT_EQ(fs::file_size(e->Base + ".Balconi"), 0u);
+
+    // Column tables: every column in exactly one table of its storey.
+    CreaTabellePilastri(m);
+    const auto tab = LeggiTabelle();
+    std::set<int> inTabella;
+    for (const auto& t : tab) {
+        ASSERT_FALSE(t.Lista.empty());
+        for (int16_t i : t.Lista) {
+            ASSERT_LT(static_cast<std::size_t>(i), colonne.size());
+            EXPECT_EQ(colonne[static_cast<std::size_t>(i)].Piano, t.Piano);
+            EXPECT_TRUE(inTabella.insert(i).second);
+        }
+        EXPECT_EQ(colonne[static_cast<std::size_t>(t.Lista[0])].Filo, t.Filo);
+    }
+    EXPECT_EQ(inTabella.size(), colonne.size());
+    EXPECT_LE(tab.size(), colonne.size());
+
+    // A second preparation keeps what is there.
+    const auto primaStc = LeggiTutto(e->Base + ".SolaiTC");
+    fs::last_write_time(e->Base + ".SolaiTC", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto ora = fs::last_write_time(e->Base + ".SolaiTC");
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    EXPECT_EQ(fs::last_write_time(e->Base + ".SolaiTC"), ora);
+    EXPECT_EQ(LeggiTutto(e->Base + ".SolaiTC"), primaStc);
+}
+
+TEST(GeneraFamiglie, EsempioPareteSuPlateaPlateaNumerataERiscritta)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_famiglie_pareti", true);
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+
+    // One raft record per raft mesh, in storey order, numbered back.
+    const auto pl = LeggiTutto(e->Base + ".Platee");
+    ASSERT_EQ(pl.size() % sizeof(checkdata::TPLatea), 0u);
+    std::vector<std::pair<int, int>> attese;
+    for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        for (int j = 1; j <= m.SolaiPlatee.numElementi(p); ++j)
+            attese.push_back({p, j});
+    ASSERT_GE(attese.size(), 1u);
+    ASSERT_EQ(pl.size() / sizeof(checkdata::TPLatea), attese.size());
+    for (std::size_t k = 0; k < attese.size(); ++k) {
+        const std::size_t o = k * sizeof(checkdata::TPLatea);
+        const auto [p, j] = attese[k];
+        const auto mg = m.SolaiPlatee.getMaglia(j, p);
+        EXPECT_EQ(pl[o + checkdata::TPLatea::Piano], p);
+        EXPECT_EQ(I32(pl, o + checkdata::TPLatea::NumPla), j);
+        float sp = 0;
+        std::memcpy(&sp, pl.data() + o + checkdata::TPLatea::Spess, 4);
+        EXPECT_FLOAT_EQ(sp, mg.Spessore);
+        EXPECT_EQ(pl[o + checkdata::TPLatea::Mater], 0);
+        EXPECT_EQ(mg.NumPlat, static_cast<int>(k) + 1);
+    }
+    // The concrete walls above the ground storey make beam lines of walls;
+    // every one of them is named back in its wall. A beam over a wall
+    // records it as the wall below.
+    const auto travate = LeggiTravate();
+    for (const auto& t : travate)
+        for (const auto& c : t.Campate)
+            if (c.ParInf.Num > 0)
+                EXPECT_GT(m.Muri.getMuro(c.ParInf.Num, c.ParInf.Pia).IndiceVerifica, 0);
+    checkdata::TParete::FileApri(false);
+    auto w = std::make_unique<checkdata::TParete>();
+    for (std::size_t k = 0; k < travate.size(); ++k)
+        for (const auto& c : travate[k].Campate)
+            if (c.Campata < 0) {
+                EXPECT_EQ(c.MaterTrav, u'P');
+                w->FileRead(-c.Campata - 1);
+                EXPECT_EQ(w->Travata, static_cast<int>(k) + 1);
+                EXPECT_GT(w->Piano, 0);
+            }
+    checkdata::TParete::FileChiudi();
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+
+struct TAreaFamiglie {
+    std::string base;
+    explicit TAreaFamiglie(const std::string& nome)
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        base = (dir / "Archivio").string();
+        checkdata::ImpostaNomeFileTmp(base);
+    }
+};
+
+// A column record of the given line, storey and length.
+void ScriviColonna(int64_t i, int filo, int piano, float luce)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Clear();
+    c->Mater = checkdata::MatCA;
+    c->Filo = filo;
+    c->Piano = piano;
+    c->Luce = luce;
+    c->Tipologia = 1;
+    c->FileWrite(i);
+}
+
+} // namespace
+
+TEST(GeneraPilastrate, CinquantunoColonneSuUnFiloInDueRecord)
+{
+    TAreaFamiglie a("checks_pilastrate_51");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    checkdata::TColonna::FileApri(true);
+    for (int i = 0; i < 51; ++i)
+        ScriviColonna(i, 1, 1, 300);
+    ScriviColonna(51, 2, 1, 300);
+    checkdata::TColonna::FileChiudi();
+    CreaPilastrate(m);
+    const auto b = LeggiTutto(a.base + ".Pilastrate");
+    ASSERT_EQ(b.size(), 3 * DimRecordPilastrata);
+    const int attese[3][3] = {{1, 50, 1}, {1, 1, 51}, {2, 1, 52}}; // line, count, first column
+    for (int r = 0; r < 3; ++r) {
+        const std::size_t o = static_cast<std::size_t>(r) * DimRecordPilastrata;
+        EXPECT_EQ(I32(b, o), 0);
+        EXPECT_EQ(I32(b, o + 4), attese[r][0]);
+        EXPECT_EQ(I32(b, o + 8), attese[r][1]);
+        EXPECT_EQ(I32(b, o + 12), attese[r][2]);
+    }
+    EXPECT_EQ(I32(b, 12 + 4 * 49), 50);
+}
+
+TEST(GeneraTabellePilastri, ColonneUgualiSuFiliDiversiInUnaTabella)
+{
+    TAreaFamiglie a("checks_tabelle_pilastri");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    checkdata::TColonna::FileApri(true);
+    ScriviColonna(0, 1, 1, 300);
+    ScriviColonna(1, 2, 1, 300);
+    ScriviColonna(2, 3, 1, 280); // a different length: a table of its own
+    checkdata::TColonna::FileChiudi();
+    CreaTabellePilastri(m);
+    const auto tab = LeggiTabelle();
+    ASSERT_EQ(tab.size(), 2u);
+    // Line 1 leads: its column takes the identical one of line 2.
+    EXPECT_EQ(tab[0].Filo, 1);
+    EXPECT_EQ(tab[0].Piano, 1);
+    EXPECT_EQ(tab[0].Lista, (std::vector<int16_t>{0, 1}));
+    EXPECT_EQ(tab[1].Filo, 3);
+    EXPECT_EQ(tab[1].Lista, (std::vector<int16_t>{2}));
+}
+
+TEST(GeneraTravate, SenzaCampateAvvisaENonScrive)
+{
+    TAreaFamiglie a("checks_travate_senza_campate");
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    CreaTravate(m);
+    CreaPilastrate(m);
+    EXPECT_EQ(dlg->mostrati.size(), 2u);
+    EXPECT_TRUE(dlg->HaMostrato("Verifiche non eseguite"));
+    EXPECT_FALSE(fs::exists(a.base + ".Travate"));
+    EXPECT_FALSE(fs::exists(a.base + ".Pilastrate"));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+
+// One storey, a beam between two columns along X at y = 0 and one at y = 400,
+// floor panels on both beams spanning 400 between them.
+struct TSolaioPiccolo : TAreaFamiglie {
+    nubrel::TInputMovra m;
+    explicit TSolaioPiccolo(const std::string& nome) : TAreaFamiglie(nome)
+    {
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            nubrel::TTipoSolaio t;
+            t.Solaio.Tipo = 0;
+            t.Solaio.Spessore = 24;
+            t.Solaio.SpessoreSoletta = 4;
+            t.Solaio.Interasse = 50;
+            t.Solaio.LarghezzaTravetto = 10;
+            d.TipiSolaio = {t};
+        });
+        const int sez = Sezione(m, 'R', "T30x50", 30, 50);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(500, 0);
+        m.AggiungiFiloFisso(500, 400);
+        m.AggiungiFiloFisso(0, 400);
+        m.InserisciTrave(1, 2, 1, sez);
+        m.InserisciTrave(4, 3, 1, sez);
+        m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    }
+    int Carico(int f1, int f2, float dx, float sx, int16_t sportoDx = 0, int16_t sportoSx = 0)
+    {
+        nubrel::TCarico c;
+        c.Filo1 = f1;
+        c.Filo2 = f2;
+        c.Tipo = 5;
+        c.TipoSolaio1 = c.TipoSolaio2 = 1;
+        c.LuceDx = dx;
+        c.LuceSx = sx;
+        c.LatoDx.Sporto1 = sportoDx;
+        c.LatoDx.TipoSolaio = 1;
+        c.LatoSx.Sporto1 = sportoSx;
+        c.LatoSx.TipoSolaio = 1;
+        return m.InserisciCarico(c, 1);
+    }
+};
+
+} // namespace
+
+TEST(GeneraSolaiTraveContinua, StrisciaConDueSbalziEUnAppoggioSolo)
+{
+    TSolaioPiccolo t("checks_stc_sbalzi");
+    // The "Dx" side of 1 -> 2 is towards +y, where the panel lies; the
+    // cantilevers stand out beyond both supports.
+    const int c1 = t.Carico(1, 2, 400, 0, 0, 120);
+    const int c2 = t.Carico(4, 3, 0, 400, 150, 0);
+    CreaSolaiTraveContinua(t.m);
+    const auto s = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.base + ".SolaiTC");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].numAppoggi, 2);
+    EXPECT_EQ(s[0].NAste, 3); // c + 1 with both cantilevers
+    EXPECT_EQ(s[0].NumSol, 1);
+    EXPECT_FLOAT_EQ(s[0].appoggi[1].Luce, 400.0f);
+    EXPECT_EQ(s[0].sbalzi[1].Esiste, 1);
+    EXPECT_FLOAT_EQ(s[0].sbalzi[1].Luce, 120.0f);
+    EXPECT_EQ(s[0].sbalzi[2].Esiste, 1);
+    EXPECT_FLOAT_EQ(s[0].sbalzi[2].Luce, 150.0f);
+    EXPECT_EQ(t.m.SolaiMaglie.getMaglia(1, 1).NumStc, 1);
+    EXPECT_EQ(t.m.Carichi.getCarico(c1, 1).IndiceVerifica, -1);
+    EXPECT_EQ(t.m.Carichi.getCarico(c2, 1).IndiceVerifica, -1);
+    // The cantilevers belong to the strip: no balcony of their own.
+    CreaBalconi(t.m);
+    EXPECT_EQ(fs::file_size(t.base + ".Balconi"), 0u);
+
+    // A panel on one support only: a strip without a slab.
+    TSolaioPiccolo u("checks_stc_un_appoggio");
+    u.Carico(1, 2, 0, 0, 0, 0);
+    CreaSolaiTraveContinua(u.m);
+    const auto s1 = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(u.base + ".SolaiTC");
+    ASSERT_EQ(s1.size(), 1u);
+    EXPECT_EQ(s1[0].numAppoggi, 1);
+    EXPECT_EQ(s1[0].NumSol, 0);
+    EXPECT_EQ(s1[0].NAste, 0);
+}
+
+TEST(GeneraBalconi, DueLatiDueRecordConsecutivi)
+{
+    TSolaioPiccolo t("checks_balconi");
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 3;
+    c.LatoDx.Sporto1 = 150;
+    c.LatoDx.TipoSolaio = 1;
+    c.LatoSx.Sporto2 = 90;
+    c.LatoSx.TipoSolaio = 1;
+    const int nc = t.m.InserisciCarico(c, 1);
+    CreaBalconi(t.m);
+    const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(t.base + ".Balconi");
+    ASSERT_EQ(b.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(b[static_cast<std::size_t>(k)].AppTrave);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].Piano, 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].NumCar, nc);
+        EXPECT_EQ(static_cast<int>(b[static_cast<std::size_t>(k)].lato), k + 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].NumSchema, k + 1);
+        EXPECT_EQ(b[static_cast<std::size_t>(k)].IndStream, -1);
+        EXPECT_FLOAT_EQ(b[static_cast<std::size_t>(k)].H, 24.0f);
+    }
+    EXPECT_FLOAT_EQ(b[0].sbalzo.Luce, 150.0f);
+    EXPECT_FLOAT_EQ(b[1].sbalzo.Luce, 90.0f);
+    EXPECT_EQ(t.m.Carichi.getCarico(nc, 1).IndiceVerifica, 1);
+}
+
+TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
+{
+    TSolaioPiccolo t("checks_platee_danneggiato");
+    const fs::path nome = t.base + ".Platee";
+    {
+        std::ofstream f(nome, std::ios::binary);
+        f << "troppo corto";
+    }
+    try {
+        CreaPlatee(t.m);
+        FAIL();
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("Archivio.Platee\" è danneggiato"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(nome), 12u);
+    // Rebuilt once emptied, with the plate results of the old one gone.
+    fs::resize_file(nome, 0);
+    { std::ofstream(t.base + ".PlateeRis") << "x"; }
+    CreaPlatee(t.m);
+    EXPECT_FALSE(fs::exists(t.base + ".PlateeRis"));
+    EXPECT_EQ(fs::file_size(nome), 0u); // no raft meshes in this model
+}
+
+TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
+{
+    TAreaFamiglie a("checks_pareti_pila");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    for (int s = 1; s <= 3; ++s)
+        m.ImpostaPiano(s, "P" + std::to_string(s), 300);
+    const int tf = Sezione(m, 'F', "F60x80", 60, 80);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.InserisciTrave(1, 2, 0, tf);
+    for (int s = 1; s <= 3; ++s)
+        m.InserisciMuro(1, 2, s, 25, 0, 1);
+    corlin::TSefInput sef;
+    CreaPareti(m, sef);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 3);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int k = 0; k < 3; ++k) {
+        p->FileRead(k);
+        EXPECT_EQ(p->Piano, k + 1);
+        EXPECT_EQ(p->PiaEstrInf, 1);
+        EXPECT_EQ(p->PiaEstrSup, 3);
+        EXPECT_EQ(p->PianoTerra, 0);
+        EXPECT_EQ(p->ElemBase, k == 0); // only the lowest wall stands on the beam
+        EXPECT_FLOAT_EQ(p->HTot, 0.0f);
+        // The lowest wall of the pile; the lowest one itself sees the highest.
+        EXPECT_EQ(p->NumParBase, k == 0 ? 0 : 1);
+    }
+    checkdata::TParete::FileChiudi();
+}
+
+TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
+{
+    TAreaFamiglie a("checks_pareti_run");
+    struct Caso {
+        const char* nome;
+        bool valutazione, pilastro;
+        float spessore2;
+        std::size_t pareti;
+    };
+    for (const Caso& k : {Caso{"run", true, false, 25, 1}, Caso{"progetto", false, false, 25, 2},
+                          Caso{"pilastro", true, true, 25, 2}, Caso{"spessori", true, false, 30, 2}}) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        if (k.valutazione)
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+                d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+            });
+        const int tp = Sezione(m, 'R', "P30", 30, 30);
+        for (int i = 0; i < 3; ++i)
+            m.AggiungiFiloFisso(400.0f * static_cast<float>(i), 0);
+        if (k.pilastro)
+            m.InserisciPilastro(2, 1, tp);
+        m.InserisciMuro(2, 3, 1, k.spessore2, 0, 1);
+        m.InserisciMuro(1, 2, 1, 25, 0, 1);
+        fs::remove(a.base + ".Pareti");
+        corlin::TSefInput sef;
+        CreaPareti(m, sef);
+        checkdata::TParete::FileApri(false);
+        ASSERT_EQ(static_cast<std::size_t>(checkdata::TParete::FileSize()), k.pareti);
+        auto r = std::make_unique<checkdata::TParete>();
+        r->FileRead(0);
+        if (k.pareti == 1) {
+            // Ordered along the seed's direction: the wall before it first.
+            ASSERT_EQ(r->Elem.Conta(), 2);
+            EXPECT_EQ(r->Elem.Id[1].LocNum, 2);
+            EXPECT_EQ(r->Elem.Id[2].LocNum, 1);
+            EXPECT_EQ(r->Ni, 1);
+            EXPECT_EQ(r->Nf, 3);
+            EXPECT_FLOAT_EQ(r->Luce, 800.0f);
+            EXPECT_EQ(m.Muri.getMuro(2, 1).IndiceVerifica, 1);
+        }
+        EXPECT_EQ(m.Muri.getMuro(1, 1).IndiceVerifica, 1);
+        checkdata::TParete::FileChiudi();
+    }
+}
+
+TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
+{
+    TAreaFamiglie a("checks_plinti");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    const int tp = Sezione(m, 'R', "P30x50", 30, 50);
+    vantor2::TTipologiaPlinti diretto;
+    diretto.Nome = "Plinto 200x180";
+    diretto.B = 200;
+    diretto.L = 180;
+    diretto.H = 60;
+    vantor2::TTipologiaPlinti senzaPali = diretto;
+    senzaPali.Tipo = 1; // on piles, but with none
+    const int tDiretto = m.EditorTipologiePlinti.Aggiungi(diretto);
+    const int tPali = m.EditorTipologiePlinti.Aggiungi(senzaPali);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    m.AggiungiFiloFisso(0, 500);
+    m.InserisciPilastro(1, 1, tp);
+    m.InserisciPilastro(2, 1, tp);
+    m.InserisciPilastro(3, 1, tp);
+    // A tie beam along X at the base (40 degrees would set neither flag).
+    m.InserisciTrave(1, 2, 0, tp);
+    for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
+        if (m.GestioneAste.getAsta1(0, k).TipoAsta == nubrel::TTipoAsta::Trave)
+            m.GestioneAste.MutElem(0, k).Asta.SottoTipo = nubrel::TTipoElementoAsta::CordoloPlinti;
+    nubrel::TPlinto pl;
+    pl.Tipo = tDiretto;
+    pl.EccX = 10;
+    pl.ColonnaStrati = 2;
+    m.ImpostaPlinto(1, 0, pl);
+    pl.Tipo = tPali;
+    m.ImpostaPlinto(2, 0, pl);
+    pl.Tipo = tDiretto;
+    m.ImpostaPlinto(3, 0, pl);
+    // Solver nodes for the first two; the third has none and gets no record.
+    m.GestioneNodi.setIndiceSEF(0, 1, 11, nubrel::TTipoIndiceSef::Nodo);
+    m.GestioneNodi.setIndiceSEF(0, 2, 12, nubrel::TTipoIndiceSef::Nodo);
+    corlin::TSefInput sef;
+    CreaPlinti(m, sef);
+    const auto b = LeggiTutto(a.base + ".Plinti");
+    ASSERT_EQ(b.size(), checkdata::plinto::Dimensione);
+    EXPECT_EQ(b[0], 0);
+    EXPECT_EQ(b[1], 0);
+    EXPECT_EQ(I32(b, 2), 1);
+    EXPECT_EQ(I32(b, 7), 11);
+    EXPECT_EQ(I32(b, 11), tDiretto);
+    float v = 0;
+    std::memcpy(&v, b.data() + 35, 4);
+    EXPECT_FLOAT_EQ(v, -10.0f);
+    EXPECT_EQ(I32(b, 43), 2);
+    EXPECT_EQ(I32(b, 47), tp);
+    std::memcpy(&v, b.data() + 51, 4);
+    EXPECT_FLOAT_EQ(v, 30.0f);
+    std::memcpy(&v, b.data() + 59, 4);
+    EXPECT_FLOAT_EQ(v, 200.0f);
+    EXPECT_EQ(I32(b, 71), 1);
+    EXPECT_EQ(b[75], 1);
+    EXPECT_EQ(b[76], 0);
+    EXPECT_EQ(b[checkdata::plinto::Esito], 0);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 1).IndiceVerPlinto, 1);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 2).IndiceVerPlinto, 0);
+    EXPECT_EQ(m.GestioneNodi.getNodo(0, 3).IndiceVerPlinto, 0);
+}
+
+TEST(GeneraPilastrate, EdificioConPianoArretrato)
+{
+    TAreaFamiglie a("checks_pilastrate_arretrato");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    m.ImpostaPiano(2, "P2", 300);
+    const int tp = Sezione(m, 'R', "P30", 30, 30);
+    const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+    for (int i = 0; i < 3; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i), 0);
+    // The second storey stands back from line 3.
+    for (int f = 1; f <= 3; ++f) {
+        m.InserisciPilastro(f, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, f, 63);
+    }
+    m.InserisciPilastro(1, 2, tp);
+    m.InserisciPilastro(2, 2, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciTrave(2, 3, 1, tt);
+    m.InserisciTrave(1, 2, 2, tt);
+    corlin::TSefInput sef;
+    CreaColonne(m, sef);
+    CreaPilastrate(m);
+    const auto colonne = ColonneLette();
+    ASSERT_EQ(colonne.size(), 5u);
+    const auto b = LeggiTutto(a.base + ".Pilastrate");
+    ASSERT_EQ(b.size(), 3 * DimRecordPilastrata);
+    const int attese[3] = {2, 2, 1};
+    for (int f = 1; f <= 3; ++f) {
+        const std::size_t o = static_cast<std::size_t>(f - 1) * DimRecordPilastrata;
+        EXPECT_EQ(I32(b, o + 4), f);
+        ASSERT_EQ(I32(b, o + 8), attese[f - 1]);
+        int pianoPrec = 0;
+        for (int k = 0; k < attese[f - 1]; ++k) {
+            const auto& c = colonne[static_cast<std::size_t>(I32(b, o + 12 + 4 * static_cast<std::size_t>(k)) - 1)];
+            EXPECT_EQ(c.Filo, f);
+            EXPECT_GT(c.Piano, pianoPrec); // bottom up
+            pianoPrec = c.Piano;
+        }
+    }
+}
+
+TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
+{
+    TAreaFamiglie a("checks_travate_muro");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    const int tp = Sezione(m, 'R', "P30", 30, 30);
+    const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.InserisciPilastro(2, 1, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciMuro(1, 2, 1, 30, 0, 1);
+    corlin::TSefInput sef;
+    CreaCampate(m, sef);
+    CreaPareti(m, sef);
+    CreaTravate(m);
+    const auto t = LeggiTravate();
+    ASSERT_EQ(t.size(), 1u);
+    ASSERT_EQ(t[0].Ncamp, 1);
+    EXPECT_GT(t[0].Campate[0].Campata, 0);
+    EXPECT_EQ(t[0].Campate[0].ParInf.Num, 1);
+    EXPECT_EQ(t[0].Campate[0].ParInf.Pia, 1);
+    EXPECT_EQ(t[0].Campate[0].ParSup.Num, 0);
+    EXPECT_LE(t[0].Cop, 100.0f);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    EXPECT_EQ(p->Travata, 1);
+    checkdata::TParete::FileChiudi();
+}
+
+TEST(GeneraTravate, TelaioSpezzatoLegnoEAcciaio)
+{
+    struct Caso {
+        const char* nome;
+        float dy;              // plan offset of the third line
+        uint8_t materiale2;    // material of the second span's section
+        bool graficizzaAcciaio;
+        std::vector<int> campate; // spans per beam line, in order
+    };
+    const Caso casi[] = {
+        {"allineate", 0, checkdata::MatCA, false, {2}},
+        {"fuori linea", 30, checkdata::MatCA, false, {1, 1}},
+        {"legno", 0, checkdata::MatLegno, true, {1}},
+        {"acciaio escluso", 0, checkdata::MatAcciaio, false, {1}},
+        {"acciaio disegnato", 0, checkdata::MatAcciaio, true, {2}},
+    };
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TAreaFamiglie a(std::string("checks_travate_casi_") + std::to_string(&k - casi));
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        const int tp = Sezione(m, 'R', "P30", 30, 30);
+        const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+        vantor2::TSezione s2;
+        s2.Forma = 'R';
+        s2.Nome = "T2";
+        s2.NumMateriale = 1;
+        s2.TipoMateriale = k.materiale2;
+        s2.D[1] = 30;
+        s2.D[2] = 50;
+        const int t2 = m.AggiungiTipologia(s2);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(500, 0);
+        m.AggiungiFiloFisso(1000, k.dy);
+        m.AggiungiTelaio({1, 2, 3});
+        for (int f = 1; f <= 3; ++f)
+            m.InserisciPilastro(f, 1, tp);
+        m.InserisciTrave(1, 2, 1, tt);
+        m.InserisciTrave(2, 3, 1, t2);
+        pref.TelSpezzaSeDyMax = 10;
+        pref.Graficizza_Aste_Acciaio = k.graficizzaAcciaio;
+        corlin::TSefInput sef;
+        CreaCampate(m, sef);
+        CreaTravate(m);
+        std::vector<int> n;
+        for (const auto& t : LeggiTravate())
+            n.push_back(t.Ncamp);
+        EXPECT_EQ(n, k.campate);
+    }
+    pref = prima;
+}
