@@ -252,6 +252,7 @@ void TFormPlot3Dsw::ImpostaOpzioni(const TOpzioniPlot& o)
     SpScala->setValue(o.Scala);
     const int i = CbVerifica->findData(static_cast<int>(o.Verifica));
     CbVerifica->setCurrentIndex(i >= 0 ? i : 0);
+    piano_ = o.Piano;
 }
 
 TOpzioniPlot TFormPlot3Dsw::Opzioni() const
@@ -263,6 +264,7 @@ TOpzioniPlot TFormPlot3Dsw::Opzioni() const
     o.Modo = SpModo->value();
     o.Scala = SpScala->value();
     o.Verifica = static_cast<TTipoVerifica>(CbVerifica->currentData().toInt());
+    o.Piano = piano_;
     return o;
 }
 
@@ -273,22 +275,20 @@ void TFormPlot3Dsw::Aggiorna()
                                                                                          : TInsiemeRisultatiPlot{};
     try {
         if (insieme.Tipo == 1) {
-            // Buckling: the critical multipliers over the undeformed model.
+            // Buckling: the buckled shape of the chosen mode ("Modo").
             TDatiCalcoloBuckling b;
             b.setNomeFileCalcolo(insieme.File);
             const auto r = b.Leggi();
             calc_.setNomeFileCalcolo(fileOriginale_);
-            TOpzioniPlot o;
-            o.Risultato = TRisultatoPlot::Indeformata;
-            TScenaPlot s = CreaScenaPlot(*calc_.GetPSefInput(), calc_, nullptr, o);
+            TScenaPlot s = CreaScenaBuckling(*calc_.GetPSefInput(), r, SpModo->value(), SpScala->value());
             std::string t = "Calcolo Buckling - moltiplicatori critici:";
             char v[32];
             for (std::size_t i = 0; i < r.Moltiplicatori.size() && i < 6; ++i) {
                 std::snprintf(v, sizeof v, " %.3f", r.Moltiplicatori[i]);
                 t += v;
             }
-            s.Titolo = t;
-            LbTitolo->setText(QString::fromStdString(t));
+            s.Titolo = t + " - " + s.Titolo;
+            LbTitolo->setText(QString::fromStdString(s.Titolo));
             Pannello->ImpostaScena(std::move(s));
             return;
         }
@@ -329,6 +329,8 @@ bool SalvaImmaginiPlot3D(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo
     f.Pannello->Camera.ImpostaVista(vista);
     bool ok = true;
     for (const auto& [file, o] : immagini) {
+        if (file.empty())
+            continue;
         f.ImpostaOpzioni(o);
         f.Aggiorna();
         ok = f.SalvaImmagine(file) && ok;

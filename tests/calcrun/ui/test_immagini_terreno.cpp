@@ -1,0 +1,99 @@
+// The soil-pressure pictures of the storeys with foundations, saved for the
+// geotechnical report: the building with walls and raft calculated through
+// the calculation engine, one bitmap per limit state that the report's
+// bitmap reader takes, coloured where the raft presses on the soil.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/ui/Plot3d.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace calcrun;
+namespace fs = std::filesystem;
+
+TEST(ImmaginiTerreno, NomiDelleImmaginiDiUnPiano)
+{
+    const auto r = ImmaginiTensioniTerrenoPiano("/tmp/x/", 0);
+    ASSERT_EQ(r.size(), 8u);
+    const char* attesi[8] = {"/tmp/x/invSLV_piano0.bmp",  "/tmp/x/invSLD_piano0.bmp",  "/tmp/x/invSLER_piano0.bmp",
+                             "/tmp/x/invSLEF_piano0.bmp", "/tmp/x/invSLEP_piano0.bmp", "",
+                             "/tmp/x/invSLC_piano0.bmp",  "/tmp/x/invSLO_piano0.bmp"};
+    const int tipi[8] = {0, 1, 2, 3, 4, 7, 8, 9};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(r[i].first, attesi[i]);
+        EXPECT_EQ(r[i].second.Verifica, tipi[i]);
+        EXPECT_EQ(r[i].second.Piano, 0);
+        EXPECT_EQ(r[i].second.Sorgente, corlin::TSorgentePlot::Inviluppo);
+        EXPECT_EQ(r[i].second.Risultato, corlin::TRisultatoPlot::TensioniTerreno);
+    }
+    EXPECT_EQ(ImmaginiTensioniTerrenoPiano("", 12)[0].first, "invSLV_piano12.bmp");
+}
+
+TEST(ImmaginiTerreno, PianiConFondazioniEBitmapPerLaRelazione)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_immagini_terreno";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo((dir / "Archivio").string() + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(motore.riuscito);
+    // The raft lies at the foundation storey only.
+    EXPECT_EQ(PianiConFondazioni(*lin.GetPSefInput()), std::vector<int>{0});
+
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &lin);
+    const std::string cartella = (dir / "").string();
+    const auto immagini = ImmaginiTensioniTerrenoPiano(cartella, 0);
+    ASSERT_TRUE(SalvaImmaginiPlot3D(lin, &inv, immagini, "3D", false));
+    int salvate = 0;
+    for (const auto& [file, o] : immagini) {
+        if (file.empty())
+            continue;
+        ASSERT_TRUE(fs::exists(file)) << file;
+        ++salvate;
+        // What the report's bitmap reader takes: "BM", 24 or 32 bits,
+        // uncompressed (or bit fields at 32 bits).
+        std::ifstream f(file, std::ios::binary);
+        const std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_GT(b.size(), 54u);
+        EXPECT_EQ(b[0], 'B');
+        EXPECT_EQ(b[1], 'M');
+        uint16_t bpp = 0;
+        uint32_t compressione = 0;
+        std::memcpy(&bpp, b.data() + 28, 2);
+        std::memcpy(&compressione, b.data() + 30, 4);
+        EXPECT_TRUE(bpp == 24 || bpp == 32) << bpp;
+        EXPECT_TRUE(compressione == 0 || (compressione == 3 && bpp == 32)) << compressione;
+    }
+    EXPECT_EQ(salvate, 7);
+    // The ultimate-state picture shows the raft in colour: many saturated
+    // pixels, not only the grey model on white.
+    QImage img(QString::fromStdString(immagini[0].first));
+    ASSERT_FALSE(img.isNull());
+    int colorati = 0;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            colorati += QColor(img.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+    EXPECT_GT(colorati, 2000);
+    // A copy for a developer's look.
+    img.save(QString::fromStdString((dir / "invSLV_piano0.png").string()));
+}
