@@ -85,8 +85,17 @@ void PoligoniElemento(const std::vector<TPunto3>& p, const std::vector<double>& 
     for (std::size_t i = 0; i < n; ++i) {
         const TPunto3& prec = p[(i + n - 1) % n];
         const TPunto3& succ = p[(i + 1) % n];
-        out.push_back({{p[i], medio(p[i], succ), c, medio(prec, p[i])}, ColoreValore(v[i], vmin, vmax)});
+        out.push_back({{p[i], medio(p[i], succ), c, medio(prec, p[i])}, ColoreValore(v[i], vmin, vmax), true, c});
     }
+}
+
+// The outline of a plate element, drawn in depth order with its faces.
+TPoligonoPlot ContornoElemento(const std::vector<TPunto3>& p)
+{
+    TPunto3 c{0, 0, 0};
+    for (const auto& q : p)
+        c = Somma(c, q, 1.0 / static_cast<double>(p.size()));
+    return {p, 0xFFC8C8C8u, false, c};
 }
 
 // A face with one value per vertex.
@@ -150,6 +159,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         s.Segmenti.push_back({PuntoNodo(in, a.NodoI), PuntoNodo(in, a.NodoJ), conRisultati ? Grigio : Nero,
                               conRisultati ? 1.0f : 1.5f});
     }
+    const std::size_t inizioContorniPiastre = s.Segmenti.size();
     for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
         const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
         for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
@@ -293,8 +303,13 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         }
         s.ValoreMin = vmin;
         s.ValoreMax = vmax;
-        for (const auto& f : facce)
+        // The mesh lines go with their faces: drawn after every face, the
+        // lines of the far walls of a closed core would hide the near ones.
+        s.Segmenti.erase(s.Segmenti.begin() + static_cast<std::ptrdiff_t>(inizioContorniPiastre), s.Segmenti.end());
+        for (const auto& f : facce) {
             PoligoniElemento(f.p, f.v, vmin, vmax, s.Poligoni);
+            s.Poligoni.push_back(ContornoElemento(f.p));
+        }
         const bool momento = comp >= 3 && comp <= 5;
         s.Titolo += " - " + nomeCondizione() + " - [" + std::string(momento ? "daN*cm/cm" : "daN/cm") + "] min " +
                     Numero(vmin) + " max " + Numero(vmax);

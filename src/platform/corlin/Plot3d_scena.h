@@ -64,10 +64,16 @@ struct TSegmentoPlot {
     uint32_t colore = 0xFF000000; // ARGB
     float spessore = 1.0f;
 };
-// A filled face (a plate element or part of one) of one colour.
+// A filled face (a plate element or part of one) of one colour, or, not
+// filled, the outline of a plate element. Faces and outlines are drawn from
+// the farthest by their `Centro` (the centre of their element), outlines
+// after the faces of their element, so that the mesh lines of hidden walls
+// never cover the colours of the nearer ones.
 struct TPoligonoPlot {
     std::vector<TPunto3> p;
     uint32_t colore = 0xFF808080;
+    bool Riempito = true;
+    TPunto3 Centro{};
 };
 struct TTestoPlot {
     TPunto3 p{};

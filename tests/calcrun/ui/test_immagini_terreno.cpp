@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <iterator>
 
 #include "calcrun/UCalcolo.h"
@@ -96,4 +98,61 @@ TEST(ImmaginiTerreno, PianiConFondazioniEBitmapPerLaRelazione)
     EXPECT_GT(colorati, 2000);
     // A copy for a developer's look.
     img.save(QString::fromStdString((dir / "invSLV_piano0.png").string()));
+}
+
+TEST(ImmaginiTerreno, PareteDelNucleoColorataSottoLeLineeDellaMesh)
+{
+    // The plate contours of the walls example drawn small, as in the plot
+    // window: the near walls of the stair core show their colours, not the
+    // mesh lines of the walls behind them.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_plot_nucleo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo((dir / "Archivio").string() + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(motore.riuscito);
+    const auto& in = *lin.GetPSefInput();
+    corlin::TOpzioniPlot o;
+    o.Risultato = corlin::TRisultatoPlot::PiastraMx;
+    TPannelloPlot3D p;
+    p.Camera.ImpostaVista("3D");
+    p.ImpostaScena(corlin::CreaScenaPlot(in, lin, nullptr, o));
+    const int w = 520, h = 400;
+    QImage img(w, h, QImage::Format_RGB32);
+    {
+        QPainter q(&img);
+        p.Disegna(q, w, h);
+    }
+    img.save(QString::fromStdString((dir / "nucleo.png").string()));
+    // The core's two walls that face the 3D view: its walls in the planes
+    // y = 100 and x = 850 of the first storey.
+    int campioni = 0, colorati = 0;
+    for (int g = 1; g <= in.NumPiastre; ++g) {
+        const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
+        for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+            const auto& el = pg.Elementi[e];
+            corlin::TPunto3 cc{0, 0, 0};
+            for (int v = 0; v < el.NumVertici(); ++v) {
+                const auto& n = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(v)])];
+                cc[0] += n.X / el.NumVertici();
+                cc[1] += n.Y / el.NumVertici();
+                cc[2] += n.Z / el.NumVertici();
+            }
+            const bool fronte = (std::abs(cc[1] - 100) < 1 && cc[0] > 600 && cc[0] < 850) ||
+                                (std::abs(cc[0] - 850) < 1 && cc[1] > 100 && cc[1] < 350);
+            if (!fronte || cc[2] > 290)
+                continue;
+            const auto s = p.Camera.Proietta(cc, p.Scena().Minimo, p.Scena().Massimo, w, h);
+            ++campioni;
+            colorati += QColor(img.pixel(static_cast<int>(s[0]), static_cast<int>(s[1]))).hsvSaturation() > 100 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(campioni, 20);
+    EXPECT_GT(colorati, campioni * 9 / 10) << colorati << " su " << campioni;
 }

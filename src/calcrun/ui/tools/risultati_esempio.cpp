@@ -7,6 +7,7 @@
 // "pareti" takes the building with the stair core, walls and raft of
 // examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq.
 #include <QApplication>
+#include <QComboBox>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

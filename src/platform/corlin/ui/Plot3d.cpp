@@ -44,16 +44,13 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = scena_;
     if (!s.Poligoni.empty()) {
-        // Faces from the farthest, so that nearer ones cover them.
+        // Faces from the farthest, so that nearer ones cover them; the faces
+        // of one element share its centre and keep their order, its outline
+        // last.
         std::vector<std::pair<double, std::size_t>> ordine;
         ordine.reserve(s.Poligoni.size());
-        for (std::size_t i = 0; i < s.Poligoni.size(); ++i) {
-            TPunto3 c{0, 0, 0};
-            for (const auto& q : s.Poligoni[i].p)
-                for (std::size_t k = 0; k < 3; ++k)
-                    c[k] += q[k] / static_cast<double>(s.Poligoni[i].p.size());
-            ordine.emplace_back(Camera.Profondita(c), i);
-        }
+        for (std::size_t i = 0; i < s.Poligoni.size(); ++i)
+            ordine.emplace_back(Camera.Profondita(s.Poligoni[i].Centro), i);
         std::sort(ordine.begin(), ordine.end());
         p.setRenderHint(QPainter::Antialiasing, false);
         QPolygonF poly;
@@ -65,9 +62,15 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
-            p.setPen(QPen(c, 0.5));
-            p.setBrush(c);
-            p.drawPolygon(poly);
+            if (f.Riempito) {
+                p.setPen(QPen(c, 0.5));
+                p.setBrush(c);
+                p.drawPolygon(poly);
+            } else {
+                p.setPen(QPen(c, 1.0));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(poly);
+            }
         }
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing, true);
