@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "CalcoloPareti.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -18,18 +19,9 @@ namespace fs = std::filesystem;
 
 TEST(PlotPareti, OgniElementoDiPiastraColorato)
 {
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_plot_pareti";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioPareti(m);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo((dir / "Archivio").string() + SuffissoCalcolo);
-    TContestoCalcolo c(m, lin);
-    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.EseguiSenzaAttese();
-    ASSERT_TRUE(motore.riuscito);
+    ASSERT_TRUE(prova::CalcolaEdificioPareti("calcrun_plot_pareti", m, lin));
     const corlin::TSefInput& in = *lin.GetPSefInput();
     std::size_t vertici = 0, elementi = 0;
     for (int g = 1; g <= in.NumPiastre; ++g)

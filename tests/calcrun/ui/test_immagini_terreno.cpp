@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "../CalcoloPareti.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -45,17 +46,9 @@ TEST(ImmaginiTerreno, NomiDelleImmaginiDiUnPiano)
 TEST(ImmaginiTerreno, PianiConFondazioniEBitmapPerLaRelazione)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_immagini_terreno";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioPareti(m);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo((dir / "Archivio").string() + SuffissoCalcolo);
-    TContestoCalcolo c(m, lin);
-    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.EseguiSenzaAttese();
-    ASSERT_TRUE(motore.riuscito);
+    ASSERT_TRUE(prova::CalcolaEdificioPareti("calcrun_immagini_terreno", m, lin));
     // The raft lies at the foundation storey only.
     EXPECT_EQ(PianiConFondazioni(*lin.GetPSefInput()), std::vector<int>{0});
 
@@ -106,17 +99,9 @@ TEST(ImmaginiTerreno, PareteDelNucleoColorataSottoLeLineeDellaMesh)
     // window: the near walls of the stair core show their colours, not the
     // mesh lines of the walls behind them.
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_plot_nucleo";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioPareti(m);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo((dir / "Archivio").string() + SuffissoCalcolo);
-    TContestoCalcolo c(m, lin);
-    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
-    motore.EseguiSenzaAttese();
-    ASSERT_TRUE(motore.riuscito);
+    ASSERT_TRUE(prova::CalcolaEdificioPareti("calcrun_plot_nucleo", m, lin));
     const auto& in = *lin.GetPSefInput();
     corlin::TOpzioniPlot o;
     o.Risultato = corlin::TRisultatoPlot::PiastraMx;
