@@ -1,5 +1,7 @@
 #include "app/UAzioni.h"
 
+#include <utility>
+
 namespace movra {
 
 namespace {
@@ -318,6 +320,53 @@ std::string SenzaAcceleratori(std::string_view caption)
         r += caption[i];
     }
     return r;
+}
+
+std::string_view IconaTemaAzione(std::string_view nome)
+{
+    // Names of the freedesktop icon naming specification where one exists,
+    // else the common names of the Breeze and Adwaita themes.
+    static const std::pair<std::string_view, std::string_view> t[] = {
+        {"ActNuovoStandard", "document-new"},
+        {"ActNuovoDurisol", "document-new"},
+        {"ToolButtonNuovo", "document-new"},
+        {"actNuovo", "document-new"},
+        {"actApri", "document-open"},
+        {"actRiapriDaElenco", "document-open-recent"},
+        {"actImporta", "document-import"},
+        {"actSalva", "document-save"},
+        {"actSalvaConNome", "document-save-as"},
+        {"ActEsporta", "document-export"},
+        {"ActEsportaPerAztec", "document-export"},
+        {"actInviaMail", "mail-send"},
+        {"actIntestazione", "document-properties"},
+        {"actDatiGenerali", "configure"},
+        {"actInputGr", "document-edit"},
+        {"actModellazione3D", "draw-cuboid"},
+        {"actVisione3d", "view-preview"},
+        {"ActVisBaricentri", "crosshairs"},
+        {"actCalcolo", "system-run"},
+        {"actVerifiche", "dialog-ok-apply"},
+        {"actPlot3d", "office-chart-line"},
+        {"ActStatistichePGA", "view-statistics"},
+        {"ActRisVerifiche", "view-task"},
+        {"actRelazione", "x-office-document"},
+        {"ActOvrum", "x-office-document"},
+        {"ActStampaTelai", "document-print"},
+        {"ActStampaDiagrammi", "document-print"},
+        {"ActTabella_Excell", "x-office-spreadsheet"},
+        {"ActTabella_Isolatori", "x-office-spreadsheet"},
+        {"ActTabella_CAM", "x-office-spreadsheet"},
+        {"ActDistintaArmature", "view-list-text"},
+        {"ActAbout", "help-about"},
+        {"ActNovita", "help-contents"},
+        {"ToolButton22", "edit-undo"},
+        {"ToolButton23", "edit-redo"},
+    };
+    for (const auto& [n, i] : t)
+        if (n == nome)
+            return i;
+    return {};
 }
 
 const std::vector<TDefAzione>& TabellaAzioni()

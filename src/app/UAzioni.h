@@ -69,6 +69,11 @@ const TDefAzione* TrovaAzione(std::string_view nome);
 // The caption without its access-key marks ("&Nuovo" -> "Nuovo", "&&" -> "&").
 std::string SenzaAcceleratori(std::string_view caption);
 
+// The freedesktop icon name shown for an action or an own toolbar button
+// (by its name), or empty where no standard icon says what the command
+// does: those keep their drawn letters.
+std::string_view IconaTemaAzione(std::string_view nome);
+
 // The main menu in order: "&File", "Struttura", "Elaborazione", "Output",
 // "Opzioni", "&Help" and the hidden "&Uscita".
 const std::vector<TMenu>& MenuPrincipale();

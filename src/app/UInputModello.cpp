@@ -7,6 +7,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "platform/corlin/Tsef_IeT.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -306,6 +307,8 @@ TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d)
     g.PassoMeshPlatee = d.Opzioni.PassoMeshPlatee;
     g.RigidezzeFessurate = d.Opzioni.RigidezzeFessurate != 0;
     g.EseguiBuckling = d.Opzioni.EseguiBuckling != 0;
+    g.ControlloIeT = d.ControlloIeT.Esegui != 0;
+    g.IeTUnGruppoAllaVolta = (d.ControlloIeT.Opzione & corlin::OpzioneIeTUnoAllaVolta) != 0;
     return g;
 }
 
@@ -375,7 +378,8 @@ std::vector<int> CampiDatiGeneraliModificati(const nubrel::TStrutturaDatiGeneral
         c.push_back(2);
     if (p.TipoAnalisi != g.TipoAnalisi || diverso(p.PassoMeshPareti, g.PassoMeshPareti) ||
         diverso(p.PassoMeshPlatee, g.PassoMeshPlatee) || p.RigidezzeFessurate != g.RigidezzeFessurate ||
-        p.EseguiBuckling != g.EseguiBuckling)
+        p.EseguiBuckling != g.EseguiBuckling || p.ControlloIeT != g.ControlloIeT ||
+        p.IeTUnGruppoAllaVolta != g.IeTUnGruppoAllaVolta)
         c.push_back(4);
     if (p.ClasseDuttilita != g.ClasseDuttilita)
         c.push_back(5);
@@ -750,6 +754,11 @@ void TInputModello::ImpostaDatiGenerali(const TDatiGeneraliInput& g)
         d.Opzioni.PassoMeshPlatee = static_cast<float>(g.PassoMeshPlatee);
         d.Opzioni.RigidezzeFessurate = g.RigidezzeFessurate ? 1 : 0;
         d.Opzioni.EseguiBuckling = g.EseguiBuckling ? 1 : 0;
+        d.ControlloIeT.Esegui = g.ControlloIeT ? 1 : 0;
+        // Other bits of the option byte are kept as they were.
+        d.ControlloIeT.Opzione = static_cast<uint8_t>(
+            g.IeTUnGruppoAllaVolta ? d.ControlloIeT.Opzione | corlin::OpzioneIeTUnoAllaVolta
+                                   : d.ControlloIeT.Opzione & ~corlin::OpzioneIeTUnoAllaVolta);
     };
     // Confirming the data as they are changes nothing and makes nothing stale.
     nubrel::TStrutturaDatiGenerali prova = m_.DatiGenModello.StrutturaDatiGenerali;

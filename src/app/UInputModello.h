@@ -71,6 +71,10 @@ struct TDatiGeneraliInput {
     double PassoMeshPareti = 100, PassoMeshPlatee = 100; // cm
     bool RigidezzeFessurate = false;
     bool EseguiBuckling = false;
+    // Bracing control: compressed braces switched off; optionally one group
+    // of braces at a time.
+    bool ControlloIeT = false;
+    bool IeTUnGruppoAllaVolta = false;
 };
 TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d);
 void ControllaDatiGenerali(const TDatiGeneraliInput& g);

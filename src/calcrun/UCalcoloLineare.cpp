@@ -1,6 +1,8 @@
 #include "calcrun/UCalcoloLineare.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <filesystem>
 
 #include "calcrun/UControlloIeT.h"
@@ -12,6 +14,78 @@
 #include "platform/vantor/Errori.h"
 
 namespace calcrun {
+
+void CentriRigidezzaMasse(const corlin::TSefInput& sef, femprep::TDatiPianiCalcolo& piani)
+{
+    auto isolatore = [](const corlin::TSefAsta& a) { return a.Tipo == 3 || a.Tipo == 4; };
+    // The columns as the preparation counts them; isolators apart.
+    corlin::TSefInput colonne = sef;
+    for (auto& a : colonne.Aste)
+        if (isolatore(a))
+            a.Pilastro = false;
+    femprep::CalcCenRigMas(colonne, piani);
+    const std::size_t N = piani.RigXPiano.size();
+    struct TMolla {
+        double x, y, kx, ky;
+    };
+    std::vector<std::vector<TMolla>> molle(N);
+    for (int k = 1; k <= sef.NumAste && k < static_cast<int>(sef.Aste.size()); ++k) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+        if (!isolatore(a) || a.Sezione < 1 || a.Sezione >= static_cast<int>(sef.Sezioni.size()))
+            continue;
+        const auto& I = sef.Nodi.at(static_cast<std::size_t>(a.NodoI));
+        const auto& J = sef.Nodi.at(static_cast<std::size_t>(a.NodoJ));
+        const auto& alto = J.Z >= I.Z ? J : I;
+        if (alto.PianoReale < 0 || static_cast<std::size_t>(alto.PianoReale) >= N)
+            continue;
+        // Shear stiffnesses along the local y and z axes, turned as the
+        // columns' are.
+        const auto& z = sef.Sezioni[static_cast<std::size_t>(a.Sezione)];
+        const double t = a.Angolo * std::numbers::pi / 180.0, co = std::cos(t), si = std::sin(t);
+        const double ky = z.Isolatore[0], kz = z.Isolatore[1];
+        molle[static_cast<std::size_t>(alto.PianoReale)].push_back(
+            {alto.X, alto.Y, ky * si * si + kz * co * co, ky * co * co + kz * si * si});
+    }
+    for (std::size_t p = 0; p < N; ++p) {
+        if (molle[p].empty())
+            continue;
+        // Sums of the columns from their resultants, then the isolators
+        // added; the torsional stiffness moves to the new centre by the
+        // parallel-axis rule.
+        const double KX0 = piani.RigXPiano[p], KY0 = piani.RigYPiano[p];
+        const double xc0 = piani.CenRig[p].X, yc0 = piani.CenRig[p].Y;
+        const double Kt0 = KX0 > 0 && KY0 > 0 ? piani.RigRotZPiano[p] : 0.0;
+        double KX = KX0, KY = KY0, sx = KY0 > 0 && KX0 > 0 ? KY0 * xc0 : 0, sy = KY0 > 0 && KX0 > 0 ? KX0 * yc0 : 0;
+        for (const auto& m : molle[p]) {
+            KX += m.kx;
+            KY += m.ky;
+            sx += m.ky * m.x;
+            sy += m.kx * m.y;
+        }
+        piani.RigXPiano[p] = KX;
+        piani.RigYPiano[p] = KY;
+        if (!(KX > 0) || !(KY > 0))
+            continue;
+        const double xc = sx / KY, yc = sy / KX;
+        double Kt = Kt0;
+        if (KX0 > 0 && KY0 > 0)
+            Kt += KX0 * (yc0 - yc) * (yc0 - yc) + KY0 * (xc0 - xc) * (xc0 - xc);
+        for (const auto& m : molle[p])
+            Kt += m.kx * (m.y - yc) * (m.y - yc) + m.ky * (m.x - xc) * (m.x - xc);
+        piani.CenRig[p].X = xc;
+        piani.CenRig[p].Y = yc;
+        piani.RigRotZPiano[p] = Kt;
+        piani.kk[p] = Kt / (KX + KY);
+    }
+}
+
+TContestoCalcolo::TContestoCalcolo(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin)
+    : modello(m), datiCalcoloLinMesh(lin)
+{
+    const auto& iet = m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT;
+    ControlloIeT = iet.Esegui != 0;
+    OpzioneIeT = iet.Opzione;
+}
 
 namespace {
 
@@ -279,6 +353,9 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
         const double muMax = *std::max_element(l.mu.begin(), l.mu.end());
         const double DMax = *std::max_element(l.D.begin(), l.D.end());
         AggiornaSezioniIsolatoriFP(l, c.SefInputLinMesh, SmorzamentoIsolatoriFP(c.datiIsoFP.R, muMax, DMax), 1);
+        // The floor data the preparation made knew the isolators' design
+        // sections only.
+        CentriRigidezzaMasse(c.SefInputLinMesh, c.piani);
     };
     p.Reset = [&c](TMotoreCalcolo& m) {
         c.modello.resettaDatiCalcolo();

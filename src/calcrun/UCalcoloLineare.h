@@ -22,7 +22,9 @@ namespace calcrun {
 // What one run of the calculation window works on. The linear calculation
 // object and its result file belong to the caller and outlive the run.
 struct TContestoCalcolo {
-    TContestoCalcolo(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin) : modello(m), datiCalcoloLinMesh(lin) {}
+    // Takes the bracing-control switch and its option from the model's
+    // general data.
+    TContestoCalcolo(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin);
     nubrel::TInputMovra& modello;
     corlin::TDatiCalcoloSEF& datiCalcoloLinMesh;
     corlin::TSefInput SefInputLinMesh;
@@ -38,8 +40,8 @@ struct TContestoCalcolo {
     // The bracing control: the main solve switches off the braces that a
     // combination compresses, keeping one result file per set of braces
     // switched off; the tables say which file holds which combination and
-    // are kept in "<base>.iet" beside the results. The general data hold no
-    // switch for it yet, so the caller sets it.
+    // are kept in "<base>.iet" beside the results. Set from the general
+    // data; a caller may still force it for one run.
     bool ControlloIeT = false;
     uint8_t OpzioneIeT = 0;
     corlin::TTabelleMFRC TabelleMFRC;
@@ -51,6 +53,12 @@ struct TContestoCalcolo {
 // section type gives one friction coefficient, so the friction does not
 // depend on the load.
 bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati);
+
+// The floor data of the solver input (centres of mass and of stiffness,
+// storey stiffnesses) with the isolators counted by their horizontal
+// stiffnesses, as the installed friction pendulums give them; the columns
+// count as the preparation counts them.
+void CentriRigidezzaMasse(const corlin::TSefInput& sef, femprep::TDatiPianiCalcolo& piani);
 
 // The steps of the road for a linear model.
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);

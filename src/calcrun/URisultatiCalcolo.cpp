@@ -1,5 +1,6 @@
 #include "calcrun/URisultatiCalcolo.h"
 
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,62 @@ void TSalvaguardiaRisultati::Ripristina()
         fs::rename(cartella_ / f.filename(), f, ec);
     salvati_.clear();
     fs::remove_all(cartella_, ec);
+}
+
+std::vector<int> PianiConFondazioni(const corlin::TSefInput& in)
+{
+    std::vector<bool> flag;
+    auto segna = [&](int nodo) {
+        if (nodo < 1 || nodo > in.NumNodi || nodo >= static_cast<int>(in.Nodi.size()))
+            return;
+        const int p = in.Nodi[static_cast<std::size_t>(nodo)].Piano;
+        if (p < 0 || p > 10000)
+            return;
+        if (static_cast<std::size_t>(p) >= flag.size())
+            flag.resize(static_cast<std::size_t>(p) + 1, false);
+        flag[static_cast<std::size_t>(p)] = true;
+    };
+    for (int i = 1; i <= in.NumNodi && i < static_cast<int>(in.Nodi.size()); ++i)
+        if (in.Nodi[static_cast<std::size_t>(i)].Fondazione || in.Nodi[static_cast<std::size_t>(i)].Plinto != 0)
+            segna(i);
+    for (int k = 1; k <= in.NumAste && k < static_cast<int>(in.Aste.size()); ++k) {
+        const auto& a = in.Aste[static_cast<std::size_t>(k)];
+        if (a.Terreno > 0 || a.Fondazione) {
+            segna(a.NodoI);
+            segna(a.NodoJ);
+        }
+    }
+    for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
+        const auto& p = in.Piastre[static_cast<std::size_t>(g)];
+        if (p.Terreno > 0 || p.CodiceElemento == 4)
+            for (std::size_t e = 1; e < p.Elementi.size(); ++e)
+                segna(p.Elementi[e].Nodi[0]);
+    }
+    std::vector<int> r;
+    for (std::size_t p = 0; p < flag.size(); ++p)
+        if (flag[p])
+            r.push_back(static_cast<int>(p));
+    return r;
+}
+
+std::vector<std::pair<std::string, corlin::TOpzioniPlot>> ImmaginiTensioniTerrenoPiano(const std::string& pathArchTmp,
+                                                                                       int piano)
+{
+    using namespace corlin;
+    static const std::pair<TTipoVerifica, const char*> tipi[] = {
+        {TV_SLV, "invSLV_piano"},           {TV_SLD, "invSLD_piano"},  {TV_SLE_Rara, "invSLER_piano"},
+        {TV_SLE_Frequente, "invSLEF_piano"}, {TV_SLE_QuasiPermanente, "invSLEP_piano"},
+        {TV_FaseGetto, nullptr},            {TV_SLC, "invSLC_piano"},  {TV_SLO, "invSLO_piano"}};
+    std::vector<std::pair<std::string, TOpzioniPlot>> r;
+    for (const auto& [tipo, nome] : tipi) {
+        TOpzioniPlot o;
+        o.Risultato = TRisultatoPlot::TensioniTerreno;
+        o.Sorgente = TSorgentePlot::Inviluppo;
+        o.Verifica = tipo;
+        o.Piano = piano;
+        r.emplace_back(nome ? pathArchTmp + nome + std::to_string(piano) + ".bmp" : std::string(), o);
+    }
+    return r;
 }
 
 } // namespace calcrun

@@ -6,7 +6,10 @@
 // without the results it had.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/corlin/Plot3d_scena.h"
 
 namespace calcrun {
 
@@ -44,5 +47,16 @@ private:
     std::vector<std::filesystem::path> salvati_; // original names
     bool chiuso_ = false;
 };
+
+// The storeys (in increasing order) that hold foundations in the solver
+// input: members or plates on soil, foundation members and nodes, plinths.
+std::vector<int> PianiConFondazioni(const corlin::TSefInput& in);
+
+// The soil-pressure pictures of one storey for the geotechnical report: the
+// envelope of each limit state's combinations, saved as
+// `pathArchTmp` + "invSLV_piano" + storey + ".bmp" and so on; the kind
+// without a picture of its own comes with an empty name.
+std::vector<std::pair<std::string, corlin::TOpzioniPlot>> ImmaginiTensioniTerrenoPiano(const std::string& pathArchTmp,
+                                                                                       int piano);
 
 } // namespace calcrun

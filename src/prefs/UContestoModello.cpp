@@ -63,6 +63,7 @@ TContestoModello ContestoDaModello(const nubrel::TInputMovra& m)
     }
     c.Esistente = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     c.Buckling = d.Opzioni.EseguiBuckling != 0;
+    c.FlagIeT = d.ControlloIeT.Esegui != 0;
     c.NumModiBuckling = std::clamp<int>(d.Opzioni.ModiBuckling, 0, 1000);
     c.PianiConIsolatori = checkdata::PianiConIsolatori(m);
     c.SoloFondazioniSuperficiali = SoloFondazioniSuperficiali(m);

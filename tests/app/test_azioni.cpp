@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -213,4 +214,41 @@ TEST(Azioni, BarreETendine)
     EXPECT_EQ(p4.voci[0].caption, "Regione Calabria - SI-ERC");
     EXPECT_EQ(p4.voci[1].caption, "Regione Lazio - OpenGenio (Allegato B)");
     EXPECT_EQ(p4.voci[2].nome, "ActInputElemDorarCA");
+}
+
+TEST(Azioni, IconeDelTemaDoveUnaCalza)
+{
+    std::set<std::string> nomi;
+    for (const auto& a : TabellaAzioni())
+        nomi.insert(a.nome);
+    for (const auto& b : BarreStrumenti())
+        for (const auto& bt : b.bottoni)
+            if (!bt.nome.empty())
+                nomi.insert(bt.nome);
+    // The commands an engineer looks for first have a standard icon.
+    const std::map<std::string, std::string> attese = {
+        {"actApri", "document-open"},       {"actSalva", "document-save"},   {"ActStampaTelai", "document-print"},
+        {"actCalcolo", "system-run"},       {"actRelazione", "x-office-document"}, {"ToolButton22", "edit-undo"}};
+    for (const auto& [n, i] : attese)
+        EXPECT_EQ(IconaTemaAzione(n), i) << n;
+    // Commands of this field have none: they keep their letters.
+    EXPECT_TRUE(IconaTemaAzione("actTipiMateriali").empty());
+    EXPECT_TRUE(IconaTemaAzione("nessuna").empty());
+    // Every icon belongs to a command that exists and, where the Breeze
+    // theme of the program's packages is installed, is found in it.
+    const std::filesystem::path breeze = "/usr/share/icons/breeze";
+    std::set<std::string> icone;
+    if (std::filesystem::is_directory(breeze))
+        for (const auto& e : std::filesystem::recursive_directory_iterator(breeze))
+            icone.insert(e.path().stem().string());
+    int controllate = 0;
+    for (const auto& n : nomi) {
+        const std::string_view i = IconaTemaAzione(n);
+        if (i.empty() || icone.empty())
+            continue;
+        EXPECT_TRUE(icone.count(std::string(i))) << n << " -> " << i;
+        ++controllate;
+    }
+    if (std::filesystem::is_directory(breeze))
+        EXPECT_GE(controllate, 30);
 }

@@ -265,6 +265,30 @@ TEST(InputModello, DatiGeneraliConICampiModificati)
     EXPECT_EQ(CampiDatiGeneraliModificati(d, g), (std::vector<int>{1, 5}));
 }
 
+// The bracing control is an analysis option of the general data: one undo
+// group, the option byte kept apart from the switch.
+TEST(InputModello, ControlloControventiNeiDatiGenerali)
+{
+    auto m = Esempio();
+    TInputModello in(*m);
+    const auto& d = m->DatiGenModello.StrutturaDatiGenerali;
+    auto g = LeggiDatiGenerali(d);
+    EXPECT_FALSE(g.ControlloIeT);
+    g.ControlloIeT = true;
+    g.IeTUnGruppoAllaVolta = true;
+    EXPECT_EQ(CampiDatiGeneraliModificati(d, g), std::vector<int>{4});
+    in.ImpostaDatiGenerali(g);
+    EXPECT_EQ(d.ControlloIeT.Esegui, 1);
+    EXPECT_EQ(d.ControlloIeT.Opzione, 1);
+    EXPECT_TRUE(LeggiDatiGenerali(d).IeTUnGruppoAllaVolta);
+    g.IeTUnGruppoAllaVolta = false;
+    in.ImpostaDatiGenerali(g);
+    EXPECT_EQ(d.ControlloIeT.Esegui, 1);
+    EXPECT_EQ(d.ControlloIeT.Opzione, 0);
+    m->Annulla();
+    EXPECT_EQ(d.ControlloIeT.Opzione, 1);
+}
+
 namespace {
 
 struct TRegistro {

@@ -14,6 +14,7 @@
 #include "calcrun/UControlloIeT.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -177,4 +178,42 @@ TEST(CalcoloControlloIeT, TelaioConTirantiTesiInOgniCombinazione)
         }
     }
     EXPECT_GT(controllate, 0);
+}
+
+TEST(CalcoloControlloIeT, InterruttoreDeiDatiGeneraliSalvatoRiapertoEOnorato)
+{
+    const std::string base = Cartella("calcrun_iet_datigen");
+    {
+        nubrel::TInputMovra m;
+        Esempio(m);
+        // Off by default: the plain solve, no bracing-control notice.
+        corlin::TDatiCalcoloSEF lin;
+        TContestoCalcolo c(m, lin);
+        EXPECT_FALSE(c.ControlloIeT);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.ControlloIeT.Esegui = 1;
+            d.ControlloIeT.Opzione = corlin::OpzioneIeTUnoAllaVolta;
+        });
+        m.SalvaFile(base);
+    }
+    nubrel::TInputMovra m;
+    bool convertita = false;
+    int esito = -1;
+    ASSERT_TRUE(m.ApriFile(base, false, convertita, esito)) << m.MessaggioApertura();
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT.Esegui, 1);
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT.Opzione, corlin::OpzioneIeTUnoAllaVolta);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    EXPECT_TRUE(c.ControlloIeT);
+    EXPECT_EQ(c.OpzioneIeT, corlin::OpzioneIeTUnoAllaVolta);
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(motore.riuscito) << Messaggi(motore);
+    // The frame has no braces: the control says so and solves as usual.
+    bool avviso = false;
+    for (const auto& r : motore.ListaMsg.Voci())
+        avviso = avviso || r.Testo == MsgNessunControlloIeT;
+    EXPECT_TRUE(avviso);
+    EXPECT_TRUE(fs::exists(base + SuffissoCalcolo + "_IeT_ct.info"));
 }

@@ -65,5 +65,36 @@ TEST(CalcoloIsolatoriFP, EdificioSuPendoli)
         EXPECT_NEAR(z.Isolatore[0], K, 1e-5 * K);
     }
     EXPECT_GT(c.SefInputLinMesh.Smorzamento, 5.0);
+    // The floor data count the converged isolators: the isolated floor's
+    // stiffness is the sum of theirs and its centre of stiffness their
+    // stiffness-weighted centre, by hand from the installed sections.
+    double KX = 0, KY = 0, sx = 0, sy = 0;
+    int piano = -1;
+    for (std::size_t k = 0; k < l.Aste.size(); ++k) {
+        const auto& in = c.SefInputLinMesh;
+        const auto& a = in.Aste[static_cast<std::size_t>(l.Aste[k])];
+        const auto& z = in.Sezioni[static_cast<std::size_t>(a.Sezione)];
+        const auto& I = in.Nodi[static_cast<std::size_t>(a.NodoI)];
+        const auto& J = in.Nodi[static_cast<std::size_t>(a.NodoJ)];
+        const auto& alto = J.Z >= I.Z ? J : I;
+        piano = alto.PianoReale;
+        KX += z.Isolatore[1];
+        KY += z.Isolatore[0];
+        sx += z.Isolatore[0] * alto.X;
+        sy += z.Isolatore[1] * alto.Y;
+    }
+    ASSERT_GE(piano, 0);
+    const auto p = static_cast<std::size_t>(piano);
+    ASSERT_LT(p, c.piani.RigXPiano.size());
+    EXPECT_NEAR(c.piani.RigXPiano[p], KX, 1e-9 * KX);
+    EXPECT_NEAR(c.piani.RigYPiano[p], KY, 1e-9 * KY);
+    EXPECT_NEAR(c.piani.CenRig[p].X, sx / KY, 1e-6);
+    EXPECT_NEAR(c.piani.CenRig[p].Y, sy / KX, 1e-6);
+    EXPECT_GT(c.piani.RigRotZPiano[p], 0);
+    // The masses are those of the preparation.
+    femprep::TDatiPianiCalcolo rif;
+    femprep::CalcCenRigMas(c.SefInputLinMesh, rif);
+    EXPECT_EQ(rif.MassePiano, c.piani.MassePiano);
+    EXPECT_NEAR(rif.CenMasse[p].X, c.piani.CenMasse[p].X, 1e-9);
     EXPECT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
 }

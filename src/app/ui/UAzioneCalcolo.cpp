@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/ui/UCollegamentiProgramma.h"
+#include "app/UClasseRischioSismico.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -11,6 +12,7 @@
 #include "calcrun/ui/UFormCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Plot3d_scena.h"
+#include "platform/corlin/Sef_iet_utils.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/ui/Plot3d.h"
@@ -113,8 +115,23 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         }
         calcrun::ConcludiCalcolo(guardia, modello, riuscito, statoPrecedente);
         eseguito = true;
-        if (riuscito)
+        if (riuscito) {
             archivi->EliminaFileVerifiche();
+            // The risk-class data of the new results (the check-file
+            // clean-up above removed the old ones).
+            try {
+                if (!valutazionePGA && corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+                    const corlin::TSefInput* sef = lin->GetPSefInput();
+                    femprep::TDatiPianiCalcolo piani;
+                    calcrun::CentriRigidezzaMasse(*sef, piani);
+                    movra::AssegnaDatiClasseRischio(modello, sef, &piani, base);
+                }
+            } catch (const std::exception& e) {
+                vantor::dialoghi().Messaggio(std::string("Dati della classe di rischio sismico non aggiornati: ") +
+                                                 e.what(),
+                                             vantor::TTipoMessaggio::Avviso);
+            }
+        }
     }
     if (eseguito) {
         archivi->SetFlagModifiche(true);
@@ -161,7 +178,16 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
         SalvaImmaginiPlot3D(*lin, &inviluppo, opzioni, "3D", ortografica);
         return;
     }
-    std::vector<TInsiemeRisultatiPlot> insiemi = {{"Calcolo standard", lin->getNomeFileCalcolo(), 0}};
+    // A run of the bracing control keeps its result files in the ".iet" tables.
+    corlin::TTabelleMFRC tabelle;
+    bool iterativo = false;
+    try {
+        iterativo = corlin::LeggiFileIeT(base + ".iet", fs::path(base).parent_path(), tabelle) && !tabelle.names.empty();
+    } catch (const std::exception&) {
+        iterativo = false;
+    }
+    std::vector<TInsiemeRisultatiPlot> insiemi = {
+        {iterativo ? "Calcolo lineare iterativo" : "Calcolo standard", lin->getNomeFileCalcolo(), 0}};
     for (int k = 1; k <= 2; ++k) {
         const std::string f = lin->getNomeFileCalcolo() + calcrun::SuffissoPREM + std::to_string(k);
         if (corlin::FileCalcoloValido(f))
@@ -174,12 +200,39 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
         TSospensione sospensione(*w);
         modello.annullaOpTemp();
         TFormPlot3Dsw f(*lin, &inviluppo, ortografica, w);
+        // The views named in the window, for the report settings, also
+        // when the window fails.
+        struct TCopiaViste {
+            TFormPrincipale& w;
+            TFormPlot3Dsw& f;
+            ~TCopiaViste()
+            {
+                const auto nomi = f.NomiViste();
+                w.numViste = static_cast<int>(nomi.size());
+                w.nomiViste.assign(1, std::string());
+                w.nomiViste.insert(w.nomiViste.end(), nomi.begin(), nomi.end());
+            }
+        } copia{*w, f};
         f.ImpostaInsiemi(insiemi);
         f.ImpostaOpzioni(opzioni.front().second);
         f.Aggiorna();
         f.exec();
     }
     w->GestionePulsanti();
+}
+
+void creaImmaginiTensTerrPianiconFondazioni(TProgrammaMovra& p)
+{
+    TOggettiCalcolo o;
+    if (!o.Pronti(p))
+        return;
+    const std::string base = o.archivi->NomeFileTmp();
+    o.lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    const auto& d = p.Modello().DatiGenModello.StrutturaDatiGenerali;
+    if (d.Stati.StatoCalcolo != 2 || d.Codici.TipoAnalisi == 2 || !corlin::FileCalcoloValido(o.lin->getNomeFileCalcolo()))
+        return;
+    for (int piano : calcrun::PianiConFondazioni(*o.lin->GetPSefInput()))
+        plot3dShowModal_SalvaBmp(p, true, calcrun::ImmaginiTensioniTerrenoPiano(o.archivi->PathArchTmp(), piano));
 }
 
 void actPlot3dExecute(TProgrammaMovra& p)

@@ -22,3 +22,7 @@ struct TOpzioniPlot;
 void plot3dShowModal_SalvaBmp(TProgrammaMovra& programma, bool salvaBmp,
                               const std::vector<std::pair<std::string, corlin::TOpzioniPlot>>& opzioni);
 void actPlot3dExecute(TProgrammaMovra& programma);
+// The soil-pressure pictures of every storey with foundations, one per limit
+// state, saved into the archive's working folder for the geotechnical
+// report; nothing without a completed linear calculation.
+void creaImmaginiTensTerrPianiconFondazioni(TProgrammaMovra& programma);

@@ -721,6 +721,12 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
     f->addRow(CheckFessurate);
     CheckBuckling = new QCheckBox("Analisi di buckling");
     f->addRow(CheckBuckling);
+    CheckControlloIeT = new QCheckBox("Controllo controventi tesi e compressi (IeT)");
+    CheckControlloIeT->setToolTip("Il calcolo esclude i controventi compressi in ciascuna combinazione e ripete la soluzione");
+    f->addRow(CheckControlloIeT);
+    CheckIeTUnGruppo = new QCheckBox("Escludi un gruppo di controventi alla volta");
+    f->addRow(CheckIeTUnGruppo);
+    connect(CheckControlloIeT, &QCheckBox::toggled, CheckIeTUnGruppo, &QWidget::setEnabled);
     auto* pulsanti = new QHBoxLayout;
     BtnApplicaDatiGenerali = new QPushButton("Applica dati generali");
     BtnRipristinaDatiGenerali = new QPushButton("Ripristina");
@@ -767,6 +773,8 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
                 g.PassoMeshPlatee = movra::LeggiNumero(Testo(EditPassoPlatee), "passo mesh platee");
                 g.RigidezzeFessurate = CheckFessurate->isChecked();
                 g.EseguiBuckling = CheckBuckling->isChecked();
+                g.ControlloIeT = CheckControlloIeT->isChecked();
+                g.IeTUnGruppoAllaVolta = CheckIeTUnGruppo->isChecked();
                 input_.ImpostaDatiGenerali(g);
             }))
             MostraEsito("Dati generali aggiornati");
@@ -966,6 +974,9 @@ void TFormInputGrafico::AggiornaDatiGenerali()
     EditPassoPlatee->setText(N(g.PassoMeshPlatee));
     CheckFessurate->setChecked(g.RigidezzeFessurate);
     CheckBuckling->setChecked(g.EseguiBuckling);
+    CheckControlloIeT->setChecked(g.ControlloIeT);
+    CheckIeTUnGruppo->setChecked(g.IeTUnGruppoAllaVolta);
+    CheckIeTUnGruppo->setEnabled(g.ControlloIeT);
 }
 
 void TFormInputGrafico::AggiornaAzioni()

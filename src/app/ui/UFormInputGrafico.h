@@ -173,6 +173,7 @@ public:
               *EditQY = nullptr, *EditPassoPareti = nullptr, *EditPassoPlatee = nullptr;
     QTableWidget* TabellaPericolosita = nullptr;
     QCheckBox *CheckFessurate = nullptr, *CheckBuckling = nullptr;
+    QCheckBox *CheckControlloIeT = nullptr, *CheckIeTUnGruppo = nullptr;
     QPushButton *BtnApplicaDatiGenerali = nullptr, *BtnRipristinaDatiGenerali = nullptr;
 
 protected:

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QIcon>
 #include <QUrl>
 #include <algorithm>
 #include <system_error>
@@ -93,6 +94,39 @@ QIcon iconaComando(const QString& testo, const QColor& colore)
     return QIcon(pm);
 }
 
+// The icon theme of the desktop when it has the standard icons; else the
+// first installed theme that has them (Breeze is installed with the
+// program). Without any the commands keep their drawn letters.
+void ScegliTemaIcone()
+{
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    const QString prova = QStringLiteral("document-open");
+    if (QIcon::hasThemeIcon(prova))
+        return;
+    const QString originale = QIcon::themeName();
+    for (const char* tema : {"breeze", "Adwaita", "Tango", "oxygen"}) {
+        QIcon::setThemeName(QString::fromLatin1(tema));
+        if (QIcon::hasThemeIcon(prova))
+            return;
+    }
+    QIcon::setThemeName(originale);
+}
+
+// The theme's icon for a command where one fits, else its letters.
+QIcon iconaAzione(const std::string& nome, const QString& testo, const QColor& colore)
+{
+    const std::string_view tema = movra::IconaTemaAzione(nome);
+    if (!tema.empty()) {
+        const QString n = QString::fromUtf8(tema.data(), static_cast<qsizetype>(tema.size()));
+        if (QIcon::hasThemeIcon(n))
+            return QIcon::fromTheme(n);
+    }
+    return iconaComando(testo, colore);
+}
+
 } // namespace
 
 TFormPrincipale::TFormPrincipale(std::filesystem::path cartellaExe, TCollegamentiPrincipale collegamenti,
@@ -111,6 +145,7 @@ TFormPrincipale::TFormPrincipale(std::filesystem::path cartellaExe, TCollegament
     gestori_.insert(QStringLiteral("ActNovitaExecute"), [this](QAction*) { ActNovitaExecute(); });
     gestori_.insert(QStringLiteral("actRiapriDaElencoExecute"), [this](QAction*) { actRiapriDaElencoExecute(); });
 
+    ScegliTemaIcone();
     creaAzioni();
     creaMenu();
     creaBarre();
@@ -135,7 +170,7 @@ void TFormPrincipale::creaAzioni()
         a->setObjectName(q(d.nome));
         if (!d.shortcut.empty())
             a->setShortcut(QKeySequence(q(d.shortcut)));
-        a->setIcon(iconaComando(q(d.caption.empty() ? d.nome : d.caption), coloreCategoria(d.categoria)));
+        a->setIcon(iconaAzione(d.nome, q(d.caption.empty() ? d.nome : d.caption), coloreCategoria(d.categoria)));
         a->setVisible(d.visibile);
         connect(a, &QAction::triggered, this, [this, a] { esegui(a); });
         addAction(a); // shortcuts work also for actions shown nowhere
@@ -293,7 +328,7 @@ void TFormPrincipale::creaBarre()
                 auto* a = new QAction(q(b.caption), this);
                 a->setObjectName(q(b.nome));
                 a->setToolTip(q(b.hint));
-                a->setIcon(iconaComando(q(b.caption), QColor(110, 110, 110)));
+                a->setIcon(iconaAzione(b.nome, q(b.caption), QColor(110, 110, 110)));
                 a->setEnabled(false);
                 tb->addAction(a);
                 voci_.insert(a->objectName(), a);

@@ -74,6 +74,10 @@ public:
     bool EventoShowGiaEseguito = false;
     bool archivioInizializzato = false;
     std::vector<bool> azioniAbilitate;
+    // The views of the result-plot window when it was last closed (names
+    // from index 1; index 0 stays empty), offered by the report settings.
+    int numViste = 0;
+    std::vector<std::string> nomiViste{std::string()};
 
     // Operations other parts of the program call.
     void GestionePulsanti();

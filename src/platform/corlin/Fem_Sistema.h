@@ -135,6 +135,11 @@ private:
     std::vector<double> masse_; // lumped mass per full freedom
     std::vector<bool> schiavo_; // full freedom tied to a master
     bool massaPresente_ = false;
+
+public:
+    // Full vectors (6 per node, then 6 per master) of shapes given on the
+    // free freedoms, with every fixed freedom at zero (buckling modes).
+    Eigen::MatrixXd EspandiLiberi(const Eigen::MatrixXd& uF) const { return Espandi(uF, Eigen::MatrixXd()); }
 };
 
 } // namespace corlin::fem

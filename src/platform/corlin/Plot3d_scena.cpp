@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Sef_buckling.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
@@ -84,8 +85,17 @@ void PoligoniElemento(const std::vector<TPunto3>& p, const std::vector<double>& 
     for (std::size_t i = 0; i < n; ++i) {
         const TPunto3& prec = p[(i + n - 1) % n];
         const TPunto3& succ = p[(i + 1) % n];
-        out.push_back({{p[i], medio(p[i], succ), c, medio(prec, p[i])}, ColoreValore(v[i], vmin, vmax)});
+        out.push_back({{p[i], medio(p[i], succ), c, medio(prec, p[i])}, ColoreValore(v[i], vmin, vmax), true, c});
     }
+}
+
+// The outline of a plate element, drawn in depth order with its faces.
+TPoligonoPlot ContornoElemento(const std::vector<TPunto3>& p)
+{
+    TPunto3 c{0, 0, 0};
+    for (const auto& q : p)
+        c = Somma(c, q, 1.0 / static_cast<double>(p.size()));
+    return {p, 0xFFC8C8C8u, false, c};
 }
 
 // A face with one value per vertex.
@@ -149,6 +159,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         s.Segmenti.push_back({PuntoNodo(in, a.NodoI), PuntoNodo(in, a.NodoJ), conRisultati ? Grigio : Nero,
                               conRisultati ? 1.0f : 1.5f});
     }
+    const std::size_t inizioContorniPiastre = s.Segmenti.size();
     for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
         const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
         for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
@@ -292,8 +303,13 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         }
         s.ValoreMin = vmin;
         s.ValoreMax = vmax;
-        for (const auto& f : facce)
+        // The mesh lines go with their faces: drawn after every face, the
+        // lines of the far walls of a closed core would hide the near ones.
+        s.Segmenti.erase(s.Segmenti.begin() + static_cast<std::ptrdiff_t>(inizioContorniPiastre), s.Segmenti.end());
+        for (const auto& f : facce) {
             PoligoniElemento(f.p, f.v, vmin, vmax, s.Poligoni);
+            s.Poligoni.push_back(ContornoElemento(f.p));
+        }
         const bool momento = comp >= 3 && comp <= 5;
         s.Titolo += " - " + nomeCondizione() + " - [" + std::string(momento ? "daN*cm/cm" : "daN/cm") + "] min " +
                     Numero(vmin) + " max " + Numero(vmax);
@@ -303,9 +319,55 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     }
 
     if (o.Risultato == TRisultatoPlot::TensioniTerreno) {
-        if (o.Sorgente != TSorgentePlot::Condizione) {
-            s.Titolo += " - scegliere una condizione di carico";
+        const bool inv = o.Sorgente == TSorgentePlot::Inviluppo && inviluppo;
+        if (o.Sorgente != TSorgentePlot::Condizione && !inv) {
+            s.Titolo += " - scegliere una condizione di carico o l'inviluppo";
             return s;
+        }
+        // The storey of a plate group or member on soil: that of its first node.
+        auto delPiano = [&](int nodo) {
+            return o.Piano < 0 || (nodo >= 1 && nodo <= in.NumNodi && in.Nodi[static_cast<std::size_t>(nodo)].Piano == o.Piano);
+        };
+        auto pianoPiastra = [&](std::size_t g) {
+            const auto& pg = in.Piastre.at(g);
+            return pg.Elementi.size() > 1 && delPiano(pg.Elementi[1].Nodi[0]);
+        };
+        // Every pressure of one condition, in a fixed order: plate groups,
+        // elements, vertices, then members, stations.
+        auto tutte = [&](int cond, std::vector<std::vector<TVetTensioniTerreno>>* piastre,
+                         std::vector<TVetTensioniTerreno>* aste) {
+            auto p = CalcoloTensioniTerrenoPiastre(calc, cond, o.Verifica);
+            auto a = CalcoloTensioniTerrenoAste(calc, cond, o.Verifica);
+            std::vector<double> v;
+            for (std::size_t g = 1; g < p.size(); ++g)
+                for (std::size_t e = 1; e < p[g].size(); ++e)
+                    for (const auto& t : p[g][e])
+                        v.push_back(t.Pressione);
+            for (std::size_t k = 1; k < a.size(); ++k)
+                for (const auto& t : a[k])
+                    v.push_back(t.Pressione);
+            if (piastre)
+                *piastre = std::move(p);
+            if (aste)
+                *aste = std::move(a);
+            return v;
+        };
+        std::vector<std::vector<TVetTensioniTerreno>> piastre;
+        std::vector<TVetTensioniTerreno> aste;
+        const std::vector<double> primi = tutte(inv ? 1 : o.Condizione, &piastre, &aste);
+        if (inv) {
+            // The largest pressure of the kind's combinations at each point.
+            std::vector<double> mn, mx;
+            inviluppo->InviluppoValori(o.Verifica, 0, primi.size(),
+                                       [&](int c) { return tutte(c, nullptr, nullptr); }, mn, mx);
+            std::size_t i = 0;
+            for (std::size_t g = 1; g < piastre.size(); ++g)
+                for (std::size_t e = 1; e < piastre[g].size(); ++e)
+                    for (auto& t : piastre[g][e])
+                        t.Pressione = mx.at(i++);
+            for (std::size_t k = 1; k < aste.size(); ++k)
+                for (auto& t : aste[k])
+                    t.Pressione = mx.at(i++);
         }
         std::vector<Faccia> facce;
         std::vector<TVetTensioniTerreno> linee;
@@ -314,8 +376,9 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             vmin = std::min(vmin, x);
             vmax = std::max(vmax, x);
         };
-        const auto piastre = CalcoloTensioniTerrenoPiastre(calc, o.Condizione, o.Verifica);
-        for (std::size_t g = 1; g < piastre.size(); ++g)
+        for (std::size_t g = 1; g < piastre.size(); ++g) {
+            if (!pianoPiastra(g))
+                continue;
             for (std::size_t e = 1; e < piastre[g].size(); ++e) {
                 Faccia f;
                 for (const auto& t : piastre[g][e]) {
@@ -326,9 +389,9 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 if (f.p.size() >= 3)
                     facce.push_back(std::move(f));
             }
-        const auto aste = CalcoloTensioniTerrenoAste(calc, o.Condizione, o.Verifica);
+        }
         for (std::size_t k = 1; k < aste.size(); ++k)
-            if (aste[k].size() >= 2) {
+            if (aste[k].size() >= 2 && delPiano(in.Aste[k].NodoI)) {
                 for (const auto& t : aste[k])
                     estremi(t.Pressione);
                 linee.push_back(aste[k]);
@@ -354,7 +417,9 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 prec = p;
             }
         }
-        s.Titolo += " - " + nomeCondizione() + " - [daN/cm²] min " + Numero(vmin) + " max " + Numero(vmax);
+        const std::string origine = inv ? "Inviluppo " + DescrTipoVerifica(o.Verifica) : nomeCondizione();
+        s.Titolo += " - " + origine + (o.Piano >= 0 ? " - piano " + std::to_string(o.Piano) : std::string()) +
+                    " - [daN/cm²] min " + Numero(vmin) + " max " + Numero(vmax);
         if (facce.empty() && linee.empty())
             s.Titolo += " - nessun elemento su terreno";
         return s;
@@ -471,6 +536,61 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             s.Testi.push_back({Somma({d.max.back()[0], d.max.back()[1], d.max.back()[2]}, {dir[0], dir[1], dir[2]}, v1 * scala), Numero(v1)});
     }
     (void)Blu;
+    return s;
+}
+
+TScenaPlot CreaScenaBuckling(const TSefInput& in, const TSefRisultatiBuckling& r, int modo, double scala)
+{
+    TDatiCalcoloSEF nessuno;
+    TOpzioniPlot o;
+    o.Risultato = TRisultatoPlot::Indeformata;
+    TScenaPlot s = CreaScenaPlot(in, nessuno, nullptr, o);
+    for (auto& g : s.Segmenti) {
+        g.colore = Grigio;
+        g.spessore = 1.0f;
+    }
+    char b[128];
+    const int n = static_cast<int>(r.Moltiplicatori.size());
+    if (modo < 1 || modo > n) {
+        std::snprintf(b, sizeof b, "Modo di buckling %d non disponibile (modi calcolati: %d)", modo, n);
+        s.Titolo = b;
+        return s;
+    }
+    std::snprintf(b, sizeof b, "Modo di buckling %d - moltiplicatore critico %.4g", modo,
+                  r.Moltiplicatori[static_cast<std::size_t>(modo - 1)]);
+    s.Titolo = b;
+    if (modo > static_cast<int>(r.Forme.size())) {
+        s.Titolo += " - forma modale non salvata: ripetere il calcolo";
+        return s;
+    }
+    const TFormaBuckling& f = r.Forme[static_cast<std::size_t>(modo - 1)];
+    const double dim = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0});
+    // The shape is normalised to a largest translation of 1.
+    const double k = scala > 0 ? scala : dim / 12.0;
+    s.ScalaUsata = k;
+    s.ValoreMin = 0;
+    s.ValoreMax = 1;
+    auto modulo = [](const std::array<float, 3>& u) { return std::sqrt(double(u[0]) * u[0] + double(u[1]) * u[1] + double(u[2]) * u[2]); };
+    for (int a = 1; a <= in.NumAste && a < static_cast<int>(f.Aste.size()); ++a) {
+        const auto& asta = in.Aste[static_cast<std::size_t>(a)];
+        const auto& st = f.Aste[static_cast<std::size_t>(a)];
+        if (!AstaDisegnabile(in, asta) || st.size() < 2)
+            continue;
+        const TPunto3 I = PuntoNodo(in, asta.NodoI), J = PuntoNodo(in, asta.NodoJ);
+        TPunto3 prec{};
+        for (std::size_t i = 0; i < st.size(); ++i) {
+            const double t = st[i].t;
+            const TPunto3 base{I[0] + t * (J[0] - I[0]), I[1] + t * (J[1] - I[1]), I[2] + t * (J[2] - I[2])};
+            const TPunto3 p = Somma(base, {st[i].u[0], st[i].u[1], st[i].u[2]}, k);
+            if (i > 0) {
+                const double m = (modulo(st[i - 1].u) + modulo(st[i].u)) / 2;
+                s.Segmenti.push_back({prec, p, ColoreValore(m, 0, 1), 2.0f});
+            }
+            prec = p;
+        }
+    }
+    std::snprintf(b, sizeof b, " - scala %.4g", k);
+    s.Titolo += b;
     return s;
 }
 

@@ -53,6 +53,9 @@ struct TOpzioniPlot {
     TTipoVerifica Verifica = 0;
     int Modo = 1;
     double Scala = 0;          // 0: automatic (largest value drawn at 1/12 of the model's size)
+    // Soil pressures of one storey's foundations only (the storey of their
+    // nodes); -1 every storey.
+    int Piano = -1;
 };
 
 using TPunto3 = std::array<double, 3>;
@@ -61,10 +64,16 @@ struct TSegmentoPlot {
     uint32_t colore = 0xFF000000; // ARGB
     float spessore = 1.0f;
 };
-// A filled face (a plate element or part of one) of one colour.
+// A filled face (a plate element or part of one) of one colour, or, not
+// filled, the outline of a plate element. Faces and outlines are drawn from
+// the farthest by their `Centro` (the centre of their element), outlines
+// after the faces of their element, so that the mesh lines of hidden walls
+// never cover the colours of the nearer ones.
 struct TPoligonoPlot {
     std::vector<TPunto3> p;
     uint32_t colore = 0xFF808080;
+    bool Riempito = true;
+    TPunto3 Centro{};
 };
 struct TTestoPlot {
     TPunto3 p{};
@@ -85,6 +94,12 @@ struct TScenaPlot {
 // Missing results raise the solver's error.
 TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
                          const TOpzioniPlot& o);
+
+struct TSefRisultatiBuckling;
+// The buckled shape of mode `modo` (from 1) over the grey undeformed model,
+// coloured by the translation; `scala` 0 draws the largest translation at
+// 1/12 of the model's size. Without stored shapes the title says so.
+TScenaPlot CreaScenaBuckling(const TSefInput& in, const TSefRisultatiBuckling& r, int modo, double scala);
 
 // Colour of a value between min and max (blue, cyan, green, yellow, red).
 uint32_t ColoreValore(double v, double min, double max);

@@ -54,14 +54,26 @@ bool Flessionale(const TSefAsta& a)
     return a.Tipo != 3 && a.Tipo != 4;
 }
 
+// A point of an original member in the split model: its position along
+// the member and its node.
+struct PuntoAsta {
+    float t;
+    int nodo;
+};
+
 // The input with every beam member split into segments; `origine[k]` gives
-// the original member of segment k.
-TSefInput Adatta(const TSefInput& in, std::vector<int>& origine)
+// the original member of segment k, `punti[k]` the nodes along original
+// member k from its start to its end.
+TSefInput Adatta(const TSefInput& in, std::vector<int>& origine, std::vector<std::vector<PuntoAsta>>& punti)
 {
     TSefInput s = in;
     origine.assign(static_cast<std::size_t>(in.NumAste + 1), 0);
-    for (int k = 1; k <= in.NumAste; ++k)
+    punti.assign(static_cast<std::size_t>(in.NumAste + 1), {});
+    for (int k = 1; k <= in.NumAste; ++k) {
         origine[static_cast<std::size_t>(k)] = k;
+        punti[static_cast<std::size_t>(k)] = {{0.0f, in.Aste[static_cast<std::size_t>(k)].NodoI},
+                                              {1.0f, in.Aste[static_cast<std::size_t>(k)].NodoJ}};
+    }
     for (int k = 1; k <= in.NumAste; ++k) {
         const TSefAsta a = in.Aste[static_cast<std::size_t>(k)];
         if (!Flessionale(a))
@@ -76,6 +88,8 @@ TSefInput Adatta(const TSefInput& in, std::vector<int>& origine)
         const double Lf = L - za - zb;
         if (!(Lf > 1e-6 * L))
             continue;
+        auto& pk = punti[static_cast<std::size_t>(k)];
+        pk.pop_back();
         int prec = a.NodoI;
         for (int p = 0; p < SegmentiAsta; ++p) {
             int succ = a.NodoJ;
@@ -89,6 +103,7 @@ TSefInput Adatta(const TSefInput& in, std::vector<int>& origine)
                 n.PianoReale = -1;
                 s.Nodi.push_back(n);
                 succ = ++s.NumNodi;
+                pk.push_back({static_cast<float>(t), succ});
             }
             TSefAsta q = a;
             q.NodoI = prec;
@@ -123,8 +138,57 @@ TSefInput Adatta(const TSefInput& in, std::vector<int>& origine)
             }
             prec = succ;
         }
+        pk.push_back({1.0f, a.NodoJ});
     }
     return s;
+}
+
+// The mode shapes at the original nodes and along the original members,
+// each scaled to a largest translation of 1 with that translation positive.
+std::vector<TFormaBuckling> Forme(const fem::Sistema& sis, const TSefInput& in, int nNodiAdattati,
+                                  const std::vector<std::vector<PuntoAsta>>& punti,
+                                  const std::vector<Eigen::VectorXd>& v)
+{
+    std::vector<TFormaBuckling> out;
+    if (v.empty())
+        return out;
+    Eigen::MatrixXd V(v.front().size(), static_cast<Eigen::Index>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        V.col(static_cast<Eigen::Index>(i)) = v[i];
+    const Eigen::MatrixXd U = sis.EspandiLiberi(V);
+    for (Eigen::Index m = 0; m < U.cols(); ++m) {
+        auto u = [&](int nodo) {
+            Eigen::Vector3d x = Eigen::Vector3d::Zero();
+            if (nodo >= 1 && nodo <= nNodiAdattati)
+                for (int c = 0; c < 3; ++c)
+                    x[c] = U(6 * (nodo - 1) + c, m);
+            return x;
+        };
+        double massimo = 0, segno = 1;
+        for (int i = 1; i <= nNodiAdattati; ++i) {
+            const Eigen::Vector3d x = u(i);
+            for (int c = 0; c < 3; ++c)
+                if (std::fabs(x[c]) > massimo) {
+                    massimo = std::fabs(x[c]);
+                    segno = x[c] < 0 ? -1 : 1;
+                }
+        }
+        const double k = massimo > 0 ? segno / massimo : 0;
+        auto f3 = [&](int nodo) {
+            const Eigen::Vector3d x = u(nodo) * k;
+            return std::array<float, 3>{static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2])};
+        };
+        TFormaBuckling f;
+        f.Nodi.assign(static_cast<std::size_t>(in.NumNodi + 1), {});
+        for (int i = 1; i <= in.NumNodi; ++i)
+            f.Nodi[static_cast<std::size_t>(i)] = f3(i);
+        f.Aste.assign(static_cast<std::size_t>(in.NumAste + 1), {});
+        for (int a = 1; a <= in.NumAste && a < static_cast<int>(punti.size()); ++a)
+            for (const auto& p : punti[static_cast<std::size_t>(a)])
+                f.Aste[static_cast<std::size_t>(a)].push_back({p.t, f3(p.nodo)});
+        out.push_back(std::move(f));
+    }
+    return out;
 }
 
 // Global geometric stiffness of one segment through its end connections.
@@ -189,7 +253,12 @@ bool Autovalori(const fem::SpMat& K, const fem::SpMat& Bg, int nev, std::vector<
     return true;
 }
 
-constexpr char MarcaBuckling[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '1'};
+// Version 1 files hold no mode shapes.
+constexpr char MarcaBuckling1[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '1'};
+constexpr char MarcaBuckling[8] = {'S', 'E', 'F', 'B', 'U', 'C', 'K', '2'};
+// Points along one member in a stored shape: the ends and the inner points
+// of the split, far fewer in any file the program writes.
+constexpr int32_t MaxPuntiAsta = 64;
 
 } // namespace
 
@@ -202,7 +271,8 @@ bool CalcolaBuckling(const TSefInput& input, int numModi, const std::vector<doub
         if (static_cast<int>(sforzi.size()) < input.NumAste + 1)
             throw fem::ErroreSistema(fem::EsitoDatiNonValidi, 0, "sforzi assiali del buckling mancanti");
         std::vector<int> origine;
-        TSefInput s = Adatta(input, origine);
+        std::vector<std::vector<PuntoAsta>> punti;
+        TSefInput s = Adatta(input, origine, punti);
         // Only the stiffness is wanted: no load, no mass.
         for (auto& n : s.Nodi)
             n.Masse = {};
@@ -231,11 +301,15 @@ bool CalcolaBuckling(const TSefInput& input, int numModi, const std::vector<doub
         std::vector<Eigen::VectorXd> v;
         if (!Autovalori(as.Kff, B, std::max(1, numModi), mu, v))
             throw fem::ErroreSistema(fem::EsitoModale, 0, "analisi di buckling non riuscita");
-        for (double m : mu)
-            if (m > 1e-12)
-                out.Moltiplicatori.push_back(1.0 / m);
+        std::vector<Eigen::VectorXd> forme;
+        for (std::size_t i = 0; i < mu.size(); ++i)
+            if (mu[i] > 1e-12) {
+                out.Moltiplicatori.push_back(1.0 / mu[i]);
+                forme.push_back(v[i]);
+            }
         if (out.Moltiplicatori.empty())
             throw fem::ErroreSistema(fem::EsitoDatiNonValidi, 0, "nessuna asta compressa: nessun carico critico");
+        out.Forme = Forme(sis, input, s.NumNodi, punti, forme);
         // Per member, at the first critical multiplier: its Euler load and
         // the free lengths that give it from each bending stiffness.
         const double lambda = out.Moltiplicatori.front();
@@ -301,6 +375,27 @@ bool TDatiCalcoloBuckling::AdattaAvviaSalvaCalcoloBuckling(const TSefInput& inpu
         for (double v : {a.Ncr, a.L0y, a.L0z, a.betay, a.betaz})
             f64(v);
     }
+    // Mode shapes: count, node entries, member entries; per shape the nodes'
+    // translations, then per member its point count and points (t, ux, uy, uz).
+    auto f32 = [&](float v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    const std::size_t nNodi = r.Forme.empty() ? 0 : r.Forme.front().Nodi.size();
+    i32(static_cast<int32_t>(r.Forme.size()));
+    i32(static_cast<int32_t>(nNodi));
+    i32(static_cast<int32_t>(r.Aste.size()));
+    for (const auto& f : r.Forme) {
+        for (const auto& n : f.Nodi)
+            for (float x : n)
+                f32(x);
+        for (std::size_t a = 0; a < r.Aste.size(); ++a) {
+            const auto& st = a < f.Aste.size() ? f.Aste[a] : std::vector<TFormaBuckling::Stazione>{};
+            i32(static_cast<int32_t>(st.size()));
+            for (const auto& p : st) {
+                f32(p.t);
+                for (float x : p.u)
+                    f32(x);
+            }
+        }
+    }
     try {
         vantor::SalvaFileSicuro(nome_, b.data(), b.size());
     } catch (const std::exception& e) {
@@ -325,7 +420,8 @@ TSefRisultatiBuckling TDatiCalcoloBuckling::Leggi() const
     };
     char marca[8];
     prendi(marca, 8);
-    if (std::memcmp(marca, MarcaBuckling, 8) != 0)
+    const bool conForme = std::memcmp(marca, MarcaBuckling, 8) == 0;
+    if (!conForme && std::memcmp(marca, MarcaBuckling1, 8) != 0)
         throw vantor::EFileDanneggiato("\"" + nome_ + "\" non è un file dei risultati di buckling");
     int32_t nm = 0, na = 0;
     prendi(&nm, 4);
@@ -344,6 +440,35 @@ TSefRisultatiBuckling TDatiCalcoloBuckling::Leggi() const
         a.Valida = v != 0;
         for (double* x : {&a.Ncr, &a.L0y, &a.L0z, &a.betay, &a.betaz})
             prendi(x, 8);
+    }
+    if (!conForme)
+        return r;
+    int32_t nf = 0, nn = 0, na2 = 0;
+    prendi(&nf, 4);
+    prendi(&nn, 4);
+    prendi(&na2, 4);
+    const std::size_t resto2 = d.size() - pos;
+    // Each shape holds at least 12 bytes a node and 4 a member.
+    if (nf < 0 || nn < 0 || na2 != na || (nf > 0 && (static_cast<std::size_t>(nn) > resto2 / 12 / static_cast<std::size_t>(nf) ||
+                                                      static_cast<std::size_t>(na2) > resto2 / 4 / static_cast<std::size_t>(nf))))
+        throw vantor::EFileDanneggiato("File dei risultati di buckling danneggiato: \"" + nome_ + "\"");
+    r.Forme.resize(static_cast<std::size_t>(nf));
+    for (auto& f : r.Forme) {
+        f.Nodi.resize(static_cast<std::size_t>(nn));
+        for (auto& n : f.Nodi)
+            prendi(n.data(), 12);
+        f.Aste.resize(static_cast<std::size_t>(na2));
+        for (auto& st : f.Aste) {
+            int32_t np = 0;
+            prendi(&np, 4);
+            if (np < 0 || np > MaxPuntiAsta || static_cast<std::size_t>(np) > (d.size() - pos) / 16)
+                throw vantor::EFileDanneggiato("File dei risultati di buckling danneggiato: \"" + nome_ + "\"");
+            st.resize(static_cast<std::size_t>(np));
+            for (auto& p : st) {
+                prendi(&p.t, 4);
+                prendi(p.u.data(), 12);
+            }
+        }
     }
     return r;
 }

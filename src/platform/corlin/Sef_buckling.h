@@ -6,6 +6,7 @@
 // per cent of Euler's load; the split stays inside the analysis.
 //
 // Units: axial forces daN (tension positive), lengths cm.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,9 +24,22 @@ struct TSefAstaBuckling {
     double betay = 0, betaz = 0; // free length / member length
 };
 
+// The buckled shape of one mode, normalised so that its largest
+// translation is 1 (positive): the translations of every node and, along
+// each member, at its ends and at the inner points of the analysis.
+struct TFormaBuckling {
+    struct Stazione {
+        float t = 0;                  // position along the member (0 start, 1 end)
+        std::array<float, 3> u{};     // global translations
+    };
+    std::vector<std::array<float, 3>> Nodi;        // entry 0 empty, then one per node
+    std::vector<std::vector<Stazione>> Aste;       // entry 0 empty, then one per member
+};
+
 struct TSefRisultatiBuckling {
     std::vector<double> Moltiplicatori;     // critical multipliers, smallest first
     std::vector<TSefAstaBuckling> Aste;     // entry 0 empty, then one per member
+    std::vector<TFormaBuckling> Forme;      // one per multiplier (none in files of earlier versions)
 };
 
 class TDatiCalcoloBuckling {

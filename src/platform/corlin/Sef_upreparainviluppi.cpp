@@ -149,6 +149,15 @@ void TPreparaDatiInviluppo::getDatiInviluppoCombSingola(TTipoVerifica tipo, int 
             out.C(g, r, 0) = d.C(g, r, comb - 1);
 }
 
+void TPreparaDatiInviluppo::InviluppoValori(TTipoVerifica tipo, int gruppo, std::size_t n,
+                                            const std::function<std::vector<double>(int)>& valori,
+                                            std::vector<double>& min, std::vector<double>& max) const
+{
+    const Estremi e = Combina(*p_->calc->GetPSefInput(), p_->Def(tipo), gruppo, n, valori);
+    min = e.Min;
+    max = e.Max;
+}
+
 bool TPreparaDatiInviluppo::CombSismica(TTipoVerifica tipo, int comb) const
 {
     const auto& d = p_->Def(tipo);

@@ -9,6 +9,7 @@
 // the favourable one. Every extreme keeps the number (from 1) of the
 // combination that gives it.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,6 +73,12 @@ public:
     // The same over the combinations of `def` (e.g. a single combination).
     TInviluppoNodo getReazNodoUtente(int nodo, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
     TInviluppoNodo getReazNodoMasterUtente(int master, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
+
+    // Extremes over the kind's combinations of `n` values that `valori`
+    // gives per load condition (seismic conditions taken with both signs).
+    void InviluppoValori(TTipoVerifica tipo, int gruppo, std::size_t n,
+                         const std::function<std::vector<double>(int)>& valori, std::vector<double>& min,
+                         std::vector<double>& max) const;
 
 private:
     struct Impl;

@@ -232,6 +232,19 @@ struct TRegoleModello {
     bool operator==(const TRegoleModello&) const = default;
 };
 
+// The tension-only bracing control of the linear calculation: the braces
+// that a combination compresses are switched off and the structure solved
+// again, one result file per set of braces switched off. Stored apart
+// (TagModello::ControlloIeT), so models written before it open with the
+// control off.
+struct TControlloIeT {
+    uint8_t Esegui = 0;
+    uint8_t Opzione = 0;   // option byte of the control (bit 0: one group at a time)
+    template <class A>
+    void Visita(A& a) { a(Esegui); a(Opzione); }
+    bool operator==(const TControlloIeT&) const = default;
+};
+
 struct TStrutturaDatiGenerali {
     TStatiModello Stati;
     TCodiciModello Codici;
@@ -249,6 +262,7 @@ struct TStrutturaDatiGenerali {
     TOpzioniAnalisi Opzioni;
     TMaterialiCopriferri Materiali;
     TRegoleModello Regole;             // stored apart (TagModello::Regole)
+    TControlloIeT ControlloIeT;        // stored apart (TagModello::ControlloIeT)
     template <class A>
     void Visita(A& a)
     {

@@ -105,6 +105,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     });
     Sezione(f, TagModello::TipiPREM, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); });
     Sezione(f, TagModello::TipiMuraturaArmata, [&](A& a) { a(m.TipiMuraturaArmata.Tipi()); });
+    Sezione(f, TagModello::ControlloIeT, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -166,6 +167,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 break;
             case TagModello::TipiPREM: a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); break;
             case TagModello::TipiMuraturaArmata: a(m.TipiMuraturaArmata.Tipi()); break;
+            case TagModello::ControlloIeT: a(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT); break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }

@@ -34,7 +34,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   Materiali = 20, Tipologie = 21, TipologiePlinti = 22, Strati = 23, Consolidamenti = 24, Componente = 30, Neve = 31, Vento = 32,
                   Regole = 41, // model-check rules of the general data and the timber classification
                   TipiPREM = 42, // lattice-beam types of the general data
-                  TipiMuraturaArmata = 43; // plate types of walls and panels
+                  TipiMuraturaArmata = 43, // plate types of walls and panels
+                  ControlloIeT = 47; // bracing-control switch of the general data
 } // namespace TagModello
 
 } // namespace nubrel

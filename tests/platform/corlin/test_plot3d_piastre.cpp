@@ -3,6 +3,7 @@
 // soil, against their closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Modelli.h"
@@ -67,9 +68,14 @@ TEST(ScenaPlotPiastre, LastraTesaNxUniforme)
     const TScenaPlot sc = CreaScenaPlot(s, calc, nullptr, o);
     EXPECT_NEAR(sc.ValoreMin, F / b, 1e-6 * F / b);
     EXPECT_NEAR(sc.ValoreMax, F / b, 1e-6 * F / b);
-    // Four coloured quarters per element; the outlines are drawn too.
-    EXPECT_EQ(sc.Poligoni.size(), 4u * nx * ny);
-    EXPECT_GE(sc.Segmenti.size(), 4u * nx * ny);
+    // Four coloured quarters per element; the outlines are drawn too, as
+    // unfilled faces in depth order with their element.
+    const auto riempiti = std::count_if(sc.Poligoni.begin(), sc.Poligoni.end(), [](const TPoligonoPlot& f) { return f.Riempito; });
+    EXPECT_EQ(riempiti, 4 * nx * ny);
+    EXPECT_EQ(sc.Poligoni.size() - static_cast<std::size_t>(riempiti), static_cast<std::size_t>(nx * ny));
+    for (const auto& f : sc.Poligoni)
+        if (!f.Riempito)
+            EXPECT_EQ(f.p.size(), 4u);
     EXPECT_NE(sc.Titolo.find("Piastre Nx"), std::string::npos);
     EXPECT_NE(sc.Titolo.find("daN/cm"), std::string::npos);
     // Every quarter lies in the plate's plane and inside it.

@@ -2,11 +2,12 @@
 // temporary folder and opens the result-plot window on it: a quick look at
 // the plot for developers and for the pictures of the documentation.
 //
-//     movra_risultati_esempio [pareti] [deformata|modo N|momento|normale|reazioni|piastre|terreno]
+//     movra_risultati_esempio [pareti] [deformata|modo N|momento|normale|reazioni|piastre|terreno|buckling N]
 //
 // "pareti" takes the building with the stair core, walls and raft of
 // examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq.
 #include <QApplication>
+#include <QComboBox>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -43,7 +44,15 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     // q = 3.9 on the example's soil-C site puts the ultimate spectrum under
     // the damage one, which the preparation refuses.
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    const bool buckling = cosa == "buckling";
+    m.ModificaDatiGenerali([buckling](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.qX = d.Sito.qY = 2.5f;
+        if (buckling) {
+            d.Opzioni.EseguiBuckling = 1;
+            d.Opzioni.NumCombBuckling = 1;
+            d.Opzioni.ModiBuckling = 4;
+        }
+    });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo((dir / "Archivio").string() + calcrun::SuffissoCalcolo);
     calcrun::TContestoCalcolo c(m, lin);
@@ -79,6 +88,14 @@ int main(int argc, char** argv)
     } else {
         o.Risultato = corlin::TRisultatoPlot::Deformata;
         o.Condizione = 4; // seismic X
+    }
+    if (buckling) {
+        // The buckled shape of the chosen mode of the first combination.
+        const std::string fb = lin.getNomeFileCalcolo() + calcrun::SuffissoBuckling;
+        f.ImpostaInsiemi({{"Calcolo standard", lin.getNomeFileCalcolo(), 0}, {"Calcolo Buckling", fb, 1}});
+        o.Modo = argc > 2 ? std::atoi(argv[2]) : 1;
+        f.ImpostaOpzioni(o);
+        f.CbInsieme->setCurrentIndex(1);
     }
     f.ImpostaOpzioni(o);
     f.Aggiorna();

@@ -44,16 +44,13 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto& s = scena_;
     if (!s.Poligoni.empty()) {
-        // Faces from the farthest, so that nearer ones cover them.
+        // Faces from the farthest, so that nearer ones cover them; the faces
+        // of one element share its centre and keep their order, its outline
+        // last.
         std::vector<std::pair<double, std::size_t>> ordine;
         ordine.reserve(s.Poligoni.size());
-        for (std::size_t i = 0; i < s.Poligoni.size(); ++i) {
-            TPunto3 c{0, 0, 0};
-            for (const auto& q : s.Poligoni[i].p)
-                for (std::size_t k = 0; k < 3; ++k)
-                    c[k] += q[k] / static_cast<double>(s.Poligoni[i].p.size());
-            ordine.emplace_back(Camera.Profondita(c), i);
-        }
+        for (std::size_t i = 0; i < s.Poligoni.size(); ++i)
+            ordine.emplace_back(Camera.Profondita(s.Poligoni[i].Centro), i);
         std::sort(ordine.begin(), ordine.end());
         p.setRenderHint(QPainter::Antialiasing, false);
         QPolygonF poly;
@@ -65,9 +62,15 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
-            p.setPen(QPen(c, 0.5));
-            p.setBrush(c);
-            p.drawPolygon(poly);
+            if (f.Riempito) {
+                p.setPen(QPen(c, 0.5));
+                p.setBrush(c);
+                p.drawPolygon(poly);
+            } else {
+                p.setPen(QPen(c, 1.0));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(poly);
+            }
         }
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -252,6 +255,7 @@ void TFormPlot3Dsw::ImpostaOpzioni(const TOpzioniPlot& o)
     SpScala->setValue(o.Scala);
     const int i = CbVerifica->findData(static_cast<int>(o.Verifica));
     CbVerifica->setCurrentIndex(i >= 0 ? i : 0);
+    piano_ = o.Piano;
 }
 
 TOpzioniPlot TFormPlot3Dsw::Opzioni() const
@@ -263,6 +267,7 @@ TOpzioniPlot TFormPlot3Dsw::Opzioni() const
     o.Modo = SpModo->value();
     o.Scala = SpScala->value();
     o.Verifica = static_cast<TTipoVerifica>(CbVerifica->currentData().toInt());
+    o.Piano = piano_;
     return o;
 }
 
@@ -273,22 +278,20 @@ void TFormPlot3Dsw::Aggiorna()
                                                                                          : TInsiemeRisultatiPlot{};
     try {
         if (insieme.Tipo == 1) {
-            // Buckling: the critical multipliers over the undeformed model.
+            // Buckling: the buckled shape of the chosen mode ("Modo").
             TDatiCalcoloBuckling b;
             b.setNomeFileCalcolo(insieme.File);
             const auto r = b.Leggi();
             calc_.setNomeFileCalcolo(fileOriginale_);
-            TOpzioniPlot o;
-            o.Risultato = TRisultatoPlot::Indeformata;
-            TScenaPlot s = CreaScenaPlot(*calc_.GetPSefInput(), calc_, nullptr, o);
+            TScenaPlot s = CreaScenaBuckling(*calc_.GetPSefInput(), r, SpModo->value(), SpScala->value());
             std::string t = "Calcolo Buckling - moltiplicatori critici:";
             char v[32];
             for (std::size_t i = 0; i < r.Moltiplicatori.size() && i < 6; ++i) {
                 std::snprintf(v, sizeof v, " %.3f", r.Moltiplicatori[i]);
                 t += v;
             }
-            s.Titolo = t;
-            LbTitolo->setText(QString::fromStdString(t));
+            s.Titolo = t + " - " + s.Titolo;
+            LbTitolo->setText(QString::fromStdString(s.Titolo));
             Pannello->ImpostaScena(std::move(s));
             return;
         }
@@ -329,6 +332,8 @@ bool SalvaImmaginiPlot3D(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo
     f.Pannello->Camera.ImpostaVista(vista);
     bool ok = true;
     for (const auto& [file, o] : immagini) {
+        if (file.empty())
+            continue;
         f.ImpostaOpzioni(o);
         f.Aggiorna();
         ok = f.SalvaImmagine(file) && ok;

@@ -91,9 +91,11 @@ private:
     corlin::TPreparaDatiInviluppo* inviluppo_;
     std::vector<TInsiemeRisultatiPlot> insiemi_;
     std::string fileOriginale_;
+    int piano_ = -1; // storey of the soil pressures (no control of its own)
 };
 
-// Saves one picture per options record without showing anything.
+// Saves one picture per options record without showing anything; a record
+// without a file name makes no picture.
 bool SalvaImmaginiPlot3D(corlin::TDatiCalcoloSEF& calc, corlin::TPreparaDatiInviluppo* inviluppo,
                          const std::vector<std::pair<std::string, corlin::TOpzioniPlot>>& immagini,
                          const std::string& vista, bool ortografica);
