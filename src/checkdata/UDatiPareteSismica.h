@@ -1,0 +1,86 @@
+#pragma once
+// Design input of a seismic wall: the resultant forces of the finite-element
+// wall on each reference cut of a level, per load combination of each check
+// kind that the preferences ask for.
+#include <array>
+#include <cfloat>
+#include <cstdint>
+#include <vector>
+
+#include "platform/vantor/Strutture.h"
+
+namespace checkdata {
+
+// One section-cut reference of a level: the cut's height above the level's
+// bottom and three points spanning the horizontal cut plane.
+struct TLivelloPareteSismicaPtRif {
+    float Quota = 0;
+    vantor::TPoint3DS PtB, PtX, PtY;
+};
+
+// Forces of one combination on a cut: axial force, the two moments, shear.
+struct TSoll_CdC {
+    float S_N = 0, M_X = 0, M_Y = 0, VSd = 0;
+    bool operator==(const TSoll_CdC&) const = default;
+};
+using TArraySoll = std::vector<TSoll_CdC>; // entry c - 1 for combination c
+
+struct TDISollSez {
+    float QuotaLoc_Sez = 0;  // above the level's bottom
+    float QuotaSez_Glob = 0; // in elevation coordinates
+    TArraySoll DS_Par_SLV, DS_Par_SLD, DS_Par_SLE_R, DS_Par_SLE_F, DS_Par_SLE_QP;
+    float DS_VSN = 0;        // greatest axial value of the third/fourth result pair
+};
+
+// Selection of the plates that a cut integrates: mode 2, the first list
+// (-1), the second the first solver plate of each piece of the level.
+struct TOpzioniSelezione_SC {
+    int Modo = 2;
+    std::vector<int32_t> Lista1{-1};
+    std::vector<int32_t> Lista2;
+};
+
+// The check preferences of the wall that ask for the optional kinds.
+struct TPreferenzeSollPareteSismica {
+    bool BEffVer_Flex_SLD = false, BEffVer_Taglio_SLD = false;
+    bool BEffVer_TE_R = false, BEffVer_Fess_R = false;
+    bool BEffVer_TE_F = false, BEffVer_Fess_F = false;
+    bool BEffVer_TE_QP = false, BEffVer_Fess_QP = false;
+};
+
+// Least and greatest axial force at the wall's base over the seismic
+// combinations (fields 1 and 2 of the ductility input), from sentinels.
+struct TDuttilitaBaseParete {
+    float NMin = FLT_MAX, NMax = -FLT_MAX;
+};
+
+// Four result vectors of seven components (the two faces of the cut for
+// the first and for the second result pair).
+using TRisultatiTaglio = std::array<std::array<double, 7>, 4>;
+
+// The envelope object over the plate results as the design input uses it.
+class ITagliSezionePareti {
+public:
+    virtual ~ITagliSezionePareti() = default;
+    virtual int getDatiInviluppi(int tipoVerifica) const = 0;
+    // Prepares the cut through the three points (check kind 0).
+    virtual void prepara_getFSC(const TLivelloPareteSismicaPtRif& rif, const TOpzioniSelezione_SC& opz) = 0;
+    // The prepared cut crosses at least one element.
+    virtual bool ElementiTaglio() const = 0;
+    // Combination `comb` of the kind is seismic for the cut's first element.
+    virtual bool CombSismica(int tipoVerifica, int comb) const = 0;
+    // Resultants of single combination `comb` on the prepared cut.
+    virtual void getSectCutForceUtente(int tipoVerifica, int comb, bool spettroElastico, TRisultatiTaglio& r) = 0;
+};
+
+// The forces of every reference cut of one level into `Soll_S` (one entry
+// per cut). `tipoK` is the call's check kind; level 0 narrows the base axial
+// extremes of `duttilita`.
+void SollecitazioniLivelloPareteSismica(int livello, float quotaLivello,
+                                        const std::vector<TLivelloPareteSismicaPtRif>& RifSol,
+                                        const std::vector<int32_t>& pianiSolver, int tipoK,
+                                        const TPreferenzeSollPareteSismica& PrefVer, bool spettroElastico,
+                                        ITagliSezionePareti& E, std::vector<TDISollSez>& Soll_S,
+                                        TDuttilitaBaseParete& DATIInVerDuttilita);
+
+} // namespace checkdata

@@ -1,0 +1,122 @@
+// Section forces of a seismic wall's levels from a section-cut provider made
+// in the test.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "checkdata/UDatiPareteSismica.h"
+
+using namespace checkdata;
+
+namespace prova_parete_sismica {
+
+class TagliFinti : public ITagliSezionePareti {
+public:
+    std::array<int, 5> numComb{3, 2, 2, 1, 1};
+    int chiamate = 0, preparazioni = 0;
+    bool elementi = true;
+    std::vector<int> sismiche{1, 3};
+    TOpzioniSelezione_SC opz;
+    float quota = 0;
+    int getDatiInviluppi(int t) const override { return numComb.at(static_cast<std::size_t>(t)); }
+    void prepara_getFSC(const TLivelloPareteSismicaPtRif& rif, const TOpzioniSelezione_SC& o) override
+    {
+        ++preparazioni;
+        opz = o;
+        quota = rif.Quota;
+    }
+    bool ElementiTaglio() const override { return elementi; }
+    bool CombSismica(int, int c) const override
+    {
+        return std::find(sismiche.begin(), sismiche.end(), c) != sismiche.end();
+    }
+    // P = (kind, 10 c + quota...), Q = -P except component 1 of the rare kind.
+    void getSectCutForceUtente(int t, int c, bool, TRisultatiTaglio& r) override
+    {
+        ++chiamate;
+        for (std::size_t i = 0; i < 7; ++i) {
+            r[0][i] = 100.0 * t + 10.0 * c + static_cast<double>(i) + quota;
+            r[1][i] = -r[0][i];
+        }
+        r[1][4] = -2 * r[0][4]; // the second face governs M_Y
+        r[2][3] = c == 2 ? -500 : 50;
+        r[3][3] = 20;
+    }
+};
+
+} // namespace prova_parete_sismica
+
+using namespace prova_parete_sismica;
+
+TEST(PareteSismicaSollecitazioni, LivelloSenzaTagli)
+{
+    TagliFinti E;
+    std::vector<TDISollSez> s(2);
+    TDuttilitaBaseParete d;
+    SollecitazioniLivelloPareteSismica(0, 0, {}, {5}, 0, {}, false, E, s, d);
+    EXPECT_TRUE(s.empty());
+    EXPECT_EQ(E.chiamate, 0);
+    EXPECT_EQ(d.NMin, FLT_MAX);
+    EXPECT_EQ(d.NMax, -FLT_MAX);
+}
+
+TEST(PareteSismicaSollecitazioni, SoloSLV)
+{
+    TagliFinti E;
+    std::vector<TDISollSez> s;
+    TDuttilitaBaseParete d;
+    std::vector<TLivelloPareteSismicaPtRif> rif(2);
+    rif[0].Quota = 5;
+    rif[1].Quota = 150;
+    SollecitazioniLivelloPareteSismica(0, 300, rif, {7, 9}, 0, {}, false, E, s, d);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(E.opz.Modo, 2);
+    EXPECT_EQ(E.opz.Lista1, std::vector<int32_t>{-1});
+    EXPECT_EQ(E.opz.Lista2, (std::vector<int32_t>{7, 9}));
+    EXPECT_EQ(s[1].QuotaLoc_Sez, 150);
+    EXPECT_EQ(s[1].QuotaSez_Glob, 450);
+    ASSERT_EQ(s[0].DS_Par_SLV.size(), 3u);
+    // Q = -P: the values are P's; M_Y from the second face, 2 P[4].
+    const auto& f = s[0].DS_Par_SLV[1];
+    EXPECT_EQ(f.S_N, 20 + 3 + 5);
+    EXPECT_EQ(f.M_X, -(20 + 5 + 5));
+    EXPECT_EQ(f.M_Y, -2 * (20 + 4 + 5));
+    EXPECT_EQ(f.VSd, 20 + 1 + 5);
+    EXPECT_EQ(s[0].DS_VSN, 50); // max(0, 50, -500, 50)
+    EXPECT_TRUE(s[0].DS_Par_SLD.empty());
+    EXPECT_TRUE(s[0].DS_Par_SLE_R.empty());
+    EXPECT_TRUE(s[0].DS_Par_SLE_QP.empty());
+    EXPECT_EQ(E.chiamate, 6);
+    // Base axial extremes over the seismic combinations 1 and 3 of both cuts.
+    EXPECT_EQ(d.NMin, 10 + 3 + 5);
+    EXPECT_EQ(d.NMax, 30 + 3 + 150);
+
+    TDuttilitaBaseParete d1;
+    SollecitazioniLivelloPareteSismica(1, 300, rif, {7}, 0, {}, false, E, s, d1);
+    EXPECT_EQ(d1.NMin, FLT_MAX); // only the first level counts
+    E.elementi = false;
+    SollecitazioniLivelloPareteSismica(0, 300, rif, {7}, 0, {}, false, E, s, d1);
+    EXPECT_EQ(d1.NMax, -FLT_MAX);
+}
+
+TEST(PareteSismicaSollecitazioni, TipiFacoltativi)
+{
+    TagliFinti E;
+    std::vector<TDISollSez> s;
+    TDuttilitaBaseParete d;
+    TPreferenzeSollPareteSismica p;
+    p.BEffVer_Taglio_SLD = true;
+    p.BEffVer_Fess_R = true;
+    p.BEffVer_TE_QP = true;
+    SollecitazioniLivelloPareteSismica(2, 0, std::vector<TLivelloPareteSismicaPtRif>(1), {1}, 0, p, true, E, s, d);
+    ASSERT_EQ(s[0].DS_Par_SLD.size(), 2u);
+    EXPECT_EQ(s[0].DS_Par_SLD[0].S_N, 100 + 10 + 3);
+    ASSERT_EQ(s[0].DS_Par_SLE_R.size(), 2u);
+    // Rare kind: Q as stored; equal magnitudes keep P's value (the first).
+    EXPECT_EQ(s[0].DS_Par_SLE_R[1].S_N, 200 + 20 + 3);
+    EXPECT_EQ(s[0].DS_Par_SLE_R[1].M_Y, 2 * (200 + 20 + 4)); // -MaxAbsSgn(P4, -2 P4)
+    EXPECT_TRUE(s[0].DS_Par_SLE_F.empty());
+    ASSERT_EQ(s[0].DS_Par_SLE_QP.size(), 1u);
+    EXPECT_EQ(s[0].DS_Par_SLE_QP[0].VSd, 400 + 10 + 1);
+    EXPECT_EQ(E.chiamate, 3 + 2 + 2 + 1);
+}
