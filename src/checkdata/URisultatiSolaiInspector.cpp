@@ -180,7 +180,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
     const bool defFase1 = o.Presenti[0] != 0;
     const std::array<bool, 3> defFase2{o.Presenti[1] != 0, o.Presenti[2] != 0, o.Presenti[3] != 0};
 
-    auto resistenzaFase1 = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheResistenzaFase1 = [&](TNxPropertyItem* p) {
         GruppoSezioni(s, p, "Resistenza", Campata(o.ResistFase1, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Resist_Elem& e) {
                           AggiungiVoce(ins, r, "Vsd [daN]", Testo(FmtV, e.Vsd));
@@ -190,7 +190,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                           Coef(s, r, e.CoefSic);
                       });
     };
-    auto flessione = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheFlessione = [&](TNxPropertyItem* p) {
         GruppoSezioni(s, p, "Flessione", Campata(o.Flessione, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e) {
                           AggiungiVoce(ins, r, "Msd [daNm]", Testo(FmtV, e.Msd / 100));
@@ -198,7 +198,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                           Coef(s, r, e.CoefSic);
                       });
     };
-    auto resistenzaNM = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheResistenzaNM = [&](TNxPropertyItem* p) {
         GruppoSezioni(s, p, "Resistenza", Campata(o.Flessione, a), "Sez ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e) {
                           AggiungiVoce(ins, r, "Nsd [daN]", Testo(FmtV, e.Nsd));
@@ -208,7 +208,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                           Coef(s, r, e.CoefSic);
                       });
     };
-    auto taglio = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheTaglio = [&](TNxPropertyItem* p) {
         GruppoSezioni(s, p, "Taglio", Campata(o.Taglio, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Taglio_Elem& e) {
                           AggiungiVoce(ins, r, "Vsd [daN]", Testo(FmtV, e.Vsd));
@@ -216,14 +216,14 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                           Coef(s, r, e.CoefSic);
                       });
     };
-    auto punzonamento = [&](TNxPropertyItem* p) {
+    auto AggiungiRighePunzonamento = [&](TNxPropertyItem* p) {
         auto* g = AggiungiVoce(ins, p, "Punzonamento");
         AggiungiVoce(ins, g, "Vsd [kN]", Testo(FmtV, o.PunzVsd));
         AggiungiVoce(ins, g, "Vrd [kN]", Testo(FmtV, o.PunzVrd));
         Coef(s, g, o.PunzCoefSic);
         Chiudi(*g);
     };
-    auto deformabilitaFase1 = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheDeformabilitaFase1 = [&](TNxPropertyItem* p) {
         if (!defFase1)
             return;
         auto* g = AggiungiVoce(ins, p, "Deformabilità");
@@ -235,7 +235,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         if (defFase2[0])
             CercaImageIndexNeiFigli(*g);
     };
-    auto deformabilitaFase2 = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheDeformabilitaFase2 = [&](TNxPropertyItem* p) {
         auto* g = AggiungiVoce(ins, p, "Deformabilità");
         const std::vector<quarnet::Tpdl_RisVer_Deform_TravCont>* v[3] = {&o.DefCarat, &o.DefFreq, &o.DefQPerm};
         static const char* const titoli[3] = {"Caratteristica", "Frequente", "Quasi permanente"};
@@ -248,7 +248,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         }
         Chiudi(*g);
     };
-    auto fessurazione = [&](TNxPropertyItem* p) {
+    auto AggiungiRigheFessurazione = [&](TNxPropertyItem* p) {
         auto* g = AggiungiVoce(ins, p, "Fessurazione");
         const std::vector<std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>>* v[2] = {&o.FessFreq, &o.FessQPerm};
         static const char* const titoli[2] = {"Frequente", "Quasi permanente"};
@@ -269,7 +269,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         }
         Chiudi(*g);
     };
-    auto pioli = [&](TNxPropertyItem* p) {
+    auto AggiungiRighePioli = [&](TNxPropertyItem* p) {
         auto* g = AggiungiVoce(ins, p, "Pioli connettori");
         auto* gr = AggiungiVoce(ins, g, "Resistenza");
         const auto& sez = Campata(o.Pioli, a);
@@ -293,18 +293,18 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
     case 2: {
         auto* f1 = AggiungiVoce(ins, nullptr, "Fase 1");
         auto* slv1 = AggiungiVoce(ins, f1, "SLV");
-        resistenzaFase1(slv1);
+        AggiungiRigheResistenzaFase1(slv1);
         if (defFase1)
-            deformabilitaFase1(AggiungiVoce(ins, f1, "SLE"));
+            AggiungiRigheDeformabilitaFase1(AggiungiVoce(ins, f1, "SLE"));
         chiudiRadice(f1);
         auto* f2 = AggiungiVoce(ins, nullptr, "Fase 2");
         auto* slv = AggiungiVoce(ins, f2, "SLV");
-        flessione(slv);
-        taglio(slv);
-        punzonamento(slv);
+        AggiungiRigheFlessione(slv);
+        AggiungiRigheTaglio(slv);
+        AggiungiRighePunzonamento(slv);
         auto* sle = AggiungiVoce(ins, f2, "SLE");
-        deformabilitaFase2(sle);
-        fessurazione(sle);
+        AggiungiRigheDeformabilitaFase2(sle);
+        AggiungiRigheFessurazione(sle);
         chiudiRadice(f2);
         break;
     }
@@ -326,9 +326,9 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         }
         if (d.CodiceTipoSolaio == 11) {
             auto* rin = AggiungiVoce(ins, slv, "Rinforzo CA");
-            resistenzaNM(rin);
-            taglio(rin);
-            pioli(rin);
+            AggiungiRigheResistenzaNM(rin);
+            AggiungiRigheTaglio(rin);
+            AggiungiRighePioli(rin);
         }
         chiudiRadice(slv);
         break;
@@ -337,16 +337,16 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
     case 7: {
         if (defFase1) {
             auto* f1 = AggiungiVoce(ins, nullptr, "Fase 1");
-            deformabilitaFase1(AggiungiVoce(ins, f1, "SLE"));
+            AggiungiRigheDeformabilitaFase1(AggiungiVoce(ins, f1, "SLE"));
             chiudiRadice(f1);
         }
         auto* f2 = AggiungiVoce(ins, nullptr, "Fase 2");
         auto* slv = AggiungiVoce(ins, f2, "SLV");
-        resistenzaNM(slv);
-        taglio(slv);
-        punzonamento(slv);
+        AggiungiRigheResistenzaNM(slv);
+        AggiungiRigheTaglio(slv);
+        AggiungiRighePunzonamento(slv);
         if (defFase2[0] || defFase2[1] || defFase2[2])
-            deformabilitaFase2(AggiungiVoce(ins, f2, "SLE"));
+            AggiungiRigheDeformabilitaFase2(AggiungiVoce(ins, f2, "SLE"));
         chiudiRadice(f2);
         break;
     }

@@ -155,5 +155,8 @@ TEST(RisultatiSolaiInspector, SolaiSecchiEConsolidati)
     EXPECT_EQ(t0->Esito, 0);
     EXPECT_EQ(ti->Esito, 1);
     EXPECT_EQ(ti->Figlio("Fattore di sicurezza")->Figli.size(), 8u);
+    for (const char* c : {"Lembo compresso", "Lembo teso", "Verifiche a flessione", "Verifiche a taglio",
+                          "Verifiche del connettore", "Deformabilità SLE quasi permanenti"})
+        EXPECT_TRUE(ti->Figlio("Fattore di sicurezza")->Figlio(c)) << c;
     EXPECT_EQ(ti->Figlio("Fattore di sicurezza")->Valore, " 0.00"); // deflection factors at 24 and 32 are 0
 }
