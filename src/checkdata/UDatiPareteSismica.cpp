@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/vantor/Controlli.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checkdata {
@@ -74,6 +77,92 @@ void SollecitazioniLivelloPareteSismica(int livello, float quotaLivello,
         Opzionale(3, -1, PrefVer.BEffVer_TE_F || PrefVer.BEffVer_Fess_F, spettroElastico, E, s.DS_Par_SLE_F);
         Opzionale(4, -1, PrefVer.BEffVer_TE_QP || PrefVer.BEffVer_Fess_QP, spettroElastico, E, s.DS_Par_SLE_QP);
     }
+}
+
+TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA)
+{
+    TPrefVerPareteSismica v;
+    const auto& pc = p.Slu.PareteCA;
+    v.Cot_Teta_min = pc.CotTetaMin;
+    v.Cot_Teta_MAx = pc.CotTetaMax;
+    v.BEffettuaVer_Taglio = pc.EseguiVerTag;
+    v.BEffVer_Flex_SLD = p.Sld.EseguiResistenza;
+    v.BEffVer_Taglio_SLD = p.Sld.EseguiResistenza && pc.EseguiVerTag;
+    // Element family 6 (concrete walls); combinations rare, frequent,
+    // quasi-permanent; check 0 stresses, 2 cracking.
+    v.BEffVer_TE_R = VerificaAttivaDaPreferenze(p, 6, 0, 0, tipoPGA);
+    v.BEffVer_TE_F = VerificaAttivaDaPreferenze(p, 6, 1, 0, tipoPGA);
+    v.BEffVer_TE_QP = VerificaAttivaDaPreferenze(p, 6, 2, 0, tipoPGA);
+    v.BEffVer_Fess_R = VerificaAttivaDaPreferenze(p, 6, 0, 2, tipoPGA);
+    v.BEffVer_Fess_F = VerificaAttivaDaPreferenze(p, 6, 1, 2, tipoPGA);
+    v.BEffVer_Fess_QP = VerificaAttivaDaPreferenze(p, 6, 2, 2, tipoPGA);
+    v.BTrascuraSfNormTrazione = !pc.ConsideraSNtraz;
+    return v;
+}
+
+TPrefCriPareteSismica PreferenzeCriteriParete(const TPreferenzeVerifiche& p, bool trascuraPrescrizioni)
+{
+    const auto& pc = p.Slu.PareteCA;
+    TPrefCriPareteSismica c;
+    c.BTrascuraPrescr_Armatura = trascuraPrescrizioni;
+    c.BEstendiFiMax = p.EstensMaxDiam;
+    c.ArmPassoCost = pc.Disp_Arm_Unif;
+    c.UniformaDiametri = pc.UniformaDiametri;
+    c.UniformaInterassi = pc.UniformaInterassi;
+    c.B_2Fi_InElem = pc.UsaDueDiametri;
+    c.InfBordo_presPil = pc.InfittBordiConPil;
+    return c;
+}
+
+namespace {
+
+// The concrete-wall bytes of a storey block: horizontal bars (minimum and
+// maximum diameter, minimum and maximum spacing, steel), then vertical.
+constexpr std::size_t ArmOrizzontale = 831, ArmVerticale = 836;
+
+const uint8_t* BloccoPiano(const TPreferenzeVerifiche& p, int piano)
+{
+    if (piano < 0 || piano > 51)
+        vantor::LanciaRangeError(piano, 0, 51);
+    return p.Piano[piano].b;
+}
+
+} // namespace
+
+uint8_t FiSupDaGrado(const std::string& grado)
+{
+    return std::string("[FeB44K][B450C][B450A][Utente]").find("[" + grado + "]") != std::string::npos ? 26 : 30;
+}
+
+TPrefArmPareteSismica PreferenzeArmaturaLivello(const TPreferenzeVerifiche& p, const std::vector<int>& piani,
+                                               const std::string& gradoVerticale, const std::string& gradoOrizzontale)
+{
+    TPrefArmPareteSismica a;
+    auto limiti = [&](TDatiArmaturaParete& d, std::size_t off, const std::string& grado) {
+        for (const int piano : piani) {
+            const uint8_t* b = BloccoPiano(p, piano) + off;
+            d.FiMinUtente = std::min(d.FiMinUtente, b[0]);
+            d.FiMaxUtente = std::max(d.FiMaxUtente, b[1]);
+            d.InteraxMin_Utente = std::min<float>(d.InteraxMin_Utente, b[2]);
+            d.InteraxMax_Utente = std::max<float>(d.InteraxMax_Utente, b[3]);
+        }
+        d.FiSup = FiSupDaGrado(grado);
+        d.BEstendiFiMax = p.EstensMaxDiam;
+    };
+    limiti(a.ArmV, ArmVerticale, gradoVerticale);
+    limiti(a.ArmO, ArmOrizzontale, gradoOrizzontale);
+    return a;
+}
+
+void AcciaiArmaturaParete(const TPreferenzeVerifiche& p, int pianoTerra, int& acciaioOrizzontale,
+                          int& acciaioVerticale)
+{
+    const uint8_t* b = BloccoPiano(p, pianoTerra);
+    acciaioOrizzontale = b[ArmOrizzontale + 4];
+    acciaioVerticale = b[ArmVerticale + 4];
+    for (const int n : {acciaioOrizzontale, acciaioVerticale})
+        if (n < 1 || n > 10)
+            vantor::LanciaRangeError(n, 1, 10);
 }
 
 } // namespace checkdata

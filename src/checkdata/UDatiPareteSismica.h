@@ -5,6 +5,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/vantor/Strutture.h"
@@ -47,6 +48,47 @@ struct TPreferenzeSollPareteSismica {
     bool BEffVer_TE_F = false, BEffVer_Fess_F = false;
     bool BEffVer_TE_QP = false, BEffVer_Fess_QP = false;
 };
+
+// Check preferences of the wall design (besides the optional kinds above).
+struct TPrefVerPareteSismica : TPreferenzeSollPareteSismica {
+    float Cot_Teta_min = 0, Cot_Teta_MAx = 0;
+    bool BEffettuaVer_Taglio = false;
+    bool BTrascuraSfNormTrazione = false;
+    bool BArmX_ParToz = false;
+};
+struct TPreferenzeVerifiche;
+// From the global check preferences; `tipoPGA` the model's PGA-assessment kind.
+TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA);
+
+// Reinforcement criteria of the wall design. `trascuraPrescrizioni`: the
+// concrete's or either steel's own flag of the material archive.
+struct TPrefCriPareteSismica {
+    bool BTrascuraPrescr_Armatura = false, BEstendiFiMax = false, ArmPassoCost = false;
+    bool UniformaDiametri = false, UniformaInterassi = false, B_2Fi_InElem = false, InfBordo_presPil = false;
+};
+TPrefCriPareteSismica PreferenzeCriteriParete(const TPreferenzeVerifiche& p, bool trascuraPrescrizioni);
+
+// Bar limits of one direction of a level, over the storeys of its pieces:
+// the least minimum and the greatest maximum of diameter (mm) and spacing
+// (cm); `FiSup` 26 for the grades "FeB44K", "B450C", "B450A" and "Utente",
+// 30 for any other.
+struct TDatiArmaturaParete {
+    uint8_t FiMinUtente = 255, FiMaxUtente = 0;
+    float InteraxMin_Utente = FLT_MAX, InteraxMax_Utente = 0;
+    uint8_t FiSup = 30;
+    bool BEstendiFiMax = false;
+};
+struct TPrefArmPareteSismica {
+    TDatiArmaturaParete ArmV, ArmO;
+};
+uint8_t FiSupDaGrado(const std::string& grado);
+// `piani`: the storeys of the level's pieces (0..51, a range error beyond).
+TPrefArmPareteSismica PreferenzeArmaturaLivello(const TPreferenzeVerifiche& p, const std::vector<int>& piani,
+                                               const std::string& gradoVerticale, const std::string& gradoOrizzontale);
+// Steel numbers (1..10) of the horizontal and of the vertical bars in the
+// base storey's wall block.
+void AcciaiArmaturaParete(const TPreferenzeVerifiche& p, int pianoTerra, int& acciaioOrizzontale,
+                          int& acciaioVerticale);
 
 // Least and greatest axial force at the wall's base over the seismic
 // combinations (fields 1 and 2 of the ductility input), from sentinels.

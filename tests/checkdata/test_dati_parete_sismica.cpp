@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <memory>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/vantor/Errori.h"
 
 using namespace checkdata;
 
@@ -119,4 +122,66 @@ TEST(PareteSismicaSollecitazioni, TipiFacoltativi)
     ASSERT_EQ(s[0].DS_Par_SLE_QP.size(), 1u);
     EXPECT_EQ(s[0].DS_Par_SLE_QP[0].VSd, 400 + 10 + 1);
     EXPECT_EQ(E.chiamate, 3 + 2 + 2 + 1);
+}
+
+
+TEST(PareteSismicaPreferenze, VerificheECriteri)
+{
+    auto p = std::make_unique<TPreferenzeVerifiche>();
+    p->Slu.PareteCA.CotTetaMin = 1;
+    p->Slu.PareteCA.CotTetaMax = 2.5f;
+    p->Slu.PareteCA.EseguiVerTag = true;
+    p->Sld.EseguiResistenza = true;
+    p->Sle.PareteCA.Freq.Fessurazione = true;
+    p->Sle.PareteCA.Rara.TensioniEse = true;
+    p->Slu.PareteCA.UsaDueDiametri = true;
+    p->EstensMaxDiam = true;
+    auto v = PreferenzeVerificaParete(*p, 0);
+    EXPECT_EQ(v.Cot_Teta_MAx, 2.5f);
+    EXPECT_TRUE(v.BEffVer_Flex_SLD);
+    EXPECT_TRUE(v.BEffVer_Taglio_SLD);
+    EXPECT_TRUE(v.BEffVer_TE_R);
+    EXPECT_FALSE(v.BEffVer_TE_F);
+    EXPECT_TRUE(v.BEffVer_Fess_F);
+    EXPECT_FALSE(v.BEffVer_Fess_R);
+    EXPECT_TRUE(v.BTrascuraSfNormTrazione);
+    EXPECT_FALSE(v.BArmX_ParToz);
+    p->Slu.PareteCA.EseguiVerTag = false;
+    EXPECT_FALSE(PreferenzeVerificaParete(*p, 0).BEffVer_Taglio_SLD);
+    EXPECT_FALSE(PreferenzeVerificaParete(*p, 1).BEffVer_TE_R); // no serviceability checks under PGA assessment
+    const auto c = PreferenzeCriteriParete(*p, true);
+    EXPECT_TRUE(c.BTrascuraPrescr_Armatura);
+    EXPECT_TRUE(c.BEstendiFiMax);
+    EXPECT_TRUE(c.B_2Fi_InElem);
+    EXPECT_FALSE(c.ArmPassoCost);
+}
+
+TEST(PareteSismicaPreferenze, LimitiArmaturaDelLivello)
+{
+    auto p = std::make_unique<TPreferenzeVerifiche>();
+    auto blocco = [&](int piano, std::array<uint8_t, 10> v) {
+        std::copy(v.begin(), v.end(), p->Piano[piano].b + 831);
+    };
+    blocco(1, {10, 20, 10, 25, 1, 12, 24, 15, 30, 2});
+    blocco(2, {8, 16, 12, 20, 1, 14, 26, 10, 35, 2});
+    const auto a = PreferenzeArmaturaLivello(*p, {1, 2, 1}, "B450C", "FeB38K");
+    EXPECT_EQ(a.ArmV.FiMinUtente, 12);
+    EXPECT_EQ(a.ArmV.FiMaxUtente, 26);
+    EXPECT_EQ(a.ArmV.InteraxMin_Utente, 10);
+    EXPECT_EQ(a.ArmV.InteraxMax_Utente, 35);
+    EXPECT_EQ(a.ArmV.FiSup, 26);
+    EXPECT_EQ(a.ArmO.FiMinUtente, 8);
+    EXPECT_EQ(a.ArmO.FiMaxUtente, 20);
+    EXPECT_EQ(a.ArmO.FiSup, 30);
+    const auto vuoto = PreferenzeArmaturaLivello(*p, {}, "Utente", "B450A");
+    EXPECT_EQ(vuoto.ArmV.FiMinUtente, 255);
+    EXPECT_EQ(vuoto.ArmV.InteraxMin_Utente, FLT_MAX);
+    EXPECT_EQ(vuoto.ArmV.FiSup, 26);
+    EXPECT_THROW(PreferenzeArmaturaLivello(*p, {52}, "B450C", "B450C"), vantor::ERangeError);
+
+    int o = 0, v = 0;
+    AcciaiArmaturaParete(*p, 1, o, v);
+    EXPECT_EQ(o, 1);
+    EXPECT_EQ(v, 2);
+    EXPECT_THROW(AcciaiArmaturaParete(*p, 0, o, v), vantor::ERangeError); // steel number 0
 }
