@@ -48,7 +48,7 @@ void SollecitazioniLivelloPareteSismica(int livello, float quotaLivello,
                                         const std::vector<int32_t>& pianiSolver, int tipoK,
                                         const TPreferenzeSollPareteSismica& PrefVer, bool spettroElastico,
                                         ITagliSezionePareti& E, std::vector<TDISollSez>& Soll_S,
-                                        TDuttilitaBaseParete& DATIInVerDuttilita)
+                                        TDATIVerDuttilita& DATIInVerDuttilita)
 {
     Soll_S.assign(RifSol.size(), {});
     TOpzioniSelezione_SC opz;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UVerificheEsistenti.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
@@ -90,12 +91,6 @@ TPrefArmPareteSismica PreferenzeArmaturaLivello(const TPreferenzeVerifiche& p, c
 void AcciaiArmaturaParete(const TPreferenzeVerifiche& p, int pianoTerra, int& acciaioOrizzontale,
                           int& acciaioVerticale);
 
-// Least and greatest axial force at the wall's base over the seismic
-// combinations (fields 1 and 2 of the ductility input), from sentinels.
-struct TDuttilitaBaseParete {
-    float NMin = FLT_MAX, NMax = -FLT_MAX;
-};
-
 // Four result vectors of seven components (the two faces of the cut for
 // the first and for the second result pair).
 using TRisultatiTaglio = std::array<std::array<double, 7>, 4>;
@@ -116,13 +111,14 @@ public:
 };
 
 // The forces of every reference cut of one level into `Soll_S` (one entry
-// per cut). `tipoK` is the call's check kind; level 0 narrows the base axial
-// extremes of `duttilita`.
+// per cut). `tipoK` is the call's check kind; level 0 narrows the least and
+// greatest axial force at the base (fields 1 and 2 of the ductility input)
+// over the seismic combinations.
 void SollecitazioniLivelloPareteSismica(int livello, float quotaLivello,
                                         const std::vector<TLivelloPareteSismicaPtRif>& RifSol,
                                         const std::vector<int32_t>& pianiSolver, int tipoK,
                                         const TPreferenzeSollPareteSismica& PrefVer, bool spettroElastico,
                                         ITagliSezionePareti& E, std::vector<TDISollSez>& Soll_S,
-                                        TDuttilitaBaseParete& DATIInVerDuttilita);
+                                        TDATIVerDuttilita& DATIInVerDuttilita);
 
 } // namespace checkdata

@@ -55,7 +55,7 @@ TEST(PareteSismicaSollecitazioni, LivelloSenzaTagli)
 {
     TagliFinti E;
     std::vector<TDISollSez> s(2);
-    TDuttilitaBaseParete d;
+    TDATIVerDuttilita d;
     SollecitazioniLivelloPareteSismica(0, 0, {}, {5}, 0, {}, false, E, s, d);
     EXPECT_TRUE(s.empty());
     EXPECT_EQ(E.chiamate, 0);
@@ -67,7 +67,7 @@ TEST(PareteSismicaSollecitazioni, SoloSLV)
 {
     TagliFinti E;
     std::vector<TDISollSez> s;
-    TDuttilitaBaseParete d;
+    TDATIVerDuttilita d;
     std::vector<TLivelloPareteSismicaPtRif> rif(2);
     rif[0].Quota = 5;
     rif[1].Quota = 150;
@@ -94,7 +94,7 @@ TEST(PareteSismicaSollecitazioni, SoloSLV)
     EXPECT_EQ(d.NMin, 10 + 3 + 5);
     EXPECT_EQ(d.NMax, 30 + 3 + 150);
 
-    TDuttilitaBaseParete d1;
+    TDATIVerDuttilita d1;
     SollecitazioniLivelloPareteSismica(1, 300, rif, {7}, 0, {}, false, E, s, d1);
     EXPECT_EQ(d1.NMin, FLT_MAX); // only the first level counts
     E.elementi = false;
@@ -106,7 +106,7 @@ TEST(PareteSismicaSollecitazioni, TipiFacoltativi)
 {
     TagliFinti E;
     std::vector<TDISollSez> s;
-    TDuttilitaBaseParete d;
+    TDATIVerDuttilita d;
     TPreferenzeSollPareteSismica p;
     p.BEffVer_Taglio_SLD = true;
     p.BEffVer_Fess_R = true;
