@@ -114,6 +114,19 @@ TPrefCriPareteSismica PreferenzeCriteriParete(const TPreferenzeVerifiche& p, boo
     return c;
 }
 
+bool SpettroElasticoParete(bool sismica, const TPreferenzeVerifiche& p)
+{
+    return !sismica && p.Slu.PareteCA.UsaSpettroEl_NonDiss;
+}
+
+float FattoreStrutturaParete(double xi, double yi, double xf, double yf, double qX, double qY, bool sismica,
+                             const TPreferenzeVerifiche& p)
+{
+    if (SpettroElasticoParete(sismica, p))
+        return 1.0f;
+    return static_cast<float>(RaggioEllisse(xi, yi, xf, yf, qX, qY));
+}
+
 namespace {
 
 // The concrete-wall bytes of a storey block: horizontal bars (minimum and

@@ -69,6 +69,14 @@ struct TPrefCriPareteSismica {
 };
 TPrefCriPareteSismica PreferenzeCriteriParete(const TPreferenzeVerifiche& p, bool trascuraPrescrizioni);
 
+// A wall that is not seismic is checked with the elastic spectrum when the
+// preferences say so; its behaviour factor is then 1.
+bool SpettroElasticoParete(bool sismica, const TPreferenzeVerifiche& p);
+// The behaviour factor in the wall's direction from Pi to Pf: the radius of
+// the ellipse of semi-axes qX, qY along the wall.
+float FattoreStrutturaParete(double xi, double yi, double xf, double yf, double qX, double qY, bool sismica,
+                             const TPreferenzeVerifiche& p);
+
 // Bar limits of one direction of a level, over the storeys of its pieces:
 // the least minimum and the greatest maximum of diameter (mm) and spacing
 // (cm); `FiSup` 26 for the grades "FeB44K", "B450C", "B450A" and "Utente",

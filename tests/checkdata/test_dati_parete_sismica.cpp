@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 
 #include "checkdata/UDatiPareteSismica.h"
@@ -184,4 +185,20 @@ TEST(PareteSismicaPreferenze, LimitiArmaturaDelLivello)
     EXPECT_EQ(o, 1);
     EXPECT_EQ(v, 2);
     EXPECT_THROW(AcciaiArmaturaParete(*p, 0, o, v), vantor::ERangeError); // steel number 0
+}
+
+TEST(PareteSismicaPreferenze, FattoreDiStruttura)
+{
+    auto p = std::make_unique<TPreferenzeVerifiche>();
+    // Along x the ellipse gives qX, along y qY.
+    EXPECT_NEAR(FattoreStrutturaParete(0, 0, 500, 0, 3.0, 2.0, true, *p), 3.0, 1e-5);
+    EXPECT_NEAR(FattoreStrutturaParete(0, 0, 0, 500, 3.0, 2.0, true, *p), 2.0, 1e-5);
+    // At 45 degrees: 1 / sqrt(cos²/qX² + sin²/qY²).
+    EXPECT_NEAR(FattoreStrutturaParete(0, 0, 100, 100, 3.0, 2.0, true, *p), 1 / std::sqrt(0.5 / 9 + 0.5 / 4), 1e-5);
+    EXPECT_NEAR(FattoreStrutturaParete(0, 0, 500, 0, 3.0, 2.0, false, *p), 3.0, 1e-5);
+    p->Slu.PareteCA.UsaSpettroEl_NonDiss = true;
+    EXPECT_EQ(FattoreStrutturaParete(0, 0, 500, 0, 3.0, 2.0, false, *p), 1.0f);
+    EXPECT_TRUE(SpettroElasticoParete(false, *p));
+    EXPECT_FALSE(SpettroElasticoParete(true, *p));
+    EXPECT_NEAR(FattoreStrutturaParete(0, 0, 500, 0, 3.0, 2.0, true, *p), 3.0, 1e-5);
 }
