@@ -283,5 +283,14 @@ struct TMomentiGerarchiaNodo {
     double MomMiny = 0, MomMaxy = 0, MomMinz = 0, MomMaxz = 0; // daNcm
 };
 void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TMomentiGerarchiaNodo& n, TSollecitazioniColonnaMista& r);
+// The same from the capacity-design block of a node's check record.
+struct TNodoAmpl;
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& gerRes, TSollecitazioniColonnaMista& r);
+// The minimum and then the maximum diagram of the ultimate envelope of a
+// check section at station `stazione` (1..20): c1..c6 are the station's
+// N, Mt, Mxz, Txz, Mxy, Txy.
+struct TSezVerAste;
+void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                          TSollecitazioniColonnaMista& r);
 
 } // namespace checkdata

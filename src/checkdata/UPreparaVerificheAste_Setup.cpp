@@ -7,6 +7,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "platform/vantor/Controlli.h"
 
 namespace checkdata {
@@ -137,6 +138,24 @@ void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TMomentiGerarchiaNodo& 
         AggiungiSollecitazioneColonnaMista(estremo, {0, 0, m, 0, 0, 0}, false, 1, r);
     for (double m : {n.MomMinz, n.MomMaxz})
         AggiungiSollecitazioneColonnaMista(estremo, {0, 0, 0, 0, m, 0}, false, 1, r);
+}
+
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& g, TSollecitazioniColonnaMista& r)
+{
+    AggiungiMomentiGerarchiaNodo(estremo, TMomentiGerarchiaNodo{bool(g.Eseguito), g.MomMiny, g.MomMaxy, g.MomMinz, g.MomMaxz}, r);
+}
+
+void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                          TSollecitazioniColonnaMista& r)
+{
+    if (stazione < 1 || stazione > 20)
+        vantor::LanciaRangeError(stazione, 1, 20);
+    const auto i = static_cast<std::size_t>(stazione - 1);
+    for (const auto* b : {&sezione.DiagSlu.Min, &sezione.DiagSlu.Max}) {
+        const auto& v = b->Valori[i];
+        AggiungiSollecitazioneColonnaMista(estremo, {v[3], v[4], v[5], v[6], v[7], v[8]}, b == &sezione.DiagSlu.Max,
+                                           0, r);
+    }
 }
 
 } // namespace checkdata

@@ -4,6 +4,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
 
@@ -297,9 +298,9 @@ TEST(ImpostazioneVerificheAste, SollecitazioniColonnaMista)
     EXPECT_EQ(r[0].Estremo, 1);
     EXPECT_EQ(r[0].Sei, 6);
 
-    AggiungiMomentiGerarchiaNodo(0, {false, 1, 2, 3, 4}, r);
+    AggiungiMomentiGerarchiaNodo(0, TMomentiGerarchiaNodo{false, 1, 2, 3, 4}, r);
     EXPECT_EQ(r.size(), 1u); // nothing stored at the node
-    AggiungiMomentiGerarchiaNodo(0, {true, -10000, 20000, -30000, 40000}, r);
+    AggiungiMomentiGerarchiaNodo(0, TMomentiGerarchiaNodo{true, -10000, 20000, -30000, 40000}, r);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[1].Forze, (std::array<float, 6>{0, 0, 0, -100, 0, 0}));
     EXPECT_EQ(r[2].Forze, (std::array<float, 6>{0, 0, 0, 200, 0, 0}));
@@ -310,4 +311,30 @@ TEST(ImpostazioneVerificheAste, SollecitazioniColonnaMista)
         EXPECT_FALSE(r[i].Massimo);
         EXPECT_EQ(r[i].Estremo, 0);
     }
+}
+
+TEST(ImpostazioneVerificheAste, SollecitazioniSezioneENodoColonnaMista)
+{
+    TSezVerAste sez;
+    // Station 3: x y z, N, Mt, Mxz, Txz, Mxy, Txy.
+    sez.DiagSlu.Min.Valori[2] = {0, 0, 0, -5000, 100, 20000, 300, 40000, 500};
+    sez.DiagSlu.Max.Valori[2] = {0, 0, 0, -1000, 200, 30000, 600, 50000, 700};
+    TSollecitazioniColonnaMista r;
+    AggiungiSollecitazioneSezioneColonna(1, sez, 3, r);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Forze, (std::array<float, 6>{-5000, 500, 300, 200, 400, 1}));
+    EXPECT_FALSE(r[0].Massimo);
+    EXPECT_TRUE(r[1].Massimo);
+    EXPECT_EQ(r[1].Forze[0], -1000);
+    EXPECT_THROW(AggiungiSollecitazioneSezioneColonna(0, sez, 21, r), vantor::ERangeError);
+
+    TNodoAmpl g;
+    AggiungiMomentiGerarchiaNodo(0, g, r);
+    EXPECT_EQ(r.size(), 2u); // nothing stored at the node
+    g.Eseguito = true;
+    g.MomMiny = -100, g.MomMaxy = 200, g.MomMinz = -300, g.MomMaxz = 400;
+    AggiungiMomentiGerarchiaNodo(0, g, r);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[2].Forze[3], -1);
+    EXPECT_EQ(r[5].Forze[4], 4);
 }
