@@ -1,11 +1,14 @@
 #include "checkdata/UDatiPareteSismica.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Poligoni.h"
 
 namespace checkdata {
 
@@ -77,6 +80,77 @@ void SollecitazioniLivelloPareteSismica(int livello, float quotaLivello,
         Opzionale(3, -1, PrefVer.BEffVer_TE_F || PrefVer.BEffVer_Fess_F, spettroElastico, E, s.DS_Par_SLE_F);
         Opzionale(4, -1, PrefVer.BEffVer_TE_QP || PrefVer.BEffVer_Fess_QP, spettroElastico, E, s.DS_Par_SLE_QP);
     }
+}
+
+void AggiungiPuntoRiferimento(TLivelloPareteSismica& liv, double h, double luce, const TRiferimentoPareteSismica& rif)
+{
+    h = std::max(h, 5.0);
+    if (h >= liv.Altezza - 5)
+        h = liv.Altezza - 5;
+    const double c = std::cos(rif.Angolo), sn = std::sin(rif.Angolo);
+    // Local x along the wall, y across it, z up; the frame turns about the
+    // model origin.
+    auto modello = [&](double u, double y, double v) {
+        const double x = u + rif.MinU, z = v + rif.MinV;
+        return vantor::TPoint3DS{static_cast<float>(x * c - y * sn), static_cast<float>(x * sn + y * c),
+                                 static_cast<float>(z)};
+    };
+    const double v = liv.Quota + h;
+    TLivelloPareteSismicaPtRif r;
+    r.Quota = static_cast<float>(h);
+    r.PtB = modello(luce / 2, 0, v);
+    r.PtX = modello(luce / 2 + 10, 0, v);
+    r.PtY = modello(luce / 2, 10, v);
+    liv.RifSol.push_back(r);
+}
+
+void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sismica, double riduzioneTesta,
+                              const TRiferimentoPareteSismica& rif)
+{
+    vantor::TVetPointS quote; // heights in the second coordinate
+    auto candidata = [&](double h) { quote.push_back({0.0f, static_cast<float>(h)}); };
+    if (liv.PolRett) {
+        const double hTesta = liv.Altezza - riduzioneTesta;
+        candidata(0);
+        if (sismica)
+            candidata(hTesta / 2);
+        candidata(hTesta);
+    } else {
+        double lo = liv.Altezza, hi = 0;
+        const double lMin = std::min(luce, std::max(luce / 3, 100.0));
+        const int n = static_cast<int>(liv.Poligono.size());
+        if (n > 1001)
+            vantor::LanciaRangeError(n, 0, 1001);
+        vantor::TPointArrayS p{};
+        for (int i = 0; i < n; ++i)
+            p[i] = liv.Poligono[static_cast<std::size_t>(i)];
+        for (int i = 0; i < n; ++i) {
+            const double v = p[i].Y;
+            int nInt = 0;
+            vantor::TPointArrayS pts{};
+            vantor::Poligoni::Inter_RettaPoligono(0, v, luce, v, n, p, nInt, pts, true);
+            vantor::TVetPointS sez(pts.begin(), pts.begin() + nInt);
+            vantor::Libreriag::ordinaPunti(sez, 0, 0);
+            vantor::Matematica::EliminaPuntiRipetuti(sez, 1.0);
+            if (sez.size() < 2)
+                continue;
+            // Compared at two decimals.
+            if (std::round((sez.back().X - sez.front().X) * 100) >= std::round(lMin * 100)) {
+                lo = std::min(lo, v - liv.Quota);
+                hi = std::max(hi, v - liv.Quota);
+            }
+        }
+        candidata(lo);
+        if (sismica)
+            candidata((lo + hi) / 2);
+        candidata(hi);
+    }
+    for (const auto& f : liv.Fori)
+        candidata(f.p.Y + f.H / 2);
+    vantor::Libreriag::ordinaPunti(quote, 1, 0);
+    vantor::Matematica::EliminaPuntiRipetuti(quote, 5.0);
+    for (const auto& q : quote)
+        AggiungiPuntoRiferimento(liv, q.Y, luce, rif);
 }
 
 TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA)

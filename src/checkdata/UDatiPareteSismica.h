@@ -20,6 +20,46 @@ struct TLivelloPareteSismicaPtRif {
     vantor::TPoint3DS PtB, PtX, PtY;
 };
 
+// An opening of a level: its left side and the height of its bottom above
+// the level's bottom, width and height.
+struct TLivelloPareteSismicaForo {
+    vantor::TPointS p;
+    float B = 0, H = 0;
+};
+
+// One level of a seismic wall (elevation coordinates u along the wall from
+// its leftmost point, v upward from its lowest point).
+struct TLivelloPareteSismica {
+    std::vector<int32_t> VetElem;
+    float Quota = 0, Altezza = 0;
+    vantor::TVetPointS Poligono;
+    bool PolRett = false;
+    std::vector<TLivelloPareteSismicaForo> Fori;
+    std::vector<TLivelloPareteSismicaPtRif> RifSol;
+    std::vector<float> Ascisse;
+    float Trasla = 0;
+};
+
+// The wall's frame: the plan angle of the wall from its first end to its
+// second (radians) and the shift of the elevation coordinates (the smallest
+// local x and z of the pieces).
+struct TRiferimentoPareteSismica {
+    double Angolo = 0;
+    double MinU = 0, MinV = 0;
+};
+
+// Appends the cut at height h above the level's bottom (kept between 5 and
+// Altezza - 5): its point in the middle of the wall's length, one 10 cm
+// along the wall and one 10 cm across, in model coordinates.
+void AggiungiPuntoRiferimento(TLivelloPareteSismica& liv, double h, double luce, const TRiferimentoPareteSismica& rif);
+// The cuts of a level: bottom, middle (seismic walls only) and top of the
+// level, or of the part of a non-rectangular outline whose horizontal
+// chords reach min(Luce, max(Luce/3, 100)); the mid-height of every
+// opening; heights closer than 5 cm merged. `riduzioneTesta` lowers the top
+// cut of a rectangular level (the depth of a beam or slab framing it).
+void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sismica, double riduzioneTesta,
+                              const TRiferimentoPareteSismica& rif);
+
 // Forces of one combination on a cut: axial force, the two moments, shear.
 struct TSoll_CdC {
     float S_N = 0, M_X = 0, M_Y = 0, VSd = 0;

@@ -202,3 +202,73 @@ TEST(PareteSismicaPreferenze, FattoreDiStruttura)
     EXPECT_FALSE(SpettroElasticoParete(true, *p));
     EXPECT_NEAR(FattoreStrutturaParete(0, 0, 500, 0, 3.0, 2.0, true, *p), 3.0, 1e-5);
 }
+
+namespace {
+void PuntoVicino(const vantor::TPoint3DS& p, double x, double y, double z)
+{
+    EXPECT_NEAR(p.X, x, 1e-3);
+    EXPECT_NEAR(p.Y, y, 1e-3);
+    EXPECT_NEAR(p.Z, z, 1e-3);
+}
+} // namespace
+
+TEST(PareteSismicaGeometria, RiferimentiLivelloRettangolare)
+{
+    TLivelloPareteSismica liv;
+    liv.Quota = 0;
+    liv.Altezza = 300;
+    liv.PolRett = true;
+    GeneraRiferimentiLivello(liv, 500, true, 0, {});
+    ASSERT_EQ(liv.RifSol.size(), 3u);
+    EXPECT_EQ(liv.RifSol[0].Quota, 5);   // a cut at the very bottom is raised to 5 cm
+    EXPECT_EQ(liv.RifSol[1].Quota, 150);
+    EXPECT_EQ(liv.RifSol[2].Quota, 295); // and one at the top lowered to Altezza - 5
+    PuntoVicino(liv.RifSol[0].PtB, 250, 0, 5);
+    PuntoVicino(liv.RifSol[0].PtX, 260, 0, 5);
+    PuntoVicino(liv.RifSol[0].PtY, 250, 10, 5);
+
+    // An opening whose mid-height (148) lies within 5 cm of the middle cut
+    // (150) merges with it.
+    TLivelloPareteSismica l2;
+    l2.Quota = 300;
+    l2.Altezza = 300;
+    l2.PolRett = true;
+    l2.Fori.push_back({{100, 98}, 80, 100});
+    GeneraRiferimentiLivello(l2, 500, true, 0, {});
+    ASSERT_EQ(l2.RifSol.size(), 3u);
+    EXPECT_EQ(l2.RifSol[1].Quota, 148);
+    PuntoVicino(l2.RifSol[1].PtB, 250, 0, 448);
+
+    // A beam 40 cm deep lowers the top and middle cuts.
+    TLivelloPareteSismica l3;
+    l3.Altezza = 300;
+    l3.PolRett = true;
+    GeneraRiferimentiLivello(l3, 500, true, 40, {});
+    ASSERT_EQ(l3.RifSol.size(), 3u);
+    EXPECT_EQ(l3.RifSol[1].Quota, 130);
+    EXPECT_EQ(l3.RifSol[2].Quota, 260);
+}
+
+TEST(PareteSismicaGeometria, RiferimentiRuotatiENonRettangolari)
+{
+    TLivelloPareteSismica liv;
+    liv.Quota = 0;
+    liv.Altezza = 300;
+    liv.PolRett = true;
+    // A wall along +y: local x is the model's y, across it the model's -x.
+    GeneraRiferimentiLivello(liv, 500, false, 0, {M_PI / 2, 10, 20});
+    ASSERT_EQ(liv.RifSol.size(), 2u);
+    PuntoVicino(liv.RifSol[0].PtB, 0, 260, 25);
+    PuntoVicino(liv.RifSol[0].PtY, -10, 260, 25);
+
+    // A level whose upper part is only 100 cm wide: cuts only where the
+    // chord reaches min(500, max(500/3, 100)).
+    TLivelloPareteSismica l;
+    l.Quota = 0;
+    l.Altezza = 300;
+    l.Poligono = {{0, 0}, {500, 0}, {500, 200}, {100, 200}, {100, 300}, {0, 300}};
+    GeneraRiferimentiLivello(l, 500, false, 0, {});
+    ASSERT_EQ(l.RifSol.size(), 2u);
+    EXPECT_EQ(l.RifSol[0].Quota, 5);
+    EXPECT_EQ(l.RifSol[1].Quota, 200);
+}
