@@ -9,6 +9,7 @@
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Poligoni.h"
+#include "platform/vantor/Ucombinapoligoni.h"
 
 namespace checkdata {
 
@@ -151,6 +152,122 @@ void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sism
     vantor::Matematica::EliminaPuntiRipetuti(quote, 5.0);
     for (const auto& q : quote)
         AggiungiPuntoRiferimento(liv, q.Y, luce, rif);
+}
+
+namespace {
+
+vantor::TpoligonoS Poligono(const vantor::TVetPointS& v)
+{
+    if (v.size() > 1001)
+        vantor::LanciaRangeError(static_cast<long long>(v.size()), 0, 1001);
+    vantor::TpoligonoS p;
+    p.N = static_cast<int32_t>(v.size());
+    for (int i = 0; i < p.N; ++i)
+        p.P[i] = v[static_cast<std::size_t>(i)];
+    return p;
+}
+vantor::TVetPointS Punti(const vantor::TpoligonoS& p) { return {p.P.begin(), p.P.begin() + p.N}; }
+
+// Operation `codice` on two sets; an operation that fails counts as no result.
+vantor::TVetPoligonoS Combina(const vantor::TVetPoligonoS& a, const vantor::TVetPoligonoS& b, int codice)
+{
+    vantor::TVetPoligonoS r;
+    std::vector<vantor::Ucombinapoligoni::TVetEtichette> e;
+    try {
+        if (vantor::Ucombinapoligoni::CombinaPoligoni(a, b, codice, r, e) != 0)
+            r.clear();
+    } catch (const vantor::EMovra&) {
+        r.clear();
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TLivelloPareteSismica> LivelliDaConfini(std::vector<float> confini)
+{
+    std::sort(confini.begin(), confini.end());
+    vantor::Matematica::EliminaValoriRipetuti(confini, 0.1);
+    std::vector<TLivelloPareteSismica> liv;
+    for (std::size_t i = 1; i < confini.size(); ++i) {
+        TLivelloPareteSismica l;
+        l.Quota = confini[i - 1];
+        l.Altezza = confini[i] - confini[i - 1];
+        liv.push_back(std::move(l));
+    }
+    return liv;
+}
+
+void UnisciLivelloPrecedente(std::vector<TLivelloPareteSismica>& liv, int k)
+{
+    if (k < 1 || k >= static_cast<int>(liv.size()))
+        vantor::LanciaRangeError(k, 1, static_cast<long long>(liv.size()) - 1);
+    auto& a = liv[static_cast<std::size_t>(k - 1)];
+    const auto& b = liv[static_cast<std::size_t>(k)];
+    a.Altezza += b.Altezza;
+    for (const int32_t e : b.VetElem)
+        if (std::find(a.VetElem.begin(), a.VetElem.end(), e) == a.VetElem.end())
+            a.VetElem.push_back(e);
+    vantor::TVetPoligonoS lista;
+    for (const vantor::TVetPointS* c : {static_cast<const vantor::TVetPointS*>(&a.Poligono), &b.Poligono})
+        if (c->size() >= 3)
+            lista.push_back(Poligono(*c));
+    if (!lista.empty()) {
+        const auto u = Combina(lista, {}, vantor::Ucombinapoligoni::OpUnione);
+        if (!u.empty())
+            a.Poligono = Punti(u[0]);
+    }
+    liv.erase(liv.begin() + k);
+}
+
+void ContenutoLivelli(std::vector<TLivelloPareteSismica>& liv, const std::vector<TPezzoPareteSismica>& pezzi,
+                      double luce)
+{
+    for (auto& l : liv) {
+        const float v0 = l.Quota, v1 = l.Quota + l.Altezza;
+        const float u0 = -100, u1 = static_cast<float>(luce + 100);
+        const vantor::TVetPoligonoS fascia = {Poligono({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}})};
+        vantor::TVetPoligonoS tenuti;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            if (pezzi[i].Contorno.size() < 3)
+                continue;
+            for (const auto& parte : Combina({Poligono(pezzi[i].Contorno)}, fascia,
+                                             vantor::Ucombinapoligoni::OpIntersezione)) {
+                if (std::abs(vantor::Libreriag::GeomAree(parte.N, parte.P).Area) < 1)
+                    continue;
+                l.VetElem.push_back(static_cast<int32_t>(i + 1));
+                tenuti.push_back(parte);
+            }
+        }
+        if (tenuti.empty())
+            continue;
+        const auto u = Combina(tenuti, {}, vantor::Ucombinapoligoni::OpUnione);
+        if (u.empty())
+            continue;
+        l.Poligono = Punti(u[0]);
+        l.PolRett = vantor::Libreriag::eRettangolo(u[0].N, u[0].P, 0.01);
+    }
+}
+
+void AscisseETraslazioni(std::vector<TLivelloPareteSismica>& liv, const std::vector<TPezzoPareteSismica>& pezzi)
+{
+    for (auto& l : liv) {
+        l.Ascisse.clear();
+        for (const int32_t e : l.VetElem) {
+            const auto& c = vantor::AtDa(pezzi, 1, e).Contorno;
+            if (c.empty())
+                continue;
+            const auto [mn, mx] = std::minmax_element(c.begin(), c.end(),
+                                                      [](const auto& a, const auto& b) { return a.X < b.X; });
+            l.Ascisse.push_back(mn->X);
+            l.Ascisse.push_back(mx->X);
+        }
+        std::sort(l.Ascisse.begin(), l.Ascisse.end());
+        vantor::Matematica::EliminaValoriRipetuti(l.Ascisse, 1.0);
+        l.Trasla = l.VetElem.empty() ? 0.0f : vantor::AtDa(pezzi, 1, l.VetElem.front()).Offset;
+    }
+    for (std::size_t j = liv.size(); j-- > 0;)
+        liv[j].Trasla -= liv[0].Trasla;
 }
 
 TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA)

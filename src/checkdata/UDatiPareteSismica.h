@@ -60,6 +60,27 @@ void AggiungiPuntoRiferimento(TLivelloPareteSismica& liv, double h, double luce,
 void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sismica, double riduzioneTesta,
                               const TRiferimentoPareteSismica& rif);
 
+// A piece of the wall in elevation coordinates: its outline (at most 1001
+// points; none for a piece of zero height) and its out-of-plane offset.
+struct TPezzoPareteSismica {
+    vantor::TVetPointS Contorno;
+    float Offset = 0;
+};
+// The levels between the boundaries (sorted, values closer than 0.1 merged):
+// Quota the lower boundary, Altezza the difference.
+std::vector<TLivelloPareteSismica> LivelliDaConfini(std::vector<float> confini);
+// Level k joins level k - 1: heights add up, its pieces not yet there are
+// appended, the outlines are united, and the levels above move down.
+void UnisciLivelloPrecedente(std::vector<TLivelloPareteSismica>& liv, int k);
+// Each piece cut by the band of each level (u from -100 to Luce + 100):
+// every part of area 1 or more lists the piece (once per part) and the
+// parts together give the level's outline.
+void ContenutoLivelli(std::vector<TLivelloPareteSismica>& liv, const std::vector<TPezzoPareteSismica>& pezzi,
+                      double luce);
+// The distinct u of the ends of each level's pieces (merged within 1), and
+// each level's offset from level 0's.
+void AscisseETraslazioni(std::vector<TLivelloPareteSismica>& liv, const std::vector<TPezzoPareteSismica>& pezzi);
+
 // Forces of one combination on a cut: axial force, the two moments, shear.
 struct TSoll_CdC {
     float S_N = 0, M_X = 0, M_Y = 0, VSd = 0;

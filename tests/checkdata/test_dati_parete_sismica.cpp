@@ -9,6 +9,7 @@
 #include "checkdata/UDatiPareteSismica.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Libreriag.h"
 
 using namespace checkdata;
 
@@ -271,4 +272,47 @@ TEST(PareteSismicaGeometria, RiferimentiRuotatiENonRettangolari)
     ASSERT_EQ(l.RifSol.size(), 2u);
     EXPECT_EQ(l.RifSol[0].Quota, 5);
     EXPECT_EQ(l.RifSol[1].Quota, 200);
+}
+
+TEST(PareteSismicaGeometria, LivelliEContenuto)
+{
+    auto l = LivelliDaConfini({300, 0, 600, 300.05f});
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].Quota, 0);
+    EXPECT_EQ(l[0].Altezza, 300);
+    EXPECT_NEAR(l[1].Altezza, 300, 1e-3);
+
+    // Two pieces one above the other, the upper one set back by 5 cm; a
+    // third, U-shaped piece whose legs the lower band cuts apart.
+    std::vector<TPezzoPareteSismica> pezzi = {
+        {{{0, 0}, {500, 0}, {500, 300}, {0, 300}}, 0},
+        {{{0, 300}, {500, 300}, {500, 600}, {0, 600}}, 5},
+    };
+    ContenutoLivelli(l, pezzi, 500);
+    EXPECT_EQ(l[0].VetElem, std::vector<int32_t>{1});
+    EXPECT_EQ(l[1].VetElem, std::vector<int32_t>{2});
+    EXPECT_TRUE(l[0].PolRett);
+    EXPECT_NEAR(vantor::Libreriag::GeomAree(l[0].Poligono).Area, 150000, 1);
+    AscisseETraslazioni(l, pezzi);
+    EXPECT_EQ(l[0].Ascisse, (std::vector<float>{0, 500}));
+    EXPECT_EQ(l[0].Trasla, 0);
+    EXPECT_EQ(l[1].Trasla, 5);
+
+    UnisciLivelloPrecedente(l, 1);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].Altezza, 600);
+    EXPECT_EQ(l[0].VetElem, (std::vector<int32_t>{1, 2}));
+    EXPECT_NEAR(std::abs(vantor::Libreriag::GeomAree(l[0].Poligono).Area), 300000, 1);
+    EXPECT_THROW(UnisciLivelloPrecedente(l, 1), vantor::ERangeError);
+
+    auto u = LivelliDaConfini({0, 200, 300});
+    const std::vector<TPezzoPareteSismica> arco = {
+        {{{0, 0}, {100, 0}, {100, 200}, {400, 200}, {400, 0}, {500, 0}, {500, 300}, {0, 300}}, 0}};
+    ContenutoLivelli(u, arco, 500);
+    EXPECT_EQ(u[0].VetElem, (std::vector<int32_t>{1, 1})); // the two legs
+    EXPECT_NEAR(std::abs(vantor::Libreriag::GeomAree(u[0].Poligono).Area), 20000, 1); // the first part of the union
+    EXPECT_EQ(u[1].VetElem, std::vector<int32_t>{1});
+    EXPECT_TRUE(u[1].PolRett);
+    AscisseETraslazioni(u, arco);
+    EXPECT_EQ(u[0].Ascisse, (std::vector<float>{0, 500}));
 }
