@@ -270,6 +270,33 @@ void AscisseETraslazioni(std::vector<TLivelloPareteSismica>& liv, const std::vec
         liv[j].Trasla -= liv[0].Trasla;
 }
 
+vantor::TPointS PuntoInElevazione(double x, double y, double z, const TRiferimentoPareteSismica& rif)
+{
+    const double c = std::cos(rif.Angolo), sn = std::sin(rif.Angolo);
+    return {static_cast<float>(x * c + y * sn - rif.MinU), static_cast<float>(z - rif.MinV)};
+}
+
+void AggiungiElementoEstremo(TDatiPareteSismica& d, bool pilastro, bool cls, double zBasso, double zAlto, double x,
+                             double y, vantor::TVetPointS punti, double luce, const TRiferimentoPareteSismica& rif)
+{
+    if (punti.empty())
+        return;
+    vantor::Matematica::OrdinaPuntiSuRetta(punti, x, y);
+    const auto& l = punti.back();
+    vantor::TVetPointS pol = {PuntoInElevazione(x, y, zAlto, rif), PuntoInElevazione(x, y, zBasso, rif),
+                              PuntoInElevazione(l.X, l.Y, zBasso, rif), PuntoInElevazione(l.X, l.Y, zAlto, rif)};
+    const auto [mn, mx] = std::minmax_element(pol.begin(), pol.end(),
+                                              [](const auto& a, const auto& b) { return a.X < b.X; });
+    const double uMin = mn->X, uMax = mx->X;
+    const double a = std::min(std::abs(uMin), std::abs(uMax));
+    const double b = std::min(std::abs(luce - uMax), std::abs(luce - uMin));
+    const bool sinistra = b > a;
+    auto& lista = pilastro ? (sinistra ? d.PilS : d.PilD) : (sinistra ? d.ParS : d.ParD);
+    auto& flag = pilastro ? (sinistra ? d.PilSMatCa : d.PilDMatCa) : (sinistra ? d.ParSMatCa : d.ParDMatCa);
+    lista.push_back(std::move(pol));
+    flag.push_back(pilastro ? cls : true);
+}
+
 TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA)
 {
     TPrefVerPareteSismica v;

@@ -60,6 +60,34 @@ void AggiungiPuntoRiferimento(TLivelloPareteSismica& liv, double h, double luce,
 void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sismica, double riduzioneTesta,
                               const TRiferimentoPareteSismica& rif);
 
+using TArrayPolElem = std::vector<vantor::TVetPointS>;
+// The wall in its own elevation plane: levels and what frames the wall.
+struct TDatiPareteSismica {
+    std::vector<TLivelloPareteSismica> Liv;
+    TArrayPolElem TraT;
+    std::vector<bool> TraTMatCa;
+    TArrayPolElem TraP;
+    std::vector<bool> TraPMatCa;
+    TArrayPolElem ParT, ParP;
+    TArrayPolElem PilS;
+    std::vector<bool> PilSMatCa;
+    TArrayPolElem PilD;
+    std::vector<bool> PilDMatCa;
+    TArrayPolElem ParS;
+    std::vector<bool> ParSMatCa;
+    TArrayPolElem ParD;
+    std::vector<bool> ParDMatCa;
+};
+// A model point in elevation coordinates (u along the wall, v up).
+vantor::TPointS PuntoInElevazione(double x, double y, double z, const TRiferimentoPareteSismica& rif);
+// An end column or flank wall found at a wall end (x, y) from zBottom to
+// zTop: `punti` are the crossings of its outline with the wall's line; the
+// farthest from the end closes the rectangle, which goes to the left end
+// (PilS or ParS) or the right end (PilD or ParD) by the side it is nearer to.
+// `pilastro` chooses columns or flank walls. Nothing without crossings.
+void AggiungiElementoEstremo(TDatiPareteSismica& d, bool pilastro, bool cls, double zBasso, double zAlto, double x,
+                             double y, vantor::TVetPointS punti, double luce, const TRiferimentoPareteSismica& rif);
+
 // A piece of the wall in elevation coordinates: its outline (at most 1001
 // points; none for a piece of zero height) and its out-of-plane offset.
 struct TPezzoPareteSismica {

@@ -316,3 +316,30 @@ TEST(PareteSismicaGeometria, LivelliEContenuto)
     AscisseETraslazioni(u, arco);
     EXPECT_EQ(u[0].Ascisse, (std::vector<float>{0, 500}));
 }
+
+TEST(PareteSismicaGeometria, ElementiDiEstremo)
+{
+    TDatiPareteSismica d;
+    const TRiferimentoPareteSismica rif{0, 100, 0}; // the wall starts at x = 100
+    // A 30 cm column at the start end (x = 100): crossings at 90 and 120.
+    AggiungiElementoEstremo(d, true, true, 0, 300, 100, 0, {{120, 0}, {90, 0}}, 500, rif);
+    ASSERT_EQ(d.PilS.size(), 1u);
+    EXPECT_TRUE(d.PilSMatCa[0]);
+    ASSERT_EQ(d.PilS[0].size(), 4u);
+    EXPECT_EQ(d.PilS[0][0], (vantor::TPointS{0, 300}));
+    EXPECT_EQ(d.PilS[0][2], (vantor::TPointS{20, 0})); // the farthest crossing closes the rectangle
+    // A column found from the start end but nearer the right end goes right.
+    AggiungiElementoEstremo(d, true, false, 0, 300, 590, 0, {{610, 0}}, 500, rif);
+    ASSERT_EQ(d.PilD.size(), 1u);
+    EXPECT_FALSE(d.PilDMatCa[0]);
+    // Flank walls are concrete whatever is passed; no crossings, nothing.
+    AggiungiElementoEstremo(d, false, false, 0, 300, 100, 0, {{100, 0}, {100, 20}}, 500, rif);
+    ASSERT_EQ(d.ParS.size(), 1u);
+    EXPECT_TRUE(d.ParSMatCa[0]);
+    AggiungiElementoEstremo(d, false, true, 0, 300, 100, 0, {}, 500, rif);
+    EXPECT_EQ(d.ParS.size() + d.ParD.size(), 1u);
+    // Rotation: a wall along +y.
+    const auto p = PuntoInElevazione(0, 250, 40, {M_PI / 2, 10, 20});
+    EXPECT_NEAR(p.X, 240, 1e-4);
+    EXPECT_NEAR(p.Y, 20, 1e-4);
+}
