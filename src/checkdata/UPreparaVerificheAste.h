@@ -160,4 +160,137 @@ struct TDatiDAN {
 void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, int codiceNorma, bool eseguiSoloApproccio2,
                                 int codiceApproccio, TDatiDAN& out);
 
+// ---------------------------------------------------------------------------
+// Steel, timber and composite check set-up records.
+
+constexpr int MaxColonneForze = 50;
+
+// Vertical displacements of the deflection check: per member of the chain
+// its values (cm) in each force column (a combination envelope, or the mean
+// of its two end displacements in an action). A member without a solver
+// number contributes 0.
+struct TSpostamentiMembro {
+    bool ConNumeroSolver = true;
+    std::vector<double> Valori;
+};
+// Per column the value of largest magnitude over the members, sign kept,
+// times 100. More than 50 columns is a range error.
+std::array<float, MaxColonneForze> SpostamentiVerticaliCatena(const std::vector<TSpostamentiMembro>& membri,
+                                                              int numColonne);
+// Action mode: the mean of the vertical displacement at the member's first
+// node and at its second.
+double SpostamentoMedioMembro(double uzNodo1, double uzNodo2);
+
+// Deflection data of the steel check: beams take their limits and
+// counter-camber from the steel-beam preferences, columns none.
+struct TPontar_DeFo {
+    std::array<float, MaxColonneForze> Spostamenti{};
+    int32_t Umax = 0, Uvar = 0, Controfreccia = 0;
+    bool operator==(const TPontar_DeFo&) const = default;
+};
+struct TPreferenzeVerifiche_Slu_TraveMe;
+struct TPreferenzeVerifiche_Slu_PilasMe;
+struct TPreferenzeVerifiche_Slu_TraveLe;
+struct TCampataColonnaVerSle;
+TPontar_DeFo DatiDeformabilitaAcciaio(bool colonna, const TPreferenzeVerifiche_Slu_TraveMe& trave,
+                                      const std::array<float, MaxColonneForze>& spostamenti);
+
+// Stability data: kind 2 with the member's critical value and the mode's
+// load multiplier when a buckling analysis gives data for the member, kind
+// 0 and zeros otherwise; the second byte is always 5.
+struct TPontar_DatiStab {
+    uint8_t Tipo = 0;
+    uint8_t Secondo = 5;
+    float ValoreCritico = 0;
+    float Moltiplicatore = 0;
+    bool operator==(const TPontar_DatiStab&) const = default;
+};
+TPontar_DatiStab DatiStabilitaAsta(bool conBuckling, bool datiAsta, double valoreCritico, double moltiplicatore);
+
+// The stored steel-check output of a dissipative steel beam at the end that
+// meets a column: its capacity-design flag and three values.
+struct TGerarchiaTraveAcciaio {
+    bool Gerarchia = false;
+    std::array<float, 3> Valori{};
+};
+// Among the outputs with the flag set, the one with the smallest first
+// value; zeros when none.
+std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi);
+
+// General data of the steel check.
+struct TPontar_DtGen {
+    std::array<float, 3> Materiale{};       // fy, fu, E of the member's steel
+    bool Dissipativa = false;
+    bool Imperf_Dir_Y = false, Imperf_Dir_Z = false, Imperf_Ver_Res = false, Imperf_Ver_Sta = false;
+    bool Imperf_Ver_ResSta = false;         // both of the last two
+    int32_t Imperf_Ecc_Den = 0;
+    bool Ft = false, Qt = false, Rt = false, Fd = false, Qd = false, Rd = false;
+    bool Ver_Stab_Pres_Fles = false, Ver_Stab_Fles_Tors = false, Ver_Stab_Pann_Anim = false;
+    float ValorePiano = 0;                  // beams: the value of the storey's preference block
+    bool Gerarchia = false;
+    std::array<float, 3> GerarchiaTravi{};  // columns: capacity-design values of the beams at the node
+    bool operator==(const TPontar_DtGen&) const = default;
+};
+struct TDatiGeneraliAcciaioIn {
+    bool Colonna = false;
+    std::array<float, 3> Materiale{};
+    bool Dissipativa = false;
+    int CodiceNorma = 6;
+    char CodiceDuttilita = 'N';
+    bool Valutazione = false;
+    bool EsclusaAlNodo = false;             // a member at the element's node carries the second exclusion flag
+    float ValorePiano = 0;
+    std::vector<TGerarchiaTraveAcciaio> TraviNodo;
+};
+TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPreferenzeVerifiche_Slu_TraveMe& trave,
+                                  const TPreferenzeVerifiche_Slu_PilasMe& pilastro, const TCampataColonnaVerSle& sle);
+
+// Timber check: deflection data and the one section of the list
+// (first dimension x 5 on both sides, second x 10, mm).
+struct TQORVA_DatiDEFo {
+    uint8_t TipoControllo = 0;
+    int32_t Ui = 0, Ufn = 0, Uf = 0, Controfreccia = 0;
+    std::array<float, MaxColonneForze> Spostamenti{};
+    bool operator==(const TQORVA_DatiDEFo&) const = default;
+};
+TQORVA_DatiDEFo DatiDeformabilitaLegno(const TPreferenzeVerifiche_Slu_TraveLe& p,
+                                       const std::array<float, MaxColonneForze>& spostamenti);
+struct TSezioneLegno {
+    bool Attiva = true;
+    float SemiBaseSx = 0, SemiBaseDx = 0, Altezza = 0; // mm
+};
+TSezioneLegno SezioneListaLegno(float d1, float d2);
+
+// Composite column: one force entry of the check record.
+struct TSollecitazioneColonnaMista {
+    bool Attiva = true;
+    std::array<float, 6> Forze{};  // N, the two shears, the two moments (daNm), torsion, in the check's order
+    uint8_t Tipo = 0;              // 0 section forces, 1 capacity-design moment
+    bool Massimo = false;
+    uint8_t Sei = 6;
+    uint8_t Estremo = 0;           // 1 head, 0 foot
+    bool operator==(const TSollecitazioneColonnaMista&) const = default;
+};
+using TSollecitazioniColonnaMista = std::vector<TSollecitazioneColonnaMista>;
+// One entry from the six diagram components c1..c6 of the solver (daN,
+// daNcm): c1, c6, c4, c3/100, c5/100, c2/100.
+void AggiungiSollecitazioneColonnaMista(uint8_t estremo, const std::array<double, 6>& c, bool massimo, uint8_t tipo,
+                                        TSollecitazioniColonnaMista& r);
+// Stored capacity-design moments of a column end node: four entries of kind
+// 1, each with one moment (y ones in the fourth place, z ones in the fifth).
+struct TMomentiGerarchiaNodo {
+    bool Eseguito = false;
+    double MomMiny = 0, MomMaxy = 0, MomMinz = 0, MomMaxz = 0; // daNcm
+};
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TMomentiGerarchiaNodo& n, TSollecitazioniColonnaMista& r);
+// The same from the capacity-design block of a node's check record.
+struct TNodoAmpl;
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& gerRes, TSollecitazioniColonnaMista& r);
+// The minimum and then the maximum diagram of the ultimate envelope of a
+// check section at station `stazione` (1..20): c1..c6 are the station's
+// N, Mt, Mxz, Txz, Mxy, Txy.
+struct TSezVerAste;
+void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                          TSollecitazioniColonnaMista& r);
+
 } // namespace checkdata

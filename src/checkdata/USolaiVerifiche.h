@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,19 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Strutture.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+}
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace checkdata {
+
+struct TPreferenzeVerifiche;
 
 // Floor kinds whose floors are dry (not cast concrete).
 bool TipoSolaioASecco(uint8_t tipoSolaio);
@@ -200,6 +213,158 @@ uint8_t EsitoCodiciVerificaSolaio(const std::array<uint8_t, 11>& codici, bool an
 uint8_t EsitoElementoSolaio(uint8_t esitoSecco, uint8_t esitoModulo);
 // Outcome of span k (1..nAste) of a strip.
 void EsitiCampateSolaio(bool secco, const TSolaioMemorizzato& d, int32_t nAste, TSolaiTraveContinua& s);
+
+// ---------------------------------------------------------------------------
+// Check of a strip or balcony through the floor module.
+
+// General data the floor module receives (loads in daN/m², lengths in mm).
+struct TPDL_DatiGen {
+    std::string Nome;                       // at most 30 characters
+    uint8_t TySolaio = 0;                   // 0 wet (cast), 1 dry
+    int32_t G2Secco = 0, QSecco = 0;        // dry-floor loads
+    int32_t G2Umido = 0, QUmido = 0;        // wet-floor loads
+    int32_t QSbalzi = 0;                    // largest service load of the cantilevers
+    float GammaG1Sfav = 0, GammaG1Fav = 0, GammaG2Sfav = 0, GammaG2Fav = 0, GammaQSfav = 0, GammaQFav = 0;
+    float LarghezzaAppoggio1 = 0, QuotaAppoggio1 = 0; // first support: width and elevation (cm)
+    int32_t Copriferro = 0;                 // mm
+    int32_t NumMaxFerri = 0;                // the fixed values of the floor module
+    float LunghezzaAncoraggio = 0, CoefMinimoArm = 0, PercMinTaglio = 0, PercMinRipartizione = 0;
+    bool PresSagomati = false, Fase1_Def_Esegui = false;
+    float Fase1_Def_Freccia = 0;
+    // Wet kinds 2, 6, 7 and 13: characteristic, frequent, quasi-permanent.
+    std::array<bool, 3> Fase2_Def_Esegui{};
+    std::array<float, 3> Fase2_Def_Freccia{}, Fase2_Def_Freccia_Sbalzi{};
+    // Dry kinds: resistance and deflection switches (rare, frequent,
+    // quasi-permanent) and the deflection limits of span and cantilever.
+    std::array<bool, 3> Res{}, Def{};
+    std::array<int32_t, 4> LimitiCampata{}, LimitiSbalzo{}; // steel: Umax, Uvar; timber: Ui, Ufn, Uf
+    float Controfreccia = 0;
+    uint8_t TipoControllo = 0, TipoControllo2 = 0;
+    int32_t TipoSolaioMax = 0;              // largest floor code of the cantilevers
+    bool operator==(const TPDL_DatiGen&) const = default;
+};
+
+// Floor record the floor module receives.
+struct TGRUFO_Solaio {
+    bool Secco = false;
+    int32_t Numero = 0;                     // repeated ribs, profiles or joists per section
+    int32_t CodiceTipo = 0;                 // floor-module floor-type code (11 strengthened)
+    float Larghezza = 0;                    // section width (cm)
+    nubrel::TSolaio Tipologia;              // the floor type's section
+    std::string NomeProfilo;                // steel profile, at most 30 characters
+    bool ConsolidamentoPresente = false;
+    bool ConsolidamentoTipo22 = false;
+    bool operator==(const TGRUFO_Solaio&) const = default;
+};
+
+// One added load action of the floor model: per floor-module member (first
+// cantilever, spans, last cantilever) one pair of values.
+struct TPdl_Carichi_Agg {
+    std::string Nome;                       // at most 30 characters
+    uint8_t Tipo = 0;                       // floor-module action kind
+    uint8_t Durata = 0;                     // load-duration class
+    std::vector<std::array<float, 2>> Valori;
+    bool operator==(const TPdl_Carichi_Agg&) const = default;
+};
+
+// Materials of the floor model. A timber index of 0 leaves that timber
+// undefined.
+struct TMaterialiSolaio {
+    int ClsClasse = 0; float Clsfck = 0;    // concrete class value and fck (daN/cm²)
+    vantor2::TMaterGenerico Acciaio;
+    bool LegnoDefinito1 = false, LegnoDefinito2 = false;
+    vantor2::TMaterGenerico Legno1, Legno2;
+    float GammaBarre = 1.15f, fykBarre = 450, ftkBarre = 540; // N/mm²
+    bool operator==(const TMaterialiSolaio&) const = default;
+};
+
+// Combinations of one phase of the floor model, per check type: the fixed
+// combinations, the user's, and the coefficients [action][combination].
+struct TDatiCombinazioniSolaio {
+    struct TTipo {
+        int NumPrime = 0;                   // load conditions of the phase
+        int NumUtente = 0;                  // user combinations
+        std::vector<std::vector<float>> Coeff;
+    };
+    std::array<TTipo, 10> Tipi;
+};
+
+// The floor model as the check fills it (the floor module implements it).
+class Tpdl_class : public ITpdl_class {
+public:
+    virtual void ClearAll() = 0;
+    virtual TPDL_DatiGen GetDatiGen() const = 0;
+    virtual void SetDatiGen(const TPDL_DatiGen& d) = 0;
+    virtual void SetSolaio(const TGRUFO_Solaio& s) = 0;
+    virtual int NumNodi() const = 0;
+    virtual void AddNodo() = 0;
+    virtual void SetPt(int nodo, double x, double y) = 0;      // mm
+    virtual void SetVincE(int nodo, int tipo, int larghezza) = 0; // larghezza mm
+    virtual void SetCarichi_Agg(const std::vector<TPdl_Carichi_Agg>& c) = 0;
+    virtual void SetMateriali(const TMaterialiSolaio& m) = 0;
+    virtual void ClearCombinazioni() = 0;
+    virtual int GetNumAzioniFisse(int fase, int tipoVerifica) const = 0;
+    virtual int GetNumCombinazioniFisse(int fase, int tipoVerifica) const = 0;
+    virtual TDatiCombinazioniSolaio GetDatiCombinazioni(int fase) const = 0;
+};
+
+// Calculation, checks and windows of the floor module.
+class IModuloSolai {
+public:
+    virtual ~IModuloSolai() = default;
+    virtual std::unique_ptr<Tpdl_class> CreaModello() = 0;
+    // TFpdl_Calcolo.EseguiCalcolo: the phases' results into the calculation
+    // data (the second only for a wet floor).
+    virtual bool EseguiCalcolo(Tpdl_class& m, std::string& messaggio, corlin::TDatiCalcoloSEF* fase1,
+                               corlin::TDatiCalcoloSEF* fase2) = 0;
+    // TFpdl_VerificheSecco.Verifica_PDLSecco: fills the result arrays and one
+    // of the two summaries.
+    virtual bool Verifica_PDLSecco(const std::filesystem::path& fileLavoro, Tpdl_class& m, TSolaioMemorizzato& dati,
+                                   bool visualizza, corlin::TPreparaDatiInviluppo& inv,
+                                   corlin::TDatiCalcoloSEF& calcolo) = 0;
+    // TFpdl_Verifiche.EseguiVerifica and, with windows, its modal window
+    // (the modal result; 2 = cancelled).
+    virtual void EseguiVerifica(Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1, corlin::TPreparaDatiInviluppo* inv2,
+                                quarnet::Tpdl_Dati_Output_ProgTCont& out) = 0;
+    virtual int Showmodal(const std::string& titolo) = 0;
+};
+
+// Floor-module action kind of a model action kind: 1..5 -> 0, 5, 1, 2, 4,
+// any other 14 (not passed).
+uint8_t ConvertiTipoAzioneUtente(int tipo);
+// Floor-module code and repeated count of a floor kind; false for a kind
+// the module does not take.
+bool CodiceSolaioModulo(uint8_t tipoSolaio, int& codice, int& numero);
+
+struct TAzioneSolaio {
+    std::string Nome;
+    int Tipo = 0;       // model kind
+    uint8_t Durata = 0; // load-duration class
+};
+// Added loads from the model's actions: `valori(k, azione, sinistra)` gives
+// the pair of support k (1..) on its left or right side for an action (from
+// 0). Actions of kind 14 and actions without loads are left out.
+std::vector<TPdl_Carichi_Agg> PreparaCarichiAggiuntiviSolaio(
+    const nubrel::TSolaiATrCont& g, const std::vector<TAzioneSolaio>& azioni,
+    const std::function<std::array<float, 2>(int, int, bool)>& valori);
+// Loads of the general data from the supports and cantilevers (step of the
+// check that fills the general data).
+void CarichiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, TPDL_DatiGen& d);
+// Nodes and restraints of the floor model from the supports.
+void NodiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, Tpdl_class& m);
+// The envelope definitions of one phase of the floor model for the listed
+// check types, handed to `inv` with the calculation data.
+void PreparaInviluppiSolaio(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calcolo, int fase,
+                            int numCombAgg, const std::vector<int>& tipiVerifica, const Tpdl_class& m);
+
+// The floor-module check of the current strip (`striscia`) or balcony: the
+// floor model from the model and `g`, calculation, checks, outcomes, and
+// the stored entry appended to the element's blob. `cartella` is the
+// working folder of the temporary calculation files.
+void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc, TBalcone* bal,
+                                        const nubrel::TInputMovra& modello, const TPreferenzeVerifiche& pref,
+                                        const nubrel::TSolaiATrCont& g, bool visualizza, IModuloSolai& modulo,
+                                        const std::filesystem::path& cartella);
 
 // ---------------------------------------------------------------------------
 // Plate results file.

@@ -1,5 +1,6 @@
 #include "checkdata/UVincoliColonna.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checkdata/UConnettivitaStrutturale.h"
@@ -183,6 +184,43 @@ TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin
     estremo(c.IdGlob.front(), c.PNt, true, r.TestaPrimo, r.TestaSecondo);
     estremo(c.IdGlob.back(), c.PNp, false, r.PiedePrimo, r.PiedeSecondo);
     return r;
+}
+
+} // namespace checkdata
+
+namespace checkdata {
+
+double LunghezzaLiberaEC2(bool controventata, double k1, double k2, double l)
+{
+    if (!(k1 >= 0) || !(k2 >= 0))
+        throw vantor::ERangeError("flessibilità di estremo negativa");
+    if (controventata)
+        return 0.5 * l * std::sqrt((1 + k1 / (0.45 + k1)) * (1 + k2 / (0.45 + k2)));
+    const double a = (1 + k1 / (1 + k1)) * (1 + k2 / (1 + k2));
+    // Both ends fully fixed against rotation: the first form tends to 1.
+    const double b = k1 + k2 > 0 ? std::sqrt(1 + 10 * k1 * k2 / (k1 + k2)) : 1.0;
+    return l * std::max(a, b);
+}
+
+double LunghezzaLiberaDaClassi(int c1, double k1, int c2, double k2, double l, bool controventata)
+{
+    if (c1 < 0 || c1 > 4)
+        vantor::LanciaRangeError(c1, 0, 4);
+    if (c2 < 0 || c2 > 4)
+        vantor::LanciaRangeError(c2, 0, 4);
+    if (c1 == 4 || c2 == 4) {
+        // The end that is not elastic gives the formula and its own k.
+        const int altra = c1 == 4 ? c2 : c1;
+        const double kAltra = (altra == 2 || altra == 3) ? 1.0 : 0.0;
+        const double a = c1 == 4 ? k1 : kAltra, b = c2 == 4 ? k2 : kAltra;
+        const bool sway = altra == 1 || altra == 3;
+        return LunghezzaLiberaEC2(!sway, a, b, l);
+    }
+    static constexpr double fattori[4][4] = {{1, 2, 0.7, 2}, {1, 1, 2, 1}, {0.7, 2, -1, 1}, {2, 1, 1, 1}};
+    const double f = fattori[c1][c2];
+    if (f < 0)
+        return controventata ? 0.5 * l : l;
+    return f * l;
 }
 
 } // namespace checkdata

@@ -53,3 +53,24 @@ TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin
                                       const TColonnaVincoli& c, double angolo);
 
 } // namespace checkdata
+
+namespace checkdata {
+
+// Effective (buckling) length of an isolated column of length `l` whose ends
+// have the relative flexibilities k1 and k2 (0 fully fixed, infinite
+// pinned), Eurocode 2 5.8.3.2: braced (5.15)
+// 0.5 l sqrt((1 + k1/(0.45 + k1)) (1 + k2/(0.45 + k2))), sway (5.16)
+// l max(sqrt(1 + 10 k1 k2/(k1 + k2)), (1 + k1/(1 + k1)) (1 + k2/(1 + k2))).
+// Negative flexibilities are a range error.
+double LunghezzaLiberaEC2(bool controventata, double k1, double k2, double l);
+
+// Effective length in one plane from the restraint classes of the two ends
+// (0 hinged, 1 free, 2 fixed, 3 rotation fixed and translation free, 4
+// elastic rotational restraint of flexibility k): the classic lengths l,
+// 2 l, 0.7 l, 0.5 l (both ends fixed in a braced frame, l otherwise), and
+// the Eurocode 2 formulas where an elastic end is involved, the other end
+// counting k = 0 (classes 0, 1) or 1 (classes 2, 3), braced unless that end
+// is free to translate (classes 1, 3).
+double LunghezzaLiberaDaClassi(int c1, double k1, int c2, double k2, double l, bool controventata);
+
+} // namespace checkdata

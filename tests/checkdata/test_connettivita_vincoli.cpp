@@ -287,3 +287,39 @@ TEST(DatiNodoPilastri, BlocchiDeiNodiDiUnaColonna)
     EXPECT_EQ(out.B.Get<uint8_t>(N::SenzaMuri), 0);
     EXPECT_THROW(CalcolaDatiNodoColonna(*m, vuoto, c, sez, 0, out), std::exception);
 }
+
+// Effective lengths worked by hand from Eurocode 2 (5.15) and (5.16).
+TEST(LunghezzeLibere, FormuleEC2)
+{
+    const double l = 300;
+    struct Caso { bool controventata; double k1, k2, atteso; };
+    const Caso casi[] = {
+        {true, 0, 0, 150},                      // both ends fixed: 0.5 l
+        {true, 1, 1, 0.5 * 300 * (1 + 1 / 1.45)}, // 0.5 l (1 + 1/1.45)
+        {true, 0.1, 0.5, 0.5 * 300 * std::sqrt((1 + 0.1 / 0.55) * (1 + 0.5 / 0.95))},
+        {false, 0, 1, 450},                     // (1)(1.5) l against sqrt(1) l
+        {false, 1, 1, 300 * std::sqrt(6.0)},    // sqrt(1 + 10/2) governs 2.25
+        {false, 0, 0, 300},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(LunghezzaLiberaEC2(c.controventata, c.k1, c.k2, l), c.atteso, 1e-9)
+            << c.controventata << " " << c.k1 << " " << c.k2;
+    EXPECT_NEAR(LunghezzaLiberaEC2(true, 0.1, 0.5, 1.0), 0.671534, 1e-6); // 0.5 sqrt(1.181818 x 1.526316)
+    EXPECT_THROW(LunghezzaLiberaEC2(true, -0.1, 0, l), vantor::ERangeError);
+}
+
+TEST(LunghezzeLibere, DaClassiDiEstremo)
+{
+    const double l = 400;
+    EXPECT_EQ(LunghezzaLiberaDaClassi(0, 0, 0, 0, l, false), 400);   // hinged both ends
+    EXPECT_EQ(LunghezzaLiberaDaClassi(2, 0, 1, 0, l, false), 800);   // cantilever
+    EXPECT_NEAR(LunghezzaLiberaDaClassi(0, 0, 2, 0, l, false), 280, 1e-9);
+    EXPECT_EQ(LunghezzaLiberaDaClassi(2, 0, 2, 0, l, true), 200);    // fixed-fixed, braced
+    EXPECT_EQ(LunghezzaLiberaDaClassi(2, 0, 2, 0, l, false), 400);   // fixed-fixed, sway
+    // Hinged foot, elastic head k = 1: braced formula with k1 = 0.
+    EXPECT_NEAR(LunghezzaLiberaDaClassi(0, 0, 4, 1, l, false), 0.5 * l * std::sqrt(1 + 1 / 1.45), 1e-9);
+    // Elastic foot k = 0.5, head fixed in rotation but free to sway (class 3, k = 1).
+    EXPECT_NEAR(LunghezzaLiberaDaClassi(4, 0.5, 3, 0, l, true),
+                l * std::max((1 + 0.5 / 1.5) * 1.5, std::sqrt(1 + 10 * 0.5 / 1.5)), 1e-9);
+    EXPECT_THROW(LunghezzaLiberaDaClassi(5, 0, 0, 0, l, true), vantor::ERangeError);
+}

@@ -2,7 +2,11 @@
 // a chain, member rules, storey regime and geotechnical defaults.
 #include <gtest/gtest.h>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Errori.h"
 
 using namespace checkdata;
 
@@ -201,4 +205,136 @@ TEST(PreparaVerificheAste, AzioniECombinazioniDelModello)
     std::vector<TCombinazioneAsta> molte(299);
     EXPECT_THROW(CombinazioniDaTabella(0, 6, false, 2, {1}, [](int, int) { return 1.0f; }, az, molte),
                  vantor::ERangeError);
+}
+
+TEST(ImpostazioneVerificheAste, SpostamentiPerLaFreccia)
+{
+    // Two members in three columns; a timber member without a solver number
+    // counts 0.
+    const std::vector<TSpostamentiMembro> m = {{true, {-0.012, 0.004, 0.0}},
+                                               {true, {0.010, -0.006, 0.0}},
+                                               {false, {9.0, 9.0, 9.0}}};
+    const auto s = SpostamentiVerticaliCatena(m, 3);
+    EXPECT_FLOAT_EQ(s[0], -1.2f);
+    EXPECT_FLOAT_EQ(s[1], -0.6f);
+    EXPECT_FLOAT_EQ(s[2], 0.0f);
+    EXPECT_FLOAT_EQ(s[3], 0.0f);
+    EXPECT_DOUBLE_EQ(SpostamentoMedioMembro(-0.2, -0.4), -0.3);
+    EXPECT_THROW(SpostamentiVerticaliCatena(m, 51), vantor::ERangeError);
+    EXPECT_THROW(SpostamentiVerticaliCatena(m, 4), vantor::ERangeError); // a member short of columns
+
+    TPreferenzeVerifiche_Slu_TraveMe tm;
+    tm.Umax = 250, tm.Uvar = 300, tm.Controfreccia = 2;
+    const auto trave = DatiDeformabilitaAcciaio(false, tm, s);
+    EXPECT_EQ(trave.Umax, 250);
+    EXPECT_EQ(trave.Spostamenti, s);
+    const auto col = DatiDeformabilitaAcciaio(true, tm, s);
+    EXPECT_EQ(col.Umax, 0);
+    EXPECT_EQ(col.Controfreccia, 0);
+
+    TPreferenzeVerifiche_Slu_TraveLe tl;
+    tl.TipoControllo = 1, tl.Ui = 300, tl.Ufn = 200, tl.Uf = 250, tl.Controfreccia = 1;
+    const auto dl = DatiDeformabilitaLegno(tl, s);
+    EXPECT_EQ(dl.Ufn, 200);
+    EXPECT_EQ(dl.Spostamenti[0], -1.2f);
+    const auto sez = SezioneListaLegno(12, 24);
+    EXPECT_EQ(sez.SemiBaseSx, 60);
+    EXPECT_EQ(sez.Altezza, 240);
+}
+
+TEST(ImpostazioneVerificheAste, StabilitaEGerarchia)
+{
+    EXPECT_EQ(DatiStabilitaAsta(true, true, 1200.0, 4.5), (TPontar_DatiStab{2, 5, 1200.0f, 4.5f}));
+    EXPECT_EQ(DatiStabilitaAsta(true, false, 1200.0, 4.5), (TPontar_DatiStab{0, 5, 0, 0}));
+    EXPECT_EQ(DatiStabilitaAsta(false, true, 1200.0, 4.5), (TPontar_DatiStab{0, 5, 0, 0}));
+
+    TDatiGeneraliAcciaioIn in;
+    in.Colonna = true;
+    in.CodiceNorma = 6;
+    in.CodiceDuttilita = 'B';
+    in.TraviNodo = {{true, {5.0f, 1, 2}}, {false, {1.0f, 9, 9}}, {true, {3.0f, 7, 8}}};
+    TPreferenzeVerifiche_Slu_TraveMe tm;
+    tm.Ver_Stab_Fles_Tors = true;
+    TPreferenzeVerifiche_Slu_PilasMe pm;
+    pm.Ver_Stab_Pres_Fles = true;
+    pm.Imperf_Ver_Res = true;
+    pm.Imperf_Ver_Sta = true;
+    TCampataColonnaVerSle sle;
+    sle.Ft = true;
+    sle.Fd = true;
+    auto g = DatiGeneraliAcciaio(in, tm, pm, sle);
+    EXPECT_TRUE(g.Gerarchia);
+    EXPECT_EQ(g.GerarchiaTravi, (std::array<float, 3>{3.0f, 7, 8})); // flagged, smallest first value
+    EXPECT_TRUE(g.Ver_Stab_Pres_Fles);
+    EXPECT_FALSE(g.Ver_Stab_Fles_Tors);
+    EXPECT_TRUE(g.Imperf_Ver_ResSta);
+    EXPECT_TRUE(g.Ft);
+    EXPECT_FALSE(g.Fd); // deflection switches are for beams
+    in.EsclusaAlNodo = true;
+    EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
+    in.EsclusaAlNodo = false;
+    in.CodiceNorma = 3;
+    EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
+    in.CodiceNorma = 5;
+    in.CodiceDuttilita = 'N';
+    EXPECT_FALSE(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia);
+    in.Colonna = false;
+    in.CodiceDuttilita = 'A';
+    g = DatiGeneraliAcciaio(in, tm, pm, sle);
+    EXPECT_TRUE(g.Gerarchia);
+    EXPECT_EQ(g.GerarchiaTravi, (std::array<float, 3>{}));
+    EXPECT_TRUE(g.Ver_Stab_Fles_Tors);
+    EXPECT_TRUE(g.Fd);
+}
+
+TEST(ImpostazioneVerificheAste, SollecitazioniColonnaMista)
+{
+    TSollecitazioniColonnaMista r;
+    // c1..c6 of the solver: N, V2, V3... as the diagram gives them (daN, daNcm).
+    AggiungiSollecitazioneColonnaMista(1, {-1000, 200, 300, 40000, 50000, 600}, true, 0, r);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Forze, (std::array<float, 6>{-1000, 600, 40000, 3, 500, 2}));
+    EXPECT_TRUE(r[0].Massimo);
+    EXPECT_EQ(r[0].Estremo, 1);
+    EXPECT_EQ(r[0].Sei, 6);
+
+    AggiungiMomentiGerarchiaNodo(0, TMomentiGerarchiaNodo{false, 1, 2, 3, 4}, r);
+    EXPECT_EQ(r.size(), 1u); // nothing stored at the node
+    AggiungiMomentiGerarchiaNodo(0, TMomentiGerarchiaNodo{true, -10000, 20000, -30000, 40000}, r);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[1].Forze, (std::array<float, 6>{0, 0, 0, -100, 0, 0}));
+    EXPECT_EQ(r[2].Forze, (std::array<float, 6>{0, 0, 0, 200, 0, 0}));
+    EXPECT_EQ(r[3].Forze, (std::array<float, 6>{0, 0, 0, 0, -300, 0}));
+    EXPECT_EQ(r[4].Forze, (std::array<float, 6>{0, 0, 0, 0, 400, 0}));
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(r[i].Tipo, 1);
+        EXPECT_FALSE(r[i].Massimo);
+        EXPECT_EQ(r[i].Estremo, 0);
+    }
+}
+
+TEST(ImpostazioneVerificheAste, SollecitazioniSezioneENodoColonnaMista)
+{
+    TSezVerAste sez;
+    // Station 3: x y z, N, Mt, Mxz, Txz, Mxy, Txy.
+    sez.DiagSlu.Min.Valori[2] = {0, 0, 0, -5000, 100, 20000, 300, 40000, 500};
+    sez.DiagSlu.Max.Valori[2] = {0, 0, 0, -1000, 200, 30000, 600, 50000, 700};
+    TSollecitazioniColonnaMista r;
+    AggiungiSollecitazioneSezioneColonna(1, sez, 3, r);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Forze, (std::array<float, 6>{-5000, 500, 300, 200, 400, 1}));
+    EXPECT_FALSE(r[0].Massimo);
+    EXPECT_TRUE(r[1].Massimo);
+    EXPECT_EQ(r[1].Forze[0], -1000);
+    EXPECT_THROW(AggiungiSollecitazioneSezioneColonna(0, sez, 21, r), vantor::ERangeError);
+
+    TNodoAmpl g;
+    AggiungiMomentiGerarchiaNodo(0, g, r);
+    EXPECT_EQ(r.size(), 2u); // nothing stored at the node
+    g.Eseguito = true;
+    g.MomMiny = -100, g.MomMaxy = 200, g.MomMinz = -300, g.MomMaxz = 400;
+    AggiungiMomentiGerarchiaNodo(0, g, r);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[2].Forze[3], -1);
+    EXPECT_EQ(r[5].Forze[4], 4);
 }

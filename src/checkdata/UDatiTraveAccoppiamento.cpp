@@ -1,0 +1,159 @@
+#include "checkdata/UDatiTraveAccoppiamento.h"
+
+#include <cstring>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Formato.h"
+
+namespace checkdata {
+
+namespace {
+
+template <class T>
+T Valore(const uint8_t* p, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+int CodiceNorma(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+bool NormaEuropea(int n) { return n == 3 || n == 5 || n == 6; }
+
+void ControllaMateriale(int n)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        vantor::LanciaRangeError(n, 1, vantor2::NumMaterialiPerTipo);
+}
+
+// Index of a user action among the user actions (1..).
+int IndiceAzioneUtente(int azione, const nubrel::TInputMovra& m)
+{
+    const int i = azione - m.DatiGenModello.GetNumAzioniFisse(0);
+    if (i < 1 || i > nubrel::MaxAzioniUtente)
+        vantor::LanciaRangeError(azione, m.DatiGenModello.GetNumAzioniFisse(0) + 1,
+                                 m.DatiGenModello.GetNumAzioniFisse(0) + nubrel::MaxAzioniUtente);
+    return i;
+}
+
+} // namespace
+
+TDatiOutTraveAcc TDatiOutTraveAcc::Leggi(const uint8_t* p)
+{
+    TDatiOutTraveAcc d;
+    d.Valore40 = Valore<int32_t>(p, 40);
+    d.Byte52 = {p[52], p[53], p[54]};
+    d.Valore60 = Valore<int32_t>(p, 60);
+    d.Byte64 = p[64];
+    d.Byte44 = p[44];
+    d.Valori48_28_32 = {Valore<int32_t>(p, 48), Valore<int32_t>(p, 28), Valore<int32_t>(p, 32)};
+    return d;
+}
+
+void PreparaDatiCampataPerArmature(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TCampata& c,
+                                   bool lucePiena, TDatiTraveAccoppiamento& out)
+{
+    if (c.Piano > 51)
+        vantor::LanciaRangeError(c.Piano, 0, 51);
+    const auto t = c.Mat_CA.TraAccB();
+    out.UltimoPiano = t.B(TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+    out.LungParSx = t.Get<float>(TCampata_Mat_CA_Nor_TraAcc::LungParSx);
+    out.LungParDx = t.Get<float>(TCampata_Mat_CA_Nor_TraAcc::LungParDx);
+    const vantor2::TSezione& s = m.EditorTipologie.Tipologia(c.Tipologia);
+    out.ValoreSezione1 = s.D[1];
+    out.ValoreSezione2 = s.D[6];
+    out.LuceNetta = lucePiena ? c.Luce : c.Luce - c.ConIn / 2 - c.ConFi / 2;
+    const auto pf = c.Mat_CA.PreFle(0);
+    out.ValoreForma = pf.Get<float>(TCampataPreFleSLU::SezCLS + 44);
+    const std::size_t ex = TCampataPreFleSLU::SezioniEx;
+    out.DisposizioneBarre = {pf.B(ex + 26), pf.B(ex + 27), pf.B(ex + 21), pf.B(ex + 20), pf.B(ex + 60)};
+    const auto& blocco = pref.Piano[c.Piano].b;
+    ControllaMateriale(blocco[4]);
+    ControllaMateriale(blocco[9]);
+    out.AcciaioLongitudinale = m.EditorMateriali.AcciaioArm(blocco[4]);
+    out.AcciaioTrasversale = m.EditorMateriali.AcciaioArm(blocco[9]);
+    ControllaMateriale(s.NumMateriale);
+    out.Calcestruzzo = m.EditorMateriali.Cls(s.NumMateriale);
+    out.Ni = c.Ni;
+    out.Nf = c.Nf;
+    out.QuotaIniziale = c.Pi.Z;
+    out.Normativa = static_cast<uint8_t>(CodiceNorma(m));
+    out.OpzionePiano1 = blocco[0];
+    out.OpzionePiano2 = blocco[1];
+    out.Verifica = TDatiOutTraveAcc::Leggi(t.Sotto<68>(TCampata_Mat_CA_Nor_TraAcc::VerDatiOut).data());
+    out.NomePiano = m.DatiGenModello.getNomePiano(c.Piano);
+}
+
+uint8_t ConvertiTipoAzioneUtente(int azione, const nubrel::TInputMovra& m)
+{
+    const int i = IndiceAzioneUtente(azione, m);
+    return ConvertiTipoAzioneUtente(m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi[i]);
+}
+
+uint8_t Converti_TDurataAzioneUtente_In_TIMB_DutataAz(int azione, const nubrel::TInputMovra& m)
+{
+    const int i = IndiceAzioneUtente(azione, m);
+    const uint8_t d = m.DatiGenModello.StrutturaDatiGenerali.Azioni.DurataLegno[i];
+    if (d > 4)
+        throw vantor::ESituazioneNonPrevista("Routine Converti_TDurataAzioneUtente_In_TIMB_DutataAz: caso non previsto");
+    return d;
+}
+
+void DescrizioneClasseCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    testo = m.EditorMateriali.Cls(n).TipoDaNorm(static_cast<uint8_t>(CodiceNorma(m)));
+}
+
+void DescrizioneCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    const auto& c = m.EditorMateriali.Cls(n);
+    // A catalogue grade carries its grade's name; any other is the user's.
+    if (!c.Nome.empty() && c.Nome != c.TipoDaNorm(3) && c.Nome != c.TipoDaNorm(0))
+        testo = "Rck Utente" + vantor::Format(" fck %6.0f [daN/cmq]", {static_cast<double>(c.fck)});
+    else
+        DescrizioneClasseCalcestruzzo(m, n, testo);
+}
+
+void DescrizioneTipoAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    testo = m.EditorMateriali.AcciaioArm(n).TipoDaNorm(static_cast<uint8_t>(CodiceNorma(m)));
+}
+
+void DescrizioneAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    DescrizioneTipoAcciaioArmatura(m, n, testo);
+    const auto& a = m.EditorMateriali.AcciaioArm(n);
+    static const char* const catalogo[] = {"B450C", "B450A", "FeB44k", "FeB38k"};
+    bool utente = !a.Nome.empty();
+    for (const char* k : catalogo)
+        utente = utente && a.Nome != k;
+    if (utente)
+        testo += vantor::Format("  fyk %6.0f [daN/cmq]", {static_cast<double>(a.fyk)});
+}
+
+void DescrizioneAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    testo = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n).Nome;
+}
+
+void DescrizioneLegno(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    testo.clear();
+    if (NormaEuropea(CodiceNorma(m)))
+        testo = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, n).Nome;
+}
+
+} // namespace checkdata

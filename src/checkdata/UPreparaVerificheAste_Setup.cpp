@@ -1,0 +1,161 @@
+// Records that the steel, timber and composite member checks receive from
+// the check set-up: deflection, stability and general data, the timber
+// section list and the force entries of a composite column.
+#include <algorithm>
+#include <cmath>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "platform/vantor/Controlli.h"
+
+namespace checkdata {
+
+std::array<float, MaxColonneForze> SpostamentiVerticaliCatena(const std::vector<TSpostamentiMembro>& membri,
+                                                              int numColonne)
+{
+    if (numColonne < 0 || numColonne > MaxColonneForze)
+        vantor::LanciaRangeError(numColonne, 0, MaxColonneForze);
+    std::array<float, MaxColonneForze> out{};
+    for (int i = 0; i < numColonne; ++i) {
+        double v = 0;
+        bool primo = true;
+        for (const auto& m : membri) {
+            double x = 0;
+            if (m.ConNumeroSolver)
+                x = vantor::At(m.Valori, i) * 100.0;
+            // Largest magnitude with its sign; the first of equal magnitudes stays.
+            if (primo || std::abs(x) > std::abs(v))
+                v = x;
+            primo = false;
+        }
+        out[static_cast<std::size_t>(i)] = static_cast<float>(v);
+    }
+    return out;
+}
+
+double SpostamentoMedioMembro(double uzNodo1, double uzNodo2) { return (uzNodo1 + uzNodo2) / 2.0; }
+
+TPontar_DeFo DatiDeformabilitaAcciaio(bool colonna, const TPreferenzeVerifiche_Slu_TraveMe& trave,
+                                      const std::array<float, MaxColonneForze>& spostamenti)
+{
+    TPontar_DeFo d;
+    d.Spostamenti = spostamenti;
+    if (!colonna) {
+        d.Umax = trave.Umax;
+        d.Uvar = trave.Uvar;
+        d.Controfreccia = trave.Controfreccia;
+    }
+    return d;
+}
+
+TPontar_DatiStab DatiStabilitaAsta(bool conBuckling, bool datiAsta, double valoreCritico, double moltiplicatore)
+{
+    TPontar_DatiStab s;
+    if (conBuckling && datiAsta) {
+        s.Tipo = 2;
+        s.ValoreCritico = static_cast<float>(valoreCritico);
+        s.Moltiplicatore = static_cast<float>(moltiplicatore);
+    }
+    return s;
+}
+
+std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi)
+{
+    const TGerarchiaTraveAcciaio* scelta = nullptr;
+    for (const auto& t : travi)
+        if (t.Gerarchia && (scelta == nullptr || t.Valori[0] < scelta->Valori[0]))
+            scelta = &t;
+    return scelta != nullptr ? scelta->Valori : std::array<float, 3>{};
+}
+
+TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPreferenzeVerifiche_Slu_TraveMe& trave,
+                                  const TPreferenzeVerifiche_Slu_PilasMe& pilastro, const TCampataColonnaVerSle& sle)
+{
+    TPontar_DtGen g;
+    g.Materiale = in.Materiale;
+    g.Dissipativa = in.Dissipativa;
+    if (in.Colonna) {
+        g.Imperf_Dir_Y = pilastro.Imperf_Dir_Y, g.Imperf_Dir_Z = pilastro.Imperf_Dir_Z;
+        g.Imperf_Ver_Res = pilastro.Imperf_Ver_Res, g.Imperf_Ver_Sta = pilastro.Imperf_Ver_Sta;
+        g.Imperf_Ecc_Den = pilastro.Imperf_Ecc_Den;
+        g.Ver_Stab_Pres_Fles = pilastro.Ver_Stab_Pres_Fles;
+    } else {
+        g.Imperf_Dir_Y = trave.Imperf_Dir_Y, g.Imperf_Dir_Z = trave.Imperf_Dir_Z;
+        g.Imperf_Ver_Res = trave.Imperf_Ver_Res, g.Imperf_Ver_Sta = trave.Imperf_Ver_Sta;
+        g.Imperf_Ecc_Den = trave.Imperf_Ecc_Den;
+        g.Fd = sle.Fd, g.Qd = sle.Qd, g.Rd = sle.Rd;
+        g.Ver_Stab_Fles_Tors = trave.Ver_Stab_Fles_Tors;
+        g.Ver_Stab_Pann_Anim = trave.Ver_Stab_Pann_Anim;
+        g.ValorePiano = in.ValorePiano;
+    }
+    g.Imperf_Ver_ResSta = g.Imperf_Ver_Res && g.Imperf_Ver_Sta;
+    g.Ft = sle.Ft, g.Qt = sle.Qt, g.Rt = sle.Rt;
+    g.Gerarchia = (in.CodiceNorma == 5 || in.CodiceNorma == 6) && in.CodiceDuttilita != 'N' && !in.Valutazione &&
+                  !in.EsclusaAlNodo;
+    if (in.Colonna)
+        g.GerarchiaTravi = ValoriGerarchiaTraviAcciaio(in.TraviNodo);
+    return g;
+}
+
+TQORVA_DatiDEFo DatiDeformabilitaLegno(const TPreferenzeVerifiche_Slu_TraveLe& p,
+                                       const std::array<float, MaxColonneForze>& spostamenti)
+{
+    TQORVA_DatiDEFo d;
+    d.TipoControllo = p.TipoControllo;
+    d.Ui = p.Ui, d.Ufn = p.Ufn, d.Uf = p.Uf, d.Controfreccia = p.Controfreccia;
+    d.Spostamenti = spostamenti;
+    return d;
+}
+
+TSezioneLegno SezioneListaLegno(float d1, float d2)
+{
+    TSezioneLegno s;
+    s.SemiBaseSx = s.SemiBaseDx = d1 * 5.0f;
+    s.Altezza = d2 * 10.0f;
+    return s;
+}
+
+void AggiungiSollecitazioneColonnaMista(uint8_t estremo, const std::array<double, 6>& c, bool massimo, uint8_t tipo,
+                                        TSollecitazioniColonnaMista& r)
+{
+    TSollecitazioneColonnaMista e;
+    e.Forze = {static_cast<float>(c[0]), static_cast<float>(c[5]), static_cast<float>(c[3]),
+               static_cast<float>(c[2] / 100.0), static_cast<float>(c[4] / 100.0), static_cast<float>(c[1] / 100.0)};
+    e.Tipo = tipo;
+    e.Massimo = massimo;
+    e.Estremo = estremo;
+    r.push_back(e);
+}
+
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TMomentiGerarchiaNodo& n, TSollecitazioniColonnaMista& r)
+{
+    if (!n.Eseguito)
+        return;
+    // c3 sits in the fourth place and c5 in the fifth.
+    for (double m : {n.MomMiny, n.MomMaxy})
+        AggiungiSollecitazioneColonnaMista(estremo, {0, 0, m, 0, 0, 0}, false, 1, r);
+    for (double m : {n.MomMinz, n.MomMaxz})
+        AggiungiSollecitazioneColonnaMista(estremo, {0, 0, 0, 0, m, 0}, false, 1, r);
+}
+
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& g, TSollecitazioniColonnaMista& r)
+{
+    AggiungiMomentiGerarchiaNodo(estremo, TMomentiGerarchiaNodo{bool(g.Eseguito), g.MomMiny, g.MomMaxy, g.MomMinz, g.MomMaxz}, r);
+}
+
+void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
+                                          TSollecitazioniColonnaMista& r)
+{
+    if (stazione < 1 || stazione > 20)
+        vantor::LanciaRangeError(stazione, 1, 20);
+    const auto i = static_cast<std::size_t>(stazione - 1);
+    for (const auto* b : {&sezione.DiagSlu.Min, &sezione.DiagSlu.Max}) {
+        const auto& v = b->Valori[i];
+        AggiungiSollecitazioneColonnaMista(estremo, {v[3], v[4], v[5], v[6], v[7], v[8]}, b == &sezione.DiagSlu.Max,
+                                           0, r);
+    }
+}
+
+} // namespace checkdata

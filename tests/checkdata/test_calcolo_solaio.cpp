@@ -1,0 +1,362 @@
+// The floor-module check of a strip or balcony, run against a floor module
+// made in the test that records what it receives.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "CartellaLavoro.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checkdata;
+
+namespace prova_calcolo_solaio {
+
+struct NodoFinto {
+    double x = 0, y = 0;
+    int vincolo = -1, larghezza = -1;
+};
+
+class ModelloFinto : public Tpdl_class {
+public:
+    TPDL_DatiGen dati;
+    TGRUFO_Solaio solaio;
+    std::vector<NodoFinto> nodi;
+    std::vector<TPdl_Carichi_Agg> carichi;
+    TMaterialiSolaio materiali;
+    TConsolidamentoSolaio cons;
+    int clearAll = 0;
+    // The routine frees its model: the last state is copied here first.
+    ModelloFinto* copia = nullptr;
+    void Clear() override
+    {
+        auto* c = copia;
+        *this = ModelloFinto{};
+        copia = c;
+    }
+    void salva_Stream(vantor::TFlusso& s) const override { s.ScriviAnsiString(dati.Nome); }
+    void apri_stream(vantor::TFlusso& s) override { dati.Nome = s.LeggiAnsiString(); }
+    void salvaCarichi_Agg_stream(vantor::TFlusso& s) const override
+    {
+        s.ScriviInteger(static_cast<int32_t>(carichi.size()));
+    }
+    void apriCarichi_Agg_stream(vantor::TFlusso& s) override { carichi.resize(static_cast<std::size_t>(s.LeggiConteggio(1))); }
+    void CompletaDati() override {}
+    int CodiceTipoSolaio() const override { return solaio.CodiceTipo; }
+    const TConsolidamentoSolaio& Consolidamento() const override { return cons; }
+    void SetConsolidamento(const TConsolidamentoSolaio& c) override { cons = c; }
+    void ClearAll() override
+    {
+        ++clearAll;
+        if (copia != nullptr)
+            *copia = *this;
+    }
+    TPDL_DatiGen GetDatiGen() const override { return dati; }
+    void SetDatiGen(const TPDL_DatiGen& d) override { dati = d; }
+    void SetSolaio(const TGRUFO_Solaio& s) override { solaio = s; }
+    int NumNodi() const override { return static_cast<int>(nodi.size()); }
+    void AddNodo() override { nodi.emplace_back(); }
+    void SetPt(int n, double x, double y) override { nodi.at(static_cast<std::size_t>(n)).x = x, nodi.at(static_cast<std::size_t>(n)).y = y; }
+    void SetVincE(int n, int t, int l) override
+    {
+        nodi.at(static_cast<std::size_t>(n)).vincolo = t;
+        nodi.at(static_cast<std::size_t>(n)).larghezza = l;
+    }
+    void SetCarichi_Agg(const std::vector<TPdl_Carichi_Agg>& c) override { carichi = c; }
+    void SetMateriali(const TMaterialiSolaio& m) override { materiali = m; }
+    void ClearCombinazioni() override {}
+    int GetNumAzioniFisse(int, int t) const override { return t == 0 ? 2 : 1; }
+    int GetNumCombinazioniFisse(int, int) const override { return 1; }
+    TDatiCombinazioniSolaio GetDatiCombinazioni(int) const override
+    {
+        TDatiCombinazioniSolaio d;
+        for (auto& t : d.Tipi) {
+            t.NumPrime = 1;
+            t.NumUtente = 1;
+            t.Coeff = {{1.3f, 1.0f}, {1.5f, 0.0f}};
+        }
+        return d;
+    }
+};
+
+class ModuloFinto : public IModuloSolai {
+public:
+    std::unique_ptr<ModelloFinto> stato = std::make_unique<ModelloFinto>();
+    ModelloFinto* ultimo = stato.get();
+    bool calcoloRiesce = true, seccoRiesce = true, calcoloUmidoChiesto = false;
+    std::array<uint8_t, 11> codici{};
+    std::vector<uint8_t> esitiCampate;
+    int risultatoFinestra = 1, verifiche = 0, verificheSecco = 0;
+    std::string titolo;
+    std::unique_ptr<Tpdl_class> CreaModello() override
+    {
+        auto m = std::make_unique<ModelloFinto>();
+        m->copia = ultimo;
+        return m;
+    }
+    bool EseguiCalcolo(Tpdl_class&, std::string& msg, corlin::TDatiCalcoloSEF* f1, corlin::TDatiCalcoloSEF* f2) override
+    {
+        calcoloUmidoChiesto = f2 != nullptr;
+        std::ofstream(f1->getNomeFileCalcolo()) << "fase 1";
+        msg = calcoloRiesce ? "ok" : "Labilità della trave";
+        return calcoloRiesce;
+    }
+    bool Verifica_PDLSecco(const std::filesystem::path&, Tpdl_class&, TSolaioMemorizzato& d, bool,
+                           corlin::TPreparaDatiInviluppo&, corlin::TDatiCalcoloSEF&) override
+    {
+        ++verificheSecco;
+        quarnet::Tbrask_RisVerAstaSteel a;
+        a.Output.SetNumVerificheFallite(seccoRiesce ? 0 : 1);
+        d.RisAcciaio = {a, a};
+        return seccoRiesce;
+    }
+    void EseguiVerifica(Tpdl_class&, corlin::TPreparaDatiInviluppo*, corlin::TPreparaDatiInviluppo*,
+                        quarnet::Tpdl_Dati_Output_ProgTCont& out) override
+    {
+        ++verifiche;
+        out.Codici = codici;
+        out.EsitiCampate = esitiCampate;
+    }
+    int Showmodal(const std::string& t) override
+    {
+        titolo = t;
+        return risultatoFinestra;
+    }
+};
+
+nubrel::TSolaiATrCont Striscia(int n, bool sbalzoSx, bool sbalzoDx)
+{
+    nubrel::TSolaiATrCont g;
+    g.NumAppoggi = n;
+    for (int k = 1; k <= n; ++k) {
+        auto& a = g.Appoggi[k];
+        a.X = 100.0f + 400.0f * static_cast<float>(k - 1);
+        a.Y = 50;
+        a.Z = k == 2 ? 310.0f : 300.0f;
+        a.Larghezza = 30;
+        a.G2Sx = 100.0f * static_cast<float>(k);
+        a.G2Dx = 150;
+        a.QSx = 200;
+        a.QDx = k == n ? 420.4f : 200.0f;
+    }
+    g.SbalzoSx.Esiste = sbalzoSx;
+    g.SbalzoSx.Luce = 120;
+    g.SbalzoDx.Esiste = sbalzoDx;
+    g.SbalzoDx.Luce = 150;
+    return g;
+}
+
+} // namespace prova_calcolo_solaio
+
+using namespace prova_calcolo_solaio;
+
+TEST(CalcoloSolaio, CodiciEAzioni)
+{
+    int c = 0, n = 0;
+    EXPECT_TRUE(CodiceSolaioModulo(5, c, n));
+    EXPECT_EQ(c, 6);
+    EXPECT_EQ(n, 6);
+    EXPECT_TRUE(CodiceSolaioModulo(13, c, n));
+    EXPECT_EQ(c, 12);
+    EXPECT_EQ(n, 1);
+    EXPECT_FALSE(CodiceSolaioModulo(0, c, n));
+    const uint8_t attesi[] = {14, 0, 5, 1, 2, 4, 14};
+    for (int t = 0; t <= 6; ++t)
+        EXPECT_EQ(ConvertiTipoAzioneUtente(t), attesi[t]) << t;
+}
+
+TEST(CalcoloSolaio, CarichiDagliAppoggi)
+{
+    TPDL_DatiGen d;
+    // Two supports, no cantilevers: support 1 right side, support 2 left side.
+    CarichiSolaioDaAppoggi(Striscia(2, false, false), false, d);
+    EXPECT_EQ(d.G2Umido, 200);
+    EXPECT_EQ(d.QUmido, 200);
+    EXPECT_EQ(d.QSbalzi, 0);
+    EXPECT_EQ(d.TySolaio, 0);
+    // A last cantilever adds the last support's right side.
+    CarichiSolaioDaAppoggi(Striscia(2, false, true), true, d);
+    EXPECT_EQ(d.G2Secco, 200);
+    EXPECT_EQ(d.QSecco, 420);
+    EXPECT_EQ(d.QSbalzi, 420);
+    EXPECT_EQ(d.TySolaio, 1);
+    EXPECT_THROW(CarichiSolaioDaAppoggi(Striscia(0, false, false), true, d), vantor::ERangeError);
+}
+
+TEST(CalcoloSolaio, CarichiAggiuntivi)
+{
+    const auto g = Striscia(3, true, false);
+    const std::vector<TAzioneSolaio> azioni = {{"Neve", 3, 2}, {"Vuota", 3, 1}, {"Ignora", 0, 0}};
+    auto valori = [](int k, int a, bool sinistra) -> std::array<float, 2> {
+        if (a != 0)
+            return {0, 0};
+        // Support k: left (-10 k, k), right (5, 2 k).
+        return sinistra ? std::array<float, 2>{-10.0f * static_cast<float>(k), static_cast<float>(k)}
+                        : std::array<float, 2>{5, 2.0f * static_cast<float>(k)};
+    };
+    const auto c = PreparaCarichiAggiuntiviSolaio(g, azioni, valori);
+    ASSERT_EQ(c.size(), 1u); // the zero action and the kind-14 action are dropped
+    EXPECT_EQ(c[0].Nome, "Neve");
+    EXPECT_EQ(c[0].Tipo, 1);
+    EXPECT_EQ(c[0].Durata, 2);
+    ASSERT_EQ(c[0].Valori.size(), 3u); // cantilever, two spans
+    EXPECT_EQ(c[0].Valori[0], (std::array<float, 2>{-10, 1}));
+    EXPECT_EQ(c[0].Valori[1], (std::array<float, 2>{-20, 2})); // max |.| of (5, 2) and (-20, 2)
+    EXPECT_EQ(c[0].Valori[2], (std::array<float, 2>{-30, 4}));
+}
+
+TEST(CalcoloSolaio, NodiEVincoli)
+{
+    ModelloFinto m;
+    NodiSolaioDaAppoggi(Striscia(1, false, false), false, m);
+    ASSERT_EQ(m.nodi.size(), 1u);
+    EXPECT_EQ(m.nodi[0].vincolo, 2); // a single support
+    EXPECT_EQ(m.nodi[0].x, 0);
+    EXPECT_EQ(m.nodi[0].larghezza, 300);
+
+    ModelloFinto m3;
+    NodiSolaioDaAppoggi(Striscia(3, true, true), true, m3);
+    ASSERT_EQ(m3.nodi.size(), 5u);
+    EXPECT_EQ(m3.nodi[0].vincolo, 0); // dry free ends
+    EXPECT_EQ(m3.nodi[4].vincolo, 0);
+    EXPECT_NEAR(m3.nodi[1].x, 1200, 1e-3); // cantilever 120 cm
+    EXPECT_NEAR(m3.nodi[2].x, 5200, 1e-3);
+    EXPECT_NEAR(m3.nodi[2].y, 100, 1e-3);  // 10 cm higher
+    EXPECT_NEAR(m3.nodi[4].x, 9200 + 1500, 1e-3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(m3.nodi[static_cast<std::size_t>(i)].vincolo, 1);
+
+    ModelloFinto mu;
+    NodiSolaioDaAppoggi(Striscia(2, true, false), false, mu);
+    EXPECT_EQ(mu.nodi[0].vincolo, 3); // wet free end
+}
+
+class CalcoloSolaioFile : public CartellaLavoro {
+protected:
+    void SetUp() override
+    {
+        CartellaLavoro::SetUp();
+        modello = std::make_unique<nubrel::TInputMovra>();
+        nubrel::TTipoSolaio t;
+        t.Numero = 1;
+        t.Solaio.Tipo = 2;
+        t.Solaio.NumMatCls = 1;
+        t.Solaio.NumMatAcc = 1;
+        t.Solaio.LarghezzaTravetto = 12;
+        auto& dg = modello->DatiGenModello.StrutturaDatiGenerali;
+        dg.TipiSolaio = {t};
+        t.Solaio.Tipo = 8;
+        dg.TipiSolaio.push_back(t);
+        dg.Materiali.Copriferri[2] = 2.04f;
+        modello->EditorMateriali.Cls(1).Rck = 30;
+        modello->EditorMateriali.Cls(1).fck = 250;
+        pref = std::make_unique<TPreferenzeVerifiche>();
+        pref->Sle.Stc_Pendrel.Carat.Fase2_Def_Esegui = true;
+        pref->Sle.Stc_Pendrel.Carat.Fase2_Def_Freccia = 250;
+        pref->Slu.Stc.Acc_Pro_Aff.Def.Campata.Umax = 300;
+        stc.Piano = 1;
+        stc.NumSchema = 7;
+        stc.NumMaterSolaio = 1;
+        stc.TipoSolaio = 2;
+        stc.NAste = 2;
+    }
+    std::unique_ptr<nubrel::TInputMovra> modello;
+    std::unique_ptr<TPreferenzeVerifiche> pref;
+    TSolaiTraveContinua stc;
+    ModuloFinto modulo;
+};
+
+TEST_F(CalcoloSolaioFile, StrisciaBagnata)
+{
+    modulo.codici[7] = 1; // a warning byte: still passed
+    modulo.esitiCampate = {1, 0};
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_OK);
+    EXPECT_EQ(stc.EsitiCamp[1], 1);
+    EXPECT_EQ(stc.EsitiCamp[2], 0);
+    EXPECT_TRUE(modulo.calcoloUmidoChiesto);
+    EXPECT_EQ(modulo.titolo, "Verifica - Schema STC 7");
+    EXPECT_EQ(modulo.verificheSecco, 0);
+    const auto& m = *modulo.ultimo;
+    EXPECT_EQ(m.dati.Nome, "Schema STC 7");
+    EXPECT_EQ(m.dati.Copriferro, 20);
+    EXPECT_TRUE(m.dati.Fase2_Def_Esegui[0]);
+    EXPECT_EQ(m.dati.Fase2_Def_Freccia[0], 250);
+    EXPECT_EQ(m.dati.GammaG1Sfav, 1.3f);
+    EXPECT_EQ(m.solaio.CodiceTipo, 2);
+    EXPECT_EQ(m.solaio.Numero, 6);
+    EXPECT_EQ(m.materiali.Clsfck, 250);
+    EXPECT_EQ(m.clearAll, 1);
+    EXPECT_EQ(stc.IndStream, 0); // stored
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "locDC1.calc"));
+
+    // Failing codes; a cancelled window keeps the floor module's check passed.
+    modulo.codici = {};
+    modulo.codici[2] = 1;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_KO);
+    EXPECT_GT(stc.IndStream, 0);
+    modulo.risultatoFinestra = 2;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_OK);
+}
+
+TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)
+{
+    stc.NumMaterSolaio = 2;
+    stc.TipoSolaio = 8;
+    modulo.seccoRiesce = false;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_KO);
+    EXPECT_TRUE(stc.SolaioInAcciaio);
+    EXPECT_EQ(stc.EsitiCamp[1], 0);
+    EXPECT_EQ(modulo.verifiche, 0); // a dry floor without strengthening
+    EXPECT_FALSE(modulo.calcoloUmidoChiesto);
+    EXPECT_EQ(modulo.ultimo->dati.LimitiCampata[0], 300);
+    EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 48); // four profiles of 12 cm
+
+    // A strengthened dry strip runs both checks, and both must pass.
+    modulo.seccoRiesce = true;
+    stc.NumTipoConsol = 1;
+    modulo.codici = {};
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(modulo.verifiche, 1);
+    EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, CodiceSolaioConsolidato);
+    EXPECT_EQ(stc.EsitoVerifica, EV_OK);
+    EXPECT_EQ(stc.EsitiCamp[2], 1);
+
+    TBalcone b;
+    b.Piano = 0;
+    b.NumSchema = 3;
+    b.NumMaterSolaio = 1;
+    b.TipoSolaio = 2;
+    modulo.calcoloRiesce = false;
+    CalcolaVerificaSolaioTraveContinua(false, nullptr, &b, *modello, *pref, Striscia(1, true, false), false, modulo,
+                                       dir_);
+    EXPECT_EQ(b.EsitoVerifica, EV_KO); // the calculation failed, the entry is stored all the same
+    EXPECT_EQ(b.IndStream, 0);
+    EXPECT_EQ(modulo.ultimo->dati.Nome, "Schema Balcone 3");
+}
+
+TEST_F(CalcoloSolaioFile, ErroriDiIntervallo)
+{
+    stc.Piano = 52;
+    EXPECT_THROW(CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false),
+                                                    false, modulo, dir_),
+                 vantor::ERangeError);
+    stc.Piano = 1;
+    modello->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Solaio.NumMatAcc = 11;
+    EXPECT_THROW(CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false),
+                                                    false, modulo, dir_),
+                 vantor::ERangeError);
+    EXPECT_EQ(stc.IndStream, -1); // nothing stored
+}
