@@ -1,9 +1,11 @@
 #include "platform/vantor/Flussi.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <limits>
 #include <unistd.h>
 
@@ -220,6 +222,7 @@ void TFlussoFile::ScriviBytes(const void* dati, std::size_t n)
     ultima_ = Operazione::Scrittura;
     if (n > 0 && std::fwrite(dati, 1, n, f_) != n)
         throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+    scrittoFinoA_ = std::max<int64_t>(scrittoFinoA_, Posizione());
 }
 
 void TFlussoFile::LeggiBytes(void* dati, std::size_t n)
@@ -245,11 +248,13 @@ void TFlussoFile::Posiziona(int64_t pos)
 
 int64_t TFlussoFile::Dimensione() const
 {
-    const off_t qui = ftello(f_);
-    fseeko(f_, 0, SEEK_END);
-    const off_t fine = ftello(f_);
-    fseeko(f_, qui, SEEK_SET);
-    return static_cast<int64_t>(fine);
+    // Seeking to the end and back would throw away stdio's read buffer at
+    // every call; the size on disk plus what we wrote past it and stdio still
+    // holds is the same answer without touching the position.
+    struct stat st {};
+    if (fstat(fileno(f_), &st) != 0)
+        throw EErroreIO("Impossibile leggere la dimensione del file \"" + percorso_.string() + "\"");
+    return std::max<int64_t>(static_cast<int64_t>(st.st_size), scrittoFinoA_);
 }
 
 void TFlussoFile::Svuota()

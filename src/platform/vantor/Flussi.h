@@ -139,6 +139,8 @@ private:
     bool scrittura_ = false;
     // stdio needs a seek between a read and a following write (and back)
     enum class Operazione { Nessuna, Lettura, Scrittura } ultima_ = Operazione::Nessuna;
+    // The end of our own writes, which may still sit in stdio's buffer.
+    int64_t scrittoFinoA_ = 0;
 };
 
 // Writes `dati` to p through a temporary file beside it and a rename: p holds

@@ -248,6 +248,27 @@ TEST(Flussi, FileInLetturaEScritturaAlternate)
     EXPECT_EQ(f.LeggiInteger(), 1);
 }
 
+TEST(Flussi, DimensioneContaIDatiNonAncoraSuDiscoESenzaSpostareLaPosizione)
+{
+    const fs::path p = CartellaTemp("dimensione") / "dati.bin";
+    TFlussoFile f(p, TFlussoFile::Modo::Crea);
+    EXPECT_EQ(f.Dimensione(), 0);
+    f.ScriviInteger(1);
+    f.ScriviInteger(2);
+    EXPECT_EQ(f.Dimensione(), 8); // still in stdio's buffer
+    f.Posiziona(2);
+    f.ScriviByte(9); // inside the file: the size stays
+    EXPECT_EQ(f.Dimensione(), 8);
+    EXPECT_EQ(f.Posizione(), 3);
+    f.Posiziona(4);
+    EXPECT_EQ(f.LeggiInteger(), 2);
+    EXPECT_EQ(f.Rimanenti(), 0);
+    EXPECT_TRUE(f.Fine());
+    f.Posiziona(20);
+    f.ScriviByte(1); // past the end: the gap counts
+    EXPECT_EQ(f.Dimensione(), 21);
+}
+
 TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
 {
     const fs::path dir = CartellaTemp("sicuro");
