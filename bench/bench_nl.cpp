@@ -3,6 +3,7 @@
 // frames (a 6-storey 4x4-bay frame, a 10-storey 5x4-bay building) the element
 // loop, one push step and a whole pushover of 200 steps, on 1 to 8 threads.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "TelaioNl.h"
 #include "platform/corlin/Nl_analisi.h"
@@ -147,8 +148,17 @@ void BM_CicloElementi(benchmark::State& st)
     auto mod = Prepara(p, 40, st);
     auto& modello = mod->m.Modello();
     int i = 0;
+    // CPU time of all the threads: with the machine shared, the wall time
+    // depends on the cores left free, the CPU time shows what the threads cost.
+    auto cpu = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec + 1e-6 * (r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+    };
+    const double c0 = cpu();
     for (auto _ : st)
         modello.ProvaStatoElementi((i++ & 1) ? 1.0 : 1.01);
+    st.counters["cpu_tutti_ms"] = 1e3 * (cpu() - c0) / static_cast<double>(st.iterations());
     st.counters["elementi"] = static_cast<double>(modello.NumElementi());
     st.counters["fibre"] = FibreTelaio(p);
     st.counters["ns_per_fibra"] =

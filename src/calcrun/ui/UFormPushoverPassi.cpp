@@ -24,6 +24,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <optional>
+
+#include "calcrun/ui/GraficiNl.h"
 #include "calcrun/ui/UformVisualizzaGraficiNonRegPushover.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -57,6 +60,12 @@ class DelegatoAnalisi : public QStyledItemDelegate {
 public:
     DelegatoAnalisi(const std::vector<TEsitoVerificheNL>* esiti, QObject* p) : QStyledItemDelegate(p), esiti_(esiti) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        ComboBox1DrawItem(p, o, i);
+    }
+    // Item text, then "Ver " + state + " = " + safety value on red (not
+    // satisfied) or green for SLV, SLC, SLD and SLO.
+    void ComboBox1DrawItem(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
     {
         const bool sel = o.state & QStyle::State_Selected;
         p->fillRect(o.rect, sel ? o.palette.highlight() : o.palette.base());
@@ -179,11 +188,7 @@ void TFramePushoverPassi::CreaMenu()
     RotturaTampTrazione1->setVisible(false);
     // Every stage item refills the grid at once, the fourth one too.
     for (QAction* a : PopupMenu1->actions())
-        connect(a, &QAction::triggered, this, [this] {
-            AggiornaGrigliaPassi();
-            if (RidisegnaVista3D)
-                RidisegnaVista3D();
-        });
+        connect(a, &QAction::triggered, this, [this] { Stadio1Flessione1Click(); });
 
     PopupMenu2 = new QMenu(this);
     Graficobilineare1 = voce(PopupMenu2, "Grafico bilineare", true);
@@ -191,10 +196,7 @@ void TFramePushoverPassi::CreaMenu()
     Graficocurvaridotta1 = voce(PopupMenu2, "Grafico curva ridotta", true);
     Spostamentirichiesti1 = voce(PopupMenu2, "Spostamenti richiesti", true);
     for (QAction* a : {Graficobilineare1, Graficolineareequivalente1, Graficocurvaridotta1, Spostamentirichiesti1})
-        connect(a, &QAction::triggered, this, [this] {
-            if (AnalisiScelta_())
-                DisegnaCurvaPushover();
-        });
+        connect(a, &QAction::triggered, this, [this] { Graficobilineare1Click(); });
     PopupMenu2->addSeparator();
     connect(PopupMenu2->addAction(QStringLiteral("Salva grafico")), &QAction::triggered, this,
             [this] { Salvagrafico1Click(); });
@@ -280,6 +282,7 @@ void TFramePushoverPassi::ComboBox1Change(int indice)
 
 void TFramePushoverPassi::AggiornaGrigliaPassi()
 {
+    P3d_AstaSelezionata = FeCalcolo_Nl_Temp.AstaSelezionata > 0;
     auto& f = FeCalcolo_Nl_Temp.FiltroStadi;
     f = {};
     f[1] = Stadio1Flessione1->isChecked();
@@ -291,16 +294,42 @@ void TFramePushoverPassi::AggiornaGrigliaPassi()
     f[7] = f[8] = RotturaTaglio1->isChecked();
     f[9] = RotturaTampCompressione1->isChecked();
     ScrivoCelle = true;
-    righe_ = FeCalcolo_Nl_Dati.RecordGriglia(f, FeCalcolo_Nl_Temp.AstaSelezionata,
-                                             FeCalcolo_Nl_Temp.EstremoSelezionato, FeCalcolo_Nl_Temp.Estremo);
     StringGridEx1->clearContents();
-    StringGridEx1->setRowCount(std::max<int>(1, static_cast<int>(righe_.size())));
-    for (std::size_t r = 0; r < righe_.size(); ++r)
-        ScriviRigaPasso(static_cast<int>(r), righe_[r]);
+    StringGridEx1->setRowCount(1);
+    righe_.clear();
+    for (int e = 0; e < static_cast<int>(FeCalcolo_Nl_Dati.Stadi.size()); ++e)
+        AggiungiRighePasso(e);
     ScrivoCelle = false;
-    ColoraCelle();
+    StringGridEx1CellColor();
     StringGridEx1->resizeColumnsToContents();
     StringGridEx1->scrollToTop();
+}
+
+void TFramePushoverPassi::AggiungiRighePasso(int record)
+{
+    if (!FeCalcolo_Nl_Dati.RecordVisibile(record, FeCalcolo_Nl_Temp.FiltroStadi, FeCalcolo_Nl_Temp.AstaSelezionata,
+                                          FeCalcolo_Nl_Temp.EstremoSelezionato, FeCalcolo_Nl_Temp.Estremo))
+        return;
+    // The first written row reuses row 1 of the grid.
+    const int riga = static_cast<int>(righe_.size());
+    if (riga >= StringGridEx1->rowCount())
+        StringGridEx1->setRowCount(riga + 1);
+    righe_.push_back(record);
+    ScriviRigaPasso(riga, record);
+}
+
+void TFramePushoverPassi::Stadio1Flessione1Click()
+{
+    // Every stage item refills the grid at once, the fourth one too.
+    AggiornaGrigliaPassi();
+    if (RidisegnaVista3D)
+        RidisegnaVista3D();
+}
+
+void TFramePushoverPassi::Graficobilineare1Click()
+{
+    if (AnalisiScelta_())
+        DisegnaCurvaPushover();
 }
 
 void TFramePushoverPassi::ScriviRigaPasso(int riga, int record)
@@ -314,7 +343,7 @@ void TFramePushoverPassi::ScriviRigaPasso(int riga, int record)
     }
 }
 
-void TFramePushoverPassi::ColoraCelle()
+void TFramePushoverPassi::StringGridEx1CellColor()
 {
     if (ScrivoCelle)
         return;
@@ -413,33 +442,11 @@ void Assi(QChart* c, const QString& titoloX, const QString& titoloY, const QStri
     ax->setLabelFormat(formatoX);
     c->addAxis(ax, Qt::AlignBottom);
     c->addAxis(ay, Qt::AlignLeft);
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool primo = true;
     for (auto* s : c->series()) {
         s->attachAxis(ax);
         s->attachAxis(ay);
-        if (auto* xy = qobject_cast<QXYSeries*>(s))
-            for (const auto& p : xy->points()) {
-                if (primo) {
-                    x0 = x1 = p.x();
-                    y0 = y1 = p.y();
-                    primo = false;
-                }
-                x0 = std::min(x0, p.x());
-                x1 = std::max(x1, p.x());
-                y0 = std::min(y0, p.y());
-                y1 = std::max(y1, p.y());
-            }
     }
-    auto margine = [](double& a, double& b) {
-        const double d = b > a ? 0.05 * (b - a) : (a != 0 ? 0.05 * std::abs(a) : 1.0);
-        a -= d;
-        b += d;
-    };
-    margine(x0, x1);
-    margine(y0, y1);
-    ax->setRange(x0, x1);
-    ay->setRange(y0, y1);
+    AdattaAssi(c);
 }
 
 } // namespace
@@ -594,7 +601,7 @@ void TFramePushoverPassi::Sn1Click(int componente)
     const auto& t = FeCalcolo_Nl_Temp;
     if (t.AstaSelezionata > 0 && t.EstremoSelezionato)
         DisegnaCurvaAsta(t.AstaSelezionata, t.Estremo);
-    ColoraCelle();
+    StringGridEx1CellColor();
 }
 
 bool TFramePushoverPassi::SalvaGrafico(const std::filesystem::path& file)
@@ -614,17 +621,25 @@ int TFramePushoverPassi::SalvaTuttiIGrafici(const std::filesystem::path& cartell
     return salvati;
 }
 
+namespace {
+
+// The file chosen to save into, with the extension added when missing.
+std::optional<std::filesystem::path> FileDaSalvare(const char* titolo, const char* descr, const char* ext)
+{
+    auto f = vantor::dialoghi().ScegliFileDaSalvare(titolo, {{descr, {std::string("*.") + ext}}},
+                                                    std::string("nuovo.") + ext);
+    if (f && f->extension().empty())
+        *f += std::string(".") + ext;
+    return f;
+}
+
+} // namespace
+
 void TFramePushoverPassi::Salvagrafico1Click()
 {
-    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva grafico", {{"File immagine (*.bmp)", {"*.bmp"}}},
-                                                          "nuovo.bmp");
-    if (!f)
-        return;
-    auto p = *f;
-    if (p.extension().empty())
-        p += ".bmp";
-    if (!SalvaGrafico(p))
-        Messaggio("Impossibile salvare il file \"" + p.string() + "\"");
+    const auto p = FileDaSalvare("Salva grafico", "File immagine (*.bmp)", "bmp");
+    if (p && !SalvaGrafico(*p))
+        Messaggio("Impossibile salvare il file \"" + p->string() + "\"");
 }
 
 void TFramePushoverPassi::Salvatuttiigrafici1Click()
@@ -668,30 +683,51 @@ void TFramePushoverPassi::Graficicoeffirregolaritpianta1Click()
 
 void TFramePushoverPassi::Generafilexls1Click()
 {
-    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Genera file xls", {{"File excel (*.xlsx)", {"*.xlsx"}}},
-                                                          "nuovo.xlsx");
-    if (!f)
+    const auto p = FileDaSalvare("Genera file xls", "File excel (*.xlsx)", "xlsx");
+    if (!p)
         return;
-    auto p = *f;
-    if (p.extension().empty())
-        p += ".xlsx";
     try {
-        TFeCalcolo_Nl_Dati::GeneraXls(nomeCalcolo_, p, 1, ComboBox1->count());
+        TFeCalcolo_Nl_Dati::GeneraXls(nomeCalcolo_, *p, 1, ComboBox1->count());
     } catch (const vantor::EMovra& e) {
         Messaggio(e.Messaggio());
     }
 }
 
+void TFramePushoverPassi::StringGridEx1MouseEnter()
+{
+    if (Suggerimento && ComboBox1->isVisible())
+        Suggerimento(
+            QStringLiteral("Seleziona il passo desiderato con il tasto sinistro oppure apri con il tasto destro il menù"));
+}
+
+void TFramePushoverPassi::Chart1MouseEnter()
+{
+    if (Suggerimento && ComboBox1->isVisible())
+        Suggerimento(QStringLiteral("Apri con il tasto destro il menù"));
+}
+
+void TFramePushoverPassi::ComboBox1MouseEnter()
+{
+    if (Suggerimento && ComboBox1->isVisible())
+        Suggerimento(QStringLiteral("Seleziona la fase desiderata con il tasto sinistro"));
+}
+
+void TFramePushoverPassi::FrameVis3D1MouseEnter()
+{
+    if (Suggerimento && ComboBox1->isVisible())
+        Suggerimento(QStringLiteral("Seleziona un asta o una cerniera con il tasto sinistro per attivare il filtro "
+                                    "oppure il tasto destro per disattivarlo"));
+}
+
 bool TFramePushoverPassi::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::Enter && Suggerimento && ComboBox1->isVisible()) {
+    if (e->type() == QEvent::Enter) {
         if (o == StringGridEx1)
-            Suggerimento(QStringLiteral(
-                "Seleziona il passo desiderato con il tasto sinistro oppure apri con il tasto destro il menù"));
+            StringGridEx1MouseEnter();
         else if (o == Chart1)
-            Suggerimento(QStringLiteral("Apri con il tasto destro il menù"));
+            Chart1MouseEnter();
         else if (o == ComboBox1)
-            Suggerimento(QStringLiteral("Seleziona la fase desiderata con il tasto sinistro"));
+            ComboBox1MouseEnter();
     }
     return QWidget::eventFilter(o, e);
 }

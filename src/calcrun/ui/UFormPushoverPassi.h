@@ -44,6 +44,18 @@ public:
     bool FineFunzioneOperativa3D();
     // Picks the grid row (as a click on it).
     void StringGridEx1SelectCell(int riga);
+    // Cells are never selected for editing.
+    bool StringGridEx1CanSelectCell(int, int) const { return false; }
+    // The column of the member chart's component in light blue.
+    void StringGridEx1CellColor();
+    // Stage items of the grid menu, chart options of the chart menu.
+    void Stadio1Flessione1Click();
+    void Graficobilineare1Click();
+    // Hints on the status line.
+    void StringGridEx1MouseEnter();
+    void Chart1MouseEnter();
+    void ComboBox1MouseEnter();
+    void FrameVis3D1MouseEnter();
     // Selects one end of a member and draws its chart (estremo 1 or 2).
     void SelezionaEstremo(int asta, int estremo);
 
@@ -67,6 +79,7 @@ public:
     corlin::TDirAnalisiNL FaseCalcoloNL{};
     int P3d_tipodatodefo = 0; // 0 N, 1 My, 2 Mz, 3 Ty, 4 Tz, 5 Mt
     bool ScrivoCelle = false;
+    bool P3d_AstaSelezionata = false; // a member is selected in the 3D view
 
     QComboBox* ComboBox1 = nullptr;
     QTableWidget* StringGridEx1 = nullptr;
@@ -99,8 +112,9 @@ private:
     void CreaMenu();
     void PopupMenu3Popup();
     void Sn1Click(int componente);
+    // Appends the row of stage record `record` when the filter lets it pass.
+    void AggiungiRighePasso(int record);
     void ScriviRigaPasso(int riga, int record);
-    void ColoraCelle();
     void AggiungiPunto(const QString& titolo, double x, double y, const QColor& colore, int dimensione,
                        bool cercaPerInizio, const QString& inizio);
     bool AnalisiScelta_() const;

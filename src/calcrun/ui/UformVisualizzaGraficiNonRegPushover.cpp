@@ -9,6 +9,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+
+#include "calcrun/ui/GraficiNl.h"
 #include <cstdio>
 
 TformVisualizzaGraficiNonRegPushover::TformVisualizzaGraficiNonRegPushover(QWidget* parent) : QDialog(parent)
@@ -76,8 +78,6 @@ void TformVisualizzaGraficiNonRegPushover::Riempi(bool direz, float Coeff, const
     Series1->setName(QStringLiteral("An. Modale"));
     Series2->setName(QStringLiteral("An. Pushover"));
     Series3->setName(QStringLiteral("An. \"corretta\""));
-    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
-    bool primo = true;
     auto riempi = [&](QLineSeries* s, const vantor::TVetPointS& c) {
         QList<QPointF> punti;
         for (const auto& p : c) {
@@ -86,32 +86,12 @@ void TformVisualizzaGraficiNonRegPushover::Riempi(bool direz, float Coeff, const
         }
         // A line series joins its points in order: ascending x.
         std::stable_sort(punti.begin(), punti.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        for (const auto& p : punti) {
-            if (primo) {
-                xmin = xmax = p.x();
-                ymin = ymax = p.y();
-                primo = false;
-            }
-            xmin = std::min(xmin, p.x());
-            xmax = std::max(xmax, p.x());
-            ymin = std::min(ymin, p.y());
-            ymax = std::max(ymax, p.y());
-        }
         s->replace(punti);
     };
     riempi(Series1, CSM);
     riempi(Series2, CSP);
     riempi(Series3, CT);
-    auto margine = [](double& a, double& b) {
-        const double d = b - a > 0 ? 0.05 * (b - a) : 1.0;
-        a -= d;
-        b += d;
-    };
-    margine(xmin, xmax);
-    margine(ymin, ymax);
-    auto* chart = Chart1->chart();
-    chart->axes(Qt::Horizontal).first()->setRange(xmin, xmax);
-    chart->axes(Qt::Vertical).first()->setRange(ymin, ymax);
+    AdattaAssi(Chart1->chart());
     char b[32];
     std::snprintf(b, sizeof b, "%1.3f", static_cast<double>(Coeff));
     StaticText1->setText(QString::fromUtf8(b));

@@ -205,31 +205,40 @@ const char* const TFeCalcolo_Nl_Dati::IntestazioniGriglia[NumColonneGriglia] = {
     "Progr", "Passo",   "Forza [daN]", "Spost [cm]", "Num Elem",   "Tipo Elem",  "Lpi [cm]", "Lpf [cm]",
     "Estremo", "Stato", "Sn [daN]",    "My [daNcm]", "Mz [daNcm]", "Ty [daN]",   "Tz [daN]"};
 
-std::vector<int> TFeCalcolo_Nl_Dati::RecordGriglia(const std::array<uint8_t, 11>& stadi, int asta,
-                                                   bool estremoSelezionato, int estremo) const
+bool TFeCalcolo_Nl_Dati::RecordVisibile(int i, const std::array<uint8_t, 11>& stadi, int asta,
+                                        bool estremoSelezionato, int estremo) const
 {
     auto acceso = [&](int codice) { return codice >= 0 && codice < 11 && stadi[static_cast<std::size_t>(codice)]; };
     const int n = static_cast<int>(Stadi.size());
-    std::vector<int> righe;
-    for (int i = 0; i < n; ++i) {
-        const auto& e = Stadi[static_cast<std::size_t>(i)];
-        if (!acceso(e.Stadio))
-            continue;
-        if (asta > 0 && e.Elemento != asta)
-            continue;
-        if (asta > 0 && estremoSelezionato && (e.Estremo != 0) != (estremo == 1))
-            continue;
-        // The later stages of the same end: links only go forward, so the
-        // walk ends within the list even on a damaged chain.
-        bool mostra = true;
-        for (int k = e.Successivo; k > i && k < n && mostra; k = Stadi[static_cast<std::size_t>(k)].Successivo) {
-            mostra = acceso(Stadi[static_cast<std::size_t>(k)].Stadio);
-            if (Stadi[static_cast<std::size_t>(k)].Successivo <= k)
-                break;
-        }
-        if (mostra)
-            righe.push_back(i);
+    if (i < 0 || i >= n)
+        return false;
+    const auto& e = Stadi[static_cast<std::size_t>(i)];
+    if (!acceso(e.Stadio))
+        return false;
+    if (asta > 0 && e.Elemento != asta)
+        return false;
+    if (asta > 0 && estremoSelezionato && (e.Estremo != 0) != (estremo == 1))
+        return false;
+    // The later stages of the same end: links only go forward, so the walk
+    // ends within the list even on a damaged chain.
+    for (int k = e.Successivo; k > i && k < n; ) {
+        const auto& s = Stadi[static_cast<std::size_t>(k)];
+        if (!acceso(s.Stadio))
+            return false;
+        if (s.Successivo <= k)
+            break;
+        k = s.Successivo;
     }
+    return true;
+}
+
+std::vector<int> TFeCalcolo_Nl_Dati::RecordGriglia(const std::array<uint8_t, 11>& stadi, int asta,
+                                                   bool estremoSelezionato, int estremo) const
+{
+    std::vector<int> righe;
+    for (int i = 0; i < static_cast<int>(Stadi.size()); ++i)
+        if (RecordVisibile(i, stadi, asta, estremoSelezionato, estremo))
+            righe.push_back(i);
     return righe;
 }
 
@@ -414,35 +423,27 @@ void LeggiVettore(TFlusso& s, std::vector<T>& v, std::size_t byteMinimi, F&& leg
         leggi(e);
 }
 
-void ScriviCurvaD(TFlusso& s, const vantor::TVetPointD& c)
+void ScriviReale(TFlusso& s, double v) { s.ScriviDouble(v); }
+void ScriviReale(TFlusso& s, float v) { s.ScriviSingle(v); }
+void LeggiReale(TFlusso& s, double& v) { v = s.LeggiDouble(); }
+void LeggiReale(TFlusso& s, float& v) { v = s.LeggiSingle(); }
+
+// A curve of points of doubles (TVetPointD) or singles (TVetPointS).
+template <class P>
+void ScriviCurva(TFlusso& s, const std::vector<P>& c)
 {
-    ScriviVettore(s, c, [&](const vantor::TPointD& p) {
-        s.ScriviDouble(p.X);
-        s.ScriviDouble(p.Y);
+    ScriviVettore(s, c, [&](const P& p) {
+        ScriviReale(s, p.X);
+        ScriviReale(s, p.Y);
     });
 }
 
-void LeggiCurvaD(TFlusso& s, vantor::TVetPointD& c)
+template <class P>
+void LeggiCurva(TFlusso& s, std::vector<P>& c)
 {
-    LeggiVettore(s, c, 16, [&](vantor::TPointD& p) {
-        p.X = s.LeggiDouble();
-        p.Y = s.LeggiDouble();
-    });
-}
-
-void ScriviCurvaS(TFlusso& s, const vantor::TVetPointS& c)
-{
-    ScriviVettore(s, c, [&](const vantor::TPointS& p) {
-        s.ScriviSingle(p.X);
-        s.ScriviSingle(p.Y);
-    });
-}
-
-void LeggiCurvaS(TFlusso& s, vantor::TVetPointS& c)
-{
-    LeggiVettore(s, c, 8, [&](vantor::TPointS& p) {
-        p.X = s.LeggiSingle();
-        p.Y = s.LeggiSingle();
+    LeggiVettore(s, c, 2 * sizeof(P::X), [&](P& p) {
+        LeggiReale(s, p.X);
+        LeggiReale(s, p.Y);
     });
 }
 
@@ -513,14 +514,14 @@ std::vector<uint8_t> TFeCalcolo_Nl_Dati::Serializza() const
                 s.ScriviDouble(v);
         });
     });
-    ScriviCurvaD(s, CurvaCapacita);
-    ScriviCurvaD(s, CurvaRidotta);
-    ScriviCurvaD(s, CurvaBilineare);
+    ScriviCurva(s, CurvaCapacita);
+    ScriviCurva(s, CurvaRidotta);
+    ScriviCurva(s, CurvaBilineare);
     s.ScriviSingle(ValoreModaleX);
     s.ScriviSingle(ValoreModaleY);
-    ScriviCurvaS(s, CurvaIrrModale);
-    ScriviCurvaS(s, CurvaIrrPushover);
-    ScriviCurvaS(s, CurvaIrrCorretta);
+    ScriviCurva(s, CurvaIrrModale);
+    ScriviCurva(s, CurvaIrrPushover);
+    ScriviCurva(s, CurvaIrrCorretta);
     s.ScriviSingle(CoeffIrregolarita);
     ScriviVettore(s, SpostamentiPiani, [&](const TStatiLimitePiano& p) {
         for (const auto& c : p) {
@@ -579,14 +580,14 @@ void TFeCalcolo_Nl_Dati::Deserializza(const std::vector<uint8_t>& blocco)
                 v = s.LeggiDouble();
         });
     });
-    LeggiCurvaD(s, d.CurvaCapacita);
-    LeggiCurvaD(s, d.CurvaRidotta);
-    LeggiCurvaD(s, d.CurvaBilineare);
+    LeggiCurva(s, d.CurvaCapacita);
+    LeggiCurva(s, d.CurvaRidotta);
+    LeggiCurva(s, d.CurvaBilineare);
     d.ValoreModaleX = s.LeggiSingle();
     d.ValoreModaleY = s.LeggiSingle();
-    LeggiCurvaS(s, d.CurvaIrrModale);
-    LeggiCurvaS(s, d.CurvaIrrPushover);
-    LeggiCurvaS(s, d.CurvaIrrCorretta);
+    LeggiCurva(s, d.CurvaIrrModale);
+    LeggiCurva(s, d.CurvaIrrPushover);
+    LeggiCurva(s, d.CurvaIrrCorretta);
     d.CoeffIrregolarita = s.LeggiSingle();
     LeggiVettore(s, d.SpostamentiPiani, 90, [&](TStatiLimitePiano& p) {
         for (auto& c : p) {

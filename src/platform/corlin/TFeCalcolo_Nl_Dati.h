@@ -212,6 +212,9 @@ public:
     // and with an end selected (1 initial, 2 final) only that end.
     std::vector<int> RecordGriglia(const std::array<uint8_t, 11>& stadi, int asta, bool estremoSelezionato,
                                    int estremo) const;
+    // Whether the grid shows stage record `i` (the rule of RecordGriglia).
+    bool RecordVisibile(int i, const std::array<uint8_t, 11>& stadi, int asta, bool estremoSelezionato,
+                        int estremo) const;
     // The fifteen cell texts of stage record `indice`.
     std::array<std::string, NumColonneGriglia> RigaGriglia(int indice) const;
     // Last step-data entry of the member-end chart: the last of the analysis,
