@@ -98,6 +98,7 @@ BENCHMARK(BM_PassoMensola)->Unit(benchmark::kMillisecond);
 telaio_nl::ParametriTelaio Telaio(int piani)
 {
     telaio_nl::ParametriTelaio p;
+    p.carico = 20;
     if (piani == 10) {
         p.campateX = 5;
         p.campateY = 4;
@@ -190,7 +191,8 @@ BENCHMARK(BM_PassoPushover)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A whole pushover: building, gravity and 200 push steps of 0.2 cm.
+// A whole pushover: building, gravity and up to 200 push steps of 0.2 cm;
+// it ends at the first step that does not converge, as the pushover does.
 void BM_Pushover200Passi(benchmark::State& st)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(1)));
@@ -201,9 +203,15 @@ void BM_Pushover200Passi(benchmark::State& st)
         auto mod = Prepara(p, 0, st);
         int c;
         convergenti = 0;
-        for (int k = 0; k < 200; ++k)
-            convergenti += mod->m.Analisi(1, 0, 0, 0, 0, c) ? 1 : 0;
+        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k)
+            ++convergenti;
         lambda = mod->m.Info_Ciclo();
+        if (convergenti < 200) {
+            // Why the push ended: the engine's message of the failed step.
+            const std::string log = mod->m.OUT_LeggiLog();
+            const auto a = log.find("Analisi non convergente");
+            st.SetLabel(a == std::string::npos ? std::string() : log.substr(a, log.find('\n', a) - a));
+        }
     }
     st.counters["passi_convergenti"] = convergenti;
     st.counters["fattore_finale"] = lambda;
