@@ -18,6 +18,25 @@ struct ModelloNl::Fattore {
     Eigen::SimplicialLDLT<SpMat> ldlt;
     Eigen::SparseLU<SpMat> lu;
     bool usaLu = false;
+    // The pattern whose ordering the LDLT holds: the stiffness keeps its
+    // pattern from iteration to iteration, so the ordering is computed again
+    // only when the pattern changes.
+    bool analizzato = false;
+    std::vector<int> esterni, interni;
+    bool StessoSchema(const SpMat& K) const
+    {
+        return analizzato && K.isCompressed() && static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
+               static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
+               std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
+               std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
+    }
+    void Analizza(const SpMat& K)
+    {
+        ldlt.analyzePattern(K);
+        analizzato = K.isCompressed();
+        esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+        interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+    }
 };
 
 int ModelloNl::AggiungiNodo(int tag, const V3& x)
@@ -254,7 +273,9 @@ bool ModelloNl::Fattorizza(const SpMat& K)
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
-    fatt_->ldlt.compute(K);
+    if (!fatt_->StessoSchema(K))
+        fatt_->Analizza(K);
+    fatt_->ldlt.factorize(K);
     if (fatt_->ldlt.info() == Eigen::Success) {
         const VecX d = fatt_->ldlt.vectorD();
         bool ok = d.allFinite();
