@@ -1,7 +1,13 @@
-// Fibre engine: state determination of an RC fibre section (time per fibre)
-// and one displacement-controlled step of a fibre cantilever.
+// Fibre engine: state determination of an RC fibre section (time per fibre),
+// one displacement-controlled step of a fibre cantilever, and on regular RC
+// frames (a 6-storey 4x4-bay frame, a 10-storey 5x4-bay building) the element
+// loop, one push step and a whole pushover of 200 steps, on 1 to 8 threads.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include "TelaioNl.h"
+#include "platform/corlin/Nl_analisi.h"
+#include "platform/corlin/Nl_parallelo.h"
 #include "platform/corlin/Nl_sezioni.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
@@ -88,6 +94,135 @@ void BM_PassoMensola(benchmark::State& st)
     st.counters["passi"] = 40;
 }
 BENCHMARK(BM_PassoMensola)->Unit(benchmark::kMillisecond);
+
+telaio_nl::ParametriTelaio Telaio(int piani)
+{
+    telaio_nl::ParametriTelaio p;
+    p.carico = 20;
+    if (piani == 10) {
+        p.campateX = 5;
+        p.campateY = 4;
+        p.piani = 10;
+    }
+    return p;
+}
+
+// Fibres of the whole frame (hinge sections at both ends of every member),
+// counted as the section builder divides the sections.
+double FibreTelaio(const telaio_nl::ParametriTelaio& p)
+{
+    auto n = [&](double l) { return std::max(1, static_cast<int>(l / p.fibra + 0.5)); };
+    auto sezione = [&](double b, double h, int barre) {
+        const double yb = h / 2 - 4, zb = b / 2 - 4;
+        return n(2 * yb) * n(2 * zb) + 2 * n(h) + 2 * n(2 * zb) + 2 * barre;
+    };
+    const int pilastri = (p.campateX + 1) * (p.campateY + 1);
+    const int travi = (p.campateY + 1) * p.campateX + p.campateY * (p.campateX + 1);
+    return 2.0 * p.piani * (pilastri * sezione(40, 40, 4) + travi * sezione(30, 50, 3));
+}
+
+struct Modello {
+    corlin::TFeCalcolo_Nl m;
+    int elementi = 0;
+};
+
+// The frame after the gravity step and `passi` push steps.
+std::unique_ptr<Modello> Prepara(const telaio_nl::ParametriTelaio& p, int passi, benchmark::State& st)
+{
+    auto mod = std::make_unique<Modello>();
+    std::string errore;
+    mod->elementi = telaio_nl::CostruisciTelaio(mod->m, p, &errore);
+    if (mod->elementi == 0)
+        st.SkipWithError(errore.c_str());
+    int c;
+    for (int k = 0; k < passi; ++k)
+        mod->m.Analisi(1, 0, 0, 0, 0, c);
+    return mod;
+}
+
+// The element loop alone: every element's state determination at a new
+// trial displacement (the structure already past first yield).
+void BM_CicloElementi(benchmark::State& st)
+{
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(1)));
+    const auto p = Telaio(static_cast<int>(st.range(0)));
+    auto mod = Prepara(p, 40, st);
+    auto& modello = mod->m.Modello();
+    int i = 0;
+    // CPU time of all the threads: with the machine shared, the wall time
+    // depends on the cores left free, the CPU time shows what the threads cost.
+    auto cpu = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec + 1e-6 * (r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+    };
+    const double c0 = cpu();
+    for (auto _ : st)
+        modello.ProvaStatoElementi((i++ & 1) ? 1.0 : 1.01);
+    st.counters["cpu_tutti_ms"] = 1e3 * (cpu() - c0) / static_cast<double>(st.iterations());
+    st.counters["elementi"] = static_cast<double>(modello.NumElementi());
+    st.counters["fibre"] = FibreTelaio(p);
+    st.counters["ns_per_fibra"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * FibreTelaio(p),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
+}
+BENCHMARK(BM_CicloElementi)
+    ->ArgsProduct({{6, 10}, {1, 2, 4, 8}})
+    ->ArgNames({"piani", "thread"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One push step (element loop, assembly, factorisation, iterations).
+void BM_PassoPushover(benchmark::State& st)
+{
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(1)));
+    const auto p = Telaio(static_cast<int>(st.range(0)));
+    auto mod = Prepara(p, 20, st);
+    int c;
+    for (auto _ : st)
+        mod->m.Analisi(1, 0, 0, 0, 0, c);
+    st.counters["elementi"] = mod->elementi;
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
+}
+BENCHMARK(BM_PassoPushover)
+    ->ArgsProduct({{6, 10}, {1, 8}})
+    ->ArgNames({"piani", "thread"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A whole pushover: building, gravity and up to 200 push steps of 0.2 cm;
+// it ends at the first step that does not converge, as the pushover does.
+void BM_Pushover200Passi(benchmark::State& st)
+{
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(1)));
+    const auto p = Telaio(static_cast<int>(st.range(0)));
+    double lambda = 0;
+    int convergenti = 0;
+    for (auto _ : st) {
+        auto mod = Prepara(p, 0, st);
+        int c;
+        convergenti = 0;
+        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k)
+            ++convergenti;
+        lambda = mod->m.Info_Ciclo();
+        if (convergenti < 200) {
+            // Why the push ended: the engine's message of the failed step.
+            const std::string log = mod->m.OUT_LeggiLog();
+            const auto a = log.find("Analisi non convergente");
+            st.SetLabel(a == std::string::npos ? std::string() : log.substr(a, log.find('\n', a) - a));
+        }
+    }
+    st.counters["passi_convergenti"] = convergenti;
+    st.counters["fattore_finale"] = lambda;
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
+}
+BENCHMARK(BM_Pushover200Passi)
+    ->ArgsProduct({{6, 10}, {1, 8}})
+    ->ArgNames({"piani", "thread"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 
+#include "platform/corlin/Nl_parallelo.h"
+
 namespace corlin::nl {
 
 using SpMat = Eigen::SparseMatrix<double>;
@@ -16,6 +18,25 @@ struct ModelloNl::Fattore {
     Eigen::SimplicialLDLT<SpMat> ldlt;
     Eigen::SparseLU<SpMat> lu;
     bool usaLu = false;
+    // The pattern whose ordering the LDLT holds: the stiffness keeps its
+    // pattern from iteration to iteration, so the ordering is computed again
+    // only when the pattern changes.
+    bool analizzato = false;
+    std::vector<int> esterni, interni;
+    bool StessoSchema(const SpMat& K) const
+    {
+        return analizzato && K.isCompressed() && static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
+               static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
+               std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
+               std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
+    }
+    void Analizza(const SpMat& K)
+    {
+        ldlt.analyzePattern(K);
+        analizzato = K.isCompressed();
+        esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+        interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+    }
 };
 
 int ModelloNl::AggiungiNodo(int tag, const V3& x)
@@ -162,40 +183,64 @@ bool ModelloNl::Prepara(std::string& errore)
     return true;
 }
 
+// Elements per range handed to a thread: a fibre element takes tens of
+// microseconds, an elastic one well under one.
+constexpr int BloccoElementi = 8;
+
 void ModelloNl::StatoDiProva(const VecX& U)
 {
     if (caricoElementi_) {
         wRef_.resize(el_.size(), V3::Zero());
         wCost_.resize(el_.size(), V3::Zero());
-        for (std::size_t i = 0; i < el_.size(); ++i)
-            el_[i]->ImpostaCaricoUniforme(wCost_[i] + lambda_ * wRef_[i]);
     }
-    for (auto& e : el_) {
-        V12 u;
-        u.segment<6>(0) = U.segment<6>(6 * e->Nodo(0));
-        u.segment<6>(6) = U.segment<6>(6 * e->Nodo(1));
-        e->StatoDiProva(u);
-    }
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i) {
+            auto& e = el_[static_cast<std::size_t>(i)];
+            if (caricoElementi_)
+                e->ImpostaCaricoUniforme(wCost_[static_cast<std::size_t>(i)] + lambda_ * wRef_[static_cast<std::size_t>(i)]);
+            V12 u;
+            u.segment<6>(0) = U.segment<6>(6 * e->Nodo(0));
+            u.segment<6>(6) = U.segment<6>(6 * e->Nodo(1));
+            e->StatoDiProva(u);
+        }
+    });
 }
 
 void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
 {
     const int n = 6 * static_cast<int>(nodi_.size());
+    const int ne = static_cast<int>(el_.size());
+    // The element vectors and matrices in parallel, their sums in element
+    // order: the same result for any number of threads.
+    if (Fint)
+        fEl_.resize(el_.size());
+    if (K)
+        kEl_.resize(el_.size());
+    EsecutoreParallelo::Globale().PerOgni(ne, BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i) {
+            const auto& e = el_[static_cast<std::size_t>(i)];
+            if (Fint)
+                fEl_[static_cast<std::size_t>(i)] = e->Forze();
+            if (K)
+                kEl_[static_cast<std::size_t>(i)] = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
+        }
+    });
     if (Fint)
         Fint->setZero(n);
     std::vector<Eigen::Triplet<double>> t;
     if (K)
         t.reserve(el_.size() * 144);
-    for (auto& e : el_) {
+    for (int i = 0; i < ne; ++i) {
+        const auto& e = el_[static_cast<std::size_t>(i)];
         const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
         auto g = [&](int k) { return k < 6 ? a + k : b + k - 6; };
         if (Fint) {
-            const V12 f = e->Forze();
+            const V12& f = fEl_[static_cast<std::size_t>(i)];
             for (int k = 0; k < 12; ++k)
                 (*Fint)(g(k)) += f(k);
         }
         if (K) {
-            const M12 k = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
+            const M12& k = kEl_[static_cast<std::size_t>(i)];
             for (int c = 0; c < 12; ++c)
                 for (int r = 0; r < 12; ++r)
                     if (k(r, c) != 0)
@@ -228,7 +273,9 @@ bool ModelloNl::Fattorizza(const SpMat& K)
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
-    fatt_->ldlt.compute(K);
+    if (!fatt_->StessoSchema(K))
+        fatt_->Analizza(K);
+    fatt_->ldlt.factorize(K);
     if (fatt_->ldlt.info() == Eigen::Success) {
         const VecX d = fatt_->ldlt.vectorD();
         bool ok = d.allFinite();
@@ -251,8 +298,10 @@ VecX ModelloNl::Risolvi(const VecX& b)
 
 void ModelloNl::ConfermaTutto()
 {
-    for (auto& e : el_)
-        e->Conferma();
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i)
+            el_[static_cast<std::size_t>(i)]->Conferma();
+    });
     Uc_ = U_;
     lambdaC_ = lambda_;
     ++passi_;
@@ -260,8 +309,10 @@ void ModelloNl::ConfermaTutto()
 
 void ModelloNl::AnnullaTutto()
 {
-    for (auto& e : el_)
-        e->Annulla();
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i)
+            el_[static_cast<std::size_t>(i)]->Annulla();
+    });
     U_ = Uc_;
     lambda_ = lambdaC_;
 }

@@ -62,6 +62,11 @@ public:
     // Committed displacements of a node (6).
     V6 Spostamenti(int nodo) const;
     int PassiConvergenti() const { return passi_; }
+    // Trial state of every element at `fattore` times the committed
+    // displacements (the element loop alone, for the benchmarks); the next
+    // step starts again from the committed state.
+    void ProvaStatoElementi(double fattore) { StatoDiProva(fattore * Uc_); }
+    std::size_t NumElementi() const { return el_.size(); }
 
 private:
     bool Prepara(std::string& errore);
@@ -87,6 +92,9 @@ private:
     int passi_ = 0;
     struct Fattore;
     std::shared_ptr<Fattore> fatt_;
+    // Per-element vectors and matrices of the last assembly.
+    std::vector<V12, Eigen::aligned_allocator<V12>> fEl_;
+    std::vector<M12, Eigen::aligned_allocator<M12>> kEl_;
 };
 
 } // namespace corlin::nl

@@ -502,6 +502,11 @@ std::vector<int> TFeCalcolo_Nl::OUT_Log_Id() const
     return d_->logId;
 }
 
+nl::ModelloNl& TFeCalcolo_Nl::Modello()
+{
+    return d_->modello;
+}
+
 bool TFeCalcolo_Nl::Finalizza()
 {
     d_->Scrivi("Fine analisi: " + std::to_string(d_->modello.PassiConvergenti()) + " passi convergenti");

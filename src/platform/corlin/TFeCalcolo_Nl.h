@@ -13,6 +13,10 @@
 
 namespace corlin {
 
+namespace nl {
+class ModelloNl;
+}
+
 class TFeCalcolo_Nl {
 public:
     TFeCalcolo_Nl();
@@ -107,6 +111,9 @@ public:
     std::string OUT_LeggiLog() const;
     std::vector<int> OUT_Log_Id() const;
     bool Finalizza();
+
+    // The model inside, for the engine's own tests and benchmarks.
+    nl::ModelloNl& Modello();
 
 private:
     struct Impl;

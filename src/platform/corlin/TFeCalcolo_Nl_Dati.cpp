@@ -199,6 +199,102 @@ TEsitoVerificheNL TFeCalcolo_Nl_Dati::EsitoVerifiche() const
     return e;
 }
 
+// ---------------------------------------------------------------- step grid
+
+const char* const TFeCalcolo_Nl_Dati::IntestazioniGriglia[NumColonneGriglia] = {
+    "Progr", "Passo",   "Forza [daN]", "Spost [cm]", "Num Elem",   "Tipo Elem",  "Lpi [cm]", "Lpf [cm]",
+    "Estremo", "Stato", "Sn [daN]",    "My [daNcm]", "Mz [daNcm]", "Ty [daN]",   "Tz [daN]"};
+
+bool TFeCalcolo_Nl_Dati::RecordVisibile(int i, const std::array<uint8_t, 11>& stadi, int asta,
+                                        bool estremoSelezionato, int estremo) const
+{
+    auto acceso = [&](int codice) { return codice >= 0 && codice < 11 && stadi[static_cast<std::size_t>(codice)]; };
+    const int n = static_cast<int>(Stadi.size());
+    if (i < 0 || i >= n)
+        return false;
+    const auto& e = Stadi[static_cast<std::size_t>(i)];
+    if (!acceso(e.Stadio))
+        return false;
+    if (asta > 0 && e.Elemento != asta)
+        return false;
+    if (asta > 0 && estremoSelezionato && (e.Estremo != 0) != (estremo == 1))
+        return false;
+    // The later stages of the same end: links only go forward, so the walk
+    // ends within the list even on a damaged chain.
+    for (int k = e.Successivo; k > i && k < n; ) {
+        const auto& s = Stadi[static_cast<std::size_t>(k)];
+        if (!acceso(s.Stadio))
+            return false;
+        if (s.Successivo <= k)
+            break;
+        k = s.Successivo;
+    }
+    return true;
+}
+
+std::vector<int> TFeCalcolo_Nl_Dati::RecordGriglia(const std::array<uint8_t, 11>& stadi, int asta,
+                                                   bool estremoSelezionato, int estremo) const
+{
+    std::vector<int> righe;
+    for (int i = 0; i < static_cast<int>(Stadi.size()); ++i)
+        if (RecordVisibile(i, stadi, asta, estremoSelezionato, estremo))
+            righe.push_back(i);
+    return righe;
+}
+
+std::array<std::string, TFeCalcolo_Nl_Dati::NumColonneGriglia> TFeCalcolo_Nl_Dati::RigaGriglia(int indice) const
+{
+    std::array<std::string, NumColonneGriglia> c;
+    if (indice < 0 || indice >= static_cast<int>(Stadi.size()))
+        return c;
+    const auto& e = Stadi[static_cast<std::size_t>(indice)];
+    char b[64];
+    auto f = [&](const char* fmt, auto v) {
+        std::snprintf(b, sizeof b, fmt, v);
+        std::string t(b);
+        // A value that rounds to zero is written without its sign.
+        if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos)
+            t.erase(0, 1);
+        return t;
+    };
+    c[0] = std::to_string(indice + 1);
+    c[1] = f("%5d", e.Passo);
+    c[2] = f("%1.3f", static_cast<double>(e.Forza));
+    c[3] = f("%1.1f", static_cast<double>(e.Spostamento));
+    c[4] = std::to_string(e.Elemento);
+    c[5] = TTipoElem_NL_Descr[e.TipoElemento % 4];
+    float lpi = 0, lpf = 0;
+    if (e.Elemento >= 0 && e.Elemento < static_cast<int>(LunghezzeCernieraNL.size())) {
+        lpi = LunghezzeCernieraNL[static_cast<std::size_t>(e.Elemento)][0];
+        lpf = LunghezzeCernieraNL[static_cast<std::size_t>(e.Elemento)][1];
+    }
+    c[6] = lpi > 0 ? f("%1.1f", static_cast<double>(lpi)) : "-";
+    c[7] = lpf > 0 ? f("%1.1f", static_cast<double>(lpf)) : "-";
+    c[8] = e.Estremo ? "INIZIALE" : "FINALE";
+    c[9] = FeCalcolo_Nl_Stadi_Dati[e.Stadio % NumStadiNl].Descr;
+    const int estremo = e.Estremo ? 1 : 2;
+    if (e.IndiceDatiPasso >= 0 && e.IndiceDatiPasso < static_cast<int>(DatiPassi.size())) {
+        const auto& p = DatiPassi[static_cast<std::size_t>(e.IndiceDatiPasso)];
+        if (e.Elemento >= 0 && e.Elemento < static_cast<int>(p.size())) {
+            const auto& a = p[static_cast<std::size_t>(e.Elemento)];
+            const int comp[5] = {0, 1, 2, 3, 4}; // N, My, Mz, Ty, Tz
+            for (int k = 0; k < 5; ++k)
+                c[static_cast<std::size_t>(10 + k)] =
+                    f("%1.3f", a[static_cast<std::size_t>(PosForza(estremo, comp[k]))]);
+        }
+    }
+    return c;
+}
+
+int TFeCalcolo_Nl_Dati::UltimoPassoCurvaAsta(int asta, int estremo) const
+{
+    for (const auto& e : Stadi)
+        if (e.Elemento == asta && (e.Estremo != 0) == (estremo == 1) &&
+            FeCalcolo_Nl_Stadi_Dati[e.Stadio % NumStadiNl].Rottura)
+            return std::min(e.IndiceDatiPasso, static_cast<int>(DatiPassi.size()) - 1);
+    return static_cast<int>(DatiPassi.size()) - 1;
+}
+
 // ---------------------------------------------------------------- serialisation
 
 namespace {
@@ -327,35 +423,27 @@ void LeggiVettore(TFlusso& s, std::vector<T>& v, std::size_t byteMinimi, F&& leg
         leggi(e);
 }
 
-void ScriviCurvaD(TFlusso& s, const vantor::TVetPointD& c)
+void ScriviReale(TFlusso& s, double v) { s.ScriviDouble(v); }
+void ScriviReale(TFlusso& s, float v) { s.ScriviSingle(v); }
+void LeggiReale(TFlusso& s, double& v) { v = s.LeggiDouble(); }
+void LeggiReale(TFlusso& s, float& v) { v = s.LeggiSingle(); }
+
+// A curve of points of doubles (TVetPointD) or singles (TVetPointS).
+template <class P>
+void ScriviCurva(TFlusso& s, const std::vector<P>& c)
 {
-    ScriviVettore(s, c, [&](const vantor::TPointD& p) {
-        s.ScriviDouble(p.X);
-        s.ScriviDouble(p.Y);
+    ScriviVettore(s, c, [&](const P& p) {
+        ScriviReale(s, p.X);
+        ScriviReale(s, p.Y);
     });
 }
 
-void LeggiCurvaD(TFlusso& s, vantor::TVetPointD& c)
+template <class P>
+void LeggiCurva(TFlusso& s, std::vector<P>& c)
 {
-    LeggiVettore(s, c, 16, [&](vantor::TPointD& p) {
-        p.X = s.LeggiDouble();
-        p.Y = s.LeggiDouble();
-    });
-}
-
-void ScriviCurvaS(TFlusso& s, const vantor::TVetPointS& c)
-{
-    ScriviVettore(s, c, [&](const vantor::TPointS& p) {
-        s.ScriviSingle(p.X);
-        s.ScriviSingle(p.Y);
-    });
-}
-
-void LeggiCurvaS(TFlusso& s, vantor::TVetPointS& c)
-{
-    LeggiVettore(s, c, 8, [&](vantor::TPointS& p) {
-        p.X = s.LeggiSingle();
-        p.Y = s.LeggiSingle();
+    LeggiVettore(s, c, 2 * sizeof(P::X), [&](P& p) {
+        LeggiReale(s, p.X);
+        LeggiReale(s, p.Y);
     });
 }
 
@@ -426,14 +514,14 @@ std::vector<uint8_t> TFeCalcolo_Nl_Dati::Serializza() const
                 s.ScriviDouble(v);
         });
     });
-    ScriviCurvaD(s, CurvaCapacita);
-    ScriviCurvaD(s, CurvaRidotta);
-    ScriviCurvaD(s, CurvaBilineare);
+    ScriviCurva(s, CurvaCapacita);
+    ScriviCurva(s, CurvaRidotta);
+    ScriviCurva(s, CurvaBilineare);
     s.ScriviSingle(ValoreModaleX);
     s.ScriviSingle(ValoreModaleY);
-    ScriviCurvaS(s, CurvaIrrModale);
-    ScriviCurvaS(s, CurvaIrrPushover);
-    ScriviCurvaS(s, CurvaIrrCorretta);
+    ScriviCurva(s, CurvaIrrModale);
+    ScriviCurva(s, CurvaIrrPushover);
+    ScriviCurva(s, CurvaIrrCorretta);
     s.ScriviSingle(CoeffIrregolarita);
     ScriviVettore(s, SpostamentiPiani, [&](const TStatiLimitePiano& p) {
         for (const auto& c : p) {
@@ -492,14 +580,14 @@ void TFeCalcolo_Nl_Dati::Deserializza(const std::vector<uint8_t>& blocco)
                 v = s.LeggiDouble();
         });
     });
-    LeggiCurvaD(s, d.CurvaCapacita);
-    LeggiCurvaD(s, d.CurvaRidotta);
-    LeggiCurvaD(s, d.CurvaBilineare);
+    LeggiCurva(s, d.CurvaCapacita);
+    LeggiCurva(s, d.CurvaRidotta);
+    LeggiCurva(s, d.CurvaBilineare);
     d.ValoreModaleX = s.LeggiSingle();
     d.ValoreModaleY = s.LeggiSingle();
-    LeggiCurvaS(s, d.CurvaIrrModale);
-    LeggiCurvaS(s, d.CurvaIrrPushover);
-    LeggiCurvaS(s, d.CurvaIrrCorretta);
+    LeggiCurva(s, d.CurvaIrrModale);
+    LeggiCurva(s, d.CurvaIrrPushover);
+    LeggiCurva(s, d.CurvaIrrCorretta);
     d.CoeffIrregolarita = s.LeggiSingle();
     LeggiVettore(s, d.SpostamentiPiani, 90, [&](TStatiLimitePiano& p) {
         for (auto& c : p) {

@@ -202,6 +202,25 @@ public:
     RisultatoNLStatoLimite& StatoLimite(TStatoLimiteNL stato);
     TEsitoVerificheNL EsitoVerifiche() const;
 
+    // Step grid of the pushover window. Columns "Progr" .. "Tz [daN]".
+    static constexpr int NumColonneGriglia = 15;
+    static const char* const IntestazioniGriglia[NumColonneGriglia];
+    // Indices of the stage records the grid shows, in record order: a record
+    // whose stage code is switched off in `stadi` (codes 0..10; others count
+    // as off) is left out, and so is every record whose later records of the
+    // same end reach a code switched off; with `asta` > 0 only that element,
+    // and with an end selected (1 initial, 2 final) only that end.
+    std::vector<int> RecordGriglia(const std::array<uint8_t, 11>& stadi, int asta, bool estremoSelezionato,
+                                   int estremo) const;
+    // Whether the grid shows stage record `i` (the rule of RecordGriglia).
+    bool RecordVisibile(int i, const std::array<uint8_t, 11>& stadi, int asta, bool estremoSelezionato,
+                        int estremo) const;
+    // The fifteen cell texts of stage record `indice`.
+    std::array<std::string, NumColonneGriglia> RigaGriglia(int indice) const;
+    // Last step-data entry of the member-end chart: the last of the analysis,
+    // or that of the first rupture of the end; −1 without step data.
+    int UltimoPassoCurvaAsta(int asta, int estremo) const;
+
     // Text report of the analysis, one line per entry.
     std::vector<std::string> GeneraReport() const;
     // Writes analyses primo..ultimo (from 1) of the result file into an xlsx

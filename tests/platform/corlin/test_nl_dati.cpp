@@ -397,3 +397,44 @@ TEST(NlFile, FoglioDiCalcoloRilettoDaOpenpyxl)
     EXPECT_NE(out.find("1001 0.3"), std::string::npos) << out; // curve point, bilinear yield displacement
     EXPECT_NE(out.find("1.25"), std::string::npos) << out;     // Gamma
 }
+
+TEST(NlGriglia, FiltroPerStadioCatenaAstaEdEstremo)
+{
+    TFeCalcolo_Nl_Dati d;
+    // element 1 end 1: 1, 3, 5 (bending failure); element 2 end 1: 3, 7 (shear);
+    // element 2 end 2: 4; element 3 end 1: 1
+    d.Stadi = {Record(1, 1, 1, 1), Record(2, 1, 3, 2), Record(1, 1, 3, 3), Record(2, 0, 4, 4),
+               Record(2, 1, 7, 5), Record(1, 1, 5, 6), Record(3, 1, 1, 6)};
+    d.CollegaRecordStadio();
+    // switches as the grid menu gives them: 0 off, 1-4 stages, 5, 6, 7+8 shear, 9, 10 off
+    std::array<uint8_t, 11> tutti{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    EXPECT_EQ(d.RecordGriglia(tutti, 0, false, 1), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    std::array<uint8_t, 11> rotture{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+    EXPECT_EQ(d.RecordGriglia(rotture, 0, false, 1), (std::vector<int>{4, 5}));
+    // stages on, shear off: element 2 end 1 reaches shear, so its stage 3 is hidden too
+    std::array<uint8_t, 11> senzaTaglio{0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0};
+    EXPECT_EQ(d.RecordGriglia(senzaTaglio, 0, false, 1), (std::vector<int>{0, 2, 3, 5, 6}));
+    // one member, then one of its ends
+    EXPECT_EQ(d.RecordGriglia(tutti, 2, false, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(d.RecordGriglia(tutti, 2, true, 2), (std::vector<int>{3}));
+    std::array<uint8_t, 11> nessuno{};
+    EXPECT_TRUE(d.RecordGriglia(nessuno, 0, false, 1).empty());
+}
+
+TEST(NlGriglia, TestiDellaRiga)
+{
+    TFeCalcolo_Nl_Dati d;
+    d.LunghezzeCernieraNL = {{0, 0}, {0, 32.5f}};
+    d.DatiPassi = {TVetStruAsteDati(2)};
+    const double f[12] = {-1000, 20, 30, 40, 50, 60, -1001, 21, 31, 41, 51, 61};
+    const double e[6] = {};
+    d.DatiPassi[0][1] = TFeCalcolo_Nl_Dati::ComponiDatiAsta(f, e, e);
+    d.Stadi = {Record(1, 1, 3, 7), Record(1, 0, 5, 8)};
+    const auto r = d.RigaGriglia(1);
+    const std::array<std::string, 15> atteso = {"2",      "    8",        "800.000",   "4.0",     "1",
+                                                "Pilastro", "-",          "32.5",      "FINALE",  "Rottura Flessione",
+                                                "-1001.000", "51.000",    "61.000",    "21.000",  "31.000"};
+    EXPECT_EQ(r, atteso);
+    EXPECT_EQ(d.UltimoPassoCurvaAsta(1, 2), 0);
+    EXPECT_EQ(d.RigaGriglia(5)[0], "");
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Helpers of the pushover charts.
+class QChart;
+
+// Ranges of the chart's first horizontal and vertical axes over the points
+// of all its line and point series, with a margin of 5 % (1 around a single
+// value; 0..1 for an empty chart).
+void AdattaAssi(QChart* c);

@@ -1,0 +1,40 @@
+#pragma once
+// Internal: the worker threads of the fibre engine's element loops.
+//
+// The state determination of the elements (their fibre sections and their
+// own iterations) is independent from element to element: PerOgni hands
+// contiguous ranges of elements to a pool of threads, each element is
+// computed by one thread only and writes only its own state, and every sum
+// over elements is made afterwards by the caller in element order. The
+// results are therefore the same bit for bit whatever the number of threads.
+#include <functional>
+
+namespace corlin::nl {
+
+class EsecutoreParallelo {
+public:
+    // The pool of the engine. Its size is the MOVRA_NL_THREAD environment
+    // variable when set, otherwise the number of hardware threads.
+    static EsecutoreParallelo& Globale();
+
+    // Calls f(inizio, fine) over [0, n) in ranges of about `blocco` items,
+    // in parallel; returns when every range is done. The first exception
+    // raised by f is raised again here. A call made while the pool is busy
+    // (another engine on another thread) runs on the calling thread.
+    void PerOgni(int n, int blocco, const std::function<void(int, int)>& f);
+
+    int NumeroThread() const;
+    // 1 computes on the calling thread only; 0 restores the default.
+    void ImpostaNumeroThread(int n);
+
+    ~EsecutoreParallelo();
+    EsecutoreParallelo(const EsecutoreParallelo&) = delete;
+    EsecutoreParallelo& operator=(const EsecutoreParallelo&) = delete;
+
+private:
+    EsecutoreParallelo();
+    struct Impl;
+    Impl* d_;
+};
+
+} // namespace corlin::nl
