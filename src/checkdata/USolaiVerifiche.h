@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UPreparaVerificheAste.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/quarnet/Pdl_tipi.h"
 #include "platform/vantor/Flussi.h"
@@ -268,12 +269,14 @@ struct TPdl_Carichi_Agg {
 };
 
 // Materials of the floor model. A timber index of 0 leaves that timber
-// undefined.
+// undefined; so does an empty structural-steel record (floors without steel
+// keep the editor's blank material).
 struct TMaterialiSolaio {
     int ClsClasse = 0; float Clsfck = 0;    // concrete class value and fck (daN/cm²)
-    vantor2::TMaterGenerico Acciaio;
+    bool AcciaioDefinito = false;
+    TECSteel Acciaio;
     bool LegnoDefinito1 = false, LegnoDefinito2 = false;
-    vantor2::TMaterGenerico Legno1, Legno2;
+    TMaterialeLegnoVerifica Legno1, Legno2;
     float GammaBarre = 1.15f, fykBarre = 450, ftkBarre = 540; // N/mm²
     bool operator==(const TMaterialiSolaio&) const = default;
 };

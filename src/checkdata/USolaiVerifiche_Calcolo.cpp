@@ -317,7 +317,10 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     const auto& cls = modello.EditorMateriali.Cls(iCls);
     mat.ClsClasse = cls.Rck;
     mat.Clsfck = cls.fck;
-    mat.Acciaio = modello.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, iAcc);
+    const auto& carp = modello.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, iAcc);
+    mat.AcciaioDefinito = carp.fk != 0 || carp.fk2 != 0 || carp.E != 0;
+    if (mat.AcciaioDefinito)
+        DefinisciAcciaioDaMateriale(carp, iAcc, mat.Acciaio);
     m->SetMateriali(mat);
 
     // Nodes.

@@ -291,6 +291,7 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
     EXPECT_EQ(m.solaio.CodiceTipo, 2);
     EXPECT_EQ(m.solaio.Numero, 6);
     EXPECT_EQ(m.materiali.Clsfck, 250);
+    EXPECT_FALSE(m.materiali.AcciaioDefinito); // the editor's blank steel
     EXPECT_EQ(m.clearAll, 1);
     EXPECT_EQ(stc.IndStream, 0); // stored
     EXPECT_FALSE(std::filesystem::exists(dir_ / "locDC1.calc"));
@@ -359,4 +360,28 @@ TEST_F(CalcoloSolaioFile, ErroriDiIntervallo)
                                                     false, modulo, dir_),
                  vantor::ERangeError);
     EXPECT_EQ(stc.IndStream, -1); // nothing stored
+}
+
+TEST_F(CalcoloSolaioFile, AcciaioDelSolaio)
+{
+    // The floor type's steel reaches the floor module as the member checks
+    // define it; a record that defines nothing stops the run, naming it.
+    auto& a = modello->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+    a.Nome = "S275";
+    a.fk = 2750;
+    a.fk2 = 4300;
+    a.E = 2100000;
+    a.Gamma = 1.05f;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
+                                       modulo, dir_);
+    const auto& m = modulo.ultimo->materiali;
+    EXPECT_TRUE(m.AcciaioDefinito);
+    EXPECT_EQ(m.Acciaio.Grado, 32);
+    EXPECT_FLOAT_EQ(m.Acciaio.fy, 275);
+    EXPECT_FLOAT_EQ(m.Acciaio.fu, 430);
+    EXPECT_FLOAT_EQ(m.Acciaio.GammaM0, 1.05f);
+    a.fk2 = 2000;
+    EXPECT_THROW(CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false),
+                                                    false, modulo, dir_),
+                 vantor::EMovra);
 }
