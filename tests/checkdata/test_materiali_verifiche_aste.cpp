@@ -67,7 +67,7 @@ TEST(MaterialiVerificheAste, LegnoDaTabelle)
         {"C24", 240, 110000, 5, false, 14, 21, 2.5f, 4.0f, 11000, 350, 1.50f},
         {"c 14", 140, 70000, 0, false, 8, 16, 2.0f, 3.0f, 7000, 290, 1.50f},
         {"C50", 500, 160000, 11, false, 30, 29, 3.2f, 4.0f, 16000, 460, 1.50f},
-        {"D40", 400, 110000, 14, false, 24, 26, 8.3f, 4.0f, 11000, 550, 1.50f},
+        {"D40", 400, 130000, 14, false, 24, 26, 8.3f, 4.0f, 13000, 550, 1.50f},
         {"D70", 700, 200000, 17, false, 42, 34, 13.5f, 5.0f, 20000, 900, 1.50f},
         {"GL24h", 240, 115000, 54, true, 19.2f, 24, 2.5f, 3.5f, 11500, 385, 1.45f},
         {"GL28c", 280, 125000, 49, true, 19.5f, 24, 2.5f, 3.5f, 12500, 390, 1.45f},
@@ -102,7 +102,7 @@ TEST(MaterialiVerificheAste, ClasseLegnoDalNome)
         return ClasseLegnoDaMateriale(Legno(nome, fmk, E), {});
     };
     EXPECT_EQ(classe("C24", 240, 110000), (TClasseMaterialeLegno{0, 5, 0, false}));
-    EXPECT_EQ(classe("D30", 300, 100000), (TClasseMaterialeLegno{1, 0, 0, false}));
+    EXPECT_EQ(classe("D30", 300, 110000), (TClasseMaterialeLegno{1, 0, 0, false}));
     EXPECT_EQ(classe("GL36c EN 1194", 360, 147000), (TClasseMaterialeLegno{3, 7, 0, true}));
     EXPECT_EQ(classe("GL22h", 220, 105000), (TClasseMaterialeLegno{5, 1, 0, true}));
     // Not a class, a class the tables lack, or a class whose values the
