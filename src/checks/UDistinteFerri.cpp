@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -318,6 +321,100 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
     }
 }
 
+// Stirrups of the column lines; their longitudinal bars come with the
+// column-line drawing.
+void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
+{
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    if (!std::filesystem::exists(nome, ec))
+        return;
+    std::ifstream in(nome, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Impossibile aprire il file delle pilastrate " + nome.string());
+    const auto dim = std::filesystem::file_size(nome, ec);
+    const int64_t n = ec ? 0 : static_cast<int64_t>(dim / DimRecordPilastrata);
+    genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+    checkdata::TColonna::FileApri(false);
+    const int64_t nColonne = checkdata::TColonna::FileSize();
+    auto& prog = vantor::progresso();
+    prog.SetText("Crea Distinte Ferri Pilastrate");
+    prog.SetMaximum(static_cast<int>(n));
+    auto c = std::make_unique<checkdata::TColonna>();
+    std::array<uint8_t, DimRecordPilastrata> rec{};
+    lista.Telaio = 0;
+    for (int64_t r = 0; r < n; ++r) {
+        prog.SetValue(static_cast<int>(r) + 1);
+        vantor::ElaboraMessaggi();
+        if (!in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1) + " incompleto");
+        int32_t num = 0;
+        std::memcpy(&num, &rec[8], 4);
+        if (num < 1 || num > MaxColonnePilastrata)
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1));
+        auto colonna = [&](int i) {
+            int32_t k = 0;
+            std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+            if (k < 1 || k > nColonne)
+                throw std::runtime_error("File delle pilastrate danneggiato: colonna " + std::to_string(k) +
+                                         " inesistente");
+            c->FileRead(k - 1);
+        };
+        colonna(1);
+        std::optional<int32_t> proprio;
+        if (c->Aste.Conta() >= 1) {
+            checkdata::TFerriAsta f;
+            if (checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, f))
+                proprio = f.Get<uint8_t>(OffMaterialeFerri);
+        }
+        for (int i = 1; i <= num; ++i) {
+            colonna(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+                t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
+                c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0)
+                continue;
+            const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+            if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+                continue;
+            double lc = 0;
+            for (int j = 1; j <= c->Aste.Conta(); ++j)
+                lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+            const int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
+            if (conta <= 0)
+                continue;
+            lista.Piano = c->Piano;
+            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(c->Piano, prefs::piano::Pil_CA_Sta_Mat);
+            if (c->Forma != u'C') {
+                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
+                continue;
+            }
+            // A circular column: one ring on the stirrup's centre line.
+            vantor2::TSezione sez;
+            modello.EditorTipologie.getTipologia(c->Tipologia, sez);
+            const double raggio = (sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0) * 10.0;
+            for (int f = 1; f <= s.NumStafSez; ++f) {
+                lista.Ferro = {};
+                lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+                lista.Ferro.Num = conta;
+                lista.Ferro.fi = s.Dia;
+                lista.Ferro.Nv = 19;
+                for (int k = 0; k < 18; ++k) {
+                    const double a = k * 20.0 * dfPiGreco / 180.0;
+                    lista.Ferro.Vertici[static_cast<std::size_t>(k + 1)] = {static_cast<float>(raggio * std::cos(a)),
+                                                                            static_cast<float>(raggio * std::sin(a))};
+                }
+                lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
+                lista.NormalizzaFerroDistinta();
+                lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
+                lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true);
+            }
+        }
+    }
+}
+
 // Wall bars developed into the schedule's plane, pass by pass.
 void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri)
 {
@@ -398,6 +495,7 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     auto& prog = vantor::progresso();
     genver::TAllaFine chiudi([&prog] { prog.Close(); });
     dfTravate(modello, lista, fonti);
+    dfPilastrate(modello, lista);
     if (fonti.Pareti)
         dfPareti(modello, lista, *fonti.Pareti);
     if (lista.Voci().empty())

@@ -557,3 +557,67 @@ TEST(CreaDistinteFerri, FerriDellePareti)
     ASSERT_NE(staffa, nullptr);
     EXPECT_EQ(staffa->Ferro.TipoFerro, checkdata::TF_Sagomato);
 }
+
+TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
+{
+    auto e = esempio_test::CalcolaEsempio("checks_distinte_pilastrate");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    GeneraDatiGraficizzazione(m, 0);
+    vantor2::TSezione cerchio;
+    cerchio.Forma = 'C';
+    cerchio.D[1] = 40;
+    cerchio.Nome = "C40";
+    cerchio.NumMateriale = 1;
+    const int tCerchio = m.AggiungiTipologia(cerchio);
+    // The first two pieces of the first column line.
+    std::array<int32_t, 3> testa{};
+    {
+        std::ifstream in(e->Base + ".Pilastrate", std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(testa.data()), 12));
+    }
+    std::array<int32_t, 2> colonne{};
+    {
+        std::ifstream in(e->Base + ".Pilastrate", std::ios::binary);
+        in.seekg(12);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(colonne.data()), 8));
+    }
+    ASSERT_GE(testa[2], 2);
+    checkdata::TColonna::FileApri(false);
+    for (int k = 0; k < 2; ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(colonne[static_cast<std::size_t>(k)] - 1);
+        c->Mater = checkdata::MatCA;
+        c->EsitoVerifica = checkdata::EV_OK;
+        c->Aste.SettaLen(1);
+        c->Aste.Luci[1] = 300;
+        c->Cop = 3;
+        if (k == 1) {
+            c->Forma = u'C';
+            c->Tipologia = tCerchio;
+        }
+        auto* d = c->Mat_CA.Dati.data();
+        d[checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria] = 1;
+        auto* t = d + checkdata::TColonna_Mat_CA::TaglioSLU;
+        t[checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio] = 0;
+        t[checkdata::TColonnaTaglioSLU::WarnVerificaTaglio] = 0;
+        Staffe(100, 300, 300).Scrivi(t + checkdata::TColonnaTaglioSLU::Staffe);
+        c->FileWrite(colonne[static_cast<std::size_t>(k)] - 1);
+    }
+    checkdata::TColonna::FileChiudi();
+    CreaDistinteFerri(m, &e->Calcolo);
+    const auto v = checkdata::LeggiDistintaFerri();
+    // 3000 mm at 100 mm: 32 stirrups each; a square one and a ring.
+    ASSERT_EQ(v.size(), 2u);
+    for (const auto& x : v) {
+        EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
+        EXPECT_EQ(x.Ferro.Num, 32);
+    }
+    const auto& anello = v[0].Ferro.Nv == 19 ? v[0] : v[1];
+    ASSERT_EQ(anello.Ferro.Nv, 19);
+    // Radius (20 - 3 - 0.4) cm: a ring of 2 x 166 mm across.
+    EXPECT_NEAR(anello.Ferro.Vertici[1].x, 332, 0.01);
+    EXPECT_NEAR(anello.Luce, 3.14159265 * 33.2, 0.01);
+}
