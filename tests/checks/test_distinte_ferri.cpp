@@ -309,6 +309,19 @@ void RiscriviCampata(int64_t i, float luce, const checkdata::TStaffature& staffe
     c->FileWrite(i);
 }
 
+// The calculated example with its check elements, beam lines and column
+// lines generated.
+std::unique_ptr<esempio_test::TEsempioCalcolato> EsempioConTravate(const std::string& nome)
+{
+    auto e = esempio_test::CalcolaEsempio(nome);
+    if (!e->Riuscito)
+        return e;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    GeneraDatiGraficizzazione(e->Modello, 0);
+    return e;
+}
+
 } // namespace
 
 TEST(CreaDistinteFerri, NumeroStaffePerZone)
@@ -336,12 +349,9 @@ TEST(CreaDistinteFerri, NumeroStaffePerZone)
 
 TEST(CreaDistinteFerri, StaffeDelleCampateContateEFuseConLaTrasposta)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_distinte_staffe");
+    auto e = EsempioConTravate("checks_distinte_staffe");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
-    checkdata::ImpostaNomeFileTmp(e->Base);
-    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    GeneraDatiGraficizzazione(m, 0);
     checkdata::TCampata::FileApri(false);
     ASSERT_GE(checkdata::TCampata::FileSize(), 2);
     // 520 cm between axes, 40 cm supports: 4800 mm clear at 100 mm, 50
@@ -560,12 +570,9 @@ TEST(CreaDistinteFerri, FerriDellePareti)
 
 TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_distinte_pilastrate");
+    auto e = EsempioConTravate("checks_distinte_pilastrate");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
-    checkdata::ImpostaNomeFileTmp(e->Base);
-    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    GeneraDatiGraficizzazione(m, 0);
     vantor2::TSezione cerchio;
     cerchio.Forma = 'C';
     cerchio.D[1] = 40;
