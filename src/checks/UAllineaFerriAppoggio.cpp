@@ -1,7 +1,9 @@
 #include "checks/UAllineaFerriAppoggio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace checks {
 
@@ -138,6 +140,56 @@ void LimitaFerriCampata(const TSezioneAppoggio& lato, std::vector<TArmSezione*>&
     for (auto* s : sezioni)
         if (s)
             LimitaFerriSezione(*s, limSup, limInf, diamSup, diamInf);
+}
+
+void CentraSezioneAppoggio(TSezioneAppoggio& s, vantor::TVetPointS& contorno, float offset)
+{
+    const float grande = std::numeric_limits<float>::max();
+    float xMin = grande, xMax = -grande, yMin = grande, yMax = -grande;
+    auto estendi = [&](float x, float y) {
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    };
+    for (const auto& q : contorno)
+        estendi(q.X, q.Y);
+    for (const auto& f : s.Ferri)
+        estendi(f.X, f.Y);
+    if (xMin > xMax)
+        return; // nothing to place
+    const float dx = -(xMin + xMax) / 2 + offset, dy = -yMax;
+    for (auto& q : contorno) {
+        q.X += dx;
+        q.Y += dy;
+    }
+    for (auto& f : s.Ferri) {
+        f.X += dx;
+        f.Y += dy;
+    }
+    s.YRif = (yMax - yMin) / 2 + dy;
+}
+
+void ContaFerriCambiabili(const std::vector<std::vector<TArmSezione>>& sezioni, const TArmSezione& S,
+                          int32_t& cambiabiliSup, int32_t& cambiabiliInf)
+{
+    cambiabiliSup = cambiabiliInf = 0;
+    if (sezioni.empty() || sezioni.front().empty())
+        return;
+    const auto& ultimo = sezioni.back();
+    const std::size_t kFine = sezioni.front().size() - 1;
+    if (kFine >= ultimo.size())
+        throw std::out_of_range("Sezione di verifica oltre quelle dell'ultima asta della campata");
+    const int32_t E = std::max(sezioni.front().front().NumFerriContInf, ultimo[kFine].NumFerriContInf);
+    int32_t eccesso = 0;
+    for (const auto& asta : sezioni)
+        for (const auto& x : asta)
+            eccesso = std::max(eccesso, x.NumFerriContInf - E);
+    for (const auto& asta : sezioni)
+        for (const auto& x : asta) {
+            cambiabiliSup = std::max(cambiabiliSup, S.NumFerriContSup - eccesso - x.NumFerriContSup);
+            cambiabiliInf = std::max(cambiabiliInf, S.NumFerriContInf - x.NumFerriContInf);
+        }
 }
 
 } // namespace checks

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/vantor/Strutture.h"
+
 namespace checks {
 
 // One side of the support, in the support's section plane (cm, diameters in
@@ -46,5 +48,20 @@ void LimitaFerriCampata(const TSezioneAppoggio& lato, std::vector<TArmSezione*>&
 // One section against the two limits and the diameters of the bars that
 // stop; a limit that the section does not exceed becomes 1000.
 void LimitaFerriSezione(TArmSezione& s, int32_t& limiteSup, int32_t& limiteInf, int32_t diamSup, int32_t diamInf);
+
+// The side's section moved so that its top lies at y = 0 and its width is
+// centred on x = 0 (bounding box of `contorno` and the bars), then shifted
+// across by `offset` (cm); the reference height becomes the middle of the
+// box, moved the same way.
+void CentraSezioneAppoggio(TSezioneAppoggio& s, vantor::TVetPointS& contorno, float offset);
+
+// Bars of the support section S that may change, from the span's check
+// sections (`sezioni[j][k]`: member j + 1, section k + 1): the excess of
+// lower continuous bars over the larger of the two end sections' (the end
+// one taken at the last member, section number of member 1's count), then
+// the largest upper count of S less that excess less a section's, and the
+// largest lower count of S less a section's; each at least 0.
+void ContaFerriCambiabili(const std::vector<std::vector<TArmSezione>>& sezioni, const TArmSezione& S,
+                          int32_t& cambiabiliSup, int32_t& cambiabiliInf);
 
 } // namespace checks

@@ -2,18 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <memory>
+#include <optional>
 
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Progresso.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
 namespace {
+
+// Steel byte of a member's rebar input.
+constexpr std::size_t OffMaterialeFerri = 16;
 
 constexpr double dfPiGreco = 3.14159265358979323846;
 
@@ -149,8 +161,328 @@ void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio)
     AggiungiFerroDistinta(tipo, acciaio, false);
 }
 
-void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, TFerriTravata ferriTravata,
-                       void* ctx)
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
+{
+    if (s.NumBlocchi < 1 || s.NumBlocchi > 3)
+        return 0;
+    double somma = 0, inizio = 0;
+    for (int k = 1; k <= s.NumBlocchi; ++k) {
+        const auto& b = s.Sect[static_cast<std::size_t>(k - 1)];
+        float passo = 0, fine = 0;
+        std::memcpy(&passo, b.data(), sizeof passo);
+        std::memcpy(&fine, b.data() + 4, sizeof fine);
+        if (k == s.NumBlocchi)
+            fine = luce; // the last zone runs to the end of the clear length
+        if (!(passo > 0))
+            return 0;
+        somma += dfNint((fine - inizio) / passo);
+        inizio = fine;
+    }
+    return static_cast<int32_t>(dfNint(somma)) + 2;
+}
+
+namespace {
+
+int32_t dfAcciaioPiano(int piano, int campo)
+{
+    if (piano < 0 || piano > 51)
+        vantor::LanciaRangeError(piano, 0, 51);
+    return checkdata::PreferenzeVerifiche().Piano[piano].b[campo];
+}
+
+// Steel of the rebar input of the first member of a span, when it has one.
+std::optional<int32_t> dfAcciaioArmatureCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    if (c.Aste.Conta() < 1)
+        return std::nullopt;
+    checkdata::TFerriAsta f;
+    if (!checkdata::LeggiArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, 0, f))
+        return std::nullopt;
+    return f.Get<uint8_t>(OffMaterialeFerri);
+}
+
+// The stirrup record of a span when its shear check passed cleanly, else none.
+std::optional<checkdata::TStaffature> dfStaffeCampata(const checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.EsitoVerifica != checkdata::EV_OK)
+        return std::nullopt;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) != 0 ||
+        t.B(checkdata::TCampataTaglioSLU::WarnVerificaTaglio) != 0)
+        return std::nullopt;
+    auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TCampataTaglioSLU::Staffe);
+    if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return std::nullopt;
+    return s;
+}
+
+// Clear length of a span (mm): its members projected on the horizontal,
+// less half of each end support.
+float dfLuceNettaCampata(const checkdata::TCampata& c)
+{
+    const int n = c.Aste.Conta();
+    double l = 0;
+    for (int j = 1; j <= n; ++j) {
+        double lj = c.Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+        if (j == 1)
+            lj -= c.ConIn * 5.0;
+        if (j == n)
+            lj -= c.ConFi * 5.0;
+        l += std::cos(std::abs(c.Aste.AlzoRad[static_cast<std::size_t>(j)])) * lj;
+    }
+    return static_cast<float>(l);
+}
+
+void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, int32_t num, int32_t acciaio,
+                      uint8_t tipo)
+{
+    for (int f = 1; f <= s.NumStafSez; ++f) {
+        lista.Ferro = {};
+        lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+        lista.Ferro.Num = num;
+        lista.Ferro.fi = s.Dia;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
+            lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};
+        }
+        lista.AggiungiStaffa(tipo, acciaio);
+    }
+}
+
+void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFontiDistinte& fonti)
+{
+    auto& prog = vantor::progresso();
+    std::error_code ec;
+    const bool conCampate = std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec);
+    const bool conPareti = std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+    genver::TAllaFine chiudi([&] {
+        if (conPareti)
+            checkdata::TParete::FileChiudi();
+        if (conCampate)
+            checkdata::TCampata::FileChiudi();
+        checkdata::TTravata::FileChiudi();
+    });
+    checkdata::TTravata::FileApri(false);
+    if (conCampate)
+        checkdata::TCampata::FileApri(false);
+    if (conPareti)
+        checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TTravata::FileSize();
+    const int64_t nCampate = conCampate ? checkdata::TCampata::FileSize() : 0;
+    prog.SetText("Crea Distinte Ferri Travate");
+    prog.SetMaximum(static_cast<int>(n));
+    checkdata::TTravata t;
+    auto pc = std::make_unique<checkdata::TCampata>();
+    auto& c = *pc;
+    auto leggiCampata = [&](const checkdata::TTravata_Campata& tc) {
+        if (tc.Campata < 1 || tc.Campata > nCampate)
+            return false;
+        c.FileRead(tc.Campata - 1);
+        return true;
+    };
+    for (int64_t i = 0; i < n; ++i) {
+        prog.SetValue(static_cast<int>(i) + 1);
+        vantor::ElaboraMessaggi();
+        t.FileRead(i);
+        lista.Piano = t.Piano;
+        lista.Telaio = t.NumTel;
+        // The first span with a rebar input of its own gives the steel of the
+        // whole beam line.
+        std::optional<int32_t> proprio;
+        for (const auto& tc : t.Campate)
+            if (leggiCampata(tc) && (proprio = dfAcciaioArmatureCampata(modello, c)))
+                break;
+        const int32_t acciaioLong = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Lon_Mat);
+        const int32_t acciaioStaffe = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Sta_Mat);
+        if (fonti.FerriTravata)
+            for (const auto& f : fonti.FerriTravata(static_cast<int>(i), fonti.Ctx)) {
+                // A bar the working bar cannot hold is left out; the rest stays.
+                if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
+                    continue;
+                lista.Ferro = f;
+                const auto tf = f.TipoFerro;
+                if (tf == checkdata::TF_DirittoInf || tf == checkdata::TF_MonconeInfSx ||
+                    tf == checkdata::TF_MonconeInfDx || tf == checkdata::TF_DirittoAlaInf)
+                    for (int k = 1; k <= f.Nv; ++k)
+                        lista.Ferro.Vertici[static_cast<std::size_t>(k)].y =
+                            -lista.Ferro.Vertici[static_cast<std::size_t>(k)].y;
+                lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, acciaioLong);
+            }
+        for (const auto& tc : t.Campate) {
+            if (!leggiCampata(tc))
+                continue;
+            const auto s = dfStaffeCampata(c);
+            if (!s)
+                continue;
+            const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));
+            if (num > 0)
+                dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata);
+        }
+    }
+}
+
+// Stirrups of the column lines; their longitudinal bars come with the
+// column-line drawing.
+void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
+{
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    if (!std::filesystem::exists(nome, ec))
+        return;
+    std::ifstream in(nome, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Impossibile aprire il file delle pilastrate " + nome.string());
+    const auto dim = std::filesystem::file_size(nome, ec);
+    const int64_t n = ec ? 0 : static_cast<int64_t>(dim / DimRecordPilastrata);
+    genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+    checkdata::TColonna::FileApri(false);
+    const int64_t nColonne = checkdata::TColonna::FileSize();
+    auto& prog = vantor::progresso();
+    prog.SetText("Crea Distinte Ferri Pilastrate");
+    prog.SetMaximum(static_cast<int>(n));
+    auto c = std::make_unique<checkdata::TColonna>();
+    std::array<uint8_t, DimRecordPilastrata> rec{};
+    lista.Telaio = 0;
+    for (int64_t r = 0; r < n; ++r) {
+        prog.SetValue(static_cast<int>(r) + 1);
+        vantor::ElaboraMessaggi();
+        if (!in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1) + " incompleto");
+        int32_t num = 0;
+        std::memcpy(&num, &rec[8], 4);
+        if (num < 1 || num > MaxColonnePilastrata)
+            throw std::runtime_error("File delle pilastrate danneggiato: record " + std::to_string(r + 1));
+        auto colonna = [&](int i) {
+            int32_t k = 0;
+            std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+            if (k < 1 || k > nColonne)
+                throw std::runtime_error("File delle pilastrate danneggiato: colonna " + std::to_string(k) +
+                                         " inesistente");
+            c->FileRead(k - 1);
+        };
+        colonna(1);
+        std::optional<int32_t> proprio;
+        if (c->Aste.Conta() >= 1) {
+            checkdata::TFerriAsta f;
+            if (checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, f))
+                proprio = f.Get<uint8_t>(OffMaterialeFerri);
+        }
+        for (int i = 1; i <= num; ++i) {
+            colonna(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+                t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
+                c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0)
+                continue;
+            const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+            if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+                continue;
+            double lc = 0;
+            for (int j = 1; j <= c->Aste.Conta(); ++j)
+                lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+            const int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
+            if (conta <= 0)
+                continue;
+            lista.Piano = c->Piano;
+            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(c->Piano, prefs::piano::Pil_CA_Sta_Mat);
+            if (c->Forma != u'C') {
+                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
+                continue;
+            }
+            // A circular column: one ring on the stirrup's centre line.
+            vantor2::TSezione sez;
+            modello.EditorTipologie.getTipologia(c->Tipologia, sez);
+            const double raggio = (sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0) * 10.0;
+            for (int f = 1; f <= s.NumStafSez; ++f) {
+                lista.Ferro = {};
+                lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+                lista.Ferro.Num = conta;
+                lista.Ferro.fi = s.Dia;
+                lista.Ferro.Nv = 19;
+                for (int k = 0; k < 18; ++k) {
+                    const double a = k * 20.0 * dfPiGreco / 180.0;
+                    lista.Ferro.Vertici[static_cast<std::size_t>(k + 1)] = {static_cast<float>(raggio * std::cos(a)),
+                                                                            static_cast<float>(raggio * std::sin(a))};
+                }
+                lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
+                lista.NormalizzaFerroDistinta();
+                lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
+                lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true);
+            }
+        }
+    }
+}
+
+// Wall bars developed into the schedule's plane, pass by pass.
+void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri)
+{
+    struct TPasso {
+        TTipoFerro3D a, b;
+        uint8_t tipo;
+        bool zPerX;
+    };
+    static constexpr TPasso Passi[] = {{TF3D_Oriz_Sup, TF3D_Oriz_Inf, checkdata::TDF_OrizParete, false},
+                                       {TF3D_Vert_Sup, TF3D_Vert_Inf, checkdata::TDF_VertParete, true},
+                                       {TF3D_Oriz_Sta, TF3D_Oriz_Sta, checkdata::TDF_StafParete, false}};
+    for (const auto& ps : Passi)
+        for (const auto& f : ferri) {
+            if (f.Tipo != ps.a && f.Tipo != ps.b)
+                continue;
+            if (f.Vert.empty() || f.Vert.size() > static_cast<std::size_t>(checkdata::TFerroTravata::MaxVertici))
+                continue;
+            lista.Ferro = {};
+            lista.Ferro.TipoFerro = ps.tipo == checkdata::TDF_StafParete ? checkdata::TF_Sagomato
+                                    : f.Tipo == ps.a                    ? checkdata::TF_DirittoSup
+                                                                        : checkdata::TF_DirittoInf;
+            lista.Ferro.Num = f.Num;
+            lista.Ferro.fi = f.Dia;
+            lista.Ferro.Nv = static_cast<uint8_t>(f.Vert.size());
+            const float segno = ps.tipo != checkdata::TDF_StafParete && f.Tipo == ps.b ? -1.0f : 1.0f;
+            for (std::size_t k = 0; k < f.Vert.size(); ++k)
+                lista.Ferro.Vertici[k + 1] = {(ps.zPerX ? f.Vert[k].Z : f.Vert[k].X) * 10.0f,
+                                              segno * f.Vert[k].Y * 10.0f};
+            lista.NormalizzaFerroDistinta();
+            lista.CercaVoceDistinta(ps.tipo, f.Mat);
+            lista.AggiungiFerroDistinta(ps.tipo, f.Mat, false);
+        }
+}
+
+void dfPareti(const nubrel::TInputMovra& modello, TListaDistinta& lista, IFontiFerriParete& fonti)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec))
+        return;
+    const bool conCampate = std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec);
+    genver::TAllaFine chiudi([&] {
+        checkdata::TParete::FileChiudi();
+        if (conCampate)
+            checkdata::TCampata::FileChiudi();
+    });
+    if (conCampate)
+        checkdata::TCampata::FileApri(false);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    auto& prog = vantor::progresso();
+    prog.SetText("Crea Distinte Ferri Pareti");
+    prog.SetMaximum(static_cast<int>(n));
+    TDatiFerriParete dati;
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t w = 0; w < n; ++w) {
+        prog.SetValue(static_cast<int>(w) + 1);
+        vantor::ElaboraMessaggi();
+        DatiFerriCampateParete(modello, true, false, static_cast<int>(w), fonti, dati);
+        p->FileRead(w);
+        lista.Piano = p->Piano;
+        lista.Telaio = 0;
+        dfFerriParete(lista, dati.Ferri);
+    }
+}
+
+} // namespace
+
+void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, const TFontiDistinte& fonti)
 {
     (void)calcolo;
     std::error_code ec;
@@ -161,37 +493,11 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     const int nPiani = std::min<int>(modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, nubrel::MaxPiani);
     TListaDistinta lista(nPiani, modello.Telai.numElems());
     auto& prog = vantor::progresso();
-    genver::TAllaFine chiudi([&prog] {
-        checkdata::TTravata::FileChiudi();
-        prog.Close();
-    });
-    checkdata::TTravata::FileApri(false);
-    const int64_t n = checkdata::TTravata::FileSize();
-    prog.SetText("Crea Distinte Ferri Travate");
-    prog.SetMaximum(static_cast<int>(n));
-    checkdata::TTravata t;
-    for (int64_t i = 0; i < n; ++i) {
-        prog.SetValue(static_cast<int>(i) + 1);
-        vantor::ElaboraMessaggi();
-        t.FileRead(i);
-        if (!ferriTravata)
-            continue;
-        lista.Piano = t.Piano;
-        lista.Telaio = t.NumTel;
-        const auto fe = ferriTravata(static_cast<int>(i), ctx);
-        for (const auto& f : fe.Ferri) {
-            // A bar the working bar cannot hold is left out; the rest stays.
-            if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
-                continue;
-            lista.Ferro = f;
-            const auto tf = f.TipoFerro;
-            if (tf == checkdata::TF_DirittoInf || tf == checkdata::TF_MonconeInfSx ||
-                tf == checkdata::TF_MonconeInfDx || tf == checkdata::TF_DirittoAlaInf)
-                for (int k = 1; k <= f.Nv; ++k)
-                    lista.Ferro.Vertici[static_cast<std::size_t>(k)].y = -lista.Ferro.Vertici[static_cast<std::size_t>(k)].y;
-            lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, fe.Acciaio);
-        }
-    }
+    genver::TAllaFine chiudi([&prog] { prog.Close(); });
+    dfTravate(modello, lista, fonti);
+    dfPilastrate(modello, lista);
+    if (fonti.Pareti)
+        dfPareti(modello, lista, *fonti.Pareti);
     if (lista.Voci().empty())
         return;
     prog.SetValue(0);

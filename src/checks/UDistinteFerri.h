@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checks/UFerriParete.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -51,18 +53,25 @@ private:
     std::vector<checkdata::TDistintaFerri> voci_;
 };
 
-// The bars of a beam line (mm) and the steel they are made of.
-struct TFerriElemento {
-    std::vector<checkdata::TFerroTravata> Ferri;
-    int32_t Acciaio = 0;
+// Where the bars of the schedules come from. Beam lines (numbered from 0)
+// give their bars in mm; without `FerriTravata`, or when it gives none, a
+// beam line adds only its stirrups. Walls are scheduled only with `Pareti`.
+using TFerriTravata = std::vector<checkdata::TFerroTravata> (*)(int travata, void* ctx);
+struct TFontiDistinte {
+    TFerriTravata FerriTravata = nullptr;
+    void* Ctx = nullptr;
+    IFontiFerriParete* Pareti = nullptr;
 };
 // Builds the schedule files from the beam lines (".Travate" must exist,
-// else "Verifiche non eseguite" and nothing else). The bars of each beam
-// line (numbered from 0) come from `ferriTravata`; without it, or when it
-// gives none, the beam line adds nothing. The schedule files are replaced
-// only when at least one entry exists.
-using TFerriTravata = TFerriElemento (*)(int travata, void* ctx);
+// else "Verifiche non eseguite" and nothing else) with their stirrups, and
+// from the walls. The schedule files are replaced only when at least one
+// entry exists.
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
-                       TFerriTravata ferriTravata = nullptr, void* ctx = nullptr);
+                       const TFontiDistinte& fonti = {});
+
+// Number of stirrups of a member of clear length `luce` (mm) in the zones
+// of the stirrup record: each zone its length over its spacing, then two
+// more for the ends. 0 when a zone has no spacing.
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce);
 
 } // namespace checks

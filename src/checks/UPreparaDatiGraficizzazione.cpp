@@ -56,13 +56,13 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
 }
 
 void PreparaDatiGraficizzazione(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, uint8_t flag,
-                                TFerriTravata ferriTravata, void* ctx)
+                                const TFontiDistinte& fonti)
 {
     if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione != 2)
         GeneraDatiGraficizzazione(modello, flag);
     auto& prog = vantor::progresso();
     prog.Show();
-    CreaDistinteFerri(modello, calcolo, ferriTravata, ctx);
+    CreaDistinteFerri(modello, calcolo, fonti);
 }
 
 } // namespace checks

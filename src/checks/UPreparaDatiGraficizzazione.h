@@ -26,6 +26,6 @@ bool LeggiStatoGraficizzazione();
 void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag);
 // The above when needed, then the rebar schedules.
 void PreparaDatiGraficizzazione(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, uint8_t flag,
-                                TFerriTravata ferriTravata = nullptr, void* ctx = nullptr);
+                                const TFontiDistinte& fonti = {});
 
 } // namespace checks

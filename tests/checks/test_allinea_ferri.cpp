@@ -81,3 +81,45 @@ TEST(AllineaFerriAppoggio, ConteggiLimitatiDallAppoggioVersoLInterno)
     EXPECT_EQ(s4.NumFerriAggSup, 0);
     EXPECT_EQ(s1.NumFerriContInf, 3);
 }
+
+TEST(AllineaFerriAppoggio, SezioneCentrataSottoLaSommitaESpostata)
+{
+    for (const float offset : {0.0f, 3.0f}) {
+        TSezioneAppoggio s;
+        s.Ferri = {{4, 46, 16, 4}, {26, 4, 14, 4}};
+        vantor::TVetPointS c = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+        CentraSezioneAppoggio(s, c, offset);
+        EXPECT_FLOAT_EQ(c[0].X, -15 + offset);
+        EXPECT_FLOAT_EQ(c[0].Y, -50);
+        EXPECT_FLOAT_EQ(c[2].X, 15 + offset);
+        EXPECT_FLOAT_EQ(c[2].Y, 0);
+        EXPECT_FLOAT_EQ(s.Ferri[0].X, -11 + offset);
+        EXPECT_FLOAT_EQ(s.Ferri[0].Y, -4);
+        EXPECT_FLOAT_EQ(s.Ferri[1].Y, -46);
+        EXPECT_FLOAT_EQ(s.YRif, -25);
+    }
+}
+
+TEST(AllineaFerriAppoggio, FerriCambiabiliDelleSezioniDellaCampata)
+{
+    auto sez = [](int32_t inf, int32_t sup) {
+        TArmSezione a;
+        a.NumFerriContInf = inf;
+        a.NumFerriContSup = sup;
+        return a;
+    };
+    // Ends with 2 lower bars, a section inside with 4: an excess of 2.
+    std::vector<std::vector<TArmSezione>> campata = {{sez(2, 3), sez(4, 1), sez(2, 3)},
+                                                     {sez(3, 2), sez(2, 2), sez(2, 4)}};
+    int32_t sup = -1, inf = -1;
+    ContaFerriCambiabili(campata, sez(4, 5), sup, inf);
+    EXPECT_EQ(sup, 2); // 5 - 2 - 1
+    EXPECT_EQ(inf, 2); // 4 - 2
+    // Nothing above the other sections: none may change.
+    ContaFerriCambiabili(campata, sez(2, 1), sup, inf);
+    EXPECT_EQ(sup, 0);
+    EXPECT_EQ(inf, 0);
+    // Member 1's section count beyond the last member's sections.
+    campata.back().pop_back();
+    EXPECT_THROW(ContaFerriCambiabili(campata, sez(2, 1), sup, inf), std::out_of_range);
+}

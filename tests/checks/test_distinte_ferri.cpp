@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UDistinteFerri.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UPreparaDatiGraficizzazione.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Dialoghi.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 using checkdata::TFerroTravata;
@@ -127,15 +130,12 @@ TEST(ListaDistinta, StaffeTraspostaSiFondono)
 namespace {
 
 // Two beam lines, frames 1 and 2 of storey 1, with one identical top bar.
-TFerriElemento FerriDueTravate(int, void*)
+std::vector<TFerroTravata> FerriDueTravate(int, void*)
 {
-    TFerriElemento e;
-    e.Acciaio = 1;
-    e.Ferri.push_back(Ferro({{0, 0}, {6000, 0}}, checkdata::TF_DirittoSup, 16, 3));
-    e.Ferri.push_back(Ferro({{0, 0}, {6000, 0}}, checkdata::TF_DirittoInf, 16, 2));
-    return e;
+    return {Ferro({{0, 0}, {6000, 0}}, checkdata::TF_DirittoSup, 16, 3),
+            Ferro({{0, 0}, {6000, 0}}, checkdata::TF_DirittoInf, 16, 2)};
 }
-TFerriElemento NessunFerro(int, void*) { return {}; }
+std::vector<TFerroTravata> NessunFerro(int, void*) { return {}; }
 
 void ScriviDueTravate()
 {
@@ -165,7 +165,7 @@ TEST(CreaDistinteFerri, StessiFerriDiDueTelaiUnaVoce)
     m.AggiungiTelaio({1, 2});
     m.AggiungiTelaio({2, 1});
     ScriviDueTravate();
-    CreaDistinteFerri(m, nullptr, FerriDueTravate);
+    CreaDistinteFerri(m, nullptr, {FerriDueTravate});
     const auto v = checkdata::LeggiDistintaFerri();
     // Top and (flipped) bottom bars of both beam lines: one straight entry.
     ASSERT_EQ(v.size(), 1u);
@@ -176,7 +176,7 @@ TEST(CreaDistinteFerri, StessiFerriDiDueTelaiUnaVoce)
 
     // No bar at all: the schedule stays as it was.
     const auto prima = fs::file_size(base + ".DistintaFerri");
-    CreaDistinteFerri(m, nullptr, NessunFerro);
+    CreaDistinteFerri(m, nullptr, {NessunFerro});
     EXPECT_EQ(fs::file_size(base + ".DistintaFerri"), prima);
     EXPECT_EQ(checkdata::LeggiDistintaFerri().size(), 1u);
 }
@@ -189,7 +189,7 @@ TEST(CreaDistinteFerri, SenzaTravateAvvisa)
     auto vecchi = vantor::InstallaDialoghi(std::move(d));
     nubrel::TInputMovra m;
     m.nuovoFile(false);
-    CreaDistinteFerri(m, nullptr, FerriDueTravate);
+    CreaDistinteFerri(m, nullptr, {FerriDueTravate});
     EXPECT_TRUE(dlg->HaMostrato("Verifiche non eseguite"));
     vantor::InstallaDialoghi(std::move(vecchi));
 }
@@ -273,4 +273,358 @@ TEST(PreparaDatiGraficizzazione, SenzaElementiDiVerificaNonSegnaCostruito)
     EXPECT_NE(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione, 2);
     EXPECT_FALSE(fs::exists(base + ".Graficizzazione"));
     vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// ---------------------------------------------------------------------------
+// Stirrups of beam lines, bars of walls.
+namespace {
+
+checkdata::TStaffature Staffe(float passo, float b, float h, uint8_t dia = 8)
+{
+    checkdata::TStaffature s;
+    s.NumBlocchi = 1;
+    std::memcpy(s.Sect[0].data(), &passo, sizeof passo);
+    s.Dia = dia;
+    s.NumStafSez = 1;
+    s.StaffeSez[1] = {vantor::TPointS{0, 0}, vantor::TPointS{b, 0}, vantor::TPointS{b, h}, vantor::TPointS{0, h}};
+    return s;
+}
+
+// A span record rewritten as one horizontal member of length `luce` (cm)
+// between supports of 40 cm, its shear check passed with `staffe`.
+void RiscriviCampata(int64_t i, float luce, const checkdata::TStaffature& staffe)
+{
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->FileRead(i);
+    c->Mater = checkdata::MatCA;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Aste.SettaLen(1);
+    c->Aste.Luci[1] = luce;
+    c->Aste.AlzoRad[1] = 0;
+    c->ConIn = c->ConFi = 40;
+    auto* t = c->Mat_CA.Norm.data() + checkdata::TCampata_Mat_CA::TaglioSLU;
+    t[checkdata::TCampataTaglioSLU::EsitoVerificaTaglio] = 0;
+    t[checkdata::TCampataTaglioSLU::WarnVerificaTaglio] = 0;
+    staffe.Scrivi(t + checkdata::TCampataTaglioSLU::Staffe);
+    c->FileWrite(i);
+}
+
+// The calculated example with its check elements, beam lines and column
+// lines generated.
+std::unique_ptr<esempio_test::TEsempioCalcolato> EsempioConTravate(const std::string& nome)
+{
+    auto e = esempio_test::CalcolaEsempio(nome);
+    if (!e->Riuscito)
+        return e;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    GeneraDatiGraficizzazione(e->Modello, 0);
+    return e;
+}
+
+} // namespace
+
+TEST(CreaDistinteFerri, NumeroStaffePerZone)
+{
+    struct Caso {
+        std::vector<std::pair<float, float>> zone; // spacing, end abscissa (mm)
+        float luce;
+        int32_t atteso;
+    };
+    const Caso casi[] = {
+        {{{100, 0}}, 4800, 50},                       // 48 + 2
+        {{{100, 1250}, {200, 0}}, 4800, 32},          // 12.5 to the even 12, 17.75 to 18, + 2
+        {{{0, 0}}, 4800, 0},                          // no spacing: no stirrups
+    };
+    for (const auto& k : casi) {
+        checkdata::TStaffature s;
+        s.NumBlocchi = static_cast<int32_t>(k.zone.size());
+        for (std::size_t z = 0; z < k.zone.size(); ++z) {
+            std::memcpy(s.Sect[z].data(), &k.zone[z].first, 4);
+            std::memcpy(s.Sect[z].data() + 4, &k.zone[z].second, 4);
+        }
+        EXPECT_EQ(NumeroStaffe(s, k.luce), k.atteso);
+    }
+}
+
+TEST(CreaDistinteFerri, StaffeDelleCampateContateEFuseConLaTrasposta)
+{
+    auto e = EsempioConTravate("checks_distinte_staffe");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::TCampata::FileApri(false);
+    ASSERT_GE(checkdata::TCampata::FileSize(), 2);
+    // 520 cm between axes, 40 cm supports: 4800 mm clear at 100 mm, 50
+    // stirrups 300 x 500; 320 cm: 2800 mm, 30 stirrups 500 x 300.
+    RiscriviCampata(0, 520, Staffe(100, 300, 500));
+    RiscriviCampata(1, 320, Staffe(100, 500, 300));
+    checkdata::TCampata::FileChiudi();
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const std::vector<checkdata::TPreferenzeVerifichePiano> prima(std::begin(pref.Piano), std::end(pref.Piano));
+    for (auto& b : pref.Piano)
+        b.b[prefs::piano::Tra_CA_Sta_Mat] = 4;
+    CreaDistinteFerri(m, &e->Calcolo);
+    std::copy(prima.begin(), prima.end(), std::begin(pref.Piano));
+    const auto v = checkdata::LeggiDistintaFerri();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].TipoFerro, checkdata::TDF_StafCampata);
+    EXPECT_EQ(v[0].Ferro.Num, 80);
+    EXPECT_EQ(v[0].Ferro.Nv, 5);
+    EXPECT_EQ(v[0].Ferro.fi, 8);
+    // Beam stirrup steel of the storey preferences.
+    EXPECT_EQ(v[0].NumMat, 4);
+}
+
+namespace {
+
+// Bars of older walls as a generator would lay them out (cm).
+class TFontiProva : public IFontiFerriParete {
+public:
+    int generate = 0, graficizzate = 0;
+    void GeneraFerriParete(const nubrel::TInputMovra&, const checkdata::TParete&, bool, TFerriGeneratoreParete& f) override
+    {
+        ++generate;
+        f.DiamO = 10;
+        f.DiamOinf = 12;
+        f.DiamV = 14;
+        f.PassoFerriOriz = 20;
+        f.PassoFerriOrizInf = 10;
+        f.PassoFerriVert = 25;
+        f.HParSup = 300;
+        f.VettBordNoCop = {{20, 0}, {480, 0}, {480, 300}, {20, 300}};
+        f.VettBordExNoCop = {{0, 0}, {500, 0}, {500, 300}, {0, 300}};
+        f.VettForiNoCop = {{{200, 0}, {260, 0}, {260, 210}, {200, 210}}};
+        auto barra = [](TTipoFerro3D t, std::vector<vantor::TPoint3DS> v, int num = 2, uint8_t dia = 10) {
+            TFerro3D b;
+            b.Tipo = t;
+            b.Num = num;
+            b.Dia = dia;
+            b.Vert = std::move(v);
+            return b;
+        };
+        f.FerriInfittimento = {barra(TF3D_Oriz_Sup, {{0, 5, 50}, {500, 5, 50}}, 4, 12)};
+        // A top and a bottom horizontal bar of one shape, a vertical bar, a
+        // tie and a second-layer vertical bar that is not scheduled.
+        f.FerriOrizzontali = {barra(TF3D_Oriz_Sup, {{0, 25, 100}, {0, 5, 100}, {500, 5, 100}}),
+                              barra(TF3D_Oriz_Inf, {{0, 5, 100}, {0, 25, 100}, {500, 25, 100}}, 3),
+                              barra(TF3D_Oriz_Sta, {{0, 0, 10}, {20, 0, 10}, {20, 30, 10}})};
+        f.FerriVerticali = {barra(TF3D_Vert_Sup, {{100, 5, 0}, {100, 5, 300}}, 1, 14),
+                            barra(TF3D_Vert_Sup2, {{120, 5, 0}, {120, 5, 300}}, 1, 14)};
+    }
+    void GraficizzazioneParete(const nubrel::TInputMovra&, const checkdata::TParete&, bool estesa,
+                               TGrafFerriParete& g) override
+    {
+        ++graficizzate;
+        EXPECT_FALSE(estesa);
+        g.Distinta_AV.VetPol = {{{0, 0}, {0, 300}}};
+        g.Distinta_AV.Vett_Fi = {16};
+        g.Distinta_AV.Vett_Num = {6};
+        g.Distinta_AV.Vett_Spec = {true};
+    }
+    std::optional<int32_t> AcciaioFerriPropri(const nubrel::TInputMovra&, const checkdata::TParete&) override
+    {
+        return 7;
+    }
+};
+
+void ScriviPareti(std::initializer_list<std::pair<uint8_t, bool>> pareti) // material, newer kind
+{
+    checkdata::TParete::FileApri(true);
+    int64_t i = 0;
+    for (const auto& [mater, nuova] : pareti) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Clear();
+        p->Piano = 1;
+        p->Spess = 30;
+        p->Mater = mater;
+        p->NewVer = nuova;
+        if (mater == checkdata::MatCA)
+            p->EsitoVerifica = checkdata::EV_OK; // its results stored, the bar grid among them
+        p->Arm_Vert.DiametroProgetto = 16;
+        p->Arm_Vert.Interax_BlocInt = 12.5f;
+        p->FileWrite(i++);
+    }
+    checkdata::TParete::FileChiudi();
+}
+
+// Wall steels of storey 1 set to 2 (first) and 3 (second) for the test.
+struct TAcciaiPareteProva {
+    uint8_t prima[2];
+    TAcciaiPareteProva()
+    {
+        auto* b = checkdata::PreferenzeVerifiche().Piano[1].b;
+        prima[0] = b[prefs::piano::Par_CA_Oriz_Mat];
+        prima[1] = b[prefs::piano::Par_CA_Vert_Mat];
+        b[prefs::piano::Par_CA_Oriz_Mat] = 2;
+        b[prefs::piano::Par_CA_Vert_Mat] = 3;
+    }
+    ~TAcciaiPareteProva()
+    {
+        auto* b = checkdata::PreferenzeVerifiche().Piano[1].b;
+        b[prefs::piano::Par_CA_Oriz_Mat] = prima[0];
+        b[prefs::piano::Par_CA_Vert_Mat] = prima[1];
+    }
+};
+
+} // namespace
+
+TEST(DatiFerriCampateParete, DueStradeAcciaiEMaterialiNonArmati)
+{
+    CartellaTest("checks_dati_ferri_parete");
+    TAcciaiPareteProva acciai;
+    ScriviPareti({{checkdata::MatCA, false}, {checkdata::MatCA, true}, {checkdata::MatMuratura, true}});
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TFontiProva fonti;
+
+    // Older wall: grid values, outlines, and the closer-spaced bars in the
+    // second steel, the rest in the first (the model is not under
+    // assessment: the wall's own rebar does not count).
+    TDatiFerriParete d;
+    DatiFerriCampateParete(m, false, true, 0, fonti, d);
+    EXPECT_EQ(d.DiamO, 10);
+    EXPECT_EQ(d.DiamOinf, 12);
+    EXPECT_EQ(d.DiamV, 14);
+    EXPECT_FLOAT_EQ(d.PassoFerriOrizInf, 10);
+    EXPECT_FLOAT_EQ(d.HParSup, 300);
+    EXPECT_EQ(d.DiamProgetto, 16);
+    EXPECT_FLOAT_EQ(d.InteraxBlocInt, 12.5f);
+    ASSERT_EQ(d.Contorni.size(), 3u);
+    EXPECT_FLOAT_EQ(d.Contorni[1][1].X, 500);
+    ASSERT_EQ(d.Ferri.size(), 6u);
+    EXPECT_EQ(d.Ferri[0].Mat, 3);
+    for (std::size_t k = 1; k < d.Ferri.size(); ++k)
+        EXPECT_EQ(d.Ferri[k].Mat, 2) << k;
+
+    // Newer concrete wall: bars from the drawing data, grid values untouched.
+    TDatiFerriParete n;
+    n.DiamO = 99;
+    n.PassoFerriVert = 77;
+    DatiFerriCampateParete(m, false, true, 1, fonti, n);
+    EXPECT_EQ(n.DiamO, 99);
+    EXPECT_FLOAT_EQ(n.PassoFerriVert, 77);
+    ASSERT_EQ(n.Ferri.size(), 1u);
+    EXPECT_EQ(n.Ferri[0].Tipo, TF3D_Vert_Sup);
+    EXPECT_EQ(n.Ferri[0].Mat, 3);
+    ASSERT_EQ(n.Ferri[0].Vert.size(), 2u);
+    EXPECT_FLOAT_EQ(n.Ferri[0].Vert[1].X, 0);
+    EXPECT_FLOAT_EQ(n.Ferri[0].Vert[1].Z, 300);
+    EXPECT_TRUE(n.Contorni.empty());
+
+    // A wall not of concrete, whatever its kind: no bar, no outline.
+    TDatiFerriParete x;
+    x.Ferri.resize(3);
+    DatiFerriCampateParete(m, false, true, 2, fonti, x);
+    EXPECT_TRUE(x.Ferri.empty());
+    EXPECT_TRUE(x.Contorni.empty());
+    EXPECT_EQ(fonti.generate, 1);
+    EXPECT_EQ(fonti.graficizzate, 1);
+
+    // A record beyond the file is refused by name.
+    try {
+        DatiFerriCampateParete(m, false, true, 3, fonti, x);
+        ADD_FAILURE();
+    } catch (const std::exception& ex) {
+        EXPECT_NE(std::string(ex.what()).find("Parete 4"), std::string::npos);
+    }
+}
+
+TEST(CreaDistinteFerri, FerriDellePareti)
+{
+    CartellaTest("checks_distinte_pareti");
+    TAcciaiPareteProva acciai;
+    ScriviPareti({{checkdata::MatCA, false}, {checkdata::MatCA, false}});
+    checkdata::TTravata::FileApri(true);
+    checkdata::TTravata::FileChiudi();
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    TFontiProva fonti;
+    CreaDistinteFerri(m, nullptr, {nullptr, nullptr, &fonti});
+    const auto v = checkdata::LeggiDistintaFerri();
+    // Per wall: the closer-spaced bar, one horizontal shape (top and the
+    // flipped bottom bar), the vertical bar, the tie; two walls add up.
+    ASSERT_EQ(v.size(), 4u);
+    auto voce = [&](uint8_t tipo, int32_t mat) -> const checkdata::TDistintaFerri* {
+        for (const auto& x : v)
+            if (x.TipoFerro == tipo && x.NumMat == mat)
+                return &x;
+        return nullptr;
+    };
+    const auto* oriz = voce(checkdata::TDF_OrizParete, 2);
+    ASSERT_NE(oriz, nullptr);
+    EXPECT_EQ(oriz->Ferro.Num, 10);
+    EXPECT_EQ(oriz->NumPerPiano[1], 10);
+    EXPECT_FLOAT_EQ(oriz->Luce, 520); // 20 cm leg and 500 cm
+    const auto* infitt = voce(checkdata::TDF_OrizParete, 3);
+    ASSERT_NE(infitt, nullptr);
+    EXPECT_EQ(infitt->Ferro.Num, 8);
+    const auto* vert = voce(checkdata::TDF_VertParete, 2);
+    ASSERT_NE(vert, nullptr);
+    EXPECT_EQ(vert->Ferro.Num, 2);
+    EXPECT_FLOAT_EQ(vert->Ferro.Vertici[2].x, 3000); // along z, in mm
+    const auto* staffa = voce(checkdata::TDF_StafParete, 2);
+    ASSERT_NE(staffa, nullptr);
+    EXPECT_EQ(staffa->Ferro.TipoFerro, checkdata::TF_Sagomato);
+}
+
+TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
+{
+    auto e = EsempioConTravate("checks_distinte_pilastrate");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    vantor2::TSezione cerchio;
+    cerchio.Forma = 'C';
+    cerchio.D[1] = 40;
+    cerchio.Nome = "C40";
+    cerchio.NumMateriale = 1;
+    const int tCerchio = m.AggiungiTipologia(cerchio);
+    // The first two pieces of the first column line.
+    std::array<int32_t, 3> testa{};
+    {
+        std::ifstream in(e->Base + ".Pilastrate", std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(testa.data()), 12));
+    }
+    std::array<int32_t, 2> colonne{};
+    {
+        std::ifstream in(e->Base + ".Pilastrate", std::ios::binary);
+        in.seekg(12);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(colonne.data()), 8));
+    }
+    ASSERT_GE(testa[2], 2);
+    checkdata::TColonna::FileApri(false);
+    for (int k = 0; k < 2; ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(colonne[static_cast<std::size_t>(k)] - 1);
+        c->Mater = checkdata::MatCA;
+        c->EsitoVerifica = checkdata::EV_OK;
+        c->Aste.SettaLen(1);
+        c->Aste.Luci[1] = 300;
+        c->Cop = 3;
+        if (k == 1) {
+            c->Forma = u'C';
+            c->Tipologia = tCerchio;
+        }
+        auto* d = c->Mat_CA.Dati.data();
+        d[checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria] = 1;
+        auto* t = d + checkdata::TColonna_Mat_CA::TaglioSLU;
+        t[checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio] = 0;
+        t[checkdata::TColonnaTaglioSLU::WarnVerificaTaglio] = 0;
+        Staffe(100, 300, 300).Scrivi(t + checkdata::TColonnaTaglioSLU::Staffe);
+        c->FileWrite(colonne[static_cast<std::size_t>(k)] - 1);
+    }
+    checkdata::TColonna::FileChiudi();
+    CreaDistinteFerri(m, &e->Calcolo);
+    const auto v = checkdata::LeggiDistintaFerri();
+    // 3000 mm at 100 mm: 32 stirrups each; a square one and a ring.
+    ASSERT_EQ(v.size(), 2u);
+    for (const auto& x : v) {
+        EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
+        EXPECT_EQ(x.Ferro.Num, 32);
+    }
+    const auto& anello = v[0].Ferro.Nv == 19 ? v[0] : v[1];
+    ASSERT_EQ(anello.Ferro.Nv, 19);
+    // Radius (20 - 3 - 0.4) cm: a ring of 2 x 166 mm across.
+    EXPECT_NEAR(anello.Ferro.Vertici[1].x, 332, 0.01);
+    EXPECT_NEAR(anello.Luce, 3.14159265 * 33.2, 0.01);
 }
