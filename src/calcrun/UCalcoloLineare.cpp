@@ -85,6 +85,7 @@ TContestoCalcolo::TContestoCalcolo(nubrel::TInputMovra& m, corlin::TDatiCalcoloS
     const auto& iet = m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT;
     ControlloIeT = iet.Esegui != 0;
     OpzioneIeT = iet.Opzione;
+    EseguiCalcoloNL = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2;
 }
 
 namespace {
@@ -299,6 +300,87 @@ bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati)
     return false;
 }
 
+namespace {
+
+// The equivalent column stands for a solid concrete wall only: a masonry
+// wall or one with openings has no single column that carries it.
+bool PiastraAmmessaPushover(const nubrel::TInputMovra& modello, const corlin::TSefPiastra& p)
+{
+    if (p.Tipo != 1 || p.NumeroGlobale < 1)
+        return false;
+    int piano = 0, num = 0;
+    const nubrel::TMur w = modello.Muri.getMuroGlob(p.NumeroGlobale, piano, num);
+    return w.TipoMateriale == 0 && w.NumFori <= 0;
+}
+
+} // namespace
+
+void PreparaModelloNonLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
+{
+    auto& sef = c.SefInputLinMesh;
+    auto& plot = c.datiPlotLinMesh;
+    c.NNodiOld = sef.NumNodi;
+    c.NAsteOld = sef.NumAste;
+    c.NSezOld = sef.NumSezioni;
+    c.NAsteTamp = c.NAsteOld;
+    c.DTamp.clear();
+    c.OldPiastre.clear();
+    // Every plate is examined before anything changes: a refused model
+    // keeps its linear input untouched.
+    for (int g = 1; g <= sef.NumPiastre && g < static_cast<int>(sef.Piastre.size()); ++g)
+        if (!PiastraAmmessaPushover(c.modello, sef.Piastre[static_cast<std::size_t>(g)])) {
+            m.ListaMsg.AggiungiMessaggioCodice(8, "", 0, 0);
+            m.calcoloTerminato = true;
+            return;
+        }
+    auto& salvato = c.salvato;
+    salvato.dimensioni = femprep::DimensioniSefInput(sef, &plot);
+    salvato.NumPiastre = sef.NumPiastre;
+    salvato.Nodi = sef.Nodi;
+    salvato.Master = sef.Master;
+    salvato.PlotElementiPiastre = plot.ElementiPiastre;
+    salvato.PlotPiastre = plot.Piastre;
+    c.OldPiastre = sef.Piastre;
+    c.ModelloModificato = true;
+    if (c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni.BielleTamponamenti != 0) {
+        femprep::GeneraPuntoniTamponamentiNL(c.modello, &c.nodiPiastreLinMesh, sef, false, c.DTamp, plot);
+        c.NAsteTamp = sef.NumAste;
+    }
+    femprep::PreparaPiastreMuriNL(c.modello, c.nodiPiastreLinMesh, sef, plot);
+    // Entry 0 of the plate lists holds no plate.
+    sef.NumPiastre = 0;
+    sef.Piastre.resize(1);
+    if (plot.Piastre.size() > 1)
+        plot.Piastre.resize(1);
+    plot.ElementiPiastre.clear();
+    femprep::VincolaNodiNonConnessi(sef);
+}
+
+void RipristinaModelloLineare(TContestoCalcolo& c)
+{
+    auto& opz = c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    if (c.passiMeshSalvati) {
+        opz.PassoMeshPareti = c.oldPassoMeshPareti;
+        opz.PassoMeshPlatee = c.oldPassoMeshPlatee;
+        c.passiMeshSalvati = false;
+    }
+    if (!c.ModelloModificato)
+        return;
+    auto& sef = c.SefInputLinMesh;
+    auto& plot = c.datiPlotLinMesh;
+    auto& salvato = c.salvato;
+    femprep::RipristinaSefInput(salvato.dimensioni, sef, &plot);
+    // The held nodes and masters get their restraints and springs back.
+    sef.Nodi = std::move(salvato.Nodi);
+    sef.Master = std::move(salvato.Master);
+    sef.Piastre = c.OldPiastre;
+    sef.NumPiastre = salvato.NumPiastre;
+    plot.ElementiPiastre = std::move(salvato.PlotElementiPiastre);
+    plot.Piastre = std::move(salvato.PlotPiastre);
+    salvato = {};
+    c.ModelloModificato = false;
+}
+
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
 {
     TPassiCalcolo p;
@@ -366,12 +448,37 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
         auto progresso = [&m](int perc, const std::string& t, bool& stop, int i, bool conta) {
             m.AvanzamentoCalcolo(perc, t, stop, i, conta);
         };
+        // The input is built anew: what an earlier pushover preparation
+        // kept for its restore no longer applies to it.
+        c.ModelloModificato = false;
+        c.salvato = {};
+        if (c.EseguiCalcoloNL && !c.passiMeshSalvati) {
+            // One plate per wall and raft panel: the pushover turns each
+            // wall plate into one column.
+            auto& opz = c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+            c.oldPassoMeshPareti = opz.PassoMeshPareti;
+            c.oldPassoMeshPlatee = opz.PassoMeshPlatee;
+            c.passiMeshSalvati = true;
+            opz.PassoMeshPareti = opz.PassoMeshPlatee = 10000;
+        }
         femprep::PreparaDatiCalcolo(nullptr, false, c.modello, c.SefInputLinMesh, c.nodiPiastreLinMesh, c.piani,
                                     c.datiPlotLinMesh, errori, progresso);
         m.ListaMsg.AggiungiErroriPreparazione(c.modello, errori);
+        if (c.EseguiCalcoloNL && !m.ListaMsg.PresenzaErrori() && !m.calcoloTerminato)
+            PreparaModelloNonLineare(m, c);
     };
     p.Caption = [&c] { return CaptionCalcolo(c.SefInputLinMesh, 0); };
-    p.CalcoloLineare = [&c](TMotoreCalcolo& m) { CalcoloLineare(m, c); };
+    p.CalcoloLineare = [&c](TMotoreCalcolo& m) {
+        // The pushover input is no linear model: without the pushover
+        // driver the road stops rather than solve it linearly.
+        if (c.EseguiCalcoloNL) {
+            m.ListaMsg.AggiungiMessaggio("L'analisi pushover non è ancora disponibile in questa versione: il calcolo "
+                                         "non è stato eseguito",
+                                         false);
+            return;
+        }
+        CalcoloLineare(m, c);
+    };
     p.RisultatiPresenti = [&c] { c.modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2; };
     return p;
 }

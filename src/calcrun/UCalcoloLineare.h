@@ -2,6 +2,7 @@
 // The calculation road of a linear model bound to the building model and the
 // solver: the steps that the phase machine (UCalcolo) runs, and the linear
 // run itself (main solve, buckling, lattice-beam phases, modal-mass checks).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UIsolatoriFP.h"
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_MuriNL.h"
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "platform/corlin/Sef_iet_utils.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -45,6 +48,33 @@ struct TContestoCalcolo {
     bool ControlloIeT = false;
     uint8_t OpzioneIeT = 0;
     corlin::TTabelleMFRC TabelleMFRC;
+
+    // A model under non-linear static analysis (analysis kind 2): the
+    // preparation meshes walls and rafts with one element per panel and
+    // turns the linear input into the pushover input (infill struts,
+    // walls as equivalent columns, no plates). The linear input is put
+    // back exactly when the window closes (RipristinaModelloLineare).
+    bool EseguiCalcoloNL = false;
+    bool ModelloModificato = false;
+    int NNodiOld = 0, NAsteOld = 0, NSezOld = 0, NAsteTamp = 0;
+    femprep::TVetTampNL DTamp;
+    // The wall plates of the linear mesh, kept for the pushover (wall
+    // members refer to them by their negative model number) and for the
+    // restore.
+    corlin::TSefVetPiastre OldPiastre;
+    // What the pushover input changes in place and the restore needs back.
+    struct TModelloLineareSalvato {
+        femprep::TDimensioniSefInput dimensioni;
+        int NumPiastre = 0;
+        corlin::TSefVetNodi Nodi;
+        corlin::TSefVetNodiMaster Master;
+        std::vector<std::array<int32_t, 8>> PlotElementiPiastre;
+        std::vector<corlin::TPlot3DDatiPiastra> PlotPiastre;
+    } salvato;
+    // The mesh steps of walls and rafts that the non-linear preparation
+    // replaces; `passiMeshSalvati` while they wait to be put back.
+    bool passiMeshSalvati = false;
+    float oldPassoMeshPareti = 0, oldPassoMeshPlatee = 0;
 };
 
 // The friction-pendulum data of the model: those of the first pendulum
@@ -59,6 +89,16 @@ bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati);
 // stiffnesses, as the installed friction pendulums give them; the columns
 // count as the preparation counts them.
 void CentriRigidezzaMasse(const corlin::TSefInput& sef, femprep::TDatiPianiCalcolo& piani);
+
+// The pushover input from the linear input just prepared in `c`: infill
+// struts when the general data asks for them, the walls' equivalent
+// columns, the plates removed, the nodes left without elements held. A
+// plate that is not a concrete wall without openings stops the road with
+// coded message 8.
+void PreparaModelloNonLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
+// Puts back the linear input and the mesh steps a non-linear preparation
+// changed, exactly as they were; nothing when nothing was changed.
+void RipristinaModelloLineare(TContestoCalcolo& c);
 
 // The steps of the road for a linear model.
 TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c);

@@ -155,6 +155,12 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
         calcrun::TIndiciVerificaModello salvati;
         ~Indici() { calcrun::RipristinaIndiciVerifica(m, salvati); }
     } indici{inputMovra, calcrun::SalvaIndiciVerifica(inputMovra)};
+    // So is the linear input and the mesh steps a pushover preparation
+    // changed.
+    struct ModelloLineare {
+        calcrun::TContestoCalcolo& c;
+        ~ModelloLineare() { calcrun::RipristinaModelloLineare(c); }
+    } lineare{*contesto_};
     if (eseguicalcolo)
         Timer1->start();
     exec();
