@@ -261,3 +261,34 @@ TEST_F(FinestraRelazione, EditorVistaPagine)
     e.VistaPagine(false);
     EXPECT_FALSE(e.InVistaPagine());
 }
+
+TEST_F(FinestraRelazione, EditorSommarioConPagine)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.NonMostrare = true;
+    report::ImpostazioniRelazione.Sommario = true;
+    ASSERT_TRUE(f.CreaElaboratoUnico());
+    TFEditorBrivonMain e;
+    e.mostraSommario = true;
+    ASSERT_TRUE(e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
+    const auto voci = e.TitoliConPagina();
+    ASSERT_GT(voci.size(), 5u);
+    EXPECT_EQ(voci.front().titolo.rfind("1 Introduzione", 0), 0u);
+    // Pages never go back and all lie within the document as laid out.
+    EXPECT_GE(voci.front().pagina, 1);
+    for (std::size_t i = 1; i < voci.size(); ++i)
+        EXPECT_GE(voci[i].pagina, voci[i - 1].pagina) << voci[i].titolo;
+    EXPECT_LE(voci.back().pagina, e.NumeroPagine());
+    // The summary table closes the document: one row per heading.
+    const QString testo = e.Editor()->toPlainText();
+    const QString ultima = QString::fromStdString(voci.back().titolo);
+    EXPECT_GE(testo.count(ultima), 2);
+    EXPECT_TRUE(testo.trimmed().endsWith(QStringLiteral("Pag. %1").arg(voci.back().pagina)));
+
+    // Without the summary flag nothing is added.
+    TFEditorBrivonMain senza;
+    senza.mostraSommario = false;
+    ASSERT_TRUE(senza.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
+    EXPECT_EQ(senza.Editor()->toPlainText().count(ultima), 1);
+}
