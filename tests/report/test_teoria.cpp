@@ -3,6 +3,7 @@
 // prescriptions that close the element chapters.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "EsempioRelazione.h"
@@ -176,6 +177,9 @@ TEST_F(Teoria, PrescrizioniDopoICapitoliDegliElementi)
     RipristinaAlberoParagrafi();
     const fs::path file = cartella / "r.rtf";
     ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+    // A copy for looking at the pages (MOVRA_COPIA_RELAZIONE=folder).
+    if (const char* copia = std::getenv("MOVRA_COPIA_RELAZIONE"))
+        fs::copy_file(file, fs::path(copia) / "teoria.rtf", fs::copy_options::overwrite_existing);
     std::string t = TestoDocumentoRtf(file);
     const auto ca = t.find("Elementi in C.A. .");
     const auto tamp = t.find("- Particolari prescrizioni per distribuzione irregolari di tamponamenti ed impianti");

@@ -262,6 +262,40 @@ TEST_F(FinestraRelazione, EditorVistaPagine)
     EXPECT_FALSE(e.InVistaPagine());
 }
 
+TEST_F(FinestraRelazione, ImmaginiDaiRisultati)
+{
+    // The results windows save their views into the folder they are given.
+    std::vector<fs::path> cartelle;
+    par.ImmaginiDaRisultati = [&](const fs::path& c) {
+        cartelle.push_back(c);
+        vantor::TBitmap(30, 20, vantor::clRed).SalvaBmp(c / "deformata.bmp");
+    };
+    par.ImmaginiDaVerifiche = [&](const fs::path& c) {
+        cartelle.push_back(c);
+        throw vantor::EMovra("Verifiche non eseguite");
+    };
+    TFImpRel f;
+    f.Prepara(par);
+    f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 24));
+    f.AggiungiImmaginiDaRisultati(false);
+    ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(cartelle[0], cartella / "ImmRel" / "24");
+    ASSERT_EQ(f.ListaImmagini()->count(), 1);
+    EXPECT_EQ(f.ListaImmagini()->item(0)->text(), QStringLiteral("deformata.bmp"));
+    // A window that fails: its error is shown, the paragraph keeps its mark
+    // and the settings window is usable again.
+    f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 23));
+    const auto prima = dialoghi->mostrati.size();
+    f.AggiungiImmaginiDaRisultati(true);
+    ASSERT_EQ(cartelle.size(), 2u);
+    EXPECT_EQ(cartelle[1], cartella / "ImmRel" / "23");
+    EXPECT_TRUE(fs::is_directory(cartelle[1]));
+    ASSERT_GT(dialoghi->mostrati.size(), prima);
+    const int nodo = report::NodiAlberoParagrafi[23] - 1;
+    EXPECT_EQ(report::StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)], report::MarcaImmaginiAssegnate);
+    EXPECT_EQ(f.ListaImmagini()->count(), 0);
+}
+
 TEST_F(FinestraRelazione, EditorSommarioConPagine)
 {
     TFImpRel f;
