@@ -12,6 +12,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
+#include "report/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,17 @@ void Avanza()
     ++progressoValore;
     if (ProgressoRelazione)
         ProgressoRelazione(progressoValore, progressoMassimo);
+}
+
+// Material kind of a member's section type (0 concrete, 2 steel, 3 timber,
+// 4 masonry), -1 when it has none.
+int MaterialeSezione(const nubrel::TInputMovra& m, int sezione)
+{
+    if (sezione < 1 || sezione > m.EditorTipologie.numTipologie())
+        return -1;
+    vantor2::TSezione s;
+    m.EditorTipologie.getTipologia(sezione, s);
+    return s.TipoMateriale;
 }
 
 // Section-type letter of a member, 0 when it has none.
@@ -76,6 +88,12 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
             const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(p, n);
             if (PianoStampato(p) && FormaSezione(m, a.Sezione) == 'F')
                 Presenze.PresTraviFondazione = true;
+            switch (MaterialeSezione(m, a.Sezione)) {
+            case 0: Presenze.PresCA = true; break;
+            case 2: Presenze.PresAcciaio = true; break;
+            case 3: Presenze.PresLegno = true; break;
+            default: break;
+            }
             for (int j = 1; j <= nAz; ++j)
                 if (d.Azioni.Tipi[j] == 7 && a.Pretensione[j] != 0 && PianoStampato(p))
                     Presenze.PresPretensione = true;
@@ -89,8 +107,10 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
                 Presenze.PresXlam = true;
             else if (w.TipoMateriale == 4)
                 Presenze.PresMuratura = true;
-            else
+            else {
                 Presenze.PresPareteCAGenerica = true;
+                Presenze.PresCA = true;
+            }
             if (p >= 1)
                 for (int i = 1; i <= 4; ++i)
                     Presenze.PresPressioneTerrenoPareti = Presenze.PresPressioneTerrenoPareti || w.PressioniTerreno[i] != 0;
@@ -182,13 +202,18 @@ const std::vector<TRigaDriver>& RigheDriver()
         {10, "Modello di calcolo...", [] { StampaModelloCalcolo(); }},
         {11, "Tipo di calcolo...", [] { StampaTipoCalcolo(M()); }},
         {12, "Condizioni di carico...", [] { StampaCondizioniCarico(M()); }},
-        {13, "Verifica elementi...", {}},
-        {14, "Elementi in C.A....", {}},
+        {13, "Verifica elementi...",
+         [] {
+             StampaTitoloProceduraVerifica();
+             if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+                 StampaProceduraVerificaNonLineare(M());
+         }},
+        {14, "Elementi in C.A....", [] { StampaTeoriaElementiCA(M()); ++contatoreTeoria; }},
         {1856, "Elementi CAM....", {}},
-        {18, "Elementi in legno...", {}},
-        {803, "", {}},
-        {19, "Elementi in acciaio...", {}},
-        {1000, "Elementi in muratura...", {}},
+        {18, "Elementi in legno...", [] { StampaTeoriaElementiLegno(); ++contatoreTeoria; }},
+        {803, "", [] { StampaTeoriaElementiXlam(); }},
+        {19, "Elementi in acciaio...", [] { StampaTeoriaElementiAcciaio(M()); ++contatoreTeoria; }},
+        {1000, "Elementi in muratura...", [] { StampaTeoriaElementiMuratura(M()); ++contatoreTeoria; }},
         {157, "Colonne composte acciaio - calcestruzzo...", {}},
         {22, "Dati...", [] { StampaCapitoloDati(); }},
         {23, "Dati Generali...",
@@ -256,6 +281,11 @@ const std::vector<TVoceSchema>& Schema()
         {11, 9, "Tipo di Calcolo"},
         {12, 9, "Condizioni di carico valutate"},
         {13, 9, "Procedure di Verifica degli elementi"},
+        {14, 13, "Elementi in C.A."},
+        {18, 13, "Elementi in Legno"},
+        {803, 13, "Elementi in Xlam"},
+        {19, 13, "Elementi in acciaio"},
+        {1000, 13, "Elementi in Muratura"},
         {22, 0, "Dati"},
         {23, 22, "Dati generali"},
         {24, 22, "Elenco e caratteristiche dei materiali"},
@@ -284,7 +314,16 @@ const std::vector<TVoceSchema>& Schema()
 
 bool CondizioneVoce(int id)
 {
+    const bool nonLineare =
+        InputMovraRel && InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2;
+    const bool eurocodice = InputMovraRel && InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa ==
+                                                 vantor::TNormativa::Eurocodici;
     switch (id) {
+    case 14: return !nonLineare && Presenze.PresCA;
+    case 18: return !nonLineare && Presenze.PresLegno;
+    case 803: return Presenze.PresXlam;
+    case 19: return !nonLineare && Presenze.PresAcciaio;
+    case 1000: return !nonLineare && !eurocodice && Presenze.PresMuratura;
     case 256: return Presenze.PresTraviFondazione || Presenze.PresPlateeFondazione || Presenze.PresPlinti || Presenze.PresPaliFondazione;
     // A paragraph that needs the calculation is offered even without one:
     // the run then says why it was not written.
@@ -398,6 +437,26 @@ void SalvaSelezioneParagrafi()
 // ---------------------------------------------------------------------------
 // Driver
 
+namespace {
+
+void ScriviRigaDriver(const TRigaDriver& r, bool calcolo)
+{
+    if (!r.scrittore || !ParagrafoSelezionato(r.id, true))
+        return;
+    if (r.richiedeCalcolo && !calcolo) {
+        ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id), MotivoParagrafoNonScrivibile(r.id)});
+        return;
+    }
+    if (!r.stato.empty())
+        Stato(r.stato);
+    r.scrittore();
+    // The title page carries no pictures of its own.
+    if (r.id != 2)
+        StampaImmaginiParagrafo(r.id);
+}
+
+} // namespace
+
 void ScriviRelazione()
 {
     if (!InputMovraRel)
@@ -407,20 +466,13 @@ void ScriviRelazione()
     contatoreTeoria = 0;
     const bool calcolo = CalcoloDisponibile();
     for (const auto& r : RigheDriver()) {
-        if (!r.scrittore)
-            continue;
-        if (!ParagrafoSelezionato(r.id, true))
-            continue;
-        if (r.richiedeCalcolo && !calcolo) {
-            ParagrafiSaltati.push_back({r.id, DidascaliaParagrafo(r.id), MotivoParagrafoNonScrivibile(r.id)});
-            continue;
+        ScriviRigaDriver(r, calcolo);
+        // The prescriptions close the element chapters, whichever were ticked.
+        if (r.id == 157 && contatoreTeoria > 0 && !RelazioneInterrotta()) {
+            StampaPrescrizioneTamponamentiIrregolari(M());
+            if (ControlloDuttilitaDovuto(M()))
+                StampaControlloDuttilita();
         }
-        if (!r.stato.empty())
-            Stato(r.stato);
-        r.scrittore();
-        // The title page carries no pictures of its own.
-        if (r.id != 2)
-            StampaImmaginiParagrafo(r.id);
     }
     if (!RelazioneInterrotta())
         StampaSommarioRelazione();

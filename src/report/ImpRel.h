@@ -36,6 +36,10 @@ struct TPresenzeRelazione {
     bool PresIsolatori = false;
     bool SismaVerticale = false;
     bool PresXlam = false; // some wall or slab is a cross-laminated panel
+    // Members or walls of the model by material: reinforced concrete, steel, timber.
+    bool PresCA = false;
+    bool PresAcciaio = false;
+    bool PresLegno = false;
 };
 extern TPresenzeRelazione Presenze;
 

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -12,6 +14,29 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
+
+// The paragraphs and table cells of an RTF file read back by our reader, one
+// per line.
+inline std::string TestoDocumentoRtf(const std::filesystem::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    std::string t;
+    for (const auto& b : vantor::LeggiRtf(s.str()).blocchi) {
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            t += p->testo + "\n";
+        else
+            for (const auto& r : std::get<vantor::RtfLettoTabella>(b).righe) {
+                for (const auto& c : r)
+                    t += c + "|";
+                t += "\n";
+            }
+    }
+    return t;
+}
 
 class EsempioRelazione : public ::testing::Test {
 protected:

@@ -82,8 +82,11 @@ TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
     // Headings and leaves the example needs.
     for (int id : {2, 3, 7, 12, 22, 23, 24, 26, 27, 28, 255, 1851})
         EXPECT_NE(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    // The concrete building gets the concrete theory chapter under the
+    // verification procedure; no steel, timber, panels or masonry.
+    EXPECT_EQ(AlberoParagrafi.Voce(NodiAlberoParagrafi[14]).padre, NodiAlberoParagrafi[13]);
     // Checks and results come with their own chapters later: not offered.
-    for (int id : {14, 19, 36, 1850, 256})
+    for (int id : {18, 19, 803, 1000, 36, 1850, 256})
         EXPECT_EQ(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     // Parents are set.
     const auto& v23 = AlberoParagrafi.Voce(NodiAlberoParagrafi[23]);
@@ -120,7 +123,8 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     const std::vector<std::string> attesi = {
         "1 Introduzione", "1.1 Premessa", "1.1.1 Cenni sulla casa produttrice del software",
         "1.1.2 Descrizione dell’Opera da calcolare", "1.2 Riferimenti Legislativi.", "2 Descrizione del Modello.",
-        "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "2.3 Condizioni di carico valutate", "3 Dati", "3.1 Dati Generali",
+        "2.1 Modello assunto per il calcolo.", "2.2 Tipo di calcolo.", "2.3 Condizioni di carico valutate",
+        "2.4 Procedura di Verifica degli elementi.", "2.4.1 Elementi in C.A. .", "3 Dati", "3.1 Dati Generali",
         "3.2 Elenco e Caratteristiche dei materiali.", "3.3 Elenco dei carichi.", "3.3.1 Pesi propri unitari - G1.",
         "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.", "3.3.4 Carico della Neve.",
         "3.4 Elenco e Caratteristiche delle sezioni trasversali.", "3.5 Geometria Struttura.", "3.5.1 Fili Fissi.",

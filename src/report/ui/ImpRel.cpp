@@ -725,9 +725,18 @@ QWidget* TFImpRel::creaPaginaImmagini()
             return;
         alberoImm_->setCurrentItem(it);
         QMenu menu(this);
+        QAction* risultati = nullptr;
+        QAction* verifiche = nullptr;
+        if (par_.ImmaginiDaRisultati)
+            risultati = menu.addAction(QStringLiteral("Aggiungi immagini da Risultati (Plot3D)"));
+        if (par_.ImmaginiDaVerifiche)
+            verifiche = menu.addAction(QStringLiteral("Aggiungi immagini da Risultati Verifiche"));
         QAction* file = menu.addAction(QStringLiteral("Aggiungi immagini da file..."));
-        if (menu.exec(alberoImm_->viewport()->mapToGlobal(pos)) == file)
+        QAction* scelta = menu.exec(alberoImm_->viewport()->mapToGlobal(pos));
+        if (scelta && scelta == file)
             AggiungiImmaginiDaFile();
+        else if (scelta && (scelta == risultati || scelta == verifiche))
+            AggiungiImmaginiDaRisultati(scelta == verifiche);
     });
     connect(alberoImm_, &QTreeWidget::currentItemChanged, this, [this] {
         if (!inCostruzione_)
@@ -798,6 +807,40 @@ void TFImpRel::AggiungiImmaginiDaFile()
     for (const QString& f : scelti)
         file.emplace_back(f.toStdString());
     AggiungiImmaginiParagrafo(it, file);
+}
+
+void TFImpRel::AggiungiImmaginiDaRisultati(bool verifiche)
+{
+    QTreeWidgetItem* it = alberoImm_->currentItem();
+    const auto& finestra = verifiche ? par_.ImmaginiDaVerifiche : par_.ImmaginiDaRisultati;
+    if (!it || !finestra)
+        return;
+    const int id = it->data(0, Qt::UserRole).toInt();
+    const int nodo = it->data(0, RuoloHandle).toInt() - 1;
+    std::string errore;
+    const bool visibile = isVisible();
+    hide();
+    try {
+        const fs::path cartella = CartellaImmaginiParagrafo(id);
+        std::error_code ec;
+        fs::create_directories(cartella, ec);
+        if (ec)
+            throw vantor::EErroreIO("Impossibile creare la cartella delle immagini \"" + cartella.string() + "\"");
+        // The paragraph shows its mark even when the user saves no view.
+        if (nodo >= 0 && nodo < NumStatiImmagini)
+            StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)] = MarcaImmaginiAssegnate;
+        finestra(cartella);
+    } catch (const vantor::EMovra& e) {
+        errore = e.Messaggio();
+    } catch (const std::exception& e) {
+        errore = std::string("Errore nella finestra dei risultati: ") + e.what();
+    }
+    if (visibile)
+        show();
+    alberoImm_->setCurrentItem(it);
+    MostraImmaginiNodo();
+    if (!errore.empty())
+        mostra(errore, true);
 }
 
 void TFImpRel::AggiungiImmaginiParagrafo(QTreeWidgetItem* it, const std::vector<fs::path>& file)

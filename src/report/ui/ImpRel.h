@@ -38,6 +38,12 @@ struct TParametriRelazione {
     std::string nomeFileTmp;                 // working base name
     std::string nomeArch;                    // archive name without folder and extension
     std::filesystem::path pathExe;           // folder of the print combinations
+    // The results windows the picture tree adds pictures from: each opens
+    // modally with `cartella` (created beforehand) as the folder the user
+    // saves his views into. The program installs them; the command of a
+    // window not installed is not offered.
+    std::function<void(const std::filesystem::path& cartella)> ImmaginiDaRisultati;
+    std::function<void(const std::filesystem::path& cartella)> ImmaginiDaVerifiche;
 };
 
 class TFImpRel : public QDialog {
@@ -80,6 +86,10 @@ public:
     // The popup command of the picture tree: bitmaps chosen by the user are
     // copied into the paragraph's folder and the node is marked.
     void AggiungiImmaginiDaFile();
+    // "Aggiungi immagini da Risultati (Plot3D)" / "... Verifiche" on the
+    // highlighted paragraph: the window is hidden while the results window
+    // is open, then the paragraph's pictures are listed again.
+    void AggiungiImmaginiDaRisultati(bool verifiche);
     void AggiungiImmaginiParagrafo(QTreeWidgetItem* voce, const std::vector<std::filesystem::path>& file);
     // Writes the picture marks and the geotechnical settings beside the
     // working files, deletes the plan pictures (on every close).

@@ -21,8 +21,10 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTextLength>
 #include <QToolBar>
 #include <algorithm>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +34,9 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/RtfModello.h"
 #include "platform/vantor/RtfScrittura.h"
+
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace {
 
@@ -243,9 +248,72 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
             c.movePosition(QTextCursor::End);
         }
     }
+    // The written summary holds no page numbers: the pages exist only once
+    // the document is laid out.
+    if (mostraSommario && !letto.sommario.empty())
+        aggiungiSommarioPagine();
     editor_->moveCursor(QTextCursor::Start);
     doc->setModified(false);
     return true;
+}
+
+std::vector<TFEditorBrivonMain::TVoceSommario> TFEditorBrivonMain::TitoliConPagina() const
+{
+    // The pages of QTextDocument::print: a copy laid out on the printer's
+    // page with 2 cm margins, each page one page height further down.
+    std::unique_ptr<QTextDocument> copia(editor_->document()->clone());
+    auto* layout = copia->documentLayout();
+    layout->setPaintDevice(stampante_);
+    const int margineX = static_cast<int>((2 / 2.54) * qt_defaultDpiX());
+    const int margineY = static_cast<int>((2 / 2.54) * qt_defaultDpiY());
+    QTextFrameFormat fmt = copia->rootFrame()->frameFormat();
+    fmt.setLeftMargin(margineX);
+    fmt.setRightMargin(margineX);
+    fmt.setTopMargin(margineY);
+    fmt.setBottomMargin(margineY);
+    copia->rootFrame()->setFrameFormat(fmt);
+    const QSizeF pagina(stampante_->width(), stampante_->height());
+    copia->setPageSize(pagina);
+    std::vector<TVoceSommario> voci;
+    if (pagina.height() <= 0)
+        return voci;
+    for (QTextBlock b = copia->begin(); b.isValid(); b = b.next()) {
+        const int livello = b.blockFormat().property(ProprietaLivello).toInt();
+        if (livello <= 0)
+            continue;
+        const double y = layout->blockBoundingRect(b).top();
+        voci.push_back({b.text().toStdString(), livello, static_cast<int>(y / pagina.height()) + 1});
+    }
+    return voci;
+}
+
+void TFEditorBrivonMain::aggiungiSommarioPagine()
+{
+    const auto voci = TitoliConPagina();
+    if (voci.empty())
+        return;
+    QTextCursor c(editor_->document());
+    c.movePosition(QTextCursor::End);
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setCellPadding(1);
+    tf.setCellSpacing(0);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 85),
+                                  QTextLength(QTextLength::PercentageLength, 15)});
+    QTextTable* tab = c.insertTable(static_cast<int>(voci.size()), 2, tf);
+    for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
+        const auto& v = voci[static_cast<std::size_t>(r)];
+        QTextCharFormat cf;
+        cf.setFontPointSize(10);
+        if (v.livello == 1)
+            cf.setFontWeight(QFont::Bold);
+        QTextCursor t = tab->cellAt(r, 0).firstCursorPosition();
+        QTextBlockFormat rientro;
+        rientro.setIndent(std::max(0, v.livello - 1));
+        t.setBlockFormat(rientro);
+        t.insertText(q(v.titolo), cf);
+        tab->cellAt(r, 1).firstCursorPosition().insertText(QStringLiteral("Pag. %1").arg(v.pagina), cf);
+    }
 }
 
 vantor::RtfDocumento TFEditorBrivonMain::DocumentoDaTesto(const QTextDocument& doc)

@@ -4,6 +4,8 @@
 // it. Pictures are shown as a marker line: the reader does not return them.
 #include <QMainWindow>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 class QTextEdit;
 class QTextDocument;
@@ -42,11 +44,22 @@ public:
     void VaiAPagina(int pagina);
     QPrintPreviewWidget* Pagine() const { return pagine_; }
 
+    struct TVoceSommario {
+        std::string titolo;
+        int livello = 0;
+        int pagina = 0;
+    };
+    // Headings of the document with the page each starts on, as printed.
+    std::vector<TVoceSommario> TitoliConPagina() const;
+
     bool anteprima = false;
     bool mostraSommario = true;
 
 private:
     void aggiornaStato();
+    // The table of contents with page numbers at the end of the document,
+    // where the report asked for its summary.
+    void aggiungiSommarioPagine();
 
     void salvaConNome();
     void stampa();

@@ -261,3 +261,68 @@ TEST_F(FinestraRelazione, EditorVistaPagine)
     e.VistaPagine(false);
     EXPECT_FALSE(e.InVistaPagine());
 }
+
+TEST_F(FinestraRelazione, ImmaginiDaiRisultati)
+{
+    // The results windows save their views into the folder they are given.
+    std::vector<fs::path> cartelle;
+    par.ImmaginiDaRisultati = [&](const fs::path& c) {
+        cartelle.push_back(c);
+        vantor::TBitmap(30, 20, vantor::clRed).SalvaBmp(c / "deformata.bmp");
+    };
+    par.ImmaginiDaVerifiche = [&](const fs::path& c) {
+        cartelle.push_back(c);
+        throw vantor::EMovra("Verifiche non eseguite");
+    };
+    TFImpRel f;
+    f.Prepara(par);
+    f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 24));
+    f.AggiungiImmaginiDaRisultati(false);
+    ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(cartelle[0], cartella / "ImmRel" / "24");
+    ASSERT_EQ(f.ListaImmagini()->count(), 1);
+    EXPECT_EQ(f.ListaImmagini()->item(0)->text(), QStringLiteral("deformata.bmp"));
+    // A window that fails: its error is shown, the paragraph keeps its mark
+    // and the settings window is usable again.
+    f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 23));
+    const auto prima = dialoghi->mostrati.size();
+    f.AggiungiImmaginiDaRisultati(true);
+    ASSERT_EQ(cartelle.size(), 2u);
+    EXPECT_EQ(cartelle[1], cartella / "ImmRel" / "23");
+    EXPECT_TRUE(fs::is_directory(cartelle[1]));
+    ASSERT_GT(dialoghi->mostrati.size(), prima);
+    const int nodo = report::NodiAlberoParagrafi[23] - 1;
+    EXPECT_EQ(report::StatoImmaginiParagrafi[static_cast<std::size_t>(nodo)], report::MarcaImmaginiAssegnate);
+    EXPECT_EQ(f.ListaImmagini()->count(), 0);
+}
+
+TEST_F(FinestraRelazione, EditorSommarioConPagine)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.NonMostrare = true;
+    report::ImpostazioniRelazione.Sommario = true;
+    ASSERT_TRUE(f.CreaElaboratoUnico());
+    TFEditorBrivonMain e;
+    e.mostraSommario = true;
+    ASSERT_TRUE(e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
+    const auto voci = e.TitoliConPagina();
+    ASSERT_GT(voci.size(), 5u);
+    EXPECT_EQ(voci.front().titolo.rfind("1 Introduzione", 0), 0u);
+    // Pages never go back and all lie within the document as laid out.
+    EXPECT_GE(voci.front().pagina, 1);
+    for (std::size_t i = 1; i < voci.size(); ++i)
+        EXPECT_GE(voci[i].pagina, voci[i - 1].pagina) << voci[i].titolo;
+    EXPECT_LE(voci.back().pagina, e.NumeroPagine());
+    // The summary table closes the document: one row per heading.
+    const QString testo = e.Editor()->toPlainText();
+    const QString ultima = QString::fromStdString(voci.back().titolo);
+    EXPECT_GE(testo.count(ultima), 2);
+    EXPECT_TRUE(testo.trimmed().endsWith(QStringLiteral("Pag. %1").arg(voci.back().pagina)));
+
+    // Without the summary flag nothing is added.
+    TFEditorBrivonMain senza;
+    senza.mostraSommario = false;
+    ASSERT_TRUE(senza.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
+    EXPECT_EQ(senza.Editor()->toPlainText().count(ultima), 1);
+}
