@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_MuriNL.h"
@@ -163,4 +165,60 @@ TEST(PushoverEsempio, EdificioDiEsempioSpintoERiletto)
         EXPECT_FLOAT_EQ(float(letti.Risultato.dyStar), float(c.Risultato.dyStar));
         EXPECT_FLOAT_EQ(letti.Risultato.TStar, c.Risultato.TStar);
     }
+}
+
+// The same building through the calculation window's engine: the linear
+// road's preparation, then the analysis that the preference file lists.
+// A damaged preference file stops the run with its message.
+TEST(PushoverEsempio, DalMotoreDiCalcolo)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_pushover_motore";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path filePref = dir / "Archivio.prefCalPGA";
+
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    ArmaEdificio(m);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo((dir / "Archivio.calcolazione").string());
+
+    // Damaged file first.
+    {
+        std::ofstream(filePref, std::ios::binary) << "XYZ";
+        TContestoCalcolo c(m, lin);
+        TContestoPushover p;
+        TPassiCalcolo passi = PassiCalcoloLineare(c);
+        AggiungiPassiPushover(passi, c, p, filePref);
+        TMotoreCalcolo motore(passi, {});
+        motore.EseguiSenzaAttese();
+        EXPECT_FALSE(motore.riuscito);
+        bool trovato = false;
+        for (const auto& v : motore.ListaMsg.Voci())
+            trovato |= v.Testo.find("danneggiato") != std::string::npos;
+        EXPECT_TRUE(trovato);
+        EXPECT_FALSE(p.Driver);
+    }
+
+    TPGA_PreferenzeCalcoloNL pref;
+    pref.Analisi = {corlin::DirAnalisiNL(0, false, 1, -1, 0)};
+    pref.PassoSpostamento = 0.2f;
+    ScriviPreferenzeCalcoloNL(filePref, pref);
+    TContestoCalcolo c(m, lin);
+    TContestoPushover p;
+    TPassiCalcolo passi = PassiCalcoloLineare(c);
+    AggiungiPassiPushover(passi, c, p, filePref);
+    TMotoreCalcolo motore(passi, {});
+    motore.EseguiSenzaAttese();
+    for (const auto& v : motore.ListaMsg.Voci())
+        EXPECT_NE(v.Livello, LivelloErrore) << v.Testo;
+    EXPECT_TRUE(motore.riuscito);
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    ASSERT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(p.NomeCalcolo, elenco));
+    EXPECT_EQ(elenco, pref.Analisi);
+    corlin::TFeCalcolo_Nl_Dati letti;
+    corlin::TDirAnalisiNL d{};
+    ASSERT_TRUE(letti.LeggeDaFile(p.NomeCalcolo, 1, d));
+    EXPECT_GE(letti.CurvaCapacita.size(), 5u);
+    EXPECT_GT(letti.Risultato.FyStar, 0);
 }
