@@ -45,6 +45,17 @@ void AggiungiPassiPushover(TPassiCalcolo& passi, TContestoCalcolo& c, TContestoP
             return 1;
         }
         const auto& d = c.modello.DatiGenModello.StrutturaDatiGenerali;
+        // The control point and the orthogonal share are the model's own.
+        // A chosen node (mode 3) names a model node, which the driver cannot
+        // look up yet: the preferences' solver node stays in force then.
+        const auto& pc = d.Opzioni.PuntoControllo;
+        const auto tipo = uint8_t(pc.Tipo);
+        if (tipo <= 2) {
+            p.Preferenze.TipoPuntoControllo = tipo;
+            p.Preferenze.PianoControllo = pc.Piano;
+        }
+        if (pc.PercOrtogonale >= 0 && pc.PercOrtogonale <= 100)
+            p.Preferenze.PercentualeOrtogonale = uint8_t(pc.PercOrtogonale + 0.5f);
         p.Analisi = p.Preferenze.Esegui(d.Codici.Normativa);
         return int(p.Analisi.size());
     };
