@@ -67,18 +67,29 @@ void ArmaEdificio(nubrel::TInputMovra& m)
         }
 }
 
+fs::path CartellaVuota(const char* nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void EdificioArmato(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsempio(m);
+    ArmaEdificio(m);
+}
+
 } // namespace
 
 TEST(PushoverEsempio, EdificioDiEsempioSpintoERiletto)
 {
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_pushover_esempio";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = CartellaVuota("calcrun_pushover_esempio");
     const fs::path nome = dir / "Archivio.calcolazione";
 
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
-    ArmaEdificio(m);
+    EdificioArmato(m);
 
     corlin::TSefInput sef;
     corlin::TNodiEstremiMuro nodi;
@@ -172,14 +183,11 @@ TEST(PushoverEsempio, EdificioDiEsempioSpintoERiletto)
 // A damaged preference file stops the run with its message.
 TEST(PushoverEsempio, DalMotoreDiCalcolo)
 {
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_pushover_motore";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = CartellaVuota("calcrun_pushover_motore");
     const fs::path filePref = dir / "Archivio.prefCalPGA";
 
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
-    ArmaEdificio(m);
+    EdificioArmato(m);
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo((dir / "Archivio.calcolazione").string());
 
