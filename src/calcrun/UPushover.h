@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calcrun/UMessaggiCalcolo.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UPushoverBilineare.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
@@ -31,31 +32,8 @@ class TFeCalcolo_Nl_Dati;
 
 namespace calcrun {
 
-struct TPreferenzePushover {
-    bool VerificaNodiNL = false;
-    uint8_t ScalaForzaRiferimento = 0; // 0: reference force 200
-    uint8_t SistemaMatriciNL = 0;
-    bool ArrestoDecadimentoTaglio = true;
-    uint8_t PercDecadimentoTaglio = 15;
-    uint8_t UsaPassoSpostamento = 0;
-    float PassoSpostamento = 0.5f;
-    bool CalcolaIrregolaritaPianta = false;
-    uint8_t PercentualeOrtogonale = 30;
-    bool TrasformazionePilastriNL = false, TrasformazioneTraviNL = false;
-    // The stirrups confine the core (its ultimate strain by Kent and Park).
-    bool ConfinamentoStaffeNL = true;
-    uint8_t FormulaCernieraNL = 0;
-    // Fibre sizes (cm) of sides shorter than 100 cm and of longer ones.
-    double DimensioneFibra = 2.5, DimensioneFibraLunghi = 5;
-    // Control point: 0 automatic, 1 storey with centre of mass, 3 chosen node.
-    uint8_t TipoPuntoControllo = 0;
-    int PianoControllo = 0, NodoControllo = 0;
-    // Bilinearisation and limit-state checks (SLC, SLV, SLD, SLO).
-    std::array<bool, 4> VerificaStati{true, true, true, true};
-    std::array<bool, 4> RicercaPGA{true, true, true, true};
-    double PGAInizio = 0.01, PGAFine = 2.0, PGAPasso = 0.01;
-    std::array<double, 4> TRDomanda{975, 475, 50, 30};
-};
+// The driver reads the non-linear part of the calculation preferences.
+using TPreferenzePushover = TPGA_PreferenzeCalcoloNL;
 
 // Concrete of the model's material table.
 struct TCalcestruzzoPushover {

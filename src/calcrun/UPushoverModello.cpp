@@ -1,19 +1,16 @@
 #include "calcrun/UPushoverModello.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "calcrun/UPushoverInput.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
 
 namespace calcrun {
 
 namespace {
-
-// Position of the first condition of a kind (0: none).
-int PosizioneAzione(const corlin::TSefInput& sef, int tipo)
-{
-    for (std::size_t i = 1; i < sef.Azioni.size(); ++i)
-        if (sef.Azioni[i].Tipo == tipo)
-            return int(i);
-    return 0;
-}
 
 template <class V> double Componente(const V& vettore, int pos, char asse)
 {
@@ -107,6 +104,19 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
             }
         m.Aste.push_back(a);
     }
+    // Each member's own mass goes half to each end, as the solver lumps it.
+    for (std::size_t i = 1; i < na; ++i) {
+        const auto& a = sef.Aste[i];
+        if (!(a.MassaLin > 0) || a.NodoI < 1 || a.NodoJ < 1 || std::size_t(a.NodoI) >= nn ||
+            std::size_t(a.NodoJ) >= nn)
+            continue;
+        const auto& ni = sef.Nodi[std::size_t(a.NodoI)];
+        const auto& nj = sef.Nodi[std::size_t(a.NodoJ)];
+        const double L = std::sqrt((nj.X - ni.X) * (nj.X - ni.X) + (nj.Y - ni.Y) * (nj.Y - ni.Y) +
+                                   (nj.Z - ni.Z) * (nj.Z - ni.Z));
+        m.Nodi[std::size_t(a.NodoI)].Massa += a.MassaLin * L / 2;
+        m.Nodi[std::size_t(a.NodoJ)].Massa += a.MassaLin * L / 2;
+    }
     m.NumPiani = pianoMax;
     m.MassePiano.assign(std::size_t(pianoMax) + 1, 0);
     for (std::size_t k = 1; k < m.Nodi.size(); ++k)
@@ -116,6 +126,117 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         if (m.Master[k].Piano >= 0)
             m.MassePiano[std::size_t(m.Master[k].Piano)] += m.Master[k].Massa;
     return m;
+}
+
+TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl)
+{
+    TFontePushover f;
+    const auto& mat = modello.EditorMateriali;
+    // Every entry becomes an engine material, so an empty slot of the editor
+    // takes valid placeholder values; no member may use it (see Sezione).
+    std::vector<bool> clsValido{false}, accValido{false};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        const auto& c = mat.Cls(n);
+        TCalcestruzzoPushover cp;
+        const bool cv = c.fcd > 0 && c.fck > 0 && c.Ec > 0;
+        cp.fcd = cv ? c.fcd : 141;
+        cp.fck = cv ? c.fck : 250;
+        cp.E = cv ? c.Ec : 314000;
+        if (cv && c.epsC2 > 0)
+            cp.Ec2 = c.epsC2;
+        if (cv && c.epsCu > 0)
+            cp.Ecu2 = c.epsCu;
+        f.Calcestruzzi.push_back(cp);
+        clsValido.push_back(cv);
+        const auto& a = mat.AcciaioArm(n);
+        TAcciaioPushover ap;
+        const bool av = a.fyk > 0 && a.Es > 0;
+        ap.fyk = av ? a.fyk : 4500;
+        ap.ft = av && a.ftk >= a.fyk ? a.ftk : ap.fyk;
+        ap.fy = av && a.GammaS > 0 ? a.fyk / a.GammaS : ap.fyk / 1.15;
+        if (av)
+            ap.Es = a.Es;
+        if (av && a.epsUk > 0)
+            ap.Eu = a.epsUk;
+        f.Acciai.push_back(ap);
+        accValido.push_back(av);
+    }
+    const auto* m = &modello;
+    const int numAste = modello.GestioneAste.getNumElemsGlob();
+    f.Sezione = [m, numAste, clsValido, accValido](int, const corlin::TSefAsta& s, TSezioneCAPushover& sez) {
+        if (s.AstaModello < 1 || s.AstaModello > numAste)
+            return false;
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m->GestioneAste.getAstaGlob(s.AstaModello, piano, num, a);
+        const auto& tip = m->EditorTipologie;
+        if (a.Sezione < 1 || a.Sezione > tip.numTipologie())
+            return false;
+        const auto& t = tip.Tipologia(a.Sezione);
+        nubrel::TFerriAsta ferri;
+        if (t.Forma != 'R' || t.TipoMateriale != 0 || t.D[1] <= 0 || t.D[2] <= 0 ||
+            !m->GestioneAste.getFerri(piano, num, 1, ferri))
+            return false;
+        sez = {};
+        sez.B = t.D[1];
+        sez.H = t.D[2];
+        sez.Copriferro = ferri.Copriferro;
+        sez.Calcestruzzo = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+        const int acc = ferri.NumMateriale > 0 ? ferri.NumMateriale : t.NumMateriale2;
+        sez.Acciaio = std::clamp(acc, 1, vantor2::NumMaterialiPerTipo);
+        sez.DiamStaffe = ferri.DiametroStaffe;
+        sez.PassoStaffeI = sez.PassoStaffeJ = ferri.PassoStaffe;
+        if (ferri.NumBracciY > 0)
+            sez.BracciY = ferri.NumBracciY;
+        if (ferri.NumBracciZ > 0)
+            sez.BracciZ = ferri.NumBracciZ;
+        for (const auto& g : ferri.Gruppi)
+            for (int i = 1; i <= std::min<int>(g.NumBarre, nubrel::TFerriAsta::MaxBarre); ++i) {
+                const auto& b = g.Barre[i];
+                if (b.Diametro == 0)
+                    continue;
+                const double d = b.Diametro / 10.0;
+                sez.Barre.push_back({b.X - sez.B / 2, b.Y - sez.H / 2, 3.14159265358979323846 * d * d / 4, double(b.Diametro)});
+            }
+        return !sez.Barre.empty() && clsValido[std::size_t(sez.Calcestruzzo)] && accValido[std::size_t(sez.Acciaio)];
+    };
+    // Only the model's members know their storey's use; the elements the
+    // preparation adds (links, wall members) carry no live load of their own.
+    std::vector<int> astaModello;
+    for (const auto& a : nl.Aste)
+        astaModello.push_back(a.AstaModello);
+    f.Psi2 = [m, numAste, astaModello](int i) {
+        if (i < 1 || i >= int(astaModello.size()))
+            return 0.0;
+        const int glob = astaModello[std::size_t(i)];
+        if (glob < 1 || glob > numAste)
+            return 0.0;
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m->GestioneAste.getAstaGlob(glob, piano, num, a);
+        return double(m->DatiGenModello.getValDestUso(piano).Psi2);
+    };
+    return f;
+}
+
+std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
+PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento)
+{
+    auto sef = std::make_shared<const corlin::TSefInput>(nl);
+    return [sef, fonte = std::move(fonte), eccentricitaPercento](TModelloPushover& m, corlin::TDirAnalisiNL dir) {
+        corlin::TSefInput copia = *sef;
+        const auto& info = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[dir];
+        TOpzioniInputPushover o;
+        o.Eccentricita = info.SegnoEccentricita * eccentricitaPercento;
+        auto nonPiani = PreparaInputPushover(o, copia);
+        if (!nonPiani.empty())
+            return nonPiani;
+        TModelloPushover nuovo = ModelloPushoverDaSefInput(copia, fonte);
+        nuovo.Spettri = m.Spettri;
+        nuovo.TempoRitornoDaPGA = m.TempoRitornoDaPGA;
+        m = std::move(nuovo);
+        return nonPiani;
+    };
 }
 
 } // namespace calcrun

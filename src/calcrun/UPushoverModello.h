@@ -12,6 +12,9 @@ namespace corlin {
 struct TSefInput;
 struct TSefAsta;
 } // namespace corlin
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace calcrun {
 
@@ -30,5 +33,23 @@ struct TFontePushover {
 // taken as uniform at the mean of their two ends). Seismic pattern: the
 // static forces of the conditions of kinds 4 (X) and 5 (Y).
 TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const TFontePushover& fonte);
+
+// The building model as the source of the fibre model: the concretes and
+// bar steels of its material editor; for a solver member of a model member
+// with a rectangular concrete section type and a rebar record, the section's
+// sizes, its first rebar section (bars measured from the outline's lower
+// corner, as the rebar editor gives them) and its stirrups; ψ2 of the
+// storey of the model member of each element of `nl`. Members without
+// rebar stay out of the fibre model.
+TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl);
+
+// The driver's preparation step bound to a non-linear solver input: for each
+// direction a copy of the input gets the direction's accidental
+// eccentricity (its sign times `eccentricitaPercento`) and the pushover
+// model is rebuilt from it, keeping the spectra and the return-period
+// function the caller set. Returns the masters of rigid floors that are not
+// plane (the model is then left as it was).
+std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
+PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento);
 
 } // namespace calcrun

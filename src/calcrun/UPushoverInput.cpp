@@ -1,0 +1,174 @@
+#include "calcrun/UPushoverInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "femprep/UPreparaDatiCalcolo.h"
+
+namespace calcrun {
+
+namespace {
+
+int NumNodi(const corlin::TSefInput& s) { return std::clamp(s.NumNodi, 0, std::max(int(s.Nodi.size()) - 1, 0)); }
+int NumMaster(const corlin::TSefInput& s)
+{
+    return std::clamp(s.NumMaster, 0, std::max(int(s.Master.size()) - 1, 0));
+}
+
+double& ComponenteAsse(corlin::TSefPunto3D& p, bool x) { return x ? p.X : p.Y; }
+
+// The force of a point in a condition; the list grows when it is short.
+corlin::TSefPunto3D& Forza(corlin::TVetSefPunto3D& forze, int pos)
+{
+    if (int(forze.size()) <= pos)
+        forze.resize(std::size_t(pos) + 1);
+    return forze[std::size_t(pos)];
+}
+
+// The master's force along the axis goes to the nodes it binds, by mass.
+void ScaricaMasterSuiNodi(corlin::TSefInput& s, int pos, bool x)
+{
+    const int nn = NumNodi(s), nm = NumMaster(s);
+    std::map<int, std::vector<int>> legati;
+    for (int i = 1; i <= nn; ++i) {
+        const int k = s.Nodi[std::size_t(i)].Master;
+        if (k >= 1 && k <= nm && s.Master[std::size_t(k)].Tipo == 0)
+            legati[k].push_back(i);
+    }
+    for (auto& [k, nodi] : legati) {
+        auto& m = s.Master[std::size_t(k)];
+        if (pos >= int(m.Forze.size()))
+            continue;
+        double& F = ComponenteAsse(m.Forze[std::size_t(pos)], x);
+        if (F == 0)
+            continue;
+        double W = 0;
+        for (int i : nodi)
+            W += std::max(s.Nodi[std::size_t(i)].Masse[0], 0.0);
+        for (int i : nodi) {
+            const double w = W > 0 ? std::max(s.Nodi[std::size_t(i)].Masse[0], 0.0) / W : 1.0 / double(nodi.size());
+            ComponenteAsse(Forza(s.Nodi[std::size_t(i)].Forze, pos), x) += F * w;
+        }
+        F = 0;
+    }
+}
+
+// Moves the resultant of each storey's forces along the axis by the
+// eccentricity times the storey's size across it, keeping the total.
+void SpostaRisultante(corlin::TSefInput& s, int pos, bool x, double ecc)
+{
+    const int nn = NumNodi(s);
+    struct Piano {
+        double min = 1e300, max = -1e300;
+        std::vector<int> caricati;
+    };
+    std::map<int, Piano> piani;
+    for (int i = 1; i <= nn; ++i) {
+        auto& n = s.Nodi[std::size_t(i)];
+        auto& p = piani[n.Piano];
+        const double b = x ? n.Y : n.X; // lever across the force
+        p.min = std::min(p.min, b);
+        p.max = std::max(p.max, b);
+        if (pos < int(n.Forze.size()) && ComponenteAsse(n.Forze[std::size_t(pos)], x) != 0)
+            p.caricati.push_back(i);
+    }
+    for (auto& [piano, p] : piani) {
+        double somma = 0;
+        for (int i : p.caricati)
+            somma += ComponenteAsse(s.Nodi[std::size_t(i)].Forze[std::size_t(pos)], x);
+        if (somma == 0)
+            continue;
+        auto braccio = [&](int i) { return x ? s.Nodi[std::size_t(i)].Y : s.Nodi[std::size_t(i)].X; };
+        auto peso = [&](int i) { return ComponenteAsse(s.Nodi[std::size_t(i)].Forze[std::size_t(pos)], x) / somma; };
+        double centro = 0;
+        for (int i : p.caricati)
+            centro += peso(i) * braccio(i);
+        double S = 0;
+        for (int i : p.caricati)
+            S += peso(i) * (braccio(i) - centro) * (braccio(i) - centro);
+        // Forces on one line across the plan cannot be moved by shares.
+        if (!(S > 1e-9))
+            continue;
+        const double delta = ecc / 100.0 * (p.max - p.min);
+        const double alfa = somma * delta / S;
+        std::vector<double> nuove;
+        for (int i : p.caricati)
+            nuove.push_back(ComponenteAsse(s.Nodi[std::size_t(i)].Forze[std::size_t(pos)], x) +
+                            alfa * peso(i) * (braccio(i) - centro));
+        for (std::size_t j = 0; j < p.caricati.size(); ++j)
+            ComponenteAsse(s.Nodi[std::size_t(p.caricati[j])].Forze[std::size_t(pos)], x) = nuove[j];
+    }
+}
+
+} // namespace
+
+int PosizioneAzione(const corlin::TSefInput& sef, int tipo)
+{
+    for (std::size_t i = 1; i < sef.Azioni.size(); ++i)
+        if (sef.Azioni[i].Tipo == tipo)
+            return int(i);
+    return 0;
+}
+
+std::vector<int> MasterNonPiani(const corlin::TSefInput& s, double tolleranza)
+{
+    const int nn = NumNodi(s), nm = NumMaster(s);
+    std::vector<double> zmin(std::size_t(nm) + 1, 1e300), zmax(std::size_t(nm) + 1, -1e300);
+    auto aggiungi = [&](int k, double z) {
+        if (k >= 1 && k <= nm && s.Master[std::size_t(k)].Tipo == 0) {
+            zmin[std::size_t(k)] = std::min(zmin[std::size_t(k)], z);
+            zmax[std::size_t(k)] = std::max(zmax[std::size_t(k)], z);
+        }
+    };
+    for (int i = 1; i <= nn; ++i)
+        aggiungi(s.Nodi[std::size_t(i)].Master, s.Nodi[std::size_t(i)].Z);
+    for (int k = 1; k <= nm; ++k)
+        if (s.Master[std::size_t(k)].Tipo == 2)
+            aggiungi(s.Master[std::size_t(k)].Dipende, s.Master[std::size_t(k)].Z);
+    std::vector<int> v;
+    for (int k = 1; k <= nm; ++k)
+        if (zmax[std::size_t(k)] - zmin[std::size_t(k)] > tolleranza)
+            v.push_back(k);
+    return v;
+}
+
+bool ForzeSismicheNodali(const corlin::TSefInput& s)
+{
+    const int pos4 = PosizioneAzione(s, 4), pos5 = PosizioneAzione(s, 5);
+    auto carico = [&](const corlin::TVetSefPunto3D& f) {
+        return (pos4 > 0 && pos4 < int(f.size()) && f[std::size_t(pos4)].X != 0) ||
+               (pos5 > 0 && pos5 < int(f.size()) && f[std::size_t(pos5)].Y != 0);
+    };
+    for (int i = 1; i <= NumNodi(s); ++i)
+        if (carico(s.Nodi[std::size_t(i)].Forze))
+            return true;
+    for (int k = 1; k <= NumMaster(s); ++k)
+        if (carico(s.Master[std::size_t(k)].Forze))
+            return true;
+    return false;
+}
+
+std::vector<int> PreparaInputPushover(const TOpzioniInputPushover& o, corlin::TSefInput& nl)
+{
+    auto nonPiani = MasterNonPiani(nl, o.TolleranzaPiano);
+    if (!nonPiani.empty())
+        return nonPiani;
+    // A modal model keeps its equivalent static floor forces aside; the
+    // push needs them on the nodes, as a static model has them.
+    if (!ForzeSismicheNodali(nl))
+        femprep::RipForzeNodiPianiReali(nl, femprep::CalcolaMasseTotaliNodali(nl), PosizioneAzione(nl, 4),
+                                        PosizioneAzione(nl, 5));
+    if (o.Eccentricita == 0 || !std::isfinite(o.Eccentricita))
+        return nonPiani;
+    for (const auto& [tipo, x] : {std::pair{4, true}, std::pair{5, false}}) {
+        const int pos = PosizioneAzione(nl, tipo);
+        if (pos == 0)
+            continue;
+        ScaricaMasterSuiNodi(nl, pos, x);
+        SpostaRisultante(nl, pos, x, o.Eccentricita);
+    }
+    return nonPiani;
+}
+
+} // namespace calcrun

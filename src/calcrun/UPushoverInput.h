@@ -1,0 +1,46 @@
+#pragma once
+// The non-linear solver input made ready for one pushover direction.
+//
+// The lateral patterns of the push read only the forces of the two static
+// seismic conditions (kinds 4 and 5), so the accidental eccentricity of the
+// direction has to live in those forces: on every real floor the forces of
+// each seismic condition are redistributed across the plan so that their
+// resultant moves by the eccentricity (a fraction of the floor's size
+// across the force) while the floor total stays the same. A rigid-floor
+// master that carries its floor's force hands it to the nodes it binds
+// first, in proportion to their masses, so that the force can be moved.
+//
+// A rigid floor whose nodes do not lie on one level cannot be pushed with
+// the floor's in-plane constraint alone: its master is listed and the input
+// is left untouched.
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace calcrun {
+
+struct TOpzioniInputPushover {
+    // Accidental eccentricity in per cent of the floor's size across the
+    // force, with the sign of the direction (0: none).
+    double Eccentricita = 0;
+    // Level difference (cm) above which the nodes of a rigid floor make it
+    // not plane.
+    double TolleranzaPiano = 1.0;
+};
+
+// Position of the first load condition of a kind (0: none).
+int PosizioneAzione(const corlin::TSefInput& sef, int tipo);
+
+// Masters of kind 0 whose bound nodes (and the rigid bodies that lie on
+// them) are more than the tolerance apart in elevation.
+std::vector<int> MasterNonPiani(const corlin::TSefInput& sef, double tolleranza);
+
+// True when a node or master carries a force of a static seismic condition.
+bool ForzeSismicheNodali(const corlin::TSefInput& sef);
+
+// Prepares `nl` in place (a modal model first gets its equivalent static
+// floor forces on its nodes, in proportion to their masses); returns the masters whose rigid floor is not plane
+// (empty: the input is ready).
+std::vector<int> PreparaInputPushover(const TOpzioniInputPushover& opzioni, corlin::TSefInput& nl);
+
+} // namespace calcrun
