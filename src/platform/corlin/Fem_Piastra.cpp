@@ -1,5 +1,6 @@
 #include "platform/corlin/Fem_Piastra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -436,6 +437,46 @@ SezionePiastra SezioneGruppo(const TSefInput& in, int gruppo)
     return s;
 }
 
+SezionePiastra SezioneFessurata(const SezionePiastra& s, const TSefTipParamRigFes& f)
+{
+    const double fm = f.F[0], fb = f.F[1], ft = f.F[3];
+    for (double x : {fm, fb, ft})
+        if (!(x > 0) || !std::isfinite(x))
+            throw ErroreSistema(EsitoDatiNonValidi, 0, "fattori di rigidezza fessurata della piastra non positivi");
+    SezionePiastra c = s;
+    c.C.topLeftCorner<3, 3>() *= fm;
+    c.C.bottomRightCorner<3, 3>() *= fb;
+    c.C.topRightCorner<3, 3>() *= std::sqrt(fm * fb);
+    c.C.bottomLeftCorner<3, 3>() *= std::sqrt(fm * fb);
+    c.S *= ft;
+    return c;
+}
+
+int InsiemeFessuratoGruppo(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo)
+{
+    const auto& m = Gruppo(in, gruppo).RigFes;
+    int32_t f = 0;
+    if (condizione >= 0 && static_cast<std::size_t>(condizione) < m.size() &&
+        tipo < m[static_cast<std::size_t>(condizione)].size())
+        f = m[static_cast<std::size_t>(condizione)][tipo];
+    if (f < 0 || f >= static_cast<int32_t>(in.ParamRigFes.size()))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "insieme di rigidezza fessurata inesistente");
+    return f;
+}
+
+SezionePiastra SezioneGruppoCaso(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo)
+{
+    const int f = InsiemeFessuratoGruppo(in, gruppo, condizione, tipo);
+    const SezionePiastra s = SezioneGruppo(in, gruppo);
+    if (f == 0)
+        return s;
+    try {
+        return SezioneFessurata(s, in.ParamRigFes[static_cast<std::size_t>(f)]);
+    } catch (const ErroreSistema& e) {
+        throw ErroreSistema(e.Codice, gruppo, e.what());
+    }
+}
+
 GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento)
 {
     const auto& p = Gruppo(in, gruppo);
@@ -666,18 +707,35 @@ void MasseLatiGruppo(const TSefInput& in, int gruppo, const std::function<void(i
     }
 }
 
-void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f)
+std::vector<SezionePiastra> SezioniPiastre(const TSefInput& in, const std::vector<int32_t>& firma)
 {
-    int ultimo = 0;
-    SezionePiastra s;
+    std::vector<SezionePiastra> sez(static_cast<std::size_t>(std::max(0, in.NumPiastre)) + 1);
+    for (int p = 1; p <= in.NumPiastre; ++p) {
+        sez[static_cast<std::size_t>(p)] = SezioneGruppo(in, p);
+        const std::size_t k = static_cast<std::size_t>(in.NumAste) + static_cast<std::size_t>(p - 1);
+        const int f = k < firma.size() ? firma[k] : 0;
+        if (f > 0) {
+            if (f >= static_cast<int>(in.ParamRigFes.size()))
+                throw ErroreSistema(EsitoDatiNonValidi, p, "insieme di rigidezza fessurata inesistente");
+            try {
+                sez[static_cast<std::size_t>(p)] =
+                    SezioneFessurata(sez[static_cast<std::size_t>(p)], in.ParamRigFes[static_cast<std::size_t>(f)]);
+            } catch (const ErroreSistema& e) {
+                throw ErroreSistema(e.Codice, p, e.what());
+            }
+        }
+    }
+    return sez;
+}
+
+void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f,
+                    const std::vector<int32_t>& firma)
+{
+    const std::vector<SezionePiastra> sez = SezioniPiastre(in, firma);
     for (const auto& r : ElenchiPiastre(in)) {
         try {
-            if (r.Gruppo != ultimo) {
-                s = SezioneGruppo(in, r.Gruppo);
-                ultimo = r.Gruppo;
-            }
             const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
-            f(g, RigidezzaElemento(in, r.Gruppo, g, s));
+            f(g, RigidezzaElemento(in, r.Gruppo, g, sez[static_cast<std::size_t>(r.Gruppo)]));
         } catch (const ErroreSistema& e) {
             if (e.Elemento != 0)
                 throw;

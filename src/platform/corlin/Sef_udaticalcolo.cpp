@@ -724,7 +724,8 @@ std::size_t IndicePiastra(const TSefInput& in, int gruppo, int elemento)
     return k + static_cast<std::size_t>(elemento - 1);
 }
 
-TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, int gruppo, int elemento, double fattore)
+TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, int gruppo, int elemento, int condizione,
+                         TTipoVerifica tipo, double fattore)
 {
     if (gruppo < 1 || gruppo > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(gruppo));
@@ -749,7 +750,7 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
                 throw vantor::EFileDanneggiato(TestoDanneggiato);
             ug(p) = caso.Spost[d];
         }
-        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppo(in, gruppo), ug);
+        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppoCaso(in, gruppo, condizione, tipo), ug);
         for (std::size_t i = 0; i < 5; ++i)
             for (std::size_t k = 0; k < 8; ++k)
                 r[i][k] = s[i][k] * fattore;
@@ -764,7 +765,7 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
 TSollPiastra TDatiCalcoloSEF::getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    return SollPiastra(p_->input, caso, gruppo, elemento, fattore);
+    return SollPiastra(p_->input, caso, gruppo, elemento, condizione, tipo, fattore);
 }
 
 std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore)
@@ -775,7 +776,7 @@ std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condiz
     const int ne = p_->input.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
     std::vector<TSollPiastra> out(static_cast<std::size_t>(ne) + 1);
     for (int e = 1; e <= ne; ++e)
-        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, fattore);
+        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, condizione, tipo, fattore);
     return out;
 }
 
