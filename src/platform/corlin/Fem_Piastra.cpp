@@ -610,39 +610,89 @@ Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPi
     return f;
 }
 
-SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+namespace {
+
+// Local displacements and condensed incompatible modes of an element.
+struct StatoElemento {
+    Eigen::VectorXd u, a;
+    Legami lg;
+};
+
+StatoElemento Stato(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
 {
-    const MatX T = Trasformazione(g);
-    const Eigen::VectorXd u = T * ug;
-    Eigen::VectorXd a;
+    StatoElemento st;
+    st.u = Trasformazione(g) * ug;
     if (g.n == 4) {
         const MatriciLocali m = Locali(g, s, Eigen::Matrix3d::Zero());
-        a = -m.Kii.ldlt().solve(m.Kci.transpose() * u);
+        st.a = -m.Kii.ldlt().solve(m.Kci.transpose() * st.u);
     }
+    st.lg = CalcolaLegami(g);
+    return st;
+}
+
+SforziPunto Valuta(const GeometriaPiastra& g, const SezionePiastra& s, const StatoElemento& st, double r, double sc)
+{
+    const Derivate d = CalcolaDerivate(g, r, sc);
+    MatX B, Bi;
+    MatriceB(g, d, r, sc, B, Bi);
+    Eigen::Matrix<double, 6, 1> e = B * st.u;
+    if (g.n == 4)
+        e += Bi * st.a;
+    const Eigen::Matrix<double, 6, 1> nm = s.C * e;
+    const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc, st.lg) * st.u);
+    SforziPunto v{};
+    for (int k = 0; k < 6; ++k)
+        v[static_cast<std::size_t>(k)] = nm(k);
+    v[6] = q(0);
+    v[7] = q(1);
+    return v;
+}
+
+} // namespace
+
+SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+{
+    const StatoElemento st = Stato(g, s, ug);
     SforziElemento out{};
-    const Legami lg = CalcolaLegami(g);
-    auto valuta = [&](double r, double sc) {
-        const Derivate d = CalcolaDerivate(g, r, sc);
-        MatX B, Bi;
-        MatriceB(g, d, r, sc, B, Bi);
-        Eigen::Matrix<double, 6, 1> e = B * u;
-        if (g.n == 4)
-            e += Bi * a;
-        const Eigen::Matrix<double, 6, 1> nm = s.C * e;
-        const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc, lg) * u);
-        SforziPunto v{};
-        for (int k = 0; k < 6; ++k)
-            v[static_cast<std::size_t>(k)] = nm(k);
-        v[6] = q(0);
-        v[7] = q(1);
-        return v;
-    };
     for (int i = 0; i < g.n; ++i) {
         const double r = g.n == 4 ? Xi[i] : (i == 1 ? 1.0 : 0.0);
         const double sc = g.n == 4 ? Eta[i] : (i == 2 ? 1.0 : 0.0);
-        out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = valuta(r, sc);
+        out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = Valuta(g, s, st, r, sc);
     }
-    out[4] = g.n == 4 ? valuta(0, 0) : valuta(1.0 / 3, 1.0 / 3);
+    out[4] = g.n == 4 ? Valuta(g, s, st, 0, 0) : Valuta(g, s, st, 1.0 / 3, 1.0 / 3);
+    return out;
+}
+
+std::vector<SforziPunto> SforziInPunti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug,
+                                       const std::vector<Eigen::Vector2d>& punti)
+{
+    const StatoElemento st = Stato(g, s, ug);
+    std::vector<SforziPunto> out;
+    out.reserve(punti.size());
+    for (const auto& p : punti) {
+        // Natural coordinates of the point: exact on a triangle, Newton on
+        // the bilinear map of a quadrilateral (convex, so one solution).
+        double r = g.n == 4 ? 0.0 : 1.0 / 3, sc = r;
+        for (int it = 0; it < 30; ++it) {
+            const Forme f = CalcolaForme(g.n, r, sc);
+            Eigen::Vector2d x = Eigen::Vector2d::Zero();
+            for (int i = 0; i < g.n; ++i)
+                x += f.N[i] * g.xy.row(i).transpose();
+            const Eigen::Vector2d dx = Jacobiano(g, f).transpose().inverse() * (p - x);
+            r += dx(0);
+            sc += dx(1);
+            if (dx.norm() < 1e-13)
+                break;
+        }
+        if (g.n == 4) {
+            r = std::clamp(r, -1.0, 1.0);
+            sc = std::clamp(sc, -1.0, 1.0);
+        } else {
+            r = std::clamp(r, 0.0, 1.0);
+            sc = std::clamp(sc, 0.0, 1.0 - r);
+        }
+        out.push_back(Valuta(g, s, st, r, sc));
+    }
     return out;
 }
 

@@ -89,6 +89,10 @@ Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPi
 // Forces and moments from the global displacements of its nodes (internal order).
 SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug);
 
+// Forces at points given in the element's axes (x, y about its centre O).
+std::vector<SforziPunto> SforziInPunti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug,
+                                       const std::vector<Eigen::Vector2d>& punti);
+
 // Edge loads of a group in one condition as nodal forces and moments:
 // f(node, six components).
 void CarichiLatiGruppo(const TSefInput& in, int gruppo, int condizione,
