@@ -429,7 +429,7 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     return *schema_;
 }
 
-Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
+Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
 {
     Assemblato as;
     as.Firma = firma;
@@ -437,6 +437,10 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, firma);
     const long long nnzFF = static_cast<long long>(sc.rigFF.size());
     std::vector<double> vFF(sc.rigFF.size(), 0.0), vFX(sc.rigFX.size(), 0.0);
+    // Entries that some element term reaches: the pattern keeps only those
+    // (and the diagonal), as a sum of the terms would, so that the factor's
+    // ordering sees the coupling the elements make and no more.
+    std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0);
 
     // Element matrix on its full freedoms (false: nothing to add).
     auto matrice = [&](int e, Eigen::MatrixXd& K) {
@@ -484,6 +488,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
         InParallelo(e1 - e0, fili, [&](int a, int b, int t) {
             Uscita& u = uscite[static_cast<std::size_t>(t)];
             Eigen::MatrixXd K, L;
+            std::vector<char> toccato;
             std::vector<int> posLoc[24];
             std::vector<double> coefLoc[24];
             for (int e = e0 + a; e < e0 + b; ++e) {
@@ -504,14 +509,18 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
                     }
                 }
                 L.setZero(m, m);
+                toccato.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0);
                 for (int q = 0; q < nd; ++q)
                     for (int p = 0; p < nd; ++p) {
                         const double k = K(p, q);
                         if (k == 0)
                             continue;
                         for (std::size_t x = 0; x < posLoc[p].size(); ++x)
-                            for (std::size_t y = 0; y < posLoc[q].size(); ++y)
+                            for (std::size_t y = 0; y < posLoc[q].size(); ++y) {
                                 L(posLoc[p][x], posLoc[q][y]) += coefLoc[p][x] * coefLoc[q][y] * k;
+                                toccato[static_cast<std::size_t>(posLoc[q][y]) * static_cast<std::size_t>(m) +
+                                        static_cast<std::size_t>(posLoc[p][x])] = 1;
+                            }
                     }
                 // Into the pattern: the rows of each column by merging.
                 for (int b2 = 0; b2 < m; ++b2) {
@@ -526,7 +535,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
                         const double v = L(a2, b2);
                         while (r < rFine && rig[static_cast<std::size_t>(r)] < ind[a2])
                             ++r;
-                        if (v == 0)
+                        if (!toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
                             continue;
                         u.pos.push_back(libera ? r : nnzFF + r);
                         u.val.push_back(v);
@@ -537,27 +546,41 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
         for (const auto& u : uscite)
             for (std::size_t k = 0; k < u.pos.size(); ++k) {
                 const long long p = u.pos[k];
-                if (p < nnzFF)
+                if (p < nnzFF) {
                     vFF[static_cast<std::size_t>(p)] += u.val[k];
-                else
+                    usatoFF[static_cast<std::size_t>(p)] = 1;
+                } else {
                     vFX[static_cast<std::size_t>(p - nnzFF)] += u.val[k];
+                    usatoFX[static_cast<std::size_t>(p - nnzFF)] = 1;
+                }
             }
     }
     auto riempi = [](SpMat& M, int righe, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
-                     const std::vector<double>& v) {
+                     const std::vector<double>& v, const std::vector<char>& usato, bool diagonale) {
+        std::size_t nnz = 0;
+        for (int c = 0; c < colonne; ++c)
+            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c))
+                    ++nnz;
         M.resize(righe, colonne);
-        M.resizeNonZeros(static_cast<Eigen::Index>(rig.size()));
-        std::copy(col.begin(), col.end(), M.outerIndexPtr());
-        std::copy(rig.begin(), rig.end(), M.innerIndexPtr());
-        std::copy(v.begin(), v.end(), M.valuePtr());
+        M.resizeNonZeros(static_cast<Eigen::Index>(nnz));
+        std::size_t k = 0;
+        for (int c = 0; c < colonne; ++c) {
+            M.outerIndexPtr()[c] = static_cast<int>(k);
+            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c)) {
+                    M.innerIndexPtr()[k] = rig[static_cast<std::size_t>(p)];
+                    M.valuePtr()[k] = v[static_cast<std::size_t>(p)];
+                    ++k;
+                }
+        }
+        M.outerIndexPtr()[colonne] = static_cast<int>(k);
+        M.finalize();
+        M = SpMat(M.transpose()).transpose();
     };
-    riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF);
+    riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
     std::vector<double>().swap(vFF);
-    riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX);
-    // Entries that the elements leave at zero (uncoupled components) go, so
-    // that the factor sees the coupling only; the diagonal stays.
-    as.Kff.prune([](int r, int c, double v) { return v != 0 || r == c; });
-    as.Kfx.prune([](int, int, double v) { return v != 0; });
+    riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
 
     std::vector<Eigen::Triplet<double>> tm;
     std::vector<Voce> vi;
@@ -591,6 +614,91 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
         if (std::abs(*diag[static_cast<std::size_t>(j)]) <= 1e-13 * dmax) {
             as.Bloccati.push_back(j);
             *diag[static_cast<std::size_t>(j)] = dmax > 0 ? dmax : 1.0;
+        }
+    if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
+        std::vector<bool> b(static_cast<std::size_t>(nF_), false);
+        for (int j : as.Bloccati)
+            b[static_cast<std::size_t>(j)] = true;
+        as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
+    }
+    return as;
+}
+
+Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
+{
+    Assemblato as;
+    as.Firma = firma;
+    const int n = nF_ + nX_;
+    std::vector<Eigen::Triplet<double>> tk, tm;
+    tk.reserve(static_cast<std::size_t>(in_.NumAste) * 160 + static_cast<std::size_t>(n));
+    std::vector<Voce> vi, vj;
+    std::array<std::vector<Voce>, 12> mappe;
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const DatiAsta e = Elemento(in_, a, firma);
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        for (int p = 0; p < 12; ++p)
+            Mappa(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), mappe[static_cast<std::size_t>(p)]);
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q) {
+                const double k = e.m.Kg(p, q);
+                if (k == 0)
+                    continue;
+                for (const auto& a1 : mappe[static_cast<std::size_t>(p)])
+                    for (const auto& a2 : mappe[static_cast<std::size_t>(q)])
+                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+            }
+    }
+    std::array<std::vector<Voce>, 24> mp;
+    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
+        const int nd = 6 * g.n;
+        for (int p = 0; p < nd; ++p)
+            Mappa(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6), mp[static_cast<std::size_t>(p)]);
+        if (tk.capacity() < tk.size() + static_cast<std::size_t>(nd * nd))
+            tk.reserve(2 * tk.size() + static_cast<std::size_t>(nd * nd));
+        for (int q = 0; q < nd; ++q)
+            for (int p = 0; p < nd; ++p) {
+                const double k = Ke(p, q);
+                if (k == 0)
+                    continue;
+                for (const auto& a1 : mp[static_cast<std::size_t>(p)])
+                    for (const auto& a2 : mp[static_cast<std::size_t>(q)])
+                        tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+            }
+    }, firma);
+    for (int d = 0; d < nf_; ++d) {
+        const double k = molle_[static_cast<std::size_t>(d)], m = masse_[static_cast<std::size_t>(d)];
+        if (k == 0 && m == 0)
+            continue;
+        Mappa(d, vi);
+        for (const auto& a1 : vi)
+            for (const auto& a2 : vi) {
+                if (k != 0)
+                    tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
+                if (m != 0 && a1.j < nF_ && a2.j < nF_)
+                    tm.emplace_back(a1.j, a2.j, a1.c * a2.c * m);
+            }
+    }
+    for (int j = 0; j < nF_; ++j)
+        tk.emplace_back(j, j, 0.0);
+    SpMat K(n, n);
+    K.setFromTriplets(tk.begin(), tk.end());
+    tk.clear();
+    tk.shrink_to_fit();
+    as.Kff = K.topLeftCorner(nF_, nF_);
+    as.Kfx = K.block(0, nF_, nF_, nX_);
+    as.Mff.resize(nF_, nF_);
+    as.Mff.setFromTriplets(tm.begin(), tm.end());
+    as.Gruppi = GruppiOrdinamento();
+
+    // Free freedoms that nothing stiffens (rotations of truss-only nodes,
+    // unused masters) are held at zero; a load on one makes a mechanism.
+    double dmax = 0;
+    for (int j = 0; j < nF_; ++j)
+        dmax = std::max(dmax, std::abs(as.Kff.coeff(j, j)));
+    for (int j = 0; j < nF_; ++j)
+        if (std::abs(as.Kff.coeff(j, j)) <= 1e-13 * dmax) {
+            as.Bloccati.push_back(j);
+            as.Kff.coeffRef(j, j) = dmax > 0 ? dmax : 1.0;
         }
     if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
         std::vector<bool> b(static_cast<std::size_t>(nF_), false);

@@ -95,11 +95,14 @@ public:
     // Cracked-stiffness set of every member, then of every plate group, in
     // one condition and check kind; empty when none is cracked.
     std::vector<int32_t> Firma(int condizione, TTipoVerifica tipo) const;
-    // Stiffness and masses with the cracked-stiffness sets of `firma`. The
-    // element matrices are computed in parallel and added into a pattern
-    // made once from the connectivity, in element order whatever the
-    // number of threads, so that the result is the same on every machine.
+    // Stiffness and masses with the cracked-stiffness sets of `firma`.
     Assemblato Assembla(const std::vector<int32_t>& firma) const;
+    // The same through the pattern made once from the connectivity, element
+    // matrices in parallel (2.5x to 4x faster on large plate models). Not
+    // yet the default: on the isolator frame of the preparation tests its
+    // matrix equals Assembla's to 1e-20 yet the factorisation reports a
+    // mechanism; to be understood before it replaces Assembla.
+    Assemblato AssemblaSchema(const std::vector<int32_t>& firma) const;
     std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
     bool MassaPresente() const { return massaPresente_; }
     bool Modale(const Assemblato& as, const Fattore& f, const Opzioni& opz, RisultatiModali& out, Esito& esito) const;

@@ -534,6 +534,23 @@ TEST(Piastre, ComeCalculiXSuParetEPiastra)
     }
 }
 
+namespace {
+
+// Two combinations of conditions 1 and 2 for element group gr:
+// 1.3 x 1 + 1.5 x 2, then 1.0 x 1.
+std::unique_ptr<TVetDatiInviluppo> DueCombinazioni(int gr)
+{
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 2;
+    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
+    d.C(gr, 1, 1) = 1.0f;
+    return def;
+}
+
+} // namespace
+
 TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
 {
     const double a = 300;
@@ -546,13 +563,8 @@ TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
     const auto n = Griglia(s, g, 4, 4, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
     AppoggiaBordi(s, n, a);
     Salvato sv(s, "inviluppo_piastre.calc");
-    auto def = std::make_unique<TVetDatiInviluppo>();
-    TDatiInviluppo& d = (*def)[0];
-    d.PosAzioni = {-1, 1, 2};
-    d.NumComb = 2;
     const int gr = 5;
-    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
-    d.C(gr, 1, 1) = 1.0f;
+    const auto def = DueCombinazioni(gr);
     TPreparaDatiInviluppo inv;
     inv.inizializza(*def, &sv.calc);
     const auto env = inv.GetDiagPiastre(1, 0, gr);
@@ -777,13 +789,8 @@ TEST(Piastre, InviluppiDiTaglioBordiEPressioniDelTerrenoComeLaCombinazioneAMano)
     TDatiCalcoloSEF calc;
     calc.setNomeFileCalcolo(FileProva("inviluppo_taglio.calc"));
     ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr));
-    auto def = std::make_unique<TVetDatiInviluppo>();
-    TDatiInviluppo& d = (*def)[0];
-    d.PosAzioni = {-1, 1, 2};
-    d.NumComb = 2;
     const int gr = 5;
-    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
-    d.C(gr, 1, 1) = 1.0f;
+    const auto def = DueCombinazioni(gr);
     TPreparaDatiInviluppo inv;
     inv.inizializza(*def, &calc);
     TOpzioniSelezione_SC opz;
