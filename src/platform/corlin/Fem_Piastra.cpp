@@ -1,5 +1,6 @@
 #include "platform/corlin/Fem_Piastra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -436,6 +437,46 @@ SezionePiastra SezioneGruppo(const TSefInput& in, int gruppo)
     return s;
 }
 
+SezionePiastra SezioneFessurata(const SezionePiastra& s, const TSefTipParamRigFes& f)
+{
+    const double fm = f.F[0], fb = f.F[1], ft = f.F[3];
+    for (double x : {fm, fb, ft})
+        if (!(x > 0) || !std::isfinite(x))
+            throw ErroreSistema(EsitoDatiNonValidi, 0, "fattori di rigidezza fessurata della piastra non positivi");
+    SezionePiastra c = s;
+    c.C.topLeftCorner<3, 3>() *= fm;
+    c.C.bottomRightCorner<3, 3>() *= fb;
+    c.C.topRightCorner<3, 3>() *= std::sqrt(fm * fb);
+    c.C.bottomLeftCorner<3, 3>() *= std::sqrt(fm * fb);
+    c.S *= ft;
+    return c;
+}
+
+int InsiemeFessuratoGruppo(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo)
+{
+    const auto& m = Gruppo(in, gruppo).RigFes;
+    int32_t f = 0;
+    if (condizione >= 0 && static_cast<std::size_t>(condizione) < m.size() &&
+        tipo < m[static_cast<std::size_t>(condizione)].size())
+        f = m[static_cast<std::size_t>(condizione)][tipo];
+    if (f < 0 || f >= static_cast<int32_t>(in.ParamRigFes.size()))
+        throw ErroreSistema(EsitoDatiNonValidi, gruppo, "insieme di rigidezza fessurata inesistente");
+    return f;
+}
+
+SezionePiastra SezioneGruppoCaso(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo)
+{
+    const int f = InsiemeFessuratoGruppo(in, gruppo, condizione, tipo);
+    const SezionePiastra s = SezioneGruppo(in, gruppo);
+    if (f == 0)
+        return s;
+    try {
+        return SezioneFessurata(s, in.ParamRigFes[static_cast<std::size_t>(f)]);
+    } catch (const ErroreSistema& e) {
+        throw ErroreSistema(e.Codice, gruppo, e.what());
+    }
+}
+
 GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento)
 {
     const auto& p = Gruppo(in, gruppo);
@@ -569,39 +610,89 @@ Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPi
     return f;
 }
 
-SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+namespace {
+
+// Local displacements and condensed incompatible modes of an element.
+struct StatoElemento {
+    Eigen::VectorXd u, a;
+    Legami lg;
+};
+
+StatoElemento Stato(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
 {
-    const MatX T = Trasformazione(g);
-    const Eigen::VectorXd u = T * ug;
-    Eigen::VectorXd a;
+    StatoElemento st;
+    st.u = Trasformazione(g) * ug;
     if (g.n == 4) {
         const MatriciLocali m = Locali(g, s, Eigen::Matrix3d::Zero());
-        a = -m.Kii.ldlt().solve(m.Kci.transpose() * u);
+        st.a = -m.Kii.ldlt().solve(m.Kci.transpose() * st.u);
     }
+    st.lg = CalcolaLegami(g);
+    return st;
+}
+
+SforziPunto Valuta(const GeometriaPiastra& g, const SezionePiastra& s, const StatoElemento& st, double r, double sc)
+{
+    const Derivate d = CalcolaDerivate(g, r, sc);
+    MatX B, Bi;
+    MatriceB(g, d, r, sc, B, Bi);
+    Eigen::Matrix<double, 6, 1> e = B * st.u;
+    if (g.n == 4)
+        e += Bi * st.a;
+    const Eigen::Matrix<double, 6, 1> nm = s.C * e;
+    const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc, st.lg) * st.u);
+    SforziPunto v{};
+    for (int k = 0; k < 6; ++k)
+        v[static_cast<std::size_t>(k)] = nm(k);
+    v[6] = q(0);
+    v[7] = q(1);
+    return v;
+}
+
+} // namespace
+
+SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+{
+    const StatoElemento st = Stato(g, s, ug);
     SforziElemento out{};
-    const Legami lg = CalcolaLegami(g);
-    auto valuta = [&](double r, double sc) {
-        const Derivate d = CalcolaDerivate(g, r, sc);
-        MatX B, Bi;
-        MatriceB(g, d, r, sc, B, Bi);
-        Eigen::Matrix<double, 6, 1> e = B * u;
-        if (g.n == 4)
-            e += Bi * a;
-        const Eigen::Matrix<double, 6, 1> nm = s.C * e;
-        const Eigen::Vector2d q = s.S * (TaglioAssunto(g, d, r, sc, lg) * u);
-        SforziPunto v{};
-        for (int k = 0; k < 6; ++k)
-            v[static_cast<std::size_t>(k)] = nm(k);
-        v[6] = q(0);
-        v[7] = q(1);
-        return v;
-    };
     for (int i = 0; i < g.n; ++i) {
         const double r = g.n == 4 ? Xi[i] : (i == 1 ? 1.0 : 0.0);
         const double sc = g.n == 4 ? Eta[i] : (i == 2 ? 1.0 : 0.0);
-        out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = valuta(r, sc);
+        out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = Valuta(g, s, st, r, sc);
     }
-    out[4] = g.n == 4 ? valuta(0, 0) : valuta(1.0 / 3, 1.0 / 3);
+    out[4] = g.n == 4 ? Valuta(g, s, st, 0, 0) : Valuta(g, s, st, 1.0 / 3, 1.0 / 3);
+    return out;
+}
+
+std::vector<SforziPunto> SforziInPunti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug,
+                                       const std::vector<Eigen::Vector2d>& punti)
+{
+    const StatoElemento st = Stato(g, s, ug);
+    std::vector<SforziPunto> out;
+    out.reserve(punti.size());
+    for (const auto& p : punti) {
+        // Natural coordinates of the point: exact on a triangle, Newton on
+        // the bilinear map of a quadrilateral (convex, so one solution).
+        double r = g.n == 4 ? 0.0 : 1.0 / 3, sc = r;
+        for (int it = 0; it < 30; ++it) {
+            const Forme f = CalcolaForme(g.n, r, sc);
+            Eigen::Vector2d x = Eigen::Vector2d::Zero();
+            for (int i = 0; i < g.n; ++i)
+                x += f.N[i] * g.xy.row(i).transpose();
+            const Eigen::Vector2d dx = Jacobiano(g, f).transpose().inverse() * (p - x);
+            r += dx(0);
+            sc += dx(1);
+            if (dx.norm() < 1e-13)
+                break;
+        }
+        if (g.n == 4) {
+            r = std::clamp(r, -1.0, 1.0);
+            sc = std::clamp(sc, -1.0, 1.0);
+        } else {
+            r = std::clamp(r, 0.0, 1.0);
+            sc = std::clamp(sc, 0.0, 1.0 - r);
+        }
+        out.push_back(Valuta(g, s, st, r, sc));
+    }
     return out;
 }
 
@@ -666,18 +757,35 @@ void MasseLatiGruppo(const TSefInput& in, int gruppo, const std::function<void(i
     }
 }
 
-void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f)
+std::vector<SezionePiastra> SezioniPiastre(const TSefInput& in, const std::vector<int32_t>& firma)
 {
-    int ultimo = 0;
-    SezionePiastra s;
+    std::vector<SezionePiastra> sez(static_cast<std::size_t>(std::max(0, in.NumPiastre)) + 1);
+    for (int p = 1; p <= in.NumPiastre; ++p) {
+        sez[static_cast<std::size_t>(p)] = SezioneGruppo(in, p);
+        const std::size_t k = static_cast<std::size_t>(in.NumAste) + static_cast<std::size_t>(p - 1);
+        const int f = k < firma.size() ? firma[k] : 0;
+        if (f > 0) {
+            if (f >= static_cast<int>(in.ParamRigFes.size()))
+                throw ErroreSistema(EsitoDatiNonValidi, p, "insieme di rigidezza fessurata inesistente");
+            try {
+                sez[static_cast<std::size_t>(p)] =
+                    SezioneFessurata(sez[static_cast<std::size_t>(p)], in.ParamRigFes[static_cast<std::size_t>(f)]);
+            } catch (const ErroreSistema& e) {
+                throw ErroreSistema(e.Codice, p, e.what());
+            }
+        }
+    }
+    return sez;
+}
+
+void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f,
+                    const std::vector<int32_t>& firma)
+{
+    const std::vector<SezionePiastra> sez = SezioniPiastre(in, firma);
     for (const auto& r : ElenchiPiastre(in)) {
         try {
-            if (r.Gruppo != ultimo) {
-                s = SezioneGruppo(in, r.Gruppo);
-                ultimo = r.Gruppo;
-            }
             const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
-            f(g, RigidezzaElemento(in, r.Gruppo, g, s));
+            f(g, RigidezzaElemento(in, r.Gruppo, g, sez[static_cast<std::size_t>(r.Gruppo)]));
         } catch (const ErroreSistema& e) {
             if (e.Elemento != 0)
                 throw;

@@ -66,6 +66,16 @@ struct RifElemento {
 std::vector<RifElemento> ElenchiPiastre(const TSefInput& in);
 
 SezionePiastra SezioneGruppo(const TSefInput& in, int gruppo);
+// The section with a cracked-stiffness set: the membrane block [A] times
+// factor 0, the bending block [D] times factor 1, the transverse shear
+// times factor 3 and the coupling [B] times the root of the first two
+// (the section stays positive definite). Factors not positive: ErroreSistema.
+SezionePiastra SezioneFessurata(const SezionePiastra& s, const TSefTipParamRigFes& f);
+// Cracked-stiffness set of a plate group in one condition and check kind
+// (0 none), checked against the input's sets.
+int InsiemeFessuratoGruppo(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo);
+// Section of a group in one condition and check kind, cracked when its set says so.
+SezionePiastra SezioneGruppoCaso(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo);
 GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento);
 
 // Global stiffness (6 n x 6 n, node freedoms ux uy uz rx ry rz in internal
@@ -79,6 +89,10 @@ Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPi
 // Forces and moments from the global displacements of its nodes (internal order).
 SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug);
 
+// Forces at points given in the element's axes (x, y about its centre O).
+std::vector<SforziPunto> SforziInPunti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug,
+                                       const std::vector<Eigen::Vector2d>& punti);
+
 // Edge loads of a group in one condition as nodal forces and moments:
 // f(node, six components).
 void CarichiLatiGruppo(const TSefInput& in, int gruppo, int condizione,
@@ -86,8 +100,12 @@ void CarichiLatiGruppo(const TSefInput& in, int gruppo, int condizione,
 // Masses of the edge loads of a group, lumped at the nodes: f(node, mass).
 void MasseLatiGruppo(const TSefInput& in, int gruppo, const std::function<void(int, double)>& f);
 
-// Every plate element with its global stiffness.
-void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f);
+// Every plate element with its global stiffness; `firma` as Sistema::Firma
+// gives it (the plate groups' sets after the members'), empty for none.
+void PerOgniPiastra(const TSefInput& in, const std::function<void(const GeometriaPiastra&, const Eigen::MatrixXd&)>& f,
+                    const std::vector<int32_t>& firma = {});
+// Section of every plate group (entry 0 empty) with the sets of `firma`.
+std::vector<SezionePiastra> SezioniPiastre(const TSefInput& in, const std::vector<int32_t>& firma);
 // Nodal loads of every plate group (surface and edge loads) in one
 // condition: f(node, component 0..5, value).
 void CarichiPiastre(const TSefInput& in, int condizione, const std::function<void(int, int, double)>& f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include <Eigen/Dense>
 #include <Spectra/MatOp/SparseSymMatProd.h>
@@ -200,6 +201,12 @@ std::vector<int32_t> Sistema::Firma(int c, TTipoVerifica tipo) const
             tutti0 = false;
         f.push_back(s);
     }
+    for (int p = 1; p <= in_.NumPiastre; ++p) {
+        const int32_t s = InsiemeFessuratoGruppo(in_, p, c, tipo);
+        if (s != 0)
+            tutti0 = false;
+        f.push_back(s);
+    }
     if (tutti0)
         f.clear();
     return f;
@@ -266,6 +273,357 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
 
 } // namespace
 
+// ---------------------------------------------------------------- assembly
+
+struct Sistema::Schema {
+    // Elements in assembly order: members, plate elements, springs. Per
+    // element its full freedoms and the independent freedoms they map to
+    // (sorted, each once).
+    int nAste = 0, nPiastre = 0;
+    std::vector<RifElemento> piastre;
+    std::vector<int> molle; // full freedom of each spring
+    std::vector<int> inizioPieni, pieni;
+    std::vector<int> inizioIndip, indip;
+    // Column-compressed patterns (row indices sorted) of Kff and Kfx.
+    std::vector<int> colFF, rigFF, colFX, rigFX;
+    int NumElementi() const { return nAste + nPiastre + static_cast<int>(molle.size()); }
+};
+
+namespace {
+
+// Runs f(begin, end, thread) over [0, n) split in contiguous ranges, one per
+// thread; the first exception (of the lowest range) is thrown again.
+void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f)
+{
+    fili = std::clamp(fili, 1, std::max(1, n));
+    if (fili == 1) {
+        f(0, n, 0);
+        return;
+    }
+    std::vector<std::exception_ptr> errori(static_cast<std::size_t>(fili));
+    std::vector<std::thread> t;
+    t.reserve(static_cast<std::size_t>(fili));
+    for (int k = 0; k < fili; ++k) {
+        const int a = static_cast<int>(static_cast<long long>(n) * k / fili);
+        const int b = static_cast<int>(static_cast<long long>(n) * (k + 1) / fili);
+        t.emplace_back([&, a, b, k] {
+            try {
+                f(a, b, k);
+            } catch (...) {
+                errori[static_cast<std::size_t>(k)] = std::current_exception();
+            }
+        });
+    }
+    for (auto& x : t)
+        x.join();
+    for (const auto& e : errori)
+        if (e)
+            std::rethrow_exception(e);
+}
+
+} // namespace
+
+const Sistema::Schema& Sistema::SchemaRigidezza() const
+{
+    std::lock_guard<std::mutex> lock(schemaMutex_);
+    if (schema_)
+        return *schema_;
+    auto sc = std::make_shared<Schema>();
+    sc->nAste = in_.NumAste;
+    sc->piastre = ElenchiPiastre(in_);
+    sc->nPiastre = static_cast<int>(sc->piastre.size());
+    for (int d = 0; d < nf_; ++d)
+        if (molle_[static_cast<std::size_t>(d)] != 0)
+            sc->molle.push_back(d);
+    const int ne = sc->NumElementi();
+    sc->inizioPieni.reserve(static_cast<std::size_t>(ne) + 1);
+    sc->inizioIndip.reserve(static_cast<std::size_t>(ne) + 1);
+    std::vector<int> loc;
+    auto chiudi = [&] {
+        sc->inizioPieni.push_back(static_cast<int>(sc->pieni.size()));
+        sc->inizioIndip.push_back(static_cast<int>(sc->indip.size()));
+    };
+    chiudi();
+    auto aggiungi = [&](int d) {
+        sc->pieni.push_back(d);
+        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
+            loc.push_back(voci_[static_cast<std::size_t>(p)].j);
+    };
+    auto fine = [&] {
+        std::sort(loc.begin(), loc.end());
+        loc.erase(std::unique(loc.begin(), loc.end()), loc.end());
+        sc->indip.insert(sc->indip.end(), loc.begin(), loc.end());
+        loc.clear();
+        chiudi();
+    };
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& as = in_.Aste[static_cast<std::size_t>(a)];
+        for (int p = 0; p < 12; ++p)
+            aggiungi(DofNodo(p < 6 ? as.NodoI : as.NodoJ, p % 6));
+        fine();
+    }
+    for (const auto& r : sc->piastre) {
+        const auto& el = in_.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)];
+        for (int v = 0; v < el.NumVertici(); ++v)
+            for (int k = 0; k < 6; ++k)
+                aggiungi(DofNodo(el.Nodi[static_cast<std::size_t>(v)], k));
+        fine();
+    }
+    for (int d : sc->molle) {
+        aggiungi(d);
+        fine();
+    }
+
+    // Elements of every independent freedom, then the rows of each column:
+    // the freedoms of those elements, free ones only.
+    const int n = nF_ + nX_;
+    std::vector<int> inizioEl(static_cast<std::size_t>(n) + 1, 0), elementi(sc->indip.size());
+    for (int j : sc->indip)
+        ++inizioEl[static_cast<std::size_t>(j) + 1];
+    std::partial_sum(inizioEl.begin(), inizioEl.end(), inizioEl.begin());
+    {
+        std::vector<int> pos(inizioEl.begin(), inizioEl.end() - 1);
+        for (int e = 0; e < ne; ++e)
+            for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p)
+                elementi[static_cast<std::size_t>(pos[static_cast<std::size_t>(sc->indip[static_cast<std::size_t>(p)])]++)] = e;
+    }
+    const int fili = FiliCalcolo::Liberi();
+    std::vector<std::vector<int>> righe(static_cast<std::size_t>(n));
+    InParallelo(n, fili, [&](int a, int b, int) {
+        std::vector<char> visto(static_cast<std::size_t>(nF_), 0);
+        for (int c = a; c < b; ++c) {
+            auto& r = righe[static_cast<std::size_t>(c)];
+            if (c < nF_) {
+                r.push_back(c);
+                visto[static_cast<std::size_t>(c)] = 1;
+            }
+            for (int q = inizioEl[static_cast<std::size_t>(c)]; q < inizioEl[static_cast<std::size_t>(c) + 1]; ++q) {
+                const int e = elementi[static_cast<std::size_t>(q)];
+                for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p) {
+                    const int j = sc->indip[static_cast<std::size_t>(p)];
+                    if (j < nF_ && !visto[static_cast<std::size_t>(j)]) {
+                        visto[static_cast<std::size_t>(j)] = 1;
+                        r.push_back(j);
+                    }
+                }
+            }
+            for (int j : r)
+                visto[static_cast<std::size_t>(j)] = 0;
+            std::sort(r.begin(), r.end());
+        }
+    });
+    auto comprimi = [&](int c0, int c1, std::vector<int>& col, std::vector<int>& rig) {
+        col.assign(static_cast<std::size_t>(c1 - c0) + 1, 0);
+        for (int c = c0; c < c1; ++c)
+            col[static_cast<std::size_t>(c - c0) + 1] = col[static_cast<std::size_t>(c - c0)] + static_cast<int>(righe[static_cast<std::size_t>(c)].size());
+        rig.resize(static_cast<std::size_t>(col.back()));
+        for (int c = c0; c < c1; ++c) {
+            std::copy(righe[static_cast<std::size_t>(c)].begin(), righe[static_cast<std::size_t>(c)].end(),
+                      rig.begin() + col[static_cast<std::size_t>(c - c0)]);
+            std::vector<int>().swap(righe[static_cast<std::size_t>(c)]);
+        }
+    };
+    comprimi(0, nF_, sc->colFF, sc->rigFF);
+    comprimi(nF_, n, sc->colFX, sc->rigFX);
+    schema_ = sc;
+    return *schema_;
+}
+
+Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
+{
+    Assemblato as;
+    as.Firma = firma;
+    const Schema& sc = SchemaRigidezza();
+    const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, firma);
+    const long long nnzFF = static_cast<long long>(sc.rigFF.size());
+    std::vector<double> vFF(sc.rigFF.size(), 0.0), vFX(sc.rigFX.size(), 0.0);
+    // Entries that some element term reaches: the pattern keeps only those
+    // (and the diagonal), as a sum of the terms would, so that the factor's
+    // ordering sees the coupling the elements make and no more.
+    std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0);
+
+    // Element matrix on its full freedoms (false: nothing to add).
+    auto matrice = [&](int e, Eigen::MatrixXd& K) {
+        if (e < sc.nAste) {
+            K = Elemento(in_, e + 1, firma).m.Kg;
+        } else if (e < sc.nAste + sc.nPiastre) {
+            const RifElemento& r = sc.piastre[static_cast<std::size_t>(e - sc.nAste)];
+            try {
+                const GeometriaPiastra g = GeometriaElemento(in_, r.Gruppo, r.Elemento);
+                const Eigen::MatrixXd Ke = RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]);
+                // Back to the connectivity's vertex order.
+                const int nd = 6 * g.n;
+                K.resize(nd, nd);
+                for (int p = 0; p < nd; ++p)
+                    for (int q = 0; q < nd; ++q)
+                        K(6 * g.Vertice[static_cast<std::size_t>(p / 6)] + p % 6, 6 * g.Vertice[static_cast<std::size_t>(q / 6)] + q % 6) = Ke(p, q);
+            } catch (const ErroreSistema& x) {
+                if (x.Elemento != 0)
+                    throw;
+                throw ErroreSistema(x.Codice, r.Gruppo, x.what());
+            }
+        } else {
+            K.resize(1, 1);
+            K(0, 0) = molle_[static_cast<std::size_t>(sc.molle[static_cast<std::size_t>(e - sc.nAste - sc.nPiastre)])];
+        }
+    };
+
+    // Blocks of elements: the matrices of a block in parallel into one
+    // buffer per thread (contiguous element ranges), then added in element
+    // order.
+    const int ne = sc.NumElementi();
+    const int fili = FiliCalcolo::Liberi();
+    const int blocco = std::max(1, 1024 * fili);
+    struct Uscita {
+        std::vector<long long> pos;
+        std::vector<double> val;
+    };
+    std::vector<Uscita> uscite(static_cast<std::size_t>(fili));
+    for (int e0 = 0; e0 < ne; e0 += blocco) {
+        const int e1 = std::min(ne, e0 + blocco);
+        for (auto& u : uscite) {
+            u.pos.clear();
+            u.val.clear();
+        }
+        InParallelo(e1 - e0, fili, [&](int a, int b, int t) {
+            Uscita& u = uscite[static_cast<std::size_t>(t)];
+            Eigen::MatrixXd K, L;
+            std::vector<char> toccato;
+            std::vector<int> posLoc[24];
+            std::vector<double> coefLoc[24];
+            for (int e = e0 + a; e < e0 + b; ++e) {
+                matrice(e, K);
+                const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
+                const int m = sc.inizioIndip[static_cast<std::size_t>(e) + 1] - sc.inizioIndip[static_cast<std::size_t>(e)];
+                const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
+                const int nd = sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)];
+                if (nd > 24 || K.rows() != nd)
+                    throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento con gradi di libertà non coerenti");
+                // The element on its independent freedoms.
+                for (int p = 0; p < nd; ++p) {
+                    posLoc[p].clear();
+                    coefLoc[p].clear();
+                    for (int v = inizio_[static_cast<std::size_t>(full[p])]; v < inizio_[static_cast<std::size_t>(full[p]) + 1]; ++v) {
+                        posLoc[p].push_back(static_cast<int>(std::lower_bound(ind, ind + m, voci_[static_cast<std::size_t>(v)].j) - ind));
+                        coefLoc[p].push_back(voci_[static_cast<std::size_t>(v)].c);
+                    }
+                }
+                L.setZero(m, m);
+                toccato.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0);
+                for (int q = 0; q < nd; ++q)
+                    for (int p = 0; p < nd; ++p) {
+                        const double k = K(p, q);
+                        if (k == 0)
+                            continue;
+                        for (std::size_t x = 0; x < posLoc[p].size(); ++x)
+                            for (std::size_t y = 0; y < posLoc[q].size(); ++y) {
+                                L(posLoc[p][x], posLoc[q][y]) += coefLoc[p][x] * coefLoc[q][y] * k;
+                                toccato[static_cast<std::size_t>(posLoc[q][y]) * static_cast<std::size_t>(m) +
+                                        static_cast<std::size_t>(posLoc[p][x])] = 1;
+                            }
+                    }
+                // Into the pattern: the rows of each column by merging.
+                for (int b2 = 0; b2 < m; ++b2) {
+                    const int c = ind[b2];
+                    const bool libera = c < nF_;
+                    const std::vector<int>& col = libera ? sc.colFF : sc.colFX;
+                    const std::vector<int>& rig = libera ? sc.rigFF : sc.rigFX;
+                    const int cc = libera ? c : c - nF_;
+                    int r = col[static_cast<std::size_t>(cc)];
+                    const int rFine = col[static_cast<std::size_t>(cc) + 1];
+                    for (int a2 = 0; a2 < m && ind[a2] < nF_; ++a2) {
+                        const double v = L(a2, b2);
+                        while (r < rFine && rig[static_cast<std::size_t>(r)] < ind[a2])
+                            ++r;
+                        if (!toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
+                            continue;
+                        u.pos.push_back(libera ? r : nnzFF + r);
+                        u.val.push_back(v);
+                    }
+                }
+            }
+        });
+        for (const auto& u : uscite)
+            for (std::size_t k = 0; k < u.pos.size(); ++k) {
+                const long long p = u.pos[k];
+                if (p < nnzFF) {
+                    vFF[static_cast<std::size_t>(p)] += u.val[k];
+                    usatoFF[static_cast<std::size_t>(p)] = 1;
+                } else {
+                    vFX[static_cast<std::size_t>(p - nnzFF)] += u.val[k];
+                    usatoFX[static_cast<std::size_t>(p - nnzFF)] = 1;
+                }
+            }
+    }
+    auto riempi = [](SpMat& M, int righe, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
+                     const std::vector<double>& v, const std::vector<char>& usato, bool diagonale) {
+        std::size_t nnz = 0;
+        for (int c = 0; c < colonne; ++c)
+            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c))
+                    ++nnz;
+        M.resize(righe, colonne);
+        M.resizeNonZeros(static_cast<Eigen::Index>(nnz));
+        std::size_t k = 0;
+        for (int c = 0; c < colonne; ++c) {
+            M.outerIndexPtr()[c] = static_cast<int>(k);
+            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c)) {
+                    M.innerIndexPtr()[k] = rig[static_cast<std::size_t>(p)];
+                    M.valuePtr()[k] = v[static_cast<std::size_t>(p)];
+                    ++k;
+                }
+        }
+        M.outerIndexPtr()[colonne] = static_cast<int>(k);
+        M.finalize();
+        M = SpMat(M.transpose()).transpose();
+    };
+    riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
+    std::vector<double>().swap(vFF);
+    riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
+
+    std::vector<Eigen::Triplet<double>> tm;
+    std::vector<Voce> vi;
+    for (int d = 0; d < nf_; ++d) {
+        const double m = masse_[static_cast<std::size_t>(d)];
+        if (m == 0)
+            continue;
+        Mappa(d, vi);
+        for (const auto& a1 : vi)
+            for (const auto& a2 : vi)
+                if (a1.j < nF_ && a2.j < nF_)
+                    tm.emplace_back(a1.j, a2.j, a1.c * a2.c * m);
+    }
+    as.Mff.resize(nF_, nF_);
+    as.Mff.setFromTriplets(tm.begin(), tm.end());
+    as.Gruppi = GruppiOrdinamento();
+
+    // Free freedoms that nothing stiffens (rotations of truss-only nodes,
+    // unused masters) are held at zero; a load on one makes a mechanism.
+    std::vector<double*> diag(static_cast<std::size_t>(nF_), nullptr);
+    for (int j = 0; j < nF_; ++j)
+        for (SpMat::InnerIterator it(as.Kff, j); it; ++it)
+            if (it.row() == j) {
+                diag[static_cast<std::size_t>(j)] = &it.valueRef();
+                break;
+            }
+    double dmax = 0;
+    for (int j = 0; j < nF_; ++j)
+        dmax = std::max(dmax, std::abs(*diag[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < nF_; ++j)
+        if (std::abs(*diag[static_cast<std::size_t>(j)]) <= 1e-13 * dmax) {
+            as.Bloccati.push_back(j);
+            *diag[static_cast<std::size_t>(j)] = dmax > 0 ? dmax : 1.0;
+        }
+    if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
+        std::vector<bool> b(static_cast<std::size_t>(nF_), false);
+        for (int j : as.Bloccati)
+            b[static_cast<std::size_t>(j)] = true;
+        as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
+    }
+    return as;
+}
+
 Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
 {
     Assemblato as;
@@ -306,7 +664,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
                     for (const auto& a2 : mp[static_cast<std::size_t>(q)])
                         tk.emplace_back(a1.j, a2.j, a1.c * a2.c * k);
             }
-    });
+    }, firma);
     for (int d = 0; d < nf_; ++d) {
         const double k = molle_[static_cast<std::size_t>(d)], m = masse_[static_cast<std::size_t>(d)];
         if (k == 0 && m == 0)
@@ -516,7 +874,7 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
         const Eigen::MatrixXd F = Ke * ue;
         for (int p = 0; p < 6 * g.n; ++p)
             rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
-    });
+    }, as.Firma);
     for (std::size_t c = 0; c < cond.size(); ++c) {
         auto& ri = out[c];
         const Eigen::VectorXd uc = u.col(static_cast<Eigen::Index>(c));
@@ -929,8 +1287,9 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     // unit width at the element points.
     out.Piastre.reserve(40 * ElenchiPiastre(in_).size());
     Eigen::MatrixXd sp(static_cast<Eigen::Index>(nm), 40);
+    const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, as.Firma);
     PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
-        const SezionePiastra sez = SezioneGruppo(in_, g.Gruppo);
+        const SezionePiastra& sez = sezioni[static_cast<std::size_t>(g.Gruppo)];
         Eigen::MatrixXd ue(6 * g.n, static_cast<Eigen::Index>(nm));
         for (int p = 0; p < 6 * g.n; ++p)
             ue.row(p) = u.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6));
@@ -944,7 +1303,7 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
         }
         const Eigen::VectorXd v = cqc(sp);
         out.Piastre.insert(out.Piastre.end(), v.data(), v.data() + 40);
-    });
+    }, as.Firma);
     const Eigen::VectorXd us = cqc(u.transpose());
     out.Spost.assign(us.data(), us.data() + us.size());
     Eigen::MatrixXd R(static_cast<Eigen::Index>(nm), nf_);

@@ -4,6 +4,7 @@
 // CHOLMOD).
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -91,8 +92,17 @@ class Sistema {
 public:
     explicit Sistema(const TSefInput& in);
 
+    // Cracked-stiffness set of every member, then of every plate group, in
+    // one condition and check kind; empty when none is cracked.
     std::vector<int32_t> Firma(int condizione, TTipoVerifica tipo) const;
+    // Stiffness and masses with the cracked-stiffness sets of `firma`.
     Assemblato Assembla(const std::vector<int32_t>& firma) const;
+    // The same through the pattern made once from the connectivity, element
+    // matrices in parallel (2.5x to 4x faster on large plate models). Not
+    // yet the default: on the isolator frame of the preparation tests its
+    // matrix equals Assembla's to 1e-20 yet the factorisation reports a
+    // mechanism; to be understood before it replaces Assembla.
+    Assemblato AssemblaSchema(const std::vector<int32_t>& firma) const;
     std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
     bool MassaPresente() const { return massaPresente_; }
     bool Modale(const Assemblato& as, const Fattore& f, const Opzioni& opz, RisultatiModali& out, Esito& esito) const;
@@ -126,7 +136,14 @@ private:
     // Reactions at every full freedom from K u - f and the displacements.
     std::vector<double> Reazioni(const Eigen::VectorXd& rr, const Eigen::VectorXd& u) const;
 
+    // Elements of the stiffness in assembly order (members, plate elements,
+    // springs) and the pattern of Kff and Kfx they make.
+    struct Schema;
+    const Schema& SchemaRigidezza() const;
+
     const TSefInput& in_;
+    mutable std::mutex schemaMutex_;
+    mutable std::shared_ptr<const Schema> schema_;
     int nNodi_ = 0, nMaster_ = 0, nf_ = 0, nF_ = 0, nX_ = 0;
     std::vector<int> inizio_;   // CSR of the map full -> independent
     std::vector<Voce> voci_;

@@ -724,7 +724,22 @@ std::size_t IndicePiastra(const TSefInput& in, int gruppo, int elemento)
     return k + static_cast<std::size_t>(elemento - 1);
 }
 
-TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, int gruppo, int elemento, double fattore)
+// Global displacements of a plate element's nodes (internal order).
+Eigen::VectorXd SpostamentiElemento(const fem::RisultatiCaso& caso, const fem::GeometriaPiastra& g)
+{
+    Eigen::VectorXd ug(6 * g.n);
+    for (int p = 0; p < 6 * g.n; ++p) {
+        const std::size_t d =
+            6 * static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(p / 6)] - 1) + static_cast<std::size_t>(p % 6);
+        if (d >= caso.Spost.size())
+            throw vantor::EFileDanneggiato(TestoDanneggiato);
+        ug(p) = caso.Spost[d];
+    }
+    return ug;
+}
+
+TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, int gruppo, int elemento, int condizione,
+                         TTipoVerifica tipo, double fattore)
 {
     if (gruppo < 1 || gruppo > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(gruppo));
@@ -741,15 +756,8 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
     }
     try {
         const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gruppo, elemento);
-        Eigen::VectorXd ug(6 * g.n);
-        for (int p = 0; p < 6 * g.n; ++p) {
-            const std::size_t d = 6 * static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(p / 6)] - 1) +
-                                  static_cast<std::size_t>(p % 6);
-            if (d >= caso.Spost.size())
-                throw vantor::EFileDanneggiato(TestoDanneggiato);
-            ug(p) = caso.Spost[d];
-        }
-        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppo(in, gruppo), ug);
+        const Eigen::VectorXd ug = SpostamentiElemento(caso, g);
+        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppoCaso(in, gruppo, condizione, tipo), ug);
         for (std::size_t i = 0; i < 5; ++i)
             for (std::size_t k = 0; k < 8; ++k)
                 r[i][k] = s[i][k] * fattore;
@@ -764,7 +772,7 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
 TSollPiastra TDatiCalcoloSEF::getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    return SollPiastra(p_->input, caso, gruppo, elemento, fattore);
+    return SollPiastra(p_->input, caso, gruppo, elemento, condizione, tipo, fattore);
 }
 
 std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore)
@@ -775,8 +783,263 @@ std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condiz
     const int ne = p_->input.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
     std::vector<TSollPiastra> out(static_cast<std::size_t>(ne) + 1);
     for (int e = 1; e <= ne; ++e)
-        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, fattore);
+        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, condizione, tipo, fattore);
     return out;
+}
+
+namespace {
+
+struct TernaSC {
+    Eigen::Vector3d O, e1, e2, e3;
+};
+
+Eigen::Vector3d PuntoSC(const TPoint3DS& p)
+{
+    return {p.X, p.Y, p.Z};
+}
+
+TernaSC TernaTaglio(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3)
+{
+    TernaSC t;
+    t.O = PuntoSC(p1);
+    const Eigen::Vector3d a = PuntoSC(p2) - t.O, b = PuntoSC(p3) - t.O;
+    const double scala = std::max({a.norm(), b.norm(), 1.0});
+    if (a.norm() > 1e-6 * scala) {
+        t.e1 = a.normalized();
+        t.e3 = t.e1.cross(b);
+    } else {
+        // One point for the first two: a horizontal plane, axis 2 toward the third.
+        t.e3 = Eigen::Vector3d::UnitZ();
+        const Eigen::Vector3d bh(b.x(), b.y(), 0);
+        if (bh.norm() <= 1e-6 * scala)
+            throw vantor::EMovra("Piano di taglio non definito: punti coincidenti");
+        t.e1 = bh.normalized().cross(t.e3);
+    }
+    if (t.e3.norm() <= 1e-6 * scala)
+        throw vantor::EMovra("Piano di taglio non definito: punti allineati");
+    t.e3.normalize();
+    t.e2 = t.e3.cross(t.e1);
+    return t;
+}
+
+TForzeSezione ComponentiSC(const TernaSC& t, const Eigen::Vector3d& F, const Eigen::Vector3d& M, double fattore)
+{
+    return {0.0, fattore * F.dot(t.e1), fattore * F.dot(t.e2), fattore * F.dot(t.e3),
+            fattore * M.dot(t.e1), fattore * M.dot(t.e2), fattore * M.dot(t.e3)};
+}
+
+// Plate groups of a selection, each once, in order.
+std::vector<int> GruppiSelezionati(const TSefInput& in, const TOpzioniSelezione_SC& o)
+{
+    std::vector<int> g;
+    if (o.Modo == 2) {
+        for (const auto* l : {&o.Elementi, &o.Elementi2})
+            for (int32_t k : *l) {
+                if (k < 1)
+                    continue;
+                if (k > in.NumPiastre)
+                    throw vantor::ERangeError("piastra " + std::to_string(k));
+                if (std::find(g.begin(), g.end(), k) == g.end())
+                    g.push_back(k);
+            }
+    }
+    if (g.empty())
+        for (int k = 1; k <= in.NumPiastre; ++k)
+            g.push_back(k);
+    return g;
+}
+
+} // namespace
+
+TForzeSezione TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                               const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo,
+                                               double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    const TSefInput& in = p_->input;
+    if (caso.Spettrale)
+        throw vantor::EMovra("Forze sulla sezione di taglio non disponibili per una condizione spettrale");
+    const TernaSC t = TernaTaglio(p1, p2, p3);
+    // Three Gauss points along each cut segment: exact for the linear
+    // force fields of a bending wall.
+    const double gx[3] = {0.5 - std::sqrt(0.15), 0.5, 0.5 + std::sqrt(0.15)}, gw[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    Eigen::Vector3d F = Eigen::Vector3d::Zero(), MO = Eigen::Vector3d::Zero(), centro = Eigen::Vector3d::Zero();
+    double peso = 0;
+    try {
+        for (int gr : GruppiSelezionati(in, opzioni)) {
+            const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condizione, tipo);
+            const int ne = in.Piastre[static_cast<std::size_t>(gr)].NumElementi;
+            for (int e = 1; e <= ne; ++e) {
+                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
+                Eigen::Vector3d X[4];
+                double d[4];
+                bool sopra = false, sotto = false;
+                int sulPiano = 0;
+                double dim = 0;
+                for (int i = 0; i < g.n; ++i) {
+                    const auto& nd = in.Nodi[static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(i)])];
+                    X[i] = Eigen::Vector3d(nd.X, nd.Y, nd.Z);
+                    d[i] = (X[i] - t.O).dot(t.e3);
+                }
+                for (int i = 0; i < g.n; ++i)
+                    dim = std::max(dim, (X[(i + 1) % g.n] - X[i]).norm());
+                for (int i = 0; i < g.n; ++i) {
+                    if (std::abs(d[i]) <= 1e-9 * dim) {
+                        d[i] = 0;
+                        ++sulPiano;
+                    }
+                    // A vertex on the plane belongs to the positive side, so
+                    // that a cut along a mesh line is counted once.
+                    (d[i] >= 0 ? sopra : sotto) = true;
+                }
+                if (!sopra || !sotto)
+                    continue;
+                if (sulPiano >= 2) {
+                    // The cut runs along a side of the element below it: the
+                    // side's nodes pass to it their nodal forces, exact by
+                    // equilibrium where the stresses of the side are not.
+                    const Eigen::VectorXd f = fem::RigidezzaElemento(in, gr, g, sez) * SpostamentiElemento(caso, g) -
+                                              fem::CaricoElemento(in, gr, e, g, condizione);
+                    for (int i = 0; i < g.n; ++i) {
+                        if (d[i] != 0)
+                            continue;
+                        const Eigen::Vector3d fi = f.segment<3>(6 * i);
+                        F += fi;
+                        MO += X[i].cross(fi) + f.segment<3>(6 * i + 3);
+                    }
+                    Eigen::Vector3d a = Eigen::Vector3d::Zero(), b = a;
+                    bool primo = true;
+                    for (int i = 0; i < g.n; ++i)
+                        if (d[i] == 0) {
+                            (primo ? a : b) = X[i];
+                            primo = false;
+                        }
+                    const double L = (b - a).norm();
+                    centro += 0.5 * (a + b) * L * sez.Spessore;
+                    peso += L * sez.Spessore;
+                    continue;
+                }
+                std::vector<Eigen::Vector3d> pt;
+                for (int i = 0; i < g.n; ++i) {
+                    const int j = (i + 1) % g.n;
+                    if ((d[i] >= 0) != (d[j] >= 0))
+                        pt.push_back(X[i] + d[i] / (d[i] - d[j]) * (X[j] - X[i]));
+                }
+                if (pt.size() != 2)
+                    continue;
+                const Eigen::Vector3d A = pt[0], B = pt[1];
+                const double L = (B - A).norm();
+                if (!(L > 0))
+                    continue;
+                // In-plane normal of the cut line toward the positive side.
+                const Eigen::Vector3d nz = g.R.row(2).transpose();
+                Eigen::Vector3d nu = nz.cross(B - A).normalized();
+                if (nu.dot(t.e3) < 0)
+                    nu = -nu;
+                const Eigen::Vector3d nl = g.R * nu;
+                std::vector<Eigen::Vector2d> loc;
+                for (double x : gx) {
+                    const Eigen::Vector3d q = g.R * (A + x * (B - A) - g.O);
+                    loc.emplace_back(q(0), q(1));
+                }
+                const std::vector<fem::SforziPunto> sf = fem::SforziInPunti(g, sez, SpostamentiElemento(caso, g), loc);
+                for (int k = 0; k < 3; ++k) {
+                    const auto& v = sf[static_cast<std::size_t>(k)];
+                    const double w = gw[k] * L;
+                    // Membrane and shear tractions, and the moment of the
+                    // through-thickness stresses (normal x (M nu)).
+                    const Eigen::Vector3d tl(v[0] * nl(0) + v[2] * nl(1), v[2] * nl(0) + v[1] * nl(1), v[6] * nl(0) + v[7] * nl(1));
+                    const Eigen::Vector3d ml(-(v[5] * nl(0) + v[4] * nl(1)), v[3] * nl(0) + v[5] * nl(1), 0);
+                    const Eigen::Vector3d tg = g.R.transpose() * tl, mg = g.R.transpose() * ml;
+                    const Eigen::Vector3d P = A + gx[k] * (B - A);
+                    F += w * tg;
+                    MO += w * (P.cross(tg) + mg);
+                }
+                centro += 0.5 * (A + B) * L * sez.Spessore;
+                peso += L * sez.Spessore;
+            }
+        }
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
+    const Eigen::Vector3d C = peso > 0 ? Eigen::Vector3d(centro / peso) : t.O;
+    return ComponentiSC(t, F, MO - C.cross(F), fattore);
+}
+
+TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
+                                                        TTipoVerifica tipo, double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    const TSefInput& in = p_->input;
+    if (caso.Spettrale)
+        throw vantor::EMovra("Forze sui bordi della piastra non disponibili per una condizione spettrale");
+    if (posizione < 0 || posizione >= static_cast<int>(piastre.size()))
+        throw vantor::ERangeError("posizione " + std::to_string(posizione) + " nell'elenco delle piastre");
+    const int rif = piastre[static_cast<std::size_t>(posizione)];
+    if (rif < 1 || rif > in.NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(rif));
+    if (rif >= static_cast<int>(p_->bordo.size()))
+        throw vantor::EMovra("Nodi di bordo della piastra " + std::to_string(rif) + " non disponibili");
+    const TNodiEstremiMuroGruppo& b = p_->bordo[static_cast<std::size_t>(rif)];
+    // Nodal forces on the wall's elements, node by node.
+    std::map<int, Eigen::Matrix<double, 6, 1>> forze;
+    Eigen::Vector3d normale = Eigen::Vector3d::Zero();
+    try {
+        for (int gr : piastre) {
+            if (gr < 1 || gr > in.NumPiastre)
+                throw vantor::ERangeError("piastra " + std::to_string(gr));
+            const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condizione, tipo);
+            for (int e = 1; e <= in.Piastre[static_cast<std::size_t>(gr)].NumElementi; ++e) {
+                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
+                if (gr == rif && normale.isZero(0))
+                    normale = g.R.row(2).transpose();
+                const Eigen::VectorXd f = fem::RigidezzaElemento(in, gr, g, sez) * SpostamentiElemento(caso, g) -
+                                          fem::CaricoElemento(in, gr, e, g, condizione);
+                for (int i = 0; i < g.n; ++i) {
+                    auto it = forze.try_emplace(g.Nodi[static_cast<std::size_t>(i)], Eigen::Matrix<double, 6, 1>::Zero()).first;
+                    it->second += f.segment<6>(6 * i);
+                }
+            }
+        }
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
+    auto nodo = [&](int k) {
+        if (k < 1 || k > in.NumNodi)
+            throw vantor::ERangeError("nodo " + std::to_string(k));
+        const auto& n = in.Nodi[static_cast<std::size_t>(k)];
+        return Eigen::Vector3d(n.X, n.Y, n.Z);
+    };
+    auto risultante = [&](const std::vector<int32_t>& nodi, double verso) {
+        TForzeSezione r{};
+        if (nodi.empty())
+            return r;
+        TernaSC t;
+        t.e1 = nodo(nodi.back()) - nodo(nodi.front());
+        if (t.e1.norm() > 0)
+            t.e1.normalize();
+        t.e3 = normale.cross(t.e1);
+        if (t.e3.z() < 0)
+            t.e3 = -t.e3;
+        t.e2 = t.e3.cross(t.e1);
+        const Eigen::Vector3d C = 0.5 * (nodo(nodi.front()) + nodo(nodi.back()));
+        Eigen::Vector3d F = Eigen::Vector3d::Zero(), M = Eigen::Vector3d::Zero();
+        for (int k : nodi) {
+            auto it = forze.find(k);
+            if (it == forze.end())
+                continue;
+            const Eigen::Vector3d f = it->second.head<3>();
+            F += f;
+            M += (nodo(k) - C).cross(f) + it->second.tail<3>();
+        }
+        return ComponentiSC(t, verso * F, verso * M, fattore);
+    };
+    TForzeBordoPiastra r;
+    // At the top the wall is the part below the border; at the foot the
+    // part above, which pushes on what carries it with the opposite forces.
+    r.Sopra = risultante(b.NodiSopra, 1.0);
+    r.Sotto = risultante(b.NodiSotto, -1.0);
+    return r;
 }
 
 } // namespace corlin

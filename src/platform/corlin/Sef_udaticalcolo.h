@@ -37,6 +37,36 @@ using TSefVal6 = std::array<double, 6>;
 using TSollPuntoPiastra = std::array<double, 8>;
 using TSollPiastra = std::array<TSollPuntoPiastra, 5>;
 
+// A section cut: the plane through three points; axis 1 from the first
+// point toward the second, axis 3 the plane's normal (axis 1 x the
+// direction to the third point), axis 2 = 3 x 1. With the first two points
+// together the normal is the vertical and axis 2 points to the third.
+struct TPoint3DS {
+    float X = 0, Y = 0, Z = 0;
+};
+// Which elements a cut crosses. Mode 2: the plate groups named in the two
+// lists (entries below 1, such as -1, name none; no group named: every
+// group); any other mode: every plate group. The elevation limit is kept
+// for the callers that fill it; the plane alone decides what is cut.
+struct TOpzioniSelezione_SC {
+    uint8_t Modo = 2;
+    float QuotaLimite = 0;
+    std::vector<int32_t> Elementi;
+    std::vector<int32_t> Elementi2;
+};
+// Resultants on a cut or a plate border, entry 0 unused: 1, 2, 3 the force
+// along axes 1, 2, 3 (daN), 4, 5, 6 the moment about axes 1, 2, 3 through
+// the centre of the cut (daN*cm). They are what the part on the positive
+// side of the plane exerts on the part on the negative side: an axial force
+// across the plane is negative in compression.
+using TForzeSezione = std::array<double, 7>;
+// The same at the two horizontal borders of a wall: axis 1 along the
+// border (from its first node to its last), axis 3 up in the wall's plane,
+// axis 2 their cross product; moments about the middle of the border.
+struct TForzeBordoPiastra {
+    TForzeSezione Sopra{}, Sotto{};
+};
+
 // Outcome of the last run: a non-zero Codice tells failure; its low seven
 // bits index SefDescrCodUscita, the high bit marks a warning shown through
 // the message callback while the run waits.
@@ -141,6 +171,19 @@ public:
     // count) or of all the elements of a group (entry 0 empty).
     TSollPiastra getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore = 1.0);
     std::vector<TSollPiastra> getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore = 1.0);
+
+    // Resultants of the plate forces crossing the plane of p1, p2, p3 in one
+    // condition (not for the spectral conditions: their modal signs are
+    // lost in the combination). Members are not cut.
+    TForzeSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                  const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo,
+                                  double fattore = 1.0);
+    // Forces transmitted at the top and bottom borders of the wall made of
+    // the plate groups `piastre`, the borders being those of group
+    // piastre[posizione] (GetNodiBordoPiastre): the nodal forces of the
+    // groups' elements at the border nodes, surface loads taken out.
+    TForzeBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
+                                           TTipoVerifica tipo, double fattore = 1.0);
 
 private:
     struct Impl;

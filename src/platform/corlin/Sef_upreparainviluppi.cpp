@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/vantor/Errori.h"
 
 namespace corlin {
@@ -339,6 +340,106 @@ TInviluppoPiastra TPreparaDatiInviluppo::GetDiagPiastra(int piastra, int element
                elemento > in->Piastre[static_cast<std::size_t>(piastra)].NumElementi))
         throw vantor::ERangeError("elemento " + std::to_string(elemento) + " della piastra " + std::to_string(piastra));
     return GetDiagPiastre(piastra, tipo, gruppo).at(static_cast<std::size_t>(elemento));
+}
+
+namespace {
+
+TInviluppoSezione EstremiSezione(const Estremi& e, std::size_t base)
+{
+    TInviluppoSezione r;
+    for (std::size_t k = 1; k < 7; ++k) {
+        r.Min[k] = e.Min[base + k - 1];
+        r.Max[k] = e.Max[base + k - 1];
+        r.CombMin[k] = e.CMin[base + k - 1];
+        r.CombMax[k] = e.CMax[base + k - 1];
+    }
+    return r;
+}
+
+// Envelopes of the soil pressures of a list of members or elements: the
+// points of each from the first condition, the pressures of every one.
+std::vector<TInviluppoTensioniTerreno> InviluppoTensioni(const TSefInput& in, const TDatiInviluppo& d, int gruppo,
+                                                         const std::function<std::vector<TVetTensioniTerreno>(int)>& calcola)
+{
+    const std::vector<TVetTensioniTerreno> forma = calcola(1);
+    std::vector<std::size_t> inizio(forma.size() + 1, 0);
+    for (std::size_t k = 0; k < forma.size(); ++k)
+        inizio[k + 1] = inizio[k] + forma[k].size();
+    const Estremi e = Combina(in, d, gruppo, inizio.back(), [&](int c) {
+        const std::vector<TVetTensioniTerreno> t = calcola(c);
+        std::vector<double> v(inizio.back());
+        for (std::size_t k = 0; k < forma.size() && k < t.size(); ++k)
+            for (std::size_t i = 0; i < forma[k].size() && i < t[k].size(); ++i)
+                v[inizio[k] + i] = t[k][i].Pressione;
+        return v;
+    });
+    std::vector<TInviluppoTensioniTerreno> out(forma.size());
+    for (std::size_t k = 0; k < forma.size(); ++k)
+        for (std::size_t i = 0; i < forma[k].size(); ++i) {
+            auto& o = out[k];
+            o.Punti.push_back(forma[k][i].Punto);
+            o.Min.push_back(e.Min[inizio[k] + i]);
+            o.Max.push_back(e.Max[inizio[k] + i]);
+            o.CombMin.push_back(e.CMin[inizio[k] + i]);
+            o.CombMax.push_back(e.CMax[inizio[k] + i]);
+        }
+    return out;
+}
+
+} // namespace
+
+TInviluppoSezione TPreparaDatiInviluppo::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                                         const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo,
+                                                         int gruppo)
+{
+    return getSectCutForceUtente(tipo, p_->Def(tipo), p1, p2, p3, opzioni, gruppo);
+}
+
+TInviluppoSezione TPreparaDatiInviluppo::getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def,
+                                                               const TPoint3DS& p1, const TPoint3DS& p2,
+                                                               const TPoint3DS& p3, const TOpzioniSelezione_SC& opzioni,
+                                                               int gruppo)
+{
+    (void)p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const Estremi e = Combina(*calc->GetPSefInput(), def, gruppo, 6, [&](int c) {
+        const TForzeSezione f = calc->getSectCutForce(p1, p2, p3, opzioni, c, tipo);
+        return std::vector<double>(f.begin() + 1, f.end());
+    });
+    return EstremiSezione(e, 0);
+}
+
+TInviluppoBordoPiastra TPreparaDatiInviluppo::getDiagBordoPiastra(const std::vector<int>& piastre, int posizione,
+                                                                  TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const Estremi e = Combina(*calc->GetPSefInput(), d, gruppo, 12, [&](int c) {
+        const TForzeBordoPiastra f = calc->getDiagBordoPiastra(piastre, posizione, c, tipo);
+        std::vector<double> v(f.Sopra.begin() + 1, f.Sopra.end());
+        v.insert(v.end(), f.Sotto.begin() + 1, f.Sotto.end());
+        return v;
+    });
+    return {EstremiSezione(e, 0), EstremiSezione(e, 6)};
+}
+
+std::vector<TInviluppoTensioniTerreno> TPreparaDatiInviluppo::getTensioniTerrenoAste(TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    return InviluppoTensioni(*calc->GetPSefInput(), d, gruppo,
+                             [&](int c) { return CalcoloTensioniTerrenoAste(*calc, c, tipo); });
+}
+
+std::vector<TInviluppoTensioniTerreno> TPreparaDatiInviluppo::getTensioniTerrenoPiastra(int piastra, TTipoVerifica tipo,
+                                                                                        int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    const TSefInput* in = calc->GetPSefInput();
+    if (piastra < 1 || piastra > in->NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(piastra));
+    return InviluppoTensioni(*in, d, gruppo, [&](int c) { return CalcoloTensioniTerrenoPiastra(*calc, piastra, c, tipo); });
 }
 
 } // namespace corlin

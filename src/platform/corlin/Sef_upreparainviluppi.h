@@ -45,6 +45,23 @@ struct TInviluppoPiastra {
     std::array<std::array<int16_t, 8>, 5> CombMin{}, CombMax{};
 };
 
+// Extremes of the resultants of a section cut or a plate border (entry 0
+// unused) with the combination of each.
+struct TInviluppoSezione {
+    TForzeSezione Min{}, Max{};
+    std::array<int16_t, 7> CombMin{}, CombMax{};
+};
+struct TInviluppoBordoPiastra {
+    TInviluppoSezione Sopra, Sotto;
+};
+// Extremes of the soil pressures of one member or plate element at its
+// points (as CalcoloTensioniTerreno gives them) with the combination of each.
+struct TInviluppoTensioniTerreno {
+    std::vector<TSefPunto3D> Punti;
+    std::vector<double> Min, Max;
+    std::vector<int16_t> CombMin, CombMax;
+};
+
 class TPreparaDatiInviluppo {
 public:
     TPreparaDatiInviluppo();
@@ -79,6 +96,20 @@ public:
     void InviluppoValori(TTipoVerifica tipo, int gruppo, std::size_t n,
                          const std::function<std::vector<double>(int)>& valori, std::vector<double>& min,
                          std::vector<double>& max) const;
+    // Section cuts (see TDatiCalcoloSEF::getSectCutForce) over the
+    // combinations of the kind, or of `def`.
+    TInviluppoSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                      const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo, int gruppo);
+    TInviluppoSezione getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def, const TPoint3DS& p1,
+                                            const TPoint3DS& p2, const TPoint3DS& p3,
+                                            const TOpzioniSelezione_SC& opzioni, int gruppo);
+    // Forces at the borders of a wall (see TDatiCalcoloSEF::getDiagBordoPiastra).
+    TInviluppoBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, TTipoVerifica tipo,
+                                               int gruppo);
+    // Soil pressures under every member (entry 0 empty; a member not on
+    // soil has no points) and under the elements of a plate group.
+    std::vector<TInviluppoTensioniTerreno> getTensioniTerrenoAste(TTipoVerifica tipo, int gruppo);
+    std::vector<TInviluppoTensioniTerreno> getTensioniTerrenoPiastra(int piastra, TTipoVerifica tipo, int gruppo);
 
 private:
     struct Impl;

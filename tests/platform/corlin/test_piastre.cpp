@@ -534,6 +534,23 @@ TEST(Piastre, ComeCalculiXSuParetEPiastra)
     }
 }
 
+namespace {
+
+// Two combinations of conditions 1 and 2 for element group gr:
+// 1.3 x 1 + 1.5 x 2, then 1.0 x 1.
+std::unique_ptr<TVetDatiInviluppo> DueCombinazioni(int gr)
+{
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 2;
+    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
+    d.C(gr, 1, 1) = 1.0f;
+    return def;
+}
+
+} // namespace
+
 TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
 {
     const double a = 300;
@@ -546,13 +563,8 @@ TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
     const auto n = Griglia(s, g, 4, 4, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
     AppoggiaBordi(s, n, a);
     Salvato sv(s, "inviluppo_piastre.calc");
-    auto def = std::make_unique<TVetDatiInviluppo>();
-    TDatiInviluppo& d = (*def)[0];
-    d.PosAzioni = {-1, 1, 2};
-    d.NumComb = 2;
     const int gr = 5;
-    d.C(gr, 1, 0) = 1.3f, d.C(gr, 2, 0) = 1.5f;
-    d.C(gr, 1, 1) = 1.0f;
+    const auto def = DueCombinazioni(gr);
     TPreparaDatiInviluppo inv;
     inv.inizializza(*def, &sv.calc);
     const auto env = inv.GetDiagPiastre(1, 0, gr);
@@ -570,4 +582,279 @@ TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
             }
     }
     EXPECT_THROW(inv.GetDiagPiastra(1, 17, 0, gr), vantor::ERangeError);
+}
+
+TEST(Piastre, RigidezzaFessurataDimezzataRaddoppiaLaFreccia)
+{
+    // The same load in two conditions; the first uses a cracked set.
+    const double a = 400, t = 20, q = -0.05;
+    struct Caso {
+        const char* nome;
+        std::array<double, 4> F;
+        bool parete;
+    };
+    // Bending and shear halved: the plate's deflection doubles and its
+    // moments stay (the support is statically determinate in the moments'
+    // distribution as the stiffness scales uniformly). Membrane halved: the
+    // in-plane cantilever's drift doubles.
+    for (const Caso& c : {Caso{"flessione", {1, 0.5, 1, 0.5}, false}, Caso{"membrana", {0.5, 1, 1, 1}, true}}) {
+        SCOPED_TRACE(c.nome);
+        TSefInput s = Vuoto(2, false);
+        TSefTipParamRigFes f;
+        f.F = c.F;
+        s.ParamRigFes.push_back(f);
+        s.NumTipParamRigFes = 1;
+        const int g = Gruppo(s, t, c.parete ? 1 : 2);
+        auto& p = s.Piastre[1];
+        p.RigFes.assign(3, TSefVettoreI(10, 0));
+        p.RigFes[1][0] = 1;
+        std::vector<std::vector<int>> n;
+        int controllo = 0, comp = 2;
+        if (c.parete) {
+            n = Griglia(s, g, 4, 12, [&](double u, double v) { return std::array<double, 3>{200 * u, 0, 600 * v}; }, false);
+            for (int i = 0; i <= 4; ++i)
+                s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+            controllo = n[4][12];
+            comp = 0;
+            for (int cond = 1; cond <= 2; ++cond)
+                s.Nodi[static_cast<std::size_t>(controllo)].Forze[static_cast<std::size_t>(cond)] = {5000, 0, 0};
+        } else {
+            p.CarichiGlobali[1] = p.CarichiGlobali[2] = {0, 0, q};
+            n = Griglia(s, g, 8, 8, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+            AppoggiaBordi(s, n, a);
+            controllo = n[4][4];
+        }
+        Salvato sv(s, "fessurata.calc");
+        const double u1 = sv.calc.GetCinNodo(controllo, 1, 0)[static_cast<std::size_t>(comp)];
+        const double u2 = sv.calc.GetCinNodo(controllo, 2, 0)[static_cast<std::size_t>(comp)];
+        ASSERT_NE(u2, 0.0);
+        EXPECT_NEAR(u1 / u2, 2.0, 1e-9);
+        // Forces from the cracked section: the same as the uncracked ones.
+        for (int e = 1; e <= p.NumElementi; ++e) {
+            const TSollPiastra f1 = sv.calc.getDiagPiastra(1, e, 1, 0), f2 = sv.calc.getDiagPiastra(1, e, 2, 0);
+            for (std::size_t i = 0; i < 5; ++i)
+                for (std::size_t k = 0; k < 8; ++k)
+                    EXPECT_NEAR(f1[i][k], f2[i][k], 1e-7 * (std::abs(f2[i][k]) + 1));
+        }
+    }
+}
+
+TEST(Piastre, FattoriDiRigidezzaFessurataNonPositiviDannoUnEsitoCodificato)
+{
+    TSefInput s = Vuoto(1, false);
+    TSefTipParamRigFes f;
+    f.F = {1, 0, 1, 1};
+    s.ParamRigFes.push_back(f);
+    const int g = Gruppo(s, 20);
+    s.Piastre[1].RigFes.assign(2, TSefVettoreI(10, 0));
+    s.Piastre[1].RigFes[1][0] = 1;
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, -0.01};
+    const auto n = Griglia(s, g, 2, 2, [&](double u, double v) { return std::array<double, 3>{100 * u, 100 * v, 0}; }, false);
+    AppoggiaBordi(s, n, 100);
+    const TSefRisultatoCalcolazione r = Calcolazione(s);
+    EXPECT_NE(r.Esito.Codice, 0);
+}
+
+namespace {
+
+// A wall in the x-z plane, b wide and H high, fixed at its base, with a
+// horizontal force P and a downward force V spread along its top edge, in
+// conditions 1 (V), 2 (P) and, for the envelope, 3 (both).
+struct Parete {
+    static constexpr double b = 200, H = 600, t = 20, P = 10000, V = 30000;
+    static constexpr int nx = 8, nz = 24;
+    TSefInput s = Vuoto(3, false);
+    std::vector<std::vector<int>> n;
+    TNodiEstremiMuro bordi = TNodiEstremiMuro(2);
+    Parete()
+    {
+        const int g = Gruppo(s, t, 1);
+        n = Griglia(s, g, nx, nz, [&](double u, double v) { return std::array<double, 3>{b * u, 0, H * v}; }, false);
+        for (int i = 0; i <= nx; ++i) {
+            s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][0])].Vincoli = {1, 1, 1, 1, 1, 1};
+            bordi[1].NodiSotto.push_back(n[static_cast<std::size_t>(i)][0]);
+            bordi[1].NodiSopra.push_back(n[static_cast<std::size_t>(i)][nz]);
+        }
+        auto& p = s.Piastre[1];
+        for (int i = 0; i < nx; ++i) {
+            TCarLatoPiastra c;
+            c.NodoA = n[static_cast<std::size_t>(i)][nz];
+            c.NodoB = n[static_cast<std::size_t>(i + 1)][nz];
+            SetLengthZero(c.CarichiGlobali, s);
+            SetLengthZero(c.CarichiLocali, s);
+            c.CarichiGlobali[1].Zi = c.CarichiGlobali[1].Zf = -V / b;
+            c.CarichiGlobali[2].Xi = c.CarichiGlobali[2].Xf = P / b;
+            c.CarichiGlobali[3].Zi = c.CarichiGlobali[3].Zf = -V / b;
+            c.CarichiGlobali[3].Xi = c.CarichiGlobali[3].Xf = P / b;
+            p.CarLati.push_back(c);
+        }
+        p.UltimoCarLato = static_cast<int>(p.CarLati.size()) - 1;
+    }
+};
+
+TPoint3DS P3(double x, double y, double z)
+{
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+} // namespace
+
+TEST(Piastre, TaglioOrizzontaleDiUnaParete_ComeLaTrave)
+{
+    Parete w;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("taglio_parete.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
+    TOpzioniSelezione_SC opz;
+    opz.Elementi = {1};
+    opz.Elementi2 = {-1};
+    // Cuts inside a row of elements and along a mesh line: what the part
+    // above carries, N compression negative, M = P (H - z).
+    for (double z : {262.5, 275.0, 590.0}) {
+        SCOPED_TRACE(z);
+        const TForzeSezione fv = calc.getSectCutForce(P3(0, 0, z), P3(100, 0, z), P3(0, 100, z), opz, 1, 0);
+        const TForzeSezione fp = calc.getSectCutForce(P3(0, 0, z), P3(100, 0, z), P3(0, 100, z), opz, 2, 0);
+        EXPECT_NEAR(fv[3], -Parete::V, 0.005 * Parete::V);
+        EXPECT_NEAR(fv[1], 0.0, 0.005 * Parete::V);
+        EXPECT_NEAR(fv[5], 0.0, 0.005 * Parete::V * Parete::b);
+        EXPECT_NEAR(fp[1], Parete::P, 0.01 * Parete::P);
+        EXPECT_NEAR(fp[3], 0.0, 0.005 * Parete::P);
+        // Inside a row the moment of the element stresses; along a mesh
+        // line the nodal forces, exact.
+        const double tolM = z == 275.0 ? 1e-7 : 0.01;
+        EXPECT_NEAR(fp[5], Parete::P * (Parete::H - z), tolM * Parete::P * Parete::H);
+        if (z == 275.0) {
+            EXPECT_NEAR(fp[1], Parete::P, 1e-7 * Parete::P);
+            EXPECT_NEAR(fv[3], -Parete::V, 1e-7 * Parete::V);
+        }
+        EXPECT_NEAR(fp[4], 0.0, 1e-6 * Parete::P * Parete::H);
+        EXPECT_NEAR(fp[6], 0.0, 1e-6 * Parete::P * Parete::H);
+    }
+    // A plane that misses the wall, and a group that is not selected.
+    EXPECT_EQ(calc.getSectCutForce(P3(0, 0, 700), P3(100, 0, 700), P3(0, 100, 700), opz, 2, 0)[1], 0.0);
+    EXPECT_THROW(calc.getSectCutForce(P3(0, 0, 0), P3(100, 0, 0), P3(200, 0, 0), opz, 2, 0), vantor::EMovra);
+    opz.Elementi = {2};
+    EXPECT_THROW(calc.getSectCutForce(P3(0, 0, 300), P3(100, 0, 300), P3(0, 100, 300), opz, 2, 0), vantor::ERangeError);
+
+    // Border forces: exact by equilibrium of the nodes.
+    for (int c : {1, 2}) {
+        const TForzeBordoPiastra f = calc.getDiagBordoPiastra({1}, 0, c, 0);
+        const double P = c == 2 ? Parete::P : 0, V = c == 1 ? Parete::V : 0, tol = 1e-7 * (Parete::P + Parete::V);
+        EXPECT_NEAR(f.Sopra[1], P, tol);
+        EXPECT_NEAR(f.Sopra[3], -V, tol);
+        EXPECT_NEAR(f.Sopra[5], 0.0, tol * Parete::b);
+        EXPECT_NEAR(f.Sotto[1], P, tol);
+        EXPECT_NEAR(f.Sotto[3], -V, tol);
+        EXPECT_NEAR(f.Sotto[5], P * Parete::H, tol * Parete::H);
+        EXPECT_NEAR(f.Sotto[2], 0.0, tol);
+    }
+    EXPECT_THROW(calc.getDiagBordoPiastra({1}, 1, 1, 0), vantor::ERangeError);
+}
+
+TEST(Piastre, TaglioDiUnaLastraAppoggiataSuDueLati_ComeLaTrave)
+{
+    // A slab strip L x b simply supported on x = 0 and x = L, free on the
+    // other two sides, under a uniform load q: by statics the cut at x0
+    // carries V = q b (L/2 - x0) and M = q b x0 (L - x0) / 2.
+    const double L = 400, b = 200, q = -0.05;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, 20);
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, q};
+    const auto n = Griglia(s, g, 16, 8, [&](double u, double v) { return std::array<double, 3>{L * u, b * v, 0}; }, false);
+    for (const auto& r : n)
+        for (int id : r) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            if (nd.X == 0 || nd.X == L)
+                nd.Vincoli[2] = 1;
+        }
+    Salvato sv(s, "taglio_lastra.calc");
+    TOpzioniSelezione_SC opz;
+    opz.Modo = 0;
+    for (double x0 : {L / 2 - 12.5, 87.5}) {
+        SCOPED_TRACE(x0);
+        const TForzeSezione f = sv.calc.getSectCutForce(P3(x0, 0, 0), P3(x0, 100, 0), P3(x0, 0, 100), opz, 1, 0);
+        const double V = q * b * (L / 2 - x0), M = q * b * x0 * (L - x0) / 2;
+        EXPECT_NEAR(f[2], V, 0.02 * std::abs(q) * b * L / 2);
+        EXPECT_NEAR(f[4], M, 0.01 * std::abs(M));
+        EXPECT_NEAR(f[1], 0.0, 1e-6 * std::abs(q) * b * L);
+        EXPECT_NEAR(f[3], 0.0, 1e-6 * std::abs(q) * b * L);
+    }
+}
+
+TEST(Piastre, InviluppiDiTaglioBordiEPressioniDelTerrenoComeLaCombinazioneAMano)
+{
+    // Wall: combination 1 = 1.3 V + 1.5 P, combination 2 = 1.0 V.
+    Parete w;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("inviluppo_taglio.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr));
+    const int gr = 5;
+    const auto def = DueCombinazioni(gr);
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    TOpzioniSelezione_SC opz;
+    const TPoint3DS a = P3(0, 0, 262.5), b = P3(100, 0, 262.5), c = P3(0, 100, 262.5);
+    const TForzeSezione fv = calc.getSectCutForce(a, b, c, opz, 1, 0), fp = calc.getSectCutForce(a, b, c, opz, 2, 0);
+    const TInviluppoSezione env = inv.getSectCutForce(a, b, c, opz, 0, gr);
+    const TInviluppoBordoPiastra eb = inv.getDiagBordoPiastra({1}, 0, 0, gr);
+    const TForzeBordoPiastra bv = calc.getDiagBordoPiastra({1}, 0, 1, 0), bp = calc.getDiagBordoPiastra({1}, 0, 2, 0);
+    for (std::size_t k = 1; k < 7; ++k) {
+        auto verifica = [&](const TInviluppoSezione& e, double v, double p) {
+            const double c1 = 1.3f * v + 1.5f * p, c2 = v, tol = 1e-9 * (std::abs(c1) + std::abs(c2) + 1);
+            EXPECT_NEAR(e.Min[k], std::min(c1, c2), tol) << k;
+            EXPECT_NEAR(e.Max[k], std::max(c1, c2), tol) << k;
+            if (std::abs(c1 - c2) > tol) {
+                EXPECT_EQ(e.CombMax[k], c1 > c2 ? 1 : 2) << k;
+                EXPECT_EQ(e.CombMin[k], c1 > c2 ? 2 : 1) << k;
+            }
+        };
+        verifica(env, fv[k], fp[k]);
+        verifica(eb.Sopra, bv.Sopra[k], bp.Sopra[k]);
+        verifica(eb.Sotto, bv.Sotto[k], bp.Sotto[k]);
+    }
+
+    // Raft on soil: G, Q and a seismic condition taken with both signs;
+    // combination 1 = 1.3 G + 1.5 Q, combination 2 = G + E.
+    TSefInput s = Vuoto(3, false);
+    s.Azioni[3].Tipo = 4;
+    const int g = Gruppo(s, 40);
+    TSefTerreno ter;
+    const double kv = 2.0;
+    ter.K = {0.5, 0.5, kv, 0.02, 0.02, 0.02};
+    s.Terreni.push_back(ter);
+    s.NumTerreni = 1;
+    s.Piastre[1].Terreno = 1;
+    s.Piastre[1].CodiceElemento = 4;
+    const double qG = -0.04, qQ = -0.02, qE = 0.03;
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, qG};
+    s.Piastre[1].CarichiGlobali[2] = {0, 0, qQ};
+    s.Piastre[1].CarichiGlobali[3] = {0, 0, qE};
+    Griglia(s, g, 3, 2, [&](double u, double v) { return std::array<double, 3>{300 * u, 200 * v, 0}; }, false);
+    Salvato sv(s, "inviluppo_terreno.calc");
+    auto def2 = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d2 = (*def2)[0];
+    d2.PosAzioni = {-1, 1, 2, 3};
+    d2.NumComb = 2;
+    d2.C(gr, 1, 0) = 1.3f, d2.C(gr, 2, 0) = 1.5f;
+    d2.C(gr, 1, 1) = 1.0f, d2.C(gr, 3, 1) = 1.0f;
+    TPreparaDatiInviluppo inv2;
+    inv2.inizializza(*def2, &sv.calc);
+    const auto pr = inv2.getTensioniTerrenoPiastra(1, 0, gr);
+    ASSERT_EQ(pr.size(), 7u);
+    const double pG = -qG, pQ = -qQ, pE = -qE; // pressure = settlement x k = -q
+    const double c1 = 1.3f * pG + 1.5f * pQ, c2min = pG - std::abs(pE), c2max = pG + std::abs(pE);
+    for (std::size_t e = 1; e < pr.size(); ++e) {
+        ASSERT_EQ(pr[e].Min.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(pr[e].Min[i], std::min(c1, c2min), 1e-9);
+            EXPECT_NEAR(pr[e].Max[i], std::max(c1, c2max), 1e-9);
+            EXPECT_EQ(pr[e].CombMin[i], c1 < c2min ? 1 : 2);
+            EXPECT_EQ(pr[e].CombMax[i], c1 > c2max ? 1 : 2);
+        }
+    }
+    EXPECT_THROW(inv2.getTensioniTerrenoPiastra(2, 0, gr), vantor::ERangeError);
+    // No member on soil: no points.
+    for (const auto& a2 : inv2.getTensioniTerrenoAste(0, gr))
+        EXPECT_TRUE(a2.Min.empty());
 }
