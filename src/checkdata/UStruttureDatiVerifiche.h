@@ -483,6 +483,10 @@ private:
     std::string suffisso_, suffissoCompagno_;
     std::unique_ptr<vantor::TFlussoFile> flusso_, compagno_;
     bool daCopia_ = false;
+    // The slot table as in the file, read at its first use: every record
+    // access looks it up, and only this object writes it (through to the
+    // file at once, so the file is always whole).
+    std::vector<int64_t> slot_;
 };
 
 // Opens a closed family for the length of one operation and closes it again,
