@@ -519,6 +519,33 @@ void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecor
         &lunghezzaVecchia);
 }
 
+// Rebuilds a check record in place: a default record built aside and
+// assigned would zero and then copy its whole megabyte. Only a member list's
+// few entries are allocated on the way: running out of memory there ends the
+// program rather than leave a record half built.
+template <class R>
+void RicostruisciRecord(R& r) noexcept
+{
+    std::destroy_at(&r);
+    std::construct_at(&r);
+}
+
+// Reads a record at offset p with `leggi(record, stream)` so that a damaged
+// record leaves `r` as it was: read once into a scratch record, whose old
+// content does not matter, and only when whole into `r`. Cheaper than
+// copying a large record there and back.
+template <class R, class FLeggi>
+void LeggiRecordIntegro(R& r, vantor::TFlusso& s, int64_t p, FLeggi leggi)
+{
+    static thread_local std::unique_ptr<R> prova;
+    if (!prova)
+        prova = std::make_unique<R>();
+    s.Posiziona(p);
+    leggi(*prova, s);
+    s.Posiziona(p);
+    leggi(r, s);
+}
+
 // The program's families (module-level state, shared by every caller).
 TFileRisultati& FileCampate();
 TFileRisultati& FileColonne();

@@ -1,7 +1,6 @@
 // Beam-span record, its file and its outcome rules; the result blocks of the
 // concrete blocks shared with columns.
 #include <limits>
-#include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche_Punti.h"
@@ -341,18 +340,8 @@ void TCampata::FileRead(int64_t numrec, bool flagIgnoraOutput)
     const int64_t p = File().PosizioneLettura(numrec);
     if (p == 0)
         return;
-    auto& s = File().Flusso();
-    // A damaged record must leave the caller's as it was: it is read once
-    // into a scratch record, whose old content does not matter, and only
-    // when whole into the caller's. Cheaper than copying a megabyte record
-    // there and back.
-    static thread_local std::unique_ptr<TCampata> prova;
-    if (!prova)
-        prova = std::make_unique<TCampata>();
-    s.Posiziona(p);
-    prova->LeggiCorpo(s, flagIgnoraOutput);
-    s.Posiziona(p);
-    LeggiCorpo(s, flagIgnoraOutput);
+    LeggiRecordIntegro(*this, File().Flusso(), p,
+                       [flagIgnoraOutput](TCampata& c, TFlusso& s) { c.LeggiCorpo(s, flagIgnoraOutput); });
 }
 
 void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
@@ -371,14 +360,7 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
 
 void TCampata::Clear()
 {
-    // Rebuilt in place: a default record built aside and assigned would
-    // zero and then copy the whole megabyte. Only the member list's few
-    // entries are allocated on the way: running out of memory there ends the
-    // program rather than leave a record half built.
-    [](TCampata* c) noexcept {
-        std::destroy_at(c);
-        std::construct_at(c);
-    }(this);
+    RicostruisciRecord(*this);
     Mater = 0;
 }
 
