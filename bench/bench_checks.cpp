@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "TelaioRegolare.h"
@@ -103,13 +105,31 @@ void BM_PreparazioneDatiVerifiche(benchmark::State& st)
         st.ResumeTiming();
         checks::GeneraElementiVerifiche(e->Modello, *sef, e->Calcolo, nullptr, 0);
     }
+    // MOVRA_BENCH_CONSERVA=<folder>: the check files of the last run are
+    // kept there (one subfolder per size), to compare the bytes written by
+    // two builds with cmp.
+    if (const char* dest = std::getenv("MOVRA_BENCH_CONSERVA")) {
+        const fs::path d = fs::path(dest) / (std::to_string(campate) + "x" + std::to_string(piani));
+        fs::create_directories(d);
+        for (const auto& f : fs::directory_iterator(e->Cartella))
+            if (f.is_regular_file())
+                fs::copy_file(f.path(), d / f.path().filename(), fs::copy_options::overwrite_existing);
+    }
     std::uintmax_t byte = 0;
+    std::uintmax_t blocchi = 0;
     for (const auto& f : fs::directory_iterator(e->Cartella))
-        byte += f.is_regular_file() ? f.file_size() : 0;
+        if (f.is_regular_file()) {
+            byte += f.file_size();
+            struct stat st {};
+            if (::stat(f.path().c_str(), &st) == 0)
+                blocchi += static_cast<std::uintmax_t>(st.st_blocks);
+        }
     st.counters["aste"] = e->Modello.GestioneAste.getNumElemsGlob();
     st.counters["MB_file"] = static_cast<double>(byte) / 1e6;
-    // What bounds the run: the span records, written whole with their
-    // (still empty) result blocks.
+    // What the disk holds: zero pages past the end are left as holes.
+    st.counters["MB_disco"] = static_cast<double>(blocchi) * 512 / 1e6;
+    // The span records, written whole with their (still empty) result
+    // blocks.
     st.counters["MB_campate"] = static_cast<double>(fs::file_size(e->Base + ".Campate")) / 1e6;
     st.counters["kB_TCampata"] = static_cast<double>(sizeof(checkdata::TCampata)) / 1e3;
     std::error_code ec;

@@ -1,6 +1,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "platform/vantor/Formato.h"
@@ -268,6 +269,7 @@ void TFileRisultati::Apri(bool azzera)
     flusso_ = std::move(f);
     compagno_ = std::move(c);
     daCopia_ = false;
+    slot_.clear();
 }
 
 void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
@@ -293,10 +295,12 @@ void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
     }
     flusso_ = std::move(f);
     daCopia_ = true;
+    slot_.clear();
 }
 
 void TFileRisultati::Chiudi()
 {
+    slot_.clear();
     flusso_.reset();
     compagno_.reset();
 }
@@ -317,12 +321,20 @@ TFlussoFile& TFileRisultati::Compagno()
 
 int64_t TFileRisultati::LeggiSlot(int64_t k)
 {
-    auto& s = Flusso();
-    if (s.Dimensione() < DimIntestazione)
-        throw EFileDanneggiato("File danneggiato o incompleto: \"" + s.Percorso().filename().string() +
-                               "\" non contiene l'indice dei record");
-    s.Posiziona(8 * k);
-    return s.LeggiInt64();
+    if (k < 0 || k >= NumSlot)
+        throw ERangeError("indice " + std::to_string(k) + " nella tabella dei record");
+    if (slot_.empty()) {
+        auto& s = Flusso();
+        if (s.Dimensione() < DimIntestazione)
+            throw EFileDanneggiato("File danneggiato o incompleto: \"" + s.Percorso().filename().string() +
+                                   "\" non contiene l'indice dei record");
+        std::vector<int64_t> t(static_cast<std::size_t>(NumSlot));
+        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+        s.Posiziona(0);
+        s.LeggiBytes(t.data(), static_cast<std::size_t>(DimIntestazione));
+        slot_ = std::move(t);
+    }
+    return slot_[static_cast<std::size_t>(k)];
 }
 
 void TFileRisultati::ScriviSlot(int64_t k, int64_t v)
@@ -330,6 +342,8 @@ void TFileRisultati::ScriviSlot(int64_t k, int64_t v)
     auto& s = Flusso();
     s.Posiziona(8 * k);
     s.ScriviInt64(v);
+    if (!slot_.empty())
+        slot_[static_cast<std::size_t>(k)] = v;
 }
 
 int64_t TFileRisultati::Conteggio()

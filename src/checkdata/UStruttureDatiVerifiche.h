@@ -483,6 +483,10 @@ private:
     std::string suffisso_, suffissoCompagno_;
     std::unique_ptr<vantor::TFlussoFile> flusso_, compagno_;
     bool daCopia_ = false;
+    // The slot table as in the file, read at its first use: every record
+    // access looks it up, and only this object writes it (through to the
+    // file at once, so the file is always whole).
+    std::vector<int64_t> slot_;
 };
 
 // Opens a closed family for the length of one operation and closes it again,
@@ -513,6 +517,33 @@ void ScriviRecordSerializzato(TFileRisultati& f, int64_t numrec, TScrittoreRecor
         f, numrec, w,
         [](vantor::TFlusso& s, int64_t p, void* ctx) -> int64_t { return (*static_cast<FMisura*>(ctx))(s, p); },
         &lunghezzaVecchia);
+}
+
+// Rebuilds a check record in place: a default record built aside and
+// assigned would zero and then copy its whole megabyte. Only a member list's
+// few entries are allocated on the way: running out of memory there ends the
+// program rather than leave a record half built.
+template <class R>
+void RicostruisciRecord(R& r) noexcept
+{
+    std::destroy_at(&r);
+    std::construct_at(&r);
+}
+
+// Reads a record at offset p with `leggi(record, stream)` so that a damaged
+// record leaves `r` as it was: read once into a scratch record, whose old
+// content does not matter, and only when whole into `r`. Cheaper than
+// copying a large record there and back.
+template <class R, class FLeggi>
+void LeggiRecordIntegro(R& r, vantor::TFlusso& s, int64_t p, FLeggi leggi)
+{
+    static thread_local std::unique_ptr<R> prova;
+    if (!prova)
+        prova = std::make_unique<R>();
+    s.Posiziona(p);
+    leggi(*prova, s);
+    s.Posiziona(p);
+    leggi(r, s);
 }
 
 // The program's families (module-level state, shared by every caller).

@@ -340,12 +340,8 @@ void TCampata::FileRead(int64_t numrec, bool flagIgnoraOutput)
     const int64_t p = File().PosizioneLettura(numrec);
     if (p == 0)
         return;
-    auto& s = File().Flusso();
-    s.Posiziona(p);
-    // Read into a copy so that a damaged record leaves the caller's as it was.
-    auto tmp = std::make_unique<TCampata>(*this);
-    tmp->LeggiCorpo(s, flagIgnoraOutput);
-    *this = std::move(*tmp);
+    LeggiRecordIntegro(*this, File().Flusso(), p,
+                       [flagIgnoraOutput](TCampata& c, TFlusso& s) { c.LeggiCorpo(s, flagIgnoraOutput); });
 }
 
 void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
@@ -364,10 +360,7 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
 
 void TCampata::Clear()
 {
-    *this = TCampata{};
-    Mat_CA.Norm.Azzera();
-    Mat_ME.Clear();
-    Mat_LE.Clear();
+    RicostruisciRecord(*this);
     Mater = 0;
 }
 

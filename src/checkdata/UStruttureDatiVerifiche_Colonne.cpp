@@ -303,11 +303,7 @@ void TColonna::FileRead(int64_t numrec, TFileRisultati& f)
     const int64_t p = f.PosizioneLettura(numrec);
     if (p == 0)
         return;
-    auto& s = f.Flusso();
-    s.Posiziona(p);
-    auto tmp = std::make_unique<TColonna>(*this);
-    tmp->LeggiCorpo(s);
-    *this = std::move(*tmp);
+    LeggiRecordIntegro(*this, f.Flusso(), p, [](TColonna& c, vantor::TFlusso& s) { c.LeggiCorpo(s); });
 }
 
 void TColonna::FileWrite(int64_t numrec, TFileRisultati& f)
@@ -375,7 +371,7 @@ void TColonna::FileWriteMod(int64_t numrec)
 
 void TColonna::Clear()
 {
-    *this = TColonna{};
+    RicostruisciRecord(*this);
     Mater = 0;
 }
 

@@ -132,7 +132,9 @@ std::string TFlusso::LeggiStringaUtf16()
 
 void TFlusso::ScriviZeri(std::size_t n)
 {
-    static const uint8_t zeri[256] = {};
+    // Large blocks: a file stream leaves whole zero pages past its end to
+    // the file system.
+    static const uint8_t zeri[64 * 1024] = {};
     while (n > 0) {
         const std::size_t k = std::min<std::size_t>(n, sizeof zeri);
         ScriviBytes(zeri, k);
@@ -200,67 +202,189 @@ void TFlussoMemoria::SalvaSuFile(const fs::path& p) const
 
 TFlussoFile::TFlussoFile(const fs::path& p, Modo modo) : percorso_(p)
 {
-    const char* m = modo == Modo::Crea ? "w+b" : modo == Modo::Leggi ? "rb" : "r+b";
+    const int flag = modo == Modo::Crea ? O_RDWR | O_CREAT | O_TRUNC : modo == Modo::Leggi ? O_RDONLY : O_RDWR;
     scrittura_ = modo != Modo::Leggi;
-    f_ = std::fopen(p.c_str(), m);
-    if (!f_)
+    do
+        fd_ = ::open(p.c_str(), flag | O_CLOEXEC, 0666);
+    while (fd_ < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (fd_ < 0)
         throw EErroreIO("Impossibile aprire il file \"" + p.string() + "\"");
+    dimensione_ = suDisco_ = static_cast<int64_t>(st.st_size);
 }
 
 TFlussoFile::~TFlussoFile()
 {
-    if (f_)
-        std::fclose(f_);
+    try {
+        Svuota();
+    } catch (...) {
+        // A destructor cannot report: callers that must know call Svuota().
+    }
+    ::close(fd_);
+}
+
+void TFlussoFile::ScriviSuDisco(int64_t off, const uint8_t* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = ::pwrite(fd_, p, n, static_cast<off_t>(off));
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+        p += k;
+        off += k;
+        n -= static_cast<std::size_t>(k);
+        suDisco_ = std::max(suDisco_, off);
+    }
+}
+
+void TFlussoFile::SvuotaScrittura()
+{
+    if (bufScrittura_.empty())
+        return;
+    // Emptied first: a failed write is reported once, not again at close.
+    std::vector<uint8_t> b;
+    b.swap(bufScrittura_);
+    bufScrittura_.reserve(DimBuffer);
+    ScriviSuDisco(inizioScrittura_, b.data(), b.size());
+}
+
+void TFlussoFile::ScriviContigui(int64_t off, const uint8_t* p, std::size_t n)
+{
+    const int64_t fineBuf = inizioScrittura_ + static_cast<int64_t>(bufScrittura_.size());
+    if (!bufScrittura_.empty() && off >= inizioScrittura_ && off <= fineBuf &&
+        static_cast<std::size_t>(off - inizioScrittura_) + n <= DimBuffer) {
+        const auto da = static_cast<std::size_t>(off - inizioScrittura_);
+        if (da + n > bufScrittura_.size())
+            bufScrittura_.resize(da + n);
+        std::memcpy(bufScrittura_.data() + da, p, n);
+        return;
+    }
+    SvuotaScrittura();
+    if (n >= DimBuffer) {
+        ScriviSuDisco(off, p, n);
+        return;
+    }
+    if (bufScrittura_.capacity() < DimBuffer)
+        bufScrittura_.reserve(DimBuffer);
+    inizioScrittura_ = off;
+    bufScrittura_.assign(p, p + n);
 }
 
 void TFlussoFile::ScriviBytes(const void* dati, std::size_t n)
 {
     if (!scrittura_)
         throw EErroreIO("Il file \"" + percorso_.string() + "\" è aperto in sola lettura");
-    if (ultima_ == Operazione::Lettura)
-        fseeko(f_, 0, SEEK_CUR);
-    ultima_ = Operazione::Scrittura;
-    if (n > 0 && std::fwrite(dati, 1, n, f_) != n)
-        throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
-    scrittoFinoA_ = std::max<int64_t>(scrittoFinoA_, Posizione());
+    if (n == 0)
+        return;
+    const auto* p = static_cast<const uint8_t*>(dati);
+    const int64_t inizio = pos_, fine = pos_ + static_cast<int64_t>(n);
+    // Bytes read before and now overwritten.
+    if (!bufLettura_.empty() && inizio < inizioLettura_ + static_cast<int64_t>(bufLettura_.size()) &&
+        fine > inizioLettura_)
+        bufLettura_.clear();
+    if (inizio >= dimensione_ && n >= 2 * Pagina) {
+        // Past the end: whole zero pages are left to the file system.
+        static const uint8_t zeri[Pagina] = {};
+        int64_t off = inizio;
+        std::size_t da = 0; // start of the bytes still to write
+        while (off < fine) {
+            const int64_t pagina = (off / static_cast<int64_t>(Pagina) + 1) * static_cast<int64_t>(Pagina);
+            const int64_t finePagina = std::min(pagina, fine);
+            const std::size_t i = static_cast<std::size_t>(off - inizio), k = static_cast<std::size_t>(finePagina - off);
+            if (k == Pagina && std::memcmp(p + i, zeri, Pagina) == 0) {
+                if (i > da)
+                    ScriviContigui(inizio + static_cast<int64_t>(da), p + da, i - da);
+                da = i + Pagina;
+            }
+            off = finePagina;
+        }
+        if (n > da)
+            ScriviContigui(inizio + static_cast<int64_t>(da), p + da, n - da);
+    } else {
+        ScriviContigui(inizio, p, n);
+    }
+    pos_ = fine;
+    dimensione_ = std::max(dimensione_, fine);
+}
+
+void TFlussoFile::LeggiDaDisco(int64_t off, uint8_t* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = ::pread(fd_, p, n, static_cast<off_t>(off));
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k < 0)
+            throw EErroreIO("Errore di lettura del file \"" + percorso_.string() + "\"");
+        if (k == 0)
+            throw EFileDanneggiato("File danneggiato o incompleto: \"" + percorso_.filename().string() + "\"");
+        p += k;
+        off += k;
+        n -= static_cast<std::size_t>(k);
+    }
 }
 
 void TFlussoFile::LeggiBytes(void* dati, std::size_t n)
 {
-    if (ultima_ == Operazione::Scrittura)
-        fseeko(f_, 0, SEEK_CUR);
-    ultima_ = Operazione::Lettura;
-    if (n > 0 && std::fread(dati, 1, n, f_) != n)
+    if (n == 0)
+        return;
+    if (pos_ >= dimensione_ || n > static_cast<uint64_t>(dimensione_ - pos_))
         throw EFileDanneggiato("File danneggiato o incompleto: \"" + percorso_.filename().string() + "\"");
-}
-
-int64_t TFlussoFile::Posizione() const
-{
-    return static_cast<int64_t>(ftello(f_));
+    auto* p = static_cast<uint8_t*>(dati);
+    const int64_t fine = pos_ + static_cast<int64_t>(n);
+    // Bytes still in our write buffer or past the length on disk.
+    if ((!bufScrittura_.empty() && pos_ < inizioScrittura_ + static_cast<int64_t>(bufScrittura_.size()) &&
+         fine > inizioScrittura_) ||
+        fine > suDisco_)
+        Svuota();
+    if (!bufLettura_.empty() && pos_ >= inizioLettura_ &&
+        fine <= inizioLettura_ + static_cast<int64_t>(bufLettura_.size())) {
+        std::memcpy(p, bufLettura_.data() + (pos_ - inizioLettura_), n);
+    } else if (n >= DimBuffer / 2) {
+        LeggiDaDisco(pos_, p, n);
+    } else {
+        // A page for a read here and there (a record's head, one flag), up
+        // to the whole buffer while the reads run on.
+        const bool seguito = !bufLettura_.empty() && pos_ == inizioLettura_ + static_cast<int64_t>(bufLettura_.size());
+        const std::size_t voluti = seguito ? std::min(DimBuffer, 2 * bufLettura_.size()) : Pagina;
+        const auto k = static_cast<std::size_t>(
+            std::min<int64_t>(static_cast<int64_t>(std::max(voluti, n)), suDisco_ - pos_));
+        bufLettura_.resize(k);
+        inizioLettura_ = pos_;
+        try {
+            LeggiDaDisco(pos_, bufLettura_.data(), k);
+        } catch (...) {
+            bufLettura_.clear();
+            throw;
+        }
+        std::memcpy(p, bufLettura_.data(), n);
+    }
+    pos_ = fine;
 }
 
 void TFlussoFile::Posiziona(int64_t pos)
 {
-    if (pos < 0 || fseeko(f_, static_cast<off_t>(pos), SEEK_SET) != 0)
+    if (pos < 0)
         throw ERangeError("posizione " + std::to_string(pos));
-    ultima_ = Operazione::Nessuna;
-}
-
-int64_t TFlussoFile::Dimensione() const
-{
-    // Seeking to the end and back would throw away stdio's read buffer at
-    // every call; the size on disk plus what we wrote past it and stdio still
-    // holds is the same answer without touching the position.
-    struct stat st {};
-    if (fstat(fileno(f_), &st) != 0)
-        throw EErroreIO("Impossibile leggere la dimensione del file \"" + percorso_.string() + "\"");
-    return std::max<int64_t>(static_cast<int64_t>(st.st_size), scrittoFinoA_);
+    pos_ = pos;
 }
 
 void TFlussoFile::Svuota()
 {
-    if (std::fflush(f_) != 0)
-        throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+    SvuotaScrittura();
+    if (suDisco_ < dimensione_) {
+        int rc;
+        do
+            rc = ::ftruncate(fd_, static_cast<off_t>(dimensione_));
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0)
+            throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+        suDisco_ = dimensione_;
+    }
 }
 
 // ---------------------------------------------------------------------------

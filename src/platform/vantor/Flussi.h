@@ -116,7 +116,14 @@ private:
     int64_t pos_ = 0;
 };
 
-// A stream over a file on disk with random access.
+// A stream over a file on disk with random access. It keeps its own
+// position, size and buffers (one for reads, one for a run of contiguous
+// writes), so that seeking costs nothing and the file is touched only when a
+// buffer fills or a read needs bytes not yet on disk. Runs of whole zero
+// pages written past the end of the file are not written at all: the file
+// is extended over them and reads them back as zeros, as the same bytes
+// written would. The stream assumes it is the only writer of its file while
+// it is open.
 class TFlussoFile : public TFlusso {
 public:
     enum class Modo { Crea, Leggi, LeggiScrivi };
@@ -127,20 +134,33 @@ public:
 
     void ScriviBytes(const void* dati, std::size_t n) override;
     void LeggiBytes(void* dati, std::size_t n) override;
-    int64_t Posizione() const override;
+    int64_t Posizione() const override { return pos_; }
     void Posiziona(int64_t pos) override;
-    int64_t Dimensione() const override;
-    void Svuota(); // flushes the buffers to the operating system
+    int64_t Dimensione() const override { return dimensione_; }
+    // Hands every write to the operating system, the file's full length
+    // included.
+    void Svuota();
     const std::filesystem::path& Percorso() const { return percorso_; }
 
 private:
-    std::FILE* f_ = nullptr;
+    static constexpr std::size_t DimBuffer = 64 * 1024;
+    static constexpr std::size_t Pagina = 4096;
+
+    void ScriviContigui(int64_t off, const uint8_t* p, std::size_t n);
+    void ScriviSuDisco(int64_t off, const uint8_t* p, std::size_t n);
+    void SvuotaScrittura();
+    void LeggiDaDisco(int64_t off, uint8_t* p, std::size_t n);
+
+    int fd_ = -1;
     std::filesystem::path percorso_;
     bool scrittura_ = false;
-    // stdio needs a seek between a read and a following write (and back)
-    enum class Operazione { Nessuna, Lettura, Scrittura } ultima_ = Operazione::Nessuna;
-    // The end of our own writes, which may still sit in stdio's buffer.
-    int64_t scrittoFinoA_ = 0;
+    int64_t pos_ = 0;
+    int64_t dimensione_ = 0; // the file's length, our writes included
+    int64_t suDisco_ = 0;    // its length on disk
+    std::vector<uint8_t> bufScrittura_;
+    int64_t inizioScrittura_ = 0;
+    std::vector<uint8_t> bufLettura_;
+    int64_t inizioLettura_ = 0;
 };
 
 // Writes `dati` to p through a temporary file beside it and a rename: p holds

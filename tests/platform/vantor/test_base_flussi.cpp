@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sys/stat.h>
 #include <filesystem>
 #include <limits>
 
@@ -255,7 +260,7 @@ TEST(Flussi, DimensioneContaIDatiNonAncoraSuDiscoESenzaSpostareLaPosizione)
     EXPECT_EQ(f.Dimensione(), 0);
     f.ScriviInteger(1);
     f.ScriviInteger(2);
-    EXPECT_EQ(f.Dimensione(), 8); // still in stdio's buffer
+    EXPECT_EQ(f.Dimensione(), 8); // still in the stream's buffer
     f.Posiziona(2);
     f.ScriviByte(9); // inside the file: the size stays
     EXPECT_EQ(f.Dimensione(), 8);
@@ -314,4 +319,92 @@ TEST(Flussi, ImmagineByteGetSetAgliOffset)
     TImmagineByte<16> s;
     s.Leggi(m);
     EXPECT_EQ(s, r);
+}
+
+// Seeks, reads and writes of every size, in and past the file, against the
+// same operations on a byte vector; the file is checked after a flush and
+// again after reopening it. Large writes are mostly zero pages, which the
+// stream leaves out past the end of the file.
+TEST(Flussi, FileComeUnVettoreDiByte)
+{
+    const fs::path p = CartellaTemp("casuale") / "dati.bin";
+    std::mt19937 rnd(12345);
+    auto tra = [&](int64_t a, int64_t b) { return std::uniform_int_distribution<int64_t>(a, b)(rnd); };
+    std::vector<uint8_t> atteso;
+    auto suDisco = [&] {
+        std::ifstream in(p, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto esegui = [&](TFlussoFile& f, int passi) {
+        for (int i = 0; i < passi; ++i) {
+            const int64_t dim = static_cast<int64_t>(atteso.size());
+            ASSERT_EQ(f.Dimensione(), dim);
+            const int scelta = static_cast<int>(tra(0, 9));
+            if (scelta < 5) {
+                // Writes: small, a page or so, or a large mostly-zero block.
+                const int64_t pos = tra(0, 9) == 0 ? dim + tra(0, 20000) : tra(0, dim);
+                const int64_t n = scelta < 2 ? tra(1, 16) : scelta < 4 ? tra(100, 9000) : tra(8192, 300000);
+                std::vector<uint8_t> v(static_cast<std::size_t>(n));
+                for (auto& b : v)
+                    b = scelta == 4 && tra(0, 2000) != 0 ? 0 : static_cast<uint8_t>(tra(0, 255));
+                f.Posiziona(pos);
+                f.ScriviBytes(v.data(), v.size());
+                if (atteso.size() < static_cast<std::size_t>(pos + n))
+                    atteso.resize(static_cast<std::size_t>(pos + n));
+                std::copy(v.begin(), v.end(), atteso.begin() + pos);
+                ASSERT_EQ(f.Posizione(), pos + n);
+            } else if (dim > 0) {
+                const int64_t pos = tra(0, dim - 1);
+                const int64_t n = tra(1, std::min<int64_t>(dim - pos, scelta < 8 ? 64 : 200000));
+                std::vector<uint8_t> v(static_cast<std::size_t>(n));
+                f.Posiziona(pos);
+                f.LeggiBytes(v.data(), v.size());
+                ASSERT_TRUE(std::equal(v.begin(), v.end(), atteso.begin() + pos)) << "passo " << i;
+                f.Posiziona(dim);
+                EXPECT_THROW(f.LeggiByte(), EFileDanneggiato);
+            }
+        }
+    };
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Crea);
+        esegui(f, 400);
+        f.Svuota();
+        EXPECT_EQ(suDisco(), atteso);
+    }
+    EXPECT_EQ(suDisco(), atteso);
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::LeggiScrivi);
+        esegui(f, 400);
+    }
+    EXPECT_EQ(suDisco(), atteso);
+    TFlussoFile f(p, TFlussoFile::Modo::Leggi);
+    std::vector<uint8_t> tutto(atteso.size());
+    f.LeggiBytes(tutto.data(), tutto.size());
+    EXPECT_EQ(tutto, atteso);
+}
+
+TEST(Flussi, PagineDiZeriInFondoNonScritte)
+{
+    const fs::path p = CartellaTemp("buchi") / "dati.bin";
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Crea);
+        f.ScriviInteger(7);
+        f.ScriviZeri(8 << 20);
+        f.ScriviInteger(9);
+        f.ScriviZeri(1 << 20); // zeros to the very end
+        EXPECT_EQ(f.Dimensione(), 4 + (8 << 20) + 4 + (1 << 20));
+        f.Posiziona(4 + (8 << 20));
+        EXPECT_EQ(f.LeggiInteger(), 9);
+        EXPECT_EQ(f.LeggiInteger(), 0);
+    }
+    EXPECT_EQ(fs::file_size(p), 4u + (8u << 20) + 4u + (1u << 20));
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_LT(static_cast<int64_t>(st.st_blocks) * 512, 1 << 20);
+    TFlussoFile f(p, TFlussoFile::Modo::Leggi);
+    std::vector<uint8_t> v(static_cast<std::size_t>(f.Dimensione()));
+    f.LeggiBytes(v.data(), v.size());
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[4 + (8 << 20)], 9);
+    EXPECT_EQ(std::count(v.begin(), v.end(), 0), static_cast<std::ptrdiff_t>(v.size()) - 2);
 }
