@@ -1354,8 +1354,15 @@ void TPushover::Chiusura()
         msg_.AggiungiMessaggioCodice(3, "", 0, 0);
     Fase(" : Salvataggio dati");
     D_.CollegaRecordStadio();
-    if (!nomeCalcolo_.empty())
-        D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
+    // A result file that cannot be written (a damaged earlier file, a full
+    // disk) loses this analysis only: the run says so and the next analysis
+    // of the list still runs.
+    try {
+        if (!nomeCalcolo_.empty())
+            D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
+    } catch (const std::exception& e) {
+        msg_.Aggiungi("Risultati dell'analisi " + s_->dir->DescrRid + " non salvati: " + e.what(), LivelloErrore);
+    }
     s_->fe.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UPushover.h"
@@ -406,6 +407,32 @@ TEST(Pushover, TabellaDeiFallimenti)
             }
         }
     }
+}
+
+// A result file that cannot take the analysis (here a damaged earlier file)
+// is reported as an error of the run; the driver does not throw and keeps the
+// damaged file for the engineer to look at.
+TEST(Pushover, FileRisultatiDanneggiatoDettoNonSalvato)
+{
+    Telaio t = TelaioTrePiani();
+    for (auto& n : t.m.Nodi)
+        n.Vincoli = {0, 0, 0, 0, 0, 0}; // stops at the gravity pre-run: quick
+    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_danneggiato.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    const std::string spazzatura(100, 'x');
+    {
+        std::ofstream f(corlin::TFeCalcolo_Nl_Dati::NomeFile(nome), std::ios::binary);
+        f << spazzatura;
+    }
+    TPassiPushover passi;
+    TPreferenzePushover pref;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato, nome, {}, passi);
+    EXPECT_NO_THROW(drv.EseguiAnalisiPushover(DirezioneX(), ""));
+    ASSERT_FALSE(msg.empty());
+    EXPECT_EQ(msg.Voci().back().Testo.rfind("Risultati dell'analisi ", 0), 0u) << msg.Voci().back().Testo;
+    EXPECT_NE(msg.Voci().back().Testo.find("non salvati"), std::string::npos);
 }
 
 // The phase runner calls the driver once per analysis of the list, with the
