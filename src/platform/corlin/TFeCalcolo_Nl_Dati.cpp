@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -674,6 +675,17 @@ bool FileVuotoOAssente(const fs::path& f)
     return !fs::exists(f, ec) || fs::file_size(f, ec) == 0;
 }
 
+// Opens the analyses of a calculation and reads their index; false when the
+// calculation has none.
+bool ApriFileNl(const fs::path& f, std::optional<TFlussoFile>& s, std::vector<VoceFileNl>& voci)
+{
+    if (FileVuotoOAssente(f))
+        return false;
+    s.emplace(f, TFlussoFile::Modo::Leggi);
+    LeggiIndice(*s, f, voci);
+    return true;
+}
+
 } // namespace
 
 fs::path TFeCalcolo_Nl_Dati::NomeFile(const fs::path& nomeCalcolo)
@@ -760,11 +772,10 @@ bool TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(const fs::path& nomeCalcolo, std::ve
 {
     elenco.clear();
     const fs::path f = NomeFile(nomeCalcolo);
-    if (FileVuotoOAssente(f))
-        return false;
-    TFlussoFile s(f, TFlussoFile::Modo::Leggi);
+    std::optional<TFlussoFile> s;
     std::vector<VoceFileNl> voci;
-    LeggiIndice(s, f, voci);
+    if (!ApriFileNl(f, s, voci))
+        return false;
     for (const auto& v : voci)
         elenco.push_back(v.dir);
     return true;
@@ -773,15 +784,12 @@ bool TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(const fs::path& nomeCalcolo, std::ve
 bool TFeCalcolo_Nl_Dati::LeggeDaFile(const fs::path& nomeCalcolo, int i, TDirAnalisiNL& dir)
 {
     const fs::path f = NomeFile(nomeCalcolo);
-    if (FileVuotoOAssente(f))
-        return false;
-    TFlussoFile s(f, TFlussoFile::Modo::Leggi);
+    std::optional<TFlussoFile> s;
     std::vector<VoceFileNl> voci;
-    LeggiIndice(s, f, voci);
-    if (i < 1 || i > static_cast<int>(voci.size()))
+    if (!ApriFileNl(f, s, voci) || i < 1 || i > static_cast<int>(voci.size()))
         return false;
     const auto& v = voci[static_cast<std::size_t>(i - 1)];
-    const auto b = LeggiBlocco(s, f, v, i);
+    const auto b = LeggiBlocco(*s, f, v, i);
     try {
         Deserializza(b);
     } catch (const EFileDanneggiato& e) {
@@ -797,16 +805,13 @@ bool TFeCalcolo_Nl_Dati::LeggeEsitoVerifiche(const fs::path& nomeCalcolo, int i,
 {
     esito = {};
     const fs::path f = NomeFile(nomeCalcolo);
-    if (FileVuotoOAssente(f))
-        return false;
-    TFlussoFile s(f, TFlussoFile::Modo::Leggi);
+    std::optional<TFlussoFile> s;
     std::vector<VoceFileNl> voci;
-    LeggiIndice(s, f, voci);
-    if (i < 1 || i > static_cast<int>(voci.size()))
+    if (!ApriFileNl(f, s, voci) || i < 1 || i > static_cast<int>(voci.size()))
         return false;
     // The checks open the block; the whole block is still checked against
     // its CRC so that a damaged analysis never shows an outcome.
-    const auto b = LeggiBlocco(s, f, voci[static_cast<std::size_t>(i - 1)], i);
+    const auto b = LeggiBlocco(*s, f, voci[static_cast<std::size_t>(i - 1)], i);
     TFlussoMemoria m(b);
     TFeCalcolo_Nl_Dati d;
     try {
