@@ -279,7 +279,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
             AggiungiVoce(ins, r, "Pd [daN]", Testo(FmtV, e.Valore));
             AggiungiVoce(ins, r, "Pr,c [daN]", Testo(FmtV, e.Limite));
             AggiungiVoce(ins, r, "Pr,cls [daN]", Testo(FmtV, e.Calcolato));
-            AggiungiVoce(ins, r, "Prdc [daN]", Testo(FmtV, std::min(e.Limite, e.Calcolato)));
+            AggiungiVoce(ins, r, "Prdc [daN]", Testo(FmtV, std::min(float(e.Limite), float(e.Calcolato))));
             Coef(s, r, e.CoefSic, ">");
             r->Esito = EsitoCoefSic(FmtCoef, ">", 1, e.CoefSic) ? 0 : 1;
             CercaCoefMinNeiFigli(*r);

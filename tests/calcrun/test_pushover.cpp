@@ -276,7 +276,7 @@ TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
     for (size_t i = 0; i < r.Stadi.size(); ++i)
         if (r.Stadi[i].Successivo) {
             const auto& n = r.Stadi[r.Stadi[i].Successivo];
-            EXPECT_EQ(n.Elemento, r.Stadi[i].Elemento);
+            EXPECT_EQ(+n.Elemento, +r.Stadi[i].Elemento);
             EXPECT_EQ(n.Estremo, r.Stadi[i].Estremo);
             EXPECT_GT(size_t(r.Stadi[i].Successivo), i);
         }
@@ -782,5 +782,5 @@ TEST(Pushover, TraveInLegnoElastica)
         vPicco = std::max(vPicco, p.Y);
     EXPECT_NEAR(vPicco, 19813, 0.02 * 19813);
     for (const auto& s : Dati().Stadi)
-        EXPECT_NE(s.Elemento, int(t.m.Aste.size()) - 1);
+        EXPECT_NE(+s.Elemento, int(t.m.Aste.size()) - 1);
 }

@@ -104,14 +104,14 @@ TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
         const auto& t = travate[k];
         EXPECT_EQ(t.Piano, static_cast<int>(k / 6));
         EXPECT_EQ(t.NumTel, static_cast<int>(k % 6) + 1);
-        ASSERT_EQ(t.Ncamp, 2);
+        ASSERT_EQ(+t.Ncamp, 2);
         EXPECT_FLOAT_EQ(t.Appoggi[1].LuTrOriz + t.Appoggi[2].LuTrOriz, k % 6 < 3 ? 1000.0f : 900.0f);
         for (const auto& c : t.Campate) {
             EXPECT_EQ(c.MaterTrav, u'C');
-            EXPECT_TRUE(travataDiCampata.emplace(c.Campata, static_cast<int>(k) + 1).second);
+            EXPECT_TRUE(travataDiCampata.emplace(int(c.Campata), static_cast<int>(k) + 1).second);
         }
         // Frames run along their lines: the joint node is shared.
-        EXPECT_EQ(t.Appoggi[1].NuPil, static_cast<int>(m.Telai.getFili(t.NumTel)[1]));
+        EXPECT_EQ(+t.Appoggi[1].NuPil, static_cast<int>(m.Telai.getFili(t.NumTel)[1]));
     }
     checkdata::TCampata::FileApri(false);
     const auto nCampate = checkdata::TCampata::FileSize();
@@ -688,7 +688,7 @@ TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
     const auto t = LeggiTravate();
     ASSERT_EQ(t.size(), 1u);
     ASSERT_EQ(t[0].Ncamp, 1);
-    EXPECT_GT(t[0].Campate[0].Campata, 0);
+    EXPECT_GT(+t[0].Campate[0].Campata, 0);
     EXPECT_EQ(t[0].Campate[0].ParInf.Num, 1);
     EXPECT_EQ(t[0].Campate[0].ParInf.Pia, 1);
     EXPECT_EQ(t[0].Campate[0].ParSup.Num, 0);

@@ -90,7 +90,8 @@ void TFeCalcolo_Nl_Dati::CollegaRecordStadio()
     std::map<std::pair<int, int>, int32_t> successivo;
     for (int i = static_cast<int>(Stadi.size()) - 1; i >= 0; --i) {
         auto& r = Stadi[static_cast<std::size_t>(i)];
-        const std::pair<int, int> k{r.Elemento, r.Estremo != 0 ? 1 : 0};
+        // Packed record: its fields are read by value.
+        const std::pair<int, int> k{int(r.Elemento), r.Estremo != 0 ? 1 : 0};
         auto it = successivo.find(k);
         r.Successivo = it == successivo.end() ? 0 : it->second;
         successivo[k] = i;
@@ -292,7 +293,7 @@ int TFeCalcolo_Nl_Dati::UltimoPassoCurvaAsta(int asta, int estremo) const
     for (const auto& e : Stadi)
         if (e.Elemento == asta && (e.Estremo != 0) == (estremo == 1) &&
             FeCalcolo_Nl_Stadi_Dati[e.Stadio % NumStadiNl].Rottura)
-            return std::min(e.IndiceDatiPasso, static_cast<int>(DatiPassi.size()) - 1);
+            return std::min(int(e.IndiceDatiPasso), static_cast<int>(DatiPassi.size()) - 1);
     return static_cast<int>(DatiPassi.size()) - 1;
 }
 

@@ -161,7 +161,7 @@ TEST(NlDati, CollegamentiSeparatiPerEstremo)
     d.CollegaRecordStadio();
     const int atteso[] = {2, 4, 5, 0, 0, 0};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(d.Stadi[i].Successivo, atteso[i]) << i;
+        EXPECT_EQ(+d.Stadi[i].Successivo, atteso[i]) << i;
 }
 
 TEST(NlDati, PuntoCurvaDaForzeEDeformazioniDelMotore)
