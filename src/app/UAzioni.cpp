@@ -324,7 +324,7 @@ std::string SenzaAcceleratori(std::string_view caption)
 
 std::string_view IconaTemaAzione(std::string_view nome)
 {
-    // Names of the freedesktop icon naming specification where one exists,
+    // The standard freedesktop icon names where one exists,
     // else the common names of the Breeze and Adwaita themes.
     static const std::pair<std::string_view, std::string_view> t[] = {
         {"ActNuovoStandard", "document-new"},
