@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
 
 inline void TelaioRegolare(nubrel::TInputMovra& m, int campate, int piani, int pilastro, int trave, bool incastraBase)
 {
@@ -28,4 +29,28 @@ inline void TelaioRegolare(nubrel::TInputMovra& m, int campate, int piani, int p
                     m.InserisciTrave(filo(i, j), filo(i, j + 1), p, trave, false);
             }
     }
+}
+
+// The same building in C25/30 and B450C with rectangular columns and beams of
+// the given sizes (cm), on a new model.
+inline void TelaioRegolareCA(nubrel::TInputMovra& m, int campate, int piani, int bPil, int hPil, int bTrave,
+                             int hTrave, bool incastraBase)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.NumMateriale = s.NumMateriale2 = 1;
+    s.Nome = "P" + std::to_string(bPil) + "x" + std::to_string(hPil);
+    s.D[1] = static_cast<float>(bPil);
+    s.D[2] = static_cast<float>(hPil);
+    const int pil = m.AggiungiTipologia(s);
+    s.Nome = "T" + std::to_string(bTrave) + "x" + std::to_string(hTrave);
+    s.D[1] = static_cast<float>(bTrave);
+    s.D[2] = static_cast<float>(hTrave);
+    const int tra = m.AggiungiTipologia(s);
+    TelaioRegolare(m, campate, piani, pil, tra, incastraBase);
 }

@@ -16,20 +16,7 @@ namespace {
 
 void Edificio(nubrel::TInputMovra& m, int campate, int piani)
 {
-    m.nuovoFile(false);
-    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
-    vantor2::TSezione s;
-    s.Forma = 'R';
-    s.NumMateriale = 1;
-    s.Nome = "P40x60";
-    s.D[1] = 40;
-    s.D[2] = 60;
-    const int pil = m.AggiungiTipologia(s);
-    s.Nome = "T30x50";
-    s.D[1] = 30;
-    s.D[2] = 50;
-    const int tra = m.AggiungiTipologia(s);
-    TelaioRegolare(m, campate, piani, pil, tra, true);
+    TelaioRegolareCA(m, campate, piani, 40, 60, 30, 50, true);
 }
 
 void BM_PreparaDatiCalcolo(benchmark::State& st)

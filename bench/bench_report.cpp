@@ -18,11 +18,7 @@ namespace {
 
 void Edificio(nubrel::TInputMovra& m, int campate, int piani)
 {
-    m.nuovoFile(false);
-    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
-        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
-        e.AcciaioArm(1) = vantor2::AcciaioB450C();
-    });
+    TelaioRegolareCA(m, campate, piani, 40, 60, 30, 50, false);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         auto& s = d.Sito;
         s.ZonaSismica = 1;
@@ -33,19 +29,6 @@ void Edificio(nubrel::TInputMovra& m, int campate, int piani)
         s.Pericolosita[4] = {0.334f, 2.40f, 0.36f};
         s.qX = s.qY = 3.9f;
     });
-    vantor2::TSezione s;
-    s.Forma = 'R';
-    s.NumMateriale = 1;
-    s.NumMateriale2 = 1;
-    s.Nome = "P40x60";
-    s.D[1] = 40;
-    s.D[2] = 60;
-    const int pil = m.AggiungiTipologia(s);
-    s.Nome = "T30x50";
-    s.D[1] = 30;
-    s.D[2] = 50;
-    const int tra = m.AggiungiTipologia(s);
-    TelaioRegolare(m, campate, piani, pil, tra, false);
 }
 
 void BM_RelazioneDatiInput(benchmark::State& st)
