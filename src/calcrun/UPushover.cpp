@@ -584,7 +584,7 @@ void TPushover::MaterialiSezioniElementi()
         const double GA = el.G * el.A;
         TFormeSezione forme;
         FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
-        const auto ferri = FerriSezione(s, s_->tagAcciaio[ia]);
+        const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia]);
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->ContatoreSezioniNL;
             const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,

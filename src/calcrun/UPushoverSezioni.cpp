@@ -593,7 +593,7 @@ TFormaSezioneNL FormaSezione(const TSezioneCAPushover& s)
     return f;
 }
 
-std::vector<TFerroSez> FerriSezione(const TSezioneCAPushover& s, int tagAcciaio)
+std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio)
 {
     std::vector<TFerroSez> f;
     for (const auto& b : s.Barre)

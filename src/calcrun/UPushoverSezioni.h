@@ -124,7 +124,7 @@ struct TFerroSez {
 };
 
 // The bars of a member's section, with the engine tag of their steel.
-std::vector<TFerroSez> FerriSezione(const TSezioneCAPushover& s, int tagAcciaio);
+std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio);
 
 // Number of fibres along a side of length `lato`: the nearest integer to
 // lato / size (halves to even), at least 1; sides of 100 cm and more use the

@@ -15,7 +15,7 @@
 
 using namespace calcrun;
 
-namespace {
+namespace test_pushover_formule_forme {
 
 TFormaSezioneNL F(char c, double B1, double H1, double B2, double B3, double B4, double B5, double H2, double H3)
 {
@@ -128,4 +128,4 @@ TEST(PushoverFormuleForme, LunghezzaCernieraAcciaio)
     EXPECT_NEAR(LunghezzaCernieraPlasticaAcciaio(300, 0, 0, 0, 0), 15, 1e-9);
 }
 
-} // namespace
+} // namespace test_pushover_formule_forme

@@ -19,7 +19,7 @@
 using namespace calcrun;
 namespace nl = corlin::nl;
 
-namespace {
+namespace test_pushover_sezioni {
 
 constexpr double Pi = std::numbers::pi;
 
@@ -93,8 +93,6 @@ TFormaSezioneNL Forma(char c, double B1, double H1, double B2 = 0, double B3 = 0
     f.H3 = H3;
     return f;
 }
-
-} // namespace
 
 TEST(PushoverSezioni, FormeDelleSezioniInCalcestruzzo)
 {
@@ -240,8 +238,6 @@ TEST(PushoverSezioni, RigidezzeElasticheDelleSezioni)
     }
 }
 
-namespace {
-
 // Design values of a C25/30 concrete and a B450C steel (daN/cm²).
 constexpr double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
 
@@ -251,8 +247,6 @@ struct Materiali {
     nl::MaterialeCalcestruzzo cls{-Fcd, -0.002, -Fcd, -0.0035};
     nl::MaterialeEpp acc{Es, Fyd / Es, -Fyd / Es};
 };
-
-} // namespace
 
 // T beam, flange 80 × 15 on a web 30 × 50, 4φ20 at d = 61: the stress block
 // 0.8x·fcd stays in the flange, x = As·fyd/(0.8·b·fcd), Mu = As·fyd·(d − 0.4x).
@@ -515,3 +509,116 @@ TEST(PushoverSezioni, RinforziECamicie)
     EXPECT_NEAR(f[0].Vert[0].y, -25, 1e-12);
     EXPECT_NEAR(f[0].Vert[1].y, -25.3, 1e-12);
 }
+
+// The driver builds the fibre sections of the new outlines: a cantilever
+// column pushed along X reaches the capacity of its section, Mu/h.
+TModelloPushover Mensola(const TAstaPushover& asta, double h)
+{
+    TModelloPushover m;
+    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5}); // parabola-rectangle: no softening
+    m.Acciai.push_back({4500, 4500, Fyd, Es, 75, false, false});
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    for (int p = 0; p <= 1; ++p) {
+        TNodoPushover n;
+        n.Z = p * h;
+        n.Piano = p;
+        n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+        if (p == 1) {
+            n.CaricoZ = -100;
+            n.Massa = 1;
+            n.FxSismica = 1;
+        }
+        m.Nodi.push_back(n);
+    }
+    m.NumPiani = 1;
+    m.MassePiano = {0, 1};
+    auto a = asta;
+    a.NodoI = 1;
+    a.NodoJ = 2;
+    a.Pilastro = true;
+    m.Aste.push_back(a);
+    return m;
+}
+
+double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref)
+{
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+    EXPECT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+    double v = 0;
+    for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
+        v = std::max(v, p.Y);
+    return v;
+}
+
+TEST(PushoverSezioni, MensolaConProfiloComposto)
+{
+    // Two channels back to back (webs 1 cm apart), their depth along X:
+    // Mpl = 2·Wpl·fy.
+    const double h = 300;
+    TAstaPushover a;
+    a.Materiale = 2;
+    a.Profilo.Tipo = 14;
+    a.Profilo.Accoppiamento = 7;
+    a.Profilo.d = {7.5, 7.5, 20, 1.15, 0.85, 1.15};
+    a.Profilo.xG = 2;
+    a.Profilo.yG = 10;
+    a.Profilo.e1 = 1;
+    auto m = Mensola(a, h);
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.DimensioneFibra = 0.5;
+    const double Mpl = 2 * (7.5 * 1.15 * (20 - 1.15) + 0.85 * 17.7 * 17.7 / 4) * 2750;
+    EXPECT_NEAR(PiccoTaglio(m, pref), Mpl / h, 0.02 * Mpl / h);
+}
+
+TEST(PushoverSezioni, MensolaCircolareInCalcestruzzo)
+{
+    // R 30, 8φ20 on radius 25: the stress-block capacity of the circular
+    // section (hand value of MomentoUltimoSezioneCircolare, N ≈ 0).
+    const double h = 300, R = 30, rb = 25;
+    TAstaPushover a;
+    a.Materiale = 0;
+    auto& s = a.Sezione;
+    s.B = s.H = 2 * R;
+    s.Copriferro = 3;
+    s.Forma = Forma('C', R, 0);
+    s.DiamStaffe = 8;
+    s.PassoStaffeI = s.PassoStaffeJ = 10;
+    double N, Mu;
+    std::vector<double> yBarre;
+    for (int k = 0; k < 8; ++k) {
+        const double t = 2 * Pi * k / 8 + Pi / 8;
+        s.Barre.push_back({rb * std::cos(t), rb * std::sin(t), Pi, 20});
+        yBarre.push_back(rb * std::sin(t));
+    }
+    auto forze = [&](double x, double& N, double& M) {
+        const double a = std::min(0.8 * x, 2 * R), hh = R - a;
+        const double Aseg = R * R * std::acos(hh / R) - hh * std::sqrt(std::max(0.0, 2 * R * a - a * a));
+        N = Fcd * Aseg;
+        M = Aseg > 0 ? Fcd * 2.0 / 3.0 * std::pow(2 * R * a - a * a, 1.5) : 0;
+        for (double y : yBarre) {
+            const double sig = std::clamp(Es * 0.0035 * (y - (R - x)) / x, -Fyd, Fyd);
+            N += sig * Pi;
+            M += sig * Pi * y;
+        }
+    };
+    double lo = 1, hi = 2 * R;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, N, Mu);
+        (N > 0 ? hi : lo) = x;
+    }
+    forze((lo + hi) / 2, N, Mu);
+    auto m = Mensola(a, h);
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.DimensioneFibra = 1;
+    pref.ConfinamentoStaffeNL = false;
+    // Past the concrete's 3.5 ‰ the plateau still gives a little: within 3 %.
+    EXPECT_NEAR(PiccoTaglio(m, pref), Mu / h, 0.03 * Mu / h);
+}
+
+} // namespace test_pushover_sezioni

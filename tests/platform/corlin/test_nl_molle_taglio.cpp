@@ -8,7 +8,7 @@
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
 namespace corlin {
-namespace {
+namespace test_nl_molle_taglio {
 
 constexpr double E = 3e5, G = 1.25e5, A = 1500, Iz = 112500, Iy = 312500, J = 300000, L = 300;
 constexpr double Mp = 2e6;
@@ -81,5 +81,5 @@ TEST(NlMolleTaglio, RotturaQuandoIlPassoConvergeOltreIlLimite)
     EXPECT_LT(minimo, 0.01 * Mp / L);
 }
 
-} // namespace
+} // namespace test_nl_molle_taglio
 } // namespace corlin
