@@ -1,6 +1,7 @@
 #include "calcrun/UPushover.h"
 
 #include "calcrun/UPushoverFormule.h"
+#include "calcrun/UPushoverSezioni.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -206,103 +207,31 @@ struct TElasticaSezione {
     double A = 0, Iy = 0, Iz = 0, J = 0, E = 0, G = 0;
 };
 
-struct TRettangolo {
-    double y0, z0, y1, z1; // section axes: y along the profile's width, z along its height
-};
-
-// The steel rectangles of a single profile, centroid on the origin; empty
-// for a kind without fibre shapes here.
-std::vector<TRettangolo> RettangoliProfilo(const TProfiloPushover& p)
-{
-    const auto& d = p.d;
-    std::vector<TRettangolo> r;
-    switch (p.Tipo) {
-    case 2: case 3: case 4: case 5: case 21: case 23: case 24: case 25: {
-        const double W = std::max(d[0], d[1]);
-        r = {{W / 2 - d[0] / 2, 0, W / 2 + d[0] / 2, d[5]},
-             {W / 2 - d[3] / 2, d[5], W / 2 + d[3] / 2, d[2] - d[4]},
-             {W / 2 - d[1] / 2, d[2] - d[4], W / 2 + d[1] / 2, d[2]}};
-        break;
-    }
-    case 7: case 9:
-        r = {{0, 0, d[0], d[3]}, {0, d[3], d[3], d[2] - d[3]}, {d[0] - d[3], d[3], d[0], d[2] - d[3]},
-             {0, d[2] - d[3], d[0], d[2]}};
-        break;
-    case 8: case 10: r = {{0, 0, d[0], d[2]}}; break;
-    default: break;
-    }
-    for (auto& q : r) {
-        q.y0 -= p.xG;
-        q.y1 -= p.xG;
-        q.z0 -= p.yG;
-        q.z1 -= p.yG;
-    }
-    return r;
-}
-
-// Area, second moments and plastic moduli of rectangles about the origin.
-struct TProprietaRettangoli {
-    double A = 0, Iy = 0, Iz = 0, Wy = 0, Wz = 0, Zy = 0, Zz = 0, Avy = 0, Avz = 0;
-};
-TProprietaRettangoli Proprieta(const std::vector<TRettangolo>& r)
-{
-    TProprietaRettangoli p;
-    double zMax = 0, yMax = 0;
-    for (const auto& q : r) {
-        const double b = q.y1 - q.y0, h = q.z1 - q.z0, a = b * h, yc = (q.y0 + q.y1) / 2, zc = (q.z0 + q.z1) / 2;
-        p.A += a;
-        p.Iy += b * h * h * h / 12 + a * zc * zc;
-        p.Iz += h * b * b * b / 12 + a * yc * yc;
-        // Plastic moduli about the centroidal axes (the profiles here are
-        // symmetric): each part split at the axis.
-        auto statico = [](double lo, double hi, double largh) {
-            auto prim = [](double x) { return x * std::abs(x) / 2; };
-            return largh * (prim(hi) - prim(lo));
-        };
-        p.Zy += statico(q.z0, q.z1, b);
-        p.Zz += statico(q.y0, q.y1, h);
-        zMax = std::max({zMax, std::abs(q.z0), std::abs(q.z1)});
-        yMax = std::max({yMax, std::abs(q.y0), std::abs(q.y1)});
-        // Shear areas: parts taller than wide carry the shear along z.
-        (h >= b ? p.Avz : p.Avy) += a;
-    }
-    p.Wy = zMax > 0 ? p.Iy / zMax : 0;
-    p.Wz = yMax > 0 ? p.Iz / yMax : 0;
-    return p;
-}
-
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
+    TFormeSezione forme;
+    if (a.Materiale == 2)
+        FormeProfilo(forme, a.Profilo);
+    else
+        FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
+    const auto pr = ProprietaForme(forme);
+    TElasticaSezione e;
+    e.A = pr.A;
+    e.Iy = pr.Ix;
+    e.Iz = pr.Iy;
+    e.J = pr.J;
     if (a.Materiale == 2) {
-        const auto pr = Proprieta(RettangoliProfilo(a.Profilo));
         const int is = std::clamp(a.Profilo.Acciaio, 0, int(m.AcciaiStrutturali.size()) - 1);
-        TElasticaSezione e;
-        e.A = pr.A;
-        e.Iy = pr.Iy;
-        e.Iz = pr.Iz;
         e.E = m.AcciaiStrutturali[is].E;
         e.G = e.E / 2.6;
-        double J = 0;
-        for (const auto& q : RettangoliProfilo(a.Profilo)) {
-            const double b = std::max(q.y1 - q.y0, q.z1 - q.z0), t = std::min(q.y1 - q.y0, q.z1 - q.z0);
-            J += b * t * t * t / 3;
-        }
-        e.J = J;
         return e;
     }
-    const auto& s = a.Sezione;
-    TElasticaSezione e;
-    e.A = s.B * s.H;
-    e.Iy = s.B * std::pow(s.H, 3) / 12;
-    e.Iz = s.H * std::pow(s.B, 3) / 12;
-    const double bmin = std::min(s.B, s.H), bmax = std::max(s.B, s.H);
-    e.J = bmax * std::pow(bmin, 3) * (1.0 / 3 - 0.21 * bmin / std::max(bmax, 1e-9) * (1 - std::pow(bmin / std::max(bmax, 1e-9), 4) / 12));
     if (a.Materiale == 3) {
         e.E = a.ModuloElastico;
         e.G = a.ModuloTaglio > 0 ? a.ModuloTaglio : a.ModuloElastico / 16;
         return e;
     }
-    const int ic = std::clamp(s.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
+    const int ic = std::clamp(a.Sezione.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
     e.E = m.Calcestruzzi[ic].E;
     e.G = e.E / 2.4;
     return e;
@@ -534,8 +463,9 @@ void TPushover::NodiEVincoli()
 void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
 {
     const auto& a = m_.Aste[size_t(i)];
-    const auto rett = a.Profilo.Accoppiamento == 0 ? RettangoliProfilo(a.Profilo) : std::vector<TRettangolo>{};
-    if (rett.empty()) {
+    TFormeSezione forme;
+    FormeProfilo(forme, a.Profilo);
+    if (forme.empty()) {
         msg_.Aggiungi("Profilo in acciaio senza forme a fibre per l'analisi pushover (elemento " + std::to_string(i) +
                           ")",
                       LivelloErrore);
@@ -550,36 +480,23 @@ void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
         return f.Aggiungi_Materiale_ACC_01(t1, acc.fy, acc.E, b) &&
                f.Aggiungi_Materiale_MinMax(t2, t1, -acc.Eu / 1000, acc.Eu / 1000);
     });
-    const auto pr = Proprieta(rett);
+    const auto pr = ProprietaForme(forme);
     // Shear resistances: shear area times fy, bounded by the joints.
     const auto& rn = ris_.ResistenzeNodo[size_t(i)];
-    const float vy = float(pr.Avy * acc.fy), vz = float(pr.Avz * acc.fy);
+    const float vy = float(pr.Avx * acc.fy), vz = float(pr.Avy * acc.fy);
     corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)] = {std::min(vy, rn[0]), std::min(vz, rn[1]),
                                                                std::min(vy, rn[2]), std::min(vz, rn[3])};
-    // Hinge length from the shape factor.
-    const double L = Lunghezza(m_, a);
-    const double f = std::max(pr.Wy > 0 ? pr.Zy / pr.Wy : 1, pr.Wz > 0 ? pr.Zz / pr.Wz : 1);
-    const double lp = std::max(0.05 * L, std::min(0.5 * L, L * (f - 1) / f));
+    const double lp = LunghezzaCernieraPlasticaAcciaio(Lunghezza(m_, a), pr.Wx, pr.Wy, pr.Zx, pr.Zy);
     D_.LunghezzeCernieraNL[size_t(i)] = {float(lp), float(lp)};
     const auto el = Elastica(m_, a);
     const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)];
     for (int e = 0; e < 2; ++e) {
         const int tag = ++s_->ContatoreSezioniNL;
-        C([&](TFeCalcolo_Nl& fe) {
-            bool ok = fe.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
-            for (const auto& q : rett)
-                ok = ok && fe.Aggiungi_Sezione_Fibra_PatchQuad(t2, NumeroFibre(q.y1 - q.y0), NumeroFibre(q.z1 - q.z0),
-                                                               q.y0, q.z0, q.y1, q.z0, q.y1, q.z1, q.y0, q.z1);
-            return ok && fe.Aggiungi_Sezione_Fibra_End();
-        });
+        const auto patch = PatchSezioneFibre(forme, {}, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
+                                             {t2, t2, 0, 0}, pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
+        C([&](TFeCalcolo_Nl& fe) { return InviaSezioneFibre(fe, tag, patch, s_->EsitoCostruzioneNL); });
         sezioni[e] = MolleTaglio(tag, el.G * el.A, el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
     }
-}
-
-int TPushover::NumeroFibre(double lato) const
-{
-    const double f = lato < 100 ? pref_.DimensioneFibra : pref_.DimensioneFibraLunghi;
-    return std::max(1, int(std::nearbyint(lato / std::max(f, 0.1))));
 }
 
 int TPushover::MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo)
@@ -624,7 +541,7 @@ void TPushover::MaterialiSezioniElementi()
         const auto& cls = m_.Calcestruzzi[ic];
         const auto& acc = m_.Acciai[ia];
         const double L = Lunghezza(m_, a);
-        const TFormaSezioneNL forma{'R', s.B, s.H};
+        const TFormaSezioneNL forma = FormaSezione(s);
         // Core and cover of end I, then of end J: the core's ultimate strain
         // from its stirrups, the cover's the code's εcu2.
         std::array<int, 4> mat{};
@@ -665,31 +582,15 @@ void TPushover::MaterialiSezioniElementi()
         // torsion springs.
         const auto el = Elastica(m_, a);
         const double GA = el.G * el.A;
+        TFormeSezione forme;
+        FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
+        const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia]);
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->ContatoreSezioniNL;
-            const int nucleo = mat[2 * e], copri = mat[2 * e + 1];
-            const double y0 = -s.B / 2, y1 = s.B / 2, z0 = -s.H / 2, z1 = s.H / 2, c = s.Copriferro;
-            auto n = [&](double lato) { return NumeroFibre(lato); };
-            C([&](TFeCalcolo_Nl& f) {
-                bool ok = f.Aggiungi_Sezione_Fibra_Start(tag, 30, 30);
-                auto patch = [&](int mat, double ya, double za, double yb, double zb) {
-                    ok = ok && f.Aggiungi_Sezione_Fibra_PatchQuad(mat, n(yb - ya), n(zb - za), ya, za, yb, za, yb, zb,
-                                                                  ya, zb);
-                };
-                if (c > 0 && c < s.B / 2 && c < s.H / 2) {
-                    patch(nucleo, y0 + c, z0 + c, y1 - c, z1 - c);
-                    patch(copri, y0, z0, y1, z0 + c);
-                    patch(copri, y0, z1 - c, y1, z1);
-                    patch(copri, y0, z0 + c, y0 + c, z1 - c);
-                    patch(copri, y1 - c, z0 + c, y1, z1 - c);
-                } else {
-                    patch(copri, y0, z0, y1, z1);
-                }
-                for (const auto& b : s.Barre)
-                    ok = ok && f.Aggiungi_Sezione_Fibra_LayerStraight(s_->tagAcciaio[ia], 1, b.Area, b.y, b.z, b.y,
-                                                                      b.z);
-                return ok && f.Aggiungi_Sezione_Fibra_End();
-            });
+            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
+                                                 {mat[2 * e], mat[2 * e + 1], 0, 0}, pref_.DimensioneFibra,
+                                                 pref_.DimensioneFibraLunghi);
+            C([&](TFeCalcolo_Nl& f) { return InviaSezioneFibre(f, tag, patch, s_->EsitoCostruzioneNL); });
             const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
             sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);
         }

@@ -23,6 +23,7 @@
 #include "calcrun/UMessaggiCalcolo.h"
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UPushoverBilineare.h"
+#include "calcrun/UPushoverFormule.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 namespace corlin {
@@ -52,15 +53,20 @@ struct TAcciaioPushover {
 struct TAcciaioStrutturalePushover {
     double E = 2.1e6, fy = 2750, fu = 4300, Eu = 150; // eu in per mille
 };
-// A single steel profile: kind (2-5, 21, 23-25 I or H; 7, 9 rectangular
-// hollow; 8, 10 solid rectangle), the six dimensions of its kind (cm) and
-// its centroid from the reference corner of its outline (cm).
+// A steel profile: kind (1-21, 23-25; UPushoverSezioni cuts each outline),
+// the six dimensions of its kind (cm) and its centroid from the reference
+// corner of its outline (cm); built up of two or four profiles with the
+// spacings e1, e2 (cm), and for couplings 11-13 a channel of dimensions d2
+// with its centroid values g1, g2.
 struct TProfiloPushover {
     uint8_t Tipo = 0;
-    uint8_t Accoppiamento = 0; // 0 single profile, 1-14 built up (no fibre shapes yet)
+    uint8_t Accoppiamento = 0; // 0 single profile, 1-14 built up
     std::array<double, 6> d{};
     double xG = 0, yG = 0;
     int Acciaio = 1; // structural steel
+    double e1 = 0, e2 = 0;
+    std::array<double, 6> d2{};
+    double g1 = 0, g2 = 0;
 };
 
 struct TBarraPushover {
@@ -78,6 +84,9 @@ struct TSezioneCAPushover {
     // parallel to the local y axis (along B) and to the local z axis.
     double DiamStaffe = 0, PassoStaffeI = 0, PassoStaffeJ = 0;
     int BracciY = 2, BracciZ = 2;
+    // Outline other than the B × H rectangle (T, L, double T, cross, circle):
+    // shape letter and dimensions; B and H are then its bounding box.
+    TFormaSezioneNL Forma{};
 };
 
 struct TNodoPushover {
@@ -196,7 +205,6 @@ private:
     void NodiEVincoli();
     void MaterialiSezioniElementi();
     void SezioniAcciaio(int asta, std::array<int, 2>& sezioni);
-    int NumeroFibre(double lato) const;
     int MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo);
     void CarichiGravita();
     void PassoGravita();

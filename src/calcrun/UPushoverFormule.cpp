@@ -55,8 +55,15 @@ double DeformazioneUltimaConfinataCirc(double ds, double fc, double fyh, double 
 double DeformazioneUltimaConfinata(const TFormaSezioneNL& f, double ds, double fc, double fyh, double g, double eps0,
                                    double s, double c)
 {
+    // A flanged core is as confined as its least confined rectangle.
+    auto rett = [&](double b1, double b2) { return DeformazioneUltimaConfinataRett(ds, fc, fyh, g, eps0, s, b1, b2, c); };
+    const double bSup = f.B1 + f.B2 + f.B3;
     switch (f.Forma) {
-    case 'R': return DeformazioneUltimaConfinataRett(ds, fc, fyh, g, eps0, s, f.B1, f.H1, c);
+    case 'R': return rett(f.B1, f.H1);
+    case 'T': return std::min(rett(bSup, f.H1), rett(f.B1, f.H1 + f.H2));
+    case 'I': return std::min({rett(bSup, f.H1), rett(f.B1 + f.B4 + f.B5, f.H1), rett(f.H1 + f.H2 + f.H3, f.B1)});
+    case '+': return std::min(rett(bSup, f.H2), rett(f.H1 + f.H2 + f.H3, f.B1));
+    case 'F': return std::min(rett(bSup, f.H1 + f.H2), rett(f.H1 + f.H2, f.B1));
     case 'C': return DeformazioneUltimaConfinataCirc(ds, fc, fyh, g, eps0, s, f.B1, c);
     default: return 0;
     }
@@ -73,6 +80,15 @@ double LunghezzaCernieraPlastica(int formula, double L, double h, double dbL, do
     case 3: return 0.12 * Lv + 0.014 * dbL * fy;
     default: return 0;
     }
+}
+
+double LunghezzaCernieraPlasticaAcciaio(double L, double Wx, double Wy, double Zx, double Zy)
+{
+    // The shape factor f = Zpl/Wel: the length over which the moment of a
+    // cantilever stays above the elastic limit, L·(f − 1)/f, kept between
+    // 5 % and half of the member.
+    const double f = std::max({1.0, Wx > 0 ? Zx / Wx : 1.0, Wy > 0 ? Zy / Wy : 1.0});
+    return std::max(0.05 * L, std::min(0.5 * L, L * (f - 1) / f));
 }
 
 double CoefficienteAlfaC(double fcd, double N, double lato1, double lato2)
@@ -131,18 +147,55 @@ TResistenzeTaglio ResistenzeTaglioSezione(const TFormaSezioneNL& f, double fcd, 
     auto VR = [&](double bw, double h, double Asw, double& cot) {
         return ResistenzaTaglioBielle(cot, fcd, bw, h, 0, N, 0, Asw, fy, s, 2.5);
     };
-    if (f.Forma == 'R') {
+    // V1 is the shear along the width, carried by the parts as deep as the
+    // section is wide (the flanges); V2 the shear along the depth, carried by
+    // the web. The struts of a part are as wide as the part is thick.
+    const double b = f.B1 + f.B2 + f.B3, t = f.H1 + f.H2 + f.H3;
+    switch (f.Forma) {
+    case 'R':
         r.V1 = SM(f.B1, f.B1 * f.H1, Asw1);
         r.V2 = SM(f.H1, f.B1 * f.H1, Asw2);
         r.Vr1 = VR(f.B1, f.H1, Asw1, r.Cot1);
         r.Vr2 = VR(f.H1, f.B1, Asw2, r.Cot2);
-    } else if (f.Forma == 'C') {
+        break;
+    case 'T':
+        r.V1 = SM(b, b * f.H1, Asw1);
+        r.V2 = SM(f.H1 + f.H2, (f.H1 + f.H2) * f.B1, Asw2);
+        r.Vr1 = VR(b, f.H1, Asw1, r.Cot1);
+        // The web's struts are as wide as the web.
+        r.Vr2 = VR(f.B1, f.H1 + f.H2, Asw2, r.Cot2);
+        break;
+    case 'I': {
+        const double bi = f.B1 + f.B4 + f.B5;
+        r.V1 = SM(b, f.H1 * b, Asw1) + SM(bi, f.H3 * bi, Asw1);
+        r.V2 = SM(t, t * f.B1, Asw2);
+        // Each flange's struts are as wide as that flange is thick.
+        double cot2 = 0;
+        r.Vr1 = VR(f.H1, b, Asw1, r.Cot1) + VR(f.H3, bi, Asw1, cot2);
+        r.Vr2 = VR(f.B1, t, Asw2, r.Cot2);
+        break;
+    }
+    case '+':
+        r.V1 = SM(b, b * f.H2, Asw1);
+        r.V2 = SM(t, t * f.B1, Asw2);
+        r.Vr1 = VR(b, f.H2, Asw1, r.Cot1);
+        r.Vr2 = VR(f.B1, t, Asw2, r.Cot2);
+        break;
+    case 'F':
+        r.V1 = SM(b, b * (f.H1 + f.H2), Asw1);
+        r.V2 = SM(f.H1 + f.H2, (f.H1 + f.H2) * f.B1, Asw2);
+        r.Vr1 = VR(b, f.H1, Asw1, r.Cot1);
+        r.Vr2 = VR(f.B1, f.H1 + f.H2, Asw2, r.Cot2);
+        break;
+    case 'C': {
         const double d = f.B1 / std::sqrt(2.0), Ag = Pi * f.B1 * f.B1;
         r.V1 = SM(d, Ag, Asw1);
-        r.V2 = SM(d, Ag, Asw1);
+        r.V2 = SM(d, Ag, Asw2);
         r.Vr1 = VR(d, d, Asw1, r.Cot1);
         r.Vr2 = VR(d, d, Asw2, r.Cot2);
-    } else {
+        break;
+    }
+    default:
         return r;
     }
     r.V1 = std::min(r.Vr1, r.V1);

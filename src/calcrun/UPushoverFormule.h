@@ -6,10 +6,21 @@
 // Units: cm, daN, daN/cm² unless said; bar diameters in mm; strains pure.
 namespace calcrun {
 
-// Shape codes handled: 'R' rectangle (B1 × H1) and 'C' circle (radius B1).
+// A concrete section by its shape letter and eight dimensions (cm):
+//  'R' rectangle B1 × H1;
+//  'C' circle of radius B1;
+//  'T' web B1 wide, flange overhangs B2 (left) and B3 (right), flange H1
+//      thick on top of a web H2 high (an L when one overhang is 0);
+//  'F' inverted T: web B1 × H2 standing on a bottom flange H1 thick with
+//      overhangs B2 and B3;
+//  'I' web B1 × H2 between a top flange H1 thick (overhangs B2, B3) and a
+//      bottom flange H3 thick (overhangs B4, B5);
+//  '+' cross: vertical arm B1 wide, horizontal arm H2 high, arms B2 (left),
+//      B3 (right), H1 (up) and H3 (down) long.
 struct TFormaSezioneNL {
     char Forma = 'R';
     double B1 = 0, H1 = 0;
+    double B2 = 0, B3 = 0, B4 = 0, B5 = 0, H2 = 0, H3 = 0;
 };
 
 // fc, fyh in N/mm²; s, sides and cover in cm; ds in mm.
@@ -21,6 +32,9 @@ double DeformazioneUltimaConfinata(const TFormaSezioneNL& f, double ds, double f
                                    double s, double c);
 // Formula kinds 0..3 (0 NTC 2018 C8.7.2.2); dbL in cm, fy and fc in N/mm².
 double LunghezzaCernieraPlastica(int formula, double L, double h, double dbL, double fy, double fc);
+// Hinge length of a steel member of length L from the shape factor of its
+// profile (elastic moduli Wx, Wy and plastic moduli Zx, Zy).
+double LunghezzaCernieraPlasticaAcciaio(double L, double Wx, double Wy, double Zx, double Zy);
 double CoefficienteAlfaC(double fcd, double N, double lato1, double lato2);
 double CotgThetaTaglio(double bw, double alfaC, double fcd, double s, double Asw, double fy, double alfa,
                        double cotMax);

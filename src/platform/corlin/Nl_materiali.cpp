@@ -444,9 +444,11 @@ MaterialeLimitato::MaterialeLimitato(std::unique_ptr<MaterialeUniassiale> base, 
 void MaterialeLimitato::ImpostaDeformazione(double eps)
 {
     eps_ = eps;
+    // A trial strain past the limits does not break the material: a Newton
+    // iterate may overshoot on its way to an equilibrium inside them, and a
+    // trial that carried nothing there would steer the iterations onto the
+    // broken branch for good. Only a converged step breaks it (Conferma).
     rottoT_ = rottoC_;
-    if (!rottoT_ && (eps < epsMin_ || eps > epsMax_))
-        rottoT_ = true;
     if (rottoT_) {
         sig_ = 0;
         tan_ = 0;
@@ -459,9 +461,12 @@ void MaterialeLimitato::ImpostaDeformazione(double eps)
 
 void MaterialeLimitato::Conferma()
 {
-    rottoC_ = rottoT_;
-    if (!rottoC_)
-        base_->Conferma();
+    if (rottoC_)
+        return;
+    base_->Conferma();
+    // The converged step keeps the stress it was in equilibrium with; from
+    // the next step on the material carries nothing.
+    rottoC_ = rottoT_ = eps_ < epsMin_ || eps_ > epsMax_;
 }
 
 void MaterialeLimitato::Annulla()

@@ -183,8 +183,10 @@ private:
     double epsC_ = 0, sigC_ = 0;
 };
 
-// Wrapper that cuts a material at two strain limits: beyond them the fibre has
-// failed and carries nothing for the rest of the analysis.
+// Wrapper that cuts a material at two strain limits: once a converged step
+// (Conferma) ends beyond them the fibre has failed and carries nothing for
+// the rest of the analysis. Trial strains past the limits follow the wrapped
+// law, so that an overshooting iterate breaks nothing.
 class MaterialeLimitato final : public MaterialeUniassiale {
 public:
     MaterialeLimitato(std::unique_ptr<MaterialeUniassiale> base, double epsMin, double epsMax);

@@ -180,8 +180,8 @@ TEST(NlMinMax, RotturaPermanenteEAnnulla)
     const double fy = 4500, E = 2.1e6;
     MaterialeLimitato m(std::make_unique<MaterialeAcciaioBilineare>(fy, E, 0.01), -0.05, 0.05);
     EXPECT_NEAR(Porta(m, 0.001), E * 0.001, 1e-9);
-    m.ImpostaDeformazione(0.06); // a trial past the limit
-    EXPECT_DOUBLE_EQ(m.Tensione(), 0.0);
+    m.ImpostaDeformazione(0.06); // a trial past the limit: still whole until a step converges there
+    EXPECT_NEAR(m.Tensione(), fy + 0.01 * E * (0.06 - fy / E), 1e-6);
     EXPECT_TRUE(!m.Rotto());
     m.Annulla();
     EXPECT_NEAR(m.Tensione(), E * 0.001, 1e-9);
