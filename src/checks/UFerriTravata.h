@@ -102,6 +102,15 @@ enum class TModoFamiglia : uint8_t { Continua, FermaAgliAppoggi };
 void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
                                 bool parete, TFerriOtt& lavoro);
 
+// Bent bars of each span: in `linea` the sections' `Sup` count the bars
+// that rise towards the span's start support and `Inf` those that rise
+// towards its end, `DiamSup` their diameter. A bar runs along the bottom
+// from the far face of the other support (less the cover), rises at 45
+// degrees to reach the top at the face of its support and runs on over it
+// for an anchorage length (never past the line's outer faces). A span too
+// short for both slopes is refused with an error.
+void GeneraFerriSagomatiTravata(const TLineaFerri& linea, TFerriOtt& lavoro);
+
 // The bars of a cross-section sorted by where they lie: the first face is
 // the top row (bars whose centre lies within the largest bar's radius of the
 // highest centre), the second the bottom row, the rest between them. The
@@ -125,12 +134,12 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno);
 // The line's geometry and the bars of its check sections (the families in
-// the order corner, straight, side, stopping), as CreaFerriTravata reads
+// the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With
 // `allinea` the bars at each support between two spans are aligned first
 // (in memory: the files are not changed).
 struct TFamiglieLinea {
-    TLineaFerri Angolo, Continui, Laterali, Aggiunti;
+    TLineaFerri Angolo, Continui, Laterali, Aggiunti, Sagomati;
 };
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea);

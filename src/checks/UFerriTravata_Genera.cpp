@@ -126,7 +126,8 @@ TArmInSezTrasv ftArmaturaEsistente(const checkdata::TFerriAsta& f, int gruppo)
     a.NumFerriContSup = c.NumAltroPrimo;
     a.NumFerriContInf = c.NumAltroSecondo;
     a.DiamCont = ftDiametroArrotondato(std::max(c.DiamAltroPrimo, c.DiamAltroSecondo));
-    // No bent bars are laid: the bars between the faces go with the side bars.
+    // A section alone cannot tell a bent bar from a side bar: the bars
+    // between the faces are laid as side bars, straight along the line.
     a.NumFerriA3 = static_cast<uint8_t>(c.NumTra);
     a.DiamLaterali = ftDiametroArrotondato(c.DiamTra);
     return a;
@@ -314,6 +315,58 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
     }
 }
 
+void GeneraFerriSagomatiTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
+{
+    const std::size_t nc = linea.Campate.size();
+    if (nc == 0)
+        return;
+    if (linea.Appoggi.size() != nc + 1)
+        throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
+                             std::to_string(linea.Appoggi.size()) + " appoggi");
+    const float cop = linea.Copriferro;
+    const float xs = linea.Campate.front().Xi - linea.Appoggi.front() / 2 + cop;
+    const float xe = linea.Campate.back().Xf + linea.Appoggi.back() / 2 - cop;
+    for (std::size_t v = 0; v < nc; ++v) {
+        const auto& c = linea.Campate[v];
+        if (c.Mat.fyk <= 0)
+            continue;
+        int32_t n1 = 0, n2 = 0;
+        for (const auto& k : c.Sezioni) {
+            if (k.Sup < 0 || k.Sup > MaxFerriFaccia || k.Inf < 0 || k.Inf > MaxFerriFaccia)
+                vantor::LanciaRangeError(std::max(k.Sup, k.Inf), 0, MaxFerriFaccia);
+            n1 = std::max(n1, k.Sup);
+            n2 = std::max(n2, k.Inf);
+        }
+        if (n1 == 0 && n2 == 0)
+            continue;
+        const uint8_t diam = c.DiamSup;
+        if (diam == 0)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata chiede ferri sagomati senza diametro");
+        const float yb = -c.Altezza + cop + diam / 2.0f, yt = -cop - diam / 2.0f;
+        const float salita = yt - yb;
+        const float fi = c.Xi + linea.Appoggi[v] / 2, ff = c.Xf - linea.Appoggi[v + 1] / 2;
+        if (salita <= 0 || fi + salita > ff - salita)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata è troppo corta per i ferri sagomati");
+        // Over the support the bar lies at the top: poor bond in a deep beam.
+        const float anc = linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * diam
+                                                : LunghezzaAncoraggio(diam, c.Mat, c.Altezza <= 250.0f);
+        if (n1 > 0) {
+            const float fondo = c.Xf + linea.Appoggi[v + 1] / 2 - cop;
+            lavoro.Aggiungi(n1, diam, {{std::max(xs, fi - anc), yt}, {fi, yt}, {fi + salita, yb}, {fondo, yb}},
+                            checkdata::TF_Sagomato);
+            lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = anc;
+        }
+        if (n2 > 0) {
+            const float inizio = c.Xi - linea.Appoggi[v] / 2 + cop;
+            lavoro.Aggiungi(n2, diam, {{inizio, yb}, {ff - salita, yb}, {ff, yt}, {std::min(xe, ff + anc), yt}},
+                            checkdata::TF_Sagomato);
+            lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = anc;
+        }
+    }
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea)
 {
@@ -340,7 +393,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             w += 10 * (ap.DimTraOrt - ap.Dimpin);
         base.Appoggi.push_back(std::max(w, 0.0f));
     }
-    TFamiglieLinea f{base, base, base, base};
+    TFamiglieLinea f{base, base, base, base, base};
 
     const int64_t nCampate = checkdata::TCampata::FileSize();
     std::error_code ec;
@@ -407,7 +460,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             cl.Xf = x + vantor::Matematica3d::Distanza3D(p->Pai, p->Paf) * 10;
         }
         x = cl.Xf;
-        TCampataLinea ang = cl, cont = cl, lat = cl, agg = cl;
+        TCampataLinea ang = cl, cont = cl, lat = cl, agg = cl, sag = cl;
         if (armata) {
             if (c->Piano >= std::size(pref.Piano))
                 vantor::LanciaRangeError(c->Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
@@ -424,7 +477,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             cl.Altezza = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
             if (cl.Altezza <= 0)
                 throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
-            ang = cont = lat = agg = cl;
+            ang = cont = lat = agg = sag = cl;
             const auto pf = c->Mat_CA.PreFle(0);
             const int ne = pf.B(TCampataPreFleSLU::NumElemVer), ns = pf.B(TCampataPreFleSLU::NumSezPerElemVer);
             if (ne > 101)
@@ -464,6 +517,11 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                         vantor::LanciaRangeError(da, 0, 255);
                     agg.Sezioni.push_back({xs, a.NumFerriAggSup, a.NumFerriAggInf});
                     agg.DiamSup = agg.DiamInf = std::max<uint8_t>(agg.DiamSup, static_cast<uint8_t>(da));
+                    // In line order: the bars rising towards the span's start
+                    // rise towards the line's end in a reversed span.
+                    sag.Sezioni.push_back(
+                        {xs, inv ? a.NumSagomati2 : a.NumSagomati1, inv ? a.NumSagomati1 : a.NumSagomati2});
+                    sag.DiamSup = sag.DiamInf = std::max(sag.DiamSup, a.DiamSagomati);
                 }
                 inizio += segmenti[e];
             }
@@ -472,6 +530,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         f.Continui.Campate.push_back(cont);
         f.Laterali.Campate.push_back(lat);
         f.Aggiunti.Campate.push_back(agg);
+        f.Sagomati.Campate.push_back(sag);
     }
     return f;
 }
@@ -507,6 +566,7 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
                                    TF_FerroDiPareteAnima_Inf, true, lavoro);
         GeneraFamigliaFerriTravata(f.Aggiunti, TModoFamiglia::FermaAgliAppoggi, TF_MonconeSupSx, TF_MonconeInfSx,
                                    false, lavoro);
+        GeneraFerriSagomatiTravata(f.Sagomati, lavoro);
         ConvertiFerriTravata(lavoro, ferri, 0.0f);
         OrdinaFerriTravata(ferri);
         travata.EsitoVerifica = EV_OK;

@@ -380,3 +380,38 @@ TEST(ClassificaFerriSezione, FacceDiametriPrevalentiEFerriIntermedi)
     EXPECT_EQ(vuoto.NumPrincipale + vuoto.NumSecondario + vuoto.NumTra, 0);
     EXPECT_FLOAT_EQ(vuoto.DiamPrincipale, 0);
 }
+
+TEST(GeneraFerriSagomatiTravata, SalitaA45GradiAllaFacciaDellAppoggio)
+{
+    // One span of 5000 mm on 300 mm supports, 600 mm deep, cover 30, bars of
+    // 16: they rise 600 - 60 - 16 = 524 mm.
+    TLineaFerri l;
+    l.Copriferro = 30;
+    l.Appoggi = {300, 300};
+    TCampataLinea c;
+    c.Xf = 5000;
+    c.Altezza = 600;
+    c.Mat = B450C_C25;
+    c.DiamSup = c.DiamInf = 16;
+    c.Sezioni = {{0, 2, 0}, {2500, 1, 1}, {5000, 0, 1}};
+    l.Campate.push_back(c);
+    TFerriOtt lavoro;
+    GeneraFerriSagomatiTravata(l, lavoro);
+    ASSERT_EQ(lavoro.Conta(), 2u);
+    // Rising towards the start: over the support to its outer face less the
+    // cover (the anchorage of 833 mm would go further), down at 45 degrees
+    // from the support's face, along the bottom to the far support's outer face.
+    const std::vector<checkdata::TPuntoFerro> inizio{{-120, -38}, {150, -38}, {674, -562}, {5120, -562}};
+    EXPECT_EQ(lavoro.nFerriPos[0], 2);
+    EXPECT_EQ(lavoro.Coordinate[0], inizio);
+    EXPECT_EQ(lavoro.TipoFerro[0], checkdata::TF_Sagomato);
+    const std::vector<checkdata::TPuntoFerro> fine{{-120, -562}, {4326, -562}, {4850, -38}, {5120, -38}};
+    EXPECT_EQ(lavoro.nFerriPos[1], 1);
+    EXPECT_EQ(lavoro.Coordinate[1], fine);
+
+    // Too short a span for the two slopes.
+    l.Campate[0].Xf = 1200;
+    l.Campate[0].Sezioni = {{0, 1, 0}};
+    TFerriOtt corto;
+    EXPECT_THROW(GeneraFerriSagomatiTravata(l, corto), vantor::EMovra);
+}
