@@ -5,6 +5,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Matematica.h"
+
 namespace checks {
 
 namespace {
@@ -190,6 +196,190 @@ void ContaFerriCambiabili(const std::vector<std::vector<TArmSezione>>& sezioni, 
             cambiabiliSup = std::max(cambiabiliSup, S.NumFerriContSup - eccesso - x.NumFerriContSup);
             cambiabiliInf = std::max(cambiabiliInf, S.NumFerriContInf - x.NumFerriContInf);
         }
+}
+
+namespace {
+
+using checkdata::TCampataPreFleSLU;
+
+int afNumMembri(const checkdata::TCampata& c)
+{
+    if (c.Mat_CA.Norm.GetBoolean(checkdata::TCampata_Mat_CA::RiduzioneSezioni))
+        return 1;
+    const int n = c.Aste.Conta();
+    if (n < 1 || n > 101)
+        vantor::LanciaRangeError(n, 1, 101);
+    return n;
+}
+
+// Check sections of a member: its own count, else the count the checks wrote.
+int afNumSezioni(const checkdata::TCampata& c, int membro)
+{
+    int ns = membro >= 1 && membro < static_cast<int>(c.Aste.NSez.size()) ? c.Aste.NSez[static_cast<std::size_t>(membro)]
+                                                                         : 0;
+    if (ns < 1 || ns > 9)
+        ns = c.Mat_CA.PreFle(0).B(TCampataPreFleSLU::NumSezPerElemVer);
+    return std::clamp(ns, 1, 9);
+}
+
+uint8_t* afSezione(checkdata::TCampata& c, int membro, int sez)
+{
+    if (membro < 1 || membro > 101)
+        vantor::LanciaRangeError(membro, 1, 101);
+    if (sez < 1 || sez > 9)
+        vantor::LanciaRangeError(sez, 1, 9);
+    return c.Mat_CA.PreFle(0).data() + TCampataPreFleSLU::SezioniEx +
+           96 * (9 * static_cast<std::size_t>(membro - 1) + static_cast<std::size_t>(sez - 1));
+}
+
+TArmSezione afArm(const TArmInSezTrasv& a)
+{
+    return {a.NumFerriContInf, a.NumFerriContSup, a.NumFerriAggInf, a.NumFerriAggSup, a.DiamAgg};
+}
+
+// The member and section of a span at the support, and whether that is its
+// first section.
+struct TSezSupporto {
+    int Membro = 1, Sez = 1;
+    bool Inizio() const { return Membro == 1 && Sez == 1; }
+};
+
+TSezSupporto afSupporto(const checkdata::TCampata& c, bool allaFine)
+{
+    if (!allaFine)
+        return {};
+    const int m = afNumMembri(c);
+    return {m, afNumSezioni(c, m)};
+}
+
+TSezioneAppoggio PreparaSezioneAppoggio(const nubrel::TInputMovra& modello, checkdata::TCampata& c,
+                                          TSezSupporto s, float offset)
+{
+    const auto arm = TArmInSezTrasv::Leggi(afSezione(c, s.Membro, s.Sez));
+    const auto& tip = modello.EditorTipologie.Tipologia(c.Tipologia);
+    vantor::TVetPointS contorno;
+    auto sez = SezioneAppoggioDaArmature(arm, tip.D[1], tip.D[2], c.Cop, contorno);
+    CentraSezioneAppoggio(sez, contorno, offset);
+    std::vector<std::vector<TArmSezione>> tutte;
+    for (int m = 1; m <= afNumMembri(c); ++m) {
+        tutte.emplace_back();
+        for (int k = 1; k <= afNumSezioni(c, m); ++k)
+            tutte.back().push_back(afArm(TArmInSezTrasv::Leggi(afSezione(c, m, k))));
+    }
+    ContaFerriCambiabili(tutte, afArm(arm), sez.CambiabiliSup, sez.CambiabiliInf);
+    return sez;
+}
+
+// The span's sections from the support inwards, limited and written back.
+void afLimitaCampata(checkdata::TCampata& c, const TSezioneAppoggio& lato, bool dallInizio)
+{
+    std::vector<uint8_t*> posti;
+    const int nm = afNumMembri(c);
+    for (int i = 1; i <= nm; ++i) {
+        const int m = dallInizio ? i : nm + 1 - i;
+        const int ns = afNumSezioni(c, m);
+        for (int j = 1; j <= ns; ++j)
+            posti.push_back(afSezione(c, m, dallInizio ? j : ns + 1 - j));
+    }
+    std::vector<TArmSezione> sezioni;
+    for (auto* p : posti)
+        sezioni.push_back(afArm(TArmInSezTrasv::Leggi(p)));
+    std::vector<TArmSezione*> puntatori;
+    for (auto& s : sezioni)
+        puntatori.push_back(&s);
+    LimitaFerriCampata(lato, puntatori);
+    for (std::size_t k = 0; k < posti.size(); ++k) {
+        auto a = TArmInSezTrasv::Leggi(posti[k]);
+        a.NumFerriContInf = sezioni[k].NumFerriContInf;
+        a.NumFerriContSup = sezioni[k].NumFerriContSup;
+        a.NumFerriAggInf = sezioni[k].NumFerriAggInf;
+        a.NumFerriAggSup = sezioni[k].NumFerriAggSup;
+        a.DiamAgg = sezioni[k].DiamAgg;
+        a.Scrivi(posti[k]);
+    }
+}
+
+} // namespace
+
+TSezioneAppoggio SezioneAppoggioDaArmature(const TArmInSezTrasv& a, float b, float h, float cop,
+                                           vantor::TVetPointS& contorno)
+{
+    contorno = {{0, 0}, {b, 0}, {b, h}, {0, h}};
+    TSezioneAppoggio s;
+    const long long totale = static_cast<long long>(a.NumFerriA1) + a.NumFerriA2 +
+                             static_cast<long long>(a.NumFerriContSup) + a.NumFerriContInf;
+    if (a.NumFerriContSup < 0 || a.NumFerriContInf < 0 || totale > 1501)
+        vantor::LanciaRangeError(totale, 0, 1501);
+    auto fila = [&](int n, uint8_t diam, bool sopra, uint8_t tipo, bool angoli) {
+        if (n <= 0)
+            return;
+        const float r = diam / 20.0f; // mm diameter to cm radius
+        const float c = cop + r;
+        const float y = sopra ? h - c : c;
+        for (int i = 0; i < n; ++i) {
+            float x = 0;
+            if (angoli)
+                x = n == 1 ? b / 2 : c + (b - 2 * c) * static_cast<float>(i) / static_cast<float>(n - 1);
+            else
+                x = c + (b - 2 * c) * static_cast<float>(i + 1) / static_cast<float>(n + 1);
+            s.Ferri.push_back({x, y, static_cast<float>(diam), tipo});
+        }
+    };
+    fila(a.NumFerriA2, a.DiamA2 ? a.DiamA2 : a.DiamA1, true, 1, true);
+    fila(a.NumFerriA1, a.DiamA1 ? a.DiamA1 : a.DiamA2, false, 1, true);
+    fila(a.NumFerriContSup, a.DiamCont, true, 4, false);
+    fila(a.NumFerriContInf, a.DiamCont, false, 4, false);
+    s.NumSup = a.NumFerriContSup;
+    s.NumInf = a.NumFerriContInf;
+    s.DiamRif = a.DiamCont;
+    s.YRif = h / 2;
+    s.Prepara();
+    return s;
+}
+
+void AllineaFerriAppoggio(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
+                          TSezioneAppoggio& SezB, std::vector<uint8_t>& flag,
+                          const std::vector<checkdata::TCampata*>& campate, const checkdata::TTravata& travata)
+{
+    const int n = static_cast<int>(travata.Campate.size());
+    if (campata < 1 || campata >= n)
+        vantor::LanciaRangeError(campata, 1, n - 1);
+    if (static_cast<int>(campate.size()) <= n || static_cast<int>(flag.size()) <= n)
+        vantor::LanciaRangeError(static_cast<long long>(std::min(campate.size(), flag.size())), n + 1, n + 1);
+    const auto& tc1 = travata.Campate[static_cast<std::size_t>(campata - 1)];
+    const auto& tc2 = travata.Campate[static_cast<std::size_t>(campata)];
+    auto* c1 = campate[static_cast<std::size_t>(campata)];
+    auto* c2 = campate[static_cast<std::size_t>(campata + 1)];
+    if (tc1.Campata <= 0 || tc2.Campata <= 0 || !c1 || !c2)
+        return;
+    if (c1->Mater != checkdata::MatCA || c2->Mater != checkdata::MatCA)
+        return;
+    const bool inv1 = tc1.InvCampata, inv2 = tc2.InvCampata;
+    if ((inv1 ? c1->DeltaZi : c1->DeltaZf) != 0 || (inv2 ? c2->DeltaZf : c2->DeltaZi) != 0)
+        return;
+    if (travata.eSer) {
+        flag[static_cast<std::size_t>(campata)] = flag[static_cast<std::size_t>(campata + 1)] = 1;
+        return;
+    }
+    const auto s1 = afSupporto(*c1, !inv1), s2 = afSupporto(*c2, inv2);
+    // The next span may sit aside of the first one's axis.
+    const auto& p = inv2 ? c2->Pf : c2->Pi;
+    double offset = std::fabs(vantor::Matematica::DistPuntoRetta(c1->Pi.X, c1->Pi.Y, c1->Pf.X, c1->Pf.Y, p.X, p.Y));
+    if (vantor::Libreriag::LatoPuntoRetta({p.X, p.Y}, {c1->Pi.X, c1->Pi.Y}, {c1->Pf.X, c1->Pf.Y}, 3, 3) == 0)
+        offset = -offset;
+    SezB = PreparaSezioneAppoggio(modello, *c1, s1, 0);
+    SezA = PreparaSezioneAppoggio(modello, *c2, s2, static_cast<float>(offset));
+    bool modB = false, modA = false;
+    AccoppiaFerriSezioni(SezB, SezA, 2, false, modB, modA);
+    AccoppiaFerriSezioni(SezB, SezA, 5, true, modB, modA);
+    if (modB)
+        flag[static_cast<std::size_t>(campata)] = 1;
+    if (modA)
+        flag[static_cast<std::size_t>(campata + 1)] = 1;
+    if (aggiorna) {
+        afLimitaCampata(*c1, SezB, s1.Inizio());
+        afLimitaCampata(*c2, SezA, s2.Inizio());
+    }
 }
 
 } // namespace checks

@@ -7,7 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "checks/UArmInSezTrasv.h"
 #include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TCampata;
+struct TTravata;
+}
 
 namespace checks {
 
@@ -63,5 +72,25 @@ void CentraSezioneAppoggio(TSezioneAppoggio& s, vantor::TVetPointS& contorno, fl
 // largest lower count of S less a section's; each at least 0.
 void ContaFerriCambiabili(const std::vector<std::vector<TArmSezione>>& sezioni, const TArmSezione& S,
                           int32_t& cambiabiliSup, int32_t& cambiabiliInf);
+
+// The section of one side of a support (cm, y up from the bottom face) from
+// its stored bars: the corner bars (kind 1, never paired) at the corners of
+// their face, the straight bars (kind 4) spread evenly between them; the
+// section counts are those of the straight bars and its reference diameter
+// theirs. `contorno` receives the b x h outline.
+TSezioneAppoggio SezioneAppoggioDaArmature(const TArmInSezTrasv& a, float b, float h, float cop,
+                                           vantor::TVetPointS& contorno);
+
+// Aligns the bars at the support between span `campata` of the line and the
+// next (1-based): the end section of the first into `SezB`, the start section
+// of the next into `SezA`, paired within 2 cm keeping positions, then within
+// 5 cm copying them. A span whose bars changed is marked in `flag` (index =
+// span, both spans of a prestressed line); with `aggiorna` the sections of
+// each span near the support are limited to the bars that run through it,
+// in `campate` (index = span, null for a wall). Nothing happens at a wall,
+// a span not of concrete or a step in level.
+void AllineaFerriAppoggio(const nubrel::TInputMovra& modello, bool aggiorna, int campata, TSezioneAppoggio& SezA,
+                          TSezioneAppoggio& SezB, std::vector<uint8_t>& flag,
+                          const std::vector<checkdata::TCampata*>& campate, const checkdata::TTravata& travata);
 
 } // namespace checks

@@ -1,4 +1,6 @@
 #include "checks/UDistinteFerri.h"
+#include "checks/UFerriPilastrata.h"
+#include "checks/UFerriTravata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,20 +296,25 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
                 break;
         const int32_t acciaioLong = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Lon_Mat);
         const int32_t acciaioStaffe = proprio ? *proprio : dfAcciaioPiano(t.Piano, prefs::piano::Tra_CA_Sta_Mat);
+        // Bars edited by hand come first; without them the line's own bar list.
+        std::vector<checkdata::TFerroTravata> ferriLinea;
         if (fonti.FerriTravata)
-            for (const auto& f : fonti.FerriTravata(static_cast<int>(i), fonti.Ctx)) {
-                // A bar the working bar cannot hold is left out; the rest stays.
-                if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
-                    continue;
-                lista.Ferro = f;
-                const auto tf = f.TipoFerro;
-                if (tf == checkdata::TF_DirittoInf || tf == checkdata::TF_MonconeInfSx ||
-                    tf == checkdata::TF_MonconeInfDx || tf == checkdata::TF_DirittoAlaInf)
-                    for (int k = 1; k <= f.Nv; ++k)
-                        lista.Ferro.Vertici[static_cast<std::size_t>(k)].y =
-                            -lista.Ferro.Vertici[static_cast<std::size_t>(k)].y;
-                lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, acciaioLong);
-            }
+            ferriLinea = fonti.FerriTravata(static_cast<int>(i), fonti.Ctx);
+        if (ferriLinea.empty() && conCampate)
+            CreaFerriTravata(modello, false, t, ferriLinea, false);
+        for (const auto& f : ferriLinea) {
+            // A bar the working bar cannot hold is left out; the rest stays.
+            if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
+                continue;
+            lista.Ferro = f;
+            const auto tf = f.TipoFerro;
+            if (tf == checkdata::TF_DirittoInf || tf == checkdata::TF_MonconeInfSx ||
+                tf == checkdata::TF_MonconeInfDx || tf == checkdata::TF_DirittoAlaInf)
+                for (int k = 1; k <= f.Nv; ++k)
+                    lista.Ferro.Vertici[static_cast<std::size_t>(k)].y =
+                        -lista.Ferro.Vertici[static_cast<std::size_t>(k)].y;
+            lista.AggiungiFerroSpecchiabile(checkdata::TDF_LongCampata, acciaioLong);
+        }
         for (const auto& tc : t.Campate) {
             if (!leggiCampata(tc))
                 continue;
@@ -321,8 +328,7 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
     }
 }
 
-// Stirrups of the column lines; their longitudinal bars come with the
-// column-line drawing.
+// Longitudinal bars and stirrups of the column lines.
 void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
 {
     std::error_code ec;
@@ -360,12 +366,35 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                                          " inesistente");
             c->FileRead(k - 1);
         };
+        TPilastrataDis dis;
+        GeneraFerriPilastrata(modello, rec, dis);
         colonna(1);
         std::optional<int32_t> proprio;
         if (c->Aste.Conta() >= 1) {
             checkdata::TFerriAsta f;
             if (checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, f))
                 proprio = f.Get<uint8_t>(OffMaterialeFerri);
+        }
+        // Longitudinal bars laid horizontally, in mm.
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+            const auto& f = dis.Ferri[b];
+            if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)
+                continue;
+            lista.Piano = dis.FerriPiano[b];
+            const int32_t acciaio = proprio ? *proprio : dfAcciaioPiano(lista.Piano, prefs::piano::Pil_CA_Lon_Mat);
+            lista.Ferro = {};
+            lista.Ferro.TipoFerro = checkdata::TF_DirittoSup;
+            lista.Ferro.Num = f.Num;
+            lista.Ferro.fi = f.fi;
+            lista.Ferro.Nv = f.Nv;
+            const float segno = f.TipoFerro == checkdata::TF_DirittoInf ? 1.0f : -1.0f;
+            for (int k = 1; k <= f.Nv; ++k) {
+                const auto& q = f.Vertici[static_cast<std::size_t>(k)];
+                lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.y * 10, segno * q.x * 10};
+            }
+            lista.NormalizzaFerroDistinta();
+            lista.CercaVoceDistinta(checkdata::TDF_LongColonna, acciaio);
+            lista.AggiungiFerroDistinta(checkdata::TDF_LongColonna, acciaio, false);
         }
         for (int i = 1; i <= num; ++i) {
             colonna(i);

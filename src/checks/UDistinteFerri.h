@@ -54,8 +54,9 @@ private:
 };
 
 // Where the bars of the schedules come from. Beam lines (numbered from 0)
-// give their bars in mm; without `FerriTravata`, or when it gives none, a
-// beam line adds only its stirrups. Walls are scheduled only with `Pareti`.
+// give their hand-edited bars in mm through `FerriTravata`; without it, or
+// when it gives none, the line's own bar list (CreaFerriTravata) is
+// scheduled. Walls are scheduled only with `Pareti`.
 using TFerriTravata = std::vector<checkdata::TFerroTravata> (*)(int travata, void* ctx);
 struct TFontiDistinte {
     TFerriTravata FerriTravata = nullptr;

@@ -8,6 +8,13 @@
 
 #include "checkdata/UDistintaFerri.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TTravata;
+}
+
 namespace checks {
 
 // The working bar set of a beam line: one group of equal bars per index,
@@ -39,5 +46,102 @@ void ConvertiFerriTravata(const TFerriOtt& lavoro, TArrayFerroTravata& ferri, fl
 void OrdinaFerriTravataPerAscissa(uint16_t tipi, TArrayFerroTravata& ferri);
 // Top bars first, bottom bars last, each kind group by start abscissa.
 void OrdinaFerriTravata(TArrayFerroTravata& ferri);
+
+// ---------------------------------------------------------------------------
+// Bar list of a beam line from the bars its checks asked for.
+
+// Materials of the anchorage (daN/cm2, as the material tables hold them).
+struct TMaterialiAncoraggio {
+    float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
+};
+
+// Design anchorage length (mm) of a straight bar of diameter `fi` (mm)
+// stressed to its design yield: lb = fi/4 * fyd/fbd, fbd = 2.25 eta1 eta2
+// fctk/gammaC with eta1 = 1 in good bond and 0.7 otherwise, eta2 = 1 up to
+// 32 mm and (132 - fi)/100 above; never below max(0.3 lb, 10 fi, 100 mm).
+// Without the material values (a wall, another material) 0.
+float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza);
+
+// One check section of a beam line: its abscissa along the line (mm, 0 at
+// the axis of the first support) and the bars of each face it asks for.
+struct TSezioneLinea {
+    float X = 0;
+    int32_t Sup = 0, Inf = 0;
+};
+
+// One span of the line, between the axes of its supports.
+struct TCampataLinea {
+    float Xi = 0, Xf = 0;     // mm along the line
+    float Altezza = 0;        // section height, mm
+    TMaterialiAncoraggio Mat; // no strength: no bars
+    uint8_t DiamSup = 0, DiamInf = 0; // largest diameter asked on each face, mm
+    std::vector<TSezioneLinea> Sezioni;
+};
+
+struct TLineaFerri {
+    std::vector<TCampataLinea> Campate;
+    std::vector<float> Appoggi;   // width of each support (one more than the spans), mm
+    float Copriferro = 0;         // mm
+    float LunghezzaMax = 11400;   // commercial bar length, mm
+    int NumDiametri = 0;          // > 0: anchorage of that many diameters instead of the bond rule
+};
+
+// How a family of bars runs: through the supports (bars of one face cover
+// every run of sections that asks for them, anywhere along the line), or
+// only within its span (bars anchored in the supports at its ends).
+enum class TModoFamiglia : uint8_t { Continua, FermaAgliAppoggi };
+
+// The bars of one family: for every face and every count level the runs of
+// sections that ask for at least that many bars; each run becomes one bar
+// reaching an anchorage length beyond its outer sections, ended by a bent
+// leg where the support's outer face comes first, and cut into lapped
+// pieces (lap 1.5 anchorage lengths) when longer than the commercial
+// length. Vertices in mm: x along the line, y 0 at the top of the beam.
+// `parete`: side bars, laid at a third and two thirds of the height, with
+// straight ends.
+void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
+                                bool parete, TFerriOtt& lavoro);
+
+// Bent bars of each span: in `linea` the sections' `Sup` count the bars
+// that rise towards the span's start support and `Inf` those that rise
+// towards its end, `DiamSup` their diameter. A bar runs along the bottom
+// from the far face of the other support (less the cover), rises at 45
+// degrees to reach the top at the face of its support and runs on over it
+// for an anchorage length (never past the line's outer faces). A span too
+// short for both slopes is refused with an error.
+void GeneraFerriSagomatiTravata(const TLineaFerri& linea, TFerriOtt& lavoro);
+
+// The bars of a cross-section sorted by where they lie: the first face is
+// the top row (bars whose centre lies within the largest bar's radius of the
+// highest centre), the second the bottom row, the rest between them. The
+// main diameter is the one most bars of the first face have (the larger on
+// a tie), the secondary likewise on the second face; each face's bars of
+// other diameters are counted apart with the largest of their diameters.
+// Diameters in mm, equal within 0.1; positions in cm. All 0 without bars.
+struct TClassificaFerri {
+    float DiamTra = 0, DiamAltroSecondo = 0, DiamSecondario = 0, DiamAltroPrimo = 0, DiamPrincipale = 0;
+    int32_t NumTra = 0, NumAltroSecondo = 0, NumSecondario = 0, NumAltroPrimo = 0, NumPrincipale = 0;
+};
+TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
+                                        const std::vector<float>& diametri);
+
+// The bar list of a beam line (`travata`, a record of ".Travate") from the
+// bars of its spans' check sections: corner, straight, side and stopping
+// bars, merged and in the drawing order. `apriFile`: the span and wall
+// files are opened and closed here, else the caller holds them open. Any
+// error leaves the line marked failed (EV_KO) with the bars made so far;
+// otherwise EV_OK.
+void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
+                      TArrayFerroTravata& ferri, bool VarianteDisegno);
+// The line's geometry and the bars of its check sections (the families in
+// the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
+// them from the span and wall files (held open by the caller). With
+// `allinea` the bars at each support between two spans are aligned first
+// (in memory: the files are not changed).
+struct TFamiglieLinea {
+    TLineaFerri Angolo, Continui, Laterali, Aggiunti, Sagomati;
+};
+TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                    bool allinea);
 
 } // namespace checks

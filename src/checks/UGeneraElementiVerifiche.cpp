@@ -148,6 +148,33 @@ int TContesto::ContaConnessioniNodo(int piano, int nodo) const
     return c;
 }
 
+namespace {
+
+// The model's foundation test with the members of a node taken from the
+// generators' index instead of a walk over every member.
+class TFondazioneIndicizzata : public checkdata::TModelloFondazione {
+public:
+    explicit TFondazioneIndicizzata(const TContesto& c) : checkdata::TModelloFondazione(c.Modello), c_(c) {}
+    std::vector<char16_t> FormeAsteConvergenti(int piano, int nodo) const override
+    {
+        std::vector<char16_t> r;
+        for (const auto& pn : c_.AsteNodo(piano, nodo))
+            if (const char l = c_.Forma(c_.Asta(pn.Piano, pn.Num)))
+                r.push_back(static_cast<char16_t>(static_cast<unsigned char>(l)));
+        return r;
+    }
+
+private:
+    const TContesto& c_;
+};
+
+} // namespace
+
+bool TContesto::NodoDiFondazione(int piano, int nodo) const
+{
+    return checkdata::NodoDiFondazione(piano, nodo, TFondazioneIndicizzata(*this));
+}
+
 bool eColonna(const nubrel::TAstaMovra& a)
 {
     return a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale;

@@ -99,7 +99,7 @@ struct TGeneraColonne {
             if (nodo > c.Modello.GestioneNodi.numElementi(s))
                 continue;
             if (c.AsteNodo(s, nodo).size() <= 1 && !MuroSuNodo(s, nodo, false) &&
-                checkdata::NodoDiFondazione(s, nodo, c.Modello))
+                c.NodoDiFondazione(s, nodo))
                 return true;
         }
         return false;
@@ -205,7 +205,7 @@ struct TGeneraColonne {
             vs.Qt = att(4, 2, 0); vs.Qd = att(4, 2, 1);
         }
         const bool ntc2018 = c.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2018;
-        col.NodoPiedeFondazione = ntc2018 && checkdata::NodoDiFondazione(col.PNp, col.Np, c.Modello);
+        col.NodoPiedeFondazione = ntc2018 && c.NodoDiFondazione(col.PNp, col.Np);
 
         // Ductility check on the lowest qualifying column of each fixed line.
         col.EseguiDuttilita = false;

@@ -53,6 +53,9 @@ struct TContesto {
     int PiastraNodo(int piano, int nodo) const;
     // Other things attached to a node: members, restraint, springs, loads.
     int ContaConnessioniNodo(int piano, int nodo) const;
+    // A foundation node (restrained, on a foundation member or a foundation
+    // panel), its members found through the index.
+    bool NodoDiFondazione(int piano, int nodo) const;
 
 private:
     std::map<TChiaveNodo, std::vector<nubrel::TPianoNum>> asteNodo_;

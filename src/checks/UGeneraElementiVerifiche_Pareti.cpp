@@ -319,8 +319,8 @@ struct TGeneraPareti {
             for (const auto& r : run) {
                 const auto wr = c.Modello.Muri.getMuro(r.Num, s);
                 par.NodoPiedeFondazione = par.NodoPiedeFondazione ||
-                                          checkdata::NodoDiFondazione(s - 1, wr.Filo1, c.Modello) ||
-                                          checkdata::NodoDiFondazione(s - 1, wr.Filo2, c.Modello);
+                                          c.NodoDiFondazione(s - 1, wr.Filo1) ||
+                                          c.NodoDiFondazione(s - 1, wr.Filo2);
             }
         par.FileWrite(numero - 1);
     }

@@ -335,6 +335,27 @@ bool StrutturaControventata(double H, int numPiani, const std::vector<TDatiPilas
     return true;
 }
 
+TCoppiaRigFes getCoppiaIndiciRigFes(const corlin::TSefInput& inp, int tipoAzione, int tipoVerifica)
+{
+    for (int c = 1; c <= inp.NumAzioni(); ++c)
+        if (vantor::At(inp.Azioni, c).Tipo == tipoAzione)
+            return {c, tipoVerifica};
+    return {};
+}
+
+double GetParamRigFes(const corlin::TSefInput& inp, const corlin::TSefAsta& asta, const TCoppiaRigFes& coppia)
+{
+    if (coppia.Condizione < 1 || coppia.Condizione >= static_cast<int>(asta.RigFes.size()))
+        return 1.0;
+    const auto& riga = asta.RigFes[static_cast<std::size_t>(coppia.Condizione)];
+    if (coppia.TipoVerifica < 0 || coppia.TipoVerifica >= static_cast<int>(riga.size()))
+        return 1.0;
+    const int set = riga[static_cast<std::size_t>(coppia.TipoVerifica)];
+    if (set < 1 || set >= static_cast<int>(inp.ParamRigFes.size()))
+        return 1.0;
+    return inp.ParamRigFes[static_cast<std::size_t>(set)].F[1];
+}
+
 void VerificaStrutturaControventata(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
                                     bool& controventata)
 {
@@ -351,11 +372,8 @@ void VerificaStrutturaControventata(const nubrel::TInputMovra& modello, corlin::
         H = std::max(H, vantor::At(inp->Nodi, n).Z);
     if (inp->NumNodi < 1)
         H = 0;
-    // The cracked-stiffness set of the first seismic-X condition, check kind 0.
-    int condSisma = 0;
-    for (int c = 1; c <= inp->NumAzioni() && condSisma == 0; ++c)
-        if (vantor::At(inp->Azioni, c).Tipo == 4)
-            condSisma = c;
+    // The cracked stiffness of the first seismic-X condition, check kind 0.
+    const auto coppia = getCoppiaIndiciRigFes(*inp, 4, 0);
     const int posG = dg.getPosAzione(1), posQ = dg.getPosAzione(2);
     std::vector<TDatiPilastroControvento> pil;
     for (int a = 1; a <= inp->NumAste; ++a) {
@@ -364,12 +382,7 @@ void VerificaStrutturaControventata(const nubrel::TInputMovra& modello, corlin::
             continue;
         const auto& ni = vantor::At(inp->Nodi, as.NodoI);
         const auto& nj = vantor::At(inp->Nodi, as.NodoJ);
-        double f = 1.0;
-        if (condSisma > 0 && condSisma < static_cast<int>(as.RigFes.size()) && !as.RigFes[static_cast<std::size_t>(condSisma)].empty()) {
-            const int set = as.RigFes[static_cast<std::size_t>(condSisma)][0];
-            if (set >= 1 && set < static_cast<int>(inp->ParamRigFes.size()))
-                f = inp->ParamRigFes[static_cast<std::size_t>(set)].F[1];
-        }
+        const double f = GetParamRigFes(*inp, as, coppia);
         const auto& sez = vantor::At(inp->Sezioni, as.Sezione);
         const double E = sez.E * f;
         TDatiPilastroControvento p;

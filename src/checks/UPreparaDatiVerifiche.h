@@ -9,6 +9,7 @@
 
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_variabili.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -113,6 +114,15 @@ struct TDatiPilastroControvento {
 };
 // The test on given data: H the height of the structure, n the storeys.
 bool StrutturaControventata(double H, int numPiani, const std::vector<TDatiPilastroControvento>& pilastri);
+// The cracked-stiffness set a member takes in a load condition: the first
+// condition of an action type (4: seismic X) with a check kind; {0, 0} when
+// the model has none.
+struct TCoppiaRigFes {
+    int Condizione = 0, TipoVerifica = 0;
+};
+TCoppiaRigFes getCoppiaIndiciRigFes(const corlin::TSefInput& inp, int tipoAzione, int tipoVerifica);
+// The member's bending-stiffness factor for that pair; 1 without a set.
+double GetParamRigFes(const corlin::TSefInput& inp, const corlin::TSefAsta& asta, const TCoppiaRigFes& coppia);
 // The test on the linear results of the model.
 void VerificaStrutturaControventata(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
                                     bool& controventata);

@@ -3,6 +3,11 @@
 
 #include "checks/UAllineaFerriAppoggio.h"
 
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+
 using namespace checks;
 
 namespace {
@@ -122,4 +127,149 @@ TEST(AllineaFerriAppoggio, FerriCambiabiliDelleSezioniDellaCampata)
     // Member 1's section count beyond the last member's sections.
     campata.back().pop_back();
     EXPECT_THROW(ContaFerriCambiabili(campata, sez(2, 1), sup, inf), std::out_of_range);
+}
+
+// ---------------------------------------------------------------------------
+// The whole alignment on two span records of a beam line.
+namespace {
+
+struct TDueCampate {
+    nubrel::TInputMovra Modello;
+    std::unique_ptr<checkdata::TCampata> C1 = std::make_unique<checkdata::TCampata>();
+    std::unique_ptr<checkdata::TCampata> C2 = std::make_unique<checkdata::TCampata>();
+    checkdata::TTravata Travata;
+    std::vector<checkdata::TCampata*> Campate;
+    std::vector<uint8_t> Flag = std::vector<uint8_t>(3, 0);
+
+    // Three sections per span: the first span's support section asks for 4
+    // top bars of 14 mm, every other section for 2 (16 mm in the second span).
+    TDueCampate()
+    {
+        vantor2::TSezione s;
+        s.Forma = 'R';
+        s.D[1] = 30;
+        s.D[2] = 50;
+        const int tip = Modello.EditorTipologie.Aggiungi(s);
+        int v = 0;
+        for (auto* c : {C1.get(), C2.get()}) {
+            c->Clear();
+            c->Mater = checkdata::MatCA;
+            c->Tipologia = static_cast<uint8_t>(tip);
+            c->Cop = 3;
+            c->Aste.SettaLen(1);
+            c->Aste.NSez[1] = 3;
+            c->Aste.Luci[1] = 500;
+            c->Aste.Segmenti[1] = 1;
+            c->Pi = {v * 500.0f, 0, 0};
+            c->Pf = {v * 500.0f + 500, 0, 0};
+            for (int k = 1; k <= 3; ++k) {
+                TArmInSezTrasv a;
+                a.NumFerriA1 = a.NumFerriA2 = 2;
+                a.DiamA1 = a.DiamA2 = 12;
+                a.NumFerriContInf = 2;
+                const bool appoggio = (v == 0 && k == 3) || (v == 1 && k == 1);
+                a.NumFerriContSup = appoggio && v == 0 ? 4 : 2;
+                a.DiamCont = v == 0 ? 14 : 16;
+                Scrivi(*c, k, a);
+            }
+            ++v;
+        }
+        Travata.Ncamp = 2;
+        Travata.Campate.resize(2);
+        Travata.Appoggi.resize(3);
+        Travata.Campate[0].Campata = 1;
+        Travata.Campate[1].Campata = 2;
+        Campate = {nullptr, C1.get(), C2.get()};
+    }
+    static uint8_t* Posto(checkdata::TCampata& c, int k)
+    {
+        return c.Mat_CA.PreFle(0).data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(k - 1);
+    }
+    static void Scrivi(checkdata::TCampata& c, int k, const TArmInSezTrasv& a) { a.Scrivi(Posto(c, k)); }
+    static TArmInSezTrasv Leggi(checkdata::TCampata& c, int k) { return TArmInSezTrasv::Leggi(Posto(c, k)); }
+};
+
+} // namespace
+
+TEST(AllineaFerriAppoggio, IFerriCambiabiliCresconoELaCampataSiLimitaDallAppoggio)
+{
+    TDueCampate d;
+    TSezioneAppoggio a, b;
+    AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+    // Two of the first span's four top bars may change: the two that lie
+    // within 2 cm of the next span's bars take 16 mm.
+    int cresciuti = 0;
+    for (const auto& f : b.Ferri)
+        if (f.Tipo == 7 && f.Diam == 16)
+            ++cresciuti;
+    EXPECT_EQ(cresciuti, 2);
+    EXPECT_EQ(d.Flag[1], 1);
+    EXPECT_EQ(d.Flag[2], 0);
+    // The first span's support section keeps 2 running bars, the other 2
+    // stop with the diameter they grew to; the inner sections keep theirs.
+    const auto s3 = TDueCampate::Leggi(*d.C1, 3);
+    EXPECT_EQ(s3.NumFerriContSup, 2);
+    EXPECT_EQ(s3.NumFerriAggSup, 2);
+    EXPECT_EQ(s3.DiamAgg, 16);
+    const auto s2 = TDueCampate::Leggi(*d.C1, 2);
+    EXPECT_EQ(s2.NumFerriContSup, 2);
+    EXPECT_EQ(s2.NumFerriAggSup, 0);
+    // The second span has nothing thinner to change.
+    const auto t1 = TDueCampate::Leggi(*d.C2, 1);
+    EXPECT_EQ(t1.NumFerriContSup, 2);
+    EXPECT_EQ(t1.NumFerriAggSup, 0);
+}
+
+TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
+{
+    {
+        TDueCampate d;
+        d.C1->DeltaZf = 10;
+        TSezioneAppoggio a, b;
+        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+        EXPECT_EQ(d.Flag[1], 0);
+    }
+    {
+        TDueCampate d;
+        d.Travata.Campate[1].Campata = -1; // a wall
+        d.Campate[2] = nullptr;
+        TSezioneAppoggio a, b;
+        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+    }
+    {
+        TDueCampate d;
+        d.Travata.eSer = true;
+        TSezioneAppoggio a, b;
+        AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
+        EXPECT_EQ(d.Flag[1], 1);
+        EXPECT_EQ(d.Flag[2], 1);
+        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+    }
+}
+
+TEST(SezioneAppoggioDaArmature, AngoliEFerriDirittiDistribuiti)
+{
+    TArmInSezTrasv a;
+    a.NumFerriA2 = 2;
+    a.DiamA2 = 12;
+    a.NumFerriContSup = 3;
+    a.DiamCont = 20;
+    vantor::TVetPointS contorno;
+    const auto s = SezioneAppoggioDaArmature(a, 30, 50, 3, contorno);
+    ASSERT_EQ(s.Ferri.size(), 5u);
+    EXPECT_EQ(contorno.size(), 4u);
+    // Corners at cover + radius: 3.6 and 26.4; three 20 mm bars at quarters of 30 - 2*4.
+    EXPECT_FLOAT_EQ(s.Ferri[0].X, 3.6f);
+    EXPECT_FLOAT_EQ(s.Ferri[1].X, 26.4f);
+    EXPECT_EQ(s.Ferri[0].Tipo, 1);
+    EXPECT_TRUE(s.Escluso[0]);
+    EXPECT_FLOAT_EQ(s.Ferri[2].X, 4 + 22 * 0.25f);
+    EXPECT_FLOAT_EQ(s.Ferri[3].Y, 46);
+    EXPECT_EQ(s.Ferri[4].Tipo, 4);
+    EXPECT_EQ(s.NumSup, 3);
+    EXPECT_EQ(s.DiamRif, 20);
+    a.NumFerriContInf = 2000;
+    EXPECT_ANY_THROW(SezioneAppoggioDaArmature(a, 30, 50, 3, contorno));
 }

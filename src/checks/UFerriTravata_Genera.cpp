@@ -1,0 +1,579 @@
+// The bars of a beam line from the bars its check sections ask for: the
+// line laid out along its support axes, each family of bars turned into
+// anchored, lapped polylines, then merged and ordered as the drawings and
+// the schedules want them.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UAllineaFerriAppoggio.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriTravata.h"
+#include "checks/UGeneraElementiVerifiche_Interno.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica3d.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// The anchorage-rule preference value that asks for the Eurocode rules.
+constexpr uint8_t PersAnc_TipNorm_Euro = 1;
+// More bars than any section can hold: a count read from a damaged record.
+constexpr int32_t MaxFerriFaccia = 1000;
+
+struct TSezFaccia {
+    float X = 0;
+    int32_t N = 0;
+    std::size_t Campata = 0;
+};
+
+struct TBarra {
+    float X0 = 0, X1 = 0; // straight part
+    float Y = 0;
+    float Piega0 = 0, Piega1 = 0; // bent legs, signed along y
+};
+
+void ftAggiungi(TFerriOtt& lavoro, const TBarra& b, uint8_t diam, uint8_t tipo, float anc)
+{
+    std::vector<checkdata::TPuntoFerro> p;
+    if (b.Piega0 != 0)
+        p.push_back({b.X0, b.Y + b.Piega0});
+    p.push_back({b.X0, b.Y});
+    p.push_back({b.X1, b.Y});
+    if (b.Piega1 != 0)
+        p.push_back({b.X1, b.Y + b.Piega1});
+    lavoro.Aggiungi(1, diam, std::move(p), tipo);
+    lavoro.AncoraggioIniziale.back() = anc;
+    lavoro.AncoraggioFinale.back() = anc;
+}
+
+// One bar from a to b with its legs, cut into lapped pieces none longer
+// than the commercial length.
+void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, float a, float b, float y, float piega0, float piega1,
+                 uint8_t diam, uint8_t tipo, float anc)
+{
+    const float lmax = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
+    const float lap = 1.5f * anc;
+    float s = a;
+    bool primo = true;
+    for (int pezzo = 0;; ++pezzo) {
+        if (pezzo > 1000)
+            throw vantor::EMovra("Barra della travata troppo lunga per la lunghezza commerciale");
+        const float leg0 = primo ? std::fabs(piega0) : 0.0f;
+        const float disp = lmax - leg0;
+        if (b - s + std::fabs(piega1) <= disp) {
+            ftAggiungi(lavoro, {s, b, y, primo ? piega0 : 0.0f, piega1}, diam, tipo, anc);
+            return;
+        }
+        if (disp - lap <= 1.0f)
+            throw vantor::EMovra("La lunghezza commerciale delle barre (" + std::to_string(static_cast<int>(lmax)) +
+                                 " mm) non basta per la sovrapposizione di una barra da " + std::to_string(diam) +
+                                 " mm");
+        // Never past the bar's end: the last piece then carries the leg.
+        const float fine = std::min(s + disp, b - 1.0f);
+        ftAggiungi(lavoro, {s, fine, y, primo ? piega0 : 0.0f, 0.0f}, diam, tipo, anc);
+        s = fine - lap;
+        primo = false;
+    }
+}
+
+uint8_t ftDiametro(const TCampataLinea& c, bool sup) { return sup ? c.DiamSup : c.DiamInf; }
+
+uint8_t ftTipoMoncone(uint8_t tipo, bool inizio)
+{
+    using namespace checkdata;
+    if (tipo == TF_MonconeSupSx || tipo == TF_MonconeSupDx)
+        return inizio ? TF_MonconeSupSx : TF_MonconeSupDx;
+    if (tipo == TF_MonconeInfSx || tipo == TF_MonconeInfDx)
+        return inizio ? TF_MonconeInfSx : TF_MonconeInfDx;
+    return tipo;
+}
+
+uint8_t ftDiametroArrotondato(float d)
+{
+    const long v = std::lround(d);
+    if (v < 0 || v > 255)
+        vantor::LanciaRangeError(v, 0, 255);
+    return static_cast<uint8_t>(v);
+}
+
+// The bars of a check section from a member's input rebar (an existing
+// building): the two faces' main bars as corner bars, their other bars as
+// straight bars and the bars between the faces as side bars.
+TArmInSezTrasv ftArmaturaEsistente(const checkdata::TFerriAsta& f, int gruppo)
+{
+    std::vector<checkdata::TPuntoFerro> pos;
+    std::vector<float> diam;
+    const int nb = std::min<int>(f.NumBarre(gruppo), 100);
+    for (int i = 1; i <= nb; ++i) {
+        const auto b = f.Barra(gruppo, i);
+        pos.push_back({b.x, b.y});
+        diam.push_back(b.diametro);
+    }
+    const auto c = ClassificaFerriSezione(pos, diam);
+    TArmInSezTrasv a;
+    a.NumFerriA2 = static_cast<uint8_t>(c.NumPrincipale);
+    a.NumFerriA1 = static_cast<uint8_t>(c.NumSecondario);
+    a.DiamA1 = ftDiametroArrotondato(std::max(c.DiamPrincipale, c.DiamSecondario));
+    a.NumFerriContSup = c.NumAltroPrimo;
+    a.NumFerriContInf = c.NumAltroSecondo;
+    a.DiamCont = ftDiametroArrotondato(std::max(c.DiamAltroPrimo, c.DiamAltroSecondo));
+    // A section alone cannot tell a bent bar from a side bar: the bars
+    // between the faces are laid as side bars, straight along the line.
+    a.NumFerriA3 = static_cast<uint8_t>(c.NumTra);
+    a.DiamLaterali = ftDiametroArrotondato(c.DiamTra);
+    return a;
+}
+
+} // namespace
+
+float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza)
+{
+    if (fi <= 0 || m.fyk <= 0 || m.fctk <= 0 || m.GammaS <= 0 || m.GammaC <= 0)
+        return 0.0f;
+    const double fyd = m.fyk / m.GammaS;
+    const double eta1 = buonaAderenza ? 1.0 : 0.7;
+    const double eta2 = fi <= 32 ? 1.0 : (132.0 - fi) / 100.0;
+    const double fbd = 2.25 * eta1 * eta2 * m.fctk / m.GammaC;
+    const double lb = fi / 4.0 * fyd / fbd;
+    return static_cast<float>(std::max({lb, 0.3 * lb, 10.0 * fi, 100.0}));
+}
+
+TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
+                                        const std::vector<float>& diametri)
+{
+    TClassificaFerri r;
+    const std::size_t n = std::min(posizioni.size(), diametri.size());
+    if (n == 0)
+        return r;
+    float yMin = posizioni[0].y, yMax = posizioni[0].y, dMax = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        yMin = std::min(yMin, posizioni[i].y);
+        yMax = std::max(yMax, posizioni[i].y);
+        dMax = std::max(dMax, diametri[i]);
+    }
+    const float tol = dMax / 20.0f; // the largest radius, cm
+    auto uguali = [](float a, float b) { return std::fabs(a - b) <= 0.1f; };
+    // Face 0 the top row, face 1 the bottom row, 2 between them.
+    std::vector<int> faccia(n, 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (posizioni[i].y >= yMax - tol)
+            faccia[i] = 0;
+        else if (posizioni[i].y <= yMin + tol)
+            faccia[i] = 1;
+    }
+    auto prevalente = [&](int f) {
+        float migliore = 0;
+        int quanti = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (faccia[i] != f)
+                continue;
+            int c = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                if (faccia[j] == f && uguali(diametri[i], diametri[j]))
+                    ++c;
+            if (c > quanti || (c == quanti && diametri[i] > migliore)) {
+                quanti = c;
+                migliore = diametri[i];
+            }
+        }
+        return migliore;
+    };
+    r.DiamPrincipale = prevalente(0);
+    r.DiamSecondario = prevalente(1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float d = diametri[i];
+        switch (faccia[i]) {
+        case 0:
+            if (uguali(d, r.DiamPrincipale))
+                ++r.NumPrincipale;
+            else {
+                ++r.NumAltroPrimo;
+                r.DiamAltroPrimo = std::max(r.DiamAltroPrimo, d);
+            }
+            break;
+        case 1:
+            if (uguali(d, r.DiamSecondario))
+                ++r.NumSecondario;
+            else {
+                ++r.NumAltroSecondo;
+                r.DiamAltroSecondo = std::max(r.DiamAltroSecondo, d);
+            }
+            break;
+        default:
+            ++r.NumTra;
+            r.DiamTra = std::max(r.DiamTra, d);
+        }
+    }
+    return r;
+}
+
+void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
+                                bool parete, TFerriOtt& lavoro)
+{
+    const std::size_t nc = linea.Campate.size();
+    if (nc == 0)
+        return;
+    if (linea.Appoggi.size() != nc + 1)
+        throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
+                             std::to_string(linea.Appoggi.size()) + " appoggi");
+    const float cop = linea.Copriferro;
+    std::vector<std::pair<std::size_t, std::size_t>> zone;
+    if (modo == TModoFamiglia::Continua)
+        zone.emplace_back(0, nc - 1);
+    else
+        for (std::size_t v = 0; v < nc; ++v)
+            zone.emplace_back(v, v);
+    for (const auto& [za, zb] : zone) {
+        // Outer faces of the zone's end supports, less the cover.
+        const float xs = linea.Campate[za].Xi - linea.Appoggi[za] / 2 + cop;
+        const float xe = linea.Campate[zb].Xf + linea.Appoggi[zb + 1] / 2 - cop;
+        for (const bool sup : {true, false}) {
+            std::vector<TSezFaccia> s;
+            int32_t massimo = 0;
+            for (std::size_t v = za; v <= zb; ++v) {
+                const auto& c = linea.Campate[v];
+                if (c.Mat.fyk <= 0)
+                    continue;
+                for (const auto& k : c.Sezioni) {
+                    const int32_t n = sup ? k.Sup : k.Inf;
+                    if (n < 0 || n > MaxFerriFaccia)
+                        vantor::LanciaRangeError(n, 0, MaxFerriFaccia);
+                    s.push_back({k.X, n, v});
+                    massimo = std::max(massimo, n);
+                }
+            }
+            std::stable_sort(s.begin(), s.end(), [](const TSezFaccia& a, const TSezFaccia& b) { return a.X < b.X; });
+            for (int32_t livello = 1; livello <= massimo; ++livello)
+                for (std::size_t k = 0; k < s.size();) {
+                    if (s[k].N < livello) {
+                        ++k;
+                        continue;
+                    }
+                    std::size_t kb = k;
+                    while (kb + 1 < s.size() && s[kb + 1].N >= livello)
+                        ++kb;
+                    // The run k..kb: one bar anchored beyond both its outer sections.
+                    uint8_t diam = 0;
+                    float h = 0;
+                    for (std::size_t j = k; j <= kb; ++j) {
+                        const auto& c = linea.Campate[s[j].Campata];
+                        diam = std::max(diam, ftDiametro(c, sup));
+                        h = std::max(h, c.Altezza);
+                    }
+                    if (diam == 0)
+                        throw vantor::EMovra("La campata " + std::to_string(s[k].Campata + 1) +
+                                             " della travata chiede ferri senza diametro");
+                    // Bars in the top 250 mm of a deeper beam are in poor bond.
+                    const bool buona = !sup || h <= 250.0f;
+                    float anc = 0;
+                    for (std::size_t v = s[k].Campata; v <= s[kb].Campata; ++v) {
+                        const auto& c = linea.Campate[v];
+                        if (c.Mat.fyk <= 0)
+                            continue;
+                        anc = std::max(anc, linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * diam
+                                                                   : LunghezzaAncoraggio(diam, c.Mat, buona));
+                    }
+                    float a = s[k].X - anc, b = s[kb].X + anc;
+                    float piega0 = 0, piega1 = 0;
+                    const float legMax = std::max(0.0f, h - 2 * cop - diam);
+                    if (a < xs) {
+                        piega0 = parete ? 0.0f : std::min(xs - a, legMax);
+                        a = xs;
+                    }
+                    if (b > xe) {
+                        piega1 = parete ? 0.0f : std::min(b - xe, legMax);
+                        b = xe;
+                    }
+                    float y = 0;
+                    if (parete)
+                        y = sup ? -h / 3 : -2 * h / 3;
+                    else
+                        y = sup ? -cop - diam / 2.0f : -h + cop + diam / 2.0f;
+                    // Legs turn into the section: down from the top, up from the bottom.
+                    if (sup) {
+                        piega0 = -piega0;
+                        piega1 = -piega1;
+                    }
+                    uint8_t tipo = sup ? tipoSup : tipoInf;
+                    if (modo == TModoFamiglia::FermaAgliAppoggi) {
+                        const auto& c = linea.Campate[za];
+                        tipo = ftTipoMoncone(tipo, (s[k].X + s[kb].X) / 2 < (c.Xi + c.Xf) / 2);
+                    }
+                    ftPosaBarra(lavoro, linea, a, b, y, piega0, piega1, diam, tipo, anc);
+                    k = kb + 1;
+                }
+        }
+    }
+}
+
+void GeneraFerriSagomatiTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
+{
+    const std::size_t nc = linea.Campate.size();
+    if (nc == 0)
+        return;
+    if (linea.Appoggi.size() != nc + 1)
+        throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
+                             std::to_string(linea.Appoggi.size()) + " appoggi");
+    const float cop = linea.Copriferro;
+    const float xs = linea.Campate.front().Xi - linea.Appoggi.front() / 2 + cop;
+    const float xe = linea.Campate.back().Xf + linea.Appoggi.back() / 2 - cop;
+    for (std::size_t v = 0; v < nc; ++v) {
+        const auto& c = linea.Campate[v];
+        if (c.Mat.fyk <= 0)
+            continue;
+        int32_t n1 = 0, n2 = 0;
+        for (const auto& k : c.Sezioni) {
+            if (k.Sup < 0 || k.Sup > MaxFerriFaccia || k.Inf < 0 || k.Inf > MaxFerriFaccia)
+                vantor::LanciaRangeError(std::max(k.Sup, k.Inf), 0, MaxFerriFaccia);
+            n1 = std::max(n1, k.Sup);
+            n2 = std::max(n2, k.Inf);
+        }
+        if (n1 == 0 && n2 == 0)
+            continue;
+        const uint8_t diam = c.DiamSup;
+        if (diam == 0)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata chiede ferri sagomati senza diametro");
+        const float yb = -c.Altezza + cop + diam / 2.0f, yt = -cop - diam / 2.0f;
+        const float salita = yt - yb;
+        const float fi = c.Xi + linea.Appoggi[v] / 2, ff = c.Xf - linea.Appoggi[v + 1] / 2;
+        if (salita <= 0 || fi + salita > ff - salita)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata è troppo corta per i ferri sagomati");
+        // Over the support the bar lies at the top: poor bond in a deep beam.
+        const float anc = linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * diam
+                                                : LunghezzaAncoraggio(diam, c.Mat, c.Altezza <= 250.0f);
+        if (n1 > 0) {
+            const float fondo = c.Xf + linea.Appoggi[v + 1] / 2 - cop;
+            lavoro.Aggiungi(n1, diam, {{std::max(xs, fi - anc), yt}, {fi, yt}, {fi + salita, yb}, {fondo, yb}},
+                            checkdata::TF_Sagomato);
+            lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = anc;
+        }
+        if (n2 > 0) {
+            const float inizio = c.Xi - linea.Appoggi[v] / 2 + cop;
+            lavoro.Aggiungi(n2, diam, {{inizio, yb}, {ff - salita, yb}, {ff, yt}, {std::min(xe, ff + anc), yt}},
+                            checkdata::TF_Sagomato);
+            lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = anc;
+        }
+    }
+}
+
+TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                    bool allinea)
+{
+    using checkdata::TCampataPreFleSLU;
+    const std::size_t n = travata.Campate.size();
+    if (n == 0 || travata.Appoggi.size() != n + 1 || travata.Ncamp != static_cast<int32_t>(n))
+        throw vantor::EMovra("La travata del piano " + std::to_string(travata.Piano) + ", telaio " +
+                             std::to_string(travata.NumTel) + " non ha campate e appoggi coerenti");
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    const bool euro = dg.Codici.Normativa == vantor::TNormativa::Eurocodici ||
+                      pref.Varie.PersAncor_TipoNormativa == PersAnc_TipNorm_Euro;
+
+    TLineaFerri base;
+    base.Copriferro = travata.Cop * 10;
+    base.LunghezzaMax = pref.LungCommFer > 0 ? static_cast<float>(pref.LungCommFer) * 10 : 11400.0f;
+    if (pref.Varie.PersAncor_Attiva && !pref.Varie.PersAncor_CalcDaMateriali && !euro)
+        base.NumDiametri = pref.Varie.PersAncor_NumDiam;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const auto& ap = travata.Appoggi[k];
+        float w = std::round(10 * ap.Dimpin);
+        // An orthogonal beam at an end support widens the support.
+        if ((k == 0 || k == n) && ap.DimTraOrt > 0)
+            w += 10 * (ap.DimTraOrt - ap.Dimpin);
+        base.Appoggi.push_back(std::max(w, 0.0f));
+    }
+    TFamiglieLinea f{base, base, base, base, base};
+
+    const int64_t nCampate = checkdata::TCampata::FileSize();
+    std::error_code ec;
+    const bool conPareti = std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+    const int64_t nPareti = conPareti ? checkdata::TParete::FileSize() : 0;
+    // Every span of the line at once: the alignment at a support changes both.
+    std::vector<std::unique_ptr<checkdata::TCampata>> record(n + 1);
+    std::vector<checkdata::TCampata*> campate(n + 1, nullptr);
+    for (std::size_t v = 0; v < n; ++v) {
+        const auto& tc = travata.Campate[v];
+        if (tc.Campata < 1)
+            continue;
+        if (tc.Campata > nCampate)
+            throw vantor::EMovra("La campata " + std::to_string(tc.Campata) +
+                                 " della travata non è nel file delle campate");
+        record[v + 1] = std::make_unique<checkdata::TCampata>();
+        record[v + 1]->Clear();
+        record[v + 1]->FileRead(tc.Campata - 1);
+        campate[v + 1] = record[v + 1].get();
+    }
+    if (allinea) {
+        TSezioneAppoggio sezA, sezB;
+        std::vector<uint8_t> flag(n + 1, 0);
+        for (std::size_t v = 1; v < n; ++v)
+            AllineaFerriAppoggio(modello, true, static_cast<int>(v), sezA, sezB, flag, campate, travata);
+    }
+    auto p = std::make_unique<checkdata::TParete>();
+    float x = 0;
+    for (std::size_t v = 0; v < n; ++v) {
+        const auto& tc = travata.Campate[v];
+        TCampataLinea cl;
+        cl.Xi = x;
+        std::vector<float> segmenti;
+        bool armata = false;
+        checkdata::TCampata* c = campate[v + 1];
+        if (c) {
+            auto AggiungiSegmentoCampata = [&](float lunghezza) { segmenti.push_back(lunghezza * 10); };
+            // A member of `Segmenti` solver elements gives as many equal
+            // segments; one whose sections were reduced gives the whole span.
+            const bool riduzione = c->Mat_CA.Norm.GetBoolean(checkdata::TCampata_Mat_CA::RiduzioneSezioni);
+            auto AggiungiElementoCampata = [&](int32_t j) {
+                if (riduzione) {
+                    AggiungiSegmentoCampata(c->Luce);
+                    return;
+                }
+                const int s = c->Aste.Segmenti[static_cast<std::size_t>(j)];
+                for (int k = 0; k < s; ++k)
+                    AggiungiSegmentoCampata(c->Aste.Luci[static_cast<std::size_t>(j)] / static_cast<float>(s));
+            };
+            for (int32_t j = 1; j <= (riduzione ? 1 : c->Aste.Conta()); ++j)
+                AggiungiElementoCampata(j);
+            float l = 0;
+            for (float s : segmenti)
+                l += s;
+            cl.Xf = x + l;
+            armata = c->Mater == checkdata::MatCA;
+        } else {
+            const int64_t ip = -static_cast<int64_t>(tc.Campata) - 1;
+            if (ip >= nPareti)
+                throw vantor::EMovra("La parete " + std::to_string(ip + 1) +
+                                     " della travata non è nel file delle pareti");
+            p->FileRead(ip);
+            // A wall counts once with its whole length, whatever its elements.
+            cl.Xf = x + vantor::Matematica3d::Distanza3D(p->Pai, p->Paf) * 10;
+        }
+        x = cl.Xf;
+        TCampataLinea ang = cl, cont = cl, lat = cl, agg = cl, sag = cl;
+        if (armata) {
+            if (c->Piano >= std::size(pref.Piano))
+                vantor::LanciaRangeError(c->Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
+            const int acciaio = pref.Piano[c->Piano].b[prefs::piano::Tra_CA_Lon_Mat];
+            if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo)
+                throw vantor::EMovra("Manca l'acciaio delle travi nelle preferenze del piano " +
+                                     std::to_string(c->Piano));
+            const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
+            if (sez.NumMateriale < 1 || sez.NumMateriale > vantor2::NumMaterialiPerTipo)
+                vantor::LanciaRangeError(sez.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+            const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);
+            const auto& cls = modello.EditorMateriali.Cls(sez.NumMateriale);
+            cl.Mat = {ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+            cl.Altezza = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
+            if (cl.Altezza <= 0)
+                throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
+            ang = cont = lat = agg = sag = cl;
+            const auto pf = c->Mat_CA.PreFle(0);
+            const int ne = pf.B(TCampataPreFleSLU::NumElemVer), ns = pf.B(TCampataPreFleSLU::NumSezPerElemVer);
+            if (ne > 101)
+                vantor::LanciaRangeError(ne, 0, 101);
+            if (ns > 9)
+                vantor::LanciaRangeError(ns, 0, 9);
+            const bool inv = tc.InvCampata;
+            // An existing building: the bars the user put in, where there are some.
+            std::unique_ptr<checkdata::TFerriAsta> esistenti;
+            if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && c->Aste.Conta() >= 1) {
+                esistenti = std::make_unique<checkdata::TFerriAsta>();
+                if (!checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, *esistenti))
+                    esistenti.reset();
+            }
+            float inizio = 0;
+            for (std::size_t e = 0; e < segmenti.size() && e < static_cast<std::size_t>(ne); ++e) {
+                for (int d = 0; d < ns; ++d) {
+                    const std::size_t k = 9 * e + static_cast<std::size_t>(d);
+                    auto a = TArmInSezTrasv::Leggi(pf.data() + TCampataPreFleSLU::SezioniEx + 96 * k);
+                    if (esistenti) {
+                        const int g = std::clamp<int>(pf.B(TCampataPreFleSLU::SezioniExIdInput + k), 1, 10);
+                        if (esistenti->NumBarre(g) > 0)
+                            a = ftArmaturaEsistente(*esistenti, g);
+                    }
+                    const float xl = inizio + (ns > 1 ? segmenti[e] * static_cast<float>(d) / (ns - 1) : 0.0f);
+                    const float xs = inv ? cl.Xf - xl : cl.Xi + xl;
+                    ang.Sezioni.push_back({xs, a.NumFerriA2 + a.NumFerriA2Agg, a.NumFerriA1 + a.NumFerriA1Agg});
+                    const uint8_t d1 = a.DiamA1 ? a.DiamA1 : a.DiamA2, d2 = a.DiamA2 ? a.DiamA2 : a.DiamA1;
+                    ang.DiamSup = std::max(ang.DiamSup, d2);
+                    ang.DiamInf = std::max(ang.DiamInf, d1);
+                    cont.Sezioni.push_back({xs, a.NumFerriContSup, a.NumFerriContInf});
+                    cont.DiamSup = cont.DiamInf = std::max(cont.DiamSup, a.DiamCont);
+                    lat.Sezioni.push_back({xs, a.NumFerriA4, a.NumFerriA3});
+                    lat.DiamSup = lat.DiamInf = std::max(lat.DiamSup, a.DiamLaterali ? a.DiamLaterali : d1);
+                    const int32_t da = a.DiamAgg;
+                    if (da < 0 || da > 255)
+                        vantor::LanciaRangeError(da, 0, 255);
+                    agg.Sezioni.push_back({xs, a.NumFerriAggSup, a.NumFerriAggInf});
+                    agg.DiamSup = agg.DiamInf = std::max<uint8_t>(agg.DiamSup, static_cast<uint8_t>(da));
+                    // In line order: the bars rising towards the span's start
+                    // rise towards the line's end in a reversed span.
+                    sag.Sezioni.push_back(
+                        {xs, inv ? a.NumSagomati2 : a.NumSagomati1, inv ? a.NumSagomati1 : a.NumSagomati2});
+                    sag.DiamSup = sag.DiamInf = std::max(sag.DiamSup, a.DiamSagomati);
+                }
+                inizio += segmenti[e];
+            }
+        }
+        f.Angolo.Campate.push_back(ang);
+        f.Continui.Campate.push_back(cont);
+        f.Laterali.Campate.push_back(lat);
+        f.Aggiunti.Campate.push_back(agg);
+        f.Sagomati.Campate.push_back(sag);
+    }
+    return f;
+}
+
+void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
+                      TArrayFerroTravata& ferri, bool VarianteDisegno)
+{
+    // Every bar is laid the same way for the drawing and for the schedules.
+    (void)VarianteDisegno;
+    ferri.clear();
+    travata.CodErrCampNonVer = 0;
+    std::error_code ec;
+    const bool conPareti = apriFile && std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+    genver::TAllaFine chiudi([&] {
+        if (!apriFile)
+            return;
+        if (conPareti)
+            checkdata::TParete::FileChiudi();
+        checkdata::TCampata::FileChiudi();
+    });
+    try {
+        if (apriFile) {
+            checkdata::TCampata::FileApri(false);
+            if (conPareti)
+                checkdata::TParete::FileApri(false);
+        }
+        const auto f = LeggiFamiglieTravata(modello, travata, true);
+        using namespace checkdata;
+        TFerriOtt lavoro;
+        GeneraFamigliaFerriTravata(f.Angolo, TModoFamiglia::Continua, TF_DirittoSup, TF_DirittoInf, false, lavoro);
+        GeneraFamigliaFerriTravata(f.Continui, TModoFamiglia::Continua, TF_DirittoSup, TF_DirittoInf, false, lavoro);
+        GeneraFamigliaFerriTravata(f.Laterali, TModoFamiglia::Continua, TF_FerroDiPareteAnima_Sup,
+                                   TF_FerroDiPareteAnima_Inf, true, lavoro);
+        GeneraFamigliaFerriTravata(f.Aggiunti, TModoFamiglia::FermaAgliAppoggi, TF_MonconeSupSx, TF_MonconeInfSx,
+                                   false, lavoro);
+        GeneraFerriSagomatiTravata(f.Sagomati, lavoro);
+        ConvertiFerriTravata(lavoro, ferri, 0.0f);
+        OrdinaFerriTravata(ferri);
+        travata.EsitoVerifica = EV_OK;
+    } catch (const std::exception&) {
+        // The line is marked failed; the bars made so far stay for the drawing.
+        travata.EsitoVerifica = checkdata::EV_KO;
+    }
+}
+
+} // namespace checks
