@@ -185,3 +185,63 @@ TEST(CarichiMuri, CaricoFuoriDalMuroOSulVuotoDelForoUnErroreEIlMuroSiMeshaComunq
     EXPECT_NEAR(f, 300, 1e-6);
     EXPECT_NEAR(mx, 300 * 100, 1e-3);
 }
+
+TEST(CarichiMuri, SolaioSullaTestaConUnForoCheLaRaggiungeTuttoSulTrattoCoperto)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        nubrel::TTipoSolaio s;
+        s.Numero = 1;
+        s.Usato = 1;
+        s.Solaio.Nome = "Soletta";
+        s.Solaio.Spessore = 20;
+        s.Solaio.PesoProprio = 300;
+        s.Q = 200;
+        d.TipiSolaio = {s};
+    }, {1, 2});
+    const int n = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    auto w = t.m.Muri.getMuro(n, 1);
+    w.NumFori = 1;
+    w.Fori[1] = {200, 100, 100, w.Altezza - 100}; // an opening up to the top
+    t.m.Muri.Sostituisci(1, n, w, 0, true);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 5;
+    c.TipoSolaio1 = 1;
+    c.LuceDx = 400;
+    t.m.InserisciCarico(c, 1);
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(sef, 0);
+    sef.Azioni.resize(4);
+    corlin::TPlot3DDatiGr plot;
+    corlin::initZeroDatiPlot(0, 0, plot);
+    corlin::TNodiEstremiMuro bordo;
+    TVetPreparaDatiCalcoloErrori errori;
+    TOpzioniMesh om;
+    om.posG = 1;
+    om.posQ = 2;
+    ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
+    const auto& p = sef.Piastre[1];
+    ASSERT_GT(p.UltimoCarLato, 0);
+    double q = 0, g = 0, mq = 0, coperto = 0;
+    for (int l = 1; l <= p.UltimoCarLato; ++l) {
+        const auto& e = p.CarLati[static_cast<std::size_t>(l)];
+        const auto& A = sef.Nodi[static_cast<std::size_t>(e.NodoA)];
+        const auto& B = sef.Nodi[static_cast<std::size_t>(e.NodoB)];
+        const double L = std::hypot(B.X - A.X, B.Z - A.Z);
+        // No entry over the opening.
+        EXPECT_FALSE(std::min(A.X, B.X) >= 200 - 1e-6 && std::max(A.X, B.X) <= 300 + 1e-6);
+        q += (e.CarichiGlobali[2].Zi + e.CarichiGlobali[2].Zf) / 2 * L;
+        g += (e.CarichiGlobali[1].Zi + e.CarichiGlobali[1].Zf) / 2 * L;
+        mq += (e.Masse[4] + e.Masse[5]) / 2 * L;
+        coperto += L;
+    }
+    // Q 200 daN/m2 over half the 4 m span: 4 daN/cm along 500 cm, all of
+    // it on the 400 cm that the plates cover; the slab's weight likewise.
+    EXPECT_NEAR(coperto, 400, 1e-6);
+    EXPECT_NEAR(q, -2000, 1e-6);
+    EXPECT_NEAR(g, -300 * 2 * 5, 1e-6);
+    EXPECT_NEAR(mq, 2000 / nubrel::grav, 1e-9);
+}
