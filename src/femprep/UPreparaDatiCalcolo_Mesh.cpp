@@ -192,6 +192,15 @@ double DistanzaDaPolilinea(const vantor::TVetPointS& p, bool chiusa, double x, d
     return dmin;
 }
 
+// Signed area of a plane polygon (shoelace).
+double AreaPoligono(const vantor::TVetPointS& p)
+{
+    double a = 0;
+    for (std::size_t i = 0, j = p.size() > 0 ? p.size() - 1 : 0; i < p.size(); j = i++)
+        a += (static_cast<double>(p[j].X) - p[i].X) * (static_cast<double>(p[j].Y) + p[i].Y);
+    return a / 2;
+}
+
 // Whether a plane point lies inside a polygon (crossing count).
 bool DentroPoligono(const vantor::TVetPointS& p, double x, double y)
 {
@@ -777,8 +786,14 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
+            // A wall left out keeps no plate group of an earlier preparation.
+            m.Muri.setIndiceSef(n, s, 0);
             if (w.Altezza <= 0)
                 continue;
+            if (!(std::fabs(AreaPoligono(m.Muri.getPoligono2D(n, s))) >= 0.005)) {
+                AggiungiErrore(TE_MuroAreaNulla, errori, nullptr, static_cast<float>(n), static_cast<float>(s));
+                continue;
+            }
             double t, E, nu, peso, alfa;
             if (!ProprietaSezionePiastra(m, 0, s, n, t, E, nu, peso, alfa)) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));

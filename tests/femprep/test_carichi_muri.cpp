@@ -245,3 +245,33 @@ TEST(CarichiMuri, SolaioSullaTestaConUnForoCheLaRaggiungeTuttoSulTrattoCoperto)
     EXPECT_NEAR(g, -300 * 2 * 5, 1e-6);
     EXPECT_NEAR(mq, 2000 / nubrel::grav, 1e-9);
 }
+
+TEST(CarichiMuri, MuroDiAreaNullaSegnalatoELasciatoFuori)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; }, {1, 2});
+    const int nullo = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int buono = t.m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    auto w = t.m.Muri.getMuro(nullo, 1);
+    // Both ends lowered by the whole height: an outline without area.
+    w.DeltaZIni = w.DeltaZFin = -w.Altezza;
+    t.m.Muri.Sostituisci(1, nullo, w, 0, true);
+    t.m.Muri.setIndiceSef(nullo, 1, 7); // left by an earlier preparation
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(sef, 0);
+    sef.Azioni.resize(2);
+    corlin::TPlot3DDatiGr plot;
+    corlin::initZeroDatiPlot(0, 0, plot);
+    corlin::TNodiEstremiMuro bordo;
+    TVetPreparaDatiCalcoloErrori errori;
+    TOpzioniMesh om;
+    om.posG = 1;
+    EXPECT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
+    ASSERT_EQ(ContaErrori(errori, TE_MuroAreaNulla), 1);
+    EXPECT_EQ(ContaErrori(errori, TE_ErroreInternoMesh), 0);
+    for (const auto& e : errori)
+        if (e.tipo == TE_MuroAreaNulla)
+            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e).find("ha area nulla") != std::string::npos, true);
+    EXPECT_EQ(t.m.Muri.getIndiceSef(nullo, 1), 0);
+    EXPECT_EQ(t.m.Muri.getIndiceSef(buono, 1), 1);
+}
