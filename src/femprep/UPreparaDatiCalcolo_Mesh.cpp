@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
+#include "femprep/UPreparaDatiCalcolo_CarichiMuri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Gestionepolconfori.h"
 #include "platform/vantor/Matematica.h"
@@ -191,6 +192,15 @@ double DistanzaDaPolilinea(const vantor::TVetPointS& p, bool chiusa, double x, d
     return dmin;
 }
 
+// Signed area of a plane polygon (shoelace).
+double AreaPoligono(const vantor::TVetPointS& p)
+{
+    double a = 0;
+    for (std::size_t i = 0, j = p.size() > 0 ? p.size() - 1 : 0; i < p.size(); j = i++)
+        a += (static_cast<double>(p[j].X) - p[i].X) * (static_cast<double>(p[j].Y) + p[i].Y);
+    return a / 2;
+}
+
 // Whether a plane point lies inside a polygon (crossing count).
 bool DentroPoligono(const vantor::TVetPointS& p, double x, double y)
 {
@@ -347,136 +357,172 @@ bool TraveTraFili(const nubrel::TInputMovra& m, int piano, int f1, int f2)
     return false;
 }
 
-// The floor loads that rest on a wall's top when no beam carries them, as
-// line loads along its top row of nodes: permanent, non-structural,
-// variable and user conditions, with their masses (groups 1, 2, 3).
-void CarichiLatoSuperiore(Contesto& c, int gruppo, int piano, const nubrel::TMur& w, const std::vector<int32_t>& sopra)
+// One line load along a wall edge: component `comp` (0 x, 1 y, 2 z, global)
+// of the condition at `pos`, linear from `ini` at the edge's first node to
+// `fin` at its last (daN/cm); a downward z load adds its mass to mass
+// group `gruppoMassa` (0 permanent, 1 non-structural, 2 variable, -1 none).
+struct TCaricoLatoMuro {
+    int pos = 0, comp = 2;
+    double ini = 0, fin = 0;
+    int gruppoMassa = -1;
+};
+
+// Appends `quanti` edge-load entries to a group's list, their load vectors
+// sized to the conditions and zeroed; returns the list's last index.
+int EstendiCarLatiPiastra(int quanti, const corlin::TSefInput& sef, corlin::TSefPiastra& p)
 {
-    auto& m = c.m;
-    if (sopra.size() < 2 || TraveTraFili(m, piano, w.Filo1, w.Filo2))
-        return;
-    const int k = m.Carichi.getNumCaricoFF(w.Filo1, w.Filo2, piano);
-    if (k < 1)
-        return;
-    const TCarichiPianta cp = convertiCarichiPianta(m, piano, k, 1, getMatriciRotazione(m, k, piano), 0.0);
-    auto& sef = c.sef;
-    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
-    const double g = cp.G[0] / 100, g2 = cp.G2[0] / 100, q = cp.Q[0] / 100; // daN/cm
-    const int pg2 = c.o.posG2 > 0 ? c.o.posG2 : c.o.posG;
-    const double coeffS = m.DatiGenModello.getCoeffS(piano, m.DatiGenModello.getValDestUso(piano).Categoria);
-    for (std::size_t i = 0; i + 1 < sopra.size(); ++i) {
+    for (int i = 0; i < quanti; ++i) {
         corlin::TCarLatoPiastra l;
-        l.NodoA = sopra[i];
-        l.NodoB = sopra[i + 1];
         corlin::SetLengthZero(l.CarichiGlobali, sef);
         corlin::SetLengthZero(l.CarichiLocali, sef);
-        auto z = [&](int pos, double v) {
-            if (pos > 0) {
-                vantor::At(l.CarichiGlobali, pos).Zi += v;
-                vantor::At(l.CarichiGlobali, pos).Zf += v;
-            }
-        };
-        z(c.o.posG, g);
-        z(pg2, g2);
-        z(c.o.posQ, q);
-        for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
-            auto& u = vantor::At(l.CarichiGlobali, c.o.posUtente + a - 1);
-            const auto& v = cp.Utente[static_cast<std::size_t>(a - 1)];
-            u.Xi = u.Xf = v[0][0] / 100;
-            u.Yi = u.Yf = v[1][0] / 100;
-            u.Zi = u.Zf = v[2][0] / 100;
-        }
-        l.CoeffMasse = {1, 1, coeffS, 0.6};
-        auto massa = [](double v) { return v < 0 ? -v / nubrel::grav : 0.0; };
-        l.Masse = {massa(g), massa(g), massa(g2), massa(g2), massa(q), massa(q), 0, 0};
         p.CarLati.push_back(std::move(l));
+    }
+    return static_cast<int>(p.CarLati.size()) - 1;
+}
+
+// The loads along an ordered chain of edge nodes as edge loads of the
+// plate group: one entry per segment that is a side of one of the group's
+// elements. The resultant of what falls on the other segments (an opening
+// on the edge) is spread evenly over the covered length, so that the edge
+// carries the whole load. Nothing is assigned when no segment is covered.
+void CaricaLatoMuro(Contesto& c, int gruppo, int piano, const std::vector<int32_t>& nodi,
+                    const std::vector<TCaricoLatoMuro>& carichi)
+{
+    if (nodi.size() < 2 || carichi.empty())
+        return;
+    auto& sef = c.sef;
+    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
+    std::set<std::pair<int32_t, int32_t>> lati;
+    for (int e = 1; e <= p.NumElementi; ++e) {
+        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const int32_t a = el.Nodi[static_cast<std::size_t>(k)], b = el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())];
+            lati.insert({std::min(a, b), std::max(a, b)});
+        }
+    }
+    std::vector<double> s(nodi.size(), 0.0);
+    for (std::size_t i = 1; i < nodi.size(); ++i) {
+        const auto& A = sef.Nodi[static_cast<std::size_t>(nodi[i - 1])];
+        const auto& B = sef.Nodi[static_cast<std::size_t>(nodi[i])];
+        s[i] = s[i - 1] + Dist({A.X, A.Y, A.Z}, {B.X, B.Y, B.Z});
+    }
+    const double Ltot = s.back();
+    if (!(Ltot > 0))
+        return;
+    std::vector<bool> coperto(nodi.size() - 1);
+    double Lcop = 0;
+    for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+        coperto[i] = lati.count({std::min(nodi[i], nodi[i + 1]), std::max(nodi[i], nodi[i + 1])}) > 0;
+        if (coperto[i])
+            Lcop += s[i + 1] - s[i];
+    }
+    if (!(Lcop > 0))
+        return;
+    auto valore = [&](const TCaricoLatoMuro& q, double x) { return q.ini + (q.fin - q.ini) * x / Ltot; };
+    std::vector<double> aggiunta(carichi.size(), 0.0);
+    for (std::size_t k = 0; k < carichi.size(); ++k) {
+        for (std::size_t i = 0; i + 1 < nodi.size(); ++i)
+            if (!coperto[i])
+                aggiunta[k] += (valore(carichi[k], s[i]) + valore(carichi[k], s[i + 1])) * (s[i + 1] - s[i]) / 2;
+        aggiunta[k] /= Lcop;
+    }
+    const double coeffS = c.m.DatiGenModello.getCoeffS(piano, c.m.DatiGenModello.getValDestUso(piano).Categoria);
+    const auto massa = [](double v) { return v < 0 ? -v / nubrel::grav : 0.0; };
+    std::size_t l = static_cast<std::size_t>(EstendiCarLatiPiastra(0, sef, p)) + 1;
+    for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
+        if (!coperto[i])
+            continue;
+        EstendiCarLatiPiastra(1, sef, p);
+        auto& e = p.CarLati[l++];
+        e.NodoA = nodi[i];
+        e.NodoB = nodi[i + 1];
+        e.CoeffMasse = {1, 1, coeffS, 0.6};
+        for (std::size_t k = 0; k < carichi.size(); ++k) {
+            const auto& q = carichi[k];
+            if (q.pos <= 0)
+                continue;
+            const double a = valore(q, s[i]) + aggiunta[k], b = valore(q, s[i + 1]) + aggiunta[k];
+            auto& g = vantor::At(e.CarichiGlobali, q.pos);
+            (q.comp == 0 ? g.Xi : q.comp == 1 ? g.Yi : g.Zi) += a;
+            (q.comp == 0 ? g.Xf : q.comp == 1 ? g.Yf : g.Zf) += b;
+            if (q.comp == 2 && q.gruppoMassa >= 0) {
+                e.Masse[static_cast<std::size_t>(2 * q.gruppoMassa)] += massa(a);
+                e.Masse[static_cast<std::size_t>(2 * q.gruppoMassa + 1)] += massa(b);
+            }
+        }
     }
     p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
 }
 
 // The side loads that infill panels hand to a wall (per user condition and
-// side: global x, y, z at the side's start and end, daN/cm) as edge loads of
-// its plate group: split linearly over the side's nodes; the part over a
-// stretch that no element side covers (an opening) is spread evenly over
-// the covered length of that side. Masses follow the condition's kind.
-void CarichiLatiDaTamponamenti(Contesto& c, int gruppo, int piano, int numero,
-                               const std::array<std::vector<int32_t>, 4>& lati)
+// side: global x, y, z at the side's start and end, daN/cm), masses by the
+// condition's kind.
+void CarichiTabellaMuro(const Contesto& c, int piano, int numero, int lato, std::vector<TCaricoLatoMuro>& carichi)
 {
     const TMatCaricoDaTamp* tab = c.o.carichiMuri;
     if (!tab || piano < 0 || static_cast<std::size_t>(piano) >= tab->size() || numero < 1 ||
         static_cast<std::size_t>(numero) >= (*tab)[static_cast<std::size_t>(piano)].size())
         return;
     const TBloccoCaricoDaTamp& blocco = (*tab)[static_cast<std::size_t>(piano)][static_cast<std::size_t>(numero)];
-    auto& sef = c.sef;
-    auto& p = sef.Piastre[static_cast<std::size_t>(gruppo)];
-    std::set<std::pair<int32_t, int32_t>> lati_el;
-    for (int e = 1; e <= p.NumElementi; ++e) {
-        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
-        for (int k = 0; k < el.NumVertici(); ++k) {
-            const int32_t a = el.Nodi[static_cast<std::size_t>(k)], b = el.Nodi[static_cast<std::size_t>((k + 1) % el.NumVertici())];
-            lati_el.insert({std::min(a, b), std::max(a, b)});
-        }
-    }
     const auto& tipi = c.m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
-    for (int lato = 0; lato < 4; ++lato) {
-        const auto& nodi = lati[static_cast<std::size_t>(lato)];
-        if (nodi.size() < 2)
-            continue;
-        std::vector<double> s(nodi.size(), 0.0); // abscissa along the side
-        for (std::size_t i = 1; i < nodi.size(); ++i) {
-            const auto& a = sef.Nodi[static_cast<std::size_t>(nodi[i - 1])];
-            const auto& b = sef.Nodi[static_cast<std::size_t>(nodi[i])];
-            s[i] = s[i - 1] + std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
-        }
-        const double Ltot = s.back();
-        if (!(Ltot > 0))
-            continue;
-        std::vector<bool> coperto(nodi.size() - 1);
-        double Lcop = 0;
-        for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
-            coperto[i] = lati_el.count({std::min(nodi[i], nodi[i + 1]), std::max(nodi[i], nodi[i + 1])}) > 0;
-            if (coperto[i])
-                Lcop += s[i + 1] - s[i];
-        }
-        if (!(Lcop > 0))
-            continue;
+    for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
+        const TCaricoDaTampSingolo& q = blocco[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(lato)];
+        const int tipo = tipi[a];
+        const int gm = tipo == 1 ? 0 : tipo == 3 ? 1 : tipo == 2 ? 2 : -1;
+        const int pos = c.o.posUtente + a - 1;
+        const std::array<std::pair<double, double>, 3> v{
+            {{q.ForXgloIni, q.ForXgloFin}, {q.ForYgloIni, q.ForYgloFin}, {q.ForZgloIni, q.ForZgloFin}}};
+        for (int k = 0; k < 3; ++k)
+            if (v[static_cast<std::size_t>(k)].first != 0 || v[static_cast<std::size_t>(k)].second != 0)
+                carichi.push_back({pos, k, v[static_cast<std::size_t>(k)].first, v[static_cast<std::size_t>(k)].second, gm});
+    }
+}
+
+// The line loads along a wall's top edge (2) or bottom edge (3), nodes
+// from the wall's start to its end: on the top, the floor loads that rest
+// on the wall when no beam carries them (permanent, non-structural,
+// variable and user conditions, with their masses); on both, the infill
+// panels' side loads of the wall table.
+void assegnaCarichiLatoSupInfMuro(Contesto& c, int gruppo, int piano, int numero, const nubrel::TMur& w, int lato,
+                                  const std::vector<int32_t>& nodi)
+{
+    if (lato != 2 && lato != 3)
+        throw vantor::EMovra("Uso non valido della routine \"assegnaCarichiLatoSupInfMuro\"");
+    auto& m = c.m;
+    std::vector<TCaricoLatoMuro> carichi;
+    const int k = lato == 2 && !TraveTraFili(m, piano, w.Filo1, w.Filo2) ? m.Carichi.getNumCaricoFF(w.Filo1, w.Filo2, piano) : 0;
+    if (k >= 1) {
+        const TCarichiPianta cp = convertiCarichiPianta(m, piano, k, 2, getMatriciRotazione(m, k, piano), 0.0);
+        // The non-structural part goes with the permanent loads when the
+        // calculation has no condition of its own for it.
+        const int pg2 = c.o.posG2 > 0 ? c.o.posG2 : c.o.posG;
+        carichi.push_back({c.o.posG, 2, cp.G[0] / 100, cp.G[1] / 100, 0});
+        carichi.push_back({pg2, 2, cp.G2[0] / 100, cp.G2[1] / 100, 1});
+        carichi.push_back({c.o.posQ, 2, cp.Q[0] / 100, cp.Q[1] / 100, 2});
+        const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
         for (int a = 1; a <= c.o.numUtente && a <= nubrel::MaxAzioniUtente; ++a) {
-            const TCaricoDaTampSingolo& q = blocco[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(lato)];
-            const std::array<double, 3> ini{q.ForXgloIni, q.ForYgloIni, q.ForZgloIni}, fin{q.ForXgloFin, q.ForYgloFin, q.ForZgloFin};
-            if (ini == std::array<double, 3>{} && fin == std::array<double, 3>{})
-                continue;
-            auto valore = [&](int k, double x) { return ini[static_cast<std::size_t>(k)] + (fin[static_cast<std::size_t>(k)] - ini[static_cast<std::size_t>(k)]) * x / Ltot; };
-            std::array<double, 3> scoperto{};
-            for (std::size_t i = 0; i + 1 < nodi.size(); ++i)
-                if (!coperto[i])
-                    for (int k = 0; k < 3; ++k)
-                        scoperto[static_cast<std::size_t>(k)] += (valore(k, s[i]) + valore(k, s[i + 1])) * (s[i + 1] - s[i]) / 2;
-            const int pos = c.o.posUtente + a - 1;
+            const auto& v = cp.Utente[static_cast<std::size_t>(a - 1)];
             const int tipo = tipi[a];
             const int gm = tipo == 1 ? 0 : tipo == 3 ? 1 : tipo == 2 ? 2 : -1;
-            for (std::size_t i = 0; i + 1 < nodi.size(); ++i) {
-                if (!coperto[i])
-                    continue;
-                corlin::TCarLatoPiastra l;
-                l.NodoA = nodi[i];
-                l.NodoB = nodi[i + 1];
-                corlin::SetLengthZero(l.CarichiGlobali, sef);
-                corlin::SetLengthZero(l.CarichiLocali, sef);
-                auto& g = vantor::At(l.CarichiGlobali, pos);
-                const double add[3] = {scoperto[0] / Lcop, scoperto[1] / Lcop, scoperto[2] / Lcop};
-                g.Xi = valore(0, s[i]) + add[0], g.Xf = valore(0, s[i + 1]) + add[0];
-                g.Yi = valore(1, s[i]) + add[1], g.Yf = valore(1, s[i + 1]) + add[1];
-                g.Zi = valore(2, s[i]) + add[2], g.Zf = valore(2, s[i + 1]) + add[2];
-                if (gm >= 0) {
-                    l.CoeffMasse[static_cast<std::size_t>(gm)] = 1.0;
-                    l.Masse[static_cast<std::size_t>(2 * gm)] = g.Zi < 0 ? -g.Zi / nubrel::grav : 0.0;
-                    l.Masse[static_cast<std::size_t>(2 * gm + 1)] = g.Zf < 0 ? -g.Zf / nubrel::grav : 0.0;
-                }
-                p.CarLati.push_back(std::move(l));
-            }
+            for (int j = 0; j < 3; ++j)
+                if (v[static_cast<std::size_t>(j)][0] != 0 || v[static_cast<std::size_t>(j)][1] != 0)
+                    carichi.push_back({c.o.posUtente + a - 1, j, v[static_cast<std::size_t>(j)][0] / 100,
+                                       v[static_cast<std::size_t>(j)][1] / 100, gm});
         }
     }
-    p.UltimoCarLato = static_cast<int32_t>(p.CarLati.size()) - 1;
+    CarichiTabellaMuro(c, piano, numero, lato, carichi);
+    CaricaLatoMuro(c, gruppo, piano, nodi, carichi);
+}
+
+// The infill panels' side loads on a wall's start edge (0) or end edge (1),
+// nodes from the top down.
+void assegnaCarichiLatoIniFinMuro(Contesto& c, int gruppo, int piano, int numero, int lato, const std::vector<int32_t>& nodi)
+{
+    if (lato != 0 && lato != 1)
+        throw vantor::EMovra("Uso non valido della routine \"assegnaCarichiLatoIniFinMuro\"");
+    std::vector<TCaricoLatoMuro> carichi;
+    CarichiTabellaMuro(c, piano, numero, lato, carichi);
+    CaricaLatoMuro(c, gruppo, piano, nodi, carichi);
 }
 
 } // namespace
@@ -588,6 +634,150 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
     return linee;
 }
 
+// The concentrated loads that lie on the wall: within its outline and not
+// inside an opening. The others are dropped with one notice for the wall
+// (a load outside its wall has nothing to act on).
+TVetCarichiConciMuro CarichiSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
+                                    const TVetCarichiConciMuro& carichi, TVetPreparaDatiCalcoloErrori& errori, int n, int s)
+{
+    TVetCarichiConciMuro tenuti;
+    for (const auto& q : carichi) {
+        bool valido = DentroPoligono(contorno, q.X, q.Z) || DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea;
+        for (const auto& foro : fori)
+            valido = valido && !(DentroPoligono(foro, q.X, q.Z) && DistanzaDaPolilinea(foro, true, q.X, q.Z) > TolLinea);
+        if (valido && std::isfinite(q.F))
+            AccodaCaricoConcMuro(q, tenuti);
+    }
+    if (tenuti.size() != carichi.size())
+        AggiungiErrore(TE_CaricoConcEliminato, errori, nullptr, static_cast<float>(n), static_cast<float>(s));
+    return tenuti;
+}
+
+// Each concentrated load (vertical, downward positive, permanent) on the
+// mesh node at its point, with its mass. False when a load's point is not
+// a node of the mesh.
+bool CarichiConciSuiNodi(Contesto& c, const TVetCarichiConciMuro& carichi, const vantor::Umesh::TMeshOutput& mesh,
+                         const std::vector<int32_t>& nodi)
+{
+    bool tutti = true;
+    for (const auto& q : carichi) {
+        std::size_t vicino = mesh.Punti.size();
+        double dmin = TolLinea;
+        for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
+            const double dd = std::hypot(mesh.Punti[i].X - q.X, mesh.Punti[i].Y - q.Z);
+            if (dd <= dmin)
+                dmin = dd, vicino = i;
+        }
+        if (vicino == mesh.Punti.size()) {
+            tutti = false;
+            continue;
+        }
+        auto& nodo = c.sef.Nodi[static_cast<std::size_t>(nodi[vicino])];
+        if (c.o.posG > 0)
+            vantor::At(nodo.Forze, c.o.posG).Z -= q.F;
+        nodo.Masse[0] += std::fabs(q.F) / nubrel::grav;
+    }
+    return tutti;
+}
+
+// A row of wall nodes (abscissa along the wall, solver node) as a line of
+// storey `piano`: its ends stand for the model nodes of the wall's fixed
+// lines there, an inner node for the model node of the storey it
+// coincides with. Empty when the row does not reach both ends of the wall.
+std::vector<TVoceLineaMesh> VociLineaMuro(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                          const std::vector<std::pair<double, int32_t>>& riga, double L, int piano,
+                                          const nubrel::TMur& w)
+{
+    std::vector<TVoceLineaMesh> voci;
+    const int nn = m.GestioneNodi.numElementi(piano);
+    if (riga.size() < 2 || riga.front().first > TolLinea || riga.back().first < L - TolLinea || w.Filo1 < 1 ||
+        w.Filo2 < 1 || w.Filo1 > nn || w.Filo2 > nn)
+        return voci;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        TVoceLineaMesh v{riga[i].second, piano, 0};
+        if (i == 0)
+            v.nodo = w.Filo1;
+        else if (i + 1 == riga.size())
+            v.nodo = w.Filo2;
+        else {
+            const auto& q = sef.Nodi[static_cast<std::size_t>(v.nodoSef)];
+            for (int k = 1; k <= nn && v.nodo == 0; ++k) {
+                const auto nd = m.GestioneNodi.getNodo(piano, k);
+                if (Dist({nd.X, nd.Y, nd.Z}, {q.X, q.Y, q.Z}) < TolLinea)
+                    v.nodo = k;
+            }
+        }
+        voci.push_back(v);
+    }
+    return voci;
+}
+
+} // namespace
+
+bool MolleUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArrayChk<float, 1, 6>& b)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (confrS(a[k], b[k], 2) != 0)
+            return false;
+    return true;
+}
+
+bool CedimentiUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArrayChk<float, 1, 6>& b)
+{
+    for (int k = 1; k <= 6; ++k)
+        if (confrS(a[k], b[k], 4) != 0)
+            return false;
+    return true;
+}
+
+void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
+                           int posUtente, int numUtente)
+{
+    if (voci.size() <= 2 || voci.front().nodo < 1 || voci.back().nodo < 1)
+        return;
+    auto nodo = [&](const TVoceLineaMesh& v) { return m.GestioneNodi.getNodo(v.piano, v.nodo); };
+    auto nulli = [](const vantor::TArrayChk<float, 1, 6>& a) {
+        for (int k = 1; k <= 6; ++k)
+            if (a[k] != 0)
+                return false;
+        return true;
+    };
+    std::vector<nubrel::TNodo> interni; // the model nodes inside the line
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (voci[i].nodo < 1)
+            continue;
+        const auto nd = nodo(voci[i]);
+        if (nd.NumVincolo > 0)
+            return;
+        if (i > 0 && i + 1 < voci.size())
+            interni.push_back(nd);
+    }
+    const nubrel::TNodo e0 = nodo(voci.front()), en = nodo(voci.back());
+    auto ogniInterno = [&](const std::function<void(corlin::TSefNodo&)>& f) {
+        for (std::size_t i = 1; i + 1 < voci.size(); ++i)
+            f(vantor::At(sef.Nodi, voci[i].nodoSef));
+    };
+    const uint16_t vincoli = e0.Vincoli & 0x3F;
+    if (vincoli != 0 && (en.Vincoli & 0x3F) == vincoli &&
+        std::all_of(interni.begin(), interni.end(),
+                    [&](const nubrel::TNodo& n) { return (n.Vincoli & 0x3F) == 0 || (n.Vincoli & 0x3F) == vincoli; }))
+        ogniInterno([&](corlin::TSefNodo& n) { ImpostaVincoliNodo(vincoli, n); });
+    if (!nulli(e0.Molle) && MolleUguali(en.Molle, e0.Molle) &&
+        std::all_of(interni.begin(), interni.end(),
+                    [&](const nubrel::TNodo& n) { return nulli(n.Molle) || MolleUguali(n.Molle, e0.Molle); }))
+        ogniInterno([&](corlin::TSefNodo& n) { AssegnaMolleNodo(e0.Molle, n); });
+    if (!nulli(e0.Cedimenti) && CedimentiUguali(en.Cedimenti, e0.Cedimenti) &&
+        std::all_of(interni.begin(), interni.end(),
+                    [&](const nubrel::TNodo& n) { return nulli(n.Cedimenti) || CedimentiUguali(n.Cedimenti, e0.Cedimenti); })) {
+        const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+        for (int j = 1; j <= numUtente && j <= nubrel::MaxAzioniUtente; ++j)
+            if (tipi[j] == 6)
+                ogniInterno([&](corlin::TSefNodo& n) { AssegnaCedimentiNodo(e0, posUtente + j - 1, n); });
+    }
+}
+
+namespace {
+
 // Every wall with a height: its plate group, mesh, loads and border rows.
 void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -596,8 +786,14 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
+            // A wall left out keeps no plate group of an earlier preparation.
+            m.Muri.setIndiceSef(n, s, 0);
             if (w.Altezza <= 0)
                 continue;
+            if (!(std::fabs(AreaPoligono(m.Muri.getPoligono2D(n, s))) >= 0.005)) {
+                AggiungiErrore(TE_MuroAreaNulla, errori, nullptr, static_cast<float>(n), static_cast<float>(s));
+                continue;
+            }
             double t, E, nu, peso, alfa;
             if (!ProprietaSezionePiastra(m, 0, s, n, t, E, nu, peso, alfa)) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
@@ -612,10 +808,32 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             const P3 up{0, 0, 1};
             const auto f = FunzioneMuro(w, L);
             vantor::Umesh::TMeshOutput mesh;
+            // The wall is meshed whole: its concentrated loads stay where
+            // they are, and each becomes a node of the mesh.
+            TVetCarichiConciMuro carichi;
+            DistribuisciCarichiConciMuro(false, CarichiConciMuro(w), {m.Muri.getPoligono2D(n, s)}, carichi);
             try {
-                const auto contorno =
+                auto contorno =
                     InserisciPuntiSuLati(m.Muri.getPoligono2D(n, s), true, f, c.puntiLinee, m.Muri.getIdGlobale(s, n));
-                const auto fori = m.Muri.getForiIntContorno(n, s);
+                auto fori = m.Muri.getForiIntContorno(n, s);
+                carichi = CarichiSulMuro(contorno, fori, carichi, errori, n, s);
+                // A load on the outline or on an opening's edge becomes a
+                // vertex there; one inside, a fixed point of the mesh.
+                TPuntiLinee puntiCarichi;
+                vantor::TVetPointS fissi;
+                for (const auto& q : carichi) {
+                    puntiCarichi.push_back({f(q.X, q.Z), 0});
+                    bool bordo = DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea;
+                    for (const auto& foro : fori)
+                        bordo = bordo || DistanzaDaPolilinea(foro, true, q.X, q.Z) <= TolLinea;
+                    if (!bordo)
+                        fissi.push_back({q.X, q.Z});
+                }
+                if (!puntiCarichi.empty()) {
+                    contorno = InserisciPuntiSuLati(contorno, true, f, puntiCarichi);
+                    for (auto& foro : fori)
+                        foro = InserisciPuntiSuLati(foro, true, f, puntiCarichi);
+                }
                 // An opening that reaches outside its wall is an error of the
                 // wall's data, not a notch to cut.
                 for (const auto& foro : fori)
@@ -625,7 +843,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 vantor::TVetPoligonoS linee;
                 for (const auto& l : LineeInterneMuro(m, n, s))
                     linee.push_back(Poligono(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n))));
-                mesh = MeshPoligonoPiastre(contorno, fori, linee, d);
+                mesh = MeshPoligonoPiastre(contorno, fori, linee, d, fissi);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
                 continue;
@@ -642,6 +860,8 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
             std::vector<int32_t> nodi;
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
+            if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
+                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
             // Border nodes: the lowest and the highest row, along the wall.
             corlin::TNodiEstremiMuroGruppo b;
             b.Piano = s;
@@ -678,24 +898,21 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 lati[2].push_back(x.second);
             for (const auto& x : sotto)
                 lati[3].push_back(x.second);
-            CarichiLatiDaTamponamenti(c, g, s, n, lati);
             for (const auto& x : sotto)
                 b.NodiSotto.push_back(x.second);
             for (const auto& x : sopra)
                 b.NodiSopra.push_back(x.second);
             b.CoppieSotto.assign(b.NodiSotto.size(), 0);
             b.CoppieSopra.assign(b.NodiSopra.size(), 0);
-            CarichiLatoSuperiore(c, g, s, w, b.NodiSopra);
-            // The restraints that both end nodes of the wall's base share
-            // hold its whole base line (a wall on the foundation).
-            if (s >= 1 && w.Filo1 <= m.GestioneNodi.numElementi(s - 1) && w.Filo2 <= m.GestioneNodi.numElementi(s - 1)) {
-                const uint16_t v1 = m.GestioneNodi.getNodo(s - 1, w.Filo1).Vincoli;
-                const uint16_t v2 = m.GestioneNodi.getNodo(s - 1, w.Filo2).Vincoli;
-                const uint16_t comuni = v1 & v2;
-                if (comuni != 0)
-                    for (int32_t k : b.NodiSotto)
-                        AssegnaVincoliNodo(comuni, sef.Nodi[static_cast<std::size_t>(k)]);
-            }
+            assegnaCarichiLatoSupInfMuro(c, g, s, n, w, 2, lati[2]);
+            assegnaCarichiLatoSupInfMuro(c, g, s, n, w, 3, lati[3]);
+            assegnaCarichiLatoIniFinMuro(c, g, s, n, 0, lati[0]);
+            assegnaCarichiLatoIniFinMuro(c, g, s, n, 1, lati[1]);
+            // The end nodes' restraints, springs and settlements along the
+            // wall's top line (storey s) and its base line (storey s - 1).
+            PropagaAttributiLinea(m, VociLineaMuro(m, sef, sopra, L, s, w), sef, c.o.posUtente, c.o.numUtente);
+            if (s >= 1)
+                PropagaAttributiLinea(m, VociLineaMuro(m, sef, sotto, L, s - 1, w), sef, c.o.posUtente, c.o.numUtente);
             bordo.resize(static_cast<std::size_t>(g));
             bordo.push_back(std::move(b));
             m.Muri.setIndiceSef(n, s, g);

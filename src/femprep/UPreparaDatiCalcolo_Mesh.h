@@ -84,3 +84,29 @@ bool ValidaElementoPiastra(const corlin::TSefInput& sef, int gruppo, int element
 int EliminaElementiPiastraDegeneri(corlin::TSefInput& sef);
 
 } // namespace femprep
+
+namespace femprep {
+
+// One entry of an ordered line of mesh nodes: its solver node and, when it
+// stands for a node of the model, that node's storey and number (else 0).
+struct TVoceLineaMesh {
+    int32_t nodoSef = 0;
+    int piano = 0;
+    int nodo = 0;
+};
+
+// Equal springs (to 2 decimals) and equal imposed displacements (to 4).
+bool MolleUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArrayChk<float, 1, 6>& b);
+bool CedimentiUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArrayChk<float, 1, 6>& b);
+
+// The mesh nodes inside a wall's top or bottom line take the restraints,
+// the springs and the imposed displacements of the line's end nodes when
+// both ends agree, and every model node inside the line that has the same
+// kind of attribute agrees too. Each attribute is judged on its own.
+// Nothing is spread along a line of two entries or one that holds a node
+// with a constraint number. Settlements go to the user conditions of the
+// settlement kind (positions from posUtente on).
+void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
+                           int posUtente, int numUtente);
+
+} // namespace femprep

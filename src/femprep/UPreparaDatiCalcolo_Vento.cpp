@@ -244,6 +244,68 @@ bool ContieneCoppiaFili(const std::vector<TSegmento>& v, const TSegmento& s)
 
 bool ConTamponamento(const nubrel::TCarico& c) { return std::round(c.RapportoPieni * 100.0) > 0; }
 
+using TPuntiFili = std::vector<std::array<double, 2>>;
+
+// A line across the building along the wind (+x after the rotation).
+struct TRaggio {
+    double x0, y, x1;
+};
+
+bool Attraversa(const TRaggio& r, const TPuntiFili& f, const TSegmento& s, double& t)
+{
+    const auto& a = vantor::At(f, s[0]);
+    const auto& b = vantor::At(f, s[1]);
+    return Incrocio(r.x0, r.y, r.x1, r.y, a[0], a[1], b[0], b[1], t);
+}
+
+// The segments of storey index i: the walls of storey i + 1, then the
+// infill loads of storey index i that have a solid part.
+std::vector<TSegmento> SegmentiPianoVento(const nubrel::TInputMovra& m, int i, int np)
+{
+    std::vector<TSegmento> seg;
+    if (i + 1 <= np)
+        for (int n = 1; n <= m.Muri.numElementi(i + 1); ++n) {
+            const auto w = m.Muri.getMuro(n, i + 1);
+            seg.push_back({w.Filo1, w.Filo2});
+        }
+    for (int n = 1; n <= m.Carichi.numElementi(i); ++n) {
+        const auto c = m.Carichi.getCarico(n, i);
+        if (ConTamponamento(c))
+            seg.push_back({c.Filo1, c.Filo2});
+    }
+    return seg;
+}
+
+// The first and the last segment that the ray meets (-1 when none).
+void PrimoUltimoSegmentoSuRaggio(const TRaggio& r, const TPuntiFili& f, const std::vector<TSegmento>& seg, int& primo,
+                                 int& ultimo)
+{
+    primo = ultimo = -1;
+    double tmin = 0, tmax = 0;
+    for (std::size_t k = 0; k < seg.size(); ++k) {
+        double tk = 0;
+        if (!Attraversa(r, f, seg[k], tk))
+            continue;
+        if (primo < 0 || tk < tmin)
+            primo = static_cast<int>(k), tmin = tk;
+        if (ultimo < 0 || tk > tmax)
+            ultimo = static_cast<int>(k), tmax = tk;
+    }
+}
+
+// The infill load of storey index k on the segment (0 none).
+int TamponamentoSuSegmento(const nubrel::TInputMovra& m, const TSegmento& s, int k)
+{
+    const int c = m.Carichi.getNumCaricoFF(s[0], s[1], k);
+    return c > 0 && ConTamponamento(m.Carichi.getCarico(c, k)) ? c : 0;
+}
+
+// The wall of storey k + 1 on the segment (0 none, also above the top).
+int PareteSuSegmento(const nubrel::TInputMovra& m, const TSegmento& s, int k, int np)
+{
+    return k + 1 <= np ? std::max(0, m.Muri.getNumMuroFF(s[0], s[1], k + 1)) : 0;
+}
+
 } // namespace
 
 void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<std::vector<int>>& VetInd_Tamp_SopraV,
@@ -270,41 +332,19 @@ void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<
         xmin = i == 1 ? x : std::min(xmin, x);
         xmax = i == 1 ? x : std::max(xmax, x);
     }
-    auto filo = [&](int k) -> const std::array<double, 2>& { return vantor::At(f, k); };
     std::vector<std::vector<TSegmento>> sopra(righe), sotto(righe);
     for (int i = 0; i <= np; ++i) {
-        std::vector<TSegmento> seg;
-        if (i + 1 <= np)
-            for (int n = 1; n <= m.Muri.numElementi(i + 1); ++n) {
-                const auto w = m.Muri.getMuro(n, i + 1);
-                seg.push_back({w.Filo1, w.Filo2});
-            }
-        for (int n = 1; n <= m.Carichi.numElementi(i); ++n) {
-                const auto c = m.Carichi.getCarico(n, i);
-                if (ConTamponamento(c))
-                    seg.push_back({c.Filo1, c.Filo2});
-            }
+        const std::vector<TSegmento> seg = SegmentiPianoVento(m, i, np);
         auto& sv = sopra[static_cast<std::size_t>(i)];
         auto& st = sotto[static_cast<std::size_t>(i)];
         for (const auto& sj : seg) {
-            const double ym = (filo(sj[0])[1] + filo(sj[1])[1]) / 2.0;
-            const double x0 = xmin - 100, x1 = xmax + 100;
+            const double ym = (vantor::At(f, sj[0])[1] + vantor::At(f, sj[1])[1]) / 2.0;
+            const TRaggio r{xmin - 100, ym, xmax + 100};
             double t = 0;
-            if (!Incrocio(x0, ym, x1, ym, filo(sj[0])[0], filo(sj[0])[1], filo(sj[1])[0], filo(sj[1])[1], t))
+            if (!Attraversa(r, f, sj, t))
                 continue;
-            // First and last segment met along the ray.
             int primo = -1, ultimo = -1;
-            double tmin = 0, tmax = 0;
-            for (std::size_t k = 0; k < seg.size(); ++k) {
-                double tk = 0;
-                if (!Incrocio(x0, ym, x1, ym, filo(seg[k][0])[0], filo(seg[k][0])[1], filo(seg[k][1])[0],
-                              filo(seg[k][1])[1], tk))
-                    continue;
-                if (primo < 0 || tk < tmin)
-                    primo = static_cast<int>(k), tmin = tk;
-                if (ultimo < 0 || tk > tmax)
-                    ultimo = static_cast<int>(k), tmax = tk;
-            }
+            PrimoUltimoSegmentoSuRaggio(r, f, seg, primo, ultimo);
             const TSegmento& s1 = seg[static_cast<std::size_t>(primo)];
             if (!ContieneCoppiaFili(sv, s1) && !ContieneCoppiaFili(st, s1))
                 sv.push_back(s1);
@@ -317,18 +357,32 @@ void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<
                       std::vector<std::vector<int>>& par) {
         for (int k = 0; k <= np; ++k)
             for (const auto& sg : lista[static_cast<std::size_t>(k)]) {
-                const int c = m.Carichi.getNumCaricoFF(sg[0], sg[1], k);
-                if (c > 0 && ConTamponamento(m.Carichi.getCarico(c, k)))
+                const int c = TamponamentoSuSegmento(m, sg, k);
+                if (c > 0)
                     tamp[static_cast<std::size_t>(k)].push_back(c);
-                if (k + 1 <= np) {
-                    const int w = m.Muri.getNumMuroFF(sg[0], sg[1], k + 1);
-                    if (w > 0)
-                        par[static_cast<std::size_t>(k + 1)].push_back(w);
-                }
+                const int w = PareteSuSegmento(m, sg, k, np);
+                if (w > 0)
+                    par[static_cast<std::size_t>(k + 1)].push_back(w);
             }
     };
     riempi(sopra, VetInd_Tamp_SopraV, VetInd_Par_SopraV);
     riempi(sotto, VetInd_Tamp_SottoV, VetInd_Par_SottoV);
+}
+
+void InputMovra1CalcoloDefinizioniVentoAutomatico(const nubrel::TInputMovra& m, float ang, TMatInteger& VetInd_Tamp_SopraV,
+                                                 TMatInteger& VetInd_Par_SopraV, TMatInteger& VetInd_Tamp_SottoV,
+                                                 TMatInteger& VetInd_Par_SottoV)
+{
+    IndividuaPannelliSopraSottovento(m, VetInd_Tamp_SopraV, VetInd_Par_SopraV, VetInd_Par_SottoV, VetInd_Tamp_SottoV, ang);
+}
+
+int CollegaVentoAutomatico(nubrel::TInputMovra& m)
+{
+    nubrel::TInputMovra* modello = &m;
+    return m.OnCalcoloDefinizioniVentoAutomatico.Sottoscrivi(
+        [modello](float ang, TMatInteger& ts, TMatInteger& ps, TMatInteger& tl, TMatInteger& pl) {
+            InputMovra1CalcoloDefinizioniVentoAutomatico(*modello, ang, ts, ps, tl, pl);
+        });
 }
 
 } // namespace femprep

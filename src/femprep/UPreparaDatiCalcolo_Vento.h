@@ -39,4 +39,16 @@ void IndividuaPannelliSopraSottovento(const nubrel::TInputMovra& m, std::vector<
                                       std::vector<std::vector<int>>& VetInd_Par_SopraV, std::vector<std::vector<int>>& VetInd_Par_SottoV,
                                       std::vector<std::vector<int>>& VetInd_Tamp_SottoV, double angolo);
 
+using TMatInteger = std::vector<std::vector<int>>;
+
+// The graphic-input window's answer to the model's automatic wind-definition
+// event: the four tables of IndividuaPannelliSopraSottovento for wind angle
+// `ang`, in the event's order (infills and walls windward, infills and
+// walls leeward).
+void InputMovra1CalcoloDefinizioniVentoAutomatico(const nubrel::TInputMovra& m, float ang, TMatInteger& VetInd_Tamp_SopraV,
+                                                 TMatInteger& VetInd_Par_SopraV, TMatInteger& VetInd_Tamp_SottoV,
+                                                 TMatInteger& VetInd_Par_SottoV);
+// Subscribes that answer to the model's event; returns the key to revoke it.
+int CollegaVentoAutomatico(nubrel::TInputMovra& m);
+
 } // namespace femprep

@@ -154,3 +154,24 @@ TEST(PannelliVento, SopraventoESottoventoDiUnaPiantaRettangolare)
     EXPECT_EQ(ps[2], std::vector<int>{pv.muro});
     EXPECT_EQ(tt[1], std::vector<int>{1});
 }
+
+TEST(PannelliVento, EventoDelModelloRispostoConLeTabellePerPiano)
+{
+    PiantaVento pv;
+    nubrel::TInputMovra::TMatInteger ts{{7}}, ps, tl, pl;
+    // Without a handler every table comes back empty.
+    pv.t.m.CalcolaDefinizioniVentoAutomatico(0.0f, ts, ps, tl, pl);
+    EXPECT_TRUE(ts.empty() && ps.empty() && tl.empty() && pl.empty());
+    const int chiave = CollegaVentoAutomatico(pv.t.m);
+    pv.t.m.CalcolaDefinizioniVentoAutomatico(180.0f, ts, ps, tl, pl);
+    const std::size_t righe = static_cast<std::size_t>(pv.t.m.numPianiUsati()) + 1;
+    ASSERT_EQ(ts.size(), righe);
+    ASSERT_EQ(pl.size(), righe);
+    EXPECT_EQ(ts[1], std::vector<int>{3});
+    EXPECT_EQ(ps[2], std::vector<int>{pv.muro});
+    EXPECT_EQ(tl[1], std::vector<int>{1});
+    EXPECT_TRUE(pl[2].empty());
+    pv.t.m.OnCalcoloDefinizioniVentoAutomatico.Revoca(chiave);
+    pv.t.m.CalcolaDefinizioniVentoAutomatico(0.0f, ts, ps, tl, pl);
+    EXPECT_TRUE(ts.empty());
+}

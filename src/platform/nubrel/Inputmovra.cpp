@@ -335,6 +335,16 @@ vantor::TArrayChk<float, 1, 6> TInputMovra::CalcolaMollePlinto(int filo, int pia
     return k;
 }
 
+void TInputMovra::CalcolaDefinizioniVentoAutomatico(float angolo, TMatInteger& tampSopravento, TMatInteger& pareteSopravento,
+                                                    TMatInteger& tampSottovento, TMatInteger& pareteSottovento) const
+{
+    tampSopravento.clear();
+    pareteSopravento.clear();
+    tampSottovento.clear();
+    pareteSottovento.clear();
+    OnCalcoloDefinizioniVentoAutomatico.Emetti(angolo, tampSopravento, pareteSopravento, tampSottovento, pareteSottovento);
+}
+
 bool TInputMovra::ModificaTravatura(int piano, int num, bool conversione)
 {
     TElementoAsta e = GestioneAste.Elem(piano, num);

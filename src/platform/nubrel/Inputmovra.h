@@ -89,8 +89,15 @@ public:
     // lattice girder: conversion of an old archive, var girder, var changed
     TEvento<bool, TTRV_Dati&, bool&> OnInputTravRet;
     // automatic wind definitions: angle, var infills and walls windward, infills and walls leeward
-    TEvento<float, std::vector<int>&, std::vector<int>&, std::vector<int>&, std::vector<int>&> OnCalcoloDefinizioniVentoAutomatico;
+    // (each a table with one row of element numbers per storey)
+    using TMatInteger = std::vector<std::vector<int>>;
+    TEvento<float, TMatInteger&, TMatInteger&, TMatInteger&, TMatInteger&> OnCalcoloDefinizioniVentoAutomatico;
     void RichiediModellazioneTelai() { OnModelTelai.Emetti(); }
+    // The infill loads and walls that face a wind blowing at `angolo`
+    // degrees and those in its lee, as the handler of the automatic
+    // wind-definition event finds them; all empty without a handler.
+    void CalcolaDefinizioniVentoAutomatico(float angolo, TMatInteger& tampSopravento, TMatInteger& pareteSopravento,
+                                           TMatInteger& tampSottovento, TMatInteger& pareteSottovento) const;
     void RichiediSalvataggio() { OnSalva.Emetti(); }
     // True when a handler opened the results of the element.
     bool RichiediRisultati(int tipoElem, int id);
