@@ -6,12 +6,26 @@
 // geotechnical factors of the foundation checks.
 #include <array>
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/quarnet/Qorva_tipi.h"
 #include "platform/vantor/Strutture.h"
+
+namespace corlin {
+struct TSefInput;
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
+
+namespace nubrel {
+class TDatiGen;
+class TTabellaCombinazioni;
+} // namespace nubrel
 
 namespace vantor2 {
 struct TMaterGenerico;
@@ -189,6 +203,25 @@ void CombinazioniDaTabella(int tipoVerifica, int codiceNorma, bool valutazione, 
                            const std::vector<int>& valide, const std::function<float(int, int)>& coeff,
                            const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
 
+// The model's combination tables (3.84 MB each), one per storey used,
+// fetched on first use and kept for the rest of the run.
+class TVetComb {
+public:
+    explicit TVetComb(int numPianiUsati);
+    ~TVetComb();
+    const nubrel::TTabellaCombinazioni& Tabella(const nubrel::TDatiGen& g, int piano);
+
+private:
+    std::vector<std::unique_ptr<nubrel::TTabellaCombinazioni>> t_;
+};
+// Action mode: the combinations of the listed check types from the table of
+// `piano`, element group `gruppo` (1 steel, 2 timber), each with its fixed
+// and user combinations over the kind's valid actions. More than 300 is a
+// range error.
+void PreparaCombinazioniVerificaAsta(const nubrel::TDatiGen& g, int piano, int gruppo, TVetComb& cache,
+                                     const std::vector<int>& tipi, int codiceNorma, bool valutazione,
+                                     const std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
+
 // ---------------------------------------------------------------------------
 // Sections along a member chain.
 struct TSezioneCatena {
@@ -270,11 +303,7 @@ double SpostamentoMedioMembro(double uzNodo1, double uzNodo2);
 
 // Deflection data of the steel check: beams take their limits and
 // counter-camber from the steel-beam preferences, columns none.
-struct TPontar_DeFo {
-    std::array<float, MaxColonneForze> Spostamenti{};
-    int32_t Umax = 0, Uvar = 0, Controfreccia = 0;
-    bool operator==(const TPontar_DeFo&) const = default;
-};
+using quarnet::TPontar_DeFo;
 struct TPreferenzeVerifiche_Slu_TraveMe;
 struct TPreferenzeVerifiche_Slu_PilasMe;
 struct TPreferenzeVerifiche_Slu_TraveLe;
@@ -285,13 +314,7 @@ TPontar_DeFo DatiDeformabilitaAcciaio(bool colonna, const TPreferenzeVerifiche_S
 // Stability data: kind 2 with the member's critical value and the mode's
 // load multiplier when a buckling analysis gives data for the member, kind
 // 0 and zeros otherwise; the second byte is always 5.
-struct TPontar_DatiStab {
-    uint8_t Tipo = 0;
-    uint8_t Secondo = 5;
-    float ValoreCritico = 0;
-    float Moltiplicatore = 0;
-    bool operator==(const TPontar_DatiStab&) const = default;
-};
+using quarnet::TPontar_DatiStab;
 TPontar_DatiStab DatiStabilitaAsta(bool conBuckling, bool datiAsta, double valoreCritico, double moltiplicatore);
 
 // The stored steel-check output of a dissipative steel beam at the end that
@@ -305,19 +328,7 @@ struct TGerarchiaTraveAcciaio {
 std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi);
 
 // General data of the steel check.
-struct TPontar_DtGen {
-    std::array<float, 3> Materiale{};       // fy, fu, E of the member's steel
-    bool Dissipativa = false;
-    bool Imperf_Dir_Y = false, Imperf_Dir_Z = false, Imperf_Ver_Res = false, Imperf_Ver_Sta = false;
-    bool Imperf_Ver_ResSta = false;         // both of the last two
-    int32_t Imperf_Ecc_Den = 0;
-    bool Ft = false, Qt = false, Rt = false, Fd = false, Qd = false, Rd = false;
-    bool Ver_Stab_Pres_Fles = false, Ver_Stab_Fles_Tors = false, Ver_Stab_Pann_Anim = false;
-    float ValorePiano = 0;                  // beams: the value of the storey's preference block
-    bool Gerarchia = false;
-    std::array<float, 3> GerarchiaTravi{};  // columns: capacity-design values of the beams at the node
-    bool operator==(const TPontar_DtGen&) const = default;
-};
+using quarnet::TPontar_DtGen;
 struct TDatiGeneraliAcciaioIn {
     bool Colonna = false;
     std::array<float, 3> Materiale{};
@@ -334,12 +345,7 @@ TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPrefe
 
 // Timber check: deflection data and the one section of the list
 // (first dimension x 5 on both sides, second x 10, mm).
-struct TQORVA_DatiDEFo {
-    uint8_t TipoControllo = 0;
-    int32_t Ui = 0, Ufn = 0, Uf = 0, Controfreccia = 0;
-    std::array<float, MaxColonneForze> Spostamenti{};
-    bool operator==(const TQORVA_DatiDEFo&) const = default;
-};
+using quarnet::TQORVA_DatiDEFo;
 TQORVA_DatiDEFo DatiDeformabilitaLegno(const TPreferenzeVerifiche_Slu_TraveLe& p,
                                        const std::array<float, MaxColonneForze>& spostamenti);
 struct TSezioneLegno {
@@ -379,5 +385,84 @@ void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& gerRes, TSol
 struct TSezVerAste;
 void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
                                           TSollecitazioniColonnaMista& r);
+
+// ---------------------------------------------------------------------------
+// Sections and forces of a member chain handed to the member check, and the
+// steel and timber set-up that drives it.
+
+// The force entries at one place of a solver member, one per force column
+// (a base action of the member check): the solver's diagram entries.
+using TForzeColonneAsta = std::function<std::vector<std::array<double, 9>>(int astaSef, double ascissaCm)>;
+// Action mode: load actions 1 .. `ultimaAzione` of the solver in columns 0 ..
+// of check kind `tipo`.
+TForzeColonneAsta ForzeAzioniCalcolo(corlin::TDatiCalcoloSEF& calc, int ultimaAzione, uint8_t tipo = 0);
+// Envelope mode: each combination of each listed check type in turn, at most
+// 50 columns. A combination with seismic terms has two extremes; the one
+// with the larger moment is taken.
+TForzeColonneAsta ForzeInviluppiComb(corlin::TPreparaDatiInviluppo& inv, const std::vector<TTipoVerificaInviluppo>& tipi,
+                                     int gruppo = 4);
+// Number of solver members meeting at a node.
+int CercaAsteNodo(const corlin::TSefInput& sef, int nodo);
+// One force state of the member check from a diagram entry (the six
+// components c1..c6 in the order c1, c6, c4, c3/100, c5/100, c2/100).
+quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9>>& diagrammi);
+
+struct TElemsAsteVerif;
+// Sections of the chain (ends, joints, intermediate sections) with their
+// restraints and forces, into the geometry and action records and the
+// member-input object. `catenaFissa`: the chain is fixed at its first
+// section only. More than 50 force columns or a member outside the solver's
+// arrays is a range error.
+void PreparaSezioniVerificaAsta(const corlin::TSefInput& sef, const TForzeColonneAsta& forze, int numColonne,
+                                const TElemsAsteVerif& el, bool catenaFissa, quarnet::TQORVA_Geometria& geom,
+                                quarnet::TQORVA_Azioni& az, quarnet::TAsta_Class& asta);
+
+// What the steel and timber set-ups share.
+struct TDatiVerificaAsta {
+    std::string Titolo;
+    TAstaInfo Asta;                      // first member of the chain
+    bool Dissipativa = false;
+    const corlin::TSefInput* Sef = nullptr;
+    const TElemsAsteVerif* El = nullptr;
+    TForzeColonneAsta Forze;
+    int NumColonne = 0;
+    bool CatenaFissa = false;
+    std::vector<TAzioneBase> Azioni;     // base actions (one per force column)
+    std::vector<TCombinazioneAsta> Comb; // combinations (at most 300)
+    std::array<float, MaxColonneForze> Spostamenti{}; // vertical displacements, cm x 100
+    double BetaY = 1, BetaZ = 1;         // effective-length factors
+    TPontar_DatiStab Stab;
+};
+// Base actions and combinations into the action record, sections and forces,
+// and everything handed over to the member-input object.
+void PreparaInputVerificaAsta(const TDatiVerificaAsta& d, quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az,
+                              quarnet::TAsta_Class& asta);
+
+struct TDatiVerificaAcciaio {
+    int CodiceNorma = 6;
+    bool MetodoVerifica = false;         // the general data's check-method byte
+    TECSteel Acciaio;
+    std::string NomeSezione;
+    std::string Profilo1, Profilo2;      // Profilo2 empty: single profile
+    double Interasse = 0;                // built-up: mm between the webs
+    int TipoCollegamento = 0;
+    float IncrAZ08 = 0;
+    float q0 = 1;
+    bool VerResEla = false, UsaEC3_6_41 = false;
+    TPontar_DtGen DatiGen;
+    TPontar_DeFo DeFo;
+};
+void PreparaVerificaAstaAcciaio(const TDatiVerificaAsta& d, const TDatiVerificaAcciaio& a, quarnet::TPontar_BClasse& cl,
+                                quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
+
+struct TDatiVerificaLegno {
+    int CodiceNorma = 6;
+    TMaterialeLegnoVerifica Legno;
+    float Dim1 = 0, Dim2 = 0;            // section type: width and depth (cm)
+    uint8_t ClasseServizio = 1;
+    TQORVA_DatiDEFo DeFo;
+};
+void PreparaVerificaAstaLegno(const TDatiVerificaAsta& d, const TDatiVerificaLegno& l, quarnet::TQORVA_Cl& cl,
+                              quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
 
 } // namespace checkdata

@@ -48,6 +48,22 @@ Striscia LeggiStriscia(const TRinforzoAsta& r, std::size_t o)
 
 } // namespace
 
+int32_t TRinforzoAsta::Intero(std::size_t off) const
+{
+    if (off + 4 > Dimensione)
+        vantor::LanciaRangeError(static_cast<long long>(off), 0, Dimensione - 4);
+    int32_t v;
+    std::memcpy(&v, B.data() + off, 4);
+    return v;
+}
+
+uint8_t TRinforzoAsta::Byte(std::size_t off) const
+{
+    if (off >= Dimensione)
+        vantor::LanciaRangeError(static_cast<long long>(off), 0, Dimensione - 1);
+    return B[off];
+}
+
 float TRinforzoAsta::Singolo(std::size_t off) const
 {
     if (off + 4 > Dimensione)

@@ -371,21 +371,39 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
 
 // ---------------------------------------------------------------------------
 // Plate results file.
+// Blocks of the plate check's output, kept as the packed images of their
+// declared sizes (the sizes the file holds).
+using TDatiArmTaglio = vantor::TImmagineByte<40>;
+using T_APBl = vantor::TImmagineByte<8068>;
+using TDatiVerFlexSlu = vantor::TImmagineByte<64>;
+using TDatiVerTaglio = vantor::TImmagineByte<52>;
+using TDatiVerSLE = vantor::TImmagineByte<360>;
+using TDatiControlloSpessore = vantor::TImmagineByte<12>;
+using T_DATI_Ver_BlokSec = vantor::TImmagineByte<608>;
+using TRecordVerCapPortante_Pia = vantor::TImmagineByte<440>;
+struct TDatiArmPia {
+    TDatiArmTaglio DatiArmTaglio;
+    T_APBl Arm_Prog_BloccoP;
+    std::vector<T_APBl> Arm_Prog_BlocchiSec;
+    std::vector<TDatiArmTaglio> Arm_T_Punz_BlocciSec;
+    bool operator==(const TDatiArmPia&) const = default;
+};
+struct TDatiVerifiche {
+    TDatiVerFlexSlu FlexSlu;
+    TDatiVerTaglio Taglio;
+    TDatiVerSLE SLE;
+    TDatiVerFlexSlu RisVer_SLD;
+    TDatiVerTaglio Taglio_SLD;
+    TDatiControlloSpessore DatiControlloSpessore;
+    T_DATI_Ver_BlokSec Ver_BlokSec;
+    std::vector<T_DATI_Ver_BlokSec> Vett_Ver_BlokSec;
+    bool operator==(const TDatiVerifiche&) const = default;
+};
 struct TDatiOutput_Pia {
     vantor::TImmagineByte<35> RecordCodiciErrorPia, RecordCodiciError_BlSec;
-    vantor::TImmagineByte<40> DatiArmTaglio;
-    vantor::TImmagineByte<8068> Arm_Prog_BloccoP;
-    std::vector<vantor::TImmagineByte<8068>> Arm_Prog_BlocchiSec;
-    std::vector<vantor::TImmagineByte<40>> Arm_T_Punz_BlocciSec;
-    vantor::TImmagineByte<64> FlexSlu;
-    vantor::TImmagineByte<52> Taglio;
-    vantor::TImmagineByte<360> SLE;
-    vantor::TImmagineByte<64> RisVer_SLD;
-    vantor::TImmagineByte<52> Taglio_SLD;
-    vantor::TImmagineByte<12> DatiControlloSpessore;
-    vantor::TImmagineByte<608> Ver_BlokSec;
-    std::vector<vantor::TImmagineByte<608>> Vett_Ver_BlokSec;
-    vantor::TImmagineByte<440> RecordVerCapPortante_Pia;
+    TDatiArmPia DatiArmPia;
+    TDatiVerifiche DatiVerifiche;
+    TRecordVerCapPortante_Pia RecordVerCapPortante_Pia;
     bool BPres_Bl_Sec = false;
     float DistArm_ProGraficiz = 0;
     bool operator==(const TDatiOutput_Pia&) const = default;

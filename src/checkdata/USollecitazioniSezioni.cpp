@@ -511,6 +511,20 @@ void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>&
     }
 }
 
+void AmplificaSollecitazioniGerarchia(const TColonna& col, int filo, int piano, int codiceNorma, char duttilita,
+                                      double qX, double qY, TSollAsta& r1, TSollAsta& r2)
+{
+    if (codiceNorma == 1)
+        return;
+    const bool primoNodo = col.Nt == filo && col.PNt == piano;
+    constexpr bool FlagGerRes = false, FlagUsaCoefSic = true;
+    double MomMaxrx = 0, MomMaxry = 0, MomMinrx = 0, MomMinry = 0, Tagrx = 0, Tagry = 0;
+    col.LeggeMomentiResistenti(FlagGerRes, FlagUsaCoefSic, primoNodo, MomMaxrx, MomMaxry, MomMinrx, MomMinry, Tagrx,
+                               Tagry);
+    AmplificaSollecitazioniGerarchia(FattoreGerarchiaColonna(codiceNorma, duttilita, qX, qY),
+                                     {MomMaxrx, MomMaxry, MomMinrx, MomMinry}, r1, r2);
+}
+
 } // namespace checkdata
 
 namespace checkdata {

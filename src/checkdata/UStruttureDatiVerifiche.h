@@ -1195,6 +1195,15 @@ struct TPLatea : vantor::TImmagineByte<4671> {
                                  Mater = 159, Slu = 160, Slc = 169, Sld = 178, Sle = 187, PortFondSlu = 385,
                                  PortFondSlc = 1805, PortFondSld = 3225, CedSLD = 4645, Xlam = 160;
     static constexpr std::size_t DimSlu = 9, DimCedimentoSL = 66;
+    // Blocks `Slu`, `Slc`, `Sld` (TPlateaSlu): the run flag, then the offset
+    // of the block's entry in ".PlateeRis" (-1: none).
+    bool Eseguita(std::size_t blocco) const { return GetBoolean(blocco); }
+    int64_t NumPosRisultati(std::size_t blocco) const { return Get<int64_t>(blocco + 1); }
+    void SetRisultati(std::size_t blocco, bool eseguita, int64_t NumPosRisultati)
+    {
+        SetBoolean(blocco, eseguita);
+        Set<int64_t>(blocco + 1, NumPosRisultati);
+    }
     void AzzeraRisultatiVerifiche();
     // `esitoSlu`: the current plate output's outcome (TPlateaSlu.EsitoVerifiche).
     bool EsitoVerifiche(bool esitoSluUscitaCorrente) const;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "CartellaLavoro.h"
 #include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 
 using namespace checkdata;
 
@@ -261,16 +263,20 @@ TEST_F(BlobSolai, FileRisultatiPlatee)
     EXPECT_EQ(AccodaRisultatiPlatea(0, o), 0);
     EXPECT_EQ(Dim(".PlateeRis"), 9847);
     o.BPres_Bl_Sec = true;
-    o.Arm_Prog_BlocchiSec.resize(2);
-    o.Arm_Prog_BlocchiSec[1].Set<float>(8064, 3.0f);
-    o.Arm_T_Punz_BlocciSec.resize(1);
-    o.Vett_Ver_BlokSec.resize(3);
+    o.DatiArmPia.Arm_Prog_BlocchiSec.resize(2);
+    o.DatiArmPia.Arm_Prog_BlocchiSec[1].Set<float>(8064, 3.0f);
+    o.DatiArmPia.Arm_T_Punz_BlocciSec.resize(1);
+    o.DatiVerifiche.Vett_Ver_BlokSec.resize(3);
     o.RecordVerCapPortante_Pia.Set<uint8_t>(439, 5);
     o.DistArm_ProGraficiz = 2.5f;
     const int64_t pos = AccodaRisultatiPlatea(0, o);
     EXPECT_EQ(pos, 9847);
     EXPECT_EQ(Dim(".PlateeRis"), 9847 + 9847 + 2 * 8068 + 40 + 3 * 608);
-    LeggiRisultatiPlatea(0, l, pos);
+    // The plate record keeps the offset in its limit-state block.
+    auto pla = std::make_unique<TPLatea>();
+    pla->SetRisultati(TPLatea::Slu, true, pos);
+    EXPECT_EQ(pla->Get<int64_t>(TPLatea::Slu + 1), pos);
+    LeggiRisultatiPlatea(0, l, pla->NumPosRisultati(TPLatea::Slu));
     EXPECT_EQ(l, o);
     // Material 3: nothing written, nothing read; offset -1 reads nothing.
     EXPECT_EQ(AccodaRisultatiPlatea(3, o), -1);

@@ -1,0 +1,201 @@
+#pragma once
+// Steel member check: section class, cross-section resistance, member
+// stability (flexural buckling, lateral-torsional buckling, bending with
+// compression) and deflection of a rolled I or H member or of a built-up
+// column of two such profiles, to EN 1993-1-1 and the Italian code (D.M.
+// 2008, NTC 2018 §4.2). Forces come from the member input (TAsta_Class);
+// results go to the stored output record.
+//
+// Simplifications of this check, stated where they matter to the user:
+// the moment factor C1 of lateral-torsional buckling is 1 (uniform moment,
+// on the safe side); torsion is not checked; class-4 sections are not
+// checked and reported so; the built-up column is checked as one section
+// (the chord checks of the lacing or battens are not made).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/quarnet/Delmor_variabili.h"
+#include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/quarnet/Supp_15_classebase_inputasta.h"
+
+namespace quarnet {
+
+constexpr int MaxColonneDeformata = 50;
+
+// Deflection data: per base action the vertical displacement (cm × 100) and,
+// for beams, the limits L/Umax and L/Uvar and the counter-camber (mm).
+struct TPontar_DeFo {
+    std::array<float, MaxColonneDeformata> Spostamenti{};
+    int32_t Umax = 0, Uvar = 0, Controfreccia = 0;
+    bool operator==(const TPontar_DeFo&) const = default;
+};
+
+// Stability data: kind 2 with the member's critical axial force (daN) from a
+// buckling analysis and that mode's load multiplier; kind 0 uses the
+// effective lengths. The second byte is always 5.
+struct TPontar_DatiStab {
+    uint8_t Tipo = 0;
+    uint8_t Secondo = 5;
+    float ValoreCritico = 0;
+    float Moltiplicatore = 0;
+    bool operator==(const TPontar_DatiStab&) const = default;
+};
+
+// General data of the steel check.
+struct TPontar_DtGen {
+    std::array<float, 3> Materiale{};       // fy, fu, E of the member's steel
+    bool Dissipativa = false;
+    bool Imperf_Dir_Y = false, Imperf_Dir_Z = false, Imperf_Ver_Res = false, Imperf_Ver_Sta = false;
+    bool Imperf_Ver_ResSta = false;         // both of the last two
+    int32_t Imperf_Ecc_Den = 0;
+    bool Ft = false, Qt = false, Rt = false, Fd = false, Qd = false, Rd = false;
+    bool Ver_Stab_Pres_Fles = false, Ver_Stab_Fles_Tors = false, Ver_Stab_Pann_Anim = false;
+    float ValorePiano = 0;
+    bool Gerarchia = false;
+    std::array<float, 3> GerarchiaTravi{};  // columns: capacity-design values of the beams at the node
+    bool operator==(const TPontar_DtGen&) const = default;
+};
+
+// Lacing and battens of a built-up column (kept for the report).
+struct TPontar_Reticolare {
+    uint8_t Tipo = 0;
+    std::array<float, 3> Valori{};
+};
+struct TPontar_Calastrello {
+    bool Calastrellata = false;
+    std::array<float, 4> Valori{};
+    bool Flag = false;
+};
+
+// Structural steel as the check takes it (N/mm²).
+struct TMatSteel {
+    std::string Nome;
+    double fy = 0, fu = 0, E = 210000, GammaM0 = 1.05;
+};
+
+// Where the check writes what is not at a fixed place of the output.
+struct TPontar_OffsetOutput {
+    static constexpr std::size_t RapportoTaglio = 2;          // single
+    static constexpr std::size_t CombResistenza = 6;          // int16, from 1
+    static constexpr std::size_t SezResistenza = 8;           // int16, from 1
+    static constexpr std::size_t NplRd = 10;                  // singles, N and N·mm
+    static constexpr std::size_t MplyRd = 14;
+    static constexpr std::size_t MplzRd = 18;
+    static constexpr std::size_t VplzRd = 22;
+    static constexpr std::size_t Chi_y = 620;                 // singles
+    static constexpr std::size_t Chi_z = 624;
+    static constexpr std::size_t Chi_LT = 628;
+    static constexpr std::size_t NbRd = 632;
+    static constexpr std::size_t MbRd = 636;
+    static constexpr std::size_t LambdaY = 640;
+    static constexpr std::size_t LambdaZ = 644;
+    static constexpr std::size_t CombStabilita = 648;         // int16
+    static constexpr std::size_t FrecciaMax = 1614;           // single, mm
+    static constexpr std::size_t CombDeformabilita = 1618;    // int16
+    static constexpr std::size_t Gerarchia = 1700;            // boolean
+    static constexpr std::size_t GerarchiaValori = 1704;      // three singles: Ω, Mpl,Rd (daNm), γov
+};
+
+// Failure codes of the output (byte 94).
+enum TPontar_CodiceErrore : uint8_t {
+    PontarOk = 0,
+    PontarClasse4 = 1,
+    PontarResistenza = 2,
+    PontarTaglio = 3,
+    PontarStabilita = 4,
+    PontarDeformabilita = 5,
+    PontarSnellezza = 6,
+    PontarDatiMancanti = 7,
+};
+std::string Pontar_StringaErr(int codice);
+
+class TPontar_BClasse : public TAsta_Class {
+public:
+    explicit TPontar_BClasse(int tipo = 1);
+
+    void SetNome(const std::string& n) { nome_ = n.substr(0, 20); }
+    void SetIncrAZ08(float v) { incrAZ08_ = v; }
+    // 0, 1 older Italian codes, 2 Eurocode 3, 3 D.M. 2008, 4 NTC 2018.
+    void SetTyNorma(int v);
+    void SetMatSteel(const TMatSteel& m) { mat_ = m; }
+    // 0 elastic resistance everywhere, 4 plastic where the class allows.
+    void SetMetodoVer(int v) { metodo_ = v; }
+    void SetLimiteSnell(bool v) { limiteSnell_ = v; }
+    void SetZonaSismica(int v) { zonaSismica_ = v; }
+    void SetFunzElem(int v) { funzione_ = v; }
+    void SetSezOmbrik(const TSezOmbrik& s) { sez_ = s; }
+    void SetTyInPut(int v) { tipoInput_ = v; }
+    void SetTipoSezComp(int v) { tipoSezComp_ = v; }
+    void SetSezRot(int v) { sezRot_ = v; }
+    void Setq0(float v) { q0_ = v; }
+    void SetUsaEC3_6_41(bool v) { usaEC3_6_41_ = v; }
+    void SetRet(const TPontar_Reticolare& r) { ret_ = r; }
+    void SetPassoColleg(float v) { passoColleg_ = v; }
+    void SetCalX(const TPontar_Calastrello& c) { cal_ = c; }
+    void SetDEF(const TPontar_DeFo& d) { def_ = d; }
+    void SetDatiGen(const TPontar_DtGen& g) { gen_ = g; }
+    void SetSTAB(const TPontar_DatiStab& s) { stab_ = s; }
+    // Effective-length factors about y and z, and of lateral-torsional
+    // buckling, on the chain length (1 by default).
+    void SetLunghezzeLibere(double betaY, double betaZ, double betaLT = 1.0);
+    // Sizes the working arrays to the sections and combinations held.
+    void DimIRR();
+
+    const TPontar_Input& Get_I() const { return input_; }
+    void Set_I(const TPontar_Input& i) { input_ = i; }
+    const TSezOmbrik& GetSezOmbrik() const { return sez_; }
+    int GetTyNorma() const { return norma_; }
+    int GetFunzElem() const { return funzione_; }
+
+    // Runs every check (`esegui` false only clears the output). The raster
+    // of the section is not needed by this check.
+    void DelmorALL(bool esegui, int raster = 0);
+    const TPontar_Output& GetOutput() const { return out_; }
+    TGEN_fsRangeRECORD_Pontar GetOVRUM() const { return ovrum_; }
+    int Get_PIRR_ALL() const { return numCombUltime_; }
+
+    // Section class (1..4) of the section under compression `N` (N, positive
+    // in compression) with bending about y, EN 1993-1-1 Table 5.2.
+    int ClasseSezione(double Ncompr, double My) const;
+    double GammaM1() const;
+    // Reduction factor of flexural buckling for slenderness `lambda` and
+    // imperfection factor `alfa` (EN 1993-1-1 6.49).
+    static double Chi(double lambda, double alfa);
+    // Imperfection factors of the rolled I section about y and z.
+    double AlfaY() const;
+    double AlfaZ() const;
+    // Capacity-design factor of a column's seismic forces (1 when none).
+    double FattoreGerarchiaColonna() const;
+
+private:
+    struct TRisultatoSezione;
+    double UtilizzoResistenza(const TStatoSollecitazione& s, int classe, double& rapportoTaglio) const;
+    TStatoSollecitazione Sollecitazione(int j, int c, double fGer) const;
+
+    std::string nome_;
+    float incrAZ08_ = 0;
+    int norma_ = 4;
+    TMatSteel mat_;
+    int metodo_ = 4;
+    bool limiteSnell_ = false;
+    int zonaSismica_ = 1;
+    int funzione_ = 1;
+    TSezOmbrik sez_;
+    int tipoInput_ = 3, tipoSezComp_ = 0, sezRot_ = 0;
+    float q0_ = 1;
+    bool usaEC3_6_41_ = false;
+    TPontar_Reticolare ret_;
+    float passoColleg_ = 0;
+    TPontar_Calastrello cal_;
+    TPontar_DeFo def_;
+    TPontar_DtGen gen_;
+    TPontar_DatiStab stab_;
+    double betaY_ = 1, betaZ_ = 1, betaLT_ = 1;
+    int numCombUltime_ = 0;
+    TPontar_Input input_;
+    TPontar_Output out_;
+    TGEN_fsRangeRECORD_Pontar ovrum_;
+};
+
+} // namespace quarnet

@@ -1,0 +1,319 @@
+#include "platform/quarnet/Qorva_class.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/quarnet/Verifiche_comuni.h"
+#include "platform/vantor/Codifica.h"
+#include "platform/vantor/Errori.h"
+
+namespace quarnet {
+
+namespace {
+// Shear: the crack factor of EN 1995-1-1 6.1.7(2); bending: km of 6.1.6(2)
+// for rectangular sections.
+constexpr double Kcr = 0.67;
+constexpr double Km = 0.7;
+} // namespace
+
+TMatLegno TMatLegno::DaImmagine(const WdT_MatWood& img)
+{
+    TMatLegno m;
+    m.Codice = img.Get<uint8_t>(0);
+    const std::size_t n = std::min<std::size_t>(img.Get<uint8_t>(1), 30);
+    std::string a;
+    for (std::size_t i = 0; i < n; ++i)
+        a += static_cast<char>(img.Get<uint8_t>(2 + i));
+    m.Nome = vantor::AnsiToUtf8(a);
+    m.Lamellare = img.GetBoolean(33);
+    m.GammaM = img.Get<float>(34);
+    float* v[12] = {&m.fmk, &m.ft0k, &m.ft90k, &m.fc0k, &m.fc90k, &m.fvk,
+                    &m.E0mean, &m.E005, &m.E90mean, &m.Gmean, &m.rhok, &m.rhomean};
+    for (std::size_t i = 0; i < 12; ++i)
+        *v[i] = img.Get<float>(38 + 4 * i);
+    return m;
+}
+
+TQORVA_Cl::TQORVA_Cl(int /*tipo*/) {}
+
+void TQORVA_Cl::InizializzaStruttura(float l, float betaY, float betaZ, float, float, float, float r7,
+                                     uint8_t classeServizio, bool lamellare)
+{
+    gen_ = TQORVA_DatiGenerali{};
+    mat_ = TMatLegno{};
+    matImg_.Azzera();
+    sez_ = TQORVA_Sezione{};
+    def_ = TQORVA_DatiDEFo{};
+    ovrum_.Azzera();
+    sezioni_.clear();
+    stati_.clear();
+    azioni_.assign(MaxAzioniBase, TAzioneBaseAsta{});
+    comb_.assign(MaxCombinazioni, TCombinazioneCarico{});
+    lunghezza_ = l;
+    gen_.BetaY = betaY > 0 ? betaY : 1.0;
+    gen_.BetaZ = betaZ > 0 ? betaZ : 1.0;
+    gen_.ClasseServizio = classeServizio >= 1 && classeServizio <= 3 ? classeServizio : 1;
+    mat_.Lamellare = lamellare;
+    def_.Controfreccia = static_cast<int32_t>(r7);
+}
+
+void TQORVA_Cl::SetMatLegno(const WdT_MatWood& m)
+{
+    matImg_ = m;
+    mat_ = TMatLegno::DaImmagine(m);
+}
+
+void TQORVA_Cl::SetDatiGEN(const TQORVA_DatiGenerali& d)
+{
+    if (d.ClasseServizio < 1 || d.ClasseServizio > 3)
+        throw vantor::ERangeError("classe di servizio " + std::to_string(d.ClasseServizio));
+    gen_ = d;
+}
+
+void TQORVA_Cl::SetClasse(const TQORVA_Geometria& g, const TQORVA_Azioni& a)
+{
+    SetGeom(g);
+    SetAzioniBase(a);
+    for (int j = 0; j < NumSezioni() && static_cast<std::size_t>(j) < a.StatiSez.size(); ++j)
+        SetAzioniSuSez(j, a.StatiSez[static_cast<std::size_t>(j)]);
+    SetCombCarico(a);
+}
+
+double TQORVA_Cl::KMod(int cs, int durata)
+{
+    static const double t[3][5] = {{0.60, 0.70, 0.80, 0.90, 1.10},
+                                   {0.60, 0.70, 0.80, 0.90, 1.10},
+                                   {0.50, 0.55, 0.65, 0.70, 0.90}};
+    if (cs < 1 || cs > 3 || durata < 0 || durata > 4)
+        throw vantor::ERangeError("classe di servizio " + std::to_string(cs) + " o di durata " + std::to_string(durata));
+    return t[cs - 1][durata];
+}
+
+double TQORVA_Cl::KDef(int cs)
+{
+    static const double t[3] = {0.60, 0.80, 2.00};
+    if (cs < 1 || cs > 3)
+        throw vantor::ERangeError("classe di servizio " + std::to_string(cs));
+    return t[cs - 1];
+}
+
+double TQORVA_Cl::GammaM() const
+{
+    if (gen_.Norma == 1)
+        return mat_.Lamellare ? 1.25 : 1.30;
+    if (mat_.GammaM >= 1.0f)
+        return mat_.GammaM;
+    return mat_.Lamellare ? 1.45 : 1.50;
+}
+
+double TQORVA_Cl::Kh(double h) const
+{
+    if (!(h > 0))
+        return 1.0;
+    if (mat_.Lamellare)
+        return h < 600 ? std::min(std::pow(600.0 / h, 0.1), 1.1) : 1.0;
+    if (mat_.rhok > 700)
+        return 1.0;
+    return h < 150 ? std::min(std::pow(150.0 / h, 0.2), 1.3) : 1.0;
+}
+
+double TQORVA_Cl::Kc(double lr) const
+{
+    if (lr <= 0.3)
+        return 1.0;
+    const double bc = mat_.Lamellare ? 0.1 : 0.2;
+    const double k = 0.5 * (1 + bc * (lr - 0.3) + lr * lr);
+    return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr)));
+}
+
+double TQORVA_Cl::KCrit(double l)
+{
+    if (l <= 0.75)
+        return 1.0;
+    if (l <= 1.4)
+        return 1.56 - 0.75 * l;
+    return 1.0 / (l * l);
+}
+
+double TQORVA_Cl::LambdaRelM(double lef) const
+{
+    // Bending about the strong axis of the rectangle; the section turns its
+    // depth to the larger side.
+    const double h = std::max(sez_.h(), sez_.b()), b = std::min(sez_.h(), sez_.b());
+    const double Iz = h * b * b * b / 12;
+    const double r = b / h;
+    const double Itor = (1.0 / 3.0 - 0.21 * r * (1 - std::pow(r, 4) / 12)) * h * b * b * b;
+    const double G005 = mat_.E0mean > 0 ? mat_.Gmean * mat_.E005 / mat_.E0mean : 0;
+    const double Wy = b * h * h / 6;
+    const double sCrit = Pi * std::sqrt(mat_.E005 * Iz * G005 * Itor) / (lef * Wy);
+    return sCrit > 0 ? std::sqrt(mat_.fmk / sCrit) : 1e9;
+}
+
+void TQORVA_Cl::Crea_COMB_DEF(std::vector<int>& rare, std::vector<int>& qp) const
+{
+    rare.clear();
+    qp.clear();
+    for (int c = 0; c < NumCombinazioni(); ++c) {
+        const auto t = comb_[static_cast<std::size_t>(c)].Tipo;
+        if (t == 2 || t == 5)
+            rare.push_back(c);
+        else if (t == 4)
+            qp.push_back(c);
+    }
+}
+
+void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verifiche& out, bool stabilita,
+                              bool deformabilita, bool relazione)
+{
+    using O = TQORVA_OffsetOutput;
+    out.Azzera();
+    ovrum_.Azzera();
+    const double b = sez_.b(), h = sez_.h(), L = lunghezza_;
+    if (!(b > 0 && h > 0) || mat_.fmk <= 0 || mat_.fc0k <= 0 || mat_.fvk <= 0 || mat_.E005 <= 0 || NumSezioni() == 0) {
+        out.SetCompletata(false);
+        out.SetEsito(3);
+        return;
+    }
+    const double gM = GammaM();
+    const double A = b * h, Wy = b * h * h / 6, Wz = h * b * b / 6;
+    const double khy = Kh(h), khz = Kh(b), kht = Kh(std::max(b, h));
+    const double iy = h / std::sqrt(12.0), iz = b / std::sqrt(12.0);
+    double lrY, lrZ;
+    if (gen_.TipoStab == 2 && gen_.ValoreCritico > 0) {
+        lrY = lrZ = std::sqrt(A * mat_.fc0k / (gen_.ValoreCritico * DaN_N) * mat_.E0mean / mat_.E005);
+    } else {
+        const double s = std::sqrt(mat_.fc0k / mat_.E005) / Pi;
+        lrY = gen_.BetaY * L / iy * s;
+        lrZ = gen_.BetaZ * L / iz * s;
+    }
+    const double kcy = Kc(lrY), kcz = Kc(lrZ);
+    const double kcrit = gen_.Funzione == 2 ? 1.0 : KCrit(LambdaRelM(L));
+    // Torsion of the rectangle (6.1.8): τ = Mt / (α h b²) with h >= b.
+    const double hh = std::max(b, h), bb = std::min(b, h);
+    const double alfaT = 1.0 / (3.0 + 1.8 * bb / hh);
+    const double kshape = std::min(1 + 0.15 * hh / bb, 2.0);
+
+    double rFl = 0, rTa = 0, rSt = 0;
+    int cFl = 0, sFl = 0, cTa = 0, cSt = 0;
+    float kmodG = 0, fmdG = 0, smG = 0;
+    bool ultime = false;
+    const int nComb = NumCombinazioni();
+    for (int c = 0; c < nComb; ++c) {
+        const auto& cc = comb_[static_cast<std::size_t>(c)];
+        if (!CombinazioneUltima(cc.Tipo))
+            continue;
+        ultime = true;
+        const double kmod = KMod(gen_.ClasseServizio, cc.Durata);
+        const double fmy = kmod * khy * mat_.fmk / gM, fmz = kmod * khz * mat_.fmk / gM;
+        const double ft = kmod * kht * mat_.ft0k / gM, fc = kmod * mat_.fc0k / gM, fv = kmod * mat_.fvk / gM;
+        for (int j = 0; j < NumSezioni(); ++j) {
+            const auto s = SollecitazioneComb(j, c);
+            const double N = s.N() * DaN_N;
+            const double smy = std::abs(s.My() * DaNm_Nmm) / Wy, smz = std::abs(s.Mz() * DaNm_Nmm) / Wz;
+            const double flex = std::max(smy / fmy + Km * smz / fmz, Km * smy / fmy + smz / fmz);
+            if (flessione) {
+                double r;
+                if (N >= 0) {
+                    r = N / A / ft + flex;
+                } else {
+                    const double sc = -N / A;
+                    r = UtilizzoDaMoltiplicatore([&](double k) { return std::pow(k * sc / fc, 2) + k * flex; });
+                }
+                if (r > rFl)
+                    rFl = r, cFl = c + 1, sFl = j + 1, kmodG = float(kmod), fmdG = float(fmy), smG = float(smy);
+            }
+            if (taglio) {
+                const double V = std::hypot(s.Vy(), s.Vz()) * DaN_N;
+                const double tv = 1.5 * V / (Kcr * A);
+                const double tt = std::abs(s.Mt() * DaNm_Nmm) / (alfaT * hh * bb * bb);
+                const double r = tt > 0 ? UtilizzoDaMoltiplicatore([&](double k) {
+                    return k * tt / (kshape * fv) + std::pow(k * tv / fv, 2);
+                })
+                                        : tv / fv;
+                if (r > rTa)
+                    rTa = r, cTa = c + 1;
+            }
+            if (stabilita) {
+                const double sc = N < 0 ? -N / A : 0;
+                double r = 0;
+                if (sc > 0) {
+                    r = std::max(sc / (kcy * fc) + smy / fmy + Km * smz / fmz,
+                                 sc / (kcz * fc) + Km * smy / fmy + smz / fmz);
+                    if (kcrit < 1)
+                        r = std::max(r, UtilizzoDaMoltiplicatore([&](double k) {
+                            return std::pow(k * smy / (kcrit * fmy), 2) + k * sc / (kcz * fc);
+                        }));
+                } else if (gen_.Funzione != 2) {
+                    r = smy / (kcrit * fmy);
+                }
+                if (r > rSt)
+                    rSt = r, cSt = c + 1;
+            }
+        }
+    }
+
+    // Deflection: the combinations' displacements (cm × 100 -> mm).
+    double rDe = 0, uIst = 0, uQp = 0;
+    bool deEseguita = false;
+    if (deformabilita && L > 0) {
+        std::vector<int> rare, qp;
+        Crea_COMB_DEF(rare, qp);
+        auto freccia = [&](int c) {
+            const auto& cc = comb_[static_cast<std::size_t>(c)];
+            double d = 0;
+            for (std::size_t a = 0; a < MaxAzioniBase; ++a)
+                if (azioni_[a].Attiva)
+                    d += cc.Coeff[a] * def_.Spostamenti[a];
+            return std::abs(d) / 10.0;
+        };
+        for (int c : rare)
+            uIst = std::max(uIst, freccia(c));
+        for (int c : qp)
+            uQp = std::max(uQp, freccia(c));
+        const double uFin = uIst + KDef(gen_.ClasseServizio) * uQp;
+        if (def_.Ui > 0 && !rare.empty())
+            rDe = std::max(rDe, uIst / (L / def_.Ui)), deEseguita = true;
+        if (def_.Uf > 0 && (!rare.empty() || !qp.empty()))
+            rDe = std::max(rDe, uFin / (L / def_.Uf)), deEseguita = true;
+        if (def_.Ufn > 0 && (!rare.empty() || !qp.empty()))
+            rDe = std::max(rDe, std::max(0.0, uFin - def_.Controfreccia) / (L / def_.Ufn)), deEseguita = true;
+        out.Set<float>(O::FrecciaIst, float(uIst));
+        out.Set<float>(O::FrecciaFin, float(uFin));
+    }
+
+    out.SetBoolean(TQORVA_Result_Verifiche::OffFlessione, flessione && ultime);
+    out.Set<float>(O::RapportoFlessione, float(rFl));
+    out.Set<int16_t>(O::CombFlessione, int16_t(cFl));
+    out.Set<int16_t>(O::SezFlessione, int16_t(sFl));
+    out.Set<float>(O::Kmod, kmodG);
+    out.Set<float>(O::Kh, float(khy));
+    out.Set<float>(O::FmD, fmdG);
+    out.Set<float>(O::SigmaM, smG);
+    out.SetBoolean(TQORVA_Result_Verifiche::OffTaglio, taglio && ultime);
+    out.Set<float>(O::RapportoTaglio, float(rTa));
+    out.Set<int16_t>(O::CombTaglio, int16_t(cTa));
+    out.SetBoolean(O::StabilitaEseguita, stabilita && ultime);
+    out.Set<float>(O::RapportoStabilita, float(rSt));
+    out.Set<float>(O::Kc_y, float(kcy));
+    out.Set<float>(O::Kc_z, float(kcz));
+    out.Set<float>(O::Kcrit, float(kcrit));
+    out.Set<int16_t>(O::CombStabilita, int16_t(cSt));
+    out.SetBoolean(O::DeformabilitaEseguita, deEseguita);
+    out.Set<float>(O::RapportoDeformabilita, float(rDe));
+    const bool superata = rFl <= 1 && rTa <= 1 && rSt <= 1 && rDe <= 1;
+    out.SetCompletata(true);
+    out.SetEsito(superata ? 0 : 2);
+    if (relazione) {
+        // Report range: cells of 12 bytes (maximum, minimum, count) for
+        // bending, shear, stability and deflection.
+        const double r[4] = {rFl, rTa, rSt, rDe};
+        for (std::size_t i = 0; i < 4; ++i) {
+            ovrum_.Set<float>(12 * i, float(r[i]));
+            ovrum_.Set<float>(12 * i + 4, float(r[i]));
+            ovrum_.Set<int32_t>(12 * i + 8, 1);
+        }
+    }
+}
+
+} // namespace quarnet

@@ -1,0 +1,360 @@
+// Steel and timber member checks against hand calculations to the formulas
+// of EN 1993-1-1 / NTC 2018 §4.2 and EN 1995-1-1 / NTC 2018 §4.4, and the
+// member input they share.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/quarnet/Verifiche_comuni.h"
+#include "platform/vantor/Errori.h"
+
+using namespace quarnet;
+
+namespace {
+
+// A member of `nSez` equally spaced sections, one base action whose forces
+// (N daN, Vy, Vz daN, My, Mz, Mt daNm) are the same at every section, and
+// one combination of type `tipo` with coefficient `coeff`.
+struct TInput {
+    TQORVA_Geometria g;
+    TQORVA_Azioni a;
+};
+TInput Input(double lunghezzaMm, int nSez, std::array<float, 6> f, uint8_t tipo = 6, float coeff = 1.0f,
+             uint8_t durata = 2)
+{
+    TInput in;
+    in.g.Parte1.Set<float>(0, float(lunghezzaMm));
+    for (int j = 0; j < nSez; ++j) {
+        TSezioneAsta s;
+        s.Distanza = j == 0 ? 0.0f : float(lunghezzaMm / (nSez - 1));
+        in.g.Sez.push_back(s.Immagine());
+        TQORVA_StatiSez st;
+        for (std::size_t k = 0; k < 6; ++k)
+            st.Set<float>(4 * k, f[k]);
+        in.a.StatiSez.push_back(st);
+    }
+    in.a.AzBase.SetBoolean(0, true);
+    in.a.AzBase.Set<uint8_t>(22, durata);
+    in.a.AzBase.Set<int16_t>(23, 1);
+    in.a.AzBase.Set<float>(27, 1.0f);
+    in.a.Comb.SetBoolean(0, true);
+    in.a.Comb.Set<uint8_t>(1, tipo);
+    in.a.Comb.Set<int16_t>(2, 1);
+    in.a.Comb.Set<float>(4, coeff);
+    in.a.Comb.Set<uint8_t>(204, durata);
+    return in;
+}
+
+void Carica(TAsta_Class& c, const TInput& in)
+{
+    c.SetGeom(in.g);
+    c.SetAzioniBase(in.a);
+    for (int j = 0; j < c.NumSezioni(); ++j)
+        c.SetAzioniSuSez(j, in.a.StatiSez[std::size_t(j)]);
+    c.SetCombCarico(in.a);
+}
+
+TSezOmbrik Sezione(const std::string& nome, double fy)
+{
+    TSezOmbrik s;
+    s.Nome = nome;
+    s.fy = fy;
+    s.P1 = ConvertiProfInOmbrikIn(nome);
+    CalcolaOmbrik(s);
+    return s;
+}
+
+TPontar_BClasse Colonna(const TInput& in, const std::string& profilo)
+{
+    TPontar_BClasse c(1);
+    c.SetTyNorma(4);
+    c.SetMatSteel({"S275", 275, 430, 210000, 1.05});
+    c.SetSezOmbrik(Sezione(profilo, 275));
+    c.SetFunzElem(2);
+    TPontar_DtGen g;
+    g.Ver_Stab_Pres_Fles = true;
+    c.SetDatiGen(g);
+    Carica(c, in);
+    return c;
+}
+
+WdT_MatWood LegnoGL24h()
+{
+    // EN 14080 GL24h: fm 24, ft0 19.2, ft90 0.5, fc0 24, fc90 2.5, fv 3.5,
+    // E0mean 11500, E0,05 9600, E90 300, G 650 N/mm², ρk 385, ρmean 420.
+    WdT_MatWood m;
+    m.Set<uint8_t>(0, 45);
+    m.SetBoolean(33, true);
+    m.Set<float>(34, 1.45f);
+    const float v[12] = {24, 19.2f, 0.5f, 24, 2.5f, 3.5f, 11500, 9600, 300, 650, 385, 420};
+    for (std::size_t i = 0; i < 12; ++i)
+        m.Set<float>(38 + 4 * i, v[i]);
+    return m;
+}
+
+TQORVA_Cl TraveLegno(const TInput& in, double b, double h)
+{
+    TQORVA_Cl t(1);
+    t.InizializzaStruttura(0, 0, 0, 0, 0, 0, 0, 0, false);
+    Carica(t, in);
+    t.SetMatLegno(LegnoGL24h());
+    TQORVA_DatiGenerali g;
+    g.ClasseServizio = 1;
+    g.Norma = 2;
+    t.SetDatiGEN(g);
+    t.SetListaSez({true, float(b / 2), float(b / 2), float(h)});
+    return t;
+}
+
+} // namespace
+
+TEST(ProfiliAcciaio, ProprietaDalContornoComeIlCatalogo)
+{
+    // IPE 300 and HE 200 B: catalogue values (EN 10365) of A, Iy, Wpl,y, Iz,
+    // Wpl,z, Avz, It, Iw in cm units.
+    struct Caso {
+        const char* nome;
+        double A, Iy, Wply, Iz, Wplz, Avz, It, Iw;
+    } casi[] = {{"IPE 300", 53.81, 8356, 628.4, 603.8, 125.2, 25.68, 19.92, 126332},
+                {"HE 200 B", 78.08, 5696, 642.6, 2003, 305.8, 24.83, 59.70, 171413}};
+    for (const auto& c : casi) {
+        const auto s = Sezione(c.nome, 275);
+        EXPECT_NEAR(s.A / 1e2, c.A, c.A * 2e-3) << c.nome;
+        EXPECT_NEAR(s.Iy / 1e4, c.Iy, c.Iy * 2e-3) << c.nome;
+        EXPECT_NEAR(s.Wply / 1e3, c.Wply, c.Wply * 2e-3) << c.nome;
+        EXPECT_NEAR(s.Iz / 1e4, c.Iz, c.Iz * 2e-3) << c.nome;
+        EXPECT_NEAR(s.Wplz / 1e3, c.Wplz, c.Wplz * 2e-3) << c.nome;
+        EXPECT_NEAR(s.Avz / 1e2, c.Avz, c.Avz * 2e-3) << c.nome;
+        EXPECT_NEAR(s.It / 1e4, c.It, c.It * 1e-2) << c.nome;
+        EXPECT_NEAR(s.Iw / 1e6, c.Iw, c.Iw * 1e-2) << c.nome;
+    }
+    EXPECT_THROW(ConvertiProfInOmbrikIn("IPE 301"), vantor::EMovra);
+}
+
+TEST(ProfiliAcciaio, ColonnaCompostaDaDueProfili)
+{
+    TSezOmbrik s;
+    const auto p = ConvertiProfInOmbrikIn("IPE 300");
+    PosProf_Composti(s, p, p, 300);
+    CalcolaOmbrik(s);
+    const auto u = Sezione("IPE 300", 275);
+    EXPECT_DOUBLE_EQ(s.A, 2 * u.A);
+    EXPECT_DOUBLE_EQ(s.Iz, 2 * (u.Iz + u.A * 150.0 * 150.0));
+    EXPECT_THROW(PosProf_Composti(s, p, p, 100), vantor::EMovra);
+}
+
+TEST(VerificaAcciaio, ColonnaIPE300S275CaricoDiPuntaComeACalcoloAMano)
+{
+    // Pinned column, L = 4 m, NEd = 400 kN. By hand (NTC 2018 4.2.4.1.3.1,
+    // γM1 = 1.05): λz = 4000 / 33.50 = 119.40, λ1 = π √(210000/275) = 86.815,
+    // λ̄z = 1.3754; curve b (h/b = 2 > 1.2, tf ≤ 40), α = 0.34;
+    // Φ = 1.6457, χz = 0.39227; Nb,Rd = χ A fy / γM1 = 552.8 kN.
+    auto c = Colonna(Input(4000, 3, {-40000, 0, 0, 0, 0, 0}), "IPE 300");
+    c.DelmorALL(true);
+    const auto& o = c.GetOutput();
+    using O = TPontar_OffsetOutput;
+    EXPECT_NEAR(o.Get<float>(O::Chi_z), 0.39227, 1.5e-3);
+    EXPECT_NEAR(o.Get<float>(O::NbRd) / 1000.0, 552.8, 552.8 * 3e-3);
+    EXPECT_NEAR(o.RapportoStabilita(), 400.0 / 552.8, 3e-3);
+    // Resistance: Npl,Rd = 5381 × 275 / 1.05 = 1409.3 kN.
+    EXPECT_NEAR(o.RapportoResistenza(), 400.0 / 1409.3, 2e-3);
+    // Web c/t = 248.6 / 7.1 = 35.0 between 33ε and 38ε (ε = 0.924): class 2.
+    EXPECT_EQ(o.ClasseSezione(), 2);
+    EXPECT_TRUE(o.ResistenzaEseguita());
+    EXPECT_TRUE(o.StabilitaEseguita());
+    EXPECT_TRUE(o.Superata());
+}
+
+TEST(VerificaAcciaio, ColonnaTroppoCaricataNonPassa)
+{
+    auto c = Colonna(Input(4000, 3, {-70000, 0, 0, 0, 0, 0}), "IPE 300");
+    c.DelmorALL(true);
+    const auto& o = c.GetOutput();
+    EXPECT_GT(o.RapportoStabilita(), 1.0f);
+    EXPECT_EQ(o.NumVerificheFallite(), 1);
+    EXPECT_EQ(o.CodiceErrore(), PontarStabilita);
+    EXPECT_FALSE(o.Superata());
+}
+
+TEST(VerificaAcciaio, FlessioneRettaPlasticaEDatiMancanti)
+{
+    // IPE 300 S275 beam, My = 120 kNm, no axial force: class 1 in bending,
+    // Mpl,Rd = 628.4 × 275 / 1.05 = 164.6 kNm.
+    auto c = Colonna(Input(6000, 3, {0, 0, 0, 12000, 0, 0}), "IPE 300");
+    c.SetFunzElem(1);
+    c.DelmorALL(true);
+    EXPECT_EQ(c.GetOutput().ClasseSezione(), 1);
+    EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 120.0 / 164.6, 3e-3);
+
+    TPontar_BClasse vuota(1);
+    vuota.DelmorALL(true);
+    EXPECT_EQ(vuota.GetOutput().CodiceErrore(), PontarDatiMancanti);
+    EXPECT_FALSE(vuota.GetOutput().Superata());
+    EXPECT_EQ(Pontar_StringaErr(PontarStabilita), "Verifica di stabilità dell'asta non soddisfatta");
+}
+
+TEST(VerificaAcciaio, InstabilitaFlessoTorsionaleDiUnaTrave)
+{
+    // IPE 300 S275, L = 6 m, My = 80 kNm. By hand: G = E / 2.6, Mcr =
+    // π² E Iz / L² √(Iw/Iz + L² G It / (π² E Iz)); λ̄LT = √(Wpl fy / Mcr);
+    // curve b (h/b = 2), λ̄LT,0 = 0.4, β = 0.75.
+    auto in = Input(6000, 3, {0, 0, 0, 8000, 0, 0});
+    auto c = Colonna(in, "IPE 300");
+    c.SetFunzElem(1);
+    TPontar_DtGen g;
+    g.Ver_Stab_Fles_Tors = true;
+    c.SetDatiGen(g);
+    c.DelmorALL(true);
+    const double pi = std::numbers::pi, E = 210000, G = E / 2.6, L = 6000;
+    const double Iz = 603.8e4, Iw = 126332e6, It = 19.92e4, Wpl = 628.4e3;
+    const double Mcr = pi * pi * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (pi * pi * E * Iz));
+    const double lam = std::sqrt(Wpl * 275 / Mcr);
+    const double phi = 0.5 * (1 + 0.34 * (lam - 0.4) + 0.75 * lam * lam);
+    const double chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - 0.75 * lam * lam)));
+    const auto& o = c.GetOutput();
+    EXPECT_NEAR(o.Get<float>(TPontar_OffsetOutput::Chi_LT), chi, 3e-3);
+    EXPECT_NEAR(o.RapportoStabilita(), 80e6 / (chi * Wpl * 275 / 1.05), 5e-3);
+}
+
+TEST(VerificaAcciaio, DeformabilitaDiUnaTrave)
+{
+    // Rare combination (type 2) with a displacement of 2.0 cm (stored × 100):
+    // 20 mm against L / 250 = 24 mm.
+    auto c = Colonna(Input(6000, 3, {0, 0, 0, 0, 0, 0}, 2), "IPE 300");
+    c.SetFunzElem(1);
+    TPontar_DeFo d;
+    d.Umax = 250;
+    d.Spostamenti[0] = -200.0f;
+    c.SetDEF(d);
+    c.DelmorALL(true);
+    EXPECT_TRUE(c.GetOutput().DeformabilitaEseguita());
+    EXPECT_NEAR(c.GetOutput().RapportoDeformabilita(), 20.0 / 24.0, 1e-5);
+}
+
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaColonna)
+{
+    // G gives 200 kN, E 50 kN of compression; the seismic combination takes
+    // both with coefficient 1. With Ω = 1.2 and γov = 1.25 (NTC 2018
+    // 7.5.4.2): NEd = 200 + 1.1 × 1.25 × 1.2 × 50 = 282.5 kN, against
+    // Npl,Rd = 1409.3 kN.
+    auto in = Input(4000, 3, {-20000, 0, 0, 0, 0, 0});
+    for (auto& st : in.a.StatiSez)
+        st.Set<float>(44, -5000.0f);
+    in.a.AzBase.SetBoolean(43, true);
+    in.a.AzBase.SetBoolean(43 + 25, true); // seismic
+    in.a.Comb.Set<float>(8, 1.0f);
+    auto c = Colonna(in, "IPE 300");
+    TPontar_DtGen g;
+    g.Gerarchia = true;
+    g.GerarchiaTravi = {1.2f, 0, 1.25f};
+    c.SetDatiGen(g);
+    EXPECT_NEAR(c.FattoreGerarchiaColonna(), 1.1 * 1.25 * 1.2, 1e-6);
+    c.DelmorALL(true);
+    EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 282.5 / 1409.3, 2e-3);
+    // Without the flag the forces are the combination's: 250 kN.
+    g.Gerarchia = false;
+    c.SetDatiGen(g);
+    c.DelmorALL(true);
+    EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 250.0 / 1409.3, 2e-3);
+}
+
+TEST(VerificaLegno, TraveGL24hFlessioneComeACalcoloAMano)
+{
+    // b × h = 120 × 400 mm, My = 40 kNm, medium-term combination, service
+    // class 1, NTC 2018 γM = 1.45. By hand: kmod = 0.80, kh = (600/400)^0.1
+    // = 1.04138; fm,d = 0.80 × 1.04138 × 24 / 1.45 = 13.789 N/mm²;
+    // σm,d = 40e6 / (120 × 400² / 6) = 12.50 N/mm²; σm,d / fm,d = 0.9065.
+    auto t = TraveLegno(Input(5000, 3, {0, 0, 0, 4000, 0, 0}), 120, 400);
+    TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, true, true);
+    using O = TQORVA_OffsetOutput;
+    EXPECT_NEAR(r.Get<float>(O::FmD), 13.789, 1e-3);
+    EXPECT_NEAR(r.Get<float>(O::SigmaM), 12.50, 1e-4);
+    EXPECT_NEAR(r.Get<float>(O::RapportoFlessione), 0.9065, 1e-4);
+    EXPECT_TRUE(r.FlessioneEseguita());
+    EXPECT_TRUE(r.Completata());
+    EXPECT_TRUE(r.Superata());
+    // 5 m span: λrel,m = 0.72 ≤ 0.75, kcrit = 1, stability as bending.
+    EXPECT_NEAR(r.Get<float>(O::Kcrit), 1.0, 1e-6);
+}
+
+TEST(VerificaLegno, SvergolamentoEInstabilitaDiPunta)
+{
+    // 8 m span: σm,crit = π √(E0,05 Iz G0,05 Itor) / (lef Wy) = 29.06 N/mm²,
+    // λrel,m = √(24 / 29.06) = 0.9088, kcrit = 1.56 - 0.75 λ = 0.8784.
+    auto t = TraveLegno(Input(8000, 3, {0, 0, 0, 4000, 0, 0}), 120, 400);
+    TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, true, true);
+    using O = TQORVA_OffsetOutput;
+    EXPECT_NEAR(r.Get<float>(O::Kcrit), 0.8784, 2e-4);
+    EXPECT_NEAR(r.Get<float>(O::RapportoStabilita), 0.9065 / 0.8784, 5e-4);
+    EXPECT_EQ(r.Esito(), 2);
+    EXPECT_FALSE(r.Superata());
+
+    // Column 160 × 160, L = 3 m, NEd = 200 kN, medium term: λ = 3000 √12 /
+    // 160 = 64.95; λrel = λ/π √(24/9600) = 1.0337; k = 0.5 (1 + 0.1 (λrel
+    // - 0.3) + λrel²) = 1.0710; kc = 1 / (k + √(k² - λrel²)) = 0.7402;
+    // σc / (kc fc,d) = 7.8125 / (0.7402 × 0.8 × 24 / 1.45) = 0.7971.
+    auto c = TraveLegno(Input(3000, 3, {-20000, 0, 0, 0, 0, 0}), 160, 160);
+    TQORVA_DatiGenerali g = c.GetDatiGEN();
+    g.Funzione = 2;
+    c.SetDatiGEN(g);
+    c.Design_TIMBER(true, true, r, true, true, true);
+    EXPECT_NEAR(r.Get<float>(O::Kc_y), 0.7402, 2e-4);
+    EXPECT_NEAR(r.Get<float>(O::RapportoStabilita), 0.7971, 3e-4);
+}
+
+TEST(VerificaLegno, TaglioKmodKhEDatiMancanti)
+{
+    // Shear 30 kN on 120 × 400: τ = 1.5 V / (kcr b h) = 1.3993 N/mm²;
+    // fv,d = 0.8 × 3.5 / 1.45 = 1.9310; ratio 0.7246.
+    auto t = TraveLegno(Input(5000, 3, {0, 0, 3000, 0, 0, 0}), 120, 400);
+    TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, true, true);
+    EXPECT_NEAR(r.Get<float>(TQORVA_OffsetOutput::RapportoTaglio), 0.7246, 2e-4);
+
+    EXPECT_DOUBLE_EQ(TQORVA_Cl::KMod(1, 0), 0.60);
+    EXPECT_DOUBLE_EQ(TQORVA_Cl::KMod(3, 4), 0.90);
+    EXPECT_DOUBLE_EQ(TQORVA_Cl::KDef(2), 0.80);
+    EXPECT_THROW(TQORVA_Cl::KMod(4, 0), vantor::ERangeError);
+    EXPECT_NEAR(t.Kh(1000), 1.0, 1e-12);
+    EXPECT_NEAR(t.Kh(100), 1.1, 1e-12);  // glulam cap
+
+    TQORVA_Cl vuota(1);
+    vuota.Design_TIMBER(true, true, r, true, true, true);
+    EXPECT_FALSE(r.Completata());
+    EXPECT_FALSE(r.Superata());
+}
+
+TEST(InputAsta, ImmaginiAndataERitornoEForzeCombinate)
+{
+    auto in = Input(6000, 3, {-100, 1, 2, 3, 4, 5}, 6, 1.5f);
+    TAsta_Class a;
+    Carica(a, in);
+    EXPECT_EQ(a.NumSezioni(), 3);
+    EXPECT_DOUBLE_EQ(a.Ascissa(2), 6000.0);
+    EXPECT_EQ(a.NumCombinazioni(), 1);
+    EXPECT_FLOAT_EQ(a.SollecitazioneComb(1, 0).N(), -150.0f);
+    EXPECT_FLOAT_EQ(a.SollecitazioneComb(1, 0).Mt(), 7.5f);
+    EXPECT_EQ(a.GetGeom().Sez, in.g.Sez);
+    TQORVA_Azioni b;
+    a.GetAzioniBase(b);
+    a.GetCombCarico(b);
+    EXPECT_EQ(b.AzBase, in.a.AzBase);
+    EXPECT_EQ(b.Comb, in.a.Comb);
+    EXPECT_EQ(a.GetAzioniSuSez(2), in.a.StatiSez[2]);
+    EXPECT_THROW(a.SetAzioniSuSez(3, in.a.StatiSez[0]), vantor::ERangeError);
+    EXPECT_THROW(a.SollecitazioneComb(0, 300), vantor::ERangeError);
+    EXPECT_EQ(a.CollocaSEZAsta(in.g.Sez, 1, in.a.StatiSez, 1), 2);
+}
+
+TEST(InputAsta, UtilizzoDaMoltiplicatore)
+{
+    EXPECT_NEAR(UtilizzoDaMoltiplicatore([](double k) { return 0.5 * k; }), 0.5, 1e-9);
+    EXPECT_NEAR(UtilizzoDaMoltiplicatore([](double k) { return 4 * k * k; }), 2.0, 1e-9);
+    EXPECT_EQ(UtilizzoDaMoltiplicatore([](double) { return 0.0; }), 0.0);
+}
