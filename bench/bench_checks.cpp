@@ -5,6 +5,7 @@
 // starts from an empty working folder, as the first check run does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,7 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UFerriTravata.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -180,6 +182,39 @@ BENCHMARK(BM_PreparazioneDatiVerifiche)
     ->Args({12, 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// Bar list of one beam line of n spans of 5 m, nine check sections each,
+// more top bars over the supports and more bottom bars at mid-span.
+void BM_FerriTravata(benchmark::State& st)
+{
+    const int n = static_cast<int>(st.range(0));
+    checks::TLineaFerri l;
+    l.Copriferro = 30;
+    l.Appoggi.assign(static_cast<std::size_t>(n) + 1, 400);
+    for (int v = 0; v < n; ++v) {
+        checks::TCampataLinea c;
+        c.Xi = 5000.0f * v;
+        c.Xf = c.Xi + 5000;
+        c.Altezza = 600;
+        c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+        c.DiamSup = c.DiamInf = 16;
+        for (int k = 0; k < 9; ++k) {
+            const int dalBordo = std::min(k, 8 - k);
+            c.Sezioni.push_back({c.Xi + 625.0f * k, 2 + std::max(0, 3 - dalBordo), 2 + dalBordo});
+        }
+        l.Campate.push_back(c);
+    }
+    for (auto _ : st) {
+        checks::TFerriOtt lavoro;
+        checks::GeneraFamigliaFerriTravata(l, checks::TModoFamiglia::Continua, 0, 1, false, lavoro);
+        checks::TArrayFerroTravata ferri;
+        checks::ConvertiFerriTravata(lavoro, ferri, 0);
+        checks::OrdinaFerriTravata(ferri);
+        benchmark::DoNotOptimize(ferri.data());
+        st.counters["ferri"] = static_cast<double>(ferri.size());
+    }
+}
+BENCHMARK(BM_FerriTravata)->Arg(2)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -208,16 +208,16 @@ TEST(AllineaFerriAppoggio, IFerriCambiabiliCresconoELaCampataSiLimitaDallAppoggi
     // The first span's support section keeps 2 running bars, the other 2
     // stop with the diameter they grew to; the inner sections keep theirs.
     const auto s3 = TDueCampate::Leggi(*d.C1, 3);
-    EXPECT_EQ(s3.NumFerriContSup, 2);
-    EXPECT_EQ(s3.NumFerriAggSup, 2);
-    EXPECT_EQ(s3.DiamAgg, 16);
+    EXPECT_EQ(+s3.NumFerriContSup, 2);
+    EXPECT_EQ(+s3.NumFerriAggSup, 2);
+    EXPECT_EQ(+s3.DiamAgg, 16);
     const auto s2 = TDueCampate::Leggi(*d.C1, 2);
-    EXPECT_EQ(s2.NumFerriContSup, 2);
-    EXPECT_EQ(s2.NumFerriAggSup, 0);
+    EXPECT_EQ(+s2.NumFerriContSup, 2);
+    EXPECT_EQ(+s2.NumFerriAggSup, 0);
     // The second span has nothing thinner to change.
     const auto t1 = TDueCampate::Leggi(*d.C2, 1);
-    EXPECT_EQ(t1.NumFerriContSup, 2);
-    EXPECT_EQ(t1.NumFerriAggSup, 0);
+    EXPECT_EQ(+t1.NumFerriContSup, 2);
+    EXPECT_EQ(+t1.NumFerriAggSup, 0);
 }
 
 TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
@@ -227,7 +227,7 @@ TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
         d.C1->DeltaZf = 10;
         TSezioneAppoggio a, b;
         AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
-        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+        EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
         EXPECT_EQ(d.Flag[1], 0);
     }
     {
@@ -236,7 +236,7 @@ TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
         d.Campate[2] = nullptr;
         TSezioneAppoggio a, b;
         AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
-        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+        EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
     }
     {
         TDueCampate d;
@@ -245,7 +245,7 @@ TEST(AllineaFerriAppoggio, GradinoParetePrecompressoNonToccano)
         AllineaFerriAppoggio(d.Modello, true, 1, a, b, d.Flag, d.Campate, d.Travata);
         EXPECT_EQ(d.Flag[1], 1);
         EXPECT_EQ(d.Flag[2], 1);
-        EXPECT_EQ(TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
+        EXPECT_EQ(+TDueCampate::Leggi(*d.C1, 3).NumFerriContSup, 4);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UPreparaDatiGraficizzazione.h"
 #include "checks/esempio_calcolato.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 
 using namespace checks;
@@ -414,4 +416,88 @@ TEST(GeneraFerriSagomatiTravata, SalitaA45GradiAllaFacciaDellAppoggio)
     l.Campate[0].Sezioni = {{0, 1, 0}};
     TFerriOtt corto;
     EXPECT_THROW(GeneraFerriSagomatiTravata(l, corto), vantor::EMovra);
+}
+
+TEST(LeggiFamiglieTravata, CampataInversaLettaNelVersoDellaTravata)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checks_famiglie_travata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp((dir / "Archivio").string());
+    nubrel::TInputMovra m;
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
+        ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        ed.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.NumMateriale = 1;
+    s.D[1] = 30;
+    s.D[2] = 60;
+    const int tip = m.AggiungiTipologia(s);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref.Piano[1];
+    pref.Piano[1].b[prefs::piano::Tra_CA_Lon_Mat] = 1;
+
+    // Two spans of 500 cm, three sections each, four top bars at their
+    // first section; the second span runs against the line.
+    checkdata::TCampata::FileApri(true);
+    for (int r = 0; r < 2; ++r) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Clear();
+        c->Mater = checkdata::MatCA;
+        c->Piano = 1;
+        c->Tipologia = static_cast<uint8_t>(tip);
+        c->Luce = 500;
+        c->Aste.SettaLen(1);
+        c->Aste.Luci[1] = 500;
+        c->Aste.Segmenti[1] = 1;
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetB(checkdata::TCampataPreFleSLU::NumElemVer, 1);
+        pf.SetB(checkdata::TCampataPreFleSLU::NumSezPerElemVer, 3);
+        for (int d = 0; d < 3; ++d) {
+            TArmInSezTrasv a;
+            a.NumFerriContSup = d == 0 ? 4 : 2;
+            a.DiamCont = 16;
+            a.Scrivi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(d));
+        }
+        c->FileWrite(r);
+    }
+    checkdata::TTravata t;
+    t.Piano = 1;
+    t.Ncamp = 2;
+    t.Cop = 3;
+    t.Campate.resize(2);
+    t.Campate[0].Campata = 1;
+    t.Campate[1].Campata = 2;
+    t.Campate[1].InvCampata = true;
+    t.Appoggi.resize(3);
+    for (auto& a : t.Appoggi)
+        a.Dimpin = 30;
+    t.Appoggi[2].DimTraOrt = 40; // an orthogonal beam widens the end support
+    const auto f = LeggiFamiglieTravata(m, t, false);
+    checkdata::TCampata::FileChiudi();
+    pref.Piano[1] = prima;
+
+    const auto& l = f.Continui;
+    ASSERT_EQ(l.Campate.size(), 2u);
+    EXPECT_FLOAT_EQ(l.Campate[1].Xi, 5000);
+    EXPECT_FLOAT_EQ(l.Campate[1].Xf, 10000);
+    EXPECT_FLOAT_EQ(l.Copriferro, 30);
+    EXPECT_EQ(l.Appoggi, (std::vector<float>{300, 300, 400}));
+    const auto& s1 = l.Campate[0].Sezioni;
+    const auto& s2 = l.Campate[1].Sezioni;
+    ASSERT_EQ(s1.size(), 3u);
+    ASSERT_EQ(s2.size(), 3u);
+    EXPECT_FLOAT_EQ(s1[0].X, 0);
+    EXPECT_EQ(s1[0].Sup, 4);
+    EXPECT_FLOAT_EQ(s1[2].X, 5000);
+    // The reversed span's first section lies at the line's far end.
+    EXPECT_FLOAT_EQ(s2[0].X, 10000);
+    EXPECT_EQ(s2[0].Sup, 4);
+    EXPECT_FLOAT_EQ(s2[1].X, 7500);
+    EXPECT_FLOAT_EQ(s2[2].X, 5000);
+    EXPECT_FLOAT_EQ(l.Campate[0].Altezza, 600);
+    EXPECT_FLOAT_EQ(l.Campate[0].Mat.fyk, vantor2::AcciaioB450C().fyk);
 }
