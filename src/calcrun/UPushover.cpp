@@ -575,7 +575,7 @@ void TPushover::MaterialiSezioniElementi()
         double db = 0;
         for (const auto& b : s.Barre)
             db += b.Diametro / double(s.Barre.size());
-        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, s.H, db / 10, acc.fy / 10,
+        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10,
                                                     cls.fcd / 10);
         D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
         // Fibre sections of the two ends, each wrapped with its shear and

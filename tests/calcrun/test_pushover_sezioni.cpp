@@ -621,4 +621,51 @@ TEST(PushoverSezioni, MensolaCircolareInCalcestruzzo)
     EXPECT_NEAR(PiccoTaglio(m, pref), Mu / h, 0.03 * Mu / h);
 }
 
+// Every outline of the profile tables is made of plates that touch and never
+// overlap; the built-up sections symmetric by construction are centred.
+TEST(PushoverSezioni, ProfiliSenzaSovrapposizioni)
+{
+    const std::array<double, 6> I = {15, 15, 30, 0.71, 1.07, 1.07}, U = {7.5, 7.5, 20, 1.15, 0.85, 1.15},
+                                L = {10, 0, 10, 1, 1, 0}, R = {20, 0, 30, 1, 0, 0}, T = {10, 0, 10, 1, 1, 0},
+                                Z = {6, 6, 20, 0.8, 1, 1}, C = {6, 2, 20, 0.3, 0.3, 0.3},
+                                O = {8, 4, 10, 0.3, 0.3, 0.3};
+    struct Caso {
+        uint8_t tipo, acc;
+        std::array<double, 6> d;
+        bool centrato;
+    };
+    const Caso casi[] = {
+        {1, 0, L, false},  {2, 0, I, false},  {7, 0, R, false},  {8, 0, R, false},  {11, 0, T, false},
+        {14, 0, U, false}, {16, 0, Z, false}, {17, 0, Z, false}, {18, 0, C, false}, {19, 0, O, false},
+        {1, 1, L, true},   {2, 2, I, true},   {7, 3, R, true},   {8, 4, R, true},   {11, 5, T, true},
+        {19, 6, O, true},  {14, 7, U, true},  {14, 8, U, true},  {18, 9, C, true},  {18, 10, C, true},
+        {2, 11, I, false}, {2, 12, I, false}, {2, 13, I, false}, {1, 14, L, true},
+    };
+    for (const auto& c : casi) {
+        TProfiloPushover p;
+        p.Tipo = c.tipo;
+        p.Accoppiamento = c.acc;
+        p.d = c.d;
+        p.e1 = 2;
+        p.e2 = 30;
+        p.d2 = U;
+        p.g1 = 2;
+        p.g2 = 10;
+        TFormeSezione f;
+        FormeProfilo(f, p);
+        ASSERT_FALSE(f.empty()) << int(c.tipo) << "/" << int(c.acc);
+        for (size_t a = 0; a < f.size(); ++a) {
+            EXPECT_GT(f[a].Vert[2].x, f[a].Vert[0].x) << int(c.tipo) << "/" << int(c.acc) << " " << a;
+            EXPECT_GT(f[a].Vert[0].y, f[a].Vert[1].y) << int(c.tipo) << "/" << int(c.acc) << " " << a;
+            for (size_t b = a + 1; b < f.size(); ++b) {
+                const double dx = std::min(f[a].Vert[2].x, f[b].Vert[2].x) - std::max(f[a].Vert[0].x, f[b].Vert[0].x);
+                const double dy = std::min(f[a].Vert[0].y, f[b].Vert[0].y) - std::max(f[a].Vert[1].y, f[b].Vert[1].y);
+                EXPECT_FALSE(dx > 1e-9 && dy > 1e-9) << int(c.tipo) << "/" << int(c.acc) << " " << a << "-" << b;
+            }
+        }
+        if (c.centrato)
+            EXPECT_NEAR(ProprietaForme(f).xG, 0, 1e-9) << int(c.tipo) << "/" << int(c.acc);
+    }
+}
+
 } // namespace test_pushover_sezioni
