@@ -61,8 +61,12 @@ int main(int argc, char** argv)
         for (QTreeWidgetItemIterator it(f.Albero()); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == 29)
                 (*it)->setCheckState(0, Qt::Unchecked);
+        // The note on the paragraphs left out would cover the editor.
+        auto qt = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
         f.CreaElaboratoUnico();
+        vantor::InstallaDialoghi(std::move(qt));
         TFEditorBrivonMain e;
+        e.mostraSommario = true;
         e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf");
         e.show();
         if (modo == "pagine") {
