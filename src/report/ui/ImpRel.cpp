@@ -34,8 +34,11 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Grafica.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/ImpRel_Finestra.h"
+#include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +66,63 @@ void ImpostaDimensione(QComboBox* c, int punti)
 }
 
 } // namespace
+
+class TCartellaViste::Dialoghi : public vantor::Dialoghi {
+public:
+    Dialoghi(fs::path cartella) : cartella_(std::move(cartella)) {}
+    std::unique_ptr<vantor::Dialoghi> precedenti;
+
+    void Messaggio(const std::string& testo, vantor::TTipoMessaggio tipo) override { precedenti->Messaggio(testo, tipo); }
+    vantor::TRisposta Domanda(const std::string& testo, bool conAnnulla) override
+    {
+        return precedenti->Domanda(testo, conAnnulla);
+    }
+    std::optional<std::string> InputBox(const std::string& titolo, const std::string& richiesta,
+                                        const std::string& predefinito) override
+    {
+        return precedenti->InputBox(titolo, richiesta, predefinito);
+    }
+    std::optional<fs::path> ScegliFileDaAprire(const std::string& titolo, const std::vector<vantor::TFiltroFile>& filtri,
+                                               const fs::path& iniziale) override
+    {
+        return precedenti->ScegliFileDaAprire(titolo, filtri, iniziale);
+    }
+    std::optional<fs::path> ScegliFileDaSalvare(const std::string& titolo, const std::vector<vantor::TFiltroFile>&,
+                                                const fs::path&) override
+    {
+        std::error_code ec;
+        int n = 1;
+        while (n < 100000 && fs::exists(cartella_ / ("Vista " + std::to_string(n) + ".bmp"), ec))
+            ++n;
+        auto scelto = precedenti->ScegliFileDaSalvare(titolo, {{"Immagini bitmap (*.bmp)", {"*.bmp"}}},
+                                                      cartella_ / ("Vista " + std::to_string(n) + ".bmp"));
+        if (!scelto || scelto->filename().empty() || scelto->filename() == "." || scelto->filename() == "..")
+            return std::nullopt;
+        fs::path nome = scelto->filename();
+        nome.replace_extension(".bmp");
+        return cartella_ / nome;
+    }
+    std::optional<fs::path> ScegliCartella(const std::string& titolo, const fs::path& iniziale) override
+    {
+        return precedenti->ScegliCartella(titolo, iniziale);
+    }
+
+private:
+    fs::path cartella_;
+};
+
+TCartellaViste::TCartellaViste(fs::path cartella)
+{
+    auto d = std::make_unique<Dialoghi>(std::move(cartella));
+    dialoghi_ = d.get();
+    dialoghi_->precedenti = vantor::InstallaDialoghi(std::move(d));
+}
+
+TCartellaViste::~TCartellaViste()
+{
+    // Gives back the dialogs of before; ours is then freed.
+    auto nostri = vantor::InstallaDialoghi(std::move(dialoghi_->precedenti));
+}
 
 TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
 {
@@ -917,8 +977,50 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     anteprimaPianta_->setMinimumSize(160, 160);
     anteprimaPianta_->setAlignment(Qt::AlignCenter);
     anteprimaPianta_->setFrameShape(QFrame::Box);
-    piante->addWidget(anteprimaPianta_, 1);
+    auto* colImm = new QVBoxLayout;
+    colImm->addWidget(anteprimaPianta_, 1);
+    anteprimaPianta_->setToolTip(QStringLiteral("Apri l'immagine per modificarla"));
+    etichettaPianta_ = new QLabel(QStringLiteral("..."), pagina);
+    etichettaPianta_->setObjectName(QStringLiteral("stxt_Imm1"));
+    colImm->addWidget(etichettaPianta_);
+    auto* bottoni = new QHBoxLayout;
+    auto* allega = new QPushButton(QStringLiteral("Allega Immagine"), pagina);
+    allega->setObjectName(QStringLiteral("sb_AddImm"));
+    auto* allegaDxf = new QPushButton(QStringLiteral("Allega Immagine da DXF"), pagina);
+    allegaDxf->setObjectName(QStringLiteral("sb_AddImmDXF"));
+    auto* elimina = new QPushButton(QStringLiteral("Elimina Immagine"), pagina);
+    bottoni->addWidget(allega);
+    bottoni->addWidget(allegaDxf);
+    bottoni->addWidget(elimina);
+    bottoni->addWidget(new QLabel(QStringLiteral("dimensione max 725 x 725"), pagina));
+    bottoni->addStretch(1);
+    colImm->addLayout(bottoni);
+    piante->addLayout(colImm, 1);
     v->addLayout(piante, 2);
+    connect(allega, &QPushButton::clicked, this, [this] {
+        const int r = piante_->currentRow();
+        if (r < 0)
+            return;
+        const auto f = vantor::dialoghi().ScegliFileDaAprire(
+            "Allega Immagine", {{"Immagini bitmap (*.bmp)", {"*.bmp"}}},
+            par_.pathExe.empty() ? fs::path() : par_.pathExe / "Archivi");
+        if (f)
+            AllegaImmaginePianta(r, *f);
+    });
+    connect(allegaDxf, &QPushButton::clicked, this, [this] {
+        const int r = piante_->currentRow();
+        if (r < 0)
+            return;
+        const auto f = vantor::dialoghi().ScegliFileDaAprire(
+            "Allega Immagine da DXF", {{"DXF versione 14 (*.dxf)", {"*.dxf"}}},
+            par_.pathExe.empty() ? fs::path() : par_.pathExe / "Archivi");
+        if (f)
+            AllegaImmaginePiantaDaDxf(r, *f);
+    });
+    connect(elimina, &QPushButton::clicked, this, [this] {
+        if (piante_->currentRow() >= 0)
+            EliminaImmaginePianta(piante_->currentRow());
+    });
     const char* titoli[5] = {"  Descrizione dell'opera e degli interventi:", "  Problemi geotecnici e scelte tipologiche:",
                              " Descrizione del programma delle indagini e delle prove geotecniche.",
                              "  Scelta del tipo di fondazioni:",
@@ -943,16 +1045,78 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     }
     v->addWidget(testi, 3);
     connect(nomeGeo_, &QLineEdit::textEdited, this, [] { ImpRelGeo.modFile = true; });
-    connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) {
-        anteprimaPianta_->clear();
-        if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
-            return;
-        const fs::path f = fs::path(PathArchTmpRel) / (ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp");
-        QPixmap px(qs(f.string()));
-        if (!px.isNull())
-            anteprimaPianta_->setPixmap(px.scaled(anteprimaPianta_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    });
+    connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) { mostraPianta(r); });
     return pagina;
+}
+
+void TFImpRel::mostraPianta(int r)
+{
+    anteprimaPianta_->clear();
+    etichettaPianta_->setText(QStringLiteral("..."));
+    if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
+        return;
+    const std::string nome = ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp";
+    const fs::path f = fs::path(PathArchTmpRel) / nome;
+    QPixmap px(qs(f.string()));
+    etichettaPianta_->setText(qs(nome));
+    if (!px.isNull())
+        anteprimaPianta_->setPixmap(px.scaled(anteprimaPianta_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool TFImpRel::AllegaImmaginePianta(int slot, const fs::path& bitmap)
+{
+    vantor::TBitmap mostrata;
+    report::TEsitoPianta esito;
+    try {
+        esito = report::AllegaImmaginePianta(slot, bitmap, [] {
+            return vantor::dialoghi().Domanda(report::DomandaAdattaPianta, false) == vantor::TRisposta::Si;
+        }, mostrata);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return false;
+    }
+    if (esito == report::TEsitoPianta::Rifiutata) {
+        // The slot shows no picture; its label keeps what it said.
+        anteprimaPianta_->clear();
+        return false;
+    }
+    const QString etichetta = qs(report::ImpRelGeo.sPiano[static_cast<std::size_t>(slot)] + ".bmp");
+    if (piante_->currentRow() == slot) {
+        mostraPianta(slot);
+        etichettaPianta_->setText(etichetta);
+    }
+    return true;
+}
+
+bool TFImpRel::AllegaImmaginePiantaDaDxf(int slot, const fs::path& dxf)
+{
+    if (slot < 0 || slot >= static_cast<int>(ImpRelGeo.sPiano.size()))
+        return false;
+    // A window of its own for each picture, kept by the settings window.
+    DxfReader = new TFDxfReader(this);
+    if (!DxfReader->ApriDxf(dxf))
+        return false;
+    if (!NonMostrare && DxfReader->exec() != QDialog::Accepted)
+        return false;
+    const fs::path bmp = fs::path(PathArchTmpRel) / (dxf.stem().string() + ".bmp");
+    if (!DxfReader->SalvaImmagine(bmp))
+        return false;
+    DxfReader->hide();
+    return AllegaImmaginePianta(slot, bmp);
+}
+
+void TFImpRel::EliminaImmaginePianta(int slot)
+{
+    try {
+        report::EliminaImmaginePianta(slot);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return;
+    }
+    if (piante_->currentRow() == slot) {
+        anteprimaPianta_->clear();
+        etichettaPianta_->setText(QStringLiteral("..."));
+    }
 }
 
 void TFImpRel::riempiTestiGeoDefault(int i)

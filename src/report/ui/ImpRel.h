@@ -24,6 +24,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class TFEditorBrivonMain;
+class TFDxfReader;
 
 namespace nubrel {
 class TInputMovra;
@@ -44,6 +45,22 @@ struct TParametriRelazione {
     // window not installed is not offered.
     std::function<void(const std::filesystem::path& cartella)> ImmaginiDaRisultati;
     std::function<void(const std::filesystem::path& cartella)> ImmaginiDaVerifiche;
+};
+
+// While a results window is open to take views for a report paragraph, its
+// "save picture" question proposes a free name in the paragraph's folder
+// and the file is kept there as a bitmap, the only kind the report inserts.
+// The dialogs in use before come back when the object goes.
+class TCartellaViste {
+public:
+    explicit TCartellaViste(std::filesystem::path cartella);
+    ~TCartellaViste();
+    TCartellaViste(const TCartellaViste&) = delete;
+    TCartellaViste& operator=(const TCartellaViste&) = delete;
+
+private:
+    class Dialoghi;
+    Dialoghi* dialoghi_ = nullptr; // installed, owned by the dialogs registry
 };
 
 class TFImpRel : public QDialog {
@@ -79,6 +96,16 @@ public:
     void EditToImpGeo();
     void ImpGeoToEdit();
     void MostraPianteFondazioni();
+    // "Allega Immagine" / "Allega Immagine da DXF" / "Elimina Immagine" on
+    // foundation plan `slot` (0-based) with the file chosen; false when
+    // nothing was attached.
+    bool AllegaImmaginePianta(int slot, const std::filesystem::path& bitmap);
+    bool AllegaImmaginePiantaDaDxf(int slot, const std::filesystem::path& dxf);
+    void EliminaImmaginePianta(int slot);
+    QLabel* EtichettaPianta() const { return etichettaPianta_; }
+    QLabel* ImmaginePianta() const { return anteprimaPianta_; }
+    // The DXF picture window of the last "Allega Immagine da DXF".
+    TFDxfReader* DxfReader = nullptr;
     // Picture page: marks of the picture tree, pictures of its current node.
     void ColoraAlberoImmagini();
     void MostraImmaginiNodo();
@@ -156,6 +183,8 @@ private:
     QPlainTextEdit* testiGeo_[5] = {};
     QListWidget* piante_ = nullptr;
     QLabel* anteprimaPianta_ = nullptr;
+    QLabel* etichettaPianta_ = nullptr;
+    void mostraPianta(int slot);
     bool inCostruzione_ = false;
     std::unique_ptr<TFEditorBrivonMain> editorRel_;
 };
