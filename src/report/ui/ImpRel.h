@@ -20,6 +20,7 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class QRadioButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -129,6 +130,10 @@ public:
     QComboBox* Combinazioni() const { return combinazioni_; }
     QLabel* EtichettaCombinazione() const { return etichettaComb_; }
     QTabWidget* Schede() const { return schede_; }
+    QTabWidget* SchedeAvanzate() const { return avanzate_; }
+    // A control of the window by its object name (tests).
+    template <class T>
+    T* Controllo(const char* nome) const { return findChild<T*>(QString::fromLatin1(nome)); }
     QLineEdit* NomeGeologo() const { return nomeGeo_; }
     QPlainTextEdit* TestoGeo(int i) const { return testiGeo_[i]; }
     TFEditorBrivonMain* Editor() const { return editorRel_.get(); }
@@ -168,7 +173,20 @@ private:
     QComboBox* dimParagrafo_ = nullptr;
     QComboBox* dimTesto_ = nullptr;
     QComboBox* cmbCarTabelle_ = nullptr;
-    QComboBox* viewer_ = nullptr;
+    QCheckBox* immagineStruttura_ = nullptr;
+    QCheckBox* visioneSolida_ = nullptr;
+    QComboBox* coloriPer_ = nullptr;
+    QCheckBox* escludi_[7] = {}; // Aste, Pareti, Plinti, Tamponamenti, Solai, Balconi, Platee
+    std::vector<QRadioButton*> rbSolai_, rbAcciaio_, rbSer_, rbTbs_, rbFiltra_, rbEditor_;
+    QCheckBox* ridottaNV_ = nullptr;
+    QCheckBox* fattoriPortanza_ = nullptr;
+    QCheckBox* numCombInviluppi_ = nullptr;
+    QCheckBox* immSezPilastri_ = nullptr;
+    QCheckBox* filtra_ = nullptr;
+    QCheckBox* stampaImmagini_ = nullptr;
+    QCheckBox* anteprimaStampa_ = nullptr;
+    QWidget* gruppoFondazioni_ = nullptr;
+    QTabWidget* avanzate_ = nullptr;
     QSpinBox* numCapIni_ = nullptr;
     QSpinBox* numPagIni_ = nullptr;
     QComboBox* combinazioni_ = nullptr;

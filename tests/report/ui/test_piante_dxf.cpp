@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <atomic>
 #include <filesystem>
 #include <unistd.h>
@@ -259,4 +264,83 @@ TEST_F(PiantePicture, VisteSalvateNellaCartellaDelParagrafo)
     }
     EXPECT_EQ(&vantor::dialoghi(), static_cast<vantor::Dialoghi*>(dialoghi));
     EXPECT_TRUE(dialoghi->HaMostrato("prova"));
+}
+
+// The options of the print pages go into the settings record and come
+// back; the window's own rules on the title page, the filter and the
+// assessment of existing buildings.
+TEST_F(PiantePicture, OpzioniDiStampaERegole)
+{
+    nubrel::TInputMovra modello;
+    nubrel::CreaEdificioEsempio(modello);
+    TParametriRelazione par;
+    par.modello = &modello;
+    par.nomeFileTmp = (cartella / "lavoro" / "Archivio.mvq").string();
+    par.nomeArch = "prova";
+    TFImpRel f;
+    f.Prepara(par);
+    auto* filtra = f.Controllo<QCheckBox>("CheckBox17");
+    auto* soloVer = f.Controllo<QRadioButton>("RadioButton1");
+    auto* soloNonVer = f.Controllo<QRadioButton>("RadioButton2");
+    ASSERT_TRUE(filtra && soloVer && soloNonVer);
+    // Defaults: no filter, its items disabled with the first ticked.
+    EXPECT_FALSE(filtra->isChecked());
+    EXPECT_TRUE(soloVer->isChecked());
+    EXPECT_FALSE(soloVer->isEnabled());
+    filtra->setChecked(true);
+    EXPECT_TRUE(soloVer->isEnabled());
+    soloNonVer->setChecked(true);
+    f.Controllo<QCheckBox>("CheckBox18")->setChecked(true); // exclude infills
+    f.Controllo<QComboBox>("ComboBox5")->setCurrentIndex(2);
+    f.Controllo<QRadioButton>("NxRB_Tbs_Estesa")->setChecked(true);
+    f.Controllo<QRadioButton>("RadioButton7")->setChecked(true);
+    f.Controllo<QCheckBox>("NxCheckBoxItem1")->setChecked(true);
+    f.Controllo<QComboBox>("cmb_TitIntest")->setEditText(QStringLiteral("Relazione del progettista"));
+    f.EditToVar();
+    auto& r = ImpostazioniRelazione;
+    EXPECT_TRUE(r.FiltraElementi);
+    EXPECT_FALSE(r.SoloVerificati);
+    EXPECT_TRUE(r.EscludiTamponamenti);
+    EXPECT_FALSE(r.EscludiAste);
+    EXPECT_EQ(+r.ColoriPer, 2);
+    EXPECT_EQ(+r.VerificaTbs, 0);
+    EXPECT_TRUE(r.VerificaCompletaAcciaio);
+    EXPECT_TRUE(r.AnteprimaStampa);
+    // Back into a fresh window: a title of the user's own joins the list; a
+    // size that is not one of the list's leaves the list as it was.
+    r.TitoloTestata.Imposta("Relazione del progettista");
+    r.DimTesto = 11;
+    const TImpostazioniRelazione salvate = r;
+    TFImpRel g;
+    g.Prepara(par);
+    const int prima = g.Controllo<QComboBox>("ComboBox4")->currentIndex();
+    ImpostazioniRelazione = salvate;
+    g.VarToEdit();
+    auto* titolo = g.Controllo<QComboBox>("cmb_TitIntest");
+    EXPECT_EQ(titolo->count(), 14);
+    EXPECT_EQ(titolo->currentText(), QStringLiteral("Relazione del progettista"));
+    EXPECT_EQ(g.Controllo<QComboBox>("ComboBox4")->currentIndex(), prima);
+    EXPECT_TRUE(g.Controllo<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_TRUE(g.Controllo<QCheckBox>("CheckBox18")->isChecked());
+
+    // The title page's tick decides the header on the first page.
+    QTreeWidgetItem* frontespizio = nullptr;
+    for (QTreeWidgetItemIterator it(g.Albero()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == 2)
+            frontespizio = *it;
+    ASSERT_NE(frontespizio, nullptr);
+    auto* primaPagina = g.Controllo<QCheckBox>("CheckBox13");
+    frontespizio->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(primaPagina->isChecked());
+    frontespizio->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(primaPagina->isChecked());
+
+    // An existing building under assessment: no combination lists.
+    modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = static_cast<nubrel::TTipoCalcoloIndicatore>(1);
+    TFImpRel h;
+    h.Prepara(par);
+    const int k = h.SchedeAvanzate()->indexOf(h.SchedeAvanzate()->findChild<QWidget*>(QStringLiteral("PaginaCombinazioni")));
+    ASSERT_GE(k, 0);
+    EXPECT_FALSE(h.SchedeAvanzate()->isTabVisible(k));
+    EXPECT_TRUE(h.Controllo<QCheckBox>("NxCheckBoxItem2")->isHidden() || !h.Controllo<QCheckBox>("NxCheckBoxItem2")->parentWidget()->isVisibleTo(&h));
 }

@@ -98,7 +98,12 @@ int main(int argc, char** argv)
         }
         return app.exec();
     }
-    if (modo == "combinazioni")
+    if (modo == "combinazioni") {
+        f.Schede()->setCurrentIndex(2);
+        f.SchedeAvanzate()->setCurrentIndex(1);
+    } else if (modo == "opzioni")
+        f.Schede()->setCurrentIndex(1);
+    else if (modo == "avanzate")
         f.Schede()->setCurrentIndex(2);
     else if (modo == "geotecnica") {
         f.Schede()->setCurrentIndex(3);
