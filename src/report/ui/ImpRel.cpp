@@ -1010,6 +1010,7 @@ QWidget* TFImpRel::creaPaginaImmagini()
     anteprimaImm_->setMinimumSize(160, 160);
     anteprimaImm_->setAlignment(Qt::AlignCenter);
     anteprimaImm_->setFrameShape(QFrame::Box);
+    anteprimaImm_->installEventFilter(this);
     destra->addWidget(anteprimaImm_, 2);
     h->addLayout(destra, 2);
 
@@ -1041,8 +1042,11 @@ QWidget* TFImpRel::creaPaginaImmagini()
         QTreeWidgetItem* it = alberoImm_->currentItem();
         if (riga < 0 || !it) {
             anteprimaImm_->clear();
+            anteprimaImm_->setToolTip(QString());
+            anteprimaImm_->unsetCursor();
             return;
         }
+        anteprimaImm_->setCursor(Qt::PointingHandCursor);
         const fs::path f = CartellaImmaginiParagrafo(it->data(0, Qt::UserRole).toInt()) / listaImm_->item(riga)->text().toStdString();
         QPixmap px(qs(f.string()));
         anteprimaImm_->setPixmap(px.isNull() ? QPixmap()
@@ -1181,6 +1185,26 @@ bool TFImpRel::eventFilter(QObject* o, QEvent* e)
         EliminaImmagineSelezionata();
         return true;
     }
+    // A click on a preview opens the picture in the system's picture
+    // editor; the preview shows the file again when the editor is started.
+    if ((o == anteprimaImm_ || o == anteprimaPianta_) && e->type() == QEvent::MouseButtonPress) {
+        fs::path f;
+        if (o == anteprimaImm_ && alberoImm_->currentItem() && listaImm_->currentRow() >= 0)
+            f = CartellaImmaginiParagrafo(alberoImm_->currentItem()->data(0, Qt::UserRole).toInt()) /
+                listaImm_->currentItem()->text().toStdString();
+        else if (o == anteprimaPianta_ && etichettaPianta_->text() != QStringLiteral("..."))
+            f = fs::path(PathArchTmpRel) / etichettaPianta_->text().toStdString();
+        std::error_code ec;
+        if (!f.empty() && fs::is_regular_file(f, ec) && QDesktopServices::openUrl(QUrl::fromLocalFile(qs(f.string())))) {
+            if (o == anteprimaPianta_)
+                ImpRelGeo.modFile = true;
+            QPixmap px(qs(f.string()));
+            auto* l = static_cast<QLabel*>(o);
+            if (!px.isNull())
+                l->setPixmap(px.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -1215,6 +1239,8 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     auto* colImm = new QVBoxLayout;
     colImm->addWidget(anteprimaPianta_, 1);
     anteprimaPianta_->setToolTip(QStringLiteral("Apri l'immagine per modificarla"));
+    anteprimaPianta_->setCursor(Qt::PointingHandCursor);
+    anteprimaPianta_->installEventFilter(this);
     etichettaPianta_ = new QLabel(QStringLiteral("..."), pagina);
     etichettaPianta_->setObjectName(QStringLiteral("stxt_Imm1"));
     colImm->addWidget(etichettaPianta_);
