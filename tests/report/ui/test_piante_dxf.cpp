@@ -58,6 +58,16 @@ protected:
         vantor::InstallaDialoghi(std::move(vecchi));
         fs::remove_all(cartella);
     }
+    // The example building, its working files in "lavoro".
+    TParametriRelazione Parametri(nubrel::TInputMovra& modello)
+    {
+        nubrel::CreaEdificioEsempio(modello);
+        TParametriRelazione par;
+        par.modello = &modello;
+        par.nomeFileTmp = (cartella / "lavoro" / "Archivio.mvq").string();
+        par.nomeArch = "prova";
+        return par;
+    }
     fs::path Bitmap(const fs::path& f, int w, int h, vantor::TColor c = vantor::clRed)
     {
         vantor::TBitmap(w, h, c).SalvaBmp(f);
@@ -208,7 +218,7 @@ TEST_F(PiantePicture, FinestraDxfAreaScelta)
 TEST_F(PiantePicture, AllegaDaDxfNellaFinestra)
 {
     nubrel::TInputMovra modello;
-    nubrel::CreaEdificioEsempio(modello);
+    const TParametriRelazione par = Parametri(modello);
     vantor2::TTipologiaPlinti t;
     t.Nome = "Plinto";
     t.Tipo = 1;
@@ -216,10 +226,6 @@ TEST_F(PiantePicture, AllegaDaDxfNellaFinestra)
     nubrel::TPlinto p;
     p.Tipo = n;
     modello.ImpostaPlinto(1, 0, p);
-    TParametriRelazione par;
-    par.modello = &modello;
-    par.nomeFileTmp = (cartella / "lavoro" / "Archivio.mvq").string();
-    par.nomeArch = "prova";
     TFImpRel f;
     f.Prepara(par);
     f.NonMostrare = true;
@@ -272,11 +278,7 @@ TEST_F(PiantePicture, VisteSalvateNellaCartellaDelParagrafo)
 TEST_F(PiantePicture, OpzioniDiStampaERegole)
 {
     nubrel::TInputMovra modello;
-    nubrel::CreaEdificioEsempio(modello);
-    TParametriRelazione par;
-    par.modello = &modello;
-    par.nomeFileTmp = (cartella / "lavoro" / "Archivio.mvq").string();
-    par.nomeArch = "prova";
+    const TParametriRelazione par = Parametri(modello);
     TFImpRel f;
     f.Prepara(par);
     auto* filtra = f.Controllo<QCheckBox>("CheckBox17");
