@@ -4,6 +4,7 @@
 // shows it in the page view; "combinazioni", "geotecnica" and "immagini"
 // open the settings window on those pages.
 #include <QApplication>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     }
     TFImpRel f;
     f.Prepara(par);
-    if (modo == "editor" || modo == "pagine") {
+    if (modo == "editor" || modo == "pagine" || modo == "pdf") {
         f.NonMostrare = true;
         // The example is not calculated: leave out the storey weights.
         for (QTreeWidgetItemIterator it(f.Albero()); *it; ++it)
@@ -91,6 +92,14 @@ int main(int argc, char** argv)
         TFEditorBrivonMain e;
         e.mostraSommario = true;
         e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf");
+        if (modo == "pdf") {
+            // The pages as the editor prints them, into a PDF beside the report.
+            QPrinter pr(QPrinter::HighResolution);
+            pr.setOutputFormat(QPrinter::PdfFormat);
+            pr.setOutputFileName(QString::fromStdString(par.nomeFileTmp + ".Relazione.pdf"));
+            e.StampaSu(pr);
+            return 0;
+        }
         e.show();
         if (modo == "pagine") {
             e.VistaPagine(true);
