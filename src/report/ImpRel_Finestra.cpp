@@ -12,6 +12,7 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Grafica.h"
 #include "report/ImpRel.h"
+#include "report/ImpRel_Finestra.h"
 #include "report/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
@@ -602,6 +603,50 @@ void ImpGeoDefault(TImpRelGeo& g, const nubrel::TInputMovra& m, const fs::path& 
     g.sceltaTipFond = righe(TestoSceltaTipologieFondazione(m));
     g.ipot_Assunte = righe(TestoIpotesiAnalisiGeotecnica());
     g.modFile = false;
+}
+
+} // namespace report
+
+// ---------------------------------------------------------------------------
+// Foundation-plan pictures attached by the user
+
+namespace report {
+
+const char* const DomandaAdattaPianta = "Le dimensioni dell'immagine che si sta cercando di allegare sono maggiori di "
+                                        "quelle consentite! Adattarla automaticamente?";
+
+TEsitoPianta AllegaImmaginePianta(int slot, const fs::path& file, const std::function<bool()>& adatta,
+                                  vantor::TBitmap& mostrata)
+{
+    if (slot < 0 || static_cast<std::size_t>(slot) >= ImpRelGeo.sPiano.size())
+        throw vantor::ERangeError("pianta di fondazione " + std::to_string(slot + 1));
+    // The picture is read before anything is recorded: a file that is not a
+    // bitmap changes nothing.
+    vantor::TBitmap sorgente = CaricaBmp(file);
+    const std::string nome = StemFile(file.stem().string());
+    const fs::path destinazione = fs::path(PathArchTmpRel) / (nome + ".bmp");
+    ImpRelGeo.sPiano[static_cast<std::size_t>(slot)] = nome;
+    ImpRelGeo.modFile = true;
+    if (sorgente.Width() <= LatoMaxPianta && sorgente.Height() <= LatoMaxPianta) {
+        std::error_code ec;
+        if (!fs::equivalent(file, destinazione, ec))
+            sorgente.SalvaBmp(destinazione);
+        mostrata = std::move(sorgente);
+        return TEsitoPianta::Allegata;
+    }
+    if (!adatta || !adatta()) {
+        mostrata = vantor::TBitmap();
+        return TEsitoPianta::Rifiutata;
+    }
+    mostrata = RidimensionaImmagineFile(false, destinazione, sorgente);
+    return TEsitoPianta::Adattata;
+}
+
+void EliminaImmaginePianta(int slot)
+{
+    if (slot < 0 || static_cast<std::size_t>(slot) >= ImpRelGeo.sPiano.size())
+        throw vantor::ERangeError("pianta di fondazione " + std::to_string(slot + 1));
+    ImpRelGeo.modFile = true;
 }
 
 } // namespace report

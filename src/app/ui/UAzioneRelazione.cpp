@@ -1,9 +1,11 @@
 #include "app/ui/UAzioneRelazione.h"
 
+#include "app/ui/UAzioneCalcolo.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -34,6 +36,12 @@ void actRelazioneExecute(TProgrammaMovra& p, QAction*)
                 par.sef = nullptr;
             }
         }
+    // "Aggiungi immagini da Risultati (Plot3D)" of the picture tree: the
+    // results plot, whose saved pictures go into the paragraph's folder.
+    par.ImmaginiDaRisultati = [&p](const std::filesystem::path& cartella) {
+        TCartellaViste viste(cartella);
+        plot3dShowModal_SalvaBmp(p, false, {{std::string(), corlin::TOpzioniPlot{}}});
+    };
     TFImpRel f(w);
     f.ShowModal(par);
 }

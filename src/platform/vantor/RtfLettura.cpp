@@ -1,6 +1,9 @@
 #include "platform/vantor/RtfLettura.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfModello.h"
@@ -9,13 +12,50 @@ namespace vantor {
 
 namespace {
 
-enum class Dest { Corpo, Salta, Intestazione, PiePagina, Istruzione, Risultato };
+enum class Dest {
+    Corpo,
+    Salta,
+    Intestazione,
+    PiePagina,
+    Istruzione,
+    TabellaFont,
+    TabellaColori,
+    Immagine,
+    Segnalibro
+};
+
+// Paragraph properties: like character properties they belong to the group.
+struct FormatoParagrafo {
+    int allineamento = 0;
+    std::vector<double> tabulazioniCm;
+    TColor sfondo = clNone;
+    int spessoreBordo = 0;
+    bool bordoSopra = false, bordoSotto = false, bordoSinistra = false, bordoDestra = false;
+    int rientroSinistro = 0, rientroDestro = 0, rientroPrimaRiga = 0;
+    int spazioPrima = 0, spazioDopo = 0;
+    int interlineaTwip = 0;
+    bool interlineaMultipla = false;
+    bool saltoPrima = false;
+    char bordoCorrente = 0; // side the next border words apply to
+};
 
 struct Gruppo {
     Dest dest = Dest::Corpo;
     int uc = 1;
     bool grassetto = false;
-    bool sommario = false; // inside the result of a TOC field
+    bool sommario = false;      // inside the result of a TOC field
+    bool risultatoPagina = false; // inside the result of a PAGE field
+    int font = 0;
+    RtfFormatoCarattere formato{RtfFont::TimesNewRoman, 12};
+    FormatoParagrafo par;
+};
+
+// Properties of one cell as the row definition gives them.
+struct DefCella {
+    int destra = 0; // right edge, twips from the row's left
+    bool unioneInizio = false, unioneSegue = false;
+    bool bordi = false;
+    TColor sfondo = clNone;
 };
 
 [[noreturn]] void Danneggiato(const std::string& perche)
@@ -23,11 +63,13 @@ struct Gruppo {
     throw EFileDanneggiato("File RTF danneggiato: " + perche);
 }
 
+double TwipInCm(long long t) { return static_cast<double>(t) * 2.54 / 1440.0; }
+
 class Lettore {
 public:
     explicit Lettore(std::string_view s) : s_(s) {}
 
-    RtfLetto Leggi()
+    void Leggi()
     {
         std::size_t inizio = 0;
         while (inizio < s_.size() && std::isspace(static_cast<unsigned char>(s_[inizio]))) ++inizio;
@@ -44,7 +86,7 @@ public:
                 if (pila_.empty()) Danneggiato("parentesi di chiusura in eccesso");
                 // A last paragraph without \par ends with the document, in
                 // the document's own group.
-                if (pila_.size() == 1 && !paragrafo_.empty()) FineParagrafo();
+                if (pila_.size() == 1 && (!paragrafo_.empty() || !parD_.elementi.empty())) FineParagrafo();
                 ChiudiGruppo();
                 ++i_;
                 if (pila_.empty()) {
@@ -62,14 +104,19 @@ public:
             }
         }
         if (!chiuso) Danneggiato("gruppi non chiusi (file troncato)");
-        return std::move(r_);
+        // A page break after the last text gives an empty last page; a
+        // section ending with the document does not.
+        if (saltoPagina_) ApriBlocco();
+        Concludi();
     }
+
+    RtfLetto r_;
+    RtfDocumento d_;
 
 private:
     std::string_view s_;
     std::size_t i_ = 0;
     std::vector<Gruppo> pila_;
-    RtfLetto r_;
     std::string paragrafo_;
     bool grassettoPar_ = false;
     int livello_ = 0;
@@ -79,6 +126,46 @@ private:
     bool tabellaAperta_ = false;
     int daSaltare_ = 0;
     std::string istruzione_;
+    bool campoSommario_ = false;
+    bool campoPagina_ = false;
+    char32_t alto_ = 0;
+
+    // The document model being built.
+    RtfParagrafo parD_;
+    int segnalibro_ = 0;
+    std::string testoSegnalibro_;
+    std::vector<RtfRun> cellaD_;
+    std::vector<std::pair<std::vector<RtfRun>, int>> rigaD_;
+    std::vector<DefCella> defCelle_;
+    DefCella defCorrente_;
+    bool rigaIntestazione_ = false;
+    int allineamentoTabella_ = 0;
+    long long sinistraRiga_ = 0;
+    bool tabellaDAperta_ = false;
+    // Page breaks waiting for the next block.
+    bool saltoPagina_ = false;
+    bool saltoSezione_ = false;
+    bool sezionePagina_ = true;
+    // Font and colour tables.
+    std::map<int, std::string> font_;
+    int fontCorrente_ = 0;
+    std::string nomeFont_;
+    std::vector<TColor> colori_;
+    int rosso_ = 0, verde_ = 0, blu_ = 0;
+    bool coloreImpostato_ = false;
+    // Picture being read.
+    std::vector<uint8_t> png_;
+    int mezzoByte_ = -1;
+    bool formatoPng_ = false;
+    long long picw_ = 0, pich_ = 0, picwgoal_ = 0;
+    // Table of contents entry being read.
+    std::string vocetesto_;
+    bool voceTab_ = false;
+    int voceSegnalibro_ = 0;
+    long long voceRientro_ = 0;
+    bool sommarioAperto_ = false;
+    std::string pieD_;
+    bool piePagina_ = false;
 
     Gruppo& G()
     {
@@ -86,19 +173,103 @@ private:
         return pila_.back();
     }
 
+    bool saltoInAttesa() const { return saltoPagina_ || (saltoSezione_ && sezionePagina_); }
+
+    // A block is about to be added: the pending page break goes before it.
+    void ApriBlocco()
+    {
+        if (!saltoInAttesa()) return;
+        saltoPagina_ = saltoSezione_ = false;
+        sezionePagina_ = true;
+        r_.posizioniSaltiPagina.push_back(r_.blocchi.size());
+        d_.blocchi.emplace_back(RtfSaltoPagina{});
+        tabellaAperta_ = tabellaDAperta_ = false;
+    }
+
+    void Concludi()
+    {
+        d_.impostazioni.intestazione = r_.intestazione;
+        std::string pie = pieD_;
+        while (!pie.empty() && pie.back() == ' ') pie.pop_back();
+        if (piePagina_) {
+            if (pie.size() >= 4 && pie.compare(pie.size() - 4, 4, "Pag.") == 0) pie.erase(pie.size() - 4);
+            while (!pie.empty() && pie.back() == ' ') pie.pop_back();
+            if (pie.size() >= 1 && pie.back() == '-') pie.pop_back();
+            while (!pie.empty() && pie.back() == ' ') pie.pop_back();
+            d_.impostazioni.numeriPagina = true;
+        }
+        d_.impostazioni.piePagina = pie;
+    }
+
+    TColor Colore(long long n) const
+    {
+        // Entry 0 is the automatic colour.
+        if (n <= 0 || static_cast<std::size_t>(n) >= colori_.size()) return clBlack;
+        return colori_[static_cast<std::size_t>(n)];
+    }
+
     void ChiudiGruppo()
     {
-        Dest d = G().dest;
+        Gruppo chiuso = G();
         pila_.pop_back();
-        if (d == Dest::Istruzione && (pila_.empty() || pila_.back().dest != Dest::Istruzione)) {
+        const bool padreUguale = !pila_.empty() && pila_.back().dest == chiuso.dest;
+        if (chiuso.dest == Dest::Istruzione && !padreUguale) {
             // The instruction decides how the field's result is read.
             auto k = istruzione_.find_first_not_of(' ');
-            campoSommario_ = k != std::string::npos && istruzione_.compare(k, 3, "TOC") == 0;
+            std::string istr = k == std::string::npos ? std::string() : istruzione_.substr(k);
+            campoSommario_ = istr.compare(0, 3, "TOC") == 0;
+            campoPagina_ = istr == "PAGE" || istr.compare(0, 5, "PAGE ") == 0;
+            if (istr.compare(0, 12, "PAGEREF _Toc") == 0) voceSegnalibro_ = std::atoi(istr.c_str() + 12);
             istruzione_.clear();
+        } else if (chiuso.dest == Dest::Immagine && !padreUguale) {
+            FineImmagine();
+        } else if (chiuso.dest == Dest::Segnalibro && !padreUguale) {
+            if (testoSegnalibro_.compare(0, 4, "_Toc") == 0) segnalibro_ = std::atoi(testoSegnalibro_.c_str() + 4);
+            testoSegnalibro_.clear();
         }
     }
 
-    bool campoSommario_ = false;
+    void FineImmagine()
+    {
+        if (formatoPng_ && !png_.empty() && picw_ > 0 && pich_ > 0 && picw_ < 100000 && pich_ < 100000 &&
+            !inTabella_) {
+            RtfImmagine im;
+            im.png = std::move(png_);
+            im.larghezzaPx = static_cast<int>(picw_);
+            im.altezzaPx = static_cast<int>(pich_);
+            im.scala = picwgoal_ > 0 ? static_cast<int>(std::lround(static_cast<double>(picwgoal_) * 100.0 /
+                                                                    (static_cast<double>(picw_) * 15.0)))
+                                     : 100;
+            if (im.scala <= 0) im.scala = 100;
+            parD_.elementi.emplace_back(std::move(im));
+        }
+        png_.clear();
+        mezzoByte_ = -1;
+        formatoPng_ = false;
+        picw_ = pich_ = picwgoal_ = 0;
+    }
+
+    RtfFormatoCarattere FormatoCorrente(const Gruppo& g) const
+    {
+        RtfFormatoCarattere f = g.formato;
+        auto it = font_.find(g.font);
+        if (it != font_.end()) {
+            static const char* fissi[4] = {"Times New Roman", "Arial", "Courier New", "Symbol"};
+            f.nomeFont = it->second;
+            for (int k = 0; k < 4; ++k)
+                if (it->second == fissi[k]) {
+                    f.font = static_cast<RtfFont>(k);
+                    f.nomeFont.clear();
+                }
+        }
+        return f;
+    }
+
+    static void AggiungiA(std::vector<RtfRun>& runs, char32_t c, const RtfFormatoCarattere& f)
+    {
+        if (runs.empty() || !(runs.back().formato == f)) runs.push_back({{}, f});
+        AggiungiUtf8(runs.back().testo, c);
+    }
 
     void Testo(char32_t c)
     {
@@ -112,14 +283,66 @@ private:
         case Dest::Salta: return;
         case Dest::Istruzione: AggiungiUtf8(istruzione_, c); return;
         case Dest::Intestazione: AggiungiUtf8(r_.intestazione, c); return;
-        case Dest::PiePagina: AggiungiUtf8(r_.piePagina, c); return;
+        case Dest::PiePagina:
+            AggiungiUtf8(r_.piePagina, c);
+            if (!g.risultatoPagina) AggiungiUtf8(pieD_, c);
+            return;
+        case Dest::Segnalibro:
+            if (testoSegnalibro_.size() < 256) AggiungiUtf8(testoSegnalibro_, c);
+            return;
+        case Dest::TabellaFont:
+            if (c == ';') {
+                while (!nomeFont_.empty() && nomeFont_.back() == ' ') nomeFont_.pop_back();
+                font_[fontCorrente_] = nomeFont_;
+                nomeFont_.clear();
+            } else if (nomeFont_.size() < 256) {
+                AggiungiUtf8(nomeFont_, c);
+            }
+            return;
+        case Dest::TabellaColori:
+            if (c == ';') {
+                colori_.push_back(coloreImpostato_ ? (rosso_ & 0xFF) | ((verde_ & 0xFF) << 8) | ((blu_ & 0xFF) << 16)
+                                                   : clBlack);
+                rosso_ = verde_ = blu_ = 0;
+                coloreImpostato_ = false;
+            }
+            return;
+        case Dest::Immagine: {
+            int v = c >= '0' && c <= '9' ? int(c - '0') : c >= 'a' && c <= 'f' ? int(c - 'a' + 10)
+                                                  : c >= 'A' && c <= 'F' ? int(c - 'A' + 10) : -1;
+            if (v < 0) return;
+            if (mezzoByte_ < 0) {
+                mezzoByte_ = v;
+            } else {
+                png_.push_back(static_cast<uint8_t>(mezzoByte_ * 16 + v));
+                mezzoByte_ = -1;
+            }
+            return;
+        }
         default: break;
         }
         if (inTabella_) {
             AggiungiUtf8(cella_, c);
+            AggiungiA(cellaD_, c, FormatoCorrente(g));
         } else {
             AggiungiUtf8(paragrafo_, c);
             if (g.grassetto && c != ' ') grassettoPar_ = true;
+            if (g.sommario) {
+                if (c == '\t') voceTab_ = true;
+                else if (!voceTab_) AggiungiUtf8(vocetesto_, c);
+                voceRientro_ = g.par.rientroSinistro;
+            } else {
+                // Runs keep their format; a run of another format starts anew.
+                if (!parD_.elementi.empty())
+                    if (auto* run = std::get_if<RtfRun>(&parD_.elementi.back()))
+                        if (run->formato == FormatoCorrente(g)) {
+                            AggiungiUtf8(run->testo, c);
+                            return;
+                        }
+                RtfRun run{{}, FormatoCorrente(g)};
+                AggiungiUtf8(run.testo, c);
+                parD_.elementi.emplace_back(std::move(run));
+            }
         }
     }
 
@@ -129,18 +352,50 @@ private:
     {
         auto& g = G();
         if (g.dest == Dest::Intestazione || g.dest == Dest::PiePagina || g.dest == Dest::Salta ||
-            g.dest == Dest::Istruzione)
+            g.dest == Dest::Istruzione || g.dest == Dest::TabellaFont || g.dest == Dest::TabellaColori ||
+            g.dest == Dest::Immagine || g.dest == Dest::Segnalibro)
             return;
         if (inTabella_) {
             if (!cella_.empty()) cella_ += '\n';
+            if (!cellaD_.empty()) AggiungiA(cellaD_, '\n', cellaD_.back().formato);
             return;
         }
         if (g.sommario) {
             r_.sommario.push_back(paragrafo_);
+            if (!vocetesto_.empty())
+                d_.sommario.push_back({vocetesto_, static_cast<int>(std::clamp<long long>(voceRientro_ / 240 + 1, 1, 6)),
+                                       voceSegnalibro_});
+            vocetesto_.clear();
+            voceTab_ = false;
+            voceSegnalibro_ = 0;
         } else {
+            if (g.par.saltoPrima) saltoPagina_ = true;
+            ApriBlocco();
             r_.blocchi.emplace_back(RtfLettoParagrafo{paragrafo_, livello_, grassettoPar_});
             tabellaAperta_ = false;
+            const auto& f = g.par;
+            parD_.allineamento = f.allineamento;
+            parD_.tabulazioniCm = f.tabulazioniCm;
+            parD_.sfondo = f.sfondo;
+            parD_.spessoreBordo = f.spessoreBordo;
+            parD_.bordoSopra = f.bordoSopra;
+            parD_.bordoSotto = f.bordoSotto;
+            parD_.bordoSinistra = f.bordoSinistra;
+            parD_.bordoDestra = f.bordoDestra;
+            parD_.rientroSinistro = f.rientroSinistro;
+            parD_.rientroDestro = f.rientroDestro;
+            parD_.rientroPrimaRiga = f.rientroPrimaRiga;
+            parD_.spazioPrima = f.spazioPrima;
+            parD_.spazioDopo = f.spazioDopo;
+            parD_.interlinea = f.interlineaMultipla && f.interlineaTwip > 0 ? f.interlineaTwip * 100 / 240 : 0;
+            if (parD_.interlinea == 100) parD_.interlinea = 0;
+            parD_.livelloSommario = livello_;
+            parD_.segnalibro = livello_ > 0 ? segnalibro_ : 0;
+            d_.blocchi.emplace_back(std::move(parD_));
+            parD_ = {};
+            tabellaDAperta_ = false;
         }
+        segnalibro_ = 0;
         paragrafo_.clear();
         grassettoPar_ = false;
     }
@@ -194,25 +449,122 @@ private:
         Esegui(parola, haParam, param);
     }
 
+    // Character and paragraph formatting; true when the word was one of them.
+    bool Formato(Gruppo& g, const std::string& w, bool haParam, long long p)
+    {
+        auto& f = g.formato;
+        auto& par = g.par;
+        const bool acceso = !haParam || p != 0;
+        const int n = static_cast<int>(std::clamp<long long>(p, -1000000, 1000000));
+        if (w == "b") {
+            g.grassetto = acceso;
+            f.grassetto = acceso;
+        } else if (w == "i") f.corsivo = acceso;
+        else if (w == "ul") f.sottolineato = acceso;
+        else if (w == "ulnone") f.sottolineato = false;
+        else if (w == "strike") f.barrato = acceso;
+        else if (w == "sub") f.pedice = true, f.apice = false;
+        else if (w == "super") f.apice = true, f.pedice = false;
+        else if (w == "nosupersub") f.apice = f.pedice = false;
+        else if (w == "f") g.font = n;
+        else if (w == "fs") f.dimensione = std::clamp(n / 2, 1, 1638);
+        else if (w == "cf") f.colore = Colore(p);
+        else if (w == "plain") {
+            g.grassetto = false;
+            f = RtfFormatoCarattere{RtfFont::TimesNewRoman, 12};
+            g.font = 0;
+        } else if (w == "ql") par.allineamento = 0;
+        else if (w == "qr") par.allineamento = 1;
+        else if (w == "qc") par.allineamento = 2;
+        else if (w == "qj") par.allineamento = 3;
+        else if (w == "tx") {
+            if (par.tabulazioniCm.size() < 64) par.tabulazioniCm.push_back(TwipInCm(n));
+        } else if (w == "li") par.rientroSinistro = n;
+        else if (w == "ri") par.rientroDestro = n;
+        else if (w == "fi") par.rientroPrimaRiga = n;
+        else if (w == "sb") par.spazioPrima = n;
+        else if (w == "sa") par.spazioDopo = n;
+        else if (w == "sl") par.interlineaTwip = n;
+        else if (w == "slmult") par.interlineaMultipla = acceso;
+        else if (w == "pagebb") par.saltoPrima = acceso;
+        else if (w == "cbpat") par.sfondo = Colore(p);
+        else if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr") {
+            par.bordoCorrente = w[4];
+            if (w[4] == 't') par.bordoSopra = true;
+            if (w[4] == 'b') par.bordoSotto = true;
+            if (w[4] == 'l') par.bordoSinistra = true;
+            if (w[4] == 'r') par.bordoDestra = true;
+        } else if (w == "brdrw") {
+            if (par.bordoCorrente) par.spessoreBordo = std::clamp(n / 15, 0, 5);
+        } else return false;
+        return true;
+    }
+
     void Esegui(const std::string& w, bool haParam, long long p)
     {
         auto& g = G();
         if (w == "bin") {
             if (!haParam || p < 0 || static_cast<unsigned long long>(p) > s_.size() - i_)
                 Danneggiato("blocco binario oltre la fine del file");
+            if (g.dest == Dest::Immagine)
+                png_.insert(png_.end(), s_.begin() + static_cast<std::ptrdiff_t>(i_),
+                            s_.begin() + static_cast<std::ptrdiff_t>(i_ + static_cast<std::size_t>(p)));
             i_ += static_cast<std::size_t>(p);
             return;
         }
-        if (w == "fonttbl" || w == "colortbl" || w == "stylesheet" || w == "info" || w == "headerf" ||
-            w == "footerf" || w == "shpinst" || w == "shprslt" || w == "nonshppict" || w == "themedata" ||
-            w == "listtable" || w == "listoverridetable") {
+        if (g.dest == Dest::TabellaFont) {
+            if (w == "f" && haParam) fontCorrente_ = static_cast<int>(std::clamp<long long>(p, 0, 100000));
+            return;
+        }
+        if (g.dest == Dest::TabellaColori) {
+            const int v = static_cast<int>(std::clamp<long long>(p, 0, 255));
+            if (w == "red") rosso_ = v, coloreImpostato_ = true;
+            else if (w == "green") verde_ = v, coloreImpostato_ = true;
+            else if (w == "blue") blu_ = v, coloreImpostato_ = true;
+            return;
+        }
+        if (g.dest == Dest::Immagine) {
+            if (w == "pngblip") formatoPng_ = true;
+            else if (w == "picw") picw_ = p;
+            else if (w == "pich") pich_ = p;
+            else if (w == "picwgoal") picwgoal_ = p;
+            return;
+        }
+        if (w == "fonttbl") {
+            g.dest = Dest::TabellaFont;
+            return;
+        }
+        if (w == "colortbl") {
+            g.dest = Dest::TabellaColori;
+            colori_.clear();
+            return;
+        }
+        if (w == "shppict") {
+            // The picture of a shape as its writer meant it: read it like a
+            // plain one (the \* before it asked to skip it when unknown).
+            if (pila_.size() >= 2) g.dest = pila_[pila_.size() - 2].dest;
+            return;
+        }
+        if (w == "bkmkstart") {
+            if (g.dest == Dest::Salta) g.dest = Dest::Segnalibro;
+            testoSegnalibro_.clear();
+            return;
+        }
+        if (w == "stylesheet" || w == "info" || w == "headerf" || w == "footerf" || w == "shpinst" ||
+            w == "shprslt" || w == "nonshppict" || w == "themedata" || w == "listtable" || w == "listoverridetable") {
             g.dest = Dest::Salta;
             if (w == "shpinst") ++r_.forme;
             return;
         }
         if (w == "pict") {
-            if (g.dest != Dest::Salta) ++r_.immagini;
-            g.dest = Dest::Salta;
+            if (g.dest != Dest::Salta) {
+                ++r_.immagini;
+                g.dest = Dest::Immagine;
+                png_.clear();
+                mezzoByte_ = -1;
+                formatoPng_ = false;
+                picw_ = pich_ = picwgoal_ = 0;
+            }
             return;
         }
         if (w == "header" || w == "headerr" || w == "headerl") {
@@ -228,20 +580,66 @@ private:
             return;
         }
         if (w == "fldrslt") {
-            if (campoSommario_) g.sommario = true;
-            campoSommario_ = false;
+            if (campoSommario_) {
+                g.sommario = true;
+                if (!sommarioAperto_ && g.dest == Dest::Corpo) {
+                    ApriBlocco();
+                    d_.blocchi.emplace_back(RtfSommario{});
+                    sommarioAperto_ = true;
+                }
+            }
+            if (campoPagina_ && g.dest == Dest::PiePagina) {
+                g.risultatoPagina = true;
+                piePagina_ = true;
+            }
+            campoSommario_ = campoPagina_ = false;
             return;
+        }
+        if (w == "titlepg") {
+            d_.impostazioni.intestazionePrimaPagina = false;
+            return;
+        }
+        if (g.dest == Dest::Corpo && !g.sommario) {
+            const int n = static_cast<int>(std::clamp<long long>(p, 0, 1000000));
+            if (w == "margl") return void(d_.impostazioni.margineSx = TwipInCm(n));
+            if (w == "margr") return void(d_.impostazioni.margineDx = TwipInCm(n));
+            if (w == "margt") return void(d_.impostazioni.margineSup = TwipInCm(n));
+            if (w == "margb") return void(d_.impostazioni.margineInf = TwipInCm(n));
+            if (w == "landscape") return void(d_.impostazioni.orizzontale = true);
+            if (w == "pgnstart") return void(d_.impostazioni.primaPagina = std::max(1, n));
         }
         if (w == "par") return FineParagrafo();
         if (w == "line") return Testo('\n');
         if (w == "tab") return Testo('\t');
         if (w == "page") {
-            if (g.dest == Dest::Corpo) ++r_.saltiPagina;
+            if (g.dest == Dest::Corpo && !g.sommario && !inTabella_) {
+                ++r_.saltiPagina;
+                // A break inside a paragraph ends it there.
+                if (!paragrafo_.empty() || !parD_.elementi.empty()) FineParagrafo();
+                saltoPagina_ = true;
+            }
+            return;
+        }
+        if (w == "sect") {
+            if (g.dest == Dest::Corpo && !g.sommario) {
+                if (!paragrafo_.empty() || !parD_.elementi.empty()) FineParagrafo();
+                saltoSezione_ = true;
+                sezionePagina_ = true;
+            }
+            return;
+        }
+        if (w == "sectd" || w == "sbkpage" || w == "sbkeven" || w == "sbkodd") {
+            sezionePagina_ = true;
+            return;
+        }
+        if (w == "sbknone" || w == "sbkcol") {
+            sezionePagina_ = false;
             return;
         }
         if (w == "pard") {
             inTabella_ = false;
             livello_ = 0;
+            g.par = FormatoParagrafo{};
             return;
         }
         if (w == "intbl") {
@@ -252,14 +650,7 @@ private:
             livello_ = haParam && p >= 0 && p < 9 ? static_cast<int>(p) + 1 : 0;
             return;
         }
-        if (w == "b") {
-            g.grassetto = !haParam || p != 0;
-            return;
-        }
-        if (w == "plain") {
-            g.grassetto = false;
-            return;
-        }
+        if (Formato(g, w, haParam, p)) return;
         if (w == "uc") {
             g.uc = haParam && p >= 0 && p < 10 ? static_cast<int>(p) : 1;
             return;
@@ -281,19 +672,54 @@ private:
             daSaltare_ = g.uc;
             return;
         }
+        // Row definition.
+        if (w == "trowd") {
+            defCelle_.clear();
+            defCorrente_ = {};
+            rigaIntestazione_ = false;
+            allineamentoTabella_ = 0;
+            sinistraRiga_ = 0;
+            return;
+        }
+        if (w == "trleft") return void(sinistraRiga_ = p);
+        if (w == "trhdr") return void(rigaIntestazione_ = true);
+        if (w == "trqc") return void(allineamentoTabella_ = 1);
+        if (w == "trqr") return void(allineamentoTabella_ = 2);
+        if (w == "clvmgf") return void(defCorrente_.unioneInizio = true);
+        if (w == "clvmrg") return void(defCorrente_.unioneSegue = true);
+        if (w == "clcbpat") return void(defCorrente_.sfondo = Colore(p));
+        if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") return void(defCorrente_.bordi = true);
+        if (w == "cellx") {
+            if (defCelle_.size() < 1000) {
+                defCorrente_.destra = static_cast<int>(std::clamp<long long>(p, -1000000, 1000000));
+                defCelle_.push_back(defCorrente_);
+            }
+            defCorrente_ = {};
+            return;
+        }
         if (w == "cell") {
             if (!inTabella_ && g.dest == Dest::Corpo) inTabella_ = true;
             while (!cella_.empty() && cella_.back() == '\n') cella_.pop_back();
             riga_.push_back(cella_);
             cella_.clear();
+            while (!cellaD_.empty() && !cellaD_.back().testo.empty() && cellaD_.back().testo.back() == '\n') {
+                cellaD_.back().testo.pop_back();
+                if (cellaD_.back().testo.empty()) cellaD_.pop_back();
+            }
+            rigaD_.emplace_back(std::move(cellaD_), g.par.allineamento);
+            cellaD_.clear();
             return;
         }
         if (w == "row") {
-            if (!tabellaAperta_ || r_.blocchi.empty() || !std::holds_alternative<RtfLettoTabella>(r_.blocchi.back()))
+            if (saltoInAttesa() || !tabellaAperta_ || r_.blocchi.empty() ||
+                !std::holds_alternative<RtfLettoTabella>(r_.blocchi.back())) {
+                ApriBlocco();
                 r_.blocchi.emplace_back(RtfLettoTabella{});
+            }
             std::get<RtfLettoTabella>(r_.blocchi.back()).righe.push_back(std::move(riga_));
             riga_.clear();
             tabellaAperta_ = true;
+            FineRigaDocumento();
             return;
         }
         if (w == "emdash") return Testo(0x2014);
@@ -305,14 +731,59 @@ private:
         if (w == "rdblquote") return Testo(0x201D);
     }
 
-    char32_t alto_ = 0;
+    void FineRigaDocumento()
+    {
+        if (!tabellaDAperta_ || d_.blocchi.empty() || !std::holds_alternative<RtfTabella>(d_.blocchi.back())) {
+            RtfTabella t;
+            t.bordi = false;
+            d_.blocchi.emplace_back(std::move(t));
+            tabellaDAperta_ = true;
+        }
+        auto& t = std::get<RtfTabella>(d_.blocchi.back());
+        RtfRiga riga;
+        riga.intestazione = rigaIntestazione_;
+        long long sinistra = sinistraRiga_;
+        bool bordi = false;
+        for (std::size_t k = 0; k < rigaD_.size(); ++k) {
+            RtfCella c;
+            c.runs = std::move(rigaD_[k].first);
+            c.allineamento = rigaD_[k].second;
+            if (k < defCelle_.size()) {
+                const auto& d = defCelle_[k];
+                c.larghezza = static_cast<int>(std::max<long long>(1, d.destra - sinistra));
+                sinistra = d.destra;
+                c.unioneVerticaleInizio = d.unioneInizio;
+                c.unioneVerticaleSegue = d.unioneSegue;
+                c.sfondo = d.sfondo;
+                bordi = bordi || d.bordi;
+            } else {
+                c.larghezza = 1000;
+            }
+            riga.celle.push_back(std::move(c));
+        }
+        if (t.righe.empty()) {
+            t.bordi = bordi;
+            t.allineamento = allineamentoTabella_;
+        }
+        t.righe.push_back(std::move(riga));
+        rigaD_.clear();
+    }
 };
 
 } // namespace
 
 RtfLetto LeggiRtf(std::string_view rtf)
 {
-    return Lettore(rtf).Leggi();
+    Lettore l(rtf);
+    l.Leggi();
+    return std::move(l.r_);
+}
+
+RtfDocumento LeggiDocumentoRtf(std::string_view rtf)
+{
+    Lettore l(rtf);
+    l.Leggi();
+    return std::move(l.d_);
 }
 
 } // namespace vantor

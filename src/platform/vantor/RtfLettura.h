@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/vantor/RtfModello.h"
+
 namespace vantor {
 
 struct RtfLettoParagrafo {
@@ -27,8 +29,20 @@ struct RtfLetto {
     int immagini = 0;
     int forme = 0;
     int saltiPagina = 0;
+    // Where the pages break (a page break, a paragraph that starts a page, a
+    // section that starts on a new page): the index in `blocchi` of the block that opens the new
+    // page, in order; blocchi.size() for a break after the last block.
+    std::vector<std::size_t> posizioniSaltiPagina;
 };
 
 RtfLetto LeggiRtf(std::string_view rtf);
+
+// The whole document in the writer's model, so that what is read can be
+// shown, edited and written again: formatted runs, paragraph layout, tables
+// with their cells, PNG pictures, page breaks in place, the table of
+// contents with its entries, header, footer, margins and orientation.
+// Drawing objects and pictures of other formats are left out (counted by
+// LeggiRtf).
+RtfDocumento LeggiDocumentoRtf(std::string_view rtf);
 
 } // namespace vantor

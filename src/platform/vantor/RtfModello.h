@@ -25,6 +25,10 @@ struct RtfFormatoCarattere {
     bool pedice = false;
     bool apice = false;
     TColor colore = clBlack;
+    bool barrato = false;
+    // A face other than the four above (a document edited by the user);
+    // empty: `font` names it.
+    std::string nomeFont;
     bool operator==(const RtfFormatoCarattere&) const = default;
 };
 
@@ -65,6 +69,10 @@ struct RtfParagrafo {
     bool bordoSopra = false, bordoSotto = false, bordoSinistra = false, bordoDestra = false;
     int livelloSommario = 0; // 1..6 when the paragraph is a table-of-contents entry
     int segnalibro = 0;      // number of its bookmark when it is an entry
+    // Indents and spacing in twips; line spacing in percent of single (0 = single).
+    int rientroSinistro = 0, rientroDestro = 0, rientroPrimaRiga = 0;
+    int spazioPrima = 0, spazioDopo = 0;
+    int interlinea = 0;
     std::vector<RtfElemento> elementi;
 };
 

@@ -21,7 +21,13 @@ public:
         const auto& imp = doc_.impostazioni;
         std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
         r += "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}"
-             "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\ftech\\fcharset2 Symbol;}}\n";
+             "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\ftech\\fcharset2 Symbol;}";
+        for (std::size_t k = 0; k < fontExtra_.size(); ++k) {
+            r += "{\\f" + std::to_string(k + 4) + "\\fnil\\fcharset0 ";
+            Testo(r, fontExtra_[k]);
+            r += ";}";
+        }
+        r += "}\n";
         r += "{\\colortbl;";
         for (TColor c : colori_) {
             char buf[64];
@@ -66,6 +72,18 @@ public:
 private:
     const RtfDocumento& doc_;
     std::vector<TColor> colori_;
+    std::vector<std::string> fontExtra_; // faces after the four fixed ones, numbered from 4
+
+    int IndiceFont(const RtfFormatoCarattere& f)
+    {
+        if (f.nomeFont.empty()) return static_cast<int>(f.font);
+        auto it = std::find(fontExtra_.begin(), fontExtra_.end(), f.nomeFont);
+        if (it == fontExtra_.end()) {
+            fontExtra_.push_back(f.nomeFont);
+            return static_cast<int>(fontExtra_.size()) + 3;
+        }
+        return static_cast<int>(it - fontExtra_.begin()) + 4;
+    }
 
     int IndiceColore(TColor c)
     {
@@ -134,10 +152,11 @@ private:
     {
         if (run.testo.empty()) return;
         const auto& f = run.formato;
-        r += "{\\f" + std::to_string(static_cast<int>(f.font)) + "\\fs" + std::to_string(std::clamp(f.dimensione, 1, 1638) * 2);
+        r += "{\\f" + std::to_string(IndiceFont(f)) + "\\fs" + std::to_string(std::clamp(f.dimensione, 1, 1638) * 2);
         if (f.grassetto) r += "\\b";
         if (f.corsivo) r += "\\i";
         if (f.sottolineato) r += "\\ul";
+        if (f.barrato) r += "\\strike";
         if (f.pedice) r += "\\sub";
         if (f.apice) r += "\\super";
         if ((f.colore & 0xFFFFFF) != 0 && f.colore != clNone) r += "\\cf" + std::to_string(IndiceColore(f.colore));
@@ -217,6 +236,12 @@ private:
         r += Allinea(p.allineamento);
         for (double t : p.tabulazioniCm) r += "\\tx" + std::to_string(CmInTwip(t));
         if (p.livelloSommario > 0) r += "\\outlinelevel" + std::to_string(p.livelloSommario - 1);
+        if (p.rientroSinistro != 0) r += "\\li" + std::to_string(p.rientroSinistro);
+        if (p.rientroDestro != 0) r += "\\ri" + std::to_string(p.rientroDestro);
+        if (p.rientroPrimaRiga != 0) r += "\\fi" + std::to_string(p.rientroPrimaRiga);
+        if (p.spazioPrima > 0) r += "\\sb" + std::to_string(p.spazioPrima);
+        if (p.spazioDopo > 0) r += "\\sa" + std::to_string(p.spazioDopo);
+        if (p.interlinea > 0 && p.interlinea != 100) r += "\\sl" + std::to_string(240 * p.interlinea / 100) + "\\slmult1";
         const int w = std::max(1, p.spessoreBordo) * 15;
         auto bordo = [&](bool si, const char* lato) {
             if (si) r += std::string("\\brdr") + lato + "\\brdrs\\brdrw" + std::to_string(std::min(w, 75));

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -34,8 +35,11 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Grafica.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/ImpRel_Finestra.h"
+#include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
 
 namespace fs = std::filesystem;
@@ -58,11 +62,70 @@ QComboBox* ComboDimensioni(QWidget* padre)
 
 void ImpostaDimensione(QComboBox* c, int punti)
 {
+    // A size that is not one of the list's leaves the list as it was.
     const auto* it = std::find(std::begin(DimensioniCarattere), std::end(DimensioniCarattere), punti);
-    c->setCurrentIndex(it == std::end(DimensioniCarattere) ? 2 : static_cast<int>(it - std::begin(DimensioniCarattere)));
+    if (it != std::end(DimensioniCarattere))
+        c->setCurrentIndex(static_cast<int>(it - std::begin(DimensioniCarattere)));
 }
 
 } // namespace
+
+class TCartellaViste::Dialoghi : public vantor::Dialoghi {
+public:
+    Dialoghi(fs::path cartella) : cartella_(std::move(cartella)) {}
+    std::unique_ptr<vantor::Dialoghi> precedenti;
+
+    void Messaggio(const std::string& testo, vantor::TTipoMessaggio tipo) override { precedenti->Messaggio(testo, tipo); }
+    vantor::TRisposta Domanda(const std::string& testo, bool conAnnulla) override
+    {
+        return precedenti->Domanda(testo, conAnnulla);
+    }
+    std::optional<std::string> InputBox(const std::string& titolo, const std::string& richiesta,
+                                        const std::string& predefinito) override
+    {
+        return precedenti->InputBox(titolo, richiesta, predefinito);
+    }
+    std::optional<fs::path> ScegliFileDaAprire(const std::string& titolo, const std::vector<vantor::TFiltroFile>& filtri,
+                                               const fs::path& iniziale) override
+    {
+        return precedenti->ScegliFileDaAprire(titolo, filtri, iniziale);
+    }
+    std::optional<fs::path> ScegliFileDaSalvare(const std::string& titolo, const std::vector<vantor::TFiltroFile>&,
+                                                const fs::path&) override
+    {
+        std::error_code ec;
+        int n = 1;
+        while (n < 100000 && fs::exists(cartella_ / ("Vista " + std::to_string(n) + ".bmp"), ec))
+            ++n;
+        auto scelto = precedenti->ScegliFileDaSalvare(titolo, {{"Immagini bitmap (*.bmp)", {"*.bmp"}}},
+                                                      cartella_ / ("Vista " + std::to_string(n) + ".bmp"));
+        if (!scelto || scelto->filename().empty() || scelto->filename() == "." || scelto->filename() == "..")
+            return std::nullopt;
+        fs::path nome = scelto->filename();
+        nome.replace_extension(".bmp");
+        return cartella_ / nome;
+    }
+    std::optional<fs::path> ScegliCartella(const std::string& titolo, const fs::path& iniziale) override
+    {
+        return precedenti->ScegliCartella(titolo, iniziale);
+    }
+
+private:
+    fs::path cartella_;
+};
+
+TCartellaViste::TCartellaViste(fs::path cartella)
+{
+    auto d = std::make_unique<Dialoghi>(std::move(cartella));
+    dialoghi_ = d.get();
+    dialoghi_->precedenti = vantor::InstallaDialoghi(std::move(d));
+}
+
+TCartellaViste::~TCartellaViste()
+{
+    // Gives back the dialogs of before; ours is then freed.
+    auto nostri = vantor::InstallaDialoghi(std::move(dialoghi_->precedenti));
+}
 
 TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
 {
@@ -92,7 +155,7 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     schede->setElideMode(Qt::ElideRight);
     schede_ = schede;
 
-    // Page settings.
+    // Page 0 "Intestazioni e Sommario".
     auto* pagina = new QWidget(schede);
     auto* form = new QFormLayout(pagina);
     combinazioni_ = new QComboBox(pagina);
@@ -108,52 +171,220 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     rigaComb->addWidget(salvaComb);
     rigaComb->addWidget(eliminaComb);
     form->addRow(etichettaComb_, rigaComb);
-    titoloTestata_ = new QComboBox(pagina);
-    titoloTestata_->setEditable(true);
-    titoloTestata_->addItems({QStringLiteral("RELAZIONE DI CALCOLO"), QStringLiteral("TABULATI DI CALCOLO"),
-                              QStringLiteral("RELAZIONE DI CALCOLO E TABULATI")});
-    form->addRow(QStringLiteral("Titolo testata"), titoloTestata_);
-    intestazione_ = new QCheckBox(QStringLiteral("Intestazione superiore"), pagina);
-    numeriPagina_ = new QCheckBox(QStringLiteral("Numeri di pagina"), pagina);
-    intestazionePrima_ = new QCheckBox(QStringLiteral("Intestazione anche sulla prima pagina"), pagina);
-    sommario_ = new QCheckBox(QStringLiteral("Sommario"), pagina);
-    for (QCheckBox* c : {intestazione_, numeriPagina_, intestazionePrima_, sommario_})
-        form->addRow(c);
+    auto gruppoForm = [](QWidget* padre, QFormLayout* f, const char* titolo) {
+        auto* g = new QGroupBox(QString::fromUtf8(titolo), padre);
+        auto* l = new QFormLayout(g);
+        f->addRow(g);
+        return l;
+    };
+    auto* intest = gruppoForm(pagina, form, "INTESTAZIONE PAGINA");
+    intestazione_ = new QCheckBox(QStringLiteral("Inserisci Intestazione Superiore"), pagina);
+    intestazione_->setObjectName(QStringLiteral("CheckBox1"));
+    numeriPagina_ = new QCheckBox(QStringLiteral("Inserisci Numeri di Pagina"), pagina);
+    numeriPagina_->setObjectName(QStringLiteral("CheckBox2"));
+    intestazionePrima_ = new QCheckBox(QStringLiteral("Intestazione superiore e numeri di pagina sulla prima pagina"), pagina);
+    intestazionePrima_->setObjectName(QStringLiteral("CheckBox13"));
+    for (QCheckBox* c : {intestazione_, numeriPagina_, intestazionePrima_})
+        intest->addRow(c);
+    auto* somm = gruppoForm(pagina, form, "Sommario");
+    sommario_ = new QCheckBox(QStringLiteral("Inserisci Sommario"), pagina);
+    sommario_->setObjectName(QStringLiteral("CheckBox3"));
+    somm->addRow(sommario_);
+    // Captions bold while ticked.
+    for (QCheckBox* c : {intestazione_, numeriPagina_, sommario_})
+        connect(c, &QCheckBox::toggled, c, [c](bool si) {
+            QFont f = c->font();
+            f.setBold(si);
+            c->setFont(f);
+        });
+    schede->addTab(pagina, QStringLiteral("Intestazioni e Sommario"));
+
+    // Page 1 "Opzioni di Stampa".
+    auto* pagina1 = new QWidget(schede);
+    auto* form1 = new QFormLayout(pagina1);
+    auto* marg = gruppoForm(pagina1, form1, "Margini");
     const char* nomiMargini[4] = {"Margine superiore [cm]", "Margine inferiore [cm]", "Margine sinistro [cm]",
                                   "Margine destro [cm]"};
     for (int i = 0; i < 4; ++i) {
-        margini_[i] = new QDoubleSpinBox(pagina);
+        margini_[i] = new QDoubleSpinBox(pagina1);
+        margini_[i]->setObjectName(QStringLiteral("EditEx%1").arg(i + 1));
         margini_[i]->setRange(0, 10);
         margini_[i]->setDecimals(1);
         margini_[i]->setSingleStep(0.5);
-        form->addRow(QString::fromUtf8(nomiMargini[i]), margini_[i]);
+        marg->addRow(QString::fromUtf8(nomiMargini[i]), margini_[i]);
     }
-    dimCapitolo_ = ComboDimensioni(pagina);
-    dimParagrafo_ = ComboDimensioni(pagina);
-    dimTesto_ = ComboDimensioni(pagina);
-    cmbCarTabelle_ = ComboDimensioni(pagina);
+    auto* imm = gruppoForm(pagina1, form1, "OPZIONI STAMPA IMMAGINE STRUTTURA");
+    immagineStruttura_ = new QCheckBox(QStringLiteral("Immagine struttura"), pagina1);
+    immagineStruttura_->setObjectName(QStringLiteral("CheckBox4"));
+    visioneSolida_ = new QCheckBox(QStringLiteral("Visione solida"), pagina1);
+    visioneSolida_->setObjectName(QStringLiteral("CheckBox7"));
+    coloriPer_ = new QComboBox(pagina1);
+    coloriPer_->setObjectName(QStringLiteral("ComboBox5"));
+    coloriPer_->addItems({QStringLiteral("Materiale"), QStringLiteral("Elemento"), QStringLiteral("Piano"),
+                          QStringLiteral("Telaio")});
+    imm->addRow(immagineStruttura_);
+    imm->addRow(visioneSolida_);
+    imm->addRow(QStringLiteral("Usa colori per:"), coloriPer_);
+    auto* escludi = new QGroupBox(QStringLiteral("Escludi dall'immagine"), pagina1);
+    auto* ge = new QGridLayout(escludi);
+    const char* nomiEscludi[7] = {"Aste", "Pareti", "Plinti", "Tamponamenti", "Solai", "Balconi", "Platee"};
+    const char* oggettiEscludi[7] = {"CheckBox5", "CheckBox8", "CheckBox9", "CheckBox18", "CheckBox10", "CheckBox11", "CheckBox12"};
+    for (int i = 0; i < 7; ++i) {
+        escludi_[i] = new QCheckBox(QString::fromUtf8(nomiEscludi[i]), escludi);
+        escludi_[i]->setObjectName(QString::fromLatin1(oggettiEscludi[i]));
+        ge->addWidget(escludi_[i], i / 4, i % 4);
+    }
+    imm->addRow(escludi);
+    connect(immagineStruttura_, &QCheckBox::toggled, this, [this, escludi](bool si) {
+        visioneSolida_->setEnabled(si);
+        coloriPer_->setEnabled(si);
+        escludi->setEnabled(si);
+        QFont f = immagineStruttura_->font();
+        f.setBold(si);
+        immagineStruttura_->setFont(f);
+    });
+    auto* caratteri = gruppoForm(pagina1, form1, "DIMENSIONI CARATTERI");
+    dimCapitolo_ = ComboDimensioni(pagina1);
+    dimParagrafo_ = ComboDimensioni(pagina1);
+    dimTesto_ = ComboDimensioni(pagina1);
+    cmbCarTabelle_ = ComboDimensioni(pagina1);
+    dimCapitolo_->setObjectName(QStringLiteral("ComboBox2"));
+    dimParagrafo_->setObjectName(QStringLiteral("ComboBox3"));
+    dimTesto_->setObjectName(QStringLiteral("ComboBox4"));
     cmbCarTabelle_->setObjectName(QStringLiteral("cmb_CarTabelle"));
-    form->addRow(QStringLiteral("Dim. carattere Capitoli"), dimCapitolo_);
-    form->addRow(QStringLiteral("Dim. carattere Paragrafi"), dimParagrafo_);
-    form->addRow(QStringLiteral("Dim. carattere Testo"), dimTesto_);
-    form->addRow(QStringLiteral("Dim. carattere Tabelle"), cmbCarTabelle_);
-    numCapIni_ = new QSpinBox(pagina);
-    numCapIni_->setRange(1, 999);
-    numPagIni_ = new QSpinBox(pagina);
-    numPagIni_->setRange(1, 9999);
-    form->addRow(QStringLiteral("Numero capitolo iniziale"), numCapIni_);
-    form->addRow(QStringLiteral("Numero pagina iniziale"), numPagIni_);
-    viewer_ = new QComboBox(pagina);
-    viewer_->addItems({QStringLiteral("Editor di sistema (RTF)"), QStringLiteral("Editor interno")});
-    form->addRow(QStringLiteral("Visualizza con"), viewer_);
-    schede->addTab(pagina, QStringLiteral("Impostazioni"));
+    caratteri->addRow(QStringLiteral("Dim. carattere capitolo"), dimCapitolo_);
+    caratteri->addRow(QStringLiteral("Dim. carattere Paragrafo"), dimParagrafo_);
+    caratteri->addRow(QStringLiteral("Dim. carattere Testo"), dimTesto_);
+    caratteri->addRow(QStringLiteral("Dim. carattere Tabelle"), cmbCarTabelle_);
+    auto* testata = gruppoForm(pagina1, form1, "TESTATA");
+    titoloTestata_ = new QComboBox(pagina1);
+    titoloTestata_->setObjectName(QStringLiteral("cmb_TitIntest"));
+    titoloTestata_->setEditable(true);
+    for (const char* t : {"Relazione di calcolo", "RELAZIONE PGA", "RELAZIONE SOLAI", "RELAZIONE BALCONI",
+                          "RELAZIONE PLINTI", "RELAZIONE PALI", "Relazione Geotecnica", "Relazione sulle fondazioni",
+                          "Scheda PGA", "Scheda sintetica NTC", "RELAZIONE REGOLARITA' STRUTTURALE",
+                          "RELAZIONE TAMPONAMENTI", "RELAZIONE PERICOLOSITA' SISMICA DI BASE"})
+        titoloTestata_->addItem(QString::fromUtf8(t));
+    testata->addRow(QStringLiteral("Titolo testata"), titoloTestata_);
+    numCapIni_ = new QSpinBox(pagina1);
+    numCapIni_->setObjectName(QStringLiteral("NxSpinItem_NumCapIni"));
+    numCapIni_->setRange(1, 1000);
+    numPagIni_ = new QSpinBox(pagina1);
+    numPagIni_->setObjectName(QStringLiteral("NxSpinItem_NumPagIni"));
+    numPagIni_->setRange(1, 100000);
+    gruppoForm(pagina1, form1, "NUMERAZIONE CAPITOLI")->addRow(QStringLiteral("Inizio numerazione da:"), numCapIni_);
+    gruppoForm(pagina1, form1, "NUMERAZIONE PAGINE")->addRow(QStringLiteral("Inizio numerazione da:"), numPagIni_);
+    auto* scorri1 = new QScrollArea(schede);
+    scorri1->setWidget(pagina1);
+    scorri1->setWidgetResizable(true);
+    schede->addTab(scorri1, QStringLiteral("Opzioni di Stampa"));
 
-    // Storeys.
-    piani_ = new QListWidget(schede);
+    // Page 2 "Avanzate", first sub-page "Opzioni Allegati/Editor".
+    auto* pagina2 = new QWidget(schede);
+    auto* h2 = new QHBoxLayout(pagina2);
+    auto* colPiani = new QVBoxLayout;
+    colPiani->addWidget(new QLabel(QStringLiteral("Stampa verifiche elementi dei piani:"), pagina2));
+    piani_ = new QListWidget(pagina2);
     piani_->setObjectName(QStringLiteral("ChListPiani"));
-    schede->addTab(piani_, QStringLiteral("Piani da stampare"));
+    colPiani->addWidget(piani_, 1);
+    auto* bottoniPiani = new QHBoxLayout;
+    struct BottoneLista {
+        const char* testo;
+        const char* suggerimento;
+        int azione; // 0 all, 1 none, 2 invert
+    };
+    for (const BottoneLista& b : {BottoneLista{"Tutti", "Seleziona tutti", 0}, BottoneLista{"Nessuno", "Deseleziona tutti", 1},
+                                  BottoneLista{"Inverti", "Inverti selezione", 2}}) {
+        auto* bt = new QPushButton(QString::fromUtf8(b.testo), pagina2);
+        bt->setToolTip(QString::fromUtf8(b.suggerimento));
+        connect(bt, &QPushButton::clicked, this, [this, a = b.azione] {
+            for (int i = 0; i < piani_->count(); ++i) {
+                auto* it = piani_->item(i);
+                const bool si = a == 0 ? true : a == 1 ? false : it->checkState() != Qt::Checked;
+                it->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+            }
+        });
+        bottoniPiani->addWidget(bt);
+    }
+    colPiani->addLayout(bottoniPiani);
+    h2->addLayout(colPiani, 1);
+    auto* destra2 = new QWidget(pagina2);
+    auto* form2 = new QFormLayout(destra2);
+    auto radio = [](QWidget* padre, QFormLayout* f, const char* titolo, std::initializer_list<const char*> voci,
+                    std::vector<QRadioButton*>& out, std::initializer_list<const char*> nomi) {
+        auto* g = new QGroupBox(QString::fromUtf8(titolo), padre);
+        auto* l = new QVBoxLayout(g);
+        auto nome = nomi.begin();
+        for (const char* v : voci) {
+            auto* r = new QRadioButton(QString::fromUtf8(v), g);
+            if (nome != nomi.end())
+                r->setObjectName(QString::fromLatin1(*nome++));
+            l->addWidget(r);
+            out.push_back(r);
+        }
+        f->addRow(g);
+    };
+    radio(destra2, form2, "ALLEGATO SOLAI E BALCONI", {"Visualizza Relazione Estesa", "Visualizza Relazione Compatta"},
+          rbSolai_, {"RadioButton5", "RadioButton6"});
+    auto* cls = gruppoForm(destra2, form2, "TRAVI IN CLS");
+    ridottaNV_ = new QCheckBox(QStringLiteral("Stampa ridotta verfica Flessione non soddisfatta"), destra2);
+    ridottaNV_->setObjectName(QStringLiteral("NxCB_StampaRidNV"));
+    cls->addRow(ridottaNV_);
+    radio(destra2, form2, "ASTE IN ACCIAIO", {"Verifica completa aste", "Verifica sintetica aste"}, rbAcciaio_,
+          {"RadioButton7", "RadioButton8"});
+    radio(destra2, form2, "TRAVI SER", {"Verifica completa", "Verifica sintetica"}, rbSer_,
+          {"NxRB_Ser_Estesa", "NxRB_Ser_Ridotta"});
+    radio(destra2, form2, "TRAVI TBS", {"Verifica completa", "Verifica sintetica", "Verifica tabellare"}, rbTbs_,
+          {"NxRB_Tbs_Estesa", "NxRB_Tbs_Ridotta", "NxRB_Tbs_Tabellare"});
+    auto* varie = gruppoForm(destra2, form2, "VARIE");
+    fattoriPortanza_ = new QCheckBox(QStringLiteral("Stampa fattori portanza"), destra2);
+    fattoriPortanza_->setObjectName(QStringLiteral("CheckBox15"));
+    numCombInviluppi_ = new QCheckBox(QStringLiteral("Stampa num. combinazione di appartenenza negli inviluppi"), destra2);
+    numCombInviluppi_->setObjectName(QStringLiteral("CheckBox14"));
+    immSezPilastri_ = new QCheckBox(QStringLiteral("Stampa imm. sez. e armature in Fless. Comp. pilastri in C.A."), destra2);
+    immSezPilastri_->setObjectName(QStringLiteral("CheckBox19"));
+    for (QCheckBox* c : {fattoriPortanza_, numCombInviluppi_, immSezPilastri_})
+        varie->addRow(c);
+    auto* filtraG = gruppoForm(destra2, form2, "FILTRA ELEMENTI DI VERIFICA");
+    filtra_ = new QCheckBox(QStringLiteral("Filtra"), destra2);
+    filtra_->setObjectName(QStringLiteral("CheckBox17"));
+    filtraG->addRow(filtra_);
+    auto* filtraBox = new QWidget(destra2);
+    auto* fl = new QVBoxLayout(filtraBox);
+    fl->setContentsMargins(16, 0, 0, 0);
+    for (const char* t : {"Visualizza solo elementi verificati", "Visualizza solo elementi non verificati"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), filtraBox);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(rbFiltra_.size() + 1));
+        fl->addWidget(r);
+        rbFiltra_.push_back(r);
+    }
+    filtraG->addRow(filtraBox);
+    connect(filtra_, &QCheckBox::toggled, this, [this](bool si) {
+        for (QRadioButton* r : rbFiltra_)
+            r->setEnabled(si);
+    });
+    auto* fond = new QGroupBox(QStringLiteral("IMMAGINI RELAZIONE SULLE FONDAZIONI"), destra2);
+    gruppoFondazioni_ = fond;
+    auto* fondL = new QVBoxLayout(fond);
+    stampaImmagini_ = new QCheckBox(QStringLiteral("Stampa Immagini (generazione della relazione più lenta)"), fond);
+    stampaImmagini_->setObjectName(QStringLiteral("NxCheckBoxItem2"));
+    fondL->addWidget(stampaImmagini_);
+    form2->addRow(fond);
+    radio(destra2, form2, "EDITOR DI TESTO", {"Microsoft Word", "Brivon Editor"}, rbEditor_, {"NxRadioItem1", "NxRadioItem2"});
+    anteprimaStampa_ = new QCheckBox(QStringLiteral("Anteprima di stampa"), destra2);
+    anteprimaStampa_->setObjectName(QStringLiteral("NxCheckBoxItem1"));
+    form2->addRow(anteprimaStampa_);
+    auto* scorri2 = new QScrollArea(pagina2);
+    scorri2->setWidget(destra2);
+    scorri2->setWidgetResizable(true);
+    h2->addWidget(scorri2, 2);
+    auto* avanzate = new QTabWidget(schede);
+    avanzate_ = avanzate;
+    avanzate->setObjectName(QStringLiteral("PaginaAvanzate"));
+    avanzate->addTab(pagina2, QStringLiteral("Opzioni Allegati/Editor"));
+    schede->addTab(avanzate, QStringLiteral("Avanzate"));
     paginaComb_ = creaPaginaCombinazioni();
-    schede->addTab(paginaComb_, QStringLiteral("Opzioni Combinazioni di Carico"));
+    avanzate->addTab(paginaComb_, QStringLiteral("Opzioni Combinazioni di Carico"));
     schede->addTab(creaPaginaGeotecnica(), QStringLiteral("Relazione geotecnica"));
     schede->addTab(creaPaginaImmagini(), QStringLiteral("Gestione Immagini Relazione"));
     connect(schede, &QTabWidget::currentChanged, this, [this](int) { ColoraAlberoImmagini(); });
@@ -220,6 +451,9 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
         if (inCostruzione_)
             return;
         AlberoParagrafi.ImpostaSelezionato(it->data(0, RuoloHandle).toInt(), it->checkState(0) != Qt::Unchecked);
+        // Header and page numbers on the first page only without a title page.
+        if (it->data(0, Qt::UserRole).toInt() == 2)
+            intestazionePrima_->setChecked(it->checkState(0) == Qt::Unchecked);
         ImpostazioniModificate = true;
     });
     resize(1200, 760);
@@ -252,7 +486,7 @@ void TFImpRel::Prepara(const TParametriRelazione& p)
     };
     auto& r = ImpostazioniRelazione;
     ImpostazioniDefault(r);
-    r.TitoloTestata.Imposta("RELAZIONE DI CALCOLO");
+    r.TitoloTestata.Imposta(titoloTestata_->itemText(0).toStdString());
     r.EditorInterno = 1;
     r.IntestazionePrimaPagina = false;
     VarToEdit();
@@ -288,13 +522,12 @@ void TFImpRel::Prepara(const TParametriRelazione& p)
     }
     ImpRelGeo.modFile = false;
     const int tipo = static_cast<int>(p.modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
-    if (tipo == 0) {
+    if (tipo == 0)
         riempiCombinazioniStatiLimite();
-        paginaComb_->setEnabled(true);
-    } else {
-        // Seismic assessment: the lists are neither shown nor filled.
-        paginaComb_->setEnabled(false);
-    }
+    // Seismic assessment: the lists are neither shown nor filled.
+    avanzate_->setTabVisible(avanzate_->indexOf(paginaComb_), tipo == 0);
+    const int analisi = static_cast<int>(p.modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi);
+    gruppoFondazioni_->setVisible(analisi != 2 && tipo != 1 && tipo != 2);
     ColoraAlberoImmagini();
     ImpostazioniModificate = false;
 }
@@ -353,9 +586,13 @@ void TFImpRel::EditToVar()
     r.MargineInferiore = static_cast<float>(margini_[1]->value());
     r.MargineSinistro = static_cast<float>(margini_[2]->value());
     r.MargineDestro = static_cast<float>(margini_[3]->value());
-    r.DimCapitolo = static_cast<uint8_t>(DimensioniCarattere[std::max(0, dimCapitolo_->currentIndex())]);
-    r.DimParagrafo = static_cast<uint8_t>(DimensioniCarattere[std::max(0, dimParagrafo_->currentIndex())]);
-    r.DimTesto = static_cast<uint8_t>(DimensioniCarattere[std::max(0, dimTesto_->currentIndex())]);
+    // A list without a selection leaves its size as it was.
+    if (dimCapitolo_->currentIndex() >= 0)
+        r.DimCapitolo = static_cast<uint8_t>(DimensioniCarattere[dimCapitolo_->currentIndex()]);
+    if (dimParagrafo_->currentIndex() >= 0)
+        r.DimParagrafo = static_cast<uint8_t>(DimensioniCarattere[dimParagrafo_->currentIndex()]);
+    if (dimTesto_->currentIndex() >= 0)
+        r.DimTesto = static_cast<uint8_t>(DimensioniCarattere[dimTesto_->currentIndex()]);
     SceltaCarattereTabelle = cmbCarTabelle_->currentIndex();
     const std::string titolo = titoloTestata_->currentText().toStdString();
     r.TitoloTestata.Imposta(titolo);
@@ -365,7 +602,38 @@ void TFImpRel::EditToVar()
     r.TestoIntestazione.Imposta(r.IntestazioneSuperiore ? (committente.empty() ? titolo : titolo + " - " + committente)
                                                         : std::string());
     r.TestoPiePagina.Imposta(r.NumeriPagina ? par_.nomeArch : std::string());
-    r.EditorInterno = static_cast<uint8_t>(viewer_->currentIndex() == 1 ? 1 : 0);
+    r.ImmagineStruttura = immagineStruttura_->isChecked();
+    r.VisioneSolida = visioneSolida_->isChecked();
+    bool* esclusioni[7] = {&r.EscludiAste, &r.EscludiPareti, &r.EscludiPlinti, &r.EscludiTamponamenti,
+                           &r.EscludiSolai, &r.EscludiBalconi, &r.EscludiPlatee};
+    for (int i = 0; i < 7; ++i)
+        *esclusioni[i] = escludi_[i]->isChecked();
+    if (coloriPer_->currentIndex() >= 0)
+        r.ColoriPer = static_cast<uint8_t>(coloriPer_->currentIndex());
+    r.NumCombInviluppi = numCombInviluppi_->isChecked();
+    // A radio group with nothing ticked leaves its field as it was.
+    auto scelta = [](const std::vector<QRadioButton*>& g) {
+        for (std::size_t i = 0; i < g.size(); ++i)
+            if (g[i]->isChecked())
+                return static_cast<int>(i);
+        return -1;
+    };
+    if (scelta(rbSer_) >= 0)
+        r.VerificaSer = static_cast<uint8_t>(scelta(rbSer_));
+    if (scelta(rbTbs_) >= 0)
+        r.VerificaTbs = static_cast<uint8_t>(scelta(rbTbs_));
+    r.FattoriPortanza = fattoriPortanza_->isChecked();
+    r.RidottaNonSoddisfatta = ridottaNV_->isChecked();
+    r.Riservato20141 = 0;
+    r.FiltraElementi = filtra_->isChecked();
+    r.SoloVerificati = filtra_->isChecked() && rbFiltra_[0]->isChecked();
+    r.RelazioneEstesaSolai = rbSolai_[0]->isChecked();
+    r.ImmaginiSezPilastri = immSezPilastri_->isChecked();
+    if (scelta(rbAcciaio_) >= 0)
+        r.VerificaCompletaAcciaio = scelta(rbAcciaio_) == 0;
+    if (scelta(rbEditor_) >= 0)
+        r.EditorInterno = static_cast<uint8_t>(scelta(rbEditor_));
+    r.AnteprimaStampa = anteprimaStampa_->isChecked();
     EditorInternoScelto = r.EditorInterno == 1;
     for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
         r.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
@@ -387,10 +655,38 @@ void TFImpRel::VarToEdit()
     ImpostaDimensione(dimTesto_, r.DimTesto);
     if (SceltaCarattereTabelle < 0)
         ImpostaDimensione(cmbCarTabelle_, 8);
+    // A title of the user's own joins the list.
     const QString t = qs(r.TitoloTestata.Testo());
-    if (!t.isEmpty())
-        titoloTestata_->setCurrentText(t);
-    viewer_->setCurrentIndex(r.EditorInterno == 1 ? 1 : 0);
+    if (!t.isEmpty()) {
+        if (titoloTestata_->findText(t) < 0)
+            titoloTestata_->addItem(t);
+        titoloTestata_->setCurrentIndex(titoloTestata_->findText(t));
+    }
+    immagineStruttura_->setChecked(r.ImmagineStruttura);
+    visioneSolida_->setChecked(r.VisioneSolida);
+    const bool esclusioni[7] = {r.EscludiAste, r.EscludiPareti, r.EscludiPlinti, r.EscludiTamponamenti,
+                                r.EscludiSolai, r.EscludiBalconi, r.EscludiPlatee};
+    for (int i = 0; i < 7; ++i)
+        escludi_[i]->setChecked(esclusioni[i]);
+    if (r.ColoriPer <= 3)
+        coloriPer_->setCurrentIndex(r.ColoriPer);
+    numCombInviluppi_->setChecked(r.NumCombInviluppi);
+    if (r.VerificaSer <= 1)
+        rbSer_[r.VerificaSer]->setChecked(true);
+    if (r.VerificaTbs <= 2)
+        rbTbs_[r.VerificaTbs]->setChecked(true);
+    fattoriPortanza_->setChecked(r.FattoriPortanza);
+    ridottaNV_->setChecked(r.RidottaNonSoddisfatta);
+    filtra_->setChecked(r.FiltraElementi);
+    rbFiltra_[r.FiltraElementi && !r.SoloVerificati ? 1 : 0]->setChecked(true);
+    for (QRadioButton* b : rbFiltra_)
+        b->setEnabled(r.FiltraElementi);
+    rbSolai_[r.RelazioneEstesaSolai ? 0 : 1]->setChecked(true);
+    immSezPilastri_->setChecked(r.ImmaginiSezPilastri);
+    rbAcciaio_[r.VerificaCompletaAcciaio ? 0 : 1]->setChecked(true);
+    if (r.EditorInterno <= 1)
+        rbEditor_[r.EditorInterno]->setChecked(true);
+    anteprimaStampa_->setChecked(r.AnteprimaStampa);
 }
 
 void TFImpRel::aggiornaCombinazioni()
@@ -436,11 +732,10 @@ void TFImpRel::ImpostaCombinazioneDefault()
         ImpRelGeo = {};
     ImpGeoToEdit();
     MostraPianteFondazioni();
+    // Only the fields the defaults set: the rest of the window (title, storey
+    // ticks, exclusions, colours, viewer...) keeps its values.
+    EditToVar();
     ImpostazioniDefault(ImpostazioniRelazione);
-    // Only the fields the defaults set: the rest of the window keeps its values.
-    const std::string titolo = titoloTestata_->currentText().toStdString();
-    ImpostazioniRelazione.TitoloTestata.Imposta(titolo);
-    ImpostazioniRelazione.EditorInterno = static_cast<uint8_t>(viewer_->currentIndex() == 1 ? 1 : 0);
     for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
         ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
     VarToEdit();
@@ -715,6 +1010,7 @@ QWidget* TFImpRel::creaPaginaImmagini()
     anteprimaImm_->setMinimumSize(160, 160);
     anteprimaImm_->setAlignment(Qt::AlignCenter);
     anteprimaImm_->setFrameShape(QFrame::Box);
+    anteprimaImm_->installEventFilter(this);
     destra->addWidget(anteprimaImm_, 2);
     h->addLayout(destra, 2);
 
@@ -746,8 +1042,11 @@ QWidget* TFImpRel::creaPaginaImmagini()
         QTreeWidgetItem* it = alberoImm_->currentItem();
         if (riga < 0 || !it) {
             anteprimaImm_->clear();
+            anteprimaImm_->setToolTip(QString());
+            anteprimaImm_->unsetCursor();
             return;
         }
+        anteprimaImm_->setCursor(Qt::PointingHandCursor);
         const fs::path f = CartellaImmaginiParagrafo(it->data(0, Qt::UserRole).toInt()) / listaImm_->item(riga)->text().toStdString();
         QPixmap px(qs(f.string()));
         anteprimaImm_->setPixmap(px.isNull() ? QPixmap()
@@ -886,6 +1185,26 @@ bool TFImpRel::eventFilter(QObject* o, QEvent* e)
         EliminaImmagineSelezionata();
         return true;
     }
+    // A click on a preview opens the picture in the system's picture
+    // editor; the preview shows the file again when the editor is started.
+    if ((o == anteprimaImm_ || o == anteprimaPianta_) && e->type() == QEvent::MouseButtonPress) {
+        fs::path f;
+        if (o == anteprimaImm_ && alberoImm_->currentItem() && listaImm_->currentRow() >= 0)
+            f = CartellaImmaginiParagrafo(alberoImm_->currentItem()->data(0, Qt::UserRole).toInt()) /
+                listaImm_->currentItem()->text().toStdString();
+        else if (o == anteprimaPianta_ && etichettaPianta_->text() != QStringLiteral("..."))
+            f = fs::path(PathArchTmpRel) / etichettaPianta_->text().toStdString();
+        std::error_code ec;
+        if (!f.empty() && fs::is_regular_file(f, ec) && QDesktopServices::openUrl(QUrl::fromLocalFile(qs(f.string())))) {
+            if (o == anteprimaPianta_)
+                ImpRelGeo.modFile = true;
+            QPixmap px(qs(f.string()));
+            auto* l = static_cast<QLabel*>(o);
+            if (!px.isNull())
+                l->setPixmap(px.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -917,8 +1236,52 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     anteprimaPianta_->setMinimumSize(160, 160);
     anteprimaPianta_->setAlignment(Qt::AlignCenter);
     anteprimaPianta_->setFrameShape(QFrame::Box);
-    piante->addWidget(anteprimaPianta_, 1);
+    auto* colImm = new QVBoxLayout;
+    colImm->addWidget(anteprimaPianta_, 1);
+    anteprimaPianta_->setToolTip(QStringLiteral("Apri l'immagine per modificarla"));
+    anteprimaPianta_->setCursor(Qt::PointingHandCursor);
+    anteprimaPianta_->installEventFilter(this);
+    etichettaPianta_ = new QLabel(QStringLiteral("..."), pagina);
+    etichettaPianta_->setObjectName(QStringLiteral("stxt_Imm1"));
+    colImm->addWidget(etichettaPianta_);
+    auto* bottoni = new QHBoxLayout;
+    auto* allega = new QPushButton(QStringLiteral("Allega Immagine"), pagina);
+    allega->setObjectName(QStringLiteral("sb_AddImm"));
+    auto* allegaDxf = new QPushButton(QStringLiteral("Allega Immagine da DXF"), pagina);
+    allegaDxf->setObjectName(QStringLiteral("sb_AddImmDXF"));
+    auto* elimina = new QPushButton(QStringLiteral("Elimina Immagine"), pagina);
+    bottoni->addWidget(allega);
+    bottoni->addWidget(allegaDxf);
+    bottoni->addWidget(elimina);
+    bottoni->addWidget(new QLabel(QStringLiteral("dimensione max 725 x 725"), pagina));
+    bottoni->addStretch(1);
+    colImm->addLayout(bottoni);
+    piante->addLayout(colImm, 1);
     v->addLayout(piante, 2);
+    connect(allega, &QPushButton::clicked, this, [this] {
+        const int r = piante_->currentRow();
+        if (r < 0)
+            return;
+        const auto f = vantor::dialoghi().ScegliFileDaAprire(
+            "Allega Immagine", {{"Immagini bitmap (*.bmp)", {"*.bmp"}}},
+            par_.pathExe.empty() ? fs::path() : par_.pathExe / "Archivi");
+        if (f)
+            AllegaImmaginePianta(r, *f);
+    });
+    connect(allegaDxf, &QPushButton::clicked, this, [this] {
+        const int r = piante_->currentRow();
+        if (r < 0)
+            return;
+        const auto f = vantor::dialoghi().ScegliFileDaAprire(
+            "Allega Immagine da DXF", {{"DXF versione 14 (*.dxf)", {"*.dxf"}}},
+            par_.pathExe.empty() ? fs::path() : par_.pathExe / "Archivi");
+        if (f)
+            AllegaImmaginePiantaDaDxf(r, *f);
+    });
+    connect(elimina, &QPushButton::clicked, this, [this] {
+        if (piante_->currentRow() >= 0)
+            EliminaImmaginePianta(piante_->currentRow());
+    });
     const char* titoli[5] = {"  Descrizione dell'opera e degli interventi:", "  Problemi geotecnici e scelte tipologiche:",
                              " Descrizione del programma delle indagini e delle prove geotecniche.",
                              "  Scelta del tipo di fondazioni:",
@@ -943,16 +1306,78 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     }
     v->addWidget(testi, 3);
     connect(nomeGeo_, &QLineEdit::textEdited, this, [] { ImpRelGeo.modFile = true; });
-    connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) {
-        anteprimaPianta_->clear();
-        if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
-            return;
-        const fs::path f = fs::path(PathArchTmpRel) / (ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp");
-        QPixmap px(qs(f.string()));
-        if (!px.isNull())
-            anteprimaPianta_->setPixmap(px.scaled(anteprimaPianta_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    });
+    connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) { mostraPianta(r); });
     return pagina;
+}
+
+void TFImpRel::mostraPianta(int r)
+{
+    anteprimaPianta_->clear();
+    etichettaPianta_->setText(QStringLiteral("..."));
+    if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
+        return;
+    const std::string nome = ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp";
+    const fs::path f = fs::path(PathArchTmpRel) / nome;
+    QPixmap px(qs(f.string()));
+    etichettaPianta_->setText(qs(nome));
+    if (!px.isNull())
+        anteprimaPianta_->setPixmap(px.scaled(anteprimaPianta_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool TFImpRel::AllegaImmaginePianta(int slot, const fs::path& bitmap)
+{
+    vantor::TBitmap mostrata;
+    report::TEsitoPianta esito;
+    try {
+        esito = report::AllegaImmaginePianta(slot, bitmap, [] {
+            return vantor::dialoghi().Domanda(report::DomandaAdattaPianta, false) == vantor::TRisposta::Si;
+        }, mostrata);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return false;
+    }
+    if (esito == report::TEsitoPianta::Rifiutata) {
+        // The slot shows no picture; its label keeps what it said.
+        anteprimaPianta_->clear();
+        return false;
+    }
+    const QString etichetta = qs(report::ImpRelGeo.sPiano[static_cast<std::size_t>(slot)] + ".bmp");
+    if (piante_->currentRow() == slot) {
+        mostraPianta(slot);
+        etichettaPianta_->setText(etichetta);
+    }
+    return true;
+}
+
+bool TFImpRel::AllegaImmaginePiantaDaDxf(int slot, const fs::path& dxf)
+{
+    if (slot < 0 || slot >= static_cast<int>(ImpRelGeo.sPiano.size()))
+        return false;
+    // A window of its own for each picture, kept by the settings window.
+    DxfReader = new TFDxfReader(this);
+    if (!DxfReader->ApriDxf(dxf))
+        return false;
+    if (!NonMostrare && DxfReader->exec() != QDialog::Accepted)
+        return false;
+    const fs::path bmp = fs::path(PathArchTmpRel) / (dxf.stem().string() + ".bmp");
+    if (!DxfReader->SalvaImmagine(bmp))
+        return false;
+    DxfReader->hide();
+    return AllegaImmaginePianta(slot, bmp);
+}
+
+void TFImpRel::EliminaImmaginePianta(int slot)
+{
+    try {
+        report::EliminaImmaginePianta(slot);
+    } catch (const vantor::EMovra& e) {
+        mostra(e.Messaggio(), true);
+        return;
+    }
+    if (piante_->currentRow() == slot) {
+        anteprimaPianta_->clear();
+        etichettaPianta_->setText(QStringLiteral("..."));
+    }
 }
 
 void TFImpRel::riempiTestiGeoDefault(int i)

@@ -20,10 +20,12 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class QRadioButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class TFEditorBrivonMain;
+class TFDxfReader;
 
 namespace nubrel {
 class TInputMovra;
@@ -44,6 +46,22 @@ struct TParametriRelazione {
     // window not installed is not offered.
     std::function<void(const std::filesystem::path& cartella)> ImmaginiDaRisultati;
     std::function<void(const std::filesystem::path& cartella)> ImmaginiDaVerifiche;
+};
+
+// While a results window is open to take views for a report paragraph, its
+// "save picture" question proposes a free name in the paragraph's folder
+// and the file is kept there as a bitmap, the only kind the report inserts.
+// The dialogs in use before come back when the object goes.
+class TCartellaViste {
+public:
+    explicit TCartellaViste(std::filesystem::path cartella);
+    ~TCartellaViste();
+    TCartellaViste(const TCartellaViste&) = delete;
+    TCartellaViste& operator=(const TCartellaViste&) = delete;
+
+private:
+    class Dialoghi;
+    Dialoghi* dialoghi_ = nullptr; // installed, owned by the dialogs registry
 };
 
 class TFImpRel : public QDialog {
@@ -79,6 +97,16 @@ public:
     void EditToImpGeo();
     void ImpGeoToEdit();
     void MostraPianteFondazioni();
+    // "Allega Immagine" / "Allega Immagine da DXF" / "Elimina Immagine" on
+    // foundation plan `slot` (0-based) with the file chosen; false when
+    // nothing was attached.
+    bool AllegaImmaginePianta(int slot, const std::filesystem::path& bitmap);
+    bool AllegaImmaginePiantaDaDxf(int slot, const std::filesystem::path& dxf);
+    void EliminaImmaginePianta(int slot);
+    QLabel* EtichettaPianta() const { return etichettaPianta_; }
+    QLabel* ImmaginePianta() const { return anteprimaPianta_; }
+    // The DXF picture window of the last "Allega Immagine da DXF".
+    TFDxfReader* DxfReader = nullptr;
     // Picture page: marks of the picture tree, pictures of its current node.
     void ColoraAlberoImmagini();
     void MostraImmaginiNodo();
@@ -102,6 +130,10 @@ public:
     QComboBox* Combinazioni() const { return combinazioni_; }
     QLabel* EtichettaCombinazione() const { return etichettaComb_; }
     QTabWidget* Schede() const { return schede_; }
+    QTabWidget* SchedeAvanzate() const { return avanzate_; }
+    // A control of the window by its object name (tests).
+    template <class T>
+    T* Controllo(const char* nome) const { return findChild<T*>(QString::fromLatin1(nome)); }
     QLineEdit* NomeGeologo() const { return nomeGeo_; }
     QPlainTextEdit* TestoGeo(int i) const { return testiGeo_[i]; }
     TFEditorBrivonMain* Editor() const { return editorRel_.get(); }
@@ -141,7 +173,20 @@ private:
     QComboBox* dimParagrafo_ = nullptr;
     QComboBox* dimTesto_ = nullptr;
     QComboBox* cmbCarTabelle_ = nullptr;
-    QComboBox* viewer_ = nullptr;
+    QCheckBox* immagineStruttura_ = nullptr;
+    QCheckBox* visioneSolida_ = nullptr;
+    QComboBox* coloriPer_ = nullptr;
+    QCheckBox* escludi_[7] = {}; // Aste, Pareti, Plinti, Tamponamenti, Solai, Balconi, Platee
+    std::vector<QRadioButton*> rbSolai_, rbAcciaio_, rbSer_, rbTbs_, rbFiltra_, rbEditor_;
+    QCheckBox* ridottaNV_ = nullptr;
+    QCheckBox* fattoriPortanza_ = nullptr;
+    QCheckBox* numCombInviluppi_ = nullptr;
+    QCheckBox* immSezPilastri_ = nullptr;
+    QCheckBox* filtra_ = nullptr;
+    QCheckBox* stampaImmagini_ = nullptr;
+    QCheckBox* anteprimaStampa_ = nullptr;
+    QWidget* gruppoFondazioni_ = nullptr;
+    QTabWidget* avanzate_ = nullptr;
     QSpinBox* numCapIni_ = nullptr;
     QSpinBox* numPagIni_ = nullptr;
     QComboBox* combinazioni_ = nullptr;
@@ -156,6 +201,8 @@ private:
     QPlainTextEdit* testiGeo_[5] = {};
     QListWidget* piante_ = nullptr;
     QLabel* anteprimaPianta_ = nullptr;
+    QLabel* etichettaPianta_ = nullptr;
+    void mostraPianta(int slot);
     bool inCostruzione_ = false;
     std::unique_ptr<TFEditorBrivonMain> editorRel_;
 };

@@ -1,30 +1,43 @@
 #include "report/ui/UEditorMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QActionGroup>
+#include <QFontComboBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QImage>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
-#include <QTextLength>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
-#include <memory>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -32,107 +45,612 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/RtfLettura.h"
-#include "platform/vantor/RtfModello.h"
 #include "platform/vantor/RtfScrittura.h"
-
-Q_GUI_EXPORT int qt_defaultDpiX();
-Q_GUI_EXPORT int qt_defaultDpiY();
+#include "report/ui/UEditorDocumento.h"
 
 namespace {
 
-// Outline level of a heading paragraph, kept in the block format so that a
-// saved document keeps its table of contents entries.
-constexpr int ProprietaLivello = QTextFormat::UserProperty + 1;
-
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-void InserisciTesto(QTextCursor& c, const std::string& testo, const QTextCharFormat& f)
-{
-    // Tabs stay tabs; the editor shows them at its default stops.
-    c.insertText(q(testo), f);
-}
+const int kZoom[] = {25, 50, 75, 100, 150, 200, 500};
 
 } // namespace
 
 TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FEditorBrivonMain"));
-    setWindowTitle(QStringLiteral("Editor Relazione"));
+    setWindowTitle(QStringLiteral("Brivon Editor"));
     editor_ = new QTextEdit(this);
     editor_->setObjectName(QStringLiteral("SRichViewEdit1"));
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    editor_->setLineWrapColumnOrWidth(760); // an A4 text width at screen resolution
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
-    stampante_->setPageMargins(QMarginsF(20, 25, 10, 20), QPageLayout::Millimeter);
     pila_ = new QStackedWidget(this);
     pila_->addWidget(editor_);
     pagine_ = new QPrintPreviewWidget(stampante_, pila_);
     pagine_->setObjectName(QStringLiteral("SRichViewEdit1Pagine"));
     pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { editor_->document()->print(p); });
+    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
     connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { aggiornaStato(); });
     pila_->addWidget(pagine_);
     setCentralWidget(pila_);
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
+    statoCursore_ = new QLabel(this);
     statusBar()->addWidget(stato_, 1);
-    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto* barra = addToolBar(QStringLiteral("Relazione"));
-    auto* salva = new QAction(QStringLiteral("Salva con nome..."), this);
-    salva->setShortcut(QKeySequence::SaveAs);
-    connect(salva, &QAction::triggered, this, [this] { salvaConNome(); });
-    auto* stampaA = new QAction(QStringLiteral("Stampa..."), this);
-    stampaA->setShortcut(QKeySequence::Print);
-    connect(stampaA, &QAction::triggered, this, [this] { stampa(); });
-    auto* ant = new QAction(QStringLiteral("Anteprima di stampa"), this);
-    connect(ant, &QAction::triggered, this, [this] { anteprimaStampa(); });
-    auto* chiudi = new QAction(QStringLiteral("Chiudi"), this);
-    connect(chiudi, &QAction::triggered, this, &QWidget::close);
-    for (QAction* a : {salva, stampaA, ant}) {
-        file->addAction(a);
-        barra->addAction(a);
-    }
-    file->addSeparator();
-    file->addAction(chiudi);
+    statusBar()->addPermanentWidget(statoCursore_);
+    costruisciComandi();
+    editor_->setLineWrapColumnOrWidth(static_cast<int>(editorrel::PaginaDi(impostazioni_).dimensione.width() -
+                                                       editorrel::PaginaDi(impostazioni_).margineSx -
+                                                       editorrel::PaginaDi(impostazioni_).margineDx));
+    collegaDocumento();
+    connect(editor_, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& f) { aggiornaCombo(f); });
+    connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] {
+        const QTextCursor c = editor_->textCursor();
+        statoCursore_->setText(QStringLiteral("Riga %1  Colonna %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    });
+    resize(1000, 1000);
+}
 
-    // Page and draft layouts, and the page buttons of the page view.
+TFEditorBrivonMain::~TFEditorBrivonMain() { delete stampante_; }
+
+void TFEditorBrivonMain::costruisciComandi()
+{
+    auto azione = [this](const QString& testo, auto&& fn, QKeySequence tasti = {}, const char* nome = nullptr) {
+        auto* a = new QAction(testo, this);
+        if (!tasti.isEmpty())
+            a->setShortcut(tasti);
+        if (nome)
+            a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, fn);
+        return a;
+    };
+    auto* barra = addToolBar(QStringLiteral("Comandi"));
+    barra->setObjectName(QStringLiteral("ToolBar8"));
+    addToolBarBreak();
+    auto* barraFormato = addToolBar(QStringLiteral("Formato"));
+    barraFormato->setObjectName(QStringLiteral("Panel2"));
+
+    // File.
+    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mitFile"));
+    auto* nuovo = azione(QStringLiteral("Nuovo"), [this] {
+        if (puoChiudere())
+            Nuovo();
+    }, QKeySequence::New, "rvActionNew1");
+    auto* apriA = azione(QStringLiteral("Apri..."), [this] { apri(); }, QKeySequence::Open);
+    auto* salvaA = azione(QStringLiteral("Salva"), [this] { salva(); }, QKeySequence::Save, "rvActionSave1");
+    auto* salvaCome = azione(QStringLiteral("Salva come..."), [this] { salvaConNome(); }, QKeySequence::SaveAs);
+    auto* pdf = azione(QStringLiteral("Salva PDF"), [this] { SpeedButton74Click(); }, {}, "SpeedButton74");
+    auto* stampaA = azione(QStringLiteral("Stampa..."), [this] { stampa(); }, QKeySequence::Print, "srvActionPrint1");
+    auto* ant = azione(QStringLiteral("Anteprima di stampa"), [this] { anteprimaStampa(); });
+    auto* orizz = azione(QStringLiteral("Orientamento orizzontale"), [this](bool si) {
+        impostazioni_.orizzontale = si;
+        impaginato_.reset();
+        if (InVistaPagine())
+            pagine_->updatePreview();
+    });
+    orizz->setCheckable(true);
+    auto* esci = azione(QStringLiteral("Esci"), [this] { close(); }, {}, "mitExit");
+    for (QAction* a : {nuovo, apriA, salvaA, salvaCome, pdf})
+        file->addAction(a);
+    file->addSeparator();
+    for (QAction* a : {stampaA, ant, orizz})
+        file->addAction(a);
+    file->addSeparator();
+    file->addAction(esci);
+    for (QAction* a : {nuovo, apriA, salvaA, stampaA})
+        barra->addAction(a);
+
+    // Edit.
+    auto* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    modifica->setObjectName(QStringLiteral("mitEdit"));
+    auto* annulla = azione(QStringLiteral("Annulla"), [this] { editor_->undo(); }, QKeySequence::Undo);
+    auto* ripeti = azione(QStringLiteral("Ripeti"), [this] { editor_->redo(); }, QKeySequence::Redo);
+    annulla->setEnabled(false);
+    ripeti->setEnabled(false);
+    connect(editor_, &QTextEdit::undoAvailable, annulla, &QAction::setEnabled);
+    connect(editor_, &QTextEdit::redoAvailable, ripeti, &QAction::setEnabled);
+    auto* taglia = azione(QStringLiteral("Taglia"), [this] { editor_->cut(); }, QKeySequence::Cut);
+    auto* copia = azione(QStringLiteral("Copia"), [this] { editor_->copy(); }, QKeySequence::Copy);
+    auto* incolla = azione(QStringLiteral("Incolla"), [this] { editor_->paste(); }, QKeySequence::Paste);
+    auto* incollaTesto = azione(QStringLiteral("Incolla come testo"), [this] {
+        editor_->setAcceptRichText(false);
+        editor_->paste();
+        editor_->setAcceptRichText(true);
+    });
+    auto* tutto = azione(QStringLiteral("Seleziona tutto"), [this] {
+        if (!anteprima)
+            editor_->selectAll();
+    }, QKeySequence::SelectAll, "rvActionSelectAll1");
+    auto* trovaA = azione(QStringLiteral("Trova..."), [this] { apriTrova(false); }, QKeySequence::Find);
+    auto* trovaSucc = azione(QStringLiteral("Trova successivo"), [this] {
+        if (testoTrova_ && !testoTrova_->text().isEmpty())
+            Trova(testoTrova_->text(), indietro_->isChecked(), maiuscole_->isChecked(), parolaIntera_->isChecked());
+        else
+            apriTrova(false);
+    }, QKeySequence::FindNext);
+    auto* sostituisci = azione(QStringLiteral("Sostituisci..."), [this] { apriTrova(true); }, QKeySequence::Replace);
+    auto* salto = azione(QStringLiteral("Inserisci interruzione di pagina"), [this] { InserisciSaltoPagina(); },
+                         QKeySequence(Qt::CTRL | Qt::Key_Return));
+    for (QAction* a : {annulla, ripeti})
+        modifica->addAction(a);
+    modifica->addSeparator();
+    for (QAction* a : {taglia, copia, incolla, incollaTesto, tutto})
+        modifica->addAction(a);
+    modifica->addSeparator();
+    for (QAction* a : {trovaA, trovaSucc, sostituisci, salto})
+        modifica->addAction(a);
+    barra->addSeparator();
+    for (QAction* a : {annulla, ripeti, taglia, copia, incolla, trovaA, sostituisci})
+        barra->addAction(a);
+
+    // Font.
+    auto* carattere = menuBar()->addMenu(QStringLiteral("&Carattere"));
+    carattere->setObjectName(QStringLiteral("mitFont"));
+    cmbFont_ = new QFontComboBox(this);
+    cmbFont_->setObjectName(QStringLiteral("cmbFont"));
+    cmbFontSize_ = new QComboBox(this);
+    cmbFontSize_->setObjectName(QStringLiteral("cmbFontSize"));
+    cmbFontSize_->setEditable(true);
+    for (int d : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
+        cmbFontSize_->addItem(QString::number(d));
+    cmbFontSize_->setMinimumContentsLength(3);
+    connect(cmbFont_, &QFontComboBox::textActivated, this, [this](const QString&) { cmbFontClick(); });
+    connect(cmbFontSize_, &QComboBox::textActivated, this, [this](const QString&) { cmbFontSizeClick(); });
+    auto stile = [&](const QString& testo, QKeySequence tasti, auto&& fn) {
+        auto* a = azione(testo, fn, tasti);
+        a->setCheckable(true);
+        carattere->addAction(a);
+        return a;
+    };
+    grassetto_ = stile(QStringLiteral("Grassetto"), QKeySequence::Bold, [this](bool si) {
+        QTextCharFormat f;
+        f.setFontWeight(si ? QFont::Bold : QFont::Normal);
+        unisciFormato(f);
+    });
+    corsivo_ = stile(QStringLiteral("Corsivo"), QKeySequence::Italic, [this](bool si) {
+        QTextCharFormat f;
+        f.setFontItalic(si);
+        unisciFormato(f);
+    });
+    sottolineato_ = stile(QStringLiteral("Sottolineato"), QKeySequence::Underline, [this](bool si) {
+        QTextCharFormat f;
+        f.setFontUnderline(si);
+        unisciFormato(f);
+    });
+    barrato_ = stile(QStringLiteral("Barrato"), {}, [this](bool si) {
+        QTextCharFormat f;
+        f.setFontStrikeOut(si);
+        unisciFormato(f);
+    });
+    auto* pedice = stile(QStringLiteral("Pedice"), {}, [this](bool si) {
+        QTextCharFormat f;
+        f.setVerticalAlignment(si ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+        unisciFormato(f);
+    });
+    auto* apice = stile(QStringLiteral("Apice"), {}, [this](bool si) {
+        QTextCharFormat f;
+        f.setVerticalAlignment(si ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+        unisciFormato(f);
+    });
+    carattere->addSeparator();
+    auto* dialogoFont = azione(QStringLiteral("Carattere..."), [this] {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, editor_->currentFont(), this, QStringLiteral("Carattere"));
+        if (!ok)
+            return;
+        QTextCharFormat cf;
+        cf.setFontFamilies({f.family()});
+        cf.setFontPointSize(f.pointSizeF());
+        cf.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+        cf.setFontItalic(f.italic());
+        cf.setFontUnderline(f.underline());
+        cf.setFontStrikeOut(f.strikeOut());
+        unisciFormato(cf);
+    }, {}, "rvActionFontEx1");
+    auto* coloreTesto = azione(QStringLiteral("Colore testo..."), [this] {
+        const QColor c = QColorDialog::getColor(editor_->textColor(), this, QStringLiteral("Colore testo"));
+        if (!c.isValid())
+            return;
+        QTextCharFormat f;
+        f.setForeground(c);
+        unisciFormato(f);
+    }, {}, "rvActionFontColor1");
+    auto* piu = azione(QStringLiteral("Aumenta dimensione carattere"), [this] {
+        ApplicaDimensione(QString::number(std::max(1.0, editor_->fontPointSize() > 0 ? editor_->fontPointSize() : 10) + 1));
+    }, QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    auto* meno = azione(QStringLiteral("Riduci dimensione carattere"), [this] {
+        ApplicaDimensione(QString::number(std::max(2.0, editor_->fontPointSize() > 0 ? editor_->fontPointSize() : 10) - 1));
+    }, QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    for (QAction* a : {dialogoFont, coloreTesto, piu, meno})
+        carattere->addAction(a);
+    barraFormato->addWidget(cmbFont_);
+    barraFormato->addWidget(cmbFontSize_);
+    for (QAction* a : {grassetto_, corsivo_, sottolineato_, barrato_, pedice, apice, coloreTesto})
+        barraFormato->addAction(a);
+
+    // Paragraph.
+    auto* paragrafo = menuBar()->addMenu(QStringLiteral("&Paragrafo"));
+    paragrafo->setObjectName(QStringLiteral("mitPara"));
+    auto* gruppoAll = new QActionGroup(this);
+    struct Allinea {
+        const char* testo;
+        Qt::Alignment a;
+    };
+    barraFormato->addSeparator();
+    for (const Allinea& x : {Allinea{"Allinea a sinistra", Qt::AlignLeft}, Allinea{"Centra", Qt::AlignHCenter},
+                             Allinea{"Allinea a destra", Qt::AlignRight}, Allinea{"Giustifica", Qt::AlignJustify}}) {
+        auto* a = azione(QString::fromUtf8(x.testo), [this, al = x.a] { ApplicaAllineamento(al); });
+        a->setCheckable(true);
+        gruppoAll->addAction(a);
+        paragrafo->addAction(a);
+        barraFormato->addAction(a);
+    }
+    paragrafo->addSeparator();
+    auto* rientroPiu = azione(QStringLiteral("Aumenta rientro"), [this] { CambiaRientro(1); });
+    auto* rientroMeno = azione(QStringLiteral("Riduci rientro"), [this] { CambiaRientro(-1); });
+    paragrafo->addAction(rientroMeno);
+    paragrafo->addAction(rientroPiu);
+    auto* interlinea = paragrafo->addMenu(QStringLiteral("Interlinea"));
+    for (int p : {100, 150, 200}) {
+        interlinea->addAction(p == 100 ? QStringLiteral("Singola") : p == 150 ? QStringLiteral("1,5 righe")
+                                                                               : QStringLiteral("Doppia"),
+                              this, [this, p] { ApplicaInterlinea(p); });
+    }
+    auto* elenco = azione(QStringLiteral("Elenco puntato"), [this] {
+        QTextCursor c = editor_->textCursor();
+        if (c.currentList())
+            c.currentList()->remove(c.block());
+        else
+            c.createList(QTextListFormat::ListDisc);
+    });
+    auto* numerato = azione(QStringLiteral("Elenco numerato"), [this] {
+        QTextCursor c = editor_->textCursor();
+        if (c.currentList())
+            c.currentList()->remove(c.block());
+        else
+            c.createList(QTextListFormat::ListDecimal);
+    });
+    auto* sfondo = azione(QStringLiteral("Colore di sfondo del paragrafo..."), [this] {
+        const QColor c = QColorDialog::getColor(Qt::white, this, QStringLiteral("Colore di sfondo"));
+        if (!c.isValid())
+            return;
+        QTextBlockFormat f;
+        f.setBackground(c);
+        editor_->textCursor().mergeBlockFormat(f);
+    }, {}, "rvActionParaColor1");
+    for (QAction* a : {elenco, numerato, sfondo})
+        paragrafo->addAction(a);
+    barraFormato->addAction(rientroMeno);
+    barraFormato->addAction(rientroPiu);
+
+    // Insert.
+    auto* inserisci = menuBar()->addMenu(QStringLiteral("&Inserisci"));
+    inserisci->setObjectName(QStringLiteral("mitInsert"));
+    inserisci->addAction(azione(QStringLiteral("Immagine..."), [this] { inserisciImmagine(); }));
+    inserisci->addAction(azione(QStringLiteral("Tabella..."), [this] { inserisciTabella(); }, {}, "rvActionInsertTable1"));
+    inserisci->addAction(salto);
+
+    // View: layouts, pages, zoom.
     auto* vista = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     auto* gruppo = new QActionGroup(this);
-    azionePagine_ = new QAction(QStringLiteral("Vista Pagine"), gruppo);
+    azionePagine_ = new QAction(QStringLiteral("Layout di stampa"), gruppo);
     azionePagine_->setObjectName(QStringLiteral("srvActionLayoutPrint1"));
-    azioneBozza_ = new QAction(QStringLiteral("Vista Bozza"), gruppo);
+    azioneBozza_ = new QAction(QStringLiteral("Bozza (modifica)"), gruppo);
     azioneBozza_->setObjectName(QStringLiteral("srvActionLayoutDraft1"));
     for (QAction* a : {azionePagine_, azioneBozza_})
         a->setCheckable(true);
     azioneBozza_->setChecked(true);
     connect(azionePagine_, &QAction::triggered, this, [this] { VistaPagine(true); });
     connect(azioneBozza_, &QAction::triggered, this, [this] { VistaPagine(false); });
-    auto* prima = new QAction(QStringLiteral("Pagina precedente"), this);
-    prima->setShortcut(QKeySequence(Qt::Key_PageUp | Qt::ControlModifier));
-    connect(prima, &QAction::triggered, this, [this] { VaiAPagina(PaginaCorrente() - 1); });
-    auto* dopo = new QAction(QStringLiteral("Pagina successiva"), this);
-    dopo->setShortcut(QKeySequence(Qt::Key_PageDown | Qt::ControlModifier));
-    connect(dopo, &QAction::triggered, this, [this] { VaiAPagina(PaginaCorrente() + 1); });
-    auto* zoomPiu = new QAction(QStringLiteral("Zoom +"), this);
-    connect(zoomPiu, &QAction::triggered, this, [this] { pagine_->zoomIn(); });
-    auto* zoomMeno = new QAction(QStringLiteral("Zoom -"), this);
-    connect(zoomMeno, &QAction::triggered, this, [this] { pagine_->zoomOut(); });
-    barra->addSeparator();
-    for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo, zoomPiu, zoomMeno}) {
+    auto* prima = azione(QStringLiteral("Pagina precedente"), [this] { VaiAPagina(PaginaCorrente() - 1); },
+                         QKeySequence(Qt::Key_PageUp | Qt::ControlModifier));
+    auto* dopo = azione(QStringLiteral("Pagina successiva"), [this] { VaiAPagina(PaginaCorrente() + 1); },
+                        QKeySequence(Qt::Key_PageDown | Qt::ControlModifier));
+    auto* vaiA = azione(QStringLiteral("Vai alla pagina..."), [this] {
+        bool ok = false;
+        const int p = QInputDialog::getInt(this, QStringLiteral("Vai alla pagina"), QStringLiteral("Pagina:"),
+                                           PaginaCorrente(), 1, NumeroPagine(), 1, &ok);
+        if (ok) {
+            VistaPagine(true);
+            VaiAPagina(p);
+        }
+    }, QKeySequence(Qt::CTRL | Qt::Key_G));
+    auto* intera = azione(QStringLiteral("Pagina intera"), [this] {
+        VistaPagine(true);
+        pagine_->setZoomMode(QPrintPreviewWidget::FitInView);
+    });
+    auto* larghezza = azione(QStringLiteral("Larghezza pagina"), [this] {
+        VistaPagine(true);
+        pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    });
+    auto* miniature = azione(QStringLiteral("Miniature"), [this](bool si) {
+        VistaPagine(true);
+        pagine_->setViewMode(si ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+    }, {}, "srvActionThumbnails1");
+    miniature->setCheckable(true);
+    for (QAction* a : {azionePagine_, azioneBozza_}) {
         vista->addAction(a);
-        barra->addAction(a);
     }
+    vista->addSeparator();
+    for (QAction* a : {prima, dopo, vaiA})
+        vista->addAction(a);
+    vista->addSeparator();
+    auto* menuZoom = vista->addMenu(QStringLiteral("Zoom"));
+    menuZoom->setObjectName(QStringLiteral("PopZoom"));
+    for (int z : kZoom)
+        menuZoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { Zoom(z); });
+    for (QAction* a : {intera, larghezza, miniature})
+        vista->addAction(a);
+    barra->addSeparator();
+    for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo})
+        barra->addAction(a);
+    cmbZoom_ = new QComboBox(this);
+    cmbZoom_->setObjectName(QStringLiteral("SpeedButton44"));
+    for (int z : kZoom)
+        cmbZoom_->addItem(QStringLiteral("%1%").arg(z), z);
+    cmbZoom_->setCurrentIndex(3);
+    connect(cmbZoom_, qOverload<int>(&QComboBox::activated), this, [this](int i) { Zoom(cmbZoom_->itemData(i).toInt()); });
+    barra->addWidget(cmbZoom_);
+}
+
+void TFEditorBrivonMain::collegaDocumento()
+{
+    impaginato_.reset();
     connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        impaginato_.reset();
         if (InVistaPagine())
             pagine_->updatePreview();
     });
-    resize(900, 1000);
+    connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool) { AggiornaTitolo(); });
 }
 
-TFEditorBrivonMain::~TFEditorBrivonMain() { delete stampante_; }
+const editorrel::TImpaginato& TFEditorBrivonMain::impaginato() const
+{
+    // Laid out again only after the text or the page changed.
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_));
+    return *impaginato_;
+}
+
+void TFEditorBrivonMain::MostraInformazione(const std::string& testo, const std::string&)
+{
+    vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Informazione);
+}
+
+void TFEditorBrivonMain::SpeedButton74Click() { MostraInformazione("Funzionalità non ancora aggiunta!", "Brivon Editor"); }
+
+void TFEditorBrivonMain::AggiornaTitolo()
+{
+    QString nome = file_.empty() ? QStringLiteral("Nuovo") : q(file_.filename().string());
+    if (editor_->document()->isModified() || nuovo_)
+        nome += QStringLiteral(" (*)");
+    setWindowTitle(QStringLiteral("Brivon Editor - ") + nome);
+}
+
+void TFEditorBrivonMain::aggiornaCombo(const QTextCharFormat& f)
+{
+    UpdatingCombos = true;
+    const QStringList fam = f.fontFamilies().toStringList();
+    if (!fam.isEmpty())
+        cmbFont_->setCurrentFont(QFont(fam.front()));
+    if (f.fontPointSize() > 0)
+        cmbFontSize_->setCurrentText(QString::number(f.fontPointSize()));
+    grassetto_->setChecked(f.fontWeight() >= QFont::DemiBold);
+    corsivo_->setChecked(f.fontItalic());
+    sottolineato_->setChecked(f.fontUnderline());
+    barrato_->setChecked(f.fontStrikeOut());
+    UpdatingCombos = false;
+}
+
+void TFEditorBrivonMain::unisciFormato(const QTextCharFormat& f)
+{
+    QTextCursor c = editor_->textCursor();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    c.mergeCharFormat(f);
+    editor_->mergeCurrentCharFormat(f);
+}
+
+void TFEditorBrivonMain::cmbFontClick()
+{
+    if (UpdatingCombos)
+        return;
+    ApplicaFont(cmbFont_->currentText());
+    editor_->setFocus();
+}
+
+void TFEditorBrivonMain::cmbFontSizeClick()
+{
+    if (UpdatingCombos)
+        return;
+    if (!ApplicaDimensione(cmbFontSize_->currentText()) && isVisible())
+        QApplication::beep();
+    editor_->setFocus();
+}
+
+void TFEditorBrivonMain::ApplicaFont(const QString& famiglia)
+{
+    if (famiglia.isEmpty())
+        return;
+    QTextCharFormat f;
+    f.setFontFamilies({famiglia});
+    unisciFormato(f);
+}
+
+bool TFEditorBrivonMain::ApplicaDimensione(const QString& punti)
+{
+    bool ok = false;
+    const int p = punti.trimmed().toInt(&ok);
+    if (!ok || p < 1 || p > 1638)
+        return false;
+    QTextCharFormat f;
+    f.setFontPointSize(p);
+    unisciFormato(f);
+    return true;
+}
+
+void TFEditorBrivonMain::ApplicaAllineamento(Qt::Alignment a) { editor_->setAlignment(a | Qt::AlignAbsolute); }
+
+void TFEditorBrivonMain::ApplicaInterlinea(int percento)
+{
+    QTextBlockFormat f;
+    f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
+    editor_->textCursor().mergeBlockFormat(f);
+}
+
+void TFEditorBrivonMain::CambiaRientro(int passi)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextBlockFormat f = c.blockFormat();
+    // Half a centimetre a step, never left of the margin.
+    const double passo = 0.5 / 2.54 * logicalDpiX();
+    f.setLeftMargin(std::max(0.0, f.leftMargin() + passi * passo));
+    c.setBlockFormat(f);
+}
+
+void TFEditorBrivonMain::InserisciSaltoPagina()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextBlockFormat f = c.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    f.clearProperty(editorrel::PropLivello);
+    c.insertBlock(f);
+    editor_->setTextCursor(c);
+}
+
+bool TFEditorBrivonMain::Trova(const QString& testo, bool indietro, bool maiuscole, bool parolaIntera)
+{
+    QTextDocument::FindFlags flag;
+    if (indietro)
+        flag |= QTextDocument::FindBackward;
+    if (maiuscole)
+        flag |= QTextDocument::FindCaseSensitively;
+    if (parolaIntera)
+        flag |= QTextDocument::FindWholeWords;
+    if (InVistaPagine())
+        VistaPagine(false);
+    if (editor_->find(testo, flag))
+        return true;
+    if (isVisible())
+        MostraInformazione("Testo \"" + testo.toStdString() + "\" non trovato.", "Trova");
+    return false;
+}
+
+int TFEditorBrivonMain::SostituisciTutto(const QString& testo, const QString& con, bool maiuscole, bool parolaIntera)
+{
+    int flag = 0;
+    if (maiuscole)
+        flag |= QTextDocument::FindCaseSensitively;
+    if (parolaIntera)
+        flag |= QTextDocument::FindWholeWords;
+    return editorrel::SostituisciTutto(*editor_->document(), testo, con, flag);
+}
+
+void TFEditorBrivonMain::apriTrova(bool sostituisci)
+{
+    if (!trova_) {
+        trova_ = new QDialog(this);
+        trova_->setObjectName(QStringLiteral("fd"));
+        trova_->setWindowTitle(QStringLiteral("Trova e sostituisci"));
+        auto* g = new QGridLayout(trova_);
+        testoTrova_ = new QLineEdit(trova_);
+        testoSostituisci_ = new QLineEdit(trova_);
+        maiuscole_ = new QCheckBox(QStringLiteral("Maiuscole/minuscole"), trova_);
+        parolaIntera_ = new QCheckBox(QStringLiteral("Solo parole intere"), trova_);
+        indietro_ = new QCheckBox(QStringLiteral("Cerca all'indietro"), trova_);
+        g->addWidget(new QLabel(QStringLiteral("Trova:"), trova_), 0, 0);
+        g->addWidget(testoTrova_, 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Sostituisci con:"), trova_), 1, 0);
+        g->addWidget(testoSostituisci_, 1, 1);
+        g->addWidget(maiuscole_, 2, 1);
+        g->addWidget(parolaIntera_, 3, 1);
+        g->addWidget(indietro_, 4, 1);
+        auto* bTrova = new QPushButton(QStringLiteral("Trova successivo"), trova_);
+        auto* bSost = new QPushButton(QStringLiteral("Sostituisci"), trova_);
+        auto* bTutti = new QPushButton(QStringLiteral("Sostituisci tutto"), trova_);
+        auto* bChiudi = new QPushButton(QStringLiteral("Chiudi"), trova_);
+        for (int k = 0; k < 4; ++k)
+            g->addWidget(std::array<QPushButton*, 4>{bTrova, bSost, bTutti, bChiudi}[static_cast<std::size_t>(k)], k, 2);
+        connect(bTrova, &QPushButton::clicked, this, [this] {
+            Trova(testoTrova_->text(), indietro_->isChecked(), maiuscole_->isChecked(), parolaIntera_->isChecked());
+        });
+        connect(bSost, &QPushButton::clicked, this, [this] {
+            QTextCursor c = editor_->textCursor();
+            const Qt::CaseSensitivity cs = maiuscole_->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+            if (c.hasSelection() && c.selectedText().compare(testoTrova_->text(), cs) == 0)
+                c.insertText(testoSostituisci_->text());
+            Trova(testoTrova_->text(), indietro_->isChecked(), maiuscole_->isChecked(), parolaIntera_->isChecked());
+        });
+        connect(bTutti, &QPushButton::clicked, this, [this] {
+            const int n = SostituisciTutto(testoTrova_->text(), testoSostituisci_->text(), maiuscole_->isChecked(),
+                                           parolaIntera_->isChecked());
+            MostraInformazione("Sostituzioni eseguite: " + std::to_string(n), "Sostituisci");
+        });
+        connect(bChiudi, &QPushButton::clicked, trova_, &QDialog::hide);
+    }
+    const QString sel = editor_->textCursor().selectedText();
+    if (!sel.isEmpty())
+        testoTrova_->setText(sel.section(QChar::ParagraphSeparator, 0, 0));
+    testoSostituisci_->setEnabled(true);
+    trova_->setWindowTitle(sostituisci ? QStringLiteral("Sostituisci") : QStringLiteral("Trova"));
+    trova_->show();
+    trova_->raise();
+    testoTrova_->setFocus();
+}
+
+void TFEditorBrivonMain::inserisciImmagine()
+{
+    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Inserisci immagine"), QString(),
+                                                      QStringLiteral("Immagini (*.png *.bmp *.jpg *.jpeg)"));
+    if (nome.isEmpty())
+        return;
+    QImage img(nome);
+    if (img.isNull()) {
+        MostraInformazione("Impossibile leggere l'immagine \"" + nome.toStdString() + "\"", "Immagine");
+        return;
+    }
+    const QUrl url(QStringLiteral("movra-inserita://") + nome);
+    editor_->document()->addResource(QTextDocument::ImageResource, url, img);
+    QTextImageFormat f;
+    f.setName(url.toString());
+    // Fitted to the text width when wider.
+    const double largo = std::min<double>(img.width(), editor_->lineWrapColumnOrWidth());
+    f.setWidth(largo);
+    f.setHeight(img.height() * largo / std::max(1, img.width()));
+    editor_->textCursor().insertImage(f);
+}
+
+void TFEditorBrivonMain::inserisciTabella()
+{
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Inserisci tabella"));
+    auto* form = new QFormLayout(&d);
+    auto* righe = new QSpinBox(&d);
+    auto* colonne = new QSpinBox(&d);
+    righe->setRange(1, 500);
+    colonne->setRange(1, 40);
+    righe->setValue(2);
+    colonne->setValue(3);
+    form->addRow(QStringLiteral("Righe"), righe);
+    form->addRow(QStringLiteral("Colonne"), colonne);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(bb);
+    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    QTextTableFormat tf;
+    tf.setBorder(0.5);
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderCollapse(true);
+    tf.setCellPadding(2);
+    tf.setCellSpacing(0);
+    editor_->textCursor().insertTable(righe->value(), colonne->value(), tf);
+}
 
 void TFEditorBrivonMain::VistaPagine(bool p)
 {
@@ -148,13 +666,15 @@ bool TFEditorBrivonMain::InVistaPagine() const { return pila_->currentWidget() =
 
 int TFEditorBrivonMain::NumeroPagine() const
 {
-    // The draft view counts the pages of the same layout as the page view.
-    if (!InVistaPagine())
-        pagine_->updatePreview();
-    return pagine_->pageCount();
+    return impaginato().NumeroPagine();
 }
 
-int TFEditorBrivonMain::PaginaCorrente() const { return InVistaPagine() ? pagine_->currentPage() : 1; }
+int TFEditorBrivonMain::PaginaCorrente() const
+{
+    if (InVistaPagine())
+        return pagine_->currentPage();
+    return impaginato().PaginaDi(editor_->textCursor().position());
+}
 
 void TFEditorBrivonMain::VaiAPagina(int pagina)
 {
@@ -164,15 +684,49 @@ void TFEditorBrivonMain::VaiAPagina(int pagina)
     aggiornaStato();
 }
 
+void TFEditorBrivonMain::Zoom(int percento)
+{
+    if (!InVistaPagine())
+        VistaPagine(true);
+    pagine_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    // The preview's factor 1 is the sheet at the screen's resolution.
+    pagine_->setZoomFactor(std::clamp(percento, 10, 500) / 100.0);
+    const int i = cmbZoom_->findData(percento);
+    if (i >= 0)
+        cmbZoom_->setCurrentIndex(i);
+    aggiornaStato();
+}
+
+int TFEditorBrivonMain::ZoomCorrente() const { return static_cast<int>(std::lround(pagine_->zoomFactor() * 100)); }
+
 void TFEditorBrivonMain::aggiornaStato()
 {
     if (InVistaPagine())
         stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
     else
-        stato_->setText(QStringLiteral("Vista bozza"));
+        stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
 }
 
-void TFEditorBrivonMain::Clear() { editor_->clear(); }
+void TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
+{
+    impaginato().Stampa(stampante, impostazioni_);
+}
+
+void TFEditorBrivonMain::Nuovo()
+{
+    editor_->document()->clear();
+    impaginato_.reset();
+    file_.clear();
+    nuovo_ = true;
+    editor_->document()->setModified(false);
+    AggiornaTitolo();
+}
+
+void TFEditorBrivonMain::Clear()
+{
+    editor_->clear();
+    editor_->document()->setModified(false);
+}
 
 bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
 {
@@ -180,257 +734,164 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     {
         std::ifstream f(file, std::ios::binary);
         if (!f) {
-            vantor::dialoghi().Messaggio("Impossibile aprire la relazione \"" + file.string() + "\"", vantor::TTipoMessaggio::Errore);
+            vantor::dialoghi().Messaggio("Impossibile aprire la relazione \"" + file.string() + "\"",
+                                         vantor::TTipoMessaggio::Errore);
             return false;
         }
         std::ostringstream s;
         s << f.rdbuf();
         rtf = s.str();
     }
-    vantor::RtfLetto letto;
+    vantor::RtfDocumento d;
     try {
-        letto = vantor::LeggiRtf(rtf);
+        d = vantor::LeggiDocumentoRtf(rtf);
     } catch (const vantor::EMovra& e) {
         vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
         return false;
     }
     file_ = file;
-    setWindowTitle(q("Editor Relazione - " + file.filename().string()));
-    auto* doc = editor_->document();
-    doc->clear();
-    doc->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
-    QTextCursor c(doc);
-    bool primo = true;
-    for (const auto& b : letto.blocchi) {
-        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b)) {
-            QTextBlockFormat bf;
-            QTextCharFormat cf;
-            cf.setFontFamilies({QStringLiteral("Times New Roman")});
-            cf.setFontPointSize(10);
-            if (p->livelloSommario > 0) {
-                bf.setProperty(ProprietaLivello, p->livelloSommario);
-                bf.setTopMargin(6);
-                cf.setFontWeight(QFont::Bold);
-                cf.setFontPointSize(p->livelloSommario == 1 ? 14 : 12);
-            } else if (p->grassetto) {
-                cf.setFontWeight(QFont::Bold);
-            }
-            if (primo)
-                c.setBlockFormat(bf);
-            else
-                c.insertBlock(bf);
-            primo = false;
-            InserisciTesto(c, p->testo, cf);
-        } else {
-            const auto& t = std::get<vantor::RtfLettoTabella>(b);
-            int colonne = 0;
-            for (const auto& r : t.righe)
-                colonne = std::max(colonne, static_cast<int>(r.size()));
-            if (t.righe.empty() || colonne == 0)
-                continue;
-            QTextTableFormat tf;
-            tf.setBorder(0.5);
-            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            tf.setCellPadding(2);
-            tf.setCellSpacing(0);
-            QTextTable* tab = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
-            for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
-                const auto& riga = t.righe[static_cast<std::size_t>(r)];
-                for (int k = 0; k < static_cast<int>(riga.size()); ++k) {
-                    QTextCursor cc = tab->cellAt(r, k).firstCursorPosition();
-                    QTextCharFormat cf;
-                    cf.setFontPointSize(8);
-                    if (r == 0)
-                        cf.setFontWeight(QFont::Bold);
-                    cc.insertText(q(riga[static_cast<std::size_t>(k)]), cf);
-                }
-            }
-            c.movePosition(QTextCursor::End);
-        }
-    }
+    nuovo_ = false;
+    impostazioni_ = d.impostazioni;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
+    // Built apart from the editor, which would lay it out at every insertion;
+    // the editor deletes the document it had (its child).
+    auto* doc = new QTextDocument(editor_);
+    editorrel::DocumentoInTesto(d, *doc, mostraSommario);
     // The written summary holds no page numbers: the pages exist only once
     // the document is laid out.
-    if (mostraSommario && !letto.sommario.empty())
-        aggiungiSommarioPagine();
+    if (mostraSommario) {
+        doc->setUndoRedoEnabled(false);
+        editorrel::AggiornaSommario(*doc, pagina);
+        doc->setUndoRedoEnabled(true);
+    }
+    editor_->setDocument(doc);
+    collegaDocumento();
     editor_->moveCursor(QTextCursor::Start);
-    doc->setModified(false);
+    editor_->document()->setModified(false);
+    if (anteprima)
+        editor_->setReadOnly(true);
+    AggiornaTitolo();
+    if (InVistaPagine())
+        pagine_->updatePreview();
+    aggiornaStato();
     return true;
 }
 
 std::vector<TFEditorBrivonMain::TVoceSommario> TFEditorBrivonMain::TitoliConPagina() const
 {
-    // The pages of QTextDocument::print: a copy laid out on the printer's
-    // page with 2 cm margins, each page one page height further down.
-    std::unique_ptr<QTextDocument> copia(editor_->document()->clone());
-    auto* layout = copia->documentLayout();
-    layout->setPaintDevice(stampante_);
-    const int margineX = static_cast<int>((2 / 2.54) * qt_defaultDpiX());
-    const int margineY = static_cast<int>((2 / 2.54) * qt_defaultDpiY());
-    QTextFrameFormat fmt = copia->rootFrame()->frameFormat();
-    fmt.setLeftMargin(margineX);
-    fmt.setRightMargin(margineX);
-    fmt.setTopMargin(margineY);
-    fmt.setBottomMargin(margineY);
-    copia->rootFrame()->setFrameFormat(fmt);
-    const QSizeF pagina(stampante_->width(), stampante_->height());
-    copia->setPageSize(pagina);
+    const editorrel::TImpaginato& imp = impaginato();
     std::vector<TVoceSommario> voci;
-    if (pagina.height() <= 0)
-        return voci;
-    for (QTextBlock b = copia->begin(); b.isValid(); b = b.next()) {
-        const int livello = b.blockFormat().property(ProprietaLivello).toInt();
-        if (livello <= 0)
-            continue;
-        const double y = layout->blockBoundingRect(b).top();
-        voci.push_back({b.text().toStdString(), livello, static_cast<int>(y / pagina.height()) + 1});
+    for (QTextBlock b = editor_->document()->begin(); b.isValid(); b = b.next()) {
+        const int livello = b.blockFormat().property(editorrel::PropLivello).toInt();
+        if (livello > 0)
+            voci.push_back({b.text().toStdString(), livello, imp.PaginaDi(b.position())});
     }
     return voci;
 }
 
-void TFEditorBrivonMain::aggiungiSommarioPagine()
+vantor::RtfDocumento TFEditorBrivonMain::Documento() const
 {
-    const auto voci = TitoliConPagina();
-    if (voci.empty())
-        return;
-    QTextCursor c(editor_->document());
-    c.movePosition(QTextCursor::End);
-    QTextTableFormat tf;
-    tf.setBorder(0);
-    tf.setCellPadding(1);
-    tf.setCellSpacing(0);
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 85),
-                                  QTextLength(QTextLength::PercentageLength, 15)});
-    QTextTable* tab = c.insertTable(static_cast<int>(voci.size()), 2, tf);
-    for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
-        const auto& v = voci[static_cast<std::size_t>(r)];
-        QTextCharFormat cf;
-        cf.setFontPointSize(10);
-        if (v.livello == 1)
-            cf.setFontWeight(QFont::Bold);
-        QTextCursor t = tab->cellAt(r, 0).firstCursorPosition();
-        QTextBlockFormat rientro;
-        rientro.setIndent(std::max(0, v.livello - 1));
-        t.setBlockFormat(rientro);
-        t.insertText(q(v.titolo), cf);
-        tab->cellAt(r, 1).firstCursorPosition().insertText(QStringLiteral("Pag. %1").arg(v.pagina), cf);
-    }
-}
-
-vantor::RtfDocumento TFEditorBrivonMain::DocumentoDaTesto(const QTextDocument& doc)
-{
-    vantor::RtfDocumento out;
-    auto runs = [](const QTextBlock& b) {
-        std::vector<vantor::RtfRun> v;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.isValid())
-                continue;
-            const QTextCharFormat cf = f.charFormat();
-            vantor::RtfRun r;
-            r.testo = f.text().toStdString();
-            r.formato.dimensione = cf.fontPointSize() > 0 ? static_cast<int>(cf.fontPointSize() + 0.5) : 10;
-            r.formato.grassetto = cf.fontWeight() >= QFont::Bold;
-            r.formato.corsivo = cf.fontItalic();
-            r.formato.sottolineato = cf.fontUnderline();
-            v.push_back(std::move(r));
-        }
-        return v;
-    };
-    QTextFrame* radice = doc.rootFrame();
-    for (auto it = radice->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame* f = it.currentFrame()) {
-            auto* tab = qobject_cast<QTextTable*>(f);
-            if (!tab)
-                continue;
-            vantor::RtfTabella t;
-            for (int r = 0; r < tab->rows(); ++r) {
-                vantor::RtfRiga riga;
-                riga.intestazione = r == 0;
-                for (int k = 0; k < tab->columns(); ++k) {
-                    vantor::RtfCella cella;
-                    cella.larghezza = 9000 / std::max(1, tab->columns());
-                    cella.allineamento = 1;
-                    const QTextTableCell cell = tab->cellAt(r, k);
-                    for (auto ci = cell.begin(); !ci.atEnd(); ++ci) {
-                        const QTextBlock b = ci.currentBlock();
-                        if (b.isValid())
-                            for (auto& x : runs(b))
-                                cella.runs.push_back(std::move(x));
-                    }
-                    riga.celle.push_back(std::move(cella));
-                }
-                t.righe.push_back(std::move(riga));
-            }
-            out.blocchi.emplace_back(std::move(t));
-        } else {
-            const QTextBlock b = it.currentBlock();
-            if (!b.isValid())
-                continue;
-            vantor::RtfParagrafo p;
-            const QTextBlockFormat bf = b.blockFormat();
-            p.livelloSommario = bf.property(ProprietaLivello).toInt();
-            for (auto& r : runs(b))
-                p.elementi.emplace_back(std::move(r));
-            if (p.livelloSommario > 0) {
-                p.segnalibro = static_cast<int>(out.sommario.size()) + 1;
-                out.sommario.push_back({b.text().toStdString(), p.livelloSommario, p.segnalibro});
-            }
-            out.blocchi.emplace_back(std::move(p));
-        }
-    }
-    return out;
+    return editorrel::TestoInDocumento(*editor_->document(), impostazioni_);
 }
 
 bool TFEditorBrivonMain::SalvaRtf(const std::filesystem::path& file)
 {
     try {
-        const std::string rtf = vantor::ScriviRtf(DocumentoDaTesto(*editor_->document()));
+        const std::string rtf = vantor::ScriviRtf(Documento());
         vantor::SalvaFileSicuro(file, rtf.data(), rtf.size());
     } catch (const vantor::EMovra& e) {
         vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
         return false;
     }
     editor_->document()->setModified(false);
+    nuovo_ = false;
+    AggiornaTitolo();
     return true;
 }
 
-void TFEditorBrivonMain::salvaConNome()
+bool TFEditorBrivonMain::salva()
 {
-    const QString nome = QFileDialog::getSaveFileName(this, QStringLiteral("Salva relazione"), q(file_.string()),
-                                                      QStringLiteral("File rtf (*.rtf)"));
-    if (nome.isEmpty())
-        return;
-    std::filesystem::path p(nome.toStdString());
+    if (file_.empty())
+        return salvaConNome();
+    return SalvaRtf(file_);
+}
+
+bool TFEditorBrivonMain::salvaConNome()
+{
+    const auto scelto = vantor::dialoghi().ScegliFileDaSalvare("Salva relazione", {{"File rtf", {"*.rtf"}}},
+                                                               file_.empty() ? std::filesystem::path("Nuovo.rtf") : file_);
+    if (!scelto)
+        return false;
+    std::filesystem::path p = *scelto;
     if (p.extension().empty())
         p += ".rtf";
-    if (SalvaRtf(p))
-        file_ = p;
+    if (!SalvaRtf(p))
+        return false;
+    file_ = p;
+    AggiornaTitolo();
+    return true;
+}
+
+void TFEditorBrivonMain::apri()
+{
+    if (!puoChiudere())
+        return;
+    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Apri"), QString(),
+                                                      QStringLiteral("File rtf (*.rtf)"));
+    if (!nome.isEmpty())
+        LoadRTF(nome.toStdString());
 }
 
 void TFEditorBrivonMain::stampa()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dlg(&printer, this);
     if (dlg.exec() == QDialog::Accepted)
-        editor_->document()->print(&printer);
+        StampaSu(printer);
 }
 
 void TFEditorBrivonMain::anteprimaStampa()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog dlg(&printer, this);
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { editor_->document()->print(p); });
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
     dlg.exec();
+}
+
+bool TFEditorBrivonMain::puoChiudere()
+{
+    if (anteprima || !editor_->document()->isModified())
+        return true;
+    const auto r = vantor::dialoghi().Domanda("Salvare le modifiche alla relazione?", true);
+    if (r == vantor::TRisposta::Annulla)
+        return false;
+    if (r == vantor::TRisposta::No)
+        return true;
+    return salva();
+}
+
+void TFEditorBrivonMain::closeEvent(QCloseEvent* e)
+{
+    if (puoChiudere())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void TFEditorBrivonMain::ShowModal()
 {
     setWindowModality(Qt::ApplicationModal);
-    show();
-    if (anteprima)
-        anteprimaStampa();
+    if (anteprima) {
+        // Preview: the pages only, nothing to edit.
+        editor_->setReadOnly(true);
+        for (QAction* a : menuBar()->actions())
+            if (a->menu() && a->menu()->objectName() != QStringLiteral("mitFile"))
+                a->setVisible(a->text() == QStringLiteral("&Visualizza"));
+        findChild<QToolBar*>(QStringLiteral("Panel2"))->hide();
+    }
+    VistaPagine(true);
+    showMaximized();
     while (isVisible())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

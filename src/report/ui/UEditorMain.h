@@ -1,11 +1,15 @@
 #pragma once
-// The built-in report editor: shows a finished RTF report (read by our RTF
-// reader into Qt rich text), lets the user edit it, save it as RTF and print
-// it. Pictures are shown as a marker line: the reader does not return them.
+// The built-in report editor ("Brivon Editor"): shows a finished RTF report
+// page by page as it prints, lets the user edit and format it, find and
+// replace, save it as RTF through our writer, print it and preview it. The
+// document engine (RTF <-> rich text, pages) is UEditorDocumento.
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/vantor/RtfModello.h"
 
 class QTextEdit;
 class QTextDocument;
@@ -14,9 +18,14 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QLabel;
 class QAction;
-
-namespace vantor {
-struct RtfDocumento;
+class QFontComboBox;
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QCheckBox;
+class QTextCharFormat;
+namespace editorrel {
+class TImpaginato;
 }
 
 class TFEditorBrivonMain : public QMainWindow {
@@ -27,22 +36,43 @@ public:
 
     // Loads an RTF file; false (after the message) when it cannot be read.
     bool LoadRTF(const std::filesystem::path& file);
-    // The edited document as our RTF writer writes it.
-    static vantor::RtfDocumento DocumentoDaTesto(const QTextDocument& doc);
+    // The edited document in the writer's model, with the page settings
+    // of the file it came from.
+    vantor::RtfDocumento Documento() const;
     bool SalvaRtf(const std::filesystem::path& file);
+    // "Nuovo": an empty document with the page settings kept.
+    void Nuovo();
     void Clear();
     QTextEdit* Editor() const { return editor_; }
+    const std::filesystem::path& NomeFile() const { return file_; }
     // Shows the window and returns when it closes.
     void ShowModal();
 
-    // Page view: the document laid out on A4 pages as it prints, one page
-    // after the other; the draft view is the editable flowing text.
+    // Page view: the document on its pages as it prints (read only); the
+    // draft view is the editable flowing text.
     void VistaPagine(bool pagine);
     bool InVistaPagine() const;
     int NumeroPagine() const;
     int PaginaCorrente() const;
     void VaiAPagina(int pagina);
+    // Zoom of the page view in per cent.
+    void Zoom(int percento);
+    int ZoomCorrente() const;
     QPrintPreviewWidget* Pagine() const { return pagine_; }
+    // Prints every page on a printer or a PDF file.
+    void StampaSu(QPrinter& stampante) const;
+
+    // Find and replace in the draft text, from the caret; false when the
+    // text is not found (the caret does not move).
+    bool Trova(const QString& testo, bool indietro = false, bool maiuscole = false, bool parolaIntera = false);
+    int SostituisciTutto(const QString& testo, const QString& con, bool maiuscole = false, bool parolaIntera = false);
+    // Formatting of the selection (or of the word at the caret).
+    void ApplicaFont(const QString& famiglia);
+    bool ApplicaDimensione(const QString& punti);
+    void ApplicaAllineamento(Qt::Alignment a);
+    void ApplicaInterlinea(int percento);
+    void CambiaRientro(int passi);
+    void InserisciSaltoPagina();
 
     struct TVoceSommario {
         std::string titolo;
@@ -54,23 +84,60 @@ public:
 
     bool anteprima = false;
     bool mostraSommario = true;
+    int VToolButtonIndex = -1;
+    bool UpdatingCombos = false;
+
+    // Event handlers named after the window's commands.
+    void MostraInformazione(const std::string& testo, const std::string& titolo);
+    void AggiornaTitolo();
+    void SpeedButton74Click(); // "Salva PDF"
+    void N751Click() { Zoom(75); }
+    void cmbFontClick();
+    void cmbFontSizeClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void costruisciComandi();
+    void collegaDocumento();
+    const editorrel::TImpaginato& impaginato() const;
     void aggiornaStato();
-    // The table of contents with page numbers at the end of the document,
-    // where the report asked for its summary.
-    void aggiungiSommarioPagine();
-
-    void salvaConNome();
+    void aggiornaCombo(const QTextCharFormat& f);
+    void unisciFormato(const QTextCharFormat& f);
+    void apriTrova(bool sostituisci);
+    bool salvaConNome();
+    bool salva();
+    void apri();
     void stampa();
     void anteprimaStampa();
+    void inserisciImmagine();
+    void inserisciTabella();
+    bool puoChiudere();
 
     QTextEdit* editor_ = nullptr;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;
     QPrinter* stampante_ = nullptr;
     QLabel* stato_ = nullptr;
+    QLabel* statoCursore_ = nullptr;
     QAction* azionePagine_ = nullptr;
     QAction* azioneBozza_ = nullptr;
+    QAction* grassetto_ = nullptr;
+    QAction* corsivo_ = nullptr;
+    QAction* sottolineato_ = nullptr;
+    QAction* barrato_ = nullptr;
+    QFontComboBox* cmbFont_ = nullptr;
+    QComboBox* cmbFontSize_ = nullptr;
+    QComboBox* cmbZoom_ = nullptr;
+    QDialog* trova_ = nullptr;
+    QLineEdit* testoTrova_ = nullptr;
+    QLineEdit* testoSostituisci_ = nullptr;
+    QCheckBox* maiuscole_ = nullptr;
+    QCheckBox* parolaIntera_ = nullptr;
+    QCheckBox* indietro_ = nullptr;
+    vantor::RtfImpostazioni impostazioni_;
     std::filesystem::path file_;
+    bool nuovo_ = false;
+    mutable std::unique_ptr<editorrel::TImpaginato> impaginato_;
 };

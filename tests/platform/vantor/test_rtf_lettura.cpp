@@ -5,6 +5,7 @@
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/RtfScrittura.h"
 
 using namespace vantor;
 
@@ -96,4 +97,152 @@ TEST(RtfLettura, UltimoParagrafoSenzaPar)
     ASSERT_EQ(r.blocchi.size(), 2u);
     EXPECT_EQ(std::get<RtfLettoParagrafo>(r.blocchi[1]).testo, "due");
     EXPECT_TRUE(std::get<RtfLettoParagrafo>(r.blocchi[1]).grassetto);
+}
+
+// Page breaks keep their place: the block that opens each new page.
+TEST(RtfLettura, PosizioniDeiSaltiPagina)
+{
+    struct Caso {
+        const char* nome;
+        const char* rtf;
+        std::vector<std::size_t> posizioni;
+        std::size_t blocchi;
+    } casi[] = {
+        {"page tra paragrafi", "{\\rtf1\\pard Titolo\\par\\pard\\page\\pard Intro\\par}", {1}, 2},
+        {"page dentro un paragrafo", "{\\rtf1\\pard uno\\page due\\par}", {1}, 2},
+        {"pagebb", "{\\rtf1\\pard a\\par\\pard\\pagebb b\\par\\pard c\\par}", {1}, 3},
+        {"sect con salto", "{\\rtf1\\pard a\\par\\sect\\sectd\\pard b\\par}", {1}, 2},
+        {"sect continuo", "{\\rtf1\\pard a\\par\\sect\\sectd\\sbknone\\pard b\\par}", {}, 2},
+        {"sect finale", "{\\rtf1\\pard a\\par\\sect}", {}, 1},
+        {"prima di una tabella",
+         "{\\rtf1\\pard a\\par\\page\\trowd\\cellx900\\pard\\intbl x\\cell\\row\\pard b\\par}", {1}, 3},
+        {"due tabelle separate dal salto",
+         "{\\rtf1\\trowd\\cellx900\\pard\\intbl x\\cell\\row\\pard\\page\\trowd\\cellx900\\pard\\intbl y\\cell\\row}",
+         {1}, 2},
+        {"page finale", "{\\rtf1\\pard a\\par\\page}", {1}, 1},
+        {"page nell'intestazione", "{\\rtf1{\\header\\pard x\\page\\par}\\pard a\\par}", {}, 1},
+    };
+    for (const auto& c : casi) {
+        const auto r = LeggiRtf(c.rtf);
+        EXPECT_EQ(r.posizioniSaltiPagina, c.posizioni) << c.nome;
+        EXPECT_EQ(r.blocchi.size(), c.blocchi) << c.nome;
+        // The document model carries the same breaks in the same places.
+        const auto d = LeggiDocumentoRtf(c.rtf);
+        std::vector<std::size_t> pos;
+        std::size_t k = 0;
+        for (const auto& b : d.blocchi) {
+            if (std::holds_alternative<RtfSaltoPagina>(b)) pos.push_back(k);
+            else ++k;
+        }
+        EXPECT_EQ(pos, c.posizioni) << c.nome;
+    }
+}
+
+namespace {
+
+RtfRun Run(const char* t, RtfFormatoCarattere f = {}) { return {t, f}; }
+
+RtfDocumento DocumentoCompleto()
+{
+    RtfDocumento d;
+    d.impostazioni.intestazione = "RELAZIONE DI CALCOLO - Comune";
+    d.impostazioni.piePagina = "Archivio";
+    d.impostazioni.numeriPagina = true;
+    d.impostazioni.margineSup = 2.5;
+    d.impostazioni.margineDx = 1.0;
+    d.impostazioni.intestazionePrimaPagina = false;
+    d.impostazioni.primaPagina = 3;
+    RtfParagrafo titolo;
+    titolo.allineamento = 2;
+    RtfFormatoCarattere grande{RtfFont::Arial, 18, true};
+    titolo.elementi.emplace_back(Run("Edificio in c.a.", grande));
+    d.blocchi.emplace_back(titolo);
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    d.blocchi.emplace_back(RtfSommario{});
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    RtfParagrafo cap;
+    cap.livelloSommario = 1;
+    cap.segnalibro = 1;
+    cap.elementi.emplace_back(Run("1 Premessa", {RtfFont::TimesNewRoman, 14, true}));
+    d.blocchi.emplace_back(cap);
+    d.sommario.push_back({"1 Premessa", 1, 1});
+    RtfParagrafo testo;
+    testo.allineamento = 3;
+    testo.tabulazioniCm = {2.0, 4.5};
+    testo.rientroSinistro = 567;
+    testo.rientroPrimaRiga = -283;
+    testo.spazioDopo = 120;
+    testo.interlinea = 150;
+    testo.bordoSotto = true;
+    testo.spessoreBordo = 1;
+    testo.sfondo = 0xC0C0C0;
+    RtfFormatoCarattere rosso{};
+    rosso.colore = clRed;
+    rosso.corsivo = true;
+    RtfFormatoCarattere sim{RtfFont::Symbol, 10};
+    RtfFormatoCarattere altro{};
+    altro.nomeFont = "DejaVu Sans";
+    altro.barrato = true;
+    altro.sottolineato = true;
+    RtfFormatoCarattere apice{};
+    apice.apice = true;
+    testo.elementi.emplace_back(Run("caffè\tnormale ", {}));
+    testo.elementi.emplace_back(Run("rosso", rosso));
+    testo.elementi.emplace_back(Run("s", sim));
+    testo.elementi.emplace_back(Run(" altro", altro));
+    testo.elementi.emplace_back(Run("2", apice));
+    RtfImmagine im;
+    im.png = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    im.larghezzaPx = 40;
+    im.altezzaPx = 20;
+    im.scala = 50;
+    testo.elementi.emplace_back(im);
+    d.blocchi.emplace_back(testo);
+    RtfTabella t;
+    t.allineamento = 1;
+    for (int r = 0; r < 2; ++r) {
+        RtfRiga riga;
+        riga.intestazione = r == 0;
+        for (int k = 0; k < 3; ++k) {
+            RtfCella c;
+            c.larghezza = 800 + 100 * k;
+            c.allineamento = k == 0 ? 0 : 2;
+            c.sfondo = r == 0 ? 0xFFFF00 : clNone;
+            c.unioneVerticaleInizio = r == 0 && k == 2;
+            c.unioneVerticaleSegue = r == 1 && k == 2;
+            if (!c.unioneVerticaleSegue)
+                c.runs.push_back(Run(r == 0 ? "Testa" : "1.50", {RtfFont::TimesNewRoman, 8, r == 0}));
+            riga.celle.push_back(c);
+        }
+        t.righe.push_back(riga);
+    }
+    d.blocchi.emplace_back(t);
+    return d;
+}
+
+} // namespace
+
+// What our writer writes, our reader reads back as the same document: the
+// second writing is the same text as the first.
+TEST(RtfLettura, DocumentoRilettoUgualeAlloScritto)
+{
+    const RtfDocumento d = DocumentoCompleto();
+    const std::string prima = ScriviRtf(d);
+    const RtfDocumento letto = LeggiDocumentoRtf(prima);
+    EXPECT_EQ(ScriviRtf(letto), prima);
+    ASSERT_EQ(letto.blocchi.size(), d.blocchi.size());
+    const auto& p = std::get<RtfParagrafo>(letto.blocchi[5]);
+    ASSERT_EQ(p.elementi.size(), 6u);
+    EXPECT_EQ(std::get<RtfRun>(p.elementi[1]).formato.colore, clRed);
+    EXPECT_EQ(std::get<RtfRun>(p.elementi[3]).formato.nomeFont, "DejaVu Sans");
+    EXPECT_EQ(std::get<RtfImmagine>(p.elementi[5]).scala, 50);
+    EXPECT_EQ(std::get<RtfImmagine>(p.elementi[5]).png, (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3}));
+    EXPECT_EQ(p.interlinea, 150);
+    EXPECT_NEAR(letto.impostazioni.margineSup, 2.5, 1e-3);
+    EXPECT_EQ(letto.impostazioni.piePagina, "Archivio");
+    EXPECT_TRUE(letto.impostazioni.numeriPagina);
+    EXPECT_FALSE(letto.impostazioni.intestazionePrimaPagina);
+    ASSERT_EQ(letto.sommario.size(), 1u);
+    EXPECT_EQ(letto.sommario[0].testo, "1 Premessa");
+    EXPECT_EQ(letto.sommario[0].segnalibro, 1);
 }

@@ -4,6 +4,7 @@
 // shows it in the page view; "combinazioni", "geotecnica" and "immagini"
 // open the settings window on those pages.
 #include <QApplication>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
 
 int main(int argc, char** argv)
@@ -53,17 +56,50 @@ int main(int argc, char** argv)
                 b.SetPixel(x, y, 0x0000C0);
         b.SalvaBmp(dir / "Vista deformata.bmp");
     }
+    if (modo == "dxf") {
+        // A small foundation plan: beams on a 3 x 2 grid, plinths, a note.
+        kestra::TDXFReaderD_vd d;
+        d.AddLayer("TRAVI", 1, 2, -3);
+        d.AddLayer("PLINTI", 5, 2, -3);
+        for (int i = 0; i <= 3; ++i)
+            d.AddLinea(i * 500.0f, 0, i * 500.0f, 800, "TRAVI");
+        for (int j = 0; j <= 2; ++j)
+            d.AddLinea(0, j * 400.0f, 1500, j * 400.0f, "TRAVI");
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 0; j <= 2; ++j)
+                d.AddBox(i * 500.0f - 60, j * 400.0f - 60, i * 500.0f + 60, j * 400.0f + 60, "PLINTI");
+        d.AddCerchio(750, 600, 80, "PLINTI");
+        const auto file = cartella / "Pianta fondazioni.dxf";
+        d.WriteDXF(file.string(), 2);
+        TFDxfReader w;
+        w.ApriDxf(file);
+        w.ImpostaArea(QRectF(QPointF(-100, -100), QPointF(620, 500)));
+        w.show();
+        return app.exec();
+    }
     TFImpRel f;
     f.Prepara(par);
-    if (modo == "editor" || modo == "pagine") {
+    if (modo == "editor" || modo == "pagine" || modo == "pdf") {
         f.NonMostrare = true;
         // The example is not calculated: leave out the storey weights.
         for (QTreeWidgetItemIterator it(f.Albero()); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == 29)
                 (*it)->setCheckState(0, Qt::Unchecked);
+        // The note on the paragraphs left out would cover the editor.
+        auto qt = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
         f.CreaElaboratoUnico();
+        vantor::InstallaDialoghi(std::move(qt));
         TFEditorBrivonMain e;
+        e.mostraSommario = true;
         e.LoadRTF(par.nomeFileTmp + ".Relazione.rtf");
+        if (modo == "pdf") {
+            // The pages as the editor prints them, into a PDF beside the report.
+            QPrinter pr(QPrinter::HighResolution);
+            pr.setOutputFormat(QPrinter::PdfFormat);
+            pr.setOutputFileName(QString::fromStdString(par.nomeFileTmp + ".Relazione.pdf"));
+            e.StampaSu(pr);
+            return 0;
+        }
         e.show();
         if (modo == "pagine") {
             e.VistaPagine(true);
@@ -71,10 +107,28 @@ int main(int argc, char** argv)
         }
         return app.exec();
     }
-    if (modo == "combinazioni")
+    if (modo == "combinazioni") {
         f.Schede()->setCurrentIndex(2);
-    else if (modo == "geotecnica")
+        f.SchedeAvanzate()->setCurrentIndex(1);
+    } else if (modo == "opzioni")
+        f.Schede()->setCurrentIndex(1);
+    else if (modo == "avanzate")
+        f.Schede()->setCurrentIndex(2);
+    else if (modo == "geotecnica") {
         f.Schede()->setCurrentIndex(3);
+        // A plan picture attached from a bitmap of the user.
+        vantor::TBitmap b(400, 300, vantor::clWhite);
+        for (int x = 40; x < 360; ++x)
+            for (int y : {40, 260})
+                b.SetPixel(x, y, 0x000080);
+        for (int y = 40; y <= 260; ++y)
+            for (int x : {40, 360})
+                b.SetPixel(x, y, 0x000080);
+        b.SalvaBmp(cartella / "Pianta piano terra.bmp");
+        f.NonMostrare = true;
+        f.AllegaImmaginePianta(0, cartella / "Pianta piano terra.bmp");
+        f.NonMostrare = false;
+    }
     else if (modo == "immagini") {
         f.Schede()->setCurrentIndex(4);
         const int h = report::NodiAlberoParagrafi[23];

@@ -1,0 +1,709 @@
+#include "report/ui/UEditorDocumento.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Codifica.h"
+
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
+
+namespace editorrel {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+double PxPerTwipX() { return qt_defaultDpiX() / 1440.0; }
+double PxPerTwipY() { return qt_defaultDpiY() / 1440.0; }
+double CmInPx(double cm) { return cm / 2.54 * qt_defaultDpiY(); }
+
+QColor Colore(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+vantor::TColor DaColore(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+const char* const kFontFissi[3] = {"Times New Roman", "Arial", "Courier New"};
+
+QTextCharFormat FormatoCarattere(const vantor::RtfFormatoCarattere& f)
+{
+    QTextCharFormat cf;
+    QString famiglia;
+    if (!f.nomeFont.empty())
+        famiglia = q(f.nomeFont);
+    else if (f.font == vantor::RtfFont::Symbol)
+        famiglia = QStringLiteral("Times New Roman"); // shown as the Greek letters it stands for
+    else
+        famiglia = QString::fromLatin1(kFontFissi[static_cast<int>(f.font)]);
+    cf.setFontFamilies({famiglia});
+    cf.setFontPointSize(f.dimensione);
+    cf.setFontWeight(f.grassetto ? QFont::Bold : QFont::Normal);
+    cf.setFontItalic(f.corsivo);
+    cf.setFontUnderline(f.sottolineato);
+    cf.setFontStrikeOut(f.barrato);
+    cf.setVerticalAlignment(f.pedice  ? QTextCharFormat::AlignSubScript
+                            : f.apice ? QTextCharFormat::AlignSuperScript
+                                      : QTextCharFormat::AlignNormal);
+    if (f.colore != vantor::clNone && (f.colore & 0xFFFFFF) != 0)
+        cf.setForeground(Colore(f.colore));
+    return cf;
+}
+
+vantor::RtfFormatoCarattere DaFormatoCarattere(const QTextCharFormat& cf)
+{
+    vantor::RtfFormatoCarattere f;
+    const QStringList fam = cf.fontFamilies().toStringList();
+    const QString famiglia = fam.isEmpty() ? QStringLiteral("Times New Roman") : fam.front();
+    f.font = vantor::RtfFont::TimesNewRoman;
+    bool fisso = false;
+    for (int k = 0; k < 3; ++k)
+        if (famiglia.compare(QString::fromLatin1(kFontFissi[k]), Qt::CaseInsensitive) == 0) {
+            f.font = static_cast<vantor::RtfFont>(k);
+            fisso = true;
+        }
+    if (!fisso)
+        f.nomeFont = famiglia.toStdString();
+    f.dimensione = cf.fontPointSize() > 0 ? static_cast<int>(std::lround(cf.fontPointSize())) : 10;
+    f.grassetto = cf.fontWeight() >= QFont::DemiBold;
+    f.corsivo = cf.fontItalic();
+    f.sottolineato = cf.fontUnderline();
+    f.barrato = cf.fontStrikeOut();
+    f.pedice = cf.verticalAlignment() == QTextCharFormat::AlignSubScript;
+    f.apice = cf.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
+        f.colore = DaColore(cf.foreground().color());
+    return f;
+}
+
+// A line break inside a paragraph stays one: Qt's line separator.
+QString TestoRun(const vantor::RtfRun& r)
+{
+    QString t;
+    if (r.formato.font != vantor::RtfFont::Symbol || !r.formato.nomeFont.empty()) {
+        t = q(r.testo);
+    } else {
+        std::string s;
+        for (std::size_t i = 0; i < r.testo.size();)
+            vantor::AggiungiUtf8(s, vantor::DaSimbolo(vantor::LeggiCarattereUtf8(r.testo, i)));
+        t = q(s);
+    }
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return t;
+}
+
+Qt::Alignment Allineamento(int a)
+{
+    switch (a) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
+}
+
+int DaAllineamento(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight) return 1;
+    if (a & Qt::AlignHCenter) return 2;
+    if (a & Qt::AlignJustify) return 3;
+    return 0;
+}
+
+QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
+{
+    QTextBlockFormat bf;
+    bf.setAlignment(Allineamento(p.allineamento));
+    QList<QTextOption::Tab> tab;
+    for (double cm : p.tabulazioniCm)
+        tab.append(QTextOption::Tab(CmInPx(cm), QTextOption::LeftTab));
+    if (!tab.isEmpty())
+        bf.setTabPositions(tab);
+    if (p.sfondo != vantor::clNone)
+        bf.setBackground(Colore(p.sfondo));
+    const int bordi = (p.bordoSopra ? 1 : 0) | (p.bordoSotto ? 2 : 0) | (p.bordoSinistra ? 4 : 0) | (p.bordoDestra ? 8 : 0);
+    if (bordi) {
+        bf.setProperty(PropBordi, bordi);
+        bf.setProperty(PropSpessoreBordo, p.spessoreBordo);
+    }
+    if (p.livelloSommario > 0)
+        bf.setProperty(PropLivello, p.livelloSommario);
+    if (p.rientroSinistro)
+        bf.setLeftMargin(p.rientroSinistro * PxPerTwipX());
+    if (p.rientroDestro)
+        bf.setRightMargin(p.rientroDestro * PxPerTwipX());
+    if (p.rientroPrimaRiga)
+        bf.setTextIndent(p.rientroPrimaRiga * PxPerTwipX());
+    if (p.spazioPrima)
+        bf.setTopMargin(p.spazioPrima * PxPerTwipY());
+    if (p.spazioDopo)
+        bf.setBottomMargin(p.spazioDopo * PxPerTwipY());
+    if (p.interlinea > 0 && p.interlinea != 100)
+        bf.setLineHeight(p.interlinea, QTextBlockFormat::ProportionalHeight);
+    return bf;
+}
+
+int Twip(double px, double pxPerTwip) { return static_cast<int>(std::lround(px / pxPerTwip)); }
+
+vantor::RtfParagrafo DaFormatoParagrafo(const QTextBlockFormat& bf)
+{
+    vantor::RtfParagrafo p;
+    p.allineamento = DaAllineamento(bf.alignment());
+    for (const auto& t : bf.tabPositions())
+        p.tabulazioniCm.push_back(std::round(t.position / qt_defaultDpiY() * 2.54 * 1000.0) / 1000.0);
+    if (bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush)
+        p.sfondo = DaColore(bf.background().color());
+    const int bordi = bf.property(PropBordi).toInt();
+    p.bordoSopra = bordi & 1;
+    p.bordoSotto = bordi & 2;
+    p.bordoSinistra = bordi & 4;
+    p.bordoDestra = bordi & 8;
+    p.spessoreBordo = bf.property(PropSpessoreBordo).toInt();
+    p.livelloSommario = bf.property(PropLivello).toInt();
+    p.rientroSinistro = Twip(bf.leftMargin(), PxPerTwipX());
+    p.rientroDestro = Twip(bf.rightMargin(), PxPerTwipX());
+    p.rientroPrimaRiga = Twip(bf.textIndent(), PxPerTwipX());
+    p.spazioPrima = Twip(bf.topMargin(), PxPerTwipY());
+    p.spazioDopo = Twip(bf.bottomMargin(), PxPerTwipY());
+    if (bf.lineHeightType() == QTextBlockFormat::ProportionalHeight && bf.lineHeight() != 100)
+        p.interlinea = static_cast<int>(std::lround(bf.lineHeight()));
+    return p;
+}
+
+int contatoreImmagini = 0;
+
+void InserisciImmagine(QTextCursor& c, const vantor::RtfImmagine& im)
+{
+    QImage img;
+    if (!img.loadFromData(im.png.data(), static_cast<int>(im.png.size()), "PNG"))
+        return;
+    const QUrl nome(QStringLiteral("movra-immagine://%1").arg(++contatoreImmagini));
+    c.document()->addResource(QTextDocument::ImageResource, nome, img);
+    QTextImageFormat f;
+    f.setName(nome.toString());
+    f.setProperty(PropPng, QByteArray(reinterpret_cast<const char*>(im.png.data()), static_cast<qsizetype>(im.png.size())));
+    const double scala = (im.scala > 0 ? im.scala : 100) / 100.0;
+    // The writer's pixels are 1/96 inch (15 twips).
+    f.setWidth(img.width() * scala * qt_defaultDpiX() / 96.0);
+    f.setHeight(img.height() * scala * qt_defaultDpiY() / 96.0);
+    c.insertImage(f);
+}
+
+void InserisciRuns(QTextCursor& c, const std::vector<vantor::RtfRun>& runs)
+{
+    for (const auto& r : runs)
+        c.insertText(TestoRun(r), FormatoCarattere(r.formato));
+}
+
+void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFormat::PageBreakFlags salto)
+{
+    int colonne = 0;
+    for (const auto& r : t.righe)
+        colonne = std::max(colonne, static_cast<int>(r.celle.size()));
+    if (t.righe.empty() || colonne == 0)
+        return;
+    QTextTableFormat tf;
+    tf.setBorder(t.bordi ? 0.5 : 0);
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderCollapse(true);
+    tf.setCellPadding(2);
+    tf.setCellSpacing(0);
+    tf.setAlignment(t.allineamento == 1 ? Qt::AlignHCenter : t.allineamento == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    tf.setPageBreakPolicy(salto);
+    int testa = 0;
+    while (testa < static_cast<int>(t.righe.size()) && t.righe[static_cast<std::size_t>(testa)].intestazione)
+        ++testa;
+    tf.setHeaderRowCount(testa);
+    // Column widths from the widest row.
+    const auto& modello = *std::max_element(t.righe.begin(), t.righe.end(),
+                                            [](const auto& a, const auto& b) { return a.celle.size() < b.celle.size(); });
+    QList<QTextLength> larghezze;
+    for (const auto& cella : modello.celle)
+        larghezze.append(QTextLength(QTextLength::FixedLength, std::max(1, cella.larghezza) * PxPerTwipX()));
+    tf.setColumnWidthConstraints(larghezze);
+    QTextTable* tab = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
+    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
+        const auto& riga = t.righe[static_cast<std::size_t>(r)];
+        for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
+            const auto& cella = riga.celle[static_cast<std::size_t>(k)];
+            QTextTableCell tc = tab->cellAt(r, k);
+            if (cella.sfondo != vantor::clNone) {
+                QTextTableCellFormat cf = tc.format().toTableCellFormat();
+                cf.setBackground(Colore(cella.sfondo));
+                tc.setFormat(cf);
+            }
+            QTextCursor cc = tc.firstCursorPosition();
+            QTextBlockFormat bf;
+            bf.setAlignment(Allineamento(cella.allineamento));
+            cc.setBlockFormat(bf);
+            InserisciRuns(cc, cella.runs);
+        }
+    }
+    // Cells that continue a vertical merge join the cell above.
+    for (int k = 0; k < colonne; ++k)
+        for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
+            const auto& riga = t.righe[static_cast<std::size_t>(r)];
+            if (k >= static_cast<int>(riga.celle.size()) || !riga.celle[static_cast<std::size_t>(k)].unioneVerticaleInizio)
+                continue;
+            int fine = r + 1;
+            while (fine < static_cast<int>(t.righe.size()) &&
+                   k < static_cast<int>(t.righe[static_cast<std::size_t>(fine)].celle.size()) &&
+                   t.righe[static_cast<std::size_t>(fine)].celle[static_cast<std::size_t>(k)].unioneVerticaleSegue)
+                ++fine;
+            if (fine - r > 1)
+                tab->mergeCells(r, k, fine - r, 1);
+        }
+    c.movePosition(QTextCursor::End);
+}
+
+void InserisciSommario(QTextCursor& c, const std::vector<vantor::RtfVoceSommario>& voci, QTextFrameFormat::PageBreakFlags salto)
+{
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setCellPadding(1);
+    tf.setCellSpacing(0);
+    tf.setPageBreakPolicy(salto);
+    tf.setProperty(PropSommario, true);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 85),
+                                  QTextLength(QTextLength::PercentageLength, 15)});
+    QTextTable* tab = c.insertTable(std::max<int>(1, static_cast<int>(voci.size())), 2, tf);
+    for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
+        const auto& v = voci[static_cast<std::size_t>(r)];
+        QTextCharFormat cf;
+        cf.setFontFamilies({QStringLiteral("Times New Roman")});
+        cf.setFontPointSize(10);
+        if (v.livello == 1)
+            cf.setFontWeight(QFont::Bold);
+        QTextCursor t = tab->cellAt(r, 0).firstCursorPosition();
+        QTextBlockFormat rientro;
+        rientro.setIndent(std::max(0, v.livello - 1));
+        t.setBlockFormat(rientro);
+        t.insertText(q(v.testo), cf);
+        tab->cellAt(r, 1).firstCursorPosition().insertText(QStringLiteral("Pag. -"), cf);
+    }
+    c.movePosition(QTextCursor::End);
+}
+
+} // namespace
+
+void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario)
+{
+    doc.clear();
+    doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
+    doc.setUndoRedoEnabled(false);
+    QTextCursor c(&doc);
+    bool primo = true;
+    bool salto = false;
+    bool dopoTabella = false;
+    for (const auto& b : d.blocchi) {
+        if (std::holds_alternative<vantor::RtfSaltoPagina>(b)) {
+            salto = true;
+            continue;
+        }
+        const auto politica = salto ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto;
+        if (const auto* p = std::get_if<vantor::RtfParagrafo>(&b)) {
+            QTextBlockFormat bf = FormatoParagrafo(*p);
+            if (salto)
+                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            salto = false;
+            // After a table Qt already keeps an empty paragraph: reuse it.
+            if (primo || dopoTabella)
+                c.setBlockFormat(bf);
+            else
+                c.insertBlock(bf);
+            primo = false;
+            dopoTabella = false;
+            c.setCharFormat(QTextCharFormat());
+            for (const auto& e : p->elementi) {
+                if (const auto* r = std::get_if<vantor::RtfRun>(&e))
+                    c.insertText(TestoRun(*r), FormatoCarattere(r->formato));
+                else if (const auto* im = std::get_if<vantor::RtfImmagine>(&e))
+                    InserisciImmagine(c, *im);
+            }
+            continue;
+        }
+        // Tables start on a paragraph of their own.
+        if (!primo && !dopoTabella)
+            c.insertBlock(QTextBlockFormat());
+        if (const auto* t = std::get_if<vantor::RtfTabella>(&b))
+            InserisciTabella(c, *t, politica);
+        else if (conSommario)
+            InserisciSommario(c, d.sommario, politica);
+        else
+            continue;
+        salto = false;
+        primo = false;
+        dopoTabella = true;
+    }
+    if (salto) {
+        QTextBlockFormat bf;
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (primo)
+            c.setBlockFormat(bf);
+        else
+            c.insertBlock(bf);
+    }
+    doc.setUndoRedoEnabled(true);
+    doc.setModified(false);
+}
+
+namespace {
+
+std::vector<vantor::RtfRun> RunsDi(const QTextBlock& b, std::vector<vantor::RtfElemento>* immagini)
+{
+    std::vector<vantor::RtfRun> v;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (!f.isValid())
+            continue;
+        const QTextCharFormat cf = f.charFormat();
+        if (cf.isImageFormat()) {
+            if (!immagini)
+                continue;
+            const QTextImageFormat imf = cf.toImageFormat();
+            const QVariant ris = b.document()->resource(QTextDocument::ImageResource, QUrl(imf.name()));
+            QImage img = ris.value<QImage>();
+            if (img.isNull())
+                img.load(imf.name());
+            if (img.isNull())
+                continue;
+            vantor::RtfImmagine im;
+            QByteArray dati = imf.property(PropPng).toByteArray();
+            if (dati.isEmpty()) {
+                QBuffer buf(&dati);
+                buf.open(QIODevice::WriteOnly);
+                img.save(&buf, "PNG");
+            }
+            im.png.assign(dati.begin(), dati.end());
+            im.larghezzaPx = img.width();
+            im.altezzaPx = img.height();
+            const double largo = imf.width() > 0 ? imf.width() * 96.0 / qt_defaultDpiX() : img.width();
+            im.scala = std::max(1, static_cast<int>(std::lround(largo * 100.0 / std::max(1, img.width()))));
+            // Flush the text before the picture so the order is kept.
+            for (auto& r : v)
+                immagini->emplace_back(std::move(r));
+            v.clear();
+            for (int k = 0; k < f.length(); ++k)
+                immagini->emplace_back(im);
+            continue;
+        }
+        QString testo = f.text();
+        testo.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        testo.replace(QChar(0xFFFC), QString());
+        vantor::RtfRun r{testo.toStdString(), DaFormatoCarattere(cf)};
+        if (!v.empty() && v.back().formato == r.formato)
+            v.back().testo += r.testo;
+        else if (!r.testo.empty())
+            v.push_back(std::move(r));
+    }
+    return v;
+}
+
+vantor::RtfTabella DaTabella(QTextTable* tab)
+{
+    vantor::RtfTabella t;
+    const QTextTableFormat tf = tab->format();
+    t.bordi = tf.border() > 0;
+    t.allineamento = tf.alignment() & Qt::AlignHCenter ? 1 : tf.alignment() & Qt::AlignRight ? 2 : 0;
+    const auto vincoli = tf.columnWidthConstraints();
+    for (int r = 0; r < tab->rows(); ++r) {
+        vantor::RtfRiga riga;
+        riga.intestazione = r < tf.headerRowCount();
+        for (int k = 0; k < tab->columns(); ++k) {
+            vantor::RtfCella cella;
+            if (k < vincoli.size() && vincoli[k].type() == QTextLength::FixedLength)
+                cella.larghezza = std::max(1, Twip(vincoli[k].rawValue(), PxPerTwipX()));
+            else
+                cella.larghezza = 9000 / std::max(1, tab->columns());
+            const QTextTableCell cell = tab->cellAt(r, k);
+            if (cell.row() != r || cell.column() != k) {
+                // Covered by a merged cell: the continuation of a vertical
+                // merge, or an empty cell beside a horizontal one.
+                cella.unioneVerticaleSegue = cell.column() == k;
+                cella.allineamento = DaAllineamento(cell.firstCursorPosition().blockFormat().alignment());
+                riga.celle.push_back(std::move(cella));
+                continue;
+            }
+            cella.unioneVerticaleInizio = cell.rowSpan() > 1;
+            const QTextCharFormat cf = cell.format();
+            if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+                cella.sfondo = DaColore(cf.background().color());
+            bool primo = true;
+            for (auto ci = cell.begin(); !ci.atEnd(); ++ci) {
+                const QTextBlock b = ci.currentBlock();
+                if (!b.isValid())
+                    continue;
+                if (primo)
+                    cella.allineamento = DaAllineamento(b.blockFormat().alignment());
+                auto runs = RunsDi(b, nullptr);
+                if (!primo && !cella.runs.empty())
+                    cella.runs.back().testo += '\n';
+                for (auto& x : runs) {
+                    if (!cella.runs.empty() && cella.runs.back().formato == x.formato)
+                        cella.runs.back().testo += x.testo;
+                    else
+                        cella.runs.push_back(std::move(x));
+                }
+                primo = false;
+            }
+            riga.celle.push_back(std::move(cella));
+        }
+        t.righe.push_back(std::move(riga));
+    }
+    return t;
+}
+
+void AggiungiParagrafo(vantor::RtfDocumento& out, const QTextBlock& b)
+{
+    const QTextBlockFormat bf = b.blockFormat();
+    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out.blocchi.emplace_back(vantor::RtfSaltoPagina{});
+    vantor::RtfParagrafo p = DaFormatoParagrafo(bf);
+    std::vector<vantor::RtfElemento> elementi;
+    for (auto& r : RunsDi(b, &elementi))
+        elementi.emplace_back(std::move(r));
+    p.elementi = std::move(elementi);
+    if (p.livelloSommario > 0) {
+        p.segnalibro = static_cast<int>(out.sommario.size()) + 1;
+        out.sommario.push_back({b.text().toStdString(), p.livelloSommario, p.segnalibro});
+    }
+    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) {
+        out.blocchi.emplace_back(std::move(p));
+        out.blocchi.emplace_back(vantor::RtfSaltoPagina{});
+        return;
+    }
+    out.blocchi.emplace_back(std::move(p));
+}
+
+} // namespace
+
+vantor::RtfDocumento TestoInDocumento(const QTextDocument& doc, const vantor::RtfImpostazioni& impostazioni)
+{
+    vantor::RtfDocumento out;
+    out.impostazioni = impostazioni;
+    QTextFrame* radice = doc.rootFrame();
+    bool dopoTabella = false;
+    for (auto it = radice->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame()) {
+            auto* tab = qobject_cast<QTextTable*>(f);
+            if (!tab)
+                continue;
+            if (tab->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                out.blocchi.emplace_back(vantor::RtfSaltoPagina{});
+            if (tab->format().property(PropSommario).toBool())
+                out.blocchi.emplace_back(vantor::RtfSommario{});
+            else
+                out.blocchi.emplace_back(DaTabella(tab));
+            dopoTabella = true;
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        if (!b.isValid())
+            continue;
+        // The empty paragraph Qt keeps between a table and what follows
+        // is not the document's own, unless it carries something.
+        const bool vuotoDopoTabella = dopoTabella && b.length() <= 1 &&
+                                      !(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        auto succ = it;
+        ++succ;
+        const bool prossimoTabella = !succ.atEnd() && succ.currentFrame();
+        dopoTabella = false;
+        if (vuotoDopoTabella && (prossimoTabella || succ.atEnd()))
+            continue;
+        // The paragraph Qt keeps before a table that starts the document.
+        if (b.length() <= 1 && prossimoTabella && b.blockNumber() == 0 && out.blocchi.empty())
+            continue;
+        if (b.length() <= 1 && prossimoTabella && !out.blocchi.empty() &&
+            !std::holds_alternative<vantor::RtfTabella>(out.blocchi.back()) &&
+            !std::holds_alternative<vantor::RtfSommario>(out.blocchi.back()) &&
+            !(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            continue;
+        AggiungiParagrafo(out, b);
+    }
+    return out;
+}
+
+TPagina PaginaDi(const vantor::RtfImpostazioni& imp)
+{
+    TPagina p;
+    double w = 21.0, h = 29.7;
+    if (imp.orizzontale)
+        std::swap(w, h);
+    p.dimensione = QSizeF(CmInPx(w), CmInPx(h));
+    p.margineSx = CmInPx(imp.margineSx);
+    p.margineDx = CmInPx(imp.margineDx);
+    p.margineSup = CmInPx(imp.margineSup);
+    p.margineInf = CmInPx(imp.margineInf);
+    return p;
+}
+
+TImpaginato::TImpaginato(const QTextDocument& doc, const TPagina& pagina) : copia_(doc.clone()), pagina_(pagina)
+{
+    // The document margin is the root frame's: cleared first, then the page's.
+    copia_->setDocumentMargin(0);
+    QTextFrameFormat fmt = copia_->rootFrame()->frameFormat();
+    fmt.setLeftMargin(pagina.margineSx);
+    fmt.setRightMargin(pagina.margineDx);
+    fmt.setTopMargin(pagina.margineSup);
+    fmt.setBottomMargin(pagina.margineInf);
+    copia_->rootFrame()->setFrameFormat(fmt);
+    copia_->setPageSize(pagina.dimensione);
+    copia_->documentLayout()->documentSize(); // lays it out
+}
+
+TImpaginato::~TImpaginato() = default;
+
+int TImpaginato::NumeroPagine() const { return std::max(1, copia_->pageCount()); }
+
+int TImpaginato::PaginaDi(int posizione) const
+{
+    const QTextBlock b = copia_->findBlock(posizione);
+    if (!b.isValid())
+        return NumeroPagine();
+    const QRectF r = copia_->documentLayout()->blockBoundingRect(b);
+    const double h = pagina_.dimensione.height();
+    // A block laid out across a page end belongs where its first line is.
+    double y = r.top();
+    if (b.layout() && b.layout()->lineCount() > 0)
+        y += b.layout()->lineAt(0).y();
+    return std::clamp(static_cast<int>(y / h) + 1, 1, NumeroPagine());
+}
+
+QString TImpaginato::TestoPagina(int pagina) const
+{
+    QStringList righe;
+    const double h = pagina_.dimensione.height();
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
+        if (!b.layout())
+            continue;
+        const QRectF r = copia_->documentLayout()->blockBoundingRect(b);
+        QString riga;
+        for (int k = 0; k < b.layout()->lineCount(); ++k) {
+            const QTextLine l = b.layout()->lineAt(k);
+            const int p = static_cast<int>((r.top() + l.y() + l.height() / 2) / h) + 1;
+            if (p != pagina)
+                continue;
+            if (!riga.isEmpty())
+                riga += QLatin1Char(' ');
+            riga += b.text().mid(l.textStart(), l.textLength()).trimmed();
+        }
+        if (!riga.isEmpty())
+            righe << riga;
+    }
+    return righe.join(QLatin1Char('\n'));
+}
+
+void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QString& intestazione,
+                                const QString& piePagina, bool intestazioneQui) const
+{
+    const QSizeF dim = pagina_.dimensione;
+    p.save();
+    p.scale(scala, scala);
+    p.translate(0, -(pagina - 1) * dim.height());
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, (pagina - 1) * dim.height(), dim.width(), dim.height());
+    p.setClipRect(ctx.clip);
+    copia_->documentLayout()->draw(&p, ctx);
+    p.restore();
+    if (!intestazioneQui)
+        return;
+    p.save();
+    p.scale(scala, scala);
+    QFont f(QStringLiteral("Times New Roman"));
+    // In the page's own pixels: the painter scales them to the device.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(9.0 * qt_defaultDpiY() / 72.0))));
+    p.setFont(f);
+    const double larghezza = dim.width() - pagina_.margineSx - pagina_.margineDx;
+    if (!intestazione.isEmpty()) {
+        const QRectF r(pagina_.margineSx, pagina_.margineSup * 0.35, larghezza, pagina_.margineSup * 0.4);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, intestazione);
+        p.drawLine(QPointF(r.left(), r.bottom() + 2), QPointF(r.right(), r.bottom() + 2));
+    }
+    if (!piePagina.isEmpty()) {
+        const QRectF r(pagina_.margineSx, dim.height() - pagina_.margineInf * 0.75, larghezza, pagina_.margineInf * 0.4);
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, piePagina);
+    }
+    p.restore();
+}
+
+void TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const
+{
+    stampante.setPageSize(QPageSize(QPageSize::A4));
+    stampante.setPageOrientation(imp.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
+    stampante.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&stampante);
+    if (!p.isActive())
+        return;
+    const QRect foglio = stampante.pageLayout().fullRectPixels(stampante.logicalDpiX());
+    const double scala = foglio.width() / pagina_.dimensione.width();
+    const int n = NumeroPagine();
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1)
+            stampante.newPage();
+        QString pie;
+        if (!imp.piePagina.empty() && imp.piePagina != ".")
+            pie = q(imp.piePagina);
+        if (imp.numeriPagina || imp.piePagina == ".")
+            pie += (pie.isEmpty() ? QString() : QStringLiteral(" - ")) +
+                   QStringLiteral("Pag. %1").arg(k - 1 + std::max(1, imp.primaPagina));
+        DisegnaPagina(p, k, scala, q(imp.intestazione), pie, k > 1 || imp.intestazionePrimaPagina);
+    }
+}
+
+int SostituisciTutto(QTextDocument& doc, const QString& cerca, const QString& con, int opzioni)
+{
+    if (cerca.isEmpty())
+        return 0;
+    const auto flag = QTextDocument::FindFlags(opzioni) & ~QTextDocument::FindBackward;
+    int n = 0;
+    QTextCursor modifica(&doc);
+    modifica.beginEditBlock();
+    QTextCursor c(&doc);
+    // Each search starts after the text just put in, so a replacement that
+    // holds the searched text is not found again.
+    for (;;) {
+        c = doc.find(cerca, c, flag);
+        if (c.isNull())
+            break;
+        c.insertText(con);
+        ++n;
+    }
+    modifica.endEditBlock();
+    return n;
+}
+
+int AggiornaSommario(QTextDocument& doc, const TPagina& pagina)
+{
+    // Headings with the page each starts on.
+    TImpaginato imp(doc, pagina);
+    std::vector<int> pagine;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().property(PropLivello).toInt() > 0)
+            pagine.push_back(imp.PaginaDi(b.position()));
+    int scritte = 0;
+    QTextFrame* radice = doc.rootFrame();
+    for (auto it = radice->begin(); !it.atEnd(); ++it) {
+        auto* tab = qobject_cast<QTextTable*>(it.currentFrame());
+        if (!tab || !tab->format().property(PropSommario).toBool() || tab->columns() < 2)
+            continue;
+        for (int r = 0; r < tab->rows() && r < static_cast<int>(pagine.size()); ++r) {
+            QTextTableCell cell = tab->cellAt(r, 1);
+            QTextCursor c = cell.firstCursorPosition();
+            c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            const QTextCharFormat cf = c.charFormat();
+            c.insertText(QStringLiteral("Pag. %1").arg(pagine[static_cast<std::size_t>(r)]), cf);
+            ++scritte;
+        }
+    }
+    return scritte;
+}
+
+} // namespace editorrel

@@ -1,0 +1,368 @@
+// The report editor: its document engine (RTF <-> rich text, pages) without
+// the window, and the window's commands offscreen.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/RtfScrittura.h"
+#include "report/ui/UEditorDocumento.h"
+#include "report/ui/UEditorMain.h"
+
+namespace fs = std::filesystem;
+using namespace vantor;
+
+namespace {
+
+std::string LeggiTutto(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void ScriviTutto(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+RtfParagrafo ParagrafoDi(const std::string& testo, RtfFormatoCarattere f = {}, int allineamento = 0)
+{
+    RtfParagrafo p;
+    p.allineamento = allineamento;
+    p.elementi.emplace_back(RtfRun{testo, f});
+    return p;
+}
+
+std::vector<uint8_t> PngDi(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return {b.begin(), b.end()};
+}
+
+// A short report: a title page, a page break, a chapter with formatted
+// text, a picture and a table.
+RtfDocumento RelazioneProva()
+{
+    RtfDocumento d;
+    d.impostazioni.intestazione = "RELAZIONE DI CALCOLO - Comune di Prova";
+    d.impostazioni.numeriPagina = true;
+    d.impostazioni.intestazionePrimaPagina = false;
+    d.blocchi.emplace_back(ParagrafoDi("Relazione di calcolo strutturale", {RtfFont::Arial, 20, true}, 2));
+    d.blocchi.emplace_back(ParagrafoDi("Edificio residenziale in c.a.", {RtfFont::Arial, 14}, 2));
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    RtfParagrafo cap = ParagrafoDi("1 Introduzione", {RtfFont::TimesNewRoman, 14, true});
+    cap.livelloSommario = 1;
+    cap.segnalibro = 1;
+    d.blocchi.emplace_back(cap);
+    d.sommario.push_back({"1 Introduzione", 1, 1});
+    RtfParagrafo testo;
+    testo.allineamento = 3;
+    testo.rientroSinistro = 567;
+    testo.interlinea = 150;
+    testo.tabulazioniCm = {3.0};
+    testo.elementi.emplace_back(RtfRun{"La struttura\tè ", {}});
+    RtfFormatoCarattere g{};
+    g.grassetto = true;
+    g.colore = clRed;
+    testo.elementi.emplace_back(RtfRun{"verificata", g});
+    RtfFormatoCarattere s{RtfFont::TimesNewRoman, 8};
+    s.pedice = true;
+    testo.elementi.emplace_back(RtfRun{"d", s});
+    testo.elementi.emplace_back(RtfRun{" secondo le norme.\nA capo nella riga.", {}});
+    d.blocchi.emplace_back(testo);
+    RtfParagrafo fig;
+    fig.allineamento = 2;
+    RtfImmagine im;
+    im.png = PngDi(60, 30);
+    im.larghezzaPx = 60;
+    im.altezzaPx = 30;
+    im.scala = 50;
+    fig.elementi.emplace_back(im);
+    d.blocchi.emplace_back(fig);
+    RtfTabella t;
+    for (int r = 0; r < 3; ++r) {
+        RtfRiga riga;
+        riga.intestazione = r == 0;
+        for (int k = 0; k < 3; ++k) {
+            RtfCella c;
+            c.larghezza = 1200 + 300 * k;
+            c.allineamento = k == 0 ? 0 : 2;
+            c.sfondo = r == 0 ? 0xC0C0C0 : clNone;
+            c.unioneVerticaleInizio = r == 1 && k == 2;
+            c.unioneVerticaleSegue = r == 2 && k == 2;
+            if (!c.unioneVerticaleSegue)
+                c.runs.push_back({r == 0 ? "Piano" : std::to_string(r * 10 + k), {RtfFont::TimesNewRoman, 8, r == 0}});
+            riga.celle.push_back(c);
+        }
+        t.righe.push_back(riga);
+    }
+    d.blocchi.emplace_back(t);
+    d.blocchi.emplace_back(ParagrafoDi("Fine del capitolo."));
+    return d;
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> n{0};
+        cartella = fs::path(MOVRA_TEST_TMP) / ("editor-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(cartella);
+        fs::create_directories(cartella);
+        auto d = std::make_unique<TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override
+    {
+        InstallaDialoghi(std::move(vecchi));
+        fs::remove_all(cartella);
+    }
+    fs::path cartella;
+    TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<Dialoghi> vecchi;
+};
+
+} // namespace
+
+// The title page ends where the report asked: the introduction starts the
+// second page, each page holds its own text.
+TEST_F(Editor, PaginaDelTitoloPoiIntroduzione)
+{
+    const std::string rtf = "{\\rtf1\\ansi\\pard\\qc{\\fs40 Relazione di calcolo}\\par\\pard\\page"
+                            "\\pard{\\b 1 Introduzione}\\par\\pard Testo della premessa.\\par}";
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(LeggiDocumentoRtf(rtf), doc);
+    const editorrel::TImpaginato pagine(doc, editorrel::PaginaDi({}));
+    ASSERT_EQ(pagine.NumeroPagine(), 2);
+    EXPECT_EQ(pagine.TestoPagina(1), QStringLiteral("Relazione di calcolo"));
+    EXPECT_EQ(pagine.TestoPagina(2), QStringLiteral("1 Introduzione\nTesto della premessa."));
+
+    // The window shows the same two pages.
+    const fs::path f = cartella / "titolo.rtf";
+    ScriviTutto(f, rtf);
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_EQ(e.NumeroPagine(), 2);
+    e.VistaPagine(true);
+    e.VaiAPagina(2);
+    EXPECT_EQ(e.PaginaCorrente(), 2);
+}
+
+// Breaks before a table and a long text that runs over a page: the pages
+// follow the paper, with no page lost or doubled.
+TEST_F(Editor, PagineDiTestoLungoETabelle)
+{
+    RtfDocumento d;
+    for (int i = 0; i < 120; ++i)
+        d.blocchi.emplace_back(ParagrafoDi("Riga " + std::to_string(i + 1)));
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    d.blocchi.emplace_back(RelazioneProva().blocchi[6]); // the table
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const editorrel::TImpaginato pagine(doc, editorrel::PaginaDi({}));
+    const int n = pagine.NumeroPagine();
+    ASSERT_GE(n, 3);
+    // Every line is on exactly one page, in order.
+    QStringList tutte;
+    for (int p = 1; p <= n; ++p)
+        tutte << pagine.TestoPagina(p).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(tutte.size(), 120);
+    for (int i = 0; i < 120; ++i)
+        EXPECT_EQ(tutte[i], QStringLiteral("Riga %1").arg(i + 1));
+    // The table opens the last page alone.
+    EXPECT_TRUE(pagine.TestoPagina(n).startsWith(QStringLiteral("Piano"))) << pagine.TestoPagina(n).toStdString();
+    EXPECT_FALSE(pagine.TestoPagina(n).contains(QStringLiteral("Riga")));
+}
+
+// Rich text back to the writer's model: what was read is written again
+// with its formatting, pictures, tables and page breaks.
+TEST_F(Editor, DocumentoTestoDocumento)
+{
+    const RtfDocumento d = RelazioneProva();
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const RtfDocumento r = editorrel::TestoInDocumento(doc, d.impostazioni);
+    EXPECT_EQ(ScriviRtf(r), ScriviRtf(d));
+}
+
+// Saved from the editor, the file reopens the same in our reader and in
+// the editor, and LibreOffice opens it with the page break in place.
+TEST_F(Editor, SalvataRiapertaUguale)
+{
+    const fs::path orig = cartella / "relazione.rtf";
+    ScriviTutto(orig, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    // An edit: a word in bold at the end of the last paragraph.
+    QTextCursor c(e.Editor()->document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat g;
+    g.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral(" Aggiunta"), g);
+    const fs::path a = cartella / "a.rtf";
+    ASSERT_TRUE(e.SalvaRtf(a));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(a));
+    // Title page, break, chapter as written; the picture keeps its PNG.
+    ASSERT_GE(letto.blocchi.size(), 8u);
+    EXPECT_TRUE(std::holds_alternative<RtfSaltoPagina>(letto.blocchi[2]));
+    const auto& fig = std::get<RtfParagrafo>(letto.blocchi[5]);
+    ASSERT_EQ(fig.elementi.size(), 1u);
+    EXPECT_EQ(std::get<RtfImmagine>(fig.elementi[0]).png, PngDi(60, 30));
+    EXPECT_EQ(std::get<RtfImmagine>(fig.elementi[0]).scala, 50);
+    const auto& fine = std::get<RtfParagrafo>(letto.blocchi.back());
+    ASSERT_EQ(fine.elementi.size(), 2u);
+    EXPECT_EQ(std::get<RtfRun>(fine.elementi[1]).testo, " Aggiunta");
+    EXPECT_TRUE(std::get<RtfRun>(fine.elementi[1]).formato.grassetto);
+    // Reopened and saved again: the same file.
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(a));
+    const fs::path b = cartella / "b.rtf";
+    ASSERT_TRUE(e2.SalvaRtf(b));
+    EXPECT_EQ(LeggiTutto(b), LeggiTutto(a));
+
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0 || std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice o pdftotext non installati";
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                            cartella.string() + "' '" + a.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << LeggiTutto(cartella / "lo.log");
+    const std::string txt = (cartella / "a.txt").string();
+    ASSERT_EQ(std::system(("pdftotext '" + (cartella / "a.pdf").string() + "' '" + txt + "'").c_str()), 0);
+    // pdftotext ends each page with a form feed.
+    const std::string t = LeggiTutto(txt);
+    const auto ff = t.find('\f');
+    ASSERT_NE(ff, std::string::npos);
+    EXPECT_NE(t.substr(0, ff).find("Relazione di calcolo strutturale"), std::string::npos);
+    EXPECT_EQ(t.substr(0, ff).find("Introduzione"), std::string::npos);
+    EXPECT_NE(t.substr(ff).find("1 Introduzione"), std::string::npos);
+    EXPECT_NE(t.substr(ff).find("Aggiunta"), std::string::npos);
+}
+
+TEST_F(Editor, TrovaESostituisci)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Trave T1, trave T2.\nPilastro P1 sotto la trave."));
+    EXPECT_EQ(editorrel::SostituisciTutto(doc, QStringLiteral("trave"), QStringLiteral("travetrave"), 0), 3);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("travetrave T1, travetrave T2.\nPilastro P1 sotto la travetrave."));
+    // One step of undo takes them all back.
+    doc.undo();
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Trave T1, trave T2.\nPilastro P1 sotto la trave."));
+    EXPECT_EQ(editorrel::SostituisciTutto(doc, QStringLiteral("trave"), QStringLiteral("x"), QTextDocument::FindCaseSensitively), 2);
+    EXPECT_EQ(editorrel::SostituisciTutto(doc, QStringLiteral("P"), QStringLiteral("Q"), QTextDocument::FindWholeWords), 0);
+    EXPECT_EQ(editorrel::SostituisciTutto(doc, QString(), QStringLiteral("Q"), 0), 0);
+
+    TFEditorBrivonMain e;
+    e.Editor()->setPlainText(QStringLiteral("uno due tre due"));
+    EXPECT_TRUE(e.Trova(QStringLiteral("due")));
+    EXPECT_EQ(e.Editor()->textCursor().selectionStart(), 4);
+    EXPECT_TRUE(e.Trova(QStringLiteral("due")));
+    EXPECT_EQ(e.Editor()->textCursor().selectionStart(), 12);
+    EXPECT_FALSE(e.Trova(QStringLiteral("quattro")));
+    EXPECT_EQ(e.Editor()->textCursor().selectionStart(), 12);
+}
+
+// Font, size, paragraph commands act on the selection, reach the saved
+// file, and undo takes them back.
+TEST_F(Editor, FormatoCarattereEParagrafo)
+{
+    TFEditorBrivonMain e;
+    e.Editor()->setPlainText(QStringLiteral("Prima riga\nSeconda riga"));
+    QTextCursor c(e.Editor()->document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(c);
+    EXPECT_TRUE(e.ApplicaDimensione(QStringLiteral("16")));
+    EXPECT_FALSE(e.ApplicaDimensione(QStringLiteral("16pt")));
+    EXPECT_FALSE(e.ApplicaDimensione(QStringLiteral("0")));
+    e.ApplicaFont(QStringLiteral("Courier New"));
+    e.ApplicaAllineamento(Qt::AlignHCenter);
+    e.ApplicaInterlinea(200);
+    e.CambiaRientro(2);
+    e.CambiaRientro(-5); // never left of the margin
+    const RtfDocumento d = e.Documento();
+    ASSERT_EQ(d.blocchi.size(), 2u);
+    const auto& p = std::get<RtfParagrafo>(d.blocchi[0]);
+    EXPECT_EQ(p.allineamento, 2);
+    EXPECT_EQ(p.interlinea, 200);
+    EXPECT_EQ(p.rientroSinistro, 0);
+    const auto& r = std::get<RtfRun>(p.elementi[0]);
+    EXPECT_EQ(r.testo, "Prima");
+    EXPECT_EQ(r.formato.dimensione, 16);
+    EXPECT_EQ(r.formato.font, RtfFont::CourierNew);
+    EXPECT_EQ(std::get<RtfRun>(p.elementi[1]).formato.font, RtfFont::TimesNewRoman);
+    // A page break before the second line.
+    c.movePosition(QTextCursor::NextBlock);
+    e.Editor()->setTextCursor(c);
+    const int prima = e.NumeroPagine();
+    e.InserisciSaltoPagina();
+    EXPECT_EQ(e.NumeroPagine(), prima + 1);
+    e.Editor()->undo();
+    EXPECT_EQ(e.NumeroPagine(), prima);
+}
+
+// Zoom of the page view, printing to PDF with one sheet a page, and the
+// "Salva PDF" button's message.
+TEST_F(Editor, ZoomStampaEPdf)
+{
+    const fs::path orig = cartella / "relazione.rtf";
+    ScriviTutto(orig, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    e.N751Click();
+    EXPECT_TRUE(e.InVistaPagine());
+    EXPECT_EQ(e.ZoomCorrente(), 75);
+    e.Zoom(200);
+    EXPECT_EQ(e.ZoomCorrente(), 200);
+    QPrinter pr(QPrinter::HighResolution);
+    pr.setOutputFormat(QPrinter::PdfFormat);
+    const fs::path pdf = cartella / "stampa.pdf";
+    pr.setOutputFileName(QString::fromStdString(pdf.string()));
+    e.StampaSu(pr);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(LeggiTutto(pdf).substr(0, 5), "%PDF-");
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string txt = (cartella / "stampa.txt").string();
+        ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+        const std::string t = LeggiTutto(txt);
+        const auto ff = t.find('\f');
+        ASSERT_NE(ff, std::string::npos) << t;
+        // The title page carries no header; the second carries it and its number.
+        EXPECT_EQ(t.substr(0, ff).find("RELAZIONE DI CALCOLO - Comune"), std::string::npos);
+        EXPECT_NE(t.substr(ff).find("RELAZIONE DI CALCOLO - Comune di Prova"), std::string::npos);
+        EXPECT_NE(t.substr(ff).find("Pag. 2"), std::string::npos);
+        EXPECT_EQ(static_cast<int>(std::count(t.begin(), t.end(), '\f')), e.NumeroPagine());
+    }
+    const auto n = dialoghi->mostrati.size();
+    e.SpeedButton74Click();
+    ASSERT_EQ(dialoghi->mostrati.size(), n + 1);
+    EXPECT_EQ(dialoghi->mostrati.back().testo, "Funzionalità non ancora aggiunta!");
+}
+
+TEST_F(Editor, FileDanneggiatoNonCambiaIlDocumento)
+{
+    const fs::path f = cartella / "rotto.rtf";
+    ScriviTutto(f, "{\\rtf1 testo troncato");
+    TFEditorBrivonMain e;
+    e.Editor()->setPlainText(QStringLiteral("resta"));
+    EXPECT_FALSE(e.LoadRTF(f));
+    EXPECT_EQ(e.Editor()->toPlainText(), QStringLiteral("resta"));
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_NE(dialoghi->mostrati.back().testo.find("troncato"), std::string::npos);
+}
