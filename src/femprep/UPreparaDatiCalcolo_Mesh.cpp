@@ -862,20 +862,19 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
-            // Border nodes: the lowest and the highest row, along the wall.
+            // Border nodes: the rows on the wall's base and on its top side,
+            // along the wall. The top follows the end level changes, so a
+            // sloping top is one row too.
             corlin::TNodiEstremiMuroGruppo b;
             b.Piano = s;
-            double vmin = 1e30, vmax = -1e30;
-            for (const auto& q : mesh.Punti) {
-                vmin = std::min<double>(vmin, q.Y);
-                vmax = std::max<double>(vmax, q.Y);
-            }
+            const double hIni = w.Altezza + w.DeltaZIni, hFin = w.Altezza + w.DeltaZFin;
             std::vector<std::pair<double, int32_t>> sotto, sopra;
             for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
-                if (mesh.Punti[i].Y <= vmin + 0.5)
-                    sotto.emplace_back(mesh.Punti[i].X, nodi[i]);
-                if (mesh.Punti[i].Y >= vmax - 0.5)
-                    sopra.emplace_back(mesh.Punti[i].X, nodi[i]);
+                const double x = mesh.Punti[i].X, y = mesh.Punti[i].Y;
+                if (std::fabs(y) <= TolLinea)
+                    sotto.emplace_back(x, nodi[i]);
+                if (std::fabs(y - (hIni + (hFin - hIni) * x / L)) <= TolLinea)
+                    sopra.emplace_back(x, nodi[i]);
             }
             std::sort(sotto.begin(), sotto.end());
             std::sort(sopra.begin(), sopra.end());

@@ -50,9 +50,9 @@ TEST(StratiPlinti, PassoMeshNelCampoOZero)
         float v = -1;
         const std::string e = LeggiPassoMesh(k.testo, v);
         EXPECT_EQ(e.empty(), k.valido) << k.testo;
-        if (k.valido)
+        if (k.valido) {
             EXPECT_FLOAT_EQ(v, k.valore) << k.testo;
-        else {
+        } else {
             EXPECT_EQ(e, "Passo mesh per pali: inserire un valore compreso tra 10 e 1000 [cm], oppure 0") << k.testo;
             EXPECT_FLOAT_EQ(v, -1) << k.testo; // left untouched
         }
