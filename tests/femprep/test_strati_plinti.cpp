@@ -67,6 +67,11 @@ TEST(StratiPlinti, ValidazioneDelleScelte)
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "");
     s.NumCol = 0;
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: scegliere una colonna tra 1 e 2");
+    auto conFEM = d;
+    conFEM.ColonnaFEM = 1; // no line chosen: the model's own column
+    EXPECT_EQ(ValidaScelteStratiPlinti(s, conFEM), "");
+    s.NumCol = 3;
+    EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: scegliere una colonna tra 1 e 2");
     s.NumCol = 2;
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: la colonna \"S2\" non ha strati");
     s.NumCol = 1;
