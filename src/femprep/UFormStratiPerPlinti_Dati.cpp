@@ -79,10 +79,12 @@ std::string ValidaScelteStratiPlinti(const TScelteStratiPlinti& s, const vantor2
     const int nc = std::clamp<int>(d.NumColonne, 0, vantor2::TDatiStrati::MaxColonne);
     if (nc == 0)
         return "Colonna stratigrafica: nessuna colonna definita nei dati del terreno";
-    if (s.NumCol < 1 || s.NumCol > nc)
+    // No line chosen: the column the model keeps for the plinths' model.
+    const int col = s.NumCol > 0 ? s.NumCol : d.ColonnaFEM;
+    if (col < 1 || col > nc)
         return "Colonna stratigrafica: scegliere una colonna tra 1 e " + std::to_string(nc);
-    if (std::clamp<int>(d.Colonne[s.NumCol].NumStrati, 0, vantor2::TColStrato::MaxStrati) == 0)
-        return "Colonna stratigrafica: la colonna \"" + d.Colonne[s.NumCol].Nome + "\" non ha strati";
+    if (std::clamp<int>(d.Colonne[col].NumStrati, 0, vantor2::TColStrato::MaxStrati) == 0)
+        return "Colonna stratigrafica: la colonna \"" + d.Colonne[col].Nome + "\" non ha strati";
     if (s.MetodoCalcolo >= MetodiCalcoloMolle().size())
         return "Metodo di calcolo: scegliere tra 0 (Bowles) e 1 (Chiarugi & Maia)";
     if (!std::isfinite(s.PassoMesh) || (s.PassoMesh != 0 && (s.PassoMesh < PassoMeshMin || s.PassoMesh > PassoMeshMax)))

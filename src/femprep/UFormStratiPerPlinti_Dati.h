@@ -44,6 +44,8 @@ std::string LeggiPassoMesh(const std::string& testo, float& valore);
 
 // Empty when the answers can be used for the spring model, else the
 // Italian message of the first fault (the column, the method, the step).
+// Without a chosen line the column the model keeps for the plinths'
+// model (ColonnaFEM) is the one judged.
 std::string ValidaScelteStratiPlinti(const TScelteStratiPlinti& s, const vantor2::TDatiStrati& d);
 
 // The answers as options of the spring model (a zero step takes the

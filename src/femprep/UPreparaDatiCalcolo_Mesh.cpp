@@ -570,9 +570,13 @@ std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
     return [O, e, dz, L](double u, double v) { return P3{O.x + u * e.x, O.y + u * e.y, O.z + v + dz * u / L}; };
 }
 
+bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q);
+
 // The points of overlapping and shared lines: every model node (the solver
-// input holds only those before the mesh), every wall's outline corners and
-// opening corners. Each mesh takes those on its sides as vertices.
+// input holds only those before the mesh), every wall's outline corners,
+// opening corners and concentrated-load points. Each mesh takes those on
+// its sides and inner lines as vertices: a load on the line where two
+// walls meet is a node of both.
 TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
 {
     TPuntiLinee r;
@@ -590,9 +594,14 @@ TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSe
             for (const auto& q : m.Muri.getPoligono2D(n, s))
                 r.push_back({f(q.X, q.Y), 0});
             const int id = m.Muri.getIdGlobale(s, n);
-            for (const auto& foro : m.Muri.getForiIntContorno(n, s))
+            const auto fori = m.Muri.getForiIntContorno(n, s);
+            for (const auto& foro : fori)
                 for (const auto& q : foro)
                     r.push_back({f(q.X, q.Y), id});
+            const auto contorno = m.Muri.getPoligono2D(n, s);
+            for (const auto& q : CarichiConciMuro(w))
+                if (CaricoSulMuro(contorno, fori, q))
+                    r.push_back({f(q.X, q.Z), 0});
         }
     return r;
 }
@@ -634,20 +643,26 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
     return linee;
 }
 
-// The concentrated loads that lie on the wall: within its outline and not
-// inside an opening. The others are dropped with one notice for the wall
-// (a load outside its wall has nothing to act on).
+// Whether a concentrated load lies on the wall: within its outline and not
+// inside an opening.
+bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q)
+{
+    bool valido = std::isfinite(q.X) && std::isfinite(q.Z) && std::isfinite(q.F) &&
+                  (DentroPoligono(contorno, q.X, q.Z) || DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea);
+    for (const auto& foro : fori)
+        valido = valido && !(DentroPoligono(foro, q.X, q.Z) && DistanzaDaPolilinea(foro, true, q.X, q.Z) > TolLinea);
+    return valido;
+}
+
+// The concentrated loads that lie on the wall. The others are dropped with
+// one notice for the wall (a load outside its wall has nothing to act on).
 TVetCarichiConciMuro CarichiSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
                                     const TVetCarichiConciMuro& carichi, TVetPreparaDatiCalcoloErrori& errori, int n, int s)
 {
     TVetCarichiConciMuro tenuti;
-    for (const auto& q : carichi) {
-        bool valido = DentroPoligono(contorno, q.X, q.Z) || DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea;
-        for (const auto& foro : fori)
-            valido = valido && !(DentroPoligono(foro, q.X, q.Z) && DistanzaDaPolilinea(foro, true, q.X, q.Z) > TolLinea);
-        if (valido && std::isfinite(q.F))
+    for (const auto& q : carichi)
+        if (CaricoSulMuro(contorno, fori, q))
             AccodaCaricoConcMuro(q, tenuti);
-    }
     if (tenuti.size() != carichi.size())
         AggiungiErrore(TE_CaricoConcEliminato, errori, nullptr, static_cast<float>(n), static_cast<float>(s));
     return tenuti;
@@ -820,15 +835,8 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 // A load on the outline or on an opening's edge becomes a
                 // vertex there; one inside, a fixed point of the mesh.
                 TPuntiLinee puntiCarichi;
-                vantor::TVetPointS fissi;
-                for (const auto& q : carichi) {
+                for (const auto& q : carichi)
                     puntiCarichi.push_back({f(q.X, q.Z), 0});
-                    bool bordo = DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea;
-                    for (const auto& foro : fori)
-                        bordo = bordo || DistanzaDaPolilinea(foro, true, q.X, q.Z) <= TolLinea;
-                    if (!bordo)
-                        fissi.push_back({q.X, q.Z});
-                }
                 if (!puntiCarichi.empty()) {
                     contorno = InserisciPuntiSuLati(contorno, true, f, puntiCarichi);
                     for (auto& foro : fori)
@@ -841,8 +849,21 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                         if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
                             throw vantor::Umesh::EMeshError("Foro fuori dal muro");
                 vantor::TVetPoligonoS linee;
-                for (const auto& l : LineeInterneMuro(m, n, s))
-                    linee.push_back(Poligono(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n))));
+                std::vector<vantor::TVetPointS> lineeInterne;
+                for (const auto& l : LineeInterneMuro(m, n, s)) {
+                    lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
+                    linee.push_back(Poligono(lineeInterne.back()));
+                }
+                vantor::TVetPointS fissi;
+                for (const auto& q : carichi) {
+                    bool suLinea = DistanzaDaPolilinea(contorno, true, q.X, q.Z) <= TolLinea;
+                    for (const auto& foro : fori)
+                        suLinea = suLinea || DistanzaDaPolilinea(foro, true, q.X, q.Z) <= TolLinea;
+                    for (const auto& l : lineeInterne)
+                        suLinea = suLinea || DistanzaDaPolilinea(l, false, q.X, q.Z) <= TolLinea;
+                    if (!suLinea)
+                        fissi.push_back({q.X, q.Z});
+                }
                 mesh = MeshPoligonoPiastre(contorno, fori, linee, d, fissi);
             } catch (const vantor::EMovra&) {
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
@@ -862,20 +883,19 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
                 AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
-            // Border nodes: the lowest and the highest row, along the wall.
+            // Border nodes: the rows on the wall's base and on its top side,
+            // along the wall. The top follows the end level changes, so a
+            // sloping top is one row too.
             corlin::TNodiEstremiMuroGruppo b;
             b.Piano = s;
-            double vmin = 1e30, vmax = -1e30;
-            for (const auto& q : mesh.Punti) {
-                vmin = std::min<double>(vmin, q.Y);
-                vmax = std::max<double>(vmax, q.Y);
-            }
+            const double hIni = w.Altezza + w.DeltaZIni, hFin = w.Altezza + w.DeltaZFin;
             std::vector<std::pair<double, int32_t>> sotto, sopra;
             for (std::size_t i = 0; i < mesh.Punti.size(); ++i) {
-                if (mesh.Punti[i].Y <= vmin + 0.5)
-                    sotto.emplace_back(mesh.Punti[i].X, nodi[i]);
-                if (mesh.Punti[i].Y >= vmax - 0.5)
-                    sopra.emplace_back(mesh.Punti[i].X, nodi[i]);
+                const double x = mesh.Punti[i].X, y = mesh.Punti[i].Y;
+                if (std::fabs(y) <= TolLinea)
+                    sotto.emplace_back(x, nodi[i]);
+                if (std::fabs(y - (hIni + (hFin - hIni) * x / L)) <= TolLinea)
+                    sopra.emplace_back(x, nodi[i]);
             }
             std::sort(sotto.begin(), sotto.end());
             std::sort(sopra.begin(), sopra.end());

@@ -2,10 +2,12 @@
 // Small concrete building models for the preparation tests: material 1 is
 // C25/30, section 1 a 30x30 column, section 2 a 30 cm wide beam, storeys of
 // 300 cm on the given grid lines.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
@@ -39,6 +41,44 @@ struct TelaioProva {
             m.AggiungiFiloFisso(x, y);
     }
     void Incastra(int filo) { m.GestioneNodi.setVincoliEsterni(0, filo, 63); }
+};
+
+// Walls alone meshed into a fresh solver input: conditions 1 (permanent)
+// and, with `posQ`, 2 (variable).
+struct SoloMesh {
+    corlin::TSefInput sef;
+    corlin::TPlot3DDatiGr plot;
+    corlin::TNodiEstremiMuro bordo;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    int gruppi = 0;
+    SoloMesh(nubrel::TInputMovra& m, int posQ = 0)
+    {
+        corlin::initZeroSefInput(sef, 0);
+        sef.Azioni.resize(4);
+        corlin::initZeroDatiPlot(0, 0, plot);
+        femprep::TOpzioniMesh om;
+        om.posG = 1;
+        om.posQ = posQ;
+        gruppi = femprep::GeneraMeshModello(m, sef, plot, bordo, errori, om);
+    }
+    // Resultant of the edge loads of group 1 in condition `pos` (z), and
+    // the covered length.
+    double RisultanteZ(int pos, double* lunghezza = nullptr) const
+    {
+        const auto& p = sef.Piastre[1];
+        double r = 0, l = 0;
+        for (int k = 1; k <= p.UltimoCarLato; ++k) {
+            const auto& e = p.CarLati[static_cast<std::size_t>(k)];
+            const auto& A = sef.Nodi[static_cast<std::size_t>(e.NodoA)];
+            const auto& B = sef.Nodi[static_cast<std::size_t>(e.NodoB)];
+            const double L = std::hypot(std::hypot(B.X - A.X, B.Y - A.Y), B.Z - A.Z);
+            r += (e.CarichiGlobali[static_cast<std::size_t>(pos)].Zi + e.CarichiGlobali[static_cast<std::size_t>(pos)].Zf) / 2 * L;
+            l += L;
+        }
+        if (lunghezza)
+            *lunghezza = l;
+        return r;
+    }
 };
 
 } // namespace femprep_prova

@@ -140,21 +140,13 @@ TEST(AttributiLinee, BaseDelMuroSuDueIncastriTuttaIncastrata)
     t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
     for (uint16_t fine : {uint16_t{7}, uint16_t{63}}) {
         t.m.GestioneNodi.setVincoliEsterni(0, 2, fine);
-        corlin::TSefInput sef;
-        corlin::initZeroSefInput(sef, 0);
-        sef.Azioni.resize(2);
-        corlin::TPlot3DDatiGr plot;
-        corlin::initZeroDatiPlot(0, 0, plot);
-        corlin::TNodiEstremiMuro bordo;
-        TVetPreparaDatiCalcoloErrori errori;
-        TOpzioniMesh om;
-        om.posG = 1;
-        ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
-        const auto& sotto = bordo[1].NodiSotto;
+        femprep_prova::SoloMesh r(t.m);
+        ASSERT_EQ(r.gruppi, 1);
+        const auto& sotto = r.bordo[1].NodiSotto;
         ASSERT_EQ(sotto.size(), 11u);
         int vincolati = 0;
         for (std::size_t i = 1; i + 1 < sotto.size(); ++i)
-            for (int v : sef.Nodi[static_cast<std::size_t>(sotto[i])].Vincoli)
+            for (int v : r.sef.Nodi[static_cast<std::size_t>(sotto[i])].Vincoli)
                 vincolati += v;
         EXPECT_EQ(vincolati, fine == 63 ? 9 * 6 : 0);
     }

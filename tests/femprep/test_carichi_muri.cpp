@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
@@ -82,11 +83,13 @@ TEST(CarichiMuri, QuotaSenzaVerticeAllaSuaAscissaErroreInterno)
     p = {200, 150};
     AdattaQuotaCaricoConc(p, Pezzi);
     EXPECT_FLOAT_EQ(p.Y, 150);
-    // Equal distance from the lowest and highest vertex: the highest.
-    const vantor::TMatPointS basso{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
-    p = {10, 5};
-    AdattaQuotaCaricoConc(p, basso);
-    EXPECT_FLOAT_EQ(p.Y, 5);
+    // Outside the extent at its x: the nearer of the lowest and highest vertex.
+    p = {500, 320};
+    AdattaQuotaCaricoConc(p, Pezzi);
+    EXPECT_FLOAT_EQ(p.Y, 300);
+    p = {0, -1};
+    AdattaQuotaCaricoConc(p, Pezzi);
+    EXPECT_FLOAT_EQ(p.Y, 0);
 }
 
 TEST(CarichiMuri, RipartizioneConAppoggiCoincidentiTieneTuttoSuA)
@@ -99,13 +102,11 @@ TEST(CarichiMuri, RipartizioneConAppoggiCoincidentiTieneTuttoSuA)
 
 namespace {
 
+using femprep_prova::SoloMesh;
+
 struct MuroConCarichi {
     femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
-    corlin::TSefInput sef;
-    corlin::TPlot3DDatiGr plot;
-    corlin::TNodiEstremiMuro bordo;
-    TVetPreparaDatiCalcoloErrori errori;
-    int gruppi = 0;
+    std::unique_ptr<SoloMesh> r;
     explicit MuroConCarichi(const std::vector<nubrel::TCaricoConcMuro>& carichi)
     {
         t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; }, {1, 2});
@@ -117,20 +118,15 @@ struct MuroConCarichi {
         for (std::size_t i = 0; i < carichi.size(); ++i)
             w.CarichiConc[static_cast<int>(i) + 1] = carichi[i];
         t.m.Muri.Sostituisci(1, n, w, 0, true);
-        corlin::initZeroSefInput(sef, 0);
-        sef.Azioni.resize(2);
-        corlin::initZeroDatiPlot(0, 0, plot);
-        TOpzioniMesh om;
-        om.posG = 1;
-        gruppi = GeneraMeshModello(t.m, sef, plot, bordo, errori, om);
+        r = std::make_unique<SoloMesh>(t.m);
     }
     // Total downward force, its moment about the wall's start and the mass
     // on the nodes.
     void Somme(double& f, double& mx, double& mz, double& massa) const
     {
         f = mx = mz = massa = 0;
-        for (int i = 1; i <= sef.NumNodi; ++i) {
-            const auto& nd = sef.Nodi[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= r->sef.NumNodi; ++i) {
+            const auto& nd = r->sef.Nodi[static_cast<std::size_t>(i)];
             const double fz = -nd.Forze[1].Z;
             f += fz;
             mx += fz * nd.X;
@@ -148,6 +144,32 @@ int ContaErrori(const TVetPreparaDatiCalcoloErrori& e, int codice)
     return n;
 }
 
+// A 500 cm wall on grid lines 1-2 under a slab (own weight `peso`, variable
+// 200 daN/m2) spanning 400 cm on one side, with no beam on the wall.
+int MuroConSolaio(femprep_prova::TelaioProva& t, float peso)
+{
+    t.m.ModificaDatiGenerali([peso](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        nubrel::TTipoSolaio s;
+        s.Numero = 1;
+        s.Usato = 1;
+        s.Solaio.Nome = "Soletta";
+        s.Solaio.Spessore = 20;
+        s.Solaio.PesoProprio = peso;
+        s.Q = 200;
+        d.TipiSolaio = {s};
+    }, {1, 2});
+    const int n = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 5;
+    c.TipoSolaio1 = 1;
+    c.LuceDx = 400;
+    t.m.InserisciCarico(c, 1);
+    return n;
+}
+
 } // namespace
 
 TEST(CarichiMuri, CarichiSuiNodiDellaMeshConSommaEMomentoEsatti)
@@ -155,9 +177,9 @@ TEST(CarichiMuri, CarichiSuiNodiDellaMeshConSommaEMomentoEsatti)
     // Inside, on the top edge, on the door's lintel edge and at the door's
     // jamb: each at a node of the mesh.
     MuroConCarichi w({Carico(123, 171, 1000), Carico(333, 300, 2000), Carico(250, 210, 500), Carico(300, 100, 700)});
-    ASSERT_EQ(w.gruppi, 1);
-    EXPECT_EQ(ContaErrori(w.errori, TE_CaricoConcEliminato), 0);
-    EXPECT_EQ(ContaErrori(w.errori, TE_ErroreInternoMesh), 0);
+    ASSERT_EQ(w.r->gruppi, 1);
+    EXPECT_EQ(ContaErrori(w.r->errori, TE_CaricoConcEliminato), 0);
+    EXPECT_EQ(ContaErrori(w.r->errori, TE_ErroreInternoMesh), 0);
     double f, mx, mz, massa;
     w.Somme(f, mx, mz, massa);
     EXPECT_NEAR(f, 4200, 1e-6);
@@ -166,10 +188,10 @@ TEST(CarichiMuri, CarichiSuiNodiDellaMeshConSommaEMomentoEsatti)
     EXPECT_NEAR(massa, 4200 / nubrel::grav, 1e-9);
     // The inner load's node is one of the plates' corners.
     int angoli = 0;
-    const auto& p = w.sef.Piastre[1];
+    const auto& p = w.r->sef.Piastre[1];
     for (int e = 1; e <= p.NumElementi; ++e)
         for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k) {
-            const auto& nd = w.sef.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)])];
+            const auto& nd = w.r->sef.Nodi[static_cast<std::size_t>(p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)])];
             angoli += std::fabs(nd.X - 123) < 1e-3 && std::fabs(nd.Z - 171) < 1e-3;
         }
     EXPECT_GT(angoli, 0);
@@ -178,8 +200,8 @@ TEST(CarichiMuri, CarichiSuiNodiDellaMeshConSommaEMomentoEsatti)
 TEST(CarichiMuri, CaricoFuoriDalMuroOSulVuotoDelForoUnErroreEIlMuroSiMeshaComunque)
 {
     MuroConCarichi w({Carico(600, 100, 1000), Carico(250, 100, 800), Carico(100, 100, 300)});
-    ASSERT_EQ(w.gruppi, 1);
-    EXPECT_EQ(ContaErrori(w.errori, TE_CaricoConcEliminato), 1);
+    ASSERT_EQ(w.r->gruppi, 1);
+    EXPECT_EQ(ContaErrori(w.r->errori, TE_CaricoConcEliminato), 1);
     double f, mx, mz, massa;
     w.Somme(f, mx, mz, massa);
     EXPECT_NEAR(f, 300, 1e-6);
@@ -189,60 +211,30 @@ TEST(CarichiMuri, CaricoFuoriDalMuroOSulVuotoDelForoUnErroreEIlMuroSiMeshaComunq
 TEST(CarichiMuri, SolaioSullaTestaConUnForoCheLaRaggiungeTuttoSulTrattoCoperto)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
-    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        d.Opzioni.PassoMeshPareti = 50;
-        nubrel::TTipoSolaio s;
-        s.Numero = 1;
-        s.Usato = 1;
-        s.Solaio.Nome = "Soletta";
-        s.Solaio.Spessore = 20;
-        s.Solaio.PesoProprio = 300;
-        s.Q = 200;
-        d.TipiSolaio = {s};
-    }, {1, 2});
-    const int n = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n = MuroConSolaio(t, 300);
     auto w = t.m.Muri.getMuro(n, 1);
     w.NumFori = 1;
     w.Fori[1] = {200, 100, 100, w.Altezza - 100}; // an opening up to the top
     t.m.Muri.Sostituisci(1, n, w, 0, true);
-    nubrel::TCarico c;
-    c.Filo1 = 1;
-    c.Filo2 = 2;
-    c.Tipo = 5;
-    c.TipoSolaio1 = 1;
-    c.LuceDx = 400;
-    t.m.InserisciCarico(c, 1);
-    corlin::TSefInput sef;
-    corlin::initZeroSefInput(sef, 0);
-    sef.Azioni.resize(4);
-    corlin::TPlot3DDatiGr plot;
-    corlin::initZeroDatiPlot(0, 0, plot);
-    corlin::TNodiEstremiMuro bordo;
-    TVetPreparaDatiCalcoloErrori errori;
-    TOpzioniMesh om;
-    om.posG = 1;
-    om.posQ = 2;
-    ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
-    const auto& p = sef.Piastre[1];
+    SoloMesh r(t.m, 2);
+    ASSERT_EQ(r.gruppi, 1);
+    const auto& p = r.sef.Piastre[1];
     ASSERT_GT(p.UltimoCarLato, 0);
-    double q = 0, g = 0, mq = 0, coperto = 0;
+    double mq = 0;
     for (int l = 1; l <= p.UltimoCarLato; ++l) {
         const auto& e = p.CarLati[static_cast<std::size_t>(l)];
-        const auto& A = sef.Nodi[static_cast<std::size_t>(e.NodoA)];
-        const auto& B = sef.Nodi[static_cast<std::size_t>(e.NodoB)];
-        const double L = std::hypot(B.X - A.X, B.Z - A.Z);
+        const auto& A = r.sef.Nodi[static_cast<std::size_t>(e.NodoA)];
+        const auto& B = r.sef.Nodi[static_cast<std::size_t>(e.NodoB)];
         // No entry over the opening.
         EXPECT_FALSE(std::min(A.X, B.X) >= 200 - 1e-6 && std::max(A.X, B.X) <= 300 + 1e-6);
-        q += (e.CarichiGlobali[2].Zi + e.CarichiGlobali[2].Zf) / 2 * L;
-        g += (e.CarichiGlobali[1].Zi + e.CarichiGlobali[1].Zf) / 2 * L;
-        mq += (e.Masse[4] + e.Masse[5]) / 2 * L;
-        coperto += L;
+        mq += (e.Masse[4] + e.Masse[5]) / 2 * std::hypot(B.X - A.X, B.Z - A.Z);
     }
     // Q 200 daN/m2 over half the 4 m span: 4 daN/cm along 500 cm, all of
     // it on the 400 cm that the plates cover; the slab's weight likewise.
+    double coperto = 0;
+    EXPECT_NEAR(r.RisultanteZ(2, &coperto), -2000, 1e-6);
     EXPECT_NEAR(coperto, 400, 1e-6);
-    EXPECT_NEAR(q, -2000, 1e-6);
-    EXPECT_NEAR(g, -300 * 2 * 5, 1e-6);
+    EXPECT_NEAR(r.RisultanteZ(1), -300 * 2 * 5, 1e-6);
     EXPECT_NEAR(mq, 2000 / nubrel::grav, 1e-9);
 }
 
@@ -257,21 +249,33 @@ TEST(CarichiMuri, MuroDiAreaNullaSegnalatoELasciatoFuori)
     w.DeltaZIni = w.DeltaZFin = -w.Altezza;
     t.m.Muri.Sostituisci(1, nullo, w, 0, true);
     t.m.Muri.setIndiceSef(nullo, 1, 7); // left by an earlier preparation
-    corlin::TSefInput sef;
-    corlin::initZeroSefInput(sef, 0);
-    sef.Azioni.resize(2);
-    corlin::TPlot3DDatiGr plot;
-    corlin::initZeroDatiPlot(0, 0, plot);
-    corlin::TNodiEstremiMuro bordo;
-    TVetPreparaDatiCalcoloErrori errori;
-    TOpzioniMesh om;
-    om.posG = 1;
-    EXPECT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
-    ASSERT_EQ(ContaErrori(errori, TE_MuroAreaNulla), 1);
-    EXPECT_EQ(ContaErrori(errori, TE_ErroreInternoMesh), 0);
-    for (const auto& e : errori)
-        if (e.tipo == TE_MuroAreaNulla)
-            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e).find("ha area nulla") != std::string::npos, true);
+    SoloMesh r(t.m);
+    EXPECT_EQ(r.gruppi, 1);
+    ASSERT_EQ(ContaErrori(r.errori, TE_MuroAreaNulla), 1);
+    EXPECT_EQ(ContaErrori(r.errori, TE_ErroreInternoMesh), 0);
+    for (const auto& e : r.errori) {
+        if (e.tipo == TE_MuroAreaNulla) {
+            EXPECT_NE(TestoErrorePreparaDatiCalcolo(t.m, e).find("ha area nulla"), std::string::npos);
+        }
+    }
     EXPECT_EQ(t.m.Muri.getIndiceSef(nullo, 1), 0);
     EXPECT_EQ(t.m.Muri.getIndiceSef(buono, 1), 1);
+}
+
+TEST(CarichiMuri, TestaInclinataUnaSolaRigaConTuttoIlCaricoDelSolaio)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    const int n = MuroConSolaio(t, 0);
+    auto w = t.m.Muri.getMuro(n, 1);
+    w.DeltaZFin = 100; // a gable: the top rises by 1 m along the wall
+    t.m.Muri.Sostituisci(1, n, w, 0, true);
+    SoloMesh r(t.m, 2);
+    ASSERT_EQ(r.gruppi, 1);
+    const auto& sopra = r.bordo[1].NodiSopra;
+    ASSERT_GE(sopra.size(), 11u);
+    // From the start's top to the end's top, rising along the wall.
+    EXPECT_NEAR(r.sef.Nodi[static_cast<std::size_t>(sopra.front())].Z, w.Z1 + w.Altezza, 1e-3);
+    EXPECT_NEAR(r.sef.Nodi[static_cast<std::size_t>(sopra.back())].Z, w.Z1 + w.Altezza + 100, 1e-3);
+    // 4 daN/cm along the sloping top, whose length is the edge's own.
+    EXPECT_NEAR(r.RisultanteZ(2), -4.0 * std::hypot(500.0, 100.0), 1e-6);
 }

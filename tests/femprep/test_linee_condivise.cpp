@@ -466,3 +466,41 @@ TEST(LineeCondivise, PareteATConforme)
     const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
     EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }
+
+TEST(LineeCondivise, CaricoConcentratoSullaLineaDellaTNodoDiEntrambeLePareti)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}, {250, 0}, {250, 400}});
+    PassoMesh(t.m, 55);
+    const int n = t.m.InserisciMuro(1, 2, 1, 25, 0, 1);
+    t.m.InserisciMuro(3, 4, 1, 20, 0, 1);
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    auto w = t.m.Muri.getMuro(n, 1);
+    w.NumCarichiConc = 1;
+    w.CarichiConc[1] = {250, 137, 1000}; // where the stem of the T meets the wall
+    t.m.Muri.Sostituisci(1, n, w, 0, true);
+    auto r = PreparaLinee(t.m);
+    NessunErroreMesh(r);
+    ASSERT_EQ(r.sef.NumPiastre, 2);
+    EXPECT_EQ(NodiPendenti(r.sef), 0);
+    int nodo = 0;
+    for (int i = 1; i <= r.sef.NumNodi; ++i) {
+        const auto& nd = r.sef.Nodi[static_cast<std::size_t>(i)];
+        if (std::fabs(nd.X - 250) < 0.1 && std::fabs(nd.Y) < 0.1 && std::fabs(nd.Z - 137) < 0.1)
+            nodo = i;
+    }
+    ASSERT_GT(nodo, 0);
+    for (int g = 1; g <= 2; ++g) {
+        bool dentro = false;
+        const auto& p = r.sef.Piastre[static_cast<std::size_t>(g)];
+        for (int e = 1; e <= p.NumElementi; ++e)
+            for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                dentro = dentro || p.Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(k)] == nodo;
+        EXPECT_TRUE(dentro) << g;
+    }
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    EXPECT_NEAR(r.sef.Nodi[static_cast<std::size_t>(nodo)].Forze[static_cast<std::size_t>(posG)].Z, -1000, 1e-6);
+    const corlin::TSefRisultatoCalcolazione c = corlin::Calcolazione(r.sef);
+    EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+}

@@ -50,9 +50,9 @@ TEST(StratiPlinti, PassoMeshNelCampoOZero)
         float v = -1;
         const std::string e = LeggiPassoMesh(k.testo, v);
         EXPECT_EQ(e.empty(), k.valido) << k.testo;
-        if (k.valido)
+        if (k.valido) {
             EXPECT_FLOAT_EQ(v, k.valore) << k.testo;
-        else {
+        } else {
             EXPECT_EQ(e, "Passo mesh per pali: inserire un valore compreso tra 10 e 1000 [cm], oppure 0") << k.testo;
             EXPECT_FLOAT_EQ(v, -1) << k.testo; // left untouched
         }
@@ -66,6 +66,11 @@ TEST(StratiPlinti, ValidazioneDelleScelte)
     s.NumCol = 1;
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "");
     s.NumCol = 0;
+    EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: scegliere una colonna tra 1 e 2");
+    auto conFEM = d;
+    conFEM.ColonnaFEM = 1; // no line chosen: the model's own column
+    EXPECT_EQ(ValidaScelteStratiPlinti(s, conFEM), "");
+    s.NumCol = 3;
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: scegliere una colonna tra 1 e 2");
     s.NumCol = 2;
     EXPECT_EQ(ValidaScelteStratiPlinti(s, d), "Colonna stratigrafica: la colonna \"S2\" non ha strati");
