@@ -408,6 +408,14 @@ int CercaAsteNodo(const corlin::TSefInput& sef, int nodo);
 quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9>>& diagrammi);
 
 struct TElemsAsteVerif;
+// One section of the chain, appended to the geometry and action records:
+// end kind 0 (chain end: the node's restraints, or all `vincoliCatena` when
+// that is 0 or 1), 1 (joint: marked when more than two members meet at the
+// node) or 2 (intermediate), its distance from the previous section (mm)
+// and its forces at the local abscissa of the solver member.
+void AggiungiSezioneVerificaAsta(const corlin::TSefInput& sef, const TForzeColonneAsta& forze, int numColonne,
+                                 int tipoEstremo, int astaSef, int nodo, double ascissaLocaleCm, float distanzaMm,
+                                 int vincoliCatena, quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
 // Sections of the chain (ends, joints, intermediate sections) with their
 // restraints and forces, into the geometry and action records and the
 // member-input object. `catenaFissa`: the chain is fixed at its first
