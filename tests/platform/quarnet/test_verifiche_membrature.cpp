@@ -286,6 +286,31 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaColonna)
     EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 250.0 / 1409.3, 2e-3);
 }
 
+TEST(VerificaAcciaio, DatiSalvatiNelRecordDiIngresso)
+{
+    // The settings go into the stored input record and come back: a new
+    // object loaded from it with the same geometry and actions gives the
+    // same result.
+    auto in = Input(4000, 3, {-40000, 0, 0, 0, 0, 0});
+    auto c = Colonna(in, "IPE 300");
+    c.SetLunghezzeLibere(0.7, 1.0);
+    c.DelmorALL(true);
+    auto img = c.Get_I();
+    img.SetTipoAstaTravata(3);
+    TPontar_BClasse d(1);
+    Carica(d, in);
+    d.Set_I(img);
+    d.DelmorALL(true);
+    EXPECT_EQ(d.GetOutput(), c.GetOutput());
+    EXPECT_EQ(d.Get_I().TipoAstaTravata(), 3);
+    EXPECT_EQ(d.GetTyNorma(), 4);
+    // An empty record leaves the settings alone.
+    TPontar_BClasse e(1);
+    e.Set_I(TPontar_Input{});
+    EXPECT_EQ(e.GetTyNorma(), 4);
+    EXPECT_FALSE(e.GetSezOmbrik().Calcolata);
+}
+
 TEST(VerificaLegno, TraveGL24hFlessioneComeACalcoloAMano)
 {
     // b × h = 120 × 400 mm, My = 40 kNm, medium-term combination, service
