@@ -526,5 +526,11 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
                                  const TNodoAmpl* piede, quarnet::TGRUFO& out);
 // The entries back from the record.
 TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& r);
+// The capacity-design moments of a node's check record in the node results
+// file: by its record number (from 1; below 1 nothing), or by storey and node
+// (nothing when no record is that node). The file is opened and closed here
+// unless it is already open.
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, int32_t numNodoVerifica, TSollecitazioniColonnaMista& r);
+void AggiungiMomentiGerarchiaColonna(uint8_t estremo, int32_t piano, int32_t nodo, TSollecitazioniColonnaMista& r);
 
 } // namespace checkdata

@@ -2,6 +2,7 @@
 // code, materials, steel profile, length, behaviour factor, bar limits and
 // the force entries of the column's ends.
 #include <cmath>
+#include <memory>
 
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -119,6 +120,59 @@ TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& g)
         r.push_back(e);
     }
     return r;
+}
+
+namespace {
+
+// Runs `f` with the node results file open, closing it afterwards only when
+// it was closed before.
+template <class F>
+void ConFileNodi(F&& f)
+{
+    const bool aperto = FileNodiStru().Aperto();
+    if (!aperto)
+        TNodoStru::FileApri(false);
+    try {
+        f();
+    } catch (...) {
+        if (!aperto)
+            TNodoStru::FileChiudi();
+        throw;
+    }
+    if (!aperto)
+        TNodoStru::FileChiudi();
+}
+
+} // namespace
+
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, int32_t numNodo, TSollecitazioniColonnaMista& r)
+{
+    if (numNodo < 1)
+        return;
+    auto n = std::make_unique<TNodoStru>();
+    ConFileNodi([&] { n->FileRead(numNodo - 1); });
+    const TNodoAmpl g = n->GerRes;
+    AggiungiMomentiGerarchiaNodo(estremo, g, r);
+}
+
+void AggiungiMomentiGerarchiaColonna(uint8_t estremo, int32_t piano, int32_t nodo, TSollecitazioniColonnaMista& r)
+{
+    if (nodo < 1)
+        return;
+    auto n = std::make_unique<TNodoStru>();
+    bool trovato = false;
+    ConFileNodi([&] {
+        const int64_t tot = TNodoStru::FileSize();
+        for (int64_t i = 0; i < tot && !trovato; ++i) {
+            n->FileRead(i);
+            const int32_t p = n->Piano, q = n->Nodo;
+            trovato = p == piano && q == nodo;
+        }
+    });
+    if (trovato) {
+        const TNodoAmpl g = n->GerRes;
+        AggiungiMomentiGerarchiaNodo(estremo, g, r);
+    }
 }
 
 } // namespace checkdata

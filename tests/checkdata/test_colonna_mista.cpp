@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "CartellaLavoro.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -70,4 +71,41 @@ TEST(ColonnaMista, RecordDiIngresso)
     g->Set<int32_t>(O::NumSollecitazioni, 1000000);
     EXPECT_THROW(SollecitazioniColonnaMista(*g), vantor::EFileDanneggiato);
     EXPECT_THROW(Def_BarraM(1.15f, 450, 400), vantor::EMovra);
+}
+
+
+class ColonnaMistaNodi : public CartellaLavoro {};
+
+TEST_F(ColonnaMistaNodi, MomentiDiGerarchiaDalFileDeiNodi)
+{
+    auto n = std::make_unique<TNodoStru>();
+    n->Piano = 1;
+    n->Nodo = 5;
+    n->GerRes.Eseguito = true;
+    n->GerRes.MomMiny = -100000;
+    n->GerRes.MomMaxy = 200000;
+    n->FileWrite(0);
+    n->Piano = 2;
+    n->GerRes.MomMaxy = 400000;
+    n->FileWrite(1);
+    n->Piano = 3;
+    n->GerRes.Eseguito = false;
+    n->FileWrite(2);
+    TNodoStru::FileChiudi();
+
+    TSollecitazioniColonnaMista r;
+    AggiungiMomentiGerarchiaColonna(1, 2, 5, r);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_FLOAT_EQ(r[1].Forze[3], 4000.0f);
+    EXPECT_EQ(r[1].Estremo, 1);
+    AggiungiMomentiGerarchiaNodo(0, 1, r);
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_FLOAT_EQ(r[5].Forze[3], 2000.0f);
+    EXPECT_EQ(r[5].Estremo, 0);
+    // A node without stored moments, one that is not there, number 0.
+    AggiungiMomentiGerarchiaColonna(1, 3, 5, r);
+    AggiungiMomentiGerarchiaColonna(1, 9, 5, r);
+    AggiungiMomentiGerarchiaNodo(1, 0, r);
+    EXPECT_EQ(r.size(), 8u);
+    EXPECT_FALSE(FileNodiStru().Aperto());
 }
