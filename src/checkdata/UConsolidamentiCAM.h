@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace nubrel {
+class TInputMovra;
+struct TRecordFrp;
+} // namespace nubrel
+
 namespace checkdata {
 
 // Straps and corners of one zone of a member.
@@ -63,5 +68,19 @@ std::filesystem::path NomeFileConsolidamentiCAM();
 // leaves any earlier workbook whole. Throws EErroreIO.
 void ScriviTabellaConsolidamentiCAM(const std::filesystem::path& file, const std::vector<TRigaPilastroCAM>& pilastri,
                                     const std::vector<TRigaTraveCAM>& travi);
+
+// Rows from the member strengthening record of a steel-strap strengthening
+// (class 2): columns with zones at 8 (top), 247 (foot), 486 (whole member),
+// beams with zones at 17 (start), 365 (end), 713 (whole member).
+TRigaPilastroCAM RigaPilastroCAM(const nubrel::TRecordFrp& r, const std::string& nomePiano, int32_t filo);
+TRigaTraveCAM RigaTraveCAM(const nubrel::TRecordFrp& r, const std::string& nomePiano, int32_t filoI, int32_t filoF);
+// The members of the model with a steel-strap strengthening, in model
+// order: beams (kind 0 or 2) and columns. A member whose strengthening number
+// leads to no strap strengthening is skipped.
+void RigheConsolidamentiCAM(const nubrel::TInputMovra& m, std::vector<TRigaPilastroCAM>& pilastri,
+                            std::vector<TRigaTraveCAM>& travi);
+// Writes the workbook beside the working files and opens it with the
+// program the system associates with it; returns the file written.
+std::filesystem::path EsportaTabellaConsolidamentiCAM(const nubrel::TInputMovra& m, bool apri = true);
 
 } // namespace checkdata

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Grufo_tipi.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/quarnet/Qorva_tipi.h"
 #include "platform/vantor/Strutture.h"
@@ -28,6 +29,7 @@ class TTabellaCombinazioni;
 } // namespace nubrel
 
 namespace vantor2 {
+struct TMaterCls;
 struct TMaterGenerico;
 struct TClassificazioneLegno;
 } // namespace vantor2
@@ -408,6 +410,14 @@ int CercaAsteNodo(const corlin::TSefInput& sef, int nodo);
 quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9>>& diagrammi);
 
 struct TElemsAsteVerif;
+// One section of the chain, appended to the geometry and action records:
+// end kind 0 (chain end: the node's restraints, or all `vincoliCatena` when
+// that is 0 or 1), 1 (joint: marked when more than two members meet at the
+// node) or 2 (intermediate), its distance from the previous section (mm)
+// and its forces at the local abscissa of the solver member.
+void AggiungiSezioneVerificaAsta(const corlin::TSefInput& sef, const TForzeColonneAsta& forze, int numColonne,
+                                 int tipoEstremo, int astaSef, int nodo, double ascissaLocaleCm, float distanzaMm,
+                                 int vincoliCatena, quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
 // Sections of the chain (ends, joints, intermediate sections) with their
 // restraints and forces, into the geometry and action records and the
 // member-input object. `catenaFissa`: the chain is fixed at its first
@@ -464,5 +474,63 @@ struct TDatiVerificaLegno {
 };
 void PreparaVerificaAstaLegno(const TDatiVerificaAsta& d, const TDatiVerificaLegno& l, quarnet::TQORVA_Cl& cl,
                               quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az);
+
+// ---------------------------------------------------------------------------
+// Composite steel-concrete column: the input record of its check.
+
+// Reinforcing bars and concrete as the composite check takes them (N/mm²).
+struct TMatBarraM {
+    float GammaS = 1.15f, fyk = 450, ftk = 540, Es = 210000;
+    bool operator==(const TMatBarraM&) const = default;
+};
+TMatBarraM Def_BarraM(float gammaS, float fyk, float ftk);
+struct TMatClsMista {
+    float fck = 0, fcd = 0, fctm = 0, Ecm = 0, GammaC = 1.5f, EpsCu = 3.5f;
+    bool operator==(const TMatClsMista&) const = default;
+};
+// From the model's concrete record (daN/cm² to N/mm²).
+TMatClsMista DefCls_Movra(const vantor2::TMaterCls& c);
+
+// What the record holds, gathered by the caller from the column record, its
+// section type and the preferences.
+struct TDatiColonnaMista {
+    std::string Nome;                     // "Filo - storey", 30 characters
+    int Codice = 4;                       // CodiceNormaColonnaMista
+    bool SezioneComposta = false;         // 3 composite section types, else 2
+    TECSteel Acciaio;
+    TMatBarraM Barre;
+    TMatClsMista Cls;
+    std::string Profilo;                  // the steel profile of the catalogue
+    float LuceCm = 0;
+    float q = 1;                          // the smaller behaviour factor
+    std::array<float, 5> ValoriSezione{}; // five values of the section type
+    bool TagSoloAcc = false;
+    int32_t NumMinBarre = 0, DiaMinBarre = 0, NumMaxBarre = 0, DiaMaxBarre = 0;
+};
+// Offsets of our layout of the 206,924-byte record (the section count byte
+// at 0 stays where the stored files keep it).
+struct TGrufoOffset {
+    static constexpr std::size_t Nome = 1, Codice = 32, TipoSezione = 33, Due = 34, NumSollecitazioni = 35,
+                                 Acciaio = 39, Barre = 55, Cls = 71, FlagGeometria = 95, Sezione = 96, Luce = 136,
+                                 q = 140, ValoriSezione = 144, LimitiBarre = 164, Sollecitazioni = 200,
+                                 DimSollecitazione = 101;
+    static constexpr std::size_t MaxSollecitazioni = (206924 - Sollecitazioni) / DimSollecitazione;
+};
+// Force entries of the record: the column's ultimate envelope at its head
+// (first station of the first member, end flag 1) and foot (last station of
+// the last member, end flag 0), then, with capacity design, the moments of
+// its two end nodes' check records (`testa`, `piede`; none for a node below
+// 1). The profile's properties through the steel-section routines.
+void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& sezTesta, int stazioneTesta,
+                                 const TSezVerAste& sezPiede, int stazionePiede, const TNodoAmpl* testa,
+                                 const TNodoAmpl* piede, quarnet::TGRUFO& out);
+// The entries back from the record.
+TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& r);
+// The capacity-design moments of a node's check record in the node results
+// file: by its record number (from 1; below 1 nothing), or by storey and node
+// (nothing when no record is that node). The file is opened and closed here
+// unless it is already open.
+void AggiungiMomentiGerarchiaNodo(uint8_t estremo, int32_t numNodoVerifica, TSollecitazioniColonnaMista& r);
+void AggiungiMomentiGerarchiaColonna(uint8_t estremo, int32_t piano, int32_t nodo, TSollecitazioniColonnaMista& r);
 
 } // namespace checkdata

@@ -100,6 +100,29 @@ quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9
     return s;
 }
 
+void AggiungiSezioneVerificaAsta(const corlin::TSefInput& sef, const TForzeColonneAsta& forze, int numColonne,
+                                 int tipoEstremo, int astaSef, int nodo, double ascissaLocaleCm, float distanzaMm,
+                                 int vincoliCatena, quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az)
+{
+    AstaSef(sef, astaSef);
+    quarnet::TSezioneAsta q;
+    q.Distanza = distanzaMm;
+    if (tipoEstremo == 0) {
+        if (vincoliCatena >= 0)
+            q.Vincoli.fill(static_cast<uint8_t>(vincoliCatena));
+        else
+            for (std::size_t k = 0; k < 6; ++k)
+                q.Vincoli[k] = NodoSef(sef, nodo).Vincoli[k] != 0 ? 1 : 0;
+    }
+    q.Giunto = tipoEstremo == 1 && CercaAsteNodo(sef, nodo) > 2;
+    const auto d = forze(astaSef, ascissaLocaleCm);
+    if (static_cast<int>(d.size()) != numColonne)
+        throw vantor::ERangeError("colonne di sollecitazione " + std::to_string(d.size()) + " invece di " +
+                                  std::to_string(numColonne));
+    geom.Sez.push_back(q.Immagine());
+    az.StatiSez.push_back(StatiDaDiagrammi(d));
+}
+
 void PreparaSezioniVerificaAsta(const corlin::TSefInput& sef, const TForzeColonneAsta& forze, int numColonne,
                                 const TElemsAsteVerif& el, bool catenaFissa, quarnet::TQORVA_Geometria& geom,
                                 quarnet::TQORVA_Azioni& az, quarnet::TAsta_Class& asta)
@@ -131,22 +154,9 @@ void PreparaSezioniVerificaAsta(const corlin::TSefInput& sef, const TForzeColonn
         const auto& a = AstaSef(sef, sefAsta);
         const bool dir = nonInv[static_cast<std::size_t>(m - 1)] != 0;
         const int nodo = s.Nodo == 0 ? 0 : ((s.Nodo == 1) == dir ? a.NodoI : a.NodoJ);
-        quarnet::TSezioneAsta q;
-        q.Distanza = static_cast<float>(dist[j]);
-        if (s.TipoEstremo == 0) {
-            if (catenaFissa)
-                q.Vincoli.fill(j == 0 ? 1 : 0);
-            else
-                for (std::size_t k = 0; k < 6; ++k)
-                    q.Vincoli[k] = NodoSef(sef, nodo).Vincoli[k] != 0 ? 1 : 0;
-        }
-        q.Giunto = s.TipoEstremo == 1 && CercaAsteNodo(sef, nodo) > 2;
-        geom.Sez.push_back(q.Immagine());
-        auto d = forze(sefAsta, s.AscissaLocale);
-        if (static_cast<int>(d.size()) != numColonne)
-            throw vantor::ERangeError("colonne di sollecitazione " + std::to_string(d.size()) + " invece di " +
-                                      std::to_string(numColonne));
-        az.StatiSez.push_back(StatiDaDiagrammi(d));
+        AggiungiSezioneVerificaAsta(sef, forze, numColonne, s.TipoEstremo, sefAsta, nodo, s.AscissaLocale,
+                                    static_cast<float>(dist[j]), catenaFissa && j == 0 ? 1 : catenaFissa ? 0 : -1,
+                                    geom, az);
     }
     asta.SetGeom(geom);
     const int ultima = static_cast<int>(sezioni.size()) - 1;

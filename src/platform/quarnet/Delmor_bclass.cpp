@@ -27,6 +27,168 @@ std::string Pontar_StringaErr(int codice)
 
 TPontar_BClasse::TPontar_BClasse(int /*tipo*/) {}
 
+namespace {
+
+// Sequential writer and reader of the settings in the input image.
+struct TCursoreInput {
+    TPontar_Input& img;
+    std::size_t p = 0;
+    template <class T>
+    void W(T v)
+    {
+        img.Set<T>(p, v);
+        p += sizeof(T);
+    }
+    void S(const std::string& s, std::size_t n)
+    {
+        const std::string a = s.substr(0, n);
+        img.Set<uint8_t>(p, static_cast<uint8_t>(a.size()));
+        for (std::size_t i = 0; i < n; ++i)
+            img.Set<uint8_t>(p + 1 + i, i < a.size() ? static_cast<uint8_t>(a[i]) : 0);
+        p += n + 1;
+    }
+};
+struct TLettoreInput {
+    const TPontar_Input& img;
+    std::size_t p = 0;
+    template <class T>
+    T R()
+    {
+        const T v = img.Get<T>(p);
+        p += sizeof(T);
+        return v;
+    }
+    std::string S(std::size_t n)
+    {
+        const std::size_t l = std::min<std::size_t>(img.Get<uint8_t>(p), n);
+        std::string a;
+        for (std::size_t i = 0; i < l; ++i)
+            a += static_cast<char>(img.Get<uint8_t>(p + 1 + i));
+        p += n + 1;
+        return a;
+    }
+};
+constexpr uint32_t MarcaInput = 0x31544e50; // "PNT1"
+
+} // namespace
+
+TPontar_Input TPontar_BClasse::Get_I() const
+{
+    TPontar_Input img = input_;
+    TCursoreInput c{img};
+    c.W<uint32_t>(MarcaInput);
+    for (int v : {norma_, metodo_, int(limiteSnell_), zonaSismica_, funzione_, tipoInput_, tipoSezComp_, sezRot_,
+                  int(usaEC3_6_41_)})
+        c.W<int32_t>(v);
+    c.S(nome_, 20);
+    for (float v : {incrAZ08_, q0_, passoColleg_})
+        c.W<float>(v);
+    for (double v : {betaY_, betaZ_, betaLT_, mat_.fy, mat_.fu, mat_.E, mat_.GammaM0})
+        c.W<double>(v);
+    c.S(mat_.Nome, 30);
+    c.S(sez_.Nome, 30);
+    for (const auto* p : {&sez_.P1, &sez_.P2}) {
+        c.S(p->Nome, 30);
+        for (double v : {p->h, p->b, p->tw, p->tf, p->r})
+            c.W<double>(v);
+    }
+    for (double v : {sez_.Interasse, sez_.fy, sez_.Densita})
+        c.W<double>(v);
+    c.W<int32_t>(sez_.TipoInput);
+    c.W<uint8_t>(ret_.Tipo);
+    for (float v : ret_.Valori)
+        c.W<float>(v);
+    c.W<uint8_t>(cal_.Calastrellata);
+    for (float v : cal_.Valori)
+        c.W<float>(v);
+    c.W<uint8_t>(cal_.Flag);
+    for (float v : def_.Spostamenti)
+        c.W<float>(v);
+    for (int32_t v : {def_.Umax, def_.Uvar, def_.Controfreccia})
+        c.W<int32_t>(v);
+    for (float v : gen_.Materiale)
+        c.W<float>(v);
+    for (bool v : {gen_.Dissipativa, gen_.Imperf_Dir_Y, gen_.Imperf_Dir_Z, gen_.Imperf_Ver_Res, gen_.Imperf_Ver_Sta,
+                   gen_.Imperf_Ver_ResSta, gen_.Ft, gen_.Qt, gen_.Rt, gen_.Fd, gen_.Qd, gen_.Rd, gen_.Ver_Stab_Pres_Fles,
+                   gen_.Ver_Stab_Fles_Tors, gen_.Ver_Stab_Pann_Anim, gen_.Gerarchia})
+        c.W<uint8_t>(v);
+    c.W<int32_t>(gen_.Imperf_Ecc_Den);
+    c.W<float>(gen_.ValorePiano);
+    for (float v : gen_.GerarchiaTravi)
+        c.W<float>(v);
+    c.W<uint8_t>(stab_.Tipo);
+    c.W<uint8_t>(stab_.Secondo);
+    c.W<float>(stab_.ValoreCritico);
+    c.W<float>(stab_.Moltiplicatore);
+    return img;
+}
+
+void TPontar_BClasse::Set_I(const TPontar_Input& img)
+{
+    input_ = img;
+    TLettoreInput r{img};
+    if (r.R<uint32_t>() != MarcaInput)
+        return;
+    int* interi[] = {&norma_, &metodo_, nullptr, &zonaSismica_, &funzione_, &tipoInput_, &tipoSezComp_, &sezRot_,
+                     nullptr};
+    for (std::size_t i = 0; i < 9; ++i) {
+        const int v = r.R<int32_t>();
+        if (i == 2)
+            limiteSnell_ = v != 0;
+        else if (i == 8)
+            usaEC3_6_41_ = v != 0;
+        else
+            *interi[i] = v;
+    }
+    if (norma_ < 0 || norma_ > 4)
+        throw vantor::EFileDanneggiato("Verifica acciaio: codice di norma non valido nei dati salvati");
+    nome_ = r.S(20);
+    for (float* v : {&incrAZ08_, &q0_, &passoColleg_})
+        *v = r.R<float>();
+    for (double* v : {&betaY_, &betaZ_, &betaLT_, &mat_.fy, &mat_.fu, &mat_.E, &mat_.GammaM0})
+        *v = r.R<double>();
+    mat_.Nome = r.S(30);
+    sez_ = TSezOmbrik{};
+    sez_.Nome = r.S(30);
+    for (auto* p : {&sez_.P1, &sez_.P2}) {
+        p->Nome = r.S(30);
+        for (double* v : {&p->h, &p->b, &p->tw, &p->tf, &p->r})
+            *v = r.R<double>();
+    }
+    for (double* v : {&sez_.Interasse, &sez_.fy, &sez_.Densita})
+        *v = r.R<double>();
+    sez_.TipoInput = r.R<int32_t>();
+    ret_.Tipo = r.R<uint8_t>();
+    for (float& v : ret_.Valori)
+        v = r.R<float>();
+    cal_.Calastrellata = r.R<uint8_t>() != 0;
+    for (float& v : cal_.Valori)
+        v = r.R<float>();
+    cal_.Flag = r.R<uint8_t>() != 0;
+    for (float& v : def_.Spostamenti)
+        v = r.R<float>();
+    for (int32_t* v : {&def_.Umax, &def_.Uvar, &def_.Controfreccia})
+        *v = r.R<int32_t>();
+    for (float& v : gen_.Materiale)
+        v = r.R<float>();
+    for (bool* v : {&gen_.Dissipativa, &gen_.Imperf_Dir_Y, &gen_.Imperf_Dir_Z, &gen_.Imperf_Ver_Res,
+                    &gen_.Imperf_Ver_Sta, &gen_.Imperf_Ver_ResSta, &gen_.Ft, &gen_.Qt, &gen_.Rt, &gen_.Fd, &gen_.Qd,
+                    &gen_.Rd, &gen_.Ver_Stab_Pres_Fles, &gen_.Ver_Stab_Fles_Tors, &gen_.Ver_Stab_Pann_Anim,
+                    &gen_.Gerarchia})
+        *v = r.R<uint8_t>() != 0;
+    gen_.Imperf_Ecc_Den = r.R<int32_t>();
+    gen_.ValorePiano = r.R<float>();
+    for (float& v : gen_.GerarchiaTravi)
+        v = r.R<float>();
+    stab_.Tipo = r.R<uint8_t>();
+    stab_.Secondo = r.R<uint8_t>();
+    stab_.ValoreCritico = r.R<float>();
+    stab_.Moltiplicatore = r.R<float>();
+    // The properties follow from the outline.
+    if (sez_.P1.h > 0)
+        CalcolaOmbrik(sez_);
+}
+
 void TPontar_BClasse::SetTyNorma(int v)
 {
     if (v < 0 || v > 4)

@@ -142,8 +142,13 @@ public:
     // Sizes the working arrays to the sections and combinations held.
     void DimIRR();
 
-    const TPontar_Input& Get_I() const { return input_; }
-    void Set_I(const TPontar_Input& i) { input_ = i; }
+    // The check's settings (code, material, section, lacing, deflection,
+    // general and stability data, effective lengths) in the stored input
+    // record; the geometry, actions and combinations are stored apart. A
+    // record without the settings' mark (an empty one) leaves them as they
+    // are; the bytes beyond them (the member kind at 88,437) are kept.
+    TPontar_Input Get_I() const;
+    void Set_I(const TPontar_Input& i);
     const TSezOmbrik& GetSezOmbrik() const { return sez_; }
     int GetTyNorma() const { return norma_; }
     int GetFunzElem() const { return funzione_; }

@@ -39,8 +39,11 @@ void ControllaSezione(int j, std::size_t n)
 
 } // namespace
 
-bool CombinazioneUltima(uint8_t tipo) { return tipo == 0 || tipo == 6 || tipo == 7 || tipo == 9 || tipo == 10 || tipo == 11; }
-bool CombinazioneEsercizio(uint8_t tipo) { return tipo >= 2 && tipo <= 5; }
+bool CombinazioneUltima(uint8_t tipo)
+{
+    return tipo == INV_SLU || tipo == INV_STR || tipo == INV_SLC || tipo == INV_ECC || tipo == INV_ESI || tipo == INV_TA;
+}
+bool CombinazioneEsercizio(uint8_t tipo) { return tipo >= INV_RAR && tipo <= INV_CAR; }
 
 TQORVA_SectEl TSezioneAsta::Immagine() const
 {

@@ -42,6 +42,7 @@ struct TStatoSollecitazione {
     float Mz() const { return v[4]; }
     float Mt() const { return v[5]; }
 };
+using TQORVA_StatoSolli = TStatoSollecitazione;
 
 struct TAzioneBaseAsta {
     bool Attiva = false;
@@ -61,6 +62,11 @@ struct TCombinazioneCarico {
     std::string Nome;
 };
 
+// Combination-type codes (TTyINV) of the member checks.
+enum TTyINV : uint8_t {
+    INV_SLU = 0, INV_SLD = 1, INV_RAR = 2, INV_FRQ = 3, INV_QP = 4, INV_CAR = 5,
+    INV_STR = 6, INV_SLC = 7, INV_SLO = 8, INV_ECC = 9, INV_ESI = 10, INV_TA = 11
+};
 // Combination-type codes: ultimate strength, serviceability.
 bool CombinazioneUltima(uint8_t tipo);
 bool CombinazioneEsercizio(uint8_t tipo);

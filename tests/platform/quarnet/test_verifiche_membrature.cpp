@@ -197,6 +197,30 @@ TEST(VerificaAcciaio, FlessioneRettaPlasticaEDatiMancanti)
     EXPECT_EQ(Pontar_StringaErr(PontarStabilita), "Verifica di stabilità dell'asta non soddisfatta");
 }
 
+TEST(VerificaAcciaio, PressoFlessioneElasticaEPlastica)
+{
+    // IPE 300 S275, NEd = 100 kN of compression, My = 60 kNm, elastic
+    // method: σ = N/A + M/Wel = 100000/5381 + 60e6/557100 = 126.28 N/mm²
+    // against fy/γM0 = 261.90: 0.4822.
+    auto e = Colonna(Input(3000, 3, {-10000, 0, 0, 6000, 0, 0}), "IPE 300");
+    e.SetFunzElem(1);
+    e.SetMetodoVer(0);
+    e.DelmorALL(true);
+    EXPECT_NEAR(e.GetOutput().RapportoResistenza(), 126.28 / 261.90, 2e-3);
+
+    // NEd = 300 kN, My = 100 kNm, plastic (EN 1993-1-1 6.2.9.1): web α =
+    // 0.5 + N/(2 fy tw c) = 0.809, c/t = 35.0 <= 396ε/(13α - 1) = 38.5:
+    // class 1. n = 300/1409.3 = 0.2129, a = (A - 2 b tf)/A = 0.4035,
+    // MN,y = Mpl (1 - n)/(1 - 0.5 a). The load multiplier k that brings
+    // k·100 to MN,y(k n): 100 k (1 - 0.5 a) = 164.6 (1 - 0.2129 k), k = 1.4330,
+    // utilisation 1/k = 0.6978.
+    auto p = Colonna(Input(3000, 3, {-30000, 0, 0, 10000, 0, 0}), "IPE 300");
+    p.SetFunzElem(1);
+    p.DelmorALL(true);
+    EXPECT_EQ(p.GetOutput().ClasseSezione(), 1);
+    EXPECT_NEAR(p.GetOutput().RapportoResistenza(), 0.6978, 3e-3);
+}
+
 TEST(VerificaAcciaio, InstabilitaFlessoTorsionaleDiUnaTrave)
 {
     // IPE 300 S275, L = 6 m, My = 80 kNm. By hand: G = E / 2.6, Mcr =
@@ -262,6 +286,31 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaColonna)
     EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 250.0 / 1409.3, 2e-3);
 }
 
+TEST(VerificaAcciaio, DatiSalvatiNelRecordDiIngresso)
+{
+    // The settings go into the stored input record and come back: a new
+    // object loaded from it with the same geometry and actions gives the
+    // same result.
+    auto in = Input(4000, 3, {-40000, 0, 0, 0, 0, 0});
+    auto c = Colonna(in, "IPE 300");
+    c.SetLunghezzeLibere(0.7, 1.0);
+    c.DelmorALL(true);
+    auto img = c.Get_I();
+    img.SetTipoAstaTravata(3);
+    TPontar_BClasse d(1);
+    Carica(d, in);
+    d.Set_I(img);
+    d.DelmorALL(true);
+    EXPECT_EQ(d.GetOutput(), c.GetOutput());
+    EXPECT_EQ(d.Get_I().TipoAstaTravata(), 3);
+    EXPECT_EQ(d.GetTyNorma(), 4);
+    // An empty record leaves the settings alone.
+    TPontar_BClasse e(1);
+    e.Set_I(TPontar_Input{});
+    EXPECT_EQ(e.GetTyNorma(), 4);
+    EXPECT_FALSE(e.GetSezOmbrik().Calcolata);
+}
+
 TEST(VerificaLegno, TraveGL24hFlessioneComeACalcoloAMano)
 {
     // b × h = 120 × 400 mm, My = 40 kNm, medium-term combination, service
@@ -306,6 +355,32 @@ TEST(VerificaLegno, SvergolamentoEInstabilitaDiPunta)
     c.Design_TIMBER(true, true, r, true, true, true);
     EXPECT_NEAR(r.Get<float>(O::Kc_y), 0.7402, 2e-4);
     EXPECT_NEAR(r.Get<float>(O::RapportoStabilita), 0.7971, 3e-4);
+}
+
+TEST(VerificaLegno, DeformabilitaIstantaneaEFinale)
+{
+    // Rare combination 1.2 cm (stored × 100), quasi-permanent 0.8 cm, span
+    // 5 m, service class 1 (kdef 0.6): uinst = 12 mm against L/300 = 16.67
+    // (0.72); ufin = 12 + 0.6 × 8 = 16.8 mm against L/250 = 20 (0.84).
+    auto in = Input(5000, 3, {0, 0, 0, 0, 0, 0}, 2);
+    in.a.Comb.SetBoolean(243, true);
+    in.a.Comb.Set<uint8_t>(244, 4);  // quasi-permanent
+    in.a.Comb.Set<float>(243 + 4 + 4, 1.0f);
+    in.a.AzBase.SetBoolean(43, true);
+    auto t = TraveLegno(in, 120, 400);
+    TQORVA_DatiDEFo d;
+    d.Ui = 300;
+    d.Uf = 250;
+    d.Spostamenti[0] = -120.0f;
+    d.Spostamenti[1] = -80.0f;
+    t.SetDeFo(d);
+    TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, true, true);
+    using O = TQORVA_OffsetOutput;
+    EXPECT_TRUE(r.GetBoolean(O::DeformabilitaEseguita));
+    EXPECT_NEAR(r.Get<float>(O::FrecciaIst), 12.0, 1e-4);
+    EXPECT_NEAR(r.Get<float>(O::FrecciaFin), 16.8, 1e-4);
+    EXPECT_NEAR(r.Get<float>(O::RapportoDeformabilita), 0.84, 1e-5);
 }
 
 TEST(VerificaLegno, TaglioKmodKhEDatiMancanti)
