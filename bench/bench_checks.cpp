@@ -43,24 +43,9 @@ std::unique_ptr<TEdificioCalcolato> Calcola(int campate, int piani)
 {
     auto e = std::make_unique<TEdificioCalcolato>();
     auto& m = e->Modello;
-    m.nuovoFile(false);
-    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
-        ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
-        ed.AcciaioArm(1) = vantor2::AcciaioB450C();
-    });
+    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
     // A site of low hazard, its spectra from the general data's defaults.
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
-    vantor2::TSezione s;
-    s.Forma = 'R';
-    s.NumMateriale = s.NumMateriale2 = 1;
-    s.Nome = "P40x40";
-    s.D[1] = s.D[2] = 40;
-    const int pil = m.AggiungiTipologia(s);
-    s.Nome = "T30x60";
-    s.D[1] = 30;
-    s.D[2] = 60;
-    const int tra = m.AggiungiTipologia(s);
-    TelaioRegolare(m, campate, piani, pil, tra, true);
 
     e->Cartella = fs::temp_directory_path() / ("bench-checks-" + std::to_string(::getpid()) + "-" +
                                                std::to_string(campate) + "x" + std::to_string(piani));
