@@ -111,27 +111,19 @@ void BM_Preparazione(benchmark::State& st)
 
 // The assembly the solution uses (the pattern made once, element matrices
 // in parallel), and the one by triplets kept beside it for comparison.
-void BM_Assemblaggio(benchmark::State& st)
+void Assemblaggio(benchmark::State& st, bool schema)
 {
     const corlin::TSefInput& s = Modello(Passo(st));
     for (auto _ : st) {
         corlin::fem::Sistema sis(s);
-        corlin::fem::Assemblato as = sis.AssemblaSchema({});
+        corlin::fem::Assemblato as = schema ? sis.AssemblaSchema({}) : sis.Assembla({});
         benchmark::DoNotOptimize(as.Kff.nonZeros());
     }
     Contatori(st, s);
 }
 
-void BM_AssemblaggioTerne(benchmark::State& st)
-{
-    const corlin::TSefInput& s = Modello(Passo(st));
-    for (auto _ : st) {
-        corlin::fem::Sistema sis(s);
-        corlin::fem::Assemblato as = sis.Assembla({});
-        benchmark::DoNotOptimize(as.Kff.nonZeros());
-    }
-    Contatori(st, s);
-}
+void BM_Assemblaggio(benchmark::State& st) { Assemblaggio(st, true); }
+void BM_AssemblaggioTerne(benchmark::State& st) { Assemblaggio(st, false); }
 
 void BM_Statica(benchmark::State& st)
 {
