@@ -109,22 +109,27 @@ void BM_Preparazione(benchmark::State& st)
     }
 }
 
-void BM_Assemblaggio(benchmark::State& st)
+// The assembly the solution uses (the pattern made once, element matrices
+// in parallel), and the one by triplets kept beside it for comparison.
+void Assemblaggio(benchmark::State& st, bool schema)
 {
     const corlin::TSefInput& s = Modello(Passo(st));
     for (auto _ : st) {
         corlin::fem::Sistema sis(s);
-        corlin::fem::Assemblato as = sis.Assembla({});
+        corlin::fem::Assemblato as = schema ? sis.AssemblaSchema({}) : sis.Assembla({});
         benchmark::DoNotOptimize(as.Kff.nonZeros());
     }
     Contatori(st, s);
 }
 
+void BM_Assemblaggio(benchmark::State& st) { Assemblaggio(st, true); }
+void BM_AssemblaggioTerne(benchmark::State& st) { Assemblaggio(st, false); }
+
 void BM_Statica(benchmark::State& st)
 {
     const corlin::TSefInput& s = Modello(Passo(st));
     corlin::fem::Sistema sis(s);
-    const corlin::fem::Assemblato as = sis.Assembla({});
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
     std::vector<int> cond;
     for (int c = 1; c <= s.NumAzioni(); ++c)
         cond.push_back(c);
@@ -141,7 +146,7 @@ void BM_Modi12(benchmark::State& st)
 {
     const corlin::TSefInput& s = Modello(Passo(st));
     corlin::fem::Sistema sis(s);
-    const corlin::fem::Assemblato as = sis.Assembla({});
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
     corlin::fem::Fattore f;
     f.Fattorizza(as.Kff);
     for (auto _ : st) {
@@ -163,6 +168,7 @@ void Taglie(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Preparazione)->Apply(Taglie);
 BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
+BENCHMARK(BM_AssemblaggioTerne)->Apply(Taglie);
 BENCHMARK(BM_Statica)->Apply(Taglie);
 BENCHMARK(BM_Modi12)->Apply(Taglie);
 

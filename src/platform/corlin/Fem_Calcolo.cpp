@@ -73,6 +73,36 @@ void Controlla(const TSefInput& in)
 
 } // namespace
 
+int CondizioneModale(const TSefInput& in)
+{
+    for (int c = 1; c <= in.NumAzioni(); ++c)
+        if (in.Azioni[static_cast<std::size_t>(c)].Tipo == 4 || in.Azioni[static_cast<std::size_t>(c)].Tipo == 5)
+            return c;
+    return 1;
+}
+
+std::vector<double> CoefficientiSpettrali(const TSefInput& in, const RisultatiModali& modale, TTipoVerifica tipo,
+                                          int condizione)
+{
+    const int k = IndiceSpettro(tipo);
+    if (k < 0 || static_cast<std::size_t>(k) >= in.Spettri.size() || condizione < 1 || condizione > in.NumAzioni())
+        return std::vector<double>(modale.Modi.size(), 0.0);
+    const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
+    const int dir = t == 4 ? 0 : (t == 5 ? 1 : 2);
+    const TSpettro& sp = in.Spettri[static_cast<std::size_t>(k)];
+    std::vector<double> coeff(modale.Modi.size());
+    for (std::size_t i = 0; i < modale.Modi.size(); ++i) {
+        const auto& mo = modale.Modi[i];
+        coeff[i] = mo.Gamma[static_cast<std::size_t>(dir)] * Interpola(sp, mo.Periodo) / (mo.Omega * mo.Omega);
+    }
+    return coeff;
+}
+
+double CorrelazioneModi(const TSefInput& in, const RisultatiModali& modale, std::size_t i, std::size_t j)
+{
+    return RhoCQC(modale.Modi.at(i).Omega, modale.Modi.at(j).Omega, in.Smorzamento / 100.0);
+}
+
 double LunghezzaAsta(const TSefInput& in, int asta)
 {
     const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
@@ -118,13 +148,7 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
                     elencoFirme.push_back(f);
                 firmaDi[v][static_cast<std::size_t>(c)] = it->second;
             }
-            int cm = 1;
-            for (int c = 1; c <= nc; ++c)
-                if (in.Azioni[static_cast<std::size_t>(c)].Tipo == 4 || in.Azioni[static_cast<std::size_t>(c)].Tipo == 5) {
-                    cm = c;
-                    break;
-                }
-            firmaModale[v] = firmaDi[v][static_cast<std::size_t>(cm)];
+            firmaModale[v] = firmaDi[v][static_cast<std::size_t>(CondizioneModale(in))];
         }
 
         out.resize(tipi.size());
@@ -150,7 +174,7 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
             const int base = 5 + 150 * fi / nf;
             if (interrotto(base, "Assemblaggio della matrice di rigidezza"))
                 return false;
-            Assemblato as = sis.Assembla(elencoFirme[static_cast<std::size_t>(fi)]);
+            Assemblato as = sis.AssemblaSchema(elencoFirme[static_cast<std::size_t>(fi)]);
             if (interrotto(base + 5, "Fattorizzazione"))
                 return false;
             if (!fat.Fattorizza(as.Kff, as.Gruppi)) {
@@ -198,21 +222,9 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
                 for (int c = 1; c <= nc; ++c) {
                     if (!spettrale(c, v))
                         continue;
-                    const uint8_t t = in.Azioni[static_cast<std::size_t>(c)].Tipo;
-                    const int dir = t == 4 ? 0 : (t == 5 ? 1 : 2);
-                    const TSpettro& sp = in.Spettri[static_cast<std::size_t>(IndiceSpettro(tipi[v]))];
-                    std::vector<double> coeff(modale.Modi.size());
-                    for (std::size_t i = 0; i < modale.Modi.size(); ++i) {
-                        const auto& mo = modale.Modi[i];
-                        coeff[i] = mo.Gamma[static_cast<std::size_t>(dir)] * Interpola(sp, mo.Periodo) / (mo.Omega * mo.Omega);
-                    }
-                    std::vector<double> w(modale.Modi.size());
-                    for (std::size_t i = 0; i < w.size(); ++i)
-                        w[i] = modale.Modi[i].Omega;
                     out[v].Casi[static_cast<std::size_t>(c)] =
-                        sis.Spettrale(as, modale, coeff, [&](std::size_t i, std::size_t j) {
-                            return RhoCQC(w[i], w[j], in.Smorzamento / 100.0);
-                        });
+                        sis.Spettrale(as, modale, CoefficientiSpettrali(in, modale, tipi[v], c),
+                                      [&](std::size_t i, std::size_t j) { return CorrelazioneModi(in, modale, i, j); });
                 }
             }
         }

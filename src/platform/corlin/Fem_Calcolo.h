@@ -107,6 +107,15 @@ std::array<Stazione, 20> DiagrammaAsta(const TSefInput& in, const RisultatiCaso&
 // deflection in the local x-z plane relative to the chord of the ends.
 std::array<std::array<double, 6>, 20> DeformataAsta(const TSefInput& in, const RisultatiCaso& caso, int condizione,
                                                     int asta);
+// The load condition whose stiffness the modal analysis of a check kind
+// uses: the first horizontal seismic one, else the first.
+int CondizioneModale(const TSefInput& in);
+// Scale of each mode shape in a spectral condition (participation times
+// spectral displacement: Gamma Sa(T) / omega^2) and the correlation of two
+// modes in the CQC combination, as the solution combines them.
+std::vector<double> CoefficientiSpettrali(const TSefInput& in, const RisultatiModali& modale, TTipoVerifica tipo,
+                                          int condizione);
+double CorrelazioneModi(const TSefInput& in, const RisultatiModali& modale, std::size_t i, std::size_t j);
 // Length of a member between its nodes.
 double LunghezzaAsta(const TSefInput& in, int asta);
 

@@ -236,6 +236,34 @@ std::vector<int> Ordina(const SpMat& K, const std::vector<int>& gruppi, cholmod_
 
 // ---------------------------------------------------------------- factor
 
+namespace {
+
+// A pivot below 1e-14 of its diagonal (squared, as L holds its root) is
+// round-off: fourteen digits cancelled.
+constexpr double SogliaPivot = 1e-14;
+constexpr double MollaMeccanismo = 1e-12;
+constexpr int MaxMeccanismi = 64;
+
+// Diagonal entry of column k of an LL' factor (the pivot's square root).
+double PivotFattore(const cholmod_factor& L, int k)
+{
+    const double* x = static_cast<const double*>(L.x);
+    if (L.is_super) {
+        const int* super = static_cast<const int*>(L.super);
+        const int* pi = static_cast<const int*>(L.pi);
+        const int* px = static_cast<const int*>(L.px);
+        // Supernode holding column k (columns in increasing order).
+        const int s = static_cast<int>(std::upper_bound(super, super + L.nsuper + 1, k) - super) - 1;
+        const int righe = pi[s + 1] - pi[s];
+        const int jj = k - super[s];
+        return x[px[s] + static_cast<std::ptrdiff_t>(jj) * righe + jj];
+    }
+    const int* p = static_cast<const int*>(L.p);
+    return L.is_ll ? x[p[k]] : std::sqrt(std::abs(x[p[k]]));
+}
+
+} // namespace
+
 struct Fattore::Impl {
     cholmod_common c{};
     cholmod_factor* L = nullptr;
@@ -243,6 +271,7 @@ struct Fattore::Impl {
     // for exactly the same pattern.
     std::vector<int> esterni, interni;
     double flop = 0, nonNulli = 0;
+    std::vector<int> meccanismi;
     // Workspace of the single-vector solves.
     cholmod_dense *X = nullptr, *Y = nullptr, *E = nullptr;
 
@@ -327,8 +356,68 @@ bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi)
         p_->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
         p_->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
     }
+    p_->meccanismi.clear();
     cholmod_factorize(&A, p_->L, &c);
-    return c.status == CHOLMOD_OK && p_->L->minor == p_->L->n;
+    if (c.status != CHOLMOD_OK && c.status != CHOLMOD_NOT_POSDEF)
+        return false;
+    // A mechanism leaves a pivot that is round-off of its own diagonal, and
+    // its sign is chance: two sums of the same terms in another order can
+    // give 1e-11 or -1e-11. Such a freedom gets a spring of 1e-12 of its
+    // diagonal and the factorisation is repeated: the mechanism is then
+    // decided by the loads (a load on it leaves a residual that the
+    // solution reports as a labile structure), never by the rounding.
+    const int n = static_cast<int>(K.rows());
+    std::vector<double> diag(static_cast<std::size_t>(n), 0.0);
+    std::vector<double*> posDiag(static_cast<std::size_t>(n), nullptr);
+    SpMat Kr;
+    double dmax = 0;
+    for (int j = 0; j < n; ++j)
+        for (SpMat::InnerIterator it(K, j); it; ++it)
+            if (it.row() == j) {
+                diag[static_cast<std::size_t>(j)] = it.value();
+                dmax = std::max(dmax, std::abs(it.value()));
+            }
+    for (int giro = 0;; ++giro) {
+        const cholmod_factor* L = p_->L;
+        const int* perm = static_cast<const int*>(L->Perm);
+        int debole = -1;
+        if (L->minor < L->n) {
+            debole = perm[L->minor];
+        } else {
+            for (int k = 0; k < n && debole < 0; ++k) {
+                const double l = PivotFattore(*L, k);
+                const int d = perm[k];
+                if (l * l <= SogliaPivot * std::abs(diag[static_cast<std::size_t>(d)]))
+                    debole = d;
+            }
+        }
+        if (debole < 0)
+            return true;
+        if (giro >= MaxMeccanismi)
+            return false;
+        if (Kr.size() == 0) {
+            Kr = K;
+            for (int j = 0; j < n; ++j)
+                for (SpMat::InnerIterator it(Kr, j); it; ++it)
+                    if (it.row() == j)
+                        posDiag[static_cast<std::size_t>(j)] = &it.valueRef();
+        }
+        double* p = posDiag[static_cast<std::size_t>(debole)];
+        if (!p)
+            return false;
+        const double dd = std::abs(diag[static_cast<std::size_t>(debole)]);
+        *p += MollaMeccanismo * (dd > 0 ? dd : dmax > 0 ? dmax : 1.0);
+        p_->meccanismi.push_back(debole);
+        cholmod_sparse Ar = Vista(Kr, -1, true);
+        cholmod_factorize(&Ar, p_->L, &c);
+        if (c.status != CHOLMOD_OK && c.status != CHOLMOD_NOT_POSDEF)
+            return false;
+    }
+}
+
+const std::vector<int>& Fattore::Meccanismi() const
+{
+    return p_->meccanismi;
 }
 
 Eigen::MatrixXd Fattore::Risolvi(const Eigen::MatrixXd& b) const

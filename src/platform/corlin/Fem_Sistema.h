@@ -68,7 +68,12 @@ public:
     // gruppi (optional, one per free freedom): the node the freedom belongs
     // to, ordered together with its node; -1 for a master freedom, which is
     // coupled to a whole floor and is eliminated after its neighbours.
+    // False when the matrix cannot be factored. A mechanism (a pivot that
+    // is round-off of its diagonal) is held by a spring of 1e-12 of the
+    // diagonal at one of its freedoms, listed by Meccanismi: a load on it
+    // then leaves a residual K x - b that the solution reports.
     bool Fattorizza(const SpMat& K, const std::vector<int>& gruppi = {});
+    const std::vector<int>& Meccanismi() const;
     Eigen::MatrixXd Risolvi(const Eigen::MatrixXd& b) const;
     // One right-hand side, reusing the workspace (not reentrant).
     void Risolvi(const double* b, double* x) const;
@@ -98,10 +103,10 @@ public:
     // Stiffness and masses with the cracked-stiffness sets of `firma`.
     Assemblato Assembla(const std::vector<int32_t>& firma) const;
     // The same through the pattern made once from the connectivity, element
-    // matrices in parallel (2.5x to 4x faster on large plate models). Not
-    // yet the default: on the isolator frame of the preparation tests its
-    // matrix equals Assembla's to 1e-20 yet the factorisation reports a
-    // mechanism; to be understood before it replaces Assembla.
+    // matrices in parallel (2.5x to 4x faster on large plate models): the
+    // one the solution uses. Its summation order differs from Assembla's,
+    // so the two agree to round-off; the factor does not let round-off
+    // decide a mechanism, so both give the same outcome.
     Assemblato AssemblaSchema(const std::vector<int32_t>& firma) const;
     std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
     bool MassaPresente() const { return massaPresente_; }
@@ -109,6 +114,12 @@ public:
     std::vector<DatiPiano> Piani(const Assemblato& as, const Fattore& f) const;
     RisultatiCaso Spettrale(const Assemblato& as, const RisultatiModali& modale, const std::vector<double>& coeff,
                             const std::function<double(std::size_t, std::size_t)>& rho) const;
+
+    // A deformed shape with no loads (a scaled mode, 6 values per node then
+    // per master) as a static case: its displacements, the start forces and
+    // flexible-end displacements of every member with the stiffness of
+    // `firma`, so that diagrams and cuts read it like any other case.
+    RisultatiCaso CasoDeformata(const std::vector<int32_t>& firma, const std::vector<double>& u) const;
 
     int NumLiberi() const { return nF_; }
     // Free x free matrix of per-member global 12x12 matrices at the members'

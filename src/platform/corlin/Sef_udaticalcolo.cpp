@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/corlin/Fem_Calcolo.h"
+#include "platform/corlin/Fem_Elemento.h"
 #include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/vantor/Errori.h"
@@ -828,10 +829,17 @@ TForzeSezione ComponentiSC(const TernaSC& t, const Eigen::Vector3d& F, const Eig
             fattore * M.dot(t.e1), fattore * M.dot(t.e2), fattore * M.dot(t.e3)};
 }
 
-// Plate groups of a selection, each once, in order.
-std::vector<int> GruppiSelezionati(const TSefInput& in, const TOpzioniSelezione_SC& o)
+// What a cut selects: plate groups and whether the members are cut too.
+struct SelezioneSC {
+    std::vector<int> gruppi;
+    bool aste = false;
+};
+
+// Mode 2 with plate groups named: those groups alone (a wall's own cut).
+// Otherwise the whole model: every plate group and every member.
+SelezioneSC Selezione(const TSefInput& in, const TOpzioniSelezione_SC& o)
 {
-    std::vector<int> g;
+    SelezioneSC s;
     if (o.Modo == 2) {
         for (const auto* l : {&o.Elementi, &o.Elementi2})
             for (int32_t k : *l) {
@@ -839,14 +847,176 @@ std::vector<int> GruppiSelezionati(const TSefInput& in, const TOpzioniSelezione_
                     continue;
                 if (k > in.NumPiastre)
                     throw vantor::ERangeError("piastra " + std::to_string(k));
-                if (std::find(g.begin(), g.end(), k) == g.end())
-                    g.push_back(k);
+                if (std::find(s.gruppi.begin(), s.gruppi.end(), k) == s.gruppi.end())
+                    s.gruppi.push_back(k);
             }
     }
-    if (g.empty())
+    if (s.gruppi.empty()) {
         for (int k = 1; k <= in.NumPiastre; ++k)
-            g.push_back(k);
-    return g;
+            s.gruppi.push_back(k);
+        s.aste = true;
+    }
+    return s;
+}
+
+// Force and moment about the origin carried across the plane in one case,
+// and the centre of the cut material (weighted by the cut area).
+struct SommaSC {
+    Eigen::Vector3d F = Eigen::Vector3d::Zero(), MO = Eigen::Vector3d::Zero(), centro = Eigen::Vector3d::Zero();
+    double peso = 0;
+    void Aggiungi(const Eigen::Vector3d& P, const Eigen::Vector3d& f, const Eigen::Vector3d& m)
+    {
+        F += f;
+        MO += P.cross(f) + m;
+    }
+};
+
+// The plates of the groups in each case; `condSezione` gives the cracked
+// section, `condCarichi` the surface loads (0: a deformed shape without
+// loads).
+void TaglioPiastre(const TSefInput& in, const TernaSC& t, const std::vector<int>& gruppi,
+                   const std::vector<const fem::RisultatiCaso*>& casi, int condSezione, int condCarichi,
+                   TTipoVerifica tipo, std::vector<SommaSC>& somme)
+{
+    // Three Gauss points along each cut segment: exact for the linear
+    // force fields of a bending wall.
+    const double gx[3] = {0.5 - std::sqrt(0.15), 0.5, 0.5 + std::sqrt(0.15)}, gw[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    for (int gr : gruppi) {
+        const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condSezione, tipo);
+        const int ne = in.Piastre[static_cast<std::size_t>(gr)].NumElementi;
+        for (int e = 1; e <= ne; ++e) {
+            const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
+            Eigen::Vector3d X[4];
+            double d[4];
+            bool sopra = false, sotto = false;
+            int sulPiano = 0;
+            double dim = 0;
+            for (int i = 0; i < g.n; ++i) {
+                const auto& nd = in.Nodi[static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(i)])];
+                X[i] = Eigen::Vector3d(nd.X, nd.Y, nd.Z);
+                d[i] = (X[i] - t.O).dot(t.e3);
+            }
+            for (int i = 0; i < g.n; ++i)
+                dim = std::max(dim, (X[(i + 1) % g.n] - X[i]).norm());
+            for (int i = 0; i < g.n; ++i) {
+                if (std::abs(d[i]) <= 1e-9 * dim) {
+                    d[i] = 0;
+                    ++sulPiano;
+                }
+                // A vertex on the plane belongs to the positive side, so
+                // that a cut along a mesh line is counted once.
+                (d[i] >= 0 ? sopra : sotto) = true;
+            }
+            if (!sopra || !sotto)
+                continue;
+            if (sulPiano >= 2) {
+                // The cut runs along a side of the element below it: the
+                // side's nodes pass to it their nodal forces, exact by
+                // equilibrium where the stresses of the side are not.
+                const Eigen::MatrixXd K = fem::RigidezzaElemento(in, gr, g, sez);
+                const Eigen::VectorXd carico =
+                    condCarichi > 0 ? fem::CaricoElemento(in, gr, e, g, condCarichi) : Eigen::VectorXd::Zero(6 * g.n);
+                Eigen::Vector3d a = Eigen::Vector3d::Zero(), b = a;
+                bool primo = true;
+                for (int i = 0; i < g.n; ++i)
+                    if (d[i] == 0) {
+                        (primo ? a : b) = X[i];
+                        primo = false;
+                    }
+                const double L = (b - a).norm();
+                for (std::size_t c = 0; c < casi.size(); ++c) {
+                    const Eigen::VectorXd f = K * SpostamentiElemento(*casi[c], g) - carico;
+                    for (int i = 0; i < g.n; ++i)
+                        if (d[i] == 0)
+                            somme[c].Aggiungi(X[i], f.segment<3>(6 * i), f.segment<3>(6 * i + 3));
+                    somme[c].centro += 0.5 * (a + b) * L * sez.Spessore;
+                    somme[c].peso += L * sez.Spessore;
+                }
+                continue;
+            }
+            std::vector<Eigen::Vector3d> pt;
+            for (int i = 0; i < g.n; ++i) {
+                const int j = (i + 1) % g.n;
+                if ((d[i] >= 0) != (d[j] >= 0))
+                    pt.push_back(X[i] + d[i] / (d[i] - d[j]) * (X[j] - X[i]));
+            }
+            if (pt.size() != 2)
+                continue;
+            const Eigen::Vector3d A = pt[0], B = pt[1];
+            const double L = (B - A).norm();
+            if (!(L > 0))
+                continue;
+            // In-plane normal of the cut line toward the positive side.
+            const Eigen::Vector3d nz = g.R.row(2).transpose();
+            Eigen::Vector3d nu = nz.cross(B - A).normalized();
+            if (nu.dot(t.e3) < 0)
+                nu = -nu;
+            const Eigen::Vector3d nl = g.R * nu;
+            std::vector<Eigen::Vector2d> loc;
+            for (double x : gx) {
+                const Eigen::Vector3d q = g.R * (A + x * (B - A) - g.O);
+                loc.emplace_back(q(0), q(1));
+            }
+            for (std::size_t c = 0; c < casi.size(); ++c) {
+                const std::vector<fem::SforziPunto> sf = fem::SforziInPunti(g, sez, SpostamentiElemento(*casi[c], g), loc);
+                for (int k = 0; k < 3; ++k) {
+                    const auto& v = sf[static_cast<std::size_t>(k)];
+                    const double w = gw[k] * L;
+                    // Membrane and shear tractions, and the moment of the
+                    // through-thickness stresses (normal x (M nu)).
+                    const Eigen::Vector3d tl(v[0] * nl(0) + v[2] * nl(1), v[2] * nl(0) + v[1] * nl(1),
+                                             v[6] * nl(0) + v[7] * nl(1));
+                    const Eigen::Vector3d ml(-(v[5] * nl(0) + v[4] * nl(1)), v[3] * nl(0) + v[5] * nl(1), 0);
+                    somme[c].Aggiungi(A + gx[k] * (B - A), w * (g.R.transpose() * tl), w * (g.R.transpose() * ml));
+                }
+                somme[c].centro += 0.5 * (A + B) * L * sez.Spessore;
+                somme[c].peso += L * sez.Spessore;
+            }
+        }
+    }
+}
+
+// The members in each case: one crossing the plane, or ending on it from
+// the negative side (an end on the plane belongs to the positive side, as
+// for the plates, so a joint on the plane is counted once), at the point
+// where its axis meets the plane. `condCarichi` 0: no span loads.
+void TaglioAste(const TSefInput& in, const TernaSC& t, const std::vector<const fem::RisultatiCaso*>& casi,
+                int condCarichi, std::vector<SommaSC>& somme)
+{
+    for (int a = 1; a <= in.NumAste; ++a) {
+        const auto& as = in.Aste[static_cast<std::size_t>(a)];
+        const fem::Geometria g = fem::GeometriaAsta(in, as);
+        double di = (g.Xi - t.O).dot(t.e3), dj = (g.Xj - t.O).dot(t.e3);
+        if (std::abs(di) <= 1e-9 * g.L)
+            di = 0;
+        if (std::abs(dj) <= 1e-9 * g.L)
+            dj = 0;
+        if ((di >= 0) == (dj >= 0))
+            continue;
+        const std::vector<double> x{g.L * di / (di - dj)};
+        // The part toward the end on the positive side acts on the other.
+        const double verso = dj >= 0 ? 1.0 : -1.0;
+        const double area = as.Sezione >= 1 && as.Sezione < static_cast<int>(in.Sezioni.size())
+                                ? std::max(0.0, in.Sezioni[static_cast<std::size_t>(as.Sezione)].Geo[0])
+                                : 0.0;
+        for (std::size_t c = 0; c < casi.size(); ++c) {
+            // No condition reads no span load (condition -1 has none).
+            const fem::Stazione s = fem::DiagrammaAsta(in, *casi[c], condCarichi > 0 ? condCarichi : -1, a, &x)[0];
+            // Back from the diagram's conventions to the force and moment
+            // on the positive face (the part beyond x acting on [0, x]).
+            const Eigen::Vector3d S(s[3], -s[8], -s[6]), M(s[4], -s[5], s[7]);
+            const Eigen::Vector3d P(s[0], s[1], s[2]);
+            somme[c].Aggiungi(P, verso * (g.R.transpose() * S), verso * (g.R.transpose() * M));
+            somme[c].centro += P * area;
+            somme[c].peso += area;
+        }
+    }
+}
+
+TForzeSezione RisultanteSC(const TernaSC& t, const SommaSC& s, double fattore)
+{
+    const Eigen::Vector3d C = s.peso > 0 ? Eigen::Vector3d(s.centro / s.peso) : t.O;
+    return ComponentiSC(t, s.F, s.MO - C.cross(s.F), fattore);
 }
 
 } // namespace
@@ -855,115 +1025,87 @@ TForzeSezione TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint
                                                const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo,
                                                double fattore)
 {
+    TForzeSezione tutto{}, piastre{};
+    getSectCutForce(p1, p2, p3, opzioni, condizione, tipo, tutto, piastre, fattore);
+    return tutto;
+}
+
+void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                      const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo,
+                                      TForzeSezione& tutto, TForzeSezione& piastre, double fattore)
+{
     const auto& caso = p_->Caso(condizione, tipo);
     const TSefInput& in = p_->input;
-    if (caso.Spettrale)
-        throw vantor::EMovra("Forze sulla sezione di taglio non disponibili per una condizione spettrale");
     const TernaSC t = TernaTaglio(p1, p2, p3);
-    // Three Gauss points along each cut segment: exact for the linear
-    // force fields of a bending wall.
-    const double gx[3] = {0.5 - std::sqrt(0.15), 0.5, 0.5 + std::sqrt(0.15)}, gw[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
-    Eigen::Vector3d F = Eigen::Vector3d::Zero(), MO = Eigen::Vector3d::Zero(), centro = Eigen::Vector3d::Zero();
-    double peso = 0;
+    const SelezioneSC sel = Selezione(in, opzioni);
+    // Both shares are reduced to the centre of the whole cut, so that they
+    // add up.
+    auto risultanti = [&](std::vector<SommaSC>& sp, const std::vector<SommaSC>& sa, std::size_t i, TForzeSezione& rt,
+                          TForzeSezione& rp) {
+        SommaSC tot = sp[i];
+        tot.F += sa[i].F;
+        tot.MO += sa[i].MO;
+        tot.centro += sa[i].centro;
+        tot.peso += sa[i].peso;
+        rt = RisultanteSC(t, tot, fattore);
+        sp[i].centro = tot.centro;
+        sp[i].peso = tot.peso;
+        rp = RisultanteSC(t, sp[i], fattore);
+    };
     try {
-        for (int gr : GruppiSelezionati(in, opzioni)) {
-            const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gr, condizione, tipo);
-            const int ne = in.Piastre[static_cast<std::size_t>(gr)].NumElementi;
-            for (int e = 1; e <= ne; ++e) {
-                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gr, e);
-                Eigen::Vector3d X[4];
-                double d[4];
-                bool sopra = false, sotto = false;
-                int sulPiano = 0;
-                double dim = 0;
-                for (int i = 0; i < g.n; ++i) {
-                    const auto& nd = in.Nodi[static_cast<std::size_t>(g.Nodi[static_cast<std::size_t>(i)])];
-                    X[i] = Eigen::Vector3d(nd.X, nd.Y, nd.Z);
-                    d[i] = (X[i] - t.O).dot(t.e3);
-                }
-                for (int i = 0; i < g.n; ++i)
-                    dim = std::max(dim, (X[(i + 1) % g.n] - X[i]).norm());
-                for (int i = 0; i < g.n; ++i) {
-                    if (std::abs(d[i]) <= 1e-9 * dim) {
-                        d[i] = 0;
-                        ++sulPiano;
-                    }
-                    // A vertex on the plane belongs to the positive side, so
-                    // that a cut along a mesh line is counted once.
-                    (d[i] >= 0 ? sopra : sotto) = true;
-                }
-                if (!sopra || !sotto)
-                    continue;
-                if (sulPiano >= 2) {
-                    // The cut runs along a side of the element below it: the
-                    // side's nodes pass to it their nodal forces, exact by
-                    // equilibrium where the stresses of the side are not.
-                    const Eigen::VectorXd f = fem::RigidezzaElemento(in, gr, g, sez) * SpostamentiElemento(caso, g) -
-                                              fem::CaricoElemento(in, gr, e, g, condizione);
-                    for (int i = 0; i < g.n; ++i) {
-                        if (d[i] != 0)
-                            continue;
-                        const Eigen::Vector3d fi = f.segment<3>(6 * i);
-                        F += fi;
-                        MO += X[i].cross(fi) + f.segment<3>(6 * i + 3);
-                    }
-                    Eigen::Vector3d a = Eigen::Vector3d::Zero(), b = a;
-                    bool primo = true;
-                    for (int i = 0; i < g.n; ++i)
-                        if (d[i] == 0) {
-                            (primo ? a : b) = X[i];
-                            primo = false;
-                        }
-                    const double L = (b - a).norm();
-                    centro += 0.5 * (a + b) * L * sez.Spessore;
-                    peso += L * sez.Spessore;
-                    continue;
-                }
-                std::vector<Eigen::Vector3d> pt;
-                for (int i = 0; i < g.n; ++i) {
-                    const int j = (i + 1) % g.n;
-                    if ((d[i] >= 0) != (d[j] >= 0))
-                        pt.push_back(X[i] + d[i] / (d[i] - d[j]) * (X[j] - X[i]));
-                }
-                if (pt.size() != 2)
-                    continue;
-                const Eigen::Vector3d A = pt[0], B = pt[1];
-                const double L = (B - A).norm();
-                if (!(L > 0))
-                    continue;
-                // In-plane normal of the cut line toward the positive side.
-                const Eigen::Vector3d nz = g.R.row(2).transpose();
-                Eigen::Vector3d nu = nz.cross(B - A).normalized();
-                if (nu.dot(t.e3) < 0)
-                    nu = -nu;
-                const Eigen::Vector3d nl = g.R * nu;
-                std::vector<Eigen::Vector2d> loc;
-                for (double x : gx) {
-                    const Eigen::Vector3d q = g.R * (A + x * (B - A) - g.O);
-                    loc.emplace_back(q(0), q(1));
-                }
-                const std::vector<fem::SforziPunto> sf = fem::SforziInPunti(g, sez, SpostamentiElemento(caso, g), loc);
-                for (int k = 0; k < 3; ++k) {
-                    const auto& v = sf[static_cast<std::size_t>(k)];
-                    const double w = gw[k] * L;
-                    // Membrane and shear tractions, and the moment of the
-                    // through-thickness stresses (normal x (M nu)).
-                    const Eigen::Vector3d tl(v[0] * nl(0) + v[2] * nl(1), v[2] * nl(0) + v[1] * nl(1), v[6] * nl(0) + v[7] * nl(1));
-                    const Eigen::Vector3d ml(-(v[5] * nl(0) + v[4] * nl(1)), v[3] * nl(0) + v[5] * nl(1), 0);
-                    const Eigen::Vector3d tg = g.R.transpose() * tl, mg = g.R.transpose() * ml;
-                    const Eigen::Vector3d P = A + gx[k] * (B - A);
-                    F += w * tg;
-                    MO += w * (P.cross(tg) + mg);
-                }
-                centro += 0.5 * (A + B) * L * sez.Spessore;
-                peso += L * sez.Spessore;
-            }
+        if (!caso.Spettrale) {
+            std::vector<SommaSC> sp(1), sa(1);
+            TaglioPiastre(in, t, sel.gruppi, {&caso}, condizione, condizione, tipo, sp);
+            if (sel.aste)
+                TaglioAste(in, t, {&caso}, condizione, sa);
+            risultanti(sp, sa, 0, tutto, piastre);
+            return;
         }
+        // A spectral condition: the cut of every mode, scaled as the
+        // solution scales it, then each component combined over the modes
+        // (CQC, the solution's damping) as the member forces are. Only
+        // magnitudes are left.
+        const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+        const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
+        const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
+        const fem::Sistema sis(in);
+        const int cm = fem::CondizioneModale(in);
+        const std::vector<int32_t> firma = sis.Firma(cm, tipo);
+        std::vector<fem::RisultatiCaso> modi(nm);
+        std::vector<const fem::RisultatiCaso*> casi(nm);
+        for (std::size_t i = 0; i < nm; ++i) {
+            std::vector<double> u = modale.Forme[i];
+            for (double& v : u)
+                v *= coeff[i];
+            modi[i] = sis.CasoDeformata(firma, u);
+            casi[i] = &modi[i];
+        }
+        std::vector<SommaSC> sp(nm), sa(nm);
+        TaglioPiastre(in, t, sel.gruppi, casi, cm, 0, tipo, sp);
+        if (sel.aste)
+            TaglioAste(in, t, casi, 0, sa);
+        std::vector<TForzeSezione> rt(nm), rp(nm);
+        for (std::size_t i = 0; i < nm; ++i)
+            risultanti(sp, sa, i, rt[i], rp[i]);
+        std::vector<double> rho(nm * nm);
+        for (std::size_t i = 0; i < nm; ++i)
+            for (std::size_t j = 0; j < nm; ++j)
+                rho[i * nm + j] = fem::CorrelazioneModi(in, modale, i, j);
+        auto cqc = [&](const std::vector<TForzeSezione>& r, TForzeSezione& out) {
+            out = {};
+            for (std::size_t k = 1; k < 7; ++k) {
+                double q = 0;
+                for (std::size_t i = 0; i < nm; ++i)
+                    for (std::size_t j = 0; j < nm; ++j)
+                        q += r[i][k] * rho[i * nm + j] * r[j][k];
+                out[k] = std::sqrt(std::max(0.0, q));
+            }
+        };
+        cqc(rt, tutto);
+        cqc(rp, piastre);
     } catch (const fem::ErroreSistema& e) {
         throw vantor::EMovra(e.what());
     }
-    const Eigen::Vector3d C = peso > 0 ? Eigen::Vector3d(centro / peso) : t.O;
-    return ComponentiSC(t, F, MO - C.cross(F), fattore);
 }
 
 TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,

@@ -45,9 +45,10 @@ struct TPoint3DS {
     float X = 0, Y = 0, Z = 0;
 };
 // Which elements a cut crosses. Mode 2: the plate groups named in the two
-// lists (entries below 1, such as -1, name none; no group named: every
-// group); any other mode: every plate group. The elevation limit is kept
-// for the callers that fill it; the plane alone decides what is cut.
+// lists (entries below 1, such as -1, name none), and no member; no group
+// named, or any other mode: the whole model, every plate group and every
+// member. The elevation limit is kept for the callers that fill it; the
+// plane alone decides what is cut.
 struct TOpzioniSelezione_SC {
     uint8_t Modo = 2;
     float QuotaLimite = 0;
@@ -172,12 +173,18 @@ public:
     TSollPiastra getDiagPiastra(int gruppo, int elemento, int condizione, TTipoVerifica tipo, double fattore = 1.0);
     std::vector<TSollPiastra> getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore = 1.0);
 
-    // Resultants of the plate forces crossing the plane of p1, p2, p3 in one
-    // condition (not for the spectral conditions: their modal signs are
-    // lost in the combination). Members are not cut.
+    // Resultants of the forces crossing the plane of p1, p2, p3 in one
+    // condition: the plates of the selection and, for a whole-model cut,
+    // the members crossing the plane or ending on it from the negative
+    // side. A spectral condition gives each component combined over the
+    // modes (CQC), as a magnitude.
     TForzeSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
                                   const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo,
                                   double fattore = 1.0);
+    // The same, and apart the share the plates carry, about the same centre.
+    void getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                         const TOpzioniSelezione_SC& opzioni, int condizione, TTipoVerifica tipo, TForzeSezione& tutto,
+                         TForzeSezione& piastre, double fattore = 1.0);
     // Forces transmitted at the top and bottom borders of the wall made of
     // the plate groups `piastre`, the borders being those of group
     // piastre[posizione] (GetNodiBordoPiastre): the nodal forces of the

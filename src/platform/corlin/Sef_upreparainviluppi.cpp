@@ -388,25 +388,50 @@ std::vector<TInviluppoTensioniTerreno> InviluppoTensioni(const TSefInput& in, co
 
 } // namespace
 
-TInviluppoSezione TPreparaDatiInviluppo::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
-                                                         const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo,
-                                                         int gruppo)
+namespace {
+
+// The other face of a cut: the opposite forces, extremes swapped.
+TInviluppoSezione AltraFaccia(const TInviluppoSezione& f)
+{
+    TInviluppoSezione r;
+    for (std::size_t k = 1; k < 7; ++k) {
+        r.Min[k] = -f.Max[k];
+        r.Max[k] = -f.Min[k];
+        r.CombMin[k] = f.CombMax[k];
+        r.CombMax[k] = f.CombMin[k];
+    }
+    return r;
+}
+
+} // namespace
+
+TFamiglieSezione TPreparaDatiInviluppo::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                                        const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo,
+                                                        int gruppo)
 {
     return getSectCutForceUtente(tipo, p_->Def(tipo), p1, p2, p3, opzioni, gruppo);
 }
 
-TInviluppoSezione TPreparaDatiInviluppo::getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def,
-                                                               const TPoint3DS& p1, const TPoint3DS& p2,
-                                                               const TPoint3DS& p3, const TOpzioniSelezione_SC& opzioni,
-                                                               int gruppo)
+TFamiglieSezione TPreparaDatiInviluppo::getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def,
+                                                              const TPoint3DS& p1, const TPoint3DS& p2,
+                                                              const TPoint3DS& p3, const TOpzioniSelezione_SC& opzioni,
+                                                              int gruppo)
 {
     (void)p_->Def(tipo);
     TDatiCalcoloSEF* calc = p_->calc;
-    const Estremi e = Combina(*calc->GetPSefInput(), def, gruppo, 6, [&](int c) {
-        const TForzeSezione f = calc->getSectCutForce(p1, p2, p3, opzioni, c, tipo);
-        return std::vector<double>(f.begin() + 1, f.end());
+    const Estremi e = Combina(*calc->GetPSefInput(), def, gruppo, 12, [&](int c) {
+        TForzeSezione tutto{}, piastre{};
+        calc->getSectCutForce(p1, p2, p3, opzioni, c, tipo, tutto, piastre);
+        std::vector<double> v(tutto.begin() + 1, tutto.end());
+        v.insert(v.end(), piastre.begin() + 1, piastre.end());
+        return v;
     });
-    return EstremiSezione(e, 0);
+    TFamiglieSezione f;
+    f.Famiglia[0] = EstremiSezione(e, 0);
+    f.Famiglia[1] = AltraFaccia(f.Famiglia[0]);
+    f.Famiglia[2] = EstremiSezione(e, 6);
+    f.Famiglia[3] = AltraFaccia(f.Famiglia[2]);
+    return f;
 }
 
 TInviluppoBordoPiastra TPreparaDatiInviluppo::getDiagBordoPiastra(const std::vector<int>& piastre, int posizione,

@@ -51,6 +51,15 @@ struct TInviluppoSezione {
     TForzeSezione Min{}, Max{};
     std::array<int16_t, 7> CombMin{}, CombMax{};
 };
+// The four result families of a section cut, each the extremes of the six
+// components with their combinations: 1 what the positive side of the
+// plane exerts on the negative side, through all that the cut crosses;
+// 2 the same on the other face (what the negative side exerts on the
+// positive: the opposite of 1, extremes swapped); 3 and 4 the two faces of
+// the share the plates carry (the walls), about the same centre.
+struct TFamiglieSezione {
+    std::array<TInviluppoSezione, 4> Famiglia;
+};
 struct TInviluppoBordoPiastra {
     TInviluppoSezione Sopra, Sotto;
 };
@@ -98,11 +107,11 @@ public:
                          std::vector<double>& max) const;
     // Section cuts (see TDatiCalcoloSEF::getSectCutForce) over the
     // combinations of the kind, or of `def`.
-    TInviluppoSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
-                                      const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo, int gruppo);
-    TInviluppoSezione getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def, const TPoint3DS& p1,
-                                            const TPoint3DS& p2, const TPoint3DS& p3,
-                                            const TOpzioniSelezione_SC& opzioni, int gruppo);
+    TFamiglieSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,
+                                     const TOpzioniSelezione_SC& opzioni, TTipoVerifica tipo, int gruppo);
+    TFamiglieSezione getSectCutForceUtente(TTipoVerifica tipo, const TDatiInviluppo& def, const TPoint3DS& p1,
+                                           const TPoint3DS& p2, const TPoint3DS& p3,
+                                           const TOpzioniSelezione_SC& opzioni, int gruppo);
     // Forces at the borders of a wall (see TDatiCalcoloSEF::getDiagBordoPiastra).
     TInviluppoBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, TTipoVerifica tipo,
                                                int gruppo);

@@ -75,6 +75,31 @@ inline int Master(TSefInput& s, uint8_t tipo, double x, double y, double z)
     return s.NumMaster = static_cast<int>(s.Master.size()) - 1;
 }
 
+// Shear-type frame: rigid floors (mass m each, no rotational inertia) on
+// four columns whose top rotations are held, so every storey is a spring
+// of 4 * 12EI/h^3 in each direction.
+inline TSefInput TelaioShearType(int piani, double m, double h)
+{
+    const double a = 500;
+    TSefInput s = Vuoto(1, false);
+    int base[4];
+    const double xy[4][2] = {{0, 0}, {a, 0}, {a, a}, {0, a}};
+    for (int k = 0; k < 4; ++k)
+        base[k] = Nodo(s, xy[k][0], xy[k][1], 0, true);
+    for (int p = 1; p <= piani; ++p) {
+        const int mm = Master(s, 0, a / 2, a / 2, p * h);
+        s.Master[static_cast<std::size_t>(mm)].Masse[0] = m;
+        for (int k = 0; k < 4; ++k) {
+            const int n = Nodo(s, xy[k][0], xy[k][1], p * h);
+            s.Nodi[static_cast<std::size_t>(n)].Master = mm;
+            s.Nodi[static_cast<std::size_t>(n)].Vincoli = {0, 0, 0, 1, 1, 0};
+            Asta(s, base[k], n);
+            base[k] = n;
+        }
+    }
+    return s;
+}
+
 inline std::string FileProva(const std::string& nome)
 {
     const std::filesystem::path d = std::filesystem::path(MOVRA_TEST_TMP) / "corlin";

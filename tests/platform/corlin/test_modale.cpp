@@ -13,31 +13,6 @@ namespace {
 
 using namespace prova;
 
-// Shear-type frame: rigid floors (mass m each, no rotational inertia) on
-// four columns whose top rotations are held, so every storey is a spring
-// of 4 * 12EI/h^3 in each direction.
-TSefInput TelaioShearType(int piani, double m, double h)
-{
-    const double a = 500;
-    TSefInput s = Vuoto(1, false);
-    int base[4];
-    const double xy[4][2] = {{0, 0}, {a, 0}, {a, a}, {0, a}};
-    for (int k = 0; k < 4; ++k)
-        base[k] = Nodo(s, xy[k][0], xy[k][1], 0, true);
-    for (int p = 1; p <= piani; ++p) {
-        const int mm = Master(s, 0, a / 2, a / 2, p * h);
-        s.Master[static_cast<std::size_t>(mm)].Masse[0] = m;
-        for (int k = 0; k < 4; ++k) {
-            const int n = Nodo(s, xy[k][0], xy[k][1], p * h);
-            s.Nodi[static_cast<std::size_t>(n)].Master = mm;
-            s.Nodi[static_cast<std::size_t>(n)].Vincoli = {0, 0, 0, 1, 1, 0};
-            Asta(s, base[k], n);
-            base[k] = n;
-        }
-    }
-    return s;
-}
-
 TEST(Modale, TelaioShearTypeDuePiani)
 {
     const double m = 50.0, h = 300; // daN s^2/cm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Modelli.h"
+#include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -699,6 +700,33 @@ TPoint3DS P3(double x, double y, double z)
 
 } // namespace
 
+TEST(Piastre, AssemblaggioPerSchemaComePerTerne)
+{
+    // A meshed wall: the same matrices to round-off, no mechanism, the
+    // same displacements from the two factors.
+    Parete w;
+    fem::Sistema sis(w.s);
+    const fem::Assemblato a = sis.Assembla({}), b = sis.AssemblaSchema({});
+    EXPECT_EQ(a.Kff.nonZeros(), b.Kff.nonZeros());
+    EXPECT_LE((a.Kff - b.Kff).norm(), 1e-14 * a.Kff.norm());
+    EXPECT_LE((a.Kfx - b.Kfx).norm(), 1e-14 * a.Kff.norm());
+    fem::Fattore fa, fb;
+    ASSERT_TRUE(fa.Fattorizza(a.Kff, a.Gruppi));
+    ASSERT_TRUE(fb.Fattorizza(b.Kff, b.Gruppi));
+    EXPECT_TRUE(fa.Meccanismi().empty());
+    EXPECT_TRUE(fb.Meccanismi().empty());
+    const auto ra = sis.Statica(a, fa, {1, 2}), rb = sis.Statica(b, fb, {1, 2});
+    for (std::size_t c = 0; c < 2; ++c) {
+        double umax = 0, du = 0;
+        for (std::size_t k = 0; k < ra[c].Spost.size(); ++k) {
+            umax = std::max(umax, std::abs(ra[c].Spost[k]));
+            du = std::max(du, std::abs(ra[c].Spost[k] - rb[c].Spost[k]));
+        }
+        EXPECT_GT(umax, 0);
+        EXPECT_LE(du, 1e-10 * umax) << c;
+    }
+}
+
 TEST(Piastre, TaglioOrizzontaleDiUnaParete_ComeLaTrave)
 {
     Parete w;
@@ -796,7 +824,7 @@ TEST(Piastre, InviluppiDiTaglioBordiEPressioniDelTerrenoComeLaCombinazioneAMano)
     TOpzioniSelezione_SC opz;
     const TPoint3DS a = P3(0, 0, 262.5), b = P3(100, 0, 262.5), c = P3(0, 100, 262.5);
     const TForzeSezione fv = calc.getSectCutForce(a, b, c, opz, 1, 0), fp = calc.getSectCutForce(a, b, c, opz, 2, 0);
-    const TInviluppoSezione env = inv.getSectCutForce(a, b, c, opz, 0, gr);
+    const TInviluppoSezione env = inv.getSectCutForce(a, b, c, opz, 0, gr).Famiglia[0];
     const TInviluppoBordoPiastra eb = inv.getDiagBordoPiastra({1}, 0, 0, gr);
     const TForzeBordoPiastra bv = calc.getDiagBordoPiastra({1}, 0, 1, 0), bp = calc.getDiagBordoPiastra({1}, 0, 2, 0);
     for (std::size_t k = 1; k < 7; ++k) {
@@ -857,4 +885,67 @@ TEST(Piastre, InviluppiDiTaglioBordiEPressioniDelTerrenoComeLaCombinazioneAMano)
     // No member on soil: no points.
     for (const auto& a2 : inv2.getTensioniTerrenoAste(0, gr))
         EXPECT_TRUE(a2.Min.empty());
+}
+
+TEST(Piastre, QuattroFamiglieDiUnTaglioTraParetEPilastro)
+{
+    // The wall and, 300 cm to its left, a free-standing column: condition 1
+    // puts V on the wall and N = 2000 down on the column, condition 2 P on
+    // the wall and 1000 along X on the column. A whole-model cut along a
+    // mesh line: by statics each condition's forces and moments about the
+    // centre of the cut areas; then the two combinations by hand.
+    Parete w;
+    const double z = 275, xc = -300, Nc = 2000, Hc = 1000;
+    const int b = Nodo(w.s, xc, 0, 0, true), t = Nodo(w.s, xc, 0, Parete::H);
+    Asta(w.s, b, t);
+    w.s.Nodi[static_cast<std::size_t>(t)].Forze[1].Z = -Nc;
+    w.s.Nodi[static_cast<std::size_t>(t)].Forze[2].X = Hc;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("famiglie_taglio.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
+    const double Aw = Parete::b * Parete::t, Cx = (Aw * Parete::b / 2 + A * xc) / (Aw + A);
+    // [condition][share: whole, plates][component 1..6]
+    double S[2][2][7] = {};
+    S[0][0][3] = -Parete::V - Nc;
+    S[0][1][3] = -Parete::V;
+    S[0][1][5] = (Parete::b / 2 - Cx) * Parete::V;
+    S[0][0][5] = S[0][1][5] + (xc - Cx) * Nc;
+    S[1][0][1] = Parete::P + Hc;
+    S[1][1][1] = Parete::P;
+    S[1][1][5] = Parete::P * (Parete::H - z);
+    S[1][0][5] = S[1][1][5] + Hc * (Parete::H - z);
+
+    const int gr = 5;
+    const auto def = DueCombinazioni(gr);
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    TOpzioniSelezione_SC tutto;
+    tutto.Modo = 0;
+    const TFamiglieSezione f =
+        inv.getSectCutForceUtente(0, (*def)[0], P3(0, 0, z), P3(100, 0, z), P3(0, 100, z), tutto, gr);
+    const double tol = 1e-6 * (Parete::V + Nc) * Parete::H;
+    for (int quota = 0; quota < 2; ++quota)
+        for (std::size_t k = 1; k < 7; ++k) {
+            SCOPED_TRACE(testing::Message() << "quota " << quota << " componente " << k);
+            const double c1 = 1.3f * S[0][quota][k] + 1.5f * S[1][quota][k], c2 = S[0][quota][k];
+            const double mn = std::min(c1, c2), mx = std::max(c1, c2);
+            const TInviluppoSezione& faccia = f.Famiglia[static_cast<std::size_t>(2 * quota)];
+            const TInviluppoSezione& altra = f.Famiglia[static_cast<std::size_t>(2 * quota + 1)];
+            EXPECT_NEAR(faccia.Min[k], mn, tol);
+            EXPECT_NEAR(faccia.Max[k], mx, tol);
+            EXPECT_NEAR(altra.Min[k], -mx, tol);
+            EXPECT_NEAR(altra.Max[k], -mn, tol);
+            if (std::abs(c1 - c2) > tol) {
+                const int16_t cMin = c1 < c2 ? 1 : 2, cMax = c1 < c2 ? 2 : 1;
+                EXPECT_EQ(+faccia.CombMin[k], cMin);
+                EXPECT_EQ(+faccia.CombMax[k], cMax);
+                EXPECT_EQ(+altra.CombMin[k], cMax);
+                EXPECT_EQ(+altra.CombMax[k], cMin);
+            }
+        }
+    // The envelope of the kind's own combinations is the same here.
+    const TFamiglieSezione g = inv.getSectCutForce(P3(0, 0, z), P3(100, 0, z), P3(0, 100, z), tutto, 0, gr);
+    for (std::size_t q = 0; q < 4; ++q)
+        for (std::size_t k = 1; k < 7; ++k)
+            EXPECT_EQ(g.Famiglia[q].Min[k], f.Famiglia[q].Min[k]);
 }
