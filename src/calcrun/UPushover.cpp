@@ -448,7 +448,16 @@ void TPushover::ModelloFibre()
         auto& a = m_.Aste[i];
         if (a.Ruolo == TRuoloAstaPushover::Muro && a.Tipo != 3) {
             a.Materiale = 0;
-            a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);
+            try {
+                a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);
+            } catch (const std::exception& e) {
+                // A wall the fibre section cannot take stops the analysis
+                // with its reason rather than push without it.
+                msg_.Aggiungi("Parete " + std::to_string(a.Muro.Numero) + " del piano " +
+                                  std::to_string(a.Muro.Piano) + ": " + e.what(),
+                              LivelloErrore);
+                throw FeCalcolo_Nl_Exception();
+            }
         }
     }
     MaterialiSezioniElementi();

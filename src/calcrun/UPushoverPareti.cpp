@@ -21,8 +21,11 @@ TSezioneCAPushover SezioneMuro(const TMuroPushover& muro, double area)
     s.DiamStaffe = muro.DiamStaffe;
     s.PassoStaffeI = s.PassoStaffeJ = muro.PassoStaffe;
     s.BracciY = s.BracciZ = 2;
-    if (!muro.Armato)
+    if (!muro.Armato) {
+        // Plain concrete: no bars, no transverse bars either.
+        s.DiamStaffe = 0;
         return s;
+    }
     const double x0 = muro.x0, x1 = muro.x1, b = x1 - x0;
     for (const auto& f : muro.Barre)
         if (f.x >= x0 && f.x <= x1) {

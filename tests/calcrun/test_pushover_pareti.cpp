@@ -146,6 +146,7 @@ TEST(PushoverPareti, SezioneDellaStriscia)
     auto nudo = m;
     nudo.Armato = false;
     EXPECT_TRUE(SezioneMuro(nudo, 6000).Barre.empty());
+    EXPECT_EQ(SezioneMuro(nudo, 6000).DiamStaffe, 0);
 
     // A rebar set with no bar in the strip: the default diameter at the cover.
     auto vuoto = m;
@@ -159,10 +160,9 @@ TEST(PushoverPareti, SezioneDellaStriscia)
     EXPECT_THROW(SezioneMuro(fitto, 2000 * 30), vantor::ERangeError);
 }
 
-TEST(PushoverPareti, MensolaInCementoArmato)
+// A cantilever wall L × t, H high, along X, under N at its top.
+TModelloPushover ModelloMensola(double L, double t, double H, double N, const TMuroPushover& muro)
 {
-    // A 200 × 30 wall 800 high, φ12 every 20 cm on both faces, under 60 t.
-    const double L = 200, t = 30, H = 800, N = -60000;
     TModelloPushover m;
     m.NumPiani = 1;
     m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
@@ -180,11 +180,20 @@ TEST(PushoverPareti, MensolaInCementoArmato)
     a.Ruolo = TRuoloAstaPushover::Muro;
     a.AstaModello = -1;
     a.Angolo = -90; // the wall runs along X
-    a.Muro = MuroArmato(L, t, 20, 12, 3);
-    a.Muro.PassoStaffe = 10;
+    a.Muro = muro;
     a.Elastica = {300000, 125000, L * t, L * t * t * t / 12, t * L * L * L / 12, 1e6};
     m.Aste.push_back(a);
+    return m;
+}
 
+TEST(PushoverPareti, MensolaInCementoArmato)
+{
+    // A 200 × 30 wall 800 high, φ12 every 20 cm on both faces, under 60 t.
+    const double L = 200, t = 30, H = 800, N = -60000;
+    auto muro = MuroArmato(L, t, 20, 12, 3);
+    muro.PassoStaffe = 10;
+    auto m = ModelloMensola(L, t, H, N, muro);
+    const auto a = m.Aste[1];
     bool terminato = false;
     TListaMsgErr msg;
     TPushover d(m, PreferenzeProva(0.02f), msg, terminato);
@@ -223,6 +232,22 @@ TEST(PushoverPareti, MensolaInCementoArmato)
     // The wall's two hinges cover its whole height.
     EXPECT_FLOAT_EQ(D.LunghezzeCernieraNL[1][0], float(H / 2));
     EXPECT_FLOAT_EQ(D.LunghezzeCernieraNL[1][1], float(H / 2));
+}
+
+TEST(PushoverPareti, PareteConTroppiFerri)
+{
+    // 2 × 100 bars: the analysis stops with the wall's reason, nothing pushed.
+    auto m = ModelloMensola(200, 30, 800, -60000, MuroArmato(200, 30, 2, 12, 3));
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.5f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(msg.PresenzaErrori());
+    bool trovato = false;
+    for (const auto& v : msg.Voci())
+        trovato |= v.Testo.find("troppi ferri") != std::string::npos;
+    EXPECT_TRUE(trovato);
+    EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
 }
 
 TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
