@@ -54,6 +54,11 @@ struct TPushover::Stato {
     double SommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
     int passo = -1;
     int indiceControllo = 0, tagControllo = 0;
+    // Several nodes of one storey as the control point: their engine tags
+    // and masses (the control displacement is their mass-weighted mean).
+    bool ControlloMultiNodo = false;
+    std::vector<int> tagMultiNodo;
+    std::vector<double> masseMultiNodo;
     bool controlloMaster = false;
     bool sld = false, slv = false, slc = false;
     std::array<int, 4> estremi{};
@@ -970,11 +975,15 @@ void TPushover::NodoControlloEProfilo()
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
     int indice = 0;
     bool master = false;
+    s_->ControlloMultiNodo = pref_.TipoPuntoControllo == 2;
+    s_->tagMultiNodo.clear();
+    s_->masseMultiNodo.clear();
     if (pref_.TipoPuntoControllo == 3 && pref_.NodoControllo >= 1 && pref_.NodoControllo < int(nn)) {
         indice = pref_.NodoControllo;
     } else {
-        int piano = pref_.TipoPuntoControllo == 1 ? pref_.PianoControllo : 0;
-        if (pref_.TipoPuntoControllo != 1) {
+        const bool pianoScelto = pref_.TipoPuntoControllo == 1 || pref_.TipoPuntoControllo == 2;
+        int piano = pianoScelto ? pref_.PianoControllo : 0;
+        if (!pianoScelto) {
             for (size_t k = 1; k < nm; ++k)
                 piano = std::max(piano, m_.Master[k].Piano);
             for (size_t k = 1; k < nn; ++k)
@@ -1004,6 +1013,12 @@ void TPushover::NodoControlloEProfilo()
                 throw FeCalcolo_Nl_Exception();
             xm /= cnt;
             ym /= cnt;
+            if (s_->ControlloMultiNodo)
+                for (size_t k = 1; k < nn; ++k)
+                    if (D_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
+                        s_->tagMultiNodo.push_back(D_.TagNodiNL[k]);
+                        s_->masseMultiNodo.push_back(m_.Nodi[k].Massa);
+                    }
             double dMin = DBL_MAX;
             for (size_t k = 1; k < nn; ++k) {
                 const auto& nd = m_.Nodi[k];
@@ -1027,6 +1042,13 @@ void TPushover::NodoControlloEProfilo()
     }
     if (indice == 0)
         throw FeCalcolo_Nl_Exception();
+    if (master && s_->ControlloMultiNodo) {
+        // A rigid floor moves as one: its master stands for the storey.
+        msg_.AggiungiMessaggioCodice(13, "", 0, 0);
+        s_->ControlloMultiNodo = false;
+        s_->tagMultiNodo.clear();
+        s_->masseMultiNodo.clear();
+    }
     s_->indiceControllo = indice;
     s_->controlloMaster = master;
     s_->tagControllo = master ? D_.TagMasterNL[indice] : D_.TagNodiNL[indice];
@@ -1316,7 +1338,26 @@ void TPushover::AnalisiIncrementale()
     Fase(" : Analisi");
     s_->estremi = CercaNodiEstremiLivello();
     s_->spostEstremi = {};
-    s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
+    // Multi-node: the mass-weighted mean of the listed nodes (equal weights
+    // when they carry no mass).
+    auto spostamentoControllo = [&] {
+        if (!s_->ControlloMultiNodo)
+            return fe.Info_Nodo(s_->tagControllo, s_->gdl);
+        double sm = 0, su = 0;
+        for (const double mk : s_->masseMultiNodo)
+            sm += mk;
+        for (size_t k = 0; k < s_->tagMultiNodo.size(); ++k) {
+            const double w = sm > 0 ? s_->masseMultiNodo[k] : 1.0;
+            su += w * fe.Info_Nodo(s_->tagMultiNodo[k], s_->gdl);
+        }
+        const double W = sm > 0 ? sm : double(s_->tagMultiNodo.size());
+        return W > 0 ? su / W : 0.0;
+    };
+    if (s_->ControlloMultiNodo) {
+        D_.NodoControllo = -1;
+        D_.NodiMultiNodo.assign(s_->tagMultiNodo.begin(), s_->tagMultiNodo.end());
+    }
+    s_->u0 = spostamentoControllo();
     D_.SpostamentiPiani.assign(std::max(m_.NumPiani + 1, 1), {});
     D_.CurvaCapacita.clear();
     double vMax = 0, uEstremo = 0;
@@ -1332,7 +1373,7 @@ void TPushover::AnalisiIncrementale()
         for (int k = 0; k < 4; ++k)
             if (s_->estremi[k] > 0)
                 s_->spostEstremi[k] = std::abs(fe.Info_Nodo(D_.TagNodiNL[s_->estremi[k]], s_->gdl));
-        s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
+        s_->u = spostamentoControllo() - s_->u0;
         if (pref_.ArrestoDecadimentoTaglio) {
             if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
                 s_->EsitoCostruzioneNL = false;

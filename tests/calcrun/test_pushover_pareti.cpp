@@ -250,10 +250,10 @@ TEST(PushoverPareti, PareteConTroppiFerri)
     EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
 }
 
-TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
+// An elastic timber portal 400 × 300, stiff in the axis, with an infill
+// panel of two struts crushing at `R` (left out without the switch).
+TModelloPushover Portale(double R)
 {
-    // An elastic timber portal 400 × 300 with an infill panel of two struts
-    // crushing at 5000 daN.
     TModelloPushover m;
     m.NumPiani = 1;
     m.PuntoniTamponamenti = true;
@@ -285,7 +285,6 @@ TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
     m.Aste.push_back(legno(1, 3, true, 10, 10));
     m.Aste.push_back(legno(2, 4, true, 10, 10));
     m.Aste.push_back(legno(3, 4, false, 10, 50));
-    const double R = 5000;
     for (auto [i, j] : {std::pair{3, 2}, std::pair{1, 4}}) {
         TAstaPushover s;
         s.NodoI = i;
@@ -296,6 +295,13 @@ TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
         s.Elastica = {30000, 12000, 600, 0, 0, 0};
         m.Aste.push_back(s);
     }
+    return m;
+}
+
+TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
+{
+    const double R = 5000;
+    auto m = Portale(R);
     auto pref = PreferenzeProva(0.05f);
     bool terminato = false;
     TListaMsgErr msg;
@@ -332,6 +338,49 @@ TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
     d2.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
     for (const auto& r : D.Stadi)
         EXPECT_NE(r.Stadio, 9);
+}
+
+TEST(PushoverPareti, PuntoDiControlloMultiNodo)
+{
+    // Both top nodes are the control point: the control displacement is
+    // their mass-weighted mean, the results name no single node.
+    auto m = Portale(5000);
+    m.PuntoniTamponamenti = false;
+    m.Nodi[3].Massa = 30; // 3 to 1 on the left node
+    auto pref = PreferenzeProva(5.0f);
+    pref.TipoPuntoControllo = 2;
+    pref.PianoControllo = 1;
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, pref, msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto& D = corlin::FeCalcolo_Nl_Dati;
+    EXPECT_EQ(D.NodoControllo, -1);
+    ASSERT_EQ(D.NodiMultiNodo.size(), 2u);
+    ASSERT_GT(D.CurvaCapacita.size(), 2u);
+    // The beam is stiff in its axis: both nodes move alike, and the mean is
+    // the displacement of either.
+    const auto& ultimo = D.CurvaCapacita.back();
+    EXPECT_NEAR(ultimo.X, D.ValNodiNL[3][0], 1e-3 * std::abs(ultimo.X));
+
+    // A rigid floor moves as one: its master replaces the nodes (code 13).
+    TMasterPushover piano;
+    piano.X = 200;
+    piano.Z = 300;
+    piano.Piano = 1;
+    piano.FxSismica = 2;
+    m.Master.push_back(piano);
+    m.Nodi[3].Master = m.Nodi[4].Master = 1;
+    m.Nodi[3].FxSismica = m.Nodi[4].FxSismica = 0;
+    TListaMsgErr msg2;
+    TPushover d2(m, pref, msg2, terminato);
+    d2.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_GT(D.NodoControllo, 0);
+    EXPECT_TRUE(D.ControlloSuMaster);
+    bool codice13 = false;
+    for (const auto& v : msg2.Voci())
+        codice13 |= v.Testo.find("multi-nodo") != std::string::npos;
+    EXPECT_TRUE(codice13);
 }
 
 TEST(PushoverPareti, ResistenzaTaglioNodoAMano)
