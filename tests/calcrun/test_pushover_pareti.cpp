@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverModello.h"
 #include "calcrun/UPushoverNodi.h"
 #include "calcrun/UPushoverPareti.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
@@ -381,6 +382,74 @@ TEST(PushoverPareti, PuntoDiControlloMultiNodo)
     for (const auto& v : msg2.Voci())
         codice13 |= v.Testo.find("multi-nodo") != std::string::npos;
     EXPECT_TRUE(codice13);
+}
+
+TEST(PushoverPareti, RuoliDagliElementiDelSolutore)
+{
+    // Four nodes; sections: 1 a wall's, 2 a rigid link's, 3 a strut's, 4 one
+    // with no stiffness.
+    corlin::TSefInput sef;
+    sef.Azioni.resize(2);
+    sef.Azioni[1].Tipo = 1;
+    sef.Nodi.resize(5);
+    sef.NumNodi = 4;
+    for (int k = 1; k <= 4; ++k) {
+        sef.Nodi[size_t(k)].X = 100.0 * (k % 2);
+        sef.Nodi[size_t(k)].Z = 300.0 * (k > 2);
+        sef.Nodi[size_t(k)].Forze.resize(2);
+    }
+    sef.Sezioni.resize(5);
+    sef.Sezioni[1] = {3e5, 1.25e5, 0.1, {6000, 6000, 2e7, 4.5e5, 1e6, 0, 0}};
+    sef.Sezioni[2] = {1e10, 1e10, 1, {1, 1, 100, 100, 100, 0, 0}};
+    sef.Sezioni[3] = {3e4, 1.2e4, 0, {600, 0, 0, 0, 0, 0, 0}};
+    struct E {
+        int i, j, modello, sezione;
+        double J1;
+    } el[] = {{1, 3, 1, 0, 0}, {1, 3, -1, 1, 4.5e5}, {3, 4, 0, 2, 0}, {1, 4, 0, 3, 0}, {2, 4, -2, 1, 0}, {2, 3, 0, 4, 0}};
+    sef.Aste.resize(1);
+    for (const auto& e : el) {
+        corlin::TSefAsta a;
+        a.NodoI = e.i;
+        a.NodoJ = e.j;
+        a.AstaModello = e.modello;
+        a.Sezione = e.sezione;
+        a.J1 = e.J1;
+        sef.Aste.push_back(a);
+    }
+    sef.NumAste = 6;
+    TFontePushover fonte;
+    fonte.Sezione = [](int, const corlin::TSefAsta&, TSezioneCAPushover& s) {
+        s.B = s.H = 30;
+        return true;
+    };
+    fonte.Muro = [](int, const corlin::TSefAsta& a, TMuroPushover& m) {
+        if (a.AstaModello != -1)
+            return false; // a plate whose wall is not concrete
+        m.Spessore = 30;
+        m.Piano = 1;
+        return true;
+    };
+    fonte.ResistenzePuntoni = {0, 0, 0, 0, 4000, 0, 2500};
+    fonte.PuntoniTamponamenti = true;
+    const auto m = ModelloPushoverDaSefInput(sef, fonte);
+    ASSERT_EQ(m.Aste.size(), 7u);
+    using R = TRuoloAstaPushover;
+    const struct {
+        R ruolo;
+        int tipo;
+    } attesi[] = {{R::Telaio, 1}, {R::Telaio, 1}, {R::Muro, 1}, {R::Collegamento, 1}, {R::Puntone, 1}, {R::Muro, 3},
+                  {R::Puntone, 3}};
+    for (size_t i = 1; i < 7; ++i) {
+        EXPECT_EQ(m.Aste[i].Ruolo, attesi[i].ruolo) << i;
+        EXPECT_EQ(m.Aste[i].Tipo, attesi[i].tipo) << i;
+    }
+    EXPECT_TRUE(m.PuntoniTamponamenti);
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.A, 6000);
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iy, 4.5e5); // the member's own inertia first
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iz, 4.5e5); // J2 not given: the section's
+    EXPECT_DOUBLE_EQ(m.Aste[2].Muro.Spessore, 30);
+    EXPECT_DOUBLE_EQ(m.Aste[4].ResistenzaPuntone, 4000);
+    EXPECT_DOUBLE_EQ(m.Aste[4].Elastica.E, 3e4);
 }
 
 TEST(PushoverPareti, ResistenzaTaglioNodoAMano)
