@@ -217,7 +217,7 @@ TEST(PushoverPareti, MensolaInCementoArmato)
     for (double e = 1.5; e <= 8; e += 0.1)
         Mmax = std::max(Mmax, MomentoManuale(t, L, lungoL, N, false, e / 1000));
     double Vy = 0, V4 = 0;
-    for (const auto& r : D.Stadi)
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
         if (r.Elemento == 1 && r.Estremo == 1) {
             if (r.Stadio == 3 && Vy == 0)
                 Vy = std::abs(r.Forza);
@@ -312,11 +312,11 @@ TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
     // The diagonal from the pushed top corner down crushes; the other goes
     // slack and is never recorded.
     int schiacciato = 0;
-    for (const auto& r : D.Stadi)
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
         if (r.Stadio == 9) {
-            EXPECT_EQ(r.Elemento, 4);
-            EXPECT_EQ(r.TipoElemento, 3);
-            ASSERT_GE(r.IndiceDatiPasso, 0);
+            EXPECT_EQ(+r.Elemento, 4);
+            EXPECT_EQ(+r.TipoElemento, 3);
+            ASSERT_GE(+r.IndiceDatiPasso, 0);
             const double n = D.DatiPassi[size_t(r.IndiceDatiPasso)][4][6];
             EXPECT_NEAR(n, -R, R * 1e-4);
             ++schiacciato;
@@ -337,8 +337,8 @@ TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
     m.PuntoniTamponamenti = false;
     TPushover d2(m, pref, msg, terminato);
     d2.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
-    for (const auto& r : D.Stadi)
-        EXPECT_NE(r.Stadio, 9);
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
+        EXPECT_NE(+r.Stadio, 9);
 }
 
 TEST(PushoverPareti, PuntoDiControlloMultiNodo)
