@@ -9,6 +9,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "../femprep/ModelloProva.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverModello.h"
 #include "calcrun/UPushoverNodi.h"
@@ -536,4 +539,49 @@ TEST(PushoverPareti, NodiTravePilastro)
     EXPECT_TRUE(v[0].Confinato);
     ResistenzeNodoDaVerifiche(m, v, r);
     EXPECT_FLOAT_EQ(r[1][2], FLT_MAX);
+}
+
+TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
+{
+    // A 500 cm concrete wall 30 thick, fixed at the base: the road's
+    // pushover input holds the wall's equivalent column and its rigid
+    // links; the pushover model takes them as a wall and links.
+    femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
+    t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+    for (int f = 1; f <= 2; ++f)
+        t.Incastra(f);
+    corlin::TDatiCalcoloSEF lin;
+    TContestoCalcolo c(t.m, lin);
+    c.EseguiCalcoloNL = true;
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(c.ModelloModificato);
+    const auto fonte = FontePushoverDaModello(t.m, c.SefInputLinMesh, &c.OldPiastre, &c.DTamp);
+    auto m = ModelloPushoverDaSefInput(c.SefInputLinMesh, fonte);
+    int muri = 0, collegamenti = 0;
+    for (size_t i = 1; i < m.Aste.size(); ++i) {
+        auto& a = m.Aste[i];
+        if (a.Ruolo == TRuoloAstaPushover::Muro) {
+            ++muri;
+            EXPECT_EQ(a.Tipo, 1);
+            EXPECT_DOUBLE_EQ(a.Muro.Spessore, 30);
+            EXPECT_DOUBLE_EQ(a.Muro.Filo1, 1);
+            EXPECT_DOUBLE_EQ(a.Muro.Filo2, 2);
+            EXPECT_NEAR(a.Elastica.A / 30, 500, 1e-6);
+            EXPECT_FALSE(a.Muro.Armato); // the model holds no wall bars
+            // With a rebar set the wall stands under gravity in the fibre model.
+            a.Muro = MuroArmato(500, 30, 20, 12, 3);
+            a.Muro.Piano = 1;
+        }
+        collegamenti += a.Ruolo == TRuoloAstaPushover::Collegamento;
+    }
+    EXPECT_EQ(muri, 1);
+    EXPECT_EQ(collegamenti, 8);
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    for (const auto& v : msg.Voci())
+        EXPECT_EQ(v.Testo.find("non in equilibrio"), std::string::npos) << v.Testo;
+    EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
 }
