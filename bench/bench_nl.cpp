@@ -1,11 +1,18 @@
 // Fibre engine: state determination of an RC fibre section (time per fibre),
 // one displacement-controlled step of a fibre cantilever, and on regular RC
 // frames (a 6-storey 4x4-bay frame, a 10-storey 5x4-bay building) the element
-// loop, one push step and a whole pushover of 200 steps, on 1 to 8 threads.
+// loop, one push step and a whole pushover of 200 steps, on 1 to 8 threads;
+// and the whole pushover driver on a 6-storey 4x4-bay frame: pre-run, fibre
+// model, gravity, push to the shear drop, stage tracking and evaluation.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cmath>
+
 #include "TelaioNl.h"
+#include "calcrun/UPushover.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/Nl_analisi.h"
 #include "platform/corlin/Nl_parallelo.h"
 #include "platform/corlin/Nl_sezioni.h"
@@ -220,6 +227,128 @@ void BM_Pushover200Passi(benchmark::State& st)
 BENCHMARK(BM_Pushover200Passi)
     ->ArgsProduct({{6, 10}, {1, 8}})
     ->ArgNames({"piani", "thread"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The driver's model of a regular RC frame: columns 40×40 with 4φ20 and
+// 2φ16, beams 30×50 with 3φ16 per face, stirrups φ8/10, a rigid floor per
+// storey carrying the storey's mass and a static force growing with height.
+calcrun::TModelloPushover ModelloDriver(const telaio_nl::ParametriTelaio& p)
+{
+    using namespace calcrun;
+    TModelloPushover m;
+    m.NumPiani = p.piani;
+    m.Calcestruzzi.push_back({141, 250, 2.0, 3.5, 0.2, 314000});
+    m.Acciai.push_back({4500, 5400, 3913, 2.0e6, 75, false, false});
+    const int nx = p.campateX + 1, ny = p.campateY + 1;
+    auto nodo = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
+    const double massaPiano = p.carico * (p.campateX * p.luceX * ny + p.campateY * p.luceY * nx) / 981.0;
+    m.MassePiano.assign(size_t(p.piani) + 1, 0);
+    for (int k = 1; k <= p.piani; ++k) {
+        TMasterPushover ms;
+        ms.X = p.campateX * p.luceX / 2;
+        ms.Y = p.campateY * p.luceY / 2;
+        ms.Z = k * p.altezza;
+        ms.Piano = k;
+        ms.Massa = massaPiano;
+        ms.FxSismica = k * massaPiano;
+        m.MassePiano[size_t(k)] = massaPiano;
+        m.Master.push_back(ms);
+    }
+    for (int k = 0; k <= p.piani; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                TNodoPushover n;
+                n.X = i * p.luceX;
+                n.Y = j * p.luceY;
+                n.Z = k * p.altezza;
+                n.Piano = k;
+                n.Master = k;
+                if (k == 0)
+                    n.Vincoli = {1, 1, 1, 1, 1, 1};
+                m.Nodi.push_back(n);
+            }
+    auto barre = [](double B, double H, int perLato, double area, double d) {
+        std::vector<TBarraPushover> b;
+        for (double z : {-H / 2 + 4, H / 2 - 4})
+            for (int i = 0; i < perLato; ++i)
+                b.push_back({-B / 2 + 4 + (B - 8) * i / (perLato - 1), z, area, d});
+        return b;
+    };
+    auto colonna = barre(40, 40, 2, 3.14, 20);
+    for (double y : {-16.0, 16.0})
+        colonna.push_back({y, 0, 2.01, 16});
+    for (int k = 0; k < p.piani; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                TAstaPushover a;
+                a.NodoI = nodo(i, j, k);
+                a.NodoJ = nodo(i, j, k + 1);
+                a.Pilastro = true;
+                a.Sezione = {40, 40, 4, colonna, 1, 1, 8, 10, 10};
+                m.Aste.push_back(a);
+            }
+    for (int k = 1; k <= p.piani; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i)
+                for (int dir = 0; dir < 2; ++dir) {
+                    if ((dir == 0 && i + 1 >= nx) || (dir == 1 && j + 1 >= ny))
+                        continue;
+                    TAstaPushover a;
+                    a.NodoI = nodo(i, j, k);
+                    a.NodoJ = dir == 0 ? nodo(i + 1, j, k) : nodo(i, j + 1, k);
+                    a.Sezione = {30, 50, 4, barre(30, 50, 3, 2.01, 16), 1, 1, 8, 10, 10};
+                    a.CaricoZ = -p.carico;
+                    m.Aste.push_back(a);
+                }
+    for (auto& sp : m.Spettri) {
+        sp.Sito.g = 981;
+        sp.Sito.ag = 0.25;
+        sp.Sito.F0 = 2.4;
+        sp.Sito.SsOrizz = 1.2;
+        sp.Sito.TBOrizz = 0.15;
+        sp.Sito.TCOrizz = 0.45;
+        sp.Sito.TDOrizz = 2.6;
+    }
+    return m;
+}
+
+// The whole pushover of the driver along +X with steps of 0.5 cm, on 1 and
+// 8 threads.
+void BM_DriverPushover6Piani(benchmark::State& st)
+{
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(static_cast<int>(st.range(0)));
+    auto p = Telaio(6);
+    double passi = 0, vMax = 0, secondiPerPasso = 0;
+    for (auto _ : st) {
+        auto m = ModelloDriver(p);
+        calcrun::TPreferenzePushover pref;
+        calcrun::TListaMsgErr msg;
+        bool terminato = false;
+        calcrun::TPushover d(m, pref, msg, terminato);
+        const auto t0 = std::chrono::steady_clock::now();
+        d.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "Fase 1/1 : ");
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const auto& c = corlin::FeCalcolo_Nl_Dati.CurvaCapacita;
+        passi = double(c.size());
+        vMax = 0;
+        for (const auto& pt : c)
+            vMax = std::max(vMax, pt.Y);
+        secondiPerPasso = passi > 0 ? s / passi : 0;
+        if (c.empty())
+            st.SkipWithError("curva di capacità vuota");
+    }
+    st.counters["passi"] = passi;
+    st.counters["taglio_max_daN"] = vMax;
+    st.counters["ms_per_passo"] = 1e3 * secondiPerPasso;
+    st.counters["aste"] = double(ModelloDriver(p).Aste.size() - 1);
+    corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
+}
+BENCHMARK(BM_DriverPushover6Piani)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("thread")
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -1,6 +1,8 @@
 #include "calcrun/UPushover.h"
 
 #include "calcrun/UPushoverFormule.h"
+#include "calcrun/UPushoverNodi.h"
+#include "calcrun/UPushoverPareti.h"
 #include "calcrun/UPushoverSezioni.h"
 
 #include <algorithm>
@@ -43,7 +45,9 @@ struct TPushover::Stato {
     std::string prefisso;
     std::vector<bool> NodoSuMaster, MasterAttivo;
     std::vector<int> TagElementoNL;     // per member: engine element, 0 none
-    std::vector<uint8_t> TipoElementoNL; // 0 beam, 1 column
+    std::vector<uint8_t> TipoElementoNL; // 0 beam, 1 column, 2 wall, 3 infill strut
+    // Per member: the engine sections of its two ends (0: none).
+    std::vector<std::array<int, 2>> sezioni;
     std::vector<int> tagAcciaio;       // per steel type: the wrapped steel
     // Per member, the shear strains at which the shear springs of end I
     // (along local y, z) and of end J break.
@@ -51,6 +55,11 @@ struct TPushover::Stato {
     double SommaF = 0, lambda = 0, u = 0, u0 = 0, V = 0;
     int passo = -1;
     int indiceControllo = 0, tagControllo = 0;
+    // Several nodes of one storey as the control point: their engine tags
+    // and masses (the control displacement is their mass-weighted mean).
+    bool ControlloMultiNodo = false;
+    std::vector<int> tagMultiNodo;
+    std::vector<double> masseMultiNodo;
     bool controlloMaster = false;
     bool sld = false, slv = false, slc = false;
     std::array<int, 4> estremi{};
@@ -209,6 +218,10 @@ struct TElasticaSezione {
 
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
+    if (a.Ruolo != TRuoloAstaPushover::Telaio && a.Elastica.E > 0) {
+        const auto& e = a.Elastica;
+        return {e.A, e.Iy, e.Iz, e.J, e.E, e.G};
+    }
     TFormeSezione forme;
     if (a.Materiale == 2)
         FormeProfilo(forme, a.Profilo);
@@ -235,6 +248,13 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
     e.E = m.Calcestruzzi[ic].E;
     e.G = e.E / 2.4;
     return e;
+}
+
+// Struts only when the infills are modelled; elements of solver kind 3
+// never.
+bool InModelloFibre(const TModelloPushover& m, const TAstaPushover& a)
+{
+    return a.Tipo != 3 && (a.Ruolo != TRuoloAstaPushover::Puntone || m.PuntoniTamponamenti);
 }
 
 bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, const std::array<double, 6>& molle,
@@ -280,13 +300,19 @@ void TPushover::CalcoloSforziNormali()
     std::vector<int> elementi;
     for (size_t i = 1; i < na && ok; ++i) {
         const auto& a = m_.Aste[i];
-        if (a.Tipo == 3 || a.AstaModello == 0)
+        if (!InModelloFibre(m_, a))
             continue;
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
         const auto e = Elastica(m_, a);
-        ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
-             pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), a.NodoI, a.NodoJ, e.A, e.E, e.G, e.J, e.Iz, e.Iy, int(i));
+        if (a.Ruolo == TRuoloAstaPushover::Puntone)
+            // A strut is pin-ended: an elastic bar of its own material.
+            ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
+                 pre.Aggiungi_Elemento_Truss(int(i), a.NodoI, a.NodoJ, e.A, int(i));
+        else
+            ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+                 pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), a.NodoI, a.NodoJ, e.A, e.E, e.G, e.J, e.Iz, e.Iy,
+                                                       int(i));
         elementi.push_back(int(i));
     }
     ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
@@ -331,14 +357,18 @@ void TPushover::CalcoloSforziNormali()
 void TPushover::VerificheNodi()
 {
     ris_.ResistenzeNodo.assign(m_.Aste.size(), {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX});
+    ris_.VerificheNodi.clear();
     if (!pref_.VerificaNodiNL)
         return;
     Fase(" : Verifiche nodi", false);
-    // The beam-column joint checks belong to the check run, which is not
-    // wired to the pushover yet: say so rather than push as if they passed.
-    msg_.Aggiungi("Verifiche dei nodi trave-pilastro non eseguite (" + s_->dir->DescrRid +
-                      "): la resistenza a taglio dei nodi non limita l'analisi pushover",
-                  LivelloAvviso);
+    ris_.VerificheNodi = VerificheNodiTravePilastro(m_, ris_.SforzoNormaleIniziale, ris_.SforzoNormaleFinale);
+    ResistenzeNodoDaVerifiche(m_, ris_.VerificheNodi, ris_.ResistenzeNodo);
+    const auto righe = DescrizioneVerificheNodi(ris_.VerificheNodi);
+    msg_.Aggiungi("Verifiche nodi (" + s_->dir->DescrRid + "): " + std::to_string(ris_.VerificheNodi.size()) +
+                      " nodi trave-pilastro verificati, " + std::to_string(righe.size()) + " non soddisfatti",
+                  LivelloNormale);
+    for (const auto& r : righe)
+        msg_.Aggiungi(r + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
 }
 
 // --- Fibre model -------------------------------------------------------------
@@ -347,7 +377,26 @@ void TPushover::ModelloFibre()
 {
     Fase(" : Preparazione dati");
     NodiEVincoli();
+    // A wall member is a rectangular concrete member made of its strip.
+    for (size_t i = 1; i < m_.Aste.size(); ++i) {
+        auto& a = m_.Aste[i];
+        if (a.Ruolo == TRuoloAstaPushover::Muro && a.Tipo != 3) {
+            a.Materiale = 0;
+            try {
+                a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);
+            } catch (const std::exception& e) {
+                // A wall the fibre section cannot take stops the analysis
+                // with its reason rather than push without it.
+                msg_.Aggiungi("Parete " + std::to_string(a.Muro.Numero) + " del piano " +
+                                  std::to_string(a.Muro.Piano) + ": " + e.what(),
+                              LivelloErrore);
+                throw FeCalcolo_Nl_Exception();
+            }
+        }
+    }
     MaterialiSezioniElementi();
+    if (!terminato_)
+        ElementiPareteTamponamenti();
     CarichiGravita();
 }
 
@@ -526,10 +575,12 @@ void TPushover::MaterialiSezioniElementi()
     s_->ContatoreElementiNL = 0;
     corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL.assign(na, {0, 0, 0, 0});
     s_->rotturaTaglio.assign(na, {0, 0, 0, 0});
-    std::vector<std::array<int, 2>> sezioni(na, {0, 0});
+    auto& sezioni = s_->sezioni;
+    sezioni.assign(na, {0, 0});
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
-        if (a.Tipo == 3 || (a.Materiale != 0 && a.Materiale != 2))
+        if (a.Tipo == 3 || (a.Materiale != 0 && a.Materiale != 2) || a.Ruolo == TRuoloAstaPushover::Puntone ||
+            a.Ruolo == TRuoloAstaPushover::Collegamento)
             continue;
         if (a.Materiale == 2) {
             SezioniAcciaio(int(i), sezioni[i]);
@@ -600,6 +651,8 @@ void TPushover::MaterialiSezioniElementi()
     // Elements: beam-with-hinges, elastic between its hinges.
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
+        if (a.Ruolo != TRuoloAstaPushover::Telaio)
+            continue;
         const bool elastica = sezioni[i][0] == 0 && a.Tipo != 3 && a.Materiale == 3 && a.ModuloElastico > 0;
         if (sezioni[i][0] == 0 && !elastica)
             continue;
@@ -631,6 +684,91 @@ void TPushover::MaterialiSezioniElementi()
     }
 }
 
+// Offsets that carry an element end from the rigid body that stands for
+// its node back to the node, when the joint zones are rigid.
+std::array<double, 6> TPushover::OffsetNodiDaMaster(int a, int b) const
+{
+    std::array<double, 6> o{};
+    if (!m_.ZoneRigideNodi)
+        return o;
+    for (int k = 0; k < 2; ++k) {
+        const auto& nd = m_.Nodi[size_t(k == 0 ? a : b)];
+        if (nd.Master < 1 || size_t(nd.Master) >= m_.Master.size() || m_.Master[size_t(nd.Master)].Tipo != 2)
+            continue;
+        const auto& ms = m_.Master[size_t(nd.Master)];
+        o[3 * k] = nd.X - ms.X;
+        o[3 * k + 1] = nd.Y - ms.Y;
+        o[3 * k + 2] = nd.Z - ms.Z;
+    }
+    return o;
+}
+
+void TPushover::ElementiPareteTamponamenti()
+{
+    const size_t na = m_.Aste.size();
+    // Walls and links, in input order: a wall's two hinges cover its whole
+    // height; a link stays elastic, carries no load and is not followed.
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || (a.Ruolo != TRuoloAstaPushover::Muro && a.Ruolo != TRuoloAstaPushover::Collegamento))
+            continue;
+        bool pil = false;
+        const auto v = VettoreTrasformazione(m_, a, pil);
+        const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
+        const auto e = Elastica(m_, a);
+        const int t = ++s_->ContatoreElementiNL;
+        const int ni = D_.TagNodiNL[size_t(a.NodoI)], nj = D_.TagNodiNL[size_t(a.NodoJ)];
+        if (a.Ruolo == TRuoloAstaPushover::Collegamento) {
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], 0, 0, 0, 0, 0, 0) &&
+                       f.Aggiungi_Elemento_Beam_Ela_Column(t, ni, nj, e.A, e.E, e.G, e.J, e.Iz, e.Iy, t);
+            });
+            continue;
+        }
+        const auto& sz = s_->sezioni[i];
+        if (sz[0] == 0 || sz[1] == 0) {
+            --s_->ContatoreElementiNL;
+            continue;
+        }
+        const double L = Lunghezza(m_, a);
+        D_.LunghezzeCernieraNL[i] = {float(L / 2), float(L / 2)};
+        const auto o = OffsetNodiDaMaster(a.NodoI, a.NodoJ);
+        s_->TagElementoNL[i] = t;
+        s_->TipoElementoNL[i] = 2;
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
+                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, ni, nj, sz[0], L / 2, sz[1], L / 2, e.E, e.A, e.Iz, e.Iy,
+                                                      e.G, e.J, t, 0.0, 10, 1e-10, 0);
+        });
+    }
+    if (!m_.PuntoniTamponamenti)
+        return;
+    // Infill struts: pin-ended bars that carry compression only and crush
+    // at the panel's strength. The material takes a stress: the strength,
+    // a force, is spread over the strut's area so that the bar crushes at
+    // the strength itself.
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Tipo == 3 || a.Ruolo != TRuoloAstaPushover::Puntone)
+            continue;
+        const auto e = Elastica(m_, a);
+        const int mat = ++s_->ContatoreTagNL;
+        const double R = std::abs(a.ResistenzaPuntone);
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Materiale_EPP_02(mat, e.E, TensioneRotturaPuntone(R, e.A), 0.0, 0.0);
+        });
+        corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i][3] = float(-R);
+        D_.LunghezzeCernieraNL[i] = {0, 0};
+        const int t = ++s_->ContatoreElementiNL;
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Elemento_Truss(t, D_.TagNodiNL[size_t(a.NodoI)], D_.TagNodiNL[size_t(a.NodoJ)], e.A,
+                                             mat);
+        });
+        s_->TagElementoNL[i] = t;
+        s_->TipoElementoNL[i] = 3;
+    }
+}
+
 void TPushover::CarichiGravita()
 {
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
@@ -645,7 +783,7 @@ void TPushover::CarichiGravita()
         if (t == 0 || a.CaricoZ == 0)
             continue;
         C([&](TFeCalcolo_Nl& f) {
-            return s_->TipoElementoNL[i] == 1 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
+            return s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
                                             : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
         });
     }
@@ -716,6 +854,9 @@ void TPushover::PassoGravita()
                 else if (tipo == 1)
                     luogo = " Piano " + std::to_string(std::max(a.PianoI, a.PianoJ)) + " Filo " +
                             std::to_string(a.FiloI);
+                else if (tipo == 2)
+                    luogo = " Piano " + std::to_string(a.Muro.Piano) + " Fili " + std::to_string(a.Muro.Filo1) +
+                            "-" + std::to_string(a.Muro.Filo2);
             }
             msg_.AggiungiMessaggio("Controllare Elemento " + std::to_string(el) + " " +
                                        corlin::TTipoElem_NL_Descr[tipo] + " (" + luogo + ")",
@@ -735,11 +876,15 @@ void TPushover::NodoControlloEProfilo()
     const size_t nn = m_.Nodi.size(), nm = m_.Master.size();
     int indice = 0;
     bool master = false;
+    s_->ControlloMultiNodo = pref_.TipoPuntoControllo == 2;
+    s_->tagMultiNodo.clear();
+    s_->masseMultiNodo.clear();
     if (pref_.TipoPuntoControllo == 3 && pref_.NodoControllo >= 1 && pref_.NodoControllo < int(nn)) {
         indice = pref_.NodoControllo;
     } else {
-        int piano = pref_.TipoPuntoControllo == 1 ? pref_.PianoControllo : 0;
-        if (pref_.TipoPuntoControllo != 1) {
+        const bool pianoScelto = pref_.TipoPuntoControllo == 1 || pref_.TipoPuntoControllo == 2;
+        int piano = pianoScelto ? pref_.PianoControllo : 0;
+        if (!pianoScelto) {
             for (size_t k = 1; k < nm; ++k)
                 piano = std::max(piano, m_.Master[k].Piano);
             for (size_t k = 1; k < nn; ++k)
@@ -769,6 +914,12 @@ void TPushover::NodoControlloEProfilo()
                 throw FeCalcolo_Nl_Exception();
             xm /= cnt;
             ym /= cnt;
+            if (s_->ControlloMultiNodo)
+                for (size_t k = 1; k < nn; ++k)
+                    if (D_.TagNodiNL[k] >= 1 && m_.Nodi[k].Piano == piano) {
+                        s_->tagMultiNodo.push_back(D_.TagNodiNL[k]);
+                        s_->masseMultiNodo.push_back(m_.Nodi[k].Massa);
+                    }
             double dMin = DBL_MAX;
             for (size_t k = 1; k < nn; ++k) {
                 const auto& nd = m_.Nodi[k];
@@ -792,6 +943,13 @@ void TPushover::NodoControlloEProfilo()
     }
     if (indice == 0)
         throw FeCalcolo_Nl_Exception();
+    if (master && s_->ControlloMultiNodo) {
+        // A rigid floor moves as one: its master stands for the storey.
+        msg_.AggiungiMessaggioCodice(13, "", 0, 0);
+        s_->ControlloMultiNodo = false;
+        s_->tagMultiNodo.clear();
+        s_->masseMultiNodo.clear();
+    }
     s_->indiceControllo = indice;
     s_->controlloMaster = master;
     s_->tagControllo = master ? D_.TagMasterNL[indice] : D_.TagNodiNL[indice];
@@ -972,6 +1130,20 @@ void TPushover::AcquisisciRisultatiPasso()
                 return 8;
             return 0;
         };
+        if (s_->TipoElementoNL[i] == 3) {
+            // An infill strut fails once: crushed when its axial force
+            // reaches the strength, torn when it pulls.
+            if (st[2] == 0 && 12 * k + 6 < forze.size()) {
+                const double n = forze[12 * k + 6], lim = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)][3];
+                if (lim < 0 && n <= lim * (1 - 1e-6))
+                    st[2] = 1;
+                else if (n > 1e-6 * std::abs(lim))
+                    st[2] = 2;
+                if (st[2] != 0)
+                    AggiungiRecordStadio(i, 1);
+            }
+            continue;
+        }
         int e1 = k < st1.size() ? st1[k] : 0, e2 = k < st2.size() ? st2[k] : 0;
         if (const int t = taglio(def1, 0))
             e1 = t;
@@ -1067,7 +1239,26 @@ void TPushover::AnalisiIncrementale()
     Fase(" : Analisi");
     s_->estremi = CercaNodiEstremiLivello();
     s_->spostEstremi = {};
-    s_->u0 = fe.Info_Nodo(s_->tagControllo, s_->gdl);
+    // Multi-node: the mass-weighted mean of the listed nodes (equal weights
+    // when they carry no mass).
+    auto spostamentoControllo = [&] {
+        if (!s_->ControlloMultiNodo)
+            return fe.Info_Nodo(s_->tagControllo, s_->gdl);
+        double sm = 0, su = 0;
+        for (const double mk : s_->masseMultiNodo)
+            sm += mk;
+        for (size_t k = 0; k < s_->tagMultiNodo.size(); ++k) {
+            const double w = sm > 0 ? s_->masseMultiNodo[k] : 1.0;
+            su += w * fe.Info_Nodo(s_->tagMultiNodo[k], s_->gdl);
+        }
+        const double W = sm > 0 ? sm : double(s_->tagMultiNodo.size());
+        return W > 0 ? su / W : 0.0;
+    };
+    if (s_->ControlloMultiNodo) {
+        D_.NodoControllo = -1;
+        D_.NodiMultiNodo.assign(s_->tagMultiNodo.begin(), s_->tagMultiNodo.end());
+    }
+    s_->u0 = spostamentoControllo();
     D_.SpostamentiPiani.assign(std::max(m_.NumPiani + 1, 1), {});
     D_.CurvaCapacita.clear();
     double vMax = 0, uEstremo = 0;
@@ -1083,7 +1274,7 @@ void TPushover::AnalisiIncrementale()
         for (int k = 0; k < 4; ++k)
             if (s_->estremi[k] > 0)
                 s_->spostEstremi[k] = std::abs(fe.Info_Nodo(D_.TagNodiNL[s_->estremi[k]], s_->gdl));
-        s_->u = fe.Info_Nodo(s_->tagControllo, s_->gdl) - s_->u0;
+        s_->u = spostamentoControllo() - s_->u0;
         if (pref_.ArrestoDecadimentoTaglio) {
             if (verso > 0 ? s_->u < uEstremo : s_->u > uEstremo) {
                 s_->EsitoCostruzioneNL = false;

@@ -113,8 +113,43 @@ struct TMasterPushover {
     double FxModale = 0, FyModale = 0;
     double Massa = 0;
 };
+// What a solver element stands for in the fibre model: a frame member, an
+// infill strut, a wall (the equivalent column of a wall plate) or a link
+// the preparation added with no model member.
+enum class TRuoloAstaPushover : uint8_t { Telaio, Puntone, Muro, Collegamento };
+
+// Elastic properties of the solver section (Iy bends in the local x-z plane).
+struct TElasticaPushover {
+    double E = 0, G = 0, A = 0, Iy = 0, Iz = 0, J = 0;
+};
+
+// A vertical bar of a wall: position along the wall from its first point and
+// across the thickness from its face (cm), diameter (mm).
+struct TBarraMuroPushover {
+    double x = 0, y = 0, Diametro = 0;
+};
+// A reinforced-concrete wall stood for by one member: the strip [x0, x1]
+// of the wall (its whole length for one member per wall), its thickness,
+// materials, distributed bars and transverse bars.
+struct TMuroPushover {
+    double Spessore = 0, Lunghezza = 0, x0 = 0, x1 = 0;
+    int Calcestruzzo = 1, Acciaio = 1;
+    bool Armato = false; // the wall has a rebar set
+    double Copriferro = 3;
+    std::vector<TBarraMuroPushover> Barre;
+    double DiamDefault = 12; // mm, end bars of a strip with no bar at all
+    double DiamStaffe = 8, PassoStaffe = 20; // transverse bars: mm, cm
+    int Piano = 0, Numero = 0, Filo1 = 0, Filo2 = 0;
+};
+
 struct TAstaPushover {
     int NodoI = 0, NodoJ = 0;
+    TRuoloAstaPushover Ruolo = TRuoloAstaPushover::Telaio;
+    // Struts, walls and links: the solver section (frame members take theirs
+    // from the fibre section).
+    TElasticaPushover Elastica;
+    TMuroPushover Muro;               // walls
+    double ResistenzaPuntone = 0;     // struts: crushing force (daN, positive)
     uint8_t Tipo = 1;          // solver kind: 3 leaves the member out of the fibre model
     bool Pilastro = false;
     uint8_t Materiale = 0;     // 0 reinforced concrete, 2 steel, 3 timber
@@ -145,7 +180,25 @@ struct TModelloPushover {
     std::vector<double> MassePiano{0};
     // Spectra in the order SLV, SLD, SLC, SLO; site for the return periods.
     std::array<TSpettroNL, 4> Spettri{};
+    // Infill panels modelled as struts (the general data's switch): without
+    // it the struts stay out of the fibre model.
+    bool PuntoniTamponamenti = false;
+    // Rigid joint zones tie coincident joint nodes to rigid bodies: element
+    // ends on a rigid body are then carried back to their own node.
+    bool ZoneRigideNodi = false;
     std::function<double(double)> TempoRitornoDaPGA;
+};
+
+// A beam-column joint checked on the gravity state (see UPushoverNodi).
+struct TVerificaNodoPushover {
+    int Nodo = 0;          // solver node
+    int Pilastro = 0;      // the column that gives the joint its section
+    bool Confinato = false;
+    double N = 0;          // axial force of the column above, compression positive (daN)
+    double Ag = 0;         // horizontal section (cm²)
+    double VResX = 0, VResY = 0; // shear resistances (daN); confined joints: not limited
+    double VnX = 0, VnY = 0;     // shear demands (daN)
+    bool Verificato() const { return Confinato || (VnX <= VResX && VnY <= VResY); }
 };
 
 // What the driver keeps besides the results object FeCalcolo_Nl_Dati.
@@ -156,6 +209,8 @@ struct TRisultatiPushover {
     double DSLD = 0, DSLV = 0, DSLC = 0;
     bool Valutata = false; // the curve was bilinearised
     std::string LogMotore;
+    // The beam-column joints checked on the gravity state (when asked).
+    std::vector<TVerificaNodoPushover> VerificheNodi;
 };
 
 // What the driver asks of its window; empty entries do nothing.
@@ -206,6 +261,8 @@ private:
     void MaterialiSezioniElementi();
     void SezioniAcciaio(int asta, std::array<int, 2>& sezioni);
     int MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo);
+    void ElementiPareteTamponamenti();
+    std::array<double, 6> OffsetNodiDaMaster(int a, int b) const;
     void CarichiGravita();
     void PassoGravita();
     void NodoControlloEProfilo();

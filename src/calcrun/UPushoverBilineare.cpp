@@ -94,6 +94,28 @@ TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& 
     return e;
 }
 
+double CercaPuntoUltimo(const TVetPointD& Q, double percDecadimento, size_t& conta, TPointD& U)
+{
+    const size_t n = Q.size() - 1;
+    size_t ip = 0;
+    for (size_t i = 0; i < Q.size(); ++i)
+        if (Q[i].Y >= Q[ip].Y)
+            ip = i;
+    const double livello = (1 - percDecadimento / 100) * Q[ip].Y;
+    conta = n;
+    U = Q[n];
+    for (size_t j = ip; j < n; ++j) {
+        conta = j + 1;
+        U = Q[j + 1];
+        double x = 0;
+        if (AttraversaLivello(Q[j], Q[j + 1], livello, true, x)) {
+            U = {x, livello};
+            break;
+        }
+    }
+    return Q[ip].Y;
+}
+
 TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, double fattoreSecante)
 {
     const size_t n1 = curva.size();
@@ -110,23 +132,9 @@ TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, do
         Q[i] = {s * curva[i].X, curva[i].Y};
 
     TBilineare b;
-    size_t ip = 0;
-    for (size_t i = 0; i < n1; ++i)
-        if (Q[i].Y >= Q[ip].Y)
-            ip = i;
-    b.FStarMax = Q[ip].Y;
-    const double livello = (1 - percDecadimento / 100) * b.FStarMax;
     size_t conta = n;
     TPointD U = Q[n];
-    for (size_t j = ip; j < n; ++j) {
-        conta = j + 1;
-        U = Q[j + 1];
-        double x = 0;
-        if (AttraversaLivello(Q[j], Q[j + 1], livello, true, x)) {
-            U = {x, livello};
-            break;
-        }
-    }
+    b.FStarMax = CercaPuntoUltimo(Q, percDecadimento, conta, U);
     TVetPointD poli;
     poli.push_back({0, 0});
     for (size_t i = 1; i < conta; ++i)
@@ -219,6 +227,24 @@ double CercaPGACapacita(const TSpettroNL& spettro, double TStar, double qStar, d
     return pga;
 }
 
+std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma)
+{
+    // A limit state recorded on the curve (its control displacement, on the
+    // equivalent system); otherwise the ultimate displacement.
+    auto da = [&](double d) { return M::confrS(d, 0, 4) > 0 ? d / gamma : dStarU; };
+    return {dStarU, da(dSLV), da(dSLD), da(dSLD)};
+}
+
+void VerificaSpostamentoStatoLimite(const TSpettroNL& sp, double TStar, double qStar, double alfa, double capacita,
+                                    TBloccoStatoLimiteNL& blk)
+{
+    const double dMax = SpostamentoRichiesto(TStar, sp.TC(), sp.Se(TStar), qStar) * alfa;
+    blk.DMax = static_cast<float>(dMax);
+    blk.DCap = static_cast<float>(capacita);
+    blk.Rapporto = dMax > 0 ? static_cast<float>(std::round(100 * capacita / dMax) / 100) : 0;
+    blk.NonVerificato = M::confrS(blk.Rapporto, 1, 2) < 0 ? 1 : 0;
+}
+
 void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilineare& p, TRisultatoBilineare& r,
                            TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare)
 {
@@ -248,8 +274,7 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
     const double qStar = b.FStarY > 0 ? se * mStar / b.FStarY : 0;
     r.qStar = static_cast<float>(qStar);
 
-    auto capacitaDa = [&](double d) { return M::confrS(d, 0, 4) > 0 ? d / gamma : b.DStarU; };
-    const std::array<double, 4> capacita = {b.DStarU, capacitaDa(p.DSLV), capacitaDa(p.DSLD), capacitaDa(p.DSLD)};
+    const std::array<double, 4> capacita = SpostamentoCapacita(b.DStarU, p.DSLV, p.DSLD, gamma);
     // Spectra are kept in the order SLV, SLD, SLC, SLO.
     const std::array<int, 4> spettroDi = {2, 0, 1, 3};
 
@@ -260,12 +285,7 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
             continue;
         blk.Verificato = 1;
         const TSpettroNL& sp = p.Spettri[spettroDi[sl]];
-        const double seSL = sp.Se(TStar);
-        const double dMax = SpostamentoRichiesto(TStar, sp.TC(), seSL, qStar) * p.Alfa;
-        blk.DMax = static_cast<float>(dMax);
-        blk.DCap = static_cast<float>(capacita[sl]);
-        blk.Rapporto = dMax > 0 ? static_cast<float>(std::round(100 * capacita[sl] / dMax) / 100) : 0;
-        blk.NonVerificato = M::confrS(blk.Rapporto, 1, 2) < 0 ? 1 : 0;
+        VerificaSpostamentoStatoLimite(sp, TStar, qStar, p.Alfa, capacita[sl], blk);
         blk.RicercaPGA = p.RicercaPGA[sl] ? 1 : 0;
         if (!p.RicercaPGA[sl])
             continue;

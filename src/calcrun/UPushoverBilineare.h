@@ -68,10 +68,21 @@ TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& 
 // `fattoreSecante` times the peak, the ultimate point where the curve falls
 // to (1 − drop/100) of the peak. The curve needs at least two points and a
 // last point off zero displacement (EMovra otherwise).
+// Peak and ultimate point of a curve Q scaled to forces on both axes: the
+// peak force (the last point that reaches it), the ultimate point U where
+// the curve falls to (1 − drop/100) of the peak after it, or its last point,
+// and `conta`, the index of U's segment end.
+double CercaPuntoUltimo(const TVetPointD& Q, double percDecadimento, size_t& conta, TPointD& U);
 TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, double fattoreSecante = 0.6);
+// Displacement capacities of SLC, SLV, SLD, SLO on the equivalent system.
+std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma);
 TVetPointD CurvaBilineare(const TBilineare& b);
 // Displacement demand of the equivalent system (NTC 2018 C7.3.4.2).
 double SpostamentoRichiesto(double TStar, double TC, double Se, double qStar);
+// One limit state's displacement check: the demand d*max·α of its spectrum
+// against the capacity, their ratio to two decimals and the outcome.
+void VerificaSpostamentoStatoLimite(const TSpettroNL& sp, double TStar, double qStar, double alfa, double capacita,
+                                    TBloccoStatoLimiteNL& blk);
 // Equivalent linear system: de, Fe.
 void SistemaLineareEquivalente(double TStar, double TC, double Fy, double dy, double du, double& de, double& Fe);
 

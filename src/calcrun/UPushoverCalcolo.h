@@ -31,11 +31,14 @@ struct TContestoPushover {
     // The result file name of the non-linear analyses (the linear one's).
     std::filesystem::path NomeCalcolo;
     std::unique_ptr<TPushover> Driver;
+    // The run's machine, from the first analysis on.
+    TMotoreCalcolo* Motore = nullptr;
 };
 
 // Binds the pushover phases to `passi` (the linear road of `c`): the
 // preferences come from `filePreferenze` (defaults when it does not exist;
-// a damaged file stops the run with its message).
+// a damaged file stops the run with its message). After the analyses the
+// pushover input is solved linearly into the calculation's result file.
 void AggiungiPassiPushover(TPassiCalcolo& passi, TContestoCalcolo& c, TContestoPushover& p,
                            std::filesystem::path filePreferenze);
 

@@ -43,6 +43,8 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     TModelloPushover m;
     m.Calcestruzzi = fonte.Calcestruzzi;
     m.Acciai = fonte.Acciai;
+    m.PuntoniTamponamenti = fonte.PuntoniTamponamenti;
+    m.ZoneRigideNodi = fonte.ZoneRigideNodi;
     const int posX = PosizioneAzione(sef, 4), posY = PosizioneAzione(sef, 5);
     // Gravity conditions with their kind's factor (ψ2 applied per member).
     std::vector<std::pair<int, bool>> gravita; // position, quasi-permanent
@@ -93,8 +95,26 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         a.ZonaRigidaI = s.ZonaRigidaIni;
         a.ZonaRigidaJ = s.ZonaRigidaFin;
         const bool nodiValidi = s.NodoI > 0 && s.NodoJ > 0 && std::size_t(s.NodoI) < nn && std::size_t(s.NodoJ) < nn;
-        a.Tipo = (s.Tipo == 3 || s.Tipo == 4 || s.Truss || !nodiValidi) ? 3 : 1;
-        if (a.Tipo != 3 && !(fonte.Sezione && fonte.Sezione(int(i), s, a.Sezione)))
+        a.Tipo = (s.Tipo == 3 || s.Tipo == 4 || !nodiValidi) ? 3 : 1;
+        if (s.Sezione >= 1 && std::size_t(s.Sezione) < sef.Sezioni.size()) {
+            const auto& sz = sef.Sezioni[std::size_t(s.Sezione)];
+            a.Elastica = {sz.E, sz.G, sz.Geo[0], s.J1 > 0 ? s.J1 : sz.Geo[2], s.J2 > 0 ? s.J2 : sz.Geo[3], sz.Geo[4]};
+        }
+        const double resistenza = i < fonte.ResistenzePuntoni.size() ? fonte.ResistenzePuntoni[i] : 0;
+        if (a.Tipo == 3) {
+        } else if (resistenza > 0) {
+            a.Ruolo = TRuoloAstaPushover::Puntone;
+            a.ResistenzaPuntone = resistenza;
+        } else if (s.AstaModello < 0) {
+            a.Ruolo = TRuoloAstaPushover::Muro;
+            if (!(fonte.Muro && fonte.Muro(int(i), s, a.Muro)))
+                a.Tipo = 3;
+        } else if (s.AstaModello == 0 && !s.Truss) {
+            a.Ruolo = TRuoloAstaPushover::Collegamento;
+        } else if (s.Truss || !(fonte.Sezione && fonte.Sezione(int(i), s, a.Sezione))) {
+            a.Tipo = 3;
+        }
+        if (a.Ruolo != TRuoloAstaPushover::Telaio && !(a.Elastica.E > 0 && a.Elastica.A > 0))
             a.Tipo = 3;
         const double psi = fonte.Psi2 ? fonte.Psi2(int(i)) : 0;
         for (const auto& [pos, qp] : gravita)
@@ -128,9 +148,44 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     return m;
 }
 
-TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl)
+TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl,
+                                      const corlin::TSefVetPiastre* piastre,
+                                      const femprep::TVetTampNL* tamp)
 {
     TFontePushover f;
+    const auto& opz = modello.DatiGenModello.StrutturaDatiGenerali.Opzioni;
+    f.ZoneRigideNodi = opz.NodiConcioRigido != 0;
+    f.PuntoniTamponamenti = opz.BielleTamponamenti != 0;
+    f.ResistenzePuntoni.assign(nl.Aste.size(), 0);
+    if (tamp)
+        for (const auto& t : *tamp)
+            for (const auto& [asta, res] : {std::pair{t.Asta1Sef, t.Res1.Res}, std::pair{t.Asta2Sef, t.Res2.Res}})
+                if (asta >= 1 && std::size_t(asta) < nl.Aste.size())
+                    f.ResistenzePuntoni[std::size_t(asta)] = std::abs(res);
+    if (piastre) {
+        const auto* m = &modello;
+        const auto pl = *piastre;
+        f.Muro = [m, pl](int, const corlin::TSefAsta& s, TMuroPushover& muro) {
+            const int g = -s.AstaModello;
+            if (g < 1 || std::size_t(g) >= pl.size() || pl[std::size_t(g)].NumeroGlobale < 1)
+                return false;
+            int piano = 0, num = 0;
+            const nubrel::TMur w = m->Muri.getMuroGlob(pl[std::size_t(g)].NumeroGlobale, piano, num);
+            if (w.TipoMateriale != 0 || !(w.Spessore > 0))
+                return false;
+            muro = {};
+            muro.Spessore = w.Spessore;
+            muro.Lunghezza = std::hypot(double(w.X2) - w.X1, double(w.Y2) - w.Y1);
+            muro.x0 = 0;
+            muro.x1 = muro.Lunghezza;
+            muro.Calcestruzzo = std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+            muro.Piano = piano;
+            muro.Numero = num;
+            muro.Filo1 = w.Filo1;
+            muro.Filo2 = w.Filo2;
+            return m->EditorMateriali.Cls(muro.Calcestruzzo).fcd > 0;
+        };
+    }
     const auto& mat = modello.EditorMateriali;
     // Every entry becomes an engine material, so an empty slot of the editor
     // takes valid placeholder values; no member may use it (see Sezione).
@@ -217,6 +272,47 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         return double(m->DatiGenModello.getValDestUso(piano).Psi2);
     };
     return f;
+}
+
+int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int piano, int& nodo)
+{
+    const auto& nodi = modello.GestioneNodi;
+    if (piano < 0 || piano > nodi.numPiani() || nodo < 1 || nodo > nodi.numElementi(piano))
+        return 0;
+    auto indice = [&](int n) {
+        nubrel::TTipoIndiceSef tipo{};
+        const int k = nodi.getIndiceSEF(piano, n, tipo);
+        if (k < 1)
+            return 0;
+        if (tipo == nubrel::TTipoIndiceSef::Master) {
+            for (int i = 1; i <= sef.NumNodi && std::size_t(i) < sef.Nodi.size(); ++i)
+                if (sef.Nodi[std::size_t(i)].Master == k)
+                    return i;
+            return 0;
+        }
+        return k <= sef.NumNodi && std::size_t(k) < sef.Nodi.size() ? k : 0;
+    };
+    if (const int k = indice(nodo))
+        return k;
+    const auto scelto = nodi.getNodo(piano, nodo);
+    double dMin = 3.4028234663852886e38;
+    int vicino = 0, k = 0;
+    for (int n = 1; n <= nodi.numElementi(piano); ++n) {
+        const int kn = indice(n);
+        if (kn < 1)
+            continue;
+        const auto q = nodi.getNodo(piano, n);
+        const double d = std::sqrt(std::pow(double(q.X) - scelto.X, 2) + std::pow(double(q.Y) - scelto.Y, 2) +
+                                   std::pow(double(q.Z) - scelto.Z, 2));
+        if (d < dMin) {
+            dMin = d;
+            vicino = n;
+            k = kn;
+        }
+    }
+    if (vicino > 0)
+        nodo = vicino;
+    return k;
 }
 
 std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>

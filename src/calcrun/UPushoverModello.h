@@ -4,14 +4,15 @@
 // from the solver input; the reinforced-concrete sections of the members
 // (sizes, bars, materials) from the building model through a callback,
 // since the solver input holds only their elastic properties.
+#include <array>
 #include <functional>
+#include <vector>
+
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
+#include "platform/corlin/Sef_variabili.h"
 
 #include "calcrun/UPushover.h"
 
-namespace corlin {
-struct TSefInput;
-struct TSefAsta;
-} // namespace corlin
 namespace nubrel {
 class TInputMovra;
 }
@@ -24,6 +25,13 @@ struct TFontePushover {
     std::function<bool(int asta, const corlin::TSefAsta&, TSezioneCAPushover&)> Sezione;
     // The quasi-permanent factor ψ2 of a member's loads (by its solver index).
     std::function<double(int asta)> Psi2;
+    // The wall a wall member (negative model member number) stands for;
+    // false: the member stays out of the fibre model.
+    std::function<bool(int asta, const corlin::TSefAsta&, TMuroPushover&)> Muro;
+    // Per solver element: the crushing force of an infill strut (daN), 0
+    // for any other element.
+    std::vector<double> ResistenzePuntoni;
+    bool PuntoniTamponamenti = false, ZoneRigideNodi = false;
     std::vector<TCalcestruzzoPushover> Calcestruzzi{1};
     std::vector<TAcciaioPushover> Acciai{1};
 };
@@ -41,7 +49,13 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
 // corner, as the rebar editor gives them) and its stirrups; ψ2 of the
 // storey of the model member of each element of `nl`. Members without
 // rebar stay out of the fibre model.
-TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl);
+// Walls: the model wall of the saved plate |model member number| of
+// `piastre` (thickness, concrete, storey, grid lines); the model holds no
+// positions of a wall's bars, so a wall member is plain concrete. Struts:
+// the strengths of `tamp`, under the general data's switch.
+TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl,
+                                      const corlin::TSefVetPiastre* piastre = nullptr,
+                                      const femprep::TVetTampNL* tamp = nullptr);
 
 // The driver's preparation step bound to a non-linear solver input: for each
 // direction a copy of the input gets the direction's accidental
@@ -51,5 +65,11 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
 // plane (the model is then left as it was).
 std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
 PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento);
+
+// The solver node of a chosen control node (storey, node of the model):
+// the node's own, or a node bound to the master that stands for it; a node
+// left out of the solver model gives way to the nearest node of its storey
+// that is in it, whose number replaces `nodo`. 0 when none is found.
+int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int piano, int& nodo);
 
 } // namespace calcrun

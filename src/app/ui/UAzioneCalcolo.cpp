@@ -1,12 +1,16 @@
 #include "app/ui/UAzioneCalcolo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <filesystem>
 
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/UClasseRischioSismico.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPushoverBilineare.h"
+#include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "calcrun/ui/PGA_UFormCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
@@ -81,13 +85,11 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
                                      vantor::TTipoMessaggio::Avviso);
         return;
     }
-    if (d.Codici.TipoAnalisi == 2) {
-        vantor::dialoghi().Messaggio("L'analisi pushover non è ancora disponibile in questa versione: il calcolo non "
-                                     "è stato eseguito",
-                                     vantor::TTipoMessaggio::Avviso);
-        return;
-    }
-    const bool valutazionePGA = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    // A model under non-linear static analysis runs its pushover analyses in
+    // the calculation window, whatever the kind of work; the linear
+    // assessment of an existing building runs in the log window.
+    const bool pushover = d.Codici.TipoAnalisi == 2;
+    const bool valutazionePGA = !pushover && d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const std::string base = archivi->NomeFileTmp();
     // Result-file names: every reader names them first.
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
@@ -111,7 +113,27 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         } else {
             TFormCalcolo f(w);
             const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
-            riuscito = f.showModal(modello, orto && orto->isChecked(), *lin);
+            // The pushover analyses: the non-linear preferences of the
+            // calculation's preference file, the return periods of the site
+            // from the hazard grid, the progress in the window's status line.
+            calcrun::TContestoPushover contestoNL;
+            TFormCalcolo::TAggiungiPassi aggiungi;
+            if (pushover) {
+                const double lat = d.Sito.Latitudine, lon = d.Sito.Longitudine;
+                contestoNL.TempoRitornoDaPGA = [lat, lon](double pga) {
+                    return calcrun::TempoRitornoDaPGA(nubrel::TGrigliaPericolosita::Default(), lat, lon, pga);
+                };
+                contestoNL.Vista.Stato = [&f](const std::string& t) {
+                    f.StaticText1->setText(QString::fromStdString(t));
+                };
+                contestoNL.Vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+                const std::string filePreferenze = base + ".prefCalPGA";
+                aggiungi = [&contestoNL, filePreferenze](calcrun::TPassiCalcolo& passi,
+                                                         calcrun::TContestoCalcolo& c) {
+                    calcrun::AggiungiPassiPushover(passi, c, contestoNL, filePreferenze);
+                };
+            }
+            riuscito = f.showModal(modello, orto && orto->isChecked(), *lin, true, aggiungi);
         }
         calcrun::ConcludiCalcolo(guardia, modello, riuscito, statoPrecedente);
         eseguito = true;
@@ -120,7 +142,7 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
             // The risk-class data of the new results (the check-file
             // clean-up above removed the old ones).
             try {
-                if (!valutazionePGA && corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+                if (!valutazionePGA && !pushover && corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
                     const corlin::TSefInput* sef = lin->GetPSefInput();
                     femprep::TDatiPianiCalcolo piani;
                     calcrun::CentriRigidezzaMasse(*sef, piani);

@@ -134,7 +134,7 @@ void TFormCalcolo::AggiornaListaMessaggi()
 }
 
 bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDatiCalcoloSEF& DatiCalcoloLinMesh,
-                             bool eseguicalcolo)
+                             bool eseguicalcolo, const TAggiungiPassi& aggiungiPassi)
 {
     contesto_ = std::make_unique<calcrun::TContestoCalcolo>(inputMovra, DatiCalcoloLinMesh);
     calcrun::TVistaCalcolo vista;
@@ -146,7 +146,10 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     vista.AggiornaPannello = [this] { AggiornaPannello(); };
     vista.Caption = [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); };
     vista.Chiudi = [this] { QTimer::singleShot(0, this, [this] { FormClose(); }); };
-    motore_ = std::make_unique<calcrun::TMotoreCalcolo>(calcrun::PassiCalcoloLineare(*contesto_), vista);
+    calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(*contesto_);
+    if (aggiungiPassi)
+        aggiungiPassi(passi, *contesto_);
+    motore_ = std::make_unique<calcrun::TMotoreCalcolo>(std::move(passi), vista);
     motore_->testoStato = "Preparazione dati calcolo";
     StaticText1->setText(QStringLiteral("Preparazione dati calcolo"));
     // Check indices are put back however the window closes.

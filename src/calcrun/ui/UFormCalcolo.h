@@ -4,6 +4,7 @@
 // "C&ontinua (n)" and "Salva report". The phase machine (calcrun/UCalcolo)
 // does the work; the window shows its state and forwards the clicks.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "calcrun/UCalcolo.h"
@@ -32,8 +33,11 @@ public:
     // Runs the calculation of `inputMovra` into the linear object's result
     // file and returns when the user closes the window (or it closes by
     // itself after a run with no message). True when the run succeeded.
+    // `aggiungiPassi` binds further phases (the pushover analyses of a
+    // non-linear model) to the run's steps and context before it starts.
+    using TAggiungiPassi = std::function<void(calcrun::TPassiCalcolo&, calcrun::TContestoCalcolo&)>;
     bool showModal(nubrel::TInputMovra& inputMovra, bool Vis_Orto, corlin::TDatiCalcoloSEF& DatiCalcoloLinMesh,
-                   bool eseguicalcolo = true);
+                   bool eseguicalcolo = true, const TAggiungiPassi& aggiungiPassi = {});
 
     calcrun::TMotoreCalcolo* Motore() const { return motore_.get(); }
 

@@ -1,0 +1,587 @@
+// Walls, infill struts and beam-column joints of the pushover model: the
+// wall strip's section, a cantilever reinforced-concrete wall pushed to
+// failure against a hand strain-compatibility calculation, an infill strut
+// that crushes at its strength, and the joint shear resistances of NTC 2018
+// C8.7.2.3.5 worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "../femprep/ModelloProva.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverModello.h"
+#include "calcrun/UPushoverNodi.h"
+#include "calcrun/UPushoverPareti.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/vantor/Errori.h"
+
+using namespace calcrun;
+
+namespace {
+
+constexpr double fcd = 250, fy = 4500, Es = 2.0e6, ec2 = 2.0, ecu2 = 3.5;
+
+corlin::TDirAnalisiNL DirezioneX()
+{
+    return corlin::DirAnalisiNL(0, true, 1, 1, 0);
+}
+
+TMuroPushover MuroArmato(double L, double t, double passo, double diam, double c)
+{
+    TMuroPushover m;
+    m.Spessore = t;
+    m.Lunghezza = L;
+    m.x0 = 0;
+    m.x1 = L;
+    m.Copriferro = c;
+    m.Armato = true;
+    for (double x = passo / 2; x < L; x += passo)
+        for (double y : {c + diam / 20, t - c - diam / 20})
+            m.Barre.push_back({x, y, diam});
+    return m;
+}
+
+// Hand strain compatibility of a B × H section bent along H under N
+// (compression negative): the moment when the compressed edge reaches the
+// strain `eC` or, for `snervamento`, when the most stretched bar yields. Concrete: parabola to εc2, line to 0.2 fcd at εcu2,
+// no tension; steel elastic-perfectly plastic. Bars at z across H.
+double MomentoManuale(double B, double H, const std::vector<TBarraPushover>& barre, double N, bool snervamento,
+                      double eC)
+{
+    auto sc = [](double e) {
+        const double e0 = ec2 / 1000, eu = ecu2 / 1000;
+        return e <= 0 ? 0.0 : e <= e0 ? fcd * (2 * e / e0 - e * e / (e0 * e0)) : e <= eu ? fcd * (1 - 0.8 * (e - e0) / (eu - e0)) : 0.2 * fcd;
+    };
+    auto forze = [&](double e0, double k, double& Nr, double& Mr) {
+        Nr = Mr = 0;
+        const int n = 600;
+        for (int i = 0; i < n; ++i) {
+            const double z = -H / 2 + (i + 0.5) * H / n, f = sc(e0 + k * z) * B * H / n;
+            Nr -= f;
+            Mr += f * z;
+        }
+        for (const auto& b : barre) {
+            const double f = std::clamp(Es * (e0 + k * b.z), -fy, fy) * b.Area;
+            Nr -= f;
+            Mr += f * b.z;
+        }
+    };
+    auto e0Per = [&](double k) {
+        double lo = -0.05, hi = 0.05;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = (lo + hi) / 2;
+            double Nr, Mr;
+            forze(mid, k, Nr, Mr);
+            (Nr > N ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    double zTesa = H;
+    for (const auto& b : barre)
+        zTesa = std::min(zTesa, b.z);
+    double lo = 1e-9, hi = 1e-3;
+    for (int i = 0; i < 80; ++i) {
+        const double k = (lo + hi) / 2, e0 = e0Per(k);
+        const bool oltre = snervamento ? e0 + k * zTesa < -fy / Es : e0 + k * H / 2 > eC;
+        (oltre ? hi : lo) = k;
+    }
+    double Nr, Mr;
+    forze(e0Per(lo), lo, Nr, Mr);
+    return Mr;
+}
+
+TPreferenzePushover PreferenzeProva(float passo)
+{
+    TPreferenzePushover p;
+    p.ConfinamentoStaffeNL = false;
+    p.UsaPassoSpostamento = 1;
+    p.PassoSpostamento = passo;
+    p.ArrestoDecadimentoTaglio = true;
+    p.PercDecadimentoTaglio = 20;
+    return p;
+}
+
+TNodoPushover Nodo(double x, double z, bool base, int piano)
+{
+    TNodoPushover n;
+    n.X = x;
+    n.Z = z;
+    n.Piano = piano;
+    n.Vincoli = {base, 1, base, 1, base, 1};
+    return n;
+}
+
+} // namespace
+
+TEST(PushoverPareti, SezioneDellaStriscia)
+{
+    // Bars every 20 cm from 10 cm: within four covers (12) of both ends.
+    const auto m = MuroArmato(200, 30, 20, 12, 3);
+    const auto s = SezioneMuro(m, 200 * 30);
+    EXPECT_DOUBLE_EQ(s.B, 200);
+    EXPECT_DOUBLE_EQ(s.H, 30);
+    ASSERT_EQ(s.Barre.size(), 20u);
+    EXPECT_DOUBLE_EQ(s.Barre.front().y, -90);
+    EXPECT_NEAR(s.Barre.front().z, -15 + 3.6, 1e-12);
+
+    // A strip of the same wall from 40 to 160: its nearest bars lie 10 cm
+    // inside (within 12), so no end bar; from 45 to 165 the left end's
+    // nearest bar lies 5 cm inside but the right end's 15 cm: a pair there.
+    auto striscia = m;
+    striscia.x0 = 45;
+    striscia.x1 = 165;
+    const auto s2 = SezioneMuro(striscia, 120 * 30);
+    EXPECT_DOUBLE_EQ(s2.B, 120);
+    ASSERT_EQ(s2.Barre.size(), 12u + 2u);
+    const auto& e1 = s2.Barre[12];
+    const auto& e2 = s2.Barre[13];
+    EXPECT_NEAR(e1.y, 60 - 6 - 0.6, 1e-12);
+    EXPECT_NEAR(e1.z, -e2.z, 1e-12);
+    EXPECT_NEAR(std::abs(e1.z), 15 - 3.6, 1e-12);
+
+    // The width comes from the solver area, not from the plate geometry.
+    EXPECT_DOUBLE_EQ(SezioneMuro(m, 150 * 30).B, 150);
+
+    // Without a rebar set: plain concrete, no end bars.
+    auto nudo = m;
+    nudo.Armato = false;
+    EXPECT_TRUE(SezioneMuro(nudo, 6000).Barre.empty());
+    EXPECT_EQ(SezioneMuro(nudo, 6000).DiamStaffe, 0);
+
+    // A rebar set with no bar in the strip: the default diameter at the cover.
+    auto vuoto = m;
+    vuoto.Barre.clear();
+    const auto s3 = SezioneMuro(vuoto, 6000);
+    ASSERT_EQ(s3.Barre.size(), 4u);
+    EXPECT_NEAR(s3.Barre[0].z, 15 - 6 - 0.6, 1e-12);
+
+    // More than a fibre section takes.
+    auto fitto = MuroArmato(2000, 30, 5, 12, 3);
+    EXPECT_THROW(SezioneMuro(fitto, 2000 * 30), vantor::ERangeError);
+}
+
+// A cantilever wall L × t, H high, along X, under N at its top.
+TModelloPushover ModelloMensola(double L, double t, double H, double N, const TMuroPushover& muro)
+{
+    TModelloPushover m;
+    m.NumPiani = 1;
+    m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, fy, Es, 75, false, false});
+    m.Nodi.push_back(Nodo(0, 0, true, 0));
+    auto top = Nodo(0, H, false, 1);
+    top.CaricoZ = N;
+    top.FxSismica = 1;
+    top.Massa = 60;
+    m.Nodi.push_back(top);
+    m.MassePiano = {0, 60};
+    TAstaPushover a;
+    a.NodoI = 1;
+    a.NodoJ = 2;
+    a.Ruolo = TRuoloAstaPushover::Muro;
+    a.AstaModello = -1;
+    a.Angolo = -90; // the wall runs along X
+    a.Muro = muro;
+    a.Elastica = {300000, 125000, L * t, L * t * t * t / 12, t * L * L * L / 12, 1e6};
+    m.Aste.push_back(a);
+    return m;
+}
+
+TEST(PushoverPareti, MensolaInCementoArmato)
+{
+    // A 200 × 30 wall 800 high, φ12 every 20 cm on both faces, under 60 t.
+    const double L = 200, t = 30, H = 800, N = -60000;
+    auto muro = MuroArmato(L, t, 20, 12, 3);
+    muro.PassoStaffe = 10;
+    auto m = ModelloMensola(L, t, H, N, muro);
+    const auto a = m.Aste[1];
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.02f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto& D = corlin::FeCalcolo_Nl_Dati;
+    ASSERT_GT(D.CurvaCapacita.size(), 50u);
+    EXPECT_EQ(+D.StadiElementi[1][0], 4);
+
+    const auto sez = SezioneMuro(a.Muro, L * t);
+    std::vector<TBarraPushover> lungoL;
+    for (const auto& b : sez.Barre)
+        lungoL.push_back({0, b.y, b.Area, b.Diametro});
+    // First yield of a bar, and the edge at 3/4 of the concrete's ultimate
+    // strain (where the section's stage tracking stops), each with the base
+    // moment V·H of the step that records it; then the peak of the curve
+    // against the section's greatest moment.
+    const double My = MomentoManuale(t, L, lungoL, N, true, 0);
+    const double M4 = MomentoManuale(t, L, lungoL, N, false, 0.75 * ecu2 / 1000);
+    double Mmax = 0;
+    for (double e = 1.5; e <= 8; e += 0.1)
+        Mmax = std::max(Mmax, MomentoManuale(t, L, lungoL, N, false, e / 1000));
+    double Vy = 0, V4 = 0;
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
+        if (r.Elemento == 1 && r.Estremo == 1) {
+            if (r.Stadio == 3 && Vy == 0)
+                Vy = std::abs(r.Forza);
+            if (r.Stadio == 4 && V4 == 0)
+                V4 = std::abs(r.Forza);
+        }
+    double Vmax = 0;
+    for (const auto& p : D.CurvaCapacita)
+        Vmax = std::max(Vmax, p.Y);
+    EXPECT_NEAR(Vy * H / My, 1.0, 0.01) << Vy * H << " " << My;
+    EXPECT_NEAR(V4 * H / M4, 1.0, 0.01) << V4 * H << " " << M4;
+    EXPECT_NEAR(Vmax * H / Mmax, 1.0, 0.01) << Vmax * H << " " << Mmax;
+    // The wall's two hinges cover its whole height.
+    EXPECT_FLOAT_EQ(D.LunghezzeCernieraNL[1][0], float(H / 2));
+    EXPECT_FLOAT_EQ(D.LunghezzeCernieraNL[1][1], float(H / 2));
+}
+
+TEST(PushoverPareti, PareteConTroppiFerri)
+{
+    // 2 × 100 bars: the analysis stops with the wall's reason, nothing pushed.
+    auto m = ModelloMensola(200, 30, 800, -60000, MuroArmato(200, 30, 2, 12, 3));
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.5f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(msg.PresenzaErrori());
+    bool trovato = false;
+    for (const auto& v : msg.Voci())
+        trovato |= v.Testo.find("troppi ferri") != std::string::npos;
+    EXPECT_TRUE(trovato);
+    EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
+}
+
+// An elastic timber portal 400 × 300, stiff in the axis, with an infill
+// panel of two struts crushing at `R` (left out without the switch).
+TModelloPushover Portale(double R)
+{
+    TModelloPushover m;
+    m.NumPiani = 1;
+    m.PuntoniTamponamenti = true;
+    m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, fy, Es, 75, false, false});
+    for (int p = 0; p <= 1; ++p)
+        for (int c = 0; c < 2; ++c) {
+            auto n = Nodo(c * 400.0, p * 300.0, p == 0, p);
+            if (p == 1) {
+                n.FxSismica = 1;
+                n.Massa = 10;
+            }
+            m.Nodi.push_back(n);
+        }
+    m.MassePiano = {0, 20};
+    auto legno = [](int i, int j, bool pil, double B, double H) {
+        TAstaPushover a;
+        a.NodoI = i;
+        a.NodoJ = j;
+        a.Pilastro = pil;
+        a.Materiale = 3;
+        a.ModuloElastico = 1e7;
+        a.Sezione.B = B;
+        a.Sezione.H = H;
+        return a;
+    };
+    // Stiff in the axis, so that the strut alone changes the lateral
+    // stiffness when it crushes.
+    m.Aste.push_back(legno(1, 3, true, 10, 10));
+    m.Aste.push_back(legno(2, 4, true, 10, 10));
+    m.Aste.push_back(legno(3, 4, false, 10, 50));
+    for (auto [i, j] : {std::pair{3, 2}, std::pair{1, 4}}) {
+        TAstaPushover s;
+        s.NodoI = i;
+        s.NodoJ = j;
+        s.AstaModello = 0;
+        s.Ruolo = TRuoloAstaPushover::Puntone;
+        s.ResistenzaPuntone = R;
+        s.Elastica = {30000, 12000, 600, 0, 0, 0};
+        m.Aste.push_back(s);
+    }
+    return m;
+}
+
+TEST(PushoverPareti, PuntoneDiTamponamentoSiSchiaccia)
+{
+    const double R = 5000;
+    auto m = Portale(R);
+    auto pref = PreferenzeProva(0.05f);
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, pref, msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto& D = corlin::FeCalcolo_Nl_Dati;
+    // The diagonal from the pushed top corner down crushes; the other goes
+    // slack and is never recorded.
+    int schiacciato = 0;
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
+        if (r.Stadio == 9) {
+            EXPECT_EQ(+r.Elemento, 4);
+            EXPECT_EQ(+r.TipoElemento, 3);
+            ASSERT_GE(+r.IndiceDatiPasso, 0);
+            const double n = D.DatiPassi[size_t(r.IndiceDatiPasso)][4][6];
+            EXPECT_NEAR(n, -R, R * 1e-4);
+            ++schiacciato;
+        }
+    EXPECT_EQ(schiacciato, 1);
+    EXPECT_EQ(+D.StadiElementi[5][2], 0);
+    // Before crushing the strut's share of the base shear is its axial force
+    // times cos θ; afterwards it stays at R cos θ: the curve's slope drops
+    // by the strut's horizontal stiffness EA/d · cos²θ.
+    const double d5 = 500, cosT = 0.8, kStrut = 30000.0 * 600 / d5 * cosT * cosT;
+    const auto& c = D.CurvaCapacita;
+    ASSERT_GT(c.size(), 10u);
+    const double k0 = c[1].Y / c[1].X;
+    const double k1 = (c.back().Y - c[c.size() - 2].Y) / (c.back().X - c[c.size() - 2].X);
+    EXPECT_NEAR(k0 - k1, kStrut, 0.02 * kStrut);
+
+    // Without the switch the struts stay out.
+    m.PuntoniTamponamenti = false;
+    TPushover d2(m, pref, msg, terminato);
+    d2.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    for (const corlin::RecordStadio r : D.Stadi) // by value: a packed record
+        EXPECT_NE(+r.Stadio, 9);
+}
+
+TEST(PushoverPareti, PuntoDiControlloMultiNodo)
+{
+    // Both top nodes are the control point: the control displacement is
+    // their mass-weighted mean, the results name no single node.
+    auto m = Portale(5000);
+    m.PuntoniTamponamenti = false;
+    m.Nodi[3].Massa = 30; // 3 to 1 on the left node
+    auto pref = PreferenzeProva(5.0f);
+    pref.TipoPuntoControllo = 2;
+    pref.PianoControllo = 1;
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, pref, msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    const auto& D = corlin::FeCalcolo_Nl_Dati;
+    EXPECT_EQ(D.NodoControllo, -1);
+    ASSERT_EQ(D.NodiMultiNodo.size(), 2u);
+    ASSERT_GT(D.CurvaCapacita.size(), 2u);
+    // The beam is stiff in its axis: both nodes move alike, and the mean is
+    // the displacement of either.
+    const auto& ultimo = D.CurvaCapacita.back();
+    EXPECT_NEAR(ultimo.X, D.ValNodiNL[3][0], 1e-3 * std::abs(ultimo.X));
+
+    // A rigid floor moves as one: its master replaces the nodes (code 13).
+    TMasterPushover piano;
+    piano.X = 200;
+    piano.Z = 300;
+    piano.Piano = 1;
+    piano.FxSismica = 2;
+    m.Master.push_back(piano);
+    m.Nodi[3].Master = m.Nodi[4].Master = 1;
+    m.Nodi[3].FxSismica = m.Nodi[4].FxSismica = 0;
+    TListaMsgErr msg2;
+    TPushover d2(m, pref, msg2, terminato);
+    d2.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_GT(D.NodoControllo, 0);
+    EXPECT_TRUE(D.ControlloSuMaster);
+    bool codice13 = false;
+    for (const auto& v : msg2.Voci())
+        codice13 |= v.Testo.find("multi-nodo") != std::string::npos;
+    EXPECT_TRUE(codice13);
+}
+
+TEST(PushoverPareti, RuoliDagliElementiDelSolutore)
+{
+    // Four nodes; sections: 1 a wall's, 2 a rigid link's, 3 a strut's, 4 one
+    // with no stiffness.
+    corlin::TSefInput sef;
+    sef.Azioni.resize(2);
+    sef.Azioni[1].Tipo = 1;
+    sef.Nodi.resize(5);
+    sef.NumNodi = 4;
+    for (int k = 1; k <= 4; ++k) {
+        sef.Nodi[size_t(k)].X = 100.0 * (k % 2);
+        sef.Nodi[size_t(k)].Z = 300.0 * (k > 2);
+        sef.Nodi[size_t(k)].Forze.resize(2);
+    }
+    sef.Sezioni.resize(5);
+    sef.Sezioni[1] = {3e5, 1.25e5, 0.1, {6000, 6000, 2e7, 4.5e5, 1e6, 0, 0}};
+    sef.Sezioni[2] = {1e10, 1e10, 1, {1, 1, 100, 100, 100, 0, 0}};
+    sef.Sezioni[3] = {3e4, 1.2e4, 0, {600, 0, 0, 0, 0, 0, 0}};
+    struct E {
+        int i, j, modello, sezione;
+        double J1;
+    } el[] = {{1, 3, 1, 0, 0}, {1, 3, -1, 1, 4.5e5}, {3, 4, 0, 2, 0}, {1, 4, 0, 3, 0}, {2, 4, -2, 1, 0}, {2, 3, 0, 4, 0}};
+    sef.Aste.resize(1);
+    for (const auto& e : el) {
+        corlin::TSefAsta a;
+        a.NodoI = e.i;
+        a.NodoJ = e.j;
+        a.AstaModello = e.modello;
+        a.Sezione = e.sezione;
+        a.J1 = e.J1;
+        sef.Aste.push_back(a);
+    }
+    sef.NumAste = 6;
+    TFontePushover fonte;
+    fonte.Sezione = [](int, const corlin::TSefAsta&, TSezioneCAPushover& s) {
+        s.B = s.H = 30;
+        return true;
+    };
+    fonte.Muro = [](int, const corlin::TSefAsta& a, TMuroPushover& m) {
+        if (a.AstaModello != -1)
+            return false; // a plate whose wall is not concrete
+        m.Spessore = 30;
+        m.Piano = 1;
+        return true;
+    };
+    fonte.ResistenzePuntoni = {0, 0, 0, 0, 4000, 0, 2500};
+    fonte.PuntoniTamponamenti = true;
+    const auto m = ModelloPushoverDaSefInput(sef, fonte);
+    ASSERT_EQ(m.Aste.size(), 7u);
+    using R = TRuoloAstaPushover;
+    const struct {
+        R ruolo;
+        int tipo;
+    } attesi[] = {{R::Telaio, 1}, {R::Telaio, 1}, {R::Muro, 1}, {R::Collegamento, 1}, {R::Puntone, 1}, {R::Muro, 3},
+                  {R::Puntone, 3}};
+    for (size_t i = 1; i < 7; ++i) {
+        EXPECT_EQ(m.Aste[i].Ruolo, attesi[i].ruolo) << i;
+        EXPECT_EQ(m.Aste[i].Tipo, attesi[i].tipo) << i;
+    }
+    EXPECT_TRUE(m.PuntoniTamponamenti);
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.A, 6000);
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iy, 4.5e5); // the member's own inertia first
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iz, 4.5e5); // J2 not given: the section's
+    EXPECT_DOUBLE_EQ(m.Aste[2].Muro.Spessore, 30);
+    EXPECT_DOUBLE_EQ(m.Aste[4].ResistenzaPuntone, 4000);
+    EXPECT_DOUBLE_EQ(m.Aste[4].Elastica.E, 3e4);
+}
+
+TEST(PushoverPareti, ResistenzaTaglioNodoAMano)
+{
+    // Ag = 1500 cm², fc = 250 daN/cm²: σt = 0.3·√25 MPa = 15, σc = 125 daN/cm²;
+    // n = N / (2 Ag).
+    struct Caso {
+        double N, atteso;
+    } casi[] = {
+        {0, 1500 * 15.0},                           // pure shear: σt
+        {100000, 1500 * std::sqrt(15 * (15 + 2 * 33.333333333333336))}, // tension governs
+        {150000, 1500 * std::sqrt(15 * 115.0)},     // n = 50: 1725 against 3125
+        {180000, 1500 * std::sqrt(125 * 5.0)},      // n = 60: the compressed diagonal
+        {400000, 0},                                // n beyond σc / 2
+        {-50000, 0},                                // tension beyond the concrete's
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(ResistenzaTaglioNodo(c.N, 1500, 250), c.atteso, 1e-6 * std::max(1.0, c.atteso)) << c.N;
+    EXPECT_EQ(ResistenzaTaglioNodo(100000, 0, 250), 0);
+}
+
+TEST(PushoverPareti, NodiTravePilastro)
+{
+    // A column 30 × 50 (H along X) through a node at 300 with one beam
+    // 30 × 60 along +X (3 bars of 2 cm² on top, 2 below): an exterior joint,
+    // unconfined; with four beams 40 wide it is confined.
+    TModelloPushover m;
+    m.Calcestruzzi.push_back({fcd, 300, ec2, ecu2, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, 3913, Es, 75, false, false});
+    m.Nodi.push_back(Nodo(0, 0, true, 0));
+    m.Nodi.push_back(Nodo(0, 300, false, 1));
+    m.Nodi.push_back(Nodo(0, 600, false, 2));
+    m.Nodi.push_back(Nodo(500, 300, false, 1));
+    auto asta = [](int i, int j, bool pil, double B, double H) {
+        TAstaPushover a;
+        a.NodoI = i;
+        a.NodoJ = j;
+        a.Pilastro = pil;
+        a.Sezione.B = B;
+        a.Sezione.H = H;
+        return a;
+    };
+    m.Aste.push_back(asta(1, 2, true, 30, 50));
+    m.Aste.push_back(asta(2, 3, true, 30, 50));
+    auto trave = asta(2, 4, false, 30, 60);
+    trave.Sezione.Barre = {{-10, 25, 2, 16}, {0, 25, 2, 16}, {10, 25, 2, 16}, {-10, -25, 2, 16}, {10, -25, 2, 16}};
+    m.Aste.push_back(trave);
+    const std::vector<float> Ni = {0, -200000, -100000, 0}, Nf = {0, -199000, -99000, 0};
+    auto v = VerificheNodiTravePilastro(m, Ni, Nf);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].Nodo, 2);
+    EXPECT_FALSE(v[0].Confinato);
+    EXPECT_DOUBLE_EQ(v[0].N, 100000); // the column above, at its base
+    EXPECT_DOUBLE_EQ(v[0].Ag, 1500);
+    EXPECT_NEAR(v[0].VnX, 6 * 3913, 1e-6);
+    EXPECT_DOUBLE_EQ(v[0].VnY, 0);
+    EXPECT_NEAR(v[0].VResX, ResistenzaTaglioNodo(100000, 1500, fcd), 1e-6);
+    EXPECT_TRUE(v[0].Verificato());
+    std::vector<std::array<float, 4>> r;
+    ResistenzeNodoDaVerifiche(m, v, r);
+    // The column below ends on the joint; the column above and the beam start there.
+    EXPECT_FLOAT_EQ(r[1][2], float(v[0].VResX));
+    EXPECT_FLOAT_EQ(r[1][0], FLT_MAX);
+    EXPECT_FLOAT_EQ(r[2][2], FLT_MAX);
+    EXPECT_FLOAT_EQ(r[3][3], FLT_MAX);
+    EXPECT_TRUE(DescrizioneVerificheNodi(v).empty());
+
+    // A weak joint: tension in the column above leaves no resistance.
+    auto deboli = VerificheNodiTravePilastro(m, {0, 0, 60000, 0}, {0, 0, 60000, 0});
+    ASSERT_EQ(deboli.size(), 1u);
+    EXPECT_FALSE(deboli[0].Verificato());
+    EXPECT_EQ(DescrizioneVerificheNodi(deboli).size(), 1u);
+
+    // Four beams 40 wide (over 3/4 of both faces): confined.
+    for (auto [x, y] : {std::pair{-500.0, 0.0}, std::pair{0.0, 500.0}, std::pair{0.0, -500.0}}) {
+        auto n = Nodo(x, 300, false, 1);
+        n.Y = y;
+        m.Nodi.push_back(n);
+        m.Aste.push_back(asta(2, int(m.Nodi.size()) - 1, false, 40, 60));
+    }
+    m.Aste[3].Sezione.B = 40;
+    v = VerificheNodiTravePilastro(m, Ni, Nf);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_TRUE(v[0].Confinato);
+    ResistenzeNodoDaVerifiche(m, v, r);
+    EXPECT_FLOAT_EQ(r[1][2], FLT_MAX);
+}
+
+TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
+{
+    // A 500 cm concrete wall 30 thick, fixed at the base: the road's
+    // pushover input holds the wall's equivalent column and its rigid
+    // links; the pushover model takes them as a wall and links.
+    femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
+    t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+    for (int f = 1; f <= 2; ++f)
+        t.Incastra(f);
+    corlin::TDatiCalcoloSEF lin;
+    TContestoCalcolo c(t.m, lin);
+    c.EseguiCalcoloNL = true;
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(c.ModelloModificato);
+    const auto fonte = FontePushoverDaModello(t.m, c.SefInputLinMesh, &c.OldPiastre, &c.DTamp);
+    auto m = ModelloPushoverDaSefInput(c.SefInputLinMesh, fonte);
+    int muri = 0, collegamenti = 0;
+    for (size_t i = 1; i < m.Aste.size(); ++i) {
+        auto& a = m.Aste[i];
+        if (a.Ruolo == TRuoloAstaPushover::Muro) {
+            ++muri;
+            EXPECT_EQ(a.Tipo, 1);
+            EXPECT_DOUBLE_EQ(a.Muro.Spessore, 30);
+            EXPECT_DOUBLE_EQ(a.Muro.Filo1, 1);
+            EXPECT_DOUBLE_EQ(a.Muro.Filo2, 2);
+            EXPECT_NEAR(a.Elastica.A / 30, 500, 1e-6);
+            EXPECT_FALSE(a.Muro.Armato); // the model holds no wall bars
+            // With a rebar set the wall stands under gravity in the fibre model.
+            a.Muro = MuroArmato(500, 30, 20, 12, 3);
+            a.Muro.Piano = 1;
+        }
+        collegamenti += a.Ruolo == TRuoloAstaPushover::Collegamento;
+    }
+    EXPECT_EQ(muri, 1);
+    EXPECT_EQ(collegamenti, 8);
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    for (const auto& v : msg.Voci())
+        EXPECT_EQ(v.Testo.find("non in equilibrio"), std::string::npos) << v.Testo;
+    EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
+}
