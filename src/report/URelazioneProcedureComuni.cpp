@@ -642,7 +642,8 @@ void StampaImmagineFile(const fs::path& file, int allineamento, int scala)
         vantor::StampaCr3("[Immagine non disponibile: " + e.Messaggio() + "]");
         return;
     }
-    vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, 0, 0, false, false, false, false, scala);
+    // No paragraph shading behind the picture (colour 0 would paint the line black).
+    vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, scala);
 }
 
 fs::path CartellaImmaginiParagrafo(int id)

@@ -273,6 +273,8 @@ TEST_F(Relazione, ImmaginiDelParagrafo)
     b.SetPixel(10, 10, vantor::clRed);
     b.SalvaBmp(dir / "a.bmp");
     { std::ofstream(dir / "b.bmp") << "non una bitmap"; }
+    // The cross-section chapter carries drawings of its own.
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[30], false);
     CreaRelazioneSuFile(cartella / "r.rtf");
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     EXPECT_EQ(l.immagini, 1);

@@ -1,0 +1,304 @@
+#include "report/URelazione_Disegno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+#include "platform/vantor/Errori.h"
+
+namespace report {
+
+namespace {
+
+// Stroke glyphs on a grid 4 units wide, capitals 6 high, x-height 4,
+// descenders to -2: "M x y" starts a stroke, "L x y" continues it.
+const std::map<char32_t, const char*>& Glifi()
+{
+    static const std::map<char32_t, const char*> g = {
+        {U'0', "M1 0 L3 0 L4 1 L4 5 L3 6 L1 6 L0 5 L0 1 L1 0"},
+        {U'1', "M1 5 L2 6 L2 0 M1 0 L3 0"},
+        {U'2', "M0 5 L1 6 L3 6 L4 5 L4 4 L0 0 L4 0"},
+        {U'3', "M0 6 L4 6 L2 3.5 L3 3.5 L4 2.5 L4 1 L3 0 L1 0 L0 1"},
+        {U'4', "M3 0 L3 6 L0 2 L4 2"},
+        {U'5', "M4 6 L0 6 L0 3.5 L3 3.5 L4 2.5 L4 1 L3 0 L0 0"},
+        {U'6', "M3.5 6 L1 6 L0 4.5 L0 1 L1 0 L3 0 L4 1 L4 2.5 L3 3.5 L0 3.5"},
+        {U'7', "M0 6 L4 6 L1.5 0"},
+        {U'8', "M1 3.2 L0 4.2 L0 5.2 L1 6 L3 6 L4 5.2 L4 4.2 L3 3.2 L1 3.2 L0 2.2 L0 0.8 L1 0 L3 0 L4 0.8 L4 2.2 "
+               "L3 3.2"},
+        {U'9', "M4 2.5 L1 2.5 L0 3.5 L0 5 L1 6 L3 6 L4 5 L4 1 L3 0 L0.5 0"},
+        {U'A', "M0 0 L2 6 L4 0 M0.7 2 L3.3 2"},
+        {U'B', "M0 0 L0 6 L3 6 L4 5 L4 4 L3 3 L0 3 M3 3 L4 2 L4 1 L3 0 L0 0"},
+        {U'C', "M4 5 L3 6 L1 6 L0 5 L0 1 L1 0 L3 0 L4 1"},
+        {U'D', "M0 0 L0 6 L3 6 L4 5 L4 1 L3 0 L0 0"},
+        {U'E', "M4 6 L0 6 L0 0 L4 0 M0 3 L3 3"},
+        {U'F', "M4 6 L0 6 L0 0 M0 3 L3 3"},
+        {U'G', "M4 5 L3 6 L1 6 L0 5 L0 1 L1 0 L3 0 L4 1 L4 3 L2 3"},
+        {U'H', "M0 0 L0 6 M4 0 L4 6 M0 3 L4 3"},
+        {U'I', "M1 6 L3 6 M2 6 L2 0 M1 0 L3 0"},
+        {U'J', "M4 6 L4 1 L3 0 L1 0 L0 1"},
+        {U'K', "M0 0 L0 6 M4 6 L0 2 M1.3 3.3 L4 0"},
+        {U'L', "M0 6 L0 0 L4 0"},
+        {U'M', "M0 0 L0 6 L2 3 L4 6 L4 0"},
+        {U'N', "M0 0 L0 6 L4 0 L4 6"},
+        {U'O', "M1 0 L3 0 L4 1 L4 5 L3 6 L1 6 L0 5 L0 1 L1 0"},
+        {U'P', "M0 0 L0 6 L3 6 L4 5 L4 4 L3 3 L0 3"},
+        {U'Q', "M1 0 L3 0 L4 1 L4 5 L3 6 L1 6 L0 5 L0 1 L1 0 M2.5 1.5 L4 0"},
+        {U'R', "M0 0 L0 6 L3 6 L4 5 L4 4 L3 3 L0 3 M2 3 L4 0"},
+        {U'S', "M4 5 L3 6 L1 6 L0 5 L0 4 L1 3 L3 3 L4 2 L4 1 L3 0 L1 0 L0 1"},
+        {U'T', "M0 6 L4 6 M2 6 L2 0"},
+        {U'U', "M0 6 L0 1 L1 0 L3 0 L4 1 L4 6"},
+        {U'V', "M0 6 L2 0 L4 6"},
+        {U'W', "M0 6 L1 0 L2 4 L3 0 L4 6"},
+        {U'X', "M0 0 L4 6 M0 6 L4 0"},
+        {U'Y', "M0 6 L2 3 L4 6 M2 3 L2 0"},
+        {U'Z', "M0 6 L4 6 L0 0 L4 0"},
+        {U'a', "M0.5 4 L3 4 L4 3 L4 0 M4 2 L1 2 L0 1.5 L0 0.5 L1 0 L3 0 L4 1"},
+        {U'b', "M0 6 L0 0 L3 0 L4 1 L4 3 L3 4 L0 4"},
+        {U'c', "M4 4 L1 4 L0 3 L0 1 L1 0 L4 0"},
+        {U'd', "M4 6 L4 0 L1 0 L0 1 L0 3 L1 4 L4 4"},
+        {U'e', "M0 2 L4 2 L4 3 L3 4 L1 4 L0 3 L0 1 L1 0 L4 0"},
+        {U'f', "M3.5 6 L2.5 6 L1.5 5 L1.5 0 M0.5 4 L3 4"},
+        {U'g', "M4 4 L4 -1 L3 -2 L0.5 -2 M4 4 L1 4 L0 3 L0 1 L1 0 L4 0"},
+        {U'h', "M0 6 L0 0 M0 3 L1 4 L3 4 L4 3 L4 0"},
+        {U'i', "M2 4 L2 0 M2 5.4 L2 5.9"},
+        {U'j', "M2.5 4 L2.5 -1 L1.5 -2 L0.5 -2 M2.5 5.4 L2.5 5.9"},
+        {U'k', "M0 6 L0 0 M3.5 4 L0 1.5 M1.2 2.3 L4 0"},
+        {U'l', "M1.5 6 L1.5 1 L2.5 0"},
+        {U'm', "M0 0 L0 4 M0 3 L1 4 L2 3 L2 0 M2 3 L3 4 L4 3 L4 0"},
+        {U'n', "M0 0 L0 4 M0 3 L1 4 L3 4 L4 3 L4 0"},
+        {U'o', "M1 0 L3 0 L4 1 L4 3 L3 4 L1 4 L0 3 L0 1 L1 0"},
+        {U'p', "M0 -2 L0 4 L3 4 L4 3 L4 1 L3 0 L0 0"},
+        {U'q', "M4 -2 L4 4 L1 4 L0 3 L0 1 L1 0 L4 0"},
+        {U'r', "M0 0 L0 4 M0 2.5 L1.5 4 L3.5 4"},
+        {U's', "M4 4 L1 4 L0 3.2 L1 2 L3 2 L4 1 L3 0 L0 0"},
+        {U't', "M1.5 6 L1.5 1 L2.5 0 L3.5 0 M0.5 4 L3.5 4"},
+        {U'u', "M0 4 L0 1 L1 0 L3 0 L4 1 M4 4 L4 0"},
+        {U'v', "M0 4 L2 0 L4 4"},
+        {U'w', "M0 4 L1 0 L2 3 L3 0 L4 4"},
+        {U'x', "M0 4 L4 0 M0 0 L4 4"},
+        {U'y', "M0 4 L2 0 M4 4 L1 -2"},
+        {U'z', "M0 4 L4 4 L0 0 L4 0"},
+        {U'.', "M1.8 0 L2.2 0 L2.2 0.4 L1.8 0.4 L1.8 0"},
+        {U',', "M2.2 0.4 L2.2 0 L1.5 -1"},
+        {U':', "M2 0 L2 0.4 M2 3 L2 3.4"},
+        {U'-', "M0.5 3 L3.5 3"},
+        {U'+', "M0.5 3 L3.5 3 M2 1.5 L2 4.5"},
+        {U'=', "M0.5 2 L3.5 2 M0.5 4 L3.5 4"},
+        {U'/', "M0 0 L4 6"},
+        {U'(', "M3 6.5 L2 5.5 L1.5 3 L2 0.5 L3 -0.5"},
+        {U')', "M1 6.5 L2 5.5 L2.5 3 L2 0.5 L1 -0.5"},
+        {U'[', "M3 6.5 L1.5 6.5 L1.5 -0.5 L3 -0.5"},
+        {U']', "M1 6.5 L2.5 6.5 L2.5 -0.5 L1 -0.5"},
+        {U'*', "M2 1.5 L2 4.5 M0.7 2.2 L3.3 3.8 M0.7 3.8 L3.3 2.2"},
+        {U'%', "M0 0 L4 6 M0.5 5.5 L1 5.5 L1 5 L0.5 5 L0.5 5.5 M3 1 L3.5 1 L3.5 0.5 L3 0.5 L3 1"},
+        {U'_', "M0 -1 L4 -1"},
+        {U'<', "M4 5 L0 3 L4 1"},
+        {U'>', "M0 5 L4 3 L0 1"},
+        {U'\'', "M2 6 L2 4.5"},
+        {U'°', "M1.5 6 L2.5 6 L2.5 5 L1.5 5 L1.5 6"},
+        {U'·', "M1.8 3 L2.2 3"},
+        {U'²', "M1 5.5 L1.5 6 L2.5 6 L3 5.5 L3 5 L1 3.5 L3 3.5"},
+        {U'σ', "M4 4 L1.5 4 L0 3 L0 1 L1 0 L2.5 0 L3.5 1 L3.5 3 L2.5 4"},
+        {U'ε', "M4 4 L1 4 L0 3.2 L1 2 L3 2 M1 2 L0 1 L1 0 L4 0"},
+        {U'γ', "M0 4 L2 1 L2 -2 M4 4 L2 1"},
+        {U'α', "M4 4 L3 1.5 L4 0 M3.5 2.5 L3 3.5 L2 4 L1 4 L0 3 L0 1 L1 0 L2 0 L3 1.5"},
+        {U'β', "M0 -2 L0 5 L1 6 L3 6 L4 5 L3 3.5 L1.5 3.5 M3 3.5 L4 2.5 L4 1 L3 0 L0 0"},
+        {U'μ', "M0 -2 L0 4 M0 1 L1 0 L3 0 L4 1 M4 4 L4 0"},
+        {U'τ', "M0 4 L4 4 M2 4 L2 0 L3 0"},
+        {U'φ', "M2 6 L2 -2 M1 4 L0 3 L0 1 L1 0 L3 0 L4 1 L4 3 L3 4 L1 4"},
+        {U'η', "M0 0 L0 4 M0 3 L1 4 L3 4 L4 3 L4 -2"},
+        {U'ν', "M0 4 L2 0 L4 4"},
+        {U'χ', "M0 4 L4 -2 M0 -2 L4 4"},
+        {U'ρ', "M0 -2 L0 3 L1 4 L3 4 L4 3 L4 1 L3 0 L0 0"},
+        {U'δ', "M3 6 L1 6 L1.5 5 L3.5 4 L4 3 L4 1 L3 0 L1 0 L0 1 L0 3 L1 4 L3.5 4"},
+        {U'λ', "M0 0 L2 4 M1 6 L4 0"},
+        {U'θ', "M1 0 L3 0 L4 1 L4 5 L3 6 L1 6 L0 5 L0 1 L1 0 M0 3 L4 3"},
+        {U'Δ', "M0 0 L2 6 L4 0 L0 0"},
+        {U'Φ', "M2 6 L2 0 M1 5 L0 4 L0 2 L1 1 L3 1 L4 2 L4 4 L3 5 L1 5"},
+    };
+    return g;
+}
+
+constexpr double AvanzamentoGlifo = 5.5; // units, glyph and gap
+constexpr double AvanzamentoSpazio = 4.0;
+
+// UTF-8 to code points; a byte that is not valid UTF-8 stands for itself
+// (texts converted to Windows-1252 keep their Latin letters).
+std::u32string Decodifica(const std::string& s)
+{
+    std::u32string r;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
+            r.push_back(c);
+            ++i;
+            continue;
+        }
+        char32_t v = n == 0 ? c : c & (0x3F >> n);
+        bool ok = true;
+        for (int k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((b >> 6) != 2) {
+                ok = false;
+                break;
+            }
+            v = (v << 6) | (b & 0x3F);
+        }
+        if (!ok) {
+            r.push_back(c);
+            ++i;
+            continue;
+        }
+        r.push_back(v);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return r;
+}
+
+} // namespace
+
+void TDisegnoSoftware::Inizia(int larghezza, int altezza, vantor::TColor sfondo)
+{
+    bmp_ = vantor::TBitmap(larghezza, altezza, sfondo);
+}
+
+void TDisegnoSoftware::Penna(vantor::TColor colore, double spessore)
+{
+    colore_ = colore;
+    spessore_ = std::max(1.0, spessore);
+}
+
+void TDisegnoSoftware::Punto(double x, double y, vantor::TColor c, double r)
+{
+    if (r <= 0.75) {
+        const long px = std::lround(x), py = std::lround(y);
+        if (px >= 0 && py >= 0 && px < bmp_.Width() && py < bmp_.Height())
+            bmp_.SetPixel(static_cast<int>(px), static_cast<int>(py), c);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(x - r)), x1 = static_cast<int>(std::ceil(x + r));
+    const int y0 = static_cast<int>(std::floor(y - r)), y1 = static_cast<int>(std::ceil(y + r));
+    for (int py = std::max(0, y0); py <= std::min(bmp_.Height() - 1, y1); ++py)
+        for (int px = std::max(0, x0); px <= std::min(bmp_.Width() - 1, x1); ++px)
+            if ((px - x) * (px - x) + (py - y) * (py - y) <= r * r)
+                bmp_.SetPixel(px, py, c);
+}
+
+void TDisegnoSoftware::Linea(double x1, double y1, double x2, double y2)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    // Clipped to a margin around the picture, so that a wild coordinate
+    // costs no more than the picture's own size.
+    const double lim = 4.0 * (bmp_.Width() + bmp_.Height()) + 100;
+    auto taglia = [&](double v) { return std::clamp(v, -lim, lim); };
+    x1 = taglia(x1), y1 = taglia(y1), x2 = taglia(x2), y2 = taglia(y2);
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    const int passi = std::max(1, static_cast<int>(std::ceil(l * 2)));
+    const double r = spessore_ / 2;
+    for (int i = 0; i <= passi; ++i) {
+        const double t = static_cast<double>(i) / passi;
+        Punto(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, colore_, r);
+    }
+}
+
+void TDisegnoSoftware::Polilinea(const std::vector<vantor::TPointD>& p, bool chiusa)
+{
+    for (std::size_t i = 1; i < p.size(); ++i)
+        Linea(p[i - 1].X, p[i - 1].Y, p[i].X, p[i].Y);
+    if (chiusa && p.size() > 2)
+        Linea(p.back().X, p.back().Y, p.front().X, p.front().Y);
+}
+
+void TDisegnoSoftware::Riempi(const std::vector<vantor::TPointD>& p, vantor::TColor colore)
+{
+    if (p.size() < 3)
+        return;
+    // Even-odd scanline fill at the pixel centres.
+    for (int y = 0; y < bmp_.Height(); ++y) {
+        const double yc = y + 0.5;
+        std::vector<double> xs;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const auto& a = p[i];
+            const auto& b = p[(i + 1) % p.size()];
+            if ((a.Y <= yc) != (b.Y <= yc))
+                xs.push_back(a.X + (yc - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int xa = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5)));
+            const int xb = std::min(bmp_.Width() - 1, static_cast<int>(std::floor(xs[k + 1] - 0.5)));
+            for (int x = xa; x <= xb; ++x)
+                bmp_.SetPixel(x, y, colore);
+        }
+    }
+}
+
+void TDisegnoSoftware::Arco(double cx, double cy, double raggio, double a0, double a1)
+{
+    const double da = a1 - a0;
+    const int n = std::clamp(static_cast<int>(std::ceil(std::abs(da) / 5.0)), 1, 72);
+    double xp = 0, yp = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double a = (a0 + da * i / n) * std::numbers::pi / 180.0;
+        const double x = cx + raggio * std::cos(a), y = cy - raggio * std::sin(a);
+        if (i > 0)
+            Linea(xp, yp, x, y);
+        xp = x, yp = y;
+    }
+}
+
+double TDisegnoSoftware::LarghezzaTesto(const std::string& testo, double altezza)
+{
+    double u = 0;
+    for (char32_t c : Decodifica(testo))
+        u += c == U' ' ? AvanzamentoSpazio : AvanzamentoGlifo;
+    return u * altezza / 6.0;
+}
+
+void TDisegnoSoftware::Testo(double x, double y, const std::string& testo, double altezza, double angolo,
+                             vantor::TColor colore)
+{
+    const double u = altezza / 6.0;
+    const double a = angolo * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+    const vantor::TColor vecchio = colore_;
+    const double vecchioSp = spessore_;
+    colore_ = colore;
+    spessore_ = altezza >= 14 ? 2 : 1;
+    // Glyph unit (gx, gy), y up from the baseline, to the picture.
+    auto punto = [&](double ox, double gx, double gy) {
+        const double dx = (ox + gx) * u, dy = (6.0 - gy) * u;
+        return vantor::TPointD{x + dx * ca + dy * sa, y - dx * sa + dy * ca};
+    };
+    double ox = 0;
+    for (char32_t c : Decodifica(testo)) {
+        if (c == U' ') {
+            ox += AvanzamentoSpazio;
+            continue;
+        }
+        const auto it = Glifi().find(c);
+        const char* g = it != Glifi().end() ? it->second : "M0 0 L4 0 L4 6 L0 6 L0 0";
+        std::istringstream s(g);
+        std::string x;
+        vantor::TPointD prec{};
+        double gy = 0;
+        // "M1 0 L3 0": the command letter leads the x value.
+        while (s >> x >> gy) {
+            const auto p = punto(ox, std::stod(x.substr(1)), gy);
+            if (x[0] == 'L')
+                Linea(prec.X, prec.Y, p.X, p.Y);
+            prec = p;
+        }
+        ox += AvanzamentoGlifo;
+    }
+    colore_ = vecchio;
+    spessore_ = vecchioSp;
+}
+
+vantor::TBitmap TDisegnoSoftware::Termina() { return std::move(bmp_); }
+
+} // namespace report

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures of the report drawn in engine code: a rasteriser of our own
+// (lines with a pen width, filled polygons, arcs and a stroke font for
+// numbers, Latin and the Greek letters of the formulas). The report does not
+// use the program's installed rasteriser, so that a report written headless
+// carries exactly the drawings of one written from the window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Grafica.h"
+
+namespace report {
+
+class TDisegnoSoftware : public vantor::IRasterizzatore {
+public:
+    void Inizia(int larghezza, int altezza, vantor::TColor sfondo) override;
+    void Penna(vantor::TColor colore, double spessore) override;
+    void Linea(double x1, double y1, double x2, double y2) override;
+    void Polilinea(const std::vector<vantor::TPointD>& punti, bool chiusa) override;
+    void Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore) override;
+    void Arco(double cx, double cy, double raggio, double angoloIniziale, double angoloFinale) override;
+    // (x, y) is the top-left corner of the text; `altezza` the capital
+    // height in pixels. Characters the font lacks are drawn as a box.
+    void Testo(double x, double y, const std::string& testo, double altezza, double angolo,
+               vantor::TColor colore) override;
+    vantor::TBitmap Termina() override;
+
+    // Width in pixels of a text at a capital height.
+    static double LarghezzaTesto(const std::string& testo, double altezza);
+
+private:
+    void Punto(double x, double y, vantor::TColor c, double r);
+    vantor::TBitmap bmp_;
+    vantor::TColor colore_ = 0;
+    double spessore_ = 1;
+};
+
+} // namespace report
