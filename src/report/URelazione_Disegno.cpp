@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <tuple>
 
 #include "platform/vantor/Errori.h"
 
@@ -300,5 +301,165 @@ void TDisegnoSoftware::Testo(double x, double y, const std::string& testo, doubl
 }
 
 vantor::TBitmap TDisegnoSoftware::Termina() { return std::move(bmp_); }
+
+namespace {
+
+constexpr vantor::TColor Nero = 0, Grigio = 0x808080, Blu = 0xA03000, Rosso = 0x0000C0;
+
+// A symbol with its subscript, (x, y) the top-left corner of the symbol.
+void Simbolo(TDisegnoSoftware& d, double x, double y, const std::string& base, const std::string& pedice, double h,
+             vantor::TColor c = Nero)
+{
+    d.Testo(x, y, base, h, 0, c);
+    d.Testo(x + TDisegnoSoftware::LarghezzaTesto(base, h) + 1, y + h * 0.55, pedice, h * 0.7, 0, c);
+}
+
+void Freccia(TDisegnoSoftware& d, double x1, double y1, double x2, double y2)
+{
+    d.Linea(x1, y1, x2, y2);
+    const double a = std::atan2(y2 - y1, x2 - x1), l = 7, w = 0.4;
+    d.Linea(x2, y2, x2 - l * std::cos(a - w), y2 - l * std::sin(a - w));
+    d.Linea(x2, y2, x2 - l * std::cos(a + w), y2 - l * std::sin(a + w));
+}
+
+void Tratteggio(TDisegnoSoftware& d, double x1, double y1, double x2, double y2)
+{
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    const int n = std::max(1, static_cast<int>(l / 6));
+    for (int i = 0; i < n; i += 2)
+        d.Linea(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n, x1 + (x2 - x1) * (i + 1) / n,
+                y1 + (y2 - y1) * (i + 1) / n);
+}
+
+} // namespace
+
+vantor::TBitmap DiagrammaParabolaRettangolo()
+{
+    TDisegnoSoftware d;
+    d.Inizia(256, 171, vantor::clWhite);
+    const double x0 = 30, y0 = 140, xck = 30 + 190 * 0.002 / 0.0035, xcu = 220, ys = 45;
+    d.Penna(Nero, 1);
+    Freccia(d, x0, y0, 245, y0);
+    Freccia(d, x0, y0, x0, 12);
+    d.Testo(240, y0 - 16, "ε", 10, 0, Nero);
+    d.Testo(x0 + 6, 8, "σ", 10, 0, Nero);
+    // The parabola to the peak at εck, then the constant branch to εcu.
+    d.Penna(Blu, 2);
+    double xp = x0, yp = y0;
+    for (int i = 1; i <= 40; ++i) {
+        const double eta = i / 40.0;
+        const double x = x0 + (xck - x0) * eta, y = y0 - (y0 - ys) * (2 * eta - eta * eta);
+        d.Linea(xp, yp, x, y);
+        xp = x, yp = y;
+    }
+    d.Linea(xck, ys, xcu, ys);
+    d.Linea(xcu, ys, xcu, y0);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, x0, ys, xck, ys);
+    Tratteggio(d, xck, ys, xck, y0);
+    Simbolo(d, 3, ys - 5, "σ", "0c", 9);
+    Simbolo(d, xck - 8, y0 + 6, "ε", "ck", 9);
+    Simbolo(d, xcu - 8, y0 + 6, "ε", "cu", 9);
+    d.Testo(95, 18, "Calcestruzzo compresso", 7, 0, Nero);
+    return d.Termina();
+}
+
+vantor::TBitmap DiagrammaAcciaio()
+{
+    TDisegnoSoftware d;
+    d.Inizia(325, 256, vantor::clWhite);
+    const double cx = 162, cy = 128;
+    const double e0 = 40, efu = 125, ecu = 75, s0 = 70, sk = 88;
+    d.Penna(Nero, 1);
+    Freccia(d, 10, cy, 315, cy);
+    Freccia(d, cx, 246, cx, 10);
+    d.Testo(305, cy + 6, "ε", 10, 0, Nero);
+    d.Testo(cx + 6, 6, "σ", 10, 0, Nero);
+    d.Penna(Blu, 2);
+    // Tension: elastic to the yield point, hardening to k·σ0f at εfu.
+    d.Linea(cx, cy, cx + e0, cy - s0);
+    d.Linea(cx + e0, cy - s0, cx + efu, cy - sk);
+    // Compression: elastic, then constant to the concrete's ultimate strain.
+    d.Linea(cx, cy, cx - e0, cy + s0);
+    d.Linea(cx - e0, cy + s0, cx - ecu, cy + s0);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, cx, cy - s0, cx + e0, cy - s0);
+    Tratteggio(d, cx + e0, cy - s0, cx + e0, cy);
+    Tratteggio(d, cx, cy - sk, cx + efu, cy - sk);
+    Tratteggio(d, cx + efu, cy - sk, cx + efu, cy);
+    Tratteggio(d, cx - e0, cy + s0, cx - e0, cy);
+    Tratteggio(d, cx - ecu, cy + s0, cx - ecu, cy);
+    Tratteggio(d, cx - e0, cy + s0, cx, cy + s0);
+    Simbolo(d, cx - 38, cy - s0 - 6, "σ", "0f", 9);
+    Simbolo(d, cx - 50, cy - sk - 6, "kσ", "0f", 9);
+    Simbolo(d, cx + e0 - 8, cy + 5, "ε", "0f", 9);
+    Simbolo(d, cx + efu - 8, cy + 5, "ε", "fu", 9);
+    Simbolo(d, cx + 6, cy + s0 - 5, "-σ", "0f", 9);
+    Simbolo(d, cx - e0 - 14, cy - 18, "-ε", "0f", 9);
+    Simbolo(d, cx - ecu - 16, cy - 18, "-ε", "cu", 9);
+    d.Testo(215, 165, "Acciaio teso", 9, 0, Nero);
+    return d.Termina();
+}
+
+vantor::TBitmap DiagrammaCampiRottura()
+{
+    TDisegnoSoftware d;
+    d.Inizia(506, 251, vantor::clWhite);
+    // The section: depth h from y 30 to 210, the bars at cover δ from the bottom.
+    const double yt = 30, yb = 210, ya = 192, xs0 = 40, xs1 = 110;
+    d.Penna(Nero, 2);
+    d.Polilinea({{xs0, yt}, {xs1, yt}, {xs1, yb}, {xs0, yb}}, true);
+    d.Penna(Nero, 1);
+    for (double x : {50.0, 75.0, 100.0})
+        d.Arco(x, ya, 4, 0, 360);
+    d.Linea(20, yt, 20, yb);
+    d.Testo(8, 114, "h", 10, 0, Nero);
+    d.Linea(120, ya, 130, ya);
+    d.Linea(120, yb, 130, yb);
+    d.Testo(134, ya + 2, "δ", 9, 0, Nero);
+    // Strains: zero at x0, compression to the right, tension to the left.
+    const double x0 = 330, xcu = 430, xck = x0 + 100 * 0.002 / 0.0035, xfu = 170, xyd = 300;
+    const double yc = yt + (yb - yt) * 3.0 / 7.0;
+    d.Penna(Grigio, 1);
+    d.Linea(x0, yt - 10, x0, yb + 10);
+    Tratteggio(d, 150, yt, 470, yt);
+    Tratteggio(d, 150, ya, 470, ya);
+    Tratteggio(d, xck, yt, xck, yb);
+    Tratteggio(d, xfu, yt, xfu, yb);
+    // Where a line through two points crosses the top and the bottom edge.
+    auto retta = [&](double xa_, double ya_, double xb_, double yb_) {
+        const double m = (xb_ - xa_) / (yb_ - ya_);
+        d.Linea(xa_ + m * (yt - ya_), yt, xa_ + m * (yb - ya_), yb);
+    };
+    d.Penna(Blu, 1);
+    // Field 1 and 2: lines through A (steel at εfu).
+    for (double xt : {xfu, 230.0, x0})
+        retta(xfu, ya, xt, yt);
+    for (double xt : {370.0, xcu})
+        retta(xfu, ya, xt, yt);
+    // Fields 3 and 4: lines through B (concrete at εcu).
+    retta(xcu, yt, xyd, ya);
+    retta(xcu, yt, x0, ya);
+    // Field 5: through B to zero strain at the bottom edge.
+    d.Linea(xcu, yt, x0, yb);
+    // Field 6: lines through C, to the uniform strain εck.
+    d.Penna(Rosso, 1);
+    retta(xcu, yt, xck, yc);
+    retta(470, yt - 0, xck, yc);
+    d.Linea(xck, yt, xck, yb);
+    d.Penna(Nero, 1);
+    for (const auto& [x, y, t] : std::initializer_list<std::tuple<double, double, const char*>>{
+             {xfu - 12, ya - 4, "A"}, {xcu + 4, yt - 16, "B"}, {xck + 5, yc - 4, "C"}})
+        d.Testo(x, y, t, 10, 0, Nero);
+    for (const auto& [x, y, t] : std::initializer_list<std::tuple<double, double, const char*>>{
+             {200, 60, "1"}, {310, 55, "2"}, {330, 150, "3"}, {372, 150, "4"}, {400, 178, "5"}, {455, 120, "6"}})
+        d.Testo(x, y, t, 10, 0, Rosso);
+    Simbolo(d, xfu - 10, yb + 10, "ε", "fu", 9);
+    Simbolo(d, xyd - 12, yb + 10, "ε", "0f", 9);
+    Simbolo(d, xck - 4, yb + 10, "ε", "ck", 9);
+    Simbolo(d, xcu - 6, yb + 10, "ε", "cu", 9);
+    d.Testo(x0 - 3, yb + 12, "0", 9, 0, Nero);
+    return d.Termina();
+}
 
 } // namespace report

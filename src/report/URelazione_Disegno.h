@@ -36,4 +36,12 @@ private:
     double spessore_ = 1;
 };
 
+// The figures of the reinforced-concrete theory: the parabola-rectangle
+// law of compressed concrete (256 x 171), the stress-strain law of steel
+// (325 x 256) and the section with the strain lines of the six failure
+// fields through the pivots A, B and C (506 x 251).
+vantor::TBitmap DiagrammaParabolaRettangolo();
+vantor::TBitmap DiagrammaAcciaio();
+vantor::TBitmap DiagrammaCampiRottura();
+
 } // namespace report

@@ -12,6 +12,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Disegno.h"
 
 namespace v = vantor;
 
@@ -42,6 +43,11 @@ void Formula(const std::string& t)
 // Legend line: symbol, tab, colon and meaning.
 void Legenda(const std::string& simbolo, const std::string& significato) { R(simbolo + "\t: " + significato); }
 void Punto(const std::string& t) { R("\t" + t); }
+// A figure of the theory, centred on a line of its own.
+void Figura(const vantor::TBitmap& b)
+{
+    vantor::Rtf_StampaImmagineCR(b, 2, 1, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, 100);
+}
 
 uint8_t Norma(const nubrel::TInputMovra& m)
 {
@@ -277,6 +283,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per il calcestruzzo è di tipo parabola-rettangolo come indicato nella "
       "seguente figura:");
+    Figura(DiagrammaParabolaRettangolo());
     RigaVuota();
     if (c == 5) {
         Legenda(e + Sub("ck"), "= deformazione caratteristica;");
@@ -295,6 +302,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     Formula(e + Sub("ck") + " < " + e + " < " + e + Sub("cu") + " : " + s + "(" + e + ") = " + s + Sub("0c"));
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per l’acciaio è indicato nella seguente figura:");
+    Figura(DiagrammaAcciaio());
     RigaVuota();
     Legenda(e + Sub("0f"), "= " + s + Sub("0f") + " / E;");
     Legenda("E", "= modulo elastico dell’acciaio;");
@@ -317,6 +325,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Le limitazioni delle deformazioni unitarie per il conglomerato e per l’acciaio conducono a definire sei diversi campi "
       "(o regioni) nei quali potrà trovarsi la retta di deformazione specifica. Tali campi sono descritti nel seguente modo:");
+    Figura(DiagrammaCampiRottura());
     RigaVuota();
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
     R(B1 + "Campo 1 : " + B0 + "l’acciaio raggiunge la deformazione limite " + e + Sub("fu") +

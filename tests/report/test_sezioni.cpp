@@ -163,3 +163,31 @@ TEST_F(Sezioni, CapitoloConDisegniEProprieta)
     // No shaded paragraph behind the pictures (LibreOffice painted it black).
     EXPECT_EQ(rtf.find("\\cbpat"), std::string::npos);
 }
+
+// The figures of the concrete theory: their sizes, the parabola's peak at
+// εck = 0.002 of the 0.0035 span, and the three of them in the chapter.
+TEST(FigureTeoria, DimensioniEContenuto)
+{
+    const auto pr = DiagrammaParabolaRettangolo();
+    const auto ac = DiagrammaAcciaio();
+    const auto cr = DiagrammaCampiRottura();
+    EXPECT_EQ(pr.Width(), 256);
+    EXPECT_EQ(pr.Height(), 171);
+    EXPECT_EQ(ac.Width(), 325);
+    EXPECT_EQ(ac.Height(), 256);
+    EXPECT_EQ(cr.Width(), 506);
+    EXPECT_EQ(cr.Height(), 251);
+    // The constant branch at y = 45 from x = 30 + 190·0.002/0.0035 ≈ 138.6 to 220.
+    int blu = 0;
+    for (int x = 145; x <= 215; ++x)
+        blu += pr.Pixel(x, 45) == 0xA03000;
+    EXPECT_GT(blu, 65);
+    // The parabola is below the peak before εck: nothing on y = 45 at x = 60.
+    EXPECT_NE(pr.Pixel(60, 45), 0xA03000);
+    if (const char* dove = std::getenv("MOVRA_DISEGNI"))
+        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}}) {
+            const auto png = bmp.Png();
+            std::ofstream(fs::path(dove) / nome, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+}
