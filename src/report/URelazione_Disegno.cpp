@@ -401,6 +401,39 @@ vantor::TBitmap DiagrammaAcciaio()
     return d.Termina();
 }
 
+vantor::TBitmap DiagrammaCoefficienteSistema()
+{
+    TDisegnoSoftware d;
+    d.Inizia(419, 278, vantor::clWhite);
+    const double x0 = 50, y0 = 240, dx = 36, k0 = 1.0, dk = 0.2, hk = 200;
+    auto X = [&](double n) { return x0 + (n - 1) * dx; };
+    auto Y = [&](double k) { return y0 - (k - k0) / dk * hk; };
+    d.Penna(Grigio, 1);
+    for (int n = 1; n <= 10; ++n)
+        Tratteggio(d, X(n), Y(1.0), X(n), Y(1.2));
+    for (double k : {1.05, 1.1, 1.15, 1.2})
+        Tratteggio(d, X(1), Y(k), X(10), Y(k));
+    d.Penna(Nero, 1);
+    Freccia(d, X(1), y0, X(10) + 20, y0);
+    Freccia(d, X(1), y0, X(1), Y(1.2) - 20);
+    for (int n = 1; n <= 10; ++n)
+        d.Testo(X(n) - (n < 10 ? 3 : 6), y0 + 6, std::to_string(n), 8, 0, Nero);
+    for (const auto& [k, t] : std::initializer_list<std::pair<double, const char*>>{
+             {1.0, "1,0"}, {1.05, "1,05"}, {1.1, "1,1"}, {1.15, "1,15"}, {1.2, "1,2"}})
+        d.Testo(x0 - 8 - TDisegnoSoftware::LarghezzaTesto(t, 8), Y(k) - 4, t, 8, 0, Nero);
+    d.Testo(X(10) + 12, y0 - 18, "n", 10, 0, Nero);
+    Simbolo(d, x0 + 8, 6, "k", "1", 10);
+    d.Penna(Blu, 2);
+    d.Linea(X(1), Y(1.0), X(8), Y(1.1));
+    d.Linea(X(8), Y(1.1), X(10), Y(1.1));
+    d.Penna(Rosso, 2);
+    d.Linea(X(1), Y(1.0), X(8), Y(1.2));
+    d.Linea(X(8), Y(1.2), X(10), Y(1.2));
+    d.Testo(X(9) - 4, Y(1.1) + 6, "1", 10, 0, Blu);
+    d.Testo(X(9) - 4, Y(1.2) + 6, "2", 10, 0, Rosso);
+    return d.Termina();
+}
+
 vantor::TBitmap DiagrammaCampiRottura()
 {
     TDisegnoSoftware d;

@@ -43,5 +43,9 @@ private:
 vantor::TBitmap DiagrammaParabolaRettangolo();
 vantor::TBitmap DiagrammaAcciaio();
 vantor::TBitmap DiagrammaCampiRottura();
+// The system coefficient of laminated panels against the number of
+// lamellae (419 x 278): line 1 from 1 at n = 1 to 1,1 at n = 8, line 2 to
+// 1,2 at n = 8, both constant beyond.
+vantor::TBitmap DiagrammaCoefficienteSistema();
 
 } // namespace report

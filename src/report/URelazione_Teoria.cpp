@@ -971,6 +971,7 @@ void StampaTeoriaElementiXlam()
     Formula(fmx + " = " + ksys + " · f" + Sub("m,d"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("m,d"), "resistenza di calcolo a flessione delle lamelle.");
+    Figura(DiagrammaCoefficienteSistema());
     v::StampaAlign = 2;
     v::StampaGenCr3("Valori del coefficiente di sistema secondo il DIN 1052, § 10.7.1. Per i pannelli XLAM si considerano i "
                     "valori del grafico 1.");

@@ -171,6 +171,12 @@ TEST(FigureTeoria, DimensioniEContenuto)
     const auto pr = DiagrammaParabolaRettangolo();
     const auto ac = DiagrammaAcciaio();
     const auto cr = DiagrammaCampiRottura();
+    const auto ks = DiagrammaCoefficienteSistema();
+    EXPECT_EQ(ks.Width(), 419);
+    EXPECT_EQ(ks.Height(), 278);
+    // Line 2 reaches 1,2 at n = 8 (x = 50 + 7·36 = 302, y = 40) and stays there.
+    EXPECT_EQ(ks.Pixel(330, 40), 0x0000C0);
+    EXPECT_EQ(ks.Pixel(302, 40), 0x0000C0);
     EXPECT_EQ(pr.Width(), 256);
     EXPECT_EQ(pr.Height(), 171);
     EXPECT_EQ(ac.Width(), 325);
@@ -185,7 +191,7 @@ TEST(FigureTeoria, DimensioniEContenuto)
     // The parabola is below the peak before εck: nothing on y = 45 at x = 60.
     EXPECT_NE(pr.Pixel(60, 45), 0xA03000);
     if (const char* dove = std::getenv("MOVRA_DISEGNI"))
-        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}}) {
+        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}, std::pair{"ks.png", ks}}) {
             const auto png = bmp.Png();
             std::ofstream(fs::path(dove) / nome, std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
