@@ -107,7 +107,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {803, "", [] { StampaTeoriaElementiXlam(); }},
         {19, "Elementi in acciaio...", [] { StampaTeoriaElementiAcciaio(M()); ++contatoreTeoria; }},
         {1000, "Elementi in muratura...", [] { StampaTeoriaElementiMuratura(M()); ++contatoreTeoria; }},
-        {157, "Colonne composte acciaio - calcestruzzo...", {}},
+        {157, "Colonne composte acciaio - calcestruzzo...", [] { StampaTeoriaColonneComposte(); ++contatoreTeoria; }},
         {22, "Dati...", [] { StampaCapitoloDati(); }},
         {23, "Dati Generali...",
          [] {

@@ -1,6 +1,7 @@
 #include "report/URelazione_Disegno.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -431,6 +432,101 @@ vantor::TBitmap DiagrammaCoefficienteSistema()
     d.Linea(X(8), Y(1.2), X(10), Y(1.2));
     d.Testo(X(9) - 4, Y(1.1) + 6, "1", 10, 0, Blu);
     d.Testo(X(9) - 4, Y(1.2) + 6, "2", 10, 0, Rosso);
+    return d.Termina();
+}
+
+vantor::TBitmap DisegnoColonnaCircolare()
+{
+    TDisegnoSoftware d;
+    d.Inizia(169, 160, vantor::clWhite);
+    const double cx = 80, cy = 84, r = 55, t = 6;
+    std::vector<vantor::TPointD> esterno, interno;
+    for (int i = 0; i < 72; ++i) {
+        const double a = 2 * std::numbers::pi * i / 72;
+        esterno.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        interno.push_back({cx + (r - t) * std::cos(a), cy + (r - t) * std::sin(a)});
+    }
+    d.Riempi(esterno, 0x505050);
+    d.Riempi(interno, 0xD8D8D8);
+    d.Penna(Nero, 1);
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * i / 8;
+        const double x = cx + (r - t - 9) * std::cos(a), y = cy + (r - t - 9) * std::sin(a);
+        std::vector<vantor::TPointD> barra;
+        for (int k = 0; k < 16; ++k)
+            barra.push_back({x + 3.5 * std::cos(k * std::numbers::pi / 8), y + 3.5 * std::sin(k * std::numbers::pi / 8)});
+        d.Riempi(barra, Nero);
+    }
+    Tratteggio(d, cx - r - 8, cy, cx + r + 8, cy);
+    Tratteggio(d, cx, cy - r - 8, cx, cy + r + 8);
+    d.Testo(cx + r + 6, cy - 14, "y", 9, 0, Nero);
+    d.Testo(cx + 5, cy - r - 16, "z", 9, 0, Nero);
+    d.Linea(cx - r, cy + r + 8, cx + r, cy + r + 8);
+    d.Linea(cx - r, cy + r + 4, cx - r, cy + r + 12);
+    d.Linea(cx + r, cy + r + 4, cx + r, cy + r + 12);
+    d.Testo(cx - 3, cy + r + 10, "d", 9, 0, Nero);
+    return d.Termina();
+}
+
+vantor::TBitmap DiagrammaInterazioneNM()
+{
+    TDisegnoSoftware d;
+    d.Inizia(678, 509, vantor::clWhite);
+    // The polygon: N up, M to the right.
+    const double ox = 60, oy = 460, nA = 400, mB = 240, mC = 300, nC = 170;
+    auto P = [&](double m, double n) { return vantor::TPointD{ox + m, oy - n}; };
+    d.Penna(Nero, 1);
+    Freccia(d, ox, oy, ox + 360, oy);
+    Freccia(d, ox, oy, ox, oy - 440);
+    d.Testo(ox + 345, oy + 8, "M", 12, 0, Nero);
+    d.Testo(ox - 24, oy - 448, "N", 12, 0, Nero);
+    const auto A = P(0, nA), C = P(mB, nC), D = P(mC, nC / 2), B = P(mB, 0);
+    d.Penna(Blu, 2);
+    d.Polilinea({A, C, D, B}, false);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, ox, C.Y, C.X, C.Y);
+    Tratteggio(d, ox, D.Y, D.X, D.Y);
+    Tratteggio(d, C.X, C.Y, B.X, B.Y);
+    // A design point: its axial force and the moment μd·Mpl,Rd on the polygon.
+    const double nEd = 280, mEd = mB * (nA - nEd) / (nA - nC);
+    d.Penna(Rosso, 1);
+    Tratteggio(d, ox, oy - nEd, ox + mEd, oy - nEd);
+    Tratteggio(d, ox + mEd, oy - nEd, ox + mEd, oy);
+    d.Testo(ox - 44, oy - nEd - 6, "N", 11, 0, Rosso);
+    d.Testo(ox - 32, oy - nEd, "Ed", 7, 0, Rosso);
+    Simbolo(d, ox + mEd - 30, oy + 8, "μ", "d", 10, Rosso);
+    Simbolo(d, ox + mEd - 6, oy + 8, "M", "pl,Rd", 10, Rosso);
+    for (const auto& [p, t] : std::initializer_list<std::pair<vantor::TPointD, const char*>>{
+             {A, "A"}, {C, "C"}, {D, "D"}, {B, "B"}})
+        d.Testo(p.X + 8, p.Y - 16, t, 12, 0, Nero);
+    Simbolo(d, 6, A.Y - 6, "N", "pl,Rd", 10);
+    Simbolo(d, 6, C.Y - 6, "N", "pm,Rd", 10);
+    d.Testo(2, D.Y - 6, "0,5", 8, 0, Nero);
+    Simbolo(d, 22, D.Y - 6, "N", "pm,Rd", 8);
+    Simbolo(d, B.X - 20, oy + 26, "M", "pl,Rd", 10);
+    // Beside each point: the encased profile and its compressed zone.
+    const double sx = 470, larg = 90, alt = 100;
+    const std::array<std::pair<const char*, double>, 4> punti = {
+        {{"A", 1.0}, {"C", 0.75}, {"D", 0.5}, {"B", 0.25}}};
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const double y0 = 10 + static_cast<double>(i) * 124;
+        const double zona = alt * punti[i].second;
+        d.Riempi({{sx, y0}, {sx + larg, y0}, {sx + larg, y0 + zona}, {sx, y0 + zona}}, 0xD8D8D8);
+        d.Penna(Nero, 2);
+        d.Polilinea({{sx, y0}, {sx + larg, y0}, {sx + larg, y0 + alt}, {sx, y0 + alt}}, true);
+        const double px = sx + larg / 2, fl = 26;
+        d.Penna(Nero, 3);
+        d.Linea(px - fl, y0 + 20, px + fl, y0 + 20);
+        d.Linea(px - fl, y0 + alt - 20, px + fl, y0 + alt - 20);
+        d.Linea(px, y0 + 20, px, y0 + alt - 20);
+        d.Penna(Rosso, 1);
+        if (zona < alt)
+            d.Linea(sx - 10, y0 + zona, sx + larg + 10, y0 + zona);
+        d.Testo(sx - 26, y0 + 40, punti[i].first, 12, 0, Nero);
+        Simbolo(d, sx + larg + 16, y0 + 10, "0,85 f", "cd", 8);
+        Simbolo(d, sx + larg + 16, y0 + 42, "f", "yd", 8);
+        Simbolo(d, sx + larg + 16, y0 + 74, "f", "sd", 8);
+    }
     return d.Termina();
 }
 

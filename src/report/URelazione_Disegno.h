@@ -47,5 +47,12 @@ vantor::TBitmap DiagrammaCampiRottura();
 // lamellae (419 x 278): line 1 from 1 at n = 1 to 1,1 at n = 8, line 2 to
 // 1,2 at n = 8, both constant beyond.
 vantor::TBitmap DiagrammaCoefficienteSistema();
+// A circular tube filled with concrete, with eight bars, its axes y and z
+// and the diameter d (169 x 160).
+vantor::TBitmap DisegnoColonnaCircolare();
+// The simplified N-M interaction polygon of a composite column through A,
+// C, D and B, with an encased profile and its compressed zone beside each
+// point (678 x 509).
+vantor::TBitmap DiagrammaInterazioneNM();
 
 } // namespace report

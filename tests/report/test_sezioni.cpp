@@ -10,6 +10,7 @@
 #include "report/EsempioRelazione.h"
 #include "report/URelazione_Disegno.h"
 #include "report/URelazione_Input.h"
+#include "report/URelazione_Teoria.h"
 
 using namespace report;
 namespace fs = std::filesystem;
@@ -172,6 +173,12 @@ TEST(FigureTeoria, DimensioniEContenuto)
     const auto ac = DiagrammaAcciaio();
     const auto cr = DiagrammaCampiRottura();
     const auto ks = DiagrammaCoefficienteSistema();
+    const auto nm = DiagrammaInterazioneNM();
+    const auto cc = DisegnoColonnaCircolare();
+    EXPECT_EQ(nm.Width(), 678);
+    EXPECT_EQ(nm.Height(), 509);
+    EXPECT_EQ(cc.Width(), 169);
+    EXPECT_EQ(cc.Height(), 160);
     EXPECT_EQ(ks.Width(), 419);
     EXPECT_EQ(ks.Height(), 278);
     // Line 2 reaches 1,2 at n = 8 (x = 50 + 7·36 = 302, y = 40) and stays there.
@@ -191,9 +198,34 @@ TEST(FigureTeoria, DimensioniEContenuto)
     // The parabola is below the peak before εck: nothing on y = 45 at x = 60.
     EXPECT_NE(pr.Pixel(60, 45), 0xA03000);
     if (const char* dove = std::getenv("MOVRA_DISEGNI"))
-        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}, std::pair{"ks.png", ks}}) {
+        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}, std::pair{"ks.png", ks}, std::pair{"nm.png", nm}, std::pair{"cc.png", cc}}) {
             const auto png = bmp.Png();
             std::ofstream(fs::path(dove) / nome, std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         }
+}
+
+// The composite-column chapter: its sections in order, the slenderness
+// table and its two figures.
+TEST_F(Sezioni, TeoriaColonneComposte)
+{
+    const fs::path f = cartella / "cc.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    StampaTeoriaColonneComposte();
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = TestoDocumentoRtf(f);
+    const auto l = vantor::LeggiRtf(LeggiFile(f));
+    EXPECT_EQ(l.immagini, 2);
+    std::size_t prec = 0;
+    for (const char* s : {"Colonne composte di acciaio - calcestruzzo.", "- Considerazioni generali.",
+                          "Sezione circolare cava riempita di calcestruzzo: d/t limite|",
+                          "- Resistenza a compressione della sezione.", "- Resistenza a taglio della sezione.",
+                          "- Stabilità delle membrature - Colonne compresse.",
+                          "- Stabilità delle membrature - Colonne presso inflesse.",
+                          "- Resistenza allo scorrimento fra i componenti.", "0.55 MPa",
+                          "- Resistenza plastica delle zone dissipative.", "- Analisi strutturale."}) {
+        const auto k = t.find(s, prec);
+        ASSERT_NE(k, std::string::npos) << s;
+        prec = k;
+    }
 }
