@@ -27,19 +27,6 @@ bool EsisteFileLavoro(const std::string& suffisso)
     return !NomeFileTmpRel.empty() && fs::is_regular_file(NomeFileTmpRel + suffisso, ec);
 }
 
-// Any serviceability check of an element family is switched on.
-template <class C>
-bool CondSle(const C& c, bool conDeformabilita)
-{
-    bool r = false;
-    for (const auto* k : {&c.Rara, &c.Freq, &c.Perm}) {
-        r = r || k->TensioniEse || k->Fessurazione;
-        if constexpr (requires { k->Deformabilita; })
-            r = r || (conDeformabilita && k->Deformabilita);
-    }
-    return r;
-}
-
 class TCostruttoreSchema {
 public:
     explicit TCostruttoreSchema(bool tutti) : tutti_(tutti) {}
@@ -96,8 +83,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                          P.PresPareteGenericaOrtotropa || P.PresPareteGenericaIsotropa;
     const bool anyPlate = P.PresPiastreCA || P.PresPiastraXlam || P.PresPlateaGenericaOrtotropa ||
                           P.PresPlateaGenericaIsotropa;
-    const bool sleAttive = CondSle(pr.Sle.TraveCA, true) || CondSle(pr.Sle.PilasCA, false) ||
-                           CondSle(pr.Sle.PlateeCA, false) || CondSle(pr.Sle.PareteCA, false);
+    const bool sleAttive = InputMovraRel && VerificheEsercizioAttive(*InputMovraRel);
     const bool termici = InputMovraRel && EsistonoCarichiTermici(*InputMovraRel);
     const bool gerarchia = pr.Varie.Gerarchia_Resistenze_Progetta || pr.Varie.Gerarchia_Resistenze_Verifica;
     // Before the checks the element chapters follow the members' materials.

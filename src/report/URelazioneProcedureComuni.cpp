@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
@@ -784,6 +785,43 @@ void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m)
 bool PianoStampato(int piano)
 {
     return piano >= 0 && piano < NumPianiStampaMax && ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(piano)] != 0;
+}
+
+namespace {
+
+// `blocco` picks the Rara, Freq or Perm block of a family's preferences.
+template <class F>
+bool EsercizioAttivo(F blocco)
+{
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle;
+    if (blocco(sle.PilasCA).TensioniEse)
+        return true;
+    for (const auto* t : {&sle.PlateeCA, &sle.Stc, &sle.TraveCA, &sle.TraveLe, &sle.TraveME}) {
+        const auto& c = blocco(*t);
+        if (c.Deformabilita || c.Fessurazione || c.TensioniEse)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool VerificheEsercizioCaratteristicheAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Rara; });
+}
+bool VerificheEsercizioFrequentiAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Freq; });
+}
+bool VerificheEsercizioQuasiPermanentiAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Perm; });
+}
+bool VerificheEsercizioAttive(const nubrel::TInputMovra&)
+{
+    return VerificheEsercizioCaratteristicheAttive() || VerificheEsercizioFrequentiAttive() ||
+           VerificheEsercizioQuasiPermanentiAttive();
 }
 
 } // namespace report

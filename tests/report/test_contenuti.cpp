@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Errori.h"
@@ -266,4 +267,28 @@ TEST_F(Contenuti, NonLineare)
     for (int id : {14, 37, 78, 850, 106})
         EXPECT_FALSE(Ha(ids, id)) << id;
     ControllaOrdineAlbero();
+}
+
+// The serviceability switches of one combination decide the SLE envelope
+// items; the others stay off.
+TEST_F(Contenuti, VerificheEsercizioPerCombinazione)
+{
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto salvato = p.Sle;
+    p.Sle = {};
+    EXPECT_FALSE(VerificheEsercizioAttive(modello));
+    EXPECT_FALSE(Ha(Ids(SchemaParagrafi(false)), 81));
+    p.Sle.TraveCA.Freq.Fessurazione = true;
+    EXPECT_TRUE(VerificheEsercizioFrequentiAttive());
+    EXPECT_FALSE(VerificheEsercizioCaratteristicheAttive());
+    EXPECT_FALSE(VerificheEsercizioQuasiPermanentiAttive());
+    EXPECT_TRUE(VerificheEsercizioAttive(modello));
+    EXPECT_TRUE(Ha(Ids(SchemaParagrafi(false)), 81));
+    p.Sle = {};
+    // Columns count with their stress check only.
+    p.Sle.PilasCA.Perm.Fessurazione = true;
+    EXPECT_FALSE(VerificheEsercizioQuasiPermanentiAttive());
+    p.Sle.PilasCA.Perm.TensioniEse = true;
+    EXPECT_TRUE(VerificheEsercizioQuasiPermanentiAttive());
+    p.Sle = salvato;
 }
