@@ -530,6 +530,91 @@ vantor::TBitmap DiagrammaInterazioneNM()
     return d.Termina();
 }
 
+vantor::TBitmap DiagrammaKentPark()
+{
+    TDisegnoSoftware d;
+    d.Inizia(302, 209, vantor::clWhite);
+    // Compression to the left and downwards, as the strains are negative.
+    const double ox = 270, oy = 30, eck = 90, ecu = 200, fc = 140, fcu = 40;
+    d.Penna(Nero, 1);
+    Freccia(d, ox, oy, 15, oy);
+    Freccia(d, ox, oy, ox, 200);
+    d.Testo(12, oy - 18, "ε", 10, 0, Nero);
+    d.Testo(ox + 8, 188, "σ", 10, 0, Nero);
+    d.Penna(Blu, 2);
+    double xp = ox, yp = oy;
+    for (int i = 1; i <= 40; ++i) {
+        const double r = i / 40.0;
+        const double x = ox - eck * r, y = oy + fc * (2 * r - r * r);
+        d.Linea(xp, yp, x, y);
+        xp = x, yp = y;
+    }
+    d.Linea(ox - eck, oy + fc, ox - ecu, oy + fcu);
+    d.Linea(ox - ecu, oy + fcu, 25, oy + fcu);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, ox, oy, ox - 2 * eck * 0.6, oy + 2 * fc * 0.6); // the tangent at the origin, slope 2 fc/εck
+    Tratteggio(d, ox - eck, oy, ox - eck, oy + fc);
+    Tratteggio(d, ox - ecu, oy, ox - ecu, oy + fcu);
+    Tratteggio(d, ox - eck, oy + fc, ox, oy + fc);
+    Tratteggio(d, ox - ecu, oy + fcu, ox, oy + fcu);
+    Simbolo(d, ox - eck - 8, oy - 18, "ε", "ck", 9);
+    Simbolo(d, ox - ecu - 8, oy - 18, "ε", "cu", 9);
+    Simbolo(d, ox + 6, oy + fc - 5, "f", "c", 9);
+    Simbolo(d, ox + 6, oy + fcu - 5, "f", "cu", 9);
+    return d.Termina();
+}
+
+vantor::TBitmap DiagrammaAcciaioBilineare(bool incrudimento)
+{
+    TDisegnoSoftware d;
+    const int w = incrudimento ? 371 : 351;
+    d.Inizia(w, 336, vantor::clWhite);
+    const double cx = w / 2.0, cy = 180, ey = 40, eu = 140, fy = 80, dk = incrudimento ? 35 : 0;
+    d.Testo(20, 10, incrudimento ? "Modello elasto-plastico con incrudimento" : "Modello elastico-perfettamente plastico",
+            8, 0, Nero);
+    d.Penna(Nero, 1);
+    Freccia(d, 10, cy, w - 10, cy);
+    Freccia(d, cx, 325, cx, 35);
+    d.Testo(w - 20, cy + 6, "ε", 10, 0, Nero);
+    d.Testo(cx + 6, 32, "σ", 10, 0, Nero);
+    d.Penna(Blu, 2);
+    d.Polilinea({{cx - eu, cy + fy + dk}, {cx - ey, cy + fy}, {cx + ey, cy - fy}, {cx + eu, cy - fy - dk}}, false);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, cx, cy - fy, cx + ey, cy - fy);
+    Tratteggio(d, cx, cy + fy, cx - ey, cy + fy);
+    d.Testo(cx - 30, cy - fy - 6, "Fy", 9, 0, Nero);
+    d.Testo(cx + 6, cy + fy - 5, "-Fy", 9, 0, Nero);
+    d.Testo(cx + ey / 2 + 6, cy - fy / 2, "E", 9, 0, Nero);
+    d.Testo(cx + ey + 40, cy - fy - dk / 2 - 22, incrudimento ? "k x E" : "", 9, 0, Nero);
+    d.Testo(cx + 40, cy + 60, incrudimento ? "k>0" : "k=0", 10, 0, Rosso);
+    return d.Termina();
+}
+
+vantor::TBitmap DiagrammaTaglioElastoFragile()
+{
+    TDisegnoSoftware d;
+    d.Inizia(314, 259, vantor::clWhite);
+    const double cx = 157, cy = 130, dr = 70, vr = 80;
+    d.Penna(Nero, 1);
+    Freccia(d, 10, cy, 304, cy);
+    Freccia(d, cx, 250, cx, 10);
+    d.Testo(292, cy + 6, "δ", 10, 0, Nero);
+    d.Testo(cx + 6, 6, "V", 10, 0, Nero);
+    d.Penna(Blu, 2);
+    d.Linea(cx - dr, cy + vr, cx + dr, cy - vr);
+    // Brittle: the resistance drops at ±Vr.
+    d.Penna(Rosso, 2);
+    d.Linea(cx + dr, cy - vr, cx + dr, cy);
+    d.Linea(cx - dr, cy + vr, cx - dr, cy);
+    d.Penna(Grigio, 1);
+    Tratteggio(d, cx, cy - vr, cx + dr, cy - vr);
+    Tratteggio(d, cx, cy + vr, cx - dr, cy + vr);
+    Simbolo(d, cx - 26, cy - vr - 6, "V", "r", 9);
+    Simbolo(d, cx + 6, cy + vr - 5, "-V", "r", 9);
+    d.Testo(cx + dr / 2 + 6, cy - vr / 2 + 4, "GA", 9, 0, Nero);
+    return d.Termina();
+}
+
 vantor::TBitmap DiagrammaCampiRottura()
 {
     TDisegnoSoftware d;

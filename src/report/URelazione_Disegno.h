@@ -54,5 +54,11 @@ vantor::TBitmap DisegnoColonnaCircolare();
 // C, D and B, with an encased profile and its compressed zone beside each
 // point (678 x 509).
 vantor::TBitmap DiagrammaInterazioneNM();
+// The laws of the pushover notes: Kent & Park concrete in compression
+// (302 x 209), the reinforcing steel elastic with hardening or perfectly
+// plastic (371 x 336 / 351 x 336), the elastic-brittle shear law (314 x 259).
+vantor::TBitmap DiagrammaKentPark();
+vantor::TBitmap DiagrammaAcciaioBilineare(bool incrudimento);
+vantor::TBitmap DiagrammaTaglioElastoFragile();
 
 } // namespace report

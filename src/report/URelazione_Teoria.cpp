@@ -126,6 +126,7 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
       "secondo una mesh con appositi elementi finiti, in base ai diversi comportamenti dei materiali.");
     R("Per il materiale “calcestruzzo” verrà usato il modello di Kent & Park (1971) con calcestruzzo non resistente a "
       "trazione:");
+    Figura(DiagrammaKentPark());
     RigaVuota();
     R("dove:");
     const std::string e = F("e"), s = F("s");
@@ -147,15 +148,13 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     ElencoAcciaiPerModelloCostitutivo(m, incr, plast);
     if (!incr.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elasto-plastico con incrudimento: " + incr);
-        RigaVuota();
-        Formula(s + " = E " + e + " per |" + s + "| " + leq + " fy;   pendenza k E (k > 0) oltre fy");
+        Figura(DiagrammaAcciaioBilineare(true));
         RigaVuota();
     }
     if (!plast.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elastico-perfettamente plastico (K=0): " +
           plast);
-        RigaVuota();
-        Formula(s + " = E " + e + " per |" + s + "| " + leq + " fy;   " + s + " = " + F("±") + "fy oltre (k = 0)");
+        Figura(DiagrammaAcciaioBilineare(false));
         RigaVuota();
     }
     R("dove:");
@@ -172,8 +171,7 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     Sottolineato("Resistenza a taglio");
     R("Il modello di rottura a taglio utilizzato è di tipo elasto-fragile con taglio resistente calcolato con il modello di "
       "Sezen & Moehle (2005):");
-    RigaVuota();
-    Formula("V = GA " + F("d") + " per |V| " + leq + " Vr");
+    Figura(DiagrammaTaglioElastoFragile());
     RigaVuota();
     Formula("Vr = k (0.5 " + radq + "f′c / (LS/h)) " + radq + "(1 + P / (0.5 " + radq + "f′c Ag)) 0.8 Ag + k Aw fy h / s");
     RigaVuota();

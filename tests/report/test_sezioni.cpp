@@ -174,6 +174,19 @@ TEST(FigureTeoria, DimensioniEContenuto)
     const auto cr = DiagrammaCampiRottura();
     const auto ks = DiagrammaCoefficienteSistema();
     const auto nm = DiagrammaInterazioneNM();
+    const auto kp = DiagrammaKentPark();
+    const auto mi = DiagrammaAcciaioBilineare(true);
+    const auto mp = DiagrammaAcciaioBilineare(false);
+    const auto ef = DiagrammaTaglioElastoFragile();
+    EXPECT_EQ(kp.Width(), 302);
+    EXPECT_EQ(kp.Height(), 209);
+    EXPECT_EQ(mi.Width(), 371);
+    EXPECT_EQ(mp.Width(), 351);
+    EXPECT_EQ(mi.Height(), 336);
+    EXPECT_EQ(ef.Width(), 314);
+    EXPECT_EQ(ef.Height(), 259);
+    // Perfectly plastic: the branch beyond yield is flat (y = 180 - 80 at the right end).
+    EXPECT_EQ(mp.Pixel(175 + 130, 100), 0xA03000);
     const auto cc = DisegnoColonnaCircolare();
     EXPECT_EQ(nm.Width(), 678);
     EXPECT_EQ(nm.Height(), 509);
@@ -198,7 +211,7 @@ TEST(FigureTeoria, DimensioniEContenuto)
     // The parabola is below the peak before εck: nothing on y = 45 at x = 60.
     EXPECT_NE(pr.Pixel(60, 45), 0xA03000);
     if (const char* dove = std::getenv("MOVRA_DISEGNI"))
-        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}, std::pair{"ks.png", ks}, std::pair{"nm.png", nm}, std::pair{"cc.png", cc}}) {
+        for (const auto& [nome, bmp] : {std::pair{"pr.png", pr}, std::pair{"ac.png", ac}, std::pair{"cr.png", cr}, std::pair{"ks.png", ks}, std::pair{"nm.png", nm}, std::pair{"cc.png", cc}, std::pair{"kp.png", kp}, std::pair{"mi.png", mi}, std::pair{"mp.png", mp}, std::pair{"ef.png", ef}}) {
             const auto png = bmp.Png();
             std::ofstream(fs::path(dove) / nome, std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
