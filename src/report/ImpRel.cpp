@@ -43,114 +43,7 @@ void Avanza()
         ProgressoRelazione(progressoValore, progressoMassimo);
 }
 
-// Material kind of a member's section type (0 concrete, 2 steel, 3 timber,
-// 4 masonry), -1 when it has none.
-int MaterialeSezione(const nubrel::TInputMovra& m, int sezione)
-{
-    if (sezione < 1 || sezione > m.EditorTipologie.numTipologie())
-        return -1;
-    vantor2::TSezione s;
-    m.EditorTipologie.getTipologia(sezione, s);
-    return s.TipoMateriale;
-}
-
-// Section-type letter of a member, 0 when it has none.
-uint8_t FormaSezione(const nubrel::TInputMovra& m, int sezione)
-{
-    if (sezione < 1 || sezione > m.EditorTipologie.numTipologie())
-        return 0;
-    vantor2::TSezione s;
-    m.EditorTipologie.getTipologia(sezione, s);
-    return s.Forma;
-}
-
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Content scan
-
-void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
-{
-    Presenze = {};
-    FileRisultatiPresenti = RilevaFileRisultati(NomeFileTmpRel);
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    Presenze.SismaVerticale = d.Sito.ComponenteVerticale != 0;
-    Presenze.PresPesiImpalcati = NumPianiUsatiRel >= 0 && SefInputRel && !SefInputRel->PesoG.empty();
-    const int nAz = std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente);
-    for (int j = 1; j <= nAz; ++j) {
-        const int t = d.Azioni.Tipi[j];
-        Presenze.PresVento = Presenze.PresVento || t == 4;
-        Presenze.PresNeve = Presenze.PresNeve || t == 5;
-    }
-    const int ultimo = std::min(m.GestioneAste.numPiani(), NumPianiStampaMax - 1);
-    for (int p = 0; p <= ultimo; ++p) {
-        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
-            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(p, n);
-            if (PianoStampato(p) && FormaSezione(m, a.Sezione) == 'F')
-                Presenze.PresTraviFondazione = true;
-            switch (MaterialeSezione(m, a.Sezione)) {
-            case 0: Presenze.PresCA = true; break;
-            case 2: Presenze.PresAcciaio = true; break;
-            case 3: Presenze.PresLegno = true; break;
-            default: break;
-            }
-            for (int j = 1; j <= nAz; ++j)
-                if (d.Azioni.Tipi[j] == 7 && a.Pretensione[j] != 0 && PianoStampato(p))
-                    Presenze.PresPretensione = true;
-        }
-    }
-    for (int p = 0; p <= m.Muri.numPiani(); ++p)
-        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
-            const nubrel::TMur w = m.Muri.getMuro(n, p);
-            if (w.TipoMuraturaArmata >= 1 && w.TipoMuraturaArmata <= m.TipiMuraturaArmata.numTipi() &&
-                m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata).Tipo == 5)
-                Presenze.PresXlam = true;
-            else if (w.TipoMateriale == 4)
-                Presenze.PresMuratura = true;
-            else {
-                Presenze.PresPareteCAGenerica = true;
-                Presenze.PresCA = true;
-            }
-            if (p >= 1)
-                for (int i = 1; i <= 4; ++i)
-                    Presenze.PresPressioneTerrenoPareti = Presenze.PresPressioneTerrenoPareti || w.PressioniTerreno[i] != 0;
-        }
-    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
-        for (int p = 0; p <= std::max(0, d.NumPiani); ++p)
-            if (m.Plinti.esisteElemento(f, p))
-                Presenze.PresPlinti = true;
-    for (int p = 0; p <= m.SolaiPlatee.numPiani(); ++p)
-        for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n)
-        {
-            if (PianoStampato(p) && m.SolaiPlatee.getTipologiaPiastra(n, p) == 0)
-                Presenze.PresPlateeFondazione = true;
-            const int t = m.SolaiPlatee.getMaglia(n, p).TipoMuraturaArmata;
-            if (t >= 1 && t <= m.TipiMuraturaArmata.numTipi() && m.TipiMuraturaArmata.get_tipo(t).Tipo == 5)
-                Presenze.PresXlam = true;
-        }
-    if (SefInputRel) {
-        const auto& sef = *SefInputRel;
-        for (std::size_t i = 1; i < sef.Nodi.size() && !Presenze.PresCarichiConcentrati; ++i)
-            Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Nodi[i].Forze, sef.Nodi[i].Momenti, nAz);
-        for (std::size_t k = 1; k < sef.Master.size() && !Presenze.PresCarichiConcentrati; ++k)
-            if (sef.Master[k].Tipo == 2)
-                Presenze.PresCarichiConcentrati = NodoConCarichiConcentrati(sef.Master[k].Forze, sef.Master[k].Momenti, nAz);
-    }
-    if (SefInputRel)
-        for (const auto& s : SefInputRel->Sezioni)
-            Presenze.PresIsolatori = Presenze.PresIsolatori || s.Isolatore[0] > 0 || s.Isolatore[1] > 0;
-}
-
-bool EsistonoCarichiTermici(const nubrel::TInputMovra& m)
-{
-    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
-        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
-            const auto t = m.GestioneAste.getAsta1(p, n).Termico;
-            if (t[1] > 0 || t[2] != 0 || t[3] != 0)
-                return true;
-        }
-    return false;
-}
 
 // ---------------------------------------------------------------------------
 // Tree
@@ -214,7 +107,7 @@ const std::vector<TRigaDriver>& RigheDriver()
         {803, "", [] { StampaTeoriaElementiXlam(); }},
         {19, "Elementi in acciaio...", [] { StampaTeoriaElementiAcciaio(M()); ++contatoreTeoria; }},
         {1000, "Elementi in muratura...", [] { StampaTeoriaElementiMuratura(M()); ++contatoreTeoria; }},
-        {157, "Colonne composte acciaio - calcestruzzo...", {}},
+        {157, "Colonne composte acciaio - calcestruzzo...", [] { StampaTeoriaColonneComposte(); ++contatoreTeoria; }},
         {22, "Dati...", [] { StampaCapitoloDati(); }},
         {23, "Dati Generali...",
          [] {
@@ -259,86 +152,6 @@ const TRigaDriver* Riga(int id)
     return nullptr;
 }
 
-struct TVoceSchema {
-    int id;
-    int padre; // parent id, 0 top level
-    const char* didascalia;
-};
-
-// The outline of the tree for the paragraphs of the main report.
-const std::vector<TVoceSchema>& Schema()
-{
-    static const std::vector<TVoceSchema> s = {
-        {2, 0, "Intestazione"},
-        {3, 0, "Introduzione"},
-        {4, 3, "Premessa"},
-        {5, 4, "Cenni sulla casa produttrice del software"},
-        {6, 4, "Descrizione dell'opera da calcolare"},
-        {7, 3, "Riferimenti legislativi"},
-        {8, 3, "Convenzioni, Unità di misura e Simboli adottati"},
-        {9, 0, "Descrizione del modello"},
-        {10, 9, "Modello assunto per il calcolo"},
-        {11, 9, "Tipo di Calcolo"},
-        {12, 9, "Condizioni di carico valutate"},
-        {13, 9, "Procedure di Verifica degli elementi"},
-        {14, 13, "Elementi in C.A."},
-        {18, 13, "Elementi in Legno"},
-        {803, 13, "Elementi in Xlam"},
-        {19, 13, "Elementi in acciaio"},
-        {1000, 13, "Elementi in Muratura"},
-        {22, 0, "Dati"},
-        {23, 22, "Dati generali"},
-        {24, 22, "Elenco e caratteristiche dei materiali"},
-        {256, 22, "Elenco e caratteristiche delle colonne stratigrafiche"},
-        {25, 22, "Elenco dei carichi"},
-        {26, 25, "Pesi Propri ed Elenco tipi solai"},
-        {27, 25, "Carichi permanenti"},
-        {28, 25, "Carichi variabili"},
-        {29, 25, "Pesi Totali Impalcati"},
-        {201, 25, "Pressione Terreno Pareti"},
-        {1850, 25, "Azione del Vento"},
-        {1851, 25, "Carico della Neve"},
-        {30, 22, "Elenco e caratteristiche delle Sezioni Trasversali"},
-        {521, 22, "Elenco e caratteristiche delle Sezioni Xlam"},
-        {31, 22, "Geometria Struttura"},
-        {255, 31, "Fili fissi"},
-        {32, 31, "Caratteristiche Nodi"},
-        {33, 31, "Caratteristiche Aste"},
-        {280, 31, "Caratteristiche Piastre"},
-        {34, 31, "Carichi ripartiti sugli elementi"},
-        {1650, 31, "Pretensione sugli elementi"},
-        {35, 31, "Carichi concentrati sugli elementi"},
-    };
-    return s;
-}
-
-bool CondizioneVoce(int id)
-{
-    const bool nonLineare =
-        InputMovraRel && InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2;
-    const bool eurocodice = InputMovraRel && InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa ==
-                                                 vantor::TNormativa::Eurocodici;
-    switch (id) {
-    case 14: return !nonLineare && Presenze.PresCA;
-    case 18: return !nonLineare && Presenze.PresLegno;
-    case 803: return Presenze.PresXlam;
-    case 19: return !nonLineare && Presenze.PresAcciaio;
-    case 1000: return !nonLineare && !eurocodice && Presenze.PresMuratura;
-    case 256: return Presenze.PresTraviFondazione || Presenze.PresPlateeFondazione || Presenze.PresPlinti || Presenze.PresPaliFondazione;
-    // A paragraph that needs the calculation is offered even without one:
-    // the run then says why it was not written.
-    case 29: return Presenze.PresPesiImpalcati || !CalcoloDisponibile();
-    case 201: return Presenze.PresPressioneTerrenoPareti;
-    case 1850: return Presenze.PresVento;
-    case 1851: return Presenze.PresNeve;
-    case 1650: return Presenze.PresPretensione;
-    case 521: return Presenze.PresXlam;
-    case 280: return Presenze.PresPareteCAGenerica || Presenze.PresMuratura || Presenze.PresPlateeFondazione || Presenze.PresXlam;
-    case 35: return Presenze.PresCarichiConcentrati;
-    default: return true;
-    }
-}
-
 } // namespace
 
 const std::vector<int>& OrdineParagrafi()
@@ -362,44 +175,6 @@ bool ParagrafoRichiedeCalcolo(int id)
 {
     const TRigaDriver* r = Riga(id);
     return r && r->richiedeCalcolo;
-}
-
-std::string DidascaliaParagrafo(int id)
-{
-    for (const auto& v : Schema())
-        if (v.id == id)
-            return v.didascalia;
-    return "Paragrafo " + std::to_string(id);
-}
-
-void CostruisciAlberoParagrafi(bool relazioneMinima)
-{
-    NodiAlberoParagrafi.fill(0);
-    if (InputMovraRel) {
-        const auto& d = InputMovraRel->DatiGenModello.StrutturaDatiGenerali;
-        RisultatiPresenti = (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && d.Stati.StatoCalcolo == 2) ||
-                            d.Stati.StatoVerifiche == 2;
-    }
-    AlberoParagrafi.Svuota();
-    if (InputMovraRel)
-        RilevaContenutiRelazione(*InputMovraRel);
-    for (const auto& v : Schema()) {
-        // Only paragraphs whose writer exists, or headings over one.
-        bool utile = EsisteScrittoreParagrafo(v.id);
-        if (!utile)
-            for (const auto& f : Schema())
-                if (f.padre == v.id && EsisteScrittoreParagrafo(f.id) && CondizioneVoce(f.id))
-                    utile = true;
-        if (!utile || !CondizioneVoce(v.id))
-            continue;
-        const int padre = v.padre > 0 ? NodiAlberoParagrafi[static_cast<std::size_t>(v.padre)] : 0;
-        const bool spunta = ImpostazioniRelazione.SelezioneParagrafi[static_cast<std::size_t>(v.id)] != 0;
-        std::string didascalia = v.didascalia;
-        if (ParagrafoRichiedeCalcolo(v.id) && !CalcoloDisponibile())
-            didascalia += " (richiede il calcolo)";
-        NodiAlberoParagrafi[static_cast<std::size_t>(v.id)] = AlberoParagrafi.ItemAggiungi(didascalia, padre, spunta, v.id);
-    }
-    (void)relazioneMinima;
 }
 
 void RipristinaAlberoParagrafi(bool relazioneMinima)

@@ -18,28 +18,64 @@ namespace report {
 // Presence flags of the content scan
 
 struct TPresenzeRelazione {
+    // Strengthening and storey weights (always scanned).
+    bool PresConsolidamentiFondazione = false, PresConsolidamentiElevazione = false;
     bool PresPesiImpalcati = false;
-    bool PresPressioneTerrenoPareti = false;
-    bool PresVento = false;
-    bool PresNeve = false;
-    bool PresPretensione = false;
-    bool PresCarichiConcentrati = false;
-    bool PresTraviFondazione = false;
-    bool PresPlinti = false;
-    bool PresPlateeFondazione = false;
-    bool PresPaliFondazione = false;
-    bool PresPareteCAGenerica = false;
-    bool PresMuratura = false;
-    bool PresPiastreCA = false;
-    bool PresConsolidamentiFondazione = false;
-    bool PresConsolidamentiElevazione = false;
-    bool PresIsolatori = false;
-    bool SismaVerticale = false;
-    bool PresXlam = false; // some wall or slab is a cross-laminated panel
-    // Members or walls of the model by material: reinforced concrete, steel, timber.
-    bool PresCA = false;
-    bool PresAcciaio = false;
-    bool PresLegno = false;
+    // Beam spans of the check results.
+    bool PresTraviAcciaio = false, PresTraviLegno = false, PresTraviCA = false, PresTraviSER = false,
+         PresTraviPrem = false, PresFlessioneTraviCA = false, PresFrpFlessioneTraviSlu = false,
+         PresFrpFlessioneTraviSlc = false, PresCamFlessioneTraviSlu = false, PresCamFlessioneTraviFondSlu = false,
+         PresCamFlessioneTraviSlc = false, PresCamFlessioneTraviFondSlc = false, PresCapDefDsTraviCA = false,
+         PresCapDefDlTraviCA = false, PresTaglioTraviCA = false, PresFrpTaglioTraviSlu = false,
+         PresFrpTaglioTraviSlc = false, PresCamTaglioTraviSlu = false, PresCamTaglioTraviFondSlu = false,
+         PresCamTaglioCiclicoTraviSlu = false, PresCamTaglioCiclicoTraviFondSlu = false,
+         PresCamTaglioTraviSlc = false, PresCamTaglioTraviFondSlc = false, PresCamTaglioCiclicoTraviSlc = false,
+         PresCamTaglioCiclicoTraviFondSlc = false, PresRingrossiTraviFond = false, PresRingrossiTravi = false,
+         PresFlessioneTraviFond = false, PresFrpFlessioneTraviFondSlu = false, PresFrpFlessioneTraviFondSlc = false,
+         PresCapDefDlTraviFond = false, PresCapDefDsTraviFond = false, PresTaglioTraviFond = false,
+         PresFrpTaglioTraviFondSlu = false, PresTraviAccoppiamento = false;
+    // Members of the solver input.
+    bool PresTraviFondazione = false, PresTorsioneTraviCA = false, PresTorsioneTraviFond = false,
+         PresTorsionePilastri = false, PresPretensione = false;
+    // Beam-column joints.
+    bool PresGerarchiaNodi = false, PresConfinamentoNodiSlu = false, PresNodiStrutturali = false,
+         PresCamNodi = false, PresFrpNodi = false;
+    // Columns.
+    bool PresColonneAcciaio = false, PresPilastriCA = false, PresColonneComposte = false, PresColonneLegno = false,
+         PresFlessionePilastriCA = false, PresFrpFlessionePilastri = false,
+         PresIncamiciaturaFlessionePilastri = false, PresCapDefDlPilastriCA = false, PresCapDefDsPilastriCA = false,
+         PresRingrossiPilastri = false, PresCamTaglioPilastri = false, PresCamTaglioCiclicoPilastri = false,
+         PresFrpTaglioPilastri = false, PresIncamiciaturaTaglioPilastri = false, PresTaglioPilastriCA = false,
+         PresDettagliDuttilitaPilastri = false, PresDuttilitaPilastri = false, PresCompressioneMaxPilastri = false,
+         PresConfinamentoNodi = false, PresSldPilastriCA = false, PresStabilitaPilastri = false,
+         PresCamPilastri = false, PresIsolatori = false;
+    // Foundations.
+    bool PresPlinti = false, PresPaliFondazione = false, PresPlintiABicchiere = false;
+    bool PresPlateeFondazione = false, PresTensioniTerreno = false;
+    // Walls.
+    bool PresPareteCAGenerica = false, PresPareteCARegolare = false, PresPareteDissipativa = false,
+         PresPareteNonDissipativa = false, PresMuraturaArmata = false, PresMuratura = false;
+    // Floor strips and balconies.
+    bool PresSolaiConsolidati = false, PresSolaiLegnoConsolidati = false, PresSolaiLateroCemento = false,
+         PresSolaiLamieraCollaborante = false, PresSolaiPredalle = false, PresSolaiLamieraNonCollaborante = false,
+         PresSolaiProfilatiSecco = false, PresSolaiPutrelle = false, PresSolaiLegno = false;
+    bool PresBalconiLateroCemento = false, PresBalconiPiuSollecitati = false, PresBalconiLamieraCollaborante = false,
+         PresBalconiPredalle = false, PresBalconiLamieraNonCollaborante = false, PresBalconiProfilatiSecco = false,
+         PresBalconiPutrelle = false, PresBalconiLegno = false;
+    // Rafts and plates.
+    bool PresPiastreCA = false, PresFlessioneSldPiastre = false, PresTaglioSldPiastre = false,
+         PresPunzonamentoPiastre = false, PresCapacitaSezionePiastre = false;
+    // Common steps.
+    bool PresCarichiConcentrati = false, SismaVerticale = false, PresVincoliMolle = false,
+         PresPressioneTerrenoPareti = false, PresAsteGeneriche = false, PresVerificheTamponamenti = false,
+         PresPareteGenericaIsotropa = false, PresPareteGenericaOrtotropa = false, PresPareteXlam = false,
+         PresPlateaGenericaIsotropa = false, PresPlateaGenericaOrtotropa = false, PresPiastraXlam = false,
+         PresVento = false, PresNeve = false, PresPericolositaBase = false;
+    // Read from the model itself (section materials of the members, walls,
+    // cross-laminated panels, foundations): they stand in for the check
+    // results in a report written before the checks were run.
+    bool PresCA = false, PresAcciaio = false, PresLegno = false, PresXlam = false;
+    bool PresFondazioniModello = false;
 };
 extern TPresenzeRelazione Presenze;
 
@@ -75,6 +111,23 @@ private:
 
 extern TAlberoParagrafi AlberoParagrafi;
 extern std::array<int, 4001> NodiAlberoParagrafi; // [1..4000], 0 = no item
+
+// One paragraph of the report's outline: its id, the id of the paragraph
+// it belongs to (0 top level), its caption, and whether a minimal report
+// leaves it out.
+struct TVoceParagrafo {
+    int id = 0;
+    int padre = 0;
+    std::string didascalia;
+    bool minima = false;
+};
+// The outline in tree order with the paragraphs that apply to the open
+// project (the presence flags of the last scan); with `tutti`, every
+// paragraph of every branch whatever the project.
+std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti);
+// The paragraphs of the outline that have no writer yet, in outline order:
+// the tree never offers them.
+const std::vector<int>& ParagrafiSenzaScrittore();
 
 // The fixed order in which the driver writes the paragraphs: every id of
 // the main report in writing order.

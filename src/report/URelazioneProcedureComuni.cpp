@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
@@ -642,7 +643,8 @@ void StampaImmagineFile(const fs::path& file, int allineamento, int scala)
         vantor::StampaCr3("[Immagine non disponibile: " + e.Messaggio() + "]");
         return;
     }
-    vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, 0, 0, false, false, false, false, scala);
+    // No paragraph shading behind the picture (colour 0 would paint the line black).
+    vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, scala);
 }
 
 fs::path CartellaImmaginiParagrafo(int id)
@@ -783,6 +785,43 @@ void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m)
 bool PianoStampato(int piano)
 {
     return piano >= 0 && piano < NumPianiStampaMax && ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(piano)] != 0;
+}
+
+namespace {
+
+// `blocco` picks the Rara, Freq or Perm block of a family's preferences.
+template <class F>
+bool EsercizioAttivo(F blocco)
+{
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle;
+    if (blocco(sle.PilasCA).TensioniEse)
+        return true;
+    for (const auto* t : {&sle.PlateeCA, &sle.Stc, &sle.TraveCA, &sle.TraveLe, &sle.TraveME}) {
+        const auto& c = blocco(*t);
+        if (c.Deformabilita || c.Fessurazione || c.TensioniEse)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool VerificheEsercizioCaratteristicheAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Rara; });
+}
+bool VerificheEsercizioFrequentiAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Freq; });
+}
+bool VerificheEsercizioQuasiPermanentiAttive()
+{
+    return EsercizioAttivo([](const auto& f) -> const auto& { return f.Perm; });
+}
+bool VerificheEsercizioAttive(const nubrel::TInputMovra&)
+{
+    return VerificheEsercizioCaratteristicheAttive() || VerificheEsercizioFrequentiAttive() ||
+           VerificheEsercizioQuasiPermanentiAttive();
 }
 
 } // namespace report

@@ -227,6 +227,14 @@ void ValoreParametroSpettro(int codice, int statoLimite, bool orizzontale, const
                             const nubrel::TSpettroSito& slo, const nubrel::TInputMovra& m, std::string& testo);
 void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
 
+// Serviceability checks switched on in the check preferences, for the
+// characteristic, frequent and quasi-permanent combinations (the plinths'
+// switches are not in our preference record), and any of the three.
+bool VerificheEsercizioCaratteristicheAttive();
+bool VerificheEsercizioFrequentiAttive();
+bool VerificheEsercizioQuasiPermanentiAttive();
+bool VerificheEsercizioAttive(const nubrel::TInputMovra& m);
+
 // Storey-filter test of the settings record.
 bool PianoStampato(int piano);
 

@@ -79,19 +79,6 @@ std::string LetteraSuolo(int c)
 
 int CodiceNorma(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
 
-// Section types used by some member of the model.
-std::set<int> TipologieUsate(const TInputMovra& m)
-{
-    std::set<int> usate;
-    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
-        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
-            const int s = m.GestioneAste.getAsta1(p, n).Sezione;
-            if (s >= 1 && s <= m.EditorTipologie.numTipologie())
-                usate.insert(s);
-        }
-    return usate;
-}
-
 int NumeroTravi(const TInputMovra& m, int piano)
 {
     int n = 0;
@@ -196,6 +183,18 @@ void StampaCopriferri(const TInputMovra& m)
 }
 
 } // namespace
+
+std::set<int> TipologieUsate(const TInputMovra& m)
+{
+    std::set<int> usate;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const int s = m.GestioneAste.getAsta1(p, n).Sezione;
+            if (s >= 1 && s <= m.EditorTipologie.numTipologie())
+                usate.insert(s);
+        }
+    return usate;
+}
 
 // ---------------------------------------------------------------------------
 // General data
@@ -2011,34 +2010,6 @@ void StampaCaricoNeve(const TInputMovra& m)
 
 // ---------------------------------------------------------------------------
 // Sections and geometry
-
-void StampaElencoSezioniTrasversali(const TInputMovra& m)
-{
-    StampaIntestazione(2, " Elenco e Caratteristiche delle sezioni trasversali.");
-    Colonne({800, 3500, 800, 2500});
-    ApriTabellaBuffer(4);
-    Celle({"Numero", "Nome", "Forma", "Materiale"});
-    RigaTabellaBuffer(true);
-    const auto& ed = m.EditorMateriali;
-    for (int t : TipologieUsate(m)) {
-        vantor2::TSezione s;
-        m.EditorTipologie.getTipologia(t, s);
-        vantor2::TTipoMateriale tipo = vantor2::TTipoMateriale::Cls;
-        switch (s.TipoMateriale) {
-        case 2: tipo = vantor2::TTipoMateriale::AcciaioCarpenteria; break;
-        case 3: tipo = vantor2::TTipoMateriale::Legno; break;
-        case 4: tipo = vantor2::TTipoMateriale::Muratura; break;
-        default: break;
-        }
-        const std::string mat = s.NumMateriale >= 1 && s.NumMateriale <= vantor2::NumMaterialiPerTipo
-                                    ? ed.getNomeMateriale(tipo, s.NumMateriale)
-                                    : std::string("-");
-        Celle({Format("%d", {t}), s.Nome, std::string(1, static_cast<char>(s.Forma)), mat});
-        RigaTabellaBuffer(false);
-    }
-    ChiudiTabellaBuffer();
-    RigaVuota(2);
-}
 
 void StampaTitoloGeometriaStruttura()
 {

@@ -3,16 +3,19 @@
 // spectrum tables, materials, unit loads, storey weights, cross-section
 // types and the structure geometry.
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Grafica.h"
 
 namespace nubrel {
 class TInputMovra;
 }
 namespace vantor2 {
 class TEditorMaterialiDialog;
+struct TSezione;
 }
 namespace corlin {
 struct TSefPunto3D;
@@ -58,6 +61,13 @@ void StampaPressioneTerrenoPareti(const nubrel::TInputMovra& modello);
 void StampaCaricoNeve(const nubrel::TInputMovra& modello);
 
 void StampaElencoSezioniTrasversali(const nubrel::TInputMovra& modello);
+// Section types used by some member of the model, ascending.
+std::set<int> TipologieUsate(const nubrel::TInputMovra& modello);
+// The 250 x 250 drawing of a section type: axes turned with the section, the
+// outline to scale, the dimension lines with their values in cm.
+vantor::TBitmap DisegnoSezione(const vantor2::TSezione& sezione);
+// A straight line with its ends rounded to whole pixels (halves to even).
+void DisegnaLinea(vantor::IRasterizzatore& canvas, double x1, double y1, double x2, double y2);
 
 void StampaTitoloGeometriaStruttura();
 void StampaFiliFissi(const nubrel::TInputMovra& modello);

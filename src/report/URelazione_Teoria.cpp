@@ -12,6 +12,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Disegno.h"
 
 namespace v = vantor;
 
@@ -42,6 +43,11 @@ void Formula(const std::string& t)
 // Legend line: symbol, tab, colon and meaning.
 void Legenda(const std::string& simbolo, const std::string& significato) { R(simbolo + "\t: " + significato); }
 void Punto(const std::string& t) { R("\t" + t); }
+// A figure of the theory, centred on a line of its own.
+void Figura(const vantor::TBitmap& b)
+{
+    vantor::Rtf_StampaImmagineCR(b, 2, 1, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, 100);
+}
 
 uint8_t Norma(const nubrel::TInputMovra& m)
 {
@@ -120,6 +126,7 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
       "secondo una mesh con appositi elementi finiti, in base ai diversi comportamenti dei materiali.");
     R("Per il materiale “calcestruzzo” verrà usato il modello di Kent & Park (1971) con calcestruzzo non resistente a "
       "trazione:");
+    Figura(DiagrammaKentPark());
     RigaVuota();
     R("dove:");
     const std::string e = F("e"), s = F("s");
@@ -141,15 +148,13 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     ElencoAcciaiPerModelloCostitutivo(m, incr, plast);
     if (!incr.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elasto-plastico con incrudimento: " + incr);
-        RigaVuota();
-        Formula(s + " = E " + e + " per |" + s + "| " + leq + " fy;   pendenza k E (k > 0) oltre fy");
+        Figura(DiagrammaAcciaioBilineare(true));
         RigaVuota();
     }
     if (!plast.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elastico-perfettamente plastico (K=0): " +
           plast);
-        RigaVuota();
-        Formula(s + " = E " + e + " per |" + s + "| " + leq + " fy;   " + s + " = " + F("±") + "fy oltre (k = 0)");
+        Figura(DiagrammaAcciaioBilineare(false));
         RigaVuota();
     }
     R("dove:");
@@ -166,8 +171,7 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     Sottolineato("Resistenza a taglio");
     R("Il modello di rottura a taglio utilizzato è di tipo elasto-fragile con taglio resistente calcolato con il modello di "
       "Sezen & Moehle (2005):");
-    RigaVuota();
-    Formula("V = GA " + F("d") + " per |V| " + leq + " Vr");
+    Figura(DiagrammaTaglioElastoFragile());
     RigaVuota();
     Formula("Vr = k (0.5 " + radq + "f′c / (LS/h)) " + radq + "(1 + P / (0.5 " + radq + "f′c Ag)) 0.8 Ag + k Aw fy h / s");
     RigaVuota();
@@ -277,6 +281,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per il calcestruzzo è di tipo parabola-rettangolo come indicato nella "
       "seguente figura:");
+    Figura(DiagrammaParabolaRettangolo());
     RigaVuota();
     if (c == 5) {
         Legenda(e + Sub("ck"), "= deformazione caratteristica;");
@@ -295,6 +300,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     Formula(e + Sub("ck") + " < " + e + " < " + e + Sub("cu") + " : " + s + "(" + e + ") = " + s + Sub("0c"));
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per l’acciaio è indicato nella seguente figura:");
+    Figura(DiagrammaAcciaio());
     RigaVuota();
     Legenda(e + Sub("0f"), "= " + s + Sub("0f") + " / E;");
     Legenda("E", "= modulo elastico dell’acciaio;");
@@ -317,6 +323,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Le limitazioni delle deformazioni unitarie per il conglomerato e per l’acciaio conducono a definire sei diversi campi "
       "(o regioni) nei quali potrà trovarsi la retta di deformazione specifica. Tali campi sono descritti nel seguente modo:");
+    Figura(DiagrammaCampiRottura());
     RigaVuota();
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
     R(B1 + "Campo 1 : " + B0 + "l’acciaio raggiunge la deformazione limite " + e + Sub("fu") +
@@ -962,6 +969,7 @@ void StampaTeoriaElementiXlam()
     Formula(fmx + " = " + ksys + " · f" + Sub("m,d"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("m,d"), "resistenza di calcolo a flessione delle lamelle.");
+    Figura(DiagrammaCoefficienteSistema());
     v::StampaAlign = 2;
     v::StampaGenCr3("Valori del coefficiente di sistema secondo il DIN 1052, § 10.7.1. Per i pannelli XLAM si considerano i "
                     "valori del grafico 1.");
@@ -1146,6 +1154,164 @@ void StampaPrescrizionePareteNonDissipative()
     Grassetto("- Particolari prescrizioni per pareti non dissipative");
     RigaVuota();
     R("Le pareti non dissipative sono state progettate utilizzando le sollecitazioni relative allo spettro elastico (q = 1).");
+    RigaVuota();
+}
+
+
+// ---------------------------------------------------------------------------
+// Composite steel-concrete columns.
+
+void StampaTeoriaColonneComposte()
+{
+    const std::string d = F("d"), l = F("l"), g = F("g"), c = F("c"), a = F("a"), e = F("e"), m = F("m"), h = F("h");
+    const std::string lb = l + Sup("_"), b = F("b"), S = F("S");
+    StampaIntestazione(3, " Colonne composte di acciaio - calcestruzzo.");
+    SottoTitolo("- Considerazioni generali.", 1);
+    R("Le colonne composte considerate sono soggette a compressione centrata, a compressione e flessione e a taglio; "
+      "sono costituite da profili in acciaio a sezione cava circolare (CHS) o rettangolare (RHS) riempiti di "
+      "calcestruzzo, con eventuali barre di armatura, ed hanno sezione costante.");
+    RigaVuota();
+    R("Le colonne composte, così definite, devono, però, rispettare i seguenti requisiti:");
+    const std::vector<std::string> requisiti = {
+        "la sezione trasversale è doppiamente simmetrica;",
+        "il fattore di contributo meccanico dell’acciaio " + d + " è compreso tra 0.2 e 0.9;",
+        "la snellezza adimensionale " + lb + " è inferiore a 2.0;",
+        "il rapporto tra altezza e larghezza della sezione è 0.2 " + leq + " h" + Sub("c") + "/b" + Sub("c") + " " + leq +
+            " 5.0;",
+        "la classe del calcestruzzo non è inferiore a C20/25;",
+        "l’acciaio delle barre di armatura è del tipo B450C;",
+        "l’acciaio da carpenteria è conforme ai § 7.5 e § 11.3.4 delle NTC."};
+    for (std::size_t i = 0; i < requisiti.size(); ++i)
+        R("\t" + std::to_string(i + 1) + ".\t" + requisiti[i]);
+    RigaVuota();
+    R("I profili devono inoltre rispettare i rapporti dimensionali della tabella seguente:");
+    RigaVuota();
+    const std::array<int32_t, 3> larghezze = {6000, 2000, 2000}, allineamenti = {0, 1, 1};
+    for (std::size_t k = 0; k < 3; ++k) {
+        LarghezzeColonne[k] = larghezze[k];
+        AllineamentiColonne[k] = allineamenti[k];
+        FlagColonne[k] = false;
+    }
+    ApriTabellaBuffer(3);
+    const std::string q0 = "q" + Sub("0");
+    TestiCelle[0] = "Valore di riferimento del fattore di struttura " + q0;
+    TestiCelle[1] = "1,5 ÷ 2 " + leq + " " + q0 + " " + leq + " 4";
+    TestiCelle[2] = q0 + " > 4";
+    RigaTabellaBuffer(true, false, true);
+    TestiCelle[0] = "Sezione rettangolare cava riempita di calcestruzzo: h/t limite";
+    TestiCelle[1] = "38 " + e;
+    TestiCelle[2] = "24 " + e;
+    RigaTabellaBuffer(false, false, true);
+    TestiCelle[0] = "Sezione circolare cava riempita di calcestruzzo: d/t limite";
+    TestiCelle[1] = "85 " + e + "²";
+    TestiCelle[2] = "80 " + e + "²";
+    RigaTabellaBuffer(false, false, true);
+    ChiudiTabellaBuffer();
+    RigaVuota();
+    R("dove:");
+    R(e + " = (235 / fyk)" + Sup("0,5") + " e d/t ed h/t sono i rapporti tra massima dimensione esterna e spessore.");
+    RigaVuota();
+
+    SottoTitolo("- Rigidezza flessionale, snellezza e contributo meccanico dell’acciaio.");
+    Formula(d + " = (A" + Sub("a") + " · f" + Sub("y") + " / " + g + Sub("a") + ") · (1 / N" + Sub("pl,Rd") + ")");
+    Legenda("A" + Sub("a"), "area del profilo in acciaio;");
+    Legenda("N" + Sub("pl,Rd"), "resistenza plastica a sforzo normale della sezione composta.");
+    R("La rigidezza flessionale istantanea con cui si calcola il carico critico euleriano vale:");
+    Formula("(EJ)" + Sub("eff") + " = E" + Sub("a") + "·J" + Sub("a") + " + E" + Sub("s") + "·J" + Sub("s") + " + k" +
+            Sub("e") + "·E" + Sub("cm") + "·J" + Sub("c"));
+    Legenda("k" + Sub("e"), "fattore correttivo pari a 0.6;");
+    Legenda("J" + Sub("a") + ", J" + Sub("s") + ", J" + Sub("c"),
+            "momenti d’inerzia del profilo, delle barre e del calcestruzzo;");
+    Legenda("E" + Sub("cm"), "modulo elastico istantaneo del calcestruzzo.");
+    R("La snellezza adimensionale vale:");
+    Formula(lb + " = (N" + Sub("pl,Rk") + " / N" + Sub("cr") + ")" + Sup("0,5"));
+    Legenda("N" + Sub("cr"), "carico critico euleriano calcolato con la rigidezza flessionale efficace;");
+    Legenda("N" + Sub("pl,Rk"), "resistenza caratteristica a compressione:");
+    Formula("N" + Sub("pl,Rk") + " = A" + Sub("a") + "·f" + Sub("yk") + " + 0,85·A" + Sub("c") + "·f" + Sub("ck") +
+            " + A" + Sub("s") + "·f" + Sub("sk"));
+    R("Allo stato limite ultimo, per gli effetti del secondo ordine, si assume (EJ)" + Sub("eff,II") + " = k" + Sub("0") +
+      "·(E" + Sub("a") + "·J" + Sub("a") + " + E" + Sub("s") + "·J" + Sub("s") + " + k" + Sub("e,II") + "·E" +
+      Sub("cm") + "·J" + Sub("c") + ") con k" + Sub("0") + " = 0,9 e k" + Sub("e,II") + " = 0,5.");
+
+    SottoTitolo("- Resistenza a compressione della sezione.");
+    R("La resistenza plastica a sforzo normale, nell’ipotesi di completa aderenza tra i materiali, vale:");
+    Formula("N" + Sub("pl,Rd") + " = A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") + " + A" + Sub("c") +
+            "·0,85·f" + Sub("ck") + "/" + g + Sub("c") + " + A" + Sub("s") + "·f" + Sub("sk") + "/" + g + Sub("s"));
+    Legenda("A" + Sub("a") + ", A" + Sub("c") + ", A" + Sub("s"), "aree del profilo, del calcestruzzo e delle barre.");
+    R("Per le sezioni rettangolari o quadrate riempite si usa l’intera resistenza del calcestruzzo (" + a + Sub("cc") +
+      " = 1 in luogo di 0.85); per le sezioni circolari riempite si tiene conto del confinamento offerto dal tubo:");
+    Figura(DisegnoColonnaCircolare());
+    Formula("N" + Sub("pl,Rd") + " = " + h + Sub("a") + "·A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") +
+            " + A" + Sub("c") + "·(f" + Sub("ck") + "/" + g + Sub("c") + ")·(1 + " + h + Sub("c") +
+            "·(t/d)·(f" + Sub("yk") + "/f" + Sub("ck") + ")) + A" + Sub("s") + "·f" + Sub("sd"));
+    Legenda("t", "spessore del tubo;");
+    Legenda("d", "diametro esterno.");
+    R("La formula vale se " + lb + " " + leq + " 0,5 ed e = M" + Sub("Ed") + " / N" + Sub("Ed") +
+      " < 0.1; i coefficienti valgono:");
+    Formula(h + Sub("a") + " = 0,25(3 + 2" + lb + ") " + leq + " 1,0;    " + h + Sub("c") + " = 4,9 - 18,5" + lb +
+            " + 17" + lb + "² " + geq + " 0   (e = 0)");
+
+    SottoTitolo("- Resistenza a taglio della sezione.");
+    R("Il taglio di calcolo è ripartito tra la parte in acciaio e quella in calcestruzzo in modo che ciascuna resti "
+      "entro la propria resistenza:");
+    R("\t\t\t\t\tV" + Sub("acc,Ed") + " = V" + Sub("Ed") + " · (M" + Sub("pl,a,Rd") + " / M" + Sub("pl,Rd") + ")");
+    R("\t\t\t\t\tV" + Sub("cls,Ed") + " = V" + Sub("Ed") + " - V" + Sub("acc,Ed"));
+    Legenda("M" + Sub("pl,Rd"), "momento resistente della sezione composta;");
+    Legenda("M" + Sub("pl,a,Rd"), "momento resistente della sola sezione in acciaio.");
+    R("La quota affidata all’acciaio non dovrebbe superare il 50% della resistenza a taglio della sezione in acciaio "
+      "perché la sua influenza sulla curva d’interazione N-M sia trascurabile; altrimenti l’interazione taglio-flessione "
+      "si considera riducendo la tensione di snervamento dell’anima.");
+
+    SottoTitolo("- Stabilità delle membrature - Colonne compresse.");
+    Formula("N" + Sub("b,Rd") + " = " + c + " · N" + Sub("pl,Rd"));
+    Formula(c + " = 1 / (" + F("F") + " + (" + F("F") + "² - " + lb + "²)" + Sup("0,5") + ") " + leq + " 1.0");
+    R("dove:");
+    Formula(F("F") + " = 0.5[1 + " + a + "(" + lb + " - 0.2) + " + lb + "²]");
+    Legenda(a, "fattore di imperfezione della Tab. 4.3.III delle NTC.");
+
+    SottoTitolo("- Stabilità delle membrature - Colonne presso inflesse.");
+    Formula("M" + Sub("Ed") + " " + leq + " " + a + Sub("M") + " · M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ")");
+    Legenda("M" + Sub("Ed"), "massimo momento flettente per lo sforzo normale di calcolo, comprese le imperfezioni "
+                             "(Tab. 4.3.III NTC) e gli effetti del secondo ordine;");
+    Legenda("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ")", "momento resistente disponibile;");
+    Legenda(a + Sub("M"), "0.9 per gli acciai da S235 a S355, 0.8 per S420 e S460.");
+    R("Gli effetti del secondo ordine si considerano amplificando i momenti del calcolo elastico con il fattore:");
+    Formula("k = " + b + " / (1 - N" + Sub("Ed") + "/N" + Sub("cr") + ") " + geq + " 1,0");
+    Legenda(b, "1 per diagrammi del momento parabolici o triangolari nulli agli estremi; per un diagramma lineare " + b +
+                   " = 0,66 + 0,44 · M" + Sub("min") + "/M" + Sub("max") + " " + geq + " 0,44.");
+    R("Il momento resistente si ricava dal dominio d’interazione M-N costruito con il metodo semplificato del punto "
+      "C4.3.5.4 della Circolare 617/2009: blocco di tensioni nel calcestruzzo, calcestruzzo teso trascurato, barre e "
+      "profilo completamente snervati; il dominio è approssimato dalla spezzata per i punti A, B, C e D, dove A e B "
+      "sono la compressione centrata e la flessione semplice e C e D hanno sforzo normale pari a N" + Sub("pm,Rd") +
+      " e 0,5 N" + Sub("pm,Rd") + ":");
+    Figura(DiagrammaInterazioneNM());
+    Formula("N" + Sub("pm,Rd") + " = 0,85 · f" + Sub("ck") + " / " + g + Sub("c") + " · A" + Sub("c"));
+    Formula("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ") = " + m + Sub("d") + " · M" + Sub("pl,Rd"));
+    R("Per la flessione deviata i coefficienti si calcolano indipendentemente nei due piani e si verifica inoltre:");
+    Formula("M" + Sub("y,Ed") + "/(" + m + Sub("dy") + "·M" + Sub("pl,y,Rd") + ") + M" + Sub("z,Ed") + "/(" + m +
+            Sub("dz") + "·M" + Sub("pl,z,Rd") + ") " + leq + " 1,0");
+
+    SottoTitolo("- Resistenza allo scorrimento fra i componenti.");
+    R("La resistenza allo scorrimento è affidata all’aderenza, all’attrito e ai connettori, per impedire scorrimenti "
+      "che invaliderebbero i modelli di calcolo; la tensione tangenziale di calcolo dovuta ad aderenza e attrito non "
+      "supera:");
+    R("•\t0.55 MPa, per sezioni circolari riempite di calcestruzzo;");
+    R("•\t0.40 MPa, per sezioni rettangolari riempite di calcestruzzo;");
+
+    SottoTitolo("- Resistenza plastica delle zone dissipative.");
+    R("E" + Sub("pl,Rd") + " ed E" + Sub("U,Rd") + " sono il limite inferiore e superiore della resistenza delle zone "
+      "dissipative; per gli elementi dissipativi si verifica E" + Sub("Sd") + " < E" + Sub("pl,Rd") + ". Il limite "
+      "superiore, usato nella gerarchia delle resistenze, comprende la sovraresistenza: E" + Sub("U,Rd") + " = 1,1 " + g +
+      Sub("Rd") + " E" + Sub("pl,Rd") + ", con " + g + Sub("Rd") + " fattore di sovraresistenza del § 7.5.1 delle NTC.");
+
+    SottoTitolo("- Analisi strutturale.");
+    R("La rigidezza elastica delle sezioni con calcestruzzo compresso si valuta con il coefficiente di omogeneizzazione "
+      "n = 7; la rigidezza flessionale delle colonne composte vale:");
+    Formula("(EI)" + Sub("C") + " = 0,9(E·I" + Sub("a") + " + r·E" + Sub("cm") + "·I" + Sub("c") + " + E·I" + Sub("s") +
+            ")");
+    Legenda("E, E" + Sub("cm"), "moduli elastici dell’acciaio e del calcestruzzo;");
+    Legenda("I" + Sub("a") + ", I" + Sub("c") + ", I" + Sub("s"), "momenti d’inerzia di acciaio, calcestruzzo e barre;");
+    Legenda("r", "coefficiente riduttivo pari a 0.5.");
     RigaVuota();
 }
 

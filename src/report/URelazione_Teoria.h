@@ -30,6 +30,8 @@ void StampaVerificaElasticaAcciaio();
 void StampaTeoriaElementiLegno();
 void StampaTeoriaElementiXlam();
 void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& modello);
+// Composite steel-concrete columns: requirements, resistance, stability.
+void StampaTeoriaColonneComposte();
 
 void StampaPrescrizioneTamponamentiIrregolari(const nubrel::TInputMovra& modello);
 void StampaControlloDuttilita();

@@ -273,6 +273,9 @@ TEST_F(Relazione, ImmaginiDelParagrafo)
     b.SetPixel(10, 10, vantor::clRed);
     b.SalvaBmp(dir / "a.bmp");
     { std::ofstream(dir / "b.bmp") << "non una bitmap"; }
+    // The cross-section and concrete-theory chapters carry drawings of their own.
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[30], false);
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[14], false);
     CreaRelazioneSuFile(cartella / "r.rtf");
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     EXPECT_EQ(l.immagini, 1);
