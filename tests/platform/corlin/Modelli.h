@@ -100,6 +100,34 @@ inline TSefInput TelaioShearType(int piani, double m, double h)
     return s;
 }
 
+// The same frame under one seismic X condition (condition 2) on a flat
+// spectrum Sa with damping xi, with no other load on nodes or members.
+inline TSefInput TelaioShearTypeSpettrale(int piani, double m, double h, double Sa, double xi)
+{
+    TSefInput s = TelaioShearType(piani, m, h);
+    s.TipoAnalisiH = 2;
+    s.Azioni.push_back({4, 0, 0, 0, 0});
+    for (auto& n : s.Nodi) {
+        SetLengthZero(n.Forze, s);
+        SetLengthZero(n.Momenti, s);
+        SetLengthZero(n.Spostamenti, s);
+    }
+    for (auto& n : s.Master) {
+        SetLengthZero(n.Forze, s);
+        SetLengthZero(n.Momenti, s);
+        SetLengthZero(n.Spostamenti, s);
+    }
+    for (auto& a : s.Aste) {
+        SetLengthZero(a.CarichiGlobali, s);
+        SetLengthZero(a.CarichiLocali, s);
+    }
+    s.Spettri[0].Periodi = {0.0, 4.0};
+    s.Spettri[0].Accelerazioni = {Sa, Sa};
+    s.Smorzamento = 100 * xi;
+    s.MassaModaleMinima = 100.0;
+    return s;
+}
+
 inline std::string FileProva(const std::string& nome)
 {
     const std::filesystem::path d = std::filesystem::path(MOVRA_TEST_TMP) / "corlin";

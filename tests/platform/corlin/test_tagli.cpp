@@ -95,27 +95,7 @@ TEST(Tagli, CondizioneSpettrale_CQCDeiTagliModali)
     const double k = 4 * 12 * E * Iforte / (h * h * h);
     for (int piani : {1, 2}) {
         SCOPED_TRACE(piani);
-        TSefInput s = TelaioShearType(piani, m, h);
-        s.TipoAnalisiH = 2;
-        s.Azioni.push_back({4, 0, 0, 0, 0}); // condition 2: seismic X
-        for (auto& n : s.Nodi) {
-            SetLengthZero(n.Forze, s);
-            SetLengthZero(n.Momenti, s);
-            SetLengthZero(n.Spostamenti, s);
-        }
-        for (auto& n : s.Master) {
-            SetLengthZero(n.Forze, s);
-            SetLengthZero(n.Momenti, s);
-            SetLengthZero(n.Spostamenti, s);
-        }
-        for (auto& a : s.Aste) {
-            SetLengthZero(a.CarichiGlobali, s);
-            SetLengthZero(a.CarichiLocali, s);
-        }
-        s.Spettri[0].Periodi = {0.0, 4.0};
-        s.Spettri[0].Accelerazioni = {Sa, Sa};
-        s.Smorzamento = 100 * xi;
-        s.MassaModaleMinima = 100.0;
+        TSefInput s = TelaioShearTypeSpettrale(piani, m, h, Sa, xi);
         TDatiCalcoloSEF d;
         d.setNomeFileCalcolo(FileProva("tagli_spettro.calc"));
         ASSERT_TRUE(d.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr)) << d.GetInfoUscita().Dettaglio;
