@@ -39,10 +39,26 @@ struct TColonnaNodi {
     float Luce = 0;
 };
 
-// Effective lengths are not computed here: both stay 0.
+// Effective lengths (676 first, 672 second) under design codes 3, 5 and 6,
+// 0 under the others. The first plane is that of the section's local x axis
+// (the column bends about its y axis, held by the beams at a and a + 180),
+// the second that of its local y axis (bending about x, beams at a + 90 and
+// a + 270). Each end's relative flexibility comes from the model's own
+// section types, not from the solver: see FlessibilitaRelativaEstremo.
 TAsteNodiColonna CalcolaDatiNodoColonna(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                                         const TColonnaNodi& c, const vantor2::TSezione& sez, int numCls,
                                         TDatiInputPilastriNodo& out);
+// Relative flexibility of a column end in one plane, Eurocode 2 5.8.3.2 (3)
+// as usually applied with cracked beams: k = Σ(E·J/l) of the columns meeting
+// at the end (the column itself and the one continuing beyond it) divided by
+// Σ(2·E·J/l) of the beams held at the end in that plane, never below 0.1
+// (fully rigid restraint is rare in practice). An end without beams is
+// fixed (0.1) when it is the column's foot at the foundation level and
+// pinned (FlessibilitaEstremoLibero) otherwise.
+constexpr double FlessibilitaEstremoLibero = 1.0e6;
+double FlessibilitaRelativaEstremo(double rigidezzaColonne, double rigidezzaTravi, bool baseInFondazione);
+// E·J/l of a member (daN/cm², cm⁴, cm); 0 for a length not above 0.
+double RigidezzaFlessionale(double E, double J, double l);
 // One beam record (member 0: only the length and factor) and one
 // continuing-column record (member 0: only the length).
 void DatiTraveNodo(const nubrel::TInputMovra& m, int32_t asta, float lunghezza, float fattore, uint8_t* rec60);

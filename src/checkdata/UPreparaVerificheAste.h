@@ -25,6 +25,7 @@ class TPreparaDatiInviluppo;
 
 namespace nubrel {
 class TDatiGen;
+class TInputMovra;
 class TTabellaCombinazioni;
 } // namespace nubrel
 
@@ -197,6 +198,18 @@ struct TFattoriAzioni {
     std::array<float, 6> Psi{};
 };
 std::vector<TAzioneBase> AzioniBaseDaModello(const std::vector<TAzioneModello>& azioni, const TFattoriAzioni& f);
+// Seismic kinds of the solver's load conditions (indexed by kind 0..14):
+// directions 4, 5, 6 and accidental torsion 7, 8.
+using TVetTipoAzioneSismica = std::array<bool, 15>;
+const TVetTipoAzioneSismica& TipiAzioneSismica();
+// Action mode read from the model: base action i is the model's load
+// condition i (the solver's order) on storey `piano`, with the partial
+// factors of the ultimate set for element group `gruppo` (1 steel, 2
+// timber) as load factors and the ψ values the model's own combinations use
+// for that action. `tipi` is the check-type list; its first entry names the
+// actions. More than 50 conditions is a range error.
+std::vector<TAzioneBase> PreparaAzioniBaseVerificaAsta(const nubrel::TInputMovra& m, int piano, int gruppo,
+                                                       const std::vector<int>& tipi);
 // Action mode: the combinations of one check type from the table's column
 // of the chosen group; `valide` lists the 1-based model actions valid for the
 // type, `coeff(j, k)` the table value of valid action j (from 0) in

@@ -1,0 +1,121 @@
+#pragma once
+// Design input of a reinforced-concrete seismic wall read from the model:
+// general seismic data, materials, check and reinforcement preferences per
+// level, and (when an envelope object is given) the section forces of each
+// level's reference cuts.
+#include <cfloat>
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UVerificheEsistenti.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+struct TMaterCls;
+struct TMaterAcciaioArmature;
+struct TTipoMuraturaArmata;
+} // namespace vantor2
+
+namespace checkdata {
+
+struct TParete;
+struct TPreferenzeVerifiche;
+
+struct TDGenPareteSismica {
+    char ClasDutt = 0;
+    uint8_t Normativa = 0;
+    bool ZonaSismica = false;
+    float q_Factor = 1;
+    float Se_Tc = 0, Se_T1 = 0; // left 0 without calculation results
+    bool BGrandeParDebolmArm = false, BPareteDuttile = true, B_PareteSismica = false;
+    int32_t VarCor = 0;         // the model's exposure-class number
+    bool TerrenoTrattato = false, ContattoTerreno = false, Coprif_DaDurabilita = false;
+    bool BSistemiDoppi = false, BElemDiParAcc = false, B_Chiamante_PGA = false, B_ArmMonoStrato_PaCA = false;
+    bool B_DURISOL = false;
+    const vantor2::TTipoMuraturaArmata* Dt_DURISOL = nullptr;
+};
+
+// The materials are references into the model's archive, not copies.
+struct TMatPareteSismica {
+    const vantor2::TMaterAcciaioArmature* M_Arm_V = nullptr;
+    const vantor2::TMaterAcciaioArmature* M_Arm_O = nullptr;
+    const vantor2::TMaterCls* M_Cls = nullptr;
+    float M_CoeffOmo = 15;
+    float M_SigmaLimiteCls_RR = 0, M_SigmaLimiteCls_FF = 0, M_SigmaLimiteCls_QP = 0;
+    float M_SigmaLimiteAcciaio_RR = 0, M_SigmaLimiteAcciaio_FF = 0, M_SigmaLimiteAcciaio_QP = 0;
+    float wklim_RR = 0, wklim_FF = 0, wklim_QP = 0;
+    uint8_t AV_TipoAcciaio = 4;
+    float M_RappModElCls = 0;
+};
+
+struct TGeomForo {
+    vantor::TPointS P_S;
+    float L_B = 0, L_H = 0;
+    bool BPil = false;
+};
+struct TGeoPareteSismicaLivello {
+    float Spess = 0;
+    std::vector<TGeomForo> GeomForo;
+    bool BPil_CA_Sx = false, BPil_CA_Dx = false;
+    float Lung_PilSx = 0, Lung_Pil_Dx = 0;
+    bool BPolRettangolare = false;
+    vantor::TVetPointS Profilo_Sup;
+    float Rientro_Sez = 0;
+};
+
+struct TDatiInp_Elem {
+    int NumImp = 0;
+    TMatPareteSismica Mat;
+    TPrefArmPareteSismica PrefArm;
+    TGeoPareteSismicaLivello Geo;
+    std::vector<TDISollSez> Soll_S;
+    bool PresTravAcc = false;
+};
+
+struct TGeomPareteSismica {
+    float Coprif = 0;
+    std::vector<float> VAltezze;
+    float Base = 0;
+    bool PresFond_Base = false;
+    float H_Fond = FLT_MAX, Fi_Staffa_Fond = 0;
+    float H_TraveCA_Testa = 0;
+    bool B_PresPareteTesta = false;
+    float H_PareteTesta = FLT_MAX;
+    uint8_t Factor_Fi_ProAncor = 40;
+    TArrayPolElem Pol_ElemTraviSup, Pol_ElemTraviInf, Pol_ElemParSup, Pol_ElemParInf;
+    std::vector<bool> Pol_TraviSup_CA, Pol_TraviInf_CA;
+    TArrayPolElem Pol_Elem_Pil_SX, Pol_Elem_Pil_DX, Pol_Elem_CA_Pareti_SX, Pol_Elem_CA_Pareti_DX;
+    std::vector<bool> Pol_Pil_SX_CA, Pol_Pil_DX_CA;
+};
+
+struct TInputPSCA {
+    int32_t N_FiloFisso_Sx = 0, N_FiloFisso_Dx = 0;
+    std::vector<int32_t> Vet_NumFF;
+    std::vector<float> Vet_AscisseFF;
+    TDGenPareteSismica DGen;
+    TGeomPareteSismica Geom;
+    TPrefVerPareteSismica PrefVer;
+    TPrefCriPareteSismica PrefCriP;
+    bool BEstentiArm_IntradossoFond = false, BNodoPiedeFondazione = false;
+    TDATIVerDuttilita DATIInVerDuttilita;
+    std::vector<TDatiInp_Elem> DIP;
+};
+
+// Code of a rebar grade name: "FeB22K" 0, "FeB32K" 1, "FeB38K" 2, "FeB44K",
+// "B450C", "B450A" 3, any other 4.
+uint8_t CodiceTipoAcciaioParete(const std::string& grado);
+
+// Fills `out` for the wall check record `p` whose geometry `geo` is given
+// (levels, cuts, what frames the wall). `tipoVerifica` is the check kind
+// of the section forces; without an envelope object `E` no section force
+// is read. `fattoreAncoraggio`: anchorage length in bar diameters. A wall
+// on a block-formwork type that is not of kind 2 raises "GeneraDatiPareteSismica
+// caso non previsto"; a level without pieces or a bad index, a range error.
+void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
+                             const TDatiPareteSismica& geo, int tipoVerifica, ITagliSezionePareti* E,
+                             uint8_t fattoreAncoraggio, TInputPSCA& out);
+
+} // namespace checkdata
