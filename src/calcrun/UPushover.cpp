@@ -1329,6 +1329,16 @@ void TPushover::AnalisiIncrementale()
             fe.Definisci_Tipo_Convergenza(1, 1e-8, 10);
             fe.Definisci_Tipo_Algoritmo(1, 0);
             AcquisisciRisultatiPasso();
+            if (!s_->EsitoCostruzioneNL) {
+                // A step that does not converge is no point of the curve:
+                // the curve ends at the last converged step, with the reason.
+                D_.CurvaCapacita.pop_back();
+                msg_.Aggiungi("Analisi non convergente al passo " + std::to_string(iter + 1) +
+                                  ": la curva di capacità termina all'ultimo passo convergente (" +
+                                  s_->dir->DescrRid + ")",
+                              LivelloAvviso);
+                break;
+            }
         }
         if (bits & 1)
             RegistraSpostamentiPianiStatoLimite(1);

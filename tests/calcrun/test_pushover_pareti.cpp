@@ -844,3 +844,22 @@ TEST(PushoverPareti, TraveATDelModelloNellaStradaDiCalcolo)
     EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
     EXPECT_GT(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.size(), 10u);
 }
+
+TEST(PushoverPareti, PassoNonConvergenteNonEntraNellaCurva)
+{
+    // A lateral pattern of nil forces cannot move the control node: the
+    // first step fails, the curve stays empty and the run says why.
+    auto m = ModelloParetePerStrada();
+    for (size_t k = 1; k < m.Nodi.size(); ++k)
+        m.Nodi[k].FxSismica = m.Nodi[k].FySismica = 0;
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
+    bool motivo = false;
+    for (const auto& v : msg.Voci())
+        motivo |= v.Testo.find("non convergente al passo 1") != std::string::npos;
+    EXPECT_TRUE(motivo);
+    EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
+}
