@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "platform/corlin/Nl_tabelle.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
@@ -378,10 +379,17 @@ void TPushover::ModelloFibre()
     Fase(" : Preparazione dati");
     NodiEVincoli();
     // A wall member is a rectangular concrete member made of its strip.
+    std::set<std::pair<int, int>> muriMinimi;
     for (size_t i = 1; i < m_.Aste.size(); ++i) {
         auto& a = m_.Aste[i];
         if (a.Ruolo == TRuoloAstaPushover::Muro && a.Tipo != 3) {
             a.Materiale = 0;
+            if (a.Muro.ArmaturaMinima && muriMinimi.insert({a.Muro.Piano, a.Muro.Numero}).second)
+                msg_.Aggiungi("Parete " + std::to_string(a.Muro.Numero) + " del piano " +
+                                  std::to_string(a.Muro.Piano) +
+                                  ": il modello non contiene i ferri della parete, si assume l'armatura verticale "
+                                  "minima (NTC 2018 §4.1.6.1.4 e §7.4.6.2.4)",
+                              LivelloAvviso);
             try {
                 a.Sezione = SezioneMuro(a.Muro, a.Elastica.A);
             } catch (const std::exception& e) {
@@ -782,9 +790,21 @@ void TPushover::CarichiGravita()
         const int t = s_->TagElementoNL[i];
         if (t == 0 || a.CaricoZ == 0)
             continue;
+        // A column or wall takes its weight along its axis, whichever way
+        // its end nodes run: the axial share is the vertical load times
+        // the axis's cosine to Z.
+        double cz = -1;
+        if (s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2) {
+            const auto& ni = m_.Nodi[size_t(a.NodoI)];
+            const auto& nj = m_.Nodi[size_t(a.NodoJ)];
+            const double L = std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+            if (L > 0)
+                cz = (nj.Z - ni.Z) / L;
+        }
         C([&](TFeCalcolo_Nl& f) {
-            return s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2 ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {t})
-                                            : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
+            return s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2
+                       ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, {t})
+                       : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
         });
     }
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });
@@ -1309,6 +1329,16 @@ void TPushover::AnalisiIncrementale()
             fe.Definisci_Tipo_Convergenza(1, 1e-8, 10);
             fe.Definisci_Tipo_Algoritmo(1, 0);
             AcquisisciRisultatiPasso();
+            if (!s_->EsitoCostruzioneNL) {
+                // A step that does not converge is no point of the curve:
+                // the curve ends at the last converged step, with the reason.
+                D_.CurvaCapacita.pop_back();
+                msg_.Aggiungi("Analisi non convergente al passo " + std::to_string(iter + 1) +
+                                  ": la curva di capacità termina all'ultimo passo convergente (" +
+                                  s_->dir->DescrRid + ")",
+                              LivelloAvviso);
+                break;
+            }
         }
         if (bits & 1)
             RegistraSpostamentiPianiStatoLimite(1);

@@ -135,6 +135,7 @@ struct TMuroPushover {
     double Spessore = 0, Lunghezza = 0, x0 = 0, x1 = 0;
     int Calcestruzzo = 1, Acciaio = 1;
     bool Armato = false; // the wall has a rebar set
+    bool ArmaturaMinima = false; // its bars are the code's minimum, laid for want of the wall's own
     double Copriferro = 3;
     std::vector<TBarraMuroPushover> Barre;
     double DiamDefault = 12; // mm, end bars of a strip with no bar at all

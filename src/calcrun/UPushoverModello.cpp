@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "calcrun/UPushoverInput.h"
+#include "calcrun/UPushoverPareti.h"
+#include "calcrun/UPushoverSezioni.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
 
@@ -37,6 +40,36 @@ template <class D, class S> void CopiaPunto(D& d, const S& s, int posX, int posY
 }
 
 } // namespace
+
+bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& xc, double& yc)
+{
+    const TFormaSezioneNL f = FormaDaTipologia(t);
+    if (f.Forma == 0)
+        return false;
+    // Every part of the outline must have a size: a flange wider than the
+    // web, a web taller than the flanges.
+    for (const double d : {f.B1, f.H1, f.H2, f.B2, f.B3})
+        if (!(d >= 0) || !std::isfinite(d))
+            return false;
+    if (!(f.B1 > 0) || (f.Forma != 'C' && !(f.H1 > 0)) || ((f.Forma == 'T' || f.Forma == 'F') && !(f.H2 > 0)) ||
+        (f.Forma == 'I' && !(f.H2 > 0)))
+        return false;
+    const auto anelli = vantor2::VerticiSezione(t);
+    if (anelli.empty() || anelli[0].size() < 3)
+        return false;
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (const auto& p : anelli[0]) {
+        xmin = std::min<double>(xmin, p.X), xmax = std::max<double>(xmax, p.X);
+        ymin = std::min<double>(ymin, p.Y), ymax = std::max<double>(ymax, p.Y);
+    }
+    xc = (xmin + xmax) / 2;
+    yc = (ymin + ymax) / 2;
+    sez.B = xmax - xmin;
+    sez.H = ymax - ymin;
+    if (f.Forma != 'R')
+        sez.Forma = f;
+    return sez.B > 0 && sez.H > 0;
+}
 
 TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const TFontePushover& fonte)
 {
@@ -162,30 +195,6 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             for (const auto& [asta, res] : {std::pair{t.Asta1Sef, t.Res1.Res}, std::pair{t.Asta2Sef, t.Res2.Res}})
                 if (asta >= 1 && std::size_t(asta) < nl.Aste.size())
                     f.ResistenzePuntoni[std::size_t(asta)] = std::abs(res);
-    if (piastre) {
-        const auto* m = &modello;
-        const auto pl = *piastre;
-        f.Muro = [m, pl](int, const corlin::TSefAsta& s, TMuroPushover& muro) {
-            const int g = -s.AstaModello;
-            if (g < 1 || std::size_t(g) >= pl.size() || pl[std::size_t(g)].NumeroGlobale < 1)
-                return false;
-            int piano = 0, num = 0;
-            const nubrel::TMur w = m->Muri.getMuroGlob(pl[std::size_t(g)].NumeroGlobale, piano, num);
-            if (w.TipoMateriale != 0 || !(w.Spessore > 0))
-                return false;
-            muro = {};
-            muro.Spessore = w.Spessore;
-            muro.Lunghezza = std::hypot(double(w.X2) - w.X1, double(w.Y2) - w.Y1);
-            muro.x0 = 0;
-            muro.x1 = muro.Lunghezza;
-            muro.Calcestruzzo = std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
-            muro.Piano = piano;
-            muro.Numero = num;
-            muro.Filo1 = w.Filo1;
-            muro.Filo2 = w.Filo2;
-            return m->EditorMateriali.Cls(muro.Calcestruzzo).fcd > 0;
-        };
-    }
     const auto& mat = modello.EditorMateriali;
     // Every entry becomes an engine material, so an empty slot of the editor
     // takes valid placeholder values; no member may use it (see Sezione).
@@ -216,6 +225,41 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         f.Acciai.push_back(ap);
         accValido.push_back(av);
     }
+    // Walls take the first steel of the editor.
+    int acciaioMuri = 1;
+    for (int n = 1; n < int(accValido.size()); ++n)
+        if (accValido[std::size_t(n)]) {
+            acciaioMuri = n;
+            break;
+        }
+    if (piastre) {
+        const auto* m = &modello;
+        const auto pl = *piastre;
+        f.Muro = [m, pl, acciaioMuri](int, const corlin::TSefAsta& s, TMuroPushover& muro) {
+            const int g = -s.AstaModello;
+            if (g < 1 || std::size_t(g) >= pl.size() || pl[std::size_t(g)].NumeroGlobale < 1)
+                return false;
+            int piano = 0, num = 0;
+            const nubrel::TMur w = m->Muri.getMuroGlob(pl[std::size_t(g)].NumeroGlobale, piano, num);
+            if (w.TipoMateriale != 0 || !(w.Spessore > 0))
+                return false;
+            muro = {};
+            muro.Spessore = w.Spessore;
+            muro.Lunghezza = std::hypot(double(w.X2) - w.X1, double(w.Y2) - w.Y1);
+            muro.x0 = 0;
+            muro.x1 = muro.Lunghezza;
+            muro.Calcestruzzo = std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+            muro.Piano = piano;
+            muro.Numero = num;
+            muro.Filo1 = w.Filo1;
+            muro.Filo2 = w.Filo2;
+            muro.Acciaio = acciaioMuri;
+            // The model keeps no positions for a wall's bars: the wall
+            // stands in the fibre model with the code's least bars.
+            ArmaturaMinimaMuro(muro);
+            return m->EditorMateriali.Cls(muro.Calcestruzzo).fcd > 0;
+        };
+    }
     const auto* m = &modello;
     const int numAste = modello.GestioneAste.getNumElemsGlob();
     f.Sezione = [m, numAste, clsValido, accValido](int, const corlin::TSefAsta& s, TSezioneCAPushover& sez) {
@@ -229,12 +273,14 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             return false;
         const auto& t = tip.Tipologia(a.Sezione);
         nubrel::TFerriAsta ferri;
-        if (t.Forma != 'R' || t.TipoMateriale != 0 || t.D[1] <= 0 || t.D[2] <= 0 ||
-            !m->GestioneAste.getFerri(piano, num, 1, ferri))
+        if (t.TipoMateriale != 0 || !m->GestioneAste.getFerri(piano, num, 1, ferri))
             return false;
+        // The fibre outline is centred on its bounding box; the model gives
+        // outline and bars in one frame from the box's lower-left corner.
+        double xc = 0, yc = 0;
         sez = {};
-        sez.B = t.D[1];
-        sez.H = t.D[2];
+        if (!BoxSezioneCA(t, sez, xc, yc))
+            return false;
         sez.Copriferro = ferri.Copriferro;
         sez.Calcestruzzo = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
         const int acc = ferri.NumMateriale > 0 ? ferri.NumMateriale : t.NumMateriale2;
@@ -251,7 +297,7 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
                 if (b.Diametro == 0)
                     continue;
                 const double d = b.Diametro / 10.0;
-                sez.Barre.push_back({b.X - sez.B / 2, b.Y - sez.H / 2, 3.14159265358979323846 * d * d / 4, double(b.Diametro)});
+                sez.Barre.push_back({b.X - xc, b.Y - yc, 3.14159265358979323846 * d * d / 4, double(b.Diametro)});
             }
         return !sez.Barre.empty() && clsValido[std::size_t(sez.Calcestruzzo)] && accValido[std::size_t(sez.Acciaio)];
     };

@@ -16,6 +16,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace vantor2 {
+struct TSezione;
+}
 
 namespace calcrun {
 
@@ -44,15 +47,23 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
 
 // The building model as the source of the fibre model: the concretes and
 // bar steels of its material editor; for a solver member of a model member
-// with a rectangular concrete section type and a rebar record, the section's
-// sizes, its first rebar section (bars measured from the outline's lower
-// corner, as the rebar editor gives them) and its stirrups; ψ2 of the
-// storey of the model member of each element of `nl`. Members without
-// rebar stay out of the fibre model.
+// with a concrete section type (rectangle, tee, angle, double tee or circle)
+// and a rebar record, the section's outline, its first rebar section and its
+// stirrups; ψ2 of the storey of the model member of each element of `nl`.
+// Members without rebar stay out of the fibre model.
 // Walls: the model wall of the saved plate |model member number| of
 // `piastre` (thickness, concrete, storey, grid lines); the model holds no
-// positions of a wall's bars, so a wall member is plain concrete. Struts:
-// the strengths of `tamp`, under the general data's switch.
+// positions of a wall's bars, so a wall member gets the code's least
+// vertical bars (ArmaturaMinimaMuro) and the first valid bar steel.
+// Struts: the strengths of `tamp`, under the general data's switch.
+// The fibre outline of a concrete section type: B × H its bounding box,
+// the shape for any outline but the rectangle, and (xc, yc) the box centre
+// in the frame in which the model gives the type's outline and its bars
+// (from the lower-left corner of the box, x along the width, y upwards).
+// False for a shape the fibre model does not cut or for sizes that leave a
+// part of the outline empty.
+bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& xc, double& yc);
+
 TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const corlin::TSefInput& nl,
                                       const corlin::TSefVetPiastre* piastre = nullptr,
                                       const femprep::TVetTampNL* tamp = nullptr);

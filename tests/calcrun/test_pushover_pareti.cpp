@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
 #include "../femprep/ModelloProva.h"
 #include "calcrun/UCalcolo.h"
@@ -49,10 +52,15 @@ TMuroPushover MuroArmato(double L, double t, double passo, double diam, double c
 // (compression negative): the moment when the compressed edge reaches the
 // strain `eC` or, for `snervamento`, when the most stretched bar yields. Concrete: parabola to εc2, line to 0.2 fcd at εcu2,
 // no tension; steel elastic-perfectly plastic. Bars at z across H.
+struct MaterialiMano {
+    double fcd = ::fcd, fy = ::fy, Es = ::Es, ec2 = ::ec2, ecu2 = ::ecu2;
+};
+
 double MomentoManuale(double B, double H, const std::vector<TBarraPushover>& barre, double N, bool snervamento,
-                      double eC)
+                      double eC, const MaterialiMano& mat = {})
 {
-    auto sc = [](double e) {
+    const double fcd = mat.fcd, fy = mat.fy, Es = mat.Es, ec2 = mat.ec2, ecu2 = mat.ecu2;
+    auto sc = [&](double e) {
         const double e0 = ec2 / 1000, eu = ecu2 / 1000;
         return e <= 0 ? 0.0 : e <= e0 ? fcd * (2 * e / e0 - e * e / (e0 * e0)) : e <= eu ? fcd * (1 - 0.8 * (e - e0) / (eu - e0)) : 0.2 * fcd;
     };
@@ -113,6 +121,27 @@ TNodoPushover Nodo(double x, double z, bool base, int piano)
     n.Piano = piano;
     n.Vincoli = {base, 1, base, 1, base, 1};
     return n;
+}
+
+// The storey mass and the static seismic force of a model whose road gave
+// none: on the highest nodes, shared equally.
+void CaricoSismicoInTesta(TModelloPushover& m)
+{
+    double zMax = -1e300;
+    for (size_t k = 1; k < m.Nodi.size(); ++k)
+        if (m.Nodi[k].Piano > 0)
+            zMax = std::max(zMax, m.Nodi[k].Z);
+    std::vector<size_t> testa;
+    for (size_t k = 1; k < m.Nodi.size(); ++k)
+        if (m.Nodi[k].Piano > 0 && m.Nodi[k].Z > zMax - 1e-6)
+            testa.push_back(k);
+    for (const size_t k : testa) {
+        m.Nodi[k].FxSismica = 1.0 / double(testa.size());
+        m.Nodi[k].FySismica = 1.0 / double(testa.size());
+        m.Nodi[k].Massa = 60.0 / double(testa.size());
+    }
+    m.MassePiano.assign(std::size_t(std::max(m.NumPiani, 1)) + 1, 0);
+    m.MassePiano[1] = 60;
 }
 
 } // namespace
@@ -541,11 +570,12 @@ TEST(PushoverPareti, NodiTravePilastro)
     EXPECT_FLOAT_EQ(r[1][2], FLT_MAX);
 }
 
-TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
+// A 500 cm concrete wall 30 thick, 300 high, fixed at the base, through
+// the calculation road to its pushover model. The small model carries no
+// storey mass of its own, so the road's static seismic forces are nil: the
+// test puts the storey's mass and a unit force on the wall's head.
+TModelloPushover ModelloParetePerStrada()
 {
-    // A 500 cm concrete wall 30 thick, fixed at the base: the road's
-    // pushover input holds the wall's equivalent column and its rigid
-    // links; the pushover model takes them as a wall and links.
     femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
     t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
     for (int f = 1; f <= 2; ++f)
@@ -555,9 +585,76 @@ TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
     c.EseguiCalcoloNL = true;
     TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
     motore.EseguiSenzaAttese();
-    ASSERT_TRUE(c.ModelloModificato);
+    EXPECT_TRUE(c.ModelloModificato);
     const auto fonte = FontePushoverDaModello(t.m, c.SefInputLinMesh, &c.OldPiastre, &c.DTamp);
     auto m = ModelloPushoverDaSefInput(c.SefInputLinMesh, fonte);
+    CaricoSismicoInTesta(m);
+    return m;
+}
+
+TAstaPushover* MuroDelModello(TModelloPushover& m)
+{
+    for (size_t i = 1; i < m.Aste.size(); ++i)
+        if (m.Aste[i].Ruolo == TRuoloAstaPushover::Muro)
+            return &m.Aste[i];
+    return nullptr;
+}
+
+bool InEquilibrio(const TListaMsgErr& msg)
+{
+    for (const auto& v : msg.Voci())
+        if (v.Testo.find("non in equilibrio") != std::string::npos)
+            return false;
+    return true;
+}
+
+TEST(PushoverPareti, ArmaturaMinimaDiNorma)
+{
+    // Length, thickness: end zones max(0.2 L, 1.5 t) with at least 1 % of
+    // their area, the centre 0.2 % at no more than 30 cm, both faces alike.
+    for (const auto [L, t] : {std::pair{500.0, 30.0}, {200.0, 20.0}, {1200.0, 40.0}, {60.0, 25.0}}) {
+        TMuroPushover m;
+        m.Spessore = t;
+        m.Lunghezza = m.x1 = L;
+        ArmaturaMinimaMuro(m);
+        EXPECT_TRUE(m.Armato && m.ArmaturaMinima);
+        const double lc = std::min(std::max(0.2 * L, 1.5 * t), L / 2);
+        double aSx = 0, aDx = 0, aCentro = 0, facciaA = 0, facciaB = 0, xPrec = -1;
+        std::vector<double> xCentro;
+        for (const auto& b : m.Barre) {
+            const double a = std::numbers::pi * std::pow(b.Diametro / 10, 2) / 4;
+            EXPECT_GE(b.x, m.Copriferro) << L;
+            EXPECT_LE(b.x, L - m.Copriferro) << L;
+            (b.y < t / 2 ? facciaA : facciaB) += a;
+            if (b.x <= lc)
+                aSx += a;
+            else if (b.x >= L - lc)
+                aDx += a;
+            else {
+                aCentro += a;
+                if (b.x != xPrec)
+                    xCentro.push_back(b.x);
+            }
+            xPrec = b.x;
+        }
+        EXPECT_GE(aSx, 0.01 * lc * t * (1 - 1e-9)) << L;
+        EXPECT_GE(aDx, 0.01 * lc * t * (1 - 1e-9)) << L;
+        EXPECT_NEAR(facciaA, facciaB, 1e-9);
+        if (L - 2 * lc > 0)
+            EXPECT_GE(aCentro, 0.002 * (L - 2 * lc) * t * (1 - 1e-9)) << L;
+        for (size_t k = 1; k < xCentro.size(); ++k)
+            EXPECT_LE(xCentro[k] - xCentro[k - 1], 30 + 1e-9) << L;
+        EXPECT_NO_THROW(SezioneMuro(m, L * t)) << L;
+    }
+}
+
+TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
+{
+    // The road's pushover input holds the wall's equivalent column and its
+    // rigid links; the pushover model takes them as a wall and links. The
+    // model holds no wall bars: the wall gets the code's least ones, says
+    // so, and stands under gravity and under the push.
+    auto m = ModelloParetePerStrada();
     int muri = 0, collegamenti = 0;
     for (size_t i = 1; i < m.Aste.size(); ++i) {
         auto& a = m.Aste[i];
@@ -568,10 +665,8 @@ TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
             EXPECT_DOUBLE_EQ(a.Muro.Filo1, 1);
             EXPECT_DOUBLE_EQ(a.Muro.Filo2, 2);
             EXPECT_NEAR(a.Elastica.A / 30, 500, 1e-6);
-            EXPECT_FALSE(a.Muro.Armato); // the model holds no wall bars
-            // With a rebar set the wall stands under gravity in the fibre model.
-            a.Muro = MuroArmato(500, 30, 20, 12, 3);
-            a.Muro.Piano = 1;
+            EXPECT_TRUE(a.Muro.Armato);
+            EXPECT_TRUE(a.Muro.ArmaturaMinima);
         }
         collegamenti += a.Ruolo == TRuoloAstaPushover::Collegamento;
     }
@@ -581,7 +676,190 @@ TEST(PushoverPareti, PareteDelModelloNellaStradaDiCalcolo)
     TListaMsgErr msg;
     TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
     d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(InEquilibrio(msg));
+    bool avviso = false;
     for (const auto& v : msg.Voci())
-        EXPECT_EQ(v.Testo.find("non in equilibrio"), std::string::npos) << v.Testo;
+        avviso |= v.Testo.find("armatura verticale minima") != std::string::npos;
+    EXPECT_TRUE(avviso);
+    EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
+    EXPECT_GT(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.size(), 10u);
+}
+
+TEST(PushoverPareti, PareteSenzaFerriStaInPiediSottoICarichiVerticali)
+{
+    // A plain-concrete wall is all in compression under its own weight.
+    auto m = ModelloParetePerStrada();
+    auto* a = MuroDelModello(m);
+    ASSERT_NE(a, nullptr);
+    a->Muro.Armato = false;
+    a->Muro.Barre.clear();
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(InEquilibrio(msg));
+    EXPECT_GE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.size(), 2u);
+}
+
+TEST(PushoverPareti, PareteDellaStradaSpintaOltreLoSnervamento)
+{
+    // Bars by hand: φ12 every 20 cm on both faces, close stirrups so that
+    // bending governs; the peak base shear against M_u / H of the section.
+    auto m = ModelloParetePerStrada();
+    auto* a = MuroDelModello(m);
+    ASSERT_NE(a, nullptr);
+    const double L = 500, t = 30;
+    auto muro = MuroArmato(L, t, 20, 12, 3);
+    muro.Piano = 1;
+    muro.PassoStaffe = 5;
+    muro.DiamStaffe = 12;
+    muro.Calcestruzzo = a->Muro.Calcestruzzo;
+    muro.Acciaio = a->Muro.Acciaio;
+    a->Muro = muro;
+    const auto& nI = m.Nodi[size_t(a->NodoI)];
+    const auto& nJ = m.Nodi[size_t(a->NodoJ)];
+    const double H = std::abs(nJ.Z - nI.Z);
+    // The base section carries the loads of the nodes above it and the
+    // wall's own weight.
+    double N = a->CaricoZ * H;
+    for (size_t k = 1; k < m.Nodi.size(); ++k)
+        if (m.Nodi[k].Z > std::min(nI.Z, nJ.Z) + 1)
+            N += m.Nodi[k].CaricoZ;
+    // The design values of the model's concrete and bar steel.
+    const auto& cls = m.Calcestruzzi[size_t(muro.Calcestruzzo)];
+    const auto& acc = m.Acciai[size_t(muro.Acciaio)];
+    const MaterialiMano mat{cls.fcd, acc.fy, acc.Es, cls.Ec2, cls.Ecu2};
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.02f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(InEquilibrio(msg));
+    const auto& D = corlin::FeCalcolo_Nl_Dati;
+    ASSERT_GT(D.CurvaCapacita.size(), 20u);
+    const auto sez = SezioneMuro(muro, L * t);
+    std::vector<TBarraPushover> lungoL;
+    for (const auto& b : sez.Barre)
+        lungoL.push_back({0, b.y, b.Area, b.Diametro});
+    double Mmax = 0;
+    for (double e = 1.5; e <= 8; e += 0.1)
+        Mmax = std::max(Mmax, MomentoManuale(t, L, lungoL, N, false, e / 1000, mat));
+    double Vmax = 0;
+    for (const auto& p : D.CurvaCapacita)
+        Vmax = std::max(Vmax, p.Y);
+    EXPECT_NEAR(Vmax * H / Mmax, 1.0, 0.03) << Vmax * H << " " << Mmax << " N " << N << " H " << H;
+    std::printf("wall peak V*H / M_u = %.4f\n", Vmax * H / Mmax);
+}
+
+TEST(PushoverPareti, TraveATDelModelloNellaStradaDiCalcolo)
+{
+    // A portal of two 30 × 30 columns and a tee beam (web 30, height 50,
+    // flange 90 × 12 on top) through the road: the beam enters the fibre
+    // model with its tee outline, its bars moved from the outline's
+    // lower-left corner to the box centre, and the frame is pushed.
+    femprep_prova::TelaioProva t{1, {{0, 0}, {500, 0}}};
+    t.m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.AcciaioArm(1) = vantor2::AcciaioB450C(); });
+    vantor2::TSezione tee;
+    tee.Forma = 'T';
+    tee.Nome = "T30x50";
+    tee.NumMateriale = 1;
+    tee.D[1] = 30;
+    tee.D[2] = 50;
+    tee.D[3] = 90;
+    tee.D[4] = 12;
+    const int tipoT = t.m.AggiungiTipologia(tee);
+    t.m.InserisciPilastro(1, 1, t.pil);
+    t.m.InserisciPilastro(2, 1, t.pil);
+    t.m.InserisciTrave(1, 2, 1, tipoT);
+    for (int f = 1; f <= 2; ++f)
+        t.Incastra(f);
+    auto& aste = t.m.GestioneAste;
+    std::vector<std::array<float, 3>> barreTrave = {{34, 4, 16}, {56, 4, 16}, {34, 46, 14}, {56, 46, 14},
+                                                    {4, 46, 12}, {86, 46, 12}};
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n) {
+            const auto a = aste.getAsta1(p, n);
+            nubrel::TFerriAsta f;
+            f.NumSezione = 1;
+            f.Copriferro = 4;
+            f.DiametroStaffe = 8;
+            f.PassoStaffe = 10;
+            f.NumBracciY = f.NumBracciZ = 2;
+            f.NumMateriale = 1;
+            auto& g = f.Gruppi[1];
+            auto barra = [&](float x, float y, uint8_t d) {
+                ++g.NumBarre;
+                g.Barre[g.NumBarre] = {x, y, d};
+            };
+            if (a.Sezione == tipoT)
+                for (const auto& b : barreTrave)
+                    barra(b[0], b[1], uint8_t(b[2]));
+            else
+                for (const auto& [x, y] : {std::pair{4.f, 4.f}, {26.f, 4.f}, {26.f, 26.f}, {4.f, 26.f}})
+                    barra(x, y, 16);
+            aste.setFerri(p, n, {f});
+        }
+    corlin::TDatiCalcoloSEF lin;
+    TContestoCalcolo c(t.m, lin);
+    c.EseguiCalcoloNL = true;
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    const auto fonte = FontePushoverDaModello(t.m, c.SefInputLinMesh, &c.OldPiastre, &c.DTamp);
+    auto m = ModelloPushoverDaSefInput(c.SefInputLinMesh, fonte);
+    CaricoSismicoInTesta(m);
+    int travi = 0, pilastri = 0;
+    for (size_t i = 1; i < m.Aste.size(); ++i) {
+        const auto& a = m.Aste[i];
+        if (a.Ruolo != TRuoloAstaPushover::Telaio || a.Tipo == 3)
+            continue;
+        if (a.Pilastro) {
+            ++pilastri;
+            EXPECT_EQ(a.Sezione.Forma.Forma, 'R');
+            continue;
+        }
+        ++travi;
+        const auto& s = a.Sezione;
+        EXPECT_EQ(s.Forma.Forma, 'T');
+        EXPECT_DOUBLE_EQ(s.Forma.B1, 30);
+        EXPECT_DOUBLE_EQ(s.Forma.B2, 30);
+        EXPECT_DOUBLE_EQ(s.Forma.H1, 12);
+        EXPECT_DOUBLE_EQ(s.Forma.H2, 38);
+        EXPECT_DOUBLE_EQ(s.B, 90);
+        EXPECT_DOUBLE_EQ(s.H, 50);
+        ASSERT_EQ(s.Barre.size(), barreTrave.size());
+        for (size_t k = 0; k < barreTrave.size(); ++k) {
+            EXPECT_NEAR(s.Barre[k].y, barreTrave[k][0] - 45, 1e-6);
+            EXPECT_NEAR(s.Barre[k].z, barreTrave[k][1] - 25, 1e-6);
+            // every bar inside the tee's concrete
+            const double y = s.Barre[k].y, z = s.Barre[k].z;
+            EXPECT_TRUE((std::abs(y) < 15 && std::abs(z) < 25) || (std::abs(y) < 45 && z > 25 - 12 && z < 25));
+        }
+    }
+    EXPECT_EQ(travi, 1);
+    EXPECT_EQ(pilastri, 2);
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(InEquilibrio(msg));
+    EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
+    EXPECT_GT(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.size(), 10u);
+}
+
+TEST(PushoverPareti, PassoNonConvergenteNonEntraNellaCurva)
+{
+    // A lateral pattern of nil forces cannot move the control node: the
+    // first step fails, the curve stays empty and the run says why.
+    auto m = ModelloParetePerStrada();
+    for (size_t k = 1; k < m.Nodi.size(); ++k)
+        m.Nodi[k].FxSismica = m.Nodi[k].FySismica = 0;
+    bool terminato = false;
+    TListaMsgErr msg;
+    TPushover d(m, PreferenzeProva(0.05f), msg, terminato);
+    d.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
+    EXPECT_TRUE(corlin::FeCalcolo_Nl_Dati.CurvaCapacita.empty());
+    bool motivo = false;
+    for (const auto& v : msg.Voci())
+        motivo |= v.Testo.find("non convergente al passo 1") != std::string::npos;
+    EXPECT_TRUE(motivo);
     EXPECT_EQ(d.Fasi().back(), " : Salvataggio dati");
 }
