@@ -166,6 +166,39 @@ TEST_F(Teoria, NonLineareSoloProcedura)
     EXPECT_EQ(t.find("distribuzione irregolari di tamponamenti"), std::string::npos);
 }
 
+// A pushover calculation describes its own calculation type: the capacity
+// curve and the displacement demand, with the spectrum table of its norm;
+// the linear calculation type is not written.
+TEST_F(Teoria, TipoCalcoloNonLineare)
+{
+    Codici().TipoAnalisi = 2;
+    struct Caso {
+        vantor::TNormativa norma;
+        const char* tabella;
+    } casi[] = {{vantor::TNormativa::DM2008, "tabella 3.2.VII del punto 3.2.3.2.2 del D.M. 14/01/2008."},
+                {vantor::TNormativa::DM2018, "tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018."}};
+    for (const auto& c : casi) {
+        Codici().Normativa = c.norma;
+        RipristinaAlberoParagrafi();
+        const fs::path file = cartella / "r.rtf";
+        ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+        const std::string t = TestoDocumentoRtf(file);
+        const auto k = t.find("Tipo di calcolo. (ANALISI STATICA NON LINEARE)");
+        ASSERT_NE(k, std::string::npos);
+        EXPECT_LT(k, t.find("Procedura di Verifica degli elementi."));
+        EXPECT_NE(t.find("Newton-Raphson"), std::string::npos);
+        EXPECT_NE(t.find("curva di capacità"), std::string::npos);
+        EXPECT_NE(t.find(c.tabella), std::string::npos);
+        EXPECT_EQ(t.find("ANALISI ORIZZONTALE"), std::string::npos);
+        EXPECT_EQ(t.find("ANALISI STATICA LINEARE"), std::string::npos);
+    }
+    // The linear analyses keep the linear paragraph.
+    Codici().TipoAnalisi = 1;
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "l.rtf").scritto);
+    EXPECT_EQ(TestoDocumentoRtf(cartella / "l.rtf").find("NON LINEARE"), std::string::npos);
+}
+
 TEST_F(Teoria, PrescrizioniDopoICapitoliDegliElementi)
 {
     auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
