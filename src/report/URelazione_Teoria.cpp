@@ -713,16 +713,16 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     R("\t- W" + Sub("y") + " = W" + Sub("pl,y") + " per le sezioni di classe 1 e 2;");
     R("\t- W" + Sub("y") + " = W" + Sub("el,y") + " per le sezioni di classe 3;");
     R("\t- W" + Sub("y") + " = W" + Sub("eff,y") + " per le sezioni di classe 4.");
-    Formula(c0 + Sub("LT") + " = (1/f) · 1 / (" + f + Sub("LT") + " + " + radq + "(" + f + Sub("LT") + Sup("2") + " - " + bt +
-            " " + l + Sub("LT") + Sup("2") + ")) " + leq + " k" + Sub("c"));
+    Figura(DisegnaFormula("χ_{LT} = \\frac{1}{f} · \\frac{1}{Φ_{LT} + \\sqrt{Φ_{LT}^2 − β · \\bar{λ}_{LT}^2}} ≤ "
+                          "min(1,0; \\frac{1}{\\bar{λ}_{LT}^2} · \\frac{1}{f})"));
     R("dove");
-    Formula(f + Sub("LT") + " = 0.5 [1 + " + a + Sub("LT") + " (" + l + Sub("LT") + " - " + l + Sub("LT,0") + ") + " + bt +
-            " " + l + Sub("LT") + Sup("2") + "];   " + l + Sub("LT") + " = " + radq + "(W" + Sub("y") + " f" + Sub("yk") +
-            " / M" + Sub("cr") + ")");
+    Figura(DisegnaFormula("Φ_{LT} = 0,5 [1 + α_{LT} (\\bar{λ}_{LT} − \\bar{λ}_{LT,0}) + β · \\bar{λ}_{LT}^2]"));
+    R("dove la snellezza adimensionale vale:");
+    Figura(DisegnaFormula("\\bar{λ}_{LT} = \\sqrt{\\frac{W_y · f_{yk}}{M_{cr}}}"));
     R("con M" + Sub("cr") + " momento critico elastico della sezione lorda con i ritegni torsionali nell’ipotesi di momento "
       "uniforme; " + a + Sub("LT") + " dalla Tab. 4.2.VII.");
     R(l + Sub("LT,0") + " è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75.");
-    Formula("f = 1 - 0.5 (1 - k" + Sub("c") + ") [1 - 2 (" + l + Sub("LT") + " - 0.8)" + Sup("2") + "]");
+    Figura(DisegnaFormula("f = 1 − 0,5 (1 − k_c) [1 − 2,0 (\\bar{λ}_{LT} − 0,8)^2]"));
     R("fattore che tiene conto della distribuzione reale del momento tra i ritegni torsionali, con k" + Sub("c") +
       " dalla Tab. 4.2.VIII.");
     v::StampaAlign = 2;
@@ -788,17 +788,15 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
       "stato limite ultimo (vedi C4.2.4.1.3.4.1 – Circolare esplicativa e UNI EN 1993-1-5:2007).");
     const std::string eps = F("e"), eta = F("h");
     R("Ed essendo, inoltre:");
-    Formula(eps + " = " + radq + "(235 / f" + Sub("yw") + ")");
+    Figura(DisegnaFormula("ε = \\sqrt{\\frac{235}{f_y}}   (f_y in N/mm^2)"));
     R("I pannelli non irrigiditi vanno verificati se:");
-    Formula("h" + Sub("w") + " / t > 72 " + eps + " / " + eta);
+    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{72}{η} ε"));
     R("Mentre i pannelli irrigiditi vanno verificati se:");
-    Formula("h" + Sub("w") + " / t > 31 " + eps + " " + radq + "k" + Sub(F("t")) + " / " + eta);
+    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{31}{η} ε \\sqrt{k_τ}"));
     R("Il contributo delle ali (piattabande) vale:");
-    Formula("V" + Sub("bf,rd") + " = b" + Sub("f") + " t" + Sub("f") + Sup("2") + " f" + Sub("yf") + " / (c " + g + Sub("M1") +
-            ") [1 - (M" + Sub("Ed") + " / M" + Sub("f,Rd") + ")" + Sup("2") + "]");
+    Figura(DisegnaFormula("V_{bf,Rd} = \\frac{b_f · t_f^2 · f_{yf}}{c · γ_{M1}} · [1 − (\\frac{M_{Ed}}{M_{f,Rd}})^2]"));
     R("Il contributo dell’anima vale:");
-    Formula("V" + Sub("bw,rd") + " = " + c0 + Sub("w") + " f" + Sub("yw") + " h" + Sub("w") + " t / (" + radq + "3 " + g +
-            Sub("M1") + ")");
+    Figura(DisegnaFormula("V_{bw,Rd} = \\frac{χ_w · f_{yw} · h_w · t}{\\sqrt{3} · γ_{M1}}"));
     LarghezzeColonne[0] = 1000;
     LarghezzeColonne[1] = 6000;
     AllineamentiColonne[0] = 1;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "report/URelazione_Disegno.h"
 #include "report/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +92,44 @@ TEST_F(Teoria, AcciaioCompatibilitaSecondoLaNorma)
     EXPECT_NE(t.find("- COMPATIBILITA’ TRA  FATTORE DI STRUTTURA E CLASSIFICAZIONE DELLE SEZIONI IN ACCIAIO."),
               std::string::npos);
     EXPECT_NE(t.find("fattore di struttura utilizzato."), std::string::npos);
+}
+
+// The formula pictures: a fraction stands taller than a line of the same
+// text, a subscript widens less than the same letters at full size, and a
+// formula with unbalanced braces or an unknown command is refused.
+TEST(FormulaDisegnata, MisureEdErrori)
+{
+    const auto riga = DisegnaFormula("a / b");
+    const auto frazione = DisegnaFormula("\\frac{a}{b}");
+    EXPECT_GT(frazione.Height(), riga.Height() + 8);
+    EXPECT_LT(frazione.Width(), riga.Width());
+    const auto pedice = DisegnaFormula("f_{yk}");
+    const auto piena = DisegnaFormula("fyk");
+    EXPECT_LT(pedice.Width(), piena.Width());
+    EXPECT_GT(pedice.Height(), piena.Height());
+    // Something is drawn, in black on white, inside the margins.
+    int scuri = 0;
+    for (int y = 0; y < frazione.Height(); ++y)
+        for (int x = 0; x < frazione.Width(); ++x)
+            scuri += frazione.Pixel(x, y) == 0;
+    EXPECT_GT(scuri, 20);
+    for (int x = 0; x < frazione.Width(); ++x)
+        EXPECT_NE(frazione.Pixel(x, 0), vantor::TColor{0});
+    for (const char* rotta : {"\\frac{a}", "x_{1", "a}b", "\\integrale{x}", "x^"})
+        EXPECT_THROW(DisegnaFormula(rotta), vantor::EMovra) << rotta;
+}
+
+// The steel theory draws its lateral-torsional and web-panel formulas.
+TEST_F(Teoria, AcciaioFormuleDisegnate)
+{
+    const fs::path file = cartella / "acciaio.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    vantor::StampaInitVar(0);
+    StampaTeoriaElementiAcciaio(modello);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    std::ifstream in(file, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GE(Conta(rtf, "\\pngblip"), 9u);
 }
 
 TEST_F(Teoria, CementoArmatoNuovoEdEsistente)

@@ -136,11 +136,11 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     auto* barra = new QToolBar(this);
     auto* crea = barra->addAction(QStringLiteral("Crea Elaborato Unico"));
     crea->setObjectName(QStringLiteral("ToolButton1"));
+    auto* minimo = barra->addAction(QStringLiteral("Crea Elaborato Minimo"));
+    minimo->setObjectName(QStringLiteral("ToolButton3"));
     auto* salva = barra->addAction(QStringLiteral("Salva Elaborato Unico"));
     salva->setObjectName(QStringLiteral("ToolButton38"));
     salva->setToolTip(QStringLiteral("Salva la Relazione in una cartella senza aprirla (per utenti con Word Starter)"));
-    auto* minimo = barra->addAction(QStringLiteral("Crea Elaborato Minimo"));
-    minimo->setObjectName(QStringLiteral("ToolButton3"));
     barra->addSeparator();
     auto* def = barra->addAction(QStringLiteral("Valori di default"));
     principale->addWidget(barra);
