@@ -958,13 +958,13 @@ void StampaTeoriaElementiXlam()
     const std::string fmx = "f" + Sub("m,d,xlam"), fvx = "f" + Sub("v,d,xlam");
     sotto("Verifica di Tenso-Flessione");
     R(intro);
-    Formula(s + Sub("t,0,d") + " / f" + Sub("t,0,d") + " + " + s + Sub("m,0,d") + " / " + fmx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{σ_{t,0,d}}{f_{t,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
     leg(s + Sub("t,0,d"), "tensione di calcolo di trazione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("t,0,d"), "resistenza di calcolo a trazione parallela alla fibratura delle lamelle;");
     leg(fmx, "resistenza di calcolo a flessione del pannello.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 127 e 132:");
-    Formula(fmx + " = " + ksys + " · f" + Sub("m,d"));
+    Figura(DisegnaFormula("f_{m,d,xlam} = k_{sys} · f_{m,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("m,d"), "resistenza di calcolo a flessione delle lamelle.");
     Figura(DiagrammaCoefficienteSistema());
@@ -974,14 +974,13 @@ void StampaTeoriaElementiXlam()
     v::StampaAlign = 3;
     R(ksys + " cresce linearmente con il numero n di lamelle da 1 (n = 1) a 1,1 (n " + F("³") + " 8) secondo il grafico 1.");
     R("Le tensioni normali di trazione risultano:");
-    Formula(s + Sub("t,0,d") + " = F" + Sub("II") + " / " + S + Sub("i=1..m") + " t" + Sub("i"));
+    Figura(DisegnaFormula("σ_{t,0,d} = \\frac{F_∥}{Σ_{i=1..m} t_i}"));
     leg("F" + Sub("II"), "sforzo normale diretto secondo la fibratura dello strato da verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
     leg("t" + Sub("i"), "spessore dello strato i.");
     R("Le tensioni normali dovute alla flessione nell’i-esimo strato risultano:");
-    Formula(s + Sub("m,0,d") + " = (M" + F("^") + " / I" + Sub("eq") + ") · z" + Sub("i"));
-    Formula("I" + Sub("eq") + " = " + S + Sub("i=1..m") + " [t" + Sub("i") + Sup("3") + "/12 + t" + Sub("i") + "·(z" + Sub("i") +
-            " - t" + Sub("i") + "/2)" + Sup("2") + "]");
+    Figura(DisegnaFormula("σ_{m,0,d} = \\frac{M_⊥}{I_{eq}} · z_i"));
+    Figura(DisegnaFormula("I_{eq} = Σ_{i=1..m} [\\frac{t_i^3}{12} + t_i · (z_i − \\frac{t_i}{2})^2]"));
     R("- M" + F("^") + "\t: momento flettente diretto secondo la direzione ortogonale alla fibratura dello strato da  "
                        "verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
@@ -989,7 +988,7 @@ void StampaTeoriaElementiXlam()
     leg("z" + Sub("i"), "posizione dello strato i.");
     sotto("Verifica di Presso-Flessione");
     R(intro);
-    Formula(s + Sub("c,0,d") + " / f" + Sub("c,0,d") + " + " + s + Sub("m,0,d") + " / " + fmx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{σ_{c,0,d}}{f_{c,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
     leg(s + Sub("c,0,d"), "tensione di calcolo di compressione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("c,0,d"), "resistenza di calcolo a compressione parallela alla fibratura delle lamelle;");
@@ -998,33 +997,32 @@ void StampaTeoriaElementiXlam()
       "analoghe a quelle del caso di trazione.");
     sotto("Verifica di Taglio-Torsione");
     R("La relazione seguente è verificata per ogni interfaccia tra due strati del pannello:");
-    Formula("(" + t + Sub("d") + " / " + fvx + ")" + Sup("2") + " + (" + t + Sub("drill,d") + " / " + fvx + ")" + Sup("2") + " " +
-            leq + " 1");
+    Figura(DisegnaFormula("(\\frac{τ_d}{f_{v,d,xlam}})^2 + (\\frac{τ_{drill,d}}{f_{v,d,xlam}})^2 ≤ 1"));
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(t + Sub("drill,d"), "tensione torsionale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 129 e 133:");
-    Formula(fvx + " = " + ksys + " · f" + Sub("v,d"));
+    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; le tensioni tangenziali di calcolo seguono il manuale "
       "BSPhandbuch (Holz-Massivbauweise in Brettsperrholz).");
     sotto("Verifica di Taglio Trasversale");
     R("La verifica prevede il rispetto della seguente:");
-    Formula(t + Sub("d") + " / " + fvx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{τ_d}{f_{v,d,xlam}} ≤ 1"));
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
-    Formula(fvx + " = " + ksys + " · f" + Sub("v,d"));
+    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; formula di verifica e tensioni seguono lo stesso "
       "manuale.");
     sotto("Verifica di Rolling");
     R(intro);
-    Formula(t + Sub("R,d") + " / f" + Sub("R,d,xlam") + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{τ_{R,d}}{f_{R,d,xlam}} ≤ 1"));
     leg(t + Sub("R,d"), "tensione di calcolo di rotolamento;");
     leg("f" + Sub("R,d,xlam"), "resistenza di calcolo a rotolamento.");
-    Formula("f" + Sub("R,d,xlam") + " = " + ksys + " · f" + Sub("R,d"));
+    Figura(DisegnaFormula("f_{R,d,xlam} = k_{sys} · f_{R,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("R,d") + " = 2 · f" + Sub("t,90,d"),
         "resistenza di calcolo a rotolamento delle lamelle (EC5-1-1:2009, § 6.1.7);");

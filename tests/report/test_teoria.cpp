@@ -119,17 +119,23 @@ TEST(FormulaDisegnata, MisureEdErrori)
         EXPECT_THROW(DisegnaFormula(rotta), vantor::EMovra) << rotta;
 }
 
-// The steel theory draws its lateral-torsional and web-panel formulas.
-TEST_F(Teoria, AcciaioFormuleDisegnate)
+// The steel theory draws its lateral-torsional and web-panel formulas, the
+// cross-laminated one its twelve check formulas beside the system-coefficient
+// graph.
+TEST_F(Teoria, FormuleDisegnate)
 {
-    const fs::path file = cartella / "acciaio.rtf";
-    ASSERT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
-    vantor::StampaInitVar(0);
-    StampaTeoriaElementiAcciaio(modello);
-    vantor::Rtf_CloseDoc(false, false, nullptr, true);
-    std::ifstream in(file, std::ios::binary);
-    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_GE(Conta(rtf, "\\pngblip"), 9u);
+    auto immagini = [&](const std::function<void()>& scrittore) {
+        const fs::path file = cartella / "formule.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+        vantor::StampaInitVar(0);
+        scrittore();
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        std::ifstream in(file, std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return Conta(rtf, "\\pngblip");
+    };
+    EXPECT_GE(immagini([&] { StampaTeoriaElementiAcciaio(modello); }), 9u);
+    EXPECT_EQ(immagini([] { StampaTeoriaElementiXlam(); }), 13u);
 }
 
 TEST_F(Teoria, CementoArmatoNuovoEdEsistente)
