@@ -1220,7 +1220,7 @@ void StampaTeoriaColonneComposte()
             "momenti d’inerzia del profilo, delle barre e del calcestruzzo;");
     Legenda("E" + Sub("cm"), "modulo elastico istantaneo del calcestruzzo.");
     R("La snellezza adimensionale vale:");
-    Formula(lb + " = (N" + Sub("pl,Rk") + " / N" + Sub("cr") + ")" + Sup("0,5"));
+    Figura(DisegnaFormula("\\bar{λ} = \\sqrt{\\frac{N_{pl,Rk}}{N_{cr}}}"));
     Legenda("N" + Sub("cr"), "carico critico euleriano calcolato con la rigidezza flessionale efficace;");
     Legenda("N" + Sub("pl,Rk"), "resistenza caratteristica a compressione:");
     Formula("N" + Sub("pl,Rk") + " = A" + Sub("a") + "·f" + Sub("yk") + " + 0,85·A" + Sub("c") + "·f" + Sub("ck") +
@@ -1231,21 +1231,22 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Resistenza a compressione della sezione.");
     R("La resistenza plastica a sforzo normale, nell’ipotesi di completa aderenza tra i materiali, vale:");
-    Formula("N" + Sub("pl,Rd") + " = A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") + " + A" + Sub("c") +
-            "·0,85·f" + Sub("ck") + "/" + g + Sub("c") + " + A" + Sub("s") + "·f" + Sub("sk") + "/" + g + Sub("s"));
+    Figura(DisegnaFormula("N_{pl,Rd} = A_a · \\frac{f_{yk}}{γ_a} + A_c · 0,85 · \\frac{f_{ck}}{γ_c} + A_s · \\frac{f_{sk}}{γ_s}"));
     Legenda("A" + Sub("a") + ", A" + Sub("c") + ", A" + Sub("s"), "aree del profilo, del calcestruzzo e delle barre.");
     R("Per le sezioni rettangolari o quadrate riempite si usa l’intera resistenza del calcestruzzo (" + a + Sub("cc") +
       " = 1 in luogo di 0.85); per le sezioni circolari riempite si tiene conto del confinamento offerto dal tubo:");
     Figura(DisegnoColonnaCircolare());
-    Formula("N" + Sub("pl,Rd") + " = " + h + Sub("a") + "·A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") +
-            " + A" + Sub("c") + "·(f" + Sub("ck") + "/" + g + Sub("c") + ")·(1 + " + h + Sub("c") +
-            "·(t/d)·(f" + Sub("yk") + "/f" + Sub("ck") + ")) + A" + Sub("s") + "·f" + Sub("sd"));
+    Figura(DisegnaFormula("N_{pl,Rd} = η_a · A_a · \\frac{f_{yk}}{γ_a} + A_c · \\frac{f_{ck}}{γ_c} · (1 + η_c · \\frac{t}{d} · \\frac{f_{yk}}{f_{ck}}) + A_s · f_{sd}"));
     Legenda("t", "spessore del tubo;");
     Legenda("d", "diametro esterno.");
     R("La formula vale se " + lb + " " + leq + " 0,5 ed e = M" + Sub("Ed") + " / N" + Sub("Ed") +
       " < 0.1; i coefficienti valgono:");
-    Formula(h + Sub("a") + " = 0,25(3 + 2" + lb + ") " + leq + " 1,0;    " + h + Sub("c") + " = 4,9 - 18,5" + lb +
-            " + 17" + lb + "² " + geq + " 0   (e = 0)");
+    for (const char* f : {"η_a = 0,25 (3 + 2\\bar{λ}) ≤ 1,0      (e = 0)",
+                          "η_a = 0,25 (3 + 2\\bar{λ}) + 10 · (0,25 − 0,5\\bar{λ}) · \\frac{e}{d}      (0 < e/d ≤ 0,1)",
+                          "η_a = 1,0      (e/d > 0,1)", "η_c = 4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2 ≥ 0      (e = 0)",
+                          "η_c = (4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2) · (1 − 10 \\frac{e}{d})      (0 < e/d ≤ 0,1)",
+                          "η_c = 0      (e/d > 0,1)"})
+        Figura(DisegnaFormula(f));
 
     SottoTitolo("- Resistenza a taglio della sezione.");
     R("Il taglio di calcolo è ripartito tra la parte in acciaio e quella in calcestruzzo in modo che ciascuna resti "
@@ -1260,9 +1261,9 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Stabilità delle membrature - Colonne compresse.");
     Formula("N" + Sub("b,Rd") + " = " + c + " · N" + Sub("pl,Rd"));
-    Formula(c + " = 1 / (" + F("F") + " + (" + F("F") + "² - " + lb + "²)" + Sup("0,5") + ") " + leq + " 1.0");
+    Figura(DisegnaFormula("χ = \\frac{1}{Φ + \\sqrt{Φ^2 − \\bar{λ}^2}} ≤ 1,0"));
     R("dove:");
-    Formula(F("F") + " = 0.5[1 + " + a + "(" + lb + " - 0.2) + " + lb + "²]");
+    Figura(DisegnaFormula("Φ = 0,5 [1 + α (\\bar{λ} − 0,2) + \\bar{λ}^2]"));
     Legenda(a, "fattore di imperfezione della Tab. 4.3.III delle NTC.");
 
     SottoTitolo("- Stabilità delle membrature - Colonne presso inflesse.");
@@ -1272,7 +1273,7 @@ void StampaTeoriaColonneComposte()
     Legenda("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ")", "momento resistente disponibile;");
     Legenda(a + Sub("M"), "0.9 per gli acciai da S235 a S355, 0.8 per S420 e S460.");
     R("Gli effetti del secondo ordine si considerano amplificando i momenti del calcolo elastico con il fattore:");
-    Formula("k = " + b + " / (1 - N" + Sub("Ed") + "/N" + Sub("cr") + ") " + geq + " 1,0");
+    Figura(DisegnaFormula("k = \\frac{β}{1 − N_{Ed} / N_{cr}} ≥ 1,0"));
     Legenda(b, "1 per diagrammi del momento parabolici o triangolari nulli agli estremi; per un diagramma lineare " + b +
                    " = 0,66 + 0,44 · M" + Sub("min") + "/M" + Sub("max") + " " + geq + " 0,44.");
     R("Il momento resistente si ricava dal dominio d’interazione M-N costruito con il metodo semplificato del punto "
@@ -1284,8 +1285,8 @@ void StampaTeoriaColonneComposte()
     Formula("N" + Sub("pm,Rd") + " = 0,85 · f" + Sub("ck") + " / " + g + Sub("c") + " · A" + Sub("c"));
     Formula("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ") = " + m + Sub("d") + " · M" + Sub("pl,Rd"));
     R("Per la flessione deviata i coefficienti si calcolano indipendentemente nei due piani e si verifica inoltre:");
-    Formula("M" + Sub("y,Ed") + "/(" + m + Sub("dy") + "·M" + Sub("pl,y,Rd") + ") + M" + Sub("z,Ed") + "/(" + m +
-            Sub("dz") + "·M" + Sub("pl,z,Rd") + ") " + leq + " 1,0");
+    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} ≤ α_{M,y}      \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ α_{M,z}"));
+    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} + \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ 1,0"));
 
     SottoTitolo("- Resistenza allo scorrimento fra i componenti.");
     R("La resistenza allo scorrimento è affidata all’aderenza, all’attrito e ai connettori, per impedire scorrimenti "
