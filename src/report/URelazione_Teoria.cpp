@@ -786,7 +786,6 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     Grassetto("- STABILITÀ DEI PANNELLI D’ANIMA A TAGLIO.");
     R("I pannelli d’anima delle membrature laminate o saldate sono verificati nei riguardi dell’instabilità per taglio allo "
       "stato limite ultimo (vedi C4.2.4.1.3.4.1 – Circolare esplicativa e UNI EN 1993-1-5:2007).");
-    const std::string eps = F("e"), eta = F("h");
     R("Ed essendo, inoltre:");
     Figura(DisegnaFormula("ε = \\sqrt{\\frac{235}{f_y}}   (f_y in N/mm^2)"));
     R("I pannelli non irrigiditi vanno verificati se:");
