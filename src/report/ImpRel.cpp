@@ -93,7 +93,13 @@ const std::vector<TRigaDriver>& RigheDriver()
         {8, "Convenzioni e Unità di misura...", [] { StampaConvenzioniUnitaMisura(M()); }},
         {9, "Descrizione Modello...", [] { StampaTitoloDescrizioneModello(); }},
         {10, "Modello di calcolo...", [] { StampaModelloCalcolo(); }},
-        {11, "Tipo di calcolo...", [] { StampaTipoCalcolo(M()); }},
+        {11, "Tipo di calcolo...",
+         [] {
+             if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+                 StampaTipoCalcoloNonLineare(M());
+             else
+                 StampaTipoCalcolo(M());
+         }},
         {12, "Condizioni di carico...", [] { StampaCondizioniCarico(M()); }},
         {13, "Verifica elementi...",
          [] {

@@ -214,6 +214,9 @@ struct TStatoLimiteStampa {
     const char* didascalia; // its check box
     int s;                  // check kind of the set in the model's combination data
     const char* pagina;     // sub-page that shows it
+    const char* casella;    // names of its check box, list and buttons
+    const char* lista;      // (select all, deselect all, invert)
+    std::array<const char*, 3> bottoni;
 };
 const std::array<TStatoLimiteStampa, NumStatiLimiteStampa>& StatiLimiteStampa();
 // One byte per combination of each set, in list order: 1 printed.

@@ -69,13 +69,15 @@ std::string MotivoParagrafoNonScrivibile(int id)
 const std::array<TStatoLimiteStampa, NumStatiLimiteStampa>& StatiLimiteStampa()
 {
     static const std::array<TStatoLimiteStampa, NumStatiLimiteStampa> t = {{
-        {0, "SLV", 0, "SLV/SLC"},
-        {1, "SLC", 8, "SLV/SLC"},
-        {2, "SLD", 1, "SLD/SLO"},
-        {3, "SLO", 9, "SLD/SLO"},
-        {4, "SLE - Caratteristiche", 2, "SLE    "},
-        {5, "SLE - Frequenti", 3, "SLE    "},
-        {6, "SLE - Quasi Permanenti", 4, "SLE    "},
+        {0, "SLV", 0, "SLV/SLC", "ChB_SLV", "CheckListBox1", {"ToolButton26", "ToolButton27", "ToolButton28"}},
+        {1, "SLC", 8, "SLV/SLC", "ChB_SLC", "CheckListBox2", {"ToolButton23", "ToolButton24", "ToolButton25"}},
+        {2, "SLD", 1, "SLD/SLO", "ChB_SLD", "CheckListBox3", {"ToolButton15", "ToolButton18", "ToolButton22"}},
+        {3, "SLO", 9, "SLD/SLO", "ChB_SLO", "CheckListBox4", {"ToolButton6", "ToolButton13", "ToolButton14"}},
+        {4, "SLE - Caratteristiche", 2, "SLE    ", "ChB_SLEC", "CheckListBox5",
+         {"ToolButton29", "ToolButton30", "ToolButton31"}},
+        {5, "SLE - Frequenti", 3, "SLE    ", "ChB_SLEF", "CheckListBox6", {"ToolButton32", "ToolButton33", "ToolButton34"}},
+        {6, "SLE - Quasi Permanenti", 4, "SLE    ", "ChB_SLEP", "CheckListBox7",
+         {"ToolButton35", "ToolButton36", "ToolButton37"}},
     }};
     return t;
 }
@@ -646,7 +648,18 @@ void EliminaImmaginePianta(int slot)
 {
     if (slot < 0 || static_cast<std::size_t>(slot) >= ImpRelGeo.sPiano.size())
         throw vantor::ERangeError("pianta di fondazione " + std::to_string(slot + 1));
+    // The report prints a plan's picture from its recorded name: the name
+    // goes, so the deleted picture is no longer printed.
+    const std::string nome = ImpRelGeo.sPiano[static_cast<std::size_t>(slot)];
+    ImpRelGeo.sPiano[static_cast<std::size_t>(slot)].clear();
     ImpRelGeo.modFile = true;
+    if (nome.empty())
+        return;
+    // Two plans may show one picture: its file goes with the last of them.
+    if (std::find(ImpRelGeo.sPiano.begin(), ImpRelGeo.sPiano.end(), nome) != ImpRelGeo.sPiano.end())
+        return;
+    std::error_code ec;
+    fs::remove(fs::path(PathArchTmpRel) / (nome + ".bmp"), ec);
 }
 
 } // namespace report

@@ -29,7 +29,10 @@ TEsitoPianta AllegaImmaginePianta(int slot, const std::filesystem::path& file, c
                                   vantor::TBitmap& mostrata);
 // The question asked before fitting.
 extern const char* const DomandaAdattaPianta;
-// "Elimina Immagine": the slot shows no picture; its file stays.
+// "Elimina Immagine": the slot records no picture any more, so the report
+// prints none for it; the picture's file in the working folder is removed
+// unless another slot still shows it. ERangeError for a slot the record
+// does not have.
 void EliminaImmaginePianta(int slot);
 
 } // namespace report

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -120,6 +121,13 @@ const std::map<char32_t, const char*>& Glifi()
         {U'θ', "M1 0 L3 0 L4 1 L4 5 L3 6 L1 6 L0 5 L0 1 L1 0 M0 3 L4 3"},
         {U'Δ', "M0 0 L2 6 L4 0 L0 0"},
         {U'Φ', "M2 6 L2 0 M1 5 L0 4 L0 2 L1 1 L3 1 L4 2 L4 4 L3 5 L1 5"},
+        {U'≤', "M4 5 L0 3.5 L4 2 M0 0.5 L4 0.5"},
+        {U'≥', "M0 5 L4 3.5 L0 2 M0 0.5 L4 0.5"},
+        {U'−', "M0 3 L4 3"},
+        {U';', "M2 4 L2 3.4 M2 1 L1.4 -1"},
+        {U'Σ', "M4 6 L0 6 L2 3 L0 0 L4 0"},
+        {U'⊥', "M0 0 L4 0 M2 0 L2 6"},
+        {U'∥', "M1.5 0 L1.5 6 M2.5 0 L2.5 6"},
     };
     return g;
 }
@@ -673,6 +681,218 @@ vantor::TBitmap DiagrammaCampiRottura()
     Simbolo(d, xck - 4, yb + 10, "ε", "ck", 9);
     Simbolo(d, xcu - 6, yb + 10, "ε", "cu", 9);
     d.Testo(x0 - 3, yb + 12, "0", 9, 0, Nero);
+    return d.Termina();
+}
+
+// ---------------------------------------------------------------------------
+// Formulas drawn as pictures
+
+namespace {
+
+struct TNodoFormula {
+    enum Tipo { Testo, Pedice, Apice, Frazione, Radice, Barra } tipo = Testo;
+    std::string testo;
+    std::vector<TNodoFormula> a, b;
+};
+
+struct TMisura {
+    double w = 0, su = 0, giu = 0; // width, above and below the baseline
+};
+
+class TFormula {
+public:
+    explicit TFormula(const std::string& s) : s_(s) {}
+    std::vector<TNodoFormula> Leggi()
+    {
+        auto r = sequenza(false);
+        if (i_ < s_.size())
+            throw vantor::EMovra("Formula non valida (parentesi '}' in più): " + s_);
+        return r;
+    }
+
+private:
+    std::vector<TNodoFormula> gruppo()
+    {
+        if (i_ < s_.size() && s_[i_] == '{') {
+            ++i_;
+            auto r = sequenza(true);
+            return r;
+        }
+        // A single character, UTF-8 included.
+        std::size_t n = 1;
+        if (i_ < s_.size()) {
+            const auto c = static_cast<unsigned char>(s_[i_]);
+            n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        }
+        if (i_ >= s_.size())
+            throw vantor::EMovra("Formula non valida (argomento mancante): " + s_);
+        TNodoFormula t;
+        t.testo = s_.substr(i_, n);
+        i_ += n;
+        return {t};
+    }
+    std::vector<TNodoFormula> sequenza(bool chiusa)
+    {
+        std::vector<TNodoFormula> r;
+        auto testo = [&]() -> std::string& {
+            if (r.empty() || r.back().tipo != TNodoFormula::Testo)
+                r.push_back({});
+            return r.back().testo;
+        };
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            if (c == '}') {
+                if (!chiusa)
+                    return r;
+                ++i_;
+                return r;
+            }
+            if (c == '_' || c == '^') {
+                ++i_;
+                TNodoFormula n;
+                n.tipo = c == '_' ? TNodoFormula::Pedice : TNodoFormula::Apice;
+                n.a = gruppo();
+                r.push_back(std::move(n));
+            } else if (c == '\\') {
+                std::size_t k = i_ + 1;
+                while (k < s_.size() && std::isalpha(static_cast<unsigned char>(s_[k])))
+                    ++k;
+                const std::string nome = s_.substr(i_ + 1, k - i_ - 1);
+                i_ = k;
+                TNodoFormula n;
+                if (nome == "frac") {
+                    n.tipo = TNodoFormula::Frazione;
+                    n.a = gruppo();
+                    n.b = gruppo();
+                } else if (nome == "sqrt") {
+                    n.tipo = TNodoFormula::Radice;
+                    n.a = gruppo();
+                } else if (nome == "bar") {
+                    n.tipo = TNodoFormula::Barra;
+                    n.a = gruppo();
+                } else {
+                    throw vantor::EMovra("Formula non valida (comando \\" + nome + "): " + s_);
+                }
+                r.push_back(std::move(n));
+            } else if (c == '{') {
+                ++i_;
+                for (auto& n : sequenza(true))
+                    r.push_back(std::move(n));
+            } else {
+                testo() += c;
+                ++i_;
+            }
+        }
+        if (chiusa)
+            throw vantor::EMovra("Formula non valida (parentesi '{' non chiusa): " + s_);
+        return r;
+    }
+    const std::string& s_;
+    std::size_t i_ = 0;
+};
+
+constexpr double ScalaIndici = 0.7;
+
+TMisura Misura(const std::vector<TNodoFormula>& seq, double h);
+
+TMisura Misura(const TNodoFormula& n, double h)
+{
+    switch (n.tipo) {
+    case TNodoFormula::Testo: return {TDisegnoSoftware::LarghezzaTesto(n.testo, h), h, h / 3};
+    case TNodoFormula::Pedice: {
+        const TMisura m = Misura(n.a, h * ScalaIndici);
+        return {m.w + 1, std::max(0.0, m.su - 0.4 * h), m.giu + 0.4 * h};
+    }
+    case TNodoFormula::Apice: {
+        const TMisura m = Misura(n.a, h * ScalaIndici);
+        return {m.w + 1, m.su + 0.5 * h, std::max(0.0, m.giu - 0.5 * h)};
+    }
+    case TNodoFormula::Frazione: {
+        const TMisura a = Misura(n.a, h), b = Misura(n.b, h);
+        const double asse = 0.5 * h;
+        return {std::max(a.w, b.w) + 0.8 * h, asse + 3 + a.su + a.giu, std::max(0.0, b.su + b.giu + 3 - asse)};
+    }
+    case TNodoFormula::Radice: {
+        const TMisura m = Misura(n.a, h);
+        return {m.w + 1.0 * h, m.su + 4, m.giu};
+    }
+    case TNodoFormula::Barra: {
+        const TMisura m = Misura(n.a, h);
+        return {m.w, m.su + 4, m.giu};
+    }
+    }
+    return {};
+}
+
+TMisura Misura(const std::vector<TNodoFormula>& seq, double h)
+{
+    TMisura r;
+    for (const auto& n : seq) {
+        const TMisura m = Misura(n, h);
+        r.w += m.w;
+        r.su = std::max(r.su, m.su);
+        r.giu = std::max(r.giu, m.giu);
+    }
+    return r;
+}
+
+double Disegna(TDisegnoSoftware& d, const std::vector<TNodoFormula>& seq, double x, double base, double h);
+
+double Disegna(TDisegnoSoftware& d, const TNodoFormula& n, double x, double base, double h)
+{
+    const TMisura m = Misura(n, h);
+    switch (n.tipo) {
+    case TNodoFormula::Testo: d.Testo(x, base - h, n.testo, h, 0, Nero); break;
+    case TNodoFormula::Pedice: Disegna(d, n.a, x + 1, base + 0.4 * h, h * ScalaIndici); break;
+    case TNodoFormula::Apice: Disegna(d, n.a, x + 1, base - 0.5 * h, h * ScalaIndici); break;
+    case TNodoFormula::Frazione: {
+        const TMisura a = Misura(n.a, h), b = Misura(n.b, h);
+        const double asse = base - 0.5 * h;
+        d.Linea(x + 0.3 * h, asse, x + m.w - 0.3 * h, asse);
+        Disegna(d, n.a, x + (m.w - a.w) / 2, asse - 3 - a.giu, h);
+        Disegna(d, n.b, x + (m.w - b.w) / 2, asse + 3 + b.su, h);
+        break;
+    }
+    case TNodoFormula::Radice: {
+        const TMisura a = Misura(n.a, h);
+        const double top = base - a.su - 3;
+        d.Linea(x + 0.1 * h, base - 0.4 * h, x + 0.3 * h, base - 0.5 * h);
+        d.Linea(x + 0.3 * h, base - 0.5 * h, x + 0.5 * h, base + a.giu);
+        d.Linea(x + 0.5 * h, base + a.giu, x + 0.8 * h, top);
+        d.Linea(x + 0.8 * h, top, x + m.w, top);
+        Disegna(d, n.a, x + 0.9 * h, base, h);
+        break;
+    }
+    case TNodoFormula::Barra: {
+        const TMisura a = Misura(n.a, h);
+        d.Linea(x + 0.1 * h, base - a.su - 2.5, x + a.w - 0.1 * h, base - a.su - 2.5);
+        Disegna(d, n.a, x, base, h);
+        break;
+    }
+    }
+    return m.w;
+}
+
+double Disegna(TDisegnoSoftware& d, const std::vector<TNodoFormula>& seq, double x, double base, double h)
+{
+    double w = 0;
+    for (const auto& n : seq)
+        w += Disegna(d, n, x + w, base, h);
+    return w;
+}
+
+} // namespace
+
+vantor::TBitmap DisegnaFormula(const std::string& formula, double altezza)
+{
+    const auto seq = TFormula(formula).Leggi();
+    const TMisura m = Misura(seq, altezza);
+    constexpr double margine = 4;
+    TDisegnoSoftware d;
+    d.Inizia(static_cast<int>(std::ceil(m.w + 2 * margine)), static_cast<int>(std::ceil(m.su + m.giu + 2 * margine)),
+             vantor::clWhite);
+    d.Penna(Nero, 1);
+    Disegna(d, seq, margine, margine + m.su, altezza);
     return d.Termina();
 }
 

@@ -61,4 +61,11 @@ vantor::TBitmap DiagrammaKentPark();
 vantor::TBitmap DiagrammaAcciaioBilineare(bool incrudimento);
 vantor::TBitmap DiagrammaTaglioElastoFragile();
 
+// A formula drawn as a picture, black on white: plain text in the stroke
+// font (Greek letters, ≤, ≥ and − included) with _x or _{..} subscripts,
+// ^x or ^{..} superscripts, \frac{..}{..}, \sqrt{..} and \bar{..}.
+// `altezza` is the capital height in pixels. EMovra for unbalanced braces
+// or an unknown command.
+vantor::TBitmap DisegnaFormula(const std::string& formula, double altezza = 14);
+
 } // namespace report

@@ -496,4 +496,88 @@ void StampaTipoCalcolo(const TInputMovra& m)
         StampaTeoriaBuckling();
 }
 
+namespace {
+
+std::string Pedice(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
+std::string Apice(const std::string& t) { return v::Rtf_A1 + t + v::Rtf_A0; }
+// A letter of the Symbol font (Greek letters and signs).
+std::string Simbolo(const std::string& lettera) { return v::Rtf_Fs + lettera + v::Rtf_Ft; }
+void Giustificata(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+// A centred formula line (control words allowed); justified again after it.
+void FormulaCentrata(const std::string& t)
+{
+    v::StampaAlign = 2;
+    v::StampaGenCr3(t);
+    v::StampaAlign = 3;
+}
+
+} // namespace
+
+void StampaTeoriaCurvaCapacita(const TInputMovra& m)
+{
+    const std::string F = Simbolo("F"), p = Simbolo("p"), S = Simbolo("S"), radq = Simbolo("Ö"), geq = Simbolo("³"),
+                      lt = "<";
+    const std::string dmax = "d" + Apice("*") + Pedice("max");
+    const std::string Tst = "T" + Apice("*"), TC = "T" + Pedice("C"), qst = "q" + Apice("*");
+    Giustificata("Il risultato dell’analisi è la curva di capacità della struttura, che riporta lo spostamento del punto "
+                 "di controllo al livello della copertura in funzione del taglio alla base: da essa si legge la "
+                 "capacità di spostamento della struttura.");
+    RigaVuota();
+    Giustificata("La verifica globale è soddisfatta quando la capacità di spostamento supera la domanda di "
+                 "spostamento, data da:");
+    StampaRigaRtfTabulata("\t" + dmax + " = S" + Pedice("De") + "(" + Tst + ")\t\tper " + Tst + " " + geq + " " + TC);
+    StampaRigaRtfTabulata("\t" + dmax + " = (S" + Pedice("De") + "(" + Tst + ") / " + qst + ") · [1 + (" + qst + " - 1) · " +
+                          TC + " / " + Tst + "]\tper " + Tst + " " + lt + " " + TC);
+    RigaVuota();
+    Giustificata("dove:");
+    StampaRigaRtfTabulata("\t" + Tst + " = 2" + p + " " + radq + "(m" + Apice("*") + " / k" + Apice("*") +
+                          ")\t: periodo del sistema equivalente ad un grado di libertà;");
+    const bool dm2008 = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2008;
+    StampaRigaRtfTabulata("\t" + TC + "\t: " +
+                          (dm2008 ? std::string("riportato nella tabella 3.2.VII del punto 3.2.3.2.2 del D.M. 14/01/2008.")
+                                  : std::string("riportato nella tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018.")));
+    StampaRigaRtfTabulata("\tm" + Apice("*") + " = " + S + " m" + Pedice("i") + " " + F + Pedice("i") +
+                          "\t: massa partecipante del sistema equivalente;");
+    StampaRigaRtfTabulata("\tk" + Apice("*") + "\t: rigidezza secante del sistema equivalente;");
+    StampaRigaRtfTabulata("\t" + qst + " = S" + Pedice("e") + "(" + Tst + ") m" + Apice("*") + " / F" + Apice("*") +
+                          Pedice("y") + "\t: rapporto tra la forza di risposta elastica e la forza di snervamento;");
+    StampaRigaRtfTabulata("\tS" + Pedice("De") + ", S" + Pedice("e") +
+                          "\t: spettri elastici di spostamento e di accelerazione al periodo " + Tst + ";");
+    StampaRigaRtfTabulata("\tm" + Pedice("i") + "\t: massa dell’impalcato i-esimo;");
+    StampaRigaRtfTabulata("\t" + F + Pedice("i") +
+                          "\t: componente del primo modo, normalizzato ad uno al punto di controllo, all’impalcato i-esimo.");
+    RigaVuota();
+    Giustificata("La curva di capacità del sistema equivalente (taglio alla base F" + Apice("*") + " = F" + Pedice("b") +
+                 " / " + Simbolo("G") + ", spostamento d" + Apice("*") + " = d" + Pedice("c") + " / " + Simbolo("G") +
+                 ", con " + Simbolo("G") + " fattore di partecipazione) è sostituita da una bilineare equivalente, "
+                 "con il tratto elastico passante per il punto della curva al 60% del taglio massimo e il tratto "
+                 "plastico che conserva l’energia sottesa dalla curva fino allo spostamento ultimo.");
+    RigaVuota(2);
+}
+
+void StampaTipoCalcoloNonLineare(const TInputMovra& m)
+{
+    StampaIntestazione(2, " Tipo di calcolo. (ANALISI STATICA NON LINEARE)");
+    v::StampaBold = false;
+    StampaTestoFormattato("L’analisi statica non lineare consiste nell’applicare alla struttura i carichi gravitazionali "
+                          "e, per la direzione considerata dell’azione sismica, un sistema di forze orizzontali "
+                          "distribuite ad ogni livello della costruzione, proporzionali alle forze d’inerzia, alle quote "
+                          "degli impalcati o alla forma dei modi di vibrare. Tali forze sono scalate in modo da far "
+                          "crescere monotonamente, sia in verso positivo che negativo, lo spostamento orizzontale d" +
+                              Pedice("c") + " del punto di controllo fino al raggiungimento delle condizioni di collasso "
+                                            "locale o globale. Il punto di controllo coincide con il centro di massa "
+                                            "dell’ultimo impalcato.",
+                          false, 3);
+    RigaVuota();
+    Giustificata("Gli elementi trave sono modellati con plasticità concentrata alle loro estremità: al crescere dei "
+                 "passi di carico si formano i meccanismi di rottura (flessione, schiacciamento, taglio), che "
+                 "modificano la rigidezza degli elementi e ridistribuiscono le sollecitazioni sul resto della "
+                 "struttura.");
+    RigaVuota();
+    Giustificata("Il sistema di equazioni non lineari è risolto ad ogni passo con il metodo iterativo di "
+                 "Newton-Raphson.");
+    RigaVuota();
+    StampaTeoriaCurvaCapacita(m);
+}
+
 } // namespace report

@@ -24,5 +24,9 @@ void StampaConvenzioniUnitaMisura(const nubrel::TInputMovra& modello);
 void StampaTitoloDescrizioneModello();
 void StampaModelloCalcolo();
 void StampaTipoCalcolo(const nubrel::TInputMovra& modello);
+// The calculation type of a non-linear static (pushover) analysis, with the
+// theory of the capacity curve and of the displacement demand.
+void StampaTipoCalcoloNonLineare(const nubrel::TInputMovra& modello);
+void StampaTeoriaCurvaCapacita(const nubrel::TInputMovra& modello);
 
 } // namespace report

@@ -713,16 +713,16 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     R("\t- W" + Sub("y") + " = W" + Sub("pl,y") + " per le sezioni di classe 1 e 2;");
     R("\t- W" + Sub("y") + " = W" + Sub("el,y") + " per le sezioni di classe 3;");
     R("\t- W" + Sub("y") + " = W" + Sub("eff,y") + " per le sezioni di classe 4.");
-    Formula(c0 + Sub("LT") + " = (1/f) · 1 / (" + f + Sub("LT") + " + " + radq + "(" + f + Sub("LT") + Sup("2") + " - " + bt +
-            " " + l + Sub("LT") + Sup("2") + ")) " + leq + " k" + Sub("c"));
+    Figura(DisegnaFormula("χ_{LT} = \\frac{1}{f} · \\frac{1}{Φ_{LT} + \\sqrt{Φ_{LT}^2 − β · \\bar{λ}_{LT}^2}} ≤ "
+                          "min(1,0; \\frac{1}{\\bar{λ}_{LT}^2} · \\frac{1}{f})"));
     R("dove");
-    Formula(f + Sub("LT") + " = 0.5 [1 + " + a + Sub("LT") + " (" + l + Sub("LT") + " - " + l + Sub("LT,0") + ") + " + bt +
-            " " + l + Sub("LT") + Sup("2") + "];   " + l + Sub("LT") + " = " + radq + "(W" + Sub("y") + " f" + Sub("yk") +
-            " / M" + Sub("cr") + ")");
+    Figura(DisegnaFormula("Φ_{LT} = 0,5 [1 + α_{LT} (\\bar{λ}_{LT} − \\bar{λ}_{LT,0}) + β · \\bar{λ}_{LT}^2]"));
+    R("dove la snellezza adimensionale vale:");
+    Figura(DisegnaFormula("\\bar{λ}_{LT} = \\sqrt{\\frac{W_y · f_{yk}}{M_{cr}}}"));
     R("con M" + Sub("cr") + " momento critico elastico della sezione lorda con i ritegni torsionali nell’ipotesi di momento "
       "uniforme; " + a + Sub("LT") + " dalla Tab. 4.2.VII.");
     R(l + Sub("LT,0") + " è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75.");
-    Formula("f = 1 - 0.5 (1 - k" + Sub("c") + ") [1 - 2 (" + l + Sub("LT") + " - 0.8)" + Sup("2") + "]");
+    Figura(DisegnaFormula("f = 1 − 0,5 (1 − k_c) [1 − 2,0 (\\bar{λ}_{LT} − 0,8)^2]"));
     R("fattore che tiene conto della distribuzione reale del momento tra i ritegni torsionali, con k" + Sub("c") +
       " dalla Tab. 4.2.VIII.");
     v::StampaAlign = 2;
@@ -786,19 +786,16 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     Grassetto("- STABILITÀ DEI PANNELLI D’ANIMA A TAGLIO.");
     R("I pannelli d’anima delle membrature laminate o saldate sono verificati nei riguardi dell’instabilità per taglio allo "
       "stato limite ultimo (vedi C4.2.4.1.3.4.1 – Circolare esplicativa e UNI EN 1993-1-5:2007).");
-    const std::string eps = F("e"), eta = F("h");
     R("Ed essendo, inoltre:");
-    Formula(eps + " = " + radq + "(235 / f" + Sub("yw") + ")");
+    Figura(DisegnaFormula("ε = \\sqrt{\\frac{235}{f_y}}   (f_y in N/mm^2)"));
     R("I pannelli non irrigiditi vanno verificati se:");
-    Formula("h" + Sub("w") + " / t > 72 " + eps + " / " + eta);
+    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{72}{η} ε"));
     R("Mentre i pannelli irrigiditi vanno verificati se:");
-    Formula("h" + Sub("w") + " / t > 31 " + eps + " " + radq + "k" + Sub(F("t")) + " / " + eta);
+    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{31}{η} ε \\sqrt{k_τ}"));
     R("Il contributo delle ali (piattabande) vale:");
-    Formula("V" + Sub("bf,rd") + " = b" + Sub("f") + " t" + Sub("f") + Sup("2") + " f" + Sub("yf") + " / (c " + g + Sub("M1") +
-            ") [1 - (M" + Sub("Ed") + " / M" + Sub("f,Rd") + ")" + Sup("2") + "]");
+    Figura(DisegnaFormula("V_{bf,Rd} = \\frac{b_f · t_f^2 · f_{yf}}{c · γ_{M1}} · [1 − (\\frac{M_{Ed}}{M_{f,Rd}})^2]"));
     R("Il contributo dell’anima vale:");
-    Formula("V" + Sub("bw,rd") + " = " + c0 + Sub("w") + " f" + Sub("yw") + " h" + Sub("w") + " t / (" + radq + "3 " + g +
-            Sub("M1") + ")");
+    Figura(DisegnaFormula("V_{bw,Rd} = \\frac{χ_w · f_{yw} · h_w · t}{\\sqrt{3} · γ_{M1}}"));
     LarghezzeColonne[0] = 1000;
     LarghezzeColonne[1] = 6000;
     AllineamentiColonne[0] = 1;
@@ -960,13 +957,13 @@ void StampaTeoriaElementiXlam()
     const std::string fmx = "f" + Sub("m,d,xlam"), fvx = "f" + Sub("v,d,xlam");
     sotto("Verifica di Tenso-Flessione");
     R(intro);
-    Formula(s + Sub("t,0,d") + " / f" + Sub("t,0,d") + " + " + s + Sub("m,0,d") + " / " + fmx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{σ_{t,0,d}}{f_{t,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
     leg(s + Sub("t,0,d"), "tensione di calcolo di trazione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("t,0,d"), "resistenza di calcolo a trazione parallela alla fibratura delle lamelle;");
     leg(fmx, "resistenza di calcolo a flessione del pannello.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 127 e 132:");
-    Formula(fmx + " = " + ksys + " · f" + Sub("m,d"));
+    Figura(DisegnaFormula("f_{m,d,xlam} = k_{sys} · f_{m,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("m,d"), "resistenza di calcolo a flessione delle lamelle.");
     Figura(DiagrammaCoefficienteSistema());
@@ -976,14 +973,13 @@ void StampaTeoriaElementiXlam()
     v::StampaAlign = 3;
     R(ksys + " cresce linearmente con il numero n di lamelle da 1 (n = 1) a 1,1 (n " + F("³") + " 8) secondo il grafico 1.");
     R("Le tensioni normali di trazione risultano:");
-    Formula(s + Sub("t,0,d") + " = F" + Sub("II") + " / " + S + Sub("i=1..m") + " t" + Sub("i"));
+    Figura(DisegnaFormula("σ_{t,0,d} = \\frac{F_∥}{Σ_{i=1..m} t_i}"));
     leg("F" + Sub("II"), "sforzo normale diretto secondo la fibratura dello strato da verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
     leg("t" + Sub("i"), "spessore dello strato i.");
     R("Le tensioni normali dovute alla flessione nell’i-esimo strato risultano:");
-    Formula(s + Sub("m,0,d") + " = (M" + F("^") + " / I" + Sub("eq") + ") · z" + Sub("i"));
-    Formula("I" + Sub("eq") + " = " + S + Sub("i=1..m") + " [t" + Sub("i") + Sup("3") + "/12 + t" + Sub("i") + "·(z" + Sub("i") +
-            " - t" + Sub("i") + "/2)" + Sup("2") + "]");
+    Figura(DisegnaFormula("σ_{m,0,d} = \\frac{M_⊥}{I_{eq}} · z_i"));
+    Figura(DisegnaFormula("I_{eq} = Σ_{i=1..m} [\\frac{t_i^3}{12} + t_i · (z_i − \\frac{t_i}{2})^2]"));
     R("- M" + F("^") + "\t: momento flettente diretto secondo la direzione ortogonale alla fibratura dello strato da  "
                        "verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
@@ -991,7 +987,7 @@ void StampaTeoriaElementiXlam()
     leg("z" + Sub("i"), "posizione dello strato i.");
     sotto("Verifica di Presso-Flessione");
     R(intro);
-    Formula(s + Sub("c,0,d") + " / f" + Sub("c,0,d") + " + " + s + Sub("m,0,d") + " / " + fmx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{σ_{c,0,d}}{f_{c,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
     leg(s + Sub("c,0,d"), "tensione di calcolo di compressione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("c,0,d"), "resistenza di calcolo a compressione parallela alla fibratura delle lamelle;");
@@ -1000,33 +996,32 @@ void StampaTeoriaElementiXlam()
       "analoghe a quelle del caso di trazione.");
     sotto("Verifica di Taglio-Torsione");
     R("La relazione seguente è verificata per ogni interfaccia tra due strati del pannello:");
-    Formula("(" + t + Sub("d") + " / " + fvx + ")" + Sup("2") + " + (" + t + Sub("drill,d") + " / " + fvx + ")" + Sup("2") + " " +
-            leq + " 1");
+    Figura(DisegnaFormula("(\\frac{τ_d}{f_{v,d,xlam}})^2 + (\\frac{τ_{drill,d}}{f_{v,d,xlam}})^2 ≤ 1"));
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(t + Sub("drill,d"), "tensione torsionale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 129 e 133:");
-    Formula(fvx + " = " + ksys + " · f" + Sub("v,d"));
+    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; le tensioni tangenziali di calcolo seguono il manuale "
       "BSPhandbuch (Holz-Massivbauweise in Brettsperrholz).");
     sotto("Verifica di Taglio Trasversale");
     R("La verifica prevede il rispetto della seguente:");
-    Formula(t + Sub("d") + " / " + fvx + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{τ_d}{f_{v,d,xlam}} ≤ 1"));
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
-    Formula(fvx + " = " + ksys + " · f" + Sub("v,d"));
+    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; formula di verifica e tensioni seguono lo stesso "
       "manuale.");
     sotto("Verifica di Rolling");
     R(intro);
-    Formula(t + Sub("R,d") + " / f" + Sub("R,d,xlam") + " " + leq + " 1");
+    Figura(DisegnaFormula("\\frac{τ_{R,d}}{f_{R,d,xlam}} ≤ 1"));
     leg(t + Sub("R,d"), "tensione di calcolo di rotolamento;");
     leg("f" + Sub("R,d,xlam"), "resistenza di calcolo a rotolamento.");
-    Formula("f" + Sub("R,d,xlam") + " = " + ksys + " · f" + Sub("R,d"));
+    Figura(DisegnaFormula("f_{R,d,xlam} = k_{sys} · f_{R,d}"));
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("R,d") + " = 2 · f" + Sub("t,90,d"),
         "resistenza di calcolo a rotolamento delle lamelle (EC5-1-1:2009, § 6.1.7);");
@@ -1224,7 +1219,7 @@ void StampaTeoriaColonneComposte()
             "momenti d’inerzia del profilo, delle barre e del calcestruzzo;");
     Legenda("E" + Sub("cm"), "modulo elastico istantaneo del calcestruzzo.");
     R("La snellezza adimensionale vale:");
-    Formula(lb + " = (N" + Sub("pl,Rk") + " / N" + Sub("cr") + ")" + Sup("0,5"));
+    Figura(DisegnaFormula("\\bar{λ} = \\sqrt{\\frac{N_{pl,Rk}}{N_{cr}}}"));
     Legenda("N" + Sub("cr"), "carico critico euleriano calcolato con la rigidezza flessionale efficace;");
     Legenda("N" + Sub("pl,Rk"), "resistenza caratteristica a compressione:");
     Formula("N" + Sub("pl,Rk") + " = A" + Sub("a") + "·f" + Sub("yk") + " + 0,85·A" + Sub("c") + "·f" + Sub("ck") +
@@ -1235,21 +1230,22 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Resistenza a compressione della sezione.");
     R("La resistenza plastica a sforzo normale, nell’ipotesi di completa aderenza tra i materiali, vale:");
-    Formula("N" + Sub("pl,Rd") + " = A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") + " + A" + Sub("c") +
-            "·0,85·f" + Sub("ck") + "/" + g + Sub("c") + " + A" + Sub("s") + "·f" + Sub("sk") + "/" + g + Sub("s"));
+    Figura(DisegnaFormula("N_{pl,Rd} = A_a · \\frac{f_{yk}}{γ_a} + A_c · 0,85 · \\frac{f_{ck}}{γ_c} + A_s · \\frac{f_{sk}}{γ_s}"));
     Legenda("A" + Sub("a") + ", A" + Sub("c") + ", A" + Sub("s"), "aree del profilo, del calcestruzzo e delle barre.");
     R("Per le sezioni rettangolari o quadrate riempite si usa l’intera resistenza del calcestruzzo (" + a + Sub("cc") +
       " = 1 in luogo di 0.85); per le sezioni circolari riempite si tiene conto del confinamento offerto dal tubo:");
     Figura(DisegnoColonnaCircolare());
-    Formula("N" + Sub("pl,Rd") + " = " + h + Sub("a") + "·A" + Sub("a") + "·f" + Sub("yk") + "/" + g + Sub("a") +
-            " + A" + Sub("c") + "·(f" + Sub("ck") + "/" + g + Sub("c") + ")·(1 + " + h + Sub("c") +
-            "·(t/d)·(f" + Sub("yk") + "/f" + Sub("ck") + ")) + A" + Sub("s") + "·f" + Sub("sd"));
+    Figura(DisegnaFormula("N_{pl,Rd} = η_a · A_a · \\frac{f_{yk}}{γ_a} + A_c · \\frac{f_{ck}}{γ_c} · (1 + η_c · \\frac{t}{d} · \\frac{f_{yk}}{f_{ck}}) + A_s · f_{sd}"));
     Legenda("t", "spessore del tubo;");
     Legenda("d", "diametro esterno.");
     R("La formula vale se " + lb + " " + leq + " 0,5 ed e = M" + Sub("Ed") + " / N" + Sub("Ed") +
       " < 0.1; i coefficienti valgono:");
-    Formula(h + Sub("a") + " = 0,25(3 + 2" + lb + ") " + leq + " 1,0;    " + h + Sub("c") + " = 4,9 - 18,5" + lb +
-            " + 17" + lb + "² " + geq + " 0   (e = 0)");
+    for (const char* f : {"η_a = 0,25 (3 + 2\\bar{λ}) ≤ 1,0      (e = 0)",
+                          "η_a = 0,25 (3 + 2\\bar{λ}) + 10 · (0,25 − 0,5\\bar{λ}) · \\frac{e}{d}      (0 < e/d ≤ 0,1)",
+                          "η_a = 1,0      (e/d > 0,1)", "η_c = 4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2 ≥ 0      (e = 0)",
+                          "η_c = (4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2) · (1 − 10 \\frac{e}{d})      (0 < e/d ≤ 0,1)",
+                          "η_c = 0      (e/d > 0,1)"})
+        Figura(DisegnaFormula(f));
 
     SottoTitolo("- Resistenza a taglio della sezione.");
     R("Il taglio di calcolo è ripartito tra la parte in acciaio e quella in calcestruzzo in modo che ciascuna resti "
@@ -1264,9 +1260,9 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Stabilità delle membrature - Colonne compresse.");
     Formula("N" + Sub("b,Rd") + " = " + c + " · N" + Sub("pl,Rd"));
-    Formula(c + " = 1 / (" + F("F") + " + (" + F("F") + "² - " + lb + "²)" + Sup("0,5") + ") " + leq + " 1.0");
+    Figura(DisegnaFormula("χ = \\frac{1}{Φ + \\sqrt{Φ^2 − \\bar{λ}^2}} ≤ 1,0"));
     R("dove:");
-    Formula(F("F") + " = 0.5[1 + " + a + "(" + lb + " - 0.2) + " + lb + "²]");
+    Figura(DisegnaFormula("Φ = 0,5 [1 + α (\\bar{λ} − 0,2) + \\bar{λ}^2]"));
     Legenda(a, "fattore di imperfezione della Tab. 4.3.III delle NTC.");
 
     SottoTitolo("- Stabilità delle membrature - Colonne presso inflesse.");
@@ -1276,7 +1272,7 @@ void StampaTeoriaColonneComposte()
     Legenda("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ")", "momento resistente disponibile;");
     Legenda(a + Sub("M"), "0.9 per gli acciai da S235 a S355, 0.8 per S420 e S460.");
     R("Gli effetti del secondo ordine si considerano amplificando i momenti del calcolo elastico con il fattore:");
-    Formula("k = " + b + " / (1 - N" + Sub("Ed") + "/N" + Sub("cr") + ") " + geq + " 1,0");
+    Figura(DisegnaFormula("k = \\frac{β}{1 − N_{Ed} / N_{cr}} ≥ 1,0"));
     Legenda(b, "1 per diagrammi del momento parabolici o triangolari nulli agli estremi; per un diagramma lineare " + b +
                    " = 0,66 + 0,44 · M" + Sub("min") + "/M" + Sub("max") + " " + geq + " 0,44.");
     R("Il momento resistente si ricava dal dominio d’interazione M-N costruito con il metodo semplificato del punto "
@@ -1288,8 +1284,8 @@ void StampaTeoriaColonneComposte()
     Formula("N" + Sub("pm,Rd") + " = 0,85 · f" + Sub("ck") + " / " + g + Sub("c") + " · A" + Sub("c"));
     Formula("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ") = " + m + Sub("d") + " · M" + Sub("pl,Rd"));
     R("Per la flessione deviata i coefficienti si calcolano indipendentemente nei due piani e si verifica inoltre:");
-    Formula("M" + Sub("y,Ed") + "/(" + m + Sub("dy") + "·M" + Sub("pl,y,Rd") + ") + M" + Sub("z,Ed") + "/(" + m +
-            Sub("dz") + "·M" + Sub("pl,z,Rd") + ") " + leq + " 1,0");
+    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} ≤ α_{M,y}      \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ α_{M,z}"));
+    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} + \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ 1,0"));
 
     SottoTitolo("- Resistenza allo scorrimento fra i componenti.");
     R("La resistenza allo scorrimento è affidata all’aderenza, all’attrito e ai connettori, per impedire scorrimenti "

@@ -219,7 +219,9 @@ TEST(FigureTeoria, DimensioniEContenuto)
 }
 
 // The composite-column chapter: its sections in order, the slenderness
-// table and its two figures.
+// table, its two figures and its fourteen formula pictures (slenderness,
+// the two plastic resistances, the six confinement coefficients, buckling
+// reduction and its Φ, second-order factor, the two biaxial checks).
 TEST_F(Sezioni, TeoriaColonneComposte)
 {
     const fs::path f = cartella / "cc.rtf";
@@ -228,7 +230,7 @@ TEST_F(Sezioni, TeoriaColonneComposte)
     vantor::Rtf_CloseDoc(false, false, nullptr, true);
     const std::string t = TestoDocumentoRtf(f);
     const auto l = vantor::LeggiRtf(LeggiFile(f));
-    EXPECT_EQ(l.immagini, 2);
+    EXPECT_EQ(l.immagini, 16);
     std::size_t prec = 0;
     for (const char* s : {"Colonne composte di acciaio - calcestruzzo.", "- Considerazioni generali.",
                           "Sezione circolare cava riempita di calcestruzzo: d/t limite|",

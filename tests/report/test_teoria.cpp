@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "report/URelazione_Disegno.h"
 #include "report/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +94,50 @@ TEST_F(Teoria, AcciaioCompatibilitaSecondoLaNorma)
     EXPECT_NE(t.find("fattore di struttura utilizzato."), std::string::npos);
 }
 
+// The formula pictures: a fraction stands taller than a line of the same
+// text, a subscript widens less than the same letters at full size, and a
+// formula with unbalanced braces or an unknown command is refused.
+TEST(FormulaDisegnata, MisureEdErrori)
+{
+    const auto riga = DisegnaFormula("a / b");
+    const auto frazione = DisegnaFormula("\\frac{a}{b}");
+    EXPECT_GT(frazione.Height(), riga.Height() + 8);
+    EXPECT_LT(frazione.Width(), riga.Width());
+    const auto pedice = DisegnaFormula("f_{yk}");
+    const auto piena = DisegnaFormula("fyk");
+    EXPECT_LT(pedice.Width(), piena.Width());
+    EXPECT_GT(pedice.Height(), piena.Height());
+    // Something is drawn, in black on white, inside the margins.
+    int scuri = 0;
+    for (int y = 0; y < frazione.Height(); ++y)
+        for (int x = 0; x < frazione.Width(); ++x)
+            scuri += frazione.Pixel(x, y) == 0;
+    EXPECT_GT(scuri, 20);
+    for (int x = 0; x < frazione.Width(); ++x)
+        EXPECT_NE(frazione.Pixel(x, 0), vantor::TColor{0});
+    for (const char* rotta : {"\\frac{a}", "x_{1", "a}b", "\\integrale{x}", "x^"})
+        EXPECT_THROW(DisegnaFormula(rotta), vantor::EMovra) << rotta;
+}
+
+// The steel theory draws its lateral-torsional and web-panel formulas, the
+// cross-laminated one its twelve check formulas beside the system-coefficient
+// graph.
+TEST_F(Teoria, FormuleDisegnate)
+{
+    auto immagini = [&](const std::function<void()>& scrittore) {
+        const fs::path file = cartella / "formule.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+        vantor::StampaInitVar(0);
+        scrittore();
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        std::ifstream in(file, std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return Conta(rtf, "\\pngblip");
+    };
+    EXPECT_GE(immagini([&] { StampaTeoriaElementiAcciaio(modello); }), 9u);
+    EXPECT_EQ(immagini([] { StampaTeoriaElementiXlam(); }), 13u);
+}
+
 TEST_F(Teoria, CementoArmatoNuovoEdEsistente)
 {
     auto& p = checkdata::PreferenzeVerifiche();
@@ -164,6 +211,39 @@ TEST_F(Teoria, NonLineareSoloProcedura)
     EXPECT_EQ(t.find("Elementi in C.A."), std::string::npos);
     // No element chapter was written: no prescriptions.
     EXPECT_EQ(t.find("distribuzione irregolari di tamponamenti"), std::string::npos);
+}
+
+// A pushover calculation describes its own calculation type: the capacity
+// curve and the displacement demand, with the spectrum table of its norm;
+// the linear calculation type is not written.
+TEST_F(Teoria, TipoCalcoloNonLineare)
+{
+    Codici().TipoAnalisi = 2;
+    struct Caso {
+        vantor::TNormativa norma;
+        const char* tabella;
+    } casi[] = {{vantor::TNormativa::DM2008, "tabella 3.2.VII del punto 3.2.3.2.2 del D.M. 14/01/2008."},
+                {vantor::TNormativa::DM2018, "tabella 3.2.VI del punto 3.2.3.2.2 del D.M. 17/01/2018."}};
+    for (const auto& c : casi) {
+        Codici().Normativa = c.norma;
+        RipristinaAlberoParagrafi();
+        const fs::path file = cartella / "r.rtf";
+        ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
+        const std::string t = TestoDocumentoRtf(file);
+        const auto k = t.find("Tipo di calcolo. (ANALISI STATICA NON LINEARE)");
+        ASSERT_NE(k, std::string::npos);
+        EXPECT_LT(k, t.find("Procedura di Verifica degli elementi."));
+        EXPECT_NE(t.find("Newton-Raphson"), std::string::npos);
+        EXPECT_NE(t.find("curva di capacità"), std::string::npos);
+        EXPECT_NE(t.find(c.tabella), std::string::npos);
+        EXPECT_EQ(t.find("ANALISI ORIZZONTALE"), std::string::npos);
+        EXPECT_EQ(t.find("ANALISI STATICA LINEARE"), std::string::npos);
+    }
+    // The linear analyses keep the linear paragraph.
+    Codici().TipoAnalisi = 1;
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "l.rtf").scritto);
+    EXPECT_EQ(TestoDocumentoRtf(cartella / "l.rtf").find("NON LINEARE"), std::string::npos);
 }
 
 TEST_F(Teoria, PrescrizioniDopoICapitoliDegliElementi)

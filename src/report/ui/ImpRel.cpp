@@ -136,6 +136,8 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     auto* barra = new QToolBar(this);
     auto* crea = barra->addAction(QStringLiteral("Crea Elaborato Unico"));
     crea->setObjectName(QStringLiteral("ToolButton1"));
+    auto* minimo = barra->addAction(QStringLiteral("Crea Elaborato Minimo"));
+    minimo->setObjectName(QStringLiteral("ToolButton3"));
     auto* salva = barra->addAction(QStringLiteral("Salva Elaborato Unico"));
     salva->setObjectName(QStringLiteral("ToolButton38"));
     salva->setToolTip(QStringLiteral("Salva la Relazione in una cartella senza aprirla (per utenti con Word Starter)"));
@@ -397,6 +399,12 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     albero_->setObjectName(QStringLiteral("TreeViewEx1"));
     albero_->setHeaderLabel(QStringLiteral("SELEZIONARE I PARAGRAFI DA STAMPARE"));
     vg->addWidget(albero_);
+    // Kept hidden: the run buttons choose between the full and the minimal
+    // selection through it.
+    relazioneMinima_ = new QCheckBox(QStringLiteral("Relazione Minima"), gruppo);
+    relazioneMinima_->setObjectName(QStringLiteral("CheckBox6"));
+    relazioneMinima_->hide();
+    vg->addWidget(relazioneMinima_);
     divisore->addWidget(gruppo);
     divisore->setStretchFactor(0, 3);
     divisore->setStretchFactor(1, 2);
@@ -425,12 +433,15 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     basso->addWidget(chiudi);
     principale->addLayout(basso);
 
-    connect(crea, &QAction::triggered, this, [this] { CreaElaboratoUnico(); });
-    connect(salva, &QAction::triggered, this, [this] {
-        const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva Elaborato Unico", {{"File rtf", {"*.rtf"}}},
-                                                              fs::path(par_.nomeArch + ".rtf"));
-        if (f)
-            SalvaElaboratoUnico(*f);
+    connect(crea, &QAction::triggered, this, [this] { ToolButton1Click(); });
+    connect(minimo, &QAction::triggered, this, [this] { ToolButton3Click(); });
+    connect(salva, &QAction::triggered, this, [this] { ToolButton38Click(); });
+    connect(relazioneMinima_, &QCheckBox::toggled, this, [this](bool minima) {
+        if (inCostruzione_)
+            return;
+        RipristinaAlberoParagrafi(minima);
+        RiempiAlbero();
+        ImpostazioniModificate = true;
     });
     connect(def, &QAction::triggered, this, [this] {
         ImpostaCombinazioneDefault();
@@ -715,8 +726,10 @@ void TFImpRel::CaricaCombinazione(int indice)
         } catch (const vantor::EMovra&) {
             mostra("Il file \"" + fs::path(nome).stem().string() + ".opz\" non è più un file valido, cancellarlo!", false);
         }
-        // Whatever the record holds now is shown, read or not.
+        // Whatever the record holds now is shown, read or not; the box is
+        // cleared first so that the tree shows exactly the saved ticks.
         VarToEdit();
+        impostaRelazioneMinima(false, false);
         CostruisciAlberoParagrafi();
         RiempiAlbero();
     }
@@ -739,7 +752,7 @@ void TFImpRel::ImpostaCombinazioneDefault()
     for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
         ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
     VarToEdit();
-    RipristinaAlberoParagrafi();
+    RipristinaAlberoParagrafi(relazioneMinima_->isChecked());
     RiempiAlbero();
     combinazioni_->setCurrentIndex(0);
     etichettaComb_->setText(QStringLiteral("Comb. di stampa di default"));
@@ -765,7 +778,7 @@ void TFImpRel::EliminaCombinazione()
     combinazioni_->removeItem(sel);
     combinazioni_->setCurrentIndex(0);
     etichettaComb_->setText(QStringLiteral("Comb. di stampa di default"));
-    RipristinaAlberoParagrafi();
+    RipristinaAlberoParagrafi(relazioneMinima_->isChecked());
     RiempiAlbero();
 }
 
@@ -822,27 +835,54 @@ bool TFImpRel::SalvaCombinazioneStampa()
     return true;
 }
 
-bool TFImpRel::creaRelazioneSuFile(const fs::path& file, bool mostraDoc)
+void TFImpRel::impostaRelazioneMinima(bool minima, bool ricostruisci)
 {
+    if (relazioneMinima_->isChecked() == minima)
+        return;
+    inCostruzione_ = true;
+    relazioneMinima_->setChecked(minima);
+    inCostruzione_ = false;
+    if (ricostruisci) {
+        RipristinaAlberoParagrafi(minima);
+        RiempiAlbero();
+    }
+    ImpostazioniModificate = true;
+}
+
+bool TFImpRel::CreaRelazioneSuFile(const fs::path& file, bool mostraDoc)
+{
+    // The full report: a minimal selection left ticked gives way to the
+    // full tree, every paragraph ticked.
+    impostaRelazioneMinima(false, true);
+    NomeFileRelazione = file.string();
+    NumeroTabella = 0;
+    return AvviaCreazioneRelazione(mostraDoc);
+}
+
+bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
+{
+    EditToImpGeo();
     SalvaTickAlbero();
     for (int i = 0; i < piani_->count() && i < NumPianiStampaMax; ++i)
         ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(i)] = piani_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    NomeFileRelazione = file.string();
+    const fs::path file = NomeFileRelazione;
     pannelloImpostazioni_->setEnabled(false);
     pannelloProgresso_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TEsitoRelazione esito;
     std::string errore;
     try {
-        esito = CreaRelazioneSuFile(file, numCapIni_->value(), numPagIni_->value());
+        esito = report::CreaRelazioneSuFile(file, numCapIni_->value(), numPagIni_->value());
     } catch (const vantor::EMovra& e) {
         errore = e.Messaggio();
     } catch (const std::exception& e) {
         errore = std::string("Errore durante la creazione della relazione: ") + e.what();
     }
+    // However the run ended, the window is usable again.
     QApplication::restoreOverrideCursor();
     pannelloProgresso_->hide();
     gauge_->setValue(0);
+    gauge_->setMaximum(0);
     pannelloImpostazioni_->setEnabled(true);
     if (!errore.empty()) {
         mostra(errore, true);
@@ -852,22 +892,39 @@ bool TFImpRel::creaRelazioneSuFile(const fs::path& file, bool mostraDoc)
         mostra(DescriviParagrafiSaltati(esito.saltati), false);
     if (esito.interrotto || !mostraDoc || NonMostrare)
         return true;
+    VisualizzaRTF(file);
+    return true;
+}
+
+void TFImpRel::VisualizzaRTF(const fs::path& NomeFileRtf)
+{
     if (EditorInternoScelto) {
         editorRel_ = std::make_unique<TFEditorBrivonMain>();
         editorRel_->mostraSommario = ImpostazioniRelazione.Sommario;
-        if (editorRel_->LoadRTF(file))
+        editorRel_->anteprima = anteprimaStampa_->isChecked();
+        if (editorRel_->LoadRTF(NomeFileRtf))
             editorRel_->ShowModal();
         editorRel_->Clear();
     } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(file.string())));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(NomeFileRtf.string())));
     }
-    return true;
 }
 
 bool TFImpRel::CreaElaboratoUnico()
 {
     EditToVar();
-    return creaRelazioneSuFile(par_.nomeFileTmp + ".Relazione.rtf", true);
+    return CreaRelazioneSuFile(par_.nomeFileTmp + ".Relazione.rtf", true);
+}
+
+bool TFImpRel::CreaElaboratoMinimo()
+{
+    EditToVar();
+    // The minimal tree is built when the box was clear; it stays ticked for
+    // the run, so the run goes straight to the document.
+    impostaRelazioneMinima(true, true);
+    NomeFileRelazione = par_.nomeFileTmp + ".Relazione.rtf";
+    NumeroTabella = 0;
+    return AvviaCreazioneRelazione(true);
 }
 
 bool TFImpRel::SalvaElaboratoUnico(const fs::path& file)
@@ -875,7 +932,20 @@ bool TFImpRel::SalvaElaboratoUnico(const fs::path& file)
     fs::path f = file;
     if (f.extension().empty())
         f += ".rtf";
-    return creaRelazioneSuFile(f, false);
+    return CreaRelazioneSuFile(f, false);
+}
+
+void TFImpRel::ToolButton1Click() { CreaElaboratoUnico(); }
+
+void TFImpRel::ToolButton3Click() { CreaElaboratoMinimo(); }
+
+void TFImpRel::ToolButton38Click()
+{
+    // The settings as the window last transferred them: no EditToVar here.
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva Elaborato Unico", {{"File rtf", {"*.rtf"}}},
+                                                          fs::path(par_.nomeArch + ".rtf"));
+    if (f)
+        SalvaElaboratoUnico(*f);
 }
 
 // ---------------------------------------------------------------------------
@@ -900,15 +970,16 @@ QWidget* TFImpRel::creaPaginaCombinazioni()
         auto* v = new QVBoxLayout(gruppo);
         v->setContentsMargins(2, 2, 2, 2);
         auto* box = new QCheckBox(QString::fromUtf8(t.didascalia), gruppo);
-        box->setObjectName(QStringLiteral("ChB_%1").arg(QString::fromUtf8(t.didascalia)));
+        box->setObjectName(QString::fromUtf8(t.casella));
         auto* lista = new QListWidget(gruppo);
-        lista->setObjectName(QStringLiteral("CheckListBox%1").arg(t.c + 1));
+        lista->setObjectName(QString::fromUtf8(t.lista));
         listeComb_[t.c] = lista;
         auto* bottoni = new QHBoxLayout;
         const char* testi[3] = {"Tutti", "Nessuno", "Inverti"};
         const char* suggerimenti[3] = {"Seleziona tutti", "Deseleziona tutti", "Inverti selezione"};
         for (int b = 0; b < 3; ++b) {
             auto* pb = new QPushButton(QString::fromUtf8(testi[b]), gruppo);
+            pb->setObjectName(QString::fromUtf8(t.bottoni[static_cast<std::size_t>(b)]));
             pb->setToolTip(QString::fromUtf8(suggerimenti[b]));
             bottoni->addWidget(pb);
             connect(pb, &QPushButton::clicked, this, [this, c = t.c, b] {
@@ -1250,6 +1321,7 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
     auto* allegaDxf = new QPushButton(QStringLiteral("Allega Immagine da DXF"), pagina);
     allegaDxf->setObjectName(QStringLiteral("sb_AddImmDXF"));
     auto* elimina = new QPushButton(QStringLiteral("Elimina Immagine"), pagina);
+    elimina->setObjectName(QStringLiteral("sb_DelImm"));
     bottoni->addWidget(allega);
     bottoni->addWidget(allegaDxf);
     bottoni->addWidget(elimina);
@@ -1314,7 +1386,7 @@ void TFImpRel::mostraPianta(int r)
 {
     anteprimaPianta_->clear();
     etichettaPianta_->setText(QStringLiteral("..."));
-    if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()))
+    if (r < 0 || r >= static_cast<int>(ImpRelGeo.sPiano.size()) || ImpRelGeo.sPiano[static_cast<std::size_t>(r)].empty())
         return;
     const std::string nome = ImpRelGeo.sPiano[static_cast<std::size_t>(r)] + ".bmp";
     const fs::path f = fs::path(PathArchTmpRel) / nome;

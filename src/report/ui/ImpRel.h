@@ -77,9 +77,24 @@ public:
     void Prepara(const TParametriRelazione& p);
 
     // Generation buttons. "Crea Elaborato Unico" writes the working report
-    // and shows it; "Salva Elaborato Unico" writes a chosen file.
+    // and shows it; "Crea Elaborato Minimo" the same with the minimal
+    // selection ("Relazione Minima" ticked); "Salva Elaborato Unico" writes a
+    // chosen file without showing it. False when the run failed (reported).
     bool CreaElaboratoUnico();
+    bool CreaElaboratoMinimo();
     bool SalvaElaboratoUnico(const std::filesystem::path& file);
+    void ToolButton1Click();
+    void ToolButton3Click();
+    void ToolButton38Click();
+    // A run of the full report into `file` ("Relazione Minima" cleared first).
+    bool CreaRelazioneSuFile(const std::filesystem::path& file, bool mostra);
+    // A run into NomeFileRelazione with the tree as it stands: storey ticks
+    // and geotechnical texts stored, panel locked, document written, window
+    // unlocked whatever happens, document shown when asked and not stopped.
+    bool AvviaCreazioneRelazione(bool mostra);
+    // Shows a finished report in the chosen viewer.
+    void VisualizzaRTF(const std::filesystem::path& NomeFileRtf);
+    QCheckBox* RelazioneMinima() const { return relazioneMinima_; }
     // Window controls -> settings record and back.
     void EditToVar();
     void VarToEdit();
@@ -127,6 +142,7 @@ public:
     QTreeWidget* AlberoImmagini() const { return alberoImm_; }
     QListWidget* ListaImmagini() const { return listaImm_; }
     QListWidget* ListaCombinazioni(int c) const { return listeComb_[c]; }
+    QListWidget* Piante() const { return piante_; }
     QComboBox* Combinazioni() const { return combinazioni_; }
     QLabel* EtichettaCombinazione() const { return etichettaComb_; }
     QTabWidget* Schede() const { return schede_; }
@@ -146,7 +162,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool creaRelazioneSuFile(const std::filesystem::path& file, bool mostra);
+    void impostaRelazioneMinima(bool minima, bool ricostruisci);
     void aggiornaCombinazioni();
     void mostra(const std::string& testo, bool errore);
     QWidget* creaPaginaCombinazioni();
@@ -185,6 +201,7 @@ private:
     QCheckBox* filtra_ = nullptr;
     QCheckBox* stampaImmagini_ = nullptr;
     QCheckBox* anteprimaStampa_ = nullptr;
+    QCheckBox* relazioneMinima_ = nullptr;
     QWidget* gruppoFondazioni_ = nullptr;
     QTabWidget* avanzate_ = nullptr;
     QSpinBox* numCapIni_ = nullptr;

@@ -634,14 +634,14 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     p.restore();
 }
 
-void TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const
+bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const
 {
     stampante.setPageSize(QPageSize(QPageSize::A4));
     stampante.setPageOrientation(imp.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
     stampante.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter p(&stampante);
     if (!p.isActive())
-        return;
+        return false;
     const QRect foglio = stampante.pageLayout().fullRectPixels(stampante.logicalDpiX());
     const double scala = foglio.width() / pagina_.dimensione.width();
     const int n = NumeroPagine();
@@ -656,6 +656,8 @@ void TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostaz
                    QStringLiteral("Pag. %1").arg(k - 1 + std::max(1, imp.primaPagina));
         DisegnaPagina(p, k, scala, q(imp.intestazione), pie, k > 1 || imp.intestazionePrimaPagina);
     }
+    // A PDF writer reports a failed write only when it is closed.
+    return p.end();
 }
 
 int SostituisciTutto(QTextDocument& doc, const QString& cerca, const QString& con, int opzioni)

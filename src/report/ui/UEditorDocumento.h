@@ -56,8 +56,9 @@ public:
     // whose device is `larghezzaPx` pixels wide for the whole sheet.
     void DisegnaPagina(QPainter& painter, int pagina, double scala, const QString& intestazione,
                        const QString& piePagina, bool intestazioneQui) const;
-    // Prints every page on `stampante` (a printer or a PDF writer).
-    void Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const;
+    // Prints every page on `stampante` (a printer or a PDF writer); false
+    // when the device could not be opened or written.
+    bool Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const;
 
 private:
     std::unique_ptr<QTextDocument> copia_;

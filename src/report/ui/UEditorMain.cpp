@@ -421,7 +421,45 @@ void TFEditorBrivonMain::MostraInformazione(const std::string& testo, const std:
     vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Informazione);
 }
 
-void TFEditorBrivonMain::SpeedButton74Click() { MostraInformazione("Funzionalità non ancora aggiunta!", "Brivon Editor"); }
+void TFEditorBrivonMain::SpeedButton74Click()
+{
+    std::filesystem::path iniziale = file_.empty() ? std::filesystem::path("Nuovo.pdf") : file_;
+    iniziale.replace_extension(".pdf");
+    const auto scelto = vantor::dialoghi().ScegliFileDaSalvare("Salva PDF", {{"File pdf", {"*.pdf"}}}, iniziale);
+    if (!scelto)
+        return;
+    std::filesystem::path p = *scelto;
+    if (p.extension().empty())
+        p += ".pdf";
+    SalvaPdf(p);
+}
+
+bool TFEditorBrivonMain::SalvaPdf(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    const fs::path parziale = file.parent_path() / ("." + file.filename().string() + ".parziale");
+    std::error_code ec;
+    bool ok = false;
+    {
+        QPrinter pr(QPrinter::HighResolution);
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(QString::fromStdString(parziale.string()));
+        pr.setDocName(QString::fromStdString(file.stem().string()));
+        ok = StampaSu(pr);
+    }
+    ok = ok && fs::is_regular_file(parziale, ec) && fs::file_size(parziale, ec) > 0 && !ec;
+    if (ok) {
+        fs::rename(parziale, file, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(parziale, ec);
+        vantor::dialoghi().Messaggio("Impossibile salvare il file PDF \"" + file.string() +
+                                         "\": verificare che la cartella esista e sia scrivibile e che il disco non sia pieno.",
+                                     vantor::TTipoMessaggio::Errore);
+    }
+    return ok;
+}
 
 void TFEditorBrivonMain::AggiornaTitolo()
 {
@@ -707,9 +745,9 @@ void TFEditorBrivonMain::aggiornaStato()
         stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
 }
 
-void TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
+bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
 {
-    impaginato().Stampa(stampante, impostazioni_);
+    return impaginato().Stampa(stampante, impostazioni_);
 }
 
 void TFEditorBrivonMain::Nuovo()

@@ -59,8 +59,12 @@ public:
     void Zoom(int percento);
     int ZoomCorrente() const;
     QPrintPreviewWidget* Pagine() const { return pagine_; }
-    // Prints every page on a printer or a PDF file.
-    void StampaSu(QPrinter& stampante) const;
+    // Prints every page on a printer or a PDF file; false when it failed.
+    bool StampaSu(QPrinter& stampante) const;
+    // The pages as they print, with header, footer and page numbers, into
+    // a PDF file. Written beside it and renamed over it when complete, so a
+    // failed write (reported to the user) leaves an earlier file as it was.
+    bool SalvaPdf(const std::filesystem::path& file);
 
     // Find and replace in the draft text, from the caret; false when the
     // text is not found (the caret does not move).
@@ -90,7 +94,7 @@ public:
     // Event handlers named after the window's commands.
     void MostraInformazione(const std::string& testo, const std::string& titolo);
     void AggiornaTitolo();
-    void SpeedButton74Click(); // "Salva PDF"
+    void SpeedButton74Click(); // "Salva PDF": asks the file, then SalvaPdf
     void N751Click() { Zoom(75); }
     void cmbFontClick();
     void cmbFontSizeClick();

@@ -349,10 +349,54 @@ TEST_F(Editor, ZoomStampaEPdf)
         EXPECT_NE(t.substr(ff).find("Pag. 2"), std::string::npos);
         EXPECT_EQ(static_cast<int>(std::count(t.begin(), t.end(), '\f')), e.NumeroPagine());
     }
+}
+
+// "Salva PDF": the file chosen (".pdf" added when it has no extension) is a
+// PDF with the pages as printed, header and page numbers included; a folder
+// that cannot be written is reported.
+TEST_F(Editor, SalvaPdf)
+{
+    const fs::path orig = cartella / "relazione.rtf";
+    ScriviTutto(orig, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    ASSERT_GT(e.NumeroPagine(), 1);
+    const fs::path pdf = cartella / "relazione.pdf";
+    dialoghi->file.push_back(cartella / "relazione");
     const auto n = dialoghi->mostrati.size();
     e.SpeedButton74Click();
+    EXPECT_EQ(dialoghi->mostrati.size(), n);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(LeggiTutto(pdf).substr(0, 5), "%PDF-");
+    for (const auto& f : fs::directory_iterator(cartella))
+        EXPECT_EQ(f.path().string().find(".parziale"), std::string::npos) << f.path();
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = (cartella / "info.txt").string();
+        ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "'").c_str()), 0);
+        const std::string t = LeggiTutto(info);
+        const auto k = t.find("Pages:");
+        ASSERT_NE(k, std::string::npos) << t;
+        EXPECT_EQ(std::stoi(t.substr(k + 6)), e.NumeroPagine());
+        EXPECT_NE(t.find("A4"), std::string::npos) << t;
+    }
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string txt = (cartella / "pdf.txt").string();
+        ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt + "'").c_str()), 0);
+        const std::string t = LeggiTutto(txt);
+        EXPECT_NE(t.find("RELAZIONE DI CALCOLO - Comune di Prova"), std::string::npos);
+        EXPECT_NE(t.find("Pag. 2"), std::string::npos);
+    }
+    // Cancelled: nothing written, nothing said.
+    fs::remove(pdf);
+    e.SpeedButton74Click();
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(dialoghi->mostrati.size(), n);
+    // A folder that does not exist: reported, nothing left behind.
+    EXPECT_FALSE(e.SalvaPdf(cartella / "manca" / "r.pdf"));
     ASSERT_EQ(dialoghi->mostrati.size(), n + 1);
-    EXPECT_EQ(dialoghi->mostrati.back().testo, "Funzionalità non ancora aggiunta!");
+    EXPECT_NE(dialoghi->mostrati.back().testo.find("Impossibile salvare il file PDF"), std::string::npos);
+    EXPECT_TRUE(e.SalvaPdf(pdf));
+    EXPECT_EQ(LeggiTutto(pdf).substr(0, 5), "%PDF-");
 }
 
 TEST_F(Editor, FileDanneggiatoNonCambiaIlDocumento)

@@ -1,11 +1,13 @@
 // The report settings window and the built-in editor, offscreen.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -99,6 +101,50 @@ TEST_F(FinestraRelazione, AlberoESpunteGeneranoLaRelazione)
     EXPECT_TRUE(dati);
     // The storey weights need the calculation: the window says so.
     EXPECT_NE(f.UltimoMessaggio.find("Pesi Totali Impalcati"), std::string::npos);
+}
+
+// "Crea Elaborato Minimo" ticks "Relazione Minima", rebuilds the tree with
+// every paragraph ticked but the minimal-report exclusions and writes the
+// working report; "Crea Elaborato Unico" clears the box again, and a
+// ticked box survives a run of the minimal report.
+TEST_F(FinestraRelazione, ElaboratoMinimoEUnico)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.NonMostrare = true;
+    QCheckBox* minima = f.RelazioneMinima();
+    ASSERT_NE(minima, nullptr);
+    EXPECT_FALSE(minima->isChecked());
+    EXPECT_TRUE(minima->isHidden());
+    Voce(f.Albero(), 7)->setCheckState(0, Qt::Unchecked);
+    const fs::path rel = par.nomeFileTmp + ".Relazione.rtf";
+    ASSERT_TRUE(f.CreaElaboratoMinimo());
+    EXPECT_TRUE(minima->isChecked());
+    EXPECT_EQ(report::NomeFileRelazione, rel.string());
+    // The rebuilt tree ticks every paragraph again: the norms are written.
+    EXPECT_EQ(Voce(f.Albero(), 7)->checkState(0), Qt::Checked);
+    auto capitoli = [&] {
+        std::string t;
+        for (const auto& s : vantor::LeggiRtf(Leggi(rel)).sommario)
+            t += s + "\n";
+        return t;
+    };
+    EXPECT_NE(capitoli().find("Riferimenti Legislativi"), std::string::npos);
+    // A second minimal run keeps the tree as the user left it.
+    Voce(f.Albero(), 7)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(f.CreaElaboratoMinimo());
+    EXPECT_EQ(capitoli().find("Riferimenti Legislativi"), std::string::npos);
+    // The full report clears the box and rebuilds the full tree.
+    ASSERT_TRUE(f.CreaElaboratoUnico());
+    EXPECT_FALSE(minima->isChecked());
+    EXPECT_NE(capitoli().find("Riferimenti Legislativi"), std::string::npos);
+    // "Salva Elaborato Unico": the chosen file, ".rtf" added; cancelled, nothing.
+    dialoghi->file.push_back(cartella / "consegna");
+    f.ToolButton38Click();
+    EXPECT_TRUE(fs::exists(cartella / "consegna.rtf"));
+    EXPECT_EQ(report::NomeFileRelazione, (cartella / "consegna.rtf").string());
+    f.ToolButton38Click();
+    EXPECT_EQ(report::NomeFileRelazione, (cartella / "consegna.rtf").string());
 }
 
 TEST_F(FinestraRelazione, CombinazioneSalvataERiletta)
@@ -197,6 +243,40 @@ TEST_F(FinestraRelazione, ListeCombinazioniPerStatoLimite)
     l->item(1)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(report::CombinazioneStampata(0, 2));
     EXPECT_TRUE(report::CombinazioneStampata(0, 1));
+    // Every set has its check box, its list and its three buttons, on its
+    // sub-page; each list holds the set's combinations, all ticked.
+    for (const auto& t : report::StatiLimiteStampa()) {
+        auto* box = f.findChild<QCheckBox*>(QString::fromUtf8(t.casella));
+        ASSERT_NE(box, nullptr) << t.casella;
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(box->text(), QString::fromUtf8(t.didascalia));
+        auto* lista = f.findChild<QListWidget*>(QString::fromUtf8(t.lista));
+        ASSERT_EQ(lista, f.ListaCombinazioni(t.c));
+        const int m = modello.DatiGenModello.GetNumCombinazioniFisse(t.s) + modello.DatiGenModello.getNumCombinazioniUtente(t.s);
+        EXPECT_EQ(lista->count(), m) << t.lista;
+        for (const char* b : t.bottoni)
+            EXPECT_NE(f.findChild<QPushButton*>(QString::fromUtf8(b)), nullptr) << b;
+    }
+    // The buttons of the SLV set: invert (twice gives back the ticks),
+    // deselect, select; the list and the printed set move together.
+    auto premi = [&](const char* nome) { f.findChild<QPushButton*>(QString::fromUtf8(nome))->click(); };
+    premi("ToolButton28");
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(l->item(1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(report::CombinazioneStampata(0, 2));
+    premi("ToolButton28");
+    EXPECT_EQ(l->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(report::CombinazioneStampata(0, 2));
+    premi("ToolButton27");
+    for (int i = 0; i < l->count(); ++i)
+        EXPECT_FALSE(report::CombinazioneStampata(0, i + 1));
+    EXPECT_EQ(l->item(n - 1)->checkState(), Qt::Unchecked);
+    premi("ToolButton26");
+    for (int i = 0; i < l->count(); ++i)
+        EXPECT_TRUE(report::CombinazioneStampata(0, i + 1));
+    // Unticking a set's check box is kept, and read by nothing else.
+    f.findChild<QCheckBox*>(QStringLiteral("ChB_SLEP"))->setChecked(false);
+    EXPECT_EQ(report::StatiLimiteStampati[6], 0);
 }
 
 TEST_F(FinestraRelazione, PaginaImmaginiEFileDiLavoro)

@@ -241,11 +241,46 @@ TEST_F(PiantePicture, AllegaDaDxfNellaFinestra)
     ASSERT_NE(f.DxfReader, nullptr);
     EXPECT_EQ(f.EtichettaPianta()->text(), QStringLiteral("Pianta fondazioni.bmp"));
     EXPECT_FALSE(f.ImmaginePianta()->pixmap().isNull());
-    // "Elimina Immagine": the slot shows nothing, the file stays.
+    // "Elimina Immagine": the slot shows nothing and no longer names the
+    // picture, whose file no other slot uses.
     f.EliminaImmaginePianta(0);
     EXPECT_EQ(f.EtichettaPianta()->text(), QStringLiteral("..."));
     EXPECT_TRUE(f.ImmaginePianta()->pixmap().isNull());
-    EXPECT_TRUE(fs::exists(fs::path(PathArchTmpRel) / "Pianta fondazioni.bmp"));
+    EXPECT_EQ(ImpRelGeo.sPiano[0], "");
+    EXPECT_FALSE(fs::exists(fs::path(PathArchTmpRel) / "Pianta fondazioni.bmp"));
+    // Shown again (a storey change back and forth): still nothing.
+    f.Piante()->setCurrentRow(-1);
+    f.Piante()->setCurrentRow(0);
+    EXPECT_EQ(f.EtichettaPianta()->text(), QStringLiteral("..."));
+}
+
+// A deleted picture is no longer recorded, so the report prints none for
+// its plan, also after the settings are saved and read back; the file stays
+// while another plan still shows it, and goes with the last one.
+TEST_F(PiantePicture, EliminaImmagineNonStampataPiu)
+{
+    vantor::TBitmap m;
+    AllegaImmaginePianta(0, Bitmap(cartella / "a" / "comune.bmp", 20, 20), {}, m);
+    AllegaImmaginePianta(1, cartella / "a" / "comune.bmp", {}, m);
+    const fs::path lavoro = cartella / "lavoro" / "comune.bmp";
+    ImpRelGeo.modFile = false;
+    EliminaImmaginePianta(0);
+    EXPECT_TRUE(ImpRelGeo.modFile);
+    EXPECT_EQ(ImpRelGeo.sPiano[0], "");
+    EXPECT_EQ(ImpRelGeo.nomePiano[0], "Fondazione");
+    EXPECT_TRUE(fs::exists(lavoro));
+    EliminaImmaginePianta(1);
+    EXPECT_EQ(ImpRelGeo.sPiano[1], "");
+    EXPECT_FALSE(fs::exists(lavoro));
+    // Deleting again, or a slot that does not exist.
+    EXPECT_NO_THROW(EliminaImmaginePianta(1));
+    EXPECT_THROW(EliminaImmaginePianta(2), vantor::ERangeError);
+    ScriviImpGeoFile(ImpRelGeo, cartella / "lavoro" / "x.impGeo");
+    const TImpRelGeo letto = LeggiImpGeoFile(cartella / "lavoro" / "x.impGeo");
+    ASSERT_EQ(letto.sPiano.size(), 2u);
+    EXPECT_EQ(letto.sPiano[0], "");
+    EXPECT_EQ(letto.sPiano[1], "");
+    EXPECT_EQ(letto.nomePiano[1], "Piano 1");
 }
 
 // A results window saving a view for a paragraph: the file goes into the
