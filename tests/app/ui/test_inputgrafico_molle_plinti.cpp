@@ -74,20 +74,22 @@ protected:
         fs::remove_all(dir);
     }
 
-    // Runs `azione` on the options dialog once it is up over the window.
+    // Runs `azione` on the options dialog once it is up over the window
+    // (the timer belongs to the window, so it ends with the test).
     void AlDialogo(std::function<void(femprep::TFormStratiPerPlinti&)> azione)
     {
-        auto prova = std::make_shared<std::function<void()>>();
-        *prova = [this, azione, prova] {
+        auto* t = new QTimer(form.get());
+        t->setInterval(20);
+        QObject::connect(t, &QTimer::timeout, form.get(), [this, t, azione] {
             auto* d = qobject_cast<femprep::TFormStratiPerPlinti*>(QApplication::activeModalWidget());
-            if (!d) {
-                QTimer::singleShot(20, *prova);
+            if (!d)
                 return;
-            }
+            t->stop();
+            t->deleteLater();
             ++aperti;
             azione(*d);
-        };
-        QTimer::singleShot(0, *prova);
+        });
+        t->start();
     }
 
     fs::path dir;
