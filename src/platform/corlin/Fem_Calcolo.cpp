@@ -129,8 +129,7 @@ std::string ElencoNumeri(const std::vector<int>& v)
 // stiffness is held by the factor with a spring of round-off size, so a mass
 // on it vibrates with a period many orders above the structure's: a mode is
 // a mechanism when most of its kinetic energy sits on the held freedoms, or
-// when its period exceeds a hundred times the longest period of the modes
-// that are not (the held freedom may be a massless one of the moving part).
+// when its period exceeds a hundred times those of the structure's modes.
 void CercaMeccanismi(const TSefInput& in, const Sistema& sis, const Assemblato& as, const std::vector<int>& tenuti,
                      RisultatiModali& m)
 {
@@ -161,14 +160,21 @@ void CercaMeccanismi(const TSefInput& in, const Sistema& sis, const Assemblato& 
                 suTenuti += energia[i](j);
         quota[i] = tot > 0 ? suTenuti / tot : 0.0;
     }
+    // From the shortest period up: a mode far longer than the structure's
+    // modes below it is a mechanism too, whatever its energy on the held
+    // freedoms (the held freedom may be a massless one of the moving part).
+    std::vector<char> meccanismo(nm, 0);
     double periodoStruttura = 0;
-    for (std::size_t i = 0; i < nm; ++i)
-        if (quota[i] < 0.5)
-            periodoStruttura = std::max(periodoStruttura, m.Modi[i].Periodo);
+    for (std::size_t r = nm; r-- > 0;) {
+        const double T = m.Modi[r].Periodo;
+        if (quota[r] >= 0.5 || (periodoStruttura > 0 && T > 100.0 * periodoStruttura))
+            meccanismo[r] = 1;
+        else
+            periodoStruttura = std::max(periodoStruttura, T);
+    }
     const int nNodi = in.NumNodi;
     for (std::size_t i = 0; i < nm; ++i) {
-        const bool perPeriodo = periodoStruttura > 0 && m.Modi[i].Periodo > 100.0 * periodoStruttura;
-        if (quota[i] < 0.5 && !perPeriodo)
+        if (!meccanismo[i])
             continue;
         // Where it moves: the held freedoms that take part in it and the
         // freedoms that carry a fair share of its energy.

@@ -83,5 +83,31 @@ TEST(ModaleMeccanismi, ModoDelMeccanismoSegnalatoConISuoiNodi)
     }
 }
 
+TEST(ModaleMeccanismi, MassaSpartitaSuPiuNodiRiconosciutaDalPeriodo)
+{
+    // Five equal masses on a chain free only along its axis: whichever
+    // freedom the factor holds carries a fifth of the mode's energy, so the
+    // period alone tells the mechanism.
+    TSefInput s = Modello(false);
+    int prec = 0;
+    for (int k = 0; k < 5; ++k) {
+        const int n = Nodo(s, 500 + 100 * k, 0, 0);
+        s.Nodi[static_cast<std::size_t>(n)].Vincoli = {0, 1, 1, 1, 1, 1};
+        s.Nodi[static_cast<std::size_t>(n)].Masse[0] = 0.1;
+        if (prec > 0)
+            Asta(s, prec, n);
+        prec = n;
+    }
+    std::vector<fem::RisultatiVerifica> r;
+    fem::Esito e;
+    ASSERT_TRUE(fem::Risolvi(s, fem::Opzioni{}, nullptr, r, e)) << e.Dettaglio;
+    const auto& mo = r[0].Modale;
+    ASSERT_EQ(mo.Meccanismi.size(), 1u) << mo.Avviso;
+    const auto& mm = mo.Meccanismi[0];
+    EXPECT_EQ(mm.Nodi, (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_NE(mo.Avviso.find("nodi 3, 4, 5, 6, 7"), std::string::npos) << mo.Avviso;
+    ASSERT_EQ(e.Avvisi.size(), 1u);
+}
+
 } // namespace
 } // namespace corlin
