@@ -27,6 +27,7 @@
 
 #include "app/ui/UDialogInputTravatura.h"
 #include "app/ui/UVistaPianta.h"
+#include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -142,6 +143,18 @@ void TFormInputGrafico::FormCreate()
     m.OnAfterApriFile.Sottoscrivi([this](const std::string& n) { InputMovra1AfterApriFile(n); });
     m.OnTipologiaStratiEliminaColonna.Sottoscrivi([this](int codice, bool& usata) { InputMovra1TipologiaStratiEliminaColonna(codice, usata); });
     m.OnInputTravRet.Sottoscrivi([this](bool conv, nubrel::TTRV_Dati& d, bool& mod) { InputMovra1InputTravRet(conv, d, mod); });
+    m.OnCalcolaMollePlinti.Sottoscrivi([this](const vantor2::TTipologiaPlinti& t, const vantor2::TMaterCls& c, float,
+                                              float, vantor::TArrayChk<float, 1, 6>& k) {
+        InputMovra1CalcolaMollePlinti(t, c, k);
+    });
+    SceltaMollePlinti = [this](const vantor2::TDatiStrati& strati, const femprep::TScelteStratiPlinti& iniziali)
+        -> std::optional<femprep::TScelteStratiPlinti> {
+        femprep::TFormStratiPerPlinti d(this);
+        d.Imposta(strati, iniziali);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return d.Scelte();
+    };
     EditorTravatura = [this](movra::TTravaturaEdit& t, const std::vector<int>& mappa) {
         std::vector<std::string> nomi;
         for (int tipo : mappa)
@@ -1115,8 +1128,35 @@ void TFormInputGrafico::InputMovra1AnnullaOpTemp()
 
 void TFormInputGrafico::InputMovra1AfterApriFile(const std::string&)
 {
-    // Nothing for the program; the window shows the model just read.
+    // The window shows the model just read; the plinth springs of the
+    // previous one are forgotten.
+    rispostaMolle_.Svuota();
     Aggiorna();
+}
+
+void TFormInputGrafico::InputMovra1CalcolaMollePlinti(const vantor2::TTipologiaPlinti& tipo,
+                                                      const vantor2::TMaterCls& cls, vantor::TArrayChk<float, 1, 6>& k)
+{
+    // The six runs write their files beside the archive's working files.
+    std::filesystem::path cartella = c_.NomeFileTmp ? c_.NomeFileTmp().parent_path() : std::filesystem::path();
+    if (cartella.empty())
+        cartella = std::filesystem::temp_directory_path();
+    auto& m = *InputMovra1;
+    // Answers the model refuses are said before the six runs start.
+    auto chiedi = [this, &m](const vantor2::TDatiStrati& strati, const femprep::TScelteStratiPlinti& iniziali)
+        -> std::optional<femprep::TScelteStratiPlinti> {
+        if (!SceltaMollePlinti)
+            return std::nullopt;
+        auto s = SceltaMollePlinti(strati, iniziali);
+        if (s) {
+            const std::string errore = femprep::ValidaScelteStratiPlinti(*s, m.ColonneStratigrafiche->Dati());
+            if (!errore.empty())
+                throw vantor::EMovra(errore);
+        }
+        return s;
+    };
+    rispostaMolle_.Calcola(m, cartella.string(), tipo, cls, chiedi, k);
+    ColonnaStratiPlintiFEM = m.ColonneStratigrafiche->Dati().ColonnaFEM;
 }
 
 void TFormInputGrafico::InputMovra1TipologiaStratiEliminaColonna(int codice, bool& usata)

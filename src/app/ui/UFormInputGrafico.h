@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/UInputModello.h"
+#include "app/UMollePlintiFEM.h"
 
 class QAction;
 class QCheckBox;
@@ -89,6 +90,13 @@ public:
     void InputMovra1AfterApriFile(const std::string& nomeFile);
     void InputMovra1TipologiaStratiEliminaColonna(int codice, bool& usata);
     void InputMovra1InputTravRet(bool conversione, nubrel::TTRV_Dati& datiQuillet, bool& struttQuilletModificata);
+
+    void InputMovra1CalcolaMollePlinti(const vantor2::TTipologiaPlinti& tipo, const vantor2::TMaterCls& cls,
+                                       vantor::TArrayChk<float, 1, 6>& k);
+
+    // The plinth-spring options ("Opzioni calcolo molle"): by default the
+    // dialog, modal over this window; nullopt when cancelled.
+    movra::TChiediScelteMollePlinti SceltaMollePlinti;
 
     // The girder editor: edits the girder and returns true when confirmed.
     // By default the girder window; tests put a scripted editor here.
@@ -184,6 +192,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    movra::TRispostaMollePlinti rispostaMolle_;
     void FormCreate();
     void FormShow();
     void FormClose();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numeric>
 
@@ -111,6 +112,120 @@ double LunghezzaAsta(const TSefInput& in, int asta)
     return std::sqrt((nj.X - ni.X) * (nj.X - ni.X) + (nj.Y - ni.Y) * (nj.Y - ni.Y) + (nj.Z - ni.Z) * (nj.Z - ni.Z));
 }
 
+namespace {
+
+std::string ElencoNumeri(const std::vector<int>& v)
+{
+    constexpr std::size_t Max = 20;
+    std::string t;
+    for (std::size_t i = 0; i < v.size() && i < Max; ++i)
+        t += (i ? ", " : "") + std::to_string(v[i]);
+    if (v.size() > Max)
+        t += " e altri " + std::to_string(v.size() - Max);
+    return t;
+}
+
+// The modes that are mechanisms rather than vibrations. A freedom without
+// stiffness is held by the factor with a spring of round-off size, so a mass
+// on it vibrates with a period many orders above the structure's: a mode is
+// a mechanism when most of its kinetic energy sits on the held freedoms, or
+// when its period exceeds a hundred times those of the structure's modes.
+void CercaMeccanismi(const TSefInput& in, const Sistema& sis, const Assemblato& as, const std::vector<int>& tenuti,
+                     RisultatiModali& m)
+{
+    m.Meccanismi.clear();
+    m.Avviso.clear();
+    const int n = sis.NumLiberi();
+    if (tenuti.empty() || m.Modi.empty() || m.Forme.size() != m.Modi.size() || as.Mff.rows() != n)
+        return;
+    std::vector<char> tenuto(static_cast<std::size_t>(n), 0);
+    for (int j : tenuti)
+        if (j >= 0 && j < n)
+            tenuto[static_cast<std::size_t>(j)] = 1;
+    const std::size_t nm = m.Modi.size();
+    std::vector<Eigen::VectorXd> energia(nm);
+    std::vector<double> quota(nm, 0.0);
+    for (std::size_t i = 0; i < nm; ++i) {
+        const auto& forma = m.Forme[i];
+        Eigen::VectorXd phi(n);
+        for (int j = 0; j < n; ++j) {
+            const auto d = static_cast<std::size_t>(sis.GradoPieno(j));
+            phi(j) = d < forma.size() ? forma[d] : 0.0;
+        }
+        energia[i] = phi.cwiseProduct(as.Mff * phi);
+        const double tot = energia[i].sum();
+        double suTenuti = 0;
+        for (int j = 0; j < n; ++j)
+            if (tenuto[static_cast<std::size_t>(j)])
+                suTenuti += energia[i](j);
+        quota[i] = tot > 0 ? suTenuti / tot : 0.0;
+    }
+    // From the shortest period up: a mode far longer than the structure's
+    // modes below it is a mechanism too, whatever its energy on the held
+    // freedoms (the held freedom may be a massless one of the moving part).
+    std::vector<char> meccanismo(nm, 0);
+    double periodoStruttura = 0;
+    for (std::size_t r = nm; r-- > 0;) {
+        const double T = m.Modi[r].Periodo;
+        if (quota[r] >= 0.5 || (periodoStruttura > 0 && T > 100.0 * periodoStruttura))
+            meccanismo[r] = 1;
+        else
+            periodoStruttura = std::max(periodoStruttura, T);
+    }
+    const int nNodi = in.NumNodi;
+    for (std::size_t i = 0; i < nm; ++i) {
+        if (!meccanismo[i])
+            continue;
+        // Where it moves: the held freedoms that take part in it and the
+        // freedoms that carry a fair share of its energy.
+        const auto& forma = m.Forme[i];
+        double maxT = 0, maxR = 0;
+        for (int j = 0; j < n; ++j) {
+            const auto d = static_cast<std::size_t>(sis.GradoPieno(j));
+            const double a = d < forma.size() ? std::abs(forma[d]) : 0.0;
+            double& massimo = d % 6 < 3 ? maxT : maxR;
+            massimo = std::max(massimo, a);
+        }
+        const double tot = energia[i].sum();
+        std::vector<int> nodi, master;
+        for (int j = 0; j < n; ++j) {
+            const int d = sis.GradoPieno(j);
+            const double a = static_cast<std::size_t>(d) < forma.size() ? std::abs(forma[static_cast<std::size_t>(d)]) : 0.0;
+            const bool muove = tenuto[static_cast<std::size_t>(j)] && a >= 0.1 * (d % 6 < 3 ? maxT : maxR) && a > 0;
+            const bool pesa = tot > 0 && energia[i](j) >= 0.05 * tot;
+            if (!muove && !pesa)
+                continue;
+            if (d < 6 * nNodi)
+                nodi.push_back(d / 6 + 1);
+            else
+                master.push_back((d - 6 * nNodi) / 6 + 1);
+        }
+        for (auto* v : {&nodi, &master}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        char periodo[48];
+        std::snprintf(periodo, sizeof periodo, "%.4g", m.Modi[i].Periodo);
+        std::string dove;
+        if (!nodi.empty())
+            dove = (nodi.size() == 1 ? "nodo " : "nodi ") + ElencoNumeri(nodi);
+        if (!master.empty())
+            dove += (dove.empty() ? "" : "; ") + std::string(master.size() == 1 ? "nodo master " : "nodi master ") +
+                    ElencoNumeri(master);
+        if (dove.empty())
+            dove = "nodi non individuati";
+        if (!m.Avviso.empty())
+            m.Avviso += "\n";
+        m.Avviso += "Modo " + std::to_string(i + 1) + " (T = " + periodo +
+                    " s): meccanismo della struttura, gradi di libertà senza rigidezza trattenuti da una molla "
+                    "fittizia (" + dove + "); il modo non ha significato fisico: controllare vincoli, svincoli e "
+                    "collegamenti";
+        m.Meccanismi.push_back({static_cast<int>(i), std::move(nodi), std::move(master)});
+    }
+}
+
+} // namespace
+
 bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz, std::vector<RisultatiVerifica>& out,
              Esito& esito)
 {
@@ -214,6 +329,10 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
                     if (sis.MassaPresente()) {
                         if (!sis.Modale(as, fat, opz, modale, esito))
                             return false;
+                        CercaMeccanismi(in, sis, as, fat.Meccanismi(), modale);
+                        if (!modale.Avviso.empty() &&
+                            std::find(esito.Avvisi.begin(), esito.Avvisi.end(), modale.Avviso) == esito.Avvisi.end())
+                            esito.Avvisi.push_back(modale.Avviso);
                     }
                     fatto = true;
                 }

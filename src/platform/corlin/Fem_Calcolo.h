@@ -36,8 +36,19 @@ struct DatiModo {
     std::array<double, 6> MassaPerc{};   // participating mass ratios (per cent)
 };
 
+// A mode that is a mechanism of the structure (freedoms without stiffness
+// that the factorisation held with a spring of round-off size): its period
+// is meaningless and its shape names where the model is not connected.
+struct ModoMeccanismo {
+    int Modo = 0;               // 0-based index in Modi
+    std::vector<int> Nodi;      // solver nodes that move in it (1..N)
+    std::vector<int> Master;    // masters that move in it (1..M)
+};
+
 struct RisultatiModali {
     std::vector<DatiModo> Modi;
+    std::vector<ModoMeccanismo> Meccanismi;
+    std::string Avviso; // Italian warning naming the mechanism modes and their nodes; empty none
     std::array<double, 6> MassaTotale{};
     std::array<double, 6> MassaRaggiunta{}; // per cent
     bool Raggiunta = false;
@@ -80,6 +91,9 @@ struct Esito {
     uint8_t Codice = EsitoOk;
     int32_t Elemento = 0; // node or member the message names, 0 none
     std::string Dettaglio;
+    // Warnings of a run that succeeded (mechanism modes of the modal
+    // analysis), in Italian, one per message.
+    std::vector<std::string> Avvisi;
 };
 
 struct Opzioni {

@@ -284,7 +284,34 @@ bool CalcolaBuckling(const TSefInput& input, int numModi, const std::vector<doub
         const TTipoVerifica tipo = s.TipiVerifica.empty() ? 0 : s.TipiVerifica.front();
         std::vector<int32_t> firma = fessurata && s.NumAzioni() > 0 ? sis.Firma(1, tipo)
                                                                     : std::vector<int32_t>();
-        const fem::Assemblato as = sis.Assembla(firma);
+        // The pattern assembly of the static solve: a mechanism is held and
+        // listed the same way in both analyses.
+        fem::Assemblato as = sis.AssemblaSchema(firma);
+        // A mechanism (a freedom whose pivot is round-off, e.g. a member
+        // free to spin about its axis) would make the stiffness singular
+        // for the eigensolver: the freedoms the factor picks to hold it (the
+        // static solve holds them with a spring of round-off size) are fixed
+        // here, so that the mechanism neither buckles nor moves.
+        std::vector<int> tenuti;
+        {
+            fem::Fattore fat;
+            if (!fat.Fattorizza(as.Kff, as.Gruppi))
+                throw fem::ErroreSistema(fem::EsitoLabile, 0, "Struttura labile");
+            tenuti = fat.Meccanismi();
+        }
+        if (!tenuti.empty()) {
+            std::vector<char> fisso(static_cast<std::size_t>(as.Kff.rows()), 0);
+            for (int j : tenuti)
+                if (j >= 0 && j < as.Kff.rows())
+                    fisso[static_cast<std::size_t>(j)] = 1;
+            as.Kff.prune([&](int r, int c, double) {
+                return !fisso[static_cast<std::size_t>(r)] && !fisso[static_cast<std::size_t>(c)];
+            });
+            for (int j : tenuti)
+                if (j >= 0 && j < as.Kff.rows())
+                    as.Kff.coeffRef(j, j) = 1.0;
+            as.Bloccati.insert(as.Bloccati.end(), tenuti.begin(), tenuti.end());
+        }
         auto fattori = [&](int k) {
             const int f = k >= 1 && k <= static_cast<int>(firma.size()) ? firma[static_cast<std::size_t>(k - 1)] : 0;
             return f > 0 && f < static_cast<int>(s.ParamRigFes.size()) ? s.ParamRigFes[static_cast<std::size_t>(f)]
