@@ -71,6 +71,7 @@ private:
 void ConvertiFerriTravata(const TFerriOtt& lavoro, TArrayFerroTravata& ferri, float ammorsamento)
 {
     TIndiceFerri indice;
+    ferri.reserve(ferri.size() + lavoro.Conta());
     for (std::size_t i = 0; i < ferri.size(); ++i)
         if (ferri[i].Nv >= 1 && ferri[i].Nv <= checkdata::TFerroTravata::MaxVertici)
             indice.Aggiungi(ferri[i], i);
@@ -139,18 +140,33 @@ void OrdinaFerriTravataPerAscissa(uint16_t tipi, TArrayFerroTravata& ferri)
             x = std::min(x, f.Vertici[static_cast<std::size_t>(i)].x);
         return x;
     };
-    // Sorted among the places the group holds: the others stay put.
+    // Sorted among the places the group holds: the others stay put. The
+    // records are moved by swaps along the permutation's cycles, with no
+    // copy of the group.
     std::vector<std::size_t> posti;
-    std::vector<std::pair<float, checkdata::TFerroTravata>> gruppo;
+    std::vector<float> chiavi;
     for (std::size_t i = 0; i < ferri.size(); ++i)
         if (dentro(ferri[i])) {
             posti.push_back(i);
-            gruppo.emplace_back(chiave(ferri[i]), ferri[i]);
+            chiavi.push_back(chiave(ferri[i]));
         }
-    std::stable_sort(gruppo.begin(), gruppo.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < posti.size(); ++k)
-        ferri[posti[k]] = gruppo[k].second;
+    std::vector<std::size_t> ordine(posti.size());
+    for (std::size_t k = 0; k < ordine.size(); ++k)
+        ordine[k] = k;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
+    // Place k takes the record of place ordine[k].
+    std::vector<bool> fatto(ordine.size(), false);
+    for (std::size_t k = 0; k < ordine.size(); ++k) {
+        if (fatto[k])
+            continue;
+        std::size_t j = k;
+        while (ordine[j] != k) {
+            std::swap(ferri[posti[j]], ferri[posti[ordine[j]]]);
+            fatto[j] = true;
+            j = ordine[j];
+        }
+        fatto[j] = true;
+    }
 }
 
 void OrdinaFerriTravata(TArrayFerroTravata& ferri)
