@@ -145,8 +145,9 @@ struct TClassificaFerri {
     float DiamTra = 0, DiamAltroSecondo = 0, DiamSecondario = 0, DiamAltroPrimo = 0, DiamPrincipale = 0;
     int32_t NumTra = 0, NumAltroSecondo = 0, NumSecondario = 0, NumAltroPrimo = 0, NumPrincipale = 0;
 };
+// `facce`, when given, receives each bar's face: 0 first, 1 second, 2 between.
 TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
-                                        const std::vector<float>& diametri);
+                                        const std::vector<float>& diametri, std::vector<int>* facce = nullptr);
 
 // The bar list of a beam line (`travata`, a record of ".Travate") from the
 // bars of its spans' check sections: corner, straight, side and stopping

@@ -212,8 +212,10 @@ float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAde
 }
 
 TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
-                                        const std::vector<float>& diametri)
+                                        const std::vector<float>& diametri, std::vector<int>* facce)
 {
+    if (facce)
+        facce->clear();
     TClassificaFerri r;
     const std::size_t n = std::min(posizioni.size(), diametri.size());
     if (n == 0)
@@ -277,6 +279,8 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
             r.DiamTra = std::max(r.DiamTra, d);
         }
     }
+    if (facce)
+        *facce = std::move(faccia);
     return r;
 }
 
