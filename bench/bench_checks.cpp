@@ -199,7 +199,7 @@ void BM_FerriTravata(benchmark::State& st)
         st.counters["ferri"] = static_cast<double>(ferri.size());
     }
 }
-BENCHMARK(BM_FerriTravata)->Arg(2)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FerriTravata)->Arg(2)->Arg(12)->Arg(48)->Arg(192)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UFerriTravata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Libreriag.h"
@@ -258,7 +260,31 @@ TSezioneAppoggio PreparaSezioneAppoggio(const nubrel::TInputMovra& modello, chec
     const auto arm = TArmInSezTrasv::Leggi(afSezione(c, s.Membro, s.Sez));
     const auto& tip = modello.EditorTipologie.Tipologia(c.Tipologia);
     vantor::TVetPointS contorno;
-    auto sez = SezioneAppoggioDaArmature(arm, tip.D[1], tip.D[2], c.Cop, contorno);
+    TSezioneAppoggio sez;
+    // An existing building: the bars the user put in, where the member has some.
+    std::vector<checkdata::TPuntoFerro> pos;
+    std::vector<float> diam;
+    if (modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+            nubrel::TTipoCalcoloIndicatore::Progetto &&
+        s.Membro < static_cast<int>(c.Aste.Id.size())) {
+        checkdata::TFerriAsta f;
+        const auto& id = c.Aste.Id[static_cast<std::size_t>(s.Membro)];
+        if (checkdata::LeggiArmatureAsta(modello, id.LocPia, id.LocNum, 0, f)) {
+            const auto pf = c.Mat_CA.PreFle(0);
+            const std::size_t k = 9 * static_cast<std::size_t>(s.Membro - 1) + static_cast<std::size_t>(s.Sez - 1);
+            const int g = std::clamp<int>(pf.B(TCampataPreFleSLU::SezioniExIdInput + k), 1, 10);
+            const int nb = std::min<int>(f.NumBarre(g), 100);
+            for (int i = 1; i <= nb; ++i) {
+                const auto b = f.Barra(g, i);
+                pos.push_back({b.x, b.y});
+                diam.push_back(b.diametro);
+            }
+        }
+    }
+    if (!pos.empty())
+        sez = SezioneAppoggioDaFerriInput(pos, diam, tip.D[1], tip.D[2], contorno);
+    else
+        sez = SezioneAppoggioDaArmature(arm, tip.D[1], tip.D[2], c.Cop, contorno);
     CentraSezioneAppoggio(sez, contorno, offset);
     std::vector<std::vector<TArmSezione>> tutte;
     for (int m = 1; m <= afNumMembri(c); ++m) {
@@ -332,6 +358,31 @@ TSezioneAppoggio SezioneAppoggioDaArmature(const TArmInSezTrasv& a, float b, flo
     s.NumSup = a.NumFerriContSup;
     s.NumInf = a.NumFerriContInf;
     s.DiamRif = a.DiamCont;
+    s.YRif = h / 2;
+    s.Prepara();
+    return s;
+}
+
+TSezioneAppoggio SezioneAppoggioDaFerriInput(const std::vector<checkdata::TPuntoFerro>& posizioni,
+                                             const std::vector<float>& diametri, float b, float h,
+                                             vantor::TVetPointS& contorno)
+{
+    contorno = {{0, 0}, {b, 0}, {b, h}, {0, h}};
+    std::vector<int> facce;
+    const auto c = ClassificaFerriSezione(posizioni, diametri, &facce);
+    TSezioneAppoggio s;
+    for (std::size_t i = 0; i < facce.size(); ++i) {
+        const float d = diametri[i];
+        uint8_t tipo = 2;
+        if (facce[i] == 0)
+            tipo = std::fabs(d - c.DiamPrincipale) <= 0.1f ? 1 : 4;
+        else if (facce[i] == 1)
+            tipo = std::fabs(d - c.DiamSecondario) <= 0.1f ? 1 : 4;
+        s.Ferri.push_back({posizioni[i].x, posizioni[i].y, d, tipo});
+    }
+    s.NumSup = c.NumAltroPrimo;
+    s.NumInf = c.NumAltroSecondo;
+    s.DiamRif = std::max(c.DiamAltroPrimo, c.DiamAltroSecondo);
     s.YRif = h / 2;
     s.Prepara();
     return s;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "checkdata/UDistintaFerri.h"
 #include "checks/UArmInSezTrasv.h"
 #include "platform/vantor/Strutture.h"
 
@@ -80,6 +81,17 @@ void ContaFerriCambiabili(const std::vector<std::vector<TArmSezione>>& sezioni, 
 // theirs. `contorno` receives the b x h outline.
 TSezioneAppoggio SezioneAppoggioDaArmature(const TArmInSezTrasv& a, float b, float h, float cop,
                                            vantor::TVetPointS& contorno);
+
+// The section of one side of a support from the bars put in for an existing
+// building (cm from the bottom-left corner of the b x h section, diameters
+// in mm): on each face the bars of its prevailing diameter stay as they are
+// (kind 1), its other bars are the straight bars (kind 4) that may pair,
+// the bars between the faces are never paired (kind 2); the section counts
+// and reference diameter are those of the straight bars, as the bar list
+// reads an existing section.
+TSezioneAppoggio SezioneAppoggioDaFerriInput(const std::vector<checkdata::TPuntoFerro>& posizioni,
+                                             const std::vector<float>& diametri, float b, float h,
+                                             vantor::TVetPointS& contorno);
 
 // Aligns the bars at the support between span `campata` of the line and the
 // next (1-based): the end section of the first into `SezB`, the start section

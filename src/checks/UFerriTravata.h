@@ -75,6 +75,9 @@ struct TCampataLinea {
     float Altezza = 0;        // section height, mm
     TMaterialiAncoraggio Mat; // no strength: no bars
     uint8_t DiamSup = 0, DiamInf = 0; // largest diameter asked on each face, mm
+    // Length of the critical zone from each column face into the span, mm
+    // (0: none): no bar is lapped there nor within the support.
+    float ZonaCritica = 0;
     std::vector<TSezioneLinea> Sezioni;
 };
 
@@ -84,6 +87,19 @@ struct TLineaFerri {
     float Copriferro = 0;         // mm
     float LunghezzaMax = 11400;   // commercial bar length, mm
     int NumDiametri = 0;          // > 0: anchorage of that many diameters instead of the bond rule
+    // Bars of the top (bottom) face asked in two adjacent spans run on
+    // through the support between them as one bar.
+    bool FondiSup = false, FondiInf = false;
+    // An end leg too short for the anchorage turns again along the other
+    // face for the rest of it.
+    bool DoppiaPiegaSup = false, DoppiaPiegaInf = false;
+    // Bottom bars of a precast-bottom (TBS) line cannot cross a support:
+    // each span's bottom bars are anchored into its supports, lapping over
+    // them.
+    bool InfInterrottiAgliAppoggi = false;
+    // Stub legs: 45-degree legs of this length (mm) at the stubs' ends
+    // ("Ammorsamenti monconi"), 0 for none.
+    float AmmorsamentoMonconi = 0;
 };
 
 // How a family of bars runs: through the supports (bars of one face cover
@@ -101,6 +117,13 @@ enum class TModoFamiglia : uint8_t { Continua, FermaAgliAppoggi };
 // straight ends.
 void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
                                 bool parete, TFerriOtt& lavoro);
+
+// Stubs (the four stub kinds, points running from their support into the
+// span) given a 45-degree leg of length `lunghezza` (mm) into the section
+// at their end, and at their start when it runs straight, keeping the
+// developed length; the stub-leg flags of every other bar are cleared, and
+// of a stub wherever a leg is built. `modo` other than 1 only clears.
+void CalcolaPiegaMonconi(uint8_t modo, TFerriOtt& lavoro, float lunghezza);
 
 // Bent bars of each span: in `linea` the sections' `Sup` count the bars
 // that rise towards the span's start support and `Inf` those that rise
@@ -122,8 +145,9 @@ struct TClassificaFerri {
     float DiamTra = 0, DiamAltroSecondo = 0, DiamSecondario = 0, DiamAltroPrimo = 0, DiamPrincipale = 0;
     int32_t NumTra = 0, NumAltroSecondo = 0, NumSecondario = 0, NumAltroPrimo = 0, NumPrincipale = 0;
 };
+// `facce`, when given, receives each bar's face: 0 first, 1 second, 2 between.
 TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
-                                        const std::vector<float>& diametri);
+                                        const std::vector<float>& diametri, std::vector<int>* facce = nullptr);
 
 // The bar list of a beam line (`travata`, a record of ".Travate") from the
 // bars of its spans' check sections: corner, straight, side and stopping
@@ -140,7 +164,15 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
 // (in memory: the files are not changed).
 struct TFamiglieLinea {
     TLineaFerri Angolo, Continui, Laterali, Aggiunti, Sagomati;
+    bool ArmatureEsistenti = false; // some section took the bars put in by the user
 };
+// Drawing options the bar list follows (the drawing preferences own them).
+struct TOpzioniDisegnoFerri {
+    bool AmmorsamentiMonconi = false;
+    uint8_t LungAmmorsamentoMonconi = 10; // cm
+    bool Tbs1FondiMonconiInferiori = false;
+};
+TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea);
 

@@ -38,39 +38,79 @@ struct TSezFaccia {
 struct TBarra {
     float X0 = 0, X1 = 0; // straight part
     float Y = 0;
-    float Piega0 = 0, Piega1 = 0; // bent legs, signed along y
+    float Piega0 = 0, Piega1 = 0;     // bent legs, signed along y
+    float Ritorno0 = 0, Ritorno1 = 0; // second bends: runs back into the span along the other face
 };
+
+bool ftMoncone(uint8_t tipo) { return tipo >= checkdata::TF_MonconeSupSx && tipo <= checkdata::TF_MonconeInfDx; }
+bool ftMonconeDx(uint8_t tipo) { return tipo == checkdata::TF_MonconeSupDx || tipo == checkdata::TF_MonconeInfDx; }
 
 void ftAggiungi(TFerriOtt& lavoro, const TBarra& b, uint8_t diam, uint8_t tipo, float anc)
 {
     std::vector<checkdata::TPuntoFerro> p;
-    if (b.Piega0 != 0)
+    if (b.Piega0 != 0) {
+        if (b.Ritorno0 > 0)
+            p.push_back({b.X0 + b.Ritorno0, b.Y + b.Piega0});
         p.push_back({b.X0, b.Y + b.Piega0});
+    }
     p.push_back({b.X0, b.Y});
     p.push_back({b.X1, b.Y});
-    if (b.Piega1 != 0)
+    if (b.Piega1 != 0) {
         p.push_back({b.X1, b.Y + b.Piega1});
+        if (b.Ritorno1 > 0)
+            p.push_back({b.X1 - b.Ritorno1, b.Y + b.Piega1});
+    }
+    bool legIni = ftMoncone(tipo) && b.Piega0 != 0, legFin = ftMoncone(tipo) && b.Piega1 != 0;
+    // A right stub runs from its support into the span, like a left one.
+    if (ftMonconeDx(tipo)) {
+        std::reverse(p.begin(), p.end());
+        std::swap(legIni, legFin);
+    }
     lavoro.Aggiungi(1, diam, std::move(p), tipo);
     lavoro.AncoraggioIniziale.back() = anc;
     lavoro.AncoraggioFinale.back() = anc;
+    lavoro.PiegaturaMonconeIniziale.back() = legIni;
+    lavoro.PiegaturaMonconeFinale.back() = legFin;
+}
+
+using TIntervalli = std::vector<std::pair<float, float>>;
+
+// Where no lap may lie: each support with the critical zones beside it.
+TIntervalli ftZoneSenzaSovrapposizioni(const TLineaFerri& linea)
+{
+    TIntervalli z;
+    const std::size_t nc = linea.Campate.size();
+    for (std::size_t k = 0; k <= nc; ++k) {
+        const float asse = k < nc ? linea.Campate[k].Xi : linea.Campate[nc - 1].Xf;
+        const float sx = k > 0 ? linea.Campate[k - 1].ZonaCritica : 0.0f;
+        const float dx = k < nc ? linea.Campate[k].ZonaCritica : 0.0f;
+        if (sx > 0 || dx > 0)
+            z.emplace_back(asse - linea.Appoggi[k] / 2 - sx, asse + linea.Appoggi[k] / 2 + dx);
+    }
+    return z;
 }
 
 // One bar from a to b with its legs, cut into lapped pieces none longer
-// than the commercial length.
-void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, float a, float b, float y, float piega0, float piega1,
+// than the commercial length, no lap within `vietate`.
+void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, const TIntervalli& vietate, TBarra barra,
                  uint8_t diam, uint8_t tipo, float anc)
 {
+    const float a = barra.X0, b = barra.X1;
     const float lmax = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
     const float lap = 1.5f * anc;
+    const float coda0 = std::fabs(barra.Piega0) + barra.Ritorno0, coda1 = std::fabs(barra.Piega1) + barra.Ritorno1;
     float s = a;
     bool primo = true;
     for (int pezzo = 0;; ++pezzo) {
         if (pezzo > 1000)
             throw vantor::EMovra("Barra della travata troppo lunga per la lunghezza commerciale");
-        const float leg0 = primo ? std::fabs(piega0) : 0.0f;
-        const float disp = lmax - leg0;
-        if (b - s + std::fabs(piega1) <= disp) {
-            ftAggiungi(lavoro, {s, b, y, primo ? piega0 : 0.0f, piega1}, diam, tipo, anc);
+        const float disp = lmax - (primo ? coda0 : 0.0f);
+        TBarra pz = barra;
+        pz.X0 = s;
+        if (!primo)
+            pz.Piega0 = pz.Ritorno0 = 0;
+        if (b - s + coda1 <= disp) {
+            ftAggiungi(lavoro, pz, diam, tipo, anc);
             return;
         }
         if (disp - lap <= 1.0f)
@@ -78,8 +118,26 @@ void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, float a, float b, 
                                  " mm) non basta per la sovrapposizione di una barra da " + std::to_string(diam) +
                                  " mm");
         // Never past the bar's end: the last piece then carries the leg.
-        const float fine = std::min(s + disp, b - 1.0f);
-        ftAggiungi(lavoro, {s, fine, y, primo ? piega0 : 0.0f, 0.0f}, diam, tipo, anc);
+        float fine = std::min(s + disp, b - 1.0f);
+        // The lap moved back until it clears the supports and their critical zones.
+        for (std::size_t giro = 0; giro <= vietate.size(); ++giro) {
+            bool mosso = false;
+            for (const auto& [za, zb] : vietate)
+                if (fine - lap < zb && fine > za) {
+                    fine = za;
+                    mosso = true;
+                }
+            if (!mosso)
+                break;
+        }
+        if (fine - lap <= s + 1.0f)
+            throw vantor::EMovra("Una barra da " + std::to_string(diam) +
+                                 " mm della travata non ha posto per la sovrapposizione fuori dalle zone critiche"
+                                 " con la lunghezza commerciale di " +
+                                 std::to_string(static_cast<int>(lmax)) + " mm");
+        pz.X1 = fine;
+        pz.Piega1 = pz.Ritorno1 = 0;
+        ftAggiungi(lavoro, pz, diam, tipo, anc);
         s = fine - lap;
         primo = false;
     }
@@ -135,6 +193,12 @@ TArmInSezTrasv ftArmaturaEsistente(const checkdata::TFerriAsta& f, int gruppo)
 
 } // namespace
 
+TOpzioniDisegnoFerri& OpzioniDisegnoFerri()
+{
+    static TOpzioniDisegnoFerri o;
+    return o;
+}
+
 float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAderenza)
 {
     if (fi <= 0 || m.fyk <= 0 || m.fctk <= 0 || m.GammaS <= 0 || m.GammaC <= 0)
@@ -148,8 +212,10 @@ float LunghezzaAncoraggio(float fi, const TMaterialiAncoraggio& m, bool buonaAde
 }
 
 TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
-                                        const std::vector<float>& diametri)
+                                        const std::vector<float>& diametri, std::vector<int>* facce)
 {
+    if (facce)
+        facce->clear();
     TClassificaFerri r;
     const std::size_t n = std::min(posizioni.size(), diametri.size());
     if (n == 0)
@@ -213,6 +279,8 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
             r.DiamTra = std::max(r.DiamTra, d);
         }
     }
+    if (facce)
+        *facce = std::move(faccia);
     return r;
 }
 
@@ -226,6 +294,7 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
         throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
                              std::to_string(linea.Appoggi.size()) + " appoggi");
     const float cop = linea.Copriferro;
+    const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
     std::vector<std::pair<std::size_t, std::size_t>> zone;
     if (modo == TModoFamiglia::Continua)
         zone.emplace_back(0, nc - 1);
@@ -252,15 +321,27 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                 }
             }
             std::stable_sort(s.begin(), s.end(), [](const TSezFaccia& a, const TSezFaccia& b) { return a.X < b.X; });
-            for (int32_t livello = 1; livello <= massimo; ++livello)
+            const bool interrotti = !sup && linea.InfInterrottiAgliAppoggi && modo == TModoFamiglia::Continua;
+            const bool fondi = (sup ? linea.FondiSup : linea.FondiInf) && modo == TModoFamiglia::Continua;
+            for (int32_t livello = 1; livello <= massimo; ++livello) {
+                std::vector<std::pair<std::size_t, std::size_t>> tratti;
                 for (std::size_t k = 0; k < s.size();) {
                     if (s[k].N < livello) {
                         ++k;
                         continue;
                     }
                     std::size_t kb = k;
-                    while (kb + 1 < s.size() && s[kb + 1].N >= livello)
+                    while (kb + 1 < s.size() && s[kb + 1].N >= livello &&
+                           !(interrotti && s[kb + 1].Campata != s[kb].Campata))
                         ++kb;
+                    // Bars ending in two adjacent spans joined through their support.
+                    if (fondi && !interrotti && !tratti.empty() && s[tratti.back().second].Campata + 1 == s[k].Campata)
+                        tratti.back().second = kb;
+                    else
+                        tratti.emplace_back(k, kb);
+                    k = kb + 1;
+                }
+                for (const auto& [k, kb] : tratti) {
                     // The run k..kb: one bar anchored beyond both its outer sections.
                     uint8_t diam = 0;
                     float h = 0;
@@ -284,13 +365,19 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                     }
                     float a = s[k].X - anc, b = s[kb].X + anc;
                     float piega0 = 0, piega1 = 0;
+                    TBarra barra;
                     const float legMax = std::max(0.0f, h - 2 * cop - diam);
+                    const bool doppia = !parete && (sup ? linea.DoppiaPiegaSup : linea.DoppiaPiegaInf);
                     if (a < xs) {
                         piega0 = parete ? 0.0f : std::min(xs - a, legMax);
+                        if (doppia && piega0 > 0)
+                            barra.Ritorno0 = std::max(0.0f, xs - a - piega0);
                         a = xs;
                     }
                     if (b > xe) {
                         piega1 = parete ? 0.0f : std::min(b - xe, legMax);
+                        if (doppia && piega1 > 0)
+                            barra.Ritorno1 = std::max(0.0f, b - xe - piega1);
                         b = xe;
                     }
                     float y = 0;
@@ -308,9 +395,14 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                         const auto& c = linea.Campate[za];
                         tipo = ftTipoMoncone(tipo, (s[k].X + s[kb].X) / 2 < (c.Xi + c.Xf) / 2);
                     }
-                    ftPosaBarra(lavoro, linea, a, b, y, piega0, piega1, diam, tipo, anc);
-                    k = kb + 1;
+                    barra.X0 = a;
+                    barra.X1 = b;
+                    barra.Y = y;
+                    barra.Piega0 = piega0;
+                    barra.Piega1 = piega1;
+                    ftPosaBarra(lavoro, linea, vietate, barra, diam, tipo, anc);
                 }
+            }
         }
     }
 }
@@ -367,6 +459,59 @@ void GeneraFerriSagomatiTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
     }
 }
 
+void CalcolaPiegaMonconi(uint8_t modo, TFerriOtt& lavoro, float lunghezza)
+{
+    using namespace checkdata;
+    const std::size_t n = lavoro.Conta();
+    lavoro.PiegaturaMonconeIniziale.resize(n, false);
+    lavoro.PiegaturaMonconeFinale.resize(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!ftMoncone(lavoro.TipoFerro[i]))
+            lavoro.PiegaturaMonconeIniziale[i] = lavoro.PiegaturaMonconeFinale[i] = false;
+    if (modo != 1)
+        return;
+    const float L = lunghezza, d = lunghezza / std::sqrt(2.0f);
+    // Side of the leg, seen along the bar: every leg turns into the section.
+    auto lato = [](uint8_t tipo) { return tipo == TF_MonconeSupDx || tipo == TF_MonconeInfSx ? 1.0f : -1.0f; };
+    auto direzione = [](const TPuntoFerro& a, const TPuntoFerro& b, float& ux, float& uy) {
+        const float l = std::hypot(b.x - a.x, b.y - a.y);
+        if (l <= 0)
+            return false;
+        ux = (b.x - a.x) / l;
+        uy = (b.y - a.y) / l;
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& p = lavoro.Coordinate[i];
+        if (!ftMoncone(lavoro.TipoFerro[i]) || p.size() < 2)
+            continue;
+        const float sgn = lato(lavoro.TipoFerro[i]);
+        float ux = 0, uy = 0;
+        if (!direzione(p[p.size() - 2], p.back(), ux, uy))
+            continue;
+        const TPuntoFerro B = p.back();
+        p.back() = {B.x - L * ux, B.y - L * uy};
+        p.push_back({B.x - (L - d) * ux - sgn * d * uy, B.y - (L - d) * uy + sgn * d * ux});
+        lavoro.PiegaturaMonconeFinale[i] = false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& p = lavoro.Coordinate[i];
+        if (!ftMoncone(lavoro.TipoFerro[i]) || p.size() < 4)
+            continue;
+        float ux = 0, uy = 0, vx = 0, vy = 0;
+        if (!direzione(p[0], p[1], ux, uy) || !direzione(p[1], p[2], vx, vy))
+            continue;
+        // Only a start that runs straight on is bent; a bent leg stays.
+        if (std::fabs(ux * vy - uy * vx) > 1e-4f)
+            continue;
+        const float sgn = lato(lavoro.TipoFerro[i]);
+        const TPuntoFerro P0 = p[0];
+        p[0] = {P0.x + L * ux, P0.y + L * uy};
+        p.insert(p.begin(), TPuntoFerro{P0.x + (L - d) * ux - sgn * d * uy, P0.y + (L - d) * uy + sgn * d * ux});
+        lavoro.PiegaturaMonconeIniziale[i] = false;
+    }
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea)
 {
@@ -383,8 +528,24 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     TLineaFerri base;
     base.Copriferro = travata.Cop * 10;
     base.LunghezzaMax = pref.LungCommFer > 0 ? static_cast<float>(pref.LungCommFer) * 10 : 11400.0f;
-    if (pref.Varie.PersAncor_Attiva && !pref.Varie.PersAncor_CalcDaMateriali && !euro)
-        base.NumDiametri = pref.Varie.PersAncor_NumDiam;
+    const auto& v = pref.Varie;
+    const bool personali = v.PersAncor_Attiva && !euro;
+    if (personali && !v.PersAncor_CalcDaMateriali)
+        base.NumDiametri = v.PersAncor_NumDiam;
+    if (personali) {
+        base.FondiSup = v.PersAncor_FerSupInMezzeria;
+        base.FondiInf = v.PersAncor_FerInfInMezzeria;
+        base.DoppiaPiegaSup = v.PersAncor_FerSupDoppiaPiega;
+        base.DoppiaPiegaInf = v.PersAncor_FerInfDoppiaPiega;
+    }
+    const auto& od = OpzioniDisegnoFerri();
+    base.InfInterrottiAgliAppoggi = travata.eTbs1 && !od.Tbs1FondiMonconiInferiori;
+    if (od.AmmorsamentiMonconi)
+        base.AmmorsamentoMonconi = 10.0f * od.LungAmmorsamentoMonconi;
+    // Critical zones of dissipative beams: 1.5 h in the high ductility
+    // class, h in the low one.
+    const uint8_t cd = dg.Codici.ClasseDuttilita;
+    const float fattoreZona = cd == 1 ? 1.5f : cd == 2 ? 1.0f : 0.0f;
     for (std::size_t k = 0; k <= n; ++k) {
         const auto& ap = travata.Appoggi[k];
         float w = std::round(10 * ap.Dimpin);
@@ -477,6 +638,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             cl.Altezza = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
             if (cl.Altezza <= 0)
                 throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
+            cl.ZonaCritica = fattoreZona * cl.Altezza;
             ang = cont = lat = agg = sag = cl;
             const auto pf = c->Mat_CA.PreFle(0);
             const int ne = pf.B(TCampataPreFleSLU::NumElemVer), ns = pf.B(TCampataPreFleSLU::NumSezPerElemVer);
@@ -499,8 +661,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                     auto a = TArmInSezTrasv::Leggi(pf.data() + TCampataPreFleSLU::SezioniEx + 96 * k);
                     if (esistenti) {
                         const int g = std::clamp<int>(pf.B(TCampataPreFleSLU::SezioniExIdInput + k), 1, 10);
-                        if (esistenti->NumBarre(g) > 0)
+                        if (esistenti->NumBarre(g) > 0) {
                             a = ftArmaturaEsistente(*esistenti, g);
+                            f.ArmatureEsistenti = true;
+                        }
                     }
                     const float xl = inizio + (ns > 1 ? segmenti[e] * static_cast<float>(d) / (ns - 1) : 0.0f);
                     const float xs = inv ? cl.Xf - xl : cl.Xi + xl;
@@ -567,7 +731,10 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
         GeneraFamigliaFerriTravata(f.Aggiunti, TModoFamiglia::FermaAgliAppoggi, TF_MonconeSupSx, TF_MonconeInfSx,
                                    false, lavoro);
         GeneraFerriSagomatiTravata(f.Sagomati, lavoro);
-        ConvertiFerriTravata(lavoro, ferri, 0.0f);
+        // Bars taken from an existing building keep the shape they have.
+        const float amm = f.ArmatureEsistenti ? 0.0f : f.Aggiunti.AmmorsamentoMonconi;
+        CalcolaPiegaMonconi(amm > 0 ? 1 : 0, lavoro, amm);
+        ConvertiFerriTravata(lavoro, ferri, amm);
         OrdinaFerriTravata(ferri);
         travata.EsitoVerifica = EV_OK;
     } catch (const std::exception&) {

@@ -273,3 +273,30 @@ TEST(SezioneAppoggioDaArmature, AngoliEFerriDirittiDistribuiti)
     a.NumFerriContInf = 2000;
     EXPECT_ANY_THROW(SezioneAppoggioDaArmature(a, 30, 50, 3, contorno));
 }
+
+TEST(SezioneAppoggioDaFerriInput, FerriPrevalentiFermiAltriAccoppiabiliIntermediEsclusi)
+{
+    // A 30 x 50 cm section of an existing building: top 2 d16 and one d12,
+    // bottom 3 d14 and one d20, one d10 at mid-height.
+    const std::vector<checkdata::TPuntoFerro> pos = {{4, 46}, {26, 46}, {15, 46}, {4, 4},
+                                                     {15, 4}, {26, 4},  {10, 4},  {4, 25}};
+    const std::vector<float> diam = {16, 16, 12, 14, 14, 14, 20, 10};
+    vantor::TVetPointS contorno;
+    const auto s = checks::SezioneAppoggioDaFerriInput(pos, diam, 30, 50, contorno);
+    ASSERT_EQ(s.Ferri.size(), pos.size());
+    const uint8_t tipi[] = {1, 1, 4, 1, 1, 1, 4, 2};
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        EXPECT_EQ(+s.Ferri[i].Tipo, +tipi[i]) << i;
+        EXPECT_FLOAT_EQ(s.Ferri[i].X, pos[i].x);
+        EXPECT_FLOAT_EQ(s.Ferri[i].Diam, diam[i]);
+    }
+    EXPECT_EQ(s.NumSup, 1);
+    EXPECT_EQ(s.NumInf, 1);
+    EXPECT_FLOAT_EQ(s.DiamRif, 20);
+    EXPECT_FLOAT_EQ(s.YRif, 25);
+    EXPECT_EQ(contorno.size(), 4u);
+    // Kinds 1 and 2 take no part in the pairing.
+    EXPECT_TRUE(s.Escluso[0]);
+    EXPECT_FALSE(s.Escluso[2]);
+    EXPECT_TRUE(s.Escluso[7]);
+}

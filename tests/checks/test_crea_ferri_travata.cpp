@@ -326,6 +326,46 @@ TEST(CreaFerriTravata, FerriDaiRisultatiDelleCampateDiUnEdificioCalcolato)
     if (conPareti)
         checkdata::TParete::FileApri(false);
     const auto l = LeggiFamiglieTravata(e->Modello, t, false);
+    // The personalised anchorage options and the line's kind reach the bar
+    // generator; the Eurocode rules ignore them.
+    {
+        const auto variePrima = pref.Varie;
+        const auto opzPrima = OpzioniDisegnoFerri();
+        auto& v = pref.Varie;
+        v.PersAncor_Attiva = true;
+        v.PersAncor_CalcDaMateriali = false;
+        v.PersAncor_NumDiam = 50;
+        v.PersAncor_FerSupInMezzeria = false;
+        v.PersAncor_FerInfInMezzeria = true;
+        v.PersAncor_FerSupDoppiaPiega = true;
+        v.PersAncor_FerInfDoppiaPiega = false;
+        v.PersAncor_TipoNormativa = 0;
+        OpzioniDisegnoFerri().AmmorsamentiMonconi = true;
+        OpzioniDisegnoFerri().LungAmmorsamentoMonconi = 12;
+        auto tbs = t;
+        tbs.eTbs1 = true;
+        auto p = LeggiFamiglieTravata(e->Modello, tbs, false);
+        EXPECT_EQ(p.Continui.NumDiametri, 50);
+        EXPECT_FALSE(p.Continui.FondiSup);
+        EXPECT_TRUE(p.Continui.FondiInf);
+        EXPECT_TRUE(p.Angolo.DoppiaPiegaSup);
+        EXPECT_FALSE(p.Angolo.DoppiaPiegaInf);
+        EXPECT_TRUE(p.Continui.InfInterrottiAgliAppoggi);
+        EXPECT_FLOAT_EQ(p.Aggiunti.AmmorsamentoMonconi, 120.0f);
+        const uint8_t cd = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+        const float fattore = cd == 1 ? 1.5f : cd == 2 ? 1.0f : 0.0f;
+        for (const auto& c : p.Continui.Campate)
+            EXPECT_FLOAT_EQ(c.ZonaCritica, fattore * c.Altezza);
+        OpzioniDisegnoFerri().Tbs1FondiMonconiInferiori = true;
+        v.PersAncor_TipoNormativa = 1; // the Eurocode anchorage rules
+        p = LeggiFamiglieTravata(e->Modello, tbs, false);
+        EXPECT_EQ(p.Continui.NumDiametri, 0);
+        EXPECT_FALSE(p.Continui.FondiInf);
+        EXPECT_FALSE(p.Angolo.DoppiaPiegaSup);
+        EXPECT_FALSE(p.Continui.InfInterrottiAgliAppoggi);
+        pref.Varie = variePrima;
+        OpzioniDisegnoFerri() = opzPrima;
+    }
     if (conPareti)
         checkdata::TParete::FileChiudi();
     checkdata::TCampata::FileChiudi();
