@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QImage>
@@ -390,12 +391,22 @@ private:
             fd = s->Dialogo();
         if (!fd)
             return;
-        visti.push_back(QStringLiteral("file"));
         QString f;
         Prossimo(file, f);
-        if (f.isEmpty())
+        if (f.isEmpty()) {
+            visti.push_back(QStringLiteral("file"));
             return static_cast<QDialog*>(m)->reject();
+        }
+        // The chooser reads its folder in the background: on a loaded
+        // machine the name may not be selected yet, and accepting then
+        // would return the chooser's first proposal. Try again next tick.
         fd->selectFile(f);
+        const QStringList scelti = fd->selectedFiles();
+        if (scelti.size() != 1 || QFileInfo(scelti.front()) != QFileInfo(f)) {
+            file.push_front(f);
+            return;
+        }
+        visti.push_back(QStringLiteral("file"));
         QMetaObject::invokeMethod(fd, "accept");
     }
     QTimer timer_;
@@ -437,7 +448,14 @@ TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
         finito = true;
         qApp->exit(0);
     });
-    QTimer::singleShot(50, [&] {
+    // The steps start once the graphic input is up and current, however
+    // long a loaded machine takes to show it.
+    QTimer attesa;
+    attesa.setInterval(20);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        if (!(f->isVisible() && programma->InputGraficoCorrente()))
+            return;
+        attesa.stop();
         // Apri, "No" to the save question, Cancel in the chooser
         Archivi().SetFlagModifiche(true);
         u.pulsanti = {"No"};
@@ -460,6 +478,7 @@ TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
         registra("salva con nome");
         w->Chiudi1Click();
     });
+    attesa.start();
     QTimer::singleShot(20000, [&] { qApp->exit(1); });
     qApp->exec();
     EXPECT_TRUE(finito);
