@@ -177,6 +177,8 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
         m.ListaMsg.AggiungiMessaggioSolutore(sef, b.GetInfoUscita());
     }
     m.ListaMsg.AggiungiMessaggioSolutore(sef, esitoLin);
+    for (const auto& a : esitoLin.Avvisi)
+        m.ListaMsg.AggiungiMessaggio(a, true);
     if (m.ListaMsg.PresenzaErrori() || m.calcoloTerminato)
         return;
 

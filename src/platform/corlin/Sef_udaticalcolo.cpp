@@ -506,6 +506,7 @@ bool TDatiCalcoloSEF::AvviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
             piani->MassePiano.push_back(d.Massa);
         }
     }
+    p_->info.Avvisi = esito.Avvisi;
     return true;
 }
 

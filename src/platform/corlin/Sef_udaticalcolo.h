@@ -76,6 +76,9 @@ struct TSefInfoUscita {
     int32_t Elemento = 0;
     double Valore1 = 0, Valore2 = 0;
     std::string Dettaglio;
+    // Warnings of a run that succeeded (mechanisms held by the solver),
+    // in Italian, for the calculation's message list.
+    std::vector<std::string> Avvisi;
 };
 inline constexpr uint8_t SefAvviso = 0x80;
 inline constexpr uint8_t SefCodMassaModale = 9;

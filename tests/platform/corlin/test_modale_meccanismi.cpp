@@ -10,6 +10,7 @@
 
 #include "Modelli.h"
 #include "platform/corlin/Fem_Calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 
 namespace corlin {
 namespace {
@@ -107,6 +108,28 @@ TEST(ModaleMeccanismi, MassaSpartitaSuPiuNodiRiconosciutaDalPeriodo)
     EXPECT_EQ(mm.Nodi, (std::vector<int>{3, 4, 5, 6, 7}));
     EXPECT_NE(mo.Avviso.find("nodi 3, 4, 5, 6, 7"), std::string::npos) << mo.Avviso;
     ASSERT_EQ(e.Avvisi.size(), 1u);
+}
+
+// The warning travels with a run that succeeds, so the calculation can list
+// it for the user; a run without mechanisms carries none.
+TEST(ModaleMeccanismi, AvvisoNelleInformazioniDelCalcolo)
+{
+    for (bool galleggiante : {false, true}) {
+        SCOPED_TRACE(galleggiante ? "con meccanismo" : "senza");
+        TDatiCalcoloSEF d;
+        d.setNomeFileCalcolo(FileProva(galleggiante ? "meccanismo.calc" : "senza_meccanismo.calc"));
+        ASSERT_TRUE(d.AvviaSalvaCalcolo(Modello(galleggiante), nullptr, {}, nullptr, false, nullptr, nullptr))
+            << d.GetInfoUscita().Dettaglio;
+        const auto& info = d.GetInfoUscita();
+        EXPECT_EQ(info.Codice, 0);
+        if (!galleggiante) {
+            EXPECT_TRUE(info.Avvisi.empty());
+            continue;
+        }
+        ASSERT_EQ(info.Avvisi.size(), 1u);
+        EXPECT_NE(info.Avvisi[0].find("meccanismo della struttura"), std::string::npos) << info.Avvisi[0];
+        EXPECT_NE(info.Avvisi[0].find("nodo 4"), std::string::npos) << info.Avvisi[0];
+    }
 }
 
 } // namespace
