@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QDir>
+#include <cstdio>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
@@ -27,8 +30,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiQt>());
     const std::string modo = argc > 1 ? argv[1] : "impostazioni";
-    const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "movra-prova-relazione";
-    std::filesystem::create_directories(cartella);
+    // A folder of this run only: two runs side by side must not write into
+    // each other's archive, and another user's folder of the same name must
+    // not be written through.
+    QTemporaryDir temporanea(QDir::tempPath() + "/movra-prova-relazione-XXXXXX");
+    if (!temporanea.isValid()) {
+        std::fprintf(stderr, "Impossibile creare una cartella temporanea: %s\n",
+                     temporanea.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    const std::filesystem::path cartella = temporanea.path().toStdString();
     nubrel::TInputMovra modello;
     nubrel::CreaEdificioEsempio(modello);
     TParametriRelazione par;
