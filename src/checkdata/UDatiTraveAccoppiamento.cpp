@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -127,33 +128,61 @@ void DescrizioneCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& t
 void DescrizioneTipoAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo)
 {
     ControllaMateriale(n);
-    testo = m.EditorMateriali.AcciaioArm(n).TipoDaNorm(static_cast<uint8_t>(CodiceNorma(m)));
+    const auto& a = m.EditorMateriali.AcciaioArm(n);
+    // The user's own steel is named as the engineer named it.
+    if (vantor2::AcciaioArmatureUtente(a) && !a.Nome.empty()) {
+        testo = a.Nome;
+        return;
+    }
+    const int codice = CodiceNorma(m);
+    if (codice == 2 || codice == 3 || codice == 5 || codice == 6)
+        testo = vantor2::DescrTipoAcciaioArmatureNTC[static_cast<std::size_t>(vantor2::GradoAcciaioArmatureNTC(a))];
+    else
+        testo = vantor2::DescrTipoAcciaioArmature[static_cast<std::size_t>(vantor2::GradoAcciaioArmature(a))];
 }
 
 void DescrizioneAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo)
 {
     DescrizioneTipoAcciaioArmatura(m, n, testo);
     const auto& a = m.EditorMateriali.AcciaioArm(n);
-    static const char* const catalogo[] = {"B450C", "B450A", "FeB44k", "FeB38k"};
-    bool utente = !a.Nome.empty();
-    for (const char* k : catalogo)
-        utente = utente && a.Nome != k;
-    if (utente)
+    if (vantor2::AcciaioArmatureUtente(a))
         testo += vantor::Format("  fyk %6.0f [daN/cmq]", {static_cast<double>(a.fyk)});
+}
+
+void DescrizioneTipoAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std::string& testo)
+{
+    ControllaMateriale(n);
+    const auto& g = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n);
+    const int grado = GradoAcciaioCarpenteria(g);
+    if (grado == vantor2::GradoAcciaioCarpenteriaUtente && !g.Nome.empty()) {
+        testo = g.Nome;
+        return;
+    }
+    const int codice = CodiceNorma(m);
+    if (codice == 3 || codice == 5 || codice == 6) {
+        const auto ec = vantor2::DescrTipoAcciaioCarpenterieEC(grado);
+        testo = ec[0] + " " + ec[1];
+    } else {
+        testo = vantor2::DescrTipoAcciaioCarpenterie[static_cast<std::size_t>(grado)];
+    }
 }
 
 void DescrizioneAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std::string& testo)
 {
-    ControllaMateriale(n);
-    testo = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n).Nome;
+    DescrizioneTipoAcciaioCarpenteria(m, n, testo);
 }
 
-void DescrizioneLegno(const nubrel::TInputMovra& m, int n, std::string& testo)
+void DescrizioneTipoLegno(const nubrel::TInputMovra& m, int n, std::string& testo)
 {
     ControllaMateriale(n);
     testo.clear();
-    if (NormaEuropea(CodiceNorma(m)))
-        testo = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, n).Nome;
+    if (!NormaEuropea(CodiceNorma(m)))
+        return;
+    const auto c = ClasseLegnoDaMateriale(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, n),
+                                          m.EditorMateriali.ClassificazioneLegno(n));
+    testo = DescrTipoLegno(c.Tipo) + " " + descrClasseLegno_SL(c.Tipo, c.Classe);
 }
+
+void DescrizioneLegno(const nubrel::TInputMovra& m, int n, std::string& testo) { DescrizioneTipoLegno(m, n, testo); }
 
 } // namespace checkdata

@@ -67,8 +67,14 @@ void DescrizioneCalcestruzzo(const nubrel::TInputMovra& m, int n, std::string& t
 void DescrizioneTipoAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo);
 // A user steel (one that is not B450C, B450A or FeB44k) adds "  fyk %6.0f [daN/cmq]".
 void DescrizioneAcciaioArmatura(const nubrel::TInputMovra& m, int n, std::string& testo);
+// Structural steel: the 1996 code's name, or the product standard and
+// grade under the European and later Italian codes.
+void DescrizioneTipoAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std::string& testo);
 void DescrizioneAcciaioCarpenteria(const nubrel::TInputMovra& m, int n, std::string& testo);
 // Empty under codes other than 3, 5 and 6.
+// Timber under the European and later Italian codes: its standard and
+// strength class; empty under the others.
+void DescrizioneTipoLegno(const nubrel::TInputMovra& m, int n, std::string& testo);
 void DescrizioneLegno(const nubrel::TInputMovra& m, int n, std::string& testo);
 
 } // namespace checkdata

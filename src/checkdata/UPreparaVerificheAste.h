@@ -86,6 +86,12 @@ struct TMaterialeLegnoVerifica {
 // Profile and class name of a tabulated grade code; false for the codes
 // without a table of ours (the UNI 11035 grades 18..35 and 44).
 bool ProfiloLegnoTabellato(int codice, TProfiloLegno& p, std::string& nome);
+// Text of a timber kind of TClasseMaterialeLegno: the standard, " - ", the
+// kind's short name ("Utente" alone for the user's timber).
+std::string DescrTipoLegno(int tipo);
+// Strength class of a timber kind and class number ("C24", "GL28h"), "-"
+// for the user's timber and the grades without a table of ours.
+std::string descrClasseLegno_SL(int tipo, int classe);
 // Timber definition of the check: a tabulated grade with its table values
 // (its class name when `nome` is empty), or code 44 with `valori`. The
 // partial factor is the code's (1.50 solid, 1.45 glued-laminated).
@@ -117,6 +123,10 @@ struct TGradoAcciaio {
     float fyk40 = 0, ftk40 = 0, fyk80 = 0, ftk80 = 0;
 };
 bool GradoAcciaioCatalogo(const std::string& nome, TGradoAcciaio& g);
+// Grade of a structural steel record in the materials editor's tables
+// (vantor2::DescrTipoAcciaioCarpenterie): a catalogue name whose fy and fu
+// are the grade's, else the user entry.
+int GradoAcciaioCarpenteria(const vantor2::TMaterGenerico& m);
 // A catalogue grade: E 210000 N/mm², density 7850 kg/m³, γM0 1.05.
 TECSteel Def_Steel(int grado, const std::string& nome, float E, float densita, float fu, float fy);
 // User values: density, partial factor, then fy, fu, E.

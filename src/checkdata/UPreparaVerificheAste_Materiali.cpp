@@ -301,6 +301,29 @@ TMaterialeLegnoVerifica TMaterialeLegnoVerifica::DaImmagine(const quarnet::WdT_M
     return m;
 }
 
+std::string DescrTipoLegno(int tipo)
+{
+    switch (tipo) {
+    case 0: return "UNI EN 338 - Massiccio di conifere";
+    case 1: return "UNI EN 338 - Massiccio di latifoglie";
+    case 2: return "UNI 11035 - Classificato a vista";
+    case 3: return "UNI EN 1194 - Lamellare incollato";
+    case 5: return "UNI EN 14080 - Lamellare incollato";
+    default: return "Utente";
+    }
+}
+
+std::string descrClasseLegno_SL(int tipo, int classe)
+{
+    if (tipo == 4)
+        return "-";
+    TProfiloLegno p;
+    std::string nome;
+    if (!ProfiloLegnoTabellato(CodiceLegnoDaMateriale(tipo, classe, 0, tipo == 3 || tipo == 5), p, nome))
+        return "-";
+    return nome;
+}
+
 // ---------------------------------------------------------------------------
 // Structural steel.
 
@@ -329,6 +352,22 @@ bool GradoAcciaioCatalogo(const std::string& nome, TGradoAcciaio& g)
             return true;
         }
     return false;
+}
+
+int GradoAcciaioCarpenteria(const vantor2::TMaterGenerico& m)
+{
+    TGradoAcciaio g;
+    if (!GradoAcciaioCatalogo(m.Nome, g))
+        return vantor2::GradoAcciaioCarpenteriaUtente;
+    const bool valori = (Vicini(m.fk, 10.0 * g.fyk40) && Vicini(m.fk2, 10.0 * g.ftk40)) ||
+                        (Vicini(m.fk, 10.0 * g.fyk80) && Vicini(m.fk2, 10.0 * g.ftk80));
+    if (!valori)
+        return vantor2::GradoAcciaioCarpenteriaUtente;
+    static constexpr float fy40[] = {235, 275, 355, 420, 440};
+    for (int i = 0; i < 5; ++i)
+        if (g.fyk40 == fy40[i])
+            return i;
+    return vantor2::GradoAcciaioCarpenteriaUtente;
 }
 
 TECSteel Def_Steel(int grado, const std::string& nome, float E, float densita, float fu, float fy)

@@ -554,6 +554,37 @@ void ChiudiTabellaBuffer()
     ImpostaCarattereTesto();
 }
 
+// Sets column c of the shared buffers.
+void Colonna(int c, int larghezza, int allineamento, bool flag)
+{
+    LarghezzeColonne[static_cast<std::size_t>(c)] = larghezza;
+    AllineamentiColonne[static_cast<std::size_t>(c)] = allineamento;
+    FlagColonne[static_cast<std::size_t>(c)] = flag;
+}
+
+void Colonne(std::initializer_list<int> larghezze)
+{
+    int c = 0;
+    for (int l : larghezze) {
+        Colonna(c, l, 1, c == 0);
+        ++c;
+    }
+}
+
+void Celle(std::initializer_list<std::string> testi)
+{
+    int c = 0;
+    for (const auto& t : testi)
+        TestiCelle[static_cast<std::size_t>(c++)] = t;
+}
+
+void Unioni(std::initializer_list<int> flag)
+{
+    int c = 0;
+    for (int f : flag)
+        UnioneCelle[static_cast<std::size_t>(c++)] = f != 0;
+}
+
 // ---------------------------------------------------------------------------
 // Pictures
 

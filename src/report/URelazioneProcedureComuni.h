@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,14 @@ void ApriTabellaBuffer(int n);
 void RigaTabellaBuffer(bool intestazione, bool conUnione = false, bool gen = false);
 // Closes the table and restores the body size.
 void ChiudiTabellaBuffer();
+// Column c of the shared buffers: width, alignment code, first-column flag.
+void Colonna(int c, int larghezza, int allineamento = 1, bool flag = false);
+// The widths of the first columns, alignment 1, the flag on column 0 only.
+void Colonne(std::initializer_list<int> larghezze);
+// The texts of the first cells of the next row.
+void Celle(std::initializer_list<std::string> testi);
+// The merge flags of the first cells of the next row.
+void Unioni(std::initializer_list<int> flag);
 
 // ---------------------------------------------------------------------------
 // Picture helpers

@@ -16,6 +16,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Materiali.h"
 
 namespace fs = std::filesystem;
 
@@ -26,37 +27,6 @@ using nubrel::TInputMovra;
 using v::Format;
 
 namespace {
-
-// Sets column c of the shared buffers.
-void Colonna(int c, int larghezza, int allineamento = 1, bool flag = false)
-{
-    LarghezzeColonne[static_cast<std::size_t>(c)] = larghezza;
-    AllineamentiColonne[static_cast<std::size_t>(c)] = allineamento;
-    FlagColonne[static_cast<std::size_t>(c)] = flag;
-}
-
-void Colonne(std::initializer_list<int> larghezze)
-{
-    int c = 0;
-    for (int l : larghezze) {
-        Colonna(c, l, 1, c == 0);
-        ++c;
-    }
-}
-
-void Celle(std::initializer_list<std::string> testi)
-{
-    int c = 0;
-    for (const auto& t : testi)
-        TestiCelle[static_cast<std::size_t>(c++)] = t;
-}
-
-void Unioni(std::initializer_list<int> flag)
-{
-    int c = 0;
-    for (int f : flag)
-        UnioneCelle[static_cast<std::size_t>(c++)] = f != 0;
-}
 
 std::string NomePiano(const TInputMovra& m, int piano)
 {
@@ -223,19 +193,10 @@ std::string DescrizioneCoeffRiduzione(bool daCaricoAssiale, float valore)
 
 namespace {
 
-int TipiSolaioUsati(const TInputMovra& m)
+int NumeroTipiSolaioUsati(const TInputMovra& m)
 {
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const std::size_t n = d.TipiSolaio.size();
-    std::vector<bool> usato(n + 1, false);
-    for (int p = 1; p <= d.NumPiani; ++p)
-        for (int i = 1; i <= m.Carichi.numElementi(p); ++i) {
-            const nubrel::TCarico c = m.Carichi.getCarico(i, p);
-            for (int t : {static_cast<int>(c.TipoSolaio1), static_cast<int>(c.TipoSolaio2)})
-                if (t >= 0 && static_cast<std::size_t>(t) <= n)
-                    usato[static_cast<std::size_t>(t)] = true;
-        }
-    return static_cast<int>(std::count(usato.begin() + 1, usato.end(), true));
+    const auto usati = RilevaTipiSolaioUsati(m);
+    return static_cast<int>(std::count(usati.begin(), usati.end(), true));
 }
 
 void StampaRigheComuniDatiGenerali(const TInputMovra& m)
@@ -245,7 +206,7 @@ void StampaRigheComuniDatiGenerali(const TInputMovra& m)
     StampaRigaFormattata(Format("Numero delle tipologie di sezioni trasversali usate\t: %d",
                                 {static_cast<int>(TipologieUsate(m).size())}),
                          false, 3);
-    StampaRigaFormattata(Format("Numero delle tipologie di solaio utilizzate\t\t: %d", {TipiSolaioUsati(m)}), false, 3);
+    StampaRigaFormattata(Format("Numero delle tipologie di solaio utilizzate\t\t: %d", {NumeroTipiSolaioUsati(m)}), false, 3);
     RigaVuota();
     StampaRiepilogoPiani(m);
 }
@@ -674,110 +635,19 @@ void StampaCondizioniCarico(const TInputMovra& m)
 
 void StampaCapitoloMateriali(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    using vantor2::TTipoMateriale;
     StampaIntestazione(2, " Elenco e Caratteristiche dei materiali.");
     StampaRigaFormattata("Nell’ambito del progetto si è fatto uso dei seguenti materiali divisi per categoria di "
                          "appartenenza:",
                          false, 3);
     RigaVuota();
-    // Materials in use: those of the section types used by members, of the
-    // walls and of the floor types.
-    std::set<int> cls, arm, acc, legno, mur;
-    for (int t : TipologieUsate(m)) {
-        vantor2::TSezione s;
-        m.EditorTipologie.getTipologia(t, s);
-        if (s.Forma == 'V')
-            continue;
-        switch (s.TipoMateriale) {
-        case 0:
-            cls.insert(s.NumMateriale);
-            arm.insert(s.NumMateriale2);
-            break;
-        case 2: acc.insert(s.NumMateriale); break;
-        case 3: legno.insert(s.NumMateriale); break;
-        default: break;
-        }
-    }
-    for (int p = 0; p <= m.Muri.numPiani(); ++p)
-        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
-            const auto w = m.Muri.getMuro(n, p);
-            (w.TipoMateriale == 4 ? mur : cls).insert(w.NumMateriale);
-        }
-    for (const auto& t : m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio)
-        if (t.Usato && t.Solaio.NumMatAcc > 0) {
-            arm.insert(t.Solaio.NumMatAcc);
-            cls.insert(t.Solaio.NumMatCls);
-        }
-    auto valido = [](const std::set<int>& s) {
-        std::vector<int> v;
-        for (int n : s)
-            if (n >= 1 && n <= vantor2::NumMaterialiPerTipo)
-                v.push_back(n);
-        return v;
-    };
-    int lettera = 0;
-    const int codice = CodiceNorma(m);
-    auto titolo = [&](const std::string& t) {
-        StampaRigaFormattata("     " + LetteraNumerazione(lettera++, true) + t, true, 3);
-        v::StampaBold = false;
-        RigaVuota();
-    };
-    const std::string S = v::Rtf_Fs, T = v::Rtf_Ft;
-    if (const auto l = valido(cls); !l.empty()) {
-        titolo(" - Calcestruzzo");
-        Colonne({900, 900, 900, 650, 850, 1000, 900, 650, 900, 900, 900, 900});
-        ApriTabellaBuffer(12);
-        Celle({"Nome", "Classe", "Rck [daN/cm²]", S + "n" + T, "ps [daN/m³]", S + "a" + T + "t [1/°C]", "Ec [daN/cm²]",
-               S + "g" + T + "m,c", "fck [daN/cm²]", "fcd [daN/cm²]", "fctm [daN/cm²]", "fctk,0.05 [daN/cm²]"});
-        RigaTabellaBuffer(true, false, true);
-        for (int n : l) {
-            const auto& c = ed.Cls(n);
-            Celle({c.Nome, c.TipoDaNorm(static_cast<uint8_t>(codice)), c.Rck == 0 ? std::string("Utente") : Format("%d", {c.Rck}),
-                   Format("%f", {c.Poisson}), Format("%1.0f", {c.GetPesoSP()}), Format("%1.0e", {c.AlfaT}),
-                   Format("%1.1f", {c.Ec}), Format("%f", {c.GammaMc}), Format("%1.1f", {c.fck}), Format("%1.1f", {c.fcd}),
-                   Format("%1.1f", {c.fctm}), Format("%1.1f", {c.fctk005})});
-            RigaTabellaBuffer(false);
-        }
-        ChiudiTabellaBuffer();
-        RigaVuota(2);
-    }
-    if (const auto l = valido(arm); !l.empty()) {
-        titolo(" - Acciaio per C.A.");
-        Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
-        ApriTabellaBuffer(8);
-        Celle({"Nome", "Tipo", S + "g" + T + "m", "Es [daN/cm²]", "fyk [daN/cm²]", "ftk [daN/cm²]", "fd SLU [daN/cm²]",
-               S + "e" + T + "ud [‰]"});
-        RigaTabellaBuffer(true, false, true);
-        for (int n : l) {
-            const auto& a = ed.AcciaioArm(n);
-            Celle({a.Nome, a.TipoDaNorm(static_cast<uint8_t>(codice)), Format("%f", {a.GammaS}), Format("%1.1f", {a.Es}),
-                   Format("%1.1f", {a.fyk}), Format("%1.1f", {a.ftk}), Format("%1.1f", {a.fyd()}), Format("%f", {a.epsUk})});
-            RigaTabellaBuffer(false);
-        }
-        ChiudiTabellaBuffer();
-        RigaVuota(2);
-    }
-    auto generico = [&](const std::vector<int>& l, TTipoMateriale tipo, const std::string& t, const std::string& fk,
-                        const std::string& fk2) {
-        if (l.empty())
-            return;
-        titolo(t);
-        Colonne({1200, 1000, 1000, 1000, 1000, 1000, 1000});
-        ApriTabellaBuffer(7);
-        Celle({"Nome", "ps [daN/m³]", "E [daN/cm²]", "G [daN/cm²]", S + "g" + T + "M", fk, fk2});
-        RigaTabellaBuffer(true, false, true);
-        for (int n : l) {
-            const auto& g = ed.Generico(tipo, n);
-            Celle({g.Nome, Format("%1.0f", {g.PesoSpecifico}), Format("%1.1f", {g.E}), Format("%1.1f", {g.G}),
-                   Format("%f", {g.Gamma}), Format("%1.1f", {g.fk}), Format("%1.1f", {g.fk2})});
-            RigaTabellaBuffer(false);
-        }
-        ChiudiTabellaBuffer();
-        RigaVuota(2);
-    };
-    generico(valido(acc), TTipoMateriale::AcciaioCarpenteria, " - Acciaio per carpenteria.", "fy [daN/cm²]", "fu [daN/cm²]");
-    generico(valido(legno), TTipoMateriale::Legno, " - Legno.", "fm,k [daN/cm²]", "fv,k [daN/cm²]");
-    generico(valido(mur), TTipoMateriale::Muratura, " - Muratura", "fk [daN/cm²]", "fvk0 [daN/cm²]");
+    RilevaMaterialiUsatiPerCategoria(m, ed);
+    ContatoreSottoparagrafiMateriali = 0;
+    StampaTabellaCalcestruzzo(m, ed);
+    StampaTabellaAcciaioArmature(m, ed);
+    StampaTabellaAcciaioCarpenteria(m, ed);
+    StampaTabellaLegno(m, ed);
+    StampaTabellaMuratura(m, ed);
+    StampaTabellaFibra(m, ed);
     RigaVuota(2);
     v::StampaBold = false;
 }

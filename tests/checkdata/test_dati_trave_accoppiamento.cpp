@@ -30,8 +30,13 @@ std::unique_ptr<nubrel::TInputMovra> Modello()
     m->EditorMateriali.AcciaioArm(1).fyk = 4500;
     m->EditorMateriali.AcciaioArm(2).Nome = "Acciaio lisci";
     m->EditorMateriali.AcciaioArm(2).fyk = 2200;
-    m->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).Nome = "S275";
-    m->EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1).Nome = "GL24h";
+    auto& s275 = m->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+    s275.Nome = "S275";
+    s275.fk = 2750, s275.fk2 = 4300;
+    // GL24h of EN 14080: fm,k 24 N/mm², E0,mean 11500 N/mm².
+    auto& gl = m->EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+    gl.Nome = "GL24h";
+    gl.fk = 240, gl.E = 115000;
     vantor2::TSezione s;
     s.Forma = 'R';
     s.D[1] = 30;
@@ -131,9 +136,9 @@ TEST(TraveAccoppiamento, DescrizioniMateriali)
     DescrizioneAcciaioArmatura(*m, 2, t);
     EXPECT_EQ(t, "Acciaio lisci  fyk   2200 [daN/cmq]");
     DescrizioneAcciaioCarpenteria(*m, 1, t);
-    EXPECT_EQ(t, "S275");
+    EXPECT_EQ(t, "UNI EN 10025-2 S275");
     DescrizioneLegno(*m, 1, t);
-    EXPECT_EQ(t, "GL24h");
+    EXPECT_EQ(t, "UNI EN 14080 - Lamellare incollato GL24h");
     m->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = vantor::TNormativa::Norm2;
     DescrizioneLegno(*m, 1, t);
     EXPECT_EQ(t, "");

@@ -73,6 +73,47 @@ TMaterAcciaioArmature AcciaioB450C()
     return a;
 }
 
+const std::array<const char*, 3> DescrTipoAcciaioArmatureNTC = {"B450C", "B450A", "Utente"};
+const std::array<const char*, 5> DescrTipoAcciaioArmature = {"FeB22k", "FeB32k", "FeB38k", "FeB44k", "Utente"};
+
+namespace {
+
+template <std::size_t N>
+int IndiceNome(const std::array<const char*, N>& tabella, const std::string& nome)
+{
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (nome == tabella[i])
+            return static_cast<int>(i);
+    return static_cast<int>(N) - 1;
+}
+
+} // namespace
+
+int GradoAcciaioArmatureNTC(const TMaterAcciaioArmature& a) { return IndiceNome(DescrTipoAcciaioArmatureNTC, a.Nome); }
+int GradoAcciaioArmature(const TMaterAcciaioArmature& a) { return IndiceNome(DescrTipoAcciaioArmature, a.Nome); }
+
+bool AcciaioArmatureUtente(const TMaterAcciaioArmature& a)
+{
+    return GradoAcciaioArmatureNTC(a) == static_cast<int>(DescrTipoAcciaioArmatureNTC.size()) - 1 &&
+           GradoAcciaioArmature(a) == static_cast<int>(DescrTipoAcciaioArmature.size()) - 1;
+}
+
+const std::array<const char*, 6> DescrTipoAcciaioCarpenterie = {"Fe 360", "Fe 430", "Fe 510", "S420", "S450", "Utente"};
+
+std::array<std::string, 2> DescrTipoAcciaioCarpenterieEC(int grado)
+{
+    // NTC 2018 Tab. 11.3.IX: the products of UNI EN 10025-2 and, for S420,
+    // the normalised and thermomechanical steels of parts 3 and 4.
+    switch (grado) {
+    case 0: return {"UNI EN 10025-2", "S235"};
+    case 1: return {"UNI EN 10025-2", "S275"};
+    case 2: return {"UNI EN 10025-2", "S355"};
+    case 3: return {"UNI EN 10025-3/4", "S420"};
+    case 4: return {"UNI EN 10025-2", "S450"};
+    default: return {"-", "-"};
+    }
+}
+
 TEditorMaterialiDialog::TEditorMaterialiDialog() { Clear(); }
 
 void TEditorMaterialiDialog::Clear()

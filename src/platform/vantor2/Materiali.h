@@ -1,6 +1,7 @@
 #pragma once
 // Materials of the model: ten numbered materials (1..10) per kind, kept by
 // the materials editor that the model owns.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -121,5 +122,24 @@ private:
 // Characteristic values of the usual grades, from the codes' tables.
 TMaterCls MaterClsDaClasse(int fck_MPa, int Rck_MPa);
 TMaterAcciaioArmature AcciaioB450C();
+
+// Grade names of the materials editor. Reinforcing steel under the codes of
+// 2008 and 2018 (NTC §11.3.2) and under the older ones; the last entry of
+// each is the user's own steel.
+extern const std::array<const char*, 3> DescrTipoAcciaioArmatureNTC;
+extern const std::array<const char*, 5> DescrTipoAcciaioArmature;
+// Index of a reinforcing steel in DescrTipoAcciaioArmatureNTC (NTC codes) or
+// DescrTipoAcciaioArmature (older codes): the grade whose name the record
+// carries, else the user entry.
+int GradoAcciaioArmatureNTC(const TMaterAcciaioArmature& a);
+int GradoAcciaioArmature(const TMaterAcciaioArmature& a);
+bool AcciaioArmatureUtente(const TMaterAcciaioArmature& a);
+// Structural steel grades S235, S275, S355, S420, S450, then the user's
+// steel: the Italian names of the 1996 code, and the product standard and
+// grade of the European and later Italian codes ("-" and "-" for a user
+// steel).
+constexpr int GradoAcciaioCarpenteriaUtente = 5;
+extern const std::array<const char*, 6> DescrTipoAcciaioCarpenterie;
+std::array<std::string, 2> DescrTipoAcciaioCarpenterieEC(int grado);
 
 } // namespace vantor2

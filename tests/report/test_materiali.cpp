@@ -1,0 +1,218 @@
+// The materials paragraph: which materials the structure uses, and their
+// tables in the written report, with the values worked by hand from the
+// norms' formulas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor2/Materiali.h"
+#include "report/ImpRel.h"
+#include "prefs/UCampiPiano.h"
+#include "report/URelazione_Materiali.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+using Tabella = std::vector<std::vector<std::string>>;
+
+struct Scritto {
+    std::vector<std::string> paragrafi;
+    std::vector<Tabella> tabelle;
+};
+
+class Materiali : public EsempioRelazione {
+protected:
+    // Only the materials paragraph, written and read back by our reader.
+    void SetUp() override
+    {
+        EsempioRelazione::SetUp();
+        // The storeys' bars come from the check preferences of the model.
+        checkdata::ImpostaPreferenzeVerificheDefault(modello, false);
+    }
+    void TearDown() override
+    {
+        // The preferences are the program's: leave them as the next test expects.
+        checkdata::PreferenzeVerifiche() = {};
+        EsempioRelazione::TearDown();
+    }
+    Scritto Scrivi()
+    {
+        RipristinaAlberoParagrafi();
+        for (int id = 0; id < static_cast<int>(NodiAlberoParagrafi.size()); ++id)
+            if (id != 24)
+                NodiAlberoParagrafi[static_cast<std::size_t>(id)] = 0;
+        const fs::path file = cartella / "materiali.rtf";
+        EXPECT_TRUE(CreaRelazioneSuFile(file).scritto);
+        std::ifstream f(file, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        Scritto r;
+        bool dentro = false;
+        for (const auto& b : vantor::LeggiRtf(s.str()).blocchi) {
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b)) {
+                if (p->testo.find("Elenco e Caratteristiche dei materiali") != std::string::npos)
+                    dentro = true;
+                else if (dentro && p->livelloSommario > 0)
+                    dentro = false;
+                if (dentro && p->testo.find(" - ") != std::string::npos)
+                    r.paragrafi.push_back(p->testo);
+            } else if (dentro) {
+                r.tabelle.push_back(std::get<vantor::RtfLettoTabella>(b).righe);
+            }
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(Materiali, EsempioCalcestruzzoEAcciaioConValoriDiNorma)
+{
+    RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+    // The frame's concrete is number 1, above the foundations; its bars
+    // follow the storeys' preferences.
+    EXPECT_TRUE(CalcestruzziUsati[1]);
+    EXPECT_TRUE(CalcestruzziUsatiElevazione[1]);
+    EXPECT_FALSE(CalcestruzziUsatiFondazione[1]);
+    EXPECT_FALSE(CalcestruzziUsati[2]);
+    EXPECT_TRUE(AcciaiArmatureUsati[1]);
+    EXPECT_EQ(std::count(LegniUsati.begin(), LegniUsati.end(), true), 0);
+
+    const auto s = Scrivi();
+    ASSERT_EQ(s.paragrafi.size(), 2u);
+    EXPECT_NE(s.paragrafi[0].find("a - Calcestruzzo"), std::string::npos);
+    EXPECT_NE(s.paragrafi[1].find("b - Acciaio per C.A."), std::string::npos);
+    ASSERT_EQ(s.tabelle.size(), 2u);
+
+    // C25/30 under NTC 2018: 20 columns, one row. fcd = 0.85·250/1.5 =
+    // 141.7; fctm = 0.30·25^(2/3) = 2.565 N/mm²; fctk,0.05 = 0.7 fctm =
+    // 17.96 daN/cm²; fctd = fctk,0.05/1.5 = 11.97.
+    const auto& c = s.tabelle[0];
+    ASSERT_EQ(c.size(), 2u);
+    ASSERT_EQ(c[0].size(), 20u);
+    EXPECT_EQ(c[0][0], "Nome");
+    EXPECT_EQ(c[0][12], "fcd SLU [daN/cm²]");
+    EXPECT_EQ(c[1][0], "C25/30");
+    EXPECT_EQ(c[1][1], "C25/30");
+    EXPECT_EQ(c[1][2], "300");
+    EXPECT_EQ(c[1][7], "-");     // a new material has no confidence factor
+    EXPECT_EQ(c[1][10], "250.0");
+    EXPECT_EQ(c[1][11], "-");    // fcm only for existing materials
+    EXPECT_EQ(c[1][12], "141.7");
+    EXPECT_EQ(c[1][13], "12.0");
+    EXPECT_EQ(c[1][16], "18.0");
+    EXPECT_EQ(c[1][17], "25.6");
+
+    // B450C: fd SLU = 4500/1.15 = 3913.0; SLE 0.8 fyk = 3600.0; k = 1.20;
+    // εud = 0.9·75 = 67.5 ‰.
+    const auto& a = s.tabelle[1];
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(a[0].size(), 12u);
+    EXPECT_EQ(a[1][1], "B450C");
+    EXPECT_EQ(a[1][7], "3913.0");
+    EXPECT_EQ(a[1][9], "3600.0");
+    EXPECT_EQ(a[1][10], "1.20");
+    EXPECT_EQ(a[1][11], "67.50");
+}
+
+TEST_F(Materiali, SoloIMaterialiUsatiELettereSenzaSalti)
+{
+    // A second concrete nobody uses, an S275 steel column and a masonry wall:
+    // no timber, so the letters run a, b, c, d without a gap.
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(2) = vantor2::MaterClsDaClasse(30, 37);
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275";
+        s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 807692, s.Gamma = 1.05f, s.PesoSpecifico = 7850;
+        auto& w = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+        w.Nome = "Mattoni pieni";
+        w.fk = 40, w.fk2 = 2, w.E = 40000, w.G = 16000, w.Gamma = 2, w.PesoSpecifico = 1800;
+    });
+    vantor2::TSezione hea;
+    hea.Forma = 'I';
+    hea.Nome = "HEA 200";
+    hea.TipoMateriale = 2;
+    hea.NumMateriale = 1;
+    hea.D[1] = 20, hea.D[2] = 19, hea.D[3] = 0.65f, hea.D[4] = 1.0f;
+    const int t = modello.AggiungiTipologia(hea);
+    modello.GestioneAste.setTipSezione(1, 1, t);
+    const int muro = modello.InserisciMuro(1, 2, 1, 30, 4, 1);
+    ASSERT_GT(muro, 0);
+
+    RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+    EXPECT_FALSE(CalcestruzziUsati[2]);
+    EXPECT_TRUE(AcciaiCarpenteriaUsati[1]);
+    EXPECT_TRUE(MuratureUsate[1]);
+
+    const auto s = Scrivi();
+    ASSERT_EQ(s.paragrafi.size(), 4u);
+    EXPECT_NE(s.paragrafi[2].find("c - Acciaio per carpenteria."), std::string::npos);
+    EXPECT_NE(s.paragrafi[3].find("d - Muratura"), std::string::npos);
+    ASSERT_EQ(s.tabelle.size(), 4u);
+    EXPECT_EQ(s.tabelle[0].size(), 2u);  // concrete 2 is not listed
+
+    // S275 of UNI EN 10025-2: ν = E/(2G) − 1 = 0.30, α = 1.2e-5, γM1 1.05, γM2 1.25.
+    const auto& st = s.tabelle[2];
+    ASSERT_EQ(st[0].size(), 13u);
+    EXPECT_EQ(st[1][1], "UNI EN 10025-2");
+    EXPECT_EQ(st[1][2], "S275");
+    EXPECT_EQ(st[1][3], "0.30");
+    EXPECT_EQ(st[1][5], "1.2E-005");
+    EXPECT_EQ(st[1][9], "1.05");
+    EXPECT_EQ(st[1][10], "1.25");
+    EXPECT_EQ(st[1][11], "2750.0");
+
+    // Masonry under NTC 2018: the six-column table; ν = 40000/32000 − 1.
+    const auto& mu = s.tabelle[3];
+    ASSERT_EQ(mu[0].size(), 6u);
+    EXPECT_EQ(mu[1][0], "Mattoni pieni");
+    EXPECT_EQ(mu[1][1], "0.25");
+}
+
+TEST_F(Materiali, EurocodiceEdEsistente)
+{
+    // Eurocode layout: 19 concrete columns, 9 steel columns.
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.Normativa = static_cast<decltype(d.Codici.Normativa)>(3);
+    });
+    auto s = Scrivi();
+    ASSERT_EQ(s.tabelle.size(), 2u);
+    EXPECT_EQ(s.tabelle[0][0].size(), 19u);
+    EXPECT_EQ(s.tabelle[0][0][17], "Classe");
+    EXPECT_EQ(s.tabelle[1][0].size(), 9u);
+
+    // The storeys' preferences ask steel 2 for the members' bars (the
+    // floors keep steel 1). In a new design it is listed; in an assessment
+    // only the members' own bars count.
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.AcciaioArm(2) = vantor2::AcciaioB450C(); });
+    for (auto& piano : checkdata::PreferenzeVerifiche().Piano)
+        for (int campo : {prefs::piano::Tra_CA_Lon_Mat, prefs::piano::Tra_CA_Sta_Mat, prefs::piano::Pil_CA_Lon_Mat,
+                          prefs::piano::Pil_CA_Sta_Mat})
+            piano.b[campo] = 2;
+    RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+    EXPECT_TRUE(AcciaiArmatureUsati[2]);
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.Normativa = static_cast<decltype(d.Codici.Normativa)>(6);
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+    EXPECT_FALSE(AcciaiArmatureUsati[2]);
+    nubrel::TFerriAsta f;
+    f.NumSezione = 1;
+    f.NumMateriale = 2;
+    modello.GestioneAste.setFerri(1, 1, {f});
+    RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+    EXPECT_TRUE(AcciaiArmatureUsati[2]);
+}
