@@ -1,4 +1,8 @@
 #include "report/URelazioneProcedureComuni.h"
+#include "platform/nubrel/VisSpettri.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Disegno.h"
 
 #include <algorithm>
 #include <cmath>
@@ -676,6 +680,45 @@ void StampaImmagineFile(const fs::path& file, int allineamento, int scala)
     }
     // No paragraph shading behind the picture (colour 0 would paint the line black).
     vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, scala);
+}
+
+void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
+{
+    const char* nomi[] = {"", "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp", "tempSpettriV.bmp"};
+    if (direzione < 1 || direzione > 3)
+        return;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    // Which curves: the design ones of a new building (with SLO for use
+    // classes III and IV, the isolators' own for an isolated structure);
+    // the elastic SLV alone for an assessment or a pushover.
+    const bool isolatori = Presenze.PresIsolatori;
+    const bool classeAlta = d.Sito.ClasseUso >= 3;
+    nubrel::TCurveSpettri curve = {1, 2};
+    if (isolatori)
+        curve.insert(4);
+    if (classeAlta)
+        curve.insert(5);
+    if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto || d.Codici.TipoAnalisi == 2)
+        curve = {3};
+    std::array<nubrel::TSpettroSito, 4> spettri{};
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
+    const double q = direzione == 1 ? d.Sito.qX : direzione == 2 ? d.Sito.qY : d.Sito.qZ;
+    // In the report's own folder: two reports written at once must not
+    // share the picture.
+    const fs::path cartella = PathArchTmpRel.empty() ? fs::temp_directory_path() : fs::path(PathArchTmpRel);
+    const fs::path file = cartella / nomi[direzione];
+    struct TPulizia {
+        fs::path f;
+        ~TPulizia()
+        {
+            std::error_code ec;
+            fs::remove(f, ec);
+        }
+    } pulizia{file};
+    TDisegnoSoftware disegno;
+    nubrel::TFormVisSpettri().VisualizzaBitmap(disegno, direzione, q, spettri, file, curve);
+    StampaImmagineFile(file, 2, 100);
 }
 
 fs::path CartellaImmaginiParagrafo(int id)

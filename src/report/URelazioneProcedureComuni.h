@@ -215,6 +215,9 @@ vantor::TBitmap RidimensionaImmagineFile(bool limitato, const std::filesystem::p
                                           const vantor::TBitmap& sorgente);
 // Inserts a bitmap file; a missing or damaged file is named in the report.
 void StampaImmagineFile(const std::filesystem::path& file, int allineamento, int scala);
+// The plot of the model's response spectra of direction 1 (X), 2 (Y) or 3
+// (vertical), centred.
+void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione);
 // Pictures the user attached to a paragraph: "ImmRel/<id>/*.bmp" under the
 // working folder, in name order, each fitted to 600 x 600 and centred.
 void StampaImmaginiParagrafo(int id);

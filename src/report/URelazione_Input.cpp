@@ -269,6 +269,18 @@ void StampaDatiGeneraliNTC(const TInputMovra& m)
     StampaOrdinateSpettri("SPETTRO ORIZZONTALE", spettri, false);
     if (d.Codici.TipoAnalisi != 2 && sito.ComponenteVerticale != 0)
         StampaOrdinateSpettri("SPETTRO VERTICALE", spettri, true);
+    if (sismica) {
+        StampaGraficoSpettri(m, 1);
+        if (d.Codici.TipoAnalisi != 2) {
+            RigaVuota();
+            StampaGraficoSpettri(m, 2);
+            if (sito.ComponenteVerticale != 0) {
+                RigaVuota();
+                StampaGraficoSpettri(m, 3);
+            }
+        }
+        RigaVuota();
+    }
     if (d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto && sismica) {
         const bool comp = codice == 6;
         v::StampaCr3(comp ? "- FATTORI DI COMPORTAMENTO -" : "- FATTORI DI STRUTTURA -");

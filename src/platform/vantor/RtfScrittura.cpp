@@ -269,6 +269,14 @@ private:
             if (t.allineamento == 1) r += "\\trqc";
             else if (t.allineamento == 2) r += "\\trqr";
             if (riga.intestazione) r += "\\trhdr";
+            // A table wider than the text is narrowed to it, every column in
+            // proportion: word processors would otherwise cut its sides off.
+            long totale = 0;
+            for (const auto& c : riga.celle) totale += std::max(c.larghezza, 1);
+            const long testo = std::max(2000, (doc_.impostazioni.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) -
+                                                  CmInTwip(doc_.impostazioni.margineSx) -
+                                                  CmInTwip(doc_.impostazioni.margineDx));
+            long cumulata = 0;
             int x = 0;
             for (const auto& c : riga.celle) {
                 if (c.unioneVerticaleInizio) r += "\\clvmgf";
@@ -276,7 +284,8 @@ private:
                 if (t.bordi)
                     r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
                 if (c.sfondo != clNone) r += "\\clcbpat" + std::to_string(IndiceColore(c.sfondo));
-                x += std::max(c.larghezza, 1);
+                cumulata += std::max(c.larghezza, 1);
+                x = static_cast<int>(totale > testo ? cumulata * testo / totale : cumulata);
                 r += "\\cellx" + std::to_string(x);
             }
             r += "\n";

@@ -9,6 +9,8 @@
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/DefaultModello.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/nubrel/VisSpettri.h"
+#include <algorithm>
 #include "platform/vantor/Errori.h"
 
 using namespace nubrel;
@@ -210,4 +212,61 @@ TEST(Spettri, FileGrigliaDanneggiato)
     }
     EXPECT_TRUE(g.Vuota()); // nothing half-loaded
     EXPECT_THROW(g.Parametri(42, 13, 475), vantor::EMovra);
+}
+
+namespace {
+
+// Records the polylines and texts a picture is made of.
+class Registratore : public vantor::IRasterizzatore {
+public:
+    void Inizia(int w, int h, vantor::TColor) override { W = w, H = h; }
+    void Penna(vantor::TColor, double) override {}
+    void Linea(double, double, double, double) override {}
+    void Polilinea(const std::vector<vantor::TPointD>& p, bool) override { curve.push_back(p); }
+    void Riempi(const std::vector<vantor::TPointD>&, vantor::TColor) override {}
+    void Arco(double, double, double, double, double) override {}
+    void Testo(double, double, const std::string& t, double, double, vantor::TColor) override { testi.push_back(t); }
+    vantor::TBitmap Termina() override { return vantor::TBitmap(W, H); }
+    int W = 0, H = 0;
+    std::vector<std::vector<vantor::TPointD>> curve;
+    std::vector<std::string> testi;
+};
+
+} // namespace
+
+TEST(Spettri, GraficoDelleCurveDiUnaDirezione)
+{
+    // ag 0.25 g, F0 2.4, TC* 0.35 s on soil B: Ss = 1.40 − 0.40·2.4·0.25 =
+    // 1.16. Plateau of the elastic SLV 0.25·1.16·2.4 = 0.696 g = 6.828
+    // m/s²; of the design one with q = 3, 0.232 g = 2.276 m/s².
+    const double g = 981;
+    std::array<TSpettroSito, 4> s{};
+    s[0] = CalcolaSpettro({0.25, 2.4, 0.35}, 2, 1.0, 1.0, 1, 1.5, false, g);
+    s[1] = CalcolaSpettro({0.10, 2.5, 0.30}, 2, 1.0, 1.0, 1, 1.5, false, g);
+    s[3] = CalcolaSpettro({0.08, 2.5, 0.28}, 2, 1.0, 1.0, 1, 1.5, false, g);
+    const double Tp = 0.5 * (s[0].TBOrizz + s[0].TCOrizz);
+    EXPECT_NEAR(TFormVisSpettri::Ordinata(3, 1, 3.0, s, Tp), 0.696 * 9.81, 1e-3);
+    EXPECT_NEAR(TFormVisSpettri::Ordinata(1, 1, 3.0, s, Tp), 0.232 * 9.81, 1e-3);
+    // The design spectrum never falls below 0.2 ag.
+    EXPECT_NEAR(TFormVisSpettri::Ordinata(1, 1, 3.0, s, 3.9), 0.2 * 0.25 * 9.81, 1e-3);
+    EXPECT_EQ(TFormVisSpettri::Ordinata(7, 1, 3.0, s, Tp), 0.0);
+
+    const auto file = std::filesystem::path(MOVRA_TEST_TMP) / "spettri_x.bmp";
+    Registratore r;
+    TFormVisSpettri().VisualizzaBitmap(r, 1, 3.0, s, file, {1, 2, 5});
+    EXPECT_EQ(r.W, TFormVisSpettri::Larghezza);
+    EXPECT_EQ(r.H, TFormVisSpettri::Altezza);
+    ASSERT_EQ(r.curve.size(), 3u);
+    // Every curve inside the plot, the design one lowest on the plateau
+    // (the picture's y runs downward).
+    for (const auto& c : r.curve)
+        for (const auto& p : c) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_LE(p.X, TFormVisSpettri::Larghezza);
+            EXPECT_GE(p.Y, 0);
+            EXPECT_LE(p.Y, TFormVisSpettri::Altezza);
+        }
+    EXPECT_NE(std::find(r.testi.begin(), r.testi.end(), "SLV di progetto (q = 3.00)"), r.testi.end());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
 }

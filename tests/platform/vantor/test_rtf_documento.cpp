@@ -299,3 +299,31 @@ TEST(RtfDocumento, MarcatoriInLinea)
     EXPECT_NE(testo.find("\\qr {\\f0\\fs20\\b x}"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("\\clbrdrt"), std::string::npos); // no borders asked
 }
+
+TEST(RtfDocumento, TabellaPiuLargaDelTestoRistretta)
+{
+    // Twenty columns of 1000 twips on an A4 page with 2 cm margins: the
+    // text is 11906 − 2·1134 = 9638 twips wide, so every column becomes
+    // 1000·9638/20000 wide and the table ends at the right margin. A table
+    // that fits keeps its widths.
+    auto file = CartellaRtf() / "larga.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    std::array<int32_t, 60> l{};
+    std::array<int32_t, 60> a{};
+    std::array<bool, 60> g{};
+    std::array<std::string, 60> c{};
+    l.fill(1000);
+    Rtf_ApriTabella(true, 1, 20, l, a, g);
+    Rtf_RigaTabella(c, false);
+    Rtf_ChiudiTabella();
+    StampaCr3("");
+    Rtf_ApriTabella(true, 1, 3, l, a, g);
+    Rtf_RigaTabella(c, false);
+    Rtf_ChiudiTabella();
+    Rtf_CloseDoc(false, false, nullptr, true);
+    const auto testo = Leggi(file);
+    EXPECT_NE(testo.find("\\cellx481\\"), std::string::npos);
+    EXPECT_NE(testo.find("\\cellx9638\n"), std::string::npos);
+    EXPECT_EQ(testo.find("\\cellx10000"), std::string::npos);
+    EXPECT_NE(testo.find("\\cellx3000\n"), std::string::npos);
+}
