@@ -283,7 +283,10 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     // The calculation's result files are opened once for the whole run, and
     // the soil pressures prepared before the document is opened.
     ApriCalcoliRelazione();
-    CalcolaTensioniTerreno();
+    CalcolaTensioniTerreno([](const std::string& testo, int percento) {
+        if (!testo.empty())
+            Stato(testo + " (" + std::to_string(percento) + "%)");
+    });
     progressoValore = 0;
     progressoMassimo = 0;
     for (int id = 1; id <= NumParagrafiMax; ++id)

@@ -864,7 +864,9 @@ void TensioniTerrenoTraviFondazione(const TInputMovra&, corlin::TPreparaDatiInvi
                 perAsta[a] = static_cast<int>(matrice.size());
                 matrice.push_back(std::move(e));
             }
-            RiempiBlocco(inv[a], matrice[static_cast<std::size_t>(perAsta[a])].Blocchi[t]);
+            auto& el = matrice[static_cast<std::size_t>(perAsta[a])];
+            RiempiBlocco(inv[a], el.Blocchi[t]);
+            el.Presente[t] = true;
         }
         if (progresso)
             progresso(static_cast<double>(passo) / TipiTensioni.size());
@@ -903,6 +905,7 @@ void TensioniTerrenoPiastreFondazione(const TInputMovra&, corlin::TPreparaDatiIn
                     }
             if (picco > -std::numeric_limits<double>::max()) {
                 b.Valori[0] = picco;
+                e.Presente[t] = true;
                 qualcosa = true;
             }
         }
@@ -987,7 +990,9 @@ struct TColonnaTens {
 
 std::string ValoreMarcato(double x, int comb, const TColonnaTens& c)
 {
-    std::string t = comb >= 0 ? Format("%f(%d)", {x, comb}) : Format("%f", {x});
+    if (comb < 0)
+        return "-";
+    std::string t = Format("%f(%d)", {x, comb});
     if (c.massimo > 0 && std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))
         t += c.marca;
     return t;
@@ -1008,10 +1013,11 @@ const TTensTerElemento* Trova(const TMatTensTer& m, int indice)
     return nullptr;
 }
 
+// The value of a station; comb -1 when the calculation has no such block.
 double Valore(const TTensTerElemento* e, int blocco, int j, int& comb)
 {
-    if (!e) {
-        comb = 0;
+    if (!e || !e->Presente[static_cast<std::size_t>(blocco)]) {
+        comb = -1;
         return 0;
     }
     const auto& b = e->Blocchi[static_cast<std::size_t>(blocco)];
@@ -1263,7 +1269,8 @@ void StampaTensioniTerrenoStatiche(const TInputMovra& m, bool tabelle, const std
 void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std::string&)
 {
     bool slv = true, slc = false, sld = false, slo = false, val = false;
-    LeggiStatiLimiteSismiciAttivi(m, true, slv, slc, sld, slo, val);
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    LeggiStatiLimiteSismiciAttivi(m, d.Sito.ZonaSismica > 0 && d.Opzioni.EscludiSismico == 0, slv, slc, sld, slo, val);
     const bool a2 = !TensTerAsteA2.empty() || !TensTerPiastreA2.empty();
     std::vector<TColonnaTens> c = {{"SLV", "A1", 0, false, " *", 4}};
     if (a2)

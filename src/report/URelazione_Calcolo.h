@@ -174,6 +174,7 @@ struct TTensTerElemento {
     int32_t NumStazioni = 0;
     std::vector<corlin::TSefPunto3D> Punti;
     std::array<TBloccoTensTer, 10> Blocchi{};
+    std::array<bool, 10> Presente{}; // the calculation gave the block (its check kind has combinations)
 };
 using TMatTensTer = std::vector<TTensTerElemento>;
 
