@@ -10,6 +10,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Teoria.h"
@@ -146,6 +147,10 @@ const std::vector<TRigaDriver>& RigheDriver()
         {250, "Carichi termici....", {}},
         {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
         {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},
+        // Soil pressures of the results, then of the assessment's SLC and SLD Res groups.
+        {103, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(0, M()); }, true},
+        {1018, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(8, M()); }, true},
+        {2014, "Tensioni Terreno...", [] { StampaParagrafoTensioniTerreno(1, M()); }, true},
     };
     return righe;
 }
@@ -275,6 +280,13 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     esito.file = file;
     ParagrafiSaltati.clear();
     NumeroTabella = 0;
+    // The calculation's result files are opened once for the whole run, and
+    // the soil pressures prepared before the document is opened.
+    ApriCalcoliRelazione();
+    CalcolaTensioniTerreno([](const std::string& testo, int percento) {
+        if (!testo.empty())
+            Stato(testo + " (" + std::to_string(percento) + "%)");
+    });
     progressoValore = 0;
     progressoMassimo = 0;
     for (int id = 1; id <= NumParagrafiMax; ++id)
@@ -323,6 +335,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         }
         fs::remove(temporaneo, ec);
         ParagrafiSaltati.clear();
+        COSstampata = false;
         throw;
     }
     fs::rename(temporaneo, file, ec);
@@ -333,6 +346,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     }
     esito.scritto = true;
     esito.saltati = ParagrafiSaltati;
+    COSstampata = false;
     if (StopRelazione) {
         esito.interrotto = true;
         StopRelazione = false;

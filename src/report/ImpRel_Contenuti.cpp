@@ -17,6 +17,7 @@
 #include "platform/vantor/Errori.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Input.h"
 
 namespace fs = std::filesystem;
@@ -715,7 +716,7 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
         PassoSolai(m, p);
         PassoBalconi(m, p);
         PassoPlatee(m, p);
-        if (p.PresTraviFondazione || suSuolo || p.PresPlinti)
+        if (p.PresTraviFondazione || suSuolo || p.PresPlinti || PiastreSuSuolo())
             p.PresTensioniTerreno = true;
     } else {
         // Before the checks: the members of the solver input still say which

@@ -6,6 +6,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 
 namespace report {
 
@@ -477,6 +478,9 @@ void StampaTipoCalcolo(const TInputMovra& m)
     if (sisma) {
         v::StampaCr3("\t- torsioni accidentali;");
         RigaVuota();
+        StampaTorsioniERigidezze(m);
+        if (DatiSefRelazione() && DatiSefRelazione()->TipoAnalisiH == 1)
+            StampaAnalisiStaticaEquivalente(m);
     }
     if (sisma && dinH) {
         StampaRigaFormattata("L’analisi sismica nella componente orizzontale è basata sulla teoria ed i concetti propri "
@@ -491,9 +495,15 @@ void StampaTipoCalcolo(const TInputMovra& m)
         StampaNotaTorsioneAccidentale(m);
         RigaVuota(2);
     }
+    if (sisma && (dinH || (verticale && dinV)) && DatiSefRelazione()) {
+        v::StampaCr3("I modi di vibrare del calcolo in oggetto sono i seguenti:");
+        RigaVuota();
+        StampaTabellaModiVibrare(m, 0);
+        StampaTabellaModiVibrare(m, 1);
+    }
     // The buckling section, when the calculation has one (not for an assessment).
     if (intervento == 0 && BucklingDisponibile())
-        StampaTeoriaBuckling();
+        StampaAnalisiBucklingLineare();
 }
 
 namespace {

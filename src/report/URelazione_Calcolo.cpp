@@ -1,0 +1,1324 @@
+#include "report/URelazione_Calcolo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_buckling.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Tsef_IeT.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+
+namespace fs = std::filesystem;
+namespace v = vantor;
+
+namespace report {
+
+using nubrel::TInputMovra;
+using v::Format;
+
+// ---------------------------------------------------------------------------
+// Verification summary
+
+void TVerSL_gen::Assegna(float c)
+{
+    Eseguita = true;
+    CoeffSMin = std::min(CoeffSMin, c);
+    CoeffSMax = std::max(CoeffSMax, c);
+}
+
+namespace {
+
+constexpr std::size_t ByteCella = 1 + 4 + 4;
+constexpr std::size_t NumCelle = (std::size_t{NumFamiglieRiepilogo} + NumSlotSolai) * NumStatiRiepilogo;
+
+void ScriviCella(std::vector<uint8_t>& b, const TVerSL_gen& c)
+{
+    b.push_back(c.Eseguita ? 1 : 0);
+    for (float f : {c.CoeffSMin, c.CoeffSMax}) {
+        uint8_t x[4];
+        std::memcpy(x, &f, 4);
+        b.insert(b.end(), x, x + 4);
+    }
+}
+
+template <class T>
+T Leggi(const std::vector<uint8_t>& b, std::size_t& o)
+{
+    T x;
+    std::memcpy(&x, b.data() + o, sizeof(T));
+    o += sizeof(T);
+    return x;
+}
+
+} // namespace
+
+void TStatiLimite::ScriviFile(const fs::path& file) const
+{
+    std::vector<uint8_t> b;
+    auto i32 = [&](int32_t x) {
+        uint8_t y[4];
+        std::memcpy(y, &x, 4);
+        b.insert(b.end(), y, y + 4);
+    };
+    auto f32 = [&](float x) {
+        uint8_t y[4];
+        std::memcpy(y, &x, 4);
+        b.insert(b.end(), y, y + 4);
+    };
+    i32(Versione);
+    for (const auto& f : Famiglie)
+        for (const auto& c : f)
+            ScriviCella(b, c);
+    for (const auto& f : Solai)
+        for (const auto& c : f)
+            ScriviCella(b, c);
+    for (bool x : {datiValid_Trave, datiValid_Pilastro, stampaT1})
+        b.push_back(x ? 1 : 0);
+    for (float x : {T1x, T1y, dx, dy})
+        f32(x);
+    i32(NumPiani);
+    fs::path tmp = file;
+    tmp += ".tmp~";
+    {
+        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        if (!o)
+            throw v::EErroreIO("Impossibile scrivere il riepilogo delle verifiche \"" + file.string() + "\"");
+    }
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw v::EErroreIO("Impossibile scrivere il riepilogo delle verifiche \"" + file.string() + "\"");
+    }
+}
+
+bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
+{
+    auto no = [&](const std::string& m) {
+        if (motivo)
+            *motivo = m;
+        return false;
+    };
+    std::ifstream f(file, std::ios::binary);
+    if (!f)
+        return no("file mancante");
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    constexpr std::size_t attesi = 4 + NumCelle * ByteCella + 3 + 16 + 4;
+    if (b.size() < 4)
+        return no("file danneggiato o incompleto");
+    std::size_t o = 0;
+    const int32_t ver = Leggi<int32_t>(b, o);
+    if (ver < VersioneMinima)
+        return no("versione del file non più supportata (" + std::to_string(ver) + "): ripetere le verifiche");
+    if (ver > Versione)
+        return no("file scritto da una versione più recente del programma");
+    if (b.size() != attesi)
+        return no("file danneggiato o incompleto");
+    TStatiLimite r;
+    auto cella = [&](TVerSL_gen& c) {
+        c.Eseguita = b[o++] != 0;
+        c.CoeffSMin = Leggi<float>(b, o);
+        c.CoeffSMax = Leggi<float>(b, o);
+    };
+    for (auto& fam : r.Famiglie)
+        for (auto& c : fam)
+            cella(c);
+    for (auto& fam : r.Solai)
+        for (auto& c : fam)
+            cella(c);
+    r.datiValid_Trave = b[o++] != 0;
+    r.datiValid_Pilastro = b[o++] != 0;
+    r.stampaT1 = b[o++] != 0;
+    r.T1x = Leggi<float>(b, o);
+    r.T1y = Leggi<float>(b, o);
+    r.dx = Leggi<float>(b, o);
+    r.dy = Leggi<float>(b, o);
+    r.NumPiani = Leggi<int32_t>(b, o);
+    *this = r;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Calculation objects
+
+std::unique_ptr<corlin::Tsef_IeT> DatiCalcoloRel;
+std::unique_ptr<corlin::TDatiCalcoloBuckling> DatiCalcoloBucklingRel;
+std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
+std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
+TStatiLimite StatiLimiteRel;
+bool StatiLimiteLetti = false;
+corlin::TVetSefPunto3D NodiMasterRel;
+bool COSstampata = false;
+std::vector<TFileCalcoloNonUsabile> FileCalcoloNonUsabili;
+
+namespace {
+
+// The envelope definitions live as long as the envelope object reads them.
+std::unique_ptr<corlin::TVetDatiInviluppo> definizioniRel;
+
+std::string NomeSemplice(const std::string& file) { return fs::path(file).filename().string(); }
+
+void NonUsabile(const std::string& file, const std::string& motivo)
+{
+    FileCalcoloNonUsabili.push_back({NomeSemplice(file), motivo});
+}
+
+bool Esiste(const std::string& file)
+{
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+} // namespace
+
+void ChiudiCalcoliRelazione()
+{
+    DatiInviluppoRel.reset();
+    definizioniRel.reset();
+    DatiCalcoloRel.reset();
+    DatiCalcoloBucklingRel.reset();
+    DatiCalcoloPGARel.reset();
+    NodiMasterRel.clear();
+    FileCalcoloNonUsabili.clear();
+}
+
+void ApriCalcoliRelazione()
+{
+    ChiudiCalcoliRelazione();
+    if (!InputMovraRel || NomeFileTmpRel.empty())
+        return;
+    const auto& d = InputMovraRel->DatiGenModello.StrutturaDatiGenerali;
+    const std::string base = NomeFileTmpRel;
+
+    // The verification summary is read whenever it exists; a damaged one
+    // keeps the summary of the last good reading.
+    for (const char* suffisso : {".Ovrum", ".ovrum"}) {
+        const std::string f = base + suffisso;
+        if (!Esiste(f))
+            continue;
+        std::string motivo;
+        if (StatiLimiteRel.LeggiFile(f, &motivo)) {
+            StatiLimiteLetti = true;
+        } else {
+            NonUsabile(f, motivo);
+            ParagrafiSaltati.push_back({0, "Riepilogo delle verifiche", "\"" + NomeSemplice(f) + "\": " + motivo});
+        }
+        break;
+    }
+
+    if (d.Stati.StatoCalcolo != 2)
+        return;
+    const std::string lin = base + calcrun::SuffissoCalcolo;
+    if (!Esiste(lin)) {
+        NonUsabile(lin, "file dei risultati del calcolo mancante: ripetere il calcolo");
+    } else if (!corlin::FileCalcoloValido(lin)) {
+        NonUsabile(lin, "file dei risultati del calcolo danneggiato, incompleto o di un'altra versione: ripetere il "
+                        "calcolo");
+    } else {
+        auto c = std::make_unique<corlin::Tsef_IeT>();
+        c->setNomeFileCalcolo(lin);
+        try {
+            const corlin::TSefInput* in = c->GetPSefInput();
+            if (!in)
+                throw v::EMovra("dati di input del calcolo assenti");
+            NodiMasterRel.assign(static_cast<std::size_t>(std::max(0, in->NumMaster)) + 1, corlin::TSefPunto3D{});
+            for (int m = 1; m <= in->NumMaster && m < static_cast<int>(in->Master.size()); ++m) {
+                const auto& M = in->Master[static_cast<std::size_t>(m)];
+                NodiMasterRel[static_cast<std::size_t>(m)] = {M.X, M.Y, M.Z};
+            }
+            definizioniRel = std::make_unique<corlin::TVetDatiInviluppo>();
+            InputMovraRel->DatiGenModello.getDatiInviluppi(*definizioniRel);
+            DatiInviluppoRel = std::make_unique<corlin::TPreparaDatiInviluppo>();
+            DatiInviluppoRel->inizializza(*definizioniRel, c.get());
+            DatiCalcoloRel = std::move(c);
+        } catch (const std::exception& e) {
+            DatiInviluppoRel.reset();
+            definizioniRel.reset();
+            NodiMasterRel.clear();
+            NonUsabile(lin, std::string("file dei risultati del calcolo non leggibile (") + e.what() +
+                                "): ripetere il calcolo");
+        }
+    }
+    const std::string buck = lin + calcrun::SuffissoBuckling;
+    if (Esiste(buck)) {
+        auto b = std::make_unique<corlin::TDatiCalcoloBuckling>();
+        b->setNomeFileCalcolo(buck);
+        try {
+            (void)b->Leggi();
+            DatiCalcoloBucklingRel = std::move(b);
+        } catch (const std::exception& e) {
+            NonUsabile(buck, std::string("risultati del calcolo di buckling non leggibili (") + e.what() + ")");
+        }
+    }
+    if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
+        const std::string pga = base + ".calcolazionePGA";
+        auto p = std::make_unique<corlin::TDatiCalcoloPGA>();
+        p->setNomeFileCalcolo(pga);
+        if (!Esiste(pga)) {
+            NonUsabile(pga, "risultati della valutazione della PGA mancanti: ripetere il calcolo");
+        } else {
+            try {
+                (void)p->Leggi();
+                if (DatiCalcoloRel)
+                    p->inizializza(DatiCalcoloRel.get());
+                DatiCalcoloPGARel = std::move(p);
+            } catch (const std::exception& e) {
+                NonUsabile(pga, std::string("risultati della valutazione della PGA non leggibili (") + e.what() + ")");
+            }
+        }
+    }
+}
+
+std::string MotivoFileCalcolo(bool lineare, bool buckling)
+{
+    for (const auto& f : FileCalcoloNonUsabili) {
+        const bool eBuckling = f.file.size() >= 8 && f.file.ends_with(calcrun::SuffissoBuckling);
+        const bool eLineare = f.file.ends_with(calcrun::SuffissoCalcolo);
+        if ((lineare && eLineare) || (buckling && eBuckling))
+            return "\"" + f.file + "\": " + f.motivo;
+    }
+    if (lineare && !DatiCalcoloRel)
+        return "i risultati del calcolo non sono disponibili: ripetere il calcolo";
+    return {};
+}
+
+const corlin::TSefInput* DatiSefRelazione() { return SefInputRel.get(); }
+corlin::Tsef_IeT* CalcoloLineareRelazione() { return DatiCalcoloRel.get(); }
+corlin::TDatiCalcoloPGA* CalcoloPGARelazione() { return DatiCalcoloPGARel.get(); }
+
+int NumImpalcatiReali()
+{
+    const corlin::TSefInput* s = DatiSefRelazione();
+    return s ? std::max(0, s->NumPianiReali - 1) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+std::pair<double, double> GetEccentricitaAccidentali(const corlin::TSefInput& sef, double frazione, int piano)
+{
+    double xmin = std::numeric_limits<double>::max(), xmax = std::numeric_limits<double>::lowest();
+    double ymin = xmin, ymax = xmax;
+    const int n = std::min<int>(sef.NumNodi, static_cast<int>(sef.Nodi.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& nd = sef.Nodi[static_cast<std::size_t>(i)];
+        if (nd.PianoReale != piano)
+            continue;
+        xmin = std::min(xmin, nd.X);
+        xmax = std::max(xmax, nd.X);
+        ymin = std::min(ymin, nd.Y);
+        ymax = std::max(ymax, nd.Y);
+    }
+    if (xmin > xmax)
+        return {0.0, 0.0};
+    return {frazione * (xmax - xmin), frazione * (ymax - ymin)};
+}
+
+void GetBaricentri(corlin::TDatiCalcoloSEF& calcolo, const corlin::TSefInput& sef, std::vector<corlin::TSefPunto3D>& cm,
+                   std::vector<corlin::TSefPunto2D>& cr)
+{
+    const std::size_t nr = static_cast<std::size_t>(std::max(0, sef.NumPianiReali));
+    cm.assign(nr, {});
+    cr.assign(nr, {});
+    const corlin::TTipoVerifica tipo = sef.TipiVerifica.empty() ? 0 : sef.TipiVerifica.front();
+    for (const auto& p : calcolo.GetRigidezzeEMassePiani(tipo)) {
+        if (p.Master < 1 || p.Master >= static_cast<int>(sef.Master.size()))
+            continue;
+        const int r = sef.Master[static_cast<std::size_t>(p.Master)].PianoReale;
+        if (r < 0 || r >= static_cast<int>(nr))
+            continue;
+        cm[static_cast<std::size_t>(r)] = p.CentroMasse;
+        cr[static_cast<std::size_t>(r)] = p.CentroRigidezze;
+    }
+}
+
+std::vector<double> QuoteImpalcatiReali(const corlin::TSefInput& sef)
+{
+    const std::size_t nr = static_cast<std::size_t>(std::max(0, sef.NumPianiReali));
+    std::vector<double> somma(nr, 0.0);
+    std::vector<int> conta(nr, 0);
+    double base = std::numeric_limits<double>::max();
+    const int n = std::min<int>(sef.NumNodi, static_cast<int>(sef.Nodi.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& nd = sef.Nodi[static_cast<std::size_t>(i)];
+        if (nd.PianoReale < 0 || nd.PianoReale >= static_cast<int>(nr))
+            continue;
+        somma[static_cast<std::size_t>(nd.PianoReale)] += nd.Z;
+        ++conta[static_cast<std::size_t>(nd.PianoReale)];
+    }
+    std::vector<double> z(nr, 0.0);
+    for (std::size_t p = 0; p < nr; ++p)
+        if (conta[p] > 0) {
+            z[p] = somma[p] / conta[p];
+            base = std::min(base, z[p]);
+        }
+    if (base == std::numeric_limits<double>::max())
+        return z;
+    for (double& q : z)
+        q -= base;
+    return z;
+}
+
+std::vector<std::vector<std::array<double, 6>>> CinematismiNodaliAzioni;
+
+void LeggiCinematismiNodaliAzione(corlin::TDatiCalcoloSEF& calcolo, int, int posizioneAzione,
+                                  std::vector<std::vector<std::array<double, 6>>>& azioni, const TInputMovra& modello)
+{
+    const int n = static_cast<int>(modello.DatiGenModello.GetAzioniValide().size());
+    azioni.resize(static_cast<std::size_t>(std::max(n, posizioneAzione)) + 1);
+    if (posizioneAzione < 1)
+        return;
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    const corlin::TTipoVerifica tipo = in && !in->TipiVerifica.empty() ? in->TipiVerifica.front() : 0;
+    const auto cin = calcolo.GetCinNodi(posizioneAzione, 0, tipo, 0);
+    auto& dest = azioni[static_cast<std::size_t>(posizioneAzione)];
+    dest.assign(cin.begin(), cin.end());
+}
+
+// ---------------------------------------------------------------------------
+// Table helpers
+
+std::array<std::string, 25> CelleTabella;
+std::array<int32_t, 25> LarghezzeColonneCalcolo{};
+std::array<int32_t, 25> AllineamentiColonneRelazione{};
+std::array<bool, 25> OpzioniColonne{};
+
+namespace {
+
+std::array<bool, 25> unioneCalcolo{};
+
+void ImpostaColonne(std::initializer_list<int> larghezze, bool primaInGrassetto)
+{
+    LarghezzeColonneCalcolo.fill(0);
+    AllineamentiColonneRelazione.fill(1);
+    OpzioniColonne.fill(false);
+    int c = 0;
+    for (int l : larghezze)
+        LarghezzeColonneCalcolo[static_cast<std::size_t>(c++)] = l;
+    OpzioniColonne[0] = primaInGrassetto;
+}
+
+void ImpostaColonneUguali(int n, int larghezza, bool primaInGrassetto)
+{
+    LarghezzeColonneCalcolo.fill(0);
+    AllineamentiColonneRelazione.fill(1);
+    OpzioniColonne.fill(false);
+    for (int c = 0; c < n; ++c)
+        LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = larghezza;
+    OpzioniColonne[0] = primaInGrassetto;
+}
+
+void ApriTabella(int n)
+{
+    ImpostaDimCarattereTabelle();
+    v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneCalcolo, AllineamentiColonneRelazione, OpzioniColonne,
+                       "Times New Roman");
+}
+
+// One row: texts and, optionally, join flags (1 joins a cell with the next).
+void Riga(std::initializer_list<std::string> celle, bool intestazione, std::initializer_list<int> unione = {},
+          bool gen = false)
+{
+    CelleTabella.fill({});
+    unioneCalcolo.fill(false);
+    int c = 0;
+    for (const auto& t : celle)
+        CelleTabella[static_cast<std::size_t>(c++)] = t;
+    c = 0;
+    for (int u : unione)
+        unioneCalcolo[static_cast<std::size_t>(c++)] = u != 0;
+    if (unione.size() == 0) {
+        if (gen)
+            v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
+        else
+            v::Rtf_RigaTabella(CelleTabella, intestazione);
+    } else if (gen) {
+        v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
+    } else {
+        v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
+    }
+}
+
+// The same from the buffers already filled.
+void RigaBuffer(bool intestazione, bool conUnione, bool gen)
+{
+    if (conUnione) {
+        if (gen)
+            v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
+        else
+            v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
+    } else if (gen) {
+        v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
+    } else {
+        v::Rtf_RigaTabella(CelleTabella, intestazione);
+    }
+}
+
+void ChiudiTabella()
+{
+    v::Rtf_ChiudiTabella();
+    ImpostaDimCarattereTesto();
+}
+
+std::string Pedice(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
+std::string Apice(const std::string& t) { return v::Rtf_A1 + t + v::Rtf_A0; }
+std::string Simbolo(const std::string& l) { return v::Rtf_Fs + l + v::Rtf_Ft; }
+
+void Formula(const std::string& t)
+{
+    v::StampaAlign = 2;
+    v::StampaGenCr3(t);
+    v::StampaAlign = 3;
+    RigaVuota();
+}
+
+std::string NomePianoRel(const TInputMovra& m, int piano)
+{
+    const std::string n = m.DatiGenModello.getNomePiano(piano);
+    return n.empty() ? (piano == 0 ? std::string("Fondazione") : "Piano " + std::to_string(piano)) : n;
+}
+
+void Saltato(int id, const std::string& motivo)
+{
+    for (const auto& s : ParagrafiSaltati)
+        if (s.id == id && s.motivo == motivo)
+            return;
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), motivo});
+}
+
+} // namespace
+
+void ImpostaDimCarattereTabelle() { ImpostaCarattereTabelle(); }
+void ImpostaDimCarattereTesto() { ImpostaCarattereTesto(); }
+
+// ---------------------------------------------------------------------------
+// Calculation-type blocks
+
+void StampaTorsioniERigidezze(const TInputMovra& m)
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    const int nr = NumImpalcatiReali();
+    if (!sef || nr < 1)
+        return;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    v::StampaCr3("I valori delle eccentricità accidentali per le torsioni sono i seguenti:");
+    RigaVuota();
+    ImpostaColonneUguali(3, 1000, true);
+    ApriTabella(3);
+    Riga({"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
+    Riga({"Imp. Reale", "e" + Pedice("x") + " [cm]", "e" + Pedice("y") + " [cm]"}, true, {}, true);
+    for (int i = 1; i <= nr; ++i) {
+        const auto e = GetEccentricitaAccidentali(*sef, d.Sito.EccentricitaAccidentale / 100.0, i);
+        Riga({Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
+    }
+    ChiudiTabella();
+
+    RigaVuota();
+    corlin::Tsef_IeT* calc = CalcoloLineareRelazione();
+    if (!calc) {
+        Saltato(11, "tabella delle rigidezze e dei baricentri di piano omessa: " + MotivoFileCalcolo(true));
+        return;
+    }
+    std::vector<corlin::TSefPunto3D> cm;
+    std::vector<corlin::TSefPunto2D> cr;
+    std::vector<corlin::TSefDatoPiano> piani;
+    try {
+        GetBaricentri(*calc, *sef, cm, cr);
+        piani = calc->GetRigidezzeEMassePiani(sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front());
+    } catch (const std::exception& e) {
+        Saltato(11, std::string("tabella delle rigidezze e dei baricentri di piano omessa: risultati del calcolo non "
+                                "leggibili (") + e.what() + ")");
+        return;
+    }
+    std::vector<const corlin::TSefDatoPiano*> perPiano(static_cast<std::size_t>(nr) + 1, nullptr);
+    for (const auto& p : piani)
+        if (p.Master >= 1 && p.Master < static_cast<int>(sef->Master.size())) {
+            const int r = sef->Master[static_cast<std::size_t>(p.Master)].PianoReale;
+            if (r >= 1 && r <= nr)
+                perPiano[static_cast<std::size_t>(r)] = &p;
+        }
+    v::StampaCr3("Per ogni impalcato reale si riportano i dati relativi alle rigidezze e ai baricentri:");
+    RigaVuota();
+    ImpostaColonneUguali(8, 1000, true);
+    ApriTabella(8);
+    Riga({"", "Rigidezze", "", "", "Centro Massa", "", "Centro Rigidezza", ""}, true, {0, 1, 1, 0, 1, 0, 1, 0}, true);
+    Riga({"Imp. Reale", "Rig X [KN/cm]", "Rig Y [KN/cm]", "Rig. Tors. [KNcm]", "X [cm]", "Y [cm]", "xR [cm]", "yR [cm]"},
+         true, {}, true);
+    for (int j = 1; j <= nr; ++j) {
+        const corlin::TSefDatoPiano* p = perPiano[static_cast<std::size_t>(j)];
+        if (!p) {
+            Riga({Format("%d", {j}), "-", "-", "-", "-", "-", "-", "-"}, false);
+            continue;
+        }
+        const auto& g = cm[static_cast<std::size_t>(j)];
+        const auto& r = cr[static_cast<std::size_t>(j)];
+        Riga({Format("%d", {j}), Format("%1.0f", {p->KX / 100.0}), Format("%1.0f", {p->KY / 100.0}),
+              Format("%1.0f", {p->KT / 100.0}), Format("%1.1f", {g.X}), Format("%1.1f", {g.Y}), Format("%1.1f", {r.X}),
+              Format("%1.1f", {r.Y})},
+             false);
+    }
+    ChiudiTabella();
+    RigaVuota(2);
+}
+
+void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef)
+        return;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const int codice = static_cast<int>(d.Codici.Normativa);
+    const std::string T1 = "T" + Pedice("1"), TC = "T" + Pedice("C"), C1 = "C" + Pedice("1");
+    StampaRigaFormattata("L’azione sismica orizzontale è rappresentata da un sistema di forze agenti nella direzione del "
+                         "sisma, applicate al baricentro delle masse di ciascun impalcato; l’analisi è ammessa a "
+                         "condizione che il periodo del modo di vibrare principale sia:",
+                         false, 3);
+    Formula(T1 + " " + Simbolo("£") + " 2.5 " + TC);
+    const double TCval = sef->SpettroDM.Tc;
+    if (codice == 6) {
+        v::StampaGenCr3("Dir. X: T" + Pedice("1X") + " = 2 dx" + Apice("1/2") + Format(" = %1.3f", {sef->T1X}) + " s");
+        v::StampaGenCr3("Dir. Y: T" + Pedice("1Y") + " = 2 dy" + Apice("1/2") + Format(" = %1.3f", {sef->T1Y}) + " s");
+        v::StampaCr3(Format("dx: spostamento massimo in dir. X dell'impalcato più in alto dell'edificio = %1.4f",
+                            {sef->CoeffPeriodoX}) + " m");
+        v::StampaCr3(Format("dy: spostamento massimo in dir. Y dell'impalcato più in alto dell'edificio = %1.4f",
+                            {sef->CoeffPeriodoY}) + " m");
+        v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
+    } else {
+        v::StampaGenCr3(T1 + " = " + C1 + " H" + Apice("3/4") + Format(" = %1.3f", {sef->T1X}) + " s");
+        if (codice == 3) {
+            v::StampaGenCr3(TC + " = parametro di separazione tra due rami dello spettro, ed è dato da:");
+            RigaVuota();
+            ImpostaColonne({3000, 1000, 1000, 1000, 1000}, false);
+            ApriTabella(5);
+            Riga({"SPETTRO ORIZZONTALE", "", "", "", ""}, true, {1, 1, 1, 1, 0});
+            Riga({"Categoria suolo", "S", "Tb", "Tc", "Td"}, true);
+            Riga({"A", "1.00", "0.15", "0.40", "2.00"}, false);
+            Riga({"B, C, E", "1.25", "0.15", "0.50", "2.00"}, false);
+            Riga({"D", "1.35", "0.20", "0.80", "2.00"}, false);
+            ChiudiTabella();
+        } else {
+            v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
+        }
+    }
+    RigaVuota();
+    v::StampaGenCr3("Nel caso specifico il valore di T" + Pedice("C") + Format(" è pari a: %f", {TCval}));
+    RigaVuota(2);
+    if (codice != 6) {
+        v::StampaGenCr3(C1 + " è dato da:");
+        RigaVuota();
+        ImpostaColonne({2000, 2000}, false);
+        ApriTabella(2);
+        Riga({"Tipo Struttura", "C1"}, true);
+        Riga({"Telaio in acciaio", "0.085"}, false);
+        Riga({"Telaio in c.a.", "0.075"}, false);
+        Riga({"Altro tipo", "0.050"}, false);
+        ChiudiTabella();
+        RigaVuota();
+        v::StampaGenCr3("Nel caso specifico il valore di C" + Pedice("1") + Format(" è pari a: %1.3f", {sef->CoeffPeriodoX}));
+        RigaVuota();
+    }
+    const std::string S = Simbolo("S"), l = Simbolo("l"), y = Simbolo("y"), f = Simbolo("f");
+    v::StampaCr3("Le forze sono computate secondo le seguenti formule:");
+    RigaVuota();
+    Formula("F" + Pedice("Ih") + " = F" + Pedice("H") + " (W" + Pedice("I") + " z" + Pedice("I") + ") / (" + S + " W" +
+            Pedice("I") + " z" + Pedice("I") + ")");
+    Formula("F" + Pedice("H") + " = S" + Pedice("d") + " (T" + Pedice("1") + ") W" + Pedice("tot") + " " + l + " / g");
+    Formula("F" + Pedice("Iv") + " = F" + Pedice("V") + " (W" + Pedice("I") + ") / (" + S + " W" + Pedice("I") + ")");
+    v::StampaCr3("dove:");
+    RigaVuota();
+    v::StampaGenCr3("z" + Pedice("I") + "\t: quota dell’impalcato;");
+    v::StampaGenCr3("S" + Pedice("d") + " (T" + Pedice("1") + ")\t: ordinata dello spettro di risposta di progetto;");
+    v::StampaGenCr3(l + "\t: 0.85 se N" + Pedice("piani") + " " + Simbolo("³") + " 3 e T" + Pedice("1") + " " +
+                    Simbolo("£") + " 2 T" + Pedice("C") + "; 1.00 in tutti gli altri casi;");
+    v::StampaGenCr3("W" + Pedice("I") + " = (G" + Pedice("K") + " + " + S + Pedice("i") + " " + y + Pedice("Ei") + " Q" +
+                    Pedice("iK") + ")");
+    v::StampaCr3("dove:");
+    v::StampaGenCr3(y + Pedice("Ei") + " (SLU - SLD) = " + y + Pedice("2i") + " " + f);
+    const auto psi2 = m.DatiGenModello.getValDestUso(1).Psi2;
+    v::StampaGenCr3(y + Pedice("2i") + Format(" = %2.2f ;", {psi2}));
+    v::StampaGenCr3(f + " (vedi paragrafo \"Pesi Impalcati\");");
+    RigaVuota();
+
+    v::StampaCr3("Si riportano i valori totali delle azioni sismiche orizzontali di piano applicate agli impalcati reali:");
+    RigaVuota();
+    ImpostaColonneUguali(3, 1000, true);
+    ApriTabella(3);
+    Riga({"Imp. Reale", "Fhx [daN]", "Fhy [daN]"}, true);
+    float sx = 0, sy = 0;
+    const int nr = NumImpalcatiReali();
+    for (int i = 1; i <= nr; ++i) {
+        const double fx = i < static_cast<int>(sef->ForzaStaticaX.size()) ? sef->ForzaStaticaX[static_cast<std::size_t>(i)] : 0.0;
+        const double fy = i < static_cast<int>(sef->ForzaStaticaY.size()) ? sef->ForzaStaticaY[static_cast<std::size_t>(i)] : 0.0;
+        sx += static_cast<float>(fx);
+        sy += static_cast<float>(fy);
+        Riga({Format("%d", {i}), Format("%f", {fx}), Format("%f", {fy})}, false);
+    }
+    ChiudiTabella();
+    ApriTabella(3);
+    Riga({"", "", ""}, false);
+    Riga({"Fh Totali", Format("%f", {static_cast<double>(sx)}), Format("%f", {static_cast<double>(sy)})}, false);
+    ChiudiTabella();
+    RigaVuota();
+}
+
+void StampaTabellaModiVibrare(const TInputMovra& m, int tipoVerifica)
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    corlin::Tsef_IeT* calc = CalcoloLineareRelazione();
+    if (!sef)
+        return;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool sisma = d.Sito.ZonaSismica > 0 && d.Opzioni.EscludiSismico == 0;
+    const bool verticale = d.Sito.ComponenteVerticale != 0;
+    const bool dinH = sef->TipoAnalisiH == 2, dinV = sef->TipoAnalisiV == 2;
+    const bool mostraZ = sisma && verticale && dinV;
+    // The run's check kinds: 0 and 8 share the SLV modes, 1 and 9 the SLD ones.
+    const corlin::TTipoVerifica tipo = static_cast<corlin::TTipoVerifica>(tipoVerifica);
+    const bool presente = std::find(sef->TipiVerifica.begin(), sef->TipiVerifica.end(), tipo) != sef->TipiVerifica.end();
+    if (!presente)
+        return;
+    if (!calc) {
+        Saltato(11, "tabella dei modi di vibrare omessa: " + MotivoFileCalcolo(true));
+        return;
+    }
+    corlin::TSefDatiModi modi;
+    try {
+        for (int k : {4, 5, 6}) {
+            const int pos = m.DatiGenModello.getPosAzione(k);
+            if (pos > 0)
+                LeggiCinematismiNodaliAzione(*calc, 0, pos, CinematismiNodaliAzioni, m);
+        }
+        modi = calc->GetDatiModi(tipo);
+    } catch (const std::exception& e) {
+        Saltato(11, std::string("tabella dei modi di vibrare omessa: risultati del calcolo non leggibili (") + e.what() +
+                        ")");
+        return;
+    }
+    const int n = static_cast<int>(modi.Modi.size()) - 1;
+    const double richiesta = sef->MassaModaleMinima > 0 ? sef->MassaModaleMinima : 85.0;
+    auto raggiunta = [&](int dir) { return modi.MassaRaggiunta[static_cast<std::size_t>(dir)] >= richiesta - 1e-9; };
+    const std::string descr1 = tipoVerifica == 0 ? "SLV" : "SLD", descr2 = tipoVerifica == 0 ? "SLC" : "SLO";
+    StampaRigaFormattata(descr1 + "-" + descr2, true, 3);
+    const std::string avviso = "La percentuale di massa eccitata raggiunta è inferiore all’85%;";
+    if (dinH && !raggiunta(0))
+        StampaRigaFormattata(avviso, true, 3);
+    if (dinH && !raggiunta(1)) {
+        RigaVuota();
+        StampaRigaFormattata(avviso, true, 3);
+    }
+    if (mostraZ && !raggiunta(2)) {
+        RigaVuota();
+        StampaRigaFormattata(avviso, true, 3);
+    }
+    RigaVuota(2);
+    std::vector<int> direzioni;
+    if (sisma && dinH) {
+        direzioni = {0, 1};
+        if (mostraZ)
+            direzioni.push_back(2);
+    } else {
+        direzioni = {2};
+    }
+    const int ncol = 1 + 3 * static_cast<int>(direzioni.size());
+    ImpostaColonneUguali(ncol, 1000, false);
+    ApriTabella(ncol);
+    CelleTabella.fill({});
+    unioneCalcolo.fill(false);
+    const char* nomi[3] = {"Direzione X", "Direzione Y", "Direzione Z"};
+    const char* lettere[3] = {"x", "y", "z"};
+    for (std::size_t k = 0; k < direzioni.size(); ++k) {
+        const std::size_t c = 1 + 3 * k;
+        CelleTabella[c] = nomi[direzioni[k]];
+        unioneCalcolo[c] = unioneCalcolo[c + 1] = true;
+    }
+    RigaBuffer(true, true, false);
+    CelleTabella.fill({});
+    CelleTabella[0] = "Modo";
+    const bool soloZ = direzioni.size() == 1;
+    for (std::size_t k = 0; k < direzioni.size(); ++k) {
+        const std::size_t c = 1 + 3 * k;
+        CelleTabella[c] = "f [Hz]";
+        CelleTabella[c + 1] = "T [s]";
+        CelleTabella[c + 2] = soloZ ? std::string("Gz %") : Simbolo("L") + lettere[direzioni[k]] + " %";
+    }
+    RigaBuffer(true, false, true);
+    std::array<float, 3> somme{};
+    for (int i = 1; i <= n; ++i) {
+        CelleTabella.fill({});
+        CelleTabella[0] = Format("%d", {i});
+        const auto& mo = modi.Modi[static_cast<std::size_t>(i)];
+        for (std::size_t k = 0; k < direzioni.size(); ++k) {
+            const std::size_t c = 1 + 3 * k;
+            const double perc = mo.MassaPerc[static_cast<std::size_t>(direzioni[k])];
+            somme[k] += static_cast<float>(perc);
+            CelleTabella[c] = Format("%1.3f", {mo.Frequenza});
+            CelleTabella[c + 1] = Format("%1.3f", {mo.Frequenza > 0 ? 1.0 / mo.Frequenza : 0.0});
+            CelleTabella[c + 2] = Format("%1.1f", {perc});
+        }
+        RigaBuffer(false, false, false);
+    }
+    CelleTabella.fill({});
+    unioneCalcolo.fill(false);
+    for (std::size_t k = 0; k < direzioni.size(); ++k) {
+        const std::size_t c = 1 + 3 * k;
+        CelleTabella[c] = "Totale " + Simbolo("L") + lettere[direzioni[k]] + " (>=85%)";
+        unioneCalcolo[c] = true;
+        CelleTabella[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
+    }
+    RigaBuffer(true, true, true);
+    ChiudiTabella();
+    RigaVuota(2);
+}
+
+void StampaAnalisiBucklingLineare()
+{
+    if (!DatiCalcoloBucklingRel) {
+        const std::string motivo = MotivoFileCalcolo(false, true);
+        if (!motivo.empty()) {
+            Saltato(11, "analisi di buckling omessa: " + motivo);
+            v::StampaCr3("Risultati del calcolo di buckling non leggibili: ripetere il calcolo per riportare i modi "
+                         "di buckling.");
+            RigaVuota();
+        } else {
+            // Not opened by a run (a chapter written on its own): read here.
+            StampaTeoriaBuckling();
+        }
+        return;
+    }
+    std::vector<double> modi;
+    try {
+        modi = DatiCalcoloBucklingRel->Leggi().Moltiplicatori;
+    } catch (const std::exception& e) {
+        Saltato(11, std::string("analisi di buckling omessa: risultati non leggibili (") + e.what() + ")");
+        return;
+    }
+    StampaTeoriaBuckling(modi);
+}
+
+// ---------------------------------------------------------------------------
+// Soil pressures
+
+TMatTensTer TensTerAsteA1, TensTerPiastreA1, TensTerAsteA2, TensTerPiastreA2;
+
+namespace {
+
+constexpr std::array<corlin::TTipoVerifica, 7> TipiTensioni = {0, 1, 2, 3, 4, 8, 9};
+
+bool TipoNelCalcolo(const corlin::TSefInput& sef, corlin::TTipoVerifica t)
+{
+    return std::find(sef.TipiVerifica.begin(), sef.TipiVerifica.end(), t) != sef.TipiVerifica.end();
+}
+
+// The peak compression of one envelope into a block, station by station.
+void RiempiBlocco(const corlin::TInviluppoTensioniTerreno& inv, TBloccoTensTer& b)
+{
+    double picco = -std::numeric_limits<double>::max();
+    const std::size_t n = std::min<std::size_t>(inv.Max.size(), b.Valori.size());
+    for (std::size_t j = 0; j < n; ++j) {
+        b.Valori[j] = inv.Max[j];
+        if (inv.Max[j] > picco && j < inv.CombMax.size()) {
+            picco = inv.Max[j];
+            b.Comb = inv.CombMax[j];
+        }
+    }
+}
+
+} // namespace
+
+void TensioniTerrenoTraviFondazione(const TInputMovra&, corlin::TPreparaDatiInviluppo& inviluppo,
+                                    const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice)
+{
+    matrice.clear();
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef)
+        return;
+    // Position of each member's entry in the matrix, -1 while it has none.
+    std::vector<int> perAsta(static_cast<std::size_t>(std::max(0, sef->NumAste)) + 1, -1);
+    int passo = 0;
+    for (corlin::TTipoVerifica t : TipiTensioni) {
+        ++passo;
+        if (!TipoNelCalcolo(*sef, t) || inviluppo.getDatiInviluppi(t) <= 0)
+            continue;
+        const auto inv = inviluppo.getTensioniTerrenoAste(t, insieme);
+        for (std::size_t a = 1; a < inv.size() && a < perAsta.size(); ++a) {
+            if (inv[a].Punti.empty())
+                continue;
+            if (perAsta[a] < 0) {
+                TTensTerElemento e;
+                e.Indice = static_cast<int32_t>(a);
+                e.Punti = inv[a].Punti;
+                e.NumStazioni = static_cast<int32_t>(std::min<std::size_t>(e.Punti.size(), 40));
+                perAsta[a] = static_cast<int>(matrice.size());
+                matrice.push_back(std::move(e));
+            }
+            auto& el = matrice[static_cast<std::size_t>(perAsta[a])];
+            RiempiBlocco(inv[a], el.Blocchi[t]);
+            el.Presente[t] = true;
+        }
+        if (progresso)
+            progresso(static_cast<double>(passo) / TipiTensioni.size());
+    }
+}
+
+void TensioniTerrenoPiastreFondazione(const TInputMovra&, corlin::TPreparaDatiInviluppo& inviluppo,
+                                      const std::function<void(double)>& progresso, int insieme, TMatTensTer& matrice)
+{
+    matrice.clear();
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef)
+        return;
+    const int np = std::min<int>(sef->NumPiastre, static_cast<int>(sef->Piastre.size()) - 1);
+    for (int p = 1; p <= np; ++p) {
+        if (sef->Piastre[static_cast<std::size_t>(p)].Terreno < 1)
+            continue;
+        TTensTerElemento e;
+        e.Indice = p;
+        e.NumStazioni = 1;
+        bool qualcosa = false;
+        for (corlin::TTipoVerifica t : TipiTensioni) {
+            if (!TipoNelCalcolo(*sef, t) || inviluppo.getDatiInviluppi(t) <= 0)
+                continue;
+            const auto inv = inviluppo.getTensioniTerrenoPiastra(p, t, insieme);
+            // One value per plate: the peak over its elements' vertices.
+            TBloccoTensTer& b = e.Blocchi[t];
+            double picco = -std::numeric_limits<double>::max();
+            for (const auto& el : inv)
+                for (std::size_t j = 0; j < el.Max.size(); ++j)
+                    if (el.Max[j] > picco) {
+                        picco = el.Max[j];
+                        b.Comb = j < el.CombMax.size() ? el.CombMax[j] : 0;
+                        if (t == 0 && j < el.Punti.size())
+                            e.Punti = {el.Punti[j]};
+                    }
+            if (picco > -std::numeric_limits<double>::max()) {
+                b.Valori[0] = picco;
+                e.Presente[t] = true;
+                qualcosa = true;
+            }
+        }
+        if (qualcosa)
+            matrice.push_back(std::move(e));
+        if (progresso)
+            progresso(static_cast<double>(p) / np);
+    }
+}
+
+bool PiastreSuSuolo()
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef)
+        return false;
+    return std::any_of(sef->Piastre.begin() + (sef->Piastre.empty() ? 0 : 1), sef->Piastre.end(),
+                       [](const corlin::TSefPiastra& p) { return p.Terreno >= 1; });
+}
+
+void CalcolaTensioniTerreno(const std::function<void(const std::string&, int)>& progresso)
+{
+    for (auto* mat : {&TensTerAsteA1, &TensTerPiastreA1, &TensTerAsteA2, &TensTerPiastreA2})
+        mat->clear();
+    bool richiesto = false;
+    for (int id : {103, 1018, 2014})
+        if (ParagrafoSelezionato(id, false)) {
+            richiesto = true;
+            break;
+        }
+    if (!richiesto || !InputMovraRel)
+        return;
+    if (progresso)
+        progresso("", 0);
+    if (InputMovraRel->DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !DatiInviluppoRel ||
+        !DatiSefRelazione())
+        return;
+    struct TFase {
+        const char* testo;
+        bool piastre;
+        int insieme;
+        TMatTensTer* matrice;
+    };
+    const TFase fasi[4] = {{"Calcolo tensioni terreno. Fase 1", false, 4, &TensTerAsteA1},
+                           {"Calcolo tensioni terreno. Fase 2", true, 4, &TensTerPiastreA1},
+                           {"Calcolo tensioni terreno. Fase 3", false, 5, &TensTerAsteA2},
+                           {"Calcolo tensioni terreno. Fase 4", true, 5, &TensTerPiastreA2}};
+    try {
+        for (const auto& f : fasi) {
+            auto avanza = [&](double x) {
+                if (progresso)
+                    progresso(f.testo, static_cast<int>(std::lround(std::clamp(x, 0.0, 1.0) * 100)));
+            };
+            avanza(0);
+            if (f.piastre)
+                TensioniTerrenoPiastreFondazione(*InputMovraRel, *DatiInviluppoRel, avanza, f.insieme, *f.matrice);
+            else
+                TensioniTerrenoTraviFondazione(*InputMovraRel, *DatiInviluppoRel, avanza, f.insieme, *f.matrice);
+        }
+    } catch (const std::exception& e) {
+        for (auto* mat : {&TensTerAsteA1, &TensTerPiastreA1, &TensTerAsteA2, &TensTerPiastreA2})
+            mat->clear();
+        NonUsabile(DatiCalcoloRel ? DatiCalcoloRel->getNomeFileCalcolo() : NomeFileTmpRel + calcrun::SuffissoCalcolo,
+                   std::string("tensioni sul terreno non calcolabili (") + e.what() + ")");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Soil-pressure chapter
+
+namespace {
+
+// Column maxima and their marks.
+struct TColonnaTens {
+    std::string titolo;    // limit state over the column
+    std::string sotto;     // set or combination under it
+    int blocco = 0;        // block of the entry
+    bool a2 = false;       // from the A2 matrices
+    const char* marca = " *";
+    int precisione = 4;
+    double massimo = 0;
+};
+
+std::string ValoreMarcato(double x, int comb, const TColonnaTens& c)
+{
+    if (comb < 0)
+        return "-";
+    std::string t = Format("%f(%d)", {x, comb});
+    if (c.massimo > 0 && std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))
+        t += c.marca;
+    return t;
+}
+
+std::vector<int> StazioniMostrate(int n)
+{
+    std::vector<int> s = {0, n / 2, n};
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    return s;
+}
+
+const TTensTerElemento* Trova(const TMatTensTer& m, int indice)
+{
+    for (const auto& e : m)
+        if (e.Indice == indice)
+            return &e;
+    return nullptr;
+}
+
+// The value of a station; comb -1 when the calculation has no such block.
+double Valore(const TTensTerElemento* e, int blocco, int j, int& comb)
+{
+    if (!e || !e->Presente[static_cast<std::size_t>(blocco)]) {
+        comb = -1;
+        return 0;
+    }
+    const auto& b = e->Blocchi[static_cast<std::size_t>(blocco)];
+    comb = b.Comb;
+    return b.Valori[static_cast<std::size_t>(std::clamp(j, 0, 39))];
+}
+
+std::string FiliAsta(const TInputMovra& m, const corlin::TSefInput& sef, int asta, std::string& piano)
+{
+    piano = "-";
+    if (asta < 1 || asta >= static_cast<int>(sef.Aste.size()))
+        return "-";
+    const int glob = sef.Aste[static_cast<std::size_t>(asta)].AstaModello;
+    try {
+        int s = 0, n = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(glob, s, n, a);
+        piano = NomePianoRel(m, s);
+        return Format("%d-%d", {a.Filo1, a.Filo2});
+    } catch (const std::exception&) {
+        return "-";
+    }
+}
+
+std::string FiliPiastra(const TInputMovra& m, const corlin::TSefInput& sef, int piastra)
+{
+    if (piastra < 1 || piastra >= static_cast<int>(sef.Piastre.size()))
+        return "-";
+    try {
+        int s = 0, n = 0;
+        (void)m.SolaiPlatee.getMagliaGlob(sef.Piastre[static_cast<std::size_t>(piastra)].NumeroGlobale, s, n);
+        return m.SolaiPlatee.getElencoFiliFissi(s, n);
+    } catch (const std::exception&) {
+        return "-";
+    }
+}
+
+// Writes the member and plate tables over the given columns.
+void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTens>& colonne, bool filiPiastre)
+{
+    const corlin::TSefInput* sef = DatiSefRelazione();
+    if (!sef)
+        return;
+    // Maxima over members and plates together.
+    for (auto& c : colonne) {
+        c.massimo = 0;
+        for (const TMatTensTer* mat : {c.a2 ? &TensTerAsteA2 : &TensTerAsteA1})
+            for (const auto& e : *mat)
+                for (int j : StazioniMostrate(e.NumStazioni - 1)) {
+                    int comb;
+                    c.massimo = std::max(c.massimo, Valore(&e, c.blocco, j, comb));
+                }
+        for (const auto& e : c.a2 ? TensTerPiastreA2 : TensTerPiastreA1) {
+            int comb;
+            c.massimo = std::max(c.massimo, Valore(&e, c.blocco, 0, comb));
+        }
+    }
+    const bool aste = !TensTerAsteA1.empty() || !TensTerAsteA2.empty();
+    const bool piastre = !TensTerPiastreA1.empty() || !TensTerPiastreA2.empty();
+    if (!aste && !piastre) {
+        StampaRigaFormattata("Nessun elemento di fondazione su suolo elastico nel modello di calcolo.", false, 3);
+        RigaVuota();
+        return;
+    }
+    ++NumeroTabella;
+    const int n = NumeroTabella;
+    const int nv = static_cast<int>(colonne.size());
+    auto intestazioni = [&](int iniziali, const std::vector<std::string>& nomiIniziali) {
+        const int nc = iniziali + nv;
+        CelleTabella.fill({});
+        unioneCalcolo.fill(false);
+        CelleTabella[0] = "Tensioni Terreno";
+        for (int c = 0; c < nc - 1; ++c)
+            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+        RigaBuffer(true, true, false);
+        CelleTabella.fill({});
+        unioneCalcolo.fill(false);
+        for (int c = 0; c < iniziali - 1; ++c)
+            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+        for (int k = 0; k < nv; ++k) {
+            const std::size_t c = static_cast<std::size_t>(iniziali + k);
+            const bool comeDopo = k + 1 < nv && colonne[static_cast<std::size_t>(k + 1)].titolo == colonne[static_cast<std::size_t>(k)].titolo;
+            const bool comePrima = k > 0 && colonne[static_cast<std::size_t>(k - 1)].titolo == colonne[static_cast<std::size_t>(k)].titolo;
+            CelleTabella[c] = comePrima ? std::string() : colonne[static_cast<std::size_t>(k)].titolo;
+            unioneCalcolo[c] = comeDopo;
+        }
+        RigaBuffer(true, true, false);
+        CelleTabella.fill({});
+        unioneCalcolo.fill(false);
+        for (int c = 0; c < iniziali - 1; ++c)
+            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+        for (int k = 0; k < nv; ++k)
+            CelleTabella[static_cast<std::size_t>(iniziali + k)] = colonne[static_cast<std::size_t>(k)].sotto;
+        RigaBuffer(true, true, false);
+        CelleTabella.fill({});
+        for (int c = 0; c < iniziali; ++c)
+            CelleTabella[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
+        for (int k = 0; k < nv; ++k)
+            CelleTabella[static_cast<std::size_t>(iniziali + k)] = Simbolo("s") + Pedice("t") + " [daN/cm²]";
+        RigaBuffer(true, false, true);
+    };
+    auto larghezze = [&](int iniziali) {
+        LarghezzeColonneCalcolo.fill(0);
+        AllineamentiColonneRelazione.fill(1);
+        OpzioniColonne.fill(false);
+        OpzioniColonne[0] = true;
+        for (int c = 0; c < iniziali + nv; ++c)
+            LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = c < iniziali ? 1000 : 1100;
+    };
+    if (aste) {
+        const std::string nome = "Tabella " + std::to_string(n) + ".I";
+        if (!tabelle) {
+            v::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+            RigaVuota();
+        } else {
+            v::StampaCr3(nome);
+            larghezze(4);
+            ApriTabella(4 + nv);
+            intestazioni(4, {"Asta", "Imp.", "Fili", "X [cm]"});
+            const TMatTensTer& base = !TensTerAsteA1.empty() ? TensTerAsteA1 : TensTerAsteA2;
+            for (const auto& e : base) {
+                if (RelazioneInterrotta())
+                    break;
+                const int ns = e.NumStazioni - 1;
+                std::string piano;
+                const std::string fili = FiliAsta(m, *sef, e.Indice, piano);
+                double L = 0;
+                if (e.Punti.size() >= 2) {
+                    const auto& a = e.Punti.front();
+                    const auto& b = e.Punti.back();
+                    L = static_cast<float>(std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) +
+                                                     (a.Z - b.Z) * (a.Z - b.Z)));
+                }
+                bool prima = true;
+                for (int j : StazioniMostrate(ns)) {
+                    CelleTabella.fill({});
+                    if (prima) {
+                        CelleTabella[0] = Format("%d", {e.Indice});
+                        CelleTabella[1] = piano;
+                        CelleTabella[2] = fili;
+                    }
+                    prima = false;
+                    CelleTabella[3] = Format("%f", {ns > 0 ? j * L / ns : 0.0});
+                    for (int k = 0; k < nv; ++k) {
+                        const auto& c = colonne[static_cast<std::size_t>(k)];
+                        const TTensTerElemento* src = c.a2 ? Trova(TensTerAsteA2, e.Indice) : Trova(TensTerAsteA1, e.Indice);
+                        int comb = 0;
+                        const double x = Valore(src, c.blocco, j, comb);
+                        CelleTabella[static_cast<std::size_t>(4 + k)] = ValoreMarcato(x, comb, c);
+                    }
+                    RigaBuffer(false, false, false);
+                }
+            }
+            ChiudiTabella();
+        }
+        RigaVuota();
+    }
+    if (piastre) {
+        const int iniziali = filiPiastre ? 2 : 1;
+        if (!tabelle) {
+            v::StampaCr3("Vedi tabella " + std::to_string(n) + ".II");
+            RigaVuota();
+        } else {
+            v::StampaCr3("Tabella " + std::to_string(n) + ".II");
+            larghezze(iniziali);
+            ApriTabella(iniziali + nv);
+            intestazioni(iniziali, filiPiastre ? std::vector<std::string>{"Piastra", "Fili"}
+                                               : std::vector<std::string>{"Piastra"});
+            const TMatTensTer& base = !TensTerPiastreA1.empty() ? TensTerPiastreA1 : TensTerPiastreA2;
+            for (const auto& e : base) {
+                CelleTabella.fill({});
+                const int glob = e.Indice < static_cast<int>(sef->Piastre.size())
+                                     ? sef->Piastre[static_cast<std::size_t>(e.Indice)].NumeroGlobale
+                                     : e.Indice;
+                CelleTabella[0] = Format("%d", {glob});
+                if (filiPiastre)
+                    CelleTabella[1] = FiliPiastra(m, *sef, e.Indice);
+                for (int k = 0; k < nv; ++k) {
+                    const auto& c = colonne[static_cast<std::size_t>(k)];
+                    const TTensTerElemento* src = c.a2 ? Trova(TensTerPiastreA2, e.Indice) : Trova(TensTerPiastreA1, e.Indice);
+                    int comb = 0;
+                    const double x = Valore(src, c.blocco, 0, comb);
+                    CelleTabella[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
+                }
+                RigaBuffer(false, false, false);
+            }
+            ChiudiTabella();
+        }
+    }
+    ImpostaDimCarattereTesto();
+    RigaVuota();
+}
+
+} // namespace
+
+void StampaLegendaTensioniTerreno(int insieme, const TInputMovra& m, bool tabelle, std::string& idx, int)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    const int codice = static_cast<int>(d.Codici.Normativa);
+    // The assessment's heading names the capacity of its limit state when
+    // the assessment results give one (multiplier of the site's action).
+    std::string suffisso = ".";
+    if (valutazione && DatiCalcoloPGARel) {
+        try {
+            const auto r = DatiCalcoloPGARel->Leggi();
+            // Capacity slots: 0 SLV elements, 2 SLC elements, 4 SLD elements.
+            const int slot = insieme == 8 ? 2 : insieme == 1 ? 4 : 0;
+            const double lambda = r.Capacita.L[static_cast<std::size_t>(slot)];
+            const int sito = insieme == 8 ? 4 : insieme == 1 ? 2 : 3; // 1 SLO, 2 SLD, 3 SLV, 4 SLC
+            const double ag = d.Sito.Pericolosita[sito].ag;
+            const char* sl = codice == 5 || codice == 6 ? (insieme == 8 ? "SLC" : insieme == 1 ? "SLD Res" : "SLV") : "DS";
+            if (lambda < 100000)
+                suffisso = std::string(" - PGA ") + sl + " = " + Format("%1.4f", {lambda * ag}) + " g.";
+        } catch (const std::exception&) {
+        }
+    }
+    StampaIntestazione(valutazione ? 3 : 2, " Tensioni sul Terreno" + suffisso);
+    idx = std::to_string(NumeroTabella + 1);
+    if (tabelle) {
+        StampaRigaFormattata("I dati seguenti riportano i valori delle tensioni esercitate dalla fondazione sul terreno.",
+                             false, 3);
+        RigaVuota();
+        StampaRigaFormattata("Asta/Piastra\t: numerazione interna dell’asta/piastra.", false, 3);
+        StampaRigaFormattata("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta/piastra.", false, 3);
+        StampaRigaFormattata("Comb\t\t: combinazione di appartenenza del valore considerato nell’inviluppo.", false, 3);
+        StampaRigaRtfTabulata("Tensioni (" + Simbolo("s") + Pedice("T") +
+                              ")\t: valore della tensione dovuta alla pressione dell’asta/piastra di fondazione:");
+    }
+    RigaVuota(2);
+}
+
+void StampaTensioniTerrenoStatiche(const TInputMovra& m, bool tabelle, const std::string&)
+{
+    std::vector<TColonnaTens> c = {{"SLU", "", 0, false, " *", 4}};
+    if (VerificheEsercizioAttive(m)) {
+        c.push_back({"SLE", "Caratteristiche", 2, false, " *", 3});
+        c.push_back({"SLE", "Frequenti", 3, false, " *", 3});
+        c.push_back({"SLE", "Quasi Permanenti", 4, false, " *", 3});
+    }
+    TabelleTensioni(m, tabelle, c, false);
+    RigaVuota();
+    if (tabelle) {
+        v::StampaCr3("* valore massimo.");
+        RigaVuota();
+    }
+}
+
+void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std::string&)
+{
+    bool slv = true, slc = false, sld = false, slo = false, val = false;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    LeggiStatiLimiteSismiciAttivi(m, d.Sito.ZonaSismica > 0 && d.Opzioni.EscludiSismico == 0, slv, slc, sld, slo, val);
+    const bool a2 = !TensTerAsteA2.empty() || !TensTerPiastreA2.empty();
+    std::vector<TColonnaTens> c = {{"SLV", "A1", 0, false, " *", 4}};
+    if (a2)
+        c.push_back({"SLV", "A2", 0, true, " **", 4});
+    if (slc)
+        c.push_back({"SLC", "", 8, false, " *", 4});
+    if (sld) {
+        c.push_back({"SLD", "A1", 1, false, " *", 4});
+        if (a2)
+            c.push_back({"SLD", "A2", 1, true, " **", 4});
+    }
+    if (slo)
+        c.push_back({"SLO", "", 9, false, " *", 3});
+    c.push_back({"SLE", "Caratt.", 2, false, " *", 3});
+    c.push_back({"SLE", "Freq.", 3, false, " *", 3});
+    c.push_back({"SLE", "Q. Perm.", 4, false, " *", 3});
+    TabelleTensioni(m, tabelle, c, true);
+    if (tabelle) {
+        RigaVuota();
+        v::StampaCr3("* valore massimo.");
+        if (a2)
+            v::StampaCr3("** valore massimo A2.");
+        RigaVuota();
+    }
+}
+
+void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const int id = insieme == 8 ? 1018 : insieme == 1 ? 2014 : 103;
+    if (!DatiInviluppoRel) {
+        Saltato(id, MotivoFileCalcolo(true));
+        return;
+    }
+    std::string idx;
+    StampaLegendaTensioniTerreno(insieme, m, true, idx, 0);
+    const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    const int codice = static_cast<int>(d.Codici.Normativa);
+    if (valutazione) {
+        std::vector<TColonnaTens> c = {{insieme == 8 ? "SLC" : insieme == 1 ? "SLD" : "SLV", "", insieme, false, " *", 4}};
+        TabelleTensioni(m, true, c, true);
+        v::StampaCr3("* valore massimo.");
+        RigaVuota();
+    } else if (codice == 5 || codice == 6) {
+        StampaTensioniTerrenoSismiche(m, true, idx);
+    } else {
+        StampaTensioniTerrenoStatiche(m, true, idx);
+    }
+}
+
+} // namespace report

@@ -1,0 +1,459 @@
+// The calculation in the report: the result files opened once per run (and
+// what a missing or damaged one does), the verification summary file, the
+// soil pressures under a raft against the solver, and the calculation-type
+// tables (eccentricities, equivalent static forces, modes) checked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "EsempioRelazione.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Tsef_IeT.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+// The rows of every table of a document, cell by cell.
+std::vector<std::vector<std::string>> RigheTabelle(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    std::vector<std::vector<std::string>> out;
+    for (const auto& b : vantor::LeggiRtf(s.str()).blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& r : t->righe)
+                out.push_back(r);
+    return out;
+}
+
+// The first row whose first cell is `testa` after a row holding `dopo`.
+const std::vector<std::string>* RigaDopo(const std::vector<std::vector<std::string>>& righe, const std::string& dopo,
+                                         const std::string& testa, int salta = 0)
+{
+    bool visto = false;
+    for (const auto& r : righe) {
+        if (!visto) {
+            visto = std::find(r.begin(), r.end(), dopo) != r.end();
+            continue;
+        }
+        if (!r.empty() && r[0] == testa && salta-- == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
+double Numero(const std::string& cella) { return std::stod(cella.substr(0, cella.find('('))); }
+
+// The vertical resultant (daN, up positive) of every load the solver input
+// applies in a condition: nodal forces, members' distributed and end
+// loads, plates' surface loads in global axes.
+double CaricoVerticale(const corlin::TSefInput& s, int c)
+{
+    const auto uc = static_cast<std::size_t>(c);
+    double F = 0;
+    for (int i = 1; i <= s.NumNodi; ++i)
+        if (uc < s.Nodi[static_cast<std::size_t>(i)].Forze.size())
+            F += s.Nodi[static_cast<std::size_t>(i)].Forze[uc].Z;
+    for (int m = 1; m <= s.NumMaster; ++m)
+        if (uc < s.Master[static_cast<std::size_t>(m)].Forze.size())
+            F += s.Master[static_cast<std::size_t>(m)].Forze[uc].Z;
+    for (int a = 1; a <= s.NumAste; ++a) {
+        const auto& as = s.Aste[static_cast<std::size_t>(a)];
+        const auto& ni = s.Nodi[static_cast<std::size_t>(as.NodoI)];
+        const auto& nj = s.Nodi[static_cast<std::size_t>(as.NodoJ)];
+        const double L = std::sqrt((ni.X - nj.X) * (ni.X - nj.X) + (ni.Y - nj.Y) * (ni.Y - nj.Y) + (ni.Z - nj.Z) * (ni.Z - nj.Z));
+        if (uc < as.CarichiGlobali.size())
+            F += 0.5 * (as.CarichiGlobali[uc].Zi + as.CarichiGlobali[uc].Zf) * L;
+        EXPECT_TRUE(uc >= as.CarichiLocali.size() || as.CarichiLocali[uc].Zi == 0) << "local member load";
+        for (int k : {0, 2})
+            if (uc < as.CarichiEstremi[static_cast<std::size_t>(k)].size())
+                F += as.CarichiEstremi[static_cast<std::size_t>(k)][uc].Z;
+    }
+    for (int p = 1; p <= s.NumPiastre; ++p) {
+        const auto& g = s.Piastre[static_cast<std::size_t>(p)];
+        const double qg = uc < g.CarichiGlobali.size() ? g.CarichiGlobali[uc].Z : 0.0;
+        for (int k = 1; k <= g.NumElementi; ++k) {
+            const auto& el = g.Elementi[static_cast<std::size_t>(k)];
+            const double q = qg + (uc < el.CarichiGlobali.size() ? el.CarichiGlobali[uc].Z : 0.0);
+            const auto P = [&](int j) { return s.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(j)])]; };
+            const bool quad = el.Nodi[3] > 0;
+            const auto a = P(0), b = P(1), cc = P(2), d = quad ? P(3) : P(2);
+            // Half the cross product of the diagonals (a triangle: of two sides).
+            const double u[3] = {cc.X - a.X, cc.Y - a.Y, cc.Z - a.Z};
+            const double w[3] = {d.X - b.X, d.Y - b.Y, d.Z - b.Z};
+            const double v2[3] = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
+            const double* x = u;
+            const double* y = quad ? w : v2;
+            const double cx = x[1] * y[2] - x[2] * y[1], cy = x[2] * y[0] - x[0] * y[2], cz = x[0] * y[1] - x[1] * y[0];
+            F += q * 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
+        }
+    }
+    return F;
+}
+
+// Shared by the tests: each example is solved once.
+esempio_test::TEsempioCalcolato& Telai()
+{
+    static auto e = esempio_test::CalcolaEsempio("report_calcolo_telai", false);
+    return *e;
+}
+esempio_test::TEsempioCalcolato& Pareti()
+{
+    static auto e = esempio_test::CalcolaEsempio("report_calcolo_pareti", true);
+    return *e;
+}
+
+void Contesto(esempio_test::TEsempioCalcolato& e)
+{
+    ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    ImpostazioniRelazione = {};
+    ImpostazioniDefault(ImpostazioniRelazione);
+    RipristinaAlberoParagrafi();
+    StopRelazione = false;
+}
+
+class Calcolo : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ChiudiCalcoliRelazione();
+        InputMovraRel = nullptr;
+        SefInputRel.reset();
+    }
+};
+
+} // namespace
+
+// The verification summary round-trips; a short, damaged, old or newer
+// file is refused with its reason and leaves the record as it was.
+TEST(StatiLimite, FileLettoEScritto)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_ovrum";
+    fs::create_directories(dir);
+    TStatiLimite s;
+    s.Famiglie[FR_PilastroCA][SR_SLV].Assegna(1.25f);
+    s.Famiglie[FR_PilastroCA][SR_SLV].Assegna(0.8f);
+    s.Solai[3][SR_SLEFreq].Assegna(2.0f);
+    s.stampaT1 = true;
+    s.T1x = 0.41f;
+    s.NumPiani = 3;
+    EXPECT_FLOAT_EQ(s.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMin, 0.8f);
+    EXPECT_FLOAT_EQ(s.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMax, 1.25f);
+    const fs::path f = dir / "a.Ovrum";
+    s.ScriviFile(f);
+    TStatiLimite r;
+    ASSERT_TRUE(r.LeggiFile(f));
+    EXPECT_EQ(r, s);
+
+    std::ifstream in(f, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto conVersione = [&](int32_t ver) {
+        std::string c = b;
+        std::memcpy(c.data(), &ver, 4);
+        return c;
+    };
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        const char* motivo;
+    } casi[] = {
+        {"vuoto", "", "danneggiato"},
+        {"troncato", b.substr(0, b.size() - 7), "danneggiato"},
+        {"vecchio", conVersione(3), "non più supportata"},
+        {"nuovo", conVersione(99), "più recente"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const fs::path g = dir / (std::string(c.nome) + ".Ovrum");
+        std::ofstream(g, std::ios::binary) << c.contenuto;
+        TStatiLimite x = s;
+        std::string motivo;
+        EXPECT_FALSE(x.LeggiFile(g, &motivo));
+        EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
+        EXPECT_EQ(x, s);
+    }
+    std::string motivo;
+    EXPECT_FALSE(r.LeggiFile(dir / "manca.Ovrum", &motivo));
+    EXPECT_EQ(motivo, "file mancante");
+}
+
+// A calculated model: every object opens from its files; the master nodes
+// are those of the solved model.
+TEST_F(Calcolo, OggettiApertiDaiFileDelCalcolo)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    Contesto(e);
+    ApriCalcoliRelazione();
+    EXPECT_TRUE(FileCalcoloNonUsabili.empty());
+    ASSERT_TRUE(DatiCalcoloRel);
+    ASSERT_TRUE(DatiInviluppoRel);
+    EXPECT_FALSE(DatiCalcoloPGARel); // not an assessment
+    const auto* sef = e.Calcolo.GetPSefInput();
+    ASSERT_EQ(static_cast<int>(NodiMasterRel.size()), sef->NumMaster + 1);
+    for (int m = 1; m <= sef->NumMaster; ++m)
+        EXPECT_DOUBLE_EQ(NodiMasterRel[static_cast<std::size_t>(m)].Z, sef->Master[static_cast<std::size_t>(m)].Z);
+    EXPECT_EQ(NumImpalcatiReali(), 3);
+}
+
+// A result file that is missing, cut short or foreign: the run writes the
+// report, names the file among the skipped paragraphs and never crashes.
+TEST_F(Calcolo, FileDelCalcoloMancanteODanneggiato)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path lin = e.Base + calcrun::SuffissoCalcolo;
+    const fs::path copia = e.Base + ".copia";
+    fs::copy_file(lin, copia, fs::copy_options::overwrite_existing);
+    std::ifstream in(lin, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const struct {
+        const char* nome;
+        std::string contenuto; // empty: the file is removed
+    } casi[] = {{"mancante", ""}, {"troncato", b.substr(0, b.size() / 2)}, {"estraneo", std::string(4096, 'x')}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Contesto(e);
+        fs::remove(lin);
+        if (!c.contenuto.empty())
+            std::ofstream(lin, std::ios::binary) << c.contenuto;
+        // An old, unreadable verification summary beside it.
+        std::ofstream(e.Base + ".Ovrum", std::ios::binary) << std::string(3, '\0');
+        const fs::path out = fs::path(e.Base).parent_path() / "r.rtf";
+        TEsitoRelazione esito;
+        ASSERT_NO_THROW(esito = CreaRelazioneSuFile(out));
+        EXPECT_TRUE(esito.scritto);
+        const std::string elenco = DescriviParagrafiSaltati(esito.saltati);
+        EXPECT_NE(elenco.find("Archivio.calcolazione"), std::string::npos) << elenco;
+        EXPECT_NE(elenco.find("Archivio.Ovrum"), std::string::npos) << elenco;
+        EXPECT_FALSE(DatiCalcoloRel);
+        // The tables that do not need the file are still written.
+        EXPECT_NE(TestoDocumentoRtf(out).find("Torsioni Accidentali"), std::string::npos);
+        fs::remove(e.Base + ".Ovrum");
+    }
+    fs::rename(copia, lin);
+    ASSERT_TRUE(corlin::FileCalcoloValido(lin));
+}
+
+// Accidental eccentricities, 5 % of the plan (2 bays of 5.00 m by 2 of
+// 4.50 m), and the equivalent static forces of the example recomputed from
+// the storey weights, heights and the design spectrum.
+TEST_F(Calcolo, EccentricitaEForzeStaticheAMano)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    Contesto(e);
+    // The equivalent static branch of the same calculation (the storey
+    // forces are prepared for every seismic model).
+    SefInputRel->TipoAnalisiH = 1;
+    const fs::path out = fs::path(e.Base).parent_path() / "statica.rtf";
+    const auto esito = CreaRelazioneSuFile(out);
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheTabelle(out);
+    for (int i = 1; i <= 3; ++i) {
+        const auto* r = RigaDopo(righe, "Torsioni Accidentali", std::to_string(i));
+        ASSERT_TRUE(r);
+        EXPECT_EQ((*r)[1], "50.0");
+        EXPECT_EQ((*r)[2], "45.0");
+    }
+    const auto& s = *SefInputRel;
+    const auto& sp = s.SpettroDM;
+    const double g = 981.0;
+    const double T1 = s.T1X;
+    // NTC 2018 §3.2.3.5: design spectrum ordinate of the horizontal action.
+    const double eta = 1.0 / sp.q;
+    double Sd;
+    if (T1 < sp.Tb)
+        Sd = sp.ag * sp.S * (T1 / sp.Tb / (eta * sp.F0) + (1 - T1 / sp.Tb)) * eta * sp.F0;
+    else if (T1 < sp.Tc)
+        Sd = sp.ag * sp.S * eta * sp.F0;
+    else if (T1 < sp.Td)
+        Sd = sp.ag * sp.S * eta * sp.F0 * sp.Tc / T1;
+    else
+        Sd = sp.ag * sp.S * eta * sp.F0 * sp.Tc * sp.Td / (T1 * T1);
+    Sd *= g; // ag in g
+    const double lambda = (3 >= 3 && T1 <= 2 * sp.Tc) ? 0.85 : 1.0;
+    const double z[4] = {0, 320, 640, 960};
+    double W = 0, Wz = 0;
+    for (int i = 1; i <= 3; ++i) {
+        W += s.PesoW[static_cast<std::size_t>(i)];
+        Wz += s.PesoW[static_cast<std::size_t>(i)] * z[i];
+    }
+    const double Fh = Sd * W * lambda / g;
+    double somma = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const double Fi = Fh * z[i] * s.PesoW[static_cast<std::size_t>(i)] / Wz;
+        somma += Fi;
+        const auto* r = RigaDopo(righe, "Fhy [daN]", std::to_string(i));
+        ASSERT_TRUE(r) << i;
+        EXPECT_NEAR(Numero((*r)[1]), Fi, 0.01 * Fi) << "storey " << i;
+    }
+    const auto* tot = RigaDopo(righe, "Fhy [daN]", "Fh Totali");
+    ASSERT_TRUE(tot);
+    EXPECT_NEAR(Numero((*tot)[1]), somma, 0.01 * somma);
+    EXPECT_NEAR(somma, Fh, 1e-6 * Fh);
+}
+
+// The modal calculation of the example: periods and participating masses
+// as the solver gives them, the totals their sums, the SLV and SLD blocks.
+TEST_F(Calcolo, TabellaModiVibrare)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    Contesto(e);
+    const fs::path out = fs::path(e.Base).parent_path() / "modi.rtf";
+    ASSERT_TRUE(CreaRelazioneSuFile(out).scritto);
+    const auto righe = RigheTabelle(out);
+    const auto modi = e.Calcolo.GetDatiModi(0);
+    const int n = static_cast<int>(modi.Modi.size()) - 1;
+    ASSERT_GT(n, 0);
+    double sx = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto* r = RigaDopo(righe, "Direzione X", std::to_string(i));
+        ASSERT_TRUE(r) << i;
+        ASSERT_EQ(r->size(), 7u);
+        const auto& mo = modi.Modi[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(std::stod((*r)[1]), mo.Frequenza, 1e-3);
+        EXPECT_NEAR(std::stod((*r)[2]), 1.0 / mo.Frequenza, 1e-3);
+        EXPECT_NEAR(std::stod((*r)[3]), mo.MassaPerc[0], 0.05);
+        EXPECT_NEAR(std::stod((*r)[6]), mo.MassaPerc[1], 0.05);
+        sx += mo.MassaPerc[0];
+    }
+    // The totals row after the modes.
+    const auto* r = RigaDopo(righe, "Direzione X", "", 0);
+    ASSERT_TRUE(r);
+    // Joined cells: empty, "Totale Λx", its sum, "Totale Λy", its sum.
+    ASSERT_EQ(r->size(), 5u);
+    EXPECT_NEAR(std::stod((*r)[2]), sx, 0.05);
+    EXPECT_GE(sx, 85.0);
+    const std::string t = TestoDocumentoRtf(out);
+    EXPECT_NE(t.find("SLV-SLC"), std::string::npos);
+    EXPECT_NE(t.find("SLD-SLO"), std::string::npos);
+    EXPECT_NE(t.find("Rig X [KN/cm]"), std::string::npos);
+}
+
+// The raft of the walls example on soil: the printed peak pressure of the
+// quasi-permanent combinations is the solver's pressure combined by hand
+// over the governing combination, and the pressures under the raft carry
+// the vertical load.
+TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
+{
+    auto& e = Pareti();
+    ASSERT_TRUE(e.Riuscito);
+    // The soil pressures come with the results of the checks.
+    e.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoVerifiche = 2; });
+    Contesto(e);
+    ASSERT_NE(NodiAlberoParagrafi[103], 0) << "paragraph 103 offered";
+    const fs::path out = fs::path(e.Base).parent_path() / "tensioni.rtf";
+    const auto esito = CreaRelazioneSuFile(out);
+    ASSERT_TRUE(esito.scritto) << DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_FALSE(TensTerPiastreA1.empty());
+    const auto righe = RigheTabelle(out);
+    const auto& sef = *e.Calcolo.GetPSefInput();
+    const auto& d = e.Modello.DatiGenModello;
+    const auto azioni = d.GetAzioniValide();
+    double R = 0;
+    for (const auto& el : TensTerPiastreA1) {
+        const int p = el.Indice;
+        const auto& b = el.Blocchi[4];
+        ASSERT_GT(b.Comb, 0);
+        // The governing quasi-permanent combination, condition by condition.
+        std::vector<std::vector<corlin::TVetTensioniTerreno>> perCond;
+        double picco = -1e300;
+        std::vector<std::vector<double>> somma;
+        for (int r = 1; r <= static_cast<int>(azioni.size()); ++r) {
+            const float c = d.GetValCombinazione(4, 4, 0, b.Comb, r);
+            if (c == 0)
+                continue;
+            const auto t = corlin::CalcoloTensioniTerrenoPiastra(e.Calcolo, p, r, 4);
+            somma.resize(t.size());
+            for (std::size_t k = 1; k < t.size(); ++k) {
+                somma[k].resize(t[k].size(), 0.0);
+                for (std::size_t j = 0; j < t[k].size(); ++j)
+                    somma[k][j] += c * t[k][j].Pressione;
+            }
+        }
+        for (const auto& s : somma)
+            for (double x : s)
+                picco = std::max(picco, x);
+        EXPECT_NEAR(b.Valori[0], picco, 1e-9 * std::max(1.0, std::fabs(picco)));
+        // The printed cell of this plate, quasi-permanent column (the last).
+        const std::string num = std::to_string(sef.Piastre[static_cast<std::size_t>(p)].NumeroGlobale);
+        const auto inizio = std::find_if(righe.begin(), righe.end(), [](const std::vector<std::string>& r) {
+            return !r.empty() && r[0] == "Tensioni Terreno";
+        });
+        ASSERT_NE(inizio, righe.end());
+        const std::vector<std::vector<std::string>> tabella(inizio, righe.end());
+        const auto* riga = RigaDopo(tabella, "Piastra", num);
+        ASSERT_TRUE(riga);
+        const std::string cella = riga->back();
+        EXPECT_NEAR(Numero(cella), picco, 0.005) << cella; // "%f": two decimals
+        EXPECT_NE(cella.find("(" + std::to_string(b.Comb) + ")"), std::string::npos) << cella;
+
+        // Resultant of the permanent condition under the raft: pressure
+        // times area over the elements (bilinear pressure: the mean of the
+        // four vertices times the area is exact for a rectangle).
+        for (int cond : {1, 2})
+        for (const auto& t = corlin::CalcoloTensioniTerrenoPiastra(e.Calcolo, p, cond, 4); const auto& x : {0})
+        for (std::size_t k = 1; k < t.size(); ++k) {
+            if (t[k].size() < 3)
+                continue;
+            const auto& a = t[k][0].Punto;
+            const auto& bb = t[k][1].Punto;
+            const auto& c = t[k][2].Punto;
+            const double A = std::fabs((bb.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (bb.Y - a.Y)) *
+                             (t[k].size() == 4 ? 1.0 : 0.5);
+            double media = 0;
+            for (const auto& q : t[k])
+                media += q.Pressione;
+            R += A * media / static_cast<double>(t[k].size());
+        }
+    }
+    // The vertical load of the permanent conditions (the building rests on
+    // the raft alone: no support takes any of it).
+    const double carico = -(CaricoVerticale(sef, 1) + CaricoVerticale(sef, 2));
+    ASSERT_GT(carico, 0);
+    // The solver lumps the soil stiffness at the nodes while the resultant
+    // here integrates the pressures bilinearly over each element: the two
+    // agree to the mesh's discretisation (0.4 % on this raft).
+    EXPECT_NEAR(R, carico, 0.01 * carico);
+    const std::string testo = TestoDocumentoRtf(out);
+    EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
+    EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
+}
+
+// Soil paragraphs not ticked: the matrices are emptied and nothing is read.
+TEST_F(Calcolo, TensioniNonRichiesteMatriciVuote)
+{
+    auto& e = Pareti();
+    ASSERT_TRUE(e.Riuscito);
+    Contesto(e);
+    ApriCalcoliRelazione();
+    TensTerAsteA1.push_back({});
+    for (int id : {103, 1018, 2014})
+        if (NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+            AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[static_cast<std::size_t>(id)], false);
+    int chiamate = 0;
+    CalcolaTensioniTerreno([&](const std::string&, int) { ++chiamate; });
+    EXPECT_EQ(chiamate, 0);
+    EXPECT_TRUE(TensTerAsteA1.empty());
+    EXPECT_TRUE(TensTerPiastreA1.empty());
+}
