@@ -12,12 +12,14 @@ class TDXFReaderD;
 
 namespace checkdata {
 
-// One bar set of the scheme: count and diameter (mm); Lunghezza is the
-// length of the lower set's bars along the cantilever (cm, 0 = whole).
+// One bar set of the scheme: count and diameter (mm); for the lower set
+// Lunghezza runs from the support's axis towards the tip and Lunghezza2 from
+// it back into the floor (cm; both 0: the whole cantilever).
 struct TSetFerriBalcone {
     int Numero = 0;
     int Diametro = 0;
     float Lunghezza = 0;
+    float Lunghezza2 = 0;
 };
 
 // Everything the scheme draws, already taken from the balcony record, its
