@@ -166,7 +166,7 @@ void TInputFerriBalconi::GenerazioneFerri(bool tralicciato, bool soloFerri, bool
         throw vantor::EMovra(e);
     const double c = Cop, ts = HSolRad + 2 * c, tt = HSolPunta + 2 * c;
     const double phi = Angolo * M_PI / 180, xs = bs / 2;
-    const double xT = xs + Lc * std::cos(phi), yT = -Lc * std::sin(phi); // tip, top face
+    const double xT = xs + Lc * std::cos(phi); // the tip
     const double hSup = std::max(hs, ts);                               // support depth from the slab's top
     // Top and bottom faces of the slab (origin: support's back face, top).
     const auto sopra = [&](double x) { return x <= xs ? 0.0 : -(x - xs) * std::tan(phi); };
