@@ -390,7 +390,8 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     s.Cop = ferri.Cop;
     // The top bars run into the floor panel behind the support.
     if ((ferri.Superiori.Numero > 0 || ferri.Inferiori.Numero > 0) && f1 > 0 && f2 > 0) {
-        const int lato = b.lato == nubrel::TLatoSbalzo::Destro ? 1 : 0;
+        // The floor lies on the side away from the cantilever.
+        const int lato = b.lato == nubrel::TLatoSbalzo::Destro ? 0 : 1;
         const int pann = m.SolaiMaglie.getNumMagliaFF(f1, f2, b.Piano, lato);
         if (pann > 0) {
             std::vector<std::array<double, 3>> poli;
