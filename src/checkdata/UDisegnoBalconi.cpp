@@ -37,6 +37,17 @@ std::string NomeBloccoUnico(vantor::TDXFReaderD& d, const std::string& base)
     return nome;
 }
 
+void DatiEstesiBalcone(vantor::TDXFReaderD& d, int indice, double angolo, int numeroBalcone)
+{
+    auto& e = d.Entity(indice);
+    char a[40];
+    std::snprintf(a, sizeof a, "%.6f", angolo);
+    e.appDatiEstesi = "MOVRA";
+    const bool corto = numeroBalcone >= -32768 && numeroBalcone <= 32767;
+    e.datiEstesi = {{1000, "AngoloSolaio"}, {1040, a}, {1000, "NumeroBalcone"},
+                    {corto ? 1070 : 1071, std::to_string(numeroBalcone)}};
+}
+
 namespace {
 std::string Num(double v)
 {
@@ -261,7 +272,7 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
         const int nuove = d.Count() - primaEntita;
         for (int i = 0; i < nuove; ++i)
             d.AddEntBlocco(nome, primaEntita + 1);
-        d.AddBlocco(nome, F(x0), F(y0));
+        DatiEstesiBalcone(d, d.AddBlocco(nome, F(x0), F(y0)), s.AngoloSolaio, s.NumSchema);
     }
     larghezza = Wf;
     altezza = sf ? std::abs(yIngresso - yTip) + tt : yIngresso - yb;
@@ -346,7 +357,7 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
         const int nuove = d.Count() - prima;
         for (int i = 0; i < nuove; ++i)
             d.AddEntBlocco(nome, prima + 1);
-        d.AddBlocco(nome, F(x), F(y), 0.1f, 0.1f);
+        DatiEstesiBalcone(d, d.AddBlocco(nome, F(x), F(y), 0.1f, 0.1f), alfa, b.NumSchema);
         larghezza = W / 10;
         altezza = H / 10;
         return true;
@@ -365,7 +376,9 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     s.TipoAggancio = o.TipoAggancio;
     s.dfp_Sx = v.dfp_Sx, s.dfp_Dx = v.dfp_Dx, s.dfsp_Sx = v.dfsp_Sx, s.dfsp_Dx = v.dfsp_Dx;
     s.PassoSup = v.PassoMolloniBal_CA, s.PassoInf = v.PassoMoncBal_CA;
-    s.PassoPuntelli = b.TipoSolaio == 0 ? tipo.Interasse : 0;
+    // The model's floor types keep no spacing of temporary props.
+    s.PassoPuntelli = 0;
+    s.AngoloSolaio = alfa;
     // Bars only: in plan at the middle of the support's line, mirrored when
     // the balcony faces the other way.
     if (o.Bal_Soloferri) {

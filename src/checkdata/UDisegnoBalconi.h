@@ -53,6 +53,8 @@ struct TSchemaBalcone {
     double LungSolaio = 0, AlzoSolaio = 0, DislivelloSolaio = 0;
     // Bars only: the plan angle of the balcony (degrees) and the mirror flag.
     double AngoloBarre = 0;
+    // Angle of the balcony in plan (degrees), kept on its block's insert.
+    double AngoloSolaio = 0;
     bool Specchia = false;
 };
 
@@ -88,6 +90,10 @@ inline const char* const Quote = "QUOTE";
 inline const char* const Assi = "ASSI";
 inline const char* const FerriQ = "FERRI_QUOTATI";
 } // namespace livelli_balconi
+
+// The extended data of a balcony's block insert `indice` (application
+// "MOVRA"): "AngoloSolaio" (1040, degrees) and "NumeroBalcone" (1070).
+void DatiEstesiBalcone(vantor::TDXFReaderD& d, int indice, double angolo, int numeroBalcone);
 
 // A block name not yet used in the drawing: `base`, else base + "_1", "_2"...
 std::string NomeBloccoUnico(vantor::TDXFReaderD& d, const std::string& base);

@@ -153,7 +153,9 @@ a = doc.audit()
 print("errori", len(a.errors))
 msp = doc.modelspace()
 for e in msp.query("TEXT"): print("t", e.dxf.text, e.dxf.layer, e.dxf.style)
-for e in msp.query("INSERT"): print("i", e.dxf.name)
+for e in msp.query("INSERT"):
+    print("i", e.dxf.name)
+    if e.has_xdata("MOVRA"): print("x", e.dxf.name, [v for c, v in e.get_xdata("MOVRA")], "%.4g" % e.dxf.xscale)
 for e in msp.query("LWPOLYLINE POLYLINE"):
     if e.dxf.layer == "FERRI_QUOTATI": print("f", len(list(e.vertices() if e.dxftype() == "LWPOLYLINE" else e.points())))
 for b in doc.blocks:
@@ -182,7 +184,7 @@ protected:
         ASSERT_GT(trave, 0);
         // Balcony 1 failed its checks; balcony 2, on the beam 1-2 of storey
         // 1, cantilevers 150 cm out of the building.
-        std::vector<TBalcone> b(2);
+        std::vector<TBalcone> b(3);
         for (auto& r : b) {
             r.AppTrave = true;
             r.Piano = 1;
@@ -204,6 +206,10 @@ protected:
         }
         b[0].EsitoVerifica = EV_KO;
         b[1].EsitoVerifica = EV_OK;
+        // Balcony 3: a dry slab, drawn by the floor module.
+        b[2].EsitoVerifica = EV_OK;
+        b[2].TipoSolaio = 5;
+        b[2].NumSchema = 12;
         ScriviFileRecord(NomeFileLavoro(".Balconi"), b);
     }
 
@@ -293,7 +299,27 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
     ASSERT_TRUE(DisegnaBalconi(p, *m, os, 2, x, y, w, h));
 
     // A number outside the file.
-    EXPECT_THROW(DisegnaBalconi(p, *m, o, 3, x, y, w, h), vantor::EFileDanneggiato);
+    EXPECT_THROW(DisegnaBalconi(p, *m, o, 4, x, y, w, h), vantor::EFileDanneggiato);
+    EXPECT_THROW(DisegnaBalconi(p, *m, o, 0, x, y, w, h), vantor::EFileDanneggiato);
+
+    // The floor module's drawing of a dry slab, framed, in a block scaled
+    // by 0.1; without the module nothing is drawn.
+    struct Modulo : IDisegnoSolaioBalcone {
+        bool DisegnaSolaio(const TBalcone& b, vantor::TDXFReaderD& d, const std::string& blocco, double x0, double y0,
+                           double& larghezza, double& altezza) override
+        {
+            EXPECT_EQ(b.NumSchema, 12);
+            d.AddLinea(float(x0), float(y0), float(x0 + 1600), float(y0 - 300), "TRAVI");
+            larghezza = 1600;
+            altezza = -300;
+            return true;
+        }
+    } mod;
+    double xm = 700, ym = 0;
+    EXPECT_FALSE(DisegnaBalconi(d, *m, o, 3, xm, ym, w, h));
+    ASSERT_TRUE(DisegnaBalconi(d, *m, o, 3, xm, ym, w, h, nullptr, &mod));
+    EXPECT_DOUBLE_EQ(w, (1600 + 400) / 10.0);
+    EXPECT_DOUBLE_EQ(h, (300 + 600) / 10.0);
     if (PythonCon("ezdxf").empty())
         GTEST_SKIP() << "ezdxf non disponibile";
     const std::string out = Leggi(d, "blocchi.dxf");
@@ -301,6 +327,12 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
     EXPECT_NE(out.find("i BalT" + std::to_string(trave) + "P1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("i BalT" + std::to_string(trave) + "P1_1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("t Bal4 TRAVI"), std::string::npos) << out;
+    // Both kinds of block carry the balcony's angle and number: the base
+    // line runs along +x, so the angle is 360.
+    EXPECT_NE(out.find("x BalT" + std::to_string(trave) + "P1 ['AngoloSolaio', 360.0, 'NumeroBalcone', 4] 1"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("x Bal_Pdl_T" + std::to_string(trave) + "P1 ['AngoloSolaio', 360.0, 'NumeroBalcone', 12] 0.1"),
+              std::string::npos) << out;
     const std::string om2 = Leggi(e, "manuali.dxf");
     EXPECT_NE(om2.find("errori 0\n"), std::string::npos) << om2;
     EXPECT_NE(om2.find("t 9\xC3\x98"), std::string::npos) << om2;
