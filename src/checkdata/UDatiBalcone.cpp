@@ -249,8 +249,9 @@ bool AgganciaSolaioBalcone(const std::vector<std::array<double, 3>>& pannello, v
     const auto& pn = pts[nint - 1];
     const double corda = std::hypot(pn.X - p0.X, pn.Y - p0.Y);
     lungSolaio = std::min(lc, corda) - cop;
+    // An anchorage of 40 diameters at least: 4·d cm with d in mm.
     for (int d : diametri)
-        lungSolaio = std::max(lungSolaio, 4.0 * d / 10);
+        lungSolaio = std::max(lungSolaio, 4.0 * d);
     // The panel's plane from its outline (Newell's normal through its first point).
     double nx = 0, ny = 0, nz = 0;
     for (int i = 0; i < n; ++i) {

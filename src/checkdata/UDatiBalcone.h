@@ -46,6 +46,10 @@ struct TDatiVerBalcone {
     bool operator==(const TDatiVerBalcone&) const = default;
 };
 
+// Ends of the balcony's plan base line.
+inline vantor::TPointD PuntoBaseI(const TBalcone& b) { return {b.PuntoBaseIx, b.PuntoBaseIy}; }
+inline vantor::TPointD PuntoBaseF(const TBalcone& b) { return {b.PuntoBaseFx, b.PuntoBaseFy}; }
+
 // Slab kinds whose balcony carries the check's longitudinal bars.
 bool TipoSolaioConFerriBalcone(uint8_t tipoSolaio);
 
@@ -124,7 +128,7 @@ double LunghezzaFerro(const TFerroBalcone& f);
 // through the support's middle `m` at `betaGradi` (plan degrees) is cut by
 // the panel `pannello` (plan outline with its levels); the chord between
 // the first and last crossing bounds the run. LungSolaio = min(lc, chord) -
-// cop, at least 4 diameters of each set; AlzoSolaio the slope between the
+// cop, at least 40 diameters of each set (4·Ø cm, Ø in mm); AlzoSolaio the slope between the
 // first two crossings on the panel's plane. False with fewer than two
 // crossings.
 bool AgganciaSolaioBalcone(const std::vector<std::array<double, 3>>& pannello, vantor::TPointD m, double betaGradi,

@@ -314,7 +314,17 @@ void DimensioniAppoggio(const nubrel::TInputMovra& m, const TBalcone& b, int f1,
     filo1 = w.Filo1, filo2 = w.Filo2;
     if (w.Spessore > 0)
         bs = w.Spessore;
-    hs = TipoSolaioConFerriBalcone(b.TipoSolaio) && b.TipoSolaio != 9 ? 4.0 * f1 / 10 + 2 * cop : 50.0;
+    // Deep enough to anchor the top bars, 40 diameters: 4·f1 cm with f1 in mm.
+    hs = TipoSolaioConFerriBalcone(b.TipoSolaio) && b.TipoSolaio != 9 ? 4.0 * f1 + 2 * cop : 50.0;
+    // Not deeper than what the columns at the wall's ends allow: the first
+    // real value of their column records.
+    for (int f : {filo1, filo2}) {
+        if (f <= 0)
+            continue;
+        const auto c = m.Pilastri.getPilastro(f, b.Piano);
+        if (c.Sezione > 0 && c.Altezza > 0)
+            hs = std::min<double>(hs, c.Altezza);
+    }
 }
 
 } // namespace
@@ -334,7 +344,9 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     const TBalcone b = balconi[static_cast<std::size_t>(numero - 1)];
     if (o.SoloVerificati && b.EsitoVerifica != EV_OK)
         return false;
-    const double bx = b.PuntoBaseFx - b.PuntoBaseIx, by = b.PuntoBaseFy - b.PuntoBaseIy;
+    const vantor::TPointD pI = PuntoBaseI(b), pF = PuntoBaseF(b);
+    const vantor::TPointD mezzo{(pI.X + pF.X) / 2, (pI.Y + pF.Y) / 2};
+    const double bx = pF.X - pI.X, by = pF.Y - pI.Y;
     // Angle of the balcony: 360 less the base line's direction.
     double alfa = 360 - std::fmod(std::atan2(by, bx) * 180 / M_PI + 360, 360);
     const double beta = std::fmod(360 - std::fmod(std::atan2(by, bx) * 180 / M_PI + 360, 360) + 90, 180);
@@ -411,7 +423,6 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
             for (const auto& q : m.SolaiMaglie.getPoligono3D(pann, b.Piano))
                 poli.push_back({q.X, q.Y, q.Z});
             double ls = 0, alzo = 0;
-            const vantor::TPointD mezzo{(b.PuntoBaseIx + b.PuntoBaseFx) / 2.0, (b.PuntoBaseIy + b.PuntoBaseFy) / 2.0};
             if (AgganciaSolaioBalcone(poli, mezzo, beta, s.Lc, ferri.Cop,
                                       {ferri.Superiori.Diametro, ferri.Inferiori.Diametro}, ls, alzo)) {
                 ferri.LungSolaio = ls;
@@ -430,11 +441,11 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     os.FerriManuali = o.FerriManuali;
     double xd = x, yd = y;
     if (o.Bal_Soloferri)
-        xd = (b.PuntoBaseIx + b.PuntoBaseFx) / 2.0, yd = (b.PuntoBaseIy + b.PuntoBaseFy) / 2.0;
+        xd = mezzo.X, yd = mezzo.Y;
     if (o.LineaBase) {
         d.AddLayer(NomeLivelloDisegno(GDL_liv_Trv), -1, "", 0.25f);
-        d.AddLinea(b.PuntoBaseIx, b.PuntoBaseIy, b.PuntoBaseFx, b.PuntoBaseFy, L::Trv);
-        d.AddTesto(F((b.PuntoBaseIx + b.PuntoBaseFx) / 2.0), F((b.PuntoBaseIy + b.PuntoBaseFy) / 2.0), "Bal" + std::to_string(b.NumSchema), "CD", 15, 0, F(-beta), L::Trv);
+        d.AddLinea(F(pI.X), F(pI.Y), F(pF.X), F(pF.Y), L::Trv);
+        d.AddTesto(F(mezzo.X), F(mezzo.Y), "Bal" + std::to_string(b.NumSchema), "CD", 15, 0, F(-beta), L::Trv);
     }
     DisegnaSchemaBalcone(d, s, os, xd, yd, larghezza, altezza, &ferri);
     return true;

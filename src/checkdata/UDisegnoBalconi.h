@@ -132,7 +132,9 @@ void SezioneAppoggioBalcone(vantor::TDXFReaderD& d, int numApp, double xr, doubl
 
 struct TOpzioniDisegnaBalconi {
     double k = 1;                  // text-size factor
-    bool TipoAggancio = true;      // top bars bent down the support when no floor lies behind
+    // Top bars bent down the support when no floor lies behind (the formwork
+    // plan passes the negation of its option TipoAggancioBAlcone).
+    bool TipoAggancio = true;
     bool LineaBase = false;        // the plan base line and its label
     bool Genera_Balconi_Blocco = false;
     bool MostraFinestra = false;   // the bar window, modal

@@ -130,13 +130,13 @@ TEST(FerriBalcone, CorsaNelSolaioRetrostante)
     ASSERT_TRUE(AgganciaSolaioBalcone(pannello, {250, 0}, 90, 150, 3, {12, 10}, ls, alzo));
     EXPECT_NEAR(ls, 147, 1e-4); // min(Lc, 450) - c
     EXPECT_NEAR(alzo, 0, 1e-9);
-    // A shallow panel bounds the run; at least four diameters.
+    // A shallow panel bounds the run; at least 40 diameters (48 cm for Ø12).
     ASSERT_TRUE(AgganciaSolaioBalcone({{0, 0, 0}, {500, 0, 0}, {500, 60, 0}, {0, 60, 0}}, {250, 0}, 90, 150, 3, {12}, ls,
                                       alzo));
     EXPECT_NEAR(ls, 57, 1e-4);
     ASSERT_TRUE(AgganciaSolaioBalcone({{0, 0, 0}, {500, 0, 0}, {500, 4, 0}, {0, 4, 0}}, {250, 0}, 90, 150, 3, {12}, ls,
                                       alzo));
-    EXPECT_NEAR(ls, 4.8, 1e-9);
+    EXPECT_NEAR(ls, 48, 1e-9);
     // A floor rising 45 cm over its 450 cm depth.
     ASSERT_TRUE(AgganciaSolaioBalcone({{0, 0, 0}, {500, 0, 0}, {500, 450, 45}, {0, 450, 45}}, {250, 0}, 90, 150, 3,
                                       {12}, ls, alzo));
