@@ -213,10 +213,10 @@ protected:
         ScriviFileRecord(NomeFileLavoro(".Balconi"), b);
     }
 
-    std::string Leggi(vantor::TDXFReaderD& d, const std::string& nome)
+    std::string Leggi(vantor::TDXFReaderD& d, const std::string& nome, int versioneCad = 2000)
     {
         const auto f = dir_ / nome;
-        EXPECT_TRUE(d.WriteDXF(f.string(), false, 4, 2000)) << d.UltimoErrore();
+        EXPECT_TRUE(d.WriteDXF(f.string(), false, 4, versioneCad)) << d.UltimoErrore();
         const auto script = dir_ / "audit.py";
         std::ofstream(script) << Audit;
         return EseguiComando(PythonCon("ezdxf") + " " + script.string() + " " + f.string());
@@ -333,6 +333,11 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
               std::string::npos) << out;
     EXPECT_NE(out.find("x Bal_Pdl_T" + std::to_string(trave) + "P1 ['AngoloSolaio', 360.0, 'NumeroBalcone', 12] 0.1"),
               std::string::npos) << out;
+    // The same in the R12 format.
+    const std::string r12 = Leggi(d, "blocchi12.dxf", 12);
+    EXPECT_NE(r12.find("errori 0\n"), std::string::npos) << r12;
+    EXPECT_NE(r12.find("x Bal_Pdl_T" + std::to_string(trave) + "P1 ['AngoloSolaio', 360.0, 'NumeroBalcone', 12] 0.1"),
+              std::string::npos) << r12;
     const std::string om2 = Leggi(e, "manuali.dxf");
     EXPECT_NE(om2.find("errori 0\n"), std::string::npos) << om2;
     EXPECT_NE(om2.find("t 9\xC3\x98"), std::string::npos) << om2;
