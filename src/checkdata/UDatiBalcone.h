@@ -2,7 +2,10 @@
 // Front end of the balcony drawing: the balcony's first check entry as the
 // scheme reads it, and the scheme's data from the balcony record, that
 // entry, the floor type and the support.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "checkdata/UDisegnoBalconi.h"
 #include "checkdata/USolaiVerifiche.h"
@@ -43,6 +46,10 @@ struct TDatiVerBalcone {
     bool operator==(const TDatiVerBalcone&) const = default;
 };
 
+// Ends of the balcony's plan base line.
+inline vantor::TPointD PuntoBaseI(const TBalcone& b) { return {b.PuntoBaseIx, b.PuntoBaseIy}; }
+inline vantor::TPointD PuntoBaseF(const TBalcone& b) { return {b.PuntoBaseFx, b.PuntoBaseFy}; }
+
 // Slab kinds whose balcony carries the check's longitudinal bars.
 bool TipoSolaioConFerriBalcone(uint8_t tipoSolaio);
 
@@ -53,5 +60,79 @@ bool TipoSolaioConFerriBalcone(uint8_t tipoSolaio);
 // the type has none). Negative counts in the entry are an error.
 TSchemaBalcone SchemaBalconeDaVerifica(const TBalcone& b, const TDatiVerBalcone& v, const nubrel::TSolaio& tipo,
                                        double bs, double hs);
+
+// Slab thickness at the support and at the tip of a balcony of slab kind
+// `tipoSolaio` and floor type `tipo` (cm): the type's total depth for the joist, lattice and composite
+// kinds (0, 1, 4, 12) and the solid kinds (2, 9); a tapering slab (kind 9)
+// keeps its tip thickness as the topping value when it has one. Other kinds
+// and a type without a depth: 24.
+void SpessoriSolaioBalcone(uint8_t tipoSolaio, const nubrel::TSolaio& tipo, double& ts, double& tt);
+
+// ---------------------------------------------------------------------------
+// Bars of the balcony: the values the bar window shows and edits, and the
+// bar polylines built from them. Lengths in cm, diameters in mm, angles in
+// degrees.
+
+struct TInsiemeFerriBalcone {
+    int Numero = 0, Diametro = 0;   // main set
+    int Numero2 = 0, Diametro2 = 0; // second-diameter set (0 none)
+    bool operator==(const TInsiemeFerriBalcone&) const = default;
+};
+
+using TFerroBalcone = std::vector<vantor::TPointD>;
+
+class TInputFerriBalconi {
+public:
+    // Unit values of the window.
+    double Lc = 0;             // cantilever, support axis to tip
+    double Angolo = 0;         // slope, positive downwards to the tip
+    double HSolRad = 0;        // slab thickness at the support less two covers ("H soletta")
+    double HSolPunta = 0;      // the same at the tip
+    double bs = 0, hs = 0;     // support width and depth
+    double Cop = 0;            // cover
+    TInsiemeFerriBalcone Superiori, Inferiori;
+    double Luce = 0;           // lower set: length from the support axis towards the tip
+    double Luce2 = 0;          // lower set: length from the support axis into the floor behind
+    // Top bars without a floor to run into: bent down the support's back
+    // face to its bottom (true) or closed by a hook over the slab's depth.
+    bool TipoAggancio = true;
+    double LungSolaio = 0;     // run of the top bars into the floor behind the support (0 none)
+    double AlzoSolaio = 0;     // rise of the floor behind, degrees
+
+    // Bars built by GenerazioneFerri (and the second-diameter copies).
+    TFerroBalcone FerroSup, FerroInf, FerroSup2, FerroInf2;
+
+    // A 200 x 20 cm cantilever on a 30 x 50 support with 3 cm cover,
+    // 5 Ø12 above and 3 Ø10 below.
+    void AssegnaValoriDefault();
+    void Azzera();
+    // Builds the upper and lower bars. In elevation (soloFerri false) the
+    // drawing's origin is the support's back face at the slab's top, placed
+    // so that the support's bottom lies at (posX, posY). Bars only (plan):
+    // the support's axis at (posX, posY). Then mirrored about the support
+    // when `specchia`, and turned by `angGradBal` counter-clockwise about
+    // that point. `tralicciato`: lattice slab, whose panels bring their own
+    // bottom chord; its lower bars start at the support's back face.
+    void GenerazioneFerri(bool tralicciato, bool soloFerri, bool specchia, double angGradBal, double posY,
+                          double posX);
+    // The main bars copied into the sets that have a second diameter.
+    void GenerazioneFerriSecondoDiametro();
+
+    // Validation of edited values: empty when acceptable, else the Italian message.
+    std::string Controlla() const;
+};
+
+double LunghezzaFerro(const TFerroBalcone& f);
+
+// Run of the top bars into the floor panel behind the support: the line
+// through the support's middle `m` at `betaGradi` (plan degrees) is cut by
+// the panel `pannello` (plan outline with its levels); the chord between
+// the first and last crossing bounds the run. LungSolaio = min(lc, chord) -
+// cop, at least 40 diameters of each set (4·Ø cm, Ø in mm); AlzoSolaio the slope between the
+// first two crossings on the panel's plane. False with fewer than two
+// crossings.
+bool AgganciaSolaioBalcone(const std::vector<std::array<double, 3>>& pannello, vantor::TPointD m, double betaGradi,
+                           double lc, double cop, const std::vector<int>& diametri, double& lungSolaio,
+                           double& alzoSolaio);
 
 } // namespace checkdata

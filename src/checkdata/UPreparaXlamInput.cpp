@@ -33,25 +33,71 @@ TMaterialeLegnoVerifica LegnoDelModello(const nubrel::TInputMovra& m, int n)
     return t;
 }
 
-std::vector<TPuntoPiano> PuntiPiano(const vantor::TVetPointS& v)
-{
-    std::vector<TPuntoPiano> r;
-    for (const auto& q : v)
-        r.push_back({q.X, q.Y});
-    return r;
-}
-
 } // namespace
 
-void PreparaVerificaXlamParete(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
-                               const IRisultatiPiastre* r, TXelpa_Verifiche_Input& out)
+void CoefficientiAzioniXlam(const nubrel::TInputMovra& m, int piano, int gruppo, const std::vector<int>& tipi,
+                            std::vector<TAzioneBase>& azioni)
+{
+    azioni = PreparaAzioniBaseVerificaAsta(m, piano, gruppo, tipi);
+}
+
+std::vector<int> ConteggiCombinazioniXlam(const nubrel::TDatiGen& g, const std::vector<int>& tipi, bool valutazione)
+{
+    std::vector<int> n;
+    if (valutazione)
+        return n;
+    for (int k : tipi)
+        n.push_back(g.GetNumCombinazioniFisse(k) + g.getNumCombinazioniUtente(k));
+    return n;
+}
+
+void CombinazioniAzioniXlam(const nubrel::TInputMovra& m, int piano, const std::vector<int>& tipi,
+                            const std::vector<int>& conteggi, const std::vector<TAzioneBase>& azioni,
+                            std::vector<TCombinazioneAsta>& comb)
+{
+    comb.clear();
+    const auto& g = m.DatiGenModello;
+    const auto& d = g.StrutturaDatiGenerali;
+    const int norma = static_cast<int>(d.Codici.Normativa);
+    const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    int totale = 0;
+    for (int n : conteggi)
+        totale += std::max(0, n);
+    if (totale == 0) {
+        // Each base action alone, at its load factor.
+        if (azioni.size() > 300)
+            vantor::LanciaRangeError(static_cast<long long>(azioni.size()), 0, 300);
+        for (std::size_t i = 0; i < azioni.size(); ++i) {
+            TCombinazioneAsta c;
+            c.Tipo = TipoCombinazionePerVerifica(tipi.empty() ? 0 : tipi[0], norma, valutazione);
+            c.Numero = static_cast<int16_t>(i + 1);
+            vantor::At(c.Coeff, i) = azioni[i].FattoreCarico;
+            c.Durata = azioni[i].Durata;
+            c.Nome = NomeElementoXlam(azioni[i].Nome);
+            comb.push_back(c);
+        }
+        return;
+    }
+    TVetComb cache(nubrel::MaxPiani);
+    for (int k : tipi) {
+        std::vector<TCombinazioneAsta> parte;
+        PreparaCombinazioniVerificaAsta(g, piano, 2, cache, {k}, norma, valutazione, azioni, parte);
+        for (std::size_t j = 0; j < parte.size(); ++j) {
+            auto c = parte[j];
+            c.Nome = NomeElementoXlam(getDescrTipoVerifica(k, norma) + " Comb." + std::to_string(j + 1));
+            if (comb.size() >= 300)
+                vantor::LanciaRangeError(static_cast<long long>(comb.size() + 1), 1, 300);
+            c.Numero = static_cast<int16_t>(comb.size() + 1);
+            comb.push_back(c);
+        }
+    }
+}
+
+void PreparaVerificaXlam(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TPannelloXlam& p,
+                         IRisultatiPiastre* r, TXelpa_Verifiche_Input& out)
 {
     out = TXelpa_Verifiche_Input{};
-    if (p.Elem.Id.size() < 2)
-        vantor::LanciaRangeError(0, 1, 1);
-    int piano = 0, num = 0;
-    const nubrel::TMur w = m.Muri.getMuroGlob(p.Elem.Id[1].Glob, piano, num);
-    const auto& tipo = m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata);
+    const auto& tipo = m.TipiMuraturaArmata.get_tipo(p.TipoXlam);
     if (tipo.Tipo != 5 || tipo.Get_Xlam_NumStrati() < 1)
         vantor::LanciaRangeError(tipo.Tipo, 5, 5);
     const auto& g = m.DatiGenModello;
@@ -66,28 +112,21 @@ void PreparaVerificaXlamParete(const nubrel::TInputMovra& m, const TPreferenzeVe
     out.kModImposto = false;
     out.gammaConImposto = true;
     out.gammaCon = out.mat.GammaM;
-    // The model's walls carry no service class: the general data's timber one.
+    // The model's panels carry no service class: the general data's timber one.
     out.ClasseServ = std::max<uint8_t>(1, d.Materiali.ClasseServizioLegno);
     out.Normativa = static_cast<uint8_t>(CodiceNormaLegno(norma));
-    out.NomeElem = NomeElementoXlam("Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." +
-                                    std::to_string(p.Piano));
+    out.NomeElem = NomeElementoXlam(p.Etichetta);
     const auto& x = pref.Xlam;
     out.STA_BXY = x.STA_BXY;
     out.STA_CalcBeta = 0;
     out.lim = {x.lim_VD_Istantanea, x.lim_VD_FinaleNetta, x.lim_VD_Finale};
     out.consideraResistenza = {static_cast<bool>(x.Res_R), static_cast<bool>(x.Res_F), static_cast<bool>(x.Res_P)};
     out.consideraDeformabilita = {static_cast<bool>(x.Def_R), static_cast<bool>(x.Def_F), static_cast<bool>(x.Def_P)};
-    out.destUso = Xelpa_Parete;
 
-    // Actions and combinations of the check kinds asked for (timber group);
-    // under assessment the combinations are not the design ones: none.
     const std::vector<int> tipi = TipiVerificaXlam(norma, pref.Sld.EseguiResistenza, x.Res_R, x.Def_R, x.Res_F,
                                                    x.Def_F, x.Res_P, x.Def_P);
-    out.AzBase = PreparaAzioniBaseVerificaAsta(m, piano, 2, tipi);
-    if (!valutazione) {
-        TVetComb cache(nubrel::MaxPiani);
-        PreparaCombinazioniVerificaAsta(g, piano, 2, cache, tipi, norma, valutazione, out.AzBase, out.comb);
-    }
+    CoefficientiAzioniXlam(m, p.Piano, 2, tipi, out.AzBase);
+    CombinazioniAzioniXlam(m, p.Piano, tipi, ConteggiCombinazioniXlam(g, tipi, valutazione), out.AzBase, out.comb);
 
     for (int i = 1; i <= tipo.Get_Xlam_NumStrati(); ++i) {
         TXelpa_Lamina l;
@@ -97,30 +136,81 @@ void PreparaVerificaXlamParete(const nubrel::TInputMovra& m, const TPreferenzeVe
         out.Laminato.push_back(l);
     }
 
-    // The wall's own plane: u along it from its first end, v up from its base.
+    std::vector<TPuntoPiano> piano;
+    for (const auto& q : p.Contorno)
+        piano.push_back(p.Assi.InPiano(q));
     double minX = 0, minY = 0;
-    out.Geometria.ContornoEsterno = ContornoPannello(PuntiPiano(m.Muri.getPoligono2D(num, piano)), minX, minY);
-    for (const auto& f : m.Muri.getForiIntContorno(num, piano)) {
+    out.Geometria.ContornoEsterno = ContornoPannello(piano, minX, minY);
+    for (const auto& f : p.Fori) {
         std::vector<TPuntoPiano> q;
         for (auto it = f.rbegin(); it != f.rend(); ++it)
-            q.push_back({it->X - minX, it->Y - minY});
+            q.push_back({it->x - minX, it->y - minY});
         out.Geometria.Fori.push_back(BordoDaPoligono(q));
     }
 
-    if (r == nullptr || w.IndiceSef[0] < 1)
+    if (r == nullptr || p.PrimaPiastra < 1)
         return;
+    r->ImpostaPianoPannello(p.Assi);
     std::vector<TCondizioneXlam> cond;
+    const auto valide = g.GetAzioniValide();
     for (std::size_t i = 0; i < out.AzBase.size(); ++i) {
-        const int k = g.GetAzioniValide()[i];
-        const bool dinamica = (k == 4 || k == 5) ? g.eTipoAnalisiDinamica(1) : k == 6 ? g.eTipoAnalisiDinamica(0) : false;
-        cond.push_back({out.AzBase[i].Nome, dinamica, out.AzBase[i].Durata});
+        const int k = vantor::At(valide, i);
+        cond.push_back({out.AzBase[i].Nome, tipoAnalisiAzione(g, k) == 2, out.AzBase[i].Durata});
     }
+    const TAssiPannello assi = p.Assi;
+    out.Mesh = MeshXlam(*r, p.PrimaPiastra, cond, tipi, getDescrTipoVerifica(0, norma),
+                        [&assi](const std::array<double, 3>& q) { return assi.InPiano(q); }, minX, minY);
+}
+
+void PreparaVerificaXlamParete(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
+                               IRisultatiPiastre* r, TXelpa_Verifiche_Input& out)
+{
+    out = TXelpa_Verifiche_Input{};
+    if (p.Elem.Id.size() < 2)
+        vantor::LanciaRangeError(0, 1, 1);
+    int piano = 0, num = 0;
+    const nubrel::TMur w = m.Muri.getMuroGlob(p.Elem.Id[1].Glob, piano, num);
+    TPannelloXlam q;
+    q.Etichetta = "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
+    q.Piano = piano;
+    q.TipoXlam = w.TipoMuraturaArmata;
+    // The wall's own plane: u along it from its first end, v up from its base.
     const double lung = std::hypot(w.X2 - w.X1, w.Y2 - w.Y1);
     const double cx = lung > 0 ? (w.X2 - w.X1) / lung : 1.0, cy = lung > 0 ? (w.Y2 - w.Y1) / lung : 0.0;
-    const auto inPiano = [&](const std::array<double, 3>& q) {
-        return TPuntoPiano{(q[0] - w.X1) * cx + (q[1] - w.Y1) * cy, q[2] - w.Z1};
-    };
-    out.Mesh = MeshXlam(*r, w.IndiceSef[0], cond, tipi, corlin::DescrTipoVerifica(0), inPiano, minX, minY);
+    q.Assi.O = {w.X1, w.Y1, w.Z1};
+    q.Assi.u = {cx, cy, 0};
+    q.Assi.v = {0, 0, 1};
+    q.Assi.n = {cy, -cx, 0};
+    for (const auto& v : m.Muri.getPoligono2D(num, piano))
+        q.Contorno.push_back({w.X1 + cx * v.X, w.Y1 + cy * v.X, w.Z1 + v.Y});
+    for (const auto& f : m.Muri.getForiIntContorno(num, piano)) {
+        std::vector<TPuntoPiano> v;
+        for (const auto& k : f)
+            v.push_back({k.X, k.Y});
+        q.Fori.push_back(v);
+    }
+    q.PrimaPiastra = w.IndiceSef[0];
+    PreparaVerificaXlam(m, pref, q, r, out);
+    out.destUso = Xelpa_Parete;
+}
+
+void PreparaVerificaXlamPlatea(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, int piano, int num,
+                               IRisultatiPiastre* r, TXelpa_Verifiche_Input& out)
+{
+    out = TXelpa_Verifiche_Input{};
+    const auto& c = m.SolaiPlatee;
+    const nubrel::TSol s = c.getMaglia(num, piano);
+    TPannelloXlam q;
+    q.Etichetta = "Platea " + std::to_string(num) + " p." + std::to_string(piano);
+    q.Piano = piano;
+    q.TipoXlam = s.TipoMuraturaArmata;
+    for (const auto& v : c.getPoligono3D(num, piano))
+        q.Contorno.push_back({v.X, v.Y, v.Z});
+    q.Assi = AssiDaPoligono(q.Contorno);
+    // The model's plate panels have no inner openings.
+    q.PrimaPiastra = s.IndiceSef[0];
+    PreparaVerificaXlam(m, pref, q, r, out);
+    out.destUso = Xelpa_Solaio;
 }
 
 } // namespace checkdata

@@ -36,14 +36,17 @@ TEST(DatiBalcone, SchemaDallaVoce)
     v.Cop_Da_Dan = 2, v.f1 = 10, v.num_FerriLongSup = 6, v.num_MonconeSx = 3, v.lung_MonconeSx = 70;
     v.num_ArmTras = 4, v.fi_ArmTras = 8;
     struct Caso { uint8_t tipo; int sup, inf; float lung; };
-    for (const Caso c : {Caso{0, 6, 3, 70}, Caso{9, 6, 3, 70}, Caso{2, 0, 0, 0}, Caso{3, 0, 0, 0}}) {
+    for (const Caso c : {Caso{0, 6, 3, 0}, Caso{9, 6, 3, 0}, Caso{2, 0, 0, 0}, Caso{3, 0, 0, 0}}) {
         b.TipoSolaio = c.tipo;
         const auto s = SchemaBalconeDaVerifica(b, v, tipo, 30, 50);
         EXPECT_EQ(s.Superiori.Numero, c.sup) << int(c.tipo);
         EXPECT_EQ(s.Inferiori.Numero, c.inf) << int(c.tipo);
         EXPECT_EQ(s.Inferiori.Lunghezza, c.lung) << int(c.tipo);
+        // The left stubs run back into the floor: the second length.
+        EXPECT_EQ(s.Inferiori.Lunghezza2, c.inf > 0 ? 70 : 0) << int(c.tipo);
         EXPECT_EQ(s.Lc, 150);
-        EXPECT_EQ(s.ts, 20);
+        // A kind outside the table is drawn 24 cm thick.
+        EXPECT_EQ(s.ts, c.tipo == 3 ? 24 : 20) << int(c.tipo);
         EXPECT_EQ(s.LivelloStampato, 640); // halves to even
         EXPECT_EQ(s.NumArmTras, 4);
     }
@@ -53,6 +56,7 @@ TEST(DatiBalcone, SchemaDallaVoce)
     auto s = SchemaBalconeDaVerifica(b, v, tipo, 30, 50);
     EXPECT_EQ(s.Inferiori.Numero, 5);
     EXPECT_EQ(s.Inferiori.Lunghezza, 90);
+    EXPECT_EQ(s.Inferiori.Lunghezza2, 0);
     EXPECT_EQ(s.Inferiori.Diametro, 10);
     tipo.Spessore = 0;
     EXPECT_EQ(SchemaBalconeDaVerifica(b, v, tipo, 30, 50).tt, 24);

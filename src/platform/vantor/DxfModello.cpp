@@ -165,4 +165,20 @@ std::string CodiceDaAllineamento(int h, int v)
     return r;
 }
 
+std::vector<std::string> DxfDisegno::AppDatiEstesi() const
+{
+    std::vector<std::string> app;
+    const auto aggiungi = [&](const DxfEntita& e) {
+        if (!e.appDatiEstesi.empty() && e.appDatiEstesi != "ACAD" &&
+            std::find(app.begin(), app.end(), e.appDatiEstesi) == app.end())
+            app.push_back(e.appDatiEstesi);
+    };
+    for (const auto& e : entita)
+        aggiungi(e);
+    for (const auto& b : blocchi)
+        for (const auto& e : b.entita)
+            aggiungi(e);
+    return app;
+}
+
 } // namespace vantor

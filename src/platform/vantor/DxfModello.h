@@ -59,6 +59,10 @@ struct DxfEntita {
     double scalaX = 1.0, scalaY = 1.0;
     std::string motivo;              // hatch pattern; "SOLID"
     double scalaMotivo = 1.0;
+    // Extended data of a block insert: the application's name and its
+    // groups (1000..1071, values as text), written after the insert's own.
+    std::string appDatiEstesi;
+    std::vector<std::pair<int, std::string>> datiEstesi;
     // Entities of other kinds kept as read.
     std::string nomeTipo;
     std::vector<std::pair<int, std::string>> gruppi;
@@ -92,6 +96,8 @@ struct DxfDisegno {
     const DxfBlocco* TrovaBlocco(const std::string& nome) const;
     void AggiungiTipoLinea(const DxfTipoLinea& t);
     void AggiungiStileTesto(const std::string& nome);
+    // Applications named by the entities' extended data, besides "ACAD".
+    std::vector<std::string> AppDatiEstesi() const;
     // Extents of model space (false when it is empty).
     bool Estensione(double& xmin, double& ymin, double& xmax, double& ymax) const;
 };

@@ -97,6 +97,14 @@ private:
         return buf;
     }
 
+    static void DatiEstesi(std::string& r, const DxfEntita& e)
+    {
+        if (e.appDatiEstesi.empty() || e.datiEstesi.empty())
+            return;
+        G(r, 1001, TestoDxf(e.appDatiEstesi));
+        for (const auto& [codice, valore] : e.datiEstesi)
+            G(r, codice, codice == 1000 ? TestoDxf(valore) : valore);
+    }
     static void G(std::string& r, int codice, const std::string& valore)
     {
         r += std::to_string(codice);
@@ -238,9 +246,14 @@ private:
         ApriTabella(r, "UCS", hUcs, 0);
         G(r, 0, "ENDTAB");
 
-        ApriTabella(r, "APPID", hAppid, 1);
+        const auto app = d_.AppDatiEstesi();
+        ApriTabella(r, "APPID", hAppid, 1 + app.size());
         Record(r, "APPID", hAppidRec, hAppid, "AcDbRegAppTableRecord");
         G(r, 2, "ACAD"); I(r, 70, 0);
+        for (const auto& a : app) {
+            Record(r, "APPID", Nuovo(), hAppid, "AcDbRegAppTableRecord");
+            G(r, 2, TestoDxf(a)); I(r, 70, 0);
+        }
         G(r, 0, "ENDTAB");
 
         ApriTabella(r, "DIMSTYLE", hDimstyle, 1);
@@ -452,6 +465,7 @@ private:
             if (e.scalaX != 1.0) G(r, 41, e.scalaX);
             if (e.scalaY != 1.0) G(r, 42, e.scalaY);
             if (e.rotazione != 0) G(r, 50, e.rotazione);
+            DatiEstesi(r, e);
             break;
         case DxfTipo::Tratteggio: Tratteggio(r, e, prop); break;
         case DxfTipo::Altro:
@@ -607,8 +621,12 @@ public:
             I(r, 71, 0); G(r, 42, 2.5); G(r, 3, "txt"); G(r, 4, "");
         }
         G(r, 0, "ENDTAB");
-        G(r, 0, "TABLE"); G(r, 2, "APPID"); I(r, 70, 1);
+        const auto app = d_.AppDatiEstesi();
+        G(r, 0, "TABLE"); G(r, 2, "APPID"); I(r, 70, static_cast<long long>(1 + app.size()));
         G(r, 0, "APPID"); G(r, 2, "ACAD"); I(r, 70, 0);
+        for (const auto& a : app) {
+            G(r, 0, "APPID"); G(r, 2, TestoDxf(a)); I(r, 70, 0);
+        }
         G(r, 0, "ENDTAB");
         G(r, 0, "ENDSEC");
 
@@ -647,6 +665,14 @@ private:
     const DxfDisegno& d_;
     const std::function<void(int, int)>& av_;
 
+    static void DatiEstesi(std::string& r, const DxfEntita& e)
+    {
+        if (e.appDatiEstesi.empty() || e.datiEstesi.empty())
+            return;
+        G(r, 1001, TestoDxf(e.appDatiEstesi));
+        for (const auto& [codice, valore] : e.datiEstesi)
+            G(r, codice, codice == 1000 ? TestoDxf(valore) : valore);
+    }
     static void G(std::string& r, int codice, const std::string& valore)
     {
         r += std::to_string(codice);
@@ -770,6 +796,7 @@ private:
             if (e.scalaX != 1.0) G(r, 41, e.scalaX);
             if (e.scalaY != 1.0) G(r, 42, e.scalaY);
             if (e.rotazione != 0) G(r, 50, e.rotazione);
+            DatiEstesi(r, e);
             break;
         case DxfTipo::Tratteggio:
             for (const auto& parte : EsplodiTratteggio(e)) Entita(r, parte, -1);
