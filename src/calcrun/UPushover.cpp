@@ -228,7 +228,7 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
         FormeProfilo(forme, a.Profilo);
     else
         FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
-    const auto pr = ProprietaForme(forme);
+    const auto pr = a.Materiale == 2 ? ProprietaProfilo(a.Profilo) : ProprietaForme(forme);
     TElasticaSezione e;
     e.A = pr.A;
     e.Iy = pr.Ix;
@@ -543,8 +543,14 @@ void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
     const float vy = float(pr.Avx * acc.fy), vz = float(pr.Avy * acc.fy);
     corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)] = {std::min(vy, rn[0]), std::min(vz, rn[1]),
                                                                std::min(vy, rn[2]), std::min(vz, rn[3])};
-    const double lp = LunghezzaCernieraPlasticaAcciaio(Lunghezza(m_, a), pr.Wx, pr.Wy, pr.Zx, pr.Zy);
-    D_.LunghezzeCernieraNL[size_t(i)] = {float(lp), float(lp)};
+    // Hinge lengths from the shape factor under each end's axial force.
+    for (int e = 0; e < 2; ++e) {
+        double Wx = 0, Wy = 0, Zx = 0, Zy = 0;
+        const float N = e == 0 ? ris_.SforzoNormaleIniziale[size_t(i)] : ris_.SforzoNormaleFinale[size_t(i)];
+        Calcola_W_Z_API(a.Profilo, acc.fy, N, Wx, Wy, Zx, Zy);
+        D_.LunghezzeCernieraNL[size_t(i)][size_t(e)] =
+            float(LunghezzaCernieraPlasticaAcciaio(Lunghezza(m_, a), Wx, Wy, Zx, Zy));
+    }
     const auto el = Elastica(m_, a);
     const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)];
     for (int e = 0; e < 2; ++e) {
@@ -602,8 +608,13 @@ void TPushover::MaterialiSezioniElementi()
         const double L = Lunghezza(m_, a);
         const TFormaSezioneNL forma = FormaSezione(s);
         // Core and cover of end I, then of end J: the core's ultimate strain
-        // from its stirrups, the cover's the code's εcu2.
-        std::array<int, 4> mat{};
+        // from its stirrups, the cover's the code's εcu2; a strengthening
+        // that confines an end raises both.
+        const bool conRinforzo = s.Rinforzata && pref_.ApplicaRinforziNL && (forma.Forma == 'R' || forma.Forma == 'C');
+        const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
+        const double bConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.B1, hConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.H1;
+        TMaterialiAstaNL mat;
+        mat.AstaAFibre = true;
         for (int e = 0; e < 2; ++e) {
             const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
             double euNucleo = cls.Ecu2 / 1000;
@@ -614,11 +625,14 @@ void TPushover::MaterialiSezioniElementi()
                 if (std::isfinite(eu) && eu > euNucleo)
                     euNucleo = eu;
             }
-            const std::array<double, 2> eu = {euNucleo, cls.Ecu2 / 1000};
+            const auto legge = MaterialiEstremoCA(rinforzo, e, forma.Forma, bConf, hConf, L, cls.fcd, cls.Ec2,
+                                                  cls.Ecu2, acc.Eu, euNucleo, pref_.ConfinamentoRinforziNL);
+            const std::array<double, 2> eu = {legge.EpsUNucleo, legge.EpsUCopriferro};
             for (int k = 0; k < 2; ++k) {
-                const int t = mat[2 * e + k] = ++s_->ContatoreTagNL;
+                const int t = ++s_->ContatoreTagNL;
+                (e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI) : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ)) = t;
                 C([&](TFeCalcolo_Nl& f) {
-                    return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo, -eu[k]);
+                    return f.Aggiungi_Materiale_CLS_01(t, -legge.fpc, -legge.Eps0, -legge.fpc * cls.Residuo, -eu[k]);
                 });
             }
         }
@@ -630,25 +644,28 @@ void TPushover::MaterialiSezioniElementi()
         const auto vJ = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleFinale[i], s.BracciY * aLeg,
                                                 s.BracciZ * aLeg, acc.fyk, s.PassoStaffeJ, rn[2], rn[3]);
         corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
-        // Hinge lengths, from the mean bar diameter.
-        double db = 0;
-        for (const auto& b : s.Barre)
-            db += b.Diametro / double(s.Barre.size());
-        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10,
-                                                    cls.fcd / 10);
-        D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
+        // Hinge lengths, from the mean diameter of each end's bars.
+        for (int e = 0; e < 2; ++e) {
+            const auto& barre = e == 0 || s.BarreJ.empty() ? s.Barre : s.BarreJ;
+            double db = 0;
+            for (const auto& b : barre)
+                db += b.Diametro / double(barre.size());
+            D_.LunghezzeCernieraNL[i][size_t(e)] = float(LunghezzaCernieraPlastica(
+                pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10, cls.fcd / 10));
+        }
         // Fibre sections of the two ends, each wrapped with its shear and
         // torsion springs.
         const auto el = Elastica(m_, a);
         const double GA = el.G * el.A;
         TFormeSezione forme;
         FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
-        const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia]);
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->ContatoreSezioniNL;
-            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
-                                                 {mat[2 * e], mat[2 * e + 1], 0, 0}, pref_.DimensioneFibra,
-                                                 pref_.DimensioneFibraLunghi);
+            const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia], e == 0);
+            const TMaterialiEstremo me = e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
+                                                : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
+            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale, me,
+                                                 pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
             C([&](TFeCalcolo_Nl& f) { return InviaSezioneFibre(f, tag, patch, s_->EsitoCostruzioneNL); });
             const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
             sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);

@@ -291,14 +291,7 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             sez.BracciY = ferri.NumBracciY;
         if (ferri.NumBracciZ > 0)
             sez.BracciZ = ferri.NumBracciZ;
-        for (const auto& g : ferri.Gruppi)
-            for (int i = 1; i <= std::min<int>(g.NumBarre, nubrel::TFerriAsta::MaxBarre); ++i) {
-                const auto& b = g.Barre[i];
-                if (b.Diametro == 0)
-                    continue;
-                const double d = b.Diametro / 10.0;
-                sez.Barre.push_back({b.X - xc, b.Y - yc, 3.14159265358979323846 * d * d / 4, double(b.Diametro)});
-            }
+        BarreEstremiDaFerri(ferri, xc, yc, sez);
         return !sez.Barre.empty() && clsValido[std::size_t(sez.Calcestruzzo)] && accValido[std::size_t(sez.Acciaio)];
     };
     // Only the model's members know their storey's use; the elements the

@@ -1,0 +1,256 @@
+#include "calcrun/UPushoverConsolidamenti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checkdata/USezioniRinforzate.h"
+
+namespace calcrun {
+
+namespace {
+
+
+// Model factor of the FRP shear contribution (CNR-DT 200 R1/2013 §4.3.3.2)
+// and partial factor of the FRP at rupture; limit strain of confinement.
+constexpr double GammaRdTaglio = 1.20, GammaF = 1.10, EpsConfMax = 0.004;
+
+checkdata::TMaterialeFRP MaterialeFRP(double Ef, double EpsFk, double EtaA, double GammaFd)
+{
+    checkdata::TMaterialeFRP m;
+    m.Ef = Ef;
+    m.EpsFk = EpsFk;
+    m.EtaA = EtaA;
+    m.GammaFd = GammaFd;
+    return m;
+}
+
+} // namespace
+
+const TZonaRinforzoNL* TRinforzoNL::Zona(double P) const
+{
+    if (UnicoBlocco)
+        return ZonaUnica.Presente ? &ZonaUnica : nullptr;
+    if (ZonaI.Presente && P <= ZonaI.Estensione)
+        return &ZonaI;
+    if (ZonaJ.Presente && P >= 100 - ZonaJ.Estensione)
+        return &ZonaJ;
+    return nullptr;
+}
+
+double LunghezzaConcioAsta(double L, int numero, double percentuale, double& L0)
+{
+    (void)numero;
+    L0 = std::max(0.0, L);
+    return L0 * std::clamp(percentuale, 0.0, 100.0) / 100;
+}
+
+TValoriZonaNL InterpolaValoriLungoPilastro(bool calcola, char forma, double b, double h, const TRinforzoNL& r,
+                                           double P, double L0, double fcd, double ecu2, double epsSu)
+{
+    TValoriZonaNL v;
+    v.fcc = fcd;
+    v.EpsCC = ecu2;
+    const TZonaRinforzoNL* z = r.Zona(P);
+    if (calcola && z != nullptr) {
+        const double passo = z->Numero > 0 ? L0 * z->Estensione / 100 / z->Numero : 0;
+        float eccu = 0, fcc = 0;
+        bool valido = false;
+        checkdata::CalcolaConfinamentoFRP(forma == 'C' ? 'C' : 'R', !r.Discontinuo, b, h, r.RaggioSpigolo, passo,
+                                          z->Strati, z->Spessore, 10 * z->Larghezza,
+                                          MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd, eccu, fcc,
+                                          valido);
+        if (valido) {
+            v.Attivo = true;
+            v.fcc = fcc;
+            v.EpsCC = eccu;
+            v.Pendenza = checkdata::PendenzaRamoConfinato(fcc, fcd, eccu);
+        }
+    }
+    v.EpsCopriferro = std::min(v.EpsCC, epsSu > 0 ? epsSu : v.EpsCC) / 1000;
+    return v;
+}
+
+TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, char forma, double b, double h,
+                                             double L, double fcd, double ec2, double ecu2, double epsSu,
+                                             double epsUStaffe, bool confinaRinforzi)
+{
+    TLeggeCalcestruzzoEstremo m;
+    m.fpc = fcd;
+    m.Eps0 = ec2 / 1000;
+    m.EpsUNucleo = epsUStaffe;
+    m.EpsUCopriferro = ecu2 / 1000;
+    if (r == nullptr || !r->Colonna() || !(fcd > 0))
+        return m;
+    const double P = estremo == 0 ? 0 : 100;
+    // A core confined by stirrups and by the strengthening fails at the
+    // larger of the two strains: the two confinements do not add up strain
+    // for strain.
+    auto confinato = [&](double fcc, double eccPerMille) {
+        m.fpc = fcc;
+        m.EpsUCopriferro = eccPerMille / 1000;
+        m.Eps0 = ec2 / 1000 * fcc / fcd;
+        m.EpsUNucleo = std::max(m.EpsUNucleo, eccPerMille / 1000);
+    };
+    if (r->Tecnica == TTecnicaRinforzo::Frp) {
+        const TZonaRinforzoNL* z = r->Zona(P);
+        double L0 = 0;
+        LunghezzaConcioAsta(L, z ? z->Numero : 0, z ? z->Estensione : 0, L0);
+        const auto v = InterpolaValoriLungoPilastro(true, forma, b, h, *r, P, L0, fcd, ecu2, epsSu);
+        if (v.Attivo)
+            confinato(v.fcc, v.EpsCC);
+        return m;
+    }
+    const TZonaRinforzoNL* z = r->Zona(P);
+    if (z == nullptr || !confinaRinforzi || forma == 'C')
+        return m;
+    // Straps may be a continuous wrap; a jacket's battens never are. The
+    // jacket's steel is taken at its design strength.
+    const bool continuo = r->Tecnica == TTecnicaRinforzo::Nastri && !r->Discontinuo;
+    if (!continuo && z->Numero < 2)
+        return m;
+    const double fy = r->Tecnica == TTecnicaRinforzo::Camicia ? r->FyAcciaio / 1.05 : r->FyAcciaio;
+    float fcc = float(fcd), ecc = 0;
+    checkdata::CalcolaCalcestruzzoConfinatoCAM(continuo, z->Numero, fcc, b, h, 10 * z->Larghezza,
+                                               z->Strati * z->Spessore, L, z->Estensione, 10 * r->RaggioSpigolo,
+                                               r->SpessoreAngolare, fcd, fy, ecc);
+    if (fcc > fcd)
+        confinato(fcc, ecc);
+    return m;
+}
+
+double CalcolaTaglioRinforzoFRP(const TTaglioFRP& t)
+{
+    const double tf = std::max(0, t.Strati) * t.tf; // mm
+    const double pf = t.pf > 0 ? t.pf : t.bf;
+    if (!(tf > 0) || !(t.bf > 0) || !(pf > 0) || !(t.d > 0) || !(t.Ef > 0) || t.Disposizione < 2 ||
+        t.Disposizione > 3)
+        return 0;
+    const auto frp = MaterialeFRP(t.Ef, t.EpsFk, t.EtaA, t.GammaFd);
+    checkdata::TCalcestruzzoFRP cls;
+    cls.fcm = t.fcm;
+    cls.fctm = t.fctm;
+    cls.FC = t.FC;
+    // Debonding strength of a strip anchored on its optimal length; the
+    // width factor kb takes the strip over its spacing.
+    float ffdd = 0, eps = 0;
+    checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, pf, 0, 0, t.Strati, t.tf, 10 * t.bf, frp, cls, 0);
+    const double led = checkdata::LunghezzaOttimaleAncoraggioFRP(tf, 10 * t.bf, 10 * pf, frp, cls); // mm
+    const double z = 10 * std::min(0.9 * t.d, t.h > 0 ? t.h : 0.9 * t.d);                          // mm
+    double ffed;
+    if (t.Disposizione == 2) {
+        ffed = ffdd * (1 - led / (3 * z));
+    } else {
+        const double ffd = t.EtaA * t.EpsFk / 1000 * t.Ef / GammaF * 10; // daN/cm²
+        const double phiR = 0.2 + 1.6 * std::clamp(t.bw > 0 ? t.rc / t.bw : 0.0, 0.0, 0.5);
+        ffed = ffdd * (1 - led / (6 * z)) + 0.5 * (phiR * ffd - ffdd) * (1 - led / z);
+    }
+    ffed = std::max(0.0, ffed);
+    return 1 / GammaRdTaglio * 0.9 * t.d * ffed * 2 * (tf / 10) * t.CotTheta * std::min(1.0, t.bf / pf);
+}
+
+double VerificaTaglioRinforzato(double d, double w, double t, int strati, double p, double fy, double cotTheta)
+{
+    if (!(p > 0) || !(d > 0))
+        return 0;
+    const double Asw = 2 * w * std::max(0, strati) * t / 10; // two legs, cm²
+    return 0.9 * d * Asw / p * fy * cotTheta;
+}
+
+TTaglioInclinazioneVariabile VerificaTaglioInclinazioneVariabile(double d, double bw, double Asw, double s,
+                                                                 double fyd, double cotAlfa, double fcd,
+                                                                 double alfaC, double cotMax)
+{
+    TTaglioInclinazioneVariabile r;
+    const double nu = 0.5;
+    const double alfa = cotAlfa != 0 ? std::atan(1 / cotAlfa) : std::numbers::pi / 2, sa = std::sin(alfa);
+    cotMax = std::max(1.0, cotMax);
+    auto VRsd = [&](double c) { return s > 0 ? 0.9 * d * Asw / s * fyd * (cotAlfa + c) * sa : 0.0; };
+    auto VRcd = [&](double c) { return 0.9 * d * bw * alfaC * nu * fcd * (cotAlfa + c) / (1 + c * c); };
+    // VRsd grows with cot θ and VRcd falls past cot θ = 1: the resistance
+    // is greatest where they meet, found by bisection within [1, cotMax].
+    double c = 1;
+    if (VRsd(1) < VRcd(1)) {
+        if (VRsd(cotMax) <= VRcd(cotMax)) {
+            c = cotMax;
+        } else {
+            double lo = 1, hi = cotMax;
+            for (int i = 0; i < 100 && hi - lo > 1e-12; ++i) {
+                const double m = (lo + hi) / 2;
+                (VRsd(m) < VRcd(m) ? lo : hi) = m;
+            }
+            c = (lo + hi) / 2;
+        }
+    }
+    r.CotTheta = c;
+    r.VRsd = VRsd(c);
+    r.VRcd = VRcd(c);
+    r.VRd = std::min(r.VRsd, r.VRcd);
+    return r;
+}
+
+double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta)
+{
+    if (n < 1 || !(lunghezza > 0))
+        return 0;
+    const double passo = lunghezza / n;
+    return 0.5 * 0.9 * d * (2 * w * t / 10) / passo * fy * cotTheta;
+}
+
+double CalcolaCapacitaRotazione(const TRotazioneUltima& d)
+{
+    if (!(d.fc > 0) || !(d.h > 0) || !(d.Lv > 0))
+        return 0;
+    const double nu = std::max(0.0, d.nu);
+    const double rapporto = std::max(0.01, d.omegaP) / std::max(0.01, d.omega) * d.fc;
+    const double esponente = d.alfa * d.rhoSx * d.fyw / d.fc + d.alfaF * d.rhoF * d.ffe / d.fc;
+    double t = 1 / std::max(1.0, d.gammaEl) * 0.016 * std::pow(0.3, nu) * std::pow(rapporto, 0.225) *
+               std::pow(std::min(9.0, d.Lv / d.h), 0.35) * std::pow(25.0, esponente) *
+               std::pow(1.25, 100 * d.rhoD);
+    if (!d.DettagliSismici)
+        t *= 0.85;
+    return t;
+}
+
+double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
+{
+    TRotazioneUltima d;
+    const double Ac = p.b * p.h;
+    if (!(Ac > 0) || !(p.fc > 0))
+        return 0;
+    d.nu = -p.N / (Ac * 10 * p.fc);
+    d.omega = p.As * p.fy / (Ac * p.fc);
+    d.omegaP = p.AsP * p.fy / (Ac * p.fc);
+    d.fc = p.fc;
+    d.Lv = p.Lv;
+    d.h = p.h;
+    if (p.s > 0 && p.b0 > 0 && p.h0 > 0) {
+        d.alfa = std::max(0.0, (1 - p.s / (2 * p.b0)) * (1 - p.s / (2 * p.h0)) * (1 - p.SommaBi2 / (6 * p.b0 * p.h0)));
+        d.rhoSx = p.nb * std::numbers::pi * std::pow(p.ds / 10, 2) / 4 / (p.b * p.s);
+    }
+    d.fyw = p.fyw;
+    d.gammaEl = p.gammaEl;
+    d.DettagliSismici = p.DettagliSismici;
+    if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
+        if (const TZonaRinforzoNL* z = r->Zona(p.Estremo == 0 ? 0 : 100)) {
+            // The wrap's ratio and the stress it works at in confinement;
+            // the rounded corners make it effective on part of the section.
+            const double tf = z->Strati * z->Spessore / 10; // cm
+            double rho = 2 * tf * (p.b + p.h) / Ac;
+            if (r->Discontinuo && z->Numero > 0 && p.Lv > 0) {
+                const double passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
+                if (passo > 0)
+                    rho *= std::min(1.0, z->Larghezza / passo);
+            }
+            const double R = std::min(r->RaggioSpigolo, std::min(p.b, p.h) / 2);
+            d.alfaF = std::max(0.0, 1 - (std::pow(p.b - 2 * R, 2) + std::pow(p.h - 2 * R, 2)) / (3 * Ac));
+            d.rhoF = rho;
+            d.ffe = r->Ef * std::min(r->EtaA * r->EpsFk / 1000 / GammaF, EpsConfMax);
+        }
+    }
+    return CalcolaCapacitaRotazione(d);
+}
+
+double CalcolaCapacitaRotazioneTrave(const TPilastroRotazione& p) { return CalcolaCapacitaRotazionePilastro(p); }
+
+} // namespace calcrun

@@ -1,0 +1,231 @@
+// Member ends of the fibre model: the bars of each end from the member's
+// bar sections, and a cantilever column whose base is wrapped in FRP pushed
+// to the moment capacity of the confined section, worked by hand by strain
+// compatibility (parabola-rectangle concrete to CNR-DT 200 R1/2013 §4.5.3,
+// elastic-plastic bars).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/UPushoverSezioni.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+
+using namespace calcrun;
+
+namespace test_pushover_estremi {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
+
+TEST(PushoverEstremi, BarreDiOgniEstremoDalleSezioniDiArmatura)
+{
+    nubrel::TFerriAsta f;
+    f.NumSezione = 3;
+    auto barra = [&](int g, float x, float y, uint8_t d) {
+        auto& gr = f.Gruppi[g];
+        ++gr.NumBarre;
+        gr.Barre[gr.NumBarre] = {x, y, d};
+    };
+    barra(1, 4, 4, 16);
+    barra(1, 26, 26, 16);
+    barra(2, 4, 4, 12);
+    barra(3, 4, 4, 20);
+    barra(3, 26, 4, 20);
+    barra(3, 26, 26, 20);
+    TSezioneCAPushover s;
+    BarreEstremiDaFerri(f, 15, 15, s);
+    // End I: the first section, end J: the last; the middle one is neither.
+    ASSERT_EQ(s.Barre.size(), 2u);
+    ASSERT_EQ(s.BarreJ.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.Barre[0].y, -11);
+    EXPECT_DOUBLE_EQ(s.BarreJ[1].y, 11);
+    EXPECT_DOUBLE_EQ(s.BarreJ[1].z, -11);
+    EXPECT_NEAR(s.BarreJ[0].Area, Pi, 1e-6);
+    const auto fi = PreparaFerriSezione(s, 7, true), fj = PreparaFerriSezione(s, 7, false);
+    ASSERT_EQ(fi.size(), 2u);
+    ASSERT_EQ(fj.size(), 3u);
+    EXPECT_NEAR(fi[0].diam, 1.6, 1e-9);
+    EXPECT_NEAR(fj[0].diam, 2.0, 1e-9);
+    EXPECT_EQ(fj[2].Idmat, 7);
+    // One bar section: the same bars at both ends.
+    f.NumSezione = 1;
+    BarreEstremiDaFerri(f, 15, 15, s);
+    EXPECT_EQ(s.Barre.size(), 2u);
+    EXPECT_TRUE(s.BarreJ.empty());
+    EXPECT_EQ(PreparaFerriSezione(s, 7, false).size(), 2u);
+    // A record that does not say its count: the last section holding bars.
+    f.NumSezione = 0;
+    BarreEstremiDaFerri(f, 15, 15, s);
+    EXPECT_EQ(s.BarreJ.size(), 3u);
+}
+
+// Moment capacity of a 30 × 30 section with 2φ20 on each face at 4 cm from
+// it under the compression Nc (daN), when its extreme fibre reaches εcu:
+// parabola-rectangle
+// concrete of peak fc at ε0 (integrated in 2000 strips), bars Es, fyd.
+double MomentoUltimo(double fc, double eps0, double epsCu, double Nc = 0)
+{
+    const double b = 30, h = 30, As = 2 * Pi;
+    const double yb[2] = {11, -11};
+    auto sigmaC = [&](double e) {
+        if (e <= 0)
+            return 0.0;
+        if (e >= eps0)
+            return fc;
+        const double r = e / eps0;
+        return fc * (2 * r - r * r);
+    };
+    auto forze = [&](double x, double& N, double& M) {
+        N = M = 0;
+        const int n = 2000;
+        for (int k = 0; k < n; ++k) {
+            const double y = -h / 2 + (k + 0.5) * h / n;
+            const double e = epsCu * (y - (h / 2 - x)) / x;
+            N += sigmaC(e) * b * h / n;
+            M += sigmaC(e) * b * h / n * y;
+        }
+        for (double y : yb) {
+            const double e = epsCu * (y - (h / 2 - x)) / x;
+            // Compression positive here; bars in the concrete take away its share.
+            const double s = std::clamp(Es * e, -Fyd, Fyd) - sigmaC(e);
+            N += s * As;
+            M += s * As * y;
+        }
+    };
+    double lo = 0.5, hi = h, N = 0, M = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, N, M);
+        (N > Nc ? hi : lo) = x;
+    }
+    forze((lo + hi) / 2, N, M);
+    return M;
+}
+
+TModelloPushover Mensola(const TAstaPushover& asta, double h, double carico = 10)
+{
+    TModelloPushover m;
+    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5}); // parabola-rectangle: no softening
+    TAcciaioPushover acc;
+    acc.fyk = 4500;
+    acc.ft = 4500;
+    acc.fy = Fyd;
+    acc.Es = Es;
+    acc.Eu = 67.5;
+    m.Acciai.push_back(acc);
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    for (int p = 0; p <= 1; ++p) {
+        TNodoPushover n;
+        n.Z = p * h;
+        n.Piano = p;
+        n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+        if (p == 1) {
+            n.CaricoZ = -carico;
+            n.Massa = 1;
+            n.FxSismica = 1;
+        }
+        m.Nodi.push_back(n);
+    }
+    m.NumPiani = 1;
+    m.MassePiano = {0, 1};
+    auto a = asta;
+    a.NodoI = 1;
+    a.NodoJ = 2;
+    a.Pilastro = true;
+    m.Aste.push_back(a);
+    return m;
+}
+
+double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref)
+{
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+    EXPECT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+    double v = 0;
+    for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
+        v = std::max(v, p.Y);
+    return v;
+}
+
+TAstaPushover Colonna()
+{
+    TAstaPushover a;
+    a.Materiale = 0;
+    auto& s = a.Sezione;
+    s.B = s.H = 30;
+    s.Copriferro = 3;
+    s.DiamStaffe = 8;
+    s.PassoStaffeI = s.PassoStaffeJ = 10;
+    for (double y : {-11.0, 11.0})
+        for (double z : {-11.0, 11.0})
+            s.Barre.push_back({y, z, Pi, 20});
+    return a;
+}
+
+TPreferenzePushover Preferenze()
+{
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.DimensioneFibra = 1;
+    pref.ConfinamentoStaffeNL = false;
+    return pref;
+}
+
+TEST(PushoverEstremi, MensolaConBarreDiverseAgliEstremi)
+{
+    // The base (end I) has 4φ20, the top 4φ12: the cantilever fails at its
+    // base with the base's capacity, not with the bars of both ends.
+    const double h = 300;
+    auto a = Colonna();
+    for (double y : {-11.0, 11.0})
+        for (double z : {-11.0, 11.0})
+            a.Sezione.BarreJ.push_back({y, z, Pi * 0.36, 12});
+    auto m = Mensola(a, h);
+    const double Mu = MomentoUltimo(Fcd, 0.002, 0.0035);
+    EXPECT_NEAR(PiccoTaglio(m, Preferenze()), Mu / h, 0.03 * Mu / h);
+}
+
+TEST(PushoverEstremi, MensolaConFasciaturaFRPAllaBase)
+{
+    // Under 300 kN (ν ≈ 0.24), the base zone (20 % of the height) wrapped
+    // in three layers of carbon sheet: core and cover reach the confined
+    // strength and strain of CNR-DT 200 §4.5.3 (fl,eff = 1.74064 N/mm², as
+    // worked in test_pushover_consolidamenti), the peak strain 2 ‰·fcc/fcd.
+    const double h = 300;
+    auto a = Colonna();
+    auto& r = a.Sezione.Rinforzo;
+    a.Sezione.Rinforzata = true;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 1;
+    r.ZonaI = {true, 20, 1, 60, 3, 0.165};
+    r.RaggioSpigolo = 3;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    // fcd here is 141.67: fl,eff/fcd = 1.74064/14.1667, fcc = fcd(1 + 2.6·ratio^(2/3)).
+    const double q = 1.74064 / (Fcd / 10);
+    const double fcc = Fcd * (1 + 2.6 * std::pow(q, 2.0 / 3.0)), ecu = 0.0035 + 0.015 * std::sqrt(q);
+    const double Nc = 30000;
+    const double Mu = MomentoUltimo(fcc, 0.002 * fcc / Fcd, ecu, Nc);
+    auto pref = Preferenze();
+    auto m = Mensola(a, h, Nc);
+    const double V = PiccoTaglio(m, pref);
+    EXPECT_NEAR(V, Mu / h, 0.02 * Mu / h);
+    // Without the strengthening (or with its preference off) the bare
+    // section's capacity, which the wrap raises.
+    pref.ApplicaRinforziNL = false;
+    auto m0 = Mensola(a, h, Nc);
+    const double V0 = PiccoTaglio(m0, pref);
+    const double Mu0 = MomentoUltimo(Fcd, 0.002, 0.0035, Nc);
+    EXPECT_NEAR(V0, Mu0 / h, 0.03 * Mu0 / h);
+    EXPECT_GT(Mu, Mu0);
+}
+
+} // namespace test_pushover_estremi
