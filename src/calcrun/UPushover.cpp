@@ -228,6 +228,9 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
         FormeProfilo(forme, a.Profilo);
     else
         FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
+    // A jacketed member is as stiff as the jacketed section.
+    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() && FormaSezione(a.Sezione).Forma == 'R')
+        FormeCamicia(forme, a.Sezione.Camicia.Tipo, a.Sezione.Camicia.d, a.Sezione.B, a.Sezione.H, 0);
     const auto pr = a.Materiale == 2 ? ProprietaProfilo(a.Profilo) : ProprietaForme(forme);
     TElasticaSezione e;
     e.A = pr.A;
@@ -615,6 +618,18 @@ void TPushover::MaterialiSezioniElementi()
         const double bConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.B1, hConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.H1;
         TMaterialiAstaNL mat;
         mat.AstaAFibre = true;
+        // A concrete jacket of a rectangle: its own concrete, taken first.
+        const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
+        const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
+        const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m_.Acciai.size()) - 1);
+        if (camicia) {
+            const auto& cj = m_.Calcestruzzi[icj];
+            const int t = mat.MatCamicia = ++s_->ContatoreTagNL;
+            mat.IndiceConsolidamento = s.Camicia.Tipo;
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Materiale_CLS_01(t, -cj.fcd, -cj.Ec2 / 1000, -cj.fcd * cj.Residuo, -cj.Ecu2 / 1000);
+            });
+        }
         for (int e = 0; e < 2; ++e) {
             const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
             double euNucleo = cls.Ecu2 / 1000;
@@ -639,10 +654,35 @@ void TPushover::MaterialiSezioniElementi()
         // Shear resistances of both ends, bounded by those of the joints.
         const double aLeg = 3.14159265358979323846 * std::pow(s.DiamStaffe / 10, 2) / 4;
         const auto& rn = ris_.ResistenzeNodo[i];
-        const auto vI = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleIniziale[i], s.BracciY * aLeg,
-                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeI, rn[0], rn[1]);
-        const auto vJ = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleFinale[i], s.BracciY * aLeg,
-                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeJ, rn[2], rn[3]);
+        // A valid jacket makes the section B′ × H′ with its own stirrups;
+        // the other strengthenings add their share, within the struts.
+        auto taglio = [&](int e) {
+            const double N = e == 0 ? ris_.SforzoNormaleIniziale[i] : ris_.SforzoNormaleFinale[i];
+            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+            const double vm1 = rn[size_t(2 * e)], vm2 = rn[size_t(2 * e + 1)];
+            if (camicia) {
+                const auto k = CalcolaContributoConsolidamentoSezione(forma.B1, forma.H1, s.BracciZ, s.DiamStaffe,
+                                                                      passo, acc.fyk, s.Copriferro, cls.fcd, s.Camicia,
+                                                                      m_.Calcestruzzi[icj].fcd, m_.Acciai[iaj].fyk);
+                if (k.Valido) {
+                    TFormaSezioneNL fj = forma;
+                    fj.B1 = k.B;
+                    fj.H1 = k.H;
+                    const double Aj = 2 * 3.14159265358979323846 * k.DiamStaffe * k.DiamStaffe / 400;
+                    return ResistenzeTaglioSezione(fj, k.fc, L, N, Aj, Aj, k.fyStaffe, k.PassoStaffe, vm1, vm2);
+                }
+            }
+            auto v = ResistenzeTaglioSezione(forma, cls.fcd, L, N, s.BracciY * aLeg, s.BracciZ * aLeg, acc.fyk, passo,
+                                             vm1, vm2);
+            if (rinforzo != nullptr && forma.Forma == 'R') {
+                const auto dv = ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck,
+                                                         v.Cot1, v.Cot2);
+                v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
+                v.V2 = std::min({v.Vr2, v.V2 + dv[1], vm2});
+            }
+            return v;
+        };
+        const auto vI = taglio(0), vJ = taglio(1);
         corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
         // Hinge lengths, from the mean diameter of each end's bars.
         for (int e = 0; e < 2; ++e) {
@@ -659,9 +699,15 @@ void TPushover::MaterialiSezioniElementi()
         const double GA = el.G * el.A;
         TFormeSezione forme;
         FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
+        if (camicia)
+            FormeCamicia(forme, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->ContatoreSezioniNL;
-            const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia], e == 0);
+            auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia], e == 0);
+            if (camicia)
+                for (const auto& b : s.Camicia.Barre)
+                    ferri.push_back({TPuntoS{b.y, b.z}, std::sqrt(4 * std::max(0.0, b.Area) / 3.14159265358979323846),
+                                     s_->tagAcciaio[size_t(iaj)]});
             const TMaterialiEstremo me = e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
                                                 : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
             const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale, me,

@@ -94,6 +94,8 @@ struct TSezioneCAPushover {
     // The member's strengthening, when it has one the fibre model applies.
     bool Rinforzata = false;
     TRinforzoNL Rinforzo;
+    // A concrete jacket of a rectangular section (none when its kind is 0).
+    TCamiciaNL Camicia;
 };
 
 struct TNodoPushover {

@@ -119,6 +119,61 @@ TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, 
     return m;
 }
 
+TContributoConsolidamento CalcolaContributoConsolidamentoSezione(double B, double H, int bracci, double de,
+                                                                 double se, double fye, double c, double fc,
+                                                                 const TCamiciaNL& k, double fcj, double fys)
+{
+    TContributoConsolidamento r;
+    const double d1 = k.d[0], d2 = k.d[1], d3 = k.d[2], d4 = k.d[3];
+    auto A = [](double d) { return std::numbers::pi * d * d / 4; };
+    auto media = [&](double A0, double Aa) { return A0 + Aa > 0 ? (fc * A0 + fcj * Aa) / (A0 + Aa) : fc; };
+    const double ds = k.DiamStaffe, ss = k.PassoStaffe;
+    switch (k.Tipo) {
+    case 15:
+    case 17: {
+        const double Bp = k.Tipo == 15 ? B + 2 * d1 : B + d1 + d2;
+        const double Hp = k.Tipo == 15 ? H + 2 * d2 : H + d3 + d4;
+        // The existing stirrups and the jacket's two sides carry one shear,
+        // given back as two-leg stirrups of the jacket's spacing.
+        const double Ve = se > 0 ? bracci * A(de) * fye * (H - c) / se : 0;
+        const double Vs = ss > 0 ? 2 * 2 * A(ds) * fys * (Hp - c) / ss : 0;
+        const double V = Ve + Vs;
+        if (!(ss > 0) || !(fys > 0) || !(Hp > c) || !(V > 0))
+            return r;
+        r.B = Bp;
+        r.H = Hp;
+        r.PassoStaffe = ss;
+        r.DiamStaffe = std::sqrt(2 * V * ss / (std::numbers::pi * fys * (Hp - c)));
+        r.fyStaffe = fys;
+        r.fc = media(B * H, Bp * Hp - B * H);
+        r.Valido = true;
+        return r;
+    }
+    case 16:
+        r.B = B;
+        r.H = H + d3;
+        r.DiamStaffe = de;
+        r.PassoStaffe = se;
+        r.fyStaffe = fye;
+        r.fc = media(B * H, (H - d4) * (d1 + d2) + (B + d1 + d2) * d3);
+        r.Valido = true;
+        return r;
+    case 18:
+    case 19: {
+        const double br = d1, dInf = k.Tipo == 18 ? d3 : d2, dSup = k.Tipo == 18 ? d2 : 0;
+        r.B = br < B ? br : B;
+        r.H = dSup != 0 ? H + dInf + dSup : dInf;
+        r.DiamStaffe = ds;
+        r.PassoStaffe = ss;
+        r.fyStaffe = fys;
+        r.fc = media(B * H, (dInf + dSup) * br);
+        r.Valido = true;
+        return r;
+    }
+    default: return r;
+    }
+}
+
 double CalcolaTaglioRinforzoFRP(const TTaglioFRP& t)
 {
     const double tf = std::max(0, t.Strati) * t.tf; // mm
@@ -195,6 +250,61 @@ double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezz
         return 0;
     const double passo = lunghezza / n;
     return 0.5 * 0.9 * d * (2 * w * t / 10) / passo * fy * cotTheta;
+}
+
+std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
+                                               double L, double fck, double cot1, double cot2)
+{
+    const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
+    if (z == nullptr || !(L > 0))
+        return {0, 0};
+    const double lunghezza = L * z->Estensione / 100;
+    const double passo = z->Numero > 0 ? lunghezza / z->Numero : 0;
+    cot1 = std::max(1.0, cot1);
+    cot2 = std::max(1.0, cot2);
+    // Along the width the depth is b and the web h; along the depth, the
+    // other way round.
+    const double d1 = b - c, d2 = h - c;
+    switch (r.Tecnica) {
+    case TTecnicaRinforzo::Frp: {
+        TTaglioFRP t;
+        t.Disposizione = r.Colonna() ? 3 : r.DisposizioneTaglio;
+        t.rc = r.RaggioSpigolo;
+        t.tf = z->Spessore;
+        t.Strati = z->Strati;
+        t.bf = z->Larghezza;
+        t.pf = r.Discontinuo && passo > 0 ? passo : z->Larghezza;
+        t.Ef = r.Ef;
+        t.EpsFk = r.EpsFk;
+        t.EtaA = r.EtaA;
+        t.GammaFd = r.GammaFd;
+        // Mean strengths of EN 1992-1-1 Table 3.1 from the characteristic one.
+        const double fckN = fck / 10;
+        t.fcm = fckN + 8;
+        t.fctm = 0.3 * std::pow(std::max(0.0, fckN), 2.0 / 3.0);
+        auto dv = [&](double bw, double hh, double d, double cot) {
+            t.bw = bw;
+            t.h = hh;
+            t.d = d;
+            t.CotTheta = cot;
+            return CalcolaTaglioRinforzoFRP(t);
+        };
+        return {dv(h, b, d1, cot1), dv(b, h, d2, cot2)};
+    }
+    case TTecnicaRinforzo::Nastri: {
+        if (!(passo > 0))
+            return {0, 0};
+        const double cot = std::min(cot1, cot2);
+        return {VerificaTaglioRinforzato(d1, z->Larghezza, z->Spessore, z->Strati, passo, r.FyAcciaio, cot),
+                VerificaTaglioRinforzato(d2, z->Larghezza, z->Spessore, z->Strati, passo, r.FyAcciaio, cot)};
+    }
+    case TTecnicaRinforzo::Camicia:
+        return {TaglioCamiciaAcciaio(d1, z->Numero, z->Larghezza, z->Strati * z->Spessore, lunghezza,
+                                     r.FyAcciaio / 1.05, cot1),
+                TaglioCamiciaAcciaio(d2, z->Numero, z->Larghezza, z->Strati * z->Spessore, lunghezza,
+                                     r.FyAcciaio / 1.05, cot2)};
+    }
+    return {0, 0};
 }
 
 double CalcolaCapacitaRotazione(const TRotazioneUltima& d)

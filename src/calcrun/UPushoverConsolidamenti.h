@@ -6,7 +6,9 @@
 // R1/2013) and of steel straps are those of the strengthened-section checks
 // (checkdata/USezioniRinforzate), shared here. Pure functions.
 // Units: cm, daN, daN/cm², FRP and strap thicknesses mm, strains ‰ where said.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace calcrun {
 
@@ -42,6 +44,8 @@ struct TRinforzoNL {
     double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
     // Steel of straps, jacket angles and battens: yield strength (daN/cm²).
     double FyAcciaio = 0;
+    // FRP of beams: 1 side bonding, 2 U-wrap, 3 closed wrap.
+    int DisposizioneTaglio = 2;
     bool Colonna() const { return TipoElemento == 1 || TipoElemento == 2 || TipoElemento == 6; }
     // The zone at position P along the member (0 initial end, 100 final
     // end, per cent): the whole-member zone when there is one, else the
@@ -49,6 +53,43 @@ struct TRinforzoNL {
     // none covers P.
     const TZonaRinforzoNL* Zona(double P) const;
 };
+
+// A concrete jacket of a rectangular B × H section, by the kind of its
+// strengthening type: 15 column enlargement (d1 each side, d2 top and
+// bottom), 16 beam bottom strengthening (d1 right, d2 left, d3 bottom, d4
+// left free at the top), 17 beam enlargement (d1 right, d2 left, d3 top, d4
+// bottom), 18 beam strengthening (d1 width, d2 top, d3 bottom), 19 rib of a
+// flat beam (d1 width, d2 depth); dimensions cm. Its concrete and bar steel
+// (the model's material numbers), its stirrups (diameter mm, spacing cm) and
+// its longitudinal bars (section coordinates about the centre of the
+// unstrengthened rectangle, cm, cm²).
+struct TBarraCamicia {
+    double y = 0, z = 0, Area = 0;
+};
+struct TCamiciaNL {
+    int Tipo = 0;
+    std::array<double, 4> d{};
+    int Calcestruzzo = 1, Acciaio = 1;
+    double DiamStaffe = 0, PassoStaffe = 0;
+    std::vector<TBarraCamicia> Barre;
+    bool Presente() const { return Tipo >= 15 && Tipo <= 19; }
+};
+
+// The jacketed section as the shear checks take it: B′ × H′ (cm), the
+// equivalent two-leg stirrups (diameter mm, spacing cm, strength) and the
+// concrete strength of the whole, the existing and the added concrete
+// weighted by their areas. Inputs: the existing B × H (cm), legs, diameter
+// (mm), spacing (cm) and strength of its stirrups, its cover (cm) and
+// concrete strength; the jacket's concrete and stirrup strengths (any one
+// unit for all strengths). Not valid for a kind without a rule.
+struct TContributoConsolidamento {
+    bool Valido = false;
+    double B = 0, H = 0, DiamStaffe = 0, PassoStaffe = 0, fyStaffe = 0, fc = 0;
+};
+TContributoConsolidamento CalcolaContributoConsolidamentoSezione(double B, double H, int bracci, double de,
+                                                                 double se, double fye, double c, double fc,
+                                                                 const TCamiciaNL& camicia, double fcj,
+                                                                 double fys);
 
 // Length of the strengthened zone of a member of length L: the zone's
 // per cent of it; L0 the member's clear length the zone belongs to.
@@ -118,6 +159,15 @@ TTaglioInclinazioneVariabile VerificaTaglioInclinazioneVariabile(double d, doubl
 // zone of length `lunghezza`): half the truss contribution of their two
 // legs, as steel jackets are taken in the assessment of existing buildings.
 double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta);
+
+// The shear that the strengthening of end `estremo` adds along the width
+// (first) and along the depth (second) of a rectangular b × h member of
+// length L with cover c (cm), concrete fck (daN/cm²), at the struts' cot θ
+// of the two directions: FRP sheets or strips (closed wraps on columns,
+// U-wraps on beams), steel straps, or a steel jacket's battens; nothing for
+// an end outside every zone.
+std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
+                                               double L, double fck, double cot1, double cot2);
 
 // Chord rotation capacity θu (NTC 2018, Circolare C8.7.2.1):
 // (1/γel) 0.016 0.3^ν [max(0.01, ω′)/max(0.01, ω) fc]^0.225
