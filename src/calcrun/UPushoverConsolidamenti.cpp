@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "checkdata/USezioniRinforzate.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace calcrun {
 
@@ -305,6 +308,83 @@ std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo
                                      r.FyAcciaio / 1.05, cot2)};
     }
     return {0, 0};
+}
+
+bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, double fyCamicia,
+                         TRinforzoNL& out)
+{
+    auto B = [&](std::size_t o) { return r.Byte.Get<uint8_t>(o); };
+    auto F = [&](std::size_t o) { return double(r.Byte.Get<float>(o)); };
+    auto I = [&](std::size_t o) { return r.Byte.Get<int32_t>(o); };
+    auto zona = [&](std::size_t z) {
+        TZonaRinforzoNL v;
+        v.Presente = B(z) != 0;
+        v.Estensione = F(z + 1);
+        v.Numero = std::max(0, I(z + 5));
+        v.Larghezza = F(z + 9);
+        v.Strati = std::max<int>(1, B(z + 13));
+        v.Spessore = F(z + 14);
+        return v;
+    };
+    out = {};
+    out.Discontinuo = r.Fasciato() != 0;
+    std::size_t zi = 0, zf = 0, zu = 0;
+    if (r.Classe() == 2) {
+        out.Tecnica = TTecnicaRinforzo::Nastri;
+        out.TipoElemento = pilastro ? 6 : 5;
+        // Columns keep the top zone first; beams the start zone.
+        if (pilastro) {
+            zi = inizialeInBasso ? 247 : 8;
+            zf = inizialeInBasso ? 8 : 247;
+            zu = 486;
+            out.UnicoBlocco = B(7) != 0;
+        } else {
+            zi = 17;
+            zf = 365;
+            zu = 713;
+            out.UnicoBlocco = B(12) != 0;
+        }
+        const std::size_t za = out.UnicoBlocco ? zu : (B(zi) != 0 ? zi : zf);
+        out.FyAcciaio = F(za + 23);
+        if (pilastro) {
+            out.RaggioSpigolo = F(za + 27);
+            out.SpessoreAngolare = F(za + 31);
+        }
+    } else if (r.Classe() == 1) {
+        out.Tecnica = TTecnicaRinforzo::Camicia;
+        out.TipoElemento = r.TipoElemento();
+        zi = inizialeInBasso && pilastro ? 130 : 8;
+        zf = inizialeInBasso && pilastro ? 8 : 130;
+        zu = 252;
+        out.UnicoBlocco = r.Disposizione() != 0;
+        out.RaggioSpigolo = F(383);
+        out.SpessoreAngolare = B(387) * F(388);
+        out.FyAcciaio = fyCamicia;
+    } else {
+        return false;
+    }
+    out.ZonaI = zona(zi);
+    out.ZonaJ = zona(zf);
+    out.ZonaUnica = zona(zu);
+    if (!(out.FyAcciaio > 0))
+        return false;
+    return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
+}
+
+bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool pilastro, bool inizialeInBasso,
+                           TRinforzoNL& out)
+{
+    if (astaModello < 1 || astaModello > m.GestioneAste.getNumElemsGlob())
+        return false;
+    const auto a = m.GestioneAste.getAstaGlob(astaModello);
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta())
+        return false;
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int mat = r.Materiale();
+    const double fy = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo
+                          ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk
+                          : 0.0;
+    return RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out);
 }
 
 double CalcolaCapacitaRotazione(const TRotazioneUltima& d)

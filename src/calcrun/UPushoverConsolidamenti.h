@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace nubrel {
+class TInputMovra;
+struct TRecordFrp;
+} // namespace nubrel
+
 namespace calcrun {
 
 // How a member is strengthened: FRP sheets or strips, steel straps, steel
@@ -168,6 +173,20 @@ double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezz
 // an end outside every zone.
 std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
                                                double L, double fck, double cot1, double cot2);
+
+// The strengthening of a member from the model's record: steel straps
+// (class 2; columns: zones at the top, the foot and the whole member, beams:
+// at the start, the end and the whole member; each zone's strap steel) and
+// steel jackets of angles and battens (class 1, zones of the wrap layout,
+// the angles' steel `fyCamicia`). `inizialeInBasso`: the member's initial
+// end is a column's foot. False for FRP (class 0), whose sheet properties
+// the model does not keep, and for a record without a zone.
+bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, double fyCamicia,
+                         TRinforzoNL& out);
+// The same for model member `astaModello` (global number): its record when
+// it names one, the jacket steel from the model's material table.
+bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool pilastro, bool inizialeInBasso,
+                           TRinforzoNL& out);
 
 // Chord rotation capacity θu (NTC 2018, Circolare C8.7.2.1):
 // (1/γel) 0.016 0.3^ν [max(0.01, ω′)/max(0.01, ω) fc]^0.225

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "calcrun/UPushoverConsolidamenti.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 
 using namespace calcrun;
 
@@ -201,6 +202,55 @@ TEST(PushoverConsolidamenti, CapacitaDiRotazioneDiUnPilastro)
     EXPECT_GT(CalcolaCapacitaRotazionePilastro(q), 1.2 * 0.0261525);
     q.Estremo = 1;
     EXPECT_NEAR(CalcolaCapacitaRotazionePilastro(q), 0.0261525, 2e-4 * 0.02615);
+}
+
+} // namespace test_pushover_consolidamenti
+
+namespace test_pushover_consolidamenti {
+
+TEST(PushoverConsolidamenti, RinforzoDalRecordDelModello)
+{
+    // Steel straps of a column: foot zone (247) of 40 % with 8 straps 4 cm
+    // × 1.5 mm in two windings, strap steel fyk 5500; corner plates 5 cm ×
+    // 3 mm. The solver member starts at the foot: its initial zone.
+    nubrel::TRecordFrp r;
+    r.Imposta(1, 0, 6, 0, 2);
+    auto zona = [&](std::size_t z, float est, int32_t n, float w, uint8_t strati, float t, float fy) {
+        r.Byte.Set<uint8_t>(z, 1);
+        r.Byte.Set<float>(z + 1, est);
+        r.Byte.Set<int32_t>(z + 5, n);
+        r.Byte.Set<float>(z + 9, w);
+        r.Byte.Set<uint8_t>(z + 13, strati);
+        r.Byte.Set<float>(z + 14, t);
+        r.Byte.Set<float>(z + 23, fy);
+        r.Byte.Set<float>(z + 27, 5);
+        r.Byte.Set<float>(z + 31, 3);
+    };
+    zona(247, 40, 8, 4, 2, 1.5f, 5500);
+    TRinforzoNL v;
+    ASSERT_TRUE(RinforzoDaRecordFrp(r, true, true, 0, v));
+    EXPECT_EQ(v.Tecnica, TTecnicaRinforzo::Nastri);
+    EXPECT_EQ(v.TipoElemento, 6);
+    EXPECT_TRUE(v.Discontinuo);
+    EXPECT_TRUE(v.ZonaI.Presente);
+    EXPECT_FALSE(v.ZonaJ.Presente);
+    EXPECT_EQ(v.ZonaI.Numero, 8);
+    EXPECT_EQ(v.ZonaI.Strati, 2);
+    EXPECT_DOUBLE_EQ(v.ZonaI.Estensione, 40);
+    EXPECT_DOUBLE_EQ(v.FyAcciaio, 5500);
+    EXPECT_DOUBLE_EQ(v.RaggioSpigolo, 5);
+    EXPECT_DOUBLE_EQ(v.SpessoreAngolare, 3);
+    // Starting at the top, the foot zone is the final end's.
+    ASSERT_TRUE(RinforzoDaRecordFrp(r, true, false, 0, v));
+    EXPECT_TRUE(v.ZonaJ.Presente);
+    EXPECT_FALSE(v.ZonaI.Presente);
+    // The straps confine the foot when the preference asks it.
+    ASSERT_TRUE(RinforzoDaRecordFrp(r, true, true, 0, v));
+    EXPECT_GT(MaterialiEstremoCA(&v, 0, 'R', 30, 30, 300, 141, 2.0, 3.5, 67.5, 0.006, true).fpc, 141);
+    // FRP records are not read (the model keeps no sheet properties).
+    nubrel::TRecordFrp f;
+    f.Imposta(0, 0, 1, 0, 0);
+    EXPECT_FALSE(RinforzoDaRecordFrp(f, true, true, 0, v));
 }
 
 } // namespace test_pushover_consolidamenti
