@@ -615,7 +615,8 @@ void TPushover::MaterialiSezioniElementi()
         // that confines an end raises both.
         const bool conRinforzo = s.Rinforzata && pref_.ApplicaRinforziNL && (forma.Forma == 'R' || forma.Forma == 'C');
         const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
-        const double bConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.B1, hConf = forma.Forma == 'C' ? 2 * forma.B1 : forma.H1;
+        const bool cerchio = forma.Forma == 'C';
+        const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
         TMaterialiAstaNL mat;
         mat.AstaAFibre = true;
         // A concrete jacket of a rectangle: its own concrete, taken first.
@@ -645,7 +646,9 @@ void TPushover::MaterialiSezioniElementi()
             const std::array<double, 2> eu = {legge.EpsUNucleo, legge.EpsUCopriferro};
             for (int k = 0; k < 2; ++k) {
                 const int t = ++s_->ContatoreTagNL;
-                (e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI) : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ)) = t;
+                int& tag = e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI)
+                                  : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ);
+                tag = t;
                 C([&](TFeCalcolo_Nl& f) {
                     return f.Aggiungi_Materiale_CLS_01(t, -legge.fpc, -legge.Eps0, -legge.fpc * cls.Residuo, -eu[k]);
                 });
@@ -708,8 +711,9 @@ void TPushover::MaterialiSezioniElementi()
                 for (const auto& b : s.Camicia.Barre)
                     ferri.push_back({TPuntoS{b.y, b.z}, std::sqrt(4 * std::max(0.0, b.Area) / 3.14159265358979323846),
                                      s_->tagAcciaio[size_t(iaj)]});
-            const TMaterialiEstremo me = e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
-                                                : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
+            const TMaterialiEstremo me =
+                e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
+                       : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
             const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale, me,
                                                  pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
             C([&](TFeCalcolo_Nl& f) { return InviaSezioneFibre(f, tag, patch, s_->EsitoCostruzioneNL); });

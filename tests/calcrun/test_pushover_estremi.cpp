@@ -257,8 +257,8 @@ TEST(PushoverEstremi, MensolaConCamiciaInCalcestruzzo)
         for (double z : {-21.0, 21.0})
             k.Barre.push_back({y, z, Pi});
     auto m = Mensola(a, h, 30000);
-    const double Mu =
-        MomentoUltimoSezione(Fcd, 0.002, 0.0035, 30000, 50, 50, {{21, 2 * Pi}, {11, 2 * Pi}, {-11, 2 * Pi}, {-21, 2 * Pi}});
+    const double Mu = MomentoUltimoSezione(Fcd, 0.002, 0.0035, 30000, 50, 50,
+                                           {{21, 2 * Pi}, {11, 2 * Pi}, {-11, 2 * Pi}, {-21, 2 * Pi}});
     // Past 3.5 ‰ the concrete's plateau still lets the moment grow a little
     // as the inner row of bars yields: within 3 %.
     const double V = PiccoTaglio(m, Preferenze());
