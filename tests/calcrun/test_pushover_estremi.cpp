@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/UPushoverSezioni.h"
@@ -116,50 +117,10 @@ double MomentoUltimo(double fc, double eps0, double epsCu, double Nc = 0)
 
 TModelloPushover Mensola(const TAstaPushover& asta, double h, double carico = 10)
 {
-    TModelloPushover m;
-    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5}); // parabola-rectangle: no softening
-    TAcciaioPushover acc;
-    acc.fyk = 4500;
-    acc.ft = 4500;
-    acc.fy = Fyd;
-    acc.Es = Es;
-    acc.Eu = 67.5;
-    m.Acciai.push_back(acc);
-    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
-    for (int p = 0; p <= 1; ++p) {
-        TNodoPushover n;
-        n.Z = p * h;
-        n.Piano = p;
-        n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
-        if (p == 1) {
-            n.CaricoZ = -carico;
-            n.Massa = 1;
-            n.FxSismica = 1;
-        }
-        m.Nodi.push_back(n);
-    }
-    m.NumPiani = 1;
-    m.MassePiano = {0, 1};
-    auto a = asta;
-    a.NodoI = 1;
-    a.NodoJ = 2;
-    a.Pilastro = true;
-    m.Aste.push_back(a);
-    return m;
+    return prova::MensolaPushover(asta, h, carico, 67.5);
 }
 
-double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref)
-{
-    TListaMsgErr msg;
-    bool terminato = false;
-    TPushover drv(m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
-    EXPECT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
-    double v = 0;
-    for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
-        v = std::max(v, p.Y);
-    return v;
-}
+double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref) { return prova::PiccoTaglioPushover(m, pref); }
 
 TAstaPushover Colonna()
 {
