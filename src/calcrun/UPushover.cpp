@@ -228,7 +228,10 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
         FormeProfilo(forme, a.Profilo);
     else
         FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
-    const auto pr = ProprietaForme(forme);
+    // A jacketed member is as stiff as the jacketed section.
+    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() && FormaSezione(a.Sezione).Forma == 'R')
+        FormeCamicia(forme, a.Sezione.Camicia.Tipo, a.Sezione.Camicia.d, a.Sezione.B, a.Sezione.H, 0);
+    const auto pr = a.Materiale == 2 ? ProprietaProfilo(a.Profilo) : ProprietaForme(forme);
     TElasticaSezione e;
     e.A = pr.A;
     e.Iy = pr.Ix;
@@ -543,8 +546,14 @@ void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
     const float vy = float(pr.Avx * acc.fy), vz = float(pr.Avy * acc.fy);
     corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)] = {std::min(vy, rn[0]), std::min(vz, rn[1]),
                                                                std::min(vy, rn[2]), std::min(vz, rn[3])};
-    const double lp = LunghezzaCernieraPlasticaAcciaio(Lunghezza(m_, a), pr.Wx, pr.Wy, pr.Zx, pr.Zy);
-    D_.LunghezzeCernieraNL[size_t(i)] = {float(lp), float(lp)};
+    // Hinge lengths from the shape factor under each end's axial force.
+    for (int e = 0; e < 2; ++e) {
+        double Wx = 0, Wy = 0, Zx = 0, Zy = 0;
+        const float N = e == 0 ? ris_.SforzoNormaleIniziale[size_t(i)] : ris_.SforzoNormaleFinale[size_t(i)];
+        Calcola_W_Z_API(a.Profilo, acc.fy, N, Wx, Wy, Zx, Zy);
+        D_.LunghezzeCernieraNL[size_t(i)][size_t(e)] =
+            float(LunghezzaCernieraPlasticaAcciaio(Lunghezza(m_, a), Wx, Wy, Zx, Zy));
+    }
     const auto el = Elastica(m_, a);
     const auto& v = corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[size_t(i)];
     for (int e = 0; e < 2; ++e) {
@@ -602,8 +611,26 @@ void TPushover::MaterialiSezioniElementi()
         const double L = Lunghezza(m_, a);
         const TFormaSezioneNL forma = FormaSezione(s);
         // Core and cover of end I, then of end J: the core's ultimate strain
-        // from its stirrups, the cover's the code's εcu2.
-        std::array<int, 4> mat{};
+        // from its stirrups, the cover's the code's εcu2; a strengthening
+        // that confines an end raises both.
+        const bool conRinforzo = s.Rinforzata && pref_.ApplicaRinforziNL && (forma.Forma == 'R' || forma.Forma == 'C');
+        const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
+        const bool cerchio = forma.Forma == 'C';
+        const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
+        TMaterialiAstaNL mat;
+        mat.AstaAFibre = true;
+        // A concrete jacket of a rectangle: its own concrete, taken first.
+        const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
+        const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
+        const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m_.Acciai.size()) - 1);
+        if (camicia) {
+            const auto& cj = m_.Calcestruzzi[icj];
+            const int t = mat.MatCamicia = ++s_->ContatoreTagNL;
+            mat.IndiceConsolidamento = s.Camicia.Tipo;
+            C([&](TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Materiale_CLS_01(t, -cj.fcd, -cj.Ec2 / 1000, -cj.fcd * cj.Residuo, -cj.Ecu2 / 1000);
+            });
+        }
         for (int e = 0; e < 2; ++e) {
             const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
             double euNucleo = cls.Ecu2 / 1000;
@@ -614,41 +641,81 @@ void TPushover::MaterialiSezioniElementi()
                 if (std::isfinite(eu) && eu > euNucleo)
                     euNucleo = eu;
             }
-            const std::array<double, 2> eu = {euNucleo, cls.Ecu2 / 1000};
+            const auto legge = MaterialiEstremoCA(rinforzo, e, forma.Forma, bConf, hConf, L, cls.fcd, cls.Ec2,
+                                                  cls.Ecu2, acc.Eu, euNucleo, pref_.ConfinamentoRinforziNL);
+            const std::array<double, 2> eu = {legge.EpsUNucleo, legge.EpsUCopriferro};
             for (int k = 0; k < 2; ++k) {
-                const int t = mat[2 * e + k] = ++s_->ContatoreTagNL;
+                const int t = ++s_->ContatoreTagNL;
+                int& tag = e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI)
+                                  : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ);
+                tag = t;
                 C([&](TFeCalcolo_Nl& f) {
-                    return f.Aggiungi_Materiale_CLS_01(t, -cls.fcd, -cls.Ec2 / 1000, -cls.fcd * cls.Residuo, -eu[k]);
+                    return f.Aggiungi_Materiale_CLS_01(t, -legge.fpc, -legge.Eps0, -legge.fpc * cls.Residuo, -eu[k]);
                 });
             }
         }
         // Shear resistances of both ends, bounded by those of the joints.
         const double aLeg = 3.14159265358979323846 * std::pow(s.DiamStaffe / 10, 2) / 4;
         const auto& rn = ris_.ResistenzeNodo[i];
-        const auto vI = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleIniziale[i], s.BracciY * aLeg,
-                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeI, rn[0], rn[1]);
-        const auto vJ = ResistenzeTaglioSezione(forma, cls.fcd, L, ris_.SforzoNormaleFinale[i], s.BracciY * aLeg,
-                                                s.BracciZ * aLeg, acc.fyk, s.PassoStaffeJ, rn[2], rn[3]);
+        // A valid jacket makes the section B′ × H′ with its own stirrups;
+        // the other strengthenings add their share, within the struts.
+        auto taglio = [&](int e) {
+            const double N = e == 0 ? ris_.SforzoNormaleIniziale[i] : ris_.SforzoNormaleFinale[i];
+            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+            const double vm1 = rn[size_t(2 * e)], vm2 = rn[size_t(2 * e + 1)];
+            if (camicia) {
+                const auto k = CalcolaContributoConsolidamentoSezione(forma.B1, forma.H1, s.BracciZ, s.DiamStaffe,
+                                                                      passo, acc.fyk, s.Copriferro, cls.fcd, s.Camicia,
+                                                                      m_.Calcestruzzi[icj].fcd, m_.Acciai[iaj].fyk);
+                if (k.Valido) {
+                    TFormaSezioneNL fj = forma;
+                    fj.B1 = k.B;
+                    fj.H1 = k.H;
+                    const double Aj = 2 * 3.14159265358979323846 * k.DiamStaffe * k.DiamStaffe / 400;
+                    return ResistenzeTaglioSezione(fj, k.fc, L, N, Aj, Aj, k.fyStaffe, k.PassoStaffe, vm1, vm2);
+                }
+            }
+            auto v = ResistenzeTaglioSezione(forma, cls.fcd, L, N, s.BracciY * aLeg, s.BracciZ * aLeg, acc.fyk, passo,
+                                             vm1, vm2);
+            if (rinforzo != nullptr && forma.Forma == 'R') {
+                const auto dv = ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck,
+                                                         v.Cot1, v.Cot2);
+                v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
+                v.V2 = std::min({v.Vr2, v.V2 + dv[1], vm2});
+            }
+            return v;
+        };
+        const auto vI = taglio(0), vJ = taglio(1);
         corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
-        // Hinge lengths, from the mean bar diameter.
-        double db = 0;
-        for (const auto& b : s.Barre)
-            db += b.Diametro / double(s.Barre.size());
-        const double lp = LunghezzaCernieraPlastica(pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10,
-                                                    cls.fcd / 10);
-        D_.LunghezzeCernieraNL[i] = {float(lp), float(lp)};
+        // Hinge lengths, from the mean diameter of each end's bars.
+        for (int e = 0; e < 2; ++e) {
+            const auto& barre = e == 0 || s.BarreJ.empty() ? s.Barre : s.BarreJ;
+            double db = 0;
+            for (const auto& b : barre)
+                db += b.Diametro / double(barre.size());
+            D_.LunghezzeCernieraNL[i][size_t(e)] = float(LunghezzaCernieraPlastica(
+                pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10, cls.fcd / 10));
+        }
         // Fibre sections of the two ends, each wrapped with its shear and
         // torsion springs.
         const auto el = Elastica(m_, a);
         const double GA = el.G * el.A;
         TFormeSezione forme;
         FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
-        const auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia]);
+        if (camicia)
+            FormeCamicia(forme, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
         for (int e = 0; e < 2; ++e) {
             const int tag = ++s_->ContatoreSezioniNL;
-            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
-                                                 {mat[2 * e], mat[2 * e + 1], 0, 0}, pref_.DimensioneFibra,
-                                                 pref_.DimensioneFibraLunghi);
+            auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia], e == 0);
+            if (camicia)
+                for (const auto& b : s.Camicia.Barre)
+                    ferri.push_back({TPuntoS{b.y, b.z}, std::sqrt(4 * std::max(0.0, b.Area) / 3.14159265358979323846),
+                                     s_->tagAcciaio[size_t(iaj)]});
+            const TMaterialiEstremo me =
+                e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
+                       : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
+            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale, me,
+                                                 pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
             C([&](TFeCalcolo_Nl& f) { return InviaSezioneFibre(f, tag, patch, s_->EsitoCostruzioneNL); });
             const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
             sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);

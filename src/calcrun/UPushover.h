@@ -23,6 +23,7 @@
 #include "calcrun/UMessaggiCalcolo.h"
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UPushoverBilineare.h"
+#include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/UPushoverFormule.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
@@ -78,6 +79,7 @@ struct TBarraPushover {
 // the global X for a column with angle 0).
 struct TSezioneCAPushover {
     double B = 0, H = 0, Copriferro = 0;
+    // Bars of end I: the member's first bar section.
     std::vector<TBarraPushover> Barre;
     int Calcestruzzo = 1, Acciaio = 1;
     // Stirrups: bar diameter (mm), spacing at end I and at end J (cm), legs
@@ -87,6 +89,13 @@ struct TSezioneCAPushover {
     // Outline other than the B × H rectangle (T, L, double T, cross, circle):
     // shape letter and dimensions; B and H are then its bounding box.
     TFormaSezioneNL Forma{};
+    // Bars of end J: the member's last bar section (empty: the same as end I).
+    std::vector<TBarraPushover> BarreJ;
+    // The member's strengthening, when it has one the fibre model applies.
+    bool Rinforzata = false;
+    TRinforzoNL Rinforzo;
+    // A concrete jacket of a rectangular section (none when its kind is 0).
+    TCamiciaNL Camicia;
 };
 
 struct TNodoPushover {

@@ -262,7 +262,10 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
     }
     const auto* m = &modello;
     const int numAste = modello.GestioneAste.getNumElemsGlob();
-    f.Sezione = [m, numAste, clsValido, accValido](int, const corlin::TSefAsta& s, TSezioneCAPushover& sez) {
+    std::vector<double> zNodi;
+    for (const auto& n : nl.Nodi)
+        zNodi.push_back(n.Z);
+    f.Sezione = [m, numAste, clsValido, accValido, zNodi](int, const corlin::TSefAsta& s, TSezioneCAPushover& sez) {
         if (s.AstaModello < 1 || s.AstaModello > numAste)
             return false;
         int piano = 0, num = 0;
@@ -291,14 +294,11 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             sez.BracciY = ferri.NumBracciY;
         if (ferri.NumBracciZ > 0)
             sez.BracciZ = ferri.NumBracciZ;
-        for (const auto& g : ferri.Gruppi)
-            for (int i = 1; i <= std::min<int>(g.NumBarre, nubrel::TFerriAsta::MaxBarre); ++i) {
-                const auto& b = g.Barre[i];
-                if (b.Diametro == 0)
-                    continue;
-                const double d = b.Diametro / 10.0;
-                sez.Barre.push_back({b.X - xc, b.Y - yc, 3.14159265358979323846 * d * d / 4, double(b.Diametro)});
-            }
+        BarreEstremiDaFerri(ferri, xc, yc, sez);
+        // Straps and steel jackets of existing members; a column's initial
+        // end is its foot when its first node is the lower.
+        auto z = [&](int n) { return n >= 0 && std::size_t(n) < zNodi.size() ? zNodi[std::size_t(n)] : 0.0; };
+        sez.Rinforzata = RinforzoAstaDaModello(*m, s.AstaModello, s.Pilastro, z(s.NodoI) <= z(s.NodoJ), sez.Rinforzo);
         return !sez.Barre.empty() && clsValido[std::size_t(sez.Calcestruzzo)] && accValido[std::size_t(sez.Acciaio)];
     };
     // Only the model's members know their storey's use; the elements the

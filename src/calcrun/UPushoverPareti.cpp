@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/pelsor/Ife_gestione.h"
 #include "platform/vantor/Errori.h"
 
 namespace calcrun {
@@ -97,6 +98,50 @@ void ArmaturaMinimaMuro(TMuroPushover& muro)
         posa(lc, lm, nM, 0.002 * lm * t / 2 / nM);
     posa(L - lc, lc, nE, asEstremo / nE);
     muro.Armato = muro.ArmaturaMinima = true;
+}
+
+std::vector<TBarraMuroPushover> getFerriPiastra(const pelsor::TIFE_FerriSezioni& set, double x0, double Lw,
+                                                 double t)
+{
+    std::vector<TBarraMuroPushover> v;
+    const auto& l = set.Longitudinali;
+    if (!l.Presenti || !(l.Passo > 0) || l.Diametro == 0 || !(Lw > 0) || !(t > 0))
+        return v;
+    const double d = l.Diametro, c = std::max(0.0f, set.Copriferro);
+    const double y0 = c + d / 20, y1 = t - c - d / 20;
+    if (!(y1 > y0))
+        return v;
+    // As many spaces as fit between the end covers; the bars centred on
+    // the length. Bounded: one bar per centimetre at most.
+    const double utile = std::max(0.0, Lw - 2 * (c + d / 20));
+    const long n = std::min<long>(long(std::floor(utile / l.Passo + 1e-9)) + 1, long(std::ceil(Lw)) + 1);
+    const double x1 = x0 + Lw / 2 - (n - 1) * l.Passo / 2;
+    for (long k = 0; k < n; ++k) {
+        v.push_back({x1 + k * l.Passo, y0, d});
+        v.push_back({x1 + k * l.Passo, y1, d});
+    }
+    return v;
+}
+
+void BarreMuro(const pelsor::TIFE_FerriSezioni* set, TMuroPushover& muro)
+{
+    if (set != nullptr) {
+        auto barre = getFerriPiastra(*set, 0, muro.Lunghezza, muro.Spessore);
+        if (!barre.empty()) {
+            muro.Barre = std::move(barre);
+            muro.Armato = true;
+            muro.ArmaturaMinima = false;
+            if (set->Copriferro > 0)
+                muro.Copriferro = set->Copriferro;
+            muro.DiamDefault = set->Longitudinali.Diametro;
+            if (set->Trasversali.Presenti && set->Trasversali.Passo > 0 && set->Trasversali.Diametro > 0) {
+                muro.DiamStaffe = set->Trasversali.Diametro;
+                muro.PassoStaffe = set->Trasversali.Passo;
+            }
+            return;
+        }
+    }
+    ArmaturaMinimaMuro(muro);
 }
 
 double TensioneRotturaPuntone(double resistenza, double area)

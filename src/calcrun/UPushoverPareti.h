@@ -11,6 +11,10 @@
 // compression only and crush at the panel's strength.
 #include "calcrun/UPushover.h"
 
+namespace pelsor {
+struct TIFE_FerriSezioni;
+}
+
 namespace calcrun {
 
 // Most bars a fibre section takes.
@@ -30,6 +34,19 @@ TSezioneCAPushover SezioneMuro(const TMuroPushover& muro, double area);
 // minimum (ArmaturaMinima). Bars whose count would pass the fibre section's
 // limit are lumped into fewer bars of the same area.
 void ArmaturaMinimaMuro(TMuroPushover& muro);
+
+// The distributed vertical bars of a wall of length Lw and thickness t
+// (cm) from its rebar set: on each face, at the set's cover plus half a bar,
+// bars of the set's diameter at its spacing along [x0, x0 + Lw], centred
+// on the length; positions along the wall from its first point and across
+// it from its face (cm), diameters mm. Empty when the set has no
+// distributed vertical bars.
+std::vector<TBarraMuroPushover> getFerriPiastra(const pelsor::TIFE_FerriSezioni& set, double x0, double Lw,
+                                                 double t);
+// The wall's bars from its rebar set when the set has them (Armato, not
+// ArmaturaMinima), else the code's least bars (ArmaturaMinimaMuro); the
+// transverse bars of the set replace the wall's when it gives them.
+void BarreMuro(const pelsor::TIFE_FerriSezioni* set, TMuroPushover& muro);
 
 // The stress at which a strut's material crushes: its strength (a force)
 // spread over the strut's area, negative (compression).

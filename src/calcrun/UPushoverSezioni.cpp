@@ -6,6 +6,7 @@
 
 #include "calcrun/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
@@ -242,32 +243,50 @@ double LarghezzaAnello(double u, double Ri, double R)
 struct TStriscia {
     double v1, v2, w;
 };
-double ModuloPlastico(const std::vector<TStriscia>& s)
+// The plastic modulus about an axis of a set of strips under an axial force
+// that takes the area aN at the yield stress: the plastic axis leaves aN
+// more area on the compressed side; the moment is taken about the centroid.
+// The smaller of the two senses of bending (unsymmetric sections differ).
+double ModuloPlastico(const std::vector<TStriscia>& s, double aN = 0)
 {
     if (s.empty())
         return 0;
-    double lo = s.front().v1, hi = s.front().v2, A = 0;
+    double lo0 = s.front().v1, hi0 = s.front().v2, A = 0, S = 0;
     for (const auto& q : s) {
-        lo = std::min(lo, q.v1);
-        hi = std::max(hi, q.v2);
+        lo0 = std::min(lo0, q.v1);
+        hi0 = std::max(hi0, q.v2);
         A += (q.v2 - q.v1) * q.w;
+        S += (q.v2 - q.v1) * q.w * (q.v1 + q.v2) / 2;
     }
+    aN = std::abs(aN);
+    if (!(A > 0) || aN >= A)
+        return 0;
+    const double vG = S / A;
     auto sotto = [&](double t) {
         double a = 0;
         for (const auto& q : s)
             a += q.w * std::clamp(t - q.v1, 0.0, q.v2 - q.v1);
         return a;
     };
-    for (int i = 0; i < 200 && hi - lo > 1e-12 * std::max(1.0, std::abs(hi)); ++i) {
-        const double m = (lo + hi) / 2;
-        (sotto(m) < A / 2 ? lo : hi) = m;
-    }
-    const double vp = (lo + hi) / 2;
-    auto F = [](double u) { return u * std::abs(u) / 2; };
-    double Z = 0;
-    for (const auto& q : s)
-        Z += q.w * (F(q.v2 - vp) - F(q.v1 - vp));
-    return Z;
+    auto Z = [&](double areaSotto) {
+        double lo = lo0, hi = hi0;
+        for (int i = 0; i < 200 && hi - lo > 1e-12 * std::max(1.0, std::abs(hi)); ++i) {
+            const double m = (lo + hi) / 2;
+            (sotto(m) < areaSotto ? lo : hi) = m;
+        }
+        const double vp = (lo + hi) / 2;
+        // ∫ sign(v − vp)(v − vG) dA over every strip.
+        auto F = [&](double a, double b) { return ((b - vG) * (b - vG) - (a - vG) * (a - vG)) / 2; };
+        double z = 0;
+        for (const auto& q : s) {
+            const double m = std::clamp(vp, q.v1, q.v2);
+            z += q.w * (F(m, q.v2) - F(q.v1, m));
+        }
+        return std::abs(z);
+    };
+    if (aN == 0)
+        return Z(A / 2);
+    return std::min(Z((A - aN) / 2), Z((A + aN) / 2));
 }
 
 double JRettangolo(double b, double h)
@@ -483,7 +502,11 @@ void FormeProfilo(TFormeSezione& forme, const TProfiloPushover& p)
     }
 }
 
-TProprietaForme ProprietaForme(const TFormeSezione& forme)
+namespace {
+
+// The properties of a shape list; the plastic moduli under an axial force
+// that takes the area aN at the yield stress.
+TProprietaForme Proprieta(const TFormeSezione& forme, double aN)
 {
     TProprietaForme p;
     double Sx = 0, Sy = 0;
@@ -542,9 +565,62 @@ TProprietaForme ProprietaForme(const TFormeSezione& forme)
     }
     p.Wx = dyMax > 0 ? p.Ix / dyMax : 0;
     p.Wy = dxMax > 0 ? p.Iy / dxMax : 0;
-    p.Zx = ModuloPlastico(sx);
-    p.Zy = ModuloPlastico(sy);
+    p.Zx = ModuloPlastico(sx, aN);
+    p.Zy = ModuloPlastico(sy, aN);
     return p;
+}
+
+// The rectangular hollow boxes of a profile: centreline width and depth and
+// the wall thickness of each.
+struct TScatola {
+    double b, h, t;
+};
+std::vector<TScatola> Scatole(const TProfiloPushover& p)
+{
+    const double d1 = p.d[0], d3 = p.d[2], d4 = p.d[3];
+    const bool scatola = (p.Accoppiamento == 0 && (p.Tipo == 7 || p.Tipo == 9)) || p.Accoppiamento == 3;
+    if (!scatola || !(d4 > 0) || !(d1 > 2 * d4) || !(d3 > 2 * d4))
+        return {};
+    const TScatola s{d1 - d4, d3 - d4, d4};
+    return p.Accoppiamento == 3 ? std::vector<TScatola>{s, s} : std::vector<TScatola>{s};
+}
+
+} // namespace
+
+TProprietaForme ProprietaForme(const TFormeSezione& forme) { return Proprieta(forme, 0); }
+
+double CostanteTorsioneScatolare(double b, double h, double tw, double tf)
+{
+    // Bredt: J = 4 Am² / ∮ ds/t over the wall's centreline.
+    if (!(b > 0) || !(h > 0) || !(tw > 0) || !(tf > 0))
+        return 0;
+    const double Am = b * h, giro = 2 * h / tw + 2 * b / tf;
+    return 4 * Am * Am / giro;
+}
+
+TProprietaForme ProprietaProfilo(const TProfiloPushover& p, double aN)
+{
+    TFormeSezione forme;
+    FormeProfilo(forme, p);
+    auto pr = Proprieta(forme, aN);
+    // A closed box twists as a tube, not as four open plates.
+    const auto sc = Scatole(p);
+    if (!sc.empty()) {
+        pr.J = 0;
+        for (const auto& s : sc)
+            pr.J += CostanteTorsioneScatolare(s.b, s.h, s.t, s.t);
+    }
+    return pr;
+}
+
+void Calcola_W_Z_API(const TProfiloPushover& p, double fy, double N, double& Wx, double& Wy, double& Zx, double& Zy)
+{
+    const double aN = fy > 0 ? std::abs(N) / fy : 0;
+    const auto pr = ProprietaProfilo(p, aN);
+    Wx = pr.Wx;
+    Wy = pr.Wy;
+    Zx = pr.Zx;
+    Zy = pr.Zy;
 }
 
 TFormaSezioneNL FormaDaTipologia(const vantor2::TSezione& t)
@@ -593,12 +669,41 @@ TFormaSezioneNL FormaSezione(const TSezioneCAPushover& s)
     return f;
 }
 
-std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio)
+std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio, bool iniziale)
 {
     std::vector<TFerroSez> f;
-    for (const auto& b : s.Barre)
+    const auto& barre = iniziale || s.BarreJ.empty() ? s.Barre : s.BarreJ;
+    for (const auto& b : barre)
         f.push_back({TPuntoS{b.y, b.z}, std::sqrt(4 * std::max(0.0, b.Area) / std::numbers::pi), tagAcciaio});
     return f;
+}
+
+void BarreEstremiDaFerri(const nubrel::TFerriAsta& ferri, double xc, double yc, TSezioneCAPushover& sez)
+{
+    auto barre = [&](int g) {
+        std::vector<TBarraPushover> v;
+        const auto& gr = ferri.Gruppi[g];
+        for (int i = 1; i <= std::min<int>(gr.NumBarre, nubrel::TFerriAsta::MaxBarre); ++i) {
+            const auto& b = gr.Barre[i];
+            if (b.Diametro == 0)
+                continue;
+            const double d = b.Diametro / 10.0;
+            v.push_back({b.X - xc, b.Y - yc, std::numbers::pi * d * d / 4, double(b.Diametro)});
+        }
+        return v;
+    };
+    int ultima = std::min<int>(ferri.NumSezione, nubrel::TFerriAsta::NumGruppi);
+    if (ultima < 1)
+        for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g)
+            if (ferri.Gruppi[g].NumBarre > 0)
+                ultima = g;
+    sez.Barre.clear();
+    sez.BarreJ.clear();
+    if (ultima < 1)
+        return;
+    sez.Barre = barre(1);
+    if (ultima > 1)
+        sez.BarreJ = barre(ultima);
 }
 
 double AltezzaForma(const TFormaSezioneNL& f)

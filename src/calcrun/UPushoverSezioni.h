@@ -25,6 +25,9 @@ class TFeCalcolo_Nl;
 namespace vantor2 {
 struct TSezione;
 }
+namespace nubrel {
+struct TFerriAsta;
+}
 
 namespace calcrun {
 
@@ -105,6 +108,20 @@ struct TProprietaForme {
     double J = 0;
 };
 TProprietaForme ProprietaForme(const TFormeSezione& forme);
+// Torsion constant of a closed thin-walled rectangular box (Bredt,
+// J = 4 Am² / ∮ ds/t): centreline width b and depth h, side walls tw and
+// top and bottom walls tf thick (cm). 0 for a box without walls.
+double CostanteTorsioneScatolare(double b, double h, double tw, double tf);
+// Properties of a steel profile from its shapes; rectangular hollow
+// sections (single or two side by side) take the closed-box torsion
+// constant. The plastic moduli under an axial force that takes the area aN
+// at the yield stress (0: pure bending).
+TProprietaForme ProprietaProfilo(const TProfiloPushover& p, double aN = 0);
+// Elastic moduli Wx, Wy and plastic moduli Zx, Zy (cm³) of a profile about
+// the axes parallel to its width (x) and to its depth (y); the plastic ones
+// reduced for the axial force N (daN) at the yield strength fy (daN/cm²).
+// Fillets are not part of the outline.
+void Calcola_W_Z_API(const TProfiloPushover& p, double fy, double N, double& Wx, double& Wy, double& Zx, double& Zy);
 
 // The outline of a section type of the model (rectangle, T, L, double T,
 // circle) as shape letter and dimensions; letter 0 for a type that has none.
@@ -123,8 +140,16 @@ struct TFerroSez {
     int Idmat = 0;
 };
 
-// The bars of a member's section, with the engine tag of their steel.
-std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio);
+// The bars of a member end's section (the initial end's or the final
+// end's), with the engine tag of their steel.
+std::vector<TFerroSez> PreparaFerriSezione(const TSezioneCAPushover& s, int tagAcciaio, bool iniziale = true);
+
+// The bars of the two ends from a member's rebar record: its first bar
+// section for end I, its last one (the record's count of sections, or the
+// last that holds bars when the count is not set) for end J; positions
+// moved by (−xc, −yc) into the section's frame. A member with one bar
+// section has the same bars at both ends (BarreJ empty).
+void BarreEstremiDaFerri(const nubrel::TFerriAsta& ferri, double xc, double yc, TSezioneCAPushover& sez);
 
 // Number of fibres along a side of length `lato`: the nearest integer to
 // lato / size (halves to even), at least 1; sides of 100 cm and more use the
@@ -138,6 +163,14 @@ struct TPatchFibre {
     int Mat = 0;
     int n1 = 1, n2 = 1;          // quad: along corners 0-1 and 0-3; ring: around, through
     std::array<double, 8> P{};   // quad: the four corners (y, z); ring: yc, zc, rin, rout; bar: y, z, area
+};
+// The engine tags of a concrete member's materials: core and cover of each
+// end, a concrete jacket, the FRP strips of the two ends (0: none).
+struct TMaterialiAstaNL {
+    int MatNucleoI = 0, MatCopriferroI = 0, MatNucleoJ = 0, MatCopriferroJ = 0;
+    int MatCamicia = 0, MatFrp1 = 0, MatFrp2 = 0, MatFrp3 = 0, MatFrp4 = 0;
+    bool AstaAFibre = false;
+    int IndiceConsolidamento = -1;
 };
 struct TMaterialiEstremo {
     int Principale = 0, Secondario = 0, RinforzoPrincipale = 0, RinforzoSecondario = 0;

@@ -1,0 +1,446 @@
+#include "calcrun/UPushoverConsolidamenti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checkdata/USezioniRinforzate.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace calcrun {
+
+namespace {
+
+
+// Model factor of the FRP shear contribution (CNR-DT 200 R1/2013 §4.3.3.2)
+// and partial factor of the FRP at rupture; limit strain of confinement.
+constexpr double GammaRdTaglio = 1.20, GammaF = 1.10, EpsConfMax = 0.004;
+
+checkdata::TMaterialeFRP MaterialeFRP(double Ef, double EpsFk, double EtaA, double GammaFd)
+{
+    checkdata::TMaterialeFRP m;
+    m.Ef = Ef;
+    m.EpsFk = EpsFk;
+    m.EtaA = EtaA;
+    m.GammaFd = GammaFd;
+    return m;
+}
+
+} // namespace
+
+const TZonaRinforzoNL* TRinforzoNL::Zona(double P) const
+{
+    if (UnicoBlocco)
+        return ZonaUnica.Presente ? &ZonaUnica : nullptr;
+    if (ZonaI.Presente && P <= ZonaI.Estensione)
+        return &ZonaI;
+    if (ZonaJ.Presente && P >= 100 - ZonaJ.Estensione)
+        return &ZonaJ;
+    return nullptr;
+}
+
+double LunghezzaConcioAsta(double L, int numero, double percentuale, double& L0)
+{
+    (void)numero;
+    L0 = std::max(0.0, L);
+    return L0 * std::clamp(percentuale, 0.0, 100.0) / 100;
+}
+
+TValoriZonaNL InterpolaValoriLungoPilastro(bool calcola, char forma, double b, double h, const TRinforzoNL& r,
+                                           double P, double L0, double fcd, double ecu2, double epsSu)
+{
+    TValoriZonaNL v;
+    v.fcc = fcd;
+    v.EpsCC = ecu2;
+    const TZonaRinforzoNL* z = r.Zona(P);
+    if (calcola && z != nullptr) {
+        const double passo = z->Numero > 0 ? L0 * z->Estensione / 100 / z->Numero : 0;
+        float eccu = 0, fcc = 0;
+        bool valido = false;
+        checkdata::CalcolaConfinamentoFRP(forma == 'C' ? 'C' : 'R', !r.Discontinuo, b, h, r.RaggioSpigolo, passo,
+                                          z->Strati, z->Spessore, 10 * z->Larghezza,
+                                          MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd, eccu, fcc,
+                                          valido);
+        if (valido) {
+            v.Attivo = true;
+            v.fcc = fcc;
+            v.EpsCC = eccu;
+            v.Pendenza = checkdata::PendenzaRamoConfinato(fcc, fcd, eccu);
+        }
+    }
+    v.EpsCopriferro = std::min(v.EpsCC, epsSu > 0 ? epsSu : v.EpsCC) / 1000;
+    return v;
+}
+
+TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, char forma, double b, double h,
+                                             double L, double fcd, double ec2, double ecu2, double epsSu,
+                                             double epsUStaffe, bool confinaRinforzi)
+{
+    TLeggeCalcestruzzoEstremo m;
+    m.fpc = fcd;
+    m.Eps0 = ec2 / 1000;
+    m.EpsUNucleo = epsUStaffe;
+    m.EpsUCopriferro = ecu2 / 1000;
+    if (r == nullptr || !r->Colonna() || !(fcd > 0))
+        return m;
+    const double P = estremo == 0 ? 0 : 100;
+    // A core confined by stirrups and by the strengthening fails at the
+    // larger of the two strains: the two confinements do not add up strain
+    // for strain.
+    auto confinato = [&](double fcc, double eccPerMille) {
+        m.fpc = fcc;
+        m.EpsUCopriferro = eccPerMille / 1000;
+        m.Eps0 = ec2 / 1000 * fcc / fcd;
+        m.EpsUNucleo = std::max(m.EpsUNucleo, eccPerMille / 1000);
+    };
+    if (r->Tecnica == TTecnicaRinforzo::Frp) {
+        const TZonaRinforzoNL* z = r->Zona(P);
+        double L0 = 0;
+        LunghezzaConcioAsta(L, z ? z->Numero : 0, z ? z->Estensione : 0, L0);
+        const auto v = InterpolaValoriLungoPilastro(true, forma, b, h, *r, P, L0, fcd, ecu2, epsSu);
+        if (v.Attivo)
+            confinato(v.fcc, v.EpsCC);
+        return m;
+    }
+    const TZonaRinforzoNL* z = r->Zona(P);
+    if (z == nullptr || !confinaRinforzi || forma == 'C')
+        return m;
+    // Straps may be a continuous wrap; a jacket's battens never are. The
+    // jacket's steel is taken at its design strength.
+    const bool continuo = r->Tecnica == TTecnicaRinforzo::Nastri && !r->Discontinuo;
+    if (!continuo && z->Numero < 2)
+        return m;
+    const double fy = r->Tecnica == TTecnicaRinforzo::Camicia ? r->FyAcciaio / 1.05 : r->FyAcciaio;
+    float fcc = float(fcd), ecc = 0;
+    checkdata::CalcolaCalcestruzzoConfinatoCAM(continuo, z->Numero, fcc, b, h, 10 * z->Larghezza,
+                                               z->Strati * z->Spessore, L, z->Estensione, 10 * r->RaggioSpigolo,
+                                               r->SpessoreAngolare, fcd, fy, ecc);
+    if (fcc > fcd)
+        confinato(fcc, ecc);
+    return m;
+}
+
+TContributoConsolidamento CalcolaContributoConsolidamentoSezione(double B, double H, int bracci, double de,
+                                                                 double se, double fye, double c, double fc,
+                                                                 const TCamiciaNL& k, double fcj, double fys)
+{
+    TContributoConsolidamento r;
+    const double d1 = k.d[0], d2 = k.d[1], d3 = k.d[2], d4 = k.d[3];
+    auto A = [](double d) { return std::numbers::pi * d * d / 4; };
+    auto media = [&](double A0, double Aa) { return A0 + Aa > 0 ? (fc * A0 + fcj * Aa) / (A0 + Aa) : fc; };
+    const double ds = k.DiamStaffe, ss = k.PassoStaffe;
+    switch (k.Tipo) {
+    case 15:
+    case 17: {
+        const double Bp = k.Tipo == 15 ? B + 2 * d1 : B + d1 + d2;
+        const double Hp = k.Tipo == 15 ? H + 2 * d2 : H + d3 + d4;
+        // The existing stirrups and the jacket's two sides carry one shear,
+        // given back as two-leg stirrups of the jacket's spacing.
+        const double Ve = se > 0 ? bracci * A(de) * fye * (H - c) / se : 0;
+        const double Vs = ss > 0 ? 2 * 2 * A(ds) * fys * (Hp - c) / ss : 0;
+        const double V = Ve + Vs;
+        if (!(ss > 0) || !(fys > 0) || !(Hp > c) || !(V > 0))
+            return r;
+        r.B = Bp;
+        r.H = Hp;
+        r.PassoStaffe = ss;
+        r.DiamStaffe = std::sqrt(2 * V * ss / (std::numbers::pi * fys * (Hp - c)));
+        r.fyStaffe = fys;
+        r.fc = media(B * H, Bp * Hp - B * H);
+        r.Valido = true;
+        return r;
+    }
+    case 16:
+        r.B = B;
+        r.H = H + d3;
+        r.DiamStaffe = de;
+        r.PassoStaffe = se;
+        r.fyStaffe = fye;
+        r.fc = media(B * H, (H - d4) * (d1 + d2) + (B + d1 + d2) * d3);
+        r.Valido = true;
+        return r;
+    case 18:
+    case 19: {
+        const double br = d1, dInf = k.Tipo == 18 ? d3 : d2, dSup = k.Tipo == 18 ? d2 : 0;
+        r.B = br < B ? br : B;
+        r.H = dSup != 0 ? H + dInf + dSup : dInf;
+        r.DiamStaffe = ds;
+        r.PassoStaffe = ss;
+        r.fyStaffe = fys;
+        r.fc = media(B * H, (dInf + dSup) * br);
+        r.Valido = true;
+        return r;
+    }
+    default: return r;
+    }
+}
+
+double CalcolaTaglioRinforzoFRP(const TTaglioFRP& t)
+{
+    const double tf = std::max(0, t.Strati) * t.tf; // mm
+    const double pf = t.pf > 0 ? t.pf : t.bf;
+    if (!(tf > 0) || !(t.bf > 0) || !(pf > 0) || !(t.d > 0) || !(t.Ef > 0) || t.Disposizione < 2 ||
+        t.Disposizione > 3)
+        return 0;
+    const auto frp = MaterialeFRP(t.Ef, t.EpsFk, t.EtaA, t.GammaFd);
+    checkdata::TCalcestruzzoFRP cls;
+    cls.fcm = t.fcm;
+    cls.fctm = t.fctm;
+    cls.FC = t.FC;
+    // Debonding strength of a strip anchored on its optimal length; the
+    // width factor kb takes the strip over its spacing.
+    float ffdd = 0, eps = 0;
+    checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, pf, 0, 0, t.Strati, t.tf, 10 * t.bf, frp, cls, 0);
+    const double led = checkdata::LunghezzaOttimaleAncoraggioFRP(tf, 10 * t.bf, 10 * pf, frp, cls); // mm
+    const double z = 10 * std::min(0.9 * t.d, t.h > 0 ? t.h : 0.9 * t.d);                          // mm
+    double ffed;
+    if (t.Disposizione == 2) {
+        ffed = ffdd * (1 - led / (3 * z));
+    } else {
+        const double ffd = t.EtaA * t.EpsFk / 1000 * t.Ef / GammaF * 10; // daN/cm²
+        const double phiR = 0.2 + 1.6 * std::clamp(t.bw > 0 ? t.rc / t.bw : 0.0, 0.0, 0.5);
+        ffed = ffdd * (1 - led / (6 * z)) + 0.5 * (phiR * ffd - ffdd) * (1 - led / z);
+    }
+    ffed = std::max(0.0, ffed);
+    return 1 / GammaRdTaglio * 0.9 * t.d * ffed * 2 * (tf / 10) * t.CotTheta * std::min(1.0, t.bf / pf);
+}
+
+double VerificaTaglioRinforzato(double d, double w, double t, int strati, double p, double fy, double cotTheta)
+{
+    if (!(p > 0) || !(d > 0))
+        return 0;
+    const double Asw = 2 * w * std::max(0, strati) * t / 10; // two legs, cm²
+    return 0.9 * d * Asw / p * fy * cotTheta;
+}
+
+TTaglioInclinazioneVariabile VerificaTaglioInclinazioneVariabile(double d, double bw, double Asw, double s,
+                                                                 double fyd, double cotAlfa, double fcd,
+                                                                 double alfaC, double cotMax)
+{
+    TTaglioInclinazioneVariabile r;
+    const double nu = 0.5;
+    const double alfa = cotAlfa != 0 ? std::atan(1 / cotAlfa) : std::numbers::pi / 2, sa = std::sin(alfa);
+    cotMax = std::max(1.0, cotMax);
+    auto VRsd = [&](double c) { return s > 0 ? 0.9 * d * Asw / s * fyd * (cotAlfa + c) * sa : 0.0; };
+    auto VRcd = [&](double c) { return 0.9 * d * bw * alfaC * nu * fcd * (cotAlfa + c) / (1 + c * c); };
+    // VRsd grows with cot θ and VRcd falls past cot θ = 1: the resistance
+    // is greatest where they meet, found by bisection within [1, cotMax].
+    double c = 1;
+    if (VRsd(1) < VRcd(1)) {
+        if (VRsd(cotMax) <= VRcd(cotMax)) {
+            c = cotMax;
+        } else {
+            double lo = 1, hi = cotMax;
+            for (int i = 0; i < 100 && hi - lo > 1e-12; ++i) {
+                const double m = (lo + hi) / 2;
+                (VRsd(m) < VRcd(m) ? lo : hi) = m;
+            }
+            c = (lo + hi) / 2;
+        }
+    }
+    r.CotTheta = c;
+    r.VRsd = VRsd(c);
+    r.VRcd = VRcd(c);
+    r.VRd = std::min(r.VRsd, r.VRcd);
+    return r;
+}
+
+double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta)
+{
+    if (n < 1 || !(lunghezza > 0))
+        return 0;
+    const double passo = lunghezza / n;
+    return 0.5 * 0.9 * d * (2 * w * t / 10) / passo * fy * cotTheta;
+}
+
+std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
+                                               double L, double fck, double cot1, double cot2)
+{
+    const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
+    if (z == nullptr || !(L > 0))
+        return {0, 0};
+    const double lunghezza = L * z->Estensione / 100;
+    const double passo = z->Numero > 0 ? lunghezza / z->Numero : 0;
+    cot1 = std::max(1.0, cot1);
+    cot2 = std::max(1.0, cot2);
+    // Along the width the depth is b and the web h; along the depth, the
+    // other way round.
+    const double d1 = b - c, d2 = h - c;
+    switch (r.Tecnica) {
+    case TTecnicaRinforzo::Frp: {
+        TTaglioFRP t;
+        t.Disposizione = r.Colonna() ? 3 : r.DisposizioneTaglio;
+        t.rc = r.RaggioSpigolo;
+        t.tf = z->Spessore;
+        t.Strati = z->Strati;
+        t.bf = z->Larghezza;
+        t.pf = r.Discontinuo && passo > 0 ? passo : z->Larghezza;
+        t.Ef = r.Ef;
+        t.EpsFk = r.EpsFk;
+        t.EtaA = r.EtaA;
+        t.GammaFd = r.GammaFd;
+        // Mean strengths of EN 1992-1-1 Table 3.1 from the characteristic one.
+        const double fckN = fck / 10;
+        t.fcm = fckN + 8;
+        t.fctm = 0.3 * std::pow(std::max(0.0, fckN), 2.0 / 3.0);
+        auto dv = [&](double bw, double hh, double d, double cot) {
+            t.bw = bw;
+            t.h = hh;
+            t.d = d;
+            t.CotTheta = cot;
+            return CalcolaTaglioRinforzoFRP(t);
+        };
+        return {dv(h, b, d1, cot1), dv(b, h, d2, cot2)};
+    }
+    case TTecnicaRinforzo::Nastri: {
+        if (!(passo > 0))
+            return {0, 0};
+        const double cot = std::min(cot1, cot2);
+        return {VerificaTaglioRinforzato(d1, z->Larghezza, z->Spessore, z->Strati, passo, r.FyAcciaio, cot),
+                VerificaTaglioRinforzato(d2, z->Larghezza, z->Spessore, z->Strati, passo, r.FyAcciaio, cot)};
+    }
+    case TTecnicaRinforzo::Camicia:
+        return {TaglioCamiciaAcciaio(d1, z->Numero, z->Larghezza, z->Strati * z->Spessore, lunghezza,
+                                     r.FyAcciaio / 1.05, cot1),
+                TaglioCamiciaAcciaio(d2, z->Numero, z->Larghezza, z->Strati * z->Spessore, lunghezza,
+                                     r.FyAcciaio / 1.05, cot2)};
+    }
+    return {0, 0};
+}
+
+bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, double fyCamicia,
+                         TRinforzoNL& out)
+{
+    auto B = [&](std::size_t o) { return r.Byte.Get<uint8_t>(o); };
+    auto F = [&](std::size_t o) { return double(r.Byte.Get<float>(o)); };
+    auto I = [&](std::size_t o) { return r.Byte.Get<int32_t>(o); };
+    auto zona = [&](std::size_t z) {
+        TZonaRinforzoNL v;
+        v.Presente = B(z) != 0;
+        v.Estensione = F(z + 1);
+        v.Numero = std::max(0, I(z + 5));
+        v.Larghezza = F(z + 9);
+        v.Strati = std::max<int>(1, B(z + 13));
+        v.Spessore = F(z + 14);
+        return v;
+    };
+    out = {};
+    out.Discontinuo = r.Fasciato() != 0;
+    std::size_t zi = 0, zf = 0, zu = 0;
+    if (r.Classe() == 2) {
+        out.Tecnica = TTecnicaRinforzo::Nastri;
+        out.TipoElemento = pilastro ? 6 : 5;
+        // Columns keep the top zone first; beams the start zone.
+        if (pilastro) {
+            zi = inizialeInBasso ? 247 : 8;
+            zf = inizialeInBasso ? 8 : 247;
+            zu = 486;
+            out.UnicoBlocco = B(7) != 0;
+        } else {
+            zi = 17;
+            zf = 365;
+            zu = 713;
+            out.UnicoBlocco = B(12) != 0;
+        }
+        const std::size_t za = out.UnicoBlocco ? zu : (B(zi) != 0 ? zi : zf);
+        out.FyAcciaio = F(za + 23);
+        if (pilastro) {
+            out.RaggioSpigolo = F(za + 27);
+            out.SpessoreAngolare = F(za + 31);
+        }
+    } else if (r.Classe() == 1) {
+        out.Tecnica = TTecnicaRinforzo::Camicia;
+        out.TipoElemento = r.TipoElemento();
+        zi = inizialeInBasso && pilastro ? 130 : 8;
+        zf = inizialeInBasso && pilastro ? 8 : 130;
+        zu = 252;
+        out.UnicoBlocco = r.Disposizione() != 0;
+        out.RaggioSpigolo = F(383);
+        out.SpessoreAngolare = B(387) * F(388);
+        out.FyAcciaio = fyCamicia;
+    } else {
+        return false;
+    }
+    out.ZonaI = zona(zi);
+    out.ZonaJ = zona(zf);
+    out.ZonaUnica = zona(zu);
+    if (!(out.FyAcciaio > 0))
+        return false;
+    return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
+}
+
+bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool pilastro, bool inizialeInBasso,
+                           TRinforzoNL& out)
+{
+    if (astaModello < 1 || astaModello > m.GestioneAste.getNumElemsGlob())
+        return false;
+    const auto a = m.GestioneAste.getAstaGlob(astaModello);
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta())
+        return false;
+    const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int mat = r.Materiale();
+    const double fy = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo
+                          ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk
+                          : 0.0;
+    return RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out);
+}
+
+double CalcolaCapacitaRotazione(const TRotazioneUltima& d)
+{
+    if (!(d.fc > 0) || !(d.h > 0) || !(d.Lv > 0))
+        return 0;
+    const double nu = std::max(0.0, d.nu);
+    const double rapporto = std::max(0.01, d.omegaP) / std::max(0.01, d.omega) * d.fc;
+    const double esponente = d.alfa * d.rhoSx * d.fyw / d.fc + d.alfaF * d.rhoF * d.ffe / d.fc;
+    double t = 1 / std::max(1.0, d.gammaEl) * 0.016 * std::pow(0.3, nu) * std::pow(rapporto, 0.225) *
+               std::pow(std::min(9.0, d.Lv / d.h), 0.35) * std::pow(25.0, esponente) *
+               std::pow(1.25, 100 * d.rhoD);
+    if (!d.DettagliSismici)
+        t *= 0.85;
+    return t;
+}
+
+double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
+{
+    TRotazioneUltima d;
+    const double Ac = p.b * p.h;
+    if (!(Ac > 0) || !(p.fc > 0))
+        return 0;
+    d.nu = -p.N / (Ac * 10 * p.fc);
+    d.omega = p.As * p.fy / (Ac * p.fc);
+    d.omegaP = p.AsP * p.fy / (Ac * p.fc);
+    d.fc = p.fc;
+    d.Lv = p.Lv;
+    d.h = p.h;
+    if (p.s > 0 && p.b0 > 0 && p.h0 > 0) {
+        d.alfa = std::max(0.0, (1 - p.s / (2 * p.b0)) * (1 - p.s / (2 * p.h0)) * (1 - p.SommaBi2 / (6 * p.b0 * p.h0)));
+        d.rhoSx = p.nb * std::numbers::pi * std::pow(p.ds / 10, 2) / 4 / (p.b * p.s);
+    }
+    d.fyw = p.fyw;
+    d.gammaEl = p.gammaEl;
+    d.DettagliSismici = p.DettagliSismici;
+    if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
+        if (const TZonaRinforzoNL* z = r->Zona(p.Estremo == 0 ? 0 : 100)) {
+            // The wrap's ratio and the stress it works at in confinement;
+            // the rounded corners make it effective on part of the section.
+            const double tf = z->Strati * z->Spessore / 10; // cm
+            double rho = 2 * tf * (p.b + p.h) / Ac;
+            if (r->Discontinuo && z->Numero > 0 && p.Lv > 0) {
+                const double passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
+                if (passo > 0)
+                    rho *= std::min(1.0, z->Larghezza / passo);
+            }
+            const double R = std::min(r->RaggioSpigolo, std::min(p.b, p.h) / 2);
+            d.alfaF = std::max(0.0, 1 - (std::pow(p.b - 2 * R, 2) + std::pow(p.h - 2 * R, 2)) / (3 * Ac));
+            d.rhoF = rho;
+            d.ffe = r->Ef * std::min(r->EtaA * r->EpsFk / 1000 / GammaF, EpsConfMax);
+        }
+    }
+    return CalcolaCapacitaRotazione(d);
+}
+
+double CalcolaCapacitaRotazioneTrave(const TPilastroRotazione& p) { return CalcolaCapacitaRotazionePilastro(p); }
+
+} // namespace calcrun

@@ -1,0 +1,61 @@
+#pragma once
+// A cantilever column of the pushover tests: fixed at its foot, pushed at
+// its top along X under a vertical load, and the peak base shear of its
+// capacity curve.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calcrun/UPushover.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+
+namespace calcrun::prova {
+
+// Concrete C25/30 with a parabola-rectangle law (no softening), B450C bars
+// of ultimate strain `euAcciaio` (‰), S275; the member `asta` from the foot
+// (node 1) to the top (node 2) `h` cm higher, which carries `carico` daN.
+inline TModelloPushover MensolaPushover(const TAstaPushover& asta, double h, double carico = 100,
+                                        double euAcciaio = 75)
+{
+    const double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
+    TModelloPushover m;
+    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5});
+    m.Acciai.push_back({4500, 4500, Fyd, Es, euAcciaio, false, false});
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    for (int p = 0; p <= 1; ++p) {
+        TNodoPushover n;
+        n.Z = p * h;
+        n.Piano = p;
+        n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+        if (p == 1) {
+            n.CaricoZ = -carico;
+            n.Massa = 1;
+            n.FxSismica = 1;
+        }
+        m.Nodi.push_back(n);
+    }
+    m.NumPiani = 1;
+    m.MassePiano = {0, 1};
+    auto a = asta;
+    a.NodoI = 1;
+    a.NodoJ = 2;
+    a.Pilastro = true;
+    m.Aste.push_back(a);
+    return m;
+}
+
+// The peak base shear of a push along +X; no error message.
+inline double PiccoTaglioPushover(TModelloPushover& m, const TPreferenzePushover& pref)
+{
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+    EXPECT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+    double v = 0;
+    for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
+        v = std::max(v, p.Y);
+    return v;
+}
+
+} // namespace calcrun::prova
