@@ -49,7 +49,7 @@ void SegnaCls(int n, bool fondazione)
     Segna(fondazione ? CalcestruzziUsatiFondazione : CalcestruzziUsatiElevazione, n);
 }
 
-int CodiceNorma(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
+int NormaMateriali(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
 
 bool AnalisiEsistente(const TInputMovra& m)
 {
@@ -114,14 +114,14 @@ void ApriSottoparagrafo(const std::string& titolo)
     RigaVuota();
 }
 
-void ChiudiTabella(bool scritta)
+void ChiudiTabellaMateriali(bool scritta)
 {
     ChiudiTabellaBuffer();
     if (scritta)
         RigaVuota(2);
 }
 
-std::string Simbolo(const std::string& lettera, const std::string& resto)
+std::string SimboloIntestazione(const std::string& lettera, const std::string& resto)
 {
     return v::Rtf_Fs + lettera + v::Rtf_Ft + resto;
 }
@@ -301,7 +301,7 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
 
 void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = CodiceNorma(m);
+    const int codice = NormaMateriali(m);
     const bool eurocodice = codice == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
@@ -320,19 +320,19 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
                 ImpostaCarattereTabelle();
                 Colonne({1000, 900, 650, 850, 1000, 500, 650, 650, 900, 700, 900, 900, 900, 900, 900, 900, 900, 900, 900});
                 ApriTabellaBuffer(19);
-                Celle({"Nome", "Rck [daN/cm²]", Simbolo("n", ""), "ps [daN/m³]", Simbolo("a", "t [1/°C]"), "FC",
-                       Simbolo("g", "m,c"), Simbolo("g", "m,t"), "Ec [daN/cm²]", "Ect/Ec", "fck [daN/cm²]",
-                       "fcm [daN/cm²]", "fcd [daN/cm²]", "fctd [daN/cm²]", "fctk,0.05 [daN/cm²]", Simbolo("e", "c2 [‰]"),
-                       Simbolo("e", "cu2 [‰]"), "Classe", "fctm"});
+                Celle({"Nome", "Rck [daN/cm²]", SimboloIntestazione("n", ""), "ps [daN/m³]", SimboloIntestazione("a", "t [1/°C]"), "FC",
+                       SimboloIntestazione("g", "m,c"), SimboloIntestazione("g", "m,t"), "Ec [daN/cm²]", "Ect/Ec", "fck [daN/cm²]",
+                       "fcm [daN/cm²]", "fcd [daN/cm²]", "fctd [daN/cm²]", "fctk,0.05 [daN/cm²]", SimboloIntestazione("e", "c2 [‰]"),
+                       SimboloIntestazione("e", "cu2 [‰]"), "Classe", "fctm"});
             } else {
                 v::StampaCharSize = 6;
                 Colonne({650, 900, 900, 650, 850, 1000, 900, 500, 650, 700, 700, 900, 900, 900, 900, 900, 900, 900, 900,
                          900});
                 ApriTabellaBuffer(20);
-                Celle({"Nome", "Classe", "Rck [daN/cm²]", Simbolo("n", ""), "ps [daN/m³]", Simbolo("a", "t [1/°C]"),
-                       "Ec [daN/cm²]", "FC", Simbolo("g", "m,c"), "Ect/Ec", "fck [daN/cm²]", "fcm [daN/cm²]",
+                Celle({"Nome", "Classe", "Rck [daN/cm²]", SimboloIntestazione("n", ""), "ps [daN/m³]", SimboloIntestazione("a", "t [1/°C]"),
+                       "Ec [daN/cm²]", "FC", SimboloIntestazione("g", "m,c"), "Ect/Ec", "fck [daN/cm²]", "fcm [daN/cm²]",
                        "fcd SLU [daN/cm²]", "fctd SLU [daN/cm²]", "fcd SLD [daN/cm²]", "fctd SLD [daN/cm²]",
-                       "fctk,0.05 [daN/cm²]", "fctm [daN/cm²]", Simbolo("e", "c2 [‰]"), Simbolo("e", "cu2 [‰]")});
+                       "fctk,0.05 [daN/cm²]", "fctm [daN/cm²]", SimboloIntestazione("e", "c2 [‰]"), SimboloIntestazione("e", "cu2 [‰]")});
             }
             RigaTabellaBuffer(true, false, true);
         }
@@ -351,13 +351,13 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
                    Format("%f", {c.epsCu})});
         RigaTabellaBuffer(false);
     }
-    ChiudiTabella(scritta);
+    ChiudiTabellaMateriali(scritta);
 }
 
 void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = CodiceNorma(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiArmatureUsati.size() || !AcciaiArmatureUsati[static_cast<std::size_t>(n)])
@@ -379,13 +379,13 @@ void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMa
             if (eurocodice) {
                 Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
                 ApriTabellaBuffer(9);
-                Celle({"Nome", "Tipo", Simbolo("g", "m"), Simbolo("g", "E"), "FC", "fyk [daN/cm²]", "ftk [daN/cm²]",
+                Celle({"Nome", "Tipo", SimboloIntestazione("g", "m"), SimboloIntestazione("g", "E"), "FC", "fyk [daN/cm²]", "ftk [daN/cm²]",
                        "fd (S.L.U.) [daN/cm²]", "fd (S.L.E.) [daN/cm²]"});
             } else {
                 Colonne({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
                 ApriTabellaBuffer(12);
-                Celle({"Nome", "Tipo", Simbolo("g", "m"), "FC", "Es [daN/cm²]", "fyk [daN/cm²]", "ftk [daN/cm²]",
-                       "fd SLU [daN/cm²]", "fd SLD [daN/cm²]", "fd SLE [daN/cm²]", "k", Simbolo("e", "ud [‰]")});
+                Celle({"Nome", "Tipo", SimboloIntestazione("g", "m"), "FC", "Es [daN/cm²]", "fyk [daN/cm²]", "ftk [daN/cm²]",
+                       "fd SLU [daN/cm²]", "fd SLD [daN/cm²]", "fd SLE [daN/cm²]", "k", SimboloIntestazione("e", "ud [‰]")});
             }
             RigaTabellaBuffer(true, false, true);
         }
@@ -398,14 +398,14 @@ void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMa
                    Format("%f", {a.fyk > 0 ? a.ftk / a.fyk : 0.0}), Format("%f", {0.9 * a.epsUk})});
         RigaTabellaBuffer(false);
     }
-    ChiudiTabella(scritta);
+    ChiudiTabellaMateriali(scritta);
     ImpostaCarattereTesto();
 }
 
 void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = CodiceNorma(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiCarpenteriaUsati.size() ||
@@ -448,13 +448,13 @@ void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEdito
         }
         RigaTabellaBuffer(false);
     }
-    ChiudiTabella(scritta);
+    ChiudiTabellaMateriali(scritta);
     ImpostaCarattereTesto();
 }
 
 void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = CodiceNorma(m);
+    const int codice = NormaMateriali(m);
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= LegniUsati.size() || !LegniUsati[static_cast<std::size_t>(n)])
@@ -501,13 +501,13 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
                Format("%f", {10.0 * p.fvk})});
         RigaTabellaBuffer(false);
     }
-    ChiudiTabella(scritta);
+    ChiudiTabellaMateriali(scritta);
     ImpostaCarattereTesto();
 }
 
 void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const bool dm2008 = CodiceNorma(m) == 5;
+    const bool dm2008 = NormaMateriali(m) == 5;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= MuratureUsate.size() || !MuratureUsate[static_cast<std::size_t>(n)])
@@ -524,15 +524,15 @@ void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMateriali
                 for (int c = 0; c < 17; ++c)
                     Colonna(c, c == 4 ? 1200 : 800, 1, c == 0);
                 ApriTabellaBuffer(17);
-                Celle({"Nome", "Tipo", "Malta", Simbolo("n", ""), Simbolo("a", "t [1/°C]"), "FC", Simbolo("g", "m"),
-                       Simbolo("g", "Rd"), "E [daN/cm²]", "G [daN/cm²]", "fbk [daN/cm²]", "fbk,Or [daN/cm²]",
-                       "fk - fm [daN/cm²]", "fvk0 [daN/cm²]", "fvk,lim [daN/cm²]", Simbolo("t", "0 [daN/cm²]"),
+                Celle({"Nome", "Tipo", "Malta", SimboloIntestazione("n", ""), SimboloIntestazione("a", "t [1/°C]"), "FC", SimboloIntestazione("g", "m"),
+                       SimboloIntestazione("g", "Rd"), "E [daN/cm²]", "G [daN/cm²]", "fbk [daN/cm²]", "fbk,Or [daN/cm²]",
+                       "fk - fm [daN/cm²]", "fvk0 [daN/cm²]", "fvk,lim [daN/cm²]", SimboloIntestazione("t", "0 [daN/cm²]"),
                        "ps [daN/m³]"});
             } else {
                 for (int c = 0; c < 6; ++c)
                     Colonna(c, c == 2 ? 1200 : 800, 1, c == 0);
                 ApriTabellaBuffer(6);
-                Celle({"Nome", Simbolo("n", ""), Simbolo("a", "t [1/°C]"), "E [daN/cm²]", "G [daN/cm²]", "ps [daN/m³]"});
+                Celle({"Nome", SimboloIntestazione("n", ""), SimboloIntestazione("a", "t [1/°C]"), "E [daN/cm²]", "G [daN/cm²]", "ps [daN/m³]"});
             }
             RigaTabellaBuffer(true, false, true);
         }
@@ -544,7 +544,7 @@ void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMateriali
             Celle({w.Nome, nu, "-", Format("%f", {w.E}), Format("%f", {w.G}), Format("%f", {w.PesoSpecifico})});
         RigaTabellaBuffer(false);
     }
-    ChiudiTabella(scritta);
+    ChiudiTabellaMateriali(scritta);
     ImpostaCarattereTesto();
 }
 
@@ -552,7 +552,7 @@ void StampaTabellaFibra(const TInputMovra&, const vantor2::TEditorMaterialiDialo
 {
     // FibreUsate holds no material (see its declaration): the strengthening
     // chapter describes the FRP of each strengthening type.
-    ChiudiTabella(false);
+    ChiudiTabellaMateriali(false);
 }
 
 } // namespace report
