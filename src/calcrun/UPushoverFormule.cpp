@@ -109,8 +109,12 @@ double CoefficienteAlfaC(double fcd, double N, double lato1, double lato2)
 double CotgThetaTaglio(double bw, double alfaC, double fcd, double s, double Asw, double fy, double alfa,
                        double cotMax)
 {
+    // The strut angle at which the stirrups and the struts give the same
+    // resistance: 1 + cot²θ = bw·αc·ν·fcd·s / (Asw·fy·sin α), ν = 0.5 as in
+    // the strut resistance below (NTC 2018 §4.1.2.3.5.2).
+    const double nu = 0.5;
     const double den = Asw * fy * std::sin(alfa);
-    const double x = den != 0 ? bw * alfaC * fcd * s / den - 1 : std::numeric_limits<double>::infinity();
+    const double x = den != 0 ? bw * alfaC * nu * fcd * s / den - 1 : std::numeric_limits<double>::infinity();
     const double cot = M::confrS(x, 0, 2) > 0 ? std::sqrt(x) : 1.0;
     return std::min(cot, cotMax);
 }

@@ -69,13 +69,16 @@ TEST(PushoverFormule, Taglio)
     EXPECT_DOUBLE_EQ(ResistenzaTaglioArmata(false, 0, 141.67, 300, 50, 5000, 1500, 1, 4500, 10),
                      ResistenzaTaglioArmata(false, 0, 141.67, 300, 50, 0, 1500, 1, 4500, 10));
     // 30×50 column, N −15000, fcd 141.67, two φ8 legs at 10 cm each way:
-    // V1 = 15910.05 (d = 30), V2 = 26516.75 (d = 50), struts 35302.5.
+    // V1 = 15910.05 (d = 30), V2 = 26516.75 (d = 50). The struts along
+    // the depth: αc = 1 + 10/141.67, the balance 1 + cot²θ = 30·αc·0.5·
+    // 141.67·10/(Asw·4500) gives cot θ = 2.00723, where stirrups and struts
+    // both resist 0.9·50·(Asw/10)·4500·cot θ = 40862.19.
     const double Asw = 2 * M_PI * 0.64 / 4;
     auto r = ResistenzeTaglioSezione({'R', 30, 50}, 141.67, 300, -15000, Asw, Asw, 4500, 10, FLT_MAX, FLT_MAX);
     EXPECT_NEAR(r.V1, 15910.050202916505, 1e-6);
     EXPECT_NEAR(r.V2, 26516.75033819417, 1e-6);
-    EXPECT_NEAR(r.Vr1, 35302.5, 1e-6);
-    EXPECT_DOUBLE_EQ(r.Cot1, 2.5);
+    EXPECT_NEAR(r.Vr1, 40862.18689989951, 1e-6);
+    EXPECT_NEAR(r.Cot1, 2.0072280958839195, 1e-9);
     // The joint bounds cut them.
     r = ResistenzeTaglioSezione({'R', 30, 50}, 141.67, 300, -15000, Asw, Asw, 4500, 10, 10000, 20000);
     EXPECT_DOUBLE_EQ(r.V1, 10000);

@@ -58,8 +58,8 @@ TEST(PushoverFormuleForme, DeformazioneUltimaDelleSezioniFlangiate)
 
 // Shear of the member end: concrete and stirrups, Vc + Asw·fy·d/s with
 // Vc = 0.5√fc/(Lv/d)·√(1 + |N|/(0.5√fc·Ag))·0.8·Ag, bounded by the struts
-// 0.9·d·bw·αc·0.5·fcd·cotθ/(1 + cot²θ) with cot θ = √(bw·αc·fcd·s/(Asw·fy) − 1)
-// in [1, 2.5].
+// 0.9·d·bw·αc·ν·fcd·cotθ/(1 + cot²θ), ν = 0.5, at the angle where stirrups
+// and struts resist alike, cot θ = √(bw·αc·ν·fcd·s/(Asw·fy) − 1) in [1, 2.5].
 double Vsm(double d, double Ag, double N, double Asw)
 {
     const double rad = std::sqrt(141.67), Lv = 150;
@@ -69,7 +69,7 @@ double Vr(double bw, double d, double N, double Asw)
 {
     const double fcd = 141.67, sig = std::abs(N) / (bw * d);
     const double ac = sig < 0.25 * fcd ? 1 + sig / fcd : sig <= 0.5 * fcd ? 1.25 : sig < fcd ? 2.5 * (1 - sig / fcd) : 1;
-    const double x = bw * ac * fcd * 10 / (Asw * 4500) - 1;
+    const double x = bw * ac * 0.5 * fcd * 10 / (Asw * 4500) - 1;
     const double cot = std::min(x > 0 ? std::sqrt(x) : 1.0, 2.5);
     return 0.9 * d * bw * ac * 0.5 * fcd * cot / (1 + cot * cot);
 }
