@@ -152,8 +152,13 @@ private:
 // `indice` at fraction `perc` of the member.
 void PreparaFerriSezioneCampata(IModelloImportaFerri& m, const TCampata& c, int membro, int ele, int sez,
                                 int idSezione, int indice, float perc, int lato, float cm);
+// One check section (1..3) of a column into the current set, with the
+// outline of member `membro`'s input rebar (or of its section type).
+void AggiungiSezioneColonna(IModelloImportaFerri& m, const TColonna& c, int membro, int sezione, int indice,
+                            float perc, int lato, float cm);
 void ImportaFerriCampata(IModelloImportaFerri& m, const TCampata& c, const TVetSceltaPianoImportaFerri& scelte);
-// `hNodo`: height of the beams at the top node (0 when it has no record).
+// The check sections of a column start below the beams of its top node
+// (the height of its structural-node record).
 void ImportaFerriColonna(IModelloImportaFerri& m, const TColonna& c, const TVetSceltaPianoImportaFerri& scelte);
 void ImportaFerriPlatea(IModelloImportaFerri& m, const TPLatea& p, const TDatiOutput_Pia& out,
                         const TVetSceltaPianoImportaFerri& scelte);

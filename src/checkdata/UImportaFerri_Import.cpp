@@ -396,6 +396,20 @@ void ImportaFerriCampata(IModelloImportaFerri& m, const TCampata& c, const TVetS
     }
 }
 
+void AggiungiSezioneColonna(IModelloImportaFerri& m, const TColonna& c, int membro, int sezione, int indice,
+                            float perc, int /*lato*/, float /*cm*/)
+{
+    const auto st = TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TColonnaTaglioSLU::Staffe);
+    TBarreSezioneConContorno input;
+    std::vector<std::array<float, 2>> contorno;
+    if (m.SezioneArmataAstaGlob(vantor::At(c.Aste.Id, membro).Glob, c.Tipologia, st.Dia, input))
+        contorno = Contorno(input);
+    if (contorno.empty())
+        contorno = m.ContornoTipologia(c.Tipologia);
+    const auto b = SezionePilastroInSezioneNew(c, sezione, contorno, st.Dia);
+    AggiungiSezioneConFerri(c.Forma, m.GestioneFerri(), indice, b, perc, 0, indice);
+}
+
 void ImportaFerriColonna(IModelloImportaFerri& m, const TColonna& c, const TVetSceltaPianoImportaFerri& scelte)
 {
     if (c.Mater != MatCA || c.Mat_CA.SezComp)
@@ -467,18 +481,10 @@ void ImportaFerriColonna(IModelloImportaFerri& m, const TColonna& c, const TVetS
         const int usati = numMembri == 1 ? nb : passati;
         g.assegnaDatiSezioniStaffe(c.Tipologia, false, c.SopraElevazione, usati, st.NumBracci, st.NumBracciY, st.Dia,
                                    nodo.Confinamento_Slu.Arm.fi, nodo.Confinamento_Slu.Arm.Inter / 10, blocchi, set);
-        // One section per member, from the bars of the element's first
-        // member.
+        // One section per member; its other positions only place the
+        // stirrup blocks.
         const TPosSez q = p.front();
-        TBarreSezioneConContorno input;
-        std::vector<std::array<float, 2>> contorno;
-        if (m.SezioneArmataAstaGlob(vantor::At(c.Aste.Id, 1).Glob, c.Tipologia, st.Dia, input))
-            contorno = Contorno(input);
-        if (contorno.empty())
-            contorno = m.ContornoTipologia(c.Tipologia);
-        (void)lato;
-        const auto b = SezionePilastroInSezioneNew(c, q.Sez, contorno, st.Dia);
-        AggiungiSezioneConFerri(c.Forma, g, 1, b, q.perc, 0, 1);
+        AggiungiSezioneColonna(m, c, 1, q.Sez, 1, q.perc, lato, q.cm);
         inizio = fine;
     }
 }
@@ -502,6 +508,37 @@ void ImportaFerriPlatea(IModelloImportaFerri& m, const TPLatea& p, const TDatiOu
     g.assegnaFerriTrasvPareti(set, x.Interax_AP, x.FiTond);
 }
 
+namespace {
+void ValoreProgresso(vantor::Progresso& pr, int64_t v)
+{
+    pr.SetValue(static_cast<int>(std::min<int64_t>(v, std::numeric_limits<int>::max())));
+}
+
+// One family of check records: each record read and imported. A damaged
+// record ends the family; the next family follows.
+template <class R, class F>
+void ImportaFamiglia(const char* suffisso, const char* testo, vantor::Progresso& pr, F&& importa)
+{
+    if (!std::filesystem::exists(NomeFileLavoro(suffisso)))
+        return;
+    R::FileApri(false);
+    try {
+        const int64_t n = R::FileSize();
+        pr.SetText(testo);
+        pr.SetMaximum(static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
+        auto r = std::make_unique<R>();
+        for (int64_t i = 0; i < n; ++i) {
+            ValoreProgresso(pr, i + 1);
+            vantor::ElaboraMessaggi();
+            r->FileRead(i);
+            importa(*r);
+        }
+    } catch (const vantor::EMovra&) {
+    }
+    R::FileChiudi();
+}
+} // namespace
+
 int ImportaFerriProgettati(IModelloImportaFerri& m, const TVetSceltaPianoImportaFerri& scelte)
 {
     auto& pr = vantor::progresso();
@@ -514,41 +551,10 @@ int ImportaFerriProgettati(IModelloImportaFerri& m, const TVetSceltaPianoImporta
         ~Chiudi() { p.Close(); }
     } chiudi{pr};
     namespace fs = std::filesystem;
-    if (fs::exists(NomeFileLavoro(".Campate"))) {
-        TCampata::FileApri(false);
-        try {
-            const int64_t n = TCampata::FileSize();
-            pr.SetText("Importa ferri campate");
-            pr.SetMaximum(static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
-            auto c = std::make_unique<TCampata>();
-            for (int64_t i = 0; i < n; ++i) {
-                pr.SetValue(static_cast<int>(std::min<int64_t>(i + 1, std::numeric_limits<int>::max())));
-                vantor::ElaboraMessaggi();
-                c->FileRead(i);
-                ImportaFerriCampata(m, *c, scelte);
-            }
-        } catch (const vantor::EMovra&) {
-            // A damaged span ends the spans; the columns and rafts follow.
-        }
-        TCampata::FileChiudi();
-    }
-    if (fs::exists(NomeFileLavoro(".Colonne"))) {
-        TColonna::FileApri(false);
-        try {
-            const int64_t n = TColonna::FileSize();
-            pr.SetText("Importa ferri colonne");
-            pr.SetMaximum(static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
-            auto c = std::make_unique<TColonna>();
-            for (int64_t i = 0; i < n; ++i) {
-                pr.SetValue(static_cast<int>(std::min<int64_t>(i + 1, std::numeric_limits<int>::max())));
-                vantor::ElaboraMessaggi();
-                c->FileRead(i);
-                ImportaFerriColonna(m, *c, scelte);
-            }
-        } catch (const vantor::EMovra&) {
-        }
-        TColonna::FileChiudi();
-    }
+    ImportaFamiglia<TCampata>(".Campate", "Importa ferri campate", pr,
+                              [&](const TCampata& c) { ImportaFerriCampata(m, c, scelte); });
+    ImportaFamiglia<TColonna>(".Colonne", "Importa ferri colonne", pr,
+                              [&](const TColonna& c) { ImportaFerriColonna(m, c, scelte); });
     if (const auto nome = NomeFileLavoro(".Platee"); fs::exists(nome)) {
         try {
             vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
@@ -558,7 +564,7 @@ int ImportaFerriProgettati(IModelloImportaFerri& m, const TVetSceltaPianoImporta
             auto p = std::make_unique<TPLatea>();
             auto out = std::make_unique<TDatiOutput_Pia>();
             for (int64_t i = 0; i < n; ++i) {
-                pr.SetValue(static_cast<int>(std::min<int64_t>(i + 1, std::numeric_limits<int>::max())));
+                ValoreProgresso(pr, i + 1);
                 vantor::ElaboraMessaggi();
                 p->Leggi(f);
                 const uint8_t mater = p->Get<uint8_t>(TPLatea::Mater);

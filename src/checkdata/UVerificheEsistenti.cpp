@@ -78,6 +78,17 @@ void MinimoValRes(const uint8_t* valRes, bool soloTestaPiede, float& r)
     }
 }
 
+// The bending block of a span or a column: when it ran and computed its
+// safety ratios, their minimum enters `r`.
+template <class B>
+bool RapportoFlessione(const B& pf, bool soloTestaPiede, float& r)
+{
+    if (!pf.Bool(B::Eseguita) || !TRecordCodiciErroriVer::CoeffSicCalcolati(pf.data() + B::EsitoVerificaSlu))
+        return false;
+    MinimoValRes(pf.data() + B::ValResSezTrave, soloTestaPiede, r);
+    return true;
+}
+
 template <class F>
 void PerOgniRecord(const std::string& suffisso, void (*apri)(bool), void (*chiudi)(), int64_t (*dim)(), F&& leggi)
 {
@@ -111,13 +122,9 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
         bool trovato = false;
         if (col->Mater == MatCA && !col->Mat_CA.SezComp) {
             const auto pf = col->Mat_CA.PreFle(0);
-            if (pf.Bool(TColonnaPreFleSLU::Eseguita) &&
-                TRecordCodiciErroriVer::CoeffSicCalcolati(pf.data() + TColonnaPreFleSLU::EsitoVerificaSlu)) {
-                trovato = true;
-                MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTrave, soloTestaPiede, r);
-                if (col->Mat_CA.V().Bool(TColonna_Mat_CA::FlessCompRetta))
-                    MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTraveY, soloTestaPiede, r);
-            }
+            trovato = RapportoFlessione(pf, soloTestaPiede, r);
+            if (trovato && col->Mat_CA.V().Bool(TColonna_Mat_CA::FlessCompRetta))
+                MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTraveY, soloTestaPiede, r);
         }
         AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
     });
@@ -130,14 +137,8 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
             return;
         float r = Max;
         bool trovato = false;
-        if (cam->Mater == MatCA && !cam->eSer()) {
-            const auto pf = cam->Mat_CA.PreFle(0);
-            if (pf.Bool(TCampataPreFleSLU::Eseguita) &&
-                TRecordCodiciErroriVer::CoeffSicCalcolati(pf.data() + TCampataPreFleSLU::EsitoVerificaSlu)) {
-                trovato = true;
-                MinimoValRes(pf.data() + TCampataPreFleSLU::ValResSezTrave, soloTestaPiede, r);
-            }
-        }
+        if (cam->Mater == MatCA && !cam->eSer())
+            trovato = RapportoFlessione(cam->Mat_CA.PreFle(0), soloTestaPiede, r);
         AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
     });
     cam.reset();
