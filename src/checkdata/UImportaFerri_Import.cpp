@@ -278,7 +278,8 @@ bool DaInput(const TSezioneArmataInput& s, TBarreSezioneConContorno& out)
         out.Barre.push_back({s.Barre[i].X, s.Barre[i].Y,
                              static_cast<uint8_t>(std::clamp(std::lround(vantor::At(s.Diametri, static_cast<long long>(i))), 0L, 255L)),
                              0});
-    return !out.Barre.empty() || !out.Contorno.empty();
+    // Without bars the member has no input rebar.
+    return !out.Barre.empty();
 }
 } // namespace
 

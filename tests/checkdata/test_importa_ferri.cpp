@@ -286,3 +286,32 @@ TEST_F(CartellaLavoro, ImportaCampataEColonna)
     EXPECT_EQ(m2.g.getFerriSezioni(2).Tipo, pelsor::TipoSetColonna);
     EXPECT_FALSE(vantor::progresso().GetShowing());
 }
+
+// The model's side of the import on the example building: a member linked
+// to a set, its section type's outline, the node's structural record.
+#include "platform/nubrel/ConnettivitaNodi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+TEST(ImportaFerri, ModelloDelProgramma)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    const int pil = nubrel::AstaTraDueNodi(*m, 5, 0, 5, 1, false, false);
+    ASSERT_GT(pil, 0);
+    int piano = 0, num = 0;
+    (void)m->GestioneAste.ElemGlob(pil, piano, num);
+    pelsor::TIFE_Gestione g;
+    TModelloImportaFerri mi(*m, g);
+    EXPECT_EQ(&mi.GestioneFerri(), &g);
+    EXPECT_EQ(m->GestioneAste.getAsta1(piano, num).IdFerri, 0);
+    mi.setIdFerri(piano, num, 4);
+    EXPECT_EQ(m->GestioneAste.getAsta1(piano, num).IdFerri, 4);
+    const auto c = mi.ContornoTipologia(m->GestioneAste.getAsta1(piano, num).Sezione);
+    EXPECT_GE(c.size(), 3u);
+    EXPECT_EQ(mi.IndiceNodoStru(0, 5), m->GestioneNodi.getNodo(0, 5).NodoStru);
+    // A member without input rebar gives none.
+    TBarreSezioneConContorno b;
+    EXPECT_FALSE(mi.SezioneArmataAstaGlob(pil, 0, 8, b));
+    EXPECT_THROW(mi.setIdFerri(piano, 100000, 1), vantor::EMovra);
+}
