@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "platform/pelsor/Ife_gestione.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace checkdata {
 
@@ -15,6 +20,9 @@ struct TBarreSezioneConContorno {
     struct TBarra {
         float x = 0, y = 0;
         uint8_t Diametro = 0;
+        // 0 a bar along a face, 1 a corner bar, 2 a bar held by a tie or a
+        // circular hoop.
+        uint8_t Tipo = 0;
     };
     std::vector<TBarra> Barre;
     std::vector<std::array<float, 2>> Contorno;
@@ -44,5 +52,119 @@ inline int LatoMembro(int i) { return i % 2 == 0 ? -50 : 50; }
 // total, at two decimals within 0..1, normalised.
 std::array<pelsor::TIFE_BloccoStaffe, 3> BlocchiStaffeColonna(const std::vector<float>& lunghezze,
                                                              const std::vector<float>& passiMm);
+
+// ---------------------------------------------------------------------------
+// The import of the designed bars of spans, columns and rafts.
+
+struct TCampata;
+struct TColonna;
+struct TPLatea;
+struct TDatiOutput_Pia;
+
+// Per storey (0..51): linked or not, and the rebar material (1-based
+// position in the model's material list).
+struct TSceltaPianoImportaFerri {
+    bool Salta = false; // sets made but not linked to the members
+    int32_t Materiale = 1;
+};
+using TVetSceltaPianoImportaFerri = vantor::TArrayChk<TSceltaPianoImportaFerri, 0, 51>;
+
+// Designed reinforcement of a raft zone (one direction): the layout this
+// program keeps inside the 8,068-byte zone block of the plate output, the
+// X layer first, then the YY layer, 25 bytes each.
+struct T_Arm_Prog {
+    static constexpr std::size_t Dimensione = 25, OffArmBl_X = 0, OffArmBl_YY = 25;
+    float Ro_AP = 0;     // provided ratio
+    uint8_t FiTond = 0;  // bar diameter, mm
+    float Interax_AP = 0; // spacing, cm
+    float Copr_Sup = 0, Copr_Inf = 0;
+    float NumTondEstr_ProMod = 0, NumTondIntr_ProMod = 0;
+    static T_Arm_Prog Leggi(const uint8_t* p);
+    void Scrivi(uint8_t* p) const;
+};
+
+// The bars of a designed check section (its 96-byte record `arm96`, none =
+// no bars) laid on the section outline (cm): straight bottom and top rows at
+// cover + stirrup + half a bar from the faces, side bars between them; a
+// circle ('C') gets its bars evenly on one ring. Corner bars have kind 1,
+// bars of a ring kind 2.
+TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* arm96,
+                                                 const std::vector<std::array<float, 2>>& contorno, float cop,
+                                                 uint8_t diaStaffa);
+// Check section `sezione` (1..9) of member `membro` (1..101) of a span, and
+// check section `sezione` (1..3) of a column, on the given outline.
+TBarreSezioneConContorno SezioneTraveInSezioneNew(const TCampata& c, int membro, int sezione,
+                                                  const std::vector<std::array<float, 2>>& contorno,
+                                                  uint8_t diaStaffa);
+TBarreSezioneConContorno SezionePilastroInSezioneNew(const TColonna& c, int sezione,
+                                                     const std::vector<std::array<float, 2>>& contorno,
+                                                     uint8_t diaStaffa);
+
+// What the import needs of the model: its rebar manager, the links of
+// members and slabs to rebar sets, section outlines and the input rebar.
+class IModelloImportaFerri {
+public:
+    virtual ~IModelloImportaFerri() = default;
+    virtual pelsor::TIFE_Gestione& GestioneFerri() = 0;
+    // TGestioneAste.setIdFerri of the member (storey, number).
+    virtual void setIdFerri(int piano, int num, int32_t set) = 0;
+    // TSolai.setIdFerri of a raft panel.
+    virtual void setIdFerriSolaio(int numPla, int32_t set, int piano) = 0;
+    // Outline of a section type (cm), empty when unknown.
+    virtual std::vector<std::array<float, 2>> ContornoTipologia(int tipologia) const = 0;
+    // Bar group `gruppo` (1..10) of the input rebar of a member at abscissa
+    // x; false when the member has none.
+    virtual bool SezioneArmataGruppoAstaGlob(int glob, int gruppo, double x, TBarreSezioneConContorno& out) const = 0;
+    // The input rebar of a column member with its section type's outline.
+    virtual bool SezioneArmataAstaGlob(int glob, int tipologia, uint8_t diaStaffa,
+                                       TBarreSezioneConContorno& out) const = 0;
+    // Index (from 1) of the structural-node record of a node, 0 when none.
+    virtual int IndiceNodoStru(int piano, int nodo) const = 0;
+    // The two cover values of the general data for rafts (cm).
+    virtual float CopriferroPlatea(int numPla, int piano) const = 0;
+};
+
+// The model component's side of the import: members and raft panels linked
+// through their IdFerri, outlines from the section-type editor, input rebar
+// through the member rebar records. The rebar manager is the caller's.
+class TModelloImportaFerri : public IModelloImportaFerri {
+public:
+    TModelloImportaFerri(nubrel::TInputMovra& m, pelsor::TIFE_Gestione& g) : m_(m), g_(g) {}
+    pelsor::TIFE_Gestione& GestioneFerri() override { return g_; }
+    void setIdFerri(int piano, int num, int32_t set) override;
+    void setIdFerriSolaio(int numPla, int32_t set, int piano) override;
+    std::vector<std::array<float, 2>> ContornoTipologia(int tipologia) const override;
+    bool SezioneArmataGruppoAstaGlob(int glob, int gruppo, double x, TBarreSezioneConContorno& out) const override;
+    bool SezioneArmataAstaGlob(int glob, int tipologia, uint8_t diaStaffa, TBarreSezioneConContorno& out) const override;
+    int IndiceNodoStru(int piano, int nodo) const override;
+    // A foundation raft takes the general data's raft cover, any other
+    // panel the slab cover.
+    float CopriferroPlatea(int numPla, int piano) const override;
+
+private:
+    nubrel::TInputMovra& m_;
+    pelsor::TIFE_Gestione& g_;
+};
+
+// One section of a span into the current set: the bars of check section
+// `sez` of check element `ele` on the outline of member `membro`'s input
+// rebar (or of its section type), registered as section `idSezione` of kind
+// `indice` at fraction `perc` of the member.
+void PreparaFerriSezioneCampata(IModelloImportaFerri& m, const TCampata& c, int membro, int ele, int sez,
+                                int idSezione, int indice, float perc, int lato, float cm);
+// One check section (1..3) of a column into the current set, with the
+// outline of member `membro`'s input rebar (or of its section type).
+void AggiungiSezioneColonna(IModelloImportaFerri& m, const TColonna& c, int membro, int sezione, int indice,
+                            float perc, int lato, float cm);
+void ImportaFerriCampata(IModelloImportaFerri& m, const TCampata& c, const TVetSceltaPianoImportaFerri& scelte);
+// The check sections of a column start below the beams of its top node
+// (the height of its structural-node record).
+void ImportaFerriColonna(IModelloImportaFerri& m, const TColonna& c, const TVetSceltaPianoImportaFerri& scelte);
+void ImportaFerriPlatea(IModelloImportaFerri& m, const TPLatea& p, const TDatiOutput_Pia& out,
+                        const TVetSceltaPianoImportaFerri& scelte);
+// The whole import over ".Campate", ".Colonne" and ".Platee" of the working
+// folder, with the shared progress dialog. An error inside one family ends
+// that family; the others still run. Returns the number of sets made.
+int ImportaFerriProgettati(IModelloImportaFerri& m, const TVetSceltaPianoImportaFerri& scelte);
 
 } // namespace checkdata

@@ -41,9 +41,33 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                              corlin::TDatiCalcoloSEF* calcInv)
 {
     ImpostaFileCalcoloCampata(true, c, o.PremAutoportante, o.Valutazione, calc, calcInv);
-    // The assessment forces come from the PGA object, not from these envelopes.
-    if (o.Valutazione)
+    // The assessment checks each combination on its own.
+    if (o.Valutazione) {
+        for (std::size_t i = 0; i < m.size(); ++i)
+            for (std::size_t j = 0; j < m[i].size(); ++j) {
+                const int ri = static_cast<int>(i), sj = static_cast<int>(j);
+                auto& s = m[i][j];
+                const auto pos = PosizioneSezioneVerifica(m, el, ri, sj);
+                const int asta = vantor::At(el.IndSef, s.Elem - 1);
+                s.DiagSluPga = GetCombDiagAsta(inv, calc, asta, o.TipoBase, pos, 1.0);
+                s.DiagSluPgaSism.assign(s.DiagSluPga.size() + 1, false);
+                for (std::size_t k = 1; k < s.DiagSluPgaSism.size(); ++k)
+                    s.DiagSluPgaSism[k] = inv.CombSismica(o.TipoBase, static_cast<int>(k));
+                if (o.PgaElastico)
+                    s.DiagSluPgaElas = GetCombDiagAsta(inv, calc, asta, o.TipoBase, pos, 1.5);
+                if (o.PgaPermanenti == 1 || o.PgaPermanenti == 2) {
+                    DiagrammaAzioneSezioneVerifica(calc, true, s.AzioniCarPerm, 0, 0, o.PosAzione1, sj, ri, m, el);
+                    s.DiagSluPgag = s.AzioniCarPerm[0];
+                    if (o.PgaPermanenti == 2 && o.PosAzione14 > 0) {
+                        DiagrammaAzioneSezioneVerifica(calc, true, s.AzioniCarPerm, 0, 0, o.PosAzione14, sj, ri, m,
+                                                       el);
+                        for (std::size_t k = 3; k <= 8; ++k)
+                            s.DiagSluPgag[k] += s.AzioniCarPerm[0][k];
+                    }
+                }
+            }
         return;
+    }
     const auto& v = c.VerSle;
     for (std::size_t i = 0; i < m.size(); ++i)
         for (std::size_t j = 0; j < m[i].size(); ++j) {

@@ -36,13 +36,20 @@ struct TOpzioniSezioniCampata {
     // Action positions of the permanent (1), variable (2) and non-structural
     // permanent (14) action kinds, 0 when the model has none.
     int PosAzione1 = 0, PosAzione2 = 0, PosAzione14 = 0;
+    // Seismic assessment (PGA preferences): the elastic forces wanted too,
+    // and the permanent loads kept apart (0 no, 1 structural, 2 structural
+    // and non-structural).
+    bool PgaElastico = false;
+    uint8_t PgaPermanenti = 0;
 };
 
 // Lays out the sections of span `c` and fills their envelopes; `el` is
 // collapsed to one entry for a straight concrete span (copy it first when the
 // full list is needed). `c.SpostaSollI`/`SpostaSollF` are cleared. Under a
 // seismic assessment the sections are laid out and the ordinary envelopes
-// left as they were. The section forces are read from the lattice-beam
+// left as they were: each section gets instead the forces of every
+// combination, which of them are seismic, their elastic counterpart (x 1.5)
+// and the permanent loads, as the options ask. The section forces are read from the lattice-beam
 // module's file choice (second phase for a self-supporting lattice beam).
 // The joint sections of TBS spans make no difference: no span is one.
 void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,

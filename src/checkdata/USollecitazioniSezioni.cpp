@@ -81,6 +81,102 @@ void DiagrammaAzioneSezioneVerifica(corlin::TDatiCalcoloSEF& calc, bool tipoVali
     }
 }
 
+namespace {
+// Coefficients of the one combination of a single-combination definition,
+// with the condition of each row.
+template <class F>
+void PerOgniTermine(const corlin::TDatiInviluppo& d, F&& f)
+{
+    for (std::size_t r = 1; r < d.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+        const int cond = d.PosAzioni[r];
+        if (cond < 1)
+            continue;
+        const double k = d.C(4, static_cast<int>(r), 0);
+        if (k != 0)
+            f(cond, k);
+    }
+}
+} // namespace
+
+TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore)
+{
+    TVetSollAsta l;
+    const int n = inv.getDatiInviluppi(tipo);
+    auto d = std::make_unique<corlin::TDatiInviluppo>();
+    const std::vector<double>* pos = posizioni.empty() ? nullptr : &posizioni;
+    // The position of the section from the member itself.
+    const TSollConciAsta geo = calc.GetDiagAsta(asta, 1, tipo, 0, pos, 1.0);
+    for (int c = 1; c <= n; ++c) {
+        inv.getDatiInviluppoCombSingola(tipo, c, *d);
+        TSollAsta s{};
+        PerOgniTermine(*d, [&](int cond, double k) {
+            const TSollConciAsta v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+            for (std::size_t j = 3; j < 9; ++j)
+                s[j] += k * v[0][j] * fattore;
+        });
+        for (std::size_t j = 0; j < 3; ++j)
+            s[j] = geo[0][j];
+        l.push_back(s);
+    }
+    return l;
+}
+
+TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                corlin::TTipoVerifica tipo)
+{
+    TVetDiagDefAsta l;
+    const int n = inv.getDatiInviluppi(tipo);
+    auto d = std::make_unique<corlin::TDatiInviluppo>();
+    for (int c = 1; c <= n; ++c) {
+        inv.getDatiInviluppoCombSingola(tipo, c, *d);
+        corlin::TDefoConciAsta s{};
+        PerOgniTermine(*d, [&](int cond, double k) {
+            const auto v = calc.GetDefoAsta(asta, cond, tipo);
+            for (std::size_t i = 0; i < s.size(); ++i)
+                for (std::size_t j = 0; j < s[i].size(); ++j)
+                    s[i][j] += k * v[i][j];
+        });
+        l.push_back(s);
+    }
+    return l;
+}
+
+void InviluppoSollecitazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                     const TElemsAsteVerif& el, TCoppiaVetSollAsta& out, corlin::TTipoVerifica tipo,
+                                     int sez, int riga, const TVetSezVerAste& m)
+{
+    const auto pos = PosizioneSezioneVerifica(m, el, riga, sez);
+    out.Prima = std::make_shared<TVetSollAsta>(GetCombDiagAsta(inv, calc, AstaSefSezione(m, el, riga, sez), tipo, pos, 1.0));
+    out.Seconda = out.Prima;
+}
+
+void InviluppoDeformazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                   const TElemsAsteVerif& el, TVetDiagDefAsta& out, corlin::TTipoVerifica tipo,
+                                   int sez, int riga, const TVetSezVerAste& m)
+{
+    out = GetCombDefoAsta(inv, calc, AstaSefSezione(m, el, riga, sez), tipo);
+}
+
+TEstremoComb EstremiCombinazioni(const TVetSollAsta& l, int componente)
+{
+    if (componente < 3 || componente > 8)
+        vantor::LanciaRangeError(componente, 3, 8);
+    TEstremoComb e;
+    for (std::size_t c = 0; c < l.size(); ++c) {
+        const double v = l[c][static_cast<std::size_t>(componente)];
+        if (c == 0 || v < e.Min) {
+            e.Min = v;
+            e.CombMin = static_cast<int>(c) + 1;
+        }
+        if (c == 0 || v > e.Max) {
+            e.Max = v;
+            e.CombMax = static_cast<int>(c) + 1;
+        }
+    }
+    return e;
+}
+
 // ---------------------------------------------------------------------------
 double ValoreFiloAppoggio(double e, double v, double l, double x)
 {

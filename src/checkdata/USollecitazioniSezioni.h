@@ -7,6 +7,7 @@
 // capacity-design amplification.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -42,6 +43,14 @@ using TTabSollSezioniFwd = std::vector<std::vector<std::vector<double>>>;
 // Rounding to whole units, halves away from zero.
 double ArrotondaIntero(double v);
 
+// Positions along a solver member (cm from its first node).
+using TSefVettoreD = std::vector<double>;
+// Per combination (entry c - 1 holds combination c) the forces at one
+// section, as the combination is written (seismic actions with their sign).
+using TVetSollAsta = std::vector<TSollAsta>;
+// Per combination the deformations of a member at its stations.
+using TVetDiagDefAsta = std::vector<corlin::TDefoConciAsta>;
+
 // ---------------------------------------------------------------------------
 // Check sections of an element (the fields the readers use).
 struct TSezVerAste {
@@ -54,6 +63,12 @@ struct TSezVerAste {
     // Per combination of the group: both blocks hold the combination's values.
     std::vector<TInviluppoDiagAsta> DiagSluCmb, DiagSlcCmb, DiagSldCmb, DiagSleRCmb, DiagSleFCmb, DiagSlePCmb;
     TSollConciAsta AzioniCarPerm{}, AzioniCarPermNs{}, AzioniCarAcc{};
+    // Seismic assessment: the forces of every combination, their elastic
+    // counterpart, which combinations are seismic (entry 0 unused) and the
+    // permanent loads alone.
+    TVetSollAsta DiagSluPga, DiagSluPgaElas;
+    std::vector<bool> DiagSluPgaSism;
+    TSollAsta DiagSluPgag{};
 };
 using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
 void LiberaSezVerAste(TVetSezVerAste& m);
@@ -104,6 +119,35 @@ void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const T
 void DiagrammaAzioneSezioneVerifica(corlin::TDatiCalcoloSEF& calc, bool tipoValido, TSollConciAsta& out,
                                     corlin::TTipoVerifica tipo, int tipiSoluzione, int posAzione, int sez, int riga,
                                     const TVetSezVerAste& m, const TElemsAsteVerif& el);
+
+// The forces of every combination of check kind `tipo` at abscissa
+// `posizioni`[0] of solver member `asta`, times `fattore`: the sum of the
+// load conditions' forces with the combination's coefficients (element
+// group 4). Extremes over this list are those of the envelope for
+// combinations without seismic actions.
+TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore);
+// Per combination the deformations of solver member `asta`.
+TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                corlin::TTipoVerifica tipo);
+// The per-combination forces at a check section, held once and shared by
+// both fields of the pair.
+struct TCoppiaVetSollAsta {
+    std::shared_ptr<TVetSollAsta> Prima, Seconda;
+};
+void InviluppoSollecitazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                     const TElemsAsteVerif& el, TCoppiaVetSollAsta& out, corlin::TTipoVerifica tipo,
+                                     int sez, int riga, const TVetSezVerAste& m);
+void InviluppoDeformazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                   const TElemsAsteVerif& el, TVetDiagDefAsta& out, corlin::TTipoVerifica tipo,
+                                   int sez, int riga, const TVetSezVerAste& m);
+// Extremes of one force component (3..8) over a per-combination list, with
+// the combination (from 1) of each; 0 for an empty list.
+struct TEstremoComb {
+    double Min = 0, Max = 0;
+    int CombMin = 0, CombMax = 0;
+};
+TEstremoComb EstremiCombinazioni(const TVetSollAsta& l, int componente);
 
 // ---------------------------------------------------------------------------
 // Face-of-support reduction of one value: e at the node, v at the

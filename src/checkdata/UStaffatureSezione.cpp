@@ -75,7 +75,93 @@ TStaffature TStaffature::Leggi(const uint8_t* p)
             const std::size_t o = OffStaffeSez + (static_cast<std::size_t>(i - 1) * 4 + j) * 8;
             s.StaffeSez[i][j] = {checkdata::Leggi<float>(p, o), checkdata::Leggi<float>(p, o + 4)};
         }
+    s.AreaStaffa = checkdata::Leggi<float>(p, OffAreaStaffa);
+    s.CalcoloX = p[OffCalcoloX] != 0;
+    s.CalcoloZ = p[OffCalcoloZ] != 0;
+    s.NumBracci = p[OffNumBracci];
+    s.NumBracciY = p[OffNumBracciY];
+    s.SigmaSTor = checkdata::Leggi<float>(p, OffSigmaSTor);
+    s.SigmaLTor = checkdata::Leggi<float>(p, OffSigmaLTor);
+    s.S_tors = checkdata::Leggi<float>(p, OffS_tors);
+    s.TaglioTorsione = checkdata::Leggi<float>(p, OffTaglioTorsione);
+    s.VerificaNecessaria = p[OffVerificaNecessaria] != 0;
     return s;
+}
+
+namespace {
+std::size_t OffZona(int b)
+{
+    if (b < 1 || b > 3)
+        vantor::LanciaRangeError(b, 1, 3);
+    return static_cast<std::size_t>(b - 1);
+}
+} // namespace
+
+float TStaffature::Passo(int b) const
+{
+    return checkdata::Leggi<float>(Sect[OffZona(b)].data(), OffPasso);
+}
+
+float TStaffature::LunghezzaTratto(int b) const
+{
+    return checkdata::Leggi<float>(Sect[OffZona(b)].data(), OffLunghezzaTratto);
+}
+
+void TStaffature::SetZona(int b, float passoMm, float lunghezzaMm)
+{
+    uint8_t* z = Sect[OffZona(b)].data();
+    checkdata::Scrivi(z, OffPasso, passoMm);
+    checkdata::Scrivi(z, OffLunghezzaTratto, lunghezzaMm);
+    float fine = 0;
+    for (int k = 1; k <= b; ++k)
+        fine += k == b ? lunghezzaMm : LunghezzaTratto(k);
+    checkdata::Scrivi(z, OffAscissaFine, fine);
+}
+
+TRisultatoTorsione CalcolaTorsioneSezione(const TDatiTorsione& d)
+{
+    if (!(d.b > 0) || !(d.h > 0) || !(d.s > 0) || !(d.fcd > 0) || !(d.fyd > 0))
+        throw vantor::EMovra("Dati della sezione non validi per la verifica a torsione");
+    TRisultatoTorsione r;
+    const double ct = std::clamp(d.cotTeta, 0.4, 2.5);
+    // Equivalent thin-walled section: wall t = Ac/u, never thinner than twice
+    // the distance of the longitudinal bars from the face.
+    r.t = std::max(d.b * d.h / (2 * (d.b + d.h)), 2 * d.c);
+    r.A = (d.b - r.t) * (d.h - r.t);
+    r.um = 2 * ((d.b - r.t) + (d.h - r.t));
+    if (!(r.A > 0))
+        throw vantor::EMovra("Sezione troppo piccola per la verifica a torsione");
+    r.TRcd = 2 * r.A * r.t * d.alfaC * 0.5 * d.fcd * ct / (1 + ct * ct);
+    r.TRsd = 2 * r.A * (d.Ased / d.s) * d.fyd * ct;
+    r.TRld = d.Asl > 0 ? 2 * r.A * (d.Asl / r.um) * d.fyd / ct : 0;
+    r.TRd = std::min({r.TRcd, r.TRsd, r.TRld});
+    const double T = std::abs(d.TEd);
+    r.SigmaS = d.Ased > 0 ? T * d.s / (2 * r.A * d.Ased * ct) : 0;
+    r.SigmaL = d.Asl > 0 ? T * r.um * ct / (2 * r.A * d.Asl) : 0;
+    r.S = T > 0 ? r.TRd / T : 10000;
+    r.Verificata = T <= r.TRd;
+    return r;
+}
+
+void RiempiTorsioneStaffe(TStaffature& st, const TDatiTorsione& d, uint8_t bracci, uint8_t bracciY, bool calcoloX,
+                          bool calcoloZ)
+{
+    st.NumBracci = bracci;
+    st.NumBracciY = bracciY;
+    st.CalcoloX = calcoloX;
+    st.CalcoloZ = calcoloZ;
+    const double fi = st.Dia;
+    st.AreaStaffa = static_cast<float>(std::max<int>(bracci, 2) * Pi * fi * fi / 4);
+    st.VerificaNecessaria = d.TEd != 0;
+    if (!st.VerificaNecessaria) {
+        st.SigmaSTor = st.SigmaLTor = 0;
+        st.S_tors = 10000;
+        return;
+    }
+    const auto r = CalcolaTorsioneSezione(d);
+    st.SigmaSTor = static_cast<float>(r.SigmaS);
+    st.SigmaLTor = static_cast<float>(r.SigmaL);
+    st.S_tors = static_cast<float>(r.S);
 }
 
 void TStaffature::Scrivi(uint8_t* p) const
@@ -91,6 +177,16 @@ void TStaffature::Scrivi(uint8_t* p) const
             checkdata::Scrivi(p, o, StaffeSez[i][j].X);
             checkdata::Scrivi(p, o + 4, StaffeSez[i][j].Y);
         }
+    checkdata::Scrivi(p, OffAreaStaffa, AreaStaffa);
+    p[OffCalcoloX] = CalcoloX ? 1 : 0;
+    p[OffCalcoloZ] = CalcoloZ ? 1 : 0;
+    p[OffNumBracci] = NumBracci;
+    p[OffNumBracciY] = NumBracciY;
+    checkdata::Scrivi(p, OffSigmaSTor, SigmaSTor);
+    checkdata::Scrivi(p, OffSigmaLTor, SigmaLTor);
+    checkdata::Scrivi(p, OffS_tors, S_tors);
+    checkdata::Scrivi(p, OffTaglioTorsione, TaglioTorsione);
+    p[OffVerificaNecessaria] = VerificaNecessaria ? 1 : 0;
 }
 
 void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staffe, double xOrigine, double yOrigine,

@@ -20,12 +20,20 @@ namespace checkdata {
 // Stirrup layout of one section, as the shear blocks of the span and column
 // records keep it (2,305 bytes from their `Staffe` offset). Layout: the zone
 // count (int32), three 212-byte zone entries of the shear check, `Dia`
-// (byte), `NumStafSez` (int32) and the corners of 50 stirrups (four points
-// of two singles each, mm), the rest reserved.
+// (byte), `NumStafSez` (int32), the corners of 50 stirrups (four points
+// of two singles each, mm), then the shear and torsion summary: stirrup area
+// (single, mm2), the two checked-direction flags, the legs in the two
+// directions (bytes), the stirrup and longitudinal steel stresses of the
+// torsion check and its safety ratio (singles), the shear-torsion
+// interaction (single) and whether the check was needed; the rest reserved.
 struct TStaffature {
     static constexpr std::size_t Dimensione = 2305;
     static constexpr std::size_t OffNumBlocchi = 0, OffSect = 4, DimBlocco = 212, OffDia = 640, OffNumStafSez = 641,
-                                 OffStaffeSez = 645;
+                                 OffStaffeSez = 645, OffAreaStaffa = 2245, OffCalcoloX = 2249, OffCalcoloZ = 2250,
+                                 OffNumBracci = 2251, OffNumBracciY = 2252, OffSigmaSTor = 2253, OffSigmaLTor = 2257,
+                                 OffS_tors = 2261, OffTaglioTorsione = 2265, OffVerificaNecessaria = 2269;
+    // Fields of a zone entry (mm): spacing, end abscissa, length.
+    static constexpr std::size_t OffPasso = 0, OffAscissaFine = 4, OffLunghezzaTratto = 20;
     static constexpr int MaxStaffe = 50;
     int32_t NumBlocchi = 0;
     std::array<std::array<uint8_t, DimBlocco>, 3> Sect{}; // zone entries of the shear check, kept as they are
@@ -34,12 +42,54 @@ struct TStaffature {
     // Corners 1..4 of stirrups 1..50: bottom-left, bottom-right, top-right,
     // top-left in the stirrup frame (mm, y up).
     vantor::TArrayChk<std::array<vantor::TPointS, 4>, 1, MaxStaffe> StaffeSez{};
+    float AreaStaffa = 0;           // one stirrup with all its legs, mm2
+    bool CalcoloX = false, CalcoloZ = false;
+    uint8_t NumBracci = 0, NumBracciY = 0;
+    float SigmaSTor = 0, SigmaLTor = 0; // steel stresses of the torsion check
+    float S_tors = 0;               // torsion safety ratio
+    float TaglioTorsione = 0;       // shear-torsion interaction
+    bool VerificaNecessaria = false;
+
+    // Spacing and length (mm) of zone b (1..3).
+    float Passo(int b) const;
+    float LunghezzaTratto(int b) const;
+    void SetZona(int b, float passoMm, float lunghezzaMm);
 
     // From / into the 2,305 bytes at `p`.
     static TStaffature Leggi(const uint8_t* p);
     void Scrivi(uint8_t* p) const;
     bool operator==(const TStaffature&) const = default;
 };
+
+// ---------------------------------------------------------------------------
+// Torsion of a rectangular concrete section with closed stirrups (NTC 2018
+// 4.1.2.3.5.4): units N, mm, N/mm2.
+struct TDatiTorsione {
+    double b = 0, h = 0;      // section, mm
+    double c = 0;             // outer face to the axis of the longitudinal bars, mm
+    double Ased = 0;          // area of one stirrup leg, mm2
+    double s = 0;             // stirrup spacing, mm
+    double Asl = 0;           // longitudinal bars along the perimeter, mm2
+    double fcd = 0, fyd = 0;  // concrete and steel design strengths
+    double cotTeta = 1;       // strut inclination, kept within 0.4..2.5
+    double alfaC = 1;         // axial-force factor of the concrete
+    double TEd = 0;           // design torsion, N mm
+};
+struct TRisultatoTorsione {
+    double t = 0, A = 0, um = 0;   // wall thickness, enclosed area and its perimeter
+    double TRcd = 0, TRsd = 0, TRld = 0, TRd = 0;
+    double SigmaS = 0, SigmaL = 0; // stresses of stirrups and longitudinal bars under TEd
+    double S = 0;                  // TRd / TEd (large when TEd is 0)
+    bool Verificata = true;
+};
+// Resistances of the strut (TRcd), of the stirrups (TRsd) and of the
+// longitudinal bars (TRld), the governing TRd and the safety ratio.
+TRisultatoTorsione CalcolaTorsioneSezione(const TDatiTorsione& d);
+// The torsion summary written into the stirrup record: area of a stirrup
+// with its legs, checked directions, stresses, safety ratio and whether a
+// torsion check was needed at all (a torsion acts).
+void RiempiTorsioneStaffe(TStaffature& st, const TDatiTorsione& d, uint8_t bracci, uint8_t bracciY, bool calcoloX,
+                          bool calcoloZ);
 
 // Stirrup outlines in drawing units (centimetres divided by `scala`).
 // Circular shape 'C': one ring (24 points on the centre line in single-line

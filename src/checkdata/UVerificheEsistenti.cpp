@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include <filesystem>
+#include <limits>
+#include <memory>
 
 #include "checkdata/UFunzioniVerifiche.h"
+#include "platform/vantor/Controlli.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 
 namespace checkdata {
 
@@ -55,6 +62,115 @@ TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int sel, bool attiva, con
     r.Testo = std::string("Metodo lineare ") + (r.Applicabile ? "" : "non ") + "applicabile " +
               (sel == 6 ? "(\xC2\xA7" "C8.7.2.2.1)" : "(\xC2\xA7" "4.4.2)") + " : " + b;
     return r;
+}
+
+namespace {
+// The smallest safety ratio of the start and end sections and, unless left
+// out, of the middle one.
+void MinimoValRes(const uint8_t* valRes, bool soloTestaPiede, float& r)
+{
+    for (int k : {0, 2, 1}) {
+        if (k == 1 && soloTestaPiede)
+            continue;
+        float v;
+        std::memcpy(&v, valRes + DimValResSez * static_cast<std::size_t>(k) + OffCoeffSicValRes, 4);
+        r = std::min(r, v);
+    }
+}
+
+// The bending block of a span or a column: when it ran and computed its
+// safety ratios, their minimum enters `r`.
+template <class B>
+bool RapportoFlessione(const B& pf, bool soloTestaPiede, float& r)
+{
+    if (!pf.Bool(B::Eseguita) || !TRecordCodiciErroriVer::CoeffSicCalcolati(pf.data() + B::EsitoVerificaSlu))
+        return false;
+    MinimoValRes(pf.data() + B::ValResSezTrave, soloTestaPiede, r);
+    return true;
+}
+
+template <class F>
+void PerOgniRecord(const std::string& suffisso, void (*apri)(bool), void (*chiudi)(), int64_t (*dim)(), F&& leggi)
+{
+    if (!std::filesystem::exists(NomeFileLavoro(suffisso)))
+        return;
+    apri(false);
+    struct Chiudi {
+        void (*c)();
+        ~Chiudi() { c(); }
+    } ch{chiudi};
+    const int64_t n = dim();
+    for (int64_t i = 0; i < n; ++i)
+        leggi(i);
+}
+} // namespace
+
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, bool soloTestaPiede)
+{
+    if (!attiva || (sel != 6 && sel != 3))
+        return {};
+    std::vector<float> lista;
+    const auto prendi = [&](uint8_t tipoPGA) { return sel == 6 || tipoPGA == TEPGA_Duttile; };
+    constexpr float Max = std::numeric_limits<float>::max();
+
+    auto col = std::make_unique<TColonna>();
+    PerOgniRecord(".Colonne", &TColonna::FileApri, &TColonna::FileChiudi, &TColonna::FileSize, [&](int64_t i) {
+        col->FileRead(i);
+        if (!prendi(col->TipoElementoPGA))
+            return;
+        float r = Max;
+        bool trovato = false;
+        if (col->Mater == MatCA && !col->Mat_CA.SezComp) {
+            const auto pf = col->Mat_CA.PreFle(0);
+            trovato = RapportoFlessione(pf, soloTestaPiede, r);
+            if (trovato && col->Mat_CA.V().Bool(TColonna_Mat_CA::FlessCompRetta))
+                MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTraveY, soloTestaPiede, r);
+        }
+        AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
+    });
+    col.reset();
+
+    auto cam = std::make_unique<TCampata>();
+    PerOgniRecord(".Campate", &TCampata::FileApri, &TCampata::FileChiudi, &TCampata::FileSize, [&](int64_t i) {
+        cam->FileRead(i);
+        if (!prendi(cam->TipoElementoPGA))
+            return;
+        float r = Max;
+        bool trovato = false;
+        if (cam->Mater == MatCA && !cam->eSer())
+            trovato = RapportoFlessione(cam->Mat_CA.PreFle(0), soloTestaPiede, r);
+        AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
+    });
+    cam.reset();
+
+    auto par = std::make_unique<TParete>();
+    PerOgniRecord(".Pareti", &TParete::FileApri, &TParete::FileChiudi, &TParete::FileSize, [&](int64_t i) {
+        par->FileRead(i);
+        if (!prendi(par->TipoElementoPGA) || par->Mater != MatCA)
+            return;
+        float r = Max;
+        bool trovato = false;
+        if (par->NewVer) {
+            if (par->New_Slu.Eseguita) {
+                trovato = true;
+                for (const auto& e : par->New_Slu.DOP)
+                    r = std::min({r, e.Get<float>(D_P_CoeffSic_Ver), e.Get<float>(DSec_CoeffSic_Ver)});
+            }
+        } else {
+            if (par->NumPezzi > 10)
+                vantor::LanciaRangeError(par->NumPezzi, 0, 10);
+            for (int k = 1; k <= par->NumPezzi; ++k) {
+                const std::size_t o = TPareteReg::OffSez(k);
+                if (par->Re_Slu.Get<uint8_t>(o + FlexEseguita_Maschio) == 0)
+                    continue;
+                trovato = true;
+                r = std::min({r, par->Re_Slu.Get<float>(o + D_P_CoeffSic_Ver),
+                              par->Re_Slu.Get<float>(o + DSec_CoeffSic_Ver)});
+            }
+        }
+        AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
+    });
+    return ValutaApplicabilitaMetodoLineare(sel, true, lista);
 }
 
 bool ScegliVerificaDuttilitaGovernante(TEsitoDuttilita& d, TEsitoDuttilita& c, float& passo)

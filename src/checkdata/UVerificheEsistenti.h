@@ -23,6 +23,28 @@ struct TApplicabilitaLineare {
 };
 TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int selettore, bool attiva, const std::vector<float>& lista);
 
+// Error-code record of a bending check of the section-check package (72
+// bytes): outcome at byte 4, the resisting-values flag at byte 56 (set when
+// the check computed the section's safety ratios).
+struct TRecordCodiciErroriVer {
+    static constexpr std::size_t Dimensione = 72, OffEsito = 4, OffCoeffSicCalcolati = 56;
+    static bool CoeffSicCalcolati(const uint8_t* p) { return p[OffCoeffSicCalcolati] != 0; }
+};
+// Bending with axial force of a wall section (`RV_F` of a wall element and
+// of a pier record): the in-plane and out-of-plane safety ratios.
+constexpr std::size_t D_P_CoeffSic_Ver = 300, DSec_CoeffSic_Ver = 340;
+// Byte of a pier record: its bending check ran.
+constexpr std::size_t FlexEseguita_Maschio = 36;
+// Resisting values of a check section (140 bytes): bending safety ratio at 24.
+constexpr std::size_t DimValResSez = 140, OffCoeffSicValRes = 24;
+
+// The test over the check records of the working folder (".Colonne",
+// ".Campate", ".Pareti"): `attiva` is the PGA preferences' switch of the
+// test, `soloTestaPiede` the columns' preference that leaves out the middle
+// section. A family whose file is missing has no elements. A file that
+// cannot be read raises its error.
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, bool attiva, bool soloTestaPiede);
+
 // ---------------------------------------------------------------------------
 // Ductility checks of column ties: the two result blocks' run and outcome
 // flags and spacings; the governing spacing and outcome.

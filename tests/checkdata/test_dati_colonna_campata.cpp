@@ -269,8 +269,23 @@ TEST_F(CampataRisolta, LuciInteriEAltreCampate)
     c.Mater = MatCA;
     o.Valutazione = true;
     CopiaElemsAsteVerif(el, copia);
+    o.PgaPermanenti = 1;
     PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
     EXPECT_EQ(m[0][1].DiagSlu.Min.Valori[0][PosMa], 0.0);
+    // ... and the forces of each combination at x = 20 + 130/4 = 52.5 of the
+    // first member: 1.3 G + 1.5 Q, then G alone (247.5 cm of cantilever).
+    ASSERT_FLOAT_EQ(m[0][1].Xrel, 52.5f);
+    ASSERT_EQ(m[0][1].DiagSluPga.size(), 2u);
+    EXPECT_NEAR(m[0][1].DiagSluPga[0][PosMa], MinAtteso(52.5), 1e-6 * 500000);
+    EXPECT_NEAR(m[0][1].DiagSluPga[1][PosMa], -5 * 247.5 * 247.5 / 2, 1e-6);
+    EXPECT_EQ(m[0][1].DiagSluPgaSism, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(m[0][1].DiagSluPgaElas.empty());
+    EXPECT_NEAR(m[0][1].DiagSluPgag[PosMa], -5 * 247.5 * 247.5 / 2, 1e-6);
+    o.PgaElastico = true;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m[0][1].DiagSluPgaElas.size(), 2u);
+    EXPECT_NEAR(m[0][1].DiagSluPgaElas[1][PosMa], 1.5 * -5 * 247.5 * 247.5 / 2, 1e-6);
     // Too few stations to lay sections out.
     copia.NSez[0] = 1;
     EXPECT_THROW(PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr), std::exception);

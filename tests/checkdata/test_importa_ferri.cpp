@@ -93,3 +93,225 @@ TEST(ImportaFerri, PosizioniColonna)
     EXPECT_FLOAT_EQ(p[1][0].cm, 50);
     EXPECT_FLOAT_EQ(p[0][0].cm, 150);
 }
+
+// ---------------------------------------------------------------------------
+// The import of designed spans and columns.
+#include <cstring>
+
+#include <cmath>
+
+#include "CartellaLavoro.h"
+#include "platform/vantor/Progresso.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+
+namespace {
+
+class ModelloFinto : public IModelloImportaFerri {
+public:
+    pelsor::TIFE_Gestione g;
+    std::vector<std::array<int, 3>> legami; // storey, member, set
+    pelsor::TIFE_Gestione& GestioneFerri() override { return g; }
+    void setIdFerri(int piano, int num, int32_t set) override { legami.push_back({piano, num, set}); }
+    void setIdFerriSolaio(int numPla, int32_t set, int piano) override { legami.push_back({piano, -numPla, set}); }
+    std::vector<std::array<float, 2>> ContornoTipologia(int) const override
+    {
+        return {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    }
+    bool SezioneArmataGruppoAstaGlob(int, int, double, TBarreSezioneConContorno&) const override { return false; }
+    bool SezioneArmataAstaGlob(int, int, uint8_t, TBarreSezioneConContorno&) const override { return false; }
+    int IndiceNodoStru(int, int) const override { return 0; }
+    float CopriferroPlatea(int, int) const override { return 4; }
+};
+
+// Designed section: 2+1 bottom bars Ø16 (two corners and one added), two
+// straight top bars Ø14, one side bar Ø12 on each side.
+void ScriviArmatura(uint8_t* p)
+{
+    std::memset(p, 0, 96);
+    p[22] = 2;  // corner bars of the bottom face
+    p[20] = 1;  // added to them
+    p[23] = 2;  // corner bars of the top face
+    p[26] = 16;
+    p[27] = 14;
+    int32_t uno = 1;
+    std::memcpy(p + 44, &uno, 4); // side bars per side
+    p[52] = 12;
+}
+
+void ScriviStaffe(uint8_t* taglio, std::size_t offStaffe, uint8_t bracci)
+{
+    TStaffature st;
+    st.NumBlocchi = 2;
+    st.Dia = 8;
+    st.NumBracci = bracci;
+    st.NumBracciY = 2;
+    st.SetZona(1, 100, 1000); // 10 cm over 100 cm
+    st.SetZona(2, 200, 3000); // 20 cm over 300 cm
+    st.Scrivi(taglio + offStaffe);
+    taglio[0] = 1; // run
+}
+
+} // namespace
+
+TEST(ImportaFerri, SezioneDaProgettoRettangolare)
+{
+    uint8_t a[96];
+    ScriviArmatura(a);
+    const auto s = SezioneArmataDaProgetto(u'R', a, {{0, 0}, {30, 0}, {30, 50}, {0, 50}}, 3, 8);
+    ASSERT_EQ(s.Barre.size(), 7u); // 3 bottom, 2 top, 2 sides
+    // Bottom row: cover 3 + stirrup 0.8 + half bar 0.8 from the faces.
+    EXPECT_FLOAT_EQ(s.Barre[0].y, 4.6f);
+    EXPECT_FLOAT_EQ(s.Barre[0].x, 4.6f);
+    EXPECT_FLOAT_EQ(s.Barre[2].x, 25.4f);
+    EXPECT_FLOAT_EQ(s.Barre[1].x, 15.0f);
+    EXPECT_EQ(s.Barre[0].Tipo, 1);
+    EXPECT_EQ(s.Barre[1].Tipo, 0);
+    EXPECT_EQ(s.Barre[3].Diametro, 14);
+    EXPECT_FLOAT_EQ(s.Barre[3].y, 50 - 3.8f - 0.7f);
+    EXPECT_EQ(s.Barre[5].Diametro, 12);
+    // A circle: every bar on one ring, held by the hoop.
+    uint8_t c[96] = {};
+    c[22] = 6;
+    c[26] = 20;
+    const auto r = SezioneArmataDaProgetto(u'C', c, {{-20, 0}, {20, 0}, {0, 20}, {0, -20}}, 3, 10);
+    ASSERT_EQ(r.Barre.size(), 6u);
+    for (const auto& b : r.Barre) {
+        EXPECT_NEAR(std::hypot(b.x, b.y), 20 - 4 - 1, 1e-4);
+        EXPECT_EQ(b.Tipo, 2);
+    }
+}
+
+TEST_F(CartellaLavoro, ImportaCampataEColonna)
+{
+    // A span of one member, three check sections.
+    auto c = std::make_unique<TCampata>();
+    c->Piano = 2;
+    c->Tipologia = 4;
+    c->Forma = u'R';
+    c->Cop = 3;
+    c->Luce = 500;
+    c->ConIn = 40;
+    c->ConFi = 40;
+    c->Aste.SettaLen(1);
+    c->Aste.Id[1] = {77, 2, 5};
+    c->Aste.Luci[1] = 500;
+    auto pf = c->Mat_CA.PreFle(0);
+    pf.SetB(TCampataPreFleSLU::NumElemVer, 1);
+    pf.SetB(TCampataPreFleSLU::NumSezPerElemVer, 3);
+    for (int k = 0; k < 3; ++k)
+        ScriviArmatura(pf.data() + TCampataPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(k));
+    ScriviStaffe(c->Mat_CA.Taglio(0).data(), TCampataTaglioSLU::Staffe, 3);
+
+    ModelloFinto m;
+    TVetSceltaPianoImportaFerri scelte;
+    scelte[2].Materiale = 3;
+    ImportaFerriCampata(m, *c, scelte);
+    ASSERT_EQ(m.g.NumSet(), 1);
+    ASSERT_EQ(m.legami.size(), 1u);
+    EXPECT_EQ(m.legami[0], (std::array<int, 3>{2, 5, 1}));
+    const auto& set = m.g.getFerriSezioni(1);
+    EXPECT_EQ(set.Tipo, pelsor::TipoSetTrave);
+    EXPECT_EQ(set.Materiale, 3);
+    EXPECT_FLOAT_EQ(set.Copriferro, 3);
+    ASSERT_EQ(set.Sezioni.size(), 3u);
+    // Start, end, then middle; the middle at half the member.
+    EXPECT_EQ(set.Sezioni[0].Id, 1);
+    EXPECT_EQ(set.Sezioni[1].Id, 3);
+    EXPECT_EQ(set.Sezioni[1].Tipo, 2);
+    EXPECT_FLOAT_EQ(set.Sezioni[0].Valore, 0);
+    EXPECT_FLOAT_EQ(set.Sezioni[1].Valore, 1);
+    EXPECT_FLOAT_EQ(set.Sezioni[2].Valore, 0.5f);
+    const auto& f = set.Sezioni[0].Ferri;
+    ASSERT_EQ(f.size(), 7u);
+    // Moved to the section's reference: x from the middle, y less half the height.
+    EXPECT_FLOAT_EQ(f[0].x, 4.6f - 15);
+    EXPECT_FLOAT_EQ(f[0].y, 4.6f - 25);
+    EXPECT_EQ(f[0].Diametro, 16);
+    EXPECT_EQ(f[4].Diametro, 14);
+    // Stirrups: two blocks, 1/4 and 3/4 of the length, spacings in cm.
+    EXPECT_EQ(set.Staffe.NumBlocchi, 2);
+    EXPECT_EQ(set.Staffe.Diametro, 8);
+    EXPECT_EQ(set.Staffe.BracciX, 2);
+    EXPECT_EQ(set.Staffe.BracciY, 3);
+    EXPECT_FLOAT_EQ(set.Staffe.Blocchi[0].Frazione, 0.25f);
+    EXPECT_FLOAT_EQ(set.Staffe.Blocchi[1].Passo, 20);
+
+    // A storey left out of the links still gets its set.
+    scelte[2].Salta = true;
+    ImportaFerriCampata(m, *c, scelte);
+    EXPECT_EQ(m.g.NumSet(), 2);
+    EXPECT_EQ(m.legami.size(), 1u);
+    // Bars edited by hand are not imported.
+    c->Mat_CA.V().SetBool(TCampata_Mat_CA::ManipolazioneFerri, true);
+    ImportaFerriCampata(m, *c, scelte);
+    EXPECT_EQ(m.g.NumSet(), 2);
+
+    // A column of one member, 300 cm, no node record: sections at 0, 150, 300.
+    auto col = std::make_unique<TColonna>();
+    col->Piano = 1;
+    col->Forma = u'R';
+    col->Cop = 3;
+    col->Luce = 300;
+    col->Aste.SettaLen(1);
+    col->Aste.Id[1] = {12, 1, 9};
+    col->Aste.Luci[1] = 300;
+    ScriviArmatura(col->Mat_CA.PreFle(0).data() + TColonnaPreFleSLU::SezioniEx);
+    ScriviStaffe(col->Mat_CA.Taglio(0).data(), TColonnaTaglioSLU::Staffe, 4);
+    ImportaFerriColonna(m, *col, scelte);
+    ASSERT_EQ(m.g.NumSet(), 3);
+    EXPECT_EQ(m.legami.back(), (std::array<int, 3>{1, 9, 3}));
+    const auto& sc = m.g.getFerriSezioni(3);
+    EXPECT_EQ(sc.Tipo, pelsor::TipoSetColonna);
+    ASSERT_EQ(sc.Sezioni.size(), 1u);
+    EXPECT_EQ(sc.Sezioni[0].Ferri.size(), 7u);
+    EXPECT_EQ(sc.Staffe.BracciX, 4);
+    EXPECT_EQ(sc.Staffe.BracciY, 2);
+    EXPECT_FLOAT_EQ(sc.Staffe.Blocchi[0].Frazione + sc.Staffe.Blocchi[1].Frazione, 1.0f);
+    EXPECT_FLOAT_EQ(sc.Staffe.Blocchi[0].Passo, 10);
+
+    // The whole import from the working files: the span and the column
+    // written, read back and imported.
+    TCampata::FileApri(true);
+    c->Mat_CA.V().SetBool(TCampata_Mat_CA::ManipolazioneFerri, false);
+    c->FileWrite(0);
+    TCampata::FileChiudi();
+    TColonna::FileApri(true);
+    col->FileWrite(0);
+    TColonna::FileChiudi();
+    ModelloFinto m2;
+    TVetSceltaPianoImportaFerri tutte;
+    EXPECT_EQ(ImportaFerriProgettati(m2, tutte), 2);
+    EXPECT_EQ(m2.g.getFerriSezioni(1).Sezioni[0].Ferri.size(), 7u);
+    EXPECT_EQ(m2.g.getFerriSezioni(2).Tipo, pelsor::TipoSetColonna);
+    EXPECT_FALSE(vantor::progresso().GetShowing());
+}
+
+// The model's side of the import on the example building: a member linked
+// to a set, its section type's outline, the node's structural record.
+#include "platform/nubrel/ConnettivitaNodi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+TEST(ImportaFerri, ModelloDelProgramma)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    const int pil = nubrel::AstaTraDueNodi(*m, 5, 0, 5, 1, false, false);
+    ASSERT_GT(pil, 0);
+    int piano = 0, num = 0;
+    (void)m->GestioneAste.ElemGlob(pil, piano, num);
+    pelsor::TIFE_Gestione g;
+    TModelloImportaFerri mi(*m, g);
+    EXPECT_EQ(&mi.GestioneFerri(), &g);
+    EXPECT_EQ(m->GestioneAste.getAsta1(piano, num).IdFerri, 0);
+    mi.setIdFerri(piano, num, 4);
+    EXPECT_EQ(m->GestioneAste.getAsta1(piano, num).IdFerri, 4);
+    const auto c = mi.ContornoTipologia(m->GestioneAste.getAsta1(piano, num).Sezione);
+    EXPECT_GE(c.size(), 3u);
+    EXPECT_EQ(mi.IndiceNodoStru(0, 5), m->GestioneNodi.getNodo(0, 5).NodoStru);
+    // A member without input rebar gives none.
+    TBarreSezioneConContorno b;
+    EXPECT_FALSE(mi.SezioneArmataAstaGlob(pil, 0, 8, b));
+    EXPECT_THROW(mi.setIdFerri(piano, 100000, 1), vantor::EMovra);
+}

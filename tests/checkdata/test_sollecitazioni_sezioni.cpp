@@ -232,6 +232,57 @@ TEST_F(MensolaRisolta, EstremiDellElementoETaglioDiGerarchia)
     EXPECT_NEAR(rf.V[0], r.V[0], 1e-6);
 }
 
+// The per-combination forces at the section against the same hand
+// enumeration: each combination as written (E downward), its extremes and
+// their combination numbers; for combinations 1 and 3 (no seismic action)
+// they are the envelope's.
+TEST_F(MensolaRisolta, SollecitazioniPerCombinazione)
+{
+    const double c13 = 1.3f, c15 = 1.5f, c03 = 0.3f;
+    const double M[3] = {c13 * -100000 + c15 * -200000, -100000 + c03 * -200000 - 100000, -100000};
+    TCoppiaVetSollAsta coppia;
+    InviluppoSollecitazioniAstePrem(inv, calc, el, coppia, 0, 0, 0, sez);
+    ASSERT_TRUE(coppia.Prima);
+    EXPECT_EQ(coppia.Prima, coppia.Seconda); // one list, two names
+    const TVetSollAsta& l = *coppia.Prima;
+    ASSERT_EQ(l.size(), 3u);
+    const double tol = 1e-9 * 500000;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(l[static_cast<std::size_t>(c)][PosMa], M[c], tol) << c + 1;
+    EXPECT_NEAR(l[0][0], 100, 1e-9); // the section's position
+    const auto e = EstremiCombinazioni(l, PosMa);
+    EXPECT_EQ(e.CombMin, 1);
+    EXPECT_EQ(e.CombMax, 3);
+    TInviluppoDiagAsta inviluppo{};
+    InviluppoSezioneVerifica(inv, el, 0, 0, 0, inviluppo, sez);
+    EXPECT_NEAR(e.Min, inviluppo.Min.Valori[0][PosMa], tol);
+    EXPECT_EQ(e.CombMin, inviluppo.Min.Combinazioni[0][2]);
+    // Shear of combination 1: 1.3 x 1000 + 1.5 x 1000 in magnitude.
+    EXPECT_NEAR(std::abs(l[0][PosVa]), c13 * 1000 + c15 * 1000, 1e-9 * 3000);
+    // A factor scales the forces, not the position.
+    const auto f = GetCombDiagAsta(inv, calc, 1, 0, {100}, 1.5);
+    EXPECT_NEAR(f[2][PosMa], 1.5 * -100000, tol);
+    EXPECT_NEAR(f[2][0], 100, 1e-9);
+    EXPECT_THROW(EstremiCombinazioni(l, 9), vantor::ERangeError);
+
+    // Deformations per combination: combination 3 is G alone, combination 1
+    // is 1.3 G + 1.5 Q at every station.
+    TVetDiagDefAsta d;
+    InviluppoDeformazioniAstePrem(inv, calc, el, d, 0, 0, 0, sez);
+    ASSERT_EQ(d.size(), 3u);
+    const auto g = calc.GetDefoAsta(1, 1, 0), q = calc.GetDefoAsta(1, 2, 0);
+    double piuBasso = 0, scala = 0;
+    for (std::size_t s = 0; s < 20; ++s) {
+        piuBasso = std::min(piuBasso, g[s][2]);
+        scala = std::max(scala, std::abs(q[s][2]));
+    }
+    ASSERT_LT(piuBasso, 0); // the cantilever goes down
+    for (std::size_t s = 0; s < 20; ++s) {
+        EXPECT_NEAR(d[2][s][2], g[s][2], 1e-12);
+        EXPECT_NEAR(d[0][s][2], c13 * g[s][2] + c15 * q[s][2], 1e-9 * scala);
+    }
+}
+
 } // namespace sollsez_prova
 
 TEST(SollecitazioniSezioni, TaglioGerarchiaTraveNtc2018)

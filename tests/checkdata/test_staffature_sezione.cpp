@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -50,7 +52,7 @@ TEST(StaffatureSezione, RecordDelleStaffe)
     float x = 0;
     std::memcpy(&x, b.data() + 645 + (4 + 2) * 8, 4); // stirrup 2, corner 3
     EXPECT_EQ(x, 12.5f);
-    EXPECT_EQ(b[2245], 0xAB); // the reserved tail is left alone
+    EXPECT_EQ(b[2270], 0xAB); // the reserved tail is left alone
     EXPECT_EQ(TStaffature::Leggi(b.data()), s);
 }
 
@@ -222,4 +224,83 @@ TEST(StaffatureSezione, PilastroSulFilo)
 
     EXPECT_THROW(PoligoniPilastroSuFilo(*m, tipo, 2, 0, sez, contorno, ferri), vantor::ERangeError);
     EXPECT_THROW(PoligoniPilastroSuFilo(*m, tipo + 1, 1, 0, sez, contorno, ferri), vantor::ERangeError);
+}
+
+// Torsion of a 30x50 beam with Ø8/10 two-leg stirrups, 4Ø16 + 2Ø12 along
+// the perimeter, bars 40 mm from the faces, fcd 14.17, fyd 391.3 (NTC 2018
+// 4.1.2.3.5.4 worked by hand): t = Ac/u = 93.75 mm (> 2 x 40),
+// A = 206.25 x 406.25 = 83789.06 mm2, um = 1225 mm;
+// TRcd = 2 A t 0.5 fcd cot/(1 + cot2) = 55.65 kNm, TRsd = 2 A As/s fyd cot =
+// 32.96 kNm, TRld = 2 A Asl/um fyd / cot = 55.16 kNm.
+TEST(StaffatureSezione, TorsioneSezioneRettangolare)
+{
+    TDatiTorsione d;
+    d.b = 300;
+    d.h = 500;
+    d.c = 40;
+    d.Ased = std::numbers::pi * 64 / 4;
+    d.s = 100;
+    d.Asl = 4 * std::numbers::pi * 256 / 4 + 2 * std::numbers::pi * 144 / 4;
+    d.fcd = 14.17;
+    d.fyd = 391.3;
+    d.TEd = 25e6;
+    const auto r = CalcolaTorsioneSezione(d);
+    EXPECT_DOUBLE_EQ(r.t, 93.75);
+    EXPECT_DOUBLE_EQ(r.um, 1225);
+    EXPECT_NEAR(r.TRcd, 55.654266e6, 1e2);
+    EXPECT_NEAR(r.TRsd, 32.960746e6, 1e2);
+    EXPECT_NEAR(r.TRld, 55.158799e6, 1e2);
+    EXPECT_DOUBLE_EQ(r.TRd, r.TRsd);
+    EXPECT_NEAR(r.S, 1.31843, 1e-5);
+    EXPECT_NEAR(r.SigmaS, 296.79, 1e-2);
+    EXPECT_NEAR(r.SigmaL, 177.35, 1e-2);
+    EXPECT_TRUE(r.Verificata);
+    // cot 3 is taken as 2.5: the longitudinal bars govern, 22.06 kNm < 25.
+    d.cotTeta = 3;
+    const auto r2 = CalcolaTorsioneSezione(d);
+    EXPECT_NEAR(r2.TRd, 22.063520e6, 1e2);
+    EXPECT_FALSE(r2.Verificata);
+    // The wall is never thinner than twice the bars' distance from the face.
+    d.c = 60;
+    EXPECT_DOUBLE_EQ(CalcolaTorsioneSezione(d).t, 120);
+    d.s = 0;
+    EXPECT_THROW(CalcolaTorsioneSezione(d), vantor::EMovra);
+}
+
+TEST(StaffatureSezione, RiepilogoTorsioneNelRecord)
+{
+    TStaffature st;
+    st.Dia = 8;
+    TDatiTorsione d;
+    d.b = 300;
+    d.h = 500;
+    d.c = 40;
+    d.Ased = std::numbers::pi * 64 / 4;
+    d.s = 100;
+    d.Asl = 1030.44;
+    d.fcd = 14.17;
+    d.fyd = 391.3;
+    d.TEd = 25e6;
+    RiempiTorsioneStaffe(st, d, 2, 3, true, false);
+    EXPECT_NEAR(st.AreaStaffa, 100.53, 1e-2); // two legs of Ø8
+    EXPECT_NEAR(st.S_tors, 1.3184, 1e-3);
+    EXPECT_TRUE(st.VerificaNecessaria);
+    // The summary survives the record's bytes.
+    std::vector<uint8_t> b(TStaffature::Dimensione);
+    st.SetZona(1, 100, 500);
+    st.SetZona(2, 150, 700);
+    st.Scrivi(b.data());
+    const auto l = TStaffature::Leggi(b.data());
+    EXPECT_EQ(l, st);
+    EXPECT_EQ(l.NumBracciY, 3);
+    EXPECT_FLOAT_EQ(l.Passo(2), 150);
+    EXPECT_FLOAT_EQ(l.LunghezzaTratto(1), 500);
+    float fine;
+    std::memcpy(&fine, b.data() + TStaffature::OffSect + TStaffature::DimBlocco + TStaffature::OffAscissaFine, 4);
+    EXPECT_FLOAT_EQ(fine, 1200);
+    EXPECT_THROW(st.Passo(4), vantor::EMovra);
+    // No torsion: nothing to check.
+    d.TEd = 0;
+    RiempiTorsioneStaffe(st, d, 2, 2, true, true);
+    EXPECT_FALSE(st.VerificaNecessaria);
 }

@@ -86,3 +86,89 @@ TEST(VerificheEsistenti, DatiSismiciDirezione)
     EXPECT_NEAR(w.q0, 2.0, 1e-5); // 2.5 / 1.25
     EXPECT_EQ(w.NMin, std::numeric_limits<float>::max());
 }
+
+// ---------------------------------------------------------------------------
+// The test over the check records. Hand table (ratio = capacity / demand,
+// x = 1 / ratio):
+//   column 1, ductile:   sections 0.8, 0.5, 0.9    -> 0.5  -> x 2.00
+//   column 2, brittle:   sections 0.8, 0.9, 0.95   -> 0.8  -> x 1.25
+//   column 3, ductile:   sections 1.25             -> x 0.80 (not collected)
+//   span,     ductile:   sections 0.4, 0.6, 0.7    -> 0.4  -> x 2.50
+//   wall,     brittle:   elements (0.625, 0.9), (1.1, 2) -> 0.625 -> x 1.60
+// Selector 6 takes all: mean 1.8375, coefficient of variation 0.2533.
+// Selector 3 takes the ductile ones above 1: 2.5 / 2 = 1.25.
+#include <cstring>
+#include <memory>
+
+#include "CartellaLavoro.h"
+
+namespace {
+void ScriviRapporti(uint8_t* valRes, float a, float b, float c)
+{
+    for (auto [k, v] : {std::pair{0, a}, {1, b}, {2, c}})
+        std::memcpy(valRes + DimValResSez * static_cast<std::size_t>(k) + OffCoeffSicValRes, &v, 4);
+}
+} // namespace
+
+TEST_F(CartellaLavoro, ApplicabilitaDaiRecord)
+{
+    TColonna::FileApri(true);
+    const struct {
+        uint8_t tipo;
+        float a, b, c;
+    } colonne[] = {{TEPGA_Duttile, 0.8f, 0.5f, 0.9f}, {TEPGA_Fragile, 0.8f, 0.9f, 0.95f}, {TEPGA_Duttile, 1.25f, 1.25f, 1.25f}};
+    for (int i = 0; i < 3; ++i) {
+        auto c = std::make_unique<TColonna>();
+        c->TipoElementoPGA = colonne[i].tipo;
+        auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(TColonnaPreFleSLU::Eseguita, true);
+        pf.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + TRecordCodiciErroriVer::OffCoeffSicCalcolati, 1);
+        ScriviRapporti(pf.data() + TColonnaPreFleSLU::ValResSezTrave, colonne[i].a, colonne[i].b, colonne[i].c);
+        c->FileWrite(i);
+    }
+    TColonna::FileChiudi();
+    TCampata::FileApri(true);
+    {
+        auto c = std::make_unique<TCampata>();
+        c->TipoElementoPGA = TEPGA_Duttile;
+        auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(TCampataPreFleSLU::Eseguita, true);
+        pf.SetB(TCampataPreFleSLU::EsitoVerificaSlu + TRecordCodiciErroriVer::OffCoeffSicCalcolati, 1);
+        ScriviRapporti(pf.data() + TCampataPreFleSLU::ValResSezTrave, 0.4f, 0.6f, 0.7f);
+        c->FileWrite(0);
+    }
+    TCampata::FileChiudi();
+    TParete::FileApri(true);
+    {
+        auto p = std::make_unique<TParete>();
+        p->TipoElementoPGA = TEPGA_Fragile;
+        p->EsitoVerifica = EV_KO; // results are stored
+        p->NewVer = true;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DOP.resize(2);
+        p->New_Slu.DOP[0].Set<float>(D_P_CoeffSic_Ver, 0.625f);
+        p->New_Slu.DOP[0].Set<float>(DSec_CoeffSic_Ver, 0.9f);
+        p->New_Slu.DOP[1].Set<float>(D_P_CoeffSic_Ver, 1.1f);
+        p->New_Slu.DOP[1].Set<float>(DSec_CoeffSic_Ver, 2.0f);
+        p->FileWrite(0);
+    }
+    TParete::FileChiudi();
+
+    auto r = VerificaApplicabilitaMetodoLineare(6, true, false);
+    EXPECT_TRUE(r.Eseguita);
+    EXPECT_NEAR(r.Statistica, 0.25335, 1e-4);
+    EXPECT_TRUE(r.Applicabile);
+    EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§C8.7.2.2.1) : Coef. Var. Di/Ci = 0.25");
+    r = VerificaApplicabilitaMetodoLineare(3, true, false);
+    EXPECT_NEAR(r.Statistica, 1.25, 1e-6);
+    EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§4.4.2) : Coef. Var. Di/Ci = 1.25");
+    // Without the middle sections column 1 gives 0.8 (x 1.25) and the span
+    // 0.4 still: 2.5 / 1.25 = 2.
+    EXPECT_NEAR(VerificaApplicabilitaMetodoLineare(3, true, true).Statistica, 2.0, 1e-6);
+    // The switch off, or another norm: nothing.
+    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(6, false, false).Eseguita);
+    const auto z = VerificaApplicabilitaMetodoLineare(4, true, false);
+    EXPECT_FALSE(z.Eseguita);
+    EXPECT_TRUE(z.Testo.empty());
+    EXPECT_TRUE(z.Applicabile);
+}
