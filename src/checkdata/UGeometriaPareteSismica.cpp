@@ -268,21 +268,17 @@ void GeneraGeometriaPareteSismica(const nubrel::TInputMovra& m, const TParete& p
     for (auto& c : contorni)
         for (auto& q : c.Contorno)
             q = {static_cast<float>(q.X - minU), static_cast<float>(q.Y - minV)};
-    const auto estremiV = [&](std::size_t i, float& vmin, float& vmax) {
+    // The extent of a piece's outline along u and v (false for no outline).
+    const auto estremi = [&](std::size_t i, float& umin, float& umax, float& vmin, float& vmax) {
         const auto& c = contorni[i].Contorno;
         if (c.empty())
             return false;
-        const auto [a, b] = std::minmax_element(c.begin(), c.end(), [](auto& x, auto& y) { return x.Y < y.Y; });
-        vmin = a->Y, vmax = b->Y;
+        vantor::Libreriag::ingombroPol(c, umin, umax, vmin, vmax);
         return true;
     };
-    const auto estremiU = [&](std::size_t i, float& umin, float& umax) {
-        const auto& c = contorni[i].Contorno;
-        if (c.empty())
-            return false;
-        const auto [a, b] = std::minmax_element(c.begin(), c.end(), [](auto& x, auto& y) { return x.X < y.X; });
-        umin = a->X, umax = b->X;
-        return true;
+    const auto estremiV = [&](std::size_t i, float& vmin, float& vmax) {
+        float u0 = 0, u1 = 0;
+        return estremi(i, u0, u1, vmin, vmax);
     };
 
     // Level boundaries: a change of thickness or offset starts a level at
@@ -471,8 +467,8 @@ void GeneraGeometriaPareteSismica(const nubrel::TInputMovra& m, const TParete& p
                 if (t > r)
                     r = t, cls = true;
             }
-            float umin = 0, umax = 0;
-            if (!(r > 0) || !estremiU(static_cast<std::size_t>(e - 1), umin, umax))
+            float umin = 0, umax = 0, v0 = 0, v1 = 0;
+            if (!(r > 0) || !estremi(static_cast<std::size_t>(e - 1), umin, umax, v0, v1))
                 continue;
             const auto n1 = m.GestioneNodi.getNodo(s, f1), n2 = m.GestioneNodi.getNodo(s, f2);
             auto e1 = PuntoInElevazione(n1.X, n1.Y, n1.Z, rif), e2 = PuntoInElevazione(n2.X, n2.Y, n2.Z, rif);
