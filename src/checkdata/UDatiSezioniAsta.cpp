@@ -15,7 +15,8 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     // The section types keep their own layout (cm): 'R' D1 width x D2 height;
     // 'T' D1 web, D2 height, D3 flange width, D4 flange thickness (flange on
     // top); 'I' D1 flange width, D2 height, D3 web, D4 flange thickness; 'C'
-    // D1 diameter; the lattice beam 'Z' heights E1..E5 and widths E6..E8.
+    // D1 diameter; 'L' D1 width, D2 height, D3 and D4 the thicknesses of the
+    // vertical and horizontal legs; the lattice beam 'Z' heights E1..E5 and widths E6..E8.
     // The cross '+' and the foundation tee 'F' come only from old archives,
     // which keep their widths in D1..D5 and their heights in H1..H3. The
     // section checks read web width, overhangs, then heights from the top
@@ -37,6 +38,12 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
         f = u'I', d = {D(3), sbalzo, sbalzo, sbalzo, sbalzo, D(4), D(2) - 2 * D(4), D(4), c};
         break;
     }
+    case 'L':
+        // The angle is an inverted tee with one overhang: its vertical leg
+        // (D3 thick, D2 high) is the web, its horizontal leg (D1 long, D4
+        // thick) the flange at the bottom.
+        f = u'F', d = {D(3), D(1) - D(3), 0, D(4), D(2) - D(4), c};
+        break;
     case '+': f = u'+', d = {D(1), D(2), D(3), H(1), H(2), H(3), c}; break;
     case 'C': f = u'C', d = {D(1), c}; break;
     case 'F': f = u'F', d = {D(1), D(3), D(2), H(1), H(2), c}, angolo = 0; break;

@@ -183,7 +183,10 @@ TProprieta ProprietaDaDimensioni(char16_t forma, const std::vector<float>& d)
     std::vector<R> r;
     switch (forma) {
     case u'R': r = {{d[0], d[1], 0}}; break;
-    case u'T': r = {{d[0], d[4], 0}, {d[0] + d[1] + d[2], d[3], d[4]}}; break;
+    case u'T':
+    case u'F': // the same tee turned upside down: the same area and inertia
+        r = {{d[0], d[4], 0}, {d[0] + d[1] + d[2], d[3], d[4]}};
+        break;
     case u'I':
         r = {{d[0] + d[3] + d[4], d[7], 0}, {d[0], d[6], d[7]}, {d[0] + d[1] + d[2], d[5], d[7] + d[6]}};
         break;
@@ -228,6 +231,12 @@ TEST(DatiSezioniAsta, TipologieDelModelloAreaEInerzia)
     const double At = B * tf + bw * (H - tf);
     const double yt = (B * tf * tf / 2 + bw * (H - tf) * (tf + (H - tf) / 2)) / At;
     const double Jt = (B * std::pow(yt, 3) - (B - bw) * std::pow(yt - tf, 3) + bw * std::pow(H - yt, 3)) / 3;
+    // Angle: 60 wide, 80 high, vertical leg 20, horizontal leg 15 thick;
+    // centroid yb from the bottom.
+    const double L1 = 60, L2 = 80, L3 = 20, L4 = 15;
+    const double Al = L1 * L4 + L3 * (L2 - L4);
+    const double yb = (L1 * L4 * L4 / 2 + L3 * (L2 - L4) * (L4 + (L2 - L4) / 2)) / Al;
+    const double Jl = (L1 * std::pow(yb, 3) - (L1 - L3) * std::pow(yb - L4, 3) + L3 * std::pow(L2 - yb, 3)) / 3;
     // Double tee: flanges 40 x 12, height 70, web 10.
     const double Bi = 40, Hi = 70, tw = 10, ti = 12;
     const Caso casi[] = {
@@ -236,6 +245,7 @@ TEST(DatiSezioniAsta, TipologieDelModelloAreaEInerzia)
         {tipo('I', 40, 70, 10, 12), 2 * Bi * ti + tw * (Hi - 2 * ti),
          (Bi * std::pow(Hi, 3) - (Bi - tw) * std::pow(Hi - 2 * ti, 3)) / 12, 70},
         {tipo('C', 60, 0, 0, 0), std::numbers::pi * 60 * 60 / 4, std::numbers::pi * std::pow(60.0, 4) / 64, 60},
+        {tipo('L', 60, 80, 20, 15), Al, Jl, 80},
     };
     for (const auto& c : casi) {
         TSezioniAsta s;
