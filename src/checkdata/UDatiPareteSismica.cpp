@@ -99,9 +99,9 @@ void AggiungiPuntoRiferimento(TLivelloPareteSismica& liv, double h, double luce,
     const double v = liv.Quota + h;
     TLivelloPareteSismicaPtRif r;
     r.Quota = static_cast<float>(h);
-    r.PtB = modello(luce / 2, 0, v);
-    r.PtX = modello(luce / 2 + 10, 0, v);
-    r.PtY = modello(luce / 2, 10, v);
+    r.PtB = modello(luce / 2, rif.Asse, v);
+    r.PtX = modello(luce / 2 + 10, rif.Asse, v);
+    r.PtY = modello(luce / 2, rif.Asse + 10, v);
     liv.RifSol.push_back(r);
 }
 
@@ -154,9 +154,7 @@ void GeneraRiferimentiLivello(TLivelloPareteSismica& liv, double luce, bool sism
         AggiungiPuntoRiferimento(liv, q.Y, luce, rif);
 }
 
-namespace {
-
-vantor::TpoligonoS Poligono(const vantor::TVetPointS& v)
+vantor::TpoligonoS PoligonoDaPunti(const vantor::TVetPointS& v)
 {
     if (v.size() > 1001)
         vantor::LanciaRangeError(static_cast<long long>(v.size()), 0, 1001);
@@ -166,10 +164,9 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& v)
         p.P[i] = v[static_cast<std::size_t>(i)];
     return p;
 }
-vantor::TVetPointS Punti(const vantor::TpoligonoS& p) { return {p.P.begin(), p.P.begin() + p.N}; }
+vantor::TVetPointS PuntiDaPoligono(const vantor::TpoligonoS& p) { return {p.P.begin(), p.P.begin() + p.N}; }
 
-// Operation `codice` on two sets; an operation that fails counts as no result.
-vantor::TVetPoligonoS Combina(const vantor::TVetPoligonoS& a, const vantor::TVetPoligonoS& b, int codice)
+vantor::TVetPoligonoS CombinaSenzaErrori(const vantor::TVetPoligonoS& a, const vantor::TVetPoligonoS& b, int codice)
 {
     vantor::TVetPoligonoS r;
     std::vector<vantor::Ucombinapoligoni::TVetEtichette> e;
@@ -182,7 +179,6 @@ vantor::TVetPoligonoS Combina(const vantor::TVetPoligonoS& a, const vantor::TVet
     return r;
 }
 
-} // namespace
 
 std::vector<TLivelloPareteSismica> LivelliDaConfini(std::vector<float> confini)
 {
@@ -211,11 +207,11 @@ void UnisciLivelloPrecedente(std::vector<TLivelloPareteSismica>& liv, int k)
     vantor::TVetPoligonoS lista;
     for (const vantor::TVetPointS* c : {static_cast<const vantor::TVetPointS*>(&a.Poligono), &b.Poligono})
         if (c->size() >= 3)
-            lista.push_back(Poligono(*c));
+            lista.push_back(PoligonoDaPunti(*c));
     if (!lista.empty()) {
-        const auto u = Combina(lista, {}, vantor::Ucombinapoligoni::OpUnione);
+        const auto u = CombinaSenzaErrori(lista, {}, vantor::Ucombinapoligoni::OpUnione);
         if (!u.empty())
-            a.Poligono = Punti(u[0]);
+            a.Poligono = PuntiDaPoligono(u[0]);
     }
     liv.erase(liv.begin() + k);
 }
@@ -226,12 +222,12 @@ void ContenutoLivelli(std::vector<TLivelloPareteSismica>& liv, const std::vector
     for (auto& l : liv) {
         const float v0 = l.Quota, v1 = l.Quota + l.Altezza;
         const float u0 = -100, u1 = static_cast<float>(luce + 100);
-        const vantor::TVetPoligonoS fascia = {Poligono({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}})};
+        const vantor::TVetPoligonoS fascia = {PoligonoDaPunti({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}})};
         vantor::TVetPoligonoS tenuti;
         for (std::size_t i = 0; i < pezzi.size(); ++i) {
             if (pezzi[i].Contorno.size() < 3)
                 continue;
-            for (const auto& parte : Combina({Poligono(pezzi[i].Contorno)}, fascia,
+            for (const auto& parte : CombinaSenzaErrori({PoligonoDaPunti(pezzi[i].Contorno)}, fascia,
                                              vantor::Ucombinapoligoni::OpIntersezione)) {
                 if (std::abs(vantor::Libreriag::GeomAree(parte.N, parte.P).Area) < 1)
                     continue;
@@ -241,10 +237,10 @@ void ContenutoLivelli(std::vector<TLivelloPareteSismica>& liv, const std::vector
         }
         if (tenuti.empty())
             continue;
-        const auto u = Combina(tenuti, {}, vantor::Ucombinapoligoni::OpUnione);
+        const auto u = CombinaSenzaErrori(tenuti, {}, vantor::Ucombinapoligoni::OpUnione);
         if (u.empty())
             continue;
-        l.Poligono = Punti(u[0]);
+        l.Poligono = PuntiDaPoligono(u[0]);
         l.PolRett = vantor::Libreriag::eRettangolo(u[0].N, u[0].P, 0.01);
     }
 }

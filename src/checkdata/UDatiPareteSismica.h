@@ -41,11 +41,13 @@ struct TLivelloPareteSismica {
 };
 
 // The wall's frame: the plan angle of the wall from its first end to its
-// second (radians) and the shift of the elevation coordinates (the smallest
-// local x and z of the pieces).
+// second (radians), the shift of the elevation coordinates (the smallest
+// local x and z of the pieces) and the local y (across the wall, the frame
+// turning about the model origin) of the axis the cuts are centred on.
 struct TRiferimentoPareteSismica {
     double Angolo = 0;
     double MinU = 0, MinV = 0;
+    double Asse = 0;
 };
 
 // Appends the cut at height h above the level's bottom (kept between 5 and
@@ -94,6 +96,13 @@ struct TPezzoPareteSismica {
     vantor::TVetPointS Contorno;
     float Offset = 0;
 };
+// A plane polygon of at most 1001 points (a range error beyond), and back.
+vantor::TpoligonoS PoligonoDaPunti(const vantor::TVetPointS& v);
+vantor::TVetPointS PuntiDaPoligono(const vantor::TpoligonoS& p);
+// Operation `codice` (Ucombinapoligoni: intersection, difference, union) on
+// two sets of polygons; an operation that fails counts as no result.
+vantor::TVetPoligonoS CombinaSenzaErrori(const vantor::TVetPoligonoS& a, const vantor::TVetPoligonoS& b, int codice);
+
 // The levels between the boundaries (sorted, values closer than 0.1 merged):
 // Quota the lower boundary, Altezza the difference.
 std::vector<TLivelloPareteSismica> LivelliDaConfini(std::vector<float> confini);
@@ -205,6 +214,10 @@ public:
     virtual bool CombSismica(int tipoVerifica, int comb) const = 0;
     // Resultants of single combination `comb` on the prepared cut.
     virtual void getSectCutForceUtente(int tipoVerifica, int comb, bool spettroElastico, TRisultatiTaglio& r) = 0;
+    // The kinematics of every check kind that the cuts combine: filled once
+    // (the first wall that needs them) and kept as long as the object lives.
+    virtual bool CinematichePreparate() const { return true; }
+    virtual void prepara_getFSC_tuttiCin() {}
 };
 
 // The forces of every reference cut of one level into `Soll_S` (one entry

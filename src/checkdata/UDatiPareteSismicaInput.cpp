@@ -2,12 +2,21 @@
 #include "checkdata/UDatiPareteSismicaInput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UGeometriaPareteSismica.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Libreriag.h"
+#include "platform/vantor/Poligoni.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -43,9 +52,162 @@ void ControllaNumero(int n)
 
 } // namespace
 
+TDatiDAN getTipoDefault()
+{
+    TDatiDAN d;
+    // The Italian code's factors, approach 2 (the program's default).
+    ImpostaDatiPortanzaDefault(TDatiDAN{}, 6, false, 2, d);
+    return d;
+}
+
+TPeriodiParete PeriodiDaCalcolo(corlin::TDatiCalcoloSEF& calcolo, int tipoVerifica)
+{
+    if (tipoVerifica < 0 || tipoVerifica > 255)
+        vantor::LanciaRangeError(tipoVerifica, 0, 255);
+    TPeriodiParete t;
+    calcolo.getPrimiPeriodi(static_cast<corlin::TTipoVerifica>(tipoVerifica), t.T1, t.T2);
+    calcolo.getPrimiPeriodi(0, t.T1Slv, t.T2Slv);
+    return t;
+}
+
+TSpettroParete SpettroParete(const nubrel::TInputMovra& m, double xi, double yi, double xf, double yf, double T1,
+                             double T2)
+{
+    std::array<nubrel::TSpettroSito, 4> spettri;
+    nubrel::TSpettroDM dm;
+    // Elastic spectra (the shear of ductile walls compares elastic
+    // ordinates), with the model's damping; SLV first.
+    m.DatiGenModello.getValoriSpettro(false, true, corlin::agrav, spettri, dm);
+    const auto& slv = spettri[0];
+    TSpettroParete r;
+    r.Se_Tc = static_cast<float>(slv.Sa(slv.TCOrizz));
+    auto s1 = slv;
+    if (m.GestioneAste.presenzaIsolatori(m.EditorTipologie))
+        s1.Eta = s1.EtaIsolatori;
+    const double T = T1 > 0 && T2 > 0 ? RaggioEllisse(xi, yi, xf, yf, T1, T2) : std::max(T1, T2);
+    r.Se_T1 = static_cast<float>(s1.Sa(T));
+    return r;
+}
+
+namespace {
+
+// Depth of a section type (the height of its outline), 0 without a type.
+double AltezzaSezioneTipo(const nubrel::TInputMovra& m, int tipo)
+{
+    if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
+        return 0;
+    const auto anelli = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipo));
+    if (anelli.empty() || anelli[0].empty())
+        return 0;
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    vantor::Libreriag::ingombroPol(anelli[0], xmin, xmax, ymin, ymax);
+    return ymax - ymin;
+}
+
+bool MagliaDiFondazione(const nubrel::TSol& s) { return s.PlateaFondazione != 0 || s.SuTerreno != 0; }
+
+// Stirrup diameter (mm) of span record n - 1 when it is a concrete span
+// checked for shear, else 0.
+uint8_t StaffeCampata(int n, bool campateAperto)
+{
+    auto c = std::make_unique<TCampata>();
+    if (!campateAperto)
+        TCampata::FileApri(false);
+    try {
+        c->FileRead(n - 1);
+    } catch (...) {
+        if (!campateAperto)
+            TCampata::FileChiudi();
+        throw;
+    }
+    if (!campateAperto)
+        TCampata::FileChiudi();
+    if (c->Mater != MatCA || c->eSer())
+        return 0;
+    const auto t = c->Mat_CA.Taglio(0);
+    if (!t.Bool(TCampataTaglioSLU::Eseguita))
+        return 0;
+    return t.B(TCampataTaglioSLU::Staffe + 640); // the stirrups' diameter in their block
+}
+
+} // namespace
+
+void CercaFondazioneParete(const nubrel::TInputMovra& m, const TParete& p, bool fondazione, bool campateAperto,
+                           TGeomPareteSismica& g)
+{
+    for (int i = 1; i <= p.Elem.Conta(); ++i) {
+        int s = 0;
+        const nubrel::TMur w = MuroPezzo(m, p, i, s);
+        const int sotto = s - 1, f1 = w.Filo1, f2 = w.Filo2;
+        if (sotto < 0)
+            continue;
+        // A beam on the line in the storey below.
+        const int t = m.Travi.getNumTraveFF(f1, f2, sotto);
+        if (t > 0) {
+            const auto tr = m.Travi.getTrave(t, sotto);
+            bool diFondazione = false;
+            if (tr.Sezione >= 1 && tr.Sezione <= m.EditorTipologie.numTipologie()) {
+                const auto& sez = m.EditorTipologie.Tipologia(tr.Sezione);
+                diFondazione = sez.Fondazione || sez.Forma == 'F';
+            }
+            if (diFondazione == fondazione) {
+                g.H_Fond = std::min<float>(g.H_Fond, static_cast<float>(AltezzaSezioneTipo(m, tr.Sezione)));
+                g.PresFond_Base = true;
+                int campata = 0;
+                if (tr.NumAsta >= 1 && tr.NumAsta <= m.GestioneAste.numElementi(sotto))
+                    campata = m.GestioneAste.getAsta1(sotto, tr.NumAsta).Campata;
+                if (campata > 0)
+                    g.Fi_Staffa_Fond = std::max<float>(g.Fi_Staffa_Fond, StaffeCampata(campata, campateAperto));
+            }
+            continue;
+        }
+        // A plate panel along the line, or one holding both its ends.
+        bool trovata = false;
+        for (const int lato : {1, 0}) {
+            const int n = m.SolaiPlatee.getNumMagliaFF(f1, f2, sotto, lato);
+            if (n > 0 && MagliaDiFondazione(m.SolaiPlatee.getMaglia(n, sotto)) == fondazione) {
+                g.PresFond_Base = true;
+                g.H_Fond = m.SolaiPlatee.getSpessore(n, sotto);
+                g.Fi_Staffa_Fond = 10;
+                trovata = true;
+                break;
+            }
+        }
+        if (trovata)
+            continue;
+        const auto a = m.FiliFissi.getFilo(f1), b = m.FiliFissi.getFilo(f2);
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(sotto); ++n) {
+            vantor::TVetPointS pol;
+            for (const auto& q : m.SolaiPlatee.getPoligono3D(n, sotto))
+                pol.push_back({q.X, q.Y});
+            const auto poligono = PoligonoDaPunti(pol);
+            const auto dentro = [&](const nubrel::TFilo& f) {
+                return vantor::Poligoni::In_Poligono(poligono.N, poligono.P, f.X, f.Y, 0.0001, 0.001, true);
+            };
+            if (dentro(a) && dentro(b) && MagliaDiFondazione(m.SolaiPlatee.getMaglia(n, sotto)) == fondazione) {
+                g.PresFond_Base = true;
+                g.H_Fond = m.SolaiPlatee.getSpessore(n, sotto);
+                g.Fi_Staffa_Fond = 10;
+            }
+        }
+    }
+}
+
+void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
+                             int tipoVerifica, const TPeriodiParete* periodi, ITagliSezionePareti* E,
+                             TInputPSCA& out, bool campateAperto, uint8_t fattoreAncoraggio,
+                             const TOpzioniDisegnoParete& disegno)
+{
+    TDatiPareteSismica geo;
+    GeneraGeometriaPareteSismica(m, p, geo);
+    GeneraDatiPareteSismica(m, pref, p, geo, tipoVerifica, E, fattoreAncoraggio, out, periodi, campateAperto,
+                            disegno);
+}
+
 void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
                              const TDatiPareteSismica& geo, int tipoVerifica, ITagliSezionePareti* E,
-                             uint8_t fattoreAncoraggio, TInputPSCA& out)
+                             uint8_t fattoreAncoraggio, TInputPSCA& out, const TPeriodiParete* periodi,
+                             bool campateAperto, const TOpzioniDisegnoParete& disegno)
 {
     out = TInputPSCA{};
     const auto& g = m.DatiGenModello;
@@ -107,7 +269,13 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
     dg.BGrandeParDebolmArm = false;
     dg.BPareteDuttile = true;
     dg.B_PareteSismica = p.Sismica;
+    if (periodi) {
+        const auto se = SpettroParete(m, p.Pi.X, p.Pi.Y, p.Pf.X, p.Pf.Y, periodi->T1, periodi->T2);
+        dg.Se_Tc = se.Se_Tc;
+        dg.Se_T1 = se.Se_T1;
+    }
     dg.VarCor = d.Materiali.ClasseEsposizione;
+    dg.DatiDAN = getTipoDefault();
     dg.Coprif_DaDurabilita = d.Materiali.CopriferriDaDurabilita != 0;
     dg.BElemDiParAcc = p.PresTravAcc > 0;
     dg.B_Chiamante_PGA = valutazione;
@@ -117,6 +285,38 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
     for (const auto& l : geo.Liv)
         ge.VAltezze.push_back(l.Altezza);
     ge.Base = p.Luce;
+    if (disegno.FerriDaFondazione)
+        CercaFondazioneParete(m, p, true, campateAperto, ge);
+    if (!ge.PresFond_Base && disegno.FerriDaElementoSotto)
+        CercaFondazioneParete(m, p, false, campateAperto, ge);
+    if (!p.Sismica) {
+        // What stands on the top of each piece: a concrete beam, or else a
+        // wall of the storey above (as high as its columns, or the storey
+        // where it has none).
+        for (int i = 1; i <= p.Elem.Conta(); ++i) {
+            int s = 0;
+            const nubrel::TMur w = MuroPezzo(m, p, i, s);
+            const int t = m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s);
+            if (t > 0) {
+                const int tipo = m.Travi.getTrave(t, s).Sezione;
+                if (tipo >= 1 && tipo <= m.EditorTipologie.numTipologie()) {
+                    const auto& sez = m.EditorTipologie.Tipologia(tipo);
+                    if ((sez.Forma == '+' || sez.Forma == 'R' || sez.Forma == 'T') && !sez.Fondazione &&
+                        sez.TipoMateriale == 0)
+                        ge.H_TraveCA_Testa =
+                            std::max<float>(ge.H_TraveCA_Testa, static_cast<float>(AltezzaSezioneTipo(m, tipo)));
+                }
+            } else if (s < m.Muri.numPiani() && m.Muri.getNumMuroFF(w.Filo1, w.Filo2, s + 1) > 0) {
+                ge.B_PresPareteTesta = true;
+                for (const int f : {w.Filo1, w.Filo2}) {
+                    const auto pil = m.Pilastri.getPilastro(f, s + 1);
+                    const float h = pil.Sezione > 0 ? pil.Altezza
+                                                    : static_cast<float>(m.DatiGenModello.getAltezzaPiano(s + 1));
+                    ge.H_PareteTesta = std::min(ge.H_PareteTesta, h);
+                }
+            }
+        }
+    }
     ge.Factor_Fi_ProAncor = fattoreAncoraggio;
     ge.Pol_ElemTraviSup = geo.TraT, ge.Pol_TraviSup_CA = geo.TraTMatCa;
     ge.Pol_ElemTraviInf = geo.TraP, ge.Pol_TraviInf_CA = geo.TraPMatCa;
@@ -129,9 +329,25 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
     out.PrefVer = PreferenzeVerificaParete(pref, tipoPGA);
     // The model's materials carry no own "ignore the code's bar rules" flag.
     out.PrefCriP = PreferenzeCriteriParete(pref, false);
+    out.BEstentiArm_IntradossoFond = disegno.EstendiIntradossoFondazione;
     out.BNodoPiedeFondazione = p.NodoPiedeFondazione;
+    {
+        // The seismic data of the wall's normal direction.
+        TDatiSismiciGenerali sg;
+        sg.CodiceSismico = d.Sito.ZonaSismica;
+        sg.qX = d.Sito.qX, sg.qY = d.Sito.qY;
+        sg.FattoriX = {d.Sito.DatiQX.KR, d.Sito.DatiQX.KW, d.Sito.DatiQX.Manuale == 0};
+        sg.FattoriY = {d.Sito.DatiQY.KR, d.Sito.DatiQY.KW, d.Sito.DatiQY.Manuale == 0};
+        if (periodi)
+            sg.T1 = periodi->T1Slv, sg.T2 = periodi->T2Slv;
+        const double angolo = vantor::Libreriag::RotazD(p.Pi.X, p.Pi.Y, p.Pf.X, p.Pf.Y) + 90;
+        out.DATIInVerDuttilita = DatiDuttilitaParete(p.NodoPiedeFondazione, periodi ? &sg : nullptr, angolo,
+                                                     pref.Varie.TipoVerificaDuttilita);
+    }
     out.DATIInVerDuttilita.NMin = FLT_MAX;
     out.DATIInVerDuttilita.NMax = -FLT_MAX;
+    if (E != nullptr && !E->CinematichePreparate())
+        E->prepara_getFSC_tuttiCin();
 
     if (geo.Liv.size() > 256)
         vantor::LanciaRangeError(static_cast<long long>(geo.Liv.size()), 0, 256);

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UVerificheEsistenti.h"
 
 namespace nubrel {
 class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
 }
 namespace vantor2 {
 struct TMaterCls;
@@ -32,6 +36,7 @@ struct TDGenPareteSismica {
     float Se_Tc = 0, Se_T1 = 0; // left 0 without calculation results
     bool BGrandeParDebolmArm = false, BPareteDuttile = true, B_PareteSismica = false;
     int32_t VarCor = 0;         // the model's exposure-class number
+    TDatiDAN DatiDAN;           // the default national-annex type
     bool TerrenoTrattato = false, ContattoTerreno = false, Coprif_DaDurabilita = false;
     bool BSistemiDoppi = false, BElemDiParAcc = false, B_Chiamante_PGA = false, B_ArmMonoStrato_PaCA = false;
     bool B_DURISOL = false;
@@ -93,6 +98,10 @@ struct TGeomPareteSismica {
 
 struct TInputPSCA {
     int32_t N_FiloFisso_Sx = 0, N_FiloFisso_Dx = 0;
+    // Drawing data of the wall design: not asked for here, left zero.
+    uint8_t PrefGraficiz = 0;
+    bool DistintaEstesa = false;
+    std::vector<int32_t> VetElem_Travi_Dur;
     std::vector<int32_t> Vet_NumFF;
     std::vector<float> Vet_AscisseFF;
     TDGenPareteSismica DGen;
@@ -108,14 +117,60 @@ struct TInputPSCA {
 // "B450C", "B450A" 3, any other 4.
 uint8_t CodiceTipoAcciaioParete(const std::string& grado);
 
-// Fills `out` for the wall check record `p` whose geometry `geo` is given
-// (levels, cuts, what frames the wall). `tipoVerifica` is the check kind
-// of the section forces; without an envelope object `E` no section force
-// is read. `fattoreAncoraggio`: anchorage length in bar diameters. A wall
-// on a block-formwork type that is not of kind 2 raises "GeneraDatiPareteSismica
+// The default national-annex type: the program follows the Italian annex,
+// whose factors are those of the Italian code.
+TDatiDAN getTipoDefault();
+
+// The first periods of the structure as the solver gives them (first along
+// X, second along Y): for the check kind of the section forces and for the
+// ultimate limit state (kind 0).
+struct TPeriodiParete {
+    double T1 = 0, T2 = 0;
+    double T1Slv = 0, T2Slv = 0;
+};
+TPeriodiParete PeriodiDaCalcolo(corlin::TDatiCalcoloSEF& calcolo, int tipoVerifica);
+
+// Elastic ordinates of the site's ultimate-state (SLV) spectrum, horizontal
+// component, in cm/s² (the model's own spectrum): at the corner period TC
+// and at the first period in the wall's direction from (xi, yi) to (xf, yf)
+// (the ellipse of the periods T1 along X and T2 along Y). With isolators the
+// second takes their damping correction.
+struct TSpettroParete {
+    float Se_Tc = 0, Se_T1 = 0;
+};
+TSpettroParete SpettroParete(const nubrel::TInputMovra& m, double xi, double yi, double xf, double yf, double T1,
+                             double T2);
+
+// The drawing preferences' wall options that the design input reads.
+struct TOpzioniDisegnoParete {
+    bool FerriDaFondazione = false;      // vertical bars start from the foundation
+    bool FerriDaElementoSotto = false;   // vertical bars start from the element below
+    bool EstendiIntradossoFondazione = false;
+};
+
+// The foundation (or, with `fondazione` false, the element) under the
+// pieces of the wall: a beam on the wall's line in the storey below, a plate
+// panel along it or one holding both its ends. Sets `PresFond_Base`,
+// `H_Fond` (cm) and `Fi_Staffa_Fond` (mm, the stirrups of a concrete beam
+// checked for shear, read from ".Campate", kept open when `campateAperto`).
+void CercaFondazioneParete(const nubrel::TInputMovra& m, const TParete& p, bool fondazione, bool campateAperto,
+                           TGeomPareteSismica& g);
+
+// Fills `out` for the wall check record `p`: its geometry is built from the
+// model. `periodi` (none: no spectrum values and no ductility data) are the
+// solver's first periods; `tipoVerifica` the check kind of the section
+// forces; without an envelope object `E` no section force is read.
+// `fattoreAncoraggio`: anchorage length in bar diameters. A wall on a
+// block-formwork type that is not of kind 2 raises "GeneraDatiPareteSismica
 // caso non previsto"; a level without pieces or a bad index, a range error.
 void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
+                             int tipoVerifica, const TPeriodiParete* periodi, ITagliSezionePareti* E,
+                             TInputPSCA& out, bool campateAperto, uint8_t fattoreAncoraggio,
+                             const TOpzioniDisegnoParete& disegno = {});
+// The same on a geometry already built.
+void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVerifiche& pref, const TParete& p,
                              const TDatiPareteSismica& geo, int tipoVerifica, ITagliSezionePareti* E,
-                             uint8_t fattoreAncoraggio, TInputPSCA& out);
+                             uint8_t fattoreAncoraggio, TInputPSCA& out, const TPeriodiParete* periodi = nullptr,
+                             bool campateAperto = false, const TOpzioniDisegnoParete& disegno = {});
 
 } // namespace checkdata

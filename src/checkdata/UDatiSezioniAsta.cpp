@@ -1,5 +1,6 @@
 #include "checkdata/UDatiSezioniAsta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/nubrel/Inputmovra.h"
@@ -11,25 +12,54 @@ namespace checkdata {
 bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& forma, std::vector<float>& d,
                              float& altezza, float& angolo)
 {
+    // The section types keep their own layout (cm): 'R' D1 width x D2 height;
+    // 'T' D1 web, D2 height, D3 flange width, D4 flange thickness (flange on
+    // top); 'I' D1 flange width, D2 height, D3 web, D4 flange thickness; 'C'
+    // D1 diameter; 'L' D1 width, D2 height, D3 and D4 the thicknesses of the
+    // vertical and horizontal legs; the lattice beam 'Z' heights E1..E5 and widths E6..E8.
+    // The cross '+' and the foundation tee 'F' come only from old archives,
+    // which keep their widths in D1..D5 and their heights in H1..H3. The
+    // section checks read web width, overhangs, then heights from the top
+    // (mm, cover last).
     const float c = cop * 10;
     const auto D = [&](int i) { return s.D[i] * 10; };
-    const auto P = [&](int i) { return s.E[i] * 10; };
+    const auto H = [&](int i) { return s.H[i] * 10; };
+    const auto E = [&](int i) { return s.E[i] * 10; };
     char16_t f = 0;
     switch (s.Forma) {
-    case 'R': f = u'R', d = {D(1), D(6), c}; break;
-    case 'T': f = u'T', d = {D(1), D(2), D(3), D(6), D(7), c}; break;
-    case 'I': f = u'I', d = {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), c}; break;
-    case '+': f = u'+', d = {D(1), D(2), D(3), D(6), D(7), D(8), c}; break;
-    case 'C': f = u'C', d = {2 * D(1), c}; break;
-    case 'F': f = u'F', d = {D(1), D(3), D(2), D(6), D(7), c}, angolo = 0; break;
-    case 'Z':
-        if (s.SottoTipoZ == 0)
-            f = u'R', d = {P(1), P(6), c};
-        else if (s.SottoTipoZ == 1)
-            f = u'T', d = {P(1), P(2), P(3), P(6), P(7), c};
-        else
-            f = u'I', d = {P(1), P(2), P(3), P(4), P(5), P(6), P(7), P(8), c};
+    case 'R': f = u'R', d = {D(1), D(2), c}; break;
+    case 'T': {
+        const float sbalzo = (D(3) - D(1)) / 2;
+        f = u'T', d = {D(1), sbalzo, sbalzo, D(4), D(2) - D(4), c};
         break;
+    }
+    case 'I': {
+        const float sbalzo = (D(1) - D(3)) / 2;
+        f = u'I', d = {D(3), sbalzo, sbalzo, sbalzo, sbalzo, D(4), D(2) - 2 * D(4), D(4), c};
+        break;
+    }
+    case 'L':
+        // The angle is an inverted tee with one overhang: its vertical leg
+        // (D3 thick, D2 high) is the web, its horizontal leg (D1 long, D4
+        // thick) the flange at the bottom.
+        f = u'F', d = {D(3), D(1) - D(3), 0, D(4), D(2) - D(4), c};
+        break;
+    case '+': f = u'+', d = {D(1), D(2), D(3), H(1), H(2), H(3), c}; break;
+    case 'C': f = u'C', d = {D(1), c}; break;
+    case 'F': f = u'F', d = {D(1), D(3), D(2), H(1), H(2), c}, angolo = 0; break;
+    case 'Z': {
+        const float bw = E(6);
+        if (s.SottoTipoZ == 0) {
+            f = u'R', d = {bw, E(1), c};
+        } else if (s.SottoTipoZ == 1) {
+            f = u'T', d = {bw, E(7) / 2, E(7) / 2, E(1), E(2) + E(3), c};
+        } else {
+            // A slab on a web: a double tee without a bottom flange.
+            const float sbalzo = (E(7) + E(8)) / 2;
+            f = u'I', d = {bw, sbalzo, sbalzo, 0, 0, E(1), std::max(E(2) + E(3), E(4) + E(5)), 0, c};
+        }
+        break;
+    }
     default: return false; // shape, dimensions and height stay as they were
     }
     forma = f;

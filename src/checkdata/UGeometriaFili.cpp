@@ -31,9 +31,8 @@ int TipologiaDaNodo(const nubrel::TInputMovra& m, int& numero, int piano)
     numero = a.Filo1;
     return a.Sezione;
 }
+} // namespace
 
-// The section's outline rings at the fixed line: centred on it and turned
-// by the line's, the column's and the section's angles.
 vantor::TMatPointS ContornoPilastro(const nubrel::TInputMovra& m, const vantor2::TSezione& s, int filo, int piano)
 {
     auto anelli = vantor2::VerticiSezione(s);
@@ -58,7 +57,6 @@ vantor::TMatPointS ContornoPilastro(const nubrel::TInputMovra& m, const vantor2:
         }
     return anelli;
 }
-} // namespace
 
 int TipologiaPilastroSuFilo(const nubrel::TInputMovra& m, int& numero, int piano)
 {

@@ -6,7 +6,16 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 
+namespace vantor2 {
+struct TSezione;
+}
+
 namespace checkdata {
+
+// The outline rings of section type `s` standing on the fixed line at the
+// storey: centred on the line, turned by the line's, the column's and the
+// section's own angles.
+vantor::TMatPointS ContornoPilastro(const nubrel::TInputMovra& m, const vantor2::TSezione& s, int filo, int piano);
 
 // Section type of the column at the location (fixed line or free node);
 // `numero` becomes the fixed line of the vertical member a node names.

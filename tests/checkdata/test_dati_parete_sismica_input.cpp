@@ -136,3 +136,185 @@ TEST(PareteSismicaInput, GradiAcciaioEErrori)
     c->geo.Liv[0].VetElem = {2}; // no such piece
     EXPECT_THROW(GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in), vantor::ERangeError);
 }
+
+namespace {
+// A site of soil C, topography T1, 5 % damping, SLV hazard ag = 0.25 g,
+// F0 = 2.4, TC* = 0.30 s.
+void SitoProva(nubrel::TInputMovra& m)
+{
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.CategoriaSuolo = 3;
+        d.Sito.CategoriaTopografica = 1;
+        d.Sito.St = 1;
+        d.Sito.Smorzamento = 5;
+        d.Sito.Pericolosita[3] = {0.25f, 2.4f, 0.30f};
+    });
+}
+} // namespace
+
+// Elastic SLV ordinates at TC and at the wall's first period, checked against
+// NTC 2018 §3.2.3.2.1 worked by hand for the site above: Ss = 1.70 - 0.60 F0
+// ag/g = 1.34, CC = 1.05 TC*^-0.33 = 1.56221, TC = CC TC* = 0.468663 s, TB =
+// TC/3 = 0.156221 s, TD = 4 ag/g + 1.6 = 2.6 s, S = Ss St = 1.34, η = 1;
+// Se(TC) = ag S η F0 = 0.8040 g = 788.724 cm/s²; for TC <= T <= TD,
+// Se(T) = Se(TC) TC / T; for T < TB, Se = ag S [T/TB η F0 + (1 - T/TB)].
+TEST(PareteSismicaInput, SpettroATcEAlPrimoPeriodo)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioPareti(*m);
+    SitoProva(*m);
+    // A wall along X takes the first period along X (0.8 s).
+    auto se = SpettroParete(*m, 0, 0, 500, 0, 0.8, 0.6);
+    EXPECT_NEAR(se.Se_Tc, 788.724, 788.724 * 1e-5);
+    EXPECT_NEAR(se.Se_T1, 462.0571, 462.0571 * 1e-5);
+    // At 45 degrees the period of the ellipse: 1 / sqrt(0.5/0.8² + 0.5/0.6²)
+    // = 0.678823 s.
+    se = SpettroParete(*m, 0, 0, 300, 300, 0.8, 0.6);
+    EXPECT_NEAR(se.Se_T1, 544.5395, 544.5395 * 1e-5);
+    // A wall along Y with a short period on the rising branch.
+    se = SpettroParete(*m, 0, 0, 0, 400, 0.8, 0.1);
+    EXPECT_NEAR(se.Se_T1, 623.1467, 623.1467 * 1e-5);
+
+    // Through the design input, with the solver's periods; the ductility data
+    // of a wall on a foundation node take the period of its own direction.
+    auto c = Caso();
+    ASSERT_NE(c->glob, 0);
+    SitoProva(*c->m);
+    c->p->NodoPiedeFondazione = true;
+    c->pref->Varie.TipoVerificaDuttilita = 2;
+    const TPeriodiParete periodi{0.8, 0.6, 0.8, 0.6};
+    TInputPSCA in;
+    GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in, &periodi);
+    EXPECT_NEAR(in.DGen.Se_Tc, 788.724, 788.724 * 1e-5);
+    EXPECT_NEAR(in.DGen.Se_T1, 462.0571, 462.0571 * 1e-5);
+    EXPECT_EQ(in.DATIInVerDuttilita.Tipo, 2);
+    EXPECT_NEAR(in.DATIInVerDuttilita.T, 0.8, 1e-6);
+    EXPECT_NEAR(in.DATIInVerDuttilita.q, 3.0, 1e-5); // qX along the wall
+    EXPECT_EQ(in.DATIInVerDuttilita.NMin, FLT_MAX);   // no section forces read
+    EXPECT_EQ(in.DGen.DatiDAN, getTipoDefault());
+    // Without periods: no spectrum value and only the check kind.
+    GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in);
+    EXPECT_EQ(in.DGen.Se_Tc, 0.0f);
+    EXPECT_EQ(in.DGen.Se_T1, 0.0f);
+    EXPECT_EQ(in.DATIInVerDuttilita.Tipo, 2);
+    EXPECT_EQ(in.DATIInVerDuttilita.T, 0.0f);
+    EXPECT_EQ(in.PrefGraficiz, 0);
+    EXPECT_FALSE(in.DistintaEstesa);
+}
+
+// The whole design input of the perimeter wall of the example, its geometry
+// built from the model: one design element per storey, and the raft found
+// under its foot when the drawing starts the bars from the foundation.
+TEST(PareteSismicaInput, DalModelloConFondazione)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioPareti(*m);
+    auto pref = std::make_unique<TPreferenzeVerifiche>();
+    const std::array<uint8_t, 10> blocco{8, 14, 10, 30, 1, 12, 20, 10, 25, 1};
+    for (int s = 0; s <= 2; ++s)
+        std::copy(blocco.begin(), blocco.end(), pref->Piano[s].b + 831);
+    auto p = std::make_unique<TParete>();
+    p->Sismica = true;
+    p->PianoTerra = 1;
+    p->Luce = 1000;
+    p->Pi = {0, 900, 0}, p->Pf = {1000, 900, 0};
+    p->Elem.SettaLen(4);
+    int k = 1;
+    for (int s = 1; s <= 2; ++s)
+        for (int f = 7; f <= 8; ++f) {
+            const int n = m->Muri.getNumMuroFF(f, f + 1, s);
+            p->Elem.Id[static_cast<std::size_t>(k++)] = {m->Muri.getIdGlobale(s, n), s, n};
+        }
+    TOpzioniDisegnoParete dis;
+    dis.FerriDaFondazione = true;
+    dis.FerriDaElementoSotto = true;
+    dis.EstendiIntradossoFondazione = true;
+    TInputPSCA in;
+    GeneraDatiPareteSismica(*m, *pref, *p, 0, nullptr, nullptr, in, false, 40, dis);
+    ASSERT_EQ(in.DIP.size(), 2u);
+    EXPECT_EQ(in.Geom.VAltezze, (std::vector<float>{300, 300}));
+    EXPECT_EQ(in.DIP[1].NumImp, 1);
+    EXPECT_EQ(in.DIP[0].Geo.GeomForo.size(), 4u);
+    EXPECT_FLOAT_EQ(in.DIP[0].Geo.Spess, 25);
+    EXPECT_EQ(in.Vet_AscisseFF, (std::vector<float>{0, 500, 1000}));
+    EXPECT_EQ(in.Geom.Pol_ElemTraviInf.size(), 2u);
+    // The 50 cm raft on soil under the wall.
+    EXPECT_TRUE(in.Geom.PresFond_Base);
+    EXPECT_FLOAT_EQ(in.Geom.H_Fond, 50);
+    EXPECT_FLOAT_EQ(in.Geom.Fi_Staffa_Fond, 10);
+    EXPECT_TRUE(in.BEstentiArm_IntradossoFond);
+
+    // Looking for an element below that is no foundation finds nothing.
+    TGeomPareteSismica g;
+    CercaFondazioneParete(*m, *p, false, false, g);
+    EXPECT_FALSE(g.PresFond_Base);
+    EXPECT_EQ(g.H_Fond, FLT_MAX);
+
+    // A wall that is not seismic with a wall standing on it: the storey's
+    // height when no column stands on the line.
+    p->Sismica = false;
+    p->Elem.SettaLen(1);
+    p->Elem.Id[1] = {m->Muri.getIdGlobale(1, m->Muri.getNumMuroFF(7, 8, 1)), 1, m->Muri.getNumMuroFF(7, 8, 1)};
+    GeneraDatiPareteSismica(*m, *pref, *p, 0, nullptr, nullptr, in, false, 40);
+    EXPECT_TRUE(in.Geom.B_PresPareteTesta);
+    EXPECT_FLOAT_EQ(in.Geom.H_PareteTesta, 300);
+    EXPECT_EQ(in.Geom.H_TraveCA_Testa, 0.0f);
+    EXPECT_FALSE(in.Geom.PresFond_Base); // the drawing options are off
+}
+
+namespace {
+// An envelope object whose cuts carry one combination of unit forces.
+class TagliUnitari : public ITagliSezionePareti {
+public:
+    int cinematiche = 0, tagli = 0;
+    int getDatiInviluppi(int) const override { return 1; }
+    void prepara_getFSC(const TLivelloPareteSismicaPtRif&, const TOpzioniSelezione_SC&) override { ++tagli; }
+    bool ElementiTaglio() const override { return true; }
+    bool CombSismica(int, int) const override { return true; }
+    void getSectCutForceUtente(int, int, bool, TRisultatiTaglio& r) override
+    {
+        r = {};
+        r[0][3] = -1000;
+    }
+    bool CinematichePreparate() const override { return cinematiche > 0; }
+    void prepara_getFSC_tuttiCin() override { ++cinematiche; }
+};
+} // namespace
+
+// The kinematics of the cuts are prepared once for every wall; each level's
+// cuts get their forces, and the base's axial force bounds the ductility data.
+TEST(PareteSismicaInput, CinematichePreparateUnaVolta)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioPareti(*m);
+    auto pref = std::make_unique<TPreferenzeVerifiche>();
+    const std::array<uint8_t, 10> blocco{8, 14, 10, 30, 1, 12, 20, 10, 25, 1};
+    for (int s = 0; s <= 2; ++s)
+        std::copy(blocco.begin(), blocco.end(), pref->Piano[s].b + 831);
+    auto p = std::make_unique<TParete>();
+    p->Sismica = true;
+    p->Luce = 250;
+    p->Pi = {600, 100, 0}, p->Pf = {850, 100, 0};
+    p->Elem.SettaLen(2);
+    for (int s = 1; s <= 2; ++s) {
+        const int n = m->Muri.getNumMuroFF(10, 11, s);
+        p->Elem.Id[static_cast<std::size_t>(s)] = {m->Muri.getIdGlobale(s, n), s, n};
+    }
+    TagliUnitari E;
+    TInputPSCA in;
+    GeneraDatiPareteSismica(*m, *pref, *p, 0, nullptr, &E, in, false, 40);
+    GeneraDatiPareteSismica(*m, *pref, *p, 0, nullptr, &E, in, false, 40);
+    EXPECT_EQ(E.cinematiche, 1);
+    ASSERT_EQ(in.DIP.size(), 1u); // no floor ties the core's wall
+    std::size_t nTagli = 0;
+    for (const auto& e : in.DIP) {
+        nTagli += e.Soll_S.size();
+        for (const auto& s : e.Soll_S) {
+            ASSERT_EQ(s.DS_Par_SLV.size(), 1u);
+            EXPECT_FLOAT_EQ(s.DS_Par_SLV[0].S_N, -1000);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(nTagli) * 2, E.tagli);
+    EXPECT_FLOAT_EQ(in.DATIInVerDuttilita.NMin, -1000);
+    EXPECT_FLOAT_EQ(in.DATIInVerDuttilita.NMax, -1000);
+}
