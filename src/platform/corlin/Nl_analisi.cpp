@@ -179,57 +179,8 @@ bool ModelloNl::Prepara(std::string& errore)
         errore = "nessun grado di liberta' libero";
         return false;
     }
-    PreparaSchema();
     pronto_ = true;
     return true;
-}
-
-void ModelloNl::PreparaSchema()
-{
-    const std::size_t ne = el_.size();
-    schemaEl_.assign(ne, SchemaElemento{});
-    // T_ by rows: the reduced freedoms that each global freedom follows.
-    const Eigen::SparseMatrix<double, Eigen::RowMajor> Trow = T_;
-    std::vector<Eigen::Triplet<double>> t;
-    t.reserve(ne * 144 + std::size_t(nRid_));
-    for (std::size_t e = 0; e < ne; ++e) {
-        SchemaElemento& s = schemaEl_[e];
-        for (int k = 0; k < 12; ++k) {
-            const int g = 6 * el_[e]->Nodo(k / 6) + k % 6;
-            for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(Trow, g); it; ++it) {
-                const int r = static_cast<int>(it.col());
-                int c = 0;
-                while (c < s.n && s.gdl[c] != r)
-                    ++c;
-                if (c == s.n)
-                    s.gdl[s.n++] = r;
-                s.T(k, c) += it.value();
-            }
-        }
-        for (int a = 0; a < s.n; ++a)
-            for (int b = 0; b < s.n; ++b)
-                t.emplace_back(s.gdl[a], s.gdl[b], 1.0);
-    }
-    for (int i = 0; i < nRid_; ++i)
-        t.emplace_back(i, i, 1.0);
-    Kr_.resize(nRid_, nRid_);
-    Kr_.setFromTriplets(t.begin(), t.end());
-    Kr_.makeCompressed();
-    auto posto = [&](int r, int c) {
-        const int* i0 = Kr_.innerIndexPtr() + Kr_.outerIndexPtr()[c];
-        const int* i1 = Kr_.innerIndexPtr() + Kr_.outerIndexPtr()[c + 1];
-        return static_cast<int>(std::lower_bound(i0, i1, r) - Kr_.innerIndexPtr());
-    };
-    posizione_.assign(ne * 144, -1);
-    for (std::size_t e = 0; e < ne; ++e) {
-        const SchemaElemento& s = schemaEl_[e];
-        for (int a = 0; a < s.n; ++a)
-            for (int b = 0; b < s.n; ++b)
-                posizione_[e * 144 + std::size_t(12 * b + a)] = posto(s.gdl[a], s.gdl[b]);
-    }
-    posDiagonale_.resize(std::size_t(nRid_));
-    for (int i = 0; i < nRid_; ++i)
-        posDiagonale_[std::size_t(i)] = posto(i, i);
 }
 
 // Elements per range handed to a thread: a fibre element takes tens of
@@ -255,12 +206,12 @@ void ModelloNl::StatoDiProva(const VecX& U)
     });
 }
 
-void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, bool K)
+void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
 {
     const int n = 6 * static_cast<int>(nodi_.size());
     const int ne = static_cast<int>(el_.size());
-    // The element vectors and reduced matrices in parallel, their sums in
-    // element order: the same result for any number of threads.
+    // The element vectors and matrices in parallel, their sums in element
+    // order: the same result for any number of threads.
     if (Fint)
         fEl_.resize(el_.size());
     if (K)
@@ -270,38 +221,49 @@ void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, bool K)
             const auto& e = el_[static_cast<std::size_t>(i)];
             if (Fint)
                 fEl_[static_cast<std::size_t>(i)] = e->Forze();
-            if (K) {
-                const M12 k = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
-                const M12& T = schemaEl_[static_cast<std::size_t>(i)].T;
-                kEl_[static_cast<std::size_t>(i)].noalias() = T.transpose() * k * T;
-            }
+            if (K)
+                kEl_[static_cast<std::size_t>(i)] = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
         }
     });
-    if (Fint) {
+    if (Fint)
         Fint->setZero(n);
-        for (int i = 0; i < ne; ++i) {
-            const auto& e = el_[static_cast<std::size_t>(i)];
+    std::vector<Eigen::Triplet<double>> t;
+    if (K)
+        t.reserve(el_.size() * 144);
+    for (int i = 0; i < ne; ++i) {
+        const auto& e = el_[static_cast<std::size_t>(i)];
+        const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
+        auto g = [&](int k) { return k < 6 ? a + k : b + k - 6; };
+        if (Fint) {
             const V12& f = fEl_[static_cast<std::size_t>(i)];
-            (*Fint).segment<6>(6 * e->Nodo(0)) += f.segment<6>(0);
-            (*Fint).segment<6>(6 * e->Nodo(1)) += f.segment<6>(6);
+            for (int k = 0; k < 12; ++k)
+                (*Fint)(g(k)) += f(k);
+        }
+        if (K) {
+            const M12& k = kEl_[static_cast<std::size_t>(i)];
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if (k(r, c) != 0)
+                        t.emplace_back(g(r), g(c), k(r, c));
         }
     }
     if (K) {
-        double* v = Kr_.valuePtr();
-        std::fill(v, v + Kr_.nonZeros(), 0.0);
-        for (int i = 0; i < ne; ++i) {
-            const SchemaElemento& s = schemaEl_[static_cast<std::size_t>(i)];
-            const M12& k = kEl_[static_cast<std::size_t>(i)];
-            const int* pos = posizione_.data() + 144 * static_cast<std::size_t>(i);
-            for (int c = 0; c < s.n; ++c)
-                for (int r = 0; r < s.n; ++r)
-                    v[pos[12 * c + r]] += k(r, c);
-        }
+        SpMat Kf(n, n);
+        Kf.setFromTriplets(t.begin(), t.end());
+        SpMat Kr = SpMat(T_.transpose() * Kf * T_);
         // Freedoms no element reaches (the rotations of a node with trusses
         // only) are held by a unit stiffness: they carry no load.
-        for (int p : posDiagonale_)
-            if (v[p] == 0)
-                v[p] = 1.0;
+        VecX diag = Kr.diagonal();
+        std::vector<Eigen::Triplet<double>> d;
+        for (int i = 0; i < nRid_; ++i)
+            if (diag(i) == 0)
+                d.emplace_back(i, i, 1.0);
+        if (!d.empty()) {
+            SpMat D(nRid_, nRid_);
+            D.setFromTriplets(d.begin(), d.end());
+            Kr += D;
+        }
+        *K = Kr;
     }
     (void)tangente;
 }
@@ -358,6 +320,7 @@ void ModelloNl::AnnullaTutto()
 bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg)
 {
     VecX Fint;
+    SpMat K;
     VecX Pfull = Pref_;
     if (caricoElementi_ && imp.controlloSpostamento) {
         // The reference load of the controlled step includes the fixed-end
@@ -387,7 +350,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     StatoDiProva(U_);
     for (int it = 0; it < maxIter; ++it) {
         const bool nuovaK = it == 0 || !modificato;
-        Assembla(true, iniziale && modificato, &Fint, nuovaK);
+        Assembla(true, iniziale && modificato, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
         if (!R.allFinite()) {
             msg = "sbilancio non finito";
@@ -400,7 +363,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza)
                 return true;
         }
-        if (nuovaK && !Fattorizza(Kr_)) {
+        if (nuovaK && !Fattorizza(K)) {
             msg = "matrice di rigidezza singolare";
             return false;
         }
@@ -431,7 +394,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             VecX Ft;
             for (int k = 0; k < 10; ++k) {
                 StatoDiProva(U_ + T_ * (eta * dU));
-                Assembla(false, false, &Ft, false);
+                Assembla(false, false, &Ft, nullptr);
                 const double s = dU.dot(T_.transpose() * (lambda_ * Pref_ + Pcost_ - Ft));
                 if (std::abs(s) <= 0.8 * std::abs(s0) || s0 == s)
                     break;

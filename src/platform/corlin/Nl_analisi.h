@@ -70,9 +70,7 @@ public:
 
 private:
     bool Prepara(std::string& errore);
-    // Internal forces into Fint (when given) and, when K, the reduced
-    // stiffness into Kr_.
-    void Assembla(bool tangente, bool iniziale, Eigen::VectorXd* Fint, bool K);
+    void Assembla(bool tangente, bool iniziale, Eigen::VectorXd* Fint, Eigen::SparseMatrix<double>* K);
     void StatoDiProva(const Eigen::VectorXd& Ufull);
     bool Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg);
     bool Fattorizza(const Eigen::SparseMatrix<double>& K);
@@ -94,27 +92,9 @@ private:
     int passi_ = 0;
     struct Fattore;
     std::shared_ptr<Fattore> fatt_;
-    // Per-element vectors and matrices of the last assembly (reduced
-    // freedoms for the matrices), one slot per element, reused.
+    // Per-element vectors and matrices of the last assembly.
     std::vector<V12, Eigen::aligned_allocator<V12>> fEl_;
     std::vector<M12, Eigen::aligned_allocator<M12>> kEl_;
-    // The reduced stiffness keeps one pattern for the whole analysis (every
-    // pair of freedoms that an element couples, and the diagonal), made once
-    // by Prepara: an assembly only sums values into it, so the ordering and
-    // the symbolic factorisation are made once too. Per element: its reduced
-    // freedoms (at most 12, a slave's in-plane freedoms become its master's),
-    // the map of its 12 global freedoms onto them and the place in the
-    // matrix's values of each of its pairs.
-    struct SchemaElemento {
-        int n = 0;
-        int gdl[12];
-        M12 T = M12::Zero(); // global (rows) to reduced (first n columns)
-    };
-    void PreparaSchema();
-    std::vector<SchemaElemento, Eigen::aligned_allocator<SchemaElemento>> schemaEl_;
-    std::vector<int> posizione_; // 144 per element, −1 where unused
-    std::vector<int> posDiagonale_;
-    Eigen::SparseMatrix<double> Kr_;
 };
 
 } // namespace corlin::nl
