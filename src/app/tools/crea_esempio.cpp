@@ -7,6 +7,10 @@
 //
 //     movra_esempio examples/esempio.mvq
 //     movra_esempio examples/esempio_pareti.mvq
+//     movra_esempio examples/esempio_esistente.mvq
+//
+// The existing building comes with its assessment: the pushover analyses of
+// the calculation's preference file, ready to run.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -18,8 +22,10 @@
 #include "app/UCollegamentiModello.h"
 #include "app/UGestioneArchivi.h"
 #include "app/UReazioniProgetto.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -33,6 +39,22 @@ const std::vector<std::string> kOpzioniSalvataggio = {
     "Includi file risultato calcolo",    "Includi file risultati verifiche",    "Includi file relazione",
     "Includi file Carpenterie",          "Includi file Nodi Unioni di forza", "Includi file Rtf/Dxf Unioni di forza"};
 const std::vector<bool> kOpzioniDefault = {true, true, false, false, true, false};
+
+// The existing building's pushover analyses: the static-force pattern along
+// +X and −X and the mass pattern along +Y, each with the accidental
+// eccentricity of its sense, pushed in steps of 0.4 cm until the base shear
+// drops by 15%.
+calcrun::TPGA_PreferenzeCalcoloNL PreferenzePushoverEsistente()
+{
+    calcrun::TPGA_PreferenzeCalcoloNL p;
+    p.Analisi = {corlin::DirAnalisiNL(0, true, 1, 1, 0), corlin::DirAnalisiNL(0, true, -1, -1, 0),
+                 corlin::DirAnalisiNL(1, false, 1, 1, 0)};
+    p.UsaPassoSpostamento = 1;
+    p.PassoSpostamento = 0.4f;
+    p.ArrestoDecadimentoTaglio = true;
+    p.PercDecadimentoTaglio = 15;
+    return p;
+}
 
 bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, vantor::TDialoghiScriptati& dialoghi)
 {
@@ -52,12 +74,19 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
     if (!reazioni.NuovoFile(false))
         return false;
     // esempio_pareti.mvq: the building with a stair core, walls and a raft.
+    const bool esistente = destinazione.stem() == "esempio_esistente";
     if (destinazione.stem() == "esempio_pareti")
         nubrel::CreaEdificioPareti(modello);
+    else if (esistente)
+        nubrel::CreaEdificioEsistente(modello);
     else
         nubrel::CreaEdificioEsempio(modello);
     // The preferences follow the example's design code and site.
     checkdata::ImpostaPreferenzeVerificheDefault(modello, false);
+    // The calculation's preference file, where the calculation window reads
+    // the pushover analyses to run.
+    if (esistente)
+        calcrun::ScriviPreferenzeCalcoloNL(archivi.NomeFileTmp() + ".prefCalPGA", PreferenzePushoverEsistente());
 
     archivi.SetSceltaOpzioni(false);
     archivi.SetEnuovoFile(false);

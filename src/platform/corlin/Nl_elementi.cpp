@@ -327,7 +327,10 @@ void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
             idx[n++] = c;
     if (n == 0)
         return;
-    Eigen::MatrixXd k(n, n);
+    // At most six components: matrices on the stack, no allocation in the
+    // element loop.
+    using MatriceAttive = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, 6, 6>;
+    MatriceAttive k(n, n);
     const auto& K = s.Rigidezza();
     double scala = 0;
     for (int r = 0; r < n; ++r)
@@ -336,7 +339,7 @@ void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
             if (r == c)
                 scala = std::max(scala, std::abs(k(r, c)));
         }
-    Eigen::FullPivLU<Eigen::MatrixXd> lu(k);
+    Eigen::FullPivLU<MatriceAttive> lu(k);
     if (!(lu.rank() == n && lu.rcond() > 1e-14)) {
         // A section that has lost all stiffness on a component (every fibre
         // cracked or broken): keep a trace of stiffness so that the
@@ -346,7 +349,7 @@ void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
             k(r, r) += 1e-8 * std::max(elast[idx[r]], 1e-8 * scala);
         lu.compute(k);
     }
-    const Eigen::MatrixXd fi = lu.inverse();
+    const MatriceAttive fi = lu.inverse();
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
             f(idx[r], idx[c]) = fi(r, c);
@@ -383,6 +386,7 @@ bool ElementoCerniere::Inizializza(const V3& xi, const V3& xj, std::string& erro
     for (int k = 0; k < 2; ++k) {
         s_[k]->ImpostaDeformazioni({});
         es_[k] = esc_[k] = {};
+        fsValida_[k] = false;
         if (Lp_[k] <= 0)
             continue;
         M6 f;
@@ -416,7 +420,10 @@ void ElementoCerniere::StatoDiProva(const V12& u)
             const V6 sreq = b * q_ + w_.sp[k];
             const unsigned a = s.Attive();
             M6 f;
-            Flessibilita(s, f);
+            if (fsValida_[k])
+                f = fs_[k];
+            else
+                Flessibilita(s, f);
             V6 ds;
             for (int c = 0; c < 6; ++c)
                 ds(c) = (a & (1u << c)) ? sreq(c) - s.Forze()[c] : 0.0;
@@ -425,6 +432,8 @@ void ElementoCerniere::StatoDiProva(const V12& u)
                 es_[k][c] = (a & (1u << c)) ? es_[k][c] + de(c) : fe_(c, c) * sreq(c);
             s.ImpostaDeformazioni(es_[k]);
             Flessibilita(s, f);
+            fs_[k] = f;
+            fsValida_[k] = true;
             F += Lp_[k] * b.transpose() * (f - fe_) * b;
             // Deformations plus the residual ones of the unbalanced section
             // forces: a section that cannot carry the demanded force (past its
@@ -476,6 +485,7 @@ void ElementoCerniere::Annulla()
     for (int k = 0; k < 2; ++k) {
         s_[k]->Annulla();
         es_[k] = esc_[k];
+        fsValida_[k] = false;
     }
     q_ = qc_;
     v_ = vc_;

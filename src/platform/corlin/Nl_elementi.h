@@ -201,6 +201,10 @@ private:
     Vettore6 es_[2]{}, esc_[2]{};
     V12 u_ = V12::Zero(), uc_ = V12::Zero();
     bool convergente_ = true;
+    // Flexibility of each hinge section at its current state: the last one
+    // computed serves the next iteration, which starts from that state.
+    M6 fs_[2] = {M6::Zero(), M6::Zero()};
+    bool fsValida_[2] = {false, false};
 };
 
 } // namespace corlin::nl

@@ -1,0 +1,130 @@
+// The existing-building example as the program ships it: the archive opens,
+// its model holds the assessment data (kind of work, non-linear analysis,
+// existing materials reduced by the confidence factor, the bars found in
+// every member), and every pushover analysis of its preference file runs
+// through the calculation's engine, leaving in the result file a capacity
+// curve, a bilinear system and the capacity PGA of the limit states.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/UGestioneArchivi.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/UPushoverBilineare.h"
+#include "calcrun/UPushoverCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Dialoghi.h"
+
+using namespace calcrun;
+namespace fs = std::filesystem;
+
+TEST(PushoverEsistente, EsempioFornitoSiValutaInTutteLeAnalisi)
+{
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("esempio_esistente-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(radice / d);
+    const fs::path mvq = radice / "prog" / "esempio_esistente.mvq";
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", mvq);
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dialoghi = scriptati.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(scriptati));
+    app::TAmbienteArchivi amb;
+    amb.pathExe = (radice / "exe").string();
+    amb.cartellaTemp = (radice / "tmp").string();
+    amb.nomeProgramma = "movra";
+    amb.leggiRigaComando = false;
+    nubrel::TInputMovra m;
+    app::TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
+    int esito = -1;
+    archivi.OnEventLeggeFiles = [&](bool) {
+        bool conv = false;
+        m.ApriFile(archivi.NomeFileTmp(), false, conv, esito);
+    };
+    archivi.SetNomeFile(mvq.string());
+    ASSERT_TRUE(archivi.ApriFile(false));
+    for (const auto& d : dialoghi->mostrati)
+        ADD_FAILURE() << d.testo;
+    ASSERT_EQ(esito, 0);
+
+    // The assessment data as the model holds them.
+    const auto v = nubrel::DatiValutazioneEsistente();
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    EXPECT_EQ(d.Codici.TipoIntervento, nubrel::TTipoCalcoloIndicatore::Vulnerabilita);
+    EXPECT_EQ(d.Codici.TipoAnalisi, 2);
+    EXPECT_NE(d.Intestazione.Oggetto[3].find("LC2"), std::string::npos);
+    EXPECT_NEAR(m.EditorMateriali.Cls(1).fcd, v.fcm / v.FC, 0.01);
+    EXPECT_NEAR(m.EditorMateriali.AcciaioArm(1).fyd(), v.fym / v.FC, 0.01);
+    int armate = 0, aste = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n, ++aste)
+            armate += m.GestioneAste.presenzaFerri(p, n);
+    EXPECT_GT(aste, 0);
+    EXPECT_EQ(armate, aste);
+
+    // The analyses of the preference file, through the calculation's engine
+    // as the calculation window runs them.
+    const std::string base = archivi.NomeFileTmp();
+    const fs::path filePref = base + ".prefCalPGA";
+    ASSERT_TRUE(fs::exists(filePref));
+    const auto pref = LeggiPreferenzeCalcoloNL(filePref);
+    const auto analisi = pref.Esegui(d.Codici.Normativa);
+    ASSERT_GE(analisi.size(), 3u);
+
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    TContestoPushover p;
+    const double lat = d.Sito.Latitudine, lon = d.Sito.Longitudine;
+    p.TempoRitornoDaPGA = [lat, lon](double pga) {
+        return TempoRitornoDaPGA(nubrel::TGrigliaPericolosita::Default(), lat, lon, pga);
+    };
+    TPassiCalcolo passi = PassiCalcoloLineare(c);
+    AggiungiPassiPushover(passi, c, p, filePref);
+    TMotoreCalcolo motore(passi, {});
+    motore.EseguiSenzaAttese();
+    for (const auto& r : motore.ListaMsg.Voci())
+        EXPECT_NE(r.Livello, LivelloErrore) << r.Testo;
+    ASSERT_TRUE(motore.riuscito);
+
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    ASSERT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(p.NomeCalcolo, elenco));
+    EXPECT_EQ(elenco, analisi);
+    for (int i = 1; i <= int(elenco.size()); ++i) {
+        SCOPED_TRACE(corlin::FeCalcolo_Nl_DirAnalisiNL_Info[elenco[size_t(i - 1)]].Descr);
+        corlin::TFeCalcolo_Nl_Dati r;
+        corlin::TDirAnalisiNL dir{};
+        ASSERT_TRUE(r.LeggeDaFile(p.NomeCalcolo, i, dir));
+        ASSERT_GE(r.CurvaCapacita.size(), 5u);
+        EXPECT_GT(std::abs(r.CurvaCapacita.back().X), 1.0);
+        EXPECT_FALSE(r.CurvaBilineare.empty());
+        const auto& b = r.Risultato;
+        EXPECT_GT(b.FyStar, 0);
+        EXPECT_LE(b.FyStar, b.FmaxStar * 1.0001);
+        EXPECT_GT(b.duStar, b.dyStar);
+        EXPECT_GT(b.TStar, 0);
+        EXPECT_GT(b.mStar, 0);
+        // Every limit state checked, with its capacity PGA.
+        for (const auto* s : {&b.SLC, &b.SLV, &b.SLD, &b.SLO}) {
+            EXPECT_EQ(s->Verificato, 1);
+            EXPECT_GT(s->DCap, 0);
+            EXPECT_EQ(s->RicercaPGA, 1);
+            EXPECT_GT(s->PGACapacita, 0);
+            EXPECT_GT(s->PGADomanda, 0);
+            EXPECT_GT(s->TrCapacita, 0);
+        }
+        // The demand grows from the frequent states to collapse.
+        EXPECT_LT(b.SLD.PGADomanda, b.SLV.PGADomanda);
+        EXPECT_LT(b.SLV.PGADomanda, b.SLC.PGADomanda);
+        // Member ends past first yield are tracked.
+        EXPECT_FALSE(r.Stadi.empty());
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+    fs::remove_all(radice);
+}
