@@ -11,6 +11,7 @@
 #include <map>
 #include <numbers>
 
+#include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverSezioni.h"
 #include "platform/corlin/Nl_sezioni.h"
@@ -518,40 +519,10 @@ TModelloPushover Mensola(const TAstaPushover& asta, double h)
     m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5}); // parabola-rectangle: no softening
     m.Acciai.push_back({4500, 4500, Fyd, Es, 75, false, false});
     m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
-    for (int p = 0; p <= 1; ++p) {
-        TNodoPushover n;
-        n.Z = p * h;
-        n.Piano = p;
-        n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
-        if (p == 1) {
-            n.CaricoZ = -100;
-            n.Massa = 1;
-            n.FxSismica = 1;
-        }
-        m.Nodi.push_back(n);
-    }
-    m.NumPiani = 1;
-    m.MassePiano = {0, 1};
-    auto a = asta;
-    a.NodoI = 1;
-    a.NodoJ = 2;
-    a.Pilastro = true;
-    m.Aste.push_back(a);
-    return m;
+    return test_pushover_mensola::Mensola(m, asta, h, -100);
 }
 
-double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref)
-{
-    TListaMsgErr msg;
-    bool terminato = false;
-    TPushover drv(m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
-    EXPECT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
-    double v = 0;
-    for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
-        v = std::max(v, p.Y);
-    return v;
-}
+using test_pushover_mensola::PiccoTaglio;
 
 TEST(PushoverSezioni, MensolaConProfiloComposto)
 {
