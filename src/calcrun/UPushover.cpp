@@ -125,7 +125,7 @@ void TPushover::EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std
     if (!Preparazione())
         return;
     try {
-        CalcoloSforziNormali();
+        AnalisiSforziNormali();
         VerificheNodi();
         ModelloFibre();
         PassoGravita();
@@ -278,7 +278,7 @@ bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, cons
 
 // --- Gravity axial forces: a linear run of the same input ------------------
 
-void TPushover::CalcoloSforziNormali()
+void TPushover::AnalisiSforziNormali()
 {
     Fase(" : Calcolo sforzi normali agenti");
     const size_t na = m_.Aste.size(), nn = m_.Nodi.size();
@@ -384,6 +384,9 @@ void TPushover::VerificheNodi()
     if (!pref_.VerificaNodiNL)
         return;
     Fase(" : Verifiche nodi", false);
+    // The check window's joint phase does not run inside the push: the
+    // joints are checked here on the gravity state alone.
+    msg_.Aggiungi(MessaggioFaseVerNodiStru(), LivelloAvviso);
     ris_.VerificheNodi = VerificheNodiTravePilastro(m_, ris_.SforzoNormaleIniziale, ris_.SforzoNormaleFinale);
     ResistenzeNodoDaVerifiche(m_, ris_.VerificheNodi, ris_.ResistenzeNodo);
     const auto righe = DescrizioneVerificheNodi(ris_.VerificheNodi);

@@ -285,7 +285,7 @@ private:
     struct Stato;
     void Fase(const std::string& testo, bool pompa = true);
     bool Preparazione();
-    void CalcoloSforziNormali();
+    void AnalisiSforziNormali();
     void VerificheNodi();
     void ModelloFibre();
     void NodiEVincoli();

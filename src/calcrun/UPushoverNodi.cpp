@@ -37,6 +37,12 @@ void AreeFerriTrave(const TSezioneCAPushover& s, double& sopra, double& sotto)
 
 } // namespace
 
+std::string MessaggioFaseVerNodiStru()
+{
+    return "Verifica dei nodi strutturali della finestra delle verifiche (fase " + std::to_string(FaseVerNodiStru) +
+           ") non eseguita: nodi trave-pilastro verificati sui soli carichi verticali";
+}
+
 double ResistenzaTaglioNodo(double N, double Ag, double fc)
 {
     if (!(Ag > 0) || !(fc > 0))

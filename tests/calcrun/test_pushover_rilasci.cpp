@@ -14,6 +14,7 @@
 #include "../platform/corlin/Modelli.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverModello.h"
+#include "calcrun/UPushoverNodi.h"
 #include "calcrun/UPushoverRilasci.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 
@@ -329,11 +330,17 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
     m.MassePiano = {0, 0, 2};
 
     TPreferenzePushover pref;
+    pref.VerificaNodiNL = true;
     TListaMsgErr msg;
     bool terminato = false;
     TPushover drv(m, pref, msg, terminato);
     drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
     const auto& r = drv.Risultati();
+    // The joints were checked by the driver, and the run says that the
+    // check window's joint phase did not run.
+    EXPECT_EQ(r.VerificheNodi.size(), 4u);
+    EXPECT_TRUE(std::any_of(msg.Voci().begin(), msg.Voci().end(),
+                            [](const auto& v) { return v.Testo == MessaggioFaseVerNodiStru(); }));
     ASSERT_EQ(r.SforzoNormaleIniziale.size(), m.Aste.size());
     // Symmetric bay: each column carries half of what stands above it
     // (compression negative), at both of its ends.
