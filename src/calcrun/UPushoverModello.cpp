@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverPareti.h"
@@ -403,6 +407,18 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
     return f;
 }
 
+void CombinaRisultati_dynMod2statMod(const TDatiModaliPushover& d, TModelloPushover& m)
+{
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
+        m.Nodi[k].FxModale = k < d.FxNodi.size() ? d.FxNodi[k] : 0;
+        m.Nodi[k].FyModale = k < d.FyNodi.size() ? d.FyNodi[k] : 0;
+    }
+    for (std::size_t k = 1; k < m.Master.size(); ++k) {
+        m.Master[k].FxModale = k < d.FxMaster.size() ? d.FxMaster[k] : 0;
+        m.Master[k].FyModale = k < d.FyMaster.size() ? d.FyMaster[k] : 0;
+    }
+}
+
 int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int piano, int& nodo)
 {
     const auto& nodi = modello.GestioneNodi;
@@ -448,7 +464,11 @@ std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
 PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento)
 {
     auto sef = std::make_shared<const corlin::TSefInput>(nl);
-    return [sef, fonte = std::move(fonte), eccentricitaPercento](TModelloPushover& m, corlin::TDirAnalisiNL dir) {
+    // The modes do not change with the direction: one modal run for all
+    // the analyses with a modal pattern.
+    auto modale = std::make_shared<std::optional<TDatiModaliPushover>>();
+    return [sef, modale, fonte = std::move(fonte), eccentricitaPercento](TModelloPushover& m,
+                                                                          corlin::TDirAnalisiNL dir) {
         corlin::TSefInput copia = *sef;
         const auto& info = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[dir];
         TOpzioniInputPushover o;
@@ -459,6 +479,20 @@ PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, dou
         TModelloPushover nuovo = ModelloPushoverDaSefInput(copia, fonte);
         nuovo.Spettri = m.Spettri;
         nuovo.TempoRitornoDaPGA = m.TempoRitornoDaPGA;
+        if (info.TipoProfiloCarico == 2 || info.TipoProfiloCarico == 3) {
+            if (!modale->has_value()) {
+                TDatiModaliPushover d;
+                std::string errore;
+                const auto file = std::filesystem::temp_directory_path() /
+                                  ("movra_modi_pushover_" + std::to_string(reinterpret_cast<std::uintptr_t>(sef.get())));
+                if (!PreparazioneDatiModaliPushover(*sef, file.string(), d, errore))
+                    d = {};
+                *modale = d;
+            }
+            // Without modes the pattern stays empty and the driver reports
+            // the modal pattern as not available.
+            CombinaRisultati_dynMod2statMod(**modale, nuovo);
+        }
         m = std::move(nuovo);
         return nonPiani;
     };

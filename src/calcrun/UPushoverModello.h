@@ -12,6 +12,7 @@
 #include "platform/corlin/Sef_variabili.h"
 
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverRilasci.h"
 
 namespace nubrel {
@@ -98,6 +99,10 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
 // plane (the model is then left as it was).
 std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
 PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento);
+
+// The modal forces of the push (PreparazioneDatiModaliPushover) on the
+// nodes and masters of the model, which has the solver input's numbering.
+void CombinaRisultati_dynMod2statMod(const TDatiModaliPushover& d, TModelloPushover& m);
 
 // The solver node of a chosen control node (storey, node of the model):
 // the node's own, or a node bound to the master that stands for it; a node

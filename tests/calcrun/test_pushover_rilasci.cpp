@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "../platform/corlin/Modelli.h"
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverModello.h"
 #include "calcrun/UPushoverNodi.h"
 #include "calcrun/UPushoverRilasci.h"
@@ -350,6 +352,46 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
         EXPECT_NEAR(r.SforzoNormaleFinale[terra], -(W1 + W2) / 2, 1e-3 * (W1 + W2));
         EXPECT_NEAR(r.SforzoNormaleIniziale[sopra], -W2 / 2, 1e-3 * W2);
     }
+}
+
+} // namespace test_pushover_rilasci
+
+namespace test_pushover_rilasci {
+
+// A shear-type frame of two equal storeys (rigid floors of mass m on four
+// columns with their tops held against rotation: storey stiffness k). Its
+// first mode, by hand from det(K − ω²M) = 0 with K = k·[[2, −1], [−1, 1]]:
+// ω² = (3 − √5)/2 · k/m and φ2/φ1 = 2 − ω²m/k = (1 + √5)/2. The modal
+// pattern is m·φ: the lower floor takes 0.618 of the upper one's force.
+TEST(PushoverRilasci, ProfiloModaleTelaioShearType)
+{
+    using namespace corlin;
+    TSefInput s = prova::TelaioShearType(2, 2.0, 300);
+    TDatiModaliPushover d;
+    std::string errore;
+    const auto file = std::filesystem::temp_directory_path() / "movra_test_modi_pushover";
+    ASSERT_TRUE(PreparazioneDatiModaliPushover(s, file.string(), d, errore)) << errore;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    auto m = ModelloPushoverDaSefInput(s, TFontePushover{});
+    CombinaRisultati_dynMod2statMod(d, m);
+    ASSERT_EQ(m.Master.size(), 3u);
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    EXPECT_NEAR(m.Master[1].FxModale / m.Master[2].FxModale, r, 1e-6);
+    EXPECT_NEAR(m.Master[1].FyModale / m.Master[2].FyModale, r, 1e-6);
+    // The nodes bound to the floors carry no mass of their own.
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k)
+        EXPECT_EQ(m.Nodi[k].FxModale, 0) << k;
+    // The modes the solver names as mechanisms are known by their number.
+    const std::vector<std::string> avvisi = {
+        "Modo 3 (T = 1.2e+04 s): meccanismo della struttura, gradi di libertà senza rigidezza trattenuti da una "
+        "molla fittizia (nodo 7); il modo non ha significato fisico\nModo 12 (T = 8000 s): meccanismo della "
+        "struttura (nodi 4-5)",
+        "Modo 2: un altro avviso"};
+    EXPECT_EQ(ModiMeccanismo(avvisi), (std::vector<int>{3, 12}));
+    // A solver run that cannot start (no node) gives its message.
+    TSefInput vuoto = prova::Vuoto(1, false);
+    EXPECT_FALSE(PreparazioneDatiModaliPushover(vuoto, file.string(), d, errore));
+    EXPECT_FALSE(errore.empty());
 }
 
 } // namespace test_pushover_rilasci
