@@ -820,7 +820,13 @@ void TPushover::ElementiPareteTamponamenti()
 
 void TPushover::CarichiGravita()
 {
-    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
+    // The gravity loads of the seismic combination: time series 1 and plain
+    // pattern 1, kept constant under the push.
+    constexpr int SerieGravitaNL = 1;
+    C([](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_TimeSerie_Lineare(SerieGravitaNL, 1.0) &&
+               f.Aggiungi_Carico_Plain_Start(SerieGravitaNL, SerieGravitaNL);
+    });
     for (size_t n = 1; n < m_.Nodi.size(); ++n) {
         const auto& nd = m_.Nodi[n];
         if ((nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{}) &&
