@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "../platform/corlin/Modelli.h"
+#include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverModello.h"
@@ -236,14 +237,7 @@ TEST(PushoverRilasci, PortaleConTraveIncernierataACollasso)
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.25f;
         pref.DimensioneFibra = 0.5;
-        TListaMsgErr msg;
-        bool terminato = false;
-        TPushover drv(m, pref, msg, terminato);
-        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
-        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
-        double v = 0;
-        for (const auto& p : corlin::FeCalcolo_Nl_Dati.CurvaCapacita)
-            v = std::max(v, p.Y);
+        const double v = test_pushover_mensola::PiccoTaglio(m, pref);
         const double H = (svincolata ? 2 : 4) * Mp / h;
         EXPECT_NEAR(v, H, 0.02 * H);
     }
