@@ -171,9 +171,10 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         // A node takes ψ2 of its storey; a node left without one, ψ2 of
         // the first member at it.
         const double psi = fonte.Psi2Piano && s.Piano >= 0 ? fonte.Psi2Piano(s.Piano) : psiNodo[k];
-        // Only nodes of the model carry loads of their own.
+        // Every node keeps its loads: the preparation puts the loads of the
+        // walls' edges on nodes that stand for no model node.
         for (const auto& g : gravita) {
-            const double f = s.NodoModello >= 1 ? FattoreCondizioneGravita(g.Tipo, g.TipoUtente, psi) : 0;
+            const double f = FattoreCondizioneGravita(g.Tipo, g.TipoUtente, psi);
             if (f == 0)
                 continue;
             n.CaricoX += f * Componente(s.Forze, g.Pos, 'X');

@@ -296,6 +296,9 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
         s.Nodi[std::size_t(nodo(2, c))].Forze[1].Z = -2000;
         s.Nodi[std::size_t(nodo(2, c))].Forze[5].Z = -9000;
     }
+    // A first-storey node with an imposed force and moment: both times ψ2.
+    s.Nodi[std::size_t(nodo(1, 0))].Forze[3].X = 100;
+    s.Nodi[std::size_t(nodo(1, 0))].Momenti[3].Y = 500;
     TFontePushover fonte;
     fonte.Calcestruzzi.push_back({141, 250, 2.0, 3.5, 0.2, 300000});
     fonte.Acciai.push_back({4500, 5400, 3913, 2e6, 75, false, false});
@@ -317,6 +320,8 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
     EXPECT_NEAR(m.Aste[5].CaricoZ, -33.6, 1e-9);
     EXPECT_NEAR(m.Aste[6].CaricoZ, -37.2, 1e-9);
     EXPECT_NEAR(m.Nodi[std::size_t(nodo(2, 0))].CaricoZ, -2000, 1e-9);
+    EXPECT_NEAR(m.Nodi[std::size_t(nodo(1, 0))].CaricoX, 30, 1e-9);
+    EXPECT_NEAR(m.Nodi[std::size_t(nodo(1, 0))].MomentiGravita[1], 150, 1e-9);
     const double W1 = 33.6 * L, W2 = 37.2 * L + 2 * 2000;
     for (int c = 0; c < 2; ++c) {
         auto& n = m.Nodi[std::size_t(nodo(2, c))];
