@@ -3,6 +3,7 @@
 #include "calcrun/UPushoverFormule.h"
 #include "calcrun/UPushoverNodi.h"
 #include "calcrun/UPushoverPareti.h"
+#include "calcrun/UPushoverRilasci.h"
 #include "calcrun/UPushoverSezioni.h"
 
 #include <algorithm>
@@ -46,6 +47,11 @@ struct TPushover::Stato {
     std::string prefisso;
     std::vector<bool> NodoSuMaster, MasterAttivo;
     std::vector<int> TagElementoNL;     // per member: engine element, 0 none
+    // Per member: the element whose stages and strains stand for its ends
+    // (0: elastic), the engine sections of those ends, and the release
+    // elements of its ends I and J (0 none).
+    std::vector<int> TagElementoRisultatiNL, SezioneControlloIniziale, SezioneControlloFinale;
+    std::vector<std::array<int, 2>> TagRilasciNL;
     std::vector<uint8_t> TipoElementoNL; // 0 beam, 1 column, 2 wall, 3 infill strut
     // Per member: the engine sections of its two ends (0: none).
     std::vector<std::array<int, 2>> sezioni;
@@ -119,7 +125,7 @@ void TPushover::EseguiAnalisiPushover(corlin::TDirAnalisiNL direzione, const std
     if (!Preparazione())
         return;
     try {
-        CalcoloSforziNormali();
+        AnalisiSforziNormali();
         VerificheNodi();
         ModelloFibre();
         PassoGravita();
@@ -155,6 +161,7 @@ bool TPushover::Preparazione()
     std::vector<int> nonPiani;
     if (passi_.PreparaInputPushover)
         nonPiani = passi_.PreparaInputPushover(m_, s_->codiceDir);
+    PreparaRilasciPushover(m_);
     if (passi_.RigidezzaFessurata) {
         bool soloAvviso = false;
         const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
@@ -274,7 +281,7 @@ bool RegolaR(TFeCalcolo_Nl& fe, int tag, const std::array<int, 6>& vincoli, cons
 
 // --- Gravity axial forces: a linear run of the same input ------------------
 
-void TPushover::CalcoloSforziNormali()
+void TPushover::AnalisiSforziNormali()
 {
     Fase(" : Calcolo sforzi normali agenti");
     const size_t na = m_.Aste.size(), nn = m_.Nodi.size();
@@ -302,6 +309,11 @@ void TPushover::CalcoloSforziNormali()
              pre.Aggiungi_VincoloFisso(t, 3) && pre.Aggiungi_VincoloFisso(t, 4) && pre.Aggiungi_VincoloFisso(t, 5);
     }
     std::vector<int> elementi;
+    std::vector<std::array<int, 2>> rilasci(na, {0, 0});
+    std::vector<int> tagNodi(nn);
+    for (size_t n = 0; n < nn; ++n)
+        tagNodi[n] = int(n);
+    int tagMat = int(na + nn), tagSez = 0, tagEle = int(na);
     for (size_t i = 1; i < na && ok; ++i) {
         const auto& a = m_.Aste[i];
         if (!InModelloFibre(m_, a))
@@ -309,6 +321,9 @@ void TPushover::CalcoloSforziNormali()
         bool pil = false;
         const auto v = VettoreTrasformazione(m_, a, pil);
         const auto e = Elastica(m_, a);
+        for (int k = 0; k < 2; ++k)
+            rilasci[i][k] = AggiungiElementoRilascio(pre, ok, m_, int(i), k == 0, tagNodi,
+                                                     {e.E, e.G, e.A, e.Iy, e.Iz, e.J}, 1, v, {tagMat, tagSez, tagEle});
         if (a.Ruolo == TRuoloAstaPushover::Puntone)
             // A strut is pin-ended: an elastic bar of its own material.
             ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
@@ -320,9 +335,12 @@ void TPushover::CalcoloSforziNormali()
         elementi.push_back(int(i));
     }
     ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
-    for (size_t n = 1; n < nn && ok; ++n)
-        if (m_.Nodi[n].CaricoZ != 0)
-            ok = pre.Aggiungi_Carico_Plain_Load(int(n), 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+    for (size_t n = 1; n < nn && ok; ++n) {
+        const auto& nd = m_.Nodi[n];
+        if (nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{})
+            ok = pre.Aggiungi_Carico_Plain_Load(int(n), nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
+                                                nd.MomentiGravita[1], nd.MomentiGravita[2]);
+    }
     for (int i : elementi) {
         const auto& a = m_.Aste[i];
         if (!ok || a.CaricoZ == 0)
@@ -331,8 +349,12 @@ void TPushover::CalcoloSforziNormali()
         VettoreTrasformazione(m_, a, pil);
         // Vertical load of a beam: along its local z (the vertical); of a
         // column: along its axis.
-        ok = pil ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, {i})
-                 : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {i});
+        std::vector<int> caricati{i};
+        for (int r : rilasci[size_t(i)])
+            if (r > 0)
+                caricati.push_back(r);
+        ok = pil ? pre.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, -a.CaricoZ, caricati)
+                 : pre.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
     }
     int codice = 0;
     ok = ok && pre.Aggiungi_Carico_Plain_End() && pre.Definisci_Tipo_Convergenza(1, 1e-8, 10) &&
@@ -365,6 +387,9 @@ void TPushover::VerificheNodi()
     if (!pref_.VerificaNodiNL)
         return;
     Fase(" : Verifiche nodi", false);
+    // The check window's joint phase does not run inside the push: the
+    // joints are checked here on the gravity state alone.
+    msg_.Aggiungi(MessaggioFaseVerNodiStru(), LivelloAvviso);
     ris_.VerificheNodi = VerificheNodiTravePilastro(m_, ris_.SforzoNormaleIniziale, ris_.SforzoNormaleFinale);
     ResistenzeNodoDaVerifiche(m_, ris_.VerificheNodi, ris_.ResistenzeNodo);
     const auto righe = DescrizioneVerificheNodi(ris_.VerificheNodi);
@@ -586,6 +611,10 @@ void TPushover::MaterialiSezioniElementi()
 {
     const size_t na = m_.Aste.size();
     s_->TagElementoNL.assign(na, 0);
+    s_->TagElementoRisultatiNL.assign(na, 0);
+    s_->SezioneControlloIniziale.assign(na, 0);
+    s_->SezioneControlloFinale.assign(na, 0);
+    s_->TagRilasciNL.assign(na, {0, 0});
     s_->TipoElementoNL.assign(na, 0);
     D_.LunghezzeCernieraNL.assign(na, {});
     s_->ContatoreSezioniNL = 0;
@@ -740,21 +769,31 @@ void TPushover::MaterialiSezioniElementi()
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
         const auto lp = D_.LunghezzeCernieraNL[i];
         const auto o = Offset(m_, a);
+        s_->TagElementoRisultatiNL[i] = elastica ? 0 : t;
+        s_->SezioneControlloFinale[i] = 5;
+        C([&](TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]);
+        });
+        // Released ends: their release elements, between the structure's
+        // nodes and the member's release nodes.
+        for (int k = 0; k < 2; ++k)
+            if (s_->fe)
+                s_->TagRilasciNL[i][k] = AggiungiElementoRilascio(
+                    *s_->fe, s_->EsitoCostruzioneNL, m_, int(i), k == 0, D_.TagNodiNL,
+                    {e.E, e.G, e.A, e.Iy, e.Iz, e.J}, tipoTr, v,
+                    {s_->ContatoreTagNL, s_->ContatoreSezioniNL, s_->ContatoreElementiNL});
         if (elastica) {
             // Timber: elastic, as the engine's elastic beam-column.
             C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4],
-                                                      o[5]) &&
-                       f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
+                return f.Aggiungi_Elemento_Beam_Ela_Column(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ], e.A, e.E,
                                                            e.G, e.J, e.Iz, e.Iy, t);
             });
             continue;
         }
         C([&](TFeCalcolo_Nl& f) {
-            return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
-                   f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
+            return f.Aggiungi_Elemento_Beam_Hinges_3D(t, D_.TagNodiNL[a.NodoI], D_.TagNodiNL[a.NodoJ],
                                                       sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
-                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, 0);
+                                                      e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, ParametroCerniereNL);
         });
     }
 }
@@ -810,6 +849,8 @@ void TPushover::ElementiPareteTamponamenti()
         const auto o = OffsetNodiDaMaster(a.NodoI, a.NodoJ);
         s_->TagElementoNL[i] = t;
         s_->TipoElementoNL[i] = 2;
+        s_->TagElementoRisultatiNL[i] = t;
+        s_->SezioneControlloFinale[i] = 5;
         C([&](TFeCalcolo_Nl& f) {
             return f.Aggiungi_Trasformazione_Geom(t, tipoTr, v[0], v[1], v[2], o[0], o[1], o[2], o[3], o[4], o[5]) &&
                    f.Aggiungi_Elemento_Beam_Hinges_3D(t, ni, nj, sz[0], L / 2, sz[1], L / 2, e.E, e.A, e.Iz, e.Iy,
@@ -846,12 +887,22 @@ void TPushover::ElementiPareteTamponamenti()
 
 void TPushover::CarichiGravita()
 {
-    C([](TFeCalcolo_Nl& f) { return f.Aggiungi_TimeSerie_Lineare(1, 1.0) && f.Aggiungi_Carico_Plain_Start(1, 1); });
-    for (size_t n = 1; n < m_.Nodi.size(); ++n)
-        if (m_.Nodi[n].CaricoZ != 0 && D_.TagNodiNL[n] > 0)
+    // The gravity loads of the seismic combination: time series 1 and plain
+    // pattern 1, kept constant under the push.
+    constexpr int SerieGravitaNL = 1;
+    C([](TFeCalcolo_Nl& f) {
+        return f.Aggiungi_TimeSerie_Lineare(SerieGravitaNL, 1.0) &&
+               f.Aggiungi_Carico_Plain_Start(SerieGravitaNL, SerieGravitaNL);
+    });
+    for (size_t n = 1; n < m_.Nodi.size(); ++n) {
+        const auto& nd = m_.Nodi[n];
+        if ((nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{}) &&
+            D_.TagNodiNL[n] > 0)
             C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], 0, 0, m_.Nodi[n].CaricoZ, 0, 0, 0);
+                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], nd.CaricoX, nd.CaricoY, nd.CaricoZ,
+                                                    nd.MomentiGravita[0], nd.MomentiGravita[1], nd.MomentiGravita[2]);
             });
+    }
     for (size_t i = 1; i < m_.Aste.size(); ++i) {
         const auto& a = m_.Aste[i];
         const int t = s_->TagElementoNL[i];
@@ -868,10 +919,16 @@ void TPushover::CarichiGravita()
             if (L > 0)
                 cz = (nj.Z - ni.Z) / L;
         }
+        // The release elements of its ends carry the member's load on
+        // their short length.
+        std::vector<int> caricati{t};
+        for (int r : s_->TagRilasciNL.size() > i ? s_->TagRilasciNL[i] : std::array<int, 2>{})
+            if (r > 0)
+                caricati.push_back(r);
         C([&](TFeCalcolo_Nl& f) {
             return s_->TipoElementoNL[i] == 1 || s_->TipoElementoNL[i] == 2
-                       ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, {t})
-                       : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, {t});
+                       ? f.Aggiungi_Carico_Plain_EleLoadUniform(0, 0, a.CaricoZ * cz, caricati)
+                       : f.Aggiungi_Carico_Plain_EleLoadUniform(0, a.CaricoZ, 0, caricati);
         });
     }
     C([](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_End(); });

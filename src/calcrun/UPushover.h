@@ -105,11 +105,17 @@ struct TNodoPushover {
     std::array<int, 6> Vincoli{};
     std::array<double, 6> Molle{};
     double CaricoZ = 0;             // gravity load (negative down), daN
+    // The other components of the gravity loads (forces daN, moments daN·cm).
+    double CaricoX = 0, CaricoY = 0;
+    std::array<double, 3> MomentiGravita{};
     double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
     // Equivalent static forces of the first mode (or of the modal
     // combination) along X and Y, for the modal patterns.
     double FxModale = 0, FyModale = 0;
     double Massa = 0;               // daN·s²/cm
+    // A node made for an internal release (storey −1): the structure's node
+    // at whose end of the member it stands.
+    int NodoOrigine = 0;
 };
 struct TMasterPushover {
     uint8_t Tipo = 0; // 0 rigid floor, 2 rigid body, 3 part of a rigid body
@@ -174,6 +180,24 @@ struct TAstaPushover {
     double ZonaRigidaI = 0, ZonaRigidaJ = 0;
     // Storeys and grid lines of the two ends in the model (for messages).
     int PianoI = 0, PianoJ = 0, FiloI = 0, FiloJ = 0;
+    // Internal releases of the two ends, per freedom in local axes (ux uy uz
+    // rx ry rz; end I at 2k, end J at 2k + 1): fixity factors, 1 restrained,
+    // 0 released, between them a partial restraint; springs (daN/cm,
+    // daN·cm) when VincIntFattori is false. See UPushoverRilasci.
+    std::array<double, 12> VincInt{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    bool VincIntFattori = true;
+    // Cracked-stiffness factors of the member's seismic state: EA, EI in the
+    // x-z plane, EI in the x-y plane, GJ.
+    std::array<double, 4> ParamRigFes{1, 1, 1, 1};
+};
+
+// A short piece of a member between the structure's node and the member's
+// release node: its release element carries the release's springs.
+struct TSegmentoRilascioPushover {
+    int NodoI = 0, NodoJ = 0; // in the member's direction
+    int Asta = 0;             // the member
+    bool Inizio = true;       // at the member's end I
+    double ZonaRigidaI = 0, ZonaRigidaJ = 0;
 };
 
 // The non-linear solver input of the pushover: entry 0 of every list is a
@@ -197,6 +221,12 @@ struct TModelloPushover {
     // ends on a rigid body are then carried back to their own node.
     bool ZoneRigideNodi = false;
     std::function<double(double)> TempoRitornoDaPGA;
+    // Release nodes of the members' ends I and J (per member, 0 none) and
+    // the release segments (entry 0 a dummy), made once by
+    // PreparaRilasciPushover.
+    std::vector<int> IndNodiZL_Eini, IndNodiZL_Efin;
+    std::vector<TSegmentoRilascioPushover> SegmentiRilascio{1};
+    bool RilasciPreparati = false;
 };
 
 // A beam-column joint checked on the gravity state (see UPushoverNodi).
@@ -264,7 +294,7 @@ private:
     struct Stato;
     void Fase(const std::string& testo, bool pompa = true);
     bool Preparazione();
-    void CalcoloSforziNormali();
+    void AnalisiSforziNormali();
     void VerificheNodi();
     void ModelloFibre();
     void NodiEVincoli();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
 
 namespace calcrun {
 
@@ -169,6 +172,136 @@ std::vector<int> PreparaInputPushover(const TOpzioniInputPushover& o, corlin::TS
         SpostaRisultante(nl, pos, x, o.Eccentricita);
     }
     return nonPiani;
+}
+
+void IncastraFondModello(corlin::TSefInput& sef)
+{
+    const std::size_t nn = std::min<std::size_t>(sef.Nodi.size(), std::size_t(std::max(sef.NumNodi, 0)) + 1);
+    std::vector<bool> fondazione(nn, false);
+    for (std::size_t k = 1; k < nn; ++k) {
+        const auto& n = sef.Nodi[k];
+        fondazione[k] = n.Fondazione || n.Molle != std::array<double, 6>{};
+    }
+    const std::size_t na = std::min<std::size_t>(sef.Aste.size(), std::size_t(std::max(sef.NumAste, 0)) + 1);
+    for (std::size_t i = 1; i < na; ++i) {
+        const auto& a = sef.Aste[i];
+        if (!(a.Fondazione || a.Terreno != 0))
+            continue;
+        for (const int n : {a.NodoI, a.NodoJ})
+            if (n >= 1 && std::size_t(n) < nn)
+                fondazione[std::size_t(n)] = true;
+    }
+    for (std::size_t k = 1; k < nn; ++k)
+        if (fondazione[k]) {
+            sef.Nodi[k].Vincoli = {1, 1, 1, 1, 1, 1};
+            sef.Nodi[k].Molle = {};
+        }
+    // Soil under members and plates no longer takes part.
+    for (std::size_t i = 1; i < na; ++i)
+        sef.Aste[i].Terreno = 0;
+    for (auto& p : sef.Piastre)
+        p.Terreno = 0;
+}
+
+std::vector<int> ModiMeccanismo(const std::vector<std::string>& avvisi)
+{
+    std::vector<int> r;
+    for (const auto& avviso : avvisi) {
+        std::size_t inizio = 0;
+        while (inizio < avviso.size()) {
+            std::size_t fine = avviso.find('\n', inizio);
+            if (fine == std::string::npos)
+                fine = avviso.size();
+            const std::string riga = avviso.substr(inizio, fine - inizio);
+            inizio = fine + 1;
+            if (riga.rfind("Modo ", 0) != 0 || riga.find("meccanismo") == std::string::npos)
+                continue;
+            int n = 0;
+            for (std::size_t k = 5; k < riga.size() && k < 15 && riga[k] >= '0' && riga[k] <= '9'; ++k)
+                n = n * 10 + (riga[k] - '0');
+            if (n > 0)
+                r.push_back(n);
+        }
+    }
+    return r;
+}
+
+bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::string& fileLavoro,
+                                    TDatiModaliPushover& dati, std::string& errore)
+{
+    dati = {};
+    errore.clear();
+    corlin::TSefInput copia;
+    corlin::copiaSefInput(nl, copia);
+    IncastraFondModello(copia);
+    copia.TipoAnalisiH = 2;
+    copia.MassaModaleMinima = 100.0;
+    corlin::TDatiCalcoloSEF calcolo;
+    calcolo.setNomeFileCalcolo(fileLavoro);
+    corlin::TPlot3DDatiGr plot;
+    const bool ok = calcolo.AvviaSalvaCalcolo(copia, nullptr, plot, nullptr, false, nullptr, nullptr);
+    struct Rimuovi {
+        std::string f;
+        ~Rimuovi()
+        {
+            std::error_code ec;
+            std::filesystem::remove(f, ec);
+        }
+    } rimuovi{fileLavoro};
+    if (!ok) {
+        bool avviso = false;
+        corlin::getDescrErrore(copia, calcolo.GetInfoUscita(), errore, avviso);
+        if (errore.empty())
+            errore = "analisi modale non riuscita";
+        return false;
+    }
+    const auto modi = calcolo.GetDatiModi(0);
+    const auto meccanismi = ModiMeccanismo(calcolo.GetInfoUscita().Avvisi);
+    double pX = 0, pY = 0;
+    for (std::size_t k = 1; k < modi.Modi.size(); ++k) {
+        const auto& md = modi.Modi[k];
+        if (!(md.Periodo > 0))
+            continue;
+        if (md.Periodo > PeriodoMeccanismo ||
+            std::find(meccanismi.begin(), meccanismi.end(), int(k)) != meccanismi.end()) {
+            dati.Meccanismi.push_back(int(k));
+            continue;
+        }
+        if (md.MassaPerc[0] > pX) {
+            pX = md.MassaPerc[0];
+            dati.ModoX = int(k);
+        }
+        if (md.MassaPerc[1] > pY) {
+            pY = md.MassaPerc[1];
+            dati.ModoY = int(k);
+        }
+    }
+    if (dati.ModoX == 0 && dati.ModoY == 0) {
+        errore = "nessun modo di vibrare della struttura";
+        return false;
+    }
+    const int nn = std::max(copia.NumNodi, 0), nm = std::max(copia.NumMaster, 0);
+    dati.FxNodi.assign(std::size_t(nn) + 1, 0);
+    dati.FyNodi.assign(std::size_t(nn) + 1, 0);
+    dati.FxMaster.assign(std::size_t(nm) + 1, 0);
+    dati.FyMaster.assign(std::size_t(nm) + 1, 0);
+    auto forza = [&](int modo, int indice, double massa, int gdl) {
+        if (modo == 0 || !(massa > 0))
+            return 0.0;
+        const auto phi = calcolo.GetModoNodo(0, modo, indice);
+        return massa * modi.Modi[std::size_t(modo)].Gamma[std::size_t(gdl)] * phi[std::size_t(gdl)];
+    };
+    for (int k = 1; k <= nn && std::size_t(k) < copia.Nodi.size(); ++k) {
+        const double mk = copia.Nodi[std::size_t(k)].Masse[0];
+        dati.FxNodi[std::size_t(k)] = forza(dati.ModoX, k, mk, 0);
+        dati.FyNodi[std::size_t(k)] = forza(dati.ModoY, k, mk, 1);
+    }
+    for (int k = 1; k <= nm && std::size_t(k) < copia.Master.size(); ++k) {
+        const double mk = copia.Master[std::size_t(k)].Masse[0];
+        dati.FxMaster[std::size_t(k)] = forza(dati.ModoX, nn + k, mk, 0);
+        dati.FyMaster[std::size_t(k)] = forza(dati.ModoY, nn + k, mk, 1);
+    }
+    return true;
 }
 
 } // namespace calcrun

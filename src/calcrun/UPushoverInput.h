@@ -13,6 +13,7 @@
 // A rigid floor whose nodes do not lie on one level cannot be pushed with
 // the floor's in-plane constraint alone: its master is listed and the input
 // is left untouched.
+#include <string>
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
@@ -42,5 +43,34 @@ bool ForzeSismicheNodali(const corlin::TSefInput& sef);
 // floor forces on its nodes, in proportion to their masses); returns the masters whose rigid floor is not plane
 // (empty: the input is ready).
 std::vector<int> PreparaInputPushover(const TOpzioniInputPushover& opzioni, corlin::TSefInput& nl);
+
+// Foundations clamped: every node of a foundation (its own flag, a member
+// on soil or a foundation member, a node with soil springs) is restrained
+// in all six freedoms and its springs dropped, so that the modes of the
+// structure above do not sway on the soil.
+void IncastraFondModello(corlin::TSefInput& sef);
+
+// The modal shapes of the push for the modal patterns, per node and per
+// master (entry 0 unused): the equivalent static forces m·Γ·φ of the mode
+// with the largest participating mass along X (Fx) and of the one along Y
+// (Fy). Modes that are mechanisms of the structure (freedoms the solver
+// held with round-off stiffness: the modes its warnings name, and any
+// period beyond PeriodoMeccanismo) never make a pattern.
+struct TDatiModaliPushover {
+    std::vector<double> FxNodi, FyNodi, FxMaster, FyMaster;
+    int ModoX = 0, ModoY = 0; // the modes used (0: none)
+    std::vector<int> Meccanismi; // the modes left out as mechanisms
+};
+inline constexpr double PeriodoMeccanismo = 1000.0; // s
+
+// The modes that the solver's warnings of a run name as mechanisms ("Modo n
+// (T = ...): meccanismo ...", one per line).
+std::vector<int> ModiMeccanismo(const std::vector<std::string>& avvisi);
+
+// Runs the modal analysis of a copy of `nl` with clamped foundations (into a
+// working file beside `fileLavoro`, deleted afterwards). False with the
+// solver's message in `errore` when the run fails or gives no mode.
+bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::string& fileLavoro,
+                                    TDatiModaliPushover& dati, std::string& errore);
 
 } // namespace calcrun

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverPareti.h"
@@ -39,7 +43,66 @@ template <class D, class S> void CopiaPunto(D& d, const S& s, int posX, int posY
     d.Massa = s.Masse[0];
 }
 
+// A gravity condition: its position and its factor before ψ2 (kind 1) or
+// with ψ2 (kind 2 in the factor's rule).
+struct TCondizioneGravita {
+    int Pos = 0, Tipo = 0, TipoUtente = 0;
+};
+
+std::vector<TCondizioneGravita> CondizioniGravita(const corlin::TSefInput& sef, const TFontePushover& fonte)
+{
+    std::vector<TCondizioneGravita> r;
+    int utente = 0;
+    for (std::size_t i = 1; i < sef.Azioni.size(); ++i) {
+        const int t = sef.Azioni[i].Tipo;
+        int tu = 0;
+        if (t == 9) {
+            ++utente;
+            if (std::size_t(utente) < fonte.TipiAzioniUtente.size())
+                tu = fonte.TipiAzioniUtente[std::size_t(utente)];
+        }
+        // Factor 1 or ψ2 = 1: the condition counts at all.
+        if (FattoreCondizioneGravita(t, tu, 1.0) != 0)
+            r.push_back({int(i), t, tu});
+    }
+    return r;
+}
+
 } // namespace
+
+double FattoreCondizioneGravita(int tipo, int tipoUtente, double psi2)
+{
+    if (tipo == 1 || tipo == 14)
+        return 1;
+    if (tipo == 2)
+        return psi2;
+    if (tipo == 9) {
+        if (tipoUtente == 1 || tipoUtente == 3 || tipoUtente == 8)
+            return 1;
+        if (tipoUtente == 2)
+            return psi2;
+    }
+    return 0;
+}
+
+TSefCopppiaIndiciRigFes getCoppiaIndiciRigFes(const corlin::TSefInput& sef, int tipoAzione, int tipoVerifica)
+{
+    return {PosizioneAzione(sef, tipoAzione), tipoVerifica};
+}
+
+std::array<double, 4> GetParamRigFes(const corlin::TSefInput& sef, const corlin::TSefMatriceI& indici,
+                                     const TSefCopppiaIndiciRigFes& coppia)
+{
+    if (coppia.Azione < 0 || std::size_t(coppia.Azione) >= indici.size() || coppia.TipoVerifica < 0)
+        return {1, 1, 1, 1};
+    const auto& riga = indici[std::size_t(coppia.Azione)];
+    if (std::size_t(coppia.TipoVerifica) >= riga.size())
+        return {1, 1, 1, 1};
+    const int k = riga[std::size_t(coppia.TipoVerifica)];
+    if (k < 1 || std::size_t(k) >= sef.ParamRigFes.size())
+        return {1, 1, 1, 1};
+    return sef.ParamRigFes[std::size_t(k)].F;
+}
 
 bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& xc, double& yc)
 {
@@ -79,15 +142,8 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     m.PuntoniTamponamenti = fonte.PuntoniTamponamenti;
     m.ZoneRigideNodi = fonte.ZoneRigideNodi;
     const int posX = PosizioneAzione(sef, 4), posY = PosizioneAzione(sef, 5);
-    // Gravity conditions with their kind's factor (ψ2 applied per member).
-    std::vector<std::pair<int, bool>> gravita; // position, quasi-permanent
-    for (std::size_t i = 1; i < sef.Azioni.size(); ++i) {
-        const int t = sef.Azioni[i].Tipo;
-        if (t == 1 || t == 14)
-            gravita.push_back({int(i), false});
-        else if (t == 2)
-            gravita.push_back({int(i), true});
-    }
+    const auto gravita = CondizioniGravita(sef, fonte);
+    const auto coppiaRigFes = getCoppiaIndiciRigFes(sef, 4, 0);
     const std::size_t nn = std::min<std::size_t>(sef.Nodi.size(), std::size_t(std::max(sef.NumNodi, 0)) + 1);
     const std::size_t nm = std::min<std::size_t>(sef.Master.size(), std::size_t(std::max(sef.NumMaster, 0)) + 1);
     const std::size_t na = std::min<std::size_t>(sef.Aste.size(), std::size_t(std::max(sef.NumAste, 0)) + 1);
@@ -112,8 +168,22 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         TNodoPushover n;
         CopiaPunto(n, s, posX, posY);
         n.Master = s.Master >= 0 && std::size_t(s.Master) < nm ? s.Master : 0;
-        for (const auto& [pos, qp] : gravita)
-            n.CaricoZ += (qp ? psiNodo[k] : 1.0) * Componente(s.Forze, pos, 'Z');
+        // A node takes ψ2 of its storey; a node left without one, ψ2 of
+        // the first member at it.
+        const double psi = fonte.Psi2Piano && s.Piano >= 0 ? fonte.Psi2Piano(s.Piano) : psiNodo[k];
+        // Every node keeps its loads: the preparation puts the loads of the
+        // walls' edges on nodes that stand for no model node.
+        for (const auto& g : gravita) {
+            const double f = FattoreCondizioneGravita(g.Tipo, g.TipoUtente, psi);
+            if (f == 0)
+                continue;
+            n.CaricoX += f * Componente(s.Forze, g.Pos, 'X');
+            n.CaricoY += f * Componente(s.Forze, g.Pos, 'Y');
+            n.CaricoZ += f * Componente(s.Forze, g.Pos, 'Z');
+            n.MomentiGravita[0] += f * Componente(s.Momenti, g.Pos, 'X');
+            n.MomentiGravita[1] += f * Componente(s.Momenti, g.Pos, 'Y');
+            n.MomentiGravita[2] += f * Componente(s.Momenti, g.Pos, 'Z');
+        }
         pianoMax = std::max(pianoMax, s.Piano);
         m.Nodi.push_back(n);
     }
@@ -149,11 +219,17 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         }
         if (a.Ruolo != TRuoloAstaPushover::Telaio && !(a.Elastica.E > 0 && a.Elastica.A > 0))
             a.Tipo = 3;
-        const double psi = fonte.Psi2 ? fonte.Psi2(int(i)) : 0;
-        for (const auto& [pos, qp] : gravita)
-            if (pos < int(s.CarichiGlobali.size())) {
-                const auto& c = s.CarichiGlobali[std::size_t(pos)];
-                a.CaricoZ += (qp ? psi : 1.0) * (c.Zi + c.Zf) / 2;
+        a.VincInt = s.VincInt.V;
+        a.VincIntFattori = s.VincIntFattori;
+        a.ParamRigFes = GetParamRigFes(sef, s.RigFes, coppiaRigFes);
+        // A wall member takes ψ2 of its wall's storey.
+        const double psi = a.Ruolo == TRuoloAstaPushover::Muro && fonte.Psi2Piano ? fonte.Psi2Piano(a.Muro.Piano)
+                           : fonte.Psi2                                          ? fonte.Psi2(int(i))
+                                                                                 : 0;
+        for (const auto& g : gravita)
+            if (g.Pos < int(s.CarichiGlobali.size())) {
+                const auto& c = s.CarichiGlobali[std::size_t(g.Pos)];
+                a.CaricoZ += FattoreCondizioneGravita(g.Tipo, g.TipoUtente, psi) * (c.Zi + c.Zf) / 2;
             }
         m.Aste.push_back(a);
     }
@@ -306,6 +382,18 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
     std::vector<int> astaModello;
     for (const auto& a : nl.Aste)
         astaModello.push_back(a.AstaModello);
+    f.Psi2Piano = [m](int piano) {
+        const auto& dg = m->DatiGenModello;
+        if (piano < 0 || std::size_t(piano) >= dg.StrutturaDatiGenerali.DestinazioniUso.size())
+            return 0.0;
+        return double(dg.getValDestUso(piano).Psi2);
+    };
+    {
+        const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
+        f.TipiAzioniUtente.assign(std::size_t(nubrel::MaxAzioniUtente) + 1, 0);
+        for (int k = 1; k <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++k)
+            f.TipiAzioniUtente[std::size_t(k)] = az.Tipi[k];
+    }
     f.Psi2 = [m, numAste, astaModello](int i) {
         if (i < 1 || i >= int(astaModello.size()))
             return 0.0;
@@ -318,6 +406,18 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         return double(m->DatiGenModello.getValDestUso(piano).Psi2);
     };
     return f;
+}
+
+void CombinaRisultati_dynMod2statMod(const TDatiModaliPushover& d, TModelloPushover& m)
+{
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
+        m.Nodi[k].FxModale = k < d.FxNodi.size() ? d.FxNodi[k] : 0;
+        m.Nodi[k].FyModale = k < d.FyNodi.size() ? d.FyNodi[k] : 0;
+    }
+    for (std::size_t k = 1; k < m.Master.size(); ++k) {
+        m.Master[k].FxModale = k < d.FxMaster.size() ? d.FxMaster[k] : 0;
+        m.Master[k].FyModale = k < d.FyMaster.size() ? d.FyMaster[k] : 0;
+    }
 }
 
 int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int piano, int& nodo)
@@ -365,7 +465,11 @@ std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
 PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento)
 {
     auto sef = std::make_shared<const corlin::TSefInput>(nl);
-    return [sef, fonte = std::move(fonte), eccentricitaPercento](TModelloPushover& m, corlin::TDirAnalisiNL dir) {
+    // The modes do not change with the direction: one modal run for all
+    // the analyses with a modal pattern.
+    auto modale = std::make_shared<std::optional<TDatiModaliPushover>>();
+    return [sef, modale, fonte = std::move(fonte), eccentricitaPercento](TModelloPushover& m,
+                                                                          corlin::TDirAnalisiNL dir) {
         corlin::TSefInput copia = *sef;
         const auto& info = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[dir];
         TOpzioniInputPushover o;
@@ -376,6 +480,20 @@ PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, dou
         TModelloPushover nuovo = ModelloPushoverDaSefInput(copia, fonte);
         nuovo.Spettri = m.Spettri;
         nuovo.TempoRitornoDaPGA = m.TempoRitornoDaPGA;
+        if (info.TipoProfiloCarico == 2 || info.TipoProfiloCarico == 3) {
+            if (!modale->has_value()) {
+                TDatiModaliPushover d;
+                std::string errore;
+                const auto file = std::filesystem::temp_directory_path() /
+                                  ("movra_modi_pushover_" + std::to_string(reinterpret_cast<std::uintptr_t>(sef.get())));
+                if (!PreparazioneDatiModaliPushover(*sef, file.string(), d, errore))
+                    d = {};
+                *modale = d;
+            }
+            // Without modes the pattern stays empty and the driver reports
+            // the modal pattern as not available.
+            CombinaRisultati_dynMod2statMod(**modale, nuovo);
+        }
         m = std::move(nuovo);
         return nonPiani;
     };

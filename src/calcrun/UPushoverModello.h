@@ -12,6 +12,8 @@
 #include "platform/corlin/Sef_variabili.h"
 
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverInput.h"
+#include "calcrun/UPushoverRilasci.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -28,6 +30,12 @@ struct TFontePushover {
     std::function<bool(int asta, const corlin::TSefAsta&, TSezioneCAPushover&)> Sezione;
     // The quasi-permanent factor ψ2 of a member's loads (by its solver index).
     std::function<double(int asta)> Psi2;
+    // ψ2 of a storey's use (nodes, and the walls by their storey).
+    std::function<double(int piano)> Psi2Piano;
+    // Kinds of the user load conditions 1..20 (entry 0 unused): 1
+    // permanent, 2 imposed, 3 non-structural permanent, 8 a further
+    // permanent one; the others (wind, snow, ...) are no gravity load.
+    std::vector<uint8_t> TipiAzioniUtente;
     // The wall a wall member (negative model member number) stands for;
     // false: the member stays out of the fibre model.
     std::function<bool(int asta, const corlin::TSefAsta&, TMuroPushover&)> Muro;
@@ -39,10 +47,25 @@ struct TFontePushover {
     std::vector<TAcciaioPushover> Acciai{1};
 };
 
-// Gravity loads: conditions of kinds 1 and 14 with factor 1, of kind 2 with
-// ψ2 (node forces along Z and the members' vertical distributed loads,
-// taken as uniform at the mean of their two ends). Seismic pattern: the
-// static forces of the conditions of kinds 4 (X) and 5 (Y).
+// The factor of a load condition in the gravity loads of the seismic
+// combination: 1 for permanent loads (kinds 1 and 14, user kinds 1, 3 and
+// 8), ψ2 for imposed ones (kind 2, user kind 2), 0 for all others. A user
+// condition (kind 9) is told by its user kind.
+double FattoreCondizioneGravita(int tipo, int tipoUtente, double psi2);
+
+// The cracked-stiffness set that the release springs take: the first
+// seismic condition of a kind (4 = X) under a check kind, and a member's
+// factors for that pair (all 1 when it has none).
+TSefCopppiaIndiciRigFes getCoppiaIndiciRigFes(const corlin::TSefInput& sef, int tipoAzione, int tipoVerifica);
+std::array<double, 4> GetParamRigFes(const corlin::TSefInput& sef, const corlin::TSefMatriceI& indici,
+                                     const TSefCopppiaIndiciRigFes& coppia);
+
+// Gravity loads (FattoreCondizioneGravita): the six components of the
+// nodes' loads with ψ2 of the node's storey, the members' vertical
+// distributed loads (uniform at the mean of their two ends) with ψ2 of the
+// member's storey. Seismic pattern: the static forces of the conditions of
+// kinds 4 (X) and 5 (Y). Internal releases and the cracked-stiffness factors
+// of the seismic state pass to the members.
 TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const TFontePushover& fonte);
 
 // The building model as the source of the fibre model: the concretes and
@@ -76,6 +99,10 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
 // plane (the model is then left as it was).
 std::function<std::vector<int>(TModelloPushover&, corlin::TDirAnalisiNL)>
 PassoPreparaInputPushover(const corlin::TSefInput& nl, TFontePushover fonte, double eccentricitaPercento);
+
+// The modal forces of the push (PreparazioneDatiModaliPushover) on the
+// nodes and masters of the model, which has the solver input's numbering.
+void CombinaRisultati_dynMod2statMod(const TDatiModaliPushover& d, TModelloPushover& m);
 
 // The solver node of a chosen control node (storey, node of the model):
 // the node's own, or a node bound to the master that stands for it; a node

@@ -1,5 +1,7 @@
 #include "calcrun/UPushoverNodi.h"
 
+#include "calcrun/UPushoverRilasci.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -35,6 +37,12 @@ void AreeFerriTrave(const TSezioneCAPushover& s, double& sopra, double& sotto)
 
 } // namespace
 
+std::string MessaggioFaseVerNodiStru()
+{
+    return "Verifica dei nodi strutturali della finestra delle verifiche (fase " + std::to_string(FaseVerNodiStru) +
+           ") non eseguita: nodi trave-pilastro verificati sui soli carichi verticali";
+}
+
 double ResistenzaTaglioNodo(double N, double Ag, double fc)
 {
     if (!(Ag > 0) || !(fc > 0))
@@ -58,16 +66,19 @@ std::vector<TVerificaNodoPushover> VerificheNodiTravePilastro(const TModelloPush
         const auto& a = m.Aste[i];
         if (!AstaTelaioNodo(m, a))
             continue;
+        // A released end stands a little inside the member: the joint is the
+        // structure's node.
+        const int ni = NodoStruttura(m, a.NodoI), nj = NodoStruttura(m, a.NodoJ);
         if (AstaVerticaleNodo(m, a)) {
-            const bool suI = m.Nodi[size_t(a.NodoI)].Z > m.Nodi[size_t(a.NodoJ)].Z;
-            const int alto = suI ? a.NodoI : a.NodoJ, basso = suI ? a.NodoJ : a.NodoI;
+            const bool suI = m.Nodi[size_t(ni)].Z > m.Nodi[size_t(nj)].Z;
+            const int alto = suI ? ni : nj, basso = suI ? nj : ni;
             if (sotto[size_t(alto)] == 0)
                 sotto[size_t(alto)] = int(i);
             if (sopra[size_t(basso)] == 0)
                 sopra[size_t(basso)] = int(i);
         } else {
-            travi[size_t(a.NodoI)].push_back(int(i));
-            travi[size_t(a.NodoJ)].push_back(int(i));
+            travi[size_t(ni)].push_back(int(i));
+            travi[size_t(nj)].push_back(int(i));
         }
     }
     std::vector<TVerificaNodoPushover> r;
@@ -85,7 +96,7 @@ std::vector<TVerificaNodoPushover> VerificheNodiTravePilastro(const TModelloPush
         const size_t s = size_t(sopra[n]);
         if (s > 0 && s < sforzoIniziale.size() && s < sforzoFinale.size())
             // The axial force at the end of the column above that lies on the joint.
-            v.N = -(m.Aste[s].NodoI == int(n) ? sforzoIniziale[s] : sforzoFinale[s]);
+            v.N = -(NodoStruttura(m, m.Aste[s].NodoI) == int(n) ? sforzoIniziale[s] : sforzoFinale[s]);
         // Column faces: H along the angle's direction, B across it.
         const double ang = c.Angolo * std::numbers::pi / 180;
         const double latoX = std::abs(c.Sezione.H * std::cos(ang)) + std::abs(c.Sezione.B * std::sin(ang));
@@ -96,13 +107,18 @@ std::vector<TVerificaNodoPushover> VerificheNodiTravePilastro(const TModelloPush
         const auto& nd = m.Nodi[n];
         for (int t : travi[n]) {
             const auto& b = m.Aste[size_t(t)];
-            const auto& altro = m.Nodi[size_t(b.NodoI == int(n) ? b.NodoJ : b.NodoI)];
+            const bool inizio = NodoStruttura(m, b.NodoI) == int(n);
+            const auto& altro = m.Nodi[size_t(NodoStruttura(m, inizio ? b.NodoJ : b.NodoI))];
             const double dx = altro.X - nd.X, dy = altro.Y - nd.Y;
             const bool lungoX = std::abs(dx) >= std::abs(dy);
             const int f = lungoX ? (dx < 0 ? 0 : 1) : (dy < 0 ? 2 : 3);
             const double lato = lungoX ? latoY : latoX;
             if (b.Sezione.B >= 0.75 * lato)
                 faccia[size_t(f)] = true;
+            // A beam whose end is released in bending brings no bar force
+            // into the joint.
+            if (presenzaVincInt(5, inizio, b) || presenzaVincInt(6, inizio, b))
+                continue;
             const int ia = std::clamp(b.Sezione.Acciaio, 0, int(m.Acciai.size()) - 1);
             double as = 0, ai = 0;
             AreeFerriTrave(b.Sezione, as, ai);
@@ -141,7 +157,7 @@ void ResistenzeNodoDaVerifiche(const TModelloPushover& m, const std::vector<TVer
         const auto& a = m.Aste[i];
         if (!AstaTelaioNodo(m, a) || a.AstaModello <= 0)
             continue;
-        const auto* v = perNodo[size_t(a.NodoJ)];
+        const auto* v = perNodo[size_t(NodoStruttura(m, a.NodoJ))];
         if (!v || v->Confinato)
             continue;
         resistenze[i][2] = float(v->VResX);

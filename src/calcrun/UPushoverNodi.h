@@ -24,6 +24,12 @@
 namespace calcrun {
 
 
+// The check window's phase of the beam-column joints, and the message that
+// tells the run it did not take part: the driver checks the joints itself
+// (VerificheNodiTravePilastro) on the gravity state of the pre-run.
+inline constexpr int FaseVerNodiStru = 11;
+std::string MessaggioFaseVerNodiStru();
+
 // Shear resistance of an unconfined joint (N compression positive, daN;
 // Ag cm²; fc daN/cm²); 0 when the joint cannot carry any shear.
 double ResistenzaTaglioNodo(double N, double Ag, double fc);

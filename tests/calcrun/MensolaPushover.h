@@ -1,7 +1,7 @@
 #pragma once
-// A cantilever column of the pushover tests: fixed at its foot, pushed at
-// its top along X under a vertical load, and the peak base shear of its
-// capacity curve.
+// A cantilever column of the pushover tests: fixed at its foot, out-of-plane
+// freedoms held, pushed along X at its top by a unit static force under a
+// vertical load; and the peak base shear of its capacity curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,24 +11,18 @@
 
 namespace calcrun::prova {
 
-// Concrete C25/30 with a parabola-rectangle law (no softening), B450C bars
-// of ultimate strain `euAcciaio` (‰), S275; the member `asta` from the foot
-// (node 1) to the top (node 2) `h` cm higher, which carries `carico` daN.
-inline TModelloPushover MensolaPushover(const TAstaPushover& asta, double h, double carico = 100,
-                                        double euAcciaio = 75)
+// The column `asta` of the model `m` (its materials already given) from
+// (0, 0, 0) to (0, 0, h), with the vertical load caricoZ at the top (daN,
+// upward positive).
+inline TModelloPushover Mensola(TModelloPushover m, const TAstaPushover& asta, double h, double caricoZ)
 {
-    const double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
-    TModelloPushover m;
-    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5});
-    m.Acciai.push_back({4500, 4500, Fyd, Es, euAcciaio, false, false});
-    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
     for (int p = 0; p <= 1; ++p) {
         TNodoPushover n;
         n.Z = p * h;
         n.Piano = p;
         n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
         if (p == 1) {
-            n.CaricoZ = -carico;
+            n.CaricoZ = caricoZ;
             n.Massa = 1;
             n.FxSismica = 1;
         }
@@ -42,6 +36,20 @@ inline TModelloPushover MensolaPushover(const TAstaPushover& asta, double h, dou
     a.Pilastro = true;
     m.Aste.push_back(a);
     return m;
+}
+
+// The same column with concrete C25/30 of a parabola-rectangle law (no
+// softening), B450C bars of ultimate strain `euAcciaio` (‰) and S275,
+// carrying `carico` daN downward.
+inline TModelloPushover MensolaPushover(const TAstaPushover& asta, double h, double carico = 100,
+                                        double euAcciaio = 75)
+{
+    const double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
+    TModelloPushover m;
+    m.Calcestruzzi.push_back({Fcd, 250, 2.0, 3.5, 1.0, 3.1e5});
+    m.Acciai.push_back({4500, 4500, Fyd, Es, euAcciaio, false, false});
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    return Mensola(std::move(m), asta, h, -carico);
 }
 
 // The peak base shear of a push along +X; no error message.

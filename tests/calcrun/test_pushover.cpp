@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "MensolaPushover.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverModello.h"
@@ -717,28 +718,11 @@ TEST(Pushover, MensolaInAcciaio)
     // the profile about its strong axis, its height along X).
     const double Mp = (2 * 20 * 1.5 * 9.25 + 0.9 * 17 * 17 / 4) * 2750;
     for (double zona : {0.0, 50.0}) {
-        TModelloPushover m;
-        m.Acciai.push_back({4500, 5400, 4500, 2e6, 75, false, false});
+        TModelloPushover acciai;
+        acciai.Acciai.push_back({4500, 5400, 4500, 2e6, 75, false, false});
         // fu = fy: no hardening, so that the plastic moment is the ceiling.
-        m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
-        for (int p = 0; p <= 1; ++p) {
-            TNodoPushover n;
-            n.Z = p * h;
-            n.Piano = p;
-            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
-            if (p == 1) {
-                n.CaricoZ = -1000;
-                n.Massa = 1;
-                n.FxSismica = 1;
-            }
-            m.Nodi.push_back(n);
-        }
-        m.NumPiani = 1;
-        m.MassePiano = {0, 1};
+        acciai.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
         TAstaPushover a;
-        a.NodoI = 1;
-        a.NodoJ = 2;
-        a.Pilastro = true;
         a.Materiale = 2;
         a.ZonaRigidaI = zona;
         a.Profilo.Tipo = 3;
@@ -746,18 +730,11 @@ TEST(Pushover, MensolaInAcciaio)
         a.Profilo.d = {20, 20, 20, 0.9, 1.5, 1.5};
         a.Profilo.xG = 10;
         a.Profilo.yG = 10;
-        m.Aste.push_back(a);
+        auto m = calcrun::prova::Mensola(acciai, a, h, -1000);
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.25f;
         pref.DimensioneFibra = 0.5;
-        TListaMsgErr msg;
-        bool terminato = false;
-        TPushover drv(m, pref, msg, terminato);
-        drv.EseguiAnalisiPushover(DirezioneX(), "");
-        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
-        double vPicco = 0;
-        for (const auto& p : Dati().CurvaCapacita)
-            vPicco = std::max(vPicco, p.Y);
+        const double vPicco = calcrun::prova::PiccoTaglioPushover(m, pref);
         EXPECT_NEAR(vPicco, Mp / (h - zona), 0.02 * Mp / (h - zona)) << zona;
     }
 }

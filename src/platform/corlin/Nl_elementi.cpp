@@ -317,6 +317,25 @@ Eigen::Matrix<double, 6, 6> ElementoCerniere::B(int estremo) const
     return b;
 }
 
+bool ElementoCerniere::FlessibilitaDiagonale(const Eigen::Ref<const Eigen::MatrixXd>& k, const int* idx, M6& f)
+{
+    // Uncoupled springs (an aggregated section without a base, as the
+    // release elements have) invert one by one: their stiffnesses may span
+    // many orders of magnitude (a released spring beside a blocked one),
+    // which no conditioning test of the whole matrix would accept.
+    const auto n = k.rows();
+    for (Eigen::Index r = 0; r < n; ++r)
+        for (Eigen::Index c = 0; c < n; ++c)
+            if (r != c && k(r, c) != 0)
+                return false;
+    for (Eigen::Index r = 0; r < n; ++r)
+        if (!(k(r, r) > 0) || !std::isfinite(k(r, r)))
+            return false;
+    for (Eigen::Index r = 0; r < n; ++r)
+        f(idx[r], idx[r]) = 1 / k(r, r);
+    return true;
+}
+
 void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
 {
     f = fe_;
@@ -339,6 +358,8 @@ void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
             if (r == c)
                 scala = std::max(scala, std::abs(k(r, c)));
         }
+    if (FlessibilitaDiagonale(k, idx, f))
+        return;
     Eigen::FullPivLU<MatriceAttive> lu(k);
     if (!(lu.rank() == n && lu.rcond() > 1e-14)) {
         // A section that has lost all stiffness on a component (every fibre

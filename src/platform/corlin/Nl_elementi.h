@@ -187,6 +187,7 @@ public:
 private:
     Eigen::Matrix<double, 6, 6> B(int estremo) const;
     void Flessibilita(const Sezione& s, M6& f) const;
+    static bool FlessibilitaDiagonale(const Eigen::Ref<const Eigen::MatrixXd>& k, const int* idx, M6& f);
     CaricoBase w_;
     std::unique_ptr<Sezione> s_[2];
     double Lp_[2];

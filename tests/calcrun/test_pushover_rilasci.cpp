@@ -1,0 +1,396 @@
+// Internal releases of the pushover's fibre model, gravity loads of the
+// seismic combination and the gravity axial forces of the pre-run:
+// - a beam clamped at one end and pinned at the other by a release, pushed
+//   across at mid-span, against the linear solver and the closed forms;
+// - a steel portal whose beam is pinned to the columns by releases, pushed
+//   to collapse, against the plastic mechanism worked by hand;
+// - the gravity loads of two storeys of different use and the axial forces
+//   of their columns against the tributary loads counted by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "../platform/corlin/Modelli.h"
+#include "MensolaPushover.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverInput.h"
+#include "calcrun/UPushoverModello.h"
+#include "calcrun/UPushoverNodi.h"
+#include "calcrun/UPushoverRilasci.h"
+#include "platform/corlin/Sef_calcolo_00.h"
+
+using namespace calcrun;
+
+namespace test_pushover_rilasci {
+
+constexpr double E = 300000, G = 125000, Lato = 30; // a square timber-like elastic section
+constexpr double I = Lato * Lato * Lato * Lato / 12;
+
+// Stiffness of the first step of the push: base shear over control displacement.
+double RigidezzaIniziale()
+{
+    const auto& c = corlin::FeCalcolo_Nl_Dati.CurvaCapacita;
+    for (const auto& p : c)
+        if (p.X > 1e-6)
+            return p.Y / p.X;
+    return 0;
+}
+
+// The beam along X, clamped at x = 0 and at x = L, with a node at mid-span
+// free to move along Y; the second half's end J carries `vincolo` as the
+// fixity factor of the rotation about local z (the plane of the push).
+TModelloPushover Trave(double L, double vincolo)
+{
+    TModelloPushover m;
+    for (int k = 0; k < 3; ++k) {
+        TNodoPushover n;
+        n.X = k * L / 2;
+        n.Piano = k == 1 ? 1 : 0;
+        n.Vincoli = k == 1 ? std::array<int, 6>{0, 0, 1, 1, 1, 0} : std::array<int, 6>{1, 1, 1, 1, 1, 1};
+        if (k == 1) {
+            n.Massa = 1;
+            n.FySismica = 1;
+        }
+        m.Nodi.push_back(n);
+    }
+    m.NumPiani = 1;
+    m.MassePiano = {0, 1};
+    for (int k = 0; k < 2; ++k) {
+        TAstaPushover a;
+        a.NodoI = 1 + k;
+        a.NodoJ = 2 + k;
+        a.Materiale = 3; // elastic
+        a.ModuloElastico = E;
+        a.ModuloTaglio = G;
+        a.Sezione.B = a.Sezione.H = Lato;
+        if (k == 1)
+            a.VincInt[2 * 5 + 1] = vincolo;
+        m.Aste.push_back(a);
+    }
+    return m;
+}
+
+// The same beam in the linear solver: stiffness under a force at mid-span.
+double RigidezzaLineare(double L, double vincolo)
+{
+    using namespace corlin;
+    TSefInput s = prova::Vuoto(1, false);
+    s.Sezioni[1].E = E;
+    s.Sezioni[1].G = G;
+    s.Sezioni[1].Geo = {Lato * Lato, 0, I, I, 0.141 * std::pow(Lato, 4), 0, 0};
+    prova::Nodo(s, 0, 0, 0, true);
+    const int c = prova::Nodo(s, L / 2, 0, 0);
+    prova::Nodo(s, L, 0, 0, true);
+    s.Nodi[std::size_t(c)].Vincoli = {0, 0, 1, 1, 1, 0};
+    prova::Asta(s, 1, 2);
+    prova::Asta(s, 2, 3);
+    s.Aste[2].VincInt.Fin(5) = vincolo;
+    const double F = 1000;
+    s.Nodi[std::size_t(c)].Forze[1].Y = F;
+    const auto r = Calcolazione(s);
+    EXPECT_EQ(r.Esito.Codice, 0);
+    return F / r.Spostamenti[1][std::size_t(c)][1];
+}
+
+TEST(PushoverRilasci, TraveConSvincoloControSolutoreLineare)
+{
+    const double L = 600, EI = E * I;
+    struct Caso {
+        const char* nome;
+        double vincolo, chiusa; // fixity factor; closed-form stiffness (0: none)
+    } casi[] = {
+        {"incastro", 1.0, 192 * EI / std::pow(L, 3)},
+        {"cerniera", 0.0, 768 * EI / (7 * std::pow(L, 3))},
+        {"incastro parziale 0.5", 0.5, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto m = Trave(L, c.vincolo);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 2;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, false, 1, 1, 0), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+        const double k = RigidezzaIniziale(), kLin = RigidezzaLineare(L, c.vincolo);
+        EXPECT_NEAR(k, kLin, 0.01 * kLin);
+        if (c.chiusa > 0)
+            EXPECT_NEAR(kLin, c.chiusa, 1e-6 * c.chiusa);
+        // A release makes its node and segment; a restrained end none.
+        EXPECT_EQ(m.SegmentiRilascio.size(), c.vincolo < 1 ? 2u : 1u);
+    }
+}
+
+TEST(PushoverRilasci, NodiESegmentiDiRilascio)
+{
+    auto m = Trave(600, 0.0);
+    m.Aste[2].ZonaRigidaJ = 20;
+    PreparaRilasciPushover(m);
+    ASSERT_EQ(m.Nodi.size(), 5u);
+    const auto& r = m.Nodi[4];
+    // 1 % of the flexible length (280 cm), at most 1 cm, inside the rigid zone.
+    EXPECT_NEAR(r.X, 600 - 20 - 1, 1e-9);
+    EXPECT_EQ(r.Piano, -1);
+    EXPECT_EQ(r.NodoOrigine, 3);
+    EXPECT_EQ(NodoStruttura(m, 4), 3);
+    EXPECT_EQ(m.Aste[2].NodoJ, 4);
+    EXPECT_EQ(m.Aste[2].ZonaRigidaJ, 0);
+    EXPECT_EQ(m.IndNodiZL_Efin[2], 4);
+    EXPECT_EQ(GetIndiceZLEstremo(false, m, 2, m.IndNodiZL_Efin), 1);
+    EXPECT_EQ(GetIndiceZLEstremo(true, m, 2, m.IndNodiZL_Eini), 0);
+    const auto& s = m.SegmentiRilascio[1];
+    EXPECT_EQ(s.NodoI, 4);
+    EXPECT_EQ(s.NodoJ, 3);
+    EXPECT_EQ(s.ZonaRigidaJ, 20);
+    // A second preparation changes nothing.
+    PreparaRilasciPushover(m);
+    EXPECT_EQ(m.Nodi.size(), 5u);
+    // The springs: the released rotation the least stiffness, the others blocked.
+    TElasticaPushover e{E, G, 900, 1000, I, I};
+    const auto molle = MolleRilascio(m.Aste[2], e, false, 280, 1);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(molle.Rigidezza[k], TMolleRilascio::Gdl[k] == 6 ? double(RigidezzaMinimaMollaNL)
+                                                                   : RigidezzaBloccataNL)
+            << k;
+}
+
+TEST(PushoverRilasci, VincoliInterniDaMolle)
+{
+    // A spring of 3EI/L on the rotation is a fixity factor of 1/2, as in the
+    // linear solver; a spring beyond its bound a full restraint.
+    std::array<double, 12> g{};
+    g.fill(corlin::VincInternoMax);
+    const double L = 400, EIz = E * I;
+    g[2 * 5] = 3 * EIz / L;
+    g[2 * 4 + 1] = 0;
+    const auto v = getValoreVincoliInterni({1, 1, 1, 1}, false, E, G, 900, 1000, I, I, L, g);
+    EXPECT_NEAR(v.Ini(5), 0.5, 1e-12);
+    EXPECT_EQ(v.Fin(4), 0);
+    EXPECT_EQ(v.Ini(0), 1);
+    // Halving the bending stiffness (cracked) halves the reference: 2/3.
+    const auto f = getValoreVincoliInterni({1, 1, 0.5, 1}, false, E, G, 900, 1000, I, I, L, g);
+    EXPECT_NEAR(f.Ini(5), 2.0 / 3.0, 1e-12);
+}
+
+// One bay in the X-Z plane: HE 200 B columns (S275, no hardening) fixed at
+// the base, a stiff elastic beam; out-of-plane freedoms held.
+TModelloPushover Portale(double L, double h, bool svincolata)
+{
+    TModelloPushover m;
+    m.Acciai.push_back({4500, 5400, 4500, 2e6, 75, false, false});
+    m.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+    for (int p = 0; p <= 1; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TNodoPushover n;
+            n.X = c * L;
+            n.Z = p * h;
+            n.Piano = p;
+            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+            if (p == 1) {
+                n.CaricoZ = -1000;
+                n.Massa = 1;
+                n.FxSismica = 1;
+            }
+            m.Nodi.push_back(n);
+        }
+    m.NumPiani = 1;
+    m.MassePiano = {0, 2};
+    for (int c = 0; c < 2; ++c) {
+        TAstaPushover a;
+        a.NodoI = 1 + c;
+        a.NodoJ = 3 + c;
+        a.Pilastro = true;
+        a.Materiale = 2;
+        a.Profilo.Tipo = 3;
+        a.Profilo.d = {20, 20, 20, 0.9, 1.5, 1.5};
+        a.Profilo.xG = 10;
+        a.Profilo.yG = 10;
+        m.Aste.push_back(a);
+    }
+    TAstaPushover t;
+    t.NodoI = 3;
+    t.NodoJ = 4;
+    t.Materiale = 3;
+    t.ModuloElastico = 3e6;
+    t.ModuloTaglio = 1e6;
+    t.Sezione.B = 40;
+    t.Sezione.H = 100;
+    if (svincolata) // the rotation in the frame's plane (about local y) at both ends
+        t.VincInt[2 * 4] = t.VincInt[2 * 4 + 1] = 0;
+    m.Aste.push_back(t);
+    return m;
+}
+
+TEST(PushoverRilasci, PortaleConTraveIncernierataACollasso)
+{
+    // Mp = Zy·fy of the column, Zy = 2·20·1.5·(10 − 0.75) + 0.9·17²/4.
+    // A beam pinned at both ends leaves each column a cantilever: hinges
+    // at the two bases only, H = 2Mp/h. Rigidly joined, the stiff beam
+    // makes the sway mechanism with hinges at bases and tops: H = 4Mp/h.
+    const double L = 500, h = 300, Mp = (2 * 20 * 1.5 * 9.25 + 0.9 * 17 * 17 / 4) * 2750;
+    for (const bool svincolata : {true, false}) {
+        SCOPED_TRACE(svincolata);
+        auto m = Portale(L, h, svincolata);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.25f;
+        pref.DimensioneFibra = 0.5;
+        const double v = calcrun::prova::PiccoTaglioPushover(m, pref);
+        const double H = (svincolata ? 2 : 4) * Mp / h;
+        EXPECT_NEAR(v, H, 0.02 * H);
+    }
+}
+
+TEST(PushoverRilasci, FattoriDelleCondizioniGravitazionali)
+{
+    struct Caso {
+        int tipo, utente;
+        double fattore;
+    } casi[] = {{1, 0, 1}, {14, 0, 1}, {2, 0, 0.3}, {9, 1, 1}, {9, 3, 1}, {9, 8, 1}, {9, 2, 0.3},
+                {9, 4, 0}, {9, 5, 0},  {3, 0, 0},   {4, 0, 0}, {5, 0, 0}, {6, 0, 0},  {9, 0, 0}};
+    for (const auto& c : casi)
+        EXPECT_EQ(FattoreCondizioneGravita(c.tipo, c.utente, 0.3), c.fattore) << c.tipo << "/" << c.utente;
+}
+
+// Two storeys of one bay (L = 500, h = 300) in the solver input, with five
+// conditions: G1 (kind 1), G2 (kind 14), Q (kind 2), a user imposed load
+// (kind 9, user kind 2) and wind (kind 9, user kind 4). Storey 1 is of a use
+// with ψ2 = 0.3, storey 2 of one with ψ2 = 0.6.
+TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
+{
+    using namespace corlin;
+    const double L = 500, h = 300;
+    TSefInput s = prova::Vuoto(5, false);
+    const int tipi[6] = {0, 1, 14, 2, 9, 9};
+    for (int c = 1; c <= 5; ++c)
+        s.Azioni[std::size_t(c)].Tipo = uint8_t(tipi[c]);
+    for (int p = 0; p <= 2; ++p)
+        for (int c = 0; c < 2; ++c) {
+            const int n = prova::Nodo(s, c * L, 0, p * h, p == 0);
+            auto& nd = s.Nodi[std::size_t(n)];
+            nd.Piano = p;
+            nd.NodoModello = n;
+            if (p > 0)
+                nd.Vincoli = {0, 1, 0, 1, 0, 1};
+        }
+    auto nodo = [](int p, int c) { return 1 + 2 * p + c; };
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 2; ++c) {
+            const int a = prova::Asta(s, nodo(p, c), nodo(p + 1, c));
+            s.Aste[std::size_t(a)].Pilastro = true;
+            s.Aste[std::size_t(a)].AstaModello = a;
+        }
+    // Beam loads per condition (daN/cm): G1 20, G2 10, Q 8, user Q 4, wind 100.
+    const double q[6] = {0, -20, -10, -8, -4, -100};
+    for (int p = 1; p <= 2; ++p) {
+        const int a = prova::Asta(s, nodo(p, 0), nodo(p, 1));
+        s.Aste[std::size_t(a)].AstaModello = a;
+        for (int c = 1; c <= 5; ++c)
+            s.Aste[std::size_t(a)].CarichiGlobali[std::size_t(c)].Zi =
+                s.Aste[std::size_t(a)].CarichiGlobali[std::size_t(c)].Zf = q[c];
+    }
+    // Top nodes: a permanent 2000 and a wind force, which counts for nothing.
+    for (int c = 0; c < 2; ++c) {
+        s.Nodi[std::size_t(nodo(2, c))].Forze[1].Z = -2000;
+        s.Nodi[std::size_t(nodo(2, c))].Forze[5].Z = -9000;
+    }
+    // A first-storey node with an imposed force and moment: both times ψ2.
+    s.Nodi[std::size_t(nodo(1, 0))].Forze[3].X = 100;
+    s.Nodi[std::size_t(nodo(1, 0))].Momenti[3].Y = 500;
+    TFontePushover fonte;
+    fonte.Calcestruzzi.push_back({141, 250, 2.0, 3.5, 0.2, 300000});
+    fonte.Acciai.push_back({4500, 5400, 3913, 2e6, 75, false, false});
+    fonte.Psi2Piano = [](int piano) { return piano == 1 ? 0.3 : piano == 2 ? 0.6 : 0.0; };
+    fonte.Psi2 = [&s](int asta) {
+        const int piano = s.Nodi[std::size_t(s.Aste[std::size_t(asta)].NodoJ)].Piano;
+        return piano == 1 ? 0.3 : 0.6;
+    };
+    fonte.TipiAzioniUtente = {0, 2, 4};
+    fonte.Sezione = [](int, const TSefAsta&, TSezioneCAPushover& sez) {
+        sez = {30, 50, 4, {}, 1, 1, 8, 10, 10};
+        for (double z : {-21.0, 21.0})
+            for (double y : {-11.0, 11.0})
+                sez.Barre.push_back({y, z, 2.01, 16});
+        return true;
+    };
+    auto m = ModelloPushoverDaSefInput(s, fonte);
+    // By hand: q1 = 20 + 10 + 0.3·(8 + 4) = 33.6; q2 = 30 + 0.6·12 = 37.2.
+    EXPECT_NEAR(m.Aste[5].CaricoZ, -33.6, 1e-9);
+    EXPECT_NEAR(m.Aste[6].CaricoZ, -37.2, 1e-9);
+    EXPECT_NEAR(m.Nodi[std::size_t(nodo(2, 0))].CaricoZ, -2000, 1e-9);
+    EXPECT_NEAR(m.Nodi[std::size_t(nodo(1, 0))].CaricoX, 30, 1e-9);
+    EXPECT_NEAR(m.Nodi[std::size_t(nodo(1, 0))].MomentiGravita[1], 150, 1e-9);
+    const double W1 = 33.6 * L, W2 = 37.2 * L + 2 * 2000;
+    for (int c = 0; c < 2; ++c) {
+        auto& n = m.Nodi[std::size_t(nodo(2, c))];
+        n.FxSismica = 1;
+        n.Massa = 1;
+    }
+    m.MassePiano = {0, 0, 2};
+
+    TPreferenzePushover pref;
+    pref.VerificaNodiNL = true;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+    const auto& r = drv.Risultati();
+    // The joints were checked by the driver, and the run says that the
+    // check window's joint phase did not run.
+    EXPECT_EQ(r.VerificheNodi.size(), 4u);
+    EXPECT_TRUE(std::any_of(msg.Voci().begin(), msg.Voci().end(),
+                            [](const auto& v) { return v.Testo == MessaggioFaseVerNodiStru(); }));
+    ASSERT_EQ(r.SforzoNormaleIniziale.size(), m.Aste.size());
+    // Symmetric bay: each column carries half of what stands above it
+    // (compression negative), at both of its ends.
+    for (int c = 0; c < 2; ++c) {
+        const std::size_t terra = std::size_t(1 + c), sopra = std::size_t(3 + c);
+        EXPECT_NEAR(r.SforzoNormaleIniziale[terra], -(W1 + W2) / 2, 1e-3 * (W1 + W2));
+        EXPECT_NEAR(r.SforzoNormaleFinale[terra], -(W1 + W2) / 2, 1e-3 * (W1 + W2));
+        EXPECT_NEAR(r.SforzoNormaleIniziale[sopra], -W2 / 2, 1e-3 * W2);
+    }
+}
+
+} // namespace test_pushover_rilasci
+
+namespace test_pushover_rilasci {
+
+// A shear-type frame of two equal storeys (rigid floors of mass m on four
+// columns with their tops held against rotation: storey stiffness k). Its
+// first mode, by hand from det(K − ω²M) = 0 with K = k·[[2, −1], [−1, 1]]:
+// ω² = (3 − √5)/2 · k/m and φ2/φ1 = 2 − ω²m/k = (1 + √5)/2. The modal
+// pattern is m·φ: the lower floor takes 0.618 of the upper one's force.
+TEST(PushoverRilasci, ProfiloModaleTelaioShearType)
+{
+    using namespace corlin;
+    TSefInput s = prova::TelaioShearType(2, 2.0, 300);
+    TDatiModaliPushover d;
+    std::string errore;
+    const auto file = std::filesystem::temp_directory_path() / "movra_test_modi_pushover";
+    ASSERT_TRUE(PreparazioneDatiModaliPushover(s, file.string(), d, errore)) << errore;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    auto m = ModelloPushoverDaSefInput(s, TFontePushover{});
+    CombinaRisultati_dynMod2statMod(d, m);
+    ASSERT_EQ(m.Master.size(), 3u);
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    EXPECT_NEAR(m.Master[1].FxModale / m.Master[2].FxModale, r, 1e-6);
+    EXPECT_NEAR(m.Master[1].FyModale / m.Master[2].FyModale, r, 1e-6);
+    // The nodes bound to the floors carry no mass of their own.
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k)
+        EXPECT_EQ(m.Nodi[k].FxModale, 0) << k;
+    // The modes the solver names as mechanisms are known by their number.
+    const std::vector<std::string> avvisi = {
+        "Modo 3 (T = 1.2e+04 s): meccanismo della struttura, gradi di libertà senza rigidezza trattenuti da una "
+        "molla fittizia (nodo 7); il modo non ha significato fisico\nModo 12 (T = 8000 s): meccanismo della "
+        "struttura (nodi 4-5)",
+        "Modo 2: un altro avviso"};
+    EXPECT_EQ(ModiMeccanismo(avvisi), (std::vector<int>{3, 12}));
+    // A solver run that cannot start (no node) gives its message.
+    TSefInput vuoto = prova::Vuoto(1, false);
+    EXPECT_FALSE(PreparazioneDatiModaliPushover(vuoto, file.string(), d, errore));
+    EXPECT_FALSE(errore.empty());
+}
+
+} // namespace test_pushover_rilasci
