@@ -109,7 +109,12 @@ const std::vector<TRigaDriver>& RigheDriver()
              if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
                  StampaProceduraVerificaNonLineare(M());
          }},
-        {14, "Elementi in C.A....", [] { StampaTeoriaElementiCA(M()); ++contatoreTeoria; }},
+        {14, "Elementi in C.A....",
+         [] {
+             StampaTeoriaElementiCA(M());
+             StampaPrescrizioneDiametroTravi();
+             ++contatoreTeoria;
+         }},
         {1856, "Elementi CAM....", [] { StampaElementiCAM(); }},
         {18, "Elementi in legno...", [] { StampaTeoriaElementiLegno(); ++contatoreTeoria; }},
         {803, "", [] { StampaTeoriaElementiXlam(); }},
@@ -142,7 +147,12 @@ const std::vector<TRigaDriver>& RigheDriver()
         {31, "Geometria struttura...", [] { StampaTitoloGeometriaStruttura(); }},
         {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
         {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
-        {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
+        {33, "Caratteristiche Aste...",
+         [] {
+             StampaCaratteristicheAste(M());
+             if (M().DatiGenModello.StrutturaDatiGenerali.Opzioni.BielleTamponamenti != 0)
+                 StampaBielleTamponamenti();
+         }},
         {280, "Caratteristiche Piastre...", [] { StampaCaratteristichePiastre(M(), *EditorMaterialiRel); }, true},
         {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
         {250, "Carichi termici....", [] { StampaCarichiTermiciAste(M()); }, true},

@@ -1,8 +1,12 @@
 #include "report/URelazione_Azioni.h"
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "modules/neve/Calcoloazvento.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -182,6 +186,95 @@ void StampaCarichiTermiciAste(const TInputMovra& m)
     }
     v::Rtf_ChiudiTabella();
     RigaVuota(2);
+}
+
+// ---------------------------------------------------------------------------
+
+void StampaBielleTamponamenti()
+{
+    StampaTitoloParagrafo("Caratteristiche delle bielle per la modellazione dei tamponamenti.");
+    for (const char* t :
+         {"I tamponamenti sono modellati con il metodo di Al-Chaar (\"Evaluating Strength and Stiffness of Unreinforced "
+          "Masonry Infill Structures\", US Army Corps of Engineers, 2002), integrato dalle linee guida NEHRP per la "
+          "riabilitazione sismica degli edifici (FEMA 273). ",
+          "Lo scopo è valutare la resistenza e la rigidezza nel piano dei pannelli di tamponamento in muratura non "
+          "armata soggetti ad azioni orizzontali, anche in presenza di aperture. ",
+          "Il sistema telaio-tamponamento è modellato come un telaio che contiene bielle equivalenti eccentriche che "
+          "rappresentano la muratura. ",
+          "Ogni pannello è rappresentato da un’unica biella diagonale reagente a compressione, di larghezza a, "
+          "lunghezza D e spessore t pari allo spessore netto della muratura. ",
+          "La sezione della biella dipende dalla rigidezza flessionale relativa tra telaio e pannello, secondo le "
+          "formule di Stafford Smith e Carter (1969) ",
+          "e di Mainstone (1971). "})
+        StampaTestoFormattato(t, false, 3);
+    StampaRigaFormattata("Se l’area delle aperture è maggiore del 60% di quella del pannello, l’effetto della "
+                         "tamponatura viene trascurato.",
+                         false, 3);
+    RigaVuota();
+    Riga("La tabella seguente riporta tutte le caratteristiche relative alle aste della struttura ed in modo "
+         "particolare la colonna:");
+    RigaVuota();
+    for (const char* l : {"Asta\t\t: numerazione di calcolo dell’asta", "Nodo In.\t\t: nodo iniziale dell’asta",
+                          "Nodo Fin.\t: nodo finale dell’asta",
+                          "Area\t\t: area della sezione trasversale associata all’asta", "L\t\t: lunghezza dell’asta",
+                          "E\t\t: modulo elastico normale dell’area", "G\t\t: modulo elastico tangenziale dell’area"})
+        Riga(l);
+    RigaVuota();
+    Tabella({500, 500, 500, 1000, 1000, 1000, 1000});
+    Celle({"Asta", "Nodo In.", "Nodo Fin.", "Area", "L", "E [daN/cm²]", "G [daN/cm²]"}, true);
+    if (const corlin::TSefInput* sef = SefInputRel.get()) {
+        const auto nNodi = sef->Nodi.size();
+        for (std::size_t i = 1; i < sef->Aste.size(); ++i) {
+            const auto& a = sef->Aste[i];
+            if (a.AstaModello != 0 || a.NodoI < 1 || a.NodoJ < 1 || static_cast<std::size_t>(a.NodoI) >= nNodi ||
+                static_cast<std::size_t>(a.NodoJ) >= nNodi)
+                continue;
+            const auto& p = sef->Nodi[static_cast<std::size_t>(a.NodoI)];
+            const auto& q = sef->Nodi[static_cast<std::size_t>(a.NodoJ)];
+            const double L = std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y) + (q.Z - p.Z) * (q.Z - p.Z));
+            const bool sezOk = a.Sezione >= 1 && static_cast<std::size_t>(a.Sezione) < sef->Sezioni.size();
+            const corlin::TSefSezione s = sezOk ? sef->Sezioni[static_cast<std::size_t>(a.Sezione)] : corlin::TSefSezione{};
+            Celle({Format("%d", {static_cast<int>(i)}), Format("%d", {a.NodoI}), Format("%d", {a.NodoJ}),
+                   Format("%f", {s.Geo[0]}), Format("%f", {L}), Format("%f", {s.E}), Format("%f", {s.G})},
+                  false);
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void StampaPrescrizioneDiametroTravi()
+{
+    if (!checkdata::PreferenzeVerifiche().VerDiamTravi)
+        return;
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !std::filesystem::is_regular_file(NomeFileTmpRel + ".NodiStru", ec))
+        return;
+    if (checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+    bool qualcuno = false, tutti = true;
+    {
+        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+        const int64_t n = checkdata::TNodoStru::FileSize();
+        auto r = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t i = 0; i < n; ++i) {
+            r->Clear();
+            r->FileRead(i);
+            const checkdata::TNodoVerDiamTravi d = r->VerDiamTravi;
+            if (!d.Eseguita)
+                continue;
+            qualcuno = true;
+            tutti = tutti && d.EsitoX && d.EsitoY && d.EsitoIncl;
+        }
+    }
+    if (!qualcuno || !tutti)
+        return;
+    v::StampaGenCr3("");
+    v::StampaGenCr3(v::Rtf_B1 + "- Particolari prescrizioni sul diametro delle travi" + v::Rtf_B0);
+    v::StampaGenCr3("");
+    v::StampaGenCr3("I diametri utilizzati per le armature longitudinali delle travi sono conformi alla formula 7.4.27 "
+                    "del D.M. 17/01/2018 arricchita dalle indicazione dell'Eurocodice 8 Parte 1 §5.6.2.2.");
+    v::StampaGenCr3("");
 }
 
 } // namespace report

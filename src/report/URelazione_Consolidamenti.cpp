@@ -759,7 +759,7 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
             celle.push_back(NomeMateriale(mat, vantor2::TTipoMateriale::AcciaioArmature, rec.NumMatAcc));
             for (int i = 1; i <= 7; ++i)
                 celle.push_back(Format("%d", {static_cast<int>(rec.BarreAllargamento[i])}));
-            celle.push_back(Format("%f", {rec.Get__mDoub_i(2, 1)}));
+            celle.push_back(Format("%f", {rec.Get__mDoub_i_2(1)}));
             switch (rec.TipoCollegamento) {
             case 1: celle.push_back("Travi in c.a."); break;
             case 2: celle.push_back("Travi in acciaio"); break;

@@ -422,3 +422,71 @@ TEST_F(Consolidamenti, LettiDaUnrtfEConvertitiDaLibreOffice)
 }
 
 } // namespace cons_prova
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+
+namespace cons_prova {
+
+TEST_F(Consolidamenti, BielleDeiTamponamenti)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoCalcolo = 2;
+        d.Opzioni.BielleTamponamenti = 1;
+    });
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(3, 1, 0, 3, 0, 0, nullptr, nullptr, sef, false);
+    sef.Aste[1].AstaModello = modello.GestioneAste.numElementi(0) + 1;
+    // Member 3 comes from no model member: an infill strut from node 1 to 2.
+    sef.Nodi[1].X = 0;
+    sef.Nodi[2].X = 300;
+    sef.Nodi[2].Z = 400;
+    sef.Aste[3].AstaModello = 0;
+    sef.Aste[3].NodoI = 1;
+    sef.Aste[3].NodoJ = 2;
+    sef.Aste[3].Sezione = 1;
+    sef.Sezioni[1].Geo[0] = 1200;
+    sef.Sezioni[1].E = 30000;
+    sef.Sezioni[1].G = 12000;
+    sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    RipristinaAlberoParagrafi();
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto l = LeggiDocumento(cartella / "r.rtf");
+    EXPECT_GT(IndiceTesto(l.titoli, "Caratteristiche delle bielle per la modellazione dei tamponamenti."),
+              IndiceTesto(l.titoli, "Caratteristiche delle aste."));
+    const TTabella* t = TabellaCon(l, "Nodo Fin.");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->size(), 2u);
+    EXPECT_EQ((*t)[1], (std::vector<std::string>{"3", "1", "2", "1200.00", "500.00", "30000.00", "12000.00"}));
+}
+
+TEST_F(Consolidamenti, PrescrizioneDiametroTraviSoloSeTuttiINodiVerificati)
+{
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.VerDiamTravi;
+    pr.VerDiamTravi = true;
+    checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+    auto scrivi = [](bool esitoY) {
+        checkdata::TNodoStru::FileApri(true);
+        for (int i = 0; i < 2; ++i) {
+            auto r = std::make_unique<checkdata::TNodoStru>();
+            r->Clear();
+            r->VerDiamTravi.Eseguita = i == 0;
+            r->VerDiamTravi.EsitoX = r->VerDiamTravi.EsitoIncl = true;
+            r->VerDiamTravi.EsitoY = esitoY || i == 1; // the second record was not checked
+            r->FileWrite(i);
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    const std::string riga = "Particolari prescrizioni sul diametro delle travi";
+    scrivi(true);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    EXPECT_GE(IndiceTesto(LeggiDocumento(cartella / "r.rtf").testi, riga), 0);
+    scrivi(false);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    EXPECT_EQ(IndiceTesto(LeggiDocumento(cartella / "r.rtf").testi, riga), -1);
+    pr.VerDiamTravi = prima;
+}
+
+} // namespace cons_prova

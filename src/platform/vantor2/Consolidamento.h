@@ -78,6 +78,14 @@ struct Consolidamento_Record {
     }
     // Increment k (1..8) of stratum n (1..50); a range error outside.
     double Get__mDoub_i(int k, int n) const { return Doub[k][n]; }
+    double Get__mDoub_i_1(int n) const { return Doub[1][n]; }
+    double Get__mDoub_i_2(int n) const { return Doub[2][n]; }
+    double Get__mDoub_i_3(int n) const { return Doub[3][n]; }
+    double Get__mDoub_i_4(int n) const { return Doub[4][n]; }
+    double Get__mDoub_i_5(int n) const { return Doub[5][n]; }
+    double Get__mDoub_i_6(int n) const { return Doub[6][n]; }
+    double Get__mDoub_i_7(int n) const { return Doub[7][n]; }
+    double Get__mDoub_i_8(int n) const { return Doub[8][n]; }
     bool Vuoto() const { return *this == Consolidamento_Record{}; }
     bool EConsolidamentoSolaio() const { return Tipo >= 20 && Tipo <= 22; }
     std::string get_Testo1() const { return Nome; }
