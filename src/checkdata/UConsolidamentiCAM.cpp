@@ -1,6 +1,5 @@
 #include "checkdata/UConsolidamentiCAM.h"
-
-#include <xlsxwriter.h>
+#include "checkdata/UConsolidamentiCAM_XLS.h"
 
 #include <cstdio>
 #include <map>
@@ -16,8 +15,7 @@ std::filesystem::path NomeFileConsolidamentiCAM() { return NomeFileLavoro(".Cons
 
 namespace {
 
-enum TAllinea : uint8_t { Sx = 1, Centro = 2, Dx = 3 };
-enum TBordo : uint8_t { Nessuno = 0, Sottile = 1, Medio = 2 };
+enum TAllinea : uint8_t { Sx = chaLeft, Centro = chaCenter, Dx = chaRight };
 
 std::string Fmt(const char* f, double v)
 {
@@ -37,7 +35,7 @@ struct TGruppo {
 
 struct TFoglio {
     const char* nome;
-    std::vector<double> larghezze;            // 1/256 of a character
+    std::vector<int> larghezze;               // 1/256 of a character
     std::vector<TAllinea> allinea;            // data alignment per column
     std::vector<int> bordoSxMedio;            // columns with a medium left border
     int ultima;                               // column with a medium right border
@@ -45,94 +43,87 @@ struct TFoglio {
     std::vector<TGruppo> gruppi;              // rows 0 to 2
 };
 
-class TFormati {
-public:
-    explicit TFormati(lxw_workbook* wb) : wb_(wb) {}
-    lxw_format* Get(TAllinea a, TBordo sx, TBordo dx, TBordo su, TBordo giu, bool grassetto)
-    {
-        const auto k = std::make_tuple(a, sx, dx, su, giu, grassetto);
-        auto it = cache_.find(k);
-        if (it != cache_.end())
-            return it->second;
-        lxw_format* f = workbook_add_format(wb_);
-        format_set_align(f, a == Sx ? LXW_ALIGN_LEFT : a == Centro ? LXW_ALIGN_CENTER : LXW_ALIGN_RIGHT);
-        auto b = [](TBordo x) -> uint8_t { return x == Medio ? LXW_BORDER_MEDIUM : x == Sottile ? LXW_BORDER_THIN : LXW_BORDER_NONE; };
-        format_set_left(f, b(sx));
-        format_set_right(f, b(dx));
-        format_set_top(f, b(su));
-        format_set_bottom(f, b(giu));
-        if (grassetto)
-            format_set_bold(f);
-        cache_[k] = f;
-        return f;
-    }
+const TFoglio& FoglioPilastri();
+const TFoglio& FoglioTravi();
 
-private:
-    lxw_workbook* wb_;
-    std::map<std::tuple<TAllinea, TBordo, TBordo, TBordo, TBordo, bool>, lxw_format*> cache_;
-};
-
-TBordo BordoSx(const TFoglio& f, int c)
+uint8_t BordoSx(const TFoglio& f, int c)
 {
     for (int m : f.bordoSxMedio)
         if (m == c)
-            return Medio;
-    return Sottile;
+            return xbsMedium;
+    return xbsThin;
 }
-TBordo BordoDx(const TFoglio& f, int c) { return c == f.ultima ? Medio : Sottile; }
+uint8_t BordoDx(const TFoglio& f, int c) { return c == f.ultima ? xbsMedium : xbsThin; }
 
-void Verifica(lxw_error e)
+// Alignment and borders of every cell of one row of a sheet.
+void FormattaRiga(const TFoglio& f, TXLSWorksheet& S, int riga, bool centrato, uint8_t sotto, uint8_t sopra)
 {
-    if (e != LXW_NO_ERROR)
-        throw vantor::EErroreIO(std::string("Errore nella scrittura della tabella dei consolidamenti: ") +
-                                lxw_strerror(e));
+    for (int c = 0; c < static_cast<int>(f.larghezze.size()); ++c) {
+        AllineaCella(S, c, riga, AllineamentoRiga(centrato, f.allinea[static_cast<std::size_t>(c)]));
+        BordiCella(S, c, riga, sotto, sopra, BordoDx(f, c), BordoSx(f, c));
+    }
 }
 
-void ScriviFoglio(lxw_workbook* wb, TFormati& fm, const TFoglio& f, const std::vector<std::vector<std::string>>& righe)
+void ScriviFoglio(TXLSWorksheet& S, const TFoglio& f, const std::vector<std::vector<std::string>>& righe)
 {
-    lxw_worksheet* ws = workbook_add_worksheet(wb, f.nome);
-    if (!ws)
-        throw vantor::EErroreIO("Impossibile creare il foglio \"" + std::string(f.nome) + "\"");
+    S.SetName(f.nome);
     const int nc = static_cast<int>(f.larghezze.size());
     for (int c = 0; c < nc; ++c)
-        Verifica(worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                      f.larghezze[static_cast<std::size_t>(c)] / 256.0, nullptr));
-    // Heading rows 0 to 2: every cell framed, the groups merged.
-    for (int r = 0; r <= 2; ++r)
-        for (int c = 0; c < nc; ++c)
-            Verifica(worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                           fm.Get(Centro, BordoSx(f, c), BordoDx(f, c), r == 0 ? Sottile : Nessuno,
-                                                  Nessuno, true)));
-    for (const auto& g : f.gruppi) {
-        lxw_format* fmt = fm.Get(Centro, BordoSx(f, g.c1) == Medio ? Medio : Sottile,
-                                 g.c2 == f.ultima || g.c1 == 4 || g.c1 == 6 ? Medio : Sottile,
-                                 g.riga == 0 ? Sottile : Nessuno, Nessuno, true);
-        if (g.c1 == g.c2)
-            Verifica(worksheet_write_string(ws, static_cast<lxw_row_t>(g.riga), static_cast<lxw_col_t>(g.c1),
-                                            g.testo, fmt));
+        S.GetColumns().AddIfNone(c).SetWidth(f.larghezze[static_cast<std::size_t>(c)]);
+    const bool pilastri = &f == &FoglioPilastri();
+    auto formatta = [&](int riga, bool centrato, uint8_t sotto, uint8_t sopra) {
+        if (pilastri)
+            FormattaRigaPilastri(S, riga, centrato, sotto, sopra);
         else
-            Verifica(worksheet_merge_range(ws, static_cast<lxw_row_t>(g.riga), static_cast<lxw_col_t>(g.c1),
-                                           static_cast<lxw_row_t>(g.riga), static_cast<lxw_col_t>(g.c2), g.testo, fmt));
+            FormattaRigaTravi(S, riga, centrato, sotto, sopra);
+    };
+    // Heading rows 0 to 2: every cell framed at the sides, the groups merged
+    // and framed, medium at the outer edges of each end group.
+    for (int r = 0; r <= 2; ++r)
+        formatta(r, true, xbsNone, r == 0 ? xbsThin : xbsNone);
+    for (const auto& g : f.gruppi) {
+        S.CellArea().SetSize(g.c1, g.riga, g.c2, g.riga);
+        S.SetAsString(g.c1, g.riga, g.testo);
+        UnisciArea(S);
+        const uint8_t sx = g.riga == 0 || BordoSx(f, g.c1) == xbsMedium ? xbsMedium : xbsThin;
+        const uint8_t dx = g.riga == 0 || g.c2 == f.ultima || g.c2 + 1 == f.bordoSxMedio.back() ? xbsMedium : xbsThin;
+        BordiArea(S, sx, dx, xbsNone, g.riga == 0 ? xbsThin : xbsNone);
     }
     for (int c = 0; c < nc; ++c) {
-        const auto cc = static_cast<lxw_col_t>(c);
-        Verifica(worksheet_write_string(ws, 3, cc, f.intest[static_cast<std::size_t>(c)],
-                                        fm.Get(Centro, BordoSx(f, c), BordoDx(f, c), Sottile, Nessuno, true)));
-        Verifica(worksheet_write_string(ws, 4, cc, f.unita[static_cast<std::size_t>(c)],
-                                        fm.Get(Centro, BordoSx(f, c), BordoDx(f, c), Nessuno, Sottile, true)));
+        S.SetAsString(c, 3, f.intest[static_cast<std::size_t>(c)]);
+        S.SetAsString(c, 4, f.unita[static_cast<std::size_t>(c)]);
     }
-    for (std::size_t r = 0; r < righe.size(); ++r)
+    formatta(3, true, xbsNone, xbsThin);
+    formatta(4, true, xbsThin, xbsNone);
+    S.CellArea().SetSize(0, 0, nc - 1, 4);
+    S.AreaRange().SetHorizAlignment(chaCenter);
+    S.AreaRange().SetFontStyle(true);
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+        const int rr = 5 + static_cast<int>(r);
         for (int c = 0; c < nc; ++c) {
             const auto& t = righe[r][static_cast<std::size_t>(c)];
-            lxw_format* fmt = fm.Get(f.allinea[static_cast<std::size_t>(c)], BordoSx(f, c), BordoDx(f, c), Sottile,
-                                     Sottile, false);
-            const auto rr = static_cast<lxw_row_t>(5 + r);
             if (t.empty())
-                Verifica(worksheet_write_blank(ws, rr, static_cast<lxw_col_t>(c), fmt));
+                S.ClearCell(c, rr);
             else
-                Verifica(worksheet_write_string(ws, rr, static_cast<lxw_col_t>(c), t.c_str(), fmt));
+                S.SetAsString(c, rr, t);
         }
+        formatta(rr, false, xbsThin, xbsThin);
+    }
 }
+
+} // namespace
+
+void FormattaRigaPilastri(TXLSWorksheet& S, int riga, bool centrato, uint8_t sotto, uint8_t sopra)
+{
+    FormattaRiga(FoglioPilastri(), S, riga, centrato, sotto, sopra);
+}
+
+void FormattaRigaTravi(TXLSWorksheet& S, int riga, bool centrato, uint8_t sotto, uint8_t sopra)
+{
+    FormattaRiga(FoglioTravi(), S, riga, centrato, sotto, sopra);
+}
+
+namespace {
 
 const TFoglio& FoglioPilastri()
 {
@@ -171,11 +162,11 @@ const TFoglio& FoglioTravi()
         TFoglio t;
         t.nome = "Travi";
         t.larghezze = {4500, 2000, 3600, 3600, 1500, 3600};
-        const double fine[17] = {1500, 1500, 2000, 2000, 2000, 2000, 2200, 2200, 2500,
+        const int fine[17] = {1500, 1500, 2000, 2000, 2000, 2000, 2200, 2200, 2500,
                                  1500, 2000, 2000, 2000, 2000, 2000, 2000, 2000};
-        for (double w : fine)
+        for (int w : fine)
             t.larghezze.push_back(w);
-        for (double w : fine)
+        for (int w : fine)
             t.larghezze.push_back(w);
         t.allinea = {Sx, Centro, Centro, Centro, Dx, Centro};
         for (int e = 0; e < 2; ++e)
@@ -253,63 +244,49 @@ void CelleTrave(std::vector<std::string>& r, const std::optional<TZonaTraveCAM>&
 void ScriviTabellaConsolidamentiCAM(const std::filesystem::path& file, const std::vector<TRigaPilastroCAM>& pilastri,
                                     const std::vector<TRigaTraveCAM>& travi)
 {
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
-    if (!wb)
-        throw vantor::EErroreIO("Impossibile creare il file \"" + file.string() + "\"");
-    try {
-        TFormati fm(wb);
-        if (!pilastri.empty()) {
-            std::vector<std::vector<std::string>> righe;
-            for (std::size_t i = 0; i < pilastri.size(); ++i) {
-                const auto& p = pilastri[i];
-                std::vector<std::string> r;
-                r.push_back(i == 0 || pilastri[i - 1].Piano != p.Piano ? p.NomePiano : "");
-                r.push_back(Int(p.Filo));
-                r.push_back(SiNo(p.UnicoBlocco));
-                r.push_back(SiNo(p.RinfTaglioAttivo));
-                CellePilastro(r, p.Testa);
-                CellePilastro(r, p.UnicoBlocco ? std::nullopt : p.Piede);
-                righe.push_back(std::move(r));
-            }
-            ScriviFoglio(wb, fm, FoglioPilastri(), righe);
+    TXLSReadWriteII5 xls;
+    xls.SetFilename(file);
+    xls.Clear();
+    int foglio = -1;
+    auto prossimo = [&]() -> TXLSWorksheet& {
+        ++foglio;
+        if (xls.GetSheets().Count() <= foglio)
+            xls.GetSheets().Add();
+        return xls.GetSheets().GetItems(foglio);
+    };
+    if (!pilastri.empty()) {
+        std::vector<std::vector<std::string>> righe;
+        for (std::size_t i = 0; i < pilastri.size(); ++i) {
+            const auto& p = pilastri[i];
+            std::vector<std::string> r;
+            r.push_back(i == 0 || pilastri[i - 1].Piano != p.Piano ? p.NomePiano : "");
+            r.push_back(Int(p.Filo));
+            r.push_back(SiNo(p.UnicoBlocco));
+            r.push_back(SiNo(p.RinfTaglioAttivo));
+            CellePilastro(r, p.Testa);
+            CellePilastro(r, p.UnicoBlocco ? std::nullopt : p.Piede);
+            righe.push_back(std::move(r));
         }
-        if (!travi.empty()) {
-            std::vector<std::vector<std::string>> righe;
-            for (std::size_t i = 0; i < travi.size(); ++i) {
-                const auto& t = travi[i];
-                std::vector<std::string> r;
-                r.push_back(i == 0 || travi[i - 1].Piano != t.Piano ? t.NomePiano : "");
-                r.push_back(Int(t.FiloI) + "-" + Int(t.FiloF));
-                r.push_back(t.SopraSolaio ? "Sopra solaio" : "Sotto solaio");
-                r.push_back(SiNo(t.UnicoBlocco));
-                r.push_back(Fmt("%f", t.HSolaio));
-                r.push_back(SiNo(t.RinfTaglioAttivo));
-                CelleTrave(r, t.Inizio);
-                CelleTrave(r, t.UnicoBlocco ? std::nullopt : t.Fine);
-                righe.push_back(std::move(r));
-            }
-            ScriviFoglio(wb, fm, FoglioTravi(), righe);
+        ScriviFoglio(prossimo(), FoglioPilastri(), righe);
+    }
+    if (!travi.empty()) {
+        std::vector<std::vector<std::string>> righe;
+        for (std::size_t i = 0; i < travi.size(); ++i) {
+            const auto& t = travi[i];
+            std::vector<std::string> r;
+            r.push_back(i == 0 || travi[i - 1].Piano != t.Piano ? t.NomePiano : "");
+            r.push_back(Int(t.FiloI) + "-" + Int(t.FiloF));
+            r.push_back(t.SopraSolaio ? "Sopra solaio" : "Sotto solaio");
+            r.push_back(SiNo(t.UnicoBlocco));
+            r.push_back(Fmt("%f", t.HSolaio));
+            r.push_back(SiNo(t.RinfTaglioAttivo));
+            CelleTrave(r, t.Inizio);
+            CelleTrave(r, t.UnicoBlocco ? std::nullopt : t.Fine);
+            righe.push_back(std::move(r));
         }
-        if (pilastri.empty() && travi.empty())
-            workbook_add_worksheet(wb, nullptr); // a workbook needs one sheet to open
-    } catch (...) {
-        workbook_close(wb);
-        std::filesystem::remove(tmp, ec);
-        throw;
+        ScriviFoglio(prossimo(), FoglioTravi(), righe);
     }
-    const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR) {
-        std::filesystem::remove(tmp, ec);
-        Verifica(e);
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        throw vantor::EErroreIO("Impossibile scrivere il file \"" + file.string() + "\"");
-    }
+    xls.Write();
 }
 
 } // namespace checkdata

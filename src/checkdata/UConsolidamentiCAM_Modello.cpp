@@ -76,6 +76,11 @@ TRigaTraveCAM RigaTraveCAM(const nubrel::TRecordFrp& r, const std::string& nomeP
     t.UnicoBlocco = l.B(12) != 0;
     t.HSolaio = l.F(8);
     t.RinfTaglioAttivo = l.B(1061) != 0;
+    t.PassoDifferenziato = l.B(1062) != 0;
+    t.LuceIniziale = l.F(1063);
+    t.NumIniziale = l.I(1067);
+    t.LuceFinale = l.F(1071);
+    t.NumFinale = l.I(1075);
     if (t.UnicoBlocco) {
         t.Inizio = l.ZonaTrave(713);
     } else {
@@ -85,6 +90,28 @@ TRigaTraveCAM RigaTraveCAM(const nubrel::TRecordFrp& r, const std::string& nomeP
             t.Fine = l.ZonaTrave(365);
     }
     return t;
+}
+
+std::optional<TNodoCAM> NodoCAM(const nubrel::TRecordFrp& r)
+{
+    const TLettore l{r};
+    if (l.B(6) != TipoNodoCAM)
+        return std::nullopt;
+    TNodoCAM n;
+    n.LarghezzaNastro = l.F(8);
+    n.SpessoreNastro = l.F(12);
+    n.Resistenza = l.B(16);
+    n.ftk = l.F(17);
+    n.fyk = l.F(21);
+    n.Piastre = l.B(25) != 0;
+    n.NumNastriX = l.B(26);
+    n.NumNastriY = l.B(27);
+    n.LarghezzaPiastraX = l.F(28);
+    n.LarghezzaPiastraY = l.F(32);
+    n.SpessorePiastraX = l.F(36);
+    n.SpessorePiastraY = l.F(40);
+    n.CondNonFessurate = l.B(44) == 1;
+    return n;
 }
 
 void RigheConsolidamentiCAM(const nubrel::TInputMovra& m, std::vector<TRigaPilastroCAM>& pilastri,

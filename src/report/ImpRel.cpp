@@ -11,6 +11,8 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Azioni.h"
+#include "report/URelazione_Consolidamenti.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Teoria.h"
@@ -108,8 +110,13 @@ const std::vector<TRigaDriver>& RigheDriver()
              if (M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
                  StampaProceduraVerificaNonLineare(M());
          }},
-        {14, "Elementi in C.A....", [] { StampaTeoriaElementiCA(M()); ++contatoreTeoria; }},
-        {1856, "Elementi CAM....", {}},
+        {14, "Elementi in C.A....",
+         [] {
+             StampaTeoriaElementiCA(M());
+             StampaPrescrizioneDiametroTravi();
+             ++contatoreTeoria;
+         }},
+        {1856, "Elementi CAM....", [] { StampaElementiCAM(); }},
         {18, "Elementi in legno...", [] { StampaTeoriaElementiLegno(); ++contatoreTeoria; }},
         {803, "", [] { StampaTeoriaElementiXlam(); }},
         {19, "Elementi in acciaio...", [] { StampaTeoriaElementiAcciaio(M()); ++contatoreTeoria; }},
@@ -131,20 +138,25 @@ const std::vector<TRigaDriver>& RigheDriver()
         {28, "Carichi variabili...", [] { StampaCarichiVariabiliQ(M(), false); }},
         {29, "Peso impalcati...", [] { StampaPesiImpalcati(M()); }, true},
         {201, "Pressione Terreno Pareti...", [] { StampaPressioneTerrenoPareti(M()); }},
-        {1850, "Azione del Vento...", {}},
+        {1850, "Azione del Vento...", [] { StampaAzioneVento(M()); }},
         {1851, "Carico della Neve...", [] { StampaCaricoNeve(M()); }},
         {30, "Elenco sezioni trasversali...", [] { StampaElencoSezioniTrasversali(M()); }},
         {521, "Elenco sezioni Xlam...", [] { StampaSezioniXlam(M(), *EditorMaterialiRel); }, true},
-        {1408, "Elenco e caratteristiche dei consolidamenti...", {}},
-        {1409, "Consolidamenti in elevazione...", {}},
-        {1400, "Consolidamenti in fondazione...", {}},
+        {1408, "Elenco e caratteristiche dei consolidamenti...", [] { StampaTitoloConsolidamenti(); }},
+        {1409, "Consolidamenti in elevazione...", [] { StampaConsolidamentiElevazione(M(), *EditorMaterialiRel); }},
+        {1400, "Consolidamenti in fondazione...", [] { StampaConsolidamentiFondazione(M(), *EditorMaterialiRel); }},
         {31, "Geometria struttura...", [] { StampaTitoloGeometriaStruttura(); }},
         {255, "Fili Fissi...", [] { StampaFiliFissi(M()); }},
         {32, "Caratteristiche Nodi...", [] { StampaCaratteristicheNodi(M()); }, true},
-        {33, "Caratteristiche Aste...", [] { StampaCaratteristicheAste(M()); }},
+        {33, "Caratteristiche Aste...",
+         [] {
+             StampaCaratteristicheAste(M());
+             if (M().DatiGenModello.StrutturaDatiGenerali.Opzioni.BielleTamponamenti != 0)
+                 StampaBielleTamponamenti();
+         }},
         {280, "Caratteristiche Piastre...", [] { StampaCaratteristichePiastre(M(), *EditorMaterialiRel); }, true},
         {34, "Carichi ripartiti....", [] { StampaCarichiDistribuitiAste(M()); }, true},
-        {250, "Carichi termici....", {}},
+        {250, "Carichi termici....", [] { StampaCarichiTermiciAste(M()); }, true},
         {1650, "Carichi termici....", [] { StampaPretensionamentoAste(M()); }, true},
         {35, "Carichi concentrati....", [] { StampaCarichiConcentratiNodi(M()); }, true},
         // Soil pressures of the results, then of the assessment's SLC and SLD Res groups.

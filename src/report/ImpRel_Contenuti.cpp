@@ -107,6 +107,21 @@ bool EAssessment(const nubrel::TInputMovra& m)
 
 // ---------------------------------------------------------------------------
 
+// Whether the section type carries a strengthening type of kind lo..hi.
+bool SezioneConsolidata(const nubrel::TInputMovra& m, const vantor2::TSezione& sez, int lo, int hi)
+{
+    const int num = std::min<int>(sez.NumConsolidamenti, 10);
+    for (int j = 1; j <= num; ++j) {
+        const int r = sez.Consolidamenti[j] - 1;
+        if (r >= 0 && r < m.EditorConsolidamenti.Conta()) {
+            const int k = m.EditorConsolidamenti.Tipo(r).Tipo;
+            if (k >= lo && k <= hi)
+                return true;
+        }
+    }
+    return false;
+}
+
 void PassoConsolidamenti(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
 {
     for (int n = 1; n <= m.GestioneNodi.numElementi(0); ++n)
@@ -122,11 +137,18 @@ void PassoConsolidamenti(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             const vantor2::TSezione* sez = Sezione(m, a.Sezione);
             if (!sez)
                 continue;
-            const bool rinforzata = a.IdFrp > 0 || sez->NumConsolidamenti > 0;
             if (sez->Fondazione)
-                p.PresConsolidamentiFondazione = p.PresConsolidamentiFondazione || rinforzata;
+                p.PresConsolidamentiFondazione = p.PresConsolidamentiFondazione || a.IdFrp > 0;
             else
-                p.PresConsolidamentiElevazione = p.PresConsolidamentiElevazione || rinforzata;
+                p.PresConsolidamentiElevazione = p.PresConsolidamentiElevazione || a.IdFrp > 0;
+            // Resin injections (12) and enlargements (13) under foundations,
+            // jackets, enlargements and ribs (15 to 19) above them.
+            p.PresConsolidamentiFondazione =
+                p.PresConsolidamentiFondazione ||
+                (sez->Fondazione && SezioneConsolidata(m, *sez, vantor2::ctResineAumentoPortanza, vantor2::ctAllargamentoSezione));
+            p.PresConsolidamentiElevazione =
+                p.PresConsolidamentiElevazione ||
+                (!sez->Fondazione && SezioneConsolidata(m, *sez, vantor2::ctAllargamentoPilastro, vantor2::ctNervaturaTraveASpessore));
         }
 }
 

@@ -9,7 +9,7 @@
 #include "calcrun/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
-namespace calcrun::prova {
+namespace calcrun::mensola {
 
 // The column `asta` of the model `m` (its materials already given) from
 // (0, 0, 0) to (0, 0, h), with the vertical load caricoZ at the top (daN,
@@ -66,4 +66,4 @@ inline double PiccoTaglioPushover(TModelloPushover& m, const TPreferenzePushover
     return v;
 }
 
-} // namespace calcrun::prova
+} // namespace calcrun::mensola

@@ -730,11 +730,11 @@ TEST(Pushover, MensolaInAcciaio)
         a.Profilo.d = {20, 20, 20, 0.9, 1.5, 1.5};
         a.Profilo.xG = 10;
         a.Profilo.yG = 10;
-        auto m = calcrun::prova::Mensola(acciai, a, h, -1000);
+        auto m = calcrun::mensola::Mensola(acciai, a, h, -1000);
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.25f;
         pref.DimensioneFibra = 0.5;
-        const double vPicco = calcrun::prova::PiccoTaglioPushover(m, pref);
+        const double vPicco = calcrun::mensola::PiccoTaglioPushover(m, pref);
         EXPECT_NEAR(vPicco, Mp / (h - zona), 0.02 * Mp / (h - zona)) << zona;
     }
 }

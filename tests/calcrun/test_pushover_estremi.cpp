@@ -117,10 +117,10 @@ double MomentoUltimo(double fc, double eps0, double epsCu, double Nc = 0)
 
 TModelloPushover Mensola(const TAstaPushover& asta, double h, double carico = 10)
 {
-    return prova::MensolaPushover(asta, h, carico, 67.5);
+    return mensola::MensolaPushover(asta, h, carico, 67.5);
 }
 
-double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref) { return prova::PiccoTaglioPushover(m, pref); }
+double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref) { return mensola::PiccoTaglioPushover(m, pref); }
 
 TAstaPushover Colonna()
 {

@@ -237,7 +237,7 @@ TEST(PushoverRilasci, PortaleConTraveIncernierataACollasso)
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.25f;
         pref.DimensioneFibra = 0.5;
-        const double v = calcrun::prova::PiccoTaglioPushover(m, pref);
+        const double v = calcrun::mensola::PiccoTaglioPushover(m, pref);
         const double H = (svincolata ? 2 : 4) * Mp / h;
         EXPECT_NEAR(v, H, 0.02 * H);
     }

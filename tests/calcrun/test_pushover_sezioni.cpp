@@ -513,9 +513,9 @@ TEST(PushoverSezioni, RinforziECamicie)
 
 // The driver builds the fibre sections of the new outlines: a cantilever
 // column pushed along X reaches the capacity of its section, Mu/h.
-TModelloPushover Mensola(const TAstaPushover& asta, double h) { return prova::MensolaPushover(asta, h); }
+TModelloPushover Mensola(const TAstaPushover& asta, double h) { return mensola::MensolaPushover(asta, h); }
 
-double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref) { return prova::PiccoTaglioPushover(m, pref); }
+double PiccoTaglio(TModelloPushover& m, const TPreferenzePushover& pref) { return mensola::PiccoTaglioPushover(m, pref); }
 
 TEST(PushoverSezioni, MensolaConProfiloComposto)
 {

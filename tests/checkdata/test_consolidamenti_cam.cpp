@@ -132,3 +132,98 @@ TEST_F(TabellaCAM, SoloTraviEFallimentoSenzaDanni)
 }
 
 } // namespace cam_prova
+
+#include "checkdata/UConsolidamentiCAM_XLS.h"
+
+namespace cam_prova {
+
+// Styles are read from a read-only load: a normal load gives the cells of
+// a merged area the borders of its first cell, not those the file holds.
+const char* LettoreBordi = R"(import sys, openpyxl
+from openpyxl.utils.cell import coordinate_from_string, column_index_from_string
+wb = openpyxl.load_workbook(sys.argv[1])
+ro = openpyxl.load_workbook(sys.argv[1], read_only=True)
+for ws in wb.worksheets:
+    for rg in sorted(str(r) for r in ws.merged_cells.ranges):
+        print(ws.title, "unione", rg)
+    wr = ro[ws.title]
+    for ref in sys.argv[2:]:
+        col, row = coordinate_from_string(ref)
+        ci = column_index_from_string(col)
+        c = next(wr.iter_rows(min_row=row, max_row=row, min_col=ci, max_col=ci))[0]
+        b = c.border
+        v = c.value if c.value != "" else None
+        print(ws.title, ref, repr(v), b.left.style, b.right.style, b.top.style, b.bottom.style,
+              c.alignment.horizontal, c.font.b)
+    print(ws.title, "larghezzaB", round(ws.column_dimensions["B"].width, 2))
+)";
+
+TEST_F(TabellaCAM, FoglioDiCalcoloConAreeUniteEBordi)
+{
+    const auto py = PythonOpenpyxl();
+    if (py.empty())
+        GTEST_SKIP() << "openpyxl non disponibile";
+    TXLSReadWriteII5 xls;
+    xls.SetFilename(dir_ / "prova.xlsx");
+    TXLSWorksheet& s = xls.GetSheets().Add();
+    s.SetName("Prova");
+    s.GetColumns().AddIfNone(1).SetWidth(2560); // ten characters
+    s.CellArea().SetSize(1, 0, 3, 1);
+    s.SetAsString(1, 0, "Gruppo");
+    UnisciArea(s);
+    BordiArea(s, xbsMedium, xbsThin, xbsThin, xbsMedium);
+    s.SetAsString(0, 2, "sinistra");
+    AllineaCella(s, 0, 2, AllineamentoRiga(false, chaLeft));
+    AllineaCella(s, 1, 2, AllineamentoRiga(true, chaLeft));
+    BordiCella(s, 1, 2, xbsMedium, xbsNone, xbsThin, xbsNone);
+    s.GetCell(1, 2).SetFontStyle(true);
+    // Merged areas may not overlap; cells outside the sheet are refused.
+    EXPECT_THROW(s.MergeCells(2, 1, 4, 1), vantor::EErroreIO);
+    EXPECT_THROW(s.SetAsString(-1, 0, "x"), vantor::EErroreIO);
+    EXPECT_THROW(s.GetColumns().GetItems(7), vantor::EErroreIO);
+    xls.Write();
+    const auto script = dir_ / "bordi.py";
+    std::ofstream(script) << LettoreBordi;
+    const std::string out =
+        EseguiComando(py + " " + script.string() + " " + (dir_ / "prova.xlsx").string() + " B1 D1 B2 D2 A3 B3");
+    auto ha = [&](const std::string& x) { return out.find(x + "\n") != std::string::npos; };
+    EXPECT_TRUE(ha("Prova unione B1:D2")) << out;
+    // The outline of the area: left and top on its first column and row,
+    // right and bottom on its last.
+    EXPECT_TRUE(ha("Prova B1 'Gruppo' medium None medium None None False")) << out;
+    EXPECT_TRUE(ha("Prova D1 None None thin medium None None False")) << out;
+    EXPECT_TRUE(ha("Prova B2 None medium None None thin None False")) << out;
+    EXPECT_TRUE(ha("Prova D2 None None thin None thin None False")) << out;
+    EXPECT_TRUE(ha("Prova A3 'sinistra' None None None None left False")) << out;
+    EXPECT_TRUE(ha("Prova B3 None None thin None medium center True")) << out;
+    EXPECT_TRUE(ha("Prova larghezzaB 10.0") || ha("Prova larghezzaB 10.71")) << out;
+}
+
+TEST_F(TabellaCAM, IntestazioniConBordiMediAgliEstremi)
+{
+    const auto py = PythonOpenpyxl();
+    if (py.empty())
+        GTEST_SKIP() << "openpyxl non disponibile";
+    TZonaPilastroCAM z;
+    std::vector<TRigaPilastroCAM> p{{1, "Piano terra", 7, false, true, z, z}};
+    const auto file = NomeFileConsolidamentiCAM();
+    ScriviTabellaConsolidamentiCAM(file, p, {});
+    const auto script = dir_ / "bordi.py";
+    std::ofstream(script) << LettoreBordi;
+    const std::string out = EseguiComando(py + " " + script.string() + " " + file.string() + " E1 O1 E2 F2 L2 M2 O2 Z6 A6");
+    auto ha = [&](const std::string& x) { return out.find(x + "\n") != std::string::npos; };
+    // Row 0: "Testa" framed medium at both sides, thin on top, bold, centred.
+    EXPECT_TRUE(ha("Pilastri E1 'Testa' medium thin thin None center True")) << out;
+    EXPECT_TRUE(ha("Pilastri O1 None thin medium thin None center True")) << out;
+    // Row 1: the single cell at column 4 medium on the left; the groups thin,
+    // the last of the end medium on the right.
+    EXPECT_TRUE(ha("Pilastri E2 None medium thin None None center True")) << out;
+    EXPECT_TRUE(ha("Pilastri F2 'Trasversali' thin thin None None center True")) << out;
+    EXPECT_TRUE(ha("Pilastri L2 None thin thin None None center True")) << out;
+    EXPECT_TRUE(ha("Pilastri O2 None thin medium None None center True")) << out;
+    // Data: medium right border on the last column, storey name left aligned.
+    EXPECT_TRUE(ha("Pilastri Z6 None thin medium thin thin center False")) << out;
+    EXPECT_TRUE(ha("Pilastri A6 'Piano terra' thin thin thin thin left False")) << out;
+}
+
+} // namespace cam_prova

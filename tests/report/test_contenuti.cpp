@@ -98,9 +98,9 @@ TEST(SchemaParagrafi, ElencoCompletoInOrdine)
     EXPECT_EQ(std::set<int>(senza.begin(), senza.end()).size(), senza.size());
     for (int id : senza)
         EXPECT_FALSE(EsisteScrittoreParagrafo(id)) << id;
-    for (int id : {36, 37, 1850, 1856, 1408, 150, 1779, 250})
+    for (int id : {36, 37, 150, 1779})
         EXPECT_TRUE(Ha(senza, id)) << id;
-    for (int id : {2, 14, 23, 35, 157})
+    for (int id : {2, 14, 23, 35, 157, 1850, 1856, 1408, 1409, 1400, 250})
         EXPECT_FALSE(Ha(senza, id)) << id;
     EXPECT_EQ(DidascaliaParagrafo(850), "Combinazioni");
     EXPECT_EQ(DidascaliaParagrafo(1788), "PARETI DISSIPATIVE");
