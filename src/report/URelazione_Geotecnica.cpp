@@ -183,7 +183,7 @@ void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colon
         pannello->Linea(0, 0, 0, -profondita, NeroGeo, 1.5);
         pannello->Linea(larghezza, 0, larghezza, -profondita, NeroGeo, 1.5);
         // Ground line, a little wider than the column.
-        pannello->Linea(-60, 0, larghezza + 60, 0, NeroGeo, 2);
+        pannello->Linea(-20, 0, larghezza + 60, 0, NeroGeo, 2);
     }
 }
 
@@ -223,18 +223,28 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         // As many lines as the band holds, at least the name.
         const double altezzaPx = sp * g.Scala();
         const int nr = std::clamp(static_cast<int>(altezzaPx / interlinea), 1, 5);
-        for (int k = 0; k < nr; ++k)
-            g.DisTestoPixel(x2 + 12 / g.Scala(), b.yAlto - (3 + hTesto + k * interlinea) / g.Scala(), righe[k], 'L', hTesto,
-                            NeroGeo);
+        for (int k = 0; k < nr; ++k) {
+            const double xr = x2 + 12 / g.Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.Scala();
+            // The stroke font has the square but not the cube: a raised 3.
+            const auto cubo = righe[k].find("m³");
+            if (cubo == std::string::npos) {
+                g.DisTestoPixel(xr, yr, righe[k], 'L', hTesto, NeroGeo);
+                continue;
+            }
+            const std::string testa = righe[k].substr(0, cubo + 1);
+            g.DisTestoPixel(xr, yr, testa, 'L', hTesto, NeroGeo);
+            g.DisTestoPixel(xr + (TDisegnoSoftware::LarghezzaTesto(testa, hTesto) + 1) / g.Scala(),
+                            yr + hTesto * 0.45 / g.Scala(), "3", 'L', hTesto * 0.65, NeroGeo);
+        }
         z += sp;
     }
     g.Linea(-40, y0, -40, y0 - z, NeroGeo, 1);
-    g.DisTestoPixel(-45, y0 + 6 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
+    g.DisTestoPixel(-45, y0 + 22 / g.Scala(), "Z [cm]", 'R', 9, NeroGeo);
     g.DisTestoPixel(-45, y0 - 6 / g.Scala(), "0", 'R', 8, NeroGeo);
     if (falda && profFalda >= 0 && profFalda <= z) {
         const double yf = y0 - profFalda;
         g.Linea(x1 - 30, yf, x2 + 10, yf, AzzurroGeo, 2);
-        g.DisTestoPixel(x1 - 30, yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
+        g.DisTestoPixel(x1 + 4 / g.Scala(), yf + 3 / g.Scala(), "Falda", 'L', 8, AzzurroGeo);
     }
     return bande;
 }
