@@ -170,13 +170,29 @@ std::string NumeroStrato(double v, int decimali)
 
 } // namespace
 
+namespace {
+
+const vantor2::TColStrato& ColonnaStrati(const nubrel::TInputMovra& m, int k)
+{
+    if (k < 1 || k > vantor2::TDatiStrati::MaxColonne)
+        throw vantor::ERangeError("colonna stratigrafica " + std::to_string(k));
+    return m.ColonneStratigrafiche->Dati().Colonne[k];
+}
+
+double ProfonditaColonna(const vantor2::TColStrato& c)
+{
+    double d = 0;
+    for (int i = 1; i <= std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati); ++i)
+        d += std::max(0.0, static_cast<double>(c.Strati[i].Val[vantor2::TStrato::Spessore]));
+    return d;
+}
+
+} // namespace
+
 void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita, TInputGr* pannello,
                                   std::vector<vantor::TPointD>& Terr)
 {
-    double totale = 0;
-    for (int i = 1; i <= std::min<int>(colonna.NumStrati, vantor2::TColStrato::MaxStrati); ++i)
-        totale += std::max(0.0, static_cast<double>(colonna.Strati[i].Val[vantor2::TStrato::Spessore]));
-    const double larghezza = std::max(150.0, totale / 3);
+    const double larghezza = std::max(150.0, ProfonditaColonna(colonna) / 3);
     Terr = {{0, 0}, {larghezza, 0}, {larghezza, -profondita}, {0, -profondita}};
     if (disegna && pannello) {
         pannello->Linea(0, -profondita, larghezza, -profondita, NeroGeo, 1);
@@ -249,24 +265,6 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
     return bande;
 }
 
-namespace {
-
-const vantor2::TColStrato& ColonnaStrati(const nubrel::TInputMovra& m, int k)
-{
-    if (k < 1 || k > vantor2::TDatiStrati::MaxColonne)
-        throw vantor::ERangeError("colonna stratigrafica " + std::to_string(k));
-    return m.ColonneStratigrafiche->Dati().Colonne[k];
-}
-
-double ProfonditaColonna(const vantor2::TColStrato& c)
-{
-    double d = 0;
-    for (int i = 1; i <= std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati); ++i)
-        d += std::max(0.0, static_cast<double>(c.Strati[i].Val[vantor2::TStrato::Spessore]));
-    return d;
-}
-
-} // namespace
 
 void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
                                     double& MinX, double& MaxX, double& MinY, double& MaxY)
@@ -294,9 +292,7 @@ std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra&
                                                       std::vector<vantor::TPointD>& Terr)
 {
     const auto& c = ColonnaStrati(m, k);
-    double d = 0;
-    for (int i = 1; i <= std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati); ++i)
-        d += std::max(0.0, static_cast<double>(c.Strati[i].Val[vantor2::TStrato::Spessore]));
+    const double d = ProfonditaColonna(c);
     CalcolaGeometriaStratigrafia(false, c, d, &g, Terr);
     auto bande = DisegnaColonnaStratigrafica(c.PresFalda, c, Terr, g, c.ProfFalda);
     CalcolaGeometriaStratigrafia(true, c, d, &g, Terr);
