@@ -677,14 +677,12 @@ const std::vector<int>& ParagrafiSenzaScrittore()
 
 std::string DidascaliaParagrafo(int id)
 {
-    static const std::map<int, std::string> didascalie = [] {
-        std::map<int, std::string> m;
-        for (const auto& p : SchemaParagrafi(true))
-            m.emplace(p.id, p.didascalia);
-        return m;
-    }();
-    const auto it = didascalie.find(id);
-    return it != didascalie.end() ? it->second : "Paragrafo " + std::to_string(id);
+    // The schema follows the model and the results in force: it is read at
+    // each call (only for skipped paragraphs), never kept from an earlier model.
+    for (const auto& p : SchemaParagrafi(true))
+        if (p.id == id)
+            return p.didascalia;
+    return "Paragrafo " + std::to_string(id);
 }
 
 void CostruisciAlberoParagrafi(bool relazioneMinima)

@@ -3,6 +3,7 @@
 #include "report/URelazione_Teoria.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 #include <string>
@@ -933,6 +934,159 @@ void StampaTeoriaElementiLegno()
     RigaVuota(2);
 }
 
+// ---------------------------------------------------------------------------
+// Pictures of the cross-laminated chapter
+
+namespace {
+
+constexpr vantor::TColor NeroX = 0x000000, BluX = 0x800000, RossoX = 0x0000C0, GrigioX = 0xA0A0A0, LegnoX = 0x9FD3EB,
+                         LegnoY = 0x6FA9D2;
+
+void FrecciaX(TDisegnoSoftware& d, double x1, double y1, double x2, double y2, vantor::TColor c, int punte = 1)
+{
+    d.Penna(c, 1.5);
+    d.Linea(x1, y1, x2, y2);
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    if (l < 1e-9)
+        return;
+    const double ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    for (int k = 0; k < punte; ++k) {
+        const double px = x2 - ux * 7 * k, py = y2 - uy * 7 * k;
+        d.Riempi({{px, py}, {px - ux * 8 - uy * 3.5, py - uy * 8 + ux * 3.5}, {px - ux * 8 + uy * 3.5, py - uy * 8 - ux * 3.5}},
+                 c);
+    }
+}
+
+// One perspective view of a three-layer plate: axis 1 to the right, axis 2
+// receding at 30°, axis 3 upwards. Returns the screen point of plate
+// coordinates (a along 1, b along 2, z along 3).
+struct TVistaPiastra {
+    double ox, oy, a = 160, b = 100, s = 9;
+    vantor::TPointD P(double u, double v, double z) const
+    {
+        return {ox + u + v * 0.75, oy - v * 0.43 - z};
+    }
+    void Disegna(TDisegnoSoftware& d) const
+    {
+        // Layers from the bottom: grain along 2, along 1, along 2.
+        const vantor::TColor colori[3] = {LegnoY, LegnoX, LegnoY};
+        for (int l = 0; l < 3; ++l) {
+            const double z0 = (l - 1.5) * s, z1 = z0 + s;
+            d.Riempi({P(0, 0, z0), P(a, 0, z0), P(a, 0, z1), P(0, 0, z1)}, colori[l]);
+            d.Riempi({P(a, 0, z0), P(a, b, z0), P(a, b, z1), P(a, 0, z1)}, colori[l]);
+            d.Penna(NeroX, 1);
+            d.Polilinea({P(0, 0, z0), P(a, 0, z0), P(a, b, z0)}, false);
+        }
+        d.Riempi({P(0, 0, 1.5 * s), P(a, 0, 1.5 * s), P(a, b, 1.5 * s), P(0, b, 1.5 * s)}, LegnoX);
+        d.Penna(NeroX, 1);
+        d.Polilinea({P(0, 0, 1.5 * s), P(a, 0, 1.5 * s), P(a, b, 1.5 * s), P(0, b, 1.5 * s)}, true);
+        d.Polilinea({P(0, 0, -1.5 * s), P(0, 0, 1.5 * s)}, false);
+        d.Polilinea({P(a, 0, -1.5 * s), P(a, 0, 1.5 * s)}, false);
+        d.Polilinea({P(a, b, -1.5 * s), P(a, b, 1.5 * s)}, false);
+        // Grain of the top layer along axis 1.
+        d.Penna(LegnoY, 1);
+        for (double v = 15; v < b; v += 15)
+            d.Linea(P(6, v, 1.5 * s).X, P(6, v, 1.5 * s).Y, P(a - 6, v, 1.5 * s).X, P(a - 6, v, 1.5 * s).Y);
+        // Mid-plane, dashed on the front face.
+        d.Penna(RossoX, 1);
+        for (double u = 0; u < a; u += 10)
+            d.Linea(P(u, 0, 0).X, P(u, 0, 0).Y, P(std::min(u + 5, a), 0, 0).X, P(std::min(u + 5, a), 0, 0).Y);
+        // Axes beside the plate: 1 to the right, 2 receding, 3 upwards.
+        const double tx = ox - 40, ty = oy + 40;
+        FrecciaX(d, tx, ty, tx + 40, ty, NeroX);
+        d.Testo(tx + 44, ty - 4, "1", 9, 0, NeroX);
+        FrecciaX(d, tx, ty, tx + 30, ty - 17, NeroX);
+        d.Testo(tx + 33, ty - 28, "2", 9, 0, NeroX);
+        FrecciaX(d, tx, ty, tx, ty - 40, NeroX);
+        d.Testo(tx - 12, ty - 46, "3", 9, 0, NeroX);
+    }
+};
+
+void EtichettaPedice(TDisegnoSoftware& d, double x, double y, const std::string& base, const std::string& pedice,
+                     vantor::TColor c)
+{
+    d.Testo(x, y, base, 9, 0, c);
+    d.Testo(x + TDisegnoSoftware::LarghezzaTesto(base, 9) + 1, y + 5, pedice, 6.5, 0, c);
+}
+
+} // namespace
+
+vantor::TBitmap Image38()
+{
+    TDisegnoSoftware d;
+    d.Inizia(633, 327, vantor::clWhite);
+    d.Testo(70, 40, "PROBLEMA MEMBRANALE", 10, 0, NeroX);
+    d.Testo(370, 40, "PROBLEMA FLESSIONALE", 10, 0, NeroX);
+    const TVistaPiastra m{70, 190}, f{370, 190};
+    m.Disegna(d);
+    f.Disegna(d);
+    // Membrane forces in the mid-plane: normal on the faces, shear along them.
+    auto forza = [&](const TVistaPiastra& v, double u, double w, double du, double dw, const std::string& p,
+                     vantor::TColor c, int punte) {
+        const auto a = v.P(u, w, 0), b = v.P(u + du, w + dw, 0);
+        FrecciaX(d, a.X, a.Y, b.X, b.Y, c, punte);
+        // The label beyond the tip, along the arrow.
+        const double l = std::max(std::hypot(b.X - a.X, b.Y - a.Y), 1.0);
+        const double ex = b.X + (b.X - a.X) / l * 12 - 8, ey = b.Y + (b.Y - a.Y) / l * 12 - 6;
+        EtichettaPedice(d, ex, ey, p.substr(0, 1), p.substr(1), c);
+    };
+    forza(m, m.a, m.b / 2, 45, 0, "F11", BluX, 1);
+    forza(m, m.a / 2, m.b, 0, 45, "F22", BluX, 1);
+    forza(m, m.a, m.b / 2 - 30, 0, -25, "F12", RossoX, 1);
+    forza(m, m.a / 2 - 30, m.b, -30, 0, "F21", RossoX, 1);
+    // Moments as double-headed vectors, transverse shears along axis 3.
+    forza(f, f.a, f.b / 2, 0, 45, "M11", BluX, 2);
+    forza(f, f.a / 2, f.b, -45, 0, "M22", BluX, 2);
+    forza(f, f.a, f.b / 2 - 30, 30, 0, "M12", RossoX, 2);
+    forza(f, f.a / 2 - 40, f.b, 0, 35, "M21", RossoX, 2);
+    auto taglio = [&](double u, double w, const std::string& p) {
+        const auto a = f.P(u, w, 0);
+        FrecciaX(d, a.X, a.Y + 38, a.X, a.Y, NeroX);
+        EtichettaPedice(d, a.X + 4, a.Y + 26, "V", p, NeroX);
+    };
+    taglio(f.a, f.b / 2 + 25, "13");
+    taglio(f.a / 2 + 25, 0, "23");
+    // Legend of the layers and of the mid-plane.
+    d.Riempi({{40, 270}, {60, 270}, {60, 282}, {40, 282}}, LegnoX);
+    d.Testo(68, 271, "strato con fibratura parallela all'asse 1", 8, 0, NeroX);
+    d.Riempi({{40, 290}, {60, 290}, {60, 302}, {40, 302}}, LegnoY);
+    d.Testo(68, 291, "strato con fibratura parallela all'asse 2", 8, 0, NeroX);
+    d.Penna(RossoX, 1);
+    for (double x = 400; x < 432; x += 10)
+        d.Linea(x, 276, x + 5, 276);
+    d.Testo(440, 271, "piano medio della piastra", 8, 0, NeroX);
+    return d.Termina();
+}
+
+vantor::TBitmap Image39() { return DiagrammaCoefficienteSistema(); }
+vantor::TBitmap Image40() { return DisegnaFormula("σ_{t,0,d} = \\frac{F_∥}{Σ_{i=1..m} t_i}"); }
+vantor::TBitmap Image41() { return DisegnaFormula("σ_{m,0,d} = \\frac{M_⊥}{I_{eq}} · z_i"); }
+vantor::TBitmap Image42()
+{
+    return DisegnaFormula("I_{eq} = Σ_{i=1..m} [\\frac{t_i^3}{12} + t_i · (z_i − \\frac{t_i}{2})^2]");
+}
+vantor::TBitmap Image43() { return DisegnaFormula("\\frac{σ_{t,0,d}}{f_{t,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"); }
+vantor::TBitmap Image44() { return DisegnaFormula("f_{m,d,xlam} = k_{sys} · f_{m,d}"); }
+vantor::TBitmap Image45() { return DisegnaFormula("\\frac{σ_{c,0,d}}{f_{c,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"); }
+vantor::TBitmap Image46()
+{
+    return DisegnaFormula("(\\frac{τ_d}{f_{v,d,xlam}})^2 + (\\frac{τ_{drill,d}}{f_{v,d,xlam}})^2 ≤ 1");
+}
+vantor::TBitmap Image47() { return DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"); }
+vantor::TBitmap Image48() { return DisegnaFormula("\\frac{τ_d}{f_{v,d,xlam}} ≤ 1"); }
+vantor::TBitmap Image49() { return Image47(); }
+vantor::TBitmap Image50() { return DisegnaFormula("\\frac{τ_{R,d}}{f_{R,d,xlam}} ≤ 1"); }
+vantor::TBitmap Image51() { return DisegnaFormula("f_{R,d,xlam} = k_{sys} · f_{R,d}"); }
+// The symbol on its own, a small inline picture for a legend line.
+vantor::TBitmap Image52() { return DisegnaFormula("M_⊥", 9); }
+
+void StampaFiguraImmagine(const vantor::TBitmap& immagine, int allineamento)
+{
+    vantor::Rtf_StampaImmagineCR(immagine, allineamento, 1, 0, false, 0, 0, vantor::clNone, 0, false, false, false,
+                                 false, 100);
+}
+
+
 void StampaTeoriaElementiXlam()
 {
     const std::string s = F("s"), t = F("t"), S = F("S");
@@ -947,6 +1101,7 @@ void StampaTeoriaElementiXlam()
     R("Le verifiche di resistenza dell’elemento laminato sono condotte in ogni nodo del modello ad elementi finiti a "
       "partire dalle sollecitazioni generalizzate del problema membranale (F11, F22, F12, F21) e del problema "
       "flessionale (M11, M22, M12, M21, V13, V23).");
+    StampaFiguraImmagine(Image38(), 2);
     R("I riferimenti sono le N.T.C., la UNI EN 1995-1-1-2005 (Eurocodice 5, parte 1-1) e la DIN 1052 (D) – 2008.");
     R("La verifiche effettuate sull’i-esimo nodo:");
     R("Verifica delle tensioni normali (Presso-Flessione o Tenso-Flessione) in direzione 1 e 2;");
@@ -957,37 +1112,40 @@ void StampaTeoriaElementiXlam()
     const std::string fmx = "f" + Sub("m,d,xlam"), fvx = "f" + Sub("v,d,xlam");
     sotto("Verifica di Tenso-Flessione");
     R(intro);
-    Figura(DisegnaFormula("\\frac{σ_{t,0,d}}{f_{t,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
+    StampaFiguraImmagine(Image43(), 2);
     leg(s + Sub("t,0,d"), "tensione di calcolo di trazione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("t,0,d"), "resistenza di calcolo a trazione parallela alla fibratura delle lamelle;");
     leg(fmx, "resistenza di calcolo a flessione del pannello.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 127 e 132:");
-    Figura(DisegnaFormula("f_{m,d,xlam} = k_{sys} · f_{m,d}"));
+    StampaFiguraImmagine(Image44(), 2);
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("m,d"), "resistenza di calcolo a flessione delle lamelle.");
-    Figura(DiagrammaCoefficienteSistema());
+    StampaFiguraImmagine(Image39(), 2);
     v::StampaAlign = 2;
     v::StampaGenCr3("Valori del coefficiente di sistema secondo il DIN 1052, § 10.7.1. Per i pannelli XLAM si considerano i "
                     "valori del grafico 1.");
     v::StampaAlign = 3;
     R(ksys + " cresce linearmente con il numero n di lamelle da 1 (n = 1) a 1,1 (n " + F("³") + " 8) secondo il grafico 1.");
     R("Le tensioni normali di trazione risultano:");
-    Figura(DisegnaFormula("σ_{t,0,d} = \\frac{F_∥}{Σ_{i=1..m} t_i}"));
+    StampaFiguraImmagine(Image40(), 2);
     leg("F" + Sub("II"), "sforzo normale diretto secondo la fibratura dello strato da verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
     leg("t" + Sub("i"), "spessore dello strato i.");
     R("Le tensioni normali dovute alla flessione nell’i-esimo strato risultano:");
-    Figura(DisegnaFormula("σ_{m,0,d} = \\frac{M_⊥}{I_{eq}} · z_i"));
-    Figura(DisegnaFormula("I_{eq} = Σ_{i=1..m} [\\frac{t_i^3}{12} + t_i · (z_i − \\frac{t_i}{2})^2]"));
-    R("- M" + F("^") + "\t: momento flettente diretto secondo la direzione ortogonale alla fibratura dello strato da  "
-                       "verificare;");
+    StampaFiguraImmagine(Image41(), 2);
+    StampaFiguraImmagine(Image42(), 2);
+    v::StampaAlign = 3;
+    v::StampaGen3("- ");
+    v::Rtf_StampaImmagine(Image52(), 0, 1, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+    v::StampaGenCr3("\t: momento flettente diretto secondo la direzione ortogonale alla fibratura dello strato da  "
+                    "verificare;");
     R("- M\t: numero di strati con fibratura parallela allo strato da verificare;");
     leg("t" + Sub("i"), "spessore dello strato i;");
     leg("z" + Sub("i"), "posizione dello strato i.");
     sotto("Verifica di Presso-Flessione");
     R(intro);
-    Figura(DisegnaFormula("\\frac{σ_{c,0,d}}{f_{c,0,d}} + \\frac{σ_{m,0,d}}{f_{m,d,xlam}} ≤ 1"));
+    StampaFiguraImmagine(Image45(), 2);
     leg(s + Sub("c,0,d"), "tensione di calcolo di compressione parallela alla fibratura;");
     leg(s + Sub("m,0,d"), "tensione di calcolo di flessione parallela alla fibratura;");
     leg("f" + Sub("c,0,d"), "resistenza di calcolo a compressione parallela alla fibratura delle lamelle;");
@@ -996,32 +1154,32 @@ void StampaTeoriaElementiXlam()
       "analoghe a quelle del caso di trazione.");
     sotto("Verifica di Taglio-Torsione");
     R("La relazione seguente è verificata per ogni interfaccia tra due strati del pannello:");
-    Figura(DisegnaFormula("(\\frac{τ_d}{f_{v,d,xlam}})^2 + (\\frac{τ_{drill,d}}{f_{v,d,xlam}})^2 ≤ 1"));
+    StampaFiguraImmagine(Image46(), 2);
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(t + Sub("drill,d"), "tensione torsionale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
     R("La formula si basa sulla DIN 1052, § 10.7.1, formule 129 e 133:");
-    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
+    StampaFiguraImmagine(Image47(), 2);
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; le tensioni tangenziali di calcolo seguono il manuale "
       "BSPhandbuch (Holz-Massivbauweise in Brettsperrholz).");
     sotto("Verifica di Taglio Trasversale");
     R("La verifica prevede il rispetto della seguente:");
-    Figura(DisegnaFormula("\\frac{τ_d}{f_{v,d,xlam}} ≤ 1"));
+    StampaFiguraImmagine(Image48(), 2);
     leg(t + Sub("d"), "tensione tangenziale di calcolo;");
     leg(fvx, "resistenza di calcolo a taglio.");
-    Figura(DisegnaFormula("f_{v,d,xlam} = k_{sys} · f_{v,d}"));
+    StampaFiguraImmagine(Image49(), 2);
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("v,d"), "resistenza di calcolo a taglio delle lamelle.");
     R("Il coefficiente di sistema è quello della tenso-flessione; formula di verifica e tensioni seguono lo stesso "
       "manuale.");
     sotto("Verifica di Rolling");
     R(intro);
-    Figura(DisegnaFormula("\\frac{τ_{R,d}}{f_{R,d,xlam}} ≤ 1"));
+    StampaFiguraImmagine(Image50(), 2);
     leg(t + Sub("R,d"), "tensione di calcolo di rotolamento;");
     leg("f" + Sub("R,d,xlam"), "resistenza di calcolo a rotolamento.");
-    Figura(DisegnaFormula("f_{R,d,xlam} = k_{sys} · f_{R,d}"));
+    StampaFiguraImmagine(Image51(), 2);
     leg(ksys, "coefficiente di sistema;");
     leg("f" + Sub("R,d") + " = 2 · f" + Sub("t,90,d"),
         "resistenza di calcolo a rotolamento delle lamelle (EC5-1-1:2009, § 6.1.7);");

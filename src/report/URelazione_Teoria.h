@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/vantor/Grafica.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -30,6 +32,27 @@ void StampaVerificaElasticaAcciaio();
 void StampaTeoriaElementiLegno();
 void StampaTeoriaElementiXlam();
 void StampaTeoriaElementiMuratura(const nubrel::TInputMovra& modello);
+
+// Pictures of the cross-laminated chapter: the plate with its membrane and
+// bending forces (633 x 327), the system-coefficient graph, the check
+// formulas and the symbol M⊥ of a legend line.
+vantor::TBitmap Image38();
+vantor::TBitmap Image39();
+vantor::TBitmap Image40();
+vantor::TBitmap Image41();
+vantor::TBitmap Image42();
+vantor::TBitmap Image43();
+vantor::TBitmap Image44();
+vantor::TBitmap Image45();
+vantor::TBitmap Image46();
+vantor::TBitmap Image47();
+vantor::TBitmap Image48();
+vantor::TBitmap Image49();
+vantor::TBitmap Image50();
+vantor::TBitmap Image51();
+vantor::TBitmap Image52();
+// A picture of the theory on a line of its own (alignment code 2: centred).
+void StampaFiguraImmagine(const vantor::TBitmap& immagine, int allineamento);
 // Composite steel-concrete columns: requirements, resistance, stability.
 void StampaTeoriaColonneComposte();
 

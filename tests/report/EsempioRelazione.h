@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/ImpRel.h"

@@ -10,6 +10,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/vantor/Formato.h"
 #include "report/URelazione_Disegno.h"
 #include "report/URelazione_Teoria.h"
 
@@ -135,7 +136,7 @@ TEST_F(Teoria, FormuleDisegnate)
         return Conta(rtf, "\\pngblip");
     };
     EXPECT_GE(immagini([&] { StampaTeoriaElementiAcciaio(modello); }), 9u);
-    EXPECT_EQ(immagini([] { StampaTeoriaElementiXlam(); }), 13u);
+    EXPECT_EQ(immagini([] { StampaTeoriaElementiXlam(); }), 15u);
 }
 
 TEST_F(Teoria, CementoArmatoNuovoEdEsistente)

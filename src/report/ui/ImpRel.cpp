@@ -39,6 +39,8 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/ImpRel_Finestra.h"
+#include "report/URelazione_Geotecnica.h"
+#include "platform/vantor2/Strati.h"
 #include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
 
@@ -743,8 +745,11 @@ void TFImpRel::ImpostaCombinazioneDefault()
         ImpGeoDefault(ImpRelGeo, *par_.modello, PathArchTmpRel);
     else
         ImpRelGeo = {};
+    // The geotechnical report has something to plan only with foundations.
+    flagAttRelGeo = !ImpRelGeo.sPiano.empty();
     ImpGeoToEdit();
     MostraPianteFondazioni();
+    CaricaColonneStratigrafiche();
     // Only the fields the defaults set: the rest of the window (title, storey
     // ticks, exclusions, colours, viewer...) keeps its values.
     EditToVar();
@@ -1376,10 +1381,59 @@ QWidget* TFImpRel::creaPaginaGeotecnica()
         });
         testi->addTab(w, QString::fromUtf8(schede[i]));
     }
+    // The soil columns of the model as the geotechnical report draws them.
+    auto* strati = new QWidget(testi);
+    auto* ls = new QVBoxLayout(strati);
+    auto* rigaStrati = new QHBoxLayout;
+    rigaStrati->addWidget(new QLabel(QStringLiteral("  Colonna stratigrafica:"), strati));
+    colonneStrati_ = new QComboBox(strati);
+    colonneStrati_->setObjectName(QStringLiteral("ColonneStratigrafiche"));
+    rigaStrati->addWidget(colonneStrati_, 1);
+    ls->addLayout(rigaStrati);
+    auto* scorri = new QScrollArea(strati);
+    immagineStrati_ = new QLabel(scorri);
+    immagineStrati_->setAlignment(Qt::AlignCenter);
+    scorri->setWidget(immagineStrati_);
+    scorri->setWidgetResizable(true);
+    ls->addWidget(scorri, 1);
+    testi->addTab(strati, QStringLiteral("Colonne stratigrafiche"));
+    connect(colonneStrati_, &QComboBox::currentIndexChanged, this, [this](int k) { MostraColonnaStratigrafica(k + 1); });
     v->addWidget(testi, 3);
     connect(nomeGeo_, &QLineEdit::textEdited, this, [] { ImpRelGeo.modFile = true; });
     connect(piante_, &QListWidget::currentRowChanged, this, [this](int r) { mostraPianta(r); });
     return pagina;
+}
+
+void TFImpRel::CaricaColonneStratigrafiche()
+{
+    if (!colonneStrati_)
+        return;
+    colonneStrati_->blockSignals(true);
+    colonneStrati_->clear();
+    if (par_.modello)
+        for (const auto& n : par_.modello->ColonneStratigrafiche->caricaListaNomiColonne())
+            colonneStrati_->addItem(qs(n));
+    colonneStrati_->blockSignals(false);
+    immagineStrati_->clear();
+    immagineStrati_->setText(colonneStrati_->count() ? QString() : QStringLiteral("Nessuna colonna stratigrafica nel modello"));
+    if (colonneStrati_->count() > 0) {
+        colonneStrati_->setCurrentIndex(0);
+        MostraColonnaStratigrafica(1);
+    }
+}
+
+void TFImpRel::MostraColonnaStratigrafica(int k)
+{
+    if (!par_.modello || k < 1 || k > colonneStrati_->count())
+        return;
+    try {
+        const auto png = report::DisegnoStratigrafia(*par_.modello, k).Png();
+        QImage img;
+        img.loadFromData(png.data(), static_cast<int>(png.size()), "PNG");
+        immagineStrati_->setPixmap(QPixmap::fromImage(img));
+    } catch (const vantor::EMovra& e) {
+        immagineStrati_->setText(qs(e.Messaggio()));
+    }
 }
 
 void TFImpRel::mostraPianta(int r)
@@ -1458,11 +1512,11 @@ void TFImpRel::riempiTestiGeoDefault(int i)
         return;
     std::vector<std::string> righe;
     switch (i) {
-    case 0: righe = TestoPremessaGeotecnica(*par_.modello); break;
-    case 1: righe = TestoCaratterizzazioneGeotecnica(*par_.modello); break;
-    case 2: righe = TestoCampagnaIndagini(); break;
-    case 3: righe = TestoSceltaTipologieFondazione(*par_.modello); break;
-    default: righe = TestoIpotesiAnalisiGeotecnica(); break;
+    case 0: ScriviPremessaGeotecnica(*par_.modello, righe); break;
+    case 1: ScriviCaratterizzazioneGeotecnica(*par_.modello, righe); break;
+    case 2: ScriviCampagnaIndagini(*par_.modello, righe); break;
+    case 3: ScriviSceltaTipologieFondazione(*par_.modello, righe); break;
+    default: ScriviIpotesiAnalisiGeotecnica(*par_.modello, righe); break;
     }
     QStringList l;
     for (const auto& r : righe)
@@ -1509,7 +1563,7 @@ void TFImpRel::SalvaFileLavoro()
     try {
         ScriviImpImm(NomeFileImpImm());
         EditToImpGeo();
-        ScriviImpGeoFile(ImpRelGeo, NomeFileImpGeo());
+        ScriviImpGeo(NomeFileImpGeo());
     } catch (const vantor::EMovra& e) {
         mostra(e.Messaggio(), true);
     }

@@ -152,6 +152,12 @@ public:
     T* Controllo(const char* nome) const { return findChild<T*>(QString::fromLatin1(nome)); }
     QLineEdit* NomeGeologo() const { return nomeGeo_; }
     QPlainTextEdit* TestoGeo(int i) const { return testiGeo_[i]; }
+    // The soil columns of the model, by name, and the drawing of column k
+    // (1 to 10) as the geotechnical report prints it.
+    QComboBox* ColonneStrati() const { return colonneStrati_; }
+    QLabel* ImmagineStrati() const { return immagineStrati_; }
+    void CaricaColonneStratigrafiche();
+    void MostraColonnaStratigrafica(int k);
     TFEditorBrivonMain* Editor() const { return editorRel_.get(); }
     // When set, the finished report is not shown (tests).
     bool NonMostrare = false;
@@ -219,6 +225,8 @@ private:
     QListWidget* piante_ = nullptr;
     QLabel* anteprimaPianta_ = nullptr;
     QLabel* etichettaPianta_ = nullptr;
+    QComboBox* colonneStrati_ = nullptr;
+    QLabel* immagineStrati_ = nullptr;
     void mostraPianta(int slot);
     bool inCostruzione_ = false;
     std::unique_ptr<TFEditorBrivonMain> editorRel_;

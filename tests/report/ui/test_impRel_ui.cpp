@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,7 +25,9 @@
 #include "platform/vantor/RtfLettura.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Geotecnica.h"
 #include "report/ui/ImpRel.h"
+#include "platform/vantor2/Strati.h"
 #include "report/ui/UEditorMain.h"
 
 namespace fs = std::filesystem;
@@ -405,4 +408,51 @@ TEST_F(FinestraRelazione, EditorSommarioConPagine)
     senza.mostraSommario = false;
     ASSERT_TRUE(senza.LoadRTF(par.nomeFileTmp + ".Relazione.rtf"));
     EXPECT_EQ(senza.Editor()->toPlainText().count(ultima), 1);
+}
+
+// The geotechnical page: the soil columns of the model drawn on it, a damaged
+// settings file named with the texts of the model kept.
+static void DueColonneStratigrafiche(nubrel::TInputMovra& modello)
+{
+    modello.ColonneStratigrafiche->Clear();
+    for (const char* nome : {"S1", "S2"}) {
+        vantor2::TColStrato c;
+        c.Nome = nome;
+        c.NumStrati = 2;
+        c.Strati[1].Val[vantor2::TStrato::Spessore] = 200;
+        c.Strati[2].Val[vantor2::TStrato::Spessore] = 800;
+        modello.ColonneStratigrafiche->aggiungiColonna(c);
+    }
+}
+
+TEST_F(FinestraRelazione, ColonneStratigraficheDisegnate)
+{
+    DueColonneStratigrafiche(modello);
+    TFImpRel f;
+    f.Prepara(par);
+    ASSERT_EQ(f.ColonneStrati()->count(), 2);
+    EXPECT_EQ(f.ColonneStrati()->itemText(1), QStringLiteral("S2"));
+    ASSERT_FALSE(f.ImmagineStrati()->pixmap().isNull());
+    EXPECT_EQ(f.ImmagineStrati()->pixmap().width(), 600);
+    f.ColonneStrati()->setCurrentIndex(1);
+    EXPECT_FALSE(f.ImmagineStrati()->pixmap().isNull());
+    // The example has no foundations at the fixed lines: nothing to plan.
+    EXPECT_EQ(report::flagAttRelGeo, !report::ImpRelGeo.sPiano.empty());
+    EXPECT_FALSE(report::ImpostazioniGeotecnicheAbilitate());
+}
+
+TEST_F(FinestraRelazione, FileDanneggiatoNominato)
+{
+    { std::ofstream(cartella / "Archivio.mvq.impGeo", std::ios::binary) << "\x01\xff\xff\xff\x7f"; }
+    report::ImpRelGeo = {};
+    TFImpRel f;
+    f.Prepara(par);
+    ASSERT_FALSE(dialoghi->mostrati.empty());
+    EXPECT_TRUE(dialoghi->HaMostrato("danneggiato"));
+    // The page shows the model's default texts.
+    std::vector<std::string> premessa;
+    report::ScriviPremessaGeotecnica(modello, premessa);
+    ASSERT_FALSE(premessa.empty());
+    EXPECT_TRUE(f.TestoGeo(0)->toPlainText().startsWith(QString::fromStdString(premessa.front())));
+    EXPECT_FALSE(f.TestoGeo(4)->toPlainText().isEmpty());
 }

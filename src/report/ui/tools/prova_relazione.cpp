@@ -4,6 +4,7 @@
 // shows it in the page view; "combinazioni", "geotecnica" and "immagini"
 // open the settings window on those pages.
 #include <QApplication>
+#include <QComboBox>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Grafica.h"
+#include "platform/vantor2/Strati.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/ui/ImpRel.h"
@@ -57,6 +59,27 @@ int main(int argc, char** argv)
         p.Tipo = n;
         for (int f = 1; f <= 9; ++f)
             modello.ImpostaPlinto(f, 0, p);
+        // A soil column: fill over clayey silt and gravel, water at 4 m.
+        vantor2::TColStrato c;
+        c.Nome = "S1";
+        c.PresFalda = true;
+        c.ProfFalda = 400;
+        const struct {
+            const char* nome;
+            float sp, peso, fi, cu;
+            uint8_t simbolo;
+        } strati[] = {{"Riporto", 150, 1700, 28, 0, 13}, {"Limo argilloso", 450, 1850, 24, 0.4f, 5},
+                      {"Ghiaia e sabbia", 900, 1950, 36, 0, 3}};
+        for (const auto& x : strati) {
+            auto& s = c.Strati[++c.NumStrati];
+            s.Nome = x.nome;
+            s.Val[vantor2::TStrato::Spessore] = x.sp;
+            s.Val[vantor2::TStrato::PesoVolume] = x.peso;
+            s.Val[vantor2::TStrato::AngoloAttrito] = x.fi;
+            s.Val[vantor2::TStrato::CoesioneNonDrenata] = x.cu;
+            s.Simbolo = x.simbolo;
+        }
+        modello.ColonneStratigrafiche->aggiungiColonna(c);
     }
     if (modo == "immagini") {
         const auto dir = cartella / "ImmRel" / "23";
@@ -139,6 +162,11 @@ int main(int argc, char** argv)
         f.NonMostrare = true;
         f.AllegaImmaginePianta(0, cartella / "Pianta piano terra.bmp");
         f.NonMostrare = false;
+        // "strati" as third word: the soil-column tab in front.
+        if (argc > 2 && std::string(argv[2]) == "strati")
+            if (auto* t = f.ColonneStrati()->parentWidget()->parentWidget()->parentWidget())
+                if (auto* schede = qobject_cast<QTabWidget*>(t))
+                    schede->setCurrentIndex(schede->count() - 1);
     }
     else if (modo == "immagini") {
         f.Schede()->setCurrentIndex(4);

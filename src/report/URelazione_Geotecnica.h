@@ -1,0 +1,115 @@
+#pragma once
+// The geotechnical report's own data: the soil-column drawings, the settings
+// record of the geologist, the free texts and the foundation plans read and
+// written to the project's working file, their default texts, and the pages
+// of the report that print them.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Grafica.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+struct TColStrato;
+}
+
+namespace report {
+
+class TDisegnoSoftware;
+
+// A drawing panel in world coordinates (cm, y upwards) over a bitmap of
+// pixels: one scale for both axes, the extent centred with a margin.
+class TInputGr {
+public:
+    TInputGr(int larghezza, int altezza);
+    ~TInputGr();
+    TInputGr(const TInputGr&) = delete;
+    TInputGr& operator=(const TInputGr&) = delete;
+    void ImpostaEstensione(double MinX, double MaxX, double MinY, double MaxY);
+    vantor::TPointD Pixel(double x, double y) const;
+    double Scala() const { return scala_; }
+    void Linea(double x1, double y1, double x2, double y2, vantor::TColor colore, double spessore = 1);
+    void Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore);
+    // Text at (x, y): alignment 'L', 'C' or 'R' about x, y the baseline;
+    // height in world units.
+    void DisTesto(double x, double y, const std::string& testo, char allineamento, double altezza, double angolo,
+                  vantor::TColor colore);
+    // The same with the height in pixels, for labels that must stay legible
+    // whatever the depth of the column.
+    void DisTestoPixel(double x, double y, const std::string& testo, char allineamento, double altezzaPx,
+                       vantor::TColor colore);
+    TDisegnoSoftware& Disegno() { return *disegno_; }
+    vantor::TBitmap Bitmap();
+    // The panel as a Windows bitmap file.
+    void salvaBMP2D(const std::filesystem::path& file);
+
+private:
+    std::unique_ptr<TDisegnoSoftware> disegno_;
+    int larghezza_, altezza_;
+    double scala_ = 1, x0_ = 0, y0_ = 0;
+    bool chiuso_ = false;
+    vantor::TBitmap bmp_;
+};
+
+// One stratum as drawn: its band from the top (yAlto) to the bottom (yBasso)
+// in world coordinates, ground at y = 0.
+struct TBandaStrato {
+    int strato = 0;
+    double yAlto = 0, yBasso = 0;
+    vantor::TColor colore = 0;
+};
+
+// Outline of a soil column of depth `profondita` (cm) into `Terr`: ground
+// left, ground right, bottom right, bottom left. The sketch is as wide as a
+// third of the depth, at least 150 cm. With `disegna` it is drawn.
+void CalcolaGeometriaStratigrafia(bool disegna, const vantor2::TColStrato& colonna, double profondita, TInputGr* pannello,
+                                  std::vector<vantor::TPointD>& Terr);
+// The strata of a column as hatched bands with their labels, the depth axis
+// "Z [cm]" and, when `falda` is set, the water table at `profFalda` (cm).
+std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2::TColStrato& colonna,
+                                                      const std::vector<vantor::TPointD>& Terr, TInputGr& pannello,
+                                                      double profFalda);
+// Extent of the panel of column k (1 to 10) of the model.
+void EstensioneColonnaStratigrafica(const nubrel::TInputMovra& m, int k, std::vector<vantor::TPointD>& Terr,
+                                    double& MinX, double& MaxX, double& MinY, double& MaxY);
+// Paints column k on the panel (extent already set) and returns its bands.
+std::vector<TBandaStrato> DisegnaPannelloStratigrafia(const nubrel::TInputMovra& m, int k, TInputGr& pannello,
+                                                      std::vector<vantor::TPointD>& Terr);
+// The panel of column k drawn on a bitmap of the given size.
+vantor::TBitmap DisegnoStratigrafia(const nubrel::TInputMovra& m, int k, int larghezza = 600, int altezza = 800);
+// Saves "Stratigrafia k.bmp" in `cartella` for every column of the model;
+// returns the files written.
+std::vector<std::filesystem::path> SalvaStratigrafie(const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
+
+// ---------------------------------------------------------------------------
+// Settings record
+
+// Whether the geotechnical category of the settings window is open to the
+// user: it is not (the data come from the file or from the model).
+bool ImpostazioniGeotecnicheAbilitate();
+// Set when the model has foundations to plan.
+extern bool flagAttRelGeo;
+// Writes ImpRelGeo to the file.
+void ScriviImpGeo(const std::filesystem::path& file);
+// Reads the file into ImpRelGeo; a damaged file leaves ImpRelGeo as it was
+// and throws EMovra with an Italian message.
+void LeggiImpGeo(const std::filesystem::path& file);
+
+// Default texts, one line per element, as the window's text boxes hold them.
+void ScriviPremessaGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+void ScriviCaratterizzazioneGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+void ScriviCampagnaIndagini(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+void ScriviSceltaTipologieFondazione(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+void ScriviIpotesiAnalisiGeotecnica(const nubrel::TInputMovra& m, std::vector<std::string>& righe);
+
+// Prints into the open document the geologist, the five texts of ImpRelGeo
+// in the order of the geotechnical report, the foundation plans (from
+// `cartella`, a missing one named) and the soil columns of the model.
+void StampaDatiRelazioneGeotecnica(const nubrel::TInputMovra& m, const std::filesystem::path& cartella);
+
+} // namespace report

@@ -1,0 +1,200 @@
+// The geotechnical report's data: the soil-column drawing against the
+// column's strata, the settings kept in the working file, and the pages that
+// print them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EsempioRelazione.h"
+#include "platform/vantor2/Strati.h"
+#include "report/URelazione_Geotecnica.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+vantor2::TColStrato ColonnaProva(std::initializer_list<std::pair<float, uint8_t>> strati)
+{
+    vantor2::TColStrato c;
+    c.Nome = "S1";
+    for (const auto& [sp, simbolo] : strati) {
+        ++c.NumStrati;
+        auto& s = c.Strati[c.NumStrati];
+        s.Nome = "Strato " + std::to_string(c.NumStrati);
+        s.Val[vantor2::TStrato::Spessore] = sp;
+        s.Val[vantor2::TStrato::PesoVolume] = 1800;
+        s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+        s.Simbolo = simbolo;
+    }
+    return c;
+}
+
+class Geotecnica : public EsempioRelazione {
+protected:
+    void SetUp() override
+    {
+        EsempioRelazione::SetUp();
+        ImpRelGeo = {};
+    }
+    void TearDown() override
+    {
+        ImpRelGeo = {};
+        EsempioRelazione::TearDown();
+    }
+};
+
+} // namespace
+
+// Each band of the drawing spans the stratum's depths: tops and bottoms are
+// the running sums of the thicknesses, and the bitmap shows the band's own
+// fill in the middle of each band.
+TEST_F(Geotecnica, BandeDellaColonnaComeGliStrati)
+{
+    struct Caso {
+        std::initializer_list<std::pair<float, uint8_t>> strati;
+        double profondita;
+    };
+    const Caso casi[] = {
+        {{{300, 0}, {450, 2}, {1250, 9}}, 2000},
+        {{{80, 13}}, 80},                        // a shallow column: shorter than its sketch is wide
+        {{{100, 2}, {0, 1}, {900, 2}}, 1000},    // a stratum of no thickness draws an empty band
+    };
+    for (const auto& caso : casi) {
+        modello.ColonneStratigrafiche->Clear();
+        const auto colonna = ColonnaProva(caso.strati);
+        modello.ColonneStratigrafiche->aggiungiColonna(colonna);
+        std::vector<vantor::TPointD> Terr;
+        double MinX, MaxX, MinY, MaxY;
+        EstensioneColonnaStratigrafica(modello, 1, Terr, MinX, MaxX, MinY, MaxY);
+        EXPECT_DOUBLE_EQ(MinY, -caso.profondita);
+        EXPECT_DOUBLE_EQ(MinX, Terr[0].X - 120);
+        EXPECT_DOUBLE_EQ(MaxX, Terr[1].X + 280);
+        TInputGr g(600, 800);
+        g.ImpostaEstensione(MinX, MaxX, MinY, MaxY);
+        const auto bande = DisegnaPannelloStratigrafia(modello, 1, g, Terr);
+        ASSERT_EQ(bande.size(), caso.strati.size());
+        double z = 0;
+        for (std::size_t i = 0; i < bande.size(); ++i) {
+            const float sp = colonna.Strati[static_cast<int>(i) + 1].Val[vantor2::TStrato::Spessore];
+            EXPECT_DOUBLE_EQ(bande[i].yAlto, -z);
+            z += sp;
+            EXPECT_DOUBLE_EQ(bande[i].yBasso, -z);
+            EXPECT_DOUBLE_EQ(bande[i].yAlto - bande[i].yBasso, sp);
+        }
+        // The outline reaches the bottom of the last stratum.
+        EXPECT_DOUBLE_EQ(Terr[2].Y, -caso.profondita);
+        const auto bmp = g.Bitmap();
+        for (const auto& b : bande) {
+            if (b.yAlto - b.yBasso < 1)
+                continue;
+            // Just right of the left edge, at mid-band: the fill (or its hatch).
+            const auto p = g.Pixel(Terr[0].X + 3 / g.Scala(), (b.yAlto + b.yBasso) / 2);
+            const auto c = bmp.Pixel(static_cast<int>(p.X), static_cast<int>(p.Y));
+            EXPECT_TRUE(c == b.colore || c == vantor::TColor{0x404040}) << std::hex << c;
+        }
+    }
+}
+
+// A column with strata and a water table is saved as a Windows bitmap named
+// after its number; an empty model saves none.
+TEST_F(Geotecnica, SalvaLeColonne)
+{
+    modello.ColonneStratigrafiche->Clear();
+    EXPECT_TRUE(SalvaStratigrafie(modello, cartella).empty());
+    auto c = ColonnaProva({{500, 1}, {700, 3}});
+    c.PresFalda = true;
+    c.ProfFalda = 400;
+    modello.ColonneStratigrafiche->aggiungiColonna(c);
+    modello.ColonneStratigrafiche->aggiungiColonna(ColonnaProva({{1000, 4}}));
+    const auto file = SalvaStratigrafie(modello, cartella);
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[1].filename(), "Stratigrafia 2.bmp");
+    const auto b = CaricaBmp(file[0]);
+    EXPECT_EQ(b.Width(), 600);
+    EXPECT_EQ(b.Height(), 800);
+    EXPECT_THROW(DisegnoStratigrafia(modello, 11), vantor::EMovra);
+}
+
+// The settings go to the working file and come back; a damaged file gives an
+// Italian message and the settings in force stay as they were.
+TEST_F(Geotecnica, ImpostazioniAndataERitorno)
+{
+    EXPECT_FALSE(ImpostazioniGeotecnicheAbilitate());
+    ImpRelGeo.modFile = true;
+    ImpRelGeo.nomeGeo = "Mario Rossi";
+    ImpRelGeo.nomePiano = ImpRelGeo.sPiano = {"Fondazione", "Piano 1"};
+    ScriviPremessaGeotecnica(modello, ImpRelGeo.descrOpera);
+    ImpRelGeo.descrOpera.emplace_back();
+    ImpRelGeo.ipot_Assunte = {"una riga", ""};
+    const TImpRelGeo salvato = ImpRelGeo;
+    const fs::path f = cartella / "Archivio.mvq.impGeo";
+    ScriviImpGeo(f);
+    ImpRelGeo = {};
+    LeggiImpGeo(f);
+    EXPECT_EQ(ImpRelGeo, salvato);
+
+    // Cut in the middle of a text, then a foreign file.
+    std::string dati;
+    {
+        std::ifstream in(f, std::ios::binary);
+        dati.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const std::string& rotto : {dati.substr(0, dati.size() - 100), std::string("{\\rtf1 non un file}")}) {
+        {
+            std::ofstream out(cartella / "rotto.impGeo", std::ios::binary);
+            out << rotto;
+        }
+        try {
+            LeggiImpGeo(cartella / "rotto.impGeo");
+            ADD_FAILURE() << "letto un file danneggiato";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("danneggiato"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ImpRelGeo, salvato);
+    }
+}
+
+// The report prints the geologist and the five texts in their order, then the
+// plans (a missing picture named) and the soil columns.
+TEST_F(Geotecnica, TestiNellaRelazione)
+{
+    modello.ColonneStratigrafiche->Clear();
+    modello.ColonneStratigrafiche->aggiungiColonna(ColonnaProva({{300, 0}, {700, 5}}));
+    ImpGeoDefault(ImpRelGeo, modello, {});
+    ImpRelGeo.nomeGeo = "Anna Bianchi";
+    ImpRelGeo.nomePiano = {"Fondazione"};
+    ImpRelGeo.sPiano = {"Fondazione"};
+    std::vector<std::string> righe;
+    ScriviCampagnaIndagini(modello, righe);
+    ASSERT_FALSE(righe.empty());
+    const fs::path file = cartella / "geo.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    vantor::StampaInitVar(0);
+    StampaDatiRelazioneGeotecnica(modello, cartella);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = TestoDocumentoRtf(file);
+    std::vector<std::string> attesi = {"Dott. Geologo Anna Bianchi",
+                                       "Descrizione dell'opera e degli interventi",
+                                       ImpRelGeo.descrOpera.front(),
+                                       "Descrizione del programma delle indagini e delle prove geotecniche",
+                                       righe.front(),
+                                       "Problemi geotecnici e scelte tipologiche",
+                                       ImpRelGeo.problGeo.front(),
+                                       "Scelta del tipo di fondazioni",
+                                       ImpRelGeo.sceltaTipFond.front(),
+                                       "Ipotesi assunte ed analisi dei risultati",
+                                       ImpRelGeo.ipot_Assunte.front(),
+                                       "Piante fondazioni.",
+                                       "Fondazione.bmp",
+                                       "Colonne stratigrafiche."};
+    std::size_t da = 0;
+    for (const auto& a : attesi) {
+        const auto k = t.find(a, da);
+        ASSERT_NE(k, std::string::npos) << a << "\n" << t;
+        da = k + a.size();
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(rtf.find("\\pict"), std::string::npos);
+}
