@@ -49,7 +49,7 @@ void SegnaCls(int n, bool fondazione)
     Segna(fondazione ? CalcestruzziUsatiFondazione : CalcestruzziUsatiElevazione, n);
 }
 
-int CodiceNorma(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
+int NormaMateriali(const TInputMovra& m) { return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa); }
 
 bool AnalisiEsistente(const TInputMovra& m)
 {
@@ -301,7 +301,7 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
 
 void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = CodiceNorma(m);
+    const int codice = NormaMateriali(m);
     const bool eurocodice = codice == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
@@ -357,7 +357,7 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
 void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = CodiceNorma(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiArmatureUsati.size() || !AcciaiArmatureUsati[static_cast<std::size_t>(n)])
@@ -405,7 +405,7 @@ void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMa
 void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
     ImpostaCarattereTesto();
-    const bool eurocodice = CodiceNorma(m) == 3;
+    const bool eurocodice = NormaMateriali(m) == 3;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= AcciaiCarpenteriaUsati.size() ||
@@ -454,7 +454,7 @@ void StampaTabellaAcciaioCarpenteria(const TInputMovra& m, const vantor2::TEdito
 
 void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const int codice = CodiceNorma(m);
+    const int codice = NormaMateriali(m);
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= LegniUsati.size() || !LegniUsati[static_cast<std::size_t>(n)])
@@ -507,7 +507,7 @@ void StampaTabellaLegno(const TInputMovra& m, const vantor2::TEditorMaterialiDia
 
 void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
 {
-    const bool dm2008 = CodiceNorma(m) == 5;
+    const bool dm2008 = NormaMateriali(m) == 5;
     bool scritta = false;
     for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
         if (static_cast<std::size_t>(n) >= MuratureUsate.size() || !MuratureUsate[static_cast<std::size_t>(n)])
