@@ -720,6 +720,22 @@ void StampaImmagineStruttura3D(const fs::path& cartella, int modo, const TImpost
                               r.EscludiTamponamenti, modello);
 }
 
+nubrel::TOpzioniVista3D OpzioniImmagineStruttura()
+{
+    const auto& r = ImpostazioniRelazione;
+    nubrel::TOpzioniVista3D o;
+    o.Solida = r.VisioneSolida;
+    o.ColoriPer = r.ColoriPer <= 3 ? r.ColoriPer : 0;
+    o.EscludiAste = r.EscludiAste;
+    o.EscludiPareti = r.EscludiPareti;
+    o.EscludiPlinti = r.EscludiPlinti;
+    o.EscludiSolai = r.EscludiSolai;
+    o.EscludiBalconi = r.EscludiBalconi;
+    o.EscludiPlatee = r.EscludiPlatee;
+    o.EscludiTamponamenti = r.EscludiTamponamenti;
+    return o;
+}
+
 void StampaFiguraImmagine(const vantor::TBitmap& immagine, const std::string& nomeControllo, int allineamento)
 {
     const fs::path file = fs::path(PathArchTmpRel) / (nomeControllo + ".bmp");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/nubrel/Vista3DModello.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -226,9 +227,11 @@ void StampaImmagineFile(const std::filesystem::path& file, int allineamento, int
 void StampaImmagineStruttura3D(const std::filesystem::path& cartella, int modo, bool visioneSolida, int coloriPer,
                                bool aste, bool pareti, bool plinti, bool solai, bool balconi, bool platee,
                                bool tamponamenti, const nubrel::TInputMovra& modello);
-// The same with the picture options of the settings record.
+// The same with the picture options of a settings record.
 void StampaImmagineStruttura3D(const std::filesystem::path& cartella, int modo, const TImpostazioniRelazione& r,
                                const nubrel::TInputMovra& modello);
+// The structure-picture options of the report's settings record.
+nubrel::TOpzioniVista3D OpzioniImmagineStruttura();
 // A fixed figure of the settings window (the picture of an image control
 // named `nomeControllo`): it passes through the working folder as
 // `nomeControllo` + ".bmp", which is deleted afterwards, also after an error.

@@ -41,8 +41,10 @@ void ImmagineStrutturaFrontespizio(const TInputMovra& m)
         return;
     const int allineamento = v::StampaAlign;
     try {
-        StampaImmagineStruttura3D(fs::path(PathArchTmpRel.empty() ? fs::temp_directory_path() : fs::path(PathArchTmpRel)), 0,
-                                  ImpostazioniRelazione, m);
+        const auto o = OpzioniImmagineStruttura();
+        StampaImmagineStruttura3D(PathArchTmpRel.empty() ? fs::temp_directory_path() : fs::path(PathArchTmpRel), 0,
+                                  o.Solida, o.ColoriPer, o.EscludiAste, o.EscludiPareti, o.EscludiPlinti,
+                                  o.EscludiSolai, o.EscludiBalconi, o.EscludiPlatee, o.EscludiTamponamenti, m);
     } catch (const v::EMovra& e) {
         v::StampaAlign = 2;
         RigaCornice(10, "[Immagine della struttura non disponibile: " + e.Messaggio() + "]", v::clWhite, false, false,

@@ -89,10 +89,11 @@ TEST_F(Frontespizio, SettingsPictureOptionsReachTheDrawing)
     EXPECT_EQ(salvata.Width(), 487);
     EXPECT_EQ(salvata.Height(), 420);
 
-    nubrel::TOpzioniVista3D o;
-    o.Solida = false;
-    o.ColoriPer = 2;
-    o.EscludiAste = o.EscludiPlatee = true;
+    nubrel::TOpzioniVista3D o = OpzioniImmagineStruttura();
+    EXPECT_FALSE(o.Solida);
+    EXPECT_EQ(o.ColoriPer, 2);
+    EXPECT_TRUE(o.EscludiAste && o.EscludiPlatee);
+    EXPECT_FALSE(o.EscludiPareti || o.EscludiPlinti || o.EscludiSolai || o.EscludiBalconi || o.EscludiTamponamenti);
     TDisegnoSoftware d;
     const auto c = nubrel::DisegnaVista3D(modello, d, 487, 420, o);
     EXPECT_EQ(c.Aste, 0);
