@@ -682,6 +682,69 @@ void StampaImmagineFile(const fs::path& file, int allineamento, int scala)
     vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, scala);
 }
 
+namespace {
+// Deletes a temporary picture when the scope ends, however it ends.
+struct TCancellaFile {
+    fs::path File;
+    bool Attivo = true;
+    ~TCancellaFile()
+    {
+        if (Attivo) {
+            std::error_code ec;
+            fs::remove(File, ec);
+        }
+    }
+};
+} // namespace
+
+void StampaImmagineStruttura3D(const fs::path& cartella, int modo, bool visioneSolida, int coloriPer, bool aste,
+                               bool pareti, bool plinti, bool solai, bool balconi, bool platee, bool tamponamenti,
+                               const nubrel::TInputMovra& modello)
+{
+    const fs::path file = cartella / "temp.Bmp";
+    TCancellaFile pulizia{file, modo == 0};
+    TDisegnoSoftware disegno;
+    const bool grande = modo == 1;
+    modello.salvaBMP3D(file, true, visioneSolida, true, grande ? 587 : 487, grande ? 612 : 420, coloriPer, aste,
+                       pareti, plinti, solai, balconi, platee, tamponamenti, true, false, disegno);
+    const vantor::TBitmap b = CaricaBmp(file);
+    if (modo != 1)
+        vantor::Rtf_StampaImmagine(b, 2, 0, 0, false, 0, 0, vantor::clWhite, 2, false, false, true, true, 100);
+}
+
+void StampaImmagineStruttura3D(const fs::path& cartella, int modo, const TImpostazioniRelazione& r,
+                               const nubrel::TInputMovra& modello)
+{
+    StampaImmagineStruttura3D(cartella, modo, r.VisioneSolida, r.ColoriPer, r.EscludiAste, r.EscludiPareti,
+                              r.EscludiPlinti, r.EscludiSolai, r.EscludiBalconi, r.EscludiPlatee,
+                              r.EscludiTamponamenti, modello);
+}
+
+nubrel::TOpzioniVista3D OpzioniImmagineStruttura()
+{
+    const auto& r = ImpostazioniRelazione;
+    nubrel::TOpzioniVista3D o;
+    o.Solida = r.VisioneSolida;
+    o.ColoriPer = r.ColoriPer <= 3 ? r.ColoriPer : 0;
+    o.EscludiAste = r.EscludiAste;
+    o.EscludiPareti = r.EscludiPareti;
+    o.EscludiPlinti = r.EscludiPlinti;
+    o.EscludiSolai = r.EscludiSolai;
+    o.EscludiBalconi = r.EscludiBalconi;
+    o.EscludiPlatee = r.EscludiPlatee;
+    o.EscludiTamponamenti = r.EscludiTamponamenti;
+    return o;
+}
+
+void StampaFiguraImmagine(const vantor::TBitmap& immagine, const std::string& nomeControllo, int allineamento)
+{
+    const fs::path file = fs::path(PathArchTmpRel) / (nomeControllo + ".bmp");
+    TCancellaFile pulizia{file};
+    immagine.SalvaBmp(file);
+    const vantor::TBitmap b = CaricaBmp(file);
+    vantor::Rtf_StampaImmagine(b, allineamento, 0, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, 100);
+}
+
 void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione)
 {
     const char* nomi[] = {"", "tempSpettriO_X.bmp", "tempSpettriO_Y.bmp", "tempSpettriV.bmp"};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/nubrel/Vista3DModello.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -123,6 +124,9 @@ extern bool RisultatiPresenti;
 extern bool ImpostazioniModificate;
 extern bool StopRelazione;
 extern bool EditorInternoScelto;
+// True when the report is read in the built-in editor, false for the
+// external word processor (the title page has a layout for each).
+inline bool RelazioneSuEditorInterno() { return EditorInternoScelto; }
 // Working folder (ends with a separator) and base name of the working files,
 // archive name without folder and extension.
 extern std::string PathArchTmpRel;
@@ -215,6 +219,23 @@ vantor::TBitmap RidimensionaImmagineFile(bool limitato, const std::filesystem::p
                                           const vantor::TBitmap& sorgente);
 // Inserts a bitmap file; a missing or damaged file is named in the report.
 void StampaImmagineFile(const std::filesystem::path& file, int allineamento, int scala);
+// The 3D picture of the structure: the model draws it into `cartella` /
+// "temp.Bmp" (487 x 420, or 587 x 612 in mode 1) with the report's own
+// rasteriser; except in mode 1 it is inserted centred. Mode 0 deletes the
+// file afterwards, also after an error; an error reaches the caller.
+// `coloriPer`: 0 material, 1 element, 2 storey, 3 frame.
+void StampaImmagineStruttura3D(const std::filesystem::path& cartella, int modo, bool visioneSolida, int coloriPer,
+                               bool aste, bool pareti, bool plinti, bool solai, bool balconi, bool platee,
+                               bool tamponamenti, const nubrel::TInputMovra& modello);
+// The same with the picture options of a settings record.
+void StampaImmagineStruttura3D(const std::filesystem::path& cartella, int modo, const TImpostazioniRelazione& r,
+                               const nubrel::TInputMovra& modello);
+// The structure-picture options of the report's settings record.
+nubrel::TOpzioniVista3D OpzioniImmagineStruttura();
+// A fixed figure of the settings window (the picture of an image control
+// named `nomeControllo`): it passes through the working folder as
+// `nomeControllo` + ".bmp", which is deleted afterwards, also after an error.
+void StampaFiguraImmagine(const vantor::TBitmap& immagine, const std::string& nomeControllo, int allineamento);
 // The plot of the model's response spectra of direction 1 (X), 2 (Y) or 3
 // (vertical), centred.
 void StampaGraficoSpettri(const nubrel::TInputMovra& m, int direzione);

@@ -1,8 +1,10 @@
 #include "report/URelazione_Intro.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -11,6 +13,7 @@
 namespace report {
 
 namespace v = vantor;
+namespace fs = std::filesystem;
 using nubrel::TInputMovra;
 
 namespace {
@@ -27,6 +30,27 @@ void RigaCornice(int dimensione, const std::string& testo, v::TColor sfondo, boo
         v::StampaGenCr3(testo, sfondo, 2, su, giu, sx, dx);
     else
         v::StampaCr3(testo, sfondo, 2, su, giu, sx, dx);
+}
+
+// The structure picture of the title page, when the settings ask for it. A
+// picture that cannot be drawn is named on the page, in the frame, so that
+// the report is still written.
+void ImmagineStrutturaFrontespizio(const TInputMovra& m)
+{
+    if (!ImpostazioniRelazione.ImmagineStruttura)
+        return;
+    const int allineamento = v::StampaAlign;
+    try {
+        const auto o = OpzioniImmagineStruttura();
+        StampaImmagineStruttura3D(PathArchTmpRel.empty() ? fs::temp_directory_path() : fs::path(PathArchTmpRel), 0,
+                                  o.Solida, o.ColoriPer, o.EscludiAste, o.EscludiPareti, o.EscludiPlinti,
+                                  o.EscludiSolai, o.EscludiBalconi, o.EscludiPlatee, o.EscludiTamponamenti, m);
+    } catch (const v::EMovra& e) {
+        v::StampaAlign = 2;
+        RigaCornice(10, "[Immagine della struttura non disponibile: " + e.Messaggio() + "]", v::clWhite, false, false,
+                    true, true);
+    }
+    v::StampaAlign = allineamento;
 }
 
 std::string TestoOggetto(const TInputMovra& m, int colonna, int pezzi, std::vector<std::string>* righe = nullptr)
@@ -85,8 +109,75 @@ std::string RigaTipoProgetto(const TInputMovra& m, bool incorniciato)
     }
 }
 
+namespace {
+
+// The title page of a report read in an external word processor: boxes
+// drawn at fixed places on the page.
+void FrontespizioDisegnato(const TInputMovra& m)
+{
+    const auto& in = m.DatiGenModello.StrutturaDatiGenerali.Intestazione;
+    auto rettangolo = [](float x1, float y1, float x2, float y2, v::TColor c, int pieno) {
+        v::Rtf_Dis_Rettangolo(x1, y1, x2, y2, 0.05f, 0, c, 0, pieno);
+    };
+    auto casella = [](float x1, float y1, float x2, float y2, const std::string& t, int dim, v::TColor c, int pieno,
+                      bool flag = false, int orientamento = 0) {
+        v::StampaCharSize = dim;
+        v::Rtf_Dis_TextBox(x1, y1, x2, y2, t, flag, orientamento, 0, c, 0, pieno);
+    };
+    v::StampaBold = false;
+    v::StampaAlign = 0;
+    rettangolo(0, 0, 17.5f, 1.6f, argento, 1);
+    v::Rtf_AggiungiTab(0.5f);
+    casella(0.1f, 0, 4.2f, 0.8f, "Comune\t:", 18, argento, 0);
+    casella(4.2f, 0.1f, 17.3f, 0.8f, in.Comune, 14, argento, 0);
+    casella(0.1f, 0.8f, 4.2f, 1.6f, "PROVINCIA\t:", 18, argento, 1);
+    casella(4.2f, 0.95f, 17.3f, 1.6f, in.Provincia, 14, argento, 1);
+    v::StampaAlign = 2;
+    casella(1, 1.7f, 17.5f, 2.375f, TitoloRelazione, 20, v::clWhite, 0);
+    casella(1, 3, 17.5f, 3.675f, RigaTipoProgetto(m, false), 12, v::clWhite, 0);
+    v::StampaAlign = 0;
+    v::StampaBold = true;
+    casella(0, 1.6f, 1.2f, 15.2f, "  Archivio: " + NomeArchRel + " - Data: " + in.Data, 12, argento, 1, false, 2);
+    v::StampaBold = false;
+    v::Rtf_Dis_Rettangolo(0, 1.6f, 1.2f, 15.2f, 0.05f, 0, 0, 0, 0);
+    rettangolo(0, 15.2f, 17.5f, 17.45f, argento, 1);
+    v::StampaBold = true;
+    casella(1, 15.2f, 3, 16, "Oggetto: ", 12, argento, 0);
+    casella(3, 15.25f, 17.5f, 17.45f, TestoOggetto(m, 70, 4), 12, argento, 0);
+    const float x[5] = {0.01f, 4.385f, 8.76f, 13.135f, 17.5f};
+    const std::string etichette[4] = {" Committente:", " Progettista:", " Progettista Strutturale:",
+                                      " Direttore dei Lavori:"};
+    const std::string persone[4] = {" " + in.Committente, " " + in.Progettista, " " + in.ProgettistaStrutture,
+                                    " " + in.QualificaDirettoreLavori + " " + in.DirettoreLavori};
+    for (int c = 0; c < 4; ++c) {
+        v::StampaBold = true;
+        casella(x[c], 17.45f, x[c + 1], 23.5f, etichette[c], 10, argento, 1, true);
+        v::StampaBold = false;
+        casella(c == 0 ? 0.0f : x[c], 18.05f, x[c + 1], 23.5f, persone[c], 10, v::clWhite, 1, true);
+    }
+    rettangolo(0, 17.45f, 17.5f, 23.5f, argento, 0);
+    v::Rtf_Dis_Rettangolo(1.2f, 1.6f, 17.5f, 15.2f, 0.05f, 0, 0, 0, 0);
+    v::Rtf_CancellaTab();
+    if (RelazioneInterrotta())
+        return;
+    if (ImpostazioniRelazione.ImmagineStruttura) {
+        ImpostaCarattereTesto();
+        RigaVuota(9);
+        v::Stampa3("           ");
+        ImmagineStrutturaFrontespizio(m);
+    }
+    v::StampaSaltoPagina();
+    v::StampaSaltoPagina();
+}
+
+} // namespace
+
 void StampaFrontespizio(const TInputMovra& m, int)
 {
+    if (!RelazioneSuEditorInterno()) {
+        FrontespizioDisegnato(m);
+        return;
+    }
     const auto& in = m.DatiGenModello.StrutturaDatiGenerali.Intestazione;
     v::StampaBold = false;
     v::StampaAlign = 0;
@@ -104,6 +195,8 @@ void StampaFrontespizio(const TInputMovra& m, int)
     RigaCornice(12, v::Rtf_B1 + "Archivio: " + NomeArchRel + " - Data: " + in.Data + v::Rtf_B0, v::clWhite, false,
                 false, true, true, true);
     RigaCornice(12, "", argento, false, false, true, true);
+    v::StampaCharSize = 10;
+    ImmagineStrutturaFrontespizio(m);
     RigaCornice(10, "", v::clWhite, false, false, true, true);
     v::StampaAlign = 3;
     RigaCornice(12, v::Rtf_B1 + " Oggetto: " + TestoOggetto(m, 70, 4) + v::Rtf_B0, argento, true, false, true, true, true);

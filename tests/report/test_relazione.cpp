@@ -278,8 +278,9 @@ TEST_F(Relazione, ImmaginiDelParagrafo)
     AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[14], false);
     CreaRelazioneSuFile(cartella / "r.rtf");
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
-    // The good picture, and the general data's spectrum plots of X and Y.
-    EXPECT_EQ(l.immagini, 3);
+    // The structure picture of the title page, the good picture, and the
+    // general data's spectrum plots of X and Y.
+    EXPECT_EQ(l.immagini, 4);
     EXPECT_TRUE(Contiene(Testi(l), "Immagine non disponibile"));
     // The attached picture was fitted to 600 x 600 in place.
     const auto r = CaricaBmp(dir / "a.bmp");

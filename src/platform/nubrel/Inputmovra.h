@@ -26,6 +26,10 @@
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 
+namespace vantor {
+class IRasterizzatore;
+}
+
 namespace nubrel {
 
 // Suffix of the model file after the working base name.
@@ -137,6 +141,13 @@ public:
     TVetPiano_Num getAsteNodo(int piano, int nodo) const;
     bool eliminaColonnaStrati(int colonna);
     // Asks the host for the data of a composite column; false when no handler answered.
+    // Draws the axonometric view of the model (Vista3DModello.h) through `disegno`
+    // into a picture of `larghezza` x `altezza` and saves it as a bitmap file.
+    // The flags without a name are kept for the callers' argument order.
+    void salvaBMP3D(const std::filesystem::path& file, bool, bool visioneSolida, bool, int larghezza, int altezza,
+                    int coloriPer, bool escludiAste, bool escludiPareti, bool escludiPlinti, bool escludiSolai,
+                    bool escludiBalconi, bool escludiPlatee, bool escludiTamponamenti, bool, bool,
+                    vantor::IRasterizzatore& disegno) const;
     bool ChiediDatiPilComp(const TEventoGetDatiPilComp_Info& info, uint8_t& spessCamDefault, float& jt, float& pesoSez);
     // Springs of the plinth on a fixed line, computed by the host; zeros without a handler.
     vantor::TArrayChk<float, 1, 6> CalcolaMollePlinto(int filo, int piano);

@@ -1,0 +1,216 @@
+// The axonometric picture of the model: projection against the isometric
+// formulas worked by hand, fitting, the leave-out flags and the colourings,
+// through a rasteriser that records the calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <set>
+
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Vista3DModello.h"
+
+using namespace nubrel;
+
+namespace {
+
+class TRegistratore : public vantor::IRasterizzatore {
+public:
+    void Inizia(int w, int h, vantor::TColor) override { W = w; H = h; }
+    void Penna(vantor::TColor c, double) override { penna = c; }
+    void Linea(double x1, double y1, double x2, double y2) override
+    {
+        Punti.push_back({x1, y1});
+        Punti.push_back({x2, y2});
+        ColoriLinee.insert(penna);
+        ++Linee;
+    }
+    void Polilinea(const std::vector<vantor::TPointD>&, bool) override {}
+    void Riempi(const std::vector<vantor::TPointD>& p, vantor::TColor c) override
+    {
+        Punti.insert(Punti.end(), p.begin(), p.end());
+        ColoriRiempimenti.insert(c);
+        ++Poligoni;
+    }
+    void Arco(double, double, double, double, double) override {}
+    void Testo(double, double, const std::string&, double, double, vantor::TColor) override {}
+    vantor::TBitmap Termina() override { return vantor::TBitmap(W, H); }
+
+    int W = 0, H = 0, Linee = 0, Poligoni = 0;
+    std::vector<vantor::TPointD> Punti;
+    std::set<vantor::TColor> ColoriLinee, ColoriRiempimenti;
+
+private:
+    vantor::TColor penna = 0;
+};
+
+// The walls example with a plinth, a balcony and an infill panel added.
+void CreaModelloCompleto(TInputMovra& m)
+{
+    CreaEdificioPareti(m);
+    m.Plinti.Mut(1, 0).Tipo = 1; // a type the editor lacks: drawn at its default size
+    TCarico balcone;
+    balcone.Filo1 = 1;
+    balcone.Filo2 = 2;
+    balcone.Tipo = 3;
+    balcone.LatoDx.Sporto1 = balcone.LatoDx.Sporto2 = 150;
+    m.InserisciCarico(balcone, 1, true);
+    auto w = m.Muri.getMuro(5, 1);
+    w.Tamponamento = 1;
+    m.Muri.Sostituisci(1, 5, w, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), true);
+}
+
+} // namespace
+
+TEST(Vista3D, ProjectionOfTheUnitCubeFollowsTheIsometricFormulas)
+{
+    const double c = std::sqrt(3.0) / 2;
+    struct Caso {
+        TPunto3D p;
+        double u, v;
+    };
+    // u = (x - y) cos 30°, v = z + (x + y) sin 30°
+    const Caso casi[] = {{{0, 0, 0}, 0, 0},      {{1, 0, 0}, c, 0.5},      {{0, 1, 0}, -c, 0.5},
+                         {{1, 1, 0}, 0, 1},      {{0, 0, 1}, 0, 1},        {{1, 0, 1}, c, 1.5},
+                         {{0, 1, 1}, -c, 1.5},   {{1, 1, 1}, 0, 2}};
+    for (const auto& k : casi) {
+        EXPECT_NEAR(TProiezioneAssonometrica::U(k.p), k.u, 1e-12);
+        EXPECT_NEAR(TProiezioneAssonometrica::V(k.p), k.v, 1e-12);
+    }
+    // Seen from the south-west above: the corner (0, 0, 1) is the nearest.
+    EXPECT_GT(TProiezioneAssonometrica::Vicinanza({0, 0, 1}), TProiezioneAssonometrica::Vicinanza({1, 1, 0}));
+}
+
+TEST(Vista3D, ColumnLandsWhereTheFittedFormulaSays)
+{
+    TInputMovra m;
+    CreaEdificioPareti(m);
+    TRegistratore r;
+    TOpzioniVista3D o;
+    o.Solida = false;
+    o.EscludiPareti = o.EscludiSolai = o.EscludiPlatee = true;
+    const auto c = DisegnaVista3D(m, r, 487, 420, o);
+    ASSERT_GT(r.Linee, 0);
+    // The first column stands on line 1 (0, 0) from level 0 to 300 cm: its
+    // two ends are among the drawn points at Ox, Oy and Ox, Oy - 300·scale.
+    auto trovato = [&](double x, double y) {
+        for (const auto& p : r.Punti)
+            if (std::abs(p.X - x) < 1e-9 && std::abs(p.Y - y) < 1e-9)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(trovato(c.Ox, c.Oy));
+    EXPECT_TRUE(trovato(c.Ox, c.Oy - 300 * c.Scala));
+}
+
+TEST(Vista3D, WholeModelFitsInsideTheMarginTouchingItOnOneAxis)
+{
+    TInputMovra m;
+    CreaModelloCompleto(m);
+    for (const auto& [w, h] : {std::pair{487, 420}, std::pair{587, 612}, std::pair{900, 200}}) {
+        TRegistratore r;
+        TOpzioniVista3D o;
+        DisegnaVista3D(m, r, w, h, o);
+        double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+        for (const auto& p : r.Punti) {
+            xmin = std::min(xmin, p.X); xmax = std::max(xmax, p.X);
+            ymin = std::min(ymin, p.Y); ymax = std::max(ymax, p.Y);
+        }
+        const double mg = o.Margine;
+        EXPECT_GE(xmin, mg - 1e-6); EXPECT_LE(xmax, w - mg + 1e-6);
+        EXPECT_GE(ymin, mg - 1e-6); EXPECT_LE(ymax, h - mg + 1e-6);
+        const bool tocca_x = std::abs(xmin - mg) < 1e-6 && std::abs(xmax - (w - mg)) < 1e-6;
+        const bool tocca_y = std::abs(ymin - mg) < 1e-6 && std::abs(ymax - (h - mg)) < 1e-6;
+        EXPECT_TRUE(tocca_x || tocca_y) << w << "x" << h;
+    }
+}
+
+TEST(Vista3D, EachLeaveOutFlagRemovesItsElementsOnly)
+{
+    TInputMovra m;
+    CreaModelloCompleto(m);
+    TOpzioniVista3D base;
+    TRegistratore r0;
+    const auto tutto = DisegnaVista3D(m, r0, 487, 420, base);
+    EXPECT_EQ(tutto.Aste, 6 * 2 + 10 * 2);
+    EXPECT_EQ(tutto.Pareti, 11);
+    EXPECT_EQ(tutto.Tamponamenti, 1);
+    EXPECT_EQ(tutto.Solai, 8);
+    EXPECT_EQ(tutto.Platee, 1);
+    EXPECT_EQ(tutto.Plinti, 1);
+    EXPECT_EQ(tutto.Balconi, 1);
+    struct Caso {
+        bool TOpzioniVista3D::*flag;
+        int TConteggioVista3D::*conta;
+    };
+    const Caso casi[] = {{&TOpzioniVista3D::EscludiAste, &TConteggioVista3D::Aste},
+                         {&TOpzioniVista3D::EscludiPareti, &TConteggioVista3D::Pareti},
+                         {&TOpzioniVista3D::EscludiPlinti, &TConteggioVista3D::Plinti},
+                         {&TOpzioniVista3D::EscludiSolai, &TConteggioVista3D::Solai},
+                         {&TOpzioniVista3D::EscludiBalconi, &TConteggioVista3D::Balconi},
+                         {&TOpzioniVista3D::EscludiPlatee, &TConteggioVista3D::Platee},
+                         {&TOpzioniVista3D::EscludiTamponamenti, &TConteggioVista3D::Tamponamenti}};
+    for (const auto& k : casi) {
+        TOpzioniVista3D o = base;
+        o.*k.flag = true;
+        TRegistratore r;
+        const auto c = DisegnaVista3D(m, r, 487, 420, o);
+        EXPECT_EQ(c.*k.conta, 0);
+        EXPECT_LT(r.Poligoni, r0.Poligoni);
+        for (const auto& altro : casi) {
+            if (altro.conta != k.conta) {
+                EXPECT_EQ(c.*altro.conta, tutto.*altro.conta);
+            }
+        }
+    }
+}
+
+TEST(Vista3D, ColouringsGiveOneColourPerMaterialKindStoreyOrFrame)
+{
+    TInputMovra m;
+    CreaEdificioPareti(m);
+    m.Telai.Dati() = {{1, 2, 3}, {4, 5, 6}};
+    TOpzioniVista3D o;
+    o.Solida = false;
+    o.EscludiPareti = o.EscludiSolai = o.EscludiPlatee = true;
+    auto colori = [&](int modo) {
+        o.ColoriPer = modo;
+        TRegistratore r;
+        DisegnaVista3D(m, r, 487, 420, o);
+        return r.ColoriLinee.size();
+    };
+    EXPECT_EQ(colori(0), 1u); // all concrete
+    EXPECT_EQ(colori(1), 2u); // columns and beams
+    EXPECT_EQ(colori(2), 2u); // storeys 1 and 2
+    EXPECT_EQ(colori(3), 3u); // two frames and the members outside them
+    std::set<vantor::TColor> piani;
+    for (int s = 0; s < 12; ++s)
+        piani.insert(ColorePiano(s));
+    EXPECT_EQ(piani.size(), 12u);
+}
+
+TEST(Vista3D, SavesTheBitmapFileOfTheAskedSize)
+{
+    TInputMovra m;
+    CreaEdificioPareti(m);
+    const auto file = std::filesystem::temp_directory_path() / "movra_vista3d_prova.bmp";
+    TRegistratore r;
+    m.salvaBMP3D(file, true, true, true, 487, 420, 2, false, false, false, false, false, false, false, true, false, r);
+    std::ifstream f(file, std::ios::binary);
+    char h[26] = {};
+    f.read(h, 26);
+    EXPECT_EQ(h[0], 'B');
+    int32_t w = 0, a = 0;
+    std::memcpy(&w, h + 18, 4);
+    std::memcpy(&a, h + 22, 4);
+    EXPECT_EQ(w, 487);
+    EXPECT_EQ(std::abs(a), 420);
+    EXPECT_GT(r.Poligoni, 0);
+    f.close();
+    std::filesystem::remove(file);
+    TRegistratore vuoto;
+    EXPECT_THROW(DisegnaVista3D(m, vuoto, 0, 420, TOpzioniVista3D{}), vantor::EMovra);
+}
