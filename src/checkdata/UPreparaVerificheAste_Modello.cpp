@@ -129,12 +129,23 @@ std::vector<TDatiAstaModello> DatiCatenaModello(const nubrel::TInputMovra& m, co
     return r;
 }
 
-void CompletaVerificaAstaAcciaio(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaAcciaio& s)
+namespace {
+
+// The member flags of the chain's first member, once its material is the
+// set-up's.
+void CompletaAstaModello(const TDatiAstaModello& a, uint8_t materiale, const char* nomeMateriale, TDatiVerificaAsta& d)
 {
-    if (a.TipoMateriale != MatAcciaio)
-        throw vantor::EMovra(DescrAstaModello(a.Piano, a.Num) + ": la tipologia di sezione non è di acciaio");
+    if (a.TipoMateriale != materiale)
+        throw vantor::EMovra(DescrAstaModello(a.Piano, a.Num) + ": la tipologia di sezione non è di " + nomeMateriale);
     d.Asta = a.Asta;
     d.Dissipativa = a.Dissipativa;
+}
+
+} // namespace
+
+void CompletaVerificaAstaAcciaio(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaAcciaio& s)
+{
+    CompletaAstaModello(a, MatAcciaio, "acciaio", d);
     s.NomeSezione = a.NomeSezione;
     s.Profilo1 = a.Profilo1;
     s.Profilo2 = a.Profilo2;
@@ -143,10 +154,7 @@ void CompletaVerificaAstaAcciaio(const TDatiAstaModello& a, TDatiVerificaAsta& d
 
 void CompletaVerificaAstaLegno(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaLegno& l)
 {
-    if (a.TipoMateriale != MatLegno)
-        throw vantor::EMovra(DescrAstaModello(a.Piano, a.Num) + ": la tipologia di sezione non è di legno");
-    d.Asta = a.Asta;
-    d.Dissipativa = a.Dissipativa;
+    CompletaAstaModello(a, MatLegno, "legno", d);
     l.Dim1 = a.Dim1;
     l.Dim2 = a.Dim2;
     l.ClasseServizio = std::max<uint8_t>(1, a.ClasseServizio);
