@@ -465,11 +465,56 @@ struct TDatiVerificaAsta {
     std::array<float, MaxColonneForze> Spostamenti{}; // vertical displacements, cm x 100
     double BetaY = 1, BetaZ = 1;         // effective-length factors
     TPontar_DatiStab Stab;
+    // The model the chain belongs to: when the caller gives no profile (no
+    // timber section), the set-ups read the section, the member flags and
+    // the dissipative flag of the chain's first member from it.
+    const nubrel::TInputMovra* Modello = nullptr;
 };
 // Base actions and combinations into the action record, sections and forces,
 // and everything handed over to the member-input object.
 void PreparaInputVerificaAsta(const TDatiVerificaAsta& d, quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az,
                               quarnet::TAsta_Class& asta);
+
+// ---------------------------------------------------------------------------
+// Member data read from the model for the steel and timber checks.
+
+// A member of the model as the member checks see it. A steel section type
+// names its catalogue profile in its name; an 'M' (steel profile) type is
+// built up of two equal profiles when its seventh value (the coupling kind)
+// is not 0, its eighth value the distance between their webs (cm). A timber
+// section type is a rectangle, width D1 by depth D2 (cm).
+struct TDatiAstaModello {
+    int Piano = 0, Num = 0, IdGlob = 0;
+    int Sezione = 0;                     // section type
+    uint8_t TipoMateriale = 0;           // 2 steel, 3 timber
+    int NumMateriale = 0;
+    std::string NomeSezione;
+    TAstaInfo Asta;
+    bool Verticale = false, Controvento = false;
+    int FunzioneAcciaio = 1, FunzioneLegno = 1;
+    bool Dissipativa = false;
+    std::string Profilo1, Profilo2;      // steel: Profilo2 empty for a single profile
+    double Interasse = 0;                // built-up: mm between the webs
+    float Dim1 = 0, Dim2 = 0;            // timber: width and depth (cm)
+    uint8_t ClasseServizio = 0;
+    int Filo1 = 0, Piano1 = 0, Filo2 = 0, Piano2 = 0; // end nodes: fixed line and storey
+    double LuceCm = 0;                   // distance between the end nodes
+};
+// Member `num` of storey `piano`. Raises an Italian error naming the member
+// when its section type is neither steel nor timber, when a steel type names
+// no profile of the catalogue, or when a timber type is no rectangle.
+TDatiAstaModello DatiAstaModello(const nubrel::TInputMovra& m, int piano, int num);
+TDatiAstaModello DatiAstaModelloGlob(const nubrel::TInputMovra& m, int idGlob);
+// The members of a chain by global number, which must share one section
+// type (the check takes one section for the whole chain).
+std::vector<TDatiAstaModello> DatiCatenaModello(const nubrel::TInputMovra& m, const std::vector<int32_t>& idGlob);
+
+struct TDatiVerificaAcciaio;
+struct TDatiVerificaLegno;
+// The check data of the chain's first member from the model: member flags
+// and dissipative flag into `d`, and the profile(s) or the timber section.
+void CompletaVerificaAstaAcciaio(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaAcciaio& s);
+void CompletaVerificaAstaLegno(const TDatiAstaModello& a, TDatiVerificaAsta& d, TDatiVerificaLegno& l);
 
 struct TDatiVerificaAcciaio {
     int CodiceNorma = 6;

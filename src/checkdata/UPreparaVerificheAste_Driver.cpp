@@ -191,9 +191,32 @@ void PreparaInputVerificaAsta(const TDatiVerificaAsta& d, quarnet::TQORVA_Geomet
     asta.SetCombCarico(az);
 }
 
-void PreparaVerificaAstaAcciaio(const TDatiVerificaAsta& d, const TDatiVerificaAcciaio& a, quarnet::TPontar_BClasse& cl,
+namespace {
+
+// The chain's members from the model, when the caller left the section to it.
+std::vector<TDatiAstaModello> CatenaDalModello(const TDatiVerificaAsta& d)
+{
+    if (d.Modello == nullptr)
+        throw vantor::EMovra("Verifica dell'asta \"" + d.Titolo + "\": profilo non indicato e modello mancante");
+    if (d.El == nullptr || d.El->Num < 1 || d.El->IdGlob.size() < static_cast<std::size_t>(d.El->Num))
+        throw vantor::ERangeError("catena di aste vuota");
+    return DatiCatenaModello(*d.Modello, std::vector<int32_t>(d.El->IdGlob.begin(), d.El->IdGlob.begin() + d.El->Num));
+}
+
+} // namespace
+
+void PreparaVerificaAstaAcciaio(const TDatiVerificaAsta& dIn, const TDatiVerificaAcciaio& aIn, quarnet::TPontar_BClasse& cl,
                                 quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az)
 {
+    if (aIn.Profilo1.empty()) {
+        auto d = dIn;
+        auto a = aIn;
+        CompletaVerificaAstaAcciaio(CatenaDalModello(d).front(), d, a);
+        PreparaVerificaAstaAcciaio(d, a, cl, geom, az);
+        return;
+    }
+    const auto& d = dIn;
+    const auto& a = aIn;
     PreparaInputVerificaAsta(d, geom, az, cl);
     cl.DimIRR();
     const bool colonna = AstaVerticale(d.Asta);
@@ -237,9 +260,22 @@ void PreparaVerificaAstaAcciaio(const TDatiVerificaAsta& d, const TDatiVerificaA
     cl.SetLunghezzeLibere(d.BetaY, d.BetaZ);
 }
 
-void PreparaVerificaAstaLegno(const TDatiVerificaAsta& d, const TDatiVerificaLegno& l, quarnet::TQORVA_Cl& cl,
+void PreparaVerificaAstaLegno(const TDatiVerificaAsta& dIn, const TDatiVerificaLegno& lIn, quarnet::TQORVA_Cl& cl,
                               quarnet::TQORVA_Geometria& geom, quarnet::TQORVA_Azioni& az)
 {
+    if (lIn.Dim1 <= 0 || lIn.Dim2 <= 0) {
+        auto d = dIn;
+        auto l = lIn;
+        const auto catena = CatenaDalModello(d);
+        CompletaVerificaAstaLegno(catena.front(), d, l);
+        // The service class of the chain is its members' worst.
+        for (const auto& m : catena)
+            l.ClasseServizio = std::max(l.ClasseServizio, m.ClasseServizio);
+        PreparaVerificaAstaLegno(d, l, cl, geom, az);
+        return;
+    }
+    const auto& d = dIn;
+    const auto& l = lIn;
     cl.InizializzaStruttura(0, 0, 0, 0, 0, 0, 0, 0, false);
     PreparaInputVerificaAsta(d, geom, az, cl);
     cl.SetMatLegno(l.Legno.Immagine());
