@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QPointer>
+#include <QLineEdit>
 #include <QTimer>
 #include <atomic>
 #include <deque>
@@ -399,17 +401,30 @@ private:
         }
         // The chooser reads its folder in the background: on a loaded
         // machine the name may not be selected yet, and accepting then
-        // would return the chooser's first proposal. Try again next tick.
-        fd->selectFile(f);
+        // would return the chooser's first proposal. The name is chosen once
+        // per chooser (choosing it again restarts the folder's reading) and
+        // the chooser is accepted when it shows it; if it has not after two
+        // seconds, the name is typed as a user would.
+        if (fd != chooser_) {
+            chooser_ = fd;
+            attese_ = 0;
+            fd->selectFile(f);
+        }
         const QStringList scelti = fd->selectedFiles();
-        if (scelti.size() != 1 || QFileInfo(scelti.front()) != QFileInfo(f)) {
+        if ((scelti.size() != 1 || QFileInfo(scelti.front()) != QFileInfo(f)) && ++attese_ < 200) {
             file.push_front(f);
             return;
         }
+        if (attese_ >= 200)
+            if (auto* riga = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                riga->setText(f);
+        chooser_ = nullptr;
         visti.push_back(QStringLiteral("file"));
         QMetaObject::invokeMethod(fd, "accept");
     }
     QTimer timer_;
+    QPointer<QFileDialog> chooser_;
+    int attese_ = 0;
 };
 
 } // namespace
