@@ -71,6 +71,9 @@ public:
 
 private:
     const RtfDocumento& doc_;
+    // Stacking order of the drawn shapes: each one above those written
+    // before it, so that a text box drawn over its filled frame shows.
+    int zForma_ = 0;
     std::vector<TColor> colori_;
     std::vector<std::string> fontExtra_; // faces after the four fixed ones, numbered from 4
 
@@ -201,7 +204,8 @@ private:
         int rr = CmInTwip(std::max(f.x1, f.x2)), b = CmInTwip(std::max(f.y1, f.y2));
         r += "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(l) + "\\shptop" + std::to_string(t) + "\\shpright" +
              std::to_string(rr) + "\\shpbottom" + std::to_string(b) +
-             "\\shpfhdr0\\shpbxmargin\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0";
+             "\\shpfhdr0\\shpbxmargin\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" +
+             std::to_string(zForma_++);
         int tipo = f.tipo == RtfForma::Tipo::Linea ? 20 : f.tipo == RtfForma::Tipo::TestoBox ? 202 : 1;
         r += Prop("shapeType", tipo);
         if (f.tipo == RtfForma::Tipo::Linea) {

@@ -327,3 +327,20 @@ TEST(RtfDocumento, TabellaPiuLargaDelTestoRistretta)
     EXPECT_EQ(testo.find("\\cellx10000"), std::string::npos);
     EXPECT_NE(testo.find("\\cellx3000\n"), std::string::npos);
 }
+
+TEST(RtfDocumento, FormeUnaSopraLAltraNellOrdineScritto)
+{
+    // A filled frame, then the text box over it: the later shape lies above
+    // the earlier, or word processors hide the text behind the fill.
+    auto file = CartellaRtf() / "forme.rtf";
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "", "", 2, 2, 2, 2, true, false, 0, 0, 0, 1, "", false, false));
+    Rtf_Dis_Rettangolo(1, 1, 10, 3, 0.05f, clBlack, 0xC0C0C0, 0, 1);
+    Rtf_Dis_TextBox(1.2f, 1.2f, 9.8f, 2.8f, "COMUNE", false, 0, clNone, clNone, 5, 0);
+    Rtf_CloseDoc(false, false, nullptr, true);
+    const auto testo = Leggi(file);
+    const auto z0 = testo.find("\\shpz0"), z1 = testo.find("\\shpz1");
+    ASSERT_NE(z0, std::string::npos);
+    ASSERT_NE(z1, std::string::npos);
+    EXPECT_LT(z0, z1);
+    EXPECT_LT(z1, testo.find("COMUNE"));
+}
