@@ -26,6 +26,29 @@ TTipoSolaio SolaioEsempio()
     return t;
 }
 
+void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia)
+{
+    s.ZonaSismica = 1;
+    s.CategoriaSuolo = 3;
+    s.CategoriaTopografica = 1;
+    s.St = 1.0f;
+    s.NumPuntiGriglia = 4;
+    s.Latitudine = 42.350;
+    s.Longitudine = 13.400;
+    s.Altitudine = 714;
+    s.Comune = "L'Aquila";
+    s.Provincia = "AQ";
+    s.VitaNominale = 50;
+    s.ClasseUso = 2;
+    // The national grid, through the model's own site routine, for the
+    // return periods of the four limit states.
+    TDatiGen sito;
+    sito.StrutturaDatiGenerali.Sito = s;
+    sito.CalcolaPericolositaSito(griglia);
+    s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
+    s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
+}
+
 void CreaEdificioEsempio(TInputMovra& m)
 {
     CreaEdificioEsempio(m, TGrigliaPericolosita::Default());
@@ -58,28 +81,8 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
         d.Intestazione.Comune = "L'Aquila";
         d.Intestazione.Provincia = "AQ";
         d.Intestazione.Oggetto[1] = "Edificio residenziale in c.a. di tre piani";
-        // A site in L'Aquila (42.35 N, 13.40 E), soil C, flat ground, class II,
-        // VN 50 years; the hazard values of its four limit states follow.
         auto& s = d.Sito;
-        s.ZonaSismica = 1;
-        s.CategoriaSuolo = 3;
-        s.CategoriaTopografica = 1;
-        s.St = 1.0f;
-        s.NumPuntiGriglia = 4;
-        s.Latitudine = 42.350;
-        s.Longitudine = 13.400;
-        s.Altitudine = 714;
-        s.Comune = "L'Aquila";
-        s.Provincia = "AQ";
-        s.VitaNominale = 50;
-        s.ClasseUso = 2;
-        // The national grid, through the model's own site routine, for the
-        // return periods of the four limit states.
-        TDatiGen sito;
-        sito.StrutturaDatiGenerali.Sito = s;
-        sito.CalcolaPericolositaSito(griglia);
-        s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
-        s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
+        SitoEsempio(s, griglia);
         // Regular frame in elevation, CD"B": q0 = 3·αu/α1 = 3.9 (§7.4.3.2).
         // On this soil-C site the SLV design spectrum at q = 3.9 falls below
         // the SLD one (plateau 0.210 g against 0.243 g), which the code does

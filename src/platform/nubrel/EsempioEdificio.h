@@ -6,6 +6,7 @@ namespace nubrel {
 class TInputMovra;
 class TGrigliaPericolosita;
 struct TTipoSolaio;
+struct TSitoSismico;
 
 // Replaces the model with the example building (one undo group per step;
 // the journal is emptied at the end). The site's hazard comes from the grid
@@ -17,5 +18,11 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia);
 // The examples' floor type: joists and blocks 20+4, 300 daN/m², finishes
 // 200 daN/m², residential 200 daN/m² (cat. A).
 TTipoSolaio SolaioEsempio();
+
+// The examples' site: L'Aquila (42.35 N, 13.40 E), soil C, flat ground,
+// class II, VN 50 years, with the hazard of its four limit states from the
+// grid through the model's own site routine. The behaviour factors are the
+// caller's.
+void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
 
 } // namespace nubrel

@@ -105,23 +105,7 @@ void CreaEdificioEsistente(TInputMovra& m, const TGrigliaPericolosita& griglia)
         d.Codici.TipoAnalisi = 2; // non-linear static
         // The site of the example building: L'Aquila, soil C, flat, class II.
         auto& s = d.Sito;
-        s.ZonaSismica = 1;
-        s.CategoriaSuolo = 3;
-        s.CategoriaTopografica = 1;
-        s.St = 1.0f;
-        s.NumPuntiGriglia = 4;
-        s.Latitudine = 42.350;
-        s.Longitudine = 13.400;
-        s.Altitudine = 714;
-        s.Comune = "L'Aquila";
-        s.Provincia = "AQ";
-        s.VitaNominale = 50;
-        s.ClasseUso = 2;
-        TDatiGen sito;
-        sito.StrutturaDatiGenerali.Sito = s;
-        sito.CalcolaPericolositaSito(griglia);
-        s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
-        s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
+        SitoEsempio(s, griglia);
         // A frame of those years is not dissipative by design: q of low
         // ductility for the linear checks that the assessment may still run.
         s.q0 = 3.0f;
