@@ -21,7 +21,12 @@ enum class Dest {
     TabellaFont,
     TabellaColori,
     Immagine,
-    Segnalibro
+    Segnalibro,
+    // A drawing object of the body, its property names and values, its text.
+    Forma,
+    FormaNome,
+    FormaValore,
+    FormaTesto
 };
 
 // Paragraph properties: like character properties they belong to the group.
@@ -166,6 +171,11 @@ private:
     bool sommarioAperto_ = false;
     std::string pieD_;
     bool piePagina_ = false;
+    // Drawing object being read.
+    RtfForma forma_;
+    long long formaSx_ = 0, formaSu_ = 0, formaDx_ = 0, formaGiu_ = 0;
+    bool formaCapovolta_ = false, formaRiempimentoLetto_ = false;
+    std::string nomeProprieta_, valoreProprieta_;
 
     Gruppo& G()
     {
@@ -223,10 +233,68 @@ private:
             istruzione_.clear();
         } else if (chiuso.dest == Dest::Immagine && !padreUguale) {
             FineImmagine();
+        } else if (chiuso.dest == Dest::FormaValore && !padreUguale) {
+            ProprietaForma();
+        } else if (chiuso.dest == Dest::Forma && !padreUguale) {
+            FineForma();
         } else if (chiuso.dest == Dest::Segnalibro && !padreUguale) {
             if (testoSegnalibro_.compare(0, 4, "_Toc") == 0) segnalibro_ = std::atoi(testoSegnalibro_.c_str() + 4);
             testoSegnalibro_.clear();
         }
+    }
+
+    void ProprietaForma()
+    {
+        long long v = 0;
+        bool numero = !valoreProprieta_.empty() && valoreProprieta_.size() < 12;
+        for (std::size_t k = 0; numero && k < valoreProprieta_.size(); ++k) {
+            const char c = valoreProprieta_[k];
+            if (c == '-' && k == 0) continue;
+            if (!std::isdigit(static_cast<unsigned char>(c))) numero = false;
+        }
+        if (numero) v = std::stoll(valoreProprieta_);
+        const std::string& n = nomeProprieta_;
+        if (!numero) {
+        } else if (n == "shapeType") {
+            forma_.tipo = v == 20 ? RtfForma::Tipo::Linea : v == 202 ? RtfForma::Tipo::TestoBox : RtfForma::Tipo::Rettangolo;
+        } else if (n == "fFilled") {
+            forma_.riempito = v != 0;
+        } else if (n == "fillColor") {
+            forma_.coloreRiempimento = static_cast<TColor>(v & 0xFFFFFF);
+            formaRiempimentoLetto_ = true;
+        } else if (n == "fLine") {
+            if (v == 0) forma_.stilePenna = 5;
+        } else if (n == "lineColor") {
+            forma_.coloreLinea = static_cast<TColor>(v & 0xFFFFFF);
+        } else if (n == "lineWidth") {
+            forma_.spessoreCm = static_cast<double>(std::clamp<long long>(v, 0, 36000000)) / 360000.0;
+        } else if (n == "lineDashing") {
+            if (forma_.stilePenna != 5) forma_.stilePenna = static_cast<int>(std::clamp<long long>(v, 0, 4));
+        } else if (n == "txflTextFlow") {
+            forma_.verticale = v == 2;
+        } else if (n == "fFlipV") {
+            formaCapovolta_ = v != 0;
+        }
+        nomeProprieta_.clear();
+        valoreProprieta_.clear();
+    }
+
+    // A finished drawing object goes with the paragraph it is anchored to,
+    // so that a report read back keeps its title-page boxes and their texts.
+    void FineForma()
+    {
+        if (forma_.riempito && !formaRiempimentoLetto_) forma_.coloreRiempimento = clWhite;
+        if (!forma_.riempito) forma_.coloreRiempimento = clNone;
+        forma_.x1 = TwipInCm(formaSx_);
+        forma_.x2 = TwipInCm(formaDx_);
+        forma_.y1 = TwipInCm(formaCapovolta_ ? formaGiu_ : formaSu_);
+        forma_.y2 = TwipInCm(formaCapovolta_ ? formaSu_ : formaGiu_);
+        while (!forma_.testo.empty() && !forma_.testo.back().testo.empty() && forma_.testo.back().testo.back() == '\n') {
+            forma_.testo.back().testo.pop_back();
+            if (forma_.testo.back().testo.empty()) forma_.testo.pop_back();
+        }
+        if (parD_.elementi.size() < 10000) parD_.elementi.emplace_back(std::move(forma_));
+        forma_ = {};
     }
 
     void FineImmagine()
@@ -289,6 +357,17 @@ private:
             return;
         case Dest::Segnalibro:
             if (testoSegnalibro_.size() < 256) AggiungiUtf8(testoSegnalibro_, c);
+            return;
+        case Dest::Forma: return;
+        case Dest::FormaNome:
+            if (nomeProprieta_.size() < 64) AggiungiUtf8(nomeProprieta_, c);
+            return;
+        case Dest::FormaValore:
+            if (valoreProprieta_.size() < 64) AggiungiUtf8(valoreProprieta_, c);
+            return;
+        case Dest::FormaTesto:
+            forma_.allineamentoTesto = g.par.allineamento;
+            if (forma_.testo.size() < 10000) AggiungiA(forma_.testo, c, FormatoCorrente(g));
             return;
         case Dest::TabellaFont:
             if (c == ';') {
@@ -353,8 +432,13 @@ private:
         auto& g = G();
         if (g.dest == Dest::Intestazione || g.dest == Dest::PiePagina || g.dest == Dest::Salta ||
             g.dest == Dest::Istruzione || g.dest == Dest::TabellaFont || g.dest == Dest::TabellaColori ||
-            g.dest == Dest::Immagine || g.dest == Dest::Segnalibro)
+            g.dest == Dest::Immagine || g.dest == Dest::Segnalibro || g.dest == Dest::Forma ||
+            g.dest == Dest::FormaNome || g.dest == Dest::FormaValore)
             return;
+        if (g.dest == Dest::FormaTesto) {
+            AggiungiA(forma_.testo, '\n', FormatoCorrente(g));
+            return;
+        }
         if (inTabella_) {
             if (!cella_.empty()) cella_ += '\n';
             if (!cellaD_.empty()) AggiungiA(cellaD_, '\n', cellaD_.back().formato);
@@ -512,6 +596,33 @@ private:
             i_ += static_cast<std::size_t>(p);
             return;
         }
+        if (g.dest == Dest::Forma || g.dest == Dest::FormaNome || g.dest == Dest::FormaValore) {
+            const long long n = std::clamp<long long>(p, -1000000, 1000000);
+            if (g.dest != Dest::Forma) return;
+            if (w == "shpleft") formaSx_ = n;
+            else if (w == "shptop") formaSu_ = n;
+            else if (w == "shpright") formaDx_ = n;
+            else if (w == "shpbottom") formaGiu_ = n;
+            else if (w == "sn") g.dest = Dest::FormaNome, nomeProprieta_.clear();
+            else if (w == "sv") g.dest = Dest::FormaValore, valoreProprieta_.clear();
+            else if (w == "shptxt") {
+                g.dest = Dest::FormaTesto;
+                g.par = FormatoParagrafo{};
+            } else if (w == "shprslt" || w == "shppict" || w == "pict") g.dest = Dest::Salta;
+            return;
+        }
+        if (g.dest == Dest::FormaTesto) {
+            if (w == "par") return void(AggiungiA(forma_.testo, '\n', FormatoCorrente(g)));
+            if (w == "line") return Testo('\n');
+            if (w == "tab") return Testo('\t');
+            if (w == "pict" || w == "shpinst" || w == "fldinst" || w == "bkmkstart") return void(g.dest = Dest::Salta);
+            if (w == "pard") return void(g.par = FormatoParagrafo{});
+            if (w == "u" || w == "uc" || Formato(g, w, haParam, p)) {
+                if (w != "u" && w != "uc") return;
+            } else {
+                return;
+            }
+        }
         if (g.dest == Dest::TabellaFont) {
             if (w == "f" && haParam) fontCorrente_ = static_cast<int>(std::clamp<long long>(p, 0, 100000));
             return;
@@ -553,7 +664,18 @@ private:
         if (w == "stylesheet" || w == "info" || w == "headerf" || w == "footerf" || w == "shpinst" ||
             w == "shprslt" || w == "nonshppict" || w == "themedata" || w == "listtable" || w == "listoverridetable") {
             g.dest = Dest::Salta;
-            if (w == "shpinst") ++r_.forme;
+            if (w == "shpinst") {
+                ++r_.forme;
+                // Objects of the body outside tables are kept; those of
+                // headers, cells and other objects' texts are not.
+                if (pila_.size() >= 2 && pila_[pila_.size() - 2].dest == Dest::Corpo && !pila_[pila_.size() - 2].sommario &&
+                    !inTabella_) {
+                    g.dest = Dest::Forma;
+                    forma_ = {};
+                    formaSx_ = formaSu_ = formaDx_ = formaGiu_ = 0;
+                    formaCapovolta_ = formaRiempimentoLetto_ = false;
+                }
+            }
             return;
         }
         if (w == "pict") {

@@ -40,9 +40,10 @@ RtfLetto LeggiRtf(std::string_view rtf);
 // The whole document in the writer's model, so that what is read can be
 // shown, edited and written again: formatted runs, paragraph layout, tables
 // with their cells, PNG pictures, page breaks in place, the table of
-// contents with its entries, header, footer, margins and orientation.
-// Drawing objects and pictures of other formats are left out (counted by
-// LeggiRtf).
+// contents with its entries, header, footer, margins and orientation, the
+// drawing objects of the body (rectangles, lines, text boxes) with the
+// paragraph they are anchored to. Pictures of other formats and drawing
+// objects inside tables or headers are left out (counted by LeggiRtf).
 RtfDocumento LeggiDocumentoRtf(std::string_view rtf);
 
 } // namespace vantor

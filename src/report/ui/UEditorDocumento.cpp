@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDataStream>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -292,6 +293,141 @@ void InserisciSommario(QTextCursor& c, const std::vector<vantor::RtfVoceSommario
     c.movePosition(QTextCursor::End);
 }
 
+
+void ScriviFormato(QDataStream& o, const vantor::RtfFormatoCarattere& f)
+{
+    o << static_cast<qint32>(f.font) << static_cast<qint32>(f.dimensione) << f.grassetto << f.corsivo << f.sottolineato
+      << f.pedice << f.apice << static_cast<quint32>(f.colore) << f.barrato << QByteArray::fromStdString(f.nomeFont);
+}
+
+vantor::RtfFormatoCarattere LeggiFormato(QDataStream& i)
+{
+    vantor::RtfFormatoCarattere f;
+    qint32 font = 0, dim = 10;
+    quint32 colore = 0;
+    QByteArray nome;
+    i >> font >> dim >> f.grassetto >> f.corsivo >> f.sottolineato >> f.pedice >> f.apice >> colore >> f.barrato >> nome;
+    f.font = static_cast<vantor::RtfFont>(std::clamp<qint32>(font, 0, 3));
+    f.dimensione = std::clamp<qint32>(dim, 1, 1638);
+    f.colore = static_cast<vantor::TColor>(colore);
+    f.nomeFont = nome.toStdString();
+    return f;
+}
+
+// How a text box's text is drawn: one font for the box, the first run's.
+QFont FontDi(const vantor::RtfFormatoCarattere& f, double pxPerPunto)
+{
+    QFont font(f.nomeFont.empty() ? QString::fromLatin1(f.font == vantor::RtfFont::Arial       ? "Arial"
+                                                       : f.font == vantor::RtfFont::CourierNew ? "Courier New"
+                                                                                               : "Times New Roman")
+                                  : q(f.nomeFont));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.dimensione * pxPerPunto))));
+    font.setBold(f.grassetto);
+    font.setItalic(f.corsivo);
+    font.setUnderline(f.sottolineato);
+    font.setStrikeOut(f.barrato);
+    return font;
+}
+
+void DisegnaForma(QPainter& p, const vantor::RtfForma& f, QPointF origine)
+{
+    const QPointF a = origine + QPointF(CmInPx(f.x1), CmInPx(f.y1));
+    const QPointF b = origine + QPointF(CmInPx(f.x2), CmInPx(f.y2));
+    QPen penna(Colore(f.coloreLinea == vantor::clNone ? vantor::clBlack : f.coloreLinea));
+    penna.setWidthF(std::max(1.0, CmInPx(f.spessoreCm)));
+    static const Qt::PenStyle stili[6] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
+                                          Qt::NoPen};
+    penna.setStyle(stili[std::clamp(f.stilePenna, 0, 5)]);
+    p.save();
+    p.setPen(penna);
+    if (f.tipo == vantor::RtfForma::Tipo::Linea) {
+        p.drawLine(a, b);
+        p.restore();
+        return;
+    }
+    const QRectF r = QRectF(a, b).normalized();
+    p.setBrush(f.riempito && f.coloreRiempimento != vantor::clNone ? QBrush(Colore(f.coloreRiempimento)) : QBrush());
+    p.drawRect(r);
+    if (f.tipo == vantor::RtfForma::Tipo::TestoBox && !f.testo.empty()) {
+        QString testo;
+        for (const auto& run : f.testo)
+            testo += TestoRun(run);
+        testo.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        p.setFont(FontDi(f.testo.front().formato, qt_defaultDpiY() / 72.0));
+        const auto& c = f.testo.front().formato.colore;
+        p.setPen(Colore(c == vantor::clNone ? vantor::clBlack : c));
+        const int al = f.allineamentoTesto == 1 ? Qt::AlignRight : f.allineamentoTesto == 2 ? Qt::AlignHCenter
+                                                                                            : Qt::AlignLeft;
+        const double bordo = CmInPx(0.25);
+        if (f.verticale) {
+            // Text running downwards, as the writer's vertical boxes read.
+            p.translate(r.topRight());
+            p.rotate(90);
+            p.drawText(QRectF(bordo, bordo, r.height() - 2 * bordo, r.width() - 2 * bordo),
+                       al | Qt::AlignTop | Qt::TextWordWrap, testo);
+        } else {
+            p.drawText(r.adjusted(bordo, bordo / 2, -bordo, -bordo / 2), al | Qt::AlignTop | Qt::TextWordWrap, testo);
+        }
+    }
+    p.restore();
+}
+
+} // namespace
+
+QByteArray SerializzaForme(const std::vector<vantor::RtfForma>& forme)
+{
+    QByteArray dati;
+    QDataStream o(&dati, QIODevice::WriteOnly);
+    o.setVersion(QDataStream::Qt_6_0);
+    o << quint32(1) << static_cast<quint32>(forme.size());
+    for (const auto& f : forme) {
+        o << static_cast<qint32>(f.tipo) << f.x1 << f.y1 << f.x2 << f.y2 << f.spessoreCm
+          << static_cast<quint32>(f.coloreLinea) << static_cast<quint32>(f.coloreRiempimento)
+          << static_cast<qint32>(f.stilePenna) << f.riempito << f.verticale << static_cast<qint32>(f.allineamentoTesto)
+          << static_cast<quint32>(f.testo.size());
+        for (const auto& r : f.testo) {
+            o << QByteArray::fromStdString(r.testo);
+            ScriviFormato(o, r.formato);
+        }
+    }
+    return dati;
+}
+
+std::vector<vantor::RtfForma> DeserializzaForme(const QByteArray& dati)
+{
+    std::vector<vantor::RtfForma> forme;
+    if (dati.isEmpty())
+        return forme;
+    QDataStream i(dati);
+    i.setVersion(QDataStream::Qt_6_0);
+    quint32 versione = 0, n = 0;
+    i >> versione >> n;
+    for (quint32 k = 0; k < n && i.status() == QDataStream::Ok; ++k) {
+        vantor::RtfForma f;
+        qint32 tipo = 0, stile = 0, al = 0;
+        quint32 linea = 0, riemp = 0, runs = 0;
+        i >> tipo >> f.x1 >> f.y1 >> f.x2 >> f.y2 >> f.spessoreCm >> linea >> riemp >> stile >> f.riempito >>
+            f.verticale >> al >> runs;
+        f.tipo = static_cast<vantor::RtfForma::Tipo>(std::clamp<qint32>(tipo, 0, 2));
+        f.coloreLinea = static_cast<vantor::TColor>(linea);
+        f.coloreRiempimento = static_cast<vantor::TColor>(riemp);
+        f.stilePenna = stile;
+        f.allineamentoTesto = al;
+        for (quint32 r = 0; r < runs && i.status() == QDataStream::Ok; ++r) {
+            QByteArray testo;
+            i >> testo;
+            vantor::RtfRun run;
+            run.testo = testo.toStdString();
+            run.formato = LeggiFormato(i);
+            f.testo.push_back(std::move(run));
+        }
+        if (i.status() == QDataStream::Ok)
+            forme.push_back(std::move(f));
+    }
+    return forme;
+}
+
+namespace {
 } // namespace
 
 void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario)
@@ -322,6 +458,15 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
             primo = false;
             dopoTabella = false;
             c.setCharFormat(QTextCharFormat());
+            std::vector<vantor::RtfForma> forme;
+            for (const auto& e : p->elementi)
+                if (const auto* f = std::get_if<vantor::RtfForma>(&e))
+                    forme.push_back(*f);
+            if (!forme.empty()) {
+                QTextBlockFormat conForme = c.blockFormat();
+                conForme.setProperty(PropForme, SerializzaForme(forme));
+                c.setBlockFormat(conForme);
+            }
             for (const auto& e : p->elementi) {
                 if (const auto* r = std::get_if<vantor::RtfRun>(&e))
                     c.insertText(TestoRun(*r), FormatoCarattere(r->formato));
@@ -468,6 +613,9 @@ void AggiungiParagrafo(vantor::RtfDocumento& out, const QTextBlock& b)
         out.blocchi.emplace_back(vantor::RtfSaltoPagina{});
     vantor::RtfParagrafo p = DaFormatoParagrafo(bf);
     std::vector<vantor::RtfElemento> elementi;
+    // Anchored to the paragraph, wherever they stood among its text.
+    for (auto& f : DeserializzaForme(bf.property(PropForme).toByteArray()))
+        elementi.emplace_back(std::move(f));
     for (auto& r : RunsDi(b, &elementi))
         elementi.emplace_back(std::move(r));
     p.elementi = std::move(elementi);
@@ -612,6 +760,18 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     ctx.clip = QRectF(0, (pagina - 1) * dim.height(), dim.width(), dim.height());
     p.setClipRect(ctx.clip);
     copia_->documentLayout()->draw(&p, ctx);
+    // Drawing objects lie over the text of their page, from the paragraph's
+    // top and the left margin, as in the written document.
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
+        const QByteArray dati = b.blockFormat().property(PropForme).toByteArray();
+        if (dati.isEmpty())
+            continue;
+        const QRectF r = copia_->documentLayout()->blockBoundingRect(b);
+        if (static_cast<int>(r.top() / dim.height()) + 1 != pagina)
+            continue;
+        for (const auto& f : DeserializzaForme(dati))
+            DisegnaForma(p, f, QPointF(pagina_.margineSx, r.top()));
+    }
     p.restore();
     if (!intestazioneQui)
         return;

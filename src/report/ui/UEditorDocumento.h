@@ -3,6 +3,7 @@
 // the writer's model <-> Qt rich text, and the split of the text into the
 // pages it prints on. The window, the page view, the printer and the tests
 // all go through these, so what is shown is what is printed and saved.
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -23,7 +24,13 @@ enum Proprieta : int {
     PropBordi = 0x100000 + 3,     // block: borders, bits 1 top 2 bottom 4 left 8 right
     PropSpessoreBordo = 0x100000 + 4,
     PropPng = 0x100000 + 5, // image: the PNG it was read from, written back unchanged
+    PropForme = 0x100000 + 6, // block: its drawing objects (boxes, lines, text boxes), serialised
 };
+
+// The drawing objects of a paragraph in a block property and back; the page
+// view draws them where the report places them.
+QByteArray SerializzaForme(const std::vector<vantor::RtfForma>& forme);
+std::vector<vantor::RtfForma> DeserializzaForme(const QByteArray& dati);
 
 // Fills `doc` (emptied first) with the document. Page breaks start the
 // next block on a new page; the table of contents becomes a table marked

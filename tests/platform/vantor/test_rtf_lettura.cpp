@@ -246,3 +246,68 @@ TEST(RtfLettura, DocumentoRilettoUgualeAlloScritto)
     EXPECT_EQ(letto.sommario[0].testo, "1 Premessa");
     EXPECT_EQ(letto.sommario[0].segnalibro, 1);
 }
+
+// The boxes, lines and text boxes of a title page come back with the
+// paragraph they are anchored to: a report read and saved again keeps them.
+TEST(RtfLettura, FormeRiletteConIlParagrafo)
+{
+    RtfDocumento d;
+    RtfParagrafo p;
+    RtfForma cornice;
+    cornice.x1 = 0.5, cornice.y1 = 1.0, cornice.x2 = 17.0, cornice.y2 = 6.5;
+    cornice.riempito = true;
+    cornice.coloreRiempimento = 0xE0C0A0;
+    cornice.spessoreCm = 0.05;
+    cornice.stilePenna = 1;
+    RtfForma linea;
+    linea.tipo = RtfForma::Tipo::Linea;
+    linea.x1 = 1.0, linea.y1 = 4.0, linea.x2 = 9.0, linea.y2 = 2.0; // rising: flipped vertically
+    linea.coloreLinea = clRed;
+    RtfForma box;
+    box.tipo = RtfForma::Tipo::TestoBox;
+    box.x1 = 2.0, box.y1 = 2.0, box.x2 = 15.0, box.y2 = 3.0;
+    box.stilePenna = 5;
+    box.verticale = true;
+    box.allineamentoTesto = 2;
+    box.testo = {{"Committente: ", {RtfFont::Arial, 12, true}}, {"Comune di Prova", {RtfFont::Arial, 12}}};
+    p.elementi = {cornice, linea, box, RtfRun{"Relazione di calcolo", {}}};
+    d.blocchi.emplace_back(p);
+    d.blocchi.emplace_back(RtfParagrafo{});
+
+    const std::string prima = ScriviRtf(d);
+    const RtfDocumento letto = LeggiDocumentoRtf(prima);
+    EXPECT_EQ(ScriviRtf(letto), prima);
+    ASSERT_FALSE(letto.blocchi.empty());
+    const auto& q = std::get<RtfParagrafo>(letto.blocchi[0]);
+    ASSERT_EQ(q.elementi.size(), 4u);
+    const auto& c = std::get<RtfForma>(q.elementi[0]);
+    EXPECT_EQ(c.tipo, RtfForma::Tipo::Rettangolo);
+    EXPECT_NEAR(c.x2, 17.0, 1e-3);
+    EXPECT_NEAR(c.y2, 6.5, 1e-3);
+    EXPECT_TRUE(c.riempito);
+    EXPECT_EQ(c.coloreRiempimento, 0xE0C0A0u);
+    EXPECT_NEAR(c.spessoreCm, 0.05, 1e-6);
+    EXPECT_EQ(c.stilePenna, 1);
+    const auto& l = std::get<RtfForma>(q.elementi[1]);
+    EXPECT_EQ(l.tipo, RtfForma::Tipo::Linea);
+    EXPECT_NEAR(l.y1, 4.0, 1e-3);
+    EXPECT_NEAR(l.y2, 2.0, 1e-3);
+    EXPECT_EQ(l.coloreLinea, clRed);
+    const auto& b = std::get<RtfForma>(q.elementi[2]);
+    EXPECT_EQ(b.tipo, RtfForma::Tipo::TestoBox);
+    EXPECT_EQ(b.stilePenna, 5);
+    EXPECT_TRUE(b.verticale);
+    EXPECT_EQ(b.allineamentoTesto, 2);
+    ASSERT_EQ(b.testo.size(), 2u);
+    EXPECT_EQ(b.testo[0].testo, "Committente: ");
+    EXPECT_TRUE(b.testo[0].formato.grassetto);
+    EXPECT_EQ(b.testo[1].testo, "Comune di Prova");
+    EXPECT_EQ(std::get<RtfRun>(q.elementi[3]).testo, "Relazione di calcolo");
+    EXPECT_EQ(LeggiRtf(prima).forme, 3);
+
+    // An object in a header is counted, not placed in the body.
+    const RtfDocumento intest = LeggiDocumentoRtf(
+        "{\\rtf1{\\header{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright10\\shpbottom10}}\\par}\\pard testo\\par}");
+    ASSERT_EQ(intest.blocchi.size(), 1u);
+    EXPECT_EQ(std::get<RtfParagrafo>(intest.blocchi[0]).elementi.size(), 1u);
+}

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -409,4 +410,73 @@ TEST_F(Editor, FileDanneggiatoNonCambiaIlDocumento)
     EXPECT_EQ(e.Editor()->toPlainText(), QStringLiteral("resta"));
     ASSERT_FALSE(dialoghi->mostrati.empty());
     EXPECT_NE(dialoghi->mostrati.back().testo.find("troncato"), std::string::npos);
+}
+
+// The title page's boxes and text boxes live through the editor: shown on
+// their page where the report placed them, and saved back unchanged.
+TEST_F(Editor, FormeDelFrontespizioMostrateESalvate)
+{
+    RtfDocumento d = RelazioneProva();
+    RtfForma box;
+    box.tipo = RtfForma::Tipo::TestoBox;
+    box.x1 = 2.0, box.y1 = 1.0, box.x2 = 12.0, box.y2 = 4.0;
+    box.riempito = true;
+    box.coloreRiempimento = 0x00FF00; // green, as TColor is 0x00BBGGRR
+    box.testo = {{"Committente: Comune di Prova", {RtfFont::Arial, 12, true}}};
+    // Anchored to the paragraph: the editor keeps them before its text.
+    auto& el = std::get<RtfParagrafo>(d.blocchi[1]).elementi;
+    el.insert(el.begin(), box);
+
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    EXPECT_EQ(ScriviRtf(editorrel::TestoInDocumento(doc, d.impostazioni)), ScriviRtf(d));
+
+    // Page 1 drawn at the page's own size: the box's fill shows 3 cm right
+    // of the margin and 1 cm below the second paragraph's top.
+    const editorrel::TPagina pagina = editorrel::PaginaDi(d.impostazioni);
+    editorrel::TImpaginato imp(doc, pagina);
+    QImage img(pagina.dimensione.toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        imp.DisegnaPagina(p, 1, 1.0, {}, {}, false);
+    }
+    const double pxCm = pagina.dimensione.width() / 21.0;
+    int verdi = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(0, 0xFF, 0))
+                ++verdi;
+    // Most of the 10 x 3 cm box is fill (the text covers a little of it).
+    EXPECT_GT(verdi, static_cast<int>(0.8 * 10 * 3 * pxCm * pxCm));
+    EXPECT_LT(verdi, static_cast<int>(1.01 * 10 * 3 * pxCm * pxCm));
+    const QPoint dentro(static_cast<int>(pagina.margineSx + 11.5 * pxCm), -1);
+    int primaRiga = -1;
+    for (int y = 0; y < img.height() && primaRiga < 0; ++y)
+        if (img.pixel(dentro.x(), y) == qRgb(0, 0xFF, 0))
+            primaRiga = y;
+    EXPECT_GT(primaRiga, static_cast<int>(pagina.margineSup + 1.0 * pxCm));
+    // Not on the second page.
+    QImage img2(pagina.dimensione.toSize(), QImage::Format_RGB32);
+    img2.fill(Qt::white);
+    {
+        QPainter p(&img2);
+        imp.DisegnaPagina(p, 2, 1.0, {}, {}, false);
+    }
+    for (int y = 0; y < img2.height(); y += 3)
+        ASSERT_NE(img2.pixel(dentro.x(), y), qRgb(0, 0xFF, 0));
+
+    // Through the window's file road too.
+    const fs::path f = cartella / "frontespizio.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    const fs::path s = cartella / "salvata.rtf";
+    ASSERT_TRUE(e.SalvaRtf(s));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(s));
+    const auto& p = std::get<RtfParagrafo>(letto.blocchi[1]);
+    ASSERT_EQ(p.elementi.size(), 2u);
+    const auto& b = std::get<RtfForma>(p.elementi[0]);
+    EXPECT_EQ(b.testo.at(0).testo, "Committente: Comune di Prova");
+    EXPECT_EQ(b.coloreRiempimento, 0x00FF00u);
 }

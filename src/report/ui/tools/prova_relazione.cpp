@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
@@ -137,7 +139,8 @@ int main(int argc, char** argv)
         e.show();
         if (modo == "pagine") {
             e.VistaPagine(true);
-            e.VaiAPagina(3);
+            // A page number may follow the mode ("pagine 1" for the title page).
+            e.VaiAPagina(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
         }
         return app.exec();
     }
