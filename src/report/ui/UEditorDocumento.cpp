@@ -204,12 +204,59 @@ void InserisciRuns(QTextCursor& c, const std::vector<vantor::RtfRun>& runs)
         c.insertText(TestoRun(r), FormatoCarattere(r.formato));
 }
 
+// The columns of a table are the distinct right edges of its cells over
+// all rows: a row with cells joined across columns (a wider cell) spans
+// the columns its edges enclose.
+struct TGrigliaTabella {
+    std::vector<int> bordi; // right edges, twips from the table's left, ascending
+    // Per row, per cell: first column and columns spanned.
+    std::vector<std::vector<std::pair<int, int>>> posti;
+};
+
+TGrigliaTabella GrigliaDi(const vantor::RtfTabella& t)
+{
+    constexpr int kTolleranza = 20; // twips: the writer's rounding of cm
+    TGrigliaTabella g;
+    std::vector<int> tutti;
+    for (const auto& r : t.righe) {
+        int x = 0;
+        for (const auto& c : r.celle) {
+            x += std::max(1, c.larghezza);
+            tutti.push_back(x);
+        }
+    }
+    std::sort(tutti.begin(), tutti.end());
+    for (int x : tutti)
+        if (g.bordi.empty() || x - g.bordi.back() > kTolleranza)
+            g.bordi.push_back(x);
+    auto colonnaDi = [&](int x) {
+        auto it = std::lower_bound(g.bordi.begin(), g.bordi.end(), x - kTolleranza);
+        return static_cast<int>(std::min<std::ptrdiff_t>(it - g.bordi.begin(), static_cast<std::ptrdiff_t>(g.bordi.size()) - 1));
+    };
+    for (const auto& r : t.righe) {
+        std::vector<std::pair<int, int>> posti;
+        int x = 0, colonna = 0;
+        for (const auto& c : r.celle) {
+            x += std::max(1, c.larghezza);
+            const int ultima = std::max(colonna, colonnaDi(x));
+            posti.emplace_back(colonna, ultima - colonna + 1);
+            colonna = ultima + 1;
+        }
+        g.posti.push_back(std::move(posti));
+    }
+    return g;
+}
+
 void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFormat::PageBreakFlags salto)
 {
-    int colonne = 0;
-    for (const auto& r : t.righe)
-        colonne = std::max(colonne, static_cast<int>(r.celle.size()));
-    if (t.righe.empty() || colonne == 0)
+    if (t.righe.empty())
+        return;
+    const TGrigliaTabella griglia = GrigliaDi(t);
+    int colonne = static_cast<int>(griglia.bordi.size());
+    for (const auto& posti : griglia.posti)
+        if (!posti.empty())
+            colonne = std::max(colonne, posti.back().first + posti.back().second);
+    if (colonne == 0)
         return;
     QTextTableFormat tf;
     tf.setBorder(t.bordi ? 0.5 : 0);
@@ -223,19 +270,24 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
     while (testa < static_cast<int>(t.righe.size()) && t.righe[static_cast<std::size_t>(testa)].intestazione)
         ++testa;
     tf.setHeaderRowCount(testa);
-    // Column widths from the widest row.
-    const auto& modello = *std::max_element(t.righe.begin(), t.righe.end(),
-                                            [](const auto& a, const auto& b) { return a.celle.size() < b.celle.size(); });
     QList<QTextLength> larghezze;
-    for (const auto& cella : modello.celle)
-        larghezze.append(QTextLength(QTextLength::FixedLength, std::max(1, cella.larghezza) * PxPerTwipX()));
+    int sinistra = 0;
+    for (int k = 0; k < colonne; ++k) {
+        const int destra = k < static_cast<int>(griglia.bordi.size()) ? griglia.bordi[static_cast<std::size_t>(k)] : sinistra + 1000;
+        larghezze.append(QTextLength(QTextLength::FixedLength, std::max(1, destra - sinistra) * PxPerTwipX()));
+        sinistra = destra;
+    }
     tf.setColumnWidthConstraints(larghezze);
     QTextTable* tab = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
     for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
         const auto& riga = t.righe[static_cast<std::size_t>(r)];
+        const auto& posti = griglia.posti[static_cast<std::size_t>(r)];
         for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
             const auto& cella = riga.celle[static_cast<std::size_t>(k)];
-            QTextTableCell tc = tab->cellAt(r, k);
+            const int colonna = posti[static_cast<std::size_t>(k)].first;
+            if (colonna >= colonne)
+                break;
+            QTextTableCell tc = tab->cellAt(r, colonna);
             if (cella.sfondo != vantor::clNone) {
                 QTextTableCellFormat cf = tc.format().toTableCellFormat();
                 cf.setBackground(Colore(cella.sfondo));
@@ -248,20 +300,33 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
             InserisciRuns(cc, cella.runs);
         }
     }
-    // Cells that continue a vertical merge join the cell above.
-    for (int k = 0; k < colonne; ++k)
-        for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
-            const auto& riga = t.righe[static_cast<std::size_t>(r)];
-            if (k >= static_cast<int>(riga.celle.size()) || !riga.celle[static_cast<std::size_t>(k)].unioneVerticaleInizio)
+    // Cells joined across columns, then those that continue a vertical
+    // merge join the cell above.
+    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r)
+        for (const auto& [colonna, campate] : griglia.posti[static_cast<std::size_t>(r)])
+            if (campate > 1 && colonna + campate <= colonne)
+                tab->mergeCells(r, colonna, 1, campate);
+    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
+        const auto& riga = t.righe[static_cast<std::size_t>(r)];
+        for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
+            if (!riga.celle[static_cast<std::size_t>(k)].unioneVerticaleInizio)
                 continue;
+            const auto [colonna, campate] = griglia.posti[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
             int fine = r + 1;
-            while (fine < static_cast<int>(t.righe.size()) &&
-                   k < static_cast<int>(t.righe[static_cast<std::size_t>(fine)].celle.size()) &&
-                   t.righe[static_cast<std::size_t>(fine)].celle[static_cast<std::size_t>(k)].unioneVerticaleSegue)
+            auto segue = [&](int rr) {
+                const auto& rg = t.righe[static_cast<std::size_t>(rr)];
+                const auto& ps = griglia.posti[static_cast<std::size_t>(rr)];
+                for (std::size_t j = 0; j < rg.celle.size(); ++j)
+                    if (ps[j].first == colonna)
+                        return rg.celle[j].unioneVerticaleSegue;
+                return false;
+            };
+            while (fine < static_cast<int>(t.righe.size()) && segue(fine))
                 ++fine;
-            if (fine - r > 1)
-                tab->mergeCells(r, k, fine - r, 1);
+            if (fine - r > 1 && colonna + campate <= colonne)
+                tab->mergeCells(r, colonna, fine - r, campate);
         }
+    }
     c.movePosition(QTextCursor::End);
 }
 
@@ -559,20 +624,29 @@ vantor::RtfTabella DaTabella(QTextTable* tab)
     t.bordi = tf.border() > 0;
     t.allineamento = tf.alignment() & Qt::AlignHCenter ? 1 : tf.alignment() & Qt::AlignRight ? 2 : 0;
     const auto vincoli = tf.columnWidthConstraints();
+    auto larghezzaColonna = [&](int k) {
+        if (k < vincoli.size() && vincoli[k].type() == QTextLength::FixedLength)
+            return std::max(1, Twip(vincoli[k].rawValue(), PxPerTwipX()));
+        return 9000 / std::max(1, tab->columns());
+    };
+    auto larghezzaCampate = [&](int da, int n) {
+        int w = 0;
+        for (int k = da; k < da + n; ++k)
+            w += larghezzaColonna(k);
+        return w;
+    };
     for (int r = 0; r < tab->rows(); ++r) {
         vantor::RtfRiga riga;
         riga.intestazione = r < tf.headerRowCount();
         for (int k = 0; k < tab->columns(); ++k) {
             vantor::RtfCella cella;
-            if (k < vincoli.size() && vincoli[k].type() == QTextLength::FixedLength)
-                cella.larghezza = std::max(1, Twip(vincoli[k].rawValue(), PxPerTwipX()));
-            else
-                cella.larghezza = 9000 / std::max(1, tab->columns());
             const QTextTableCell cell = tab->cellAt(r, k);
-            if (cell.row() != r || cell.column() != k) {
-                // Covered by a merged cell: the continuation of a vertical
-                // merge, or an empty cell beside a horizontal one.
-                cella.unioneVerticaleSegue = cell.column() == k;
+            if (cell.column() != k)
+                continue; // inside a cell joined across columns: that cell is wider
+            cella.larghezza = larghezzaCampate(k, cell.columnSpan());
+            if (cell.row() != r) {
+                // The continuation of a vertical merge.
+                cella.unioneVerticaleSegue = true;
                 cella.allineamento = DaAllineamento(cell.firstCursorPosition().blockFormat().alignment());
                 riga.celle.push_back(std::move(cella));
                 continue;

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -479,4 +480,42 @@ TEST_F(Editor, FormeDelFrontespizioMostrateESalvate)
     const auto& b = std::get<RtfForma>(p.elementi[0]);
     EXPECT_EQ(b.testo.at(0).testo, "Committente: Comune di Prova");
     EXPECT_EQ(b.coloreRiempimento, 0x00FF00u);
+}
+
+// A report table whose heading joins cells across columns (a row of fewer,
+// wider cells) shows each cell over the columns it covers and is saved
+// back with the same rows and widths.
+TEST_F(Editor, TabellaConCelleUniteInOrizzontale)
+{
+    RtfDocumento d;
+    RtfTabella t;
+    auto cella = [](int w, const std::string& s, bool inizio = false, bool segue = false) {
+        RtfCella c;
+        c.larghezza = w;
+        if (!s.empty())
+            c.runs.push_back({s, {}});
+        c.unioneVerticaleInizio = inizio;
+        c.unioneVerticaleSegue = segue;
+        return c;
+    };
+    // | Piano (2 rows) | Spostamenti (2 columns) |
+    // |                |   dx     |    dy        |
+    // |   1            |  0.12    |   0.30       |
+    t.righe.push_back({true, {cella(1500, "Piano", true), cella(3000, "Spostamenti")}});
+    t.righe.push_back({true, {cella(1500, "", false, true), cella(1500, "dx"), cella(1500, "dy")}});
+    t.righe.push_back({false, {cella(1500, "1"), cella(1500, "0.12"), cella(1500, "0.30")}});
+    d.blocchi.emplace_back(t);
+    d.blocchi.emplace_back(ParagrafoDi("Fine."));
+
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    QTextTable* tab = nullptr;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd() && !tab; ++it)
+        tab = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->columns(), 3);
+    EXPECT_EQ(tab->cellAt(0, 1).columnSpan(), 2);
+    EXPECT_EQ(tab->cellAt(0, 0).rowSpan(), 2);
+    EXPECT_EQ(tab->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("dy"));
+    EXPECT_EQ(ScriviRtf(editorrel::TestoInDocumento(doc, d.impostazioni)), ScriviRtf(d));
 }
