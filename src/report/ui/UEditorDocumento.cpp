@@ -135,6 +135,9 @@ QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
         bf.setProperty(PropBordi, bordi);
         bf.setProperty(PropSpessoreBordo, p.spessoreBordo);
     }
+    // Qt draws no paragraph borders: a bottom border shows as the rule under it.
+    if (p.bordoSotto)
+        bf.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
     if (p.livelloSommario > 0)
         bf.setProperty(PropLivello, p.livelloSommario);
     if (p.rientroSinistro)

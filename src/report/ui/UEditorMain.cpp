@@ -19,7 +19,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -39,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/vantor/Dialoghi.h"
@@ -127,17 +131,19 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* stampaA = azione(QStringLiteral("Stampa..."), [this] { stampa(); }, QKeySequence::Print, "srvActionPrint1");
     auto* ant = azione(QStringLiteral("Anteprima di stampa"), [this] { anteprimaStampa(); });
     auto* orizz = azione(QStringLiteral("Orientamento orizzontale"), [this](bool si) {
-        impostazioni_.orizzontale = si;
-        impaginato_.reset();
-        if (InVistaPagine())
-            pagine_->updatePreview();
+        vantor::RtfImpostazioni imp = impostazioni_;
+        imp.orizzontale = si;
+        ApplicaImpostazioni(imp);
     });
     orizz->setCheckable(true);
+    orizz->setObjectName(QStringLiteral("PopupMenu6"));
     auto* esci = azione(QStringLiteral("Esci"), [this] { close(); }, {}, "mitExit");
     for (QAction* a : {nuovo, apriA, salvaA, salvaCome, pdf})
         file->addAction(a);
     file->addSeparator();
-    for (QAction* a : {stampaA, ant, orizz})
+    auto* pagina = azione(QStringLiteral("Imposta pagina..."), [this] { dialogoPagina(); }, {}, "srvActionPageSetup1");
+    auto* intest = azione(QStringLiteral("Intestazione e piè di pagina..."), [this] { dialogoIntestazione(); });
+    for (QAction* a : {stampaA, ant, orizz, pagina, intest})
         file->addAction(a);
     file->addSeparator();
     file->addAction(esci);
@@ -265,7 +271,9 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* meno = azione(QStringLiteral("Riduci dimensione carattere"), [this] {
         ApplicaDimensione(QString::number(std::max(2.0, editor_->fontPointSize() > 0 ? editor_->fontPointSize() : 10) - 1));
     }, QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
-    for (QAction* a : {dialogoFont, coloreTesto, piu, meno})
+    auto* maiuscole = azione(QStringLiteral("Maiuscole/minuscole"), [this] { CambiaMaiuscole(); },
+                             QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    for (QAction* a : {dialogoFont, coloreTesto, piu, meno, maiuscole})
         carattere->addAction(a);
     barraFormato->addWidget(cmbFont_);
     barraFormato->addWidget(cmbFontSize_);
@@ -333,6 +341,57 @@ void TFEditorBrivonMain::costruisciComandi()
     inserisci->addAction(azione(QStringLiteral("Immagine..."), [this] { inserisciImmagine(); }));
     inserisci->addAction(azione(QStringLiteral("Tabella..."), [this] { inserisciTabella(); }, {}, "rvActionInsertTable1"));
     inserisci->addAction(salto);
+    inserisci->addAction(azione(QStringLiteral("Linea orizzontale"), [this] { InserisciLineaOrizzontale(); }));
+    inserisci->addAction(azione(QStringLiteral("Simbolo..."), [this] { inserisciSimbolo(); }));
+
+    // Table.
+    auto* tabella = menuBar()->addMenu(QStringLiteral("&Tabella"));
+    tabella->setObjectName(QStringLiteral("mitTable"));
+    struct ComandoTabella {
+        const char* testo;
+        std::function<bool(TFEditorBrivonMain*)> fn;
+    };
+    const ComandoTabella comandi[] = {
+        {"Inserisci riga sopra", [](TFEditorBrivonMain* e) { return e->TabellaInserisciRiga(false); }},
+        {"Inserisci riga sotto", [](TFEditorBrivonMain* e) { return e->TabellaInserisciRiga(true); }},
+        {"Inserisci colonna a sinistra", [](TFEditorBrivonMain* e) { return e->TabellaInserisciColonna(false); }},
+        {"Inserisci colonna a destra", [](TFEditorBrivonMain* e) { return e->TabellaInserisciColonna(true); }},
+        {nullptr, {}},
+        {"Elimina riga", [](TFEditorBrivonMain* e) { return e->TabellaEliminaRiga(); }},
+        {"Elimina colonna", [](TFEditorBrivonMain* e) { return e->TabellaEliminaColonna(); }},
+        {"Elimina tabella", [](TFEditorBrivonMain* e) { return e->TabellaElimina(); }},
+        {nullptr, {}},
+        {"Unisci celle", [](TFEditorBrivonMain* e) { return e->TabellaUnisciCelle(); }},
+        {"Dividi celle", [](TFEditorBrivonMain* e) { return e->TabellaDividiCella(); }},
+    };
+    for (const auto& k : comandi) {
+        if (!k.testo) {
+            tabella->addSeparator();
+            continue;
+        }
+        tabella->addAction(azione(QString::fromUtf8(k.testo), [this, fn = k.fn] {
+            if (!fn(this) && isVisible())
+                QApplication::beep();
+        }));
+    }
+    tabella->addSeparator();
+    auto* griglia = azione(QStringLiteral("Mostra griglia"), [this](bool si) {
+        if (!TabellaGriglia(si) && isVisible())
+            QApplication::beep();
+    });
+    griglia->setCheckable(true);
+    griglia->setChecked(true);
+    tabella->addAction(griglia);
+    connect(tabella, &QMenu::aboutToShow, this, [this, tabella, griglia] {
+        QTextTable* t = editor_->textCursor().currentTable();
+        for (QAction* a : tabella->actions())
+            if (!a->isSeparator())
+                a->setEnabled(t != nullptr || a->text() == QStringLiteral("Tabella..."));
+        if (t)
+            griglia->setChecked(t->format().border() > 0);
+    });
+    tabella->addSeparator();
+    tabella->addAction(azione(QStringLiteral("Tabella..."), [this] { inserisciTabella(); }));
 
     // View: layouts, pages, zoom.
     auto* vista = menuBar()->addMenu(QStringLiteral("&Visualizza"));
@@ -932,4 +991,298 @@ void TFEditorBrivonMain::ShowModal()
     showMaximized();
     while (isVisible())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TFEditorBrivonMain::InserisciLineaOrizzontale()
+{
+    QTextCursor c = editor_->textCursor();
+    c.beginEditBlock();
+    QTextBlockFormat f;
+    f.setProperty(editorrel::PropBordi, 2);
+    f.setProperty(editorrel::PropSpessoreBordo, 1);
+    // Drawn by Qt as the block's bottom rule; kept as a bottom border.
+    f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    c.insertBlock(f);
+    c.insertBlock(QTextBlockFormat());
+    c.endEditBlock();
+    editor_->setTextCursor(c);
+}
+
+void TFEditorBrivonMain::CambiaMaiuscole()
+{
+    QTextCursor c = editor_->textCursor();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    const QString t = c.selectedText();
+    if (t.isEmpty())
+        return;
+    QString nuovo;
+    if (t == t.toUpper() && t != t.toLower()) {
+        nuovo = t.toLower();
+    } else if (t == t.toLower()) {
+        nuovo = t;
+        bool inizio = true;
+        for (QChar& ch : nuovo) {
+            if (inizio && ch.isLetter())
+                ch = ch.toUpper();
+            inizio = !ch.isLetterOrNumber();
+        }
+    } else {
+        nuovo = t.toUpper();
+    }
+    // Letter by letter, so that every character keeps its own format.
+    const int da = c.selectionStart();
+    c.beginEditBlock();
+    for (int k = 0; k < nuovo.size(); ++k) {
+        if (nuovo[k] == t[k])
+            continue;
+        QTextCursor l(editor_->document());
+        l.setPosition(da + k);
+        l.setPosition(da + k + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat f = l.charFormat();
+        l.insertText(QString(nuovo[k]), f);
+    }
+    c.endEditBlock();
+    QTextCursor sel(editor_->document());
+    sel.setPosition(da);
+    sel.setPosition(da + static_cast<int>(nuovo.size()), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(sel);
+}
+
+bool TFEditorBrivonMain::TabellaInserisciRiga(bool sotto)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    const QTextTableCell cella = t->cellAt(c);
+    t->insertRows(sotto ? cella.row() + cella.rowSpan() : cella.row(), 1);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaInserisciColonna(bool destra)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    const QTextTableCell cella = t->cellAt(c);
+    const int dove = destra ? cella.column() + cella.columnSpan() : cella.column();
+    // The new column takes the width of the one beside it.
+    QTextTableFormat tf = t->format();
+    auto vincoli = tf.columnWidthConstraints();
+    t->insertColumns(dove, 1);
+    if (!vincoli.isEmpty()) {
+        const int da = std::clamp(cella.column(), 0, static_cast<int>(vincoli.size()) - 1);
+        vincoli.insert(std::clamp(dove, 0, static_cast<int>(vincoli.size())), vincoli[da]);
+        tf = t->format();
+        tf.setColumnWidthConstraints(vincoli);
+        t->setFormat(tf);
+    }
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaEliminaRiga()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int prima = 0, righe = 0, col = 0, colonne = 0;
+    if (c.hasComplexSelection()) {
+        c.selectedTableCells(&prima, &righe, &col, &colonne);
+    } else {
+        const QTextTableCell cella = t->cellAt(c);
+        prima = cella.row();
+        righe = 1;
+    }
+    if (righe >= t->rows())
+        return TabellaElimina();
+    t->removeRows(prima, righe);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaEliminaColonna()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int riga = 0, righe = 0, prima = 0, colonne = 0;
+    if (c.hasComplexSelection()) {
+        c.selectedTableCells(&riga, &righe, &prima, &colonne);
+    } else {
+        prima = t->cellAt(c).column();
+        colonne = 1;
+    }
+    if (colonne >= t->columns())
+        return TabellaElimina();
+    QTextTableFormat tf = t->format();
+    auto vincoli = tf.columnWidthConstraints();
+    t->removeColumns(prima, colonne);
+    if (vincoli.size() >= prima + colonne) {
+        vincoli.remove(prima, colonne);
+        tf = t->format();
+        tf.setColumnWidthConstraints(vincoli);
+        t->setFormat(tf);
+    }
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaElimina()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    QTextCursor tutto(editor_->document());
+    tutto.setPosition(t->firstPosition() - 1);
+    tutto.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
+    tutto.removeSelectedText();
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaUnisciCelle()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t || !c.hasComplexSelection())
+        return false;
+    t->mergeCells(c);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaDividiCella()
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    const QTextTableCell cella = t->cellAt(c);
+    if (cella.rowSpan() == 1 && cella.columnSpan() == 1)
+        return false;
+    t->splitCell(cella.row(), cella.column(), 1, 1);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
+{
+    QTextTable* t = editor_->textCursor().currentTable();
+    if (!t)
+        return false;
+    QTextTableFormat tf = t->format();
+    tf.setBorder(visibile ? 0.5 : 0);
+    t->setFormat(tf);
+    return true;
+}
+
+void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
+{
+    impostazioni_ = imp;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
+    impaginato_.reset();
+    // Saved with the document: a change to be saved like any edit.
+    editor_->document()->setModified(true);
+    if (InVistaPagine())
+        pagine_->updatePreview();
+    aggiornaStato();
+}
+
+void TFEditorBrivonMain::dialogoPagina()
+{
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Imposta pagina"));
+    auto* form = new QFormLayout(&d);
+    auto margine = [&](const QString& nome, double v) {
+        auto* s = new QDoubleSpinBox(&d);
+        s->setRange(0.0, 8.0);
+        s->setDecimals(2);
+        s->setSingleStep(0.25);
+        s->setSuffix(QStringLiteral(" cm"));
+        s->setValue(v);
+        form->addRow(nome, s);
+        return s;
+    };
+    auto* sx = margine(QStringLiteral("Margine sinistro"), impostazioni_.margineSx);
+    auto* dx = margine(QStringLiteral("Margine destro"), impostazioni_.margineDx);
+    auto* su = margine(QStringLiteral("Margine superiore"), impostazioni_.margineSup);
+    auto* giu = margine(QStringLiteral("Margine inferiore"), impostazioni_.margineInf);
+    auto* orient = new QComboBox(&d);
+    orient->addItems({QStringLiteral("Verticale"), QStringLiteral("Orizzontale")});
+    orient->setCurrentIndex(impostazioni_.orizzontale ? 1 : 0);
+    form->addRow(QStringLiteral("Orientamento"), orient);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(bb);
+    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    vantor::RtfImpostazioni imp = impostazioni_;
+    imp.margineSx = sx->value();
+    imp.margineDx = dx->value();
+    imp.margineSup = su->value();
+    imp.margineInf = giu->value();
+    imp.orizzontale = orient->currentIndex() == 1;
+    // A text column narrower than 3 cm is no page to write a report on.
+    const double larghezza = (imp.orizzontale ? 29.7 : 21.0) - imp.margineSx - imp.margineDx;
+    const double altezza = (imp.orizzontale ? 21.0 : 29.7) - imp.margineSup - imp.margineInf;
+    if (larghezza < 3.0 || altezza < 3.0) {
+        MostraInformazione("Margini troppo ampi: lo spazio per il testo sarebbe inferiore a 3 cm.", "Imposta pagina");
+        return;
+    }
+    ApplicaImpostazioni(imp);
+}
+
+void TFEditorBrivonMain::dialogoIntestazione()
+{
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Intestazione e piè di pagina"));
+    auto* form = new QFormLayout(&d);
+    auto* testa = new QLineEdit(q(impostazioni_.intestazione), &d);
+    auto* pie = new QLineEdit(impostazioni_.piePagina == "." ? QString() : q(impostazioni_.piePagina), &d);
+    auto* numeri = new QCheckBox(QStringLiteral("Numeri di pagina"), &d);
+    numeri->setChecked(impostazioni_.numeriPagina || impostazioni_.piePagina == ".");
+    auto* prima = new QCheckBox(QStringLiteral("Intestazione anche sulla prima pagina"), &d);
+    prima->setChecked(impostazioni_.intestazionePrimaPagina);
+    form->addRow(QStringLiteral("Intestazione"), testa);
+    form->addRow(QStringLiteral("Piè di pagina"), pie);
+    form->addRow(numeri);
+    form->addRow(prima);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(bb);
+    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    d.resize(520, d.sizeHint().height());
+    if (d.exec() != QDialog::Accepted)
+        return;
+    vantor::RtfImpostazioni imp = impostazioni_;
+    imp.intestazione = testa->text().toStdString();
+    imp.piePagina = pie->text().toStdString();
+    imp.numeriPagina = numeri->isChecked();
+    imp.intestazionePrimaPagina = prima->isChecked();
+    ApplicaImpostazioni(imp);
+}
+
+void TFEditorBrivonMain::inserisciSimbolo()
+{
+    // The symbols of structural reports: Greek letters, relations, units.
+    static const char* const simboli[] = {"α", "β", "γ", "δ", "ε", "η", "θ", "λ", "μ", "ν", "ξ", "π", "ρ", "σ",
+                                          "τ", "φ", "χ", "ψ", "ω", "Δ", "Σ", "Φ", "Ψ", "Ω", "≤", "≥", "≠", "≈",
+                                          "±", "×", "÷", "√", "∞", "°", "²", "³", "½", "→", "∅", "∑", "∫", "‰"};
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Simbolo"));
+    auto* g = new QGridLayout(&d);
+    int k = 0;
+    for (const char* s : simboli) {
+        auto* b = new QPushButton(QString::fromUtf8(s), &d);
+        b->setFixedSize(34, 30);
+        connect(b, &QPushButton::clicked, &d, [this, &d, s] {
+            editor_->textCursor().insertText(QString::fromUtf8(s));
+            d.accept();
+        });
+        g->addWidget(b, k / 10, k % 10);
+        ++k;
+    }
+    d.exec();
 }

@@ -77,6 +77,25 @@ public:
     void ApplicaInterlinea(int percento);
     void CambiaRientro(int passi);
     void InserisciSaltoPagina();
+    // A paragraph holding only a line across the text width.
+    void InserisciLineaOrizzontale();
+    // Upper case, lower case, or each word capitalised, in turn.
+    void CambiaMaiuscole();
+
+    // Table commands at the caret; false when the caret is not in a table
+    // (or the command does not apply there).
+    bool TabellaInserisciRiga(bool sotto);
+    bool TabellaInserisciColonna(bool destra);
+    bool TabellaEliminaRiga();
+    bool TabellaEliminaColonna();
+    bool TabellaElimina();
+    bool TabellaUnisciCelle();
+    bool TabellaDividiCella();
+    bool TabellaGriglia(bool visibile);
+
+    // Page settings, header and footer of the document (saved with it).
+    const vantor::RtfImpostazioni& Impostazioni() const { return impostazioni_; }
+    void ApplicaImpostazioni(const vantor::RtfImpostazioni& imp);
 
     struct TVoceSommario {
         std::string titolo;
@@ -117,6 +136,9 @@ private:
     void anteprimaStampa();
     void inserisciImmagine();
     void inserisciTabella();
+    void dialogoPagina();
+    void dialogoIntestazione();
+    void inserisciSimbolo();
     bool puoChiudere();
 
     QTextEdit* editor_ = nullptr;

@@ -519,3 +519,96 @@ TEST_F(Editor, TabellaConCelleUniteInOrizzontale)
     EXPECT_EQ(tab->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("dy"));
     EXPECT_EQ(ScriviRtf(editorrel::TestoInDocumento(doc, d.impostazioni)), ScriviRtf(d));
 }
+
+// The table commands at the caret, and what they leave in the saved file.
+TEST_F(Editor, ComandiTabella)
+{
+    const fs::path f = cartella / "tabella.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    // Outside a table every command refuses.
+    EXPECT_FALSE(e.TabellaInserisciRiga(true));
+    EXPECT_FALSE(e.TabellaElimina());
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    e.Editor()->setTextCursor(t->cellAt(1, 0).firstCursorPosition());
+    EXPECT_TRUE(e.TabellaInserisciRiga(true));
+    EXPECT_TRUE(e.TabellaInserisciColonna(true));
+    EXPECT_EQ(t->rows(), 4);
+    EXPECT_EQ(t->columns(), 4);
+    // The new column is as wide as the one it was added beside.
+    const auto w = t->format().columnWidthConstraints();
+    ASSERT_EQ(w.size(), 4);
+    EXPECT_DOUBLE_EQ(w[1].rawValue(), w[0].rawValue());
+    // Two heading cells joined, then split again.
+    QTextCursor sel = t->cellAt(0, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(0, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(sel);
+    EXPECT_TRUE(e.TabellaUnisciCelle());
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+    e.Editor()->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    EXPECT_TRUE(e.TabellaDividiCella());
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 1);
+    e.Editor()->setTextCursor(t->cellAt(2, 1).firstCursorPosition());
+    EXPECT_TRUE(e.TabellaEliminaRiga());
+    EXPECT_TRUE(e.TabellaEliminaColonna());
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 3);
+    const fs::path s = cartella / "s.rtf";
+    ASSERT_TRUE(e.SalvaRtf(s));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(s));
+    int tabelle = 0;
+    for (const auto& b : letto.blocchi)
+        if (const auto* tb = std::get_if<RtfTabella>(&b)) {
+            ++tabelle;
+            ASSERT_EQ(tb->righe.size(), 3u);
+            EXPECT_EQ(tb->righe[0].celle.size(), 3u);
+        }
+    EXPECT_EQ(tabelle, 1);
+    // Deleting the whole table leaves the text around it.
+    e.Editor()->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    EXPECT_TRUE(e.TabellaElimina());
+    const RtfDocumento senza = e.Documento();
+    for (const auto& b : senza.blocchi)
+        EXPECT_FALSE(std::holds_alternative<RtfTabella>(b));
+    EXPECT_NE(e.Editor()->toPlainText().indexOf(QStringLiteral("Fine del capitolo.")), -1);
+}
+
+// Page settings and header changed in the editor go into the saved file;
+// the case of a word cycles upper, lower, capitalised.
+TEST_F(Editor, PaginaIntestazioneEMaiuscole)
+{
+    const fs::path f = cartella / "p.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    const int pagine = e.NumeroPagine();
+    RtfImpostazioni imp = e.Impostazioni();
+    imp.intestazione = "Nuova intestazione";
+    imp.margineSx = 4.0;
+    imp.orizzontale = true;
+    e.ApplicaImpostazioni(imp);
+    EXPECT_TRUE(e.Editor()->document()->isModified());
+    EXPECT_GE(e.NumeroPagine(), pagine);
+    const fs::path s = cartella / "s.rtf";
+    ASSERT_TRUE(e.SalvaRtf(s));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(s));
+    EXPECT_EQ(letto.impostazioni.intestazione, "Nuova intestazione");
+    EXPECT_NEAR(letto.impostazioni.margineSx, 4.0, 1e-3);
+    EXPECT_TRUE(letto.impostazioni.orizzontale);
+
+    QTextCursor c(e.Editor()->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" trave"));
+    c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(c);
+    e.CambiaMaiuscole();
+    EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("Trave"));
+    e.CambiaMaiuscole();
+    EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("TRAVE"));
+    e.CambiaMaiuscole();
+    EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("trave"));
+}
