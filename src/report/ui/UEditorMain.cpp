@@ -437,6 +437,22 @@ void TFEditorBrivonMain::costruisciComandi()
     vista->addSeparator();
     for (QAction* a : {prima, dopo, vaiA})
         vista->addAction(a);
+    auto* vaiOggetto = vista->addMenu(QStringLiteral("Vai a"));
+    struct Oggetto {
+        const char* nome;
+        int tipo;
+    };
+    for (const Oggetto& o : {Oggetto{"tabella", 1}, Oggetto{"immagine", 2}, Oggetto{"titolo", 3}}) {
+        for (bool avanti : {false, true}) {
+            const QString testo = QString::fromUtf8(o.nome);
+            vaiOggetto->addAction((avanti ? QStringLiteral("Successivo: ") : QStringLiteral("Precedente: ")) + testo, this,
+                                  [this, o, avanti] {
+                                      VToolButtonIndex = o.tipo;
+                                      if (!SpostaAOggetto(o.tipo, avanti) && isVisible())
+                                          QApplication::beep();
+                                  });
+        }
+    }
     vista->addSeparator();
     auto* menuZoom = vista->addMenu(QStringLiteral("Zoom"));
     menuZoom->setObjectName(QStringLiteral("PopZoom"));
@@ -1285,4 +1301,62 @@ void TFEditorBrivonMain::inserisciSimbolo()
         ++k;
     }
     d.exec();
+}
+
+bool TFEditorBrivonMain::SpostaAOggetto(int tipo, bool avanti)
+{
+    if (tipo <= 0) {
+        const int p = PaginaCorrente() + (avanti ? 1 : -1);
+        if (p < 1 || p > NumeroPagine())
+            return false;
+        VistaPagine(true);
+        VaiAPagina(p);
+        return true;
+    }
+    QTextDocument* doc = editor_->document();
+    const int qui = editor_->textCursor().position();
+    // Positions where each object of the kind starts, in document order.
+    std::vector<int> posizioni;
+    if (tipo == 1) {
+        std::function<void(QTextFrame*)> visita = [&](QTextFrame* f) {
+            for (QTextFrame* figlio : f->childFrames()) {
+                if (qobject_cast<QTextTable*>(figlio))
+                    posizioni.push_back(figlio->firstPosition());
+                visita(figlio);
+            }
+        };
+        visita(doc->rootFrame());
+        std::sort(posizioni.begin(), posizioni.end());
+    } else {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (tipo == 3) {
+                if (b.blockFormat().property(editorrel::PropLivello).toInt() > 0)
+                    posizioni.push_back(b.position());
+                continue;
+            }
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().isValid() && it.fragment().charFormat().isImageFormat())
+                    posizioni.push_back(it.fragment().position());
+        }
+    }
+    int meta = -1;
+    if (avanti) {
+        const auto it = std::upper_bound(posizioni.begin(), posizioni.end(), qui);
+        if (it != posizioni.end())
+            meta = *it;
+    } else {
+        auto it = std::lower_bound(posizioni.begin(), posizioni.end(), qui);
+        if (it != posizioni.begin())
+            meta = *std::prev(it);
+    }
+    if (meta < 0)
+        return false;
+    // In the pages the caret is not shown: go to the draft, where it is.
+    if (InVistaPagine())
+        VistaPagine(false);
+    QTextCursor c(doc);
+    c.setPosition(meta);
+    editor_->setTextCursor(c);
+    editor_->ensureCursorVisible();
+    return true;
 }

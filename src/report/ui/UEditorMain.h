@@ -93,6 +93,10 @@ public:
     bool TabellaDividiCella();
     bool TabellaGriglia(bool visibile);
 
+    // Moves the caret to the next (or previous) object of a kind: 0 page,
+    // 1 table, 2 picture, 3 heading; false when there is none that way.
+    bool SpostaAOggetto(int tipo, bool avanti);
+
     // Page settings, header and footer of the document (saved with it).
     const vantor::RtfImpostazioni& Impostazioni() const { return impostazioni_; }
     void ApplicaImpostazioni(const vantor::RtfImpostazioni& imp);

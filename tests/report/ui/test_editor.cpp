@@ -612,3 +612,25 @@ TEST_F(Editor, PaginaIntestazioneEMaiuscole)
     e.CambiaMaiuscole();
     EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("trave"));
 }
+
+// Moving from object to object: tables, pictures and headings in order,
+// and nothing beyond the last.
+TEST_F(Editor, VaiAOggettoSuccessivo)
+{
+    const fs::path f = cartella / "v.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    e.mostraSommario = false;
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.Editor()->moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(e.SpostaAOggetto(3, true));
+    EXPECT_EQ(e.Editor()->textCursor().block().text(), QStringLiteral("1 Introduzione"));
+    EXPECT_FALSE(e.SpostaAOggetto(3, true));
+    ASSERT_TRUE(e.SpostaAOggetto(2, true));
+    EXPECT_TRUE(e.Editor()->textCursor().block().text().contains(QChar(0xFFFC)));
+    ASSERT_TRUE(e.SpostaAOggetto(1, true));
+    EXPECT_NE(e.Editor()->textCursor().currentTable(), nullptr);
+    EXPECT_FALSE(e.SpostaAOggetto(1, true));
+    ASSERT_TRUE(e.SpostaAOggetto(3, false));
+    EXPECT_EQ(e.Editor()->textCursor().block().text(), QStringLiteral("1 Introduzione"));
+}
