@@ -309,15 +309,22 @@ TEST(Immagini, Ridimensiona)
     fs::remove_all(d);
 }
 
-// The example archive, read through the program's archive code.
-TEST(RelazioneArchivio, EsempioMvq)
+// Each example archive, read through the program's archive code: its
+// report holds the archive's own values and LibreOffice converts it.
+class RelazioneArchivio : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneArchivio,
+                         ::testing::Values("esempio", "esempio_pareti", "esempio_esistente"));
+
+TEST_P(RelazioneArchivio, EsempioMvq)
 {
-    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("relesempio-" + std::to_string(::getpid()));
+    const std::string nome = GetParam();
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("relesempio-" + nome + "-" + std::to_string(::getpid()));
     fs::remove_all(radice);
     for (const char* d : {"exe", "tmp", "prog"})
         fs::create_directories(radice / d);
-    const fs::path mvq = radice / "prog" / "esempio.mvq";
-    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", mvq);
+    const fs::path mvq = radice / "prog" / (nome + ".mvq");
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / (nome + ".mvq"), mvq);
     auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
     auto* dialoghi = scriptati.get();
     auto vecchi = vantor::InstallaDialoghi(std::move(scriptati));
@@ -355,8 +362,16 @@ TEST(RelazioneArchivio, EsempioMvq)
         EXPECT_TRUE(Contiene(testi, vantor::Format("%1.3f", {d.Sito.Pericolosita[3].ag})));
         EXPECT_TRUE(Contiene(Titoli(l), "Dati Generali"));
         // Kept for the hand checks with LibreOffice (MOVRA_RELAZIONE_ESEMPIO).
-        if (const char* dove = std::getenv("MOVRA_RELAZIONE_ESEMPIO"))
+        if (const char* dove = std::getenv("MOVRA_RELAZIONE_ESEMPIO"); dove && nome == "esempio")
             fs::copy_file(out, dove, fs::copy_options::overwrite_existing);
+        if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+            const std::string cmd = "HOME='" + radice.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                                    (radice / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                                    radice.string() + "' '" + out.string() + "' >'" + (radice / "lo.log").string() +
+                                    "' 2>&1";
+            ASSERT_EQ(std::system(cmd.c_str()), 0) << LeggiTesto(radice / "lo.log");
+            EXPECT_EQ(LeggiTesto(radice / "esempio.pdf").substr(0, 5), "%PDF-") << LeggiTesto(radice / "lo.log");
+        }
     }
     InputMovraRel = nullptr;
     vantor::InstallaDialoghi(std::move(vecchi));
