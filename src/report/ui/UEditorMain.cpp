@@ -58,6 +58,14 @@ QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 const int kZoom[] = {25, 50, 75, 100, 150, 200, 500};
 
+void AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
+{
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(bb);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+}
+
 } // namespace
 
 TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
@@ -750,10 +758,7 @@ void TFEditorBrivonMain::inserisciTabella()
     colonne->setValue(3);
     form->addRow(QStringLiteral("Righe"), righe);
     form->addRow(QStringLiteral("Colonne"), colonne);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    form->addRow(bb);
-    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, form);
     if (d.exec() != QDialog::Accepted)
         return;
     QTextTableFormat tf;
@@ -1098,46 +1103,56 @@ bool TFEditorBrivonMain::TabellaInserisciColonna(bool destra)
     return true;
 }
 
+namespace {
+
+// The cells a table command works on: the selected block, else the cell
+// at the caret.
+struct TCelleScelte {
+    int riga = 0, righe = 1, colonna = 0, colonne = 1;
+};
+
+TCelleScelte CelleScelte(const QTextCursor& c, QTextTable* t)
+{
+    TCelleScelte s;
+    if (c.hasComplexSelection()) {
+        c.selectedTableCells(&s.riga, &s.righe, &s.colonna, &s.colonne);
+    } else {
+        const QTextTableCell cella = t->cellAt(c);
+        s.riga = cella.row();
+        s.colonna = cella.column();
+    }
+    return s;
+}
+
+} // namespace
+
 bool TFEditorBrivonMain::TabellaEliminaRiga()
 {
-    QTextCursor c = editor_->textCursor();
+    const QTextCursor c = editor_->textCursor();
     QTextTable* t = c.currentTable();
     if (!t)
         return false;
-    int prima = 0, righe = 0, col = 0, colonne = 0;
-    if (c.hasComplexSelection()) {
-        c.selectedTableCells(&prima, &righe, &col, &colonne);
-    } else {
-        const QTextTableCell cella = t->cellAt(c);
-        prima = cella.row();
-        righe = 1;
-    }
-    if (righe >= t->rows())
+    const TCelleScelte s = CelleScelte(c, t);
+    if (s.righe >= t->rows())
         return TabellaElimina();
-    t->removeRows(prima, righe);
+    t->removeRows(s.riga, s.righe);
     return true;
 }
 
 bool TFEditorBrivonMain::TabellaEliminaColonna()
 {
-    QTextCursor c = editor_->textCursor();
+    const QTextCursor c = editor_->textCursor();
     QTextTable* t = c.currentTable();
     if (!t)
         return false;
-    int riga = 0, righe = 0, prima = 0, colonne = 0;
-    if (c.hasComplexSelection()) {
-        c.selectedTableCells(&riga, &righe, &prima, &colonne);
-    } else {
-        prima = t->cellAt(c).column();
-        colonne = 1;
-    }
-    if (colonne >= t->columns())
+    const TCelleScelte s = CelleScelte(c, t);
+    if (s.colonne >= t->columns())
         return TabellaElimina();
     QTextTableFormat tf = t->format();
     auto vincoli = tf.columnWidthConstraints();
-    t->removeColumns(prima, colonne);
-    if (vincoli.size() >= prima + colonne) {
-        vincoli.remove(prima, colonne);
+    t->removeColumns(s.colonna, s.colonne);
+    if (vincoli.size() >= s.colonna + s.colonne) {
+        vincoli.remove(s.colonna, s.colonne);
         tf = t->format();
         tf.setColumnWidthConstraints(vincoli);
         t->setFormat(tf);
@@ -1228,10 +1243,7 @@ void TFEditorBrivonMain::dialogoPagina()
     orient->addItems({QStringLiteral("Verticale"), QStringLiteral("Orizzontale")});
     orient->setCurrentIndex(impostazioni_.orizzontale ? 1 : 0);
     form->addRow(QStringLiteral("Orientamento"), orient);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    form->addRow(bb);
-    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, form);
     if (d.exec() != QDialog::Accepted)
         return;
     vantor::RtfImpostazioni imp = impostazioni_;
@@ -1265,10 +1277,7 @@ void TFEditorBrivonMain::dialogoIntestazione()
     form->addRow(QStringLiteral("Piè di pagina"), pie);
     form->addRow(numeri);
     form->addRow(prima);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    form->addRow(bb);
-    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, form);
     d.resize(520, d.sizeHint().height());
     if (d.exec() != QDialog::Accepted)
         return;
