@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QProgressBar>
+
+#include "platform/vantor/Progresso.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -588,7 +590,7 @@ void TFImpRel::SalvaTickAlbero()
         AlberoParagrafi.ImpostaSelezionato((*it)->data(0, RuoloHandle).toInt(), (*it)->checkState(0) != Qt::Unchecked);
 }
 
-void TFImpRel::EditToVar()
+void TFImpRel::EditToVar(bool relUnica, uint8_t indRel)
 {
     auto& r = ImpostazioniRelazione;
     r.IntestazioneSuperiore = intestazione_->isChecked();
@@ -607,8 +609,13 @@ void TFImpRel::EditToVar()
     if (dimTesto_->currentIndex() >= 0)
         r.DimTesto = static_cast<uint8_t>(DimensioniCarattere[dimTesto_->currentIndex()]);
     SceltaCarattereTabelle = cmbCarTabelle_->currentIndex();
-    const std::string titolo = titoloTestata_->currentText().toStdString();
-    r.TitoloTestata.Imposta(titolo);
+    static const char* const titoliParti[] = {"Relazione di calcolo", "TABULATI DI CALCOLO", "Allegati",
+                                               "Relazione Geotecnica", "Relazione sulle fondazioni"};
+    if (relUnica)
+        r.TitoloTestata.Imposta(titoloTestata_->currentText().toStdString().substr(0, 255));
+    else if (indRel >= 1 && indRel <= 5)
+        r.TitoloTestata.Imposta(titoliParti[indRel - 1]);
+    const std::string titolo = r.TitoloTestata.Testo();
     TitoloRelazione = titolo;
     const std::string committente =
         par_.modello ? par_.modello->DatiGenModello.StrutturaDatiGenerali.Intestazione.Committente : std::string();
@@ -899,6 +906,11 @@ bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
         return true;
     VisualizzaRTF(file);
     return true;
+}
+
+void TFImpRel::AggiornaProgresso(double x)
+{
+    vantor::progresso().SetValue(static_cast<int>(std::lround(std::clamp(x, 0.0, 1.0) * 100.0)));
 }
 
 void TFImpRel::VisualizzaRTF(const fs::path& NomeFileRtf)

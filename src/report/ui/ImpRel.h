@@ -96,7 +96,13 @@ public:
     void VisualizzaRTF(const std::filesystem::path& NomeFileRtf);
     QCheckBox* RelazioneMinima() const { return relazioneMinima_; }
     // Window controls -> settings record and back.
-    void EditToVar();
+    // The controls into the settings record. In a single document
+    // (`relUnica`) the header title is the window's choice; for one part of
+    // a split report it is fixed by the part's number `indRel` (1 report,
+    // 2 tables, 3 annexes, 4 geotechnical, 5 foundations).
+    void EditToVar(bool relUnica = true, uint8_t indRel = 0);
+    // Progress of a long preparation, as a fraction from 0 to 1.
+    void AggiornaProgresso(double x);
     void VarToEdit();
     void RiempiAlbero();
     void SalvaTickAlbero();

@@ -456,3 +456,22 @@ TEST_F(FinestraRelazione, FileDanneggiatoNominato)
     EXPECT_TRUE(f.TestoGeo(0)->toPlainText().startsWith(QString::fromStdString(premessa.front())));
     EXPECT_FALSE(f.TestoGeo(4)->toPlainText().isEmpty());
 }
+
+// The header title: the window's choice for a single document, fixed by
+// the part's number for a part of a split report; an unknown part leaves it.
+TEST_F(FinestraRelazione, TitoloTestataPerParte)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.EditToVar();
+    const std::string scelto = report::ImpostazioniRelazione.TitoloTestata.Testo();
+    EXPECT_FALSE(scelto.empty());
+    const std::pair<int, const char*> parti[] = {{2, "TABULATI DI CALCOLO"}, {4, "Relazione Geotecnica"},
+                                                 {9, "Relazione Geotecnica"}, {1, "Relazione di calcolo"}};
+    for (const auto& [n, titolo] : parti) {
+        f.EditToVar(false, static_cast<uint8_t>(n));
+        EXPECT_EQ(report::ImpostazioniRelazione.TitoloTestata.Testo(), titolo) << n;
+    }
+    f.EditToVar(true);
+    EXPECT_EQ(report::ImpostazioniRelazione.TitoloTestata.Testo(), scelto);
+}
