@@ -24,6 +24,8 @@
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -67,6 +69,27 @@ void AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
 }
 
 } // namespace
+
+TFEditorAbout::TFEditorAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FEditorAbout"));
+    setWindowTitle(QStringLiteral("Brivon Editor"));
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Impaginazione in corso..."), this);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setRange(0, 2);
+    Gauge1->setValue(0);
+    l->addWidget(Label1);
+    l->addWidget(Gauge1);
+    setMinimumWidth(320);
+}
+
+void TFEditorAbout::Passo(const QString& testo, int avanzamento)
+{
+    Label1->setText(testo);
+    Gauge1->setValue(avanzamento);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
 {
@@ -872,6 +895,9 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     impostazioni_ = d.impostazioni;
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
+    TFEditorAbout attesa(this);
+    attesa.show();
+    attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 0);
     // Built apart from the editor, which would lay it out at every insertion;
     // the editor deletes the document it had (its child).
     auto* doc = new QTextDocument(editor_);
@@ -879,10 +905,12 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     // The written summary holds no page numbers: the pages exist only once
     // the document is laid out.
     if (mostraSommario) {
+        attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 1);
         doc->setUndoRedoEnabled(false);
         editorrel::AggiornaSommario(*doc, pagina);
         doc->setUndoRedoEnabled(true);
     }
+    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 2);
     editor_->setDocument(doc);
     collegaDocumento();
     editor_->moveCursor(QTextCursor::Start);

@@ -3,6 +3,7 @@
 // page by page as it prints, lets the user edit and format it, find and
 // replace, save it as RTF through our writer, print it and preview it. The
 // document engine (RTF <-> rich text, pages) is UEditorDocumento.
+#include <QDialog>
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,17 @@ class QTextCharFormat;
 namespace editorrel {
 class TImpaginato;
 }
+
+// The small window that says the report is being laid out in pages, with
+// its gauge: a long report takes seconds to lay out.
+class TFEditorAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFEditorAbout(QWidget* parent = nullptr);
+    void Passo(const QString& testo, int avanzamento);
+    QLabel* Label1 = nullptr;
+    class QProgressBar* Gauge1 = nullptr;
+};
 
 class TFEditorBrivonMain : public QMainWindow {
     Q_OBJECT
