@@ -347,6 +347,8 @@ TEST(RisultatiSezioni, RecordSleEInviluppoBase)
     EXPECT_EQ(offsetof(TTensioniSezione_SLE_Elemento, Rapporto), 28u);
     EXPECT_EQ(offsetof(TFessurazione_SLE_Elemento, Rapporto), 20u);
     EXPECT_EQ(sizeof(TCarichiSEZIONE), 32u);
+    EXPECT_EQ(sizeof(TSollEstremiElemento), 120u); // 15 singles per end
+    EXPECT_EQ(sizeof(corlin::TInviluppoDiagAsta), 3360u);
 
     // The records reach the column record as their bytes, signs as stored.
     TTensioniSezione_SLE_Elemento t;
