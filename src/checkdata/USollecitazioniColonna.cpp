@@ -223,8 +223,12 @@ private:
                                                      col_.HMaxTraCaPiede, 1, mn, mx, cv, comp);
     }
 
+    // The face shift works on copies of the station's records: the
+    // vertical-load record, shared by every list of the section, moves to the
+    // face once for each list instead of once more for every list after the
+    // first.
     void AggiungiCarichiInviluppoSezione(TCARICHIELEMENTO& l, const TInviluppoDiagAsta& e, corlin::TTipoVerifica K,
-                          bool accoppiaCV, int k, int s, bool tor)
+                                         bool accoppiaCV, int k, int s, bool tor)
     {
         TSollAsta mn = Staz(e.Min, i_), mx = Staz(e.Max, i_), cv = Staz(cv_.Min, i_);
         FiloAppoggio(K, k, s, mn, mx, cv);
