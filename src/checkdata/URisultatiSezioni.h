@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace checkdata {
 
@@ -22,6 +27,38 @@ using TDatiSezioneEx = vantor::TImmagineByte<96>;
 void CopiaRisultatoSezione(const TMomResELEMENTO& da, bool inviluppoBase, uint8_t* a140);
 void CopiaTensioniSezione(const TTensioniSezione& da, uint8_t* a40);
 void CopiaFessurazioneSezione(const TFessurazioneSezione& da, uint8_t* a28);
+
+// The envelope kind the checks start from: 5 when the base-envelope switch of
+// the model's general data is set, else 0.
+corlin::TTipoVerifica SceltaInviluppoBase(const nubrel::TInputMovra& modello);
+// A bending record in the sign convention of the model's checks.
+void CopiaRisultatoSezione(const TMomResELEMENTO& da, const nubrel::TInputMovra& modello, uint8_t* a140);
+
+// Serviceability results of one check section as the section-check package
+// gives them: stresses (daN/cm2) and crack widths, each with the ratio that
+// ranks the sections and the combination that governs.
+#pragma pack(push, 1)
+struct TTensioniSezione_SLE_Elemento {
+    float N = 0, Mx = 0, My = 0;
+    float LimiteAcciaio = 0, LimiteCalcestruzzo = 0;
+    float TensioneAcciaio = 0, TensioneCalcestruzzo = 0;
+    float Rapporto = 0;         // byte 28
+    int32_t Combinazione = 0;
+    int32_t Riservato = 0;
+};
+struct TFessurazione_SLE_Elemento {
+    float N = 0, Mx = 0, My = 0;
+    float LimiteApertura = 0, Apertura = 0;
+    float Rapporto = 0;         // byte 20
+    int32_t Combinazione = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TTensioniSezione_SLE_Elemento) == 40 && sizeof(TFessurazione_SLE_Elemento) == 28);
+TTensioniSezione ImmagineTensioni(const TTensioniSezione_SLE_Elemento& t);
+TFessurazioneSezione ImmagineFessurazione(const TFessurazione_SLE_Elemento& f);
+// Per verified section, the package's entries (element 0 is stored).
+using TVetTensioniSezione_SLE = std::vector<std::vector<TTensioniSezione_SLE_Elemento>>;
+using TVetFessurazione_SLE = std::vector<std::vector<TFessurazione_SLE_Elemento>>;
 
 // Results of one check section (first record of each list, if any).
 struct TRisultatiSezione {
@@ -84,5 +121,12 @@ void SalvaTensioniSleColonna(const std::vector<int>& nSez, const std::vector<flo
 void SalvaFessurazioniSleColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
                                  const std::array<std::vector<std::vector<TFessurazioneSezione>>, 3>& ris,
                                  const TOpzioniSleColonna& o, TColonnaSLE sle);
+// The same from the package's records.
+void SalvaTensioniSleColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                             const std::array<TVetTensioniSezione_SLE, 3>& ris, const TOpzioniSleColonna& o,
+                             TColonnaSLE sle);
+void SalvaFessurazioniSleColonna(const std::vector<int>& nSez, const std::vector<float>& luci,
+                                 const std::array<TVetFessurazione_SLE, 3>& ris, const TOpzioniSleColonna& o,
+                                 TColonnaSLE sle);
 
 } // namespace checkdata

@@ -31,10 +31,10 @@ public:
         if (o_.VerifSoloTestaPiede == 0) {
             for (int k = 1; k <= num; ++k)
                 for (int s = 1; s <= NSez(k); ++s)
-                    Sezione(k, s);
+                    CarichiSezioneColonna(k, s);
         } else {
             st_.TorsioneMaxColonna = TorsioneMassima();
-            Sezione(1, 1);
+            CarichiSezioneColonna(1, 1);
             if (o_.VerifSoloTestaPiede == 2) {
                 double meta = 0;
                 for (int k = 1; k <= num; ++k)
@@ -53,12 +53,12 @@ public:
                         x += n > 1 ? vantor::At(el_.Luci, k - 1) / (n - 1) : 0.0;
                     }
                 }
-                Sezione(kb, sb);
+                CarichiSezioneColonna(kb, sb);
             }
-            Sezione(num, NSez(num));
+            CarichiSezioneColonna(num, NSez(num));
         }
         // Common length over the enabled lists.
-        std::vector<std::vector<TListaCarichiSezione>*> liste{&out_.Slu};
+        std::vector<TCARICHIELEMENTO*> liste{&out_.Slu};
         if (col_.NodoPiedeFondazione && !out_.Slc.empty())
             liste.push_back(&out_.Slc);
         if (o_.EseguiResistenzaSld)
@@ -86,7 +86,7 @@ private:
         return k - 1 < static_cast<int>(o_.Torsione.size()) && o_.Torsione[static_cast<std::size_t>(k - 1)];
     }
     const TSezVerAste& S(int k, int s) const { return vantor::At(vantor::At(*sez_, k - 1), s - 1); }
-    TListaCarichiSezione& Voce(std::vector<TListaCarichiSezione>& l)
+    TListaCarichiSezione& Voce(TCARICHIELEMENTO& l)
     {
         if (static_cast<int>(l.size()) <= c_)
             l.resize(static_cast<std::size_t>(c_) + 1);
@@ -117,14 +117,15 @@ private:
         return T;
     }
 
-    void CasiCombinazioni(std::vector<TListaCarichiSezione>& l, const std::vector<TInviluppoDiagAsta>& cmb, int k)
+    void CasiCombinazioni(TCARICHIELEMENTO& l, const std::vector<TInviluppoDiagAsta>& cmb, int k)
     {
         auto& v = Voce(l);
         for (const auto& e : cmb)
             AggiungiCasoSezione(e.Min.Valori[0], Torsione(k), o_.VerifSoloTestaPiede, v, st_);
     }
 
-    void Sezione(int k, int s)
+    // The load cases of one check section: member k, station s.
+    void CarichiSezioneColonna(int k, int s)
     {
         ++c_;
         const bool tor = Torsione(k);
@@ -134,7 +135,7 @@ private:
             i_ = 1;
             if (z.DiagSluCmb.empty()) {
                 slu_ = z.DiagSlu;
-                InviluppoInLista(out_.Slu, slu_, o_.TipoBase, true, k, s, tor);
+                AggiungiCarichiInviluppoSezione(out_.Slu, slu_, o_.TipoBase, true, k, s, tor);
             } else {
                 CasiCombinazioni(out_.Slu, z.DiagSluCmb, k);
                 slu_ = z.DiagSluCmb[0];
@@ -144,18 +145,18 @@ private:
                 slu_.Min.Valori[0][PosN] = nmax;
                 slu_.Max.Valori[0][PosN] = nmax;
             }
-            NodiEstremi(k, s, tor);
+            AggiungiCarichiNodiEstremi(k, s, tor);
             if (col_.NodoPiedeFondazione && !z.DiagSlcCmb.empty())
                 CasiCombinazioni(out_.Slc, z.DiagSlcCmb, k);
             if (o_.EseguiResistenzaSld) {
                 if (z.DiagSldCmb.empty())
-                    InviluppoInLista(out_.Sld, z.DiagSld, corlin::TV_SLD, true, k, s, tor);
+                    AggiungiCarichiInviluppoSezione(out_.Sld, z.DiagSld, corlin::TV_SLD, true, k, s, tor);
                 else
                     CasiCombinazioni(out_.Sld, z.DiagSldCmb, k);
             }
             const struct {
                 bool attiva;
-                std::vector<TListaCarichiSezione>* lista;
+                TCARICHIELEMENTO* lista;
                 const TInviluppoDiagAsta* inv;
                 const std::vector<TInviluppoDiagAsta>* cmb;
                 corlin::TTipoVerifica tipo;
@@ -165,7 +166,7 @@ private:
             for (const auto& e : sle)
                 if (e.attiva) {
                     if (e.cmb->empty())
-                        InviluppoInLista(*e.lista, *e.inv, e.tipo, false, k, s, tor);
+                        AggiungiCarichiInviluppoSezione(*e.lista, *e.inv, e.tipo, false, k, s, tor);
                     else
                         CasiCombinazioni(*e.lista, *e.cmb, k);
                 }
@@ -188,57 +189,53 @@ private:
                 sle_[2] = inv_->GetDiagAsta(asta, corlin::TV_SLE_QuasiPermanente, 4, nullptr, 1.0);
         }
         i_ = vantor::At(el_.AstaNonInv, k - 1) ? s : NSez(k) - s + 1;
-        InviluppoInLista(out_.Slu, slu_, o_.TipoBase, true, k, s, tor);
+        AggiungiCarichiInviluppoSezione(out_.Slu, slu_, o_.TipoBase, true, k, s, tor);
         if (o_.EseguiResistenzaSld)
-            InviluppoInLista(out_.Sld, sld_, corlin::TV_SLD, true, k, s, tor);
+            AggiungiCarichiInviluppoSezione(out_.Sld, sld_, corlin::TV_SLD, true, k, s, tor);
         if (o_.SleR)
-            InviluppoInLista(out_.SleR, sle_[0], corlin::TV_SLE_Rara, false, k, s, tor);
+            AggiungiCarichiInviluppoSezione(out_.SleR, sle_[0], corlin::TV_SLE_Rara, false, k, s, tor);
         if (o_.SleF)
-            InviluppoInLista(out_.SleF, sle_[1], corlin::TV_SLE_Frequente, false, k, s, tor);
+            AggiungiCarichiInviluppoSezione(out_.SleF, sle_[1], corlin::TV_SLE_Frequente, false, k, s, tor);
         if (o_.SleP)
-            InviluppoInLista(out_.SleP, sle_[2], corlin::TV_SLE_QuasiPermanente, false, k, s, tor);
+            AggiungiCarichiInviluppoSezione(out_.SleP, sle_[2], corlin::TV_SLE_QuasiPermanente, false, k, s, tor);
     }
 
     // Moves the end station's values to the face of the support at the head
-    // (first station of the first member) or at the foot (last station of the
-    // last member).
+    // (first station of the first member) and at the foot (last station of
+    // the last member); torsion stays.
     void FiloAppoggio(corlin::TTipoVerifica K, int k, int s, TSollAsta& mn, TSollAsta& mx, TSollAsta& cv)
     {
-        if (!inv_)
-            return;
-        const bool testa = col_.SpostaSollTesta && k == 1 && s == 1 && col_.HMaxTraCaTesta > 0;
-        const bool piede = col_.SpostaSollPiede && k == el_.Num && s == NSez(k) && col_.HMaxTraCaPiede > 0;
-        for (int lato = 0; lato < 2; ++lato) {
-            if (!(lato == 0 ? testa : piede))
-                continue;
-            const int n = NSez(k);
-            if (n < 2)
-                continue;
-            const bool nonInv = vantor::At(el_.AstaNonInv, k - 1) != 0;
-            const int vicino = lato == 0 ? (nonInv ? 2 : n - 1) : (nonInv ? n - 1 : 2);
-            const double l = vantor::At(el_.Luci, k - 1) / (n - 1);
-            const double x = lato == 0 ? col_.HMaxTraCaTesta : col_.HMaxTraCaPiede;
-            const int asta = vantor::At(el_.IndSef, k - 1);
-            const auto e = inv_->GetDiagAsta(asta, K, 4, nullptr, 1.0);
-            corlin::TInviluppoDiagAsta ecv{};
-            if (o_.DefinizioneCV)
-                ecv = inv_->GetDiagAstaUtente(asta, K, *o_.DefinizioneCV, 4, nullptr, 1.0);
-            const TComponentiFilo comp{true, true, true, false};
-            RiduciRecordFiloAppoggio(mn, Staz(e.Min, vicino), l, x, comp);
-            RiduciRecordFiloAppoggio(mx, Staz(e.Max, vicino), l, x, comp);
-            RiduciRecordFiloAppoggio(cv, Staz(ecv.Min, vicino), l, x, comp);
-        }
+        TSorgentiFiloAppoggio src;
+        src.Inv = inv_;
+        src.Calc = o_.Calc;
+        src.Valutazione = o_.Valutazione;
+        src.DefinizioneCV = o_.DefinizioneCV;
+        const TComponentiFilo comp{true, true, true, false};
+        const int asta = vantor::At(el_.IndSef, k - 1);
+        const int num = el_.Num;
+        if (col_.SpostaSollTesta)
+            SollecitazioniFiloAppoggioPrimoEstremo(K, src, vantor::At(el_.Luci, k - 1), NSez(k),
+                                                   vantor::At(el_.AstaNonInv, k - 1) != 0, asta, k, s, 0,
+                                                   col_.HMaxTraCaTesta, 1, mn, mx, cv, comp);
+        if (col_.SpostaSollPiede)
+            SollecitazioniFiloAppoggioSecondoEstremo(K, src, vantor::At(el_.Luci, num - 1), NSez(num),
+                                                     vantor::At(el_.AstaNonInv, num - 1) != 0, asta, k, num, s, 0,
+                                                     col_.HMaxTraCaPiede, 1, mn, mx, cv, comp);
     }
 
-    void InviluppoInLista(std::vector<TListaCarichiSezione>& l, const TInviluppoDiagAsta& e, corlin::TTipoVerifica K,
-                          bool accoppiaCV, int k, int s, bool tor)
+    // The face shift works on copies of the station's records: the
+    // vertical-load record, shared by every list of the section, moves to the
+    // face once for each list instead of once more for every list after the
+    // first.
+    void AggiungiCarichiInviluppoSezione(TCARICHIELEMENTO& l, const TInviluppoDiagAsta& e, corlin::TTipoVerifica K,
+                                         bool accoppiaCV, int k, int s, bool tor)
     {
         TSollAsta mn = Staz(e.Min, i_), mx = Staz(e.Max, i_), cv = Staz(cv_.Min, i_);
         FiloAppoggio(K, k, s, mn, mx, cv);
         AggiungiCasiEstremiSezione(mn, mx, cv, accoppiaCV, true, tor, o_.VerifSoloTestaPiede, Voce(l), st_);
     }
 
-    void NodiEstremi(int k, int s, bool tor)
+    void AggiungiCarichiNodiEstremi(int k, int s, bool tor)
     {
         if (o_.Valutazione)
             return;

@@ -23,14 +23,17 @@ struct TOpzioniSollColonna {
     int VerifSoloTestaPiede = 0; // 0 every station, 1 head and foot, 2 also mid-height
     bool EseguiResistenzaSld = false;
     bool SleR = false, SleF = false, SleP = false;
-    bool Valutazione = false;      // seismic assessment: no node cases
+    // Seismic assessment: no node cases, and the face of the support reads
+    // the first combination of the linear calculation `Calc`.
+    bool Valutazione = false;
+    corlin::TDatiCalcoloSEF* Calc = nullptr;
     std::vector<bool> Torsione;    // per member: torsion to be verified
     // Definition of the vertical-load envelope (none: zero vertical loads).
     const corlin::TDatiInviluppo* DefinizioneCV = nullptr;
 };
 
 struct TCarichiColonna {
-    std::vector<TListaCarichiSezione> Slu, Slc, Sld, SleR, SleF, SleP;
+    TCARICHIELEMENTO Slu, Slc, Sld, SleR, SleF, SleP;
     int ContaCasiNodo = 0;
 };
 

@@ -14,7 +14,7 @@ using vantor::Matematica::MaxAbsSgn;
 using vantor::Matematica::MinAbs;
 using vantor::Matematica::MinAbsSgn;
 
-double ArrotondaIntero(double v) { return std::round(v); }
+double ArrotondaIntero(double v) { return SimpleRoundTo(v, 0); }
 
 namespace {
 double Segno(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }
@@ -27,12 +27,6 @@ int AstaSefSezione(const TVetSezVerAste& m, const TElemsAsteVerif& el, int riga,
 {
     const auto& s = Sezione(m, riga, sez);
     return vantor::At(el.IndSef, s.Elem - 1);
-}
-const TSollAsta& Stazione(const corlin::TBloccoInviluppoAsta& b, int s)
-{
-    if (s < 1 || s > 20)
-        vantor::LanciaRangeError(s, 1, 20);
-    return b.Valori[static_cast<std::size_t>(s - 1)];
 }
 } // namespace
 
@@ -805,45 +799,6 @@ void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
                     s.AzioniCarPermNs = calc.GetDiagAsta(asta, r.PosPermanentiNs, 0, 0, &pos, 1.0);
             }
         }
-}
-
-} // namespace checkdata
-
-namespace checkdata {
-
-void SollecitazioniEstremiElemento(bool trave, corlin::TTipoVerifica tipo, corlin::TPreparaDatiInviluppo& inv,
-                                   corlin::TDatiCalcoloSEF& calc, const TEstremoElemento& primo,
-                                   const TEstremoElemento& ultimo, const TAzioniEstremi& az,
-                                   const TFiloAppoggioCampata& filo, TSollEstremiElemento& out)
-{
-    for (int lato = 0; lato < 2; ++lato) {
-        const TEstremoElemento& e = lato == 0 ? primo : ultimo;
-        if (e.NSez < 1 || e.NSez > 20)
-            vantor::LanciaRangeError(e.NSez, 1, 20);
-        auto envelope = inv.GetDiagAsta(e.AstaSef, tipo, 4, nullptr, 1.0);
-        const TSollConciAsta zero{};
-        const TSollConciAsta perm = az.PosPermanenti > 0 ? calc.GetDiagAsta(e.AstaSef, az.PosPermanenti, tipo, 0, nullptr, 1.0) : zero;
-        const TSollConciAsta acc = az.PosVariabili > 0 ? calc.GetDiagAsta(e.AstaSef, az.PosVariabili, tipo, 0, nullptr, 1.0) : zero;
-        TSollConciAsta ns = zero;
-        if (az.PosPermanentiNs > 0)
-            ns = calc.GetDiagAsta(e.AstaSef, az.PosPermanentiNs, tipo, 0, nullptr, 1.0);
-        const int stazione = lato == 0 ? (e.NonInv ? 1 : e.NSez) : (e.NonInv ? e.NSez : 1);
-        const bool sposta = lato == 0 ? filo.SpostaSollI : filo.SpostaSollF;
-        if (trave && sposta && e.NSez > 1) {
-            const bool pilCa = lato == 0 ? filo.PilCaIn : filo.PilCaFi;
-            const double x = (lato == 0 ? filo.ConIn : filo.ConFi) / 2.0;
-            const int vicino = stazione == 1 ? 2 : e.NSez - 1;
-            const double l = e.Luce / (e.NSez - 1);
-            if (pilCa) {
-                const TComponentiFilo soloM{false, true, false, false};
-                const auto s = static_cast<std::size_t>(stazione - 1), v = static_cast<std::size_t>(vicino - 1);
-                RiduciRecordFiloAppoggio(envelope.Min.Valori[s], envelope.Min.Valori[v], l, x, soloM);
-                RiduciRecordFiloAppoggio(envelope.Max.Valori[s], envelope.Max.Valori[v], l, x, soloM);
-            }
-        }
-        RiempiEstremoElemento(out, lato == 1, envelope, perm, acc, az.PosPermanentiNs > 0 ? &ns : nullptr, stazione,
-                              lato == 0 ? az.PsiPrimo : az.PsiUltimo);
-    }
 }
 
 } // namespace checkdata

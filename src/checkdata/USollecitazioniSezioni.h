@@ -12,6 +12,10 @@
 
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace checkdata {
 
 struct TNodoAmpl;
@@ -40,8 +44,13 @@ using TMatCarichiSezioni = std::vector<std::vector<TListaCarichiSezione>>;
 
 using TTabSollSezioniFwd = std::vector<std::vector<std::vector<double>>>;
 
+// Rounding of the run-time library to a multiple of 10^cifra, halves away
+// from zero.
+double SimpleRoundTo(double v, int cifra = -2);
 // Rounding to whole units, halves away from zero.
 double ArrotondaIntero(double v);
+// Per check section of an element, its list of load cases.
+using TCARICHIELEMENTO = std::vector<TListaCarichiSezione>;
 
 // Positions along a solver member (cm from its first node).
 using TSefVettoreD = std::vector<double>;
@@ -159,6 +168,40 @@ struct TComponentiFilo {
 // Applies the reduction to a record from the neighbouring station's record.
 void RiduciRecordFiloAppoggio(TSollAsta& r, const TSollAsta& vicino, double l, double x, const TComponentiFilo& c);
 
+// Where the face-of-support reduction reads the neighbouring station: the
+// envelopes of the check kind and, when a definition is given, the
+// vertical-load envelope; under a seismic assessment, the forces of one
+// combination of the linear calculation stand for all three envelopes.
+struct TSorgentiFiloAppoggio {
+    corlin::TPreparaDatiInviluppo* Inv = nullptr;
+    corlin::TDatiCalcoloSEF* Calc = nullptr;
+    bool Valutazione = false;
+    // None: the vertical-load record is left as it is.
+    const corlin::TDatiInviluppo* DefinizioneCV = nullptr;
+};
+// Moves the end values of the minimum, maximum and vertical-load records of
+// station `s` of element `k` to the face of the support, `x` from the node.
+// The first acts only at station 1 of element 1, the second only at the last
+// station `n` of the last element, each when x > 0 and `appoggio` is 1. A
+// member of fewer than two stations has no neighbouring station and keeps its
+// values.
+void SollecitazioniFiloAppoggioPrimoEstremo(corlin::TTipoVerifica tipo, const TSorgentiFiloAppoggio& src, float L,
+                                            int n, bool nonInv, int astaSef, int k, int s, int comb, float x,
+                                            int appoggio, TSollAsta& mn, TSollAsta& mx, TSollAsta& cv,
+                                            const TComponentiFilo& comp);
+void SollecitazioniFiloAppoggioSecondoEstremo(corlin::TTipoVerifica tipo, const TSorgentiFiloAppoggio& src, float L,
+                                              int n, bool nonInv, int astaSef, int k, int numElementi, int s, int comb,
+                                              float x, int appoggio, TSollAsta& mn, TSollAsta& mx, TSollAsta& cv,
+                                              const TComponentiFilo& comp);
+// The same for the minimum and maximum records only (no vertical-load
+// envelope is read).
+void InviluppoSezioneAstaPrimoEstremo(corlin::TTipoVerifica tipo, const TSorgentiFiloAppoggio& src, float L, int n,
+                                      bool nonInv, int astaSef, int k, int s, int comb, float x, int appoggio,
+                                      TSollAsta& mn, TSollAsta& mx, const TComponentiFilo& comp);
+void InviluppoSezioneAstaSecondoEstremo(corlin::TTipoVerifica tipo, const TSorgentiFiloAppoggio& src, float L, int n,
+                                        bool nonInv, int astaSef, int k, int numElementi, int s, int comb, float x,
+                                        int appoggio, TSollAsta& mn, TSollAsta& mx, const TComponentiFilo& comp);
+
 // End forces of a check element: 15 singles per end.
 struct TSollEstremiElemento {
     std::array<float, 30> V{};
@@ -197,6 +240,15 @@ void SollecitazioniEstremiElemento(bool trave, corlin::TTipoVerifica tipo, corli
                                    const TEstremoElemento& ultimo, const TAzioniEstremi& az,
                                    const TFiloAppoggioCampata& filo, TSollEstremiElemento& out);
 
+// The same from the check sections when given (first section of the first
+// element and last section of the last element, both at station 1), else
+// from the solver. The first end is moved to the face only at station 1 and
+// the last only at station n, as the element's own ends.
+void SollecitazioniEstremiElemento(bool trave, const TVetSezVerAste* sezioni, corlin::TTipoVerifica tipo,
+                                   const TSorgentiFiloAppoggio& src, const TEstremoElemento& primo,
+                                   const TEstremoElemento& ultimo, int numElementi, const TAzioniEstremi& az,
+                                   const TFiloAppoggioCampata& filo, TSollEstremiElemento& out);
+
 // Resisting moments in place of the envelope moments: four values of a beam
 // (unless the shape is 'F') or eight of a column.
 void MomentiResistentiTrave(TSollEstremiElemento& r, char16_t forma, const std::array<float, 4>& R);
@@ -215,6 +267,48 @@ using TTabSollSezioni = std::vector<std::vector<std::vector<double>>>;
 void ApplicaTaglioGerarchiaTabella(const std::array<float, 8>& cd, TTabSollSezioni& t);
 // Capacity shears into the load cases of the first and last sections.
 void ApplicaTaglioGerarchiaCarichi(const std::array<float, 8>& cd, TMatCarichiSezioni& c);
+// What capacity design of one element reads from the model and the
+// preferences.
+struct TDatiGerarchiaElemento {
+    bool Attiva = false;          // capacity design applies to the element
+    int CodiceNorma = 6;
+    int ClasseDuttilita = 2;      // 1 high, 2 low
+    bool LunghezzaIntera = false; // the clear length is the members' full length
+};
+// The element's data for the capacity-design step: where the section forces
+// come from, its two ends and the lengths that make its clear length.
+struct TElementoGerarchia {
+    bool Trave = true;
+    const TVetSezVerAste* Sezioni = nullptr;
+    corlin::TTipoVerifica Tipo = 0;
+    TSorgentiFiloAppoggio Sorgenti;
+    TEstremoElemento Primo, Ultimo;
+    int NumElementi = 1;
+    TAzioniEstremi Azioni;
+    TFiloAppoggioCampata Filo;
+    std::vector<float> LuciReali; // the real members added up
+    float LunghezzaDaDedurre = 0;
+};
+// The model's capacity-design data for one element; the three flags exclude
+// it (the callers' own reasons).
+struct TPreferenzeVerifiche;
+TDatiGerarchiaElemento DatiGerarchiaElemento(const nubrel::TInputMovra& modello, const TPreferenzeVerifiche& p,
+                                             bool escl1, bool escl2, bool escl3);
+// Clear length of the element: the real members' lengths, less the given
+// length unless the full length counts.
+double LuceNettaElemento(const TDatiGerarchiaElemento& g, const TElementoGerarchia& e);
+// Capacity-design shears of an element into its section-force table (units
+// of 10 of the shears): the end forces with the resisting moments of the
+// element (four of a beam unless its shape is 'F', eight of a column), the
+// capacity shears, then the first and last sections. True when the table
+// changed.
+bool CalcolaSollecitazioniSezioniAsta(const TDatiGerarchiaElemento& g, const TElementoGerarchia& e, char16_t forma,
+                                      const std::array<float, 4>& momResTrave,
+                                      const std::array<float, 8>& momResColonna, TTabSollSezioni& t);
+// The same into the load cases of a beam element's sections, the end moments
+// staying those of the envelopes.
+bool CalcolaSollecitazioniSezioniTrave(const TDatiGerarchiaElemento& g, const TElementoGerarchia& e,
+                                       TMatCarichiSezioni& c);
 // Capacity shears never above the reference table's.
 void CombinaSollecitazioniSezione(const TTabSollSezioni& rif, TTabSollSezioni& t);
 
