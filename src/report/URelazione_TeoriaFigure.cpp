@@ -274,7 +274,22 @@ v::TBitmap pilcomp3()
     return FormulaFig("N_{pl,Rd} = η_a A_a \\frac{f_{yk}}{γ_a} + A_c \\frac{f_{ck}}{γ_c} (1 + η_c \\frac{t}{d} "
                       "\\frac{f_{yk}}{f_{ck}}) + A_s f_{sd}");
 }
-v::TBitmap pilcomp4() { return DisegnoColonnaCircolare(); }
+v::TBitmap pilcomp4()
+{
+    // The tube thickness t named beside the wall, up to the right, where
+    // the section leaves the picture free (centre (80, 84), radius 55,
+    // wall 6 pixels thick).
+    v::TBitmap b = DisegnoColonnaCircolare();
+    TDisegnoSoftware d;
+    d.Inizia(b.Width(), b.Height(), v::clWhite);
+    d.Penna(NeroFig, 1);
+    const double c = std::cos(std::acos(-1.0) / 4), xm = 80 + 52 * c, ym = 84 - 52 * c;
+    d.Linea(xm, ym, 138, 26);
+    d.Linea(138, 26, 150, 26);
+    d.Testo(152, 19, "t", 9, 0, NeroFig);
+    IncollaFig(b, d.Termina(), 0, 0);
+    return b;
+}
 v::TBitmap pilcomp5() { return FormulaFig("\\bar{λ} ≤ 0,5"); }
 v::TBitmap pilcomp6()
 {

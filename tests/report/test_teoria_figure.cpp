@@ -129,6 +129,14 @@ TEST(FigureTeoriaDisegno, DimensioniEInchiostro)
     // taller than one of their lines alone.
     EXPECT_GT(pilcomp6().Height(), 5 * pilcomp5().Height());
     EXPECT_GT(Image58().Height(), 4 * img_CernPlast3().Height());
+    // The filled tube names its wall thickness t, up to the right of the
+    // section, beside the sketch it is drawn over.
+    const auto tubo = pilcomp4();
+    int t = 0;
+    for (int y = 17; y <= 30; ++y)
+        for (int x = 150; x <= 162; ++x)
+            t += tubo.Pixel(x, y) != vantor::clWhite;
+    EXPECT_GT(t, 5);
     // The two codes that use the norm's formula show the same formula.
     EXPECT_EQ(img_CernPlast1().Png(), img_CernPlast2().Png());
     EXPECT_NE(img_CernPlast3().Png(), img_CernPlast5().Png());
