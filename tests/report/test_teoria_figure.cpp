@@ -48,6 +48,32 @@ int Inchiostro(const vantor::TBitmap& b)
     return n;
 }
 
+// The document converted by LibreOffice; empty when LibreOffice is missing.
+fs::path InPdfFig(const fs::path& file, const fs::path& cartella)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        return {};
+    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                            cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() +
+                            "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << LeggiFig(cartella / "lo.log");
+    fs::path pdf = file;
+    pdf.replace_extension(".pdf");
+    EXPECT_TRUE(fs::exists(pdf));
+    return pdf;
+}
+
+// Images of a PDF file.
+std::size_t ImmaginiPdfFig(const std::string& p)
+{
+    std::size_t n = 0;
+    for (const char* chiave : {"/Subtype/Image", "/Subtype /Image"})
+        for (auto k = p.find(chiave); k != std::string::npos; k = p.find(chiave, k + 1))
+            ++n;
+    return n;
+}
+
 class TeoriaFigure : public EsempioRelazione {
 protected:
     void SetUp() override
@@ -259,25 +285,14 @@ TEST_F(TeoriaFigure, ImmaginiNeiCapitoli)
     tra(31, "seguente relazione:", "rappresenta un vettore");
     tra(32, "inflessione equivalente attraverso", "lunghezza libera di inflessione equivalente;");
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    const fs::path pdf = InPdfFig(file, cartella);
+    if (pdf.empty())
         GTEST_SKIP() << "LibreOffice non installato";
-    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
-                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
-                            cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() +
-                            "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << LeggiFig(cartella / "lo.log");
-    const fs::path pdf = cartella / "teoria.pdf";
-    ASSERT_TRUE(fs::exists(pdf));
     const std::string p = LeggiFig(pdf);
     EXPECT_EQ(p.substr(0, 5), "%PDF-");
-    // Every picture reached the PDF as an image of its own.
-    std::size_t immaginiPdf = 0;
-    for (auto k = p.find("/Subtype/Image"); k != std::string::npos; k = p.find("/Subtype/Image", k + 1))
-        ++immaginiPdf;
-    if (immaginiPdf == 0)
-        for (auto k = p.find("/Subtype /Image"); k != std::string::npos; k = p.find("/Subtype /Image", k + 1))
-            ++immaginiPdf;
-    EXPECT_GE(immaginiPdf, std::size(attese) - 3); // identical pictures may be shared
+    // Every picture reached the PDF as an image of its own (identical
+    // pictures may be shared).
+    EXPECT_GE(ImmaginiPdfFig(p), std::size(attese) - 3);
     if (const char* copia = std::getenv("MOVRA_COPIA_PDF_TEORIA"))
         fs::copy_file(pdf, copia, fs::copy_options::overwrite_existing);
 }
@@ -305,4 +320,11 @@ TEST_F(TeoriaFigure, RelazioneDellEsempio)
                                                      {Image65().Width(), Image65().Height()}};
     ASSERT_GE(nelCapitolo.size(), attese.size());
     EXPECT_EQ(std::vector(nelCapitolo.begin(), nelCapitolo.begin() + 4), attese);
+    // The whole report through LibreOffice, its pictures with it.
+    const fs::path pdf = InPdfFig(file, cartella);
+    if (pdf.empty())
+        GTEST_SKIP() << "LibreOffice non installato";
+    const std::string p = LeggiFig(pdf);
+    EXPECT_EQ(p.substr(0, 5), "%PDF-");
+    EXPECT_GE(ImmaginiPdfFig(p), 4u);
 }
