@@ -30,7 +30,7 @@ struct TPictFig {
     int w, h;
     std::size_t pos;
 };
-std::vector<TPictFig> ImmaginiRtf(const std::string& rtf)
+std::vector<TPictFig> ImmaginiRtfFig(const std::string& rtf)
 {
     const std::regex pict(R"(\\pict\\pngblip\\picw(\d+)\\pich(\d+))");
     std::vector<TPictFig> r;
@@ -39,7 +39,7 @@ std::vector<TPictFig> ImmaginiRtf(const std::string& rtf)
     return r;
 }
 
-int Inchiostro(const vantor::TBitmap& b)
+int InchiostroFig(const vantor::TBitmap& b)
 {
     int n = 0;
     for (int y = 0; y < b.Height(); ++y)
@@ -142,7 +142,7 @@ TEST(FigureTeoriaDisegno, DimensioniEInchiostro)
         EXPECT_LE(b.Width(), 680) << c.nome;
         EXPECT_GE(b.Height(), 12) << c.nome;
         // Some ink, but a drawing on white: at most half the pixels.
-        const int ink = Inchiostro(b);
+        const int ink = InchiostroFig(b);
         EXPECT_GT(ink, 40) << c.nome;
         EXPECT_LT(ink, b.Width() * b.Height() / 2) << c.nome;
         if (dove) {
@@ -251,7 +251,7 @@ TEST_F(TeoriaFigure, ImmaginiNeiCapitoli)
         pilcomp7(),   pilcomp8(),     pilcomp9(),         pilcomp10(), pilcomp11(),
         Image34(),    Image35(),      Image36(),                                                     // buckling
     };
-    const auto trovate = ImmaginiRtf(rtf);
+    const auto trovate = ImmaginiRtfFig(rtf);
     ASSERT_EQ(trovate.size(), std::size(attese));
     for (std::size_t i = 0; i < trovate.size(); ++i) {
         EXPECT_EQ(trovate[i].w, attese[i].Width()) << i;
@@ -309,7 +309,7 @@ TEST_F(TeoriaFigure, RelazioneDellEsempio)
     const fs::path file = cartella / "r.rtf";
     ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
     const std::string rtf = LeggiFig(file);
-    const auto im = ImmaginiRtf(rtf);
+    const auto im = ImmaginiRtfFig(rtf);
     const auto ca = rtf.find("Elementi in C.A. .");
     ASSERT_NE(ca, std::string::npos);
     std::vector<std::pair<int, int>> nelCapitolo;
