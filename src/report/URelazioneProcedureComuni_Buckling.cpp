@@ -9,6 +9,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
 namespace v = vantor;
@@ -75,16 +76,14 @@ void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori)
                   " del parametro di carico critico per cui ");
     v::StampaGen3("il problema ammette soluzioni ");
     // The non-trivial solutions, inline in the sentence.
-    v::StampaGen3(B1 + "x" + B0 + " ≠ " + B1 + "0" + B0);
+    StampaFiguraImmagine(Image34(), "Image34", 0);
     v::StampaGen3(" dette " + I1 + "autovettori" + I0 + ". Il carico critico è dunque il minimo ");
     v::StampaGenCr3("autovalore del problema e il corrispondente autovettore definisce la forma critica.");
     v::StampaGenCr3("Nel caso di elementi beam la matrice di rigidezza geometrica viene calcolata mediante la seguente "
                     "relazione:");
     RigaVuota();
-    v::StampaAlign = 2;
-    v::StampaGenCr3(B1 + "K" + B0 + sub("G") + " = ∫" + sub("L") + " P " + B1 + "G" + B0 + v::Rtf_A1 + "T" + v::Rtf_A0 +
-                    " " + B1 + "G" + B0 + " dx");
-    v::StampaAlign = 3;
+    StampaFiguraImmagine(Image35(), "Image35", 2);
+    v::StampaGenCr3("");
     RigaVuota();
     v::StampaGen3("dove " + B1 + "G" + B0 +
                   " rappresenta un vettore che contiene le derivate prime delle funzioni di forma dell’elemento e P lo "
@@ -103,10 +102,8 @@ void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori)
                   " bisogna stimare, per ogni asta, una lunghezza libera di ");
     v::StampaGenCr3("inflessione equivalente attraverso la seguente relazione:");
     RigaVuota();
-    v::StampaAlign = 2;
-    v::StampaGenCr3("L" + sub("eq") + " = " + v::Rtf_Fs + "p" + v::Rtf_Ft + " · [ E I / (" + alfa + sub("cr") + " · N" +
-                    sub("sd") + ") ]" + v::Rtf_A1 + "1/2" + v::Rtf_A0);
-    v::StampaAlign = 3;
+    StampaFiguraImmagine(Image36(), "Image36", 2);
+    v::StampaGenCr3("");
     RigaVuota();
     v::StampaGenCr3("dove:");
     v::StampaGenCr3("\t- L" + sub("eq") + "\t: lunghezza libera di inflessione equivalente;");

@@ -12,6 +12,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Disegno.h"
 
@@ -44,10 +45,12 @@ void Formula(const std::string& t)
 // Legend line: symbol, tab, colon and meaning.
 void Legenda(const std::string& simbolo, const std::string& significato) { R(simbolo + "\t: " + significato); }
 void Punto(const std::string& t) { R("\t" + t); }
-// A figure of the theory, centred on a line of its own.
-void Figura(const vantor::TBitmap& b)
+
+// The progress text of the settings window while a figure is made.
+void StatoTeoria(const std::string& t)
 {
-    vantor::Rtf_StampaImmagineCR(b, 2, 1, 0, false, 0, 0, vantor::clNone, 0, false, false, false, false, 100);
+    if (MostraStatoRelazione)
+        MostraStatoRelazione(t);
 }
 
 uint8_t Norma(const nubrel::TInputMovra& m)
@@ -127,7 +130,7 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
       "secondo una mesh con appositi elementi finiti, in base ai diversi comportamenti dei materiali.");
     R("Per il materiale “calcestruzzo” verrà usato il modello di Kent & Park (1971) con calcestruzzo non resistente a "
       "trazione:");
-    Figura(DiagrammaKentPark());
+    StampaFiguraImmagine(imgPushOv1(), 0);
     RigaVuota();
     R("dove:");
     const std::string e = F("e"), s = F("s");
@@ -149,13 +152,15 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     ElencoAcciaiPerModelloCostitutivo(m, incr, plast);
     if (!incr.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elasto-plastico con incrudimento: " + incr);
-        Figura(DiagrammaAcciaioBilineare(true));
+        RigaVuota();
+        StampaFiguraImmagine(img_MatIncr(), 0);
         RigaVuota();
     }
     if (!plast.empty()) {
         R("Per i seguenti materiali delle barre di armatura viene usato il modello elastico-perfettamente plastico (K=0): " +
           plast);
-        Figura(DiagrammaAcciaioBilineare(false));
+        RigaVuota();
+        StampaFiguraImmagine(img_MatPlast(), 0);
         RigaVuota();
     }
     R("dove:");
@@ -166,15 +171,17 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     ElencoAcciaiMenegottoPinto(m, mp);
     if (!mp.empty()) {
         R("Per i seguenti materiali è stato utilizzato il modello Menegotto-Pinto (1973): " + mp);
-        Formula(s + "* = b" + e + "* + (1 - b)" + e + "*/(1 + " + e + "*" + Sup("R") + ")" + Sup("1/R"));
+        StampaFiguraImmagine(Image57(), 2);
+        RigaVuota();
+        StampaFiguraImmagine(Image58(), 2);
         RigaVuota(2);
     }
     Sottolineato("Resistenza a taglio");
     R("Il modello di rottura a taglio utilizzato è di tipo elasto-fragile con taglio resistente calcolato con il modello di "
       "Sezen & Moehle (2005):");
-    Figura(DiagrammaTaglioElastoFragile());
+    StampaFiguraImmagine(img_modSeizeMoehle(), 2);
     RigaVuota();
-    Formula("Vr = k (0.5 " + radq + "f′c / (LS/h)) " + radq + "(1 + P / (0.5 " + radq + "f′c Ag)) 0.8 Ag + k Aw fy h / s");
+    StampaFiguraImmagine(img_formSeizeMoehle(), 2);
     RigaVuota();
     R("dove:");
     R("k\t: 1 per duttilità < 2 e 0.7 per duttilità > 6 (tra 2 e 6 si interpola, e comunque utilizziamo 1)");
@@ -188,25 +195,28 @@ void StampaProceduraVerificaNonLineare(const nubrel::TInputMovra& m)
     R("s\t: passo delle staffe");
     RigaVuota();
     Sottolineato("Lunghezza della cerniera plastica");
-    // The hinge length follows the norm's formula (method 0).
-    const uint8_t c = Norma(m);
-    const std::string db = "d" + Sub("bl");
-    if (c == 5) {
-        R("Il calcolo della lunghezza della cerniera plastica è stato effettuato secondo le indicazioni contenute nella circ. "
-          "617/2009 utilizzando la seguente formula:");
-        RigaVuota();
-        Formula("Lp = 0.1 L" + Sub("V") + " + 0.17 h + 0.24 " + db + " fy / " + radq + "fc");
-    } else if (c == 3) {
-        R("Il calcolo della lunghezza della cerniera plastica è stato effettuato secondo le indicazioni contenute "
-          "nell’Eurocodice 8-3 par. A.5, utilizzando la seguente formula:");
-        RigaVuota();
-        Formula("Lp = 0.1 L" + Sub("V") + " + 0.17 h + 0.24 " + db + " fy / " + radq + "fc");
-    } else {
-        R("Il calcolo della lunghezza della cerniera plastica è stato effettuato secondo le indicazioni riportate in "
-          "letteratura da Panagiotakos & Al. (2001), utilizzando la seguente formula:");
-        RigaVuota();
-        Formula("Lp = 0.12 L" + Sub("V") + " + 0.014 " + db + " fy");
-    }
+    // Our pushover preferences hold no hinge-length method: the norm's
+    // formula (method 0) is the one the calculation uses.
+    const TCernieraPlasticaRel lp = LunghezzaCernieraPlasticaRel(Norma(m), 0);
+    R(lp.frase);
+    RigaVuota();
+    const vantor::TBitmap cerniere[] = {img_CernPlast1(), img_CernPlast2(), img_CernPlast3(), img_CernPlast4(),
+                                        img_CernPlast5()};
+    StampaFiguraImmagine(cerniere[lp.immagine - 1], 0);
+}
+
+TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(uint8_t normativa, uint8_t metodo)
+{
+    const std::string inizio = "Il calcolo della lunghezza della cerniera plastica è stato effettuato secondo le indicazioni ";
+    if (normativa == 5 && metodo == 0)
+        return {inizio + "contenute nella circ. 617/2009 utilizzando la seguente formula:", 1};
+    if (normativa == 3 && metodo == 0)
+        return {inizio + "contenute nell’Eurocodice 8-3 par. A.5, utilizzando la seguente formula:", 2};
+    if (metodo == 1)
+        return {inizio + "riportate in letteratura da Roride & Vudurudid (1992), utilizzando la seguente formula:", 3};
+    if (metodo == 2)
+        return {inizio + "contenute nell’Eurocodice 8-3 par. A.9, utilizzando la seguente formula:", 4};
+    return {inizio + "riportate in letteratura da Panagiotakos & Al. (2001), utilizzando la seguente formula:", 5};
 }
 
 // ---------------------------------------------------------------------------
@@ -282,7 +292,8 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per il calcestruzzo è di tipo parabola-rettangolo come indicato nella "
       "seguente figura:");
-    Figura(DiagrammaParabolaRettangolo());
+    StatoTeoria("Creazione Immagine Campi di Rottura...");
+    StampaFiguraImmagine(Image3(), 2);
     RigaVuota();
     if (c == 5) {
         Legenda(e + Sub("ck"), "= deformazione caratteristica;");
@@ -301,7 +312,8 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     Formula(e + Sub("ck") + " < " + e + " < " + e + Sub("cu") + " : " + s + "(" + e + ") = " + s + Sub("0c"));
     RigaVuota();
     R("Il diagramma tensioni-deformazioni assunto per l’acciaio è indicato nella seguente figura:");
-    Figura(DiagrammaAcciaio());
+    StatoTeoria("Creazione Immagine Diagr. Tens.-Def. Acciaio...");
+    StampaFiguraImmagine(Image11(), 2);
     RigaVuota();
     Legenda(e + Sub("0f"), "= " + s + Sub("0f") + " / E;");
     Legenda("E", "= modulo elastico dell’acciaio;");
@@ -324,7 +336,8 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
     RigaVuota();
     R("Le limitazioni delle deformazioni unitarie per il conglomerato e per l’acciaio conducono a definire sei diversi campi "
       "(o regioni) nei quali potrà trovarsi la retta di deformazione specifica. Tali campi sono descritti nel seguente modo:");
-    Figura(DiagrammaCampiRottura());
+    StatoTeoria("Creazione Immagine Diagr. Tens.-Def. Cls...");
+    StampaFiguraImmagine(Image5(), 2);
     RigaVuota();
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0;
     R(B1 + "Campo 1 : " + B0 + "l’acciaio raggiunge la deformazione limite " + e + Sub("fu") +
@@ -383,10 +396,7 @@ void StampaTeoriaElementiCA(const nubrel::TInputMovra& m)
         R("Il taglio resistente V" + Sub("R") + " dipende dallo sforzo normale, dai contributi del calcestruzzo e "
           "dell’armatura e dall’interazione con la parte plastica della domanda di duttilità " + F("m") + Sub(dl + ",pl") +
           ", secondo la formula della Circolare 7/2019 e dell’Eurocodice 8 parte 3:");
-        Formula("V" + Sub("R") + " = (1/" + g + Sub("el") + ")·[((h - x)/(2L" + Sub("V") + "))·min(N; 0.55·A" + Sub("c") +
-                "·f" + Sub("c") + ") + (1 - 0.05·min(5; " + F("m") + Sub(dl + "pl") + "))·(0.16·max(0.5; 100" + r +
-                Sub("tot") + ")·(1 - 0.16·min(5; L" + Sub("V") + "/h))·" + radq + "f" + Sub("c") + "·A" + Sub("c") +
-                " + V" + Sub("W") + ")]");
+        StampaFiguraImmagine(Image65(), 2);
         R("Per il significato dei vari parametri si rimanda alle già citate norme.");
         RigaVuota();
     }
@@ -714,16 +724,18 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     R("\t- W" + Sub("y") + " = W" + Sub("pl,y") + " per le sezioni di classe 1 e 2;");
     R("\t- W" + Sub("y") + " = W" + Sub("el,y") + " per le sezioni di classe 3;");
     R("\t- W" + Sub("y") + " = W" + Sub("eff,y") + " per le sezioni di classe 4.");
-    Figura(DisegnaFormula("χ_{LT} = \\frac{1}{f} · \\frac{1}{Φ_{LT} + \\sqrt{Φ_{LT}^2 − β · \\bar{λ}_{LT}^2}} ≤ "
-                          "min(1,0; \\frac{1}{\\bar{λ}_{LT}^2} · \\frac{1}{f})"));
+    StampaFiguraImmagine(Image22(), 2);
     R("dove");
-    Figura(DisegnaFormula("Φ_{LT} = 0,5 [1 + α_{LT} (\\bar{λ}_{LT} − \\bar{λ}_{LT,0}) + β · \\bar{λ}_{LT}^2]"));
+    StampaFiguraImmagine(Image23(), 2);
     R("dove la snellezza adimensionale vale:");
-    Figura(DisegnaFormula("\\bar{λ}_{LT} = \\sqrt{\\frac{W_y · f_{yk}}{M_{cr}}}"));
+    StampaFiguraImmagine(Image24(), 2);
     R("con M" + Sub("cr") + " momento critico elastico della sezione lorda con i ritegni torsionali nell’ipotesi di momento "
       "uniforme; " + a + Sub("LT") + " dalla Tab. 4.2.VII.");
-    R(l + Sub("LT,0") + " è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75.");
-    Figura(DisegnaFormula("f = 1 − 0,5 (1 − k_c) [1 − 2,0 (\\bar{λ}_{LT} − 0,8)^2]"));
+    // The symbol opens the line, a picture at the left inside the text.
+    v::StampaAlign = 3;
+    v::Rtf_StampaImmagine(Image27(), 0, 1, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+    v::StampaGenCr3(" è stato assunto pari a 0.4. " + bt + " è stato assunto pari ad 0.75.");
+    StampaFiguraImmagine(Image25(), 2);
     R("fattore che tiene conto della distribuzione reale del momento tra i ritegni torsionali, con k" + Sub("c") +
       " dalla Tab. 4.2.VIII.");
     v::StampaAlign = 2;
@@ -788,15 +800,15 @@ void StampaTeoriaElementiAcciaio(const nubrel::TInputMovra& m)
     R("I pannelli d’anima delle membrature laminate o saldate sono verificati nei riguardi dell’instabilità per taglio allo "
       "stato limite ultimo (vedi C4.2.4.1.3.4.1 – Circolare esplicativa e UNI EN 1993-1-5:2007).");
     R("Ed essendo, inoltre:");
-    Figura(DisegnaFormula("ε = \\sqrt{\\frac{235}{f_y}}   (f_y in N/mm^2)"));
+    StampaFiguraImmagine(Image28(), 1);
     R("I pannelli non irrigiditi vanno verificati se:");
-    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{72}{η} ε"));
+    StampaFiguraImmagine(Image29(), 1);
     R("Mentre i pannelli irrigiditi vanno verificati se:");
-    Figura(DisegnaFormula("\\frac{h_w}{t} ≥ \\frac{31}{η} ε \\sqrt{k_τ}"));
+    StampaFiguraImmagine(Image30(), 1);
     R("Il contributo delle ali (piattabande) vale:");
-    Figura(DisegnaFormula("V_{bf,Rd} = \\frac{b_f · t_f^2 · f_{yf}}{c · γ_{M1}} · [1 − (\\frac{M_{Ed}}{M_{f,Rd}})^2]"));
+    StampaFiguraImmagine(Image31(), 1);
     R("Il contributo dell’anima vale:");
-    Figura(DisegnaFormula("V_{bw,Rd} = \\frac{χ_w · f_{yw} · h_w · t}{\\sqrt{3} · γ_{M1}}"));
+    StampaFiguraImmagine(Image32(), 1);
     LarghezzeColonne[0] = 1000;
     LarghezzeColonne[1] = 6000;
     AllineamentiColonne[0] = 1;
@@ -1377,7 +1389,7 @@ void StampaTeoriaColonneComposte()
             "momenti d’inerzia del profilo, delle barre e del calcestruzzo;");
     Legenda("E" + Sub("cm"), "modulo elastico istantaneo del calcestruzzo.");
     R("La snellezza adimensionale vale:");
-    Figura(DisegnaFormula("\\bar{λ} = \\sqrt{\\frac{N_{pl,Rk}}{N_{cr}}}"));
+    StampaFiguraImmagine(pilcomp1(), 2);
     Legenda("N" + Sub("cr"), "carico critico euleriano calcolato con la rigidezza flessionale efficace;");
     Legenda("N" + Sub("pl,Rk"), "resistenza caratteristica a compressione:");
     Formula("N" + Sub("pl,Rk") + " = A" + Sub("a") + "·f" + Sub("yk") + " + 0,85·A" + Sub("c") + "·f" + Sub("ck") +
@@ -1388,22 +1400,19 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Resistenza a compressione della sezione.");
     R("La resistenza plastica a sforzo normale, nell’ipotesi di completa aderenza tra i materiali, vale:");
-    Figura(DisegnaFormula("N_{pl,Rd} = A_a · \\frac{f_{yk}}{γ_a} + A_c · 0,85 · \\frac{f_{ck}}{γ_c} + A_s · \\frac{f_{sk}}{γ_s}"));
+    StampaFiguraImmagine(pilcomp2(), 2);
     Legenda("A" + Sub("a") + ", A" + Sub("c") + ", A" + Sub("s"), "aree del profilo, del calcestruzzo e delle barre.");
     R("Per le sezioni rettangolari o quadrate riempite si usa l’intera resistenza del calcestruzzo (" + a + Sub("cc") +
       " = 1 in luogo di 0.85); per le sezioni circolari riempite si tiene conto del confinamento offerto dal tubo:");
-    Figura(DisegnoColonnaCircolare());
-    Figura(DisegnaFormula("N_{pl,Rd} = η_a · A_a · \\frac{f_{yk}}{γ_a} + A_c · \\frac{f_{ck}}{γ_c} · (1 + η_c · \\frac{t}{d} · \\frac{f_{yk}}{f_{ck}}) + A_s · f_{sd}"));
+    StampaFiguraImmagine(pilcomp4(), 2);
+    StampaFiguraImmagine(pilcomp3(), 2);
     Legenda("t", "spessore del tubo;");
     Legenda("d", "diametro esterno.");
-    R("La formula vale se " + lb + " " + leq + " 0,5 ed e = M" + Sub("Ed") + " / N" + Sub("Ed") +
-      " < 0.1; i coefficienti valgono:");
-    for (const char* f : {"η_a = 0,25 (3 + 2\\bar{λ}) ≤ 1,0      (e = 0)",
-                          "η_a = 0,25 (3 + 2\\bar{λ}) + 10 · (0,25 − 0,5\\bar{λ}) · \\frac{e}{d}      (0 < e/d ≤ 0,1)",
-                          "η_a = 1,0      (e/d > 0,1)", "η_c = 4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2 ≥ 0      (e = 0)",
-                          "η_c = (4,9 − 18,5\\bar{λ} + 17\\bar{λ}^2) · (1 − 10 \\frac{e}{d})      (0 < e/d ≤ 0,1)",
-                          "η_c = 0      (e/d > 0,1)"})
-        Figura(DisegnaFormula(f));
+    R("La formula è valida se:");
+    StampaFiguraImmagine(pilcomp5(), 2);
+    Formula("e = M" + Sub("Ed") + " / N" + Sub("Ed") + " < 0.1");
+    R("I coefficienti " + F("h") + Sub("a") + " e " + F("h") + Sub("c") + " valgono:");
+    StampaFiguraImmagine(pilcomp6(), 2);
 
     SottoTitolo("- Resistenza a taglio della sezione.");
     R("Il taglio di calcolo è ripartito tra la parte in acciaio e quella in calcestruzzo in modo che ciascuna resti "
@@ -1418,9 +1427,9 @@ void StampaTeoriaColonneComposte()
 
     SottoTitolo("- Stabilità delle membrature - Colonne compresse.");
     Formula("N" + Sub("b,Rd") + " = " + c + " · N" + Sub("pl,Rd"));
-    Figura(DisegnaFormula("χ = \\frac{1}{Φ + \\sqrt{Φ^2 − \\bar{λ}^2}} ≤ 1,0"));
+    StampaFiguraImmagine(pilcomp7(), 2);
     R("dove:");
-    Figura(DisegnaFormula("Φ = 0,5 [1 + α (\\bar{λ} − 0,2) + \\bar{λ}^2]"));
+    StampaFiguraImmagine(pilcomp8(), 2);
     Legenda(a, "fattore di imperfezione della Tab. 4.3.III delle NTC.");
 
     SottoTitolo("- Stabilità delle membrature - Colonne presso inflesse.");
@@ -1430,7 +1439,7 @@ void StampaTeoriaColonneComposte()
     Legenda("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ")", "momento resistente disponibile;");
     Legenda(a + Sub("M"), "0.9 per gli acciai da S235 a S355, 0.8 per S420 e S460.");
     R("Gli effetti del secondo ordine si considerano amplificando i momenti del calcolo elastico con il fattore:");
-    Figura(DisegnaFormula("k = \\frac{β}{1 − N_{Ed} / N_{cr}} ≥ 1,0"));
+    StampaFiguraImmagine(pilcomp9(), 2);
     Legenda(b, "1 per diagrammi del momento parabolici o triangolari nulli agli estremi; per un diagramma lineare " + b +
                    " = 0,66 + 0,44 · M" + Sub("min") + "/M" + Sub("max") + " " + geq + " 0,44.");
     R("Il momento resistente si ricava dal dominio d’interazione M-N costruito con il metodo semplificato del punto "
@@ -1438,12 +1447,11 @@ void StampaTeoriaColonneComposte()
       "profilo completamente snervati; il dominio è approssimato dalla spezzata per i punti A, B, C e D, dove A e B "
       "sono la compressione centrata e la flessione semplice e C e D hanno sforzo normale pari a N" + Sub("pm,Rd") +
       " e 0,5 N" + Sub("pm,Rd") + ":");
-    Figura(DiagrammaInterazioneNM());
+    StampaFiguraImmagine(pilcomp10(), 2);
     Formula("N" + Sub("pm,Rd") + " = 0,85 · f" + Sub("ck") + " / " + g + Sub("c") + " · A" + Sub("c"));
     Formula("M" + Sub("pl,Rd") + "(N" + Sub("Ed") + ") = " + m + Sub("d") + " · M" + Sub("pl,Rd"));
     R("Per la flessione deviata i coefficienti si calcolano indipendentemente nei due piani e si verifica inoltre:");
-    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} ≤ α_{M,y}      \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ α_{M,z}"));
-    Figura(DisegnaFormula("\\frac{M_{y,Ed}}{μ_{dy} · M_{pl,y,Rd}} + \\frac{M_{z,Ed}}{μ_{dz} · M_{pl,z,Rd}} ≤ 1,0"));
+    StampaFiguraImmagine(pilcomp11(), 2);
 
     SottoTitolo("- Resistenza allo scorrimento fra i componenti.");
     R("La resistenza allo scorrimento è affidata all’aderenza, all’attrito e ai connettori, per impedire scorrimenti "

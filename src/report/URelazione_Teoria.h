@@ -6,6 +6,7 @@
 // wording follows the design code, the check preferences and the elements
 // present.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/vantor/Grafica.h"
@@ -51,6 +52,90 @@ vantor::TBitmap Image49();
 vantor::TBitmap Image50();
 vantor::TBitmap Image51();
 vantor::TBitmap Image52();
+// Pictures of the pushover notes: the Kent & Park concrete law, the two
+// laws of the reinforcing steel, the Menegotto-Pinto loops and their
+// equations, the elastic-brittle shear law and the Sezen & Moehle
+// resistance, the plastic-hinge lengths (norm's formula for D.M. 2008 and
+// Eurocode 8-3 A.5, Roride & Vudurudid, Eurocode 8-3 A.9, Panagiotakos & Al.).
+vantor::TBitmap imgPushOv1();
+vantor::TBitmap img_MatIncr();
+vantor::TBitmap img_MatPlast();
+vantor::TBitmap Image57();
+vantor::TBitmap Image58();
+vantor::TBitmap img_modSeizeMoehle();
+vantor::TBitmap img_formSeizeMoehle();
+vantor::TBitmap img_CernPlast1();
+vantor::TBitmap img_CernPlast2();
+vantor::TBitmap img_CernPlast3();
+vantor::TBitmap img_CernPlast4();
+vantor::TBitmap img_CernPlast5();
+// The hinge-length sentence and picture (1..5 for img_CernPlast1..5) of a
+// design code and of the hinge-length method of the pushover preferences
+// (0 the norm's formula, 1 Roride & Vudurudid, 2 Eurocode 8-3 A.9, other
+// values Panagiotakos & Al.).
+struct TCernieraPlasticaRel {
+    std::string frase;
+    int immagine = 0;
+};
+TCernieraPlasticaRel LunghezzaCernieraPlasticaRel(uint8_t normativa, uint8_t metodo);
+
+// The branches of the Menegotto-Pinto picture, strains in units of the
+// yield strain and stresses of the yield stress (E = 1): the first loading
+// and two reversals, with the plastic excursions ξ1, ξ2 that set the
+// curvature of the branches after them.
+struct TRamoMenegottoPintoRel {
+    double er = 0, sr = 0, e0 = 0, s0 = 0, R = 0;
+};
+struct ParametriMenegottoPinto {
+    double b = 0.08, R0 = 20, a1 = 18.5, a2 = 0.15;
+    TRamoMenegottoPintoRel rami[3];
+    double xi[2] = {0, 0};
+    double fine = 0; // strain at which the last branch is cut
+};
+ParametriMenegottoPinto CicliMenegottoPinto();
+double SigmaCicliMenegottoPinto(const ParametriMenegottoPinto& p, int ramo, double e);
+
+// Reinforced-concrete theory: parabola-rectangle law of concrete, the
+// steel law, the six failure fields, the cyclic shear resistance.
+vantor::TBitmap Image3();
+vantor::TBitmap Image11();
+vantor::TBitmap Image5();
+vantor::TBitmap Image65();
+
+// Composite columns: slenderness, plastic resistances, the filled circular
+// section, the confinement coefficients, buckling, second order, the N-M
+// polygon and the biaxial checks.
+vantor::TBitmap pilcomp1();
+vantor::TBitmap pilcomp2();
+vantor::TBitmap pilcomp3();
+vantor::TBitmap pilcomp4();
+vantor::TBitmap pilcomp5();
+vantor::TBitmap pilcomp6();
+vantor::TBitmap pilcomp7();
+vantor::TBitmap pilcomp8();
+vantor::TBitmap pilcomp9();
+vantor::TBitmap pilcomp10();
+vantor::TBitmap pilcomp11();
+
+// Steel elements: lateral-torsional buckling, the symbol of the plateau
+// slenderness, and the shear buckling of web panels.
+vantor::TBitmap Image22();
+vantor::TBitmap Image23();
+vantor::TBitmap Image24();
+vantor::TBitmap Image25();
+vantor::TBitmap Image27();
+vantor::TBitmap Image28();
+vantor::TBitmap Image29();
+vantor::TBitmap Image30();
+vantor::TBitmap Image31();
+vantor::TBitmap Image32();
+
+// Buckling section: the non-trivial solutions (inline), the geometric
+// stiffness of a beam element, the equivalent buckling length.
+vantor::TBitmap Image34();
+vantor::TBitmap Image35();
+vantor::TBitmap Image36();
+
 // A picture of the theory on a line of its own (alignment code 2: centred).
 void StampaFiguraImmagine(const vantor::TBitmap& immagine, int allineamento);
 // Composite steel-concrete columns: requirements, resistance, stability.

@@ -422,7 +422,13 @@ TEST_F(Relazione, TeoriaBucklingEModi)
     const auto l = vantor::LeggiRtf(LeggiTesto(file));
     const auto t = Testi(l);
     EXPECT_TRUE(Contiene(t, "Determinazione del moltiplicatore di carico critico (Linear Buckling Analysis)"));
-    EXPECT_TRUE(Contiene(t, "il problema ammette soluzioni x ≠ 0 dette autovettori"));
+    // The non-trivial solutions are a small picture inside the sentence.
+    const std::string rtf = LeggiTesto(file);
+    const auto pict = rtf.find("\\pict");
+    ASSERT_NE(pict, std::string::npos);
+    EXPECT_LT(rtf.find("il problema ammette soluzioni "), pict);
+    EXPECT_GT(rtf.find(" dette "), pict);
+    EXPECT_EQ(l.immagini, 3);
     std::vector<std::vector<std::string>> righe;
     for (const auto& b : l.blocchi)
         if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b))

@@ -219,9 +219,10 @@ TEST(FigureTeoria, DimensioniEContenuto)
 }
 
 // The composite-column chapter: its sections in order, the slenderness
-// table, its two figures and its fourteen formula pictures (slenderness,
-// the two plastic resistances, the six confinement coefficients, buckling
-// reduction and its Φ, second-order factor, the two biaxial checks).
+// table, its two figures and its nine formula pictures (slenderness, the
+// two plastic resistances, the slenderness limit of confinement, the six
+// confinement coefficients in one picture, buckling reduction and its Φ,
+// second-order factor, the two biaxial checks in one picture).
 TEST_F(Sezioni, TeoriaColonneComposte)
 {
     const fs::path f = cartella / "cc.rtf";
@@ -230,7 +231,7 @@ TEST_F(Sezioni, TeoriaColonneComposte)
     vantor::Rtf_CloseDoc(false, false, nullptr, true);
     const std::string t = TestoDocumentoRtf(f);
     const auto l = vantor::LeggiRtf(LeggiFile(f));
-    EXPECT_EQ(l.immagini, 16);
+    EXPECT_EQ(l.immagini, 11);
     std::size_t prec = 0;
     for (const char* s : {"Colonne composte di acciaio - calcestruzzo.", "- Considerazioni generali.",
                           "Sezione circolare cava riempita di calcestruzzo: d/t limite|",

@@ -1120,7 +1120,7 @@ QWidget* TFImpRel::creaPaginaImmagini()
         if (scelta && scelta == file)
             AggiungiImmaginiDaFile();
         else if (scelta && (scelta == risultati || scelta == verifiche))
-            AggiungiImmaginiDaRisultati(scelta == verifiche);
+            scelta == verifiche ? AddImmVerClick() : AddImmRisClick();
     });
     connect(alberoImm_, &QTreeWidget::currentItemChanged, this, [this] {
         if (!inCostruzione_)
@@ -1206,6 +1206,7 @@ void TFImpRel::AggiungiImmaginiDaRisultati(bool verifiche)
     const int nodo = it->data(0, RuoloHandle).toInt() - 1;
     std::string errore;
     const bool visibile = isVisible();
+    const std::vector<std::string> primaViste = ImmaginiParagrafo(id);
     hide();
     try {
         const fs::path cartella = CartellaImmaginiParagrafo(id);
@@ -1222,6 +1223,12 @@ void TFImpRel::AggiungiImmaginiDaRisultati(bool verifiche)
     } catch (const std::exception& e) {
         errore = std::string("Errore nella finestra dei risultati: ") + e.what();
     }
+    // The views saved are the pictures the folder did not hold before.
+    nomeViste.assign(1, std::string());
+    for (const auto& n : ImmaginiParagrafo(id))
+        if (std::find(primaViste.begin(), primaViste.end(), n) == primaViste.end())
+            nomeViste.push_back(n);
+    numViste = static_cast<int>(nomeViste.size()) - 1;
     if (visibile)
         show();
     alberoImm_->setCurrentItem(it);

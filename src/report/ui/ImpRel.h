@@ -139,6 +139,13 @@ public:
     // highlighted paragraph: the window is hidden while the results window
     // is open, then the paragraph's pictures are listed again.
     void AggiungiImmaginiDaRisultati(bool verifiche);
+    void AddImmRisClick() { AggiungiImmaginiDaRisultati(false); }
+    void AddImmVerClick() { AggiungiImmaginiDaRisultati(true); }
+    // The views the results window saved into the paragraph's folder at the
+    // last add command (also when it ended with an error); `nomeViste`
+    // holds `numViste` + 1 entries, the names from entry 1.
+    int numViste = 0;
+    std::vector<std::string> nomeViste;
     void AggiungiImmaginiParagrafo(QTreeWidgetItem* voce, const std::vector<std::filesystem::path>& file);
     // Writes the picture marks and the geotechnical settings beside the
     // working files, deletes the plan pictures (on every close).

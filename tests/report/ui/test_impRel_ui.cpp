@@ -360,8 +360,10 @@ TEST_F(FinestraRelazione, ImmaginiDaiRisultati)
     TFImpRel f;
     f.Prepara(par);
     f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 24));
-    f.AggiungiImmaginiDaRisultati(false);
+    f.AddImmRisClick();
     ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(f.numViste, 1);
+    EXPECT_EQ(f.nomeViste, (std::vector<std::string>{"", "deformata.bmp"}));
     EXPECT_EQ(cartelle[0], cartella / "ImmRel" / "24");
     ASSERT_EQ(f.ListaImmagini()->count(), 1);
     EXPECT_EQ(f.ListaImmagini()->item(0)->text(), QStringLiteral("deformata.bmp"));
@@ -369,8 +371,10 @@ TEST_F(FinestraRelazione, ImmaginiDaiRisultati)
     // and the settings window is usable again.
     f.AlberoImmagini()->setCurrentItem(Voce(f.AlberoImmagini(), 23));
     const auto prima = dialoghi->mostrati.size();
-    f.AggiungiImmaginiDaRisultati(true);
+    f.AddImmVerClick();
     ASSERT_EQ(cartelle.size(), 2u);
+    EXPECT_EQ(f.numViste, 0);
+    EXPECT_EQ(f.nomeViste.size(), 1u);
     EXPECT_EQ(cartelle[1], cartella / "ImmRel" / "23");
     EXPECT_TRUE(fs::is_directory(cartelle[1]));
     ASSERT_GT(dialoghi->mostrati.size(), prima);
