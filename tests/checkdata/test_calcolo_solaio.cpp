@@ -304,6 +304,8 @@ protected:
         dg.TipiSolaio = {t};
         t.Solaio.Tipo = 8;
         dg.TipiSolaio.push_back(t);
+        t.Solaio.Tipo = 10;
+        dg.TipiSolaio.push_back(t);
         dg.Materiali.Copriferri[2] = 2.04f;
         modello->EditorMateriali.Cls(1).Rck = 30;
         modello->EditorMateriali.Cls(1).fck = 250;
@@ -371,6 +373,17 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
     EXPECT_THROW(CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false),
                                                     false, modulo, dir_),
                  vantor::ERangeError);
+}
+
+TEST_F(CalcoloSolaioFile, SezioneDiLegno)
+{
+    stc.NumMaterSolaio = 3;
+    stc.TipoSolaio = 10;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(modulo.sezioni, (std::vector<std::string>{"legno"}));
+    EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12); // one joist
+    EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 8);
 }
 
 TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)
