@@ -9,26 +9,48 @@
 namespace checkdata {
 
 namespace {
-// Whether finite-element node `fe` is the model node of global index `b`:
-// itself, or tied to the same rigid constraint; a master node's global index
-// is its constraint's number.
-bool NodoFECorrisponde(const corlin::TSefInput& sef, int32_t b, bool master, int32_t fe)
+constexpr uint8_t TipoVincoloCorpoRigido = 2;
+
+// A node as the connectivity queries compare it: an index and whether that
+// index is a constraint's number rather than a node's.
+struct TIdNodoFE {
+    int32_t Indice = 0;
+    bool Vincolo = false;
+    bool operator==(const TIdNodoFE&) const = default;
+};
+
+TIdNodoFE IdentitaNodoFE(const corlin::TSefInput& sef, bool master, int32_t nodo)
 {
-    const int32_t cfe = vantor::At(sef.Nodi, fe).Master;
     if (master)
-        return cfe == b;
-    const int32_t cb = vantor::At(sef.Nodi, b).Master;
-    if (cb == 0)
-        return fe == b;
-    return cfe == cb;
+        return {nodo, true};
+    const int32_t c = vantor::At(sef.Nodi, nodo).Master;
+    if (c == 0 || vantor::At(sef.Master, c).Tipo != TipoVincoloCorpoRigido)
+        return {nodo, false};
+    return {c, true};
 }
 } // namespace
+
+int32_t NodoFEEffettivo(const corlin::TSefInput& sef, bool master, int32_t nodo)
+{
+    return IdentitaNodoFE(sef, master, nodo).Indice;
+}
+
+bool ElementoFEToccaNodo(const corlin::TSefInput& sef, int32_t asta, bool master, int32_t nodo)
+{
+    // Entry 0 of the member list holds no member.
+    if (asta < 1)
+        vantor::LanciaRangeError(asta, 1, static_cast<long long>(sef.Aste.size()) - 1);
+    const auto& a = vantor::At(sef.Aste, asta);
+    const TIdNodoFE n = IdentitaNodoFE(sef, master, nodo);
+    return IdentitaNodoFE(sef, false, a.NodoI) == n || IdentitaNodoFE(sef, false, a.NodoJ) == n;
+}
 
 int PiastreConvergentiNodo(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int piano, int nodo,
                            std::vector<int32_t>& lista)
 {
     lista.clear();
     const auto n = m.GestioneNodi.getNodo(piano, nodo);
+    const TIdNodoFE id = IdentitaNodoFE(sef, n.Master != 0, n.IdGlobale);
     for (std::size_t j = 1; j < sef.Piastre.size(); ++j) {
         const auto& p = sef.Piastre[j];
         if (p.Tipo != 2)
@@ -36,7 +58,7 @@ int PiastreConvergentiNodo(const nubrel::TInputMovra& m, const corlin::TSefInput
         for (std::size_t e = 1; e < p.Elementi.size(); ++e) {
             const auto& el = p.Elementi[e];
             for (int v = 0; v < el.NumVertici(); ++v)
-                if (NodoFECorrisponde(sef, n.IdGlobale, n.Master != 0, el.Nodi[static_cast<std::size_t>(v)]))
+                if (IdentitaNodoFE(sef, false, el.Nodi[static_cast<std::size_t>(v)]) == id)
                     lista.push_back(static_cast<int32_t>(j));
         }
     }
@@ -71,9 +93,7 @@ int AsteConvergentiNodoStrutturale(const nubrel::TInputMovra& m, const corlin::T
         const int32_t proprietario = vantor::At(sef.Aste, a.PrimoElementoFinito).AstaModello;
         for (int32_t f = a.PrimoElementoFinito; f <= nfe && sef.Aste[static_cast<std::size_t>(f)].AstaModello == proprietario;
              ++f) {
-            const auto& fe = sef.Aste[static_cast<std::size_t>(f)];
-            if (NodoFECorrisponde(sef, n.IdGlobale, n.Master != 0, fe.NodoI) ||
-                NodoFECorrisponde(sef, n.IdGlobale, n.Master != 0, fe.NodoJ))
+            if (ElementoFEToccaNodo(sef, f, n.Master != 0, n.IdGlobale))
                 lista.push_back(valore);
         }
     }

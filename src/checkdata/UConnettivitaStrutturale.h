@@ -15,7 +15,20 @@ class TInputMovra;
 
 namespace checkdata {
 
-// Plate groups (solver index) with a corner on the node, once per corner.
+// The node that finite-element node `nodo` stands for: itself, unless it is
+// tied to a rigid-body constraint (kind 2), whose number is then returned;
+// with `master` set `nodo` already is a constraint's number. A node or
+// constraint index outside the solver input is a range error.
+int32_t NodoFEEffettivo(const corlin::TSefInput& sef, bool master, int32_t nodo);
+// Whether an end of finite-element member `asta` is the structural node
+// `nodo` (a constraint's number when `master` is set). A constraint's number
+// is only ever compared with another constraint's, never with a node index
+// that happens to be equal.
+bool ElementoFEToccaNodo(const corlin::TSefInput& sef, int32_t asta, bool master, int32_t nodo);
+
+// Plate groups (solver index) with a corner on the node, once per corner: a
+// corner matches when it stands for the same node or the same rigid-body
+// constraint as the node (a rigid-floor tie keeps nodes distinct).
 int PiastreConvergentiNodo(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int piano, int nodo,
                            std::vector<int32_t>& lista);
 int ContaPiastreConvergentiNodo(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int piano, int nodo);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "checkdata/UModelloVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checkdata {
 
@@ -54,6 +57,10 @@ TTestoDiametro MostraDiametriInTesto(const std::vector<TListaDiam>& liste, int c
     return {};
 }
 
+namespace {
+constexpr std::size_t MaxVerticiPoligonoTipologia = 1001;
+} // namespace
+
 TSezioneArmataInput SezioneArmataGruppoAsta(const IModelloArmature& m, int num, int piano, int gruppo, double x,
                                             const std::function<std::vector<vantor::TPointS>()>& contorno)
 {
@@ -69,8 +76,8 @@ TSezioneArmataInput SezioneArmataGruppoAsta(const IModelloArmature& m, int num, 
         return out;
     m.GetFerri(p, n, sezione, f);
     out.Contorno = contorno();
-    if (out.Contorno.size() > 1001)
-        out.Contorno.resize(1001);
+    if (out.Contorno.size() > MaxVerticiPoligonoTipologia)
+        out.Contorno.resize(MaxVerticiPoligonoTipologia);
     const int nb = f.NumBarre(gruppo);
     for (int i = 1; i <= nb; ++i) {
         const auto b = f.Barra(gruppo, i);
@@ -86,6 +93,49 @@ TSezioneArmataInput SezioneArmataAsta(const IModelloArmature& m, int num, int pi
     if (!m.ValutazionePGA() && m.TipoAnalisi() != 2)
         return {};
     return SezioneArmataGruppoAsta(m, num, piano, 1, x, contorno);
+}
+
+std::vector<vantor::TPointS> getPoligonoTipologia(const vantor2::TEditorTipologieDialog& ed, int tipo)
+{
+    if (tipo < 1 || tipo > ed.numTipologie())
+        vantor::LanciaRangeError(tipo, 1, ed.numTipologie());
+    const auto anelli = ed.getVerticiSezione(tipo);
+    if (anelli.empty())
+        return {};
+    std::vector<vantor::TPointS> c = anelli.front();
+    if (c.size() > MaxVerticiPoligonoTipologia)
+        c.resize(MaxVerticiPoligonoTipologia);
+    return c;
+}
+
+TSezioneArmataInput SezioneArmataGruppoAsta(const nubrel::TInputMovra& m, int num, int piano, int gruppo,
+                                            int tipologia, double x)
+{
+    return SezioneArmataGruppoAsta(TModelloArmature(m), num, piano, gruppo, x,
+                                   [&] { return getPoligonoTipologia(m.EditorTipologie, tipologia); });
+}
+
+TSezioneArmataInput SezioneArmataGruppoAstaGlob(const nubrel::TInputMovra& m, int glob, int gruppo, int tipologia,
+                                                double x)
+{
+    int piano = 0, num = 0;
+    nubrel::TAstaMovra a;
+    m.GestioneAste.getAstaGlob(glob, piano, num, a);
+    return SezioneArmataGruppoAsta(m, num, piano, gruppo, tipologia, x);
+}
+
+TSezioneArmataInput SezioneArmataAsta(const nubrel::TInputMovra& m, int num, int piano, int tipologia, double x)
+{
+    return SezioneArmataAsta(TModelloArmature(m), num, piano, x,
+                             [&] { return getPoligonoTipologia(m.EditorTipologie, tipologia); });
+}
+
+TSezioneArmataInput SezioneArmataAstaGlob(const nubrel::TInputMovra& m, int glob, int tipologia, double x)
+{
+    int piano = 0, num = 0;
+    nubrel::TAstaMovra a;
+    m.GestioneAste.getAstaGlob(glob, piano, num, a);
+    return SezioneArmataAsta(m, num, piano, tipologia, x);
 }
 
 } // namespace checkdata

@@ -9,6 +9,13 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+namespace vantor2 {
+class TEditorTipologieDialog;
+}
+
 namespace checkdata {
 
 struct TDatoDiam {
@@ -41,5 +48,19 @@ TSezioneArmataInput SezioneArmataGruppoAsta(const IModelloArmature& m, int num, 
 // Group 1, only under a seismic assessment or a non-linear static analysis.
 TSezioneArmataInput SezioneArmataAsta(const IModelloArmature& m, int num, int piano, double x,
                                       const std::function<std::vector<vantor::TPointS>()>& contorno);
+
+// Outline of section type `tipo` as the rebar package draws it: the outer
+// ring of the section's vertices, at most 1,001 points (empty for a type
+// without outline). A type outside the editor is a range error.
+std::vector<vantor::TPointS> getPoligonoTipologia(const vantor2::TEditorTipologieDialog& ed, int tipo);
+
+// The same services on the model itself, the outline from the section type
+// `tipologia`; the Glob variants take the member's global index.
+TSezioneArmataInput SezioneArmataGruppoAsta(const nubrel::TInputMovra& m, int num, int piano, int gruppo,
+                                            int tipologia, double x);
+TSezioneArmataInput SezioneArmataGruppoAstaGlob(const nubrel::TInputMovra& m, int glob, int gruppo, int tipologia,
+                                                double x);
+TSezioneArmataInput SezioneArmataAsta(const nubrel::TInputMovra& m, int num, int piano, int tipologia, double x);
+TSezioneArmataInput SezioneArmataAstaGlob(const nubrel::TInputMovra& m, int glob, int tipologia, double x);
 
 } // namespace checkdata

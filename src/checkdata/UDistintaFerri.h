@@ -30,12 +30,16 @@ struct TPuntoFerro {
     bool operator==(const TPuntoFerro&) const = default;
 };
 
+// The points of a bar polyline: element 0 is carried along but not drawn,
+// elements 1..Nv are the polyline.
+using TVertFerroTravata = std::array<TPuntoFerro, 21>;
+
 struct TFerroTravata {
     static constexpr int MaxVertici = 20;
     int32_t Num = 0;
     uint8_t fi = 0;
     uint8_t Nv = 0;
-    std::array<TPuntoFerro, 21> Vertici{};
+    TVertFerroTravata Vertici{};
     uint8_t TipoFerro = TF_DirittoSup;
     float SfasaYcm = 0;
     int32_t IndiceSez = 0; // working value: never stored nor copied

@@ -83,12 +83,18 @@ int TipologiaPilastroSopraFilo(const nubrel::TInputMovra& m, int& numero, int pi
     return TipologiaPilastroSuFilo(m, numero, piano);
 }
 
+int InterSeg(float ax1, float ay1, float ax2, float ay2, float bx1, float by1, float bx2, float by2, float& X,
+             float& Y)
+{
+    int cod = 0;
+    vantor::Matematica::IntersSeg(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, X, Y, cod, 3, 3);
+    return cod;
+}
+
 float AngoloTraSegmenti(float ax1, float ay1, float ax2, float ay2, float bx1, float by1, float bx2, float by2)
 {
     float X = 0, Y = 0;
-    int cod = 0;
-    vantor::Matematica::IntersSeg(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, X, Y, cod, 3, 3);
-    if (cod > 3)
+    if (InterSeg(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, X, Y) > 3)
         return 360.0f;
     const auto lontano = [&](float x1, float y1, float x2, float y2) {
         return std::hypot(x1 - X, y1 - Y) > std::hypot(x2 - X, y2 - Y) ? vantor::TPointS{x1, y1}
@@ -212,8 +218,7 @@ float LarghezzaTraviSuDirezione(const nubrel::TInputMovra& m, int filo, int pian
             vantor::Matematica::EqDist(ax1, ay1, ax2, ay2, b / 2, f1x, f1y, f2x, f2y);
             for (int faccia = 0; faccia < 2; ++faccia) {
                 float X = 0, Y = 0;
-                int cod = 0;
-                vantor::Matematica::IntersSeg(f1x, f1y, f2x, f2y, x1, y1, x2, y2, X, Y, cod, 3, 3);
+                const int cod = InterSeg(f1x, f1y, f2x, f2y, x1, y1, x2, y2, X, Y);
                 if (cod > 3)
                     break;
                 if (cod == 3)

@@ -22,6 +22,14 @@ vantor::TMatPointS ContornoPilastro(const nubrel::TInputMovra& m, const vantor2:
 int TipologiaPilastroSuFilo(const nubrel::TInputMovra& m, int& numero, int piano);
 int TipologiaPilastroSopraFilo(const nubrel::TInputMovra& m, int& numero, int piano);
 
+// Crossing of the lines of segment A (ax1, ay1)-(ax2, ay2) and segment B.
+// Result: 0 to 3 when the lines cross at (X, Y), plus 1 when the crossing
+// lies within A and plus 2 when it lies within B (3: within both, ends
+// included to 0.0005); 4 parallel lines, 5 lines that lie on one another, or
+// a segment of zero length (4). X and Y are set only for codes 0 to 3.
+int InterSeg(float ax1, float ay1, float ax2, float ay2, float bx1, float by1, float bx2, float by2, float& X,
+             float& Y);
+
 // Angle (degrees, 0..180) between two segments at their crossing, 360 when
 // the lines do not meet.
 float AngoloTraSegmenti(float ax1, float ay1, float ax2, float ay2, float bx1, float by1, float bx2, float by2);

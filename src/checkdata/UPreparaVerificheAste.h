@@ -325,6 +325,25 @@ std::array<float, MaxColonneForze> SpostamentiVerticaliCatena(const std::vector<
 // Action mode: the mean of the vertical displacement at the member's first
 // node and at its second.
 double SpostamentoMedioMembro(double uzNodo1, double uzNodo2);
+// Envelope mode: the vertical displacement (cm) of solver member `asta` in
+// combination `comb` (from 1) of check type `tipo`, coefficients of element
+// group `gruppo`: the mean of its two ends' z translations, each seismic
+// term of the combination with the sign that adds to the magnitude.
+double getPz(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta, int tipo, int comb,
+             int gruppo = 4);
+struct TElemsAsteVerif;
+struct TTipoVerificaInviluppo;
+// The 50 vertical displacements of a chain for the deflection check, one per
+// force column: each combination of each listed check type in turn
+// (envelope mode), or each of the solver's actions 1..`numAzioni` of check
+// type `tipo` (action mode).
+std::array<float, MaxColonneForze> SpostamentiVerticaliInviluppo(corlin::TPreparaDatiInviluppo& inv,
+                                                                 corlin::TDatiCalcoloSEF& calc,
+                                                                 const TElemsAsteVerif& el,
+                                                                 const std::vector<TTipoVerificaInviluppo>& tipi,
+                                                                 int gruppo = 4);
+std::array<float, MaxColonneForze> SpostamentiVerticaliAzioni(corlin::TDatiCalcoloSEF& calc, const TElemsAsteVerif& el,
+                                                              int numAzioni, int tipo = 0);
 
 // Deflection data of the steel check: beams take their limits and
 // counter-camber from the steel-beam preferences, columns none.
@@ -428,6 +447,10 @@ TForzeColonneAsta ForzeInviluppiComb(corlin::TPreparaDatiInviluppo& inv, const s
                                      int gruppo = 4);
 // Number of solver members meeting at a node.
 int CercaAsteNodo(const corlin::TSefInput& sef, int nodo);
+// Restraint flags (ux uy uz rx ry rz, 1 restrained) of solver node `nodo`
+// as the end of solver member `asta` that a chain end stands on. A node
+// that is not an end of the member is a range error.
+std::array<uint8_t, 6> GeneraVincoliNodoAsta(const corlin::TSefInput& sef, int nodo, int asta);
 // One force state of the member check from a diagram entry (the six
 // components c1..c6 in the order c1, c6, c4, c3/100, c5/100, c2/100).
 quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9>>& diagrammi);

@@ -85,6 +85,19 @@ int CercaAsteNodo(const corlin::TSefInput& sef, int nodo)
     return n;
 }
 
+std::array<uint8_t, 6> GeneraVincoliNodoAsta(const corlin::TSefInput& sef, int nodo, int asta)
+{
+    const auto& a = AstaSef(sef, asta);
+    if (nodo != a.NodoI && nodo != a.NodoJ)
+        throw vantor::ERangeError("il nodo " + std::to_string(nodo) + " non è un estremo dell'asta " +
+                                  std::to_string(asta));
+    std::array<uint8_t, 6> v{};
+    const auto& n = NodoSef(sef, nodo);
+    for (std::size_t k = 0; k < 6; ++k)
+        v[k] = n.Vincoli[k] != 0 ? 1 : 0;
+    return v;
+}
+
 quarnet::TQORVA_StatiSez StatiDaDiagrammi(const std::vector<std::array<double, 9>>& d)
 {
     ControllaColonne(static_cast<int>(d.size()));
@@ -111,8 +124,7 @@ void AggiungiSezioneVerificaAsta(const corlin::TSefInput& sef, const TForzeColon
         if (vincoliCatena >= 0)
             q.Vincoli.fill(static_cast<uint8_t>(vincoliCatena));
         else
-            for (std::size_t k = 0; k < 6; ++k)
-                q.Vincoli[k] = NodoSef(sef, nodo).Vincoli[k] != 0 ? 1 : 0;
+            q.Vincoli = GeneraVincoliNodoAsta(sef, nodo, astaSef);
     }
     q.Giunto = tipoEstremo == 1 && CercaAsteNodo(sef, nodo) > 2;
     const auto d = forze(astaSef, ascissaLocaleCm);

@@ -8,7 +8,10 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace checkdata {
 
@@ -36,6 +39,101 @@ std::array<float, MaxColonneForze> SpostamentiVerticaliCatena(const std::vector<
 }
 
 double SpostamentoMedioMembro(double uzNodo1, double uzNodo2) { return (uzNodo1 + uzNodo2) / 2.0; }
+
+namespace {
+
+const corlin::TSefAsta& AstaSefSpostamenti(const corlin::TSefInput& sef, int asta)
+{
+    if (asta < 1 || asta > sef.NumAste || static_cast<std::size_t>(asta) >= sef.Aste.size())
+        vantor::LanciaRangeError(asta, 1, sef.NumAste);
+    return sef.Aste[static_cast<std::size_t>(asta)];
+}
+
+// Seismic load conditions enter the combinations with either sign.
+bool CondizioneSismicaSpostamenti(uint8_t tipo) { return tipo >= 4 && tipo <= 8; }
+
+double UzMedioCondizione(corlin::TDatiCalcoloSEF& calc, const corlin::TSefAsta& a, int condizione, int tipo)
+{
+    const auto t = static_cast<corlin::TTipoVerifica>(tipo);
+    return SpostamentoMedioMembro(calc.GetCinNodo(a.NodoI, condizione, t)[2], calc.GetCinNodo(a.NodoJ, condizione, t)[2]);
+}
+
+// The chain's members: those without a solver number contribute 0.
+std::vector<TSpostamentiMembro> MembriCatena(const TElemsAsteVerif& el)
+{
+    if (el.Num < 0 || el.IndSef.size() < static_cast<std::size_t>(el.Num))
+        throw vantor::ERangeError("catena di aste incompleta");
+    std::vector<TSpostamentiMembro> m(static_cast<std::size_t>(el.Num));
+    for (std::size_t i = 0; i < m.size(); ++i)
+        m[i].ConNumeroSolver = el.IndSef[i] > 0;
+    return m;
+}
+
+} // namespace
+
+double getPz(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta, int tipo, int comb,
+             int gruppo)
+{
+    if (tipo < 0 || tipo >= corlin::NumTipiVerifica)
+        vantor::LanciaRangeError(tipo, 0, corlin::NumTipiVerifica - 1);
+    if (gruppo < 0 || gruppo >= corlin::NumTipiElementoInviluppo)
+        vantor::LanciaRangeError(gruppo, 0, corlin::NumTipiElementoInviluppo - 1);
+    const corlin::TSefInput* sef = calc.GetPSefInput();
+    if (sef == nullptr)
+        throw vantor::EMovra("Spostamenti dell'asta: calcolo non disponibile");
+    const auto& a = AstaSefSpostamenti(*sef, asta);
+    corlin::TDatiInviluppo def;
+    inv.getDatiInviluppoCombSingola(static_cast<corlin::TTipoVerifica>(tipo), comb, def);
+    double statico = 0, sismico = 0;
+    for (std::size_t r = 1; r < def.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+        const int c = def.PosAzioni[r];
+        if (c < 1 || c > sef->NumAzioni())
+            continue;
+        const double k = def.C(gruppo, static_cast<int>(r), 0);
+        if (k == 0)
+            continue;
+        const double u = k * UzMedioCondizione(calc, a, c, tipo);
+        if (CondizioneSismicaSpostamenti(sef->Azioni[static_cast<std::size_t>(c)].Tipo))
+            sismico += std::abs(u);
+        else
+            statico += u;
+    }
+    return statico + (statico < 0 ? -sismico : sismico);
+}
+
+std::array<float, MaxColonneForze> SpostamentiVerticaliInviluppo(corlin::TPreparaDatiInviluppo& inv,
+                                                                 corlin::TDatiCalcoloSEF& calc,
+                                                                 const TElemsAsteVerif& el,
+                                                                 const std::vector<TTipoVerificaInviluppo>& tipi,
+                                                                 int gruppo)
+{
+    auto membri = MembriCatena(el);
+    int colonne = 0;
+    for (const auto& t : tipi)
+        for (int k = 1; k <= t.NumCombinazioni && colonne < MaxColonneForze; ++k, ++colonne)
+            for (std::size_t i = 0; i < membri.size(); ++i)
+                membri[i].Valori.push_back(membri[i].ConNumeroSolver
+                                               ? getPz(inv, calc, el.IndSef[i], t.TipoVerifica, k, gruppo)
+                                               : 0.0);
+    return SpostamentiVerticaliCatena(membri, colonne);
+}
+
+std::array<float, MaxColonneForze> SpostamentiVerticaliAzioni(corlin::TDatiCalcoloSEF& calc, const TElemsAsteVerif& el,
+                                                              int numAzioni, int tipo)
+{
+    if (numAzioni < 0 || numAzioni > MaxColonneForze)
+        vantor::LanciaRangeError(numAzioni, 0, MaxColonneForze);
+    const corlin::TSefInput* sef = calc.GetPSefInput();
+    if (sef == nullptr)
+        throw vantor::EMovra("Spostamenti dell'asta: calcolo non disponibile");
+    auto membri = MembriCatena(el);
+    for (std::size_t i = 0; i < membri.size(); ++i)
+        for (int c = 1; c <= numAzioni; ++c)
+            membri[i].Valori.push_back(
+                membri[i].ConNumeroSolver ? UzMedioCondizione(calc, AstaSefSpostamenti(*sef, el.IndSef[i]), c, tipo)
+                                          : 0.0);
+    return SpostamentiVerticaliCatena(membri, numAzioni);
+}
 
 TPontar_DeFo DatiDeformabilitaAcciaio(bool colonna, const TPreferenzeVerifiche_Slu_TraveMe& trave,
                                       const std::array<float, MaxColonneForze>& spostamenti)

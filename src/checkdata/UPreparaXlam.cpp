@@ -13,9 +13,9 @@
 
 namespace checkdata {
 
-TBordoXlam BordoDaPoligono(const std::vector<TPuntoPiano>& p)
+TBordo BordoDaPoligono(const std::vector<TPuntoPiano>& p)
 {
-    TBordoXlam b;
+    TBordo b;
     b.Nodi = p;
     const int n = static_cast<int>(p.size());
     for (int i = 0; i < n; ++i)
@@ -23,7 +23,7 @@ TBordoXlam BordoDaPoligono(const std::vector<TPuntoPiano>& p)
     return b;
 }
 
-TBordoXlam ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, double& minY)
+TBordo ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, double& minY)
 {
     if (piano.size() > 1001)
         vantor::LanciaRangeError(static_cast<long long>(piano.size()), 0, 1001);

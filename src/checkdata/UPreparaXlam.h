@@ -31,14 +31,14 @@ struct TLato {
     std::array<int, 2> Connettivita{};
     std::array<uint8_t, 6> Vincoli{};
 };
-struct TBordoXlam {
+struct TBordo {
     std::vector<TPuntoPiano> Nodi;
     std::vector<TLato> Lati;
 };
-TBordoXlam BordoDaPoligono(const std::vector<TPuntoPiano>& p);
+TBordo BordoDaPoligono(const std::vector<TPuntoPiano>& p);
 // Outline in the panel's plane: at most 1,001 points, moved by (minX, minY)
 // and with points closer than 1 merged. Returns minX and minY used.
-TBordoXlam ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, double& minY);
+TBordo ContornoPannello(const std::vector<TPuntoPiano>& piano, double& minX, double& minY);
 
 // Check kinds of the panel checks.
 std::vector<int> TipiVerificaXlam(int codiceNorma, bool sldResistenza, bool resR, bool defR, bool resF, bool defF,

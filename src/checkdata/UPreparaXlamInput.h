@@ -32,8 +32,8 @@ struct TXelpa_Lamina {
 };
 
 struct TGeometriaXlam {
-    TBordoXlam ContornoEsterno;
-    std::vector<TBordoXlam> Fori;
+    TBordo ContornoEsterno;
+    std::vector<TBordo> Fori;
 };
 
 // The input that the panel check `TXelpa_Verifiche` of the cross-laminated

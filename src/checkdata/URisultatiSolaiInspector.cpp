@@ -29,18 +29,6 @@ std::string TestoInt(int v)
     return b;
 }
 
-// Decimals a "%w.df" format shows.
-int Decimali(const std::string& formato)
-{
-    const auto p = formato.find('.');
-    if (p == std::string::npos)
-        return 6;
-    int d = 0;
-    for (std::size_t i = p + 1; i < formato.size() && std::isdigit(static_cast<unsigned char>(formato[i])); ++i)
-        d = d * 10 + (formato[i] - '0');
-    return std::min(d, 9);
-}
-
 struct Stato {
     TNextInspector& ins;
     int a;
@@ -89,77 +77,30 @@ void RigheDeformabilita(Stato& s, TNxPropertyItem* g, const quarnet::Tpdl_RisVer
 
 } // namespace
 
-TNxPropertyItem* TNxPropertyItem::Figlio(const std::string& caption) const
+TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyItem* padre,
+                                              const quarnet::Tbrask_RisVerAstaSteel& r)
 {
-    for (const auto& f : Figli)
-        if (f->Caption == caption)
-            return f.get();
-    return nullptr;
+    const auto& o = r.Output;
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), {}, o.Superata() ? 0 : 1);
+    AggiungiVoce(ins, a, "Classe della sezione", std::to_string(o.ClasseSezione()));
+    if (o.ResistenzaEseguita())
+        AggiungiVoce(ins, a, "Rapporto resistenza", Testo(FmtCoef, o.RapportoResistenza()));
+    if (o.StabilitaEseguita())
+        AggiungiVoce(ins, a, "Rapporto stabilità", Testo(FmtCoef, o.RapportoStabilita()));
+    if (o.DeformabilitaEseguita())
+        AggiungiVoce(ins, a, "Rapporto deformabilità", Testo(FmtCoef, o.RapportoDeformabilita()));
+    AggiungiVoce(ins, a, "Verifiche non soddisfatte", std::to_string(o.NumVerificheFallite()));
+    return a;
 }
 
-TNxPropertyItem* AggiungiVoce(TNextInspector& ins, TNxPropertyItem* padre, const std::string& caption,
-                              const std::string& valore, int esito)
+TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyItem* padre,
+                                              const quarnet::Tbrask_RisVerAstaWood& r)
 {
-    auto& p = padre != nullptr ? *padre : ins.Radice;
-    auto v = std::make_unique<TNxPropertyItem>();
-    v->Caption = caption;
-    v->Valore = valore;
-    v->Esito = esito;
-    p.Figli.push_back(std::move(v));
-    return p.Figli.back().get();
-}
-
-bool EsitoCoefSic(const std::string& formato, const std::string& relazione, double limite, double coef)
-{
-    const double k = std::pow(10.0, Decimali(formato));
-    const double c = std::round(coef * k) / k;
-    if (relazione == ">")
-        return c > limite;
-    if (relazione == ">=")
-        return c >= limite;
-    throw vantor::ESituazioneNonPrevista("relazione \"" + relazione + "\"");
-}
-
-TNxPropertyItem* AggiungiVoceCoefSic(TNextInspector& ins, TNxPropertyItem* padre, const std::string& caption,
-                                     double coef, const std::string& relazione, const std::string& formato)
-{
-    auto* v = AggiungiVoce(ins, padre, caption, Testo(formato.c_str(), coef),
-                           EsitoCoefSic(formato, relazione, 1, coef) ? 0 : 1);
-    v->ConCoef = true;
-    v->Coef = coef;
-    v->Relazione = relazione;
-    v->Formato = formato;
-    return v;
-}
-
-void CercaCoefMinNeiFigli(TNxPropertyItem& g)
-{
-    const TNxPropertyItem* min = nullptr;
-    for (const auto& f : g.Figli) {
-        const TNxPropertyItem* c = f.get();
-        if (!c->ConCoef)
-            continue;
-        if (min == nullptr || c->Coef < min->Coef)
-            min = c;
-    }
-    if (min == nullptr)
-        return;
-    g.ConCoef = true;
-    g.Coef = min->Coef;
-    g.Relazione = min->Relazione;
-    g.Formato = min->Formato;
-    g.Valore = min->Valore;
-}
-
-void CercaImageIndexNeiFigli(TNxPropertyItem& g)
-{
-    for (const auto& f : g.Figli) {
-        CercaImageIndexNeiFigli(*f);
-        if (f->Esito == 1)
-            g.Esito = 1;
-        else if (f->Esito == 0 && g.Esito != 1)
-            g.Esito = 0;
-    }
+    // The floor's own outcome byte decides, as for the span outcomes.
+    auto* a = AggiungiVoce(ins, padre, "Asta " + std::to_string(r.NumAsta), {}, r.Esito == 1 ? 0 : 1);
+    AggiungiVoce(ins, a, "Verifica completata", r.Risultati.Completata() ? "Sì" : "No");
+    AggiungiVoce(ins, a, "Esito", std::to_string(r.Risultati.Esito()));
+    return a;
 }
 
 void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorSolaio& d)
@@ -317,13 +258,10 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         auto* secco = slv;
         if (d.CodiceTipoSolaio == 11)
             secco = AggiungiVoce(ins, slv, "Solaio legno");
-        if (d.RisAcciaio != nullptr && !d.RisAcciaio->empty()) {
-            const auto& r = vantor::At(*d.RisAcciaio, a);
-            AggiungiVoce(ins, secco, "Asta " + std::to_string(r.NumAsta), {}, r.Output.Superata() ? 0 : 1);
-        } else if (d.RisLegno != nullptr && !d.RisLegno->empty()) {
-            const auto& r = vantor::At(*d.RisLegno, a);
-            AggiungiVoce(ins, secco, "Asta " + std::to_string(r.NumAsta), {}, r.Esito == 1 ? 0 : 1);
-        }
+        if (d.RisAcciaio != nullptr && !d.RisAcciaio->empty())
+            VisualizzaRisultatiVerifiche(ins, secco, vantor::At(*d.RisAcciaio, a));
+        else if (d.RisLegno != nullptr && !d.RisLegno->empty())
+            VisualizzaRisultatiVerifiche(ins, secco, vantor::At(*d.RisLegno, a));
         if (d.CodiceTipoSolaio == 11) {
             auto* rin = AggiungiVoce(ins, slv, "Rinforzo CA");
             AggiungiRigheResistenzaNM(rin);

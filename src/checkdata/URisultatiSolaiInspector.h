@@ -9,42 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/Nxinspector_utility.h"
 #include "platform/quarnet/Pdl_tipi.h"
 
 namespace checkdata {
-
-// One row of the inspector.
-struct TNxPropertyItem {
-    std::string Caption, Valore;
-    int Esito = -1;         // image index: 0 passed, 1 failed, -1 none
-    bool Espanso = false;
-    bool ConCoef = false;   // a safety-factor row
-    double Coef = 0;
-    std::string Relazione, Formato;
-    std::vector<std::unique_ptr<TNxPropertyItem>> Figli;
-    TNxPropertyItem* Figlio(const std::string& caption) const;
-};
-
-// The inspector's rows (the roots).
-struct TNextInspector {
-    TNxPropertyItem Radice;
-    void Clear() { Radice = TNxPropertyItem{}; }
-};
-
-// Helpers of the inspector. `padre` null: a root row.
-TNxPropertyItem* AggiungiVoce(TNextInspector& ins, TNxPropertyItem* padre, const std::string& caption,
-                              const std::string& valore = {}, int esito = -1);
-// A safety-factor row: its value is the factor in `formato`, marked passed
-// when the factor, as shown, stands in `relazione` (">" or ">=") to 1.
-TNxPropertyItem* AggiungiVoceCoefSic(TNextInspector& ins, TNxPropertyItem* padre, const std::string& caption,
-                                     double coef, const std::string& relazione, const std::string& formato);
-// The factor rounded as `formato` shows it, compared with the limit.
-bool EsitoCoefSic(const std::string& formato, const std::string& relazione, double limite, double coef);
-// The group shows the smallest safety factor of its rows (nothing when it
-// has none).
-void CercaCoefMinNeiFigli(TNxPropertyItem& gruppo);
-// The group is failed when a row below it is, passed when one is passed.
-void CercaImageIndexNeiFigli(TNxPropertyItem& gruppo);
 
 // The floor model as the tree needs it, and the timber-concrete entries of
 // a composite timber floor (kind 13) at time zero and at infinite time: five
@@ -63,5 +31,15 @@ struct TDatiInspectorSolaio {
     const quarnet::Tpdl_Dati_Output_ProgTCont* Output = nullptr;
 };
 void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorSolaio& d);
+
+// The dry-floor check results of one member under `padre`: a row "Asta n"
+// marked passed or failed, with the checks that ran below it. Steel: the
+// section class and the ratios of the resistance, stability and deflection
+// checks, and the number of failed checks; timber: whether the check
+// completed, and its outcome word.
+TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyItem* padre,
+                                              const quarnet::Tbrask_RisVerAstaSteel& r);
+TNxPropertyItem* VisualizzaRisultatiVerifiche(TNextInspector& ins, TNxPropertyItem* padre,
+                                              const quarnet::Tbrask_RisVerAstaWood& r);
 
 } // namespace checkdata

@@ -11,6 +11,8 @@
 
 namespace vantor2 {
 struct TMaterCls;
+struct TMaterGenerico;
+class TEditorMaterialiDialog;
 }
 
 namespace checkdata {
@@ -166,6 +168,14 @@ struct TDatiNastriCAM {
     double fc = 0, ecu = 0, fBarre = 0, fyAcciaio = 0, f2Acciaio = 0;
     bool Confinamento = false;
 };
+// An entry of the model's structural-steel table (yield strength `fk`, the
+// second strength value `fk2`, daN/cm²).
+using TMaterAcciaioCarp = vantor2::TMaterGenerico;
+// Structural steel n of the model's materials; n outside 1..10 is a range
+// error.
+const TMaterAcciaioCarp& MaterAcciaioCarp(const vantor2::TEditorMaterialiDialog& ed, int n);
+// The strap steel's strengths into the strap data.
+void AcciaioNastriCAM(const TMaterAcciaioCarp& a, TDatiNastriCAM& d);
 // Beam with straps (kind 5) at P (%): `luce`, `conIn`, `conFi` the span and
 // its support widths (cm); `dissipatori` the device values of bytes 13..16
 // of the record (start two, end two) from the strap-dissipator table.

@@ -7,6 +7,7 @@
 
 #include "checkdata/USezioniRinforzate.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace checkdata {
 
@@ -206,6 +207,17 @@ void CalcolaSezioneRinforzataPilastroNastri(const TRinforzoAsta& r, double P, co
     AggiungiBarreEquivalentiRinforzoSemplice(r.Byte(zona + 35) != 0, barre, out.Somma, r.Intero(zona + 40),
                                              r.Intero(zona + 36), d.fBarre, d.fyAcciaio / d.f2Acciaio, false,
                                              sez.h(), sez.b(), 1.0, spigoloS / 10.0, spigoloL);
+}
+
+const TMaterAcciaioCarp& MaterAcciaioCarp(const vantor2::TEditorMaterialiDialog& ed, int n)
+{
+    return ed.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n);
+}
+
+void AcciaioNastriCAM(const TMaterAcciaioCarp& a, TDatiNastriCAM& d)
+{
+    d.fyAcciaio = a.fk;
+    d.f2Acciaio = a.fk2;
 }
 
 } // namespace checkdata

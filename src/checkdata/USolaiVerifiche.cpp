@@ -12,7 +12,7 @@ using vantor::TFlusso;
 using vantor::TFlussoFile;
 using vantor::TFlussoMemoria;
 
-bool TipoSolaioASecco(uint8_t tipoSolaio)
+bool TipoSolaioASecco(TSolaiTipi tipoSolaio)
 {
     return tipoSolaio == 5 || tipoSolaio == 8 || tipoSolaio == 10 || tipoSolaio == 11;
 }

@@ -27,6 +27,7 @@
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
+struct TDatiInviluppo;
 }
 namespace nubrel {
 class TInputMovra;
@@ -36,8 +37,13 @@ namespace checkdata {
 
 struct TPreferenzeVerifiche;
 
-// Floor kinds whose floors are dry (not cast concrete).
-bool TipoSolaioASecco(uint8_t tipoSolaio);
+// Floor kind of a floor type (the kind byte of the model's floor-type table):
+// 2 profiled sheet with concrete, 5 profiled sheet on steel beams, 6 and 7
+// cast floors, 8 steel beams, 10 timber, 11 steel beams with planking, 13
+// timber-concrete composite.
+using TSolaiTipi = uint8_t;
+// Floor kinds whose floors are dry (not cast concrete): 5, 8, 10 and 11.
+bool TipoSolaioASecco(TSolaiTipi tipoSolaio);
 
 // Check record of the slab-strip calculator (one span), and the block of 30
 // of them that a classic calculation stores.
@@ -107,7 +113,7 @@ struct TSolaiTraveContinua {
     float Htravetto = 0;
     int32_t NumSchema = 0;
     int64_t IndStream = -1;
-    uint8_t TipoSolaio = 0;
+    TSolaiTipi TipoSolaio = 0;
     bool SolaioInAcciaio = false;
     uint8_t NumTipoConsol = 0;
     bool PresFerri = false, Esistente = false;
@@ -152,7 +158,7 @@ struct TBalcone {
     uint8_t EsitoVerifica = 0;
     float H = 0;
     int64_t IndStream = -1;
-    uint8_t TipoSolaio = 0;
+    TSolaiTipi TipoSolaio = 0;
     bool SolaioInAcciaio = false;
 
     template <class M>
@@ -255,6 +261,11 @@ struct TGRUFO_Solaio {
     std::string NomeProfilo;                // steel profile, at most 30 characters
     bool ConsolidamentoPresente = false;
     bool ConsolidamentoTipo22 = false;
+    // Kinds 2 and 5: the profiled sheet's outline (at most 176 points), and
+    // the code with which the section routines place the steel profile
+    // (23 on a profiled sheet, 24 side by side, 0 alone).
+    std::vector<vantor::TPointS> Lamiera;
+    int32_t CodicePosizioneProfilo = 0;
     bool operator==(const TGRUFO_Solaio&) const = default;
 };
 
@@ -292,6 +303,13 @@ struct TDatiCombinazioniSolaio {
     std::array<TTipo, 10> Tipi;
 };
 
+// Extent of the floor beam (mm): abscissae along the strip, elevations.
+struct TIngombroSolaio {
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    bool operator==(const TIngombroSolaio&) const = default;
+};
+constexpr std::size_t MaxPuntiLamiera = 176;
+
 // The floor model as the check fills it (the floor module implements it).
 class Tpdl_class : public ITpdl_class {
 public:
@@ -309,6 +327,20 @@ public:
     virtual int GetNumAzioniFisse(int fase, int tipoVerifica) const = 0;
     virtual int GetNumCombinazioniFisse(int fase, int tipoVerifica) const = 0;
     virtual TDatiCombinazioniSolaio GetDatiCombinazioni(int fase) const = 0;
+    // Position of node `nodo` (mm): abscissa along the strip, elevation.
+    virtual std::array<double, 2> GetPt(int nodo) const = 0;
+    // The model's added loads, as SetCarichi_Agg left them.
+    virtual std::vector<TPdl_Carichi_Agg> Carichi_Agg() const = 0;
+
+    // What the dry-floor check asks of the model besides the counts above.
+    // Names of the fixed actions of a phase and check type, one per action.
+    virtual std::vector<std::string> GetNomiAzioniFisse(int fase, int tipoVerifica) const = 0;
+    // Their numbers: 1 .. GetNumAzioniFisse.
+    virtual std::vector<int> GetListaAzioniFisse(int fase, int tipoVerifica) const;
+    // The members of the floor beam as node pairs: each node to the next.
+    virtual std::vector<std::array<int, 2>> GetIncidenzeAste() const;
+    // The extent of the nodes; all zero for a model without nodes.
+    virtual TIngombroSolaio CalcolaIngombro() const;
 };
 
 // Calculation, checks and windows of the floor module.
@@ -330,6 +362,15 @@ public:
     virtual void EseguiVerifica(Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1, corlin::TPreparaDatiInviluppo* inv2,
                                 quarnet::Tpdl_Dati_Output_ProgTCont& out) = 0;
     virtual int Showmodal(const std::string& titolo) = 0;
+
+    // The section routines of the floor record, by floor kind: the outline
+    // of the floor type's profiled sheet (kinds 2 and 5), the properties of
+    // the section built on it (`valore` the module's fixed 2500), and the
+    // timber section of kind 10. The defaults add nothing: the module then
+    // works from the floor type's dimensions, which the record carries.
+    virtual std::vector<vantor::TPointS> Verx_LamGrecata(const nubrel::TSolaio& tipo);
+    virtual void Ombrik_Solaio(TGRUFO_Solaio& s, float valore);
+    virtual void Riempe_SezOmbrik_Wood(const nubrel::TSolaio& tipo, TGRUFO_Solaio& s);
 };
 
 // Floor-module action kind of a model action kind: 1..5 -> 0, 5, 1, 2, 4,
@@ -357,8 +398,18 @@ void CarichiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, TPDL_Dat
 void NodiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, Tpdl_class& m);
 // The envelope definitions of one phase of the floor model for the listed
 // check types, handed to `inv` with the calculation data.
+// The coefficients of one check type of a phase into an envelope definition:
+// actions 1..`numAzioni` (rows) by `numComb` combinations, the same for every
+// element group of the floor.
+void ConvertiDatiCombSingola(const TDatiCombinazioniSolaio::TTipo& dati, int numAzioni, int numComb,
+                             corlin::TDatiInviluppo& d);
 void PreparaInviluppiSolaio(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calcolo, int fase,
                             int numCombAgg, const std::vector<int>& tipiVerifica, const Tpdl_class& m);
+
+// The last step of the check: the outcome into the current record, and the
+// floor module's state appended to its blob (the record's IndStream moves).
+void MemorizzaRisultatiSolaio(bool striscia, TSolaiTraveContinua* stc, TBalcone* bal, uint8_t esito,
+                              const Tpdl_class& m, const TSolaioMemorizzato& dati);
 
 // The floor-module check of the current strip (`striscia`) or balcony: the
 // floor model from the model and `g`, calculation, checks, outcomes, and

@@ -44,6 +44,44 @@ void RimuoviFile(const std::filesystem::path& p)
 
 } // namespace
 
+std::vector<int> Tpdl_class::GetListaAzioniFisse(int fase, int tipoVerifica) const
+{
+    const int n = GetNumAzioniFisse(fase, tipoVerifica);
+    std::vector<int> l;
+    for (int i = 1; i <= n; ++i)
+        l.push_back(i);
+    return l;
+}
+
+std::vector<std::array<int, 2>> Tpdl_class::GetIncidenzeAste() const
+{
+    std::vector<std::array<int, 2>> v;
+    for (int i = 0; i + 1 < NumNodi(); ++i)
+        v.push_back({i, i + 1});
+    return v;
+}
+
+TIngombroSolaio Tpdl_class::CalcolaIngombro() const
+{
+    TIngombroSolaio r;
+    for (int i = 0; i < NumNodi(); ++i) {
+        const auto p = GetPt(i);
+        if (i == 0) {
+            r = {p[0], p[1], p[0], p[1]};
+            continue;
+        }
+        r.XMin = std::min(r.XMin, p[0]);
+        r.YMin = std::min(r.YMin, p[1]);
+        r.XMax = std::max(r.XMax, p[0]);
+        r.YMax = std::max(r.YMax, p[1]);
+    }
+    return r;
+}
+
+std::vector<vantor::TPointS> IModuloSolai::Verx_LamGrecata(const nubrel::TSolaio&) { return {}; }
+void IModuloSolai::Ombrik_Solaio(TGRUFO_Solaio&, float) {}
+void IModuloSolai::Riempe_SezOmbrik_Wood(const nubrel::TSolaio&, TGRUFO_Solaio&) {}
+
 uint8_t ConvertiTipoAzioneUtente(int tipo)
 {
     static constexpr uint8_t codici[5] = {0, 5, 1, 2, 4};
@@ -176,6 +214,28 @@ void NodiSolaioDaAppoggi(const nubrel::TSolaiATrCont& g, bool secco, Tpdl_class&
     }
 }
 
+void ConvertiDatiCombSingola(const TDatiCombinazioniSolaio::TTipo& dati, int numAzioni, int numComb,
+                             corlin::TDatiInviluppo& d)
+{
+    // One set of coefficients for every element group of the floor.
+    for (std::size_t a = 0; a < dati.Coeff.size() && static_cast<int>(a) < numAzioni; ++a)
+        for (std::size_t c = 0; c < dati.Coeff[a].size() && static_cast<int>(c) < numComb; ++c)
+            for (int gr = 0; gr < corlin::NumTipiElementoInviluppo; ++gr)
+                d.C(gr, static_cast<int>(a) + 1, static_cast<int>(c)) = dati.Coeff[a][c];
+}
+
+void MemorizzaRisultatiSolaio(bool striscia, TSolaiTraveContinua* stc, TBalcone* bal, uint8_t esito,
+                              const Tpdl_class& m, const TSolaioMemorizzato& dati)
+{
+    if (striscia) {
+        stc->EsitoVerifica = esito;
+        stc->Set_Risultati_Pendrel(m, dati);
+    } else {
+        bal->EsitoVerifica = esito;
+        bal->Set_Risultati_Pendrel(m, dati);
+    }
+}
+
 void PreparaInviluppiSolaio(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calcolo, int fase,
                             int numCombAgg, const std::vector<int>& tipiVerifica, const Tpdl_class& m)
 {
@@ -196,11 +256,7 @@ void PreparaInviluppiSolaio(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCal
         d.NumComb = m.GetNumCombinazioniFisse(fase, t) + dt.NumUtente;
         if (d.NumComb < 0 || d.NumComb > corlin::MaxCombinazioni)
             vantor::LanciaRangeError(d.NumComb, 0, corlin::MaxCombinazioni);
-        // One set of coefficients for every element group of the floor.
-        for (std::size_t a = 0; a < dt.Coeff.size() && static_cast<int>(a) < n; ++a)
-            for (std::size_t c = 0; c < dt.Coeff[a].size() && static_cast<int>(c) < d.NumComb; ++c)
-                for (int gr = 0; gr < corlin::NumTipiElementoInviluppo; ++gr)
-                    d.C(gr, static_cast<int>(a) + 1, static_cast<int>(c)) = dt.Coeff[a][c];
+        ConvertiDatiCombSingola(dt, n, d.NumComb, d);
     }
     inv.inizializza(*vet, &calcolo);
 }
@@ -282,6 +338,19 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     s.Secco = secco;
     CodiceSolaioModulo(tipoSolaio, s.CodiceTipo, s.Numero);
     s.Tipologia = tipo.Solaio;
+    switch (tipoSolaio) {
+    case 2:
+    case 5:
+        s.Lamiera = modulo.Verx_LamGrecata(tipo.Solaio);
+        if (s.Lamiera.size() > MaxPuntiLamiera)
+            vantor::LanciaRangeError(static_cast<long long>(s.Lamiera.size()), 0, MaxPuntiLamiera);
+        s.CodicePosizioneProfilo = 23;
+        modulo.Ombrik_Solaio(s, 2500);
+        break;
+    case 8: s.CodicePosizioneProfilo = 24; break;
+    case 10: modulo.Riempe_SezOmbrik_Wood(tipo.Solaio, s); break;
+    default: break;
+    }
     if (tipoSolaio == 10)
         s.Larghezza = tipo.Solaio.LarghezzaTravetto;
     else if (tipoSolaio == 6 || tipoSolaio == 7 || tipoSolaio == 8 || tipoSolaio == 11 || tipoSolaio == 13)
@@ -384,13 +453,7 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     }
     // Store.
     const uint8_t esito = calcolato ? EsitoElementoSolaio(esitoSecco, esitoModulo) : static_cast<uint8_t>(EV_KO);
-    if (striscia) {
-        stc->EsitoVerifica = esito;
-        stc->Set_Risultati_Pendrel(*m, dati);
-    } else {
-        bal->EsitoVerifica = esito;
-        bal->Set_Risultati_Pendrel(*m, dati);
-    }
+    MemorizzaRisultatiSolaio(striscia, stc, bal, esito, *m, dati);
     m->ClearAll();
 }
 

@@ -81,6 +81,13 @@ public:
         }
         return d;
     }
+    std::array<double, 2> GetPt(int n) const override
+    {
+        const auto& p = nodi.at(static_cast<std::size_t>(n));
+        return {p.x, p.y};
+    }
+    std::vector<TPdl_Carichi_Agg> Carichi_Agg() const override { return carichi; }
+    std::vector<std::string> GetNomiAzioniFisse(int, int) const override { return {"G1", "G2", "Q"}; }
 };
 
 class ModuloFinto : public IModuloSolai {
@@ -126,6 +133,19 @@ public:
         titolo = t;
         return risultatoFinestra;
     }
+    // Which section routine ran, and with what.
+    std::vector<std::string> sezioni;
+    std::vector<vantor::TPointS> lamiera;
+    std::vector<vantor::TPointS> Verx_LamGrecata(const nubrel::TSolaio&) override
+    {
+        sezioni.push_back("lamiera");
+        return lamiera;
+    }
+    void Ombrik_Solaio(TGRUFO_Solaio& s, float v) override
+    {
+        sezioni.push_back("ombrik " + std::to_string(static_cast<int>(v)) + " " + std::to_string(s.Lamiera.size()));
+    }
+    void Riempe_SezOmbrik_Wood(const nubrel::TSolaio&, TGRUFO_Solaio&) override { sezioni.push_back("legno"); }
 };
 
 nubrel::TSolaiATrCont Striscia(int n, bool sbalzoSx, bool sbalzoDx)
@@ -167,6 +187,39 @@ TEST(CalcoloSolaio, CodiciEAzioni)
     const uint8_t attesi[] = {14, 0, 5, 1, 2, 4, 14};
     for (int t = 0; t <= 6; ++t)
         EXPECT_EQ(ConvertiTipoAzioneUtente(t), attesi[t]) << t;
+}
+
+TEST(CalcoloSolaio, RichiesteDelModelloPerLaVerificaASecco)
+{
+    ModelloFinto m;
+    EXPECT_TRUE(m.GetIncidenzeAste().empty());
+    EXPECT_EQ(m.CalcolaIngombro(), TIngombroSolaio{});
+    NodiSolaioDaAppoggi(Striscia(3, true, true), true, m);
+    // Nodes at 0, 1200, 5200 (10 cm up), 9200 and 10700 mm: four members.
+    EXPECT_EQ(m.GetIncidenzeAste(), (std::vector<std::array<int, 2>>{{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+    const auto i = m.CalcolaIngombro();
+    EXPECT_NEAR(i.XMin, 0, 1e-9);
+    EXPECT_NEAR(i.XMax, 10700, 1e-3);
+    EXPECT_NEAR(i.YMin, 0, 1e-9);
+    EXPECT_NEAR(i.YMax, 100, 1e-3);
+    EXPECT_EQ(m.GetListaAzioniFisse(0, 0), (std::vector<int>{1, 2}));
+    EXPECT_EQ(m.GetListaAzioniFisse(0, 4), (std::vector<int>{1}));
+}
+
+TEST(CalcoloSolaio, CoefficientiDelleCombinazioni)
+{
+    TDatiCombinazioniSolaio::TTipo t;
+    t.Coeff = {{1.3f, 1.0f, 9}, {1.5f, 0.0f, 9}, {7, 7, 7}};
+    corlin::TDatiInviluppo d;
+    // Two actions by two combinations: the third row and column stay out.
+    ConvertiDatiCombSingola(t, 2, 2, d);
+    for (int gr : {0, corlin::NumTipiElementoInviluppo - 1}) {
+        EXPECT_EQ(d.C(gr, 1, 0), 1.3f);
+        EXPECT_EQ(d.C(gr, 1, 1), 1.0f);
+        EXPECT_EQ(d.C(gr, 2, 0), 1.5f);
+        EXPECT_EQ(d.C(gr, 1, 2), 0.0f);
+        EXPECT_EQ(d.C(gr, 3, 0), 0.0f);
+    }
 }
 
 TEST(CalcoloSolaio, CarichiDagliAppoggi)
@@ -251,6 +304,8 @@ protected:
         dg.TipiSolaio = {t};
         t.Solaio.Tipo = 8;
         dg.TipiSolaio.push_back(t);
+        t.Solaio.Tipo = 10;
+        dg.TipiSolaio.push_back(t);
         dg.Materiali.Copriferri[2] = 2.04f;
         modello->EditorMateriali.Cls(1).Rck = 30;
         modello->EditorMateriali.Cls(1).fck = 250;
@@ -272,6 +327,7 @@ protected:
 
 TEST_F(CalcoloSolaioFile, StrisciaBagnata)
 {
+    modulo.lamiera = {{0, 0}, {100, 55}, {150, 55}};
     modulo.codici[7] = 1; // a warning byte: still passed
     modulo.esitiCampate = {1, 0};
     CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
@@ -293,6 +349,10 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
     EXPECT_EQ(m.materiali.Clsfck, 250);
     EXPECT_FALSE(m.materiali.AcciaioDefinito); // the editor's blank steel
     EXPECT_EQ(m.clearAll, 1);
+    // A profiled-sheet floor: its outline, then the section on it.
+    EXPECT_EQ(modulo.sezioni, (std::vector<std::string>{"lamiera", "ombrik 2500 3"}));
+    EXPECT_EQ(m.solaio.CodicePosizioneProfilo, 23);
+    EXPECT_EQ(m.solaio.Lamiera.size(), 3u);
     EXPECT_EQ(stc.IndStream, 0); // stored
     EXPECT_FALSE(std::filesystem::exists(dir_ / "locDC1.calc"));
 
@@ -307,6 +367,23 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
     CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
                                        modulo, dir_);
     EXPECT_EQ(stc.EsitoVerifica, EV_OK);
+
+    // A sheet outline beyond what the floor record holds stops the check.
+    modulo.lamiera.assign(MaxPuntiLamiera + 1, {});
+    EXPECT_THROW(CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false),
+                                                    false, modulo, dir_),
+                 vantor::ERangeError);
+}
+
+TEST_F(CalcoloSolaioFile, SezioneDiLegno)
+{
+    stc.NumMaterSolaio = 3;
+    stc.TipoSolaio = 10;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(modulo.sezioni, (std::vector<std::string>{"legno"}));
+    EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12); // one joist
+    EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 8);
 }
 
 TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)
@@ -323,6 +400,8 @@ TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)
     EXPECT_FALSE(modulo.calcoloUmidoChiesto);
     EXPECT_EQ(modulo.ultimo->dati.LimitiCampata[0], 300);
     EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 48); // four profiles of 12 cm
+    EXPECT_TRUE(modulo.sezioni.empty());             // profiles side by side: no sheet
+    EXPECT_EQ(modulo.ultimo->solaio.CodicePosizioneProfilo, 24);
 
     // A strengthened dry strip runs both checks, and both must pass.
     modulo.seccoRiesce = true;

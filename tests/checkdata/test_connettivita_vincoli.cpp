@@ -15,6 +15,7 @@
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
 
 using namespace checkdata;
@@ -56,10 +57,15 @@ TEST(ConnettivitaStrutturale, PiastreAlNodo)
     std::vector<int32_t> l;
     EXPECT_EQ(PiastreConvergentiNodo(*m, s, 1, 5, l), 1);
     EXPECT_EQ(l, (std::vector<int32_t>{1}));
-    // Node 3 tied to constraint 1 like node 4: two corners stand for it.
+    // Node 3 tied to rigid body 1 like node 4: two corners stand for it.
+    ASSERT_EQ(corlin::prova::Master(s, 2, 0, 0, 0), 1);
     s.Nodi[3].Master = 1;
     s.Nodi[4].Master = 1;
     EXPECT_EQ(PiastreConvergentiNodo(*m, s, 1, 5, l), 2);
+    // A rigid floor keeps its nodes distinct: only node 3's own corner.
+    s.Master[1].Tipo = 0;
+    EXPECT_EQ(PiastreConvergentiNodo(*m, s, 1, 5, l), 1);
+    s.Master[1].Tipo = 2;
     // A master node: its global index is the constraint's number.
     n.Master = 1;
     n.IdGlobale = 1;
@@ -67,6 +73,60 @@ TEST(ConnettivitaStrutturale, PiastreAlNodo)
     // Groups other than plate panels are not plates.
     auto muro = convin_prova::ConPiastra(1);
     EXPECT_EQ(ContaPiastreConvergentiNodo(*m, muro, 1, 5), 0);
+}
+
+// Solver input of the identity cases: nodes 1..5, rigid body 1 (kind 2)
+// tying nodes 3 and 4, rigid floor 2 (kind 0) tying node 5, members 1-2,
+// 2-3 and 5-1.
+TEST(ConnettivitaStrutturale, NodoEffettivoEContattoDegliElementi)
+{
+    using namespace corlin::prova;
+    auto s = Vuoto(1, false);
+    for (int i = 0; i < 5; ++i)
+        Nodo(s, i, 0, 0);
+    Master(s, 2, 0, 0, 0);
+    Master(s, 0, 0, 0, 0);
+    s.Nodi[3].Master = s.Nodi[4].Master = 1;
+    s.Nodi[5].Master = 2;
+    Asta(s, 1, 2);
+    Asta(s, 2, 3);
+    Asta(s, 5, 1);
+
+    struct Caso {
+        bool master;
+        int32_t nodo, atteso;
+    };
+    for (const Caso c : {Caso{false, 1, 1}, Caso{false, 3, 1}, Caso{false, 4, 1}, Caso{false, 5, 5},
+                         Caso{true, 2, 2}, Caso{true, 1, 1}})
+        EXPECT_EQ(NodoFEEffettivo(s, c.master, c.nodo), c.atteso) << c.master << " " << c.nodo;
+    EXPECT_THROW(NodoFEEffettivo(s, false, 6), vantor::ERangeError);
+    s.Nodi[2].Master = 7; // a tie to a constraint that does not exist
+    EXPECT_THROW(NodoFEEffettivo(s, false, 2), vantor::ERangeError);
+    s.Nodi[2].Master = 0;
+
+    struct Tocco {
+        int32_t asta;
+        bool master;
+        int32_t nodo;
+        bool atteso;
+    };
+    for (const Tocco t : {
+             Tocco{1, false, 1, true}, Tocco{1, false, 3, false},
+             Tocco{2, false, 3, true},  // node 3 itself
+             Tocco{2, false, 4, true},  // node 4 stands for the same rigid body as 3
+             Tocco{2, true, 1, true},   // rigid body 1 as a master node
+             // Rigid body 1 and node 1 share the index 1 but are different
+             // things: member 1-2 does not touch the rigid body.
+             Tocco{1, true, 1, false},
+             // Node 3 of member 2-3 stands for rigid body 1, never for node 1.
+             Tocco{2, false, 1, false},
+             Tocco{3, false, 5, true},  // a rigid-floor tie keeps node 5 itself
+             Tocco{3, true, 2, false},  // ...and never stands for the floor's master
+         })
+        EXPECT_EQ(ElementoFEToccaNodo(s, t.asta, t.master, t.nodo), t.atteso)
+            << t.asta << " " << t.master << " " << t.nodo;
+    EXPECT_THROW(ElementoFEToccaNodo(s, 4, false, 1), vantor::ERangeError);
+    EXPECT_THROW(ElementoFEToccaNodo(s, 0, false, 1), vantor::ERangeError);
 }
 
 TEST(ConnettivitaStrutturale, AsteDaiLoroElementiFiniti)

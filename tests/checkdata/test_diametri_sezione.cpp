@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "checkdata/UDiametriSezione.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checkdata;
 
@@ -61,4 +63,22 @@ TEST(DiametriSezione, ArmatureDiInput)
     EXPECT_TRUE(SezioneArmataAsta(m, 1, 2, 1, contorno).Barre.empty()); // group 1 is empty here
     EXPECT_EQ(SezioneArmataAsta(m, 1, 2, 1, contorno).Contorno.size(), 3u);
     EXPECT_THROW(SezioneArmataGruppoAsta(m, 1, 2, 11, 1, contorno), vantor::ERangeError);
+}
+
+TEST(DiametriSezione, PoligonoDellaTipologia)
+{
+    vantor2::TEditorTipologieDialog ed;
+    vantor2::TSezione r;
+    r.Forma = 'R';
+    r.D[1] = 30, r.D[2] = 50;
+    ASSERT_EQ(ed.Aggiungi(r), 1);
+    const std::vector<vantor::TPointS> atteso{{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    const auto p = getPoligonoTipologia(ed, 1);
+    ASSERT_EQ(p.size(), atteso.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(p[i].X, atteso[i].X);
+        EXPECT_EQ(p[i].Y, atteso[i].Y);
+    }
+    EXPECT_THROW(getPoligonoTipologia(ed, 2), vantor::ERangeError);
+    EXPECT_THROW(getPoligonoTipologia(ed, 0), vantor::ERangeError);
 }

@@ -14,6 +14,49 @@
 
 using namespace checkdata;
 
+// Crossing points by hand: with A on the x axis from 0 to 10 the line of a
+// vertical B crosses it at (xB, 0); it lies within A for 0 <= xB <= 10 and
+// within B when 0 lies between B's ordinates.
+TEST(GeometriaFili, InterSeg)
+{
+    struct Caso {
+        float b[4];
+        int codice;
+        float x, y;
+    };
+    const Caso casi[] = {
+        {{5, -5, 5, 5}, 3, 5, 0},      // within both
+        {{15, -5, 15, 5}, 2, 15, 0},   // beyond A's end, within B
+        {{5, 1, 5, 6}, 1, 5, 0},       // within A, below B's start
+        {{15, 1, 15, 6}, 0, 15, 0},    // within neither
+        {{10, -3, 10, 4}, 3, 10, 0},   // at A's end: ends count
+        {{10.01f, -3, 10.01f, 4}, 2, 10.01f, 0}, // 0.01 beyond: no longer within A
+        {{0, 4, 10, -6}, 3, 4, 0},     // oblique: y = 4 - x meets y = 0 at x = 4
+    };
+    for (const auto& c : casi) {
+        float X = -7, Y = -7;
+        EXPECT_EQ(InterSeg(0, 0, 10, 0, c.b[0], c.b[1], c.b[2], c.b[3], X, Y), c.codice) << c.b[0] << " " << c.b[1];
+        EXPECT_NEAR(X, c.x, 1e-5);
+        EXPECT_NEAR(Y, c.y, 1e-5);
+    }
+    // Lines that never cross leave the point as it was.
+    struct SenzaPunto {
+        float a[4], b[4];
+        int codice;
+    };
+    const SenzaPunto senza[] = {
+        {{0, 0, 10, 0}, {0, 5, 10, 5}, 4},  // parallel
+        {{0, 0, 10, 0}, {5, 0, 20, 0}, 5},  // on one line
+        {{3, 3, 3, 3}, {0, 0, 10, 0}, 4},   // A of zero length
+    };
+    for (const auto& c : senza) {
+        float X = -7, Y = -7;
+        EXPECT_EQ(InterSeg(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3], X, Y), c.codice);
+        EXPECT_EQ(X, -7.0f);
+        EXPECT_EQ(Y, -7.0f);
+    }
+}
+
 TEST(GeometriaFili, AngoloTraSegmenti)
 {
     EXPECT_EQ(AngoloTraSegmenti(0, 0, 10, 0, 0, 5, 10, 5), 360.0f); // parallel

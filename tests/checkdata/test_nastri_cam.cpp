@@ -6,6 +6,7 @@
 
 #include "checkdata/USezioniRinforzate.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
 
 using namespace checkdata;
 
@@ -136,4 +137,18 @@ TEST(NastriCAM, SezioniDiTraveEColonna)
     CalcolaSezioneRinforzataPilastroNastri(c, 50, sez, d, 300, p, l);
     EXPECT_EQ(l.Num, 0);
     EXPECT_FLOAT_EQ(p.Resistenza, 150.0f);
+}
+
+TEST(NastriCAM, AcciaioDeiNastriDalModello)
+{
+    vantor2::TEditorMaterialiDialog ed;
+    auto& a = ed.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 3);
+    a.fk = 2350;
+    a.fk2 = 3600;
+    TDatiNastriCAM d;
+    AcciaioNastriCAM(MaterAcciaioCarp(ed, 3), d);
+    EXPECT_EQ(d.fyAcciaio, 2350.0);
+    EXPECT_EQ(d.f2Acciaio, 3600.0);
+    EXPECT_THROW(MaterAcciaioCarp(ed, 0), vantor::ERangeError);
+    EXPECT_THROW(MaterAcciaioCarp(ed, 11), vantor::ERangeError);
 }

@@ -6,6 +6,7 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Modelli.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;
@@ -337,4 +338,19 @@ TEST(ImpostazioneVerificheAste, SollecitazioniSezioneENodoColonnaMista)
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[2].Forze[3], -1);
     EXPECT_EQ(r[5].Forze[4], 4);
+}
+
+TEST(PreparaVerificheAste, VincoliDelNodoDiEstremo)
+{
+    using namespace corlin::prova;
+    auto s = Vuoto(1, false);
+    const int base = Nodo(s, 0, 0, 0, true);
+    const int testa = Nodo(s, 0, 0, 300);
+    const int libero = Nodo(s, 0, 0, 600);
+    s.Nodi[static_cast<std::size_t>(testa)].Vincoli = {0, 0, 0, 0, 0, 7}; // any non-zero code restrains
+    const int a = Asta(s, base, testa);
+    EXPECT_EQ(GeneraVincoliNodoAsta(s, base, a), (std::array<uint8_t, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(GeneraVincoliNodoAsta(s, testa, a), (std::array<uint8_t, 6>{0, 0, 0, 0, 0, 1}));
+    EXPECT_THROW(GeneraVincoliNodoAsta(s, libero, a), vantor::ERangeError); // not an end of the member
+    EXPECT_THROW(GeneraVincoliNodoAsta(s, base, a + 1), vantor::ERangeError);
 }

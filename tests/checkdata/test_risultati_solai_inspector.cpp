@@ -99,6 +99,33 @@ TEST(RisultatiSolaiInspector, SolaioGettatoInOpera)
     EXPECT_THROW(MostraRisultatiSolaioInInspector(ins, d), vantor::ERangeError);
 }
 
+TEST(RisultatiSolaiInspector, VisualizzatoriDelleAsteASecco)
+{
+    TNextInspector ins;
+    quarnet::Tbrask_RisVerAstaSteel a;
+    a.NumAsta = 3;
+    a.Output.Set<uint8_t>(quarnet::TPontar_Output::OffClasseSezione, 2);
+    a.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+    a.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, 0.8349f);
+    auto* r = VisualizzaRisultatiVerifiche(ins, nullptr, a);
+    EXPECT_EQ(r->Caption, "Asta 3");
+    EXPECT_EQ(r->Esito, 0);
+    EXPECT_EQ(r->Figlio("Classe della sezione")->Valore, "2");
+    EXPECT_EQ(r->Figlio("Rapporto resistenza")->Valore, " 0.83");
+    EXPECT_EQ(r->Figlio("Rapporto stabilità"), nullptr);
+
+    quarnet::Tbrask_RisVerAstaWood l;
+    l.NumAsta = 4;
+    l.Esito = 0;
+    l.Risultati.SetCompletata(true);
+    l.Risultati.SetEsito(2);
+    r = VisualizzaRisultatiVerifiche(ins, nullptr, l);
+    EXPECT_EQ(r->Esito, 1);
+    EXPECT_EQ(r->Figlio("Verifica completata")->Valore, "Sì");
+    EXPECT_EQ(r->Figlio("Esito")->Valore, "2");
+    EXPECT_EQ(ins.Radice.Figli.size(), 2u);
+}
+
 TEST(RisultatiSolaiInspector, SolaiSecchiEConsolidati)
 {
     auto o = OutputEsempio();
@@ -119,6 +146,9 @@ TEST(RisultatiSolaiInspector, SolaiSecchiEConsolidati)
     auto* legno = slv->Figlio("Solaio legno");
     ASSERT_TRUE(legno);
     EXPECT_EQ(legno->Figlio("Asta 8")->Esito, 1);
+    // The steel viewer: only the checks that ran, and the failures counted.
+    EXPECT_EQ(legno->Figlio("Asta 8")->Figlio("Verifiche non soddisfatte")->Valore, "1");
+    EXPECT_EQ(legno->Figlio("Asta 8")->Figlio("Rapporto resistenza"), nullptr);
     auto* rin = slv->Figlio("Rinforzo CA");
     ASSERT_TRUE(rin);
     auto* pioli = rin->Figlio("Pioli connettori");

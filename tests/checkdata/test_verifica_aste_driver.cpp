@@ -9,6 +9,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Combinazioni.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -187,4 +188,43 @@ TEST(VerificaAsteDriver, CombinazioniDallaTabellaDelModello)
     EXPECT_EQ(comb[std::size_t(n0)].Tipo, 5); // rare serviceability
     EXPECT_EQ(&cache.Tabella(g, 1), &cache.Tabella(g, 1)); // fetched once
     EXPECT_THROW(cache.Tabella(g, 3), vantor::ERangeError);
+}
+
+// Cantilever of 400 cm (EI = E·Iforte) with P = -1000 daN at its tip:
+// u(x) = P x²(3L - x)/(6EI), tip u(L) = P L³/(3EI) = -0.2275556 cm, middle
+// u(L/2) = 0.3125 u(L). Member 1 (0..200) has the mean end displacement
+// 0.15625 u(L), member 2 (200..400) 0.65625 u(L).
+TEST(VerificaAsteDriver, SpostamentiVerticaliPerLaFreccia)
+{
+    Catena k("driver_spostamenti.calc", 0, -1000);
+    using namespace corlin::prova;
+    const double uL = -1000.0 * 400 * 400 * 400 / (3 * E * Iforte);
+    ASSERT_NEAR(uL, -0.2275556, 1e-6);
+
+    // Action mode: the member of largest displacement, ×100.
+    const auto a = SpostamentiVerticaliAzioni(k.calc, k.el, 1);
+    EXPECT_NEAR(a[0], 100 * 0.65625 * uL, 1e-4);
+    EXPECT_EQ(a[1], 0.0f);
+
+    // Envelope mode: one combination 1.5 × action 1.
+    auto defs = std::make_unique<corlin::TVetDatiInviluppo>();
+    auto& d = (*defs)[0];
+    d.PosAzioni = {-1, 1};
+    d.NumComb = 1;
+    for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
+        d.C(g, 1, 0) = 1.5f;
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(*defs, &k.calc);
+    EXPECT_NEAR(getPz(inv, k.calc, 1, 0, 1), 1.5 * 0.15625 * uL, 1e-6);
+    EXPECT_NEAR(getPz(inv, k.calc, 2, 0, 1), 1.5 * 0.65625 * uL, 1e-6);
+    EXPECT_THROW(getPz(inv, k.calc, 3, 0, 1), vantor::ERangeError);
+
+    TTipoVerificaInviluppo t;
+    t.TipoVerifica = 0;
+    t.NumCombinazioni = 1;
+    // A member without solver number contributes 0: the chain keeps member 2's.
+    k.el.IndSef = {0, 2};
+    const auto e = SpostamentiVerticaliInviluppo(inv, k.calc, k.el, {t});
+    EXPECT_NEAR(e[0], 100 * 1.5 * 0.65625 * uL, 1e-3);
+    EXPECT_EQ(e[1], 0.0f);
 }

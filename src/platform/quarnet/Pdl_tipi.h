@@ -56,6 +56,9 @@ using Tpdl_RisVer_VR_Flex_Elem_PredF1 = vantor::TImmagineByte<36>;
 using Tpdl_RisVer_TempoCls = vantor::TImmagineByte<216>; // timber-concrete checks at one time
 using TVS_BarraGraph = vantor::TImmagineByte<424>;
 
+// Reinforcement layout of one span (item 8, carried whole).
+using Tpdl_ArmProgCamp = std::vector<int32_t>;
+
 // Output record of the floor module's check (stream layout of the blobs).
 struct Tpdl_Dati_Output_ProgTCont {
     std::array<uint8_t, 11> Codici{};                                          // 1
@@ -63,7 +66,7 @@ struct Tpdl_Dati_Output_ProgTCont {
     std::vector<std::vector<Tpdl_RisVer_VR_Flex_Elem_PredF1>> FlexPredF1;      // 3
     std::vector<std::vector<Tpdl_RisVer_Resist_Elem>> ResistFase1;             // 4
     std::vector<Tpdl_RisVer_Deform_TravCont> DefCarat, DefFreq, DefQPerm;      // 5, 6, 7
-    std::vector<std::vector<int32_t>> ArmProgCamp;                             // 8
+    std::vector<Tpdl_ArmProgCamp> ArmProgCamp;                                 // 8
     std::vector<std::vector<Tpdl_RisVer_Flex_ValRes_Camp>> Flessione;          // 9
     std::vector<std::vector<Tpdl_RisVer_Taglio_Elem>> Taglio;                  // 10
     float PunzVsd = 0, PunzVrd = 0, PunzCoefSic = 0;                           // 11
