@@ -438,3 +438,14 @@ TEST_F(ColonnaSezioni, SezioniEValutazione)
     EXPECT_FLOAT_EQ(el1.LuciSef[0], 300); // the editor keeps the solver length
     EXPECT_FLOAT_EQ(el1.Luci[0], 250);
 }
+
+// No section type belongs to the SER module: concrete types keep 'C'; the
+// query still checks the type number.
+TEST(DatiInputPilastri, TipologiaSerDelleSezioni)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    for (int t = 1; t <= m->EditorTipologie.numTipologie(); ++t)
+        EXPECT_EQ(m->EditorTipologie.getNumTipologiaSER(t), 0);
+    EXPECT_THROW(m->EditorTipologie.getNumTipologiaSER(0), std::exception);
+}
