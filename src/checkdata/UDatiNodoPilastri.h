@@ -4,6 +4,7 @@
 // continuing beyond each end, the end restraint classes).
 #include <cstdint>
 
+#include "checkdata/UDatiInputPilastri.h"
 #include "checkdata/UVincoliColonna.h"
 #include "platform/vantor/Flussi.h"
 
@@ -22,6 +23,15 @@ struct TDatiInputPilastriNodo {
                                  ModuloCls = 600, Vincoli = 604, LunghezzaLibera2 = 672, LunghezzaLibera1 = 676;
     static constexpr std::size_t DimTrave = 60, DimPilastro = 56;
     vantor::TImmagineByte<Dimensione> B;
+};
+
+// The column design input of the section-check package: the element block
+// from byte 36, the node block from byte 236.
+struct TDatiInputPilastri {
+    static constexpr std::size_t OffElem = 36, OffNodo = 236;
+    static_assert(OffElem + TDatiInputPilastriElem::Dimensione <= OffNodo);
+    TDatiInputPilastriElem Elem;
+    TDatiInputPilastriNodo Nodo;
 };
 
 // The members found (global indices, 0 none), directions from the section's

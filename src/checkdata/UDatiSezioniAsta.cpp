@@ -75,14 +75,14 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
 }
 
 namespace {
-void RiempiSezione(const vantor2::TSezione& s, float cop, bool senzaAngolo, std::size_t k, TSezioniAsta& out,
-                   float& angolo, float& altezza)
+void RiempiSezione(const vantor2::TSezione& s, bool tipoSER, float cop, bool senzaAngolo, std::size_t k,
+                   TSezioniAsta& out, float& angolo, float& altezza)
 {
     angolo = senzaAngolo ? 0.0f : s.Angolo;
     switch (s.TipoMateriale) {
     case 2: out.Materiali[k] = u'A'; break;
     case 3: out.Materiali[k] = u'L'; break;
-    case 0: out.Materiali[k] = u'C'; break; // no series-module types in this program
+    case 0: out.Materiali[k] = tipoSER ? u'S' : u'C'; break;
     default: break;
     }
     const auto par = vantor2::ParametriSezione(s);
@@ -107,7 +107,8 @@ void CalcolaDatiSezioniAsta(const nubrel::TInputMovra& m, bool tutte, int n, int
     angoli.resize(nn);
     forma = static_cast<char16_t>(sez.Forma);
     for (std::size_t k = tutte ? 0 : nn - 1; k < nn; ++k)
-        RiempiSezione(sez, cop, senzaAngolo, k, out, angoli[k], altezza);
+        RiempiSezione(sez, m.EditorTipologie.getNumTipologiaSER(tipo) != 0, cop, senzaAngolo, k, out, angoli[k],
+                      altezza);
 }
 
 void CalcolaDatiSezioniAstaInteri(const nubrel::TInputMovra& m, bool tutte, int n, int tipo, float cop,

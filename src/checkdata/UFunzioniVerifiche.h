@@ -40,8 +40,12 @@ struct TCedimentoSL {
     uint8_t Code = 0;
     float CoeffSic = 0;
 };
+// One per serviceability combination: rare, frequent, quasi-permanent.
+struct TCedimentiSL {
+    TCedimentoSL SleR, SleF, SleP;
+};
 #pragma pack(pop)
-static_assert(sizeof(TCedimentoSLMinMax) == 24 && sizeof(TCedimentoSL) == 66);
+static_assert(sizeof(TCedimentoSLMinMax) == 24 && sizeof(TCedimentoSL) == 66 && sizeof(TCedimentiSL) == 198);
 void AggiornaValoreMassimo(uint8_t codice, TCedimentoSL& c, float x, float y, float z, float p1, float p2,
                            uint8_t limCedimentiMillesimi);
 // `byteDan1279`: the byte before the approach-2-only flag of the default

@@ -55,6 +55,10 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                     s.DiagSluPgaSism[k] = inv.CombSismica(o.TipoBase, static_cast<int>(k));
                 if (o.PgaElastico)
                     s.DiagSluPgaElas = GetCombDiagAsta(inv, calc, asta, o.TipoBase, pos, 1.5);
+                if (j == 0) {
+                    s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXY);
+                    s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXZ);
+                }
                 if (o.PgaPermanenti == 1 || o.PgaPermanenti == 2) {
                     DiagrammaAzioneSezioneVerifica(calc, true, s.AzioniCarPerm, 0, 0, o.PosAzione1, sj, ri, m, el);
                     s.DiagSluPgag = s.AzioniCarPerm[0];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 namespace nubrel {
@@ -78,6 +79,7 @@ struct TSezVerAste {
     TVetSollAsta DiagSluPga, DiagSluPgaElas;
     std::vector<bool> DiagSluPgaSism;
     TSollAsta DiagSluPgag{};
+    corlin::TPGA_VetDatiVerElDuttili DatiVerDuttX, DatiVerDuttY; // ductile-member demands, first section of a row
 };
 using TVetSezVerAste = std::vector<std::vector<TSezVerAste>>;
 void LiberaSezVerAste(TVetSezVerAste& m);

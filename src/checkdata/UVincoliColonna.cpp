@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checkdata/UConnettivitaStrutturale.h"
+#include "checkdata/UProfiloComposito.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/ConnettivitaSolaiNodi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -154,6 +155,87 @@ void ClassificaVincoloEstremoObliquo(uint8_t R, uint16_t W, const float* k, uint
         primo = secondo = 1;
 }
 
+uint8_t ClassificaVincoloDirezione(bool F1, bool F2, bool F3, double a, double b, double c, double d, double e,
+                                   double f, bool P)
+{
+    const bool vincolata = F2 || F3;
+    if (!F1 && !vincolata)
+        return P ? 1 : 0;
+    const double bd = b + d, ac = a + c;
+    if (F1) {
+        if (f == 0)
+            return 0;
+        if (e == 0)
+            return (P || !vincolata || bd > 0) ? 2 : 0;
+        if (P)
+            return 1;
+        if (!vincolata || !(a + b + c + d > 0))
+            return 0;
+        if (bd > 0)
+            return ac > 0 ? 1 : 0;
+        return 2;
+    }
+    if (!P)
+        return 1;
+    if (!(bd > 0) && !(ac > 0))
+        return 0;
+    if (bd > 0 && ac > 0)
+        return 1;
+    if (ac == 0)
+        return 2;
+    return 0;
+}
+
+void VerificaSezioneRuotataDueDirezioni(bool F1, int gradi, bool F2, uint8_t& dir1, uint8_t& dir2, bool P,
+                                        const std::array<double, 4>& e, bool F3, const std::array<double, 4>& j,
+                                        const std::array<double, 4>& k)
+{
+    // Whole degrees on the axes give exact cosines, so that a section on
+    // the axes sees no stray component of the other direction.
+    const int g = ((gradi % 360) + 360) % 360;
+    double cs = std::cos(g * M_PI / 180.0), sn = std::sin(g * M_PI / 180.0);
+    if (g % 90 == 0) {
+        cs = g == 0 ? 1 : (g == 180 ? -1 : 0);
+        sn = g == 90 ? 1 : (g == 270 ? -1 : 0);
+    }
+    dir2 = ClassificaVincoloDirezione(F1, F2, F3, std::abs(e[1] * cs + e[0] * sn), std::abs(e[2] * cs - e[3] * sn),
+                                      std::abs(j[1] * cs + j[0] * sn), std::abs(j[2] * cs - j[3] * sn), k[1], k[2], P);
+    dir1 = ClassificaVincoloDirezione(F1, F2, F3, std::abs(e[0] * cs - e[1] * sn), std::abs(e[3] * cs + e[2] * sn),
+                                      std::abs(j[0] * cs - j[1] * sn), std::abs(j[3] * cs + j[2] * sn), k[0], k[3], P);
+}
+
+void ClassificaVincoloEstremoCA(uint8_t R, uint16_t W, const float* k, double angolo, uint8_t& primo,
+                                uint8_t& secondo)
+{
+    const auto libera = [R](int bit) { return (R & bit) ? 0.0 : 1.0; };
+    const auto vinc = [W](int bit) { return (W & bit) ? 1.0 : 0.0; };
+    const std::array<double, 4> kk{libera(16), libera(32), libera(2), libera(4)};
+    const std::array<double, 4> j{vinc(1), vinc(2), vinc(8), vinc(16)};
+    const std::array<double, 4> e{k[0], k[1], k[3], k[4]};
+    bool molle = false;
+    for (int i = 0; i < 6; ++i)
+        molle = molle || k[i] != 0;
+    const bool P = primo == 1 || secondo == 1;
+    const int gradi = static_cast<int>(std::lround(vantor::Matematica::RiportaAngoloIn360(angolo))) % 360;
+    VerificaSezioneRuotataDueDirezioni(R != 0, gradi, W != 0, primo, secondo, P, e, molle, j, kk);
+}
+
+void CaratteristicheProfiloColonnaCorrente(const nubrel::TInputMovra& m, int tipo, const TColonnaVincoli& c,
+                                           double& primo, double& secondo, double& terzo, double& quarto)
+{
+    vantor2::TSezione s;
+    m.EditorTipologie.getTipologia(tipo, s);
+    if (c.IdGlob.empty())
+        vantor::LanciaRangeError(0, 1, 1);
+    const auto a = m.GestioneAste.getAstaGlob(c.IdGlob.front());
+    const int nodo = a.Piano1 == c.PNt ? a.Filo1 : a.Filo2;
+    const float angolo = nubrel::LeggiFiloNodo(m, c.PNt, nodo).Angolo;
+    if (s.NumMateriale < 1 || s.NumMateriale > vantor2::NumMaterialiPerTipo)
+        vantor::LanciaRangeError(s.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+    const auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, s.NumMateriale);
+    CalcolaCaratteristicheProfiloComposito(s, acc, primo, angolo, secondo, terzo, quarto);
+}
+
 TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                                       const TColonnaVincoli& c, double angolo)
 {
@@ -164,17 +246,22 @@ TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin
     r.TestaPrimo = r.TestaSecondo = testa.FlagA ? 1 : 0;
     const auto piede = ClassificaCollegamentoNodo(m, sef, c.PNp, c.Np);
     r.PiedePrimo = r.PiedeSecondo = piede.FlagA ? 1 : 0;
-    // The joints' classes are what a concrete column keeps.
-    if (c.Mater == 0)
-        return r;
     const auto estremo = [&](int32_t g, int pianoEstremo, bool testaEstremo, uint8_t& primo, uint8_t& secondo) {
-        const auto a = m.GestioneAste.getAstaGlob(g);
+        int p = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(g, p, num, a);
         const bool inizio = testaEstremo ? a.Piano1 == pianoEstremo : a.Piano2 != pianoEstremo;
-        const uint8_t R = inizio ? a.SvincoliIni : a.SvincoliFin;
+        // A concrete column's releases are those the model derives for it.
+        const uint8_t R = c.Mater == 0 ? m.GestioneAste.getVincoliInterniLiberi(p, num, inizio ? 1 : 0)
+                                       : (inizio ? a.SvincoliIni : a.SvincoliFin);
         const auto n = m.GestioneNodi.getNodo(inizio ? a.Piano1 : a.Piano2, inizio ? a.Filo1 : a.Filo2);
         float k[6];
         for (int i = 0; i < 6; ++i)
             k[i] = n.Molle[i + 1];
+        if (c.Mater == 0) {
+            ClassificaVincoloEstremoCA(R, n.Vincoli, k, angolo, primo, secondo);
+            return;
+        }
         const long ang = std::lround(vantor::Matematica::RiportaAngoloIn360(angolo)) % 360;
         if (ang == 0 || ang == 90 || ang == 180 || ang == 270)
             ClassificaVincoloEstremoAssi(R, n.Vincoli, k, primo, secondo);

@@ -2,6 +2,7 @@
 // What holds a column piece at its ends: the beam arriving from a direction,
 // the chain of columns continuing beyond an end, and the restraint class of
 // each end in the two directions of the section.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,14 +42,39 @@ struct TVincoliEstremi {
 // node's restraint word W and springs k[0..5].
 void ClassificaVincoloEstremoAssi(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo);
 void ClassificaVincoloEstremoObliquo(uint8_t R, uint16_t W, const float* k, uint8_t& primo, uint8_t& secondo);
+// Class of one direction of a member end (0, 1, 2) from the flags F1
+// (releases present), F2 (restraint word not 0), F3 (a spring not 0), the
+// projected spring and restraint values a, b, c, d (non-negative), the
+// member's two free-rotation indicators e, f and P (a current class is 1).
+uint8_t ClassificaVincoloDirezione(bool F1, bool F2, bool F3, double a, double b, double c, double d, double e,
+                                   double f, bool P);
+// Both directions of an end of a section turned by `gradi` (whole degrees):
+// the end values e1..e4 (springs k1, k2, k4, k5), the joint restraint
+// components j1..j4 (restraint bits 1, 2, 8, 16) and the member components
+// k1..k4 (release bits 16, 32, 2, 4, each 1 when the release is absent)
+// are projected on the turned axes and classified; direction 1 goes to
+// `dir1`, direction 2 to `dir2`.
+void VerificaSezioneRuotataDueDirezioni(bool F1, int gradi, bool F2, uint8_t& dir1, uint8_t& dir2, bool P,
+                                        const std::array<double, 4>& e, bool F3, const std::array<double, 4>& j,
+                                        const std::array<double, 4>& k);
+// A concrete column's end: its releases R, the node's restraint word W and
+// springs k[0..5], the column's angle; `primo`/`secondo` hold the joint's
+// classes on entry and the end's classes on return.
+void ClassificaVincoloEstremoCA(uint8_t R, uint16_t W, const float* k, double angolo, uint8_t& primo,
+                                uint8_t& secondo);
 // The column: its members (global, top first), head node `nt` on storey
-// `pnt`, foot node `np` on `pnp`, material code and angle in degrees. A
-// concrete column keeps the classes of its joints.
+// `pnt`, foot node `np` on `pnp`, material code and angle in degrees.
 struct TColonnaVincoli {
     int32_t Nt = 0, PNt = 0, Np = 0, PNp = 0;
     uint8_t Mater = 0;
     std::vector<int32_t> IdGlob;
 };
+// Rigidities of the current column's steel profile (see
+// CalcolaCaratteristicheProfiloComposito), turned at the angle of the fixed
+// line of its first member's node on the head storey; the steel is the
+// model's structural steel of the type's material number (1 to 10).
+void CaratteristicheProfiloColonnaCorrente(const nubrel::TInputMovra& m, int tipo, const TColonnaVincoli& c,
+                                           double& primo, double& secondo, double& terzo, double& quarto);
 TVincoliEstremi VincoliEstremiColonna(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                                       const TColonnaVincoli& c, double angolo);
 

@@ -281,6 +281,12 @@ TEST_F(CampataRisolta, LuciInteriEAltreCampate)
     EXPECT_EQ(m[0][1].DiagSluPgaSism, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(m[0][1].DiagSluPgaElas.empty());
     EXPECT_NEAR(m[0][1].DiagSluPgag[PosMa], -5 * 247.5 * 247.5 / 2, 1e-6);
+    // The ductile demands (entry c for combination c) on each row's first section only.
+    for (const auto& riga : m)
+        for (std::size_t j = 0; j < riga.size(); ++j) {
+            EXPECT_EQ(riga[j].DatiVerDuttX.size(), j == 0 ? 3u : 0u) << j;
+            EXPECT_EQ(riga[j].DatiVerDuttY.size(), j == 0 ? 3u : 0u) << j;
+        }
     o.PgaElastico = true;
     CopiaElemsAsteVerif(el, copia);
     PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);

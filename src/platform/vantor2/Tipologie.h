@@ -135,6 +135,9 @@ public:
         const TSezione& s = Tipologia(tipo);
         return s.Forma == 'Z' ? s.NumTipologiaPREM : 0;
     }
+    // Type of the SER prefabricated-beam module: the editor offers no SER
+    // types, so every type answers 0 (after the range check).
+    int getNumTipologiaSER(int tipo) const { return (void)Tipologia(tipo), 0; }
     int getTipoAstaREP_BEAM(int tipo) const { return Tipologia(tipo).TipoAstaREP_BEAM; }
     int getNumTipologiaREP_BEAM(int tipo) const { return Tipologia(tipo).NumTipologiaREP_BEAM; }
     bool getFondNonArmata(int tipo) const { const auto& s = Tipologia(tipo); return s.Fondazione && s.FondNonArmata; }
