@@ -51,6 +51,19 @@ struct TRinforzoNL {
     double FyAcciaio = 0;
     // FRP of beams: 1 side bonding, 2 U-wrap, 3 closed wrap.
     int DisposizioneTaglio = 2;
+    // Longitudinal FRP strips of a beam (element kind 3), in the order top
+    // of the initial end, bottom of the initial end, top of the final end,
+    // bottom of the final end: width (cm), plies and ply thickness (mm).
+    struct TStrisciaFrpNL {
+        bool Presente = false;
+        double Larghezza = 0;
+        int Strati = 1;
+        double Spessore = 0;
+    };
+    std::array<TStrisciaFrpNL, 4> Strisce{};
+    // The strips' effectiveness at the initial and at the final end; 0
+    // switches that end's strips off.
+    double EfficaciaI = 1, EfficaciaJ = 1;
     bool Colonna() const { return TipoElemento == 1 || TipoElemento == 2 || TipoElemento == 6; }
     // The zone at position P along the member (0 initial end, 100 final
     // end, per cent): the whole-member zone when there is one, else the

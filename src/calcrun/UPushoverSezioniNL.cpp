@@ -1,0 +1,265 @@
+#include "calcrun/UPushoverSezioniNL.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calcrun/UPushover.h"
+#include "checkdata/USezioniRinforzate.h"
+#include "platform/corlin/TFeCalcolo_Nl.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/vantor/Controlli.h"
+
+namespace calcrun {
+
+namespace {
+
+// Strengthening bars a jacket may add to a section.
+constexpr std::size_t MaxBarreConsolidamentoNL = 101;
+
+double DiametroDaAreaNL(double area) { return std::sqrt(4 * std::max(0.0, area) / std::numbers::pi); }
+
+} // namespace
+
+std::vector<TBarraConsolidataNL> CalcolaSezioneConsolidataCA(const TCamiciaNL& camicia)
+{
+    std::vector<TBarraConsolidataNL> barre;
+    if (!camicia.Presente())
+        return barre;
+    if (camicia.Barre.size() > MaxBarreConsolidamentoNL)
+        vantor::LanciaRangeError(static_cast<long long>(camicia.Barre.size()), 0,
+                                 static_cast<long long>(MaxBarreConsolidamentoNL));
+    for (const auto& b : camicia.Barre)
+        barre.push_back({b.y, b.z, b.Area});
+    return barre;
+}
+
+double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
+                                           double fck)
+{
+    if (!s.Presente || !(s.Larghezza > 0) || !(s.Spessore > 0) || !(fck > 0))
+        return 0;
+    checkdata::TMaterialeFRP frp;
+    frp.Ef = r.Ef;
+    frp.EpsFk = r.EpsFk;
+    frp.EtaA = r.EtaA;
+    frp.GammaFd = r.GammaFd;
+    checkdata::TCalcestruzzoFRP cls;
+    const double fckN = fck / 10;
+    cls.fcm = fckN + 8;
+    cls.fctm = 0.30 * std::pow(fckN, 2.0 / 3.0);
+    cls.FC = 1;
+    float ffdd = 0, eps = 0;
+    // No bond lengths: the strip is anchored beyond its optimal length.
+    checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, bCm, 0, 0, std::max(1, s.Strati), s.Spessore,
+                                                 10 * s.Larghezza, frp, cls, 0);
+    return eps;
+}
+
+TSezioniFibreNL::TSezioniFibreNL(corlin::TFeCalcolo_Nl* fe, bool& esito, int& contatoreTag, int& contatoreSezioni,
+                                 double dimFibra, double dimFibraLunghi)
+    : fe_(fe), esito_(esito), contatoreTag_(contatoreTag), contatoreSezioni_(contatoreSezioni),
+      dimFibra_(dimFibra), dimFibraLunghi_(dimFibraLunghi)
+{
+}
+
+void TSezioniFibreNL::Dimensiona(std::size_t numAste)
+{
+    SezioneNLIniziale.assign(numAste, 0);
+    SezioneNLFinale.assign(numAste, 0);
+    MaterialeTaglioIniziale.assign(numAste, 0);
+    MaterialeTaglioFinale.assign(numAste, 0);
+    contatoreSezioni_ = 0;
+}
+
+void TSezioniFibreNL::PreparaFerriSezione(const TSezioneCAPushover& s, bool iniziale, int tagAcciaio,
+                                          int tagAcciaioCamicia)
+{
+    FerriSezione = calcrun::PreparaFerriSezione(s, tagAcciaio, iniziale);
+    if (s.Camicia.Presente() && FormaSezione(s).Forma == 'R')
+        for (const auto& b : CalcolaSezioneConsolidataCA(s.Camicia))
+            FerriSezione.push_back({TPuntoS{b.x, b.y}, DiametroDaAreaNL(b.Area), tagAcciaioCamicia});
+}
+
+void TSezioniFibreNL::CreaSezioneFibre(TEstrApp estremo, int matPrincipale, int matSecondario,
+                                       int matRinfPrincipale, int matRinfSecondario, double Vy, double Vz, double G,
+                                       double A, double J, int& tagSezione, int& tagTaglio)
+{
+    const int S = ++contatoreSezioni_;
+    const auto patch = PatchSezioneFibre(FormeSezione, FerriSezione, estremo,
+                                         {matPrincipale, matSecondario, matRinfPrincipale, matRinfSecondario},
+                                         dimFibra_, dimFibraLunghi_, AngoloSezioneNL);
+    Chiama([&](corlin::TFeCalcolo_Nl& f) {
+        bool ok = true;
+        return InviaSezioneFibre(f, S, patch, ok);
+    });
+    // The shear springs break at the end's resistances; torsion stays elastic.
+    const double GA = G * A;
+    const int te = ++contatoreTag_, tz = ++contatoreTag_, ty = ++contatoreTag_, tt = ++contatoreTag_;
+    tagTaglio = tz;
+    tagSezione = ++contatoreSezioni_;
+    const int agg = tagSezione;
+    Chiama([&](corlin::TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_ELA_01(te, GA, 0.0) && f.Aggiungi_Materiale_MinMax(tz, te, -Vz / GA, Vz / GA) &&
+               f.Aggiungi_Materiale_MinMax(ty, te, -Vy / GA, Vy / GA) && f.Aggiungi_Materiale_ELA_01(tt, G * J, 0.0) &&
+               f.Aggiungi_Sezione_Aggregatore(agg, {tz, ty, tt}, {5, 3, 6}, S);
+    });
+}
+
+void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck, TMaterialiAstaNL& mat)
+{
+    if (r == nullptr || r->TipoElemento != 3 || r->Tecnica != TTecnicaRinforzo::Frp)
+        return;
+    std::array<int*, 4> tag = {&mat.MatFrp1, &mat.MatFrp2, &mat.MatFrp3, &mat.MatFrp4};
+    const double E = r->Ef * 10; // N/mm² -> daN/cm²
+    for (std::size_t g = 0; g < 4; ++g) {
+        const double eps = DeformazioneDelaminazioneStrisciaNL(*r, r->Strisce[g], bCm, fck) / 1000;
+        // A strip takes no compression, but compression does not debond
+        // it: only a tensile strain past the debonding strain ends it.
+        const int t1 = sz.NuovoTag(), t2 = sz.NuovoTag();
+        sz.Chiama([&](corlin::TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Materiale_EPP_02(t1, E, std::max(E * eps, 1e-9), 0.0, 0.0) &&
+                   f.Aggiungi_Materiale_MinMax(t2, t1, -1.0, eps);
+        });
+        *tag[g] = t2;
+    }
+}
+
+void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1)
+{
+    if (r == nullptr || r->TipoElemento != 3 || r->Tecnica != TTecnicaRinforzo::Frp)
+        return;
+    for (std::size_t g = 0; g < 4; ++g) {
+        const auto& s = r->Strisce[g];
+        const bool iniziale = g < 2, sopra = g % 2 == 0;
+        const double efficacia = iniziale ? r->EfficaciaI : r->EfficaciaJ;
+        const double t = s.Spessore / 10 * std::max(1, s.Strati);
+        if (!s.Presente || !(efficacia > 0) || !(t > 0) || !(s.Larghezza > 0))
+            continue;
+        FormaStrisciaFrp(forme, iniziale ? TEstrApp_Iniziale : TEstrApp_Finale, sopra, H1, s.Larghezza, t);
+    }
+}
+
+std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover& m, const TAstaPushover& a, int i,
+                                    double L, double G, double A, double J, const TPGA_PreferenzeCalcoloNL& pref,
+                                    const TRisultatiPushover& ris, const std::vector<int>& tagAcciai)
+{
+    const std::size_t ii = std::size_t(i);
+    const auto& s = a.Sezione;
+    const int ic = std::clamp(s.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
+    const int ia = std::clamp(s.Acciaio, 0, int(m.Acciai.size()) - 1);
+    const auto& cls = m.Calcestruzzi[std::size_t(ic)];
+    const auto& acc = m.Acciai[std::size_t(ia)];
+    const TFormaSezioneNL forma = FormaSezione(s);
+    // Core and cover of end I, then of end J: the core's ultimate strain
+    // from its stirrups, the cover's the code's εcu2; a strengthening that
+    // confines an end raises both.
+    const bool rinforzoValido = s.Rinforzata && pref.ApplicaRinforziNL;
+    const bool conRinforzo = rinforzoValido && (forma.Forma == 'R' || forma.Forma == 'C');
+    const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
+    const bool cerchio = forma.Forma == 'C';
+    const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
+    TMaterialiAstaNL mat;
+    mat.AstaAFibre = true;
+    // A concrete jacket of a rectangle: its own concrete, taken first.
+    const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
+    const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
+    const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m.Acciai.size()) - 1);
+    if (camicia) {
+        const auto& cj = m.Calcestruzzi[std::size_t(icj)];
+        const int t = mat.MatCamicia = sz.NuovoTag();
+        mat.IndiceConsolidamento = s.Camicia.Tipo;
+        sz.Chiama([&](corlin::TFeCalcolo_Nl& f) {
+            return f.Aggiungi_Materiale_CLS_01(t, -cj.fcd, -cj.Ec2 / 1000, -cj.fcd * cj.Residuo, -cj.Ecu2 / 1000);
+        });
+    }
+    for (int e = 0; e < 2; ++e) {
+        const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+        double euNucleo = cls.Ecu2 / 1000;
+        if (pref.ConfinamentoStaffeNL) {
+            const double eu = DeformazioneUltimaConfinata(forma, s.DiamStaffe, cls.fcd / 10, acc.fyk / 10,
+                                                          cls.Residuo, cls.Ec2 / 1000, passo, s.Copriferro);
+            // A core the formula cannot confine keeps the code's strain.
+            if (std::isfinite(eu) && eu > euNucleo)
+                euNucleo = eu;
+        }
+        const auto legge = MaterialiEstremoCA(rinforzo, e, forma.Forma, bConf, hConf, L, cls.fcd, cls.Ec2, cls.Ecu2,
+                                              acc.Eu, euNucleo, pref.ConfinamentoRinforziNL);
+        const std::array<double, 2> eu = {legge.EpsUNucleo, legge.EpsUCopriferro};
+        for (int k = 0; k < 2; ++k) {
+            const int t = sz.NuovoTag();
+            int& tag = e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI)
+                              : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ);
+            tag = t;
+            sz.Chiama([&](corlin::TFeCalcolo_Nl& f) {
+                return f.Aggiungi_Materiale_CLS_01(t, -legge.fpc, -legge.Eps0, -legge.fpc * cls.Residuo, -eu[k]);
+            });
+        }
+    }
+    // FRP strips of a beam: their materials come last.
+    const TRinforzoNL* strisce = rinforzoValido ? &s.Rinforzo : nullptr;
+    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat);
+
+    // Shear resistances of both ends, bounded by those of the joints.
+    const double aLeg = std::numbers::pi * std::pow(s.DiamStaffe / 10, 2) / 4;
+    const auto& rn = ris.ResistenzeNodo[ii];
+    // A valid jacket makes the section B′ × H′ with its own stirrups; the
+    // other strengthenings add their share, within the struts.
+    auto taglio = [&](int e) {
+        const double N = e == 0 ? ris.SforzoNormaleIniziale[ii] : ris.SforzoNormaleFinale[ii];
+        const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
+        const double vm1 = rn[std::size_t(2 * e)], vm2 = rn[std::size_t(2 * e + 1)];
+        if (camicia) {
+            const auto k = CalcolaContributoConsolidamentoSezione(forma.B1, forma.H1, s.BracciZ, s.DiamStaffe, passo,
+                                                                  acc.fyk, s.Copriferro, cls.fcd, s.Camicia,
+                                                                  m.Calcestruzzi[std::size_t(icj)].fcd,
+                                                                  m.Acciai[std::size_t(iaj)].fyk);
+            if (k.Valido) {
+                TFormaSezioneNL fj = forma;
+                fj.B1 = k.B;
+                fj.H1 = k.H;
+                const double Aj = 2 * std::numbers::pi * k.DiamStaffe * k.DiamStaffe / 400;
+                return ResistenzeTaglioSezione(fj, k.fc, L, N, Aj, Aj, k.fyStaffe, k.PassoStaffe, vm1, vm2);
+            }
+        }
+        auto v = ResistenzeTaglioSezione(forma, cls.fcd, L, N, s.BracciY * aLeg, s.BracciZ * aLeg, acc.fyk, passo, vm1,
+                                         vm2);
+        if (rinforzo != nullptr && forma.Forma == 'R') {
+            const auto dv =
+                ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck, v.Cot1, v.Cot2);
+            v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
+            v.V2 = std::min({v.Vr2, v.V2 + dv[1], vm2});
+        }
+        return v;
+    };
+    const auto vI = taglio(0), vJ = taglio(1);
+    corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[ii] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
+    // Hinge lengths, from the mean diameter of each end's bars.
+    auto& D = corlin::FeCalcolo_Nl_Dati;
+    for (int e = 0; e < 2; ++e) {
+        const auto& barre = e == 0 || s.BarreJ.empty() ? s.Barre : s.BarreJ;
+        double db = 0;
+        for (const auto& b : barre)
+            db += b.Diametro / double(barre.size());
+        D.LunghezzeCernieraNL[ii][std::size_t(e)] = float(LunghezzaCernieraPlastica(
+            pref.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10, cls.fcd / 10));
+    }
+    // Shapes: the outline, a jacket, the FRP strips of a beam.
+    sz.FormeSezione.clear();
+    FormeSezioneCalcestruzzo(sz.FormeSezione, forma, s.Copriferro);
+    if (camicia)
+        FormeCamicia(sz.FormeSezione, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
+    FormeStrisceFrpNL(sz.FormeSezione, strisce, AltezzaForma(forma));
+    sz.AngoloSezioneNL = 0;
+    const int tagAcc = ia >= 0 && std::size_t(ia) < tagAcciai.size() ? tagAcciai[std::size_t(ia)] : 0;
+    const int tagAccJ = iaj >= 0 && std::size_t(iaj) < tagAcciai.size() ? tagAcciai[std::size_t(iaj)] : 0;
+    sz.PreparaFerriSezione(s, true, tagAcc, tagAccJ);
+    sz.CreaSezioneFibre(TEstrApp_Iniziale, mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2, vI.V1, vI.V2,
+                        G, A, J, sz.SezioneNLIniziale[ii], sz.MaterialeTaglioIniziale[ii]);
+    sz.PreparaFerriSezione(s, false, tagAcc, tagAccJ);
+    sz.CreaSezioneFibre(TEstrApp_Finale, mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4, vJ.V1, vJ.V2, G,
+                        A, J, sz.SezioneNLFinale[ii], sz.MaterialeTaglioFinale[ii]);
+    return {vI.V1, vI.V2, vJ.V1, vJ.V2};
+}
+
+} // namespace calcrun

@@ -1,0 +1,302 @@
+// Strengthened member ends of the pushover's fibre model checked by hand:
+// the yield moment of a beam with a bonded FRP strip by strain
+// compatibility (CNR-DT 200 R1/2013 §4.1.3 for the debonding strain), the
+// concrete of a column wrapped in FRP (CNR-DT 200 R1/2013 §4.5.3) and the
+// ultimate moment of a column with a concrete jacket taken as a monolithic
+// member (Circolare NTC 2018 C8.7.4.2.1) by the stress block of NTC 2018
+// §4.1.2.3.4; and the tags the section builder takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverSezioniNL.h"
+#include "platform/corlin/Nl_materiali.h"
+#include "platform/corlin/Nl_sezioni.h"
+
+using namespace calcrun;
+namespace nl = corlin::nl;
+
+namespace test_pushover_sezioni_nl {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
+
+nl::SezioneFibre SezioneNL(const std::vector<TPatchFibre>& patch, const std::map<int, const nl::MaterialeUniassiale*>& m)
+{
+    nl::SezioneFibre s;
+    for (const auto& p : patch) {
+        const auto& mat = *m.at(p.Mat);
+        const auto& q = p.P;
+        if (p.Tipo == TTipoForma_Quad) {
+            const double yz[4][2] = {{q[1], q[0]}, {q[3], q[2]}, {q[5], q[4]}, {q[7], q[6]}};
+            s.PatchQuad(mat, p.Mat, p.n1, p.n2, yz);
+        } else if (p.Tipo == TTipoForma_Tondino) {
+            s.AggiungiFibra(q[1], q[0], q[2], mat, p.Mat);
+        }
+    }
+    s.ImpostaDeformazioni({});
+    return s;
+}
+
+// Moment with no axial force when the fibre at height y reaches the strain
+// eps (tension positive), by bisection on the curvature.
+double MomentoConDeformazione(nl::SezioneFibre& s, double y, double eps)
+{
+    double lo = 0, hi = 0.01, e0 = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double k = (lo + hi) / 2;
+        EXPECT_TRUE(nl::EquilibraSforzoNormale(s, 0.0, k, e0));
+        const double e = e0 - y * k;
+        ((eps > 0 ? e < eps : e > eps) ? lo : hi) = k;
+    }
+    nl::EquilibraSforzoNormale(s, 0.0, (lo + hi) / 2, e0);
+    return std::abs(s.Forze()[nl::cMz]);
+}
+
+// Parabola of the concrete (εc2 = 2 ‰) over a compressed depth x with top
+// strain ec: resultant C = b·x·fcd·(a − a²/3) and its moment about the
+// neutral axis b·x²·fcd·(2a/3 − a²/4), a = ec/εc2 ≤ 1.
+void ParabolaCalcestruzzo(double b, double x, double ec, double& C, double& Mna)
+{
+    const double a = ec / 0.002;
+    C = b * x * Fcd * (a - a * a / 3);
+    Mna = b * x * x * Fcd * (2 * a / 3 - a * a / 4);
+}
+
+struct MaterialiNL {
+    nl::MaterialeCalcestruzzo cls{-Fcd, -0.002, -Fcd, -0.0035};
+    nl::MaterialeEpp acc{Es, Fyd / Es, -Fyd / Es};
+};
+
+// Beam 30 × 50, 3φ16 at d = 46, a CFRP sheet 20 cm wide of one ply of
+// 0.165 mm (Ef = 230000 N/mm², εfk = 15 ‰) bonded to the bottom face over
+// the whole member. C25/30: fcm = 33, fctm = 0.30·25^(2/3) = 2.5650 N/mm².
+// bf/b = 0.667: kb = max(1, √((2 − 0.667)/(1 + 0.667))) = 1;
+// ΓFd = 1·0.023·√(33·2.565) = 0.21161 N/mm;
+// ffdd = √(2·230000·0.21161/0.165)/1.2 = 640.07 N/mm², εfdd = 2.7829 ‰
+// (below ηa·εfk/γf = 0.85·15/1.1 = 11.6 ‰).
+// Yield of the bars (εy = 3913/2e6 = 1.9565 ‰): x from C = As·fyd + Af·Ef·εf
+// with the sheet's strain εf = εy·(50.00825 − x)/(46 − x) below εfdd, the
+// moment about the neutral axis.
+TEST(PushoverSezioniNL, StrisciaFrpAlzaIlMomentoDiSnervamento)
+{
+    TRinforzoNL r;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 3;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    r.GammaFd = 1.2;
+    r.Strisce[1] = {true, 20, 1, 0.165}; // bottom, initial end
+    r.Strisce[3] = {true, 20, 1, 0.165}; // bottom, final end
+    const double epsFdd = DeformazioneDelaminazioneStrisciaNL(r, r.Strisce[1], 30, 250);
+    EXPECT_NEAR(epsFdd, 2.7829, 0.002);
+    EXPECT_EQ(DeformazioneDelaminazioneStrisciaNL(r, r.Strisce[0], 30, 250), 0.0); // no top strip
+
+    const double tf = 0.0165, Af = 20 * tf, Ef = 2.3e6, As = 3 * Pi * 1.6 * 1.6 / 4, d = 46;
+    const double epsY = Fyd / Es;
+    auto momentoSnervamento = [&](bool frp) {
+        TFormeSezione forme;
+        TFormaSezioneNL f;
+        f.Forma = 'R';
+        f.B1 = 30;
+        f.H1 = 50;
+        FormeSezioneCalcestruzzo(forme, f, 4);
+        if (frp)
+            FormeStrisceFrpNL(forme, &r, 50);
+        std::vector<TFerroSez> ferri;
+        for (double x : {-10.0, 0.0, 10.0})
+            ferri.push_back({TPuntoS{x, 25 - d}, 1.6, 2});
+        const auto p = PatchSezioneFibre(forme, ferri, TEstrApp_Iniziale, {1, 1, 3, 4}, 0.5, 2.0);
+        MaterialiNL m;
+        // The engine's strip law: tension only, broken past εfdd.
+        nl::MaterialeLimitato strip(std::make_unique<nl::MaterialeEppGap>(Ef, Ef * epsFdd / 1000), -1.0,
+                                    epsFdd / 1000);
+        auto s = SezioneNL(p, {{1, &m.cls}, {2, &m.acc}, {4, &strip}});
+        return MomentoConDeformazione(s, 25 - d, epsY);
+    };
+    auto mano = [&](bool frp) {
+        const double hf = 50 + tf / 2;
+        double lo = 1, hi = 40, C = 0, Mna = 0;
+        for (int i = 0; i < 100; ++i) {
+            const double x = (lo + hi) / 2;
+            ParabolaCalcestruzzo(30, x, epsY * x / (d - x), C, Mna);
+            const double T = As * Fyd + (frp ? Af * Ef * epsY * (hf - x) / (d - x) : 0);
+            (C > T ? hi : lo) = x;
+        }
+        const double x = (lo + hi) / 2;
+        ParabolaCalcestruzzo(30, x, epsY * x / (d - x), C, Mna);
+        EXPECT_LT(epsY * (hf - x) / (d - x), epsFdd / 1000); // the sheet holds at yield
+        return Mna + As * Fyd * (d - x) + (frp ? Af * Ef * epsY * (hf - x) * (hf - x) / (d - x) : 0);
+    };
+    const double My0 = momentoSnervamento(false), My = momentoSnervamento(true);
+    EXPECT_NEAR(My0, mano(false), 0.01 * mano(false));
+    EXPECT_NEAR(My, mano(true), 0.01 * mano(true));
+    // The sheet's share, about 8 % of the bare beam's.
+    EXPECT_NEAR(My - My0, mano(true) - mano(false), 0.05 * (mano(true) - mano(false)));
+}
+
+// Column 40 × 40 wrapped continuously in three plies of a CFRP sheet of
+// 0.165 mm (Ef = 230000 N/mm², εfk = 15 ‰) over its foot, corners rounded
+// to 2 cm; fcd = 14.167 N/mm².
+// ρf = 2·0.495·800/400² = 0.00495; εfd,rid = min(0.85·15/1.1, 4) = 4 ‰;
+// fl = ½·0.00495·230000·0.004 = 2.277 N/mm²; kH = 1 − 2·360²/(3·400²) = 0.46;
+// fl,eff = 1.04742 (0.07393 fcd ≥ 0.05 fcd: the wrap confines);
+// fcc = fcd·(1 + 2.6·0.07393^(2/3)) = 20.655 N/mm²;
+// εccu = 0.0035 + 0.015·√0.07393 = 7.5785 ‰. The final end lies outside the
+// wrapped zone and keeps the plain concrete.
+TEST(PushoverSezioniNL, CalcestruzzoDiUnPilastroFasciatoFRP)
+{
+    TRinforzoNL r;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 1;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    r.RaggioSpigolo = 2;
+    r.ZonaI = {true, 20, 0, 0, 3, 0.165};
+    const double fl = 0.5 * 2 * 0.495 * 800 / (400.0 * 400) * 230000 * 0.004, flEff = 0.46 * fl;
+    const double rapporto = flEff / (Fcd / 10);
+    ASSERT_NEAR(rapporto, 0.07393, 1e-4);
+    const double fcc = Fcd * (1 + 2.6 * std::pow(rapporto, 2.0 / 3.0)), eccu = 0.0035 + 0.015 * std::sqrt(rapporto);
+    EXPECT_NEAR(fcc, 206.55, 0.05);
+    const auto I = MaterialiEstremoCA(&r, 0, 'R', 40, 40, 300, Fcd, 2, 3.5, 75, 0.0035, true);
+    EXPECT_NEAR(I.fpc, fcc, 0.01);
+    EXPECT_NEAR(I.EpsUCopriferro, eccu, 1e-6);
+    EXPECT_NEAR(I.EpsUNucleo, eccu, 1e-6);
+    EXPECT_NEAR(I.Eps0, 0.002 * fcc / Fcd, 1e-9);
+    const auto J = MaterialiEstremoCA(&r, 1, 'R', 40, 40, 300, Fcd, 2, 3.5, 75, 0.0035, true);
+    EXPECT_DOUBLE_EQ(J.fpc, Fcd);
+    EXPECT_DOUBLE_EQ(J.EpsUCopriferro, 0.0035);
+
+    // Its ultimate moment with no axial force at the confined εccu, 4φ20 a
+    // side at 4 cm from the faces: the confined parabola-rectangle (peak fcc
+    // at ε0 = 2 ‰·fcc/fcd) integrated by hand over the depth in slices, the
+    // bars elastic-plastic, x by bisection.
+    const double e0 = I.Eps0, eu = eccu, b = 40;
+    auto sigma = [&](double e) { return e >= e0 ? fcc : fcc * (2 * e / e0 - e * e / (e0 * e0)); };
+    auto forze = [&](double x, double& N, double& M) {
+        N = M = 0;
+        const int n = 4000;
+        for (int k = 0; k < n; ++k) {
+            const double y = 20 - x * (k + 0.5) / n; // from the top down
+            const double e = eu * (y - (20 - x)) / x;
+            N += sigma(e) * b * x / n;
+            M += sigma(e) * b * x / n * y;
+        }
+        for (double yb : {16.0, -16.0}) {
+            const double sg = std::clamp(Es * eu * (yb - (20 - x)) / x, -Fyd, Fyd);
+            N += 4 * sg * Pi;
+            M += 4 * sg * Pi * yb;
+        }
+    };
+    double lo = 1, hi = 40, N = 0, Mu = 0;
+    for (int i = 0; i < 80; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, N, Mu);
+        (N > 0 ? hi : lo) = x;
+    }
+    forze((lo + hi) / 2, N, Mu);
+    TFormeSezione forme;
+    TFormaSezioneNL f;
+    f.Forma = 'R';
+    f.B1 = f.H1 = 40;
+    FormeSezioneCalcestruzzo(forme, f, 3);
+    std::vector<TFerroSez> ferri;
+    for (double yb : {16.0, -16.0})
+        for (double x : {-16.0, -5.333, 5.333, 16.0})
+            ferri.push_back({TPuntoS{x, yb}, 2.0, 2});
+    const auto p = PatchSezioneFibre(forme, ferri, TEstrApp_Iniziale, {1, 3, 0, 0}, 0.5, 2.0);
+    nl::MaterialeCalcestruzzo confinato{-I.fpc, -I.Eps0, -I.fpc, -I.EpsUNucleo};
+    nl::MaterialeCalcestruzzo copriferro{-I.fpc, -I.Eps0, -I.fpc, -I.EpsUCopriferro};
+    MaterialiNL m;
+    auto s = SezioneNL(p, {{1, &confinato}, {3, &copriferro}, {2, &m.acc}});
+    EXPECT_NEAR(MomentoConDeformazione(s, 20, -eccu * 0.999), Mu, 0.015 * Mu);
+}
+
+// Column 30 × 30 (4φ16 at ±11) jacketed by 10 cm on every side to 50 × 50
+// with 8φ20 (corners at ±21 and the middle of each side), the jacket's
+// concrete as the column's: as a monolithic member the stress block 0.8x·fcd
+// over the 50 cm width, the bars at the strain of their height.
+TEST(PushoverSezioniNL, PilastroIncamiciatoComeMonolitico)
+{
+    TSezioneCAPushover s;
+    s.B = s.H = 30;
+    s.Copriferro = 3;
+    for (double y : {11.0, -11.0})
+        for (double x : {-11.0, 11.0})
+            s.Barre.push_back({x, y, Pi * 0.64, 16});
+    s.Camicia.Tipo = 15;
+    s.Camicia.d = {10, 10, 0, 0};
+    const double Ab = Pi;
+    for (double y : {21.0, 0.0, -21.0})
+        for (double x : {-21.0, 0.0, 21.0})
+            if (x != 0 || y != 0)
+                s.Camicia.Barre.push_back({x, y, Ab});
+    ASSERT_EQ(CalcolaSezioneConsolidataCA(s.Camicia).size(), 8u);
+
+    bool esito = false;
+    int tag = 0, sez = 0;
+    TSezioniFibreNL sz(nullptr, esito, tag, sez, 0.5, 2.0);
+    sz.Dimensiona(2);
+    FormeSezioneCalcestruzzo(sz.FormeSezione, FormaSezione(s), s.Copriferro);
+    FormeCamicia(sz.FormeSezione, 15, s.Camicia.d, 30, 30, 5);
+    sz.PreparaFerriSezione(s, true, 2, 6);
+    ASSERT_EQ(sz.FerriSezione.size(), 12u);
+    EXPECT_EQ(sz.FerriSezione.back().Idmat, 6);
+    EXPECT_NEAR(sz.FerriSezione.back().diam, 2.0, 1e-12);
+    const auto p = PatchSezioneFibre(sz.FormeSezione, sz.FerriSezione, TEstrApp_Iniziale, {1, 1, 0, 0}, 0.5, 2.0);
+    MaterialiNL m;
+    auto sec = SezioneNL(p, {{1, &m.cls}, {5, &m.cls}, {2, &m.acc}, {6, &m.acc}});
+
+    std::vector<std::pair<double, double>> barre; // y, area
+    for (const auto& b : s.Barre)
+        barre.push_back({b.z, b.Area});
+    for (const auto& b : s.Camicia.Barre)
+        barre.push_back({b.z, b.Area});
+    auto forze = [&](double x, double& N, double& M) {
+        N = 0.8 * x * 50 * Fcd;
+        M = N * (25 - 0.4 * x);
+        for (const auto& [y, A] : barre) {
+            const double sg = std::clamp(Es * 0.0035 * (y - (25 - x)) / x, -Fyd, Fyd);
+            N += sg * A;
+            M += sg * A * y;
+        }
+    };
+    double lo = 1, hi = 50, N = 0, Mu = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, N, Mu);
+        (N > 0 ? hi : lo) = x;
+    }
+    forze((lo + hi) / 2, N, Mu);
+    EXPECT_NEAR(MomentoConDeformazione(sec, 25, -0.0035), Mu, 0.02 * Mu);
+}
+
+// With the chain flag down no engine call is made, yet each end takes two
+// section tags and four material tags, and the lists keep them.
+TEST(PushoverSezioniNL, TagDelleSezioniSenzaMotore)
+{
+    bool esito = false;
+    int tag = 10, sez = 7;
+    TSezioniFibreNL sz(nullptr, esito, tag, sez, 2, 5);
+    sz.Dimensiona(3);
+    EXPECT_EQ(sez, 0);
+    EXPECT_EQ(sz.SezioneNLFinale.size(), 3u);
+    sz.CreaSezioneFibre(TEstrApp_Iniziale, 1, 2, 0, 0, 100, 200, 1e5, 900, 1e4, sz.SezioneNLIniziale[2],
+                        sz.MaterialeTaglioIniziale[2]);
+    sz.CreaSezioneFibre(TEstrApp_Finale, 1, 2, 0, 0, 100, 200, 1e5, 900, 1e4, sz.SezioneNLFinale[2],
+                        sz.MaterialeTaglioFinale[2]);
+    EXPECT_EQ(sz.SezioneNLIniziale[2], 2);
+    EXPECT_EQ(sz.SezioneNLFinale[2], 4);
+    EXPECT_EQ(sz.MaterialeTaglioIniziale[2], 12); // Te 11, Tz 12, Ty 13, Tt 14
+    EXPECT_EQ(sz.MaterialeTaglioFinale[2], 16);
+    EXPECT_EQ(tag, 18);
+    EXPECT_FALSE(esito);
+}
+
+} // namespace test_pushover_sezioni_nl
