@@ -18,6 +18,9 @@
 namespace corlin {
 class TFeCalcolo_Nl;
 }
+namespace vantor2 {
+struct Consolidamento_Record;
+}
 
 namespace calcrun {
 
@@ -35,6 +38,19 @@ struct TBarraConsolidataNL {
 };
 // The bars of a concrete jacket (at most 101; more is a range error).
 std::vector<TBarraConsolidataNL> CalcolaSezioneConsolidataCA(const TCamiciaNL& camicia);
+// The bars that a strengthening type of kind 15 to 19 lays in the added
+// concrete of a B × H rectangle whose added concrete has the cover `cop`
+// (cm): corner bars and intermediate bars inside the jacket's stirrups, as
+// its cross-section detail lays them (kind 15 also its supplementary inner
+// bars at `copArmInterna` from the faces; the side bars of beams carry no
+// part in the section). Empty for any other kind.
+std::vector<TBarraConsolidataNL> CalcolaSezioneConsolidataCA(const vantor2::Consolidamento_Record& r, double B,
+                                                             double H, double cop, double copArmInterna);
+// The jacket of a B × H rectangle from a strengthening type of kind 15 to
+// 19: its added thicknesses, concrete and bar steel (the model's material
+// numbers), stirrups and bars. False for any other kind.
+bool CamiciaDaConsolidamento(const vantor2::Consolidamento_Record& r, double B, double H, double cop,
+                             double copArmInterna, TCamiciaNL& out);
 
 // Design debonding strain (‰) of one longitudinal FRP strip group of a beam
 // of width `bCm` (CNR-DT 200 R1/2013 §4.1.3, end debonding with a

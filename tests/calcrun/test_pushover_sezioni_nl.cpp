@@ -12,10 +12,15 @@
 #include <memory>
 #include <numbers>
 
+#include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
+#include "calcrun/UPushoverModello.h"
 #include "calcrun/UPushoverSezioniNL.h"
 #include "platform/corlin/Nl_materiali.h"
 #include "platform/corlin/Nl_sezioni.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Consolidamento.h"
 
 using namespace calcrun;
 namespace nl = corlin::nl;
@@ -297,6 +302,246 @@ TEST(PushoverSezioniNL, TagDelleSezioniSenzaMotore)
     EXPECT_EQ(sz.MaterialeTaglioFinale[2], 16);
     EXPECT_EQ(tag, 18);
     EXPECT_FALSE(esito);
+}
+
+// Column jacketing (kind 15) of a 30 × 30 column by 10 cm a side, cover 3,
+// corner bars φ20, three φ16 along each side, φ8 stirrups: the stirrup's
+// inner line lies 3 + 0.8 = 3.8 in from the jacket's faces, [−6.2, 36.2]
+// from the column's corner; corners tangent inside it at −5.2 and 35.2,
+// the intermediate bars at 42.4/4 = 10.6 apart (4.4, 15, 25.6) and 0.8 in;
+// the side bars without corners. Sixteen bars, moved to the column's
+// centre (−15, −15).
+vantor2::Consolidamento_Record Incamiciatura()
+{
+    vantor2::Consolidamento_Record r;
+    r.Tipo = 15;
+    r.R[1] = 10;
+    r.R[2] = 10;
+    r.B[1] = 20; // corner bars
+    r.B[2] = 16; // intermediate bars
+    r.B[3] = 3;
+    r.B[4] = 3;
+    r.B[6] = 15; // stirrups: spacing cm, diameter mm
+    r.B[7] = 8;
+    r.B[8] = 2; // concrete
+    r.B[9] = 1; // bar steel
+    return r;
+}
+
+TEST(PushoverSezioniNL, BarreDellIncamiciaturaDaTipologia)
+{
+    const auto barre = CalcolaSezioneConsolidataCA(Incamiciatura(), 30, 30, 3, 3);
+    ASSERT_EQ(barre.size(), 16u);
+    const double Ac = Pi * 4 / 4, Ai = Pi * 1.6 * 1.6 / 4;
+    struct Atteso {
+        std::size_t i;
+        double x, y, A;
+    };
+    for (const auto& a : {Atteso{0, -20.2, 20.2, Ac}, Atteso{1, 20.2, 20.2, Ac}, Atteso{2, -10.6, 20.4, Ai},
+                          Atteso{3, 0, 20.4, Ai}, Atteso{4, 10.6, 20.4, Ai}, Atteso{5, -20.2, -20.2, Ac},
+                          Atteso{8, 0, -20.4, Ai}, Atteso{10, -20.4, -10.6, Ai}, Atteso{15, 20.4, 10.6, Ai}}) {
+        EXPECT_NEAR(barre[a.i].x, a.x, 1e-4) << a.i;
+        EXPECT_NEAR(barre[a.i].y, a.y, 1e-4) << a.i;
+        EXPECT_NEAR(barre[a.i].Area, a.A, 1e-5) << a.i;
+    }
+    // Only the sides: no top or bottom bars; the side bars take the corners.
+    auto r = Incamiciatura();
+    r.R[2] = 0;
+    EXPECT_EQ(CalcolaSezioneConsolidataCA(r, 30, 30, 3, 3).size(), 10u);
+    // Beam enlargement with nothing added above: its top side keeps its two
+    // corner bars only.
+    vantor2::Consolidamento_Record t;
+    t.Tipo = 17;
+    t.R[1] = t.R[2] = 5;
+    t.R[4] = 10;
+    t.B[1] = 14;
+    t.B[2] = 16;
+    t.B[3] = t.B[4] = 2;
+    t.B[8] = 8;
+    const auto bt = CalcolaSezioneConsolidataCA(t, 30, 50, 3, 3);
+    ASSERT_EQ(bt.size(), 6u);
+    EXPECT_NEAR(bt[0].y, 25 - 3.8 - 0.7, 1e-4);
+    EXPECT_NEAR(bt[2].y, -25 - 10 + 3.8 + 0.7, 1e-4);
+    // Kinds outside 15-19 lay nothing; more than 101 bars stop the run.
+    t.Tipo = 13;
+    EXPECT_TRUE(CalcolaSezioneConsolidataCA(t, 30, 50, 3, 3).empty());
+    r = Incamiciatura();
+    r.B[3] = r.B[4] = 60;
+    EXPECT_ANY_THROW(CalcolaSezioneConsolidataCA(r, 30, 30, 3, 3));
+}
+
+// A column of the example building whose section type carries the jacket
+// gets it in its fibre section, with its concrete, steel and stirrups.
+TEST(PushoverSezioniNL, IncamiciaturaDalModello)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    auto& aste = m.GestioneAste;
+    int glob = 0, piano = 0, num = 0;
+    nubrel::TAstaMovra a;
+    for (int g = 1; g <= aste.getNumElemsGlob() && glob == 0; ++g) {
+        aste.getAstaGlob(g, piano, num, a);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Sezione >= 1 &&
+            m.EditorTipologie.Tipologia(a.Sezione).Forma == 'R' &&
+            m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == 0)
+            glob = g;
+    }
+    ASSERT_GT(glob, 0);
+    auto t = m.EditorTipologie.Tipologia(a.Sezione);
+    const double B = t.D[1], H = t.D[2];
+    nubrel::TFerriAsta f;
+    f.NumSezione = 1;
+    f.Copriferro = 3;
+    f.DiametroStaffe = 8;
+    f.PassoStaffe = 10;
+    f.NumMateriale = 1;
+    auto& g = f.Gruppi[1];
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {B - 4, 4.0}, {B - 4, H - 4}, {4.0, H - 4}}) {
+        ++g.NumBarre;
+        g.Barre[g.NumBarre] = {float(x), float(y), 16};
+    }
+    aste.setFerri(piano, num, {f});
+    auto r = Incamiciatura();
+    r.B[8] = 9; // an empty concrete slot: the column's own concrete
+    ASSERT_FALSE(m.EditorMateriali.Cls(9).fcd > 0);
+    const int indice = m.EditorConsolidamenti.Aggiungi(r);
+    t.NumConsolidamenti = 1;
+    t.Consolidamenti[1] = uint8_t(indice + 1);
+    m.EditorTipologie.Modifica(a.Sezione, t);
+
+    corlin::TSefInput nl;
+    const auto fonte = FontePushoverDaModello(m, nl);
+    corlin::TSefAsta s;
+    s.AstaModello = glob;
+    s.Pilastro = 1;
+    TSezioneCAPushover sez;
+    ASSERT_TRUE(fonte.Sezione(1, s, sez));
+    EXPECT_EQ(sez.Camicia.Tipo, 15);
+    EXPECT_EQ(sez.Camicia.d[0], 10);
+    EXPECT_EQ(sez.Camicia.d[1], 10);
+    EXPECT_EQ(sez.Camicia.Calcestruzzo, sez.Calcestruzzo);
+    EXPECT_EQ(sez.Camicia.Acciaio, 1);
+    EXPECT_EQ(sez.Camicia.DiamStaffe, 8);
+    EXPECT_EQ(sez.Camicia.PassoStaffe, 15);
+    ASSERT_EQ(sez.Camicia.Barre.size(), 16u);
+    EXPECT_NEAR(sez.Camicia.Barre[0].y, -B / 2 - 10 + 3.8 + 1, 1e-4);
+    EXPECT_NEAR(sez.Camicia.Barre[0].z, H / 2 + 10 - 3.8 - 1, 1e-4);
+}
+
+// The beam of the first test as a cantilever 300 cm long pushed through the
+// driver, 2φ16 on each face at 4 cm and a CFRP sheet 30 cm wide of one ply
+// of 0.165 mm on each face (kb = 1, εfdd = 2.7829 ‰ as above). The curve
+// peaks when the tension sheet debonds: εf = εfdd at 50.008 cm from the
+// compressed face, the tension bars yielded, the compression bars and the
+// parabola of the concrete (εc < 2 ‰) at their strains; x by bisection and
+// the moment about the neutral axis, over the cantilever's length.
+TEST(PushoverSezioniNL, MensolaConStrisceFrpFinoAlDistacco)
+{
+    const double h = 300, As = 2 * Pi * 1.6 * 1.6 / 4, Af = 30 * 0.0165, Ef = 2.3e6, eFdd = 2.7829e-3;
+    const double hf = 50 + 0.0165 / 2, d = 46, d1 = 4;
+    TAstaPushover a;
+    a.Materiale = 0;
+    auto& s = a.Sezione;
+    s.B = 30;
+    s.H = 50;
+    s.Copriferro = 4;
+    s.DiamStaffe = 8;
+    s.PassoStaffeI = s.PassoStaffeJ = 10;
+    for (double z : {-21.0, 21.0})
+        for (double y : {-10.0, 10.0})
+            s.Barre.push_back({y, z, Pi * 0.64, 16});
+    s.Rinforzata = true;
+    auto& r = s.Rinforzo;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 3;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    for (auto& g : r.Strisce)
+        g = {true, 30, 1, 0.165};
+    auto forze = [&](double x, double& C, double& T, double& M) {
+        double Mna = 0;
+        const double ec = eFdd * x / (hf - x), es1 = eFdd * (x - d1) / (hf - x);
+        ParabolaCalcestruzzo(30, x, ec, C, Mna);
+        const double s1 = std::clamp(Es * es1, -Fyd, Fyd);
+        C += As * s1;
+        T = As * Fyd + Af * Ef * eFdd;
+        M = Mna + As * s1 * (x - d1) + As * Fyd * (d - x) + Af * Ef * eFdd * (hf - x);
+    };
+    double lo = 4, hi = 30, C = 0, T = 0, M = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, C, T, M);
+        (C > T ? hi : lo) = x;
+    }
+    const double x = (lo + hi) / 2;
+    forze(x, C, T, M);
+    ASSERT_LT(eFdd * x / (hf - x), 0.002);
+    ASSERT_GT(eFdd * (d - x) / (hf - x), Fyd / Es); // the tension bars yield first
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.1f;
+    pref.DimensioneFibra = 1;
+    pref.ConfinamentoStaffeNL = false;
+    auto m = mensola::MensolaPushover(a, h);
+    const double conFrp = mensola::PiccoTaglioPushover(m, pref);
+    EXPECT_NEAR(conFrp, M / h, 0.03 * M / h);
+    // Without the strengthening the same beam stays well below.
+    pref.ApplicaRinforziNL = false;
+    auto m0 = mensola::MensolaPushover(a, h);
+    EXPECT_LT(mensola::PiccoTaglioPushover(m0, pref), 0.93 * conFrp);
+}
+
+// The jacketed column of PilastroIncamiciatoComeMonolitico as a cantilever
+// of 300 cm under a small axial force: its peak base shear is the
+// monolithic section's ultimate moment over the length (the plateau past
+// 3.5 ‰ adds a little: within 3 %).
+TEST(PushoverSezioniNL, MensolaIncamiciata)
+{
+    TAstaPushover a;
+    a.Materiale = 0;
+    auto& s = a.Sezione;
+    s.B = s.H = 30;
+    s.Copriferro = 3;
+    s.DiamStaffe = 8;
+    s.PassoStaffeI = s.PassoStaffeJ = 10;
+    for (double y : {11.0, -11.0})
+        for (double x : {-11.0, 11.0})
+            s.Barre.push_back({x, y, Pi * 0.64, 16});
+    s.Camicia.Tipo = 15;
+    s.Camicia.d = {10, 10, 0, 0};
+    s.Camicia.DiamStaffe = 8;
+    s.Camicia.PassoStaffe = 10;
+    std::vector<std::pair<double, double>> barre;
+    for (const auto& b : s.Barre)
+        barre.push_back({b.z, b.Area});
+    for (double y : {21.0, 0.0, -21.0})
+        for (double x : {-21.0, 0.0, 21.0})
+            if (x != 0 || y != 0) {
+                s.Camicia.Barre.push_back({x, y, Pi});
+                barre.push_back({y, Pi});
+            }
+    auto forze = [&](double x, double& N, double& M) {
+        N = 0.8 * x * 50 * Fcd;
+        M = N * (25 - 0.4 * x);
+        for (const auto& [y, A] : barre) {
+            const double sg = std::clamp(Es * 0.0035 * (y - (25 - x)) / x, -Fyd, Fyd);
+            N += sg * A;
+            M += sg * A * y;
+        }
+    };
+    double lo = 1, hi = 50, N = 0, Mu = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        forze(x, N, Mu);
+        (N > 0 ? hi : lo) = x;
+    }
+    forze((lo + hi) / 2, N, Mu);
+    TPreferenzePushover pref;
+    pref.PassoSpostamento = 0.25f;
+    pref.DimensioneFibra = 1;
+    pref.ConfinamentoStaffeNL = false;
+    auto m = mensola::MensolaPushover(a, 300);
+    EXPECT_NEAR(mensola::PiccoTaglioPushover(m, pref), Mu / 300, 0.03 * Mu / 300);
 }
 
 } // namespace test_pushover_sezioni_nl
