@@ -366,6 +366,9 @@ bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
     out.ZonaI = zona(zi);
     out.ZonaJ = zona(zf);
     out.ZonaUnica = zona(zu);
+    out.InizialeInBasso = inizialeInBasso;
+    if (out.Tecnica == TTecnicaRinforzo::Nastri)
+        out.Record.assign(r.Byte.data(), r.Byte.data() + nubrel::TRecordFrp::Dimensione);
     if (!(out.FyAcciaio > 0))
         return false;
     return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
@@ -381,10 +384,13 @@ bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool p
         return false;
     const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
     const int mat = r.Materiale();
-    const double fy = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo
-                          ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk
-                          : 0.0;
-    return RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out);
+    const bool valido = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo;
+    const double fy = valido ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk : 0.0;
+    if (!RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out))
+        return false;
+    out.FyTabella = fy;
+    out.Fy2Tabella = valido ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk2 : 0.0;
+    return true;
 }
 
 double CalcolaCapacitaRotazione(const TRotazioneUltima& d)

@@ -64,6 +64,13 @@ struct TRinforzoNL {
     // The strips' effectiveness at the initial and at the final end; 0
     // switches that end's strips off.
     double EfficaciaI = 1, EfficaciaJ = 1;
+    // Steel straps: the model's strengthening record as stored (its plates,
+    // connectors and dissipators give the straps' equivalent bars), the
+    // strap steel's two table strengths (daN/cm²), and whether the member's
+    // initial end is a column's foot.
+    std::vector<uint8_t> Record;
+    double FyTabella = 0, Fy2Tabella = 0;
+    bool InizialeInBasso = true;
     bool Colonna() const { return TipoElemento == 1 || TipoElemento == 2 || TipoElemento == 6; }
     // The zone at position P along the member (0 initial end, 100 final
     // end, per cent): the whole-member zone when there is one, else the

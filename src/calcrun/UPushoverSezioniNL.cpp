@@ -191,6 +191,48 @@ bool CamiciaDaConsolidamento(const vantor2::Consolidamento_Record& r, double B, 
     return true;
 }
 
+std::vector<TBarraConsolidataNL> BarreEquivalentiNastriNL(const TRinforzoNL& r, bool iniziale, double b, double h,
+                                                          double L, double fcd, double ecu2, double fydBarre)
+{
+    std::vector<TBarraConsolidataNL> barre;
+    const bool trave = r.TipoElemento == 5, pilastro = r.TipoElemento == 6;
+    if (r.Tecnica != TTecnicaRinforzo::Nastri || !(trave || pilastro) || r.Record.empty() || !(fydBarre > 0) ||
+        !(r.FyTabella > 0))
+        return barre;
+    checkdata::TRinforzoAsta ra;
+    std::copy_n(r.Record.begin(), std::min(r.Record.size(), ra.B.size()), ra.B.begin());
+    checkdata::TInfoTipoTrave sez;
+    sez.Valori[0] = float(b);
+    sez.Valori[2] = float(h);
+    sez.Valori[4] = float(b);
+    checkdata::TDatiNastriCAM d;
+    d.fc = fcd;
+    d.ecu = ecu2;
+    d.fBarre = fydBarre;
+    d.fyAcciaio = r.FyTabella;
+    d.f2Acciaio = r.Fy2Tabella;
+    checkdata::TBarreEquivalentiRinforzo eq;
+    if (trave) {
+        // The span is the member; the dissipating devices' table is not
+        // part of the model, so they add nothing.
+        checkdata::TSezioneRinforzataTrave out;
+        checkdata::CalcolaSezioneRinforzataTraveNastri(ra, iniziale ? 0 : 100, sez, d, L, 0, 0, {}, out, eq);
+    } else {
+        // A strap steel without its second strength cannot give the
+        // corners' share: no equivalent bars rather than a stopped run.
+        if (!(r.Fy2Tabella > 0))
+            return barre;
+        // The column's zones run from its top (0) to its foot (100).
+        const double P = iniziale == r.InizialeInBasso ? 100 : 0;
+        checkdata::TSezioneRinforzataPilastro out;
+        checkdata::CalcolaSezioneRinforzataPilastroNastri(ra, P, sez, d, L, out, eq);
+    }
+    for (int k = 0; k < eq.Num && k <= 100; ++k)
+        if (eq.Barre[k].valore > 0)
+            barre.push_back({eq.Barre[k].x, eq.Barre[k].y, eq.Barre[k].valore});
+    return barre;
+}
+
 double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
                                            double fck)
 {
@@ -230,9 +272,14 @@ void TSezioniFibreNL::Dimensiona(std::size_t numAste)
 }
 
 void TSezioniFibreNL::PreparaFerriSezione(const TSezioneCAPushover& s, bool iniziale, int tagAcciaio,
-                                          int tagAcciaioCamicia)
+                                          int tagAcciaioCamicia, const std::vector<TBarraConsolidataNL>& barreRinforzo)
 {
     FerriSezione = calcrun::PreparaFerriSezione(s, tagAcciaio, iniziale);
+    if (barreRinforzo.size() > MaxBarreConsolidamentoNL)
+        vantor::LanciaRangeError(static_cast<long long>(barreRinforzo.size()), 0,
+                                 static_cast<long long>(MaxBarreConsolidamentoNL));
+    for (const auto& b : barreRinforzo)
+        FerriSezione.push_back({TPuntoS{b.x, b.y}, DiametroDaAreaNL(b.Area), tagAcciaio});
     if (s.Camicia.Presente() && FormaSezione(s).Forma == 'R')
         for (const auto& b : CalcolaSezioneConsolidataCA(s.Camicia))
             FerriSezione.push_back({TPuntoS{b.x, b.y}, DiametroDaAreaNL(b.Area), tagAcciaioCamicia});
@@ -410,10 +457,16 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     sz.AngoloSezioneNL = 0;
     const int tagAcc = ia >= 0 && std::size_t(ia) < tagAcciai.size() ? tagAcciai[std::size_t(ia)] : 0;
     const int tagAccJ = iaj >= 0 && std::size_t(iaj) < tagAcciai.size() ? tagAcciai[std::size_t(iaj)] : 0;
-    sz.PreparaFerriSezione(s, true, tagAcc, tagAccJ);
+    // Steel straps of a rectangle: their equivalent bars at each end.
+    std::array<std::vector<TBarraConsolidataNL>, 2> nastri;
+    if (rinforzoValido && forma.Forma == 'R' && s.Rinforzo.Tecnica == TTecnicaRinforzo::Nastri)
+        for (int e = 0; e < 2; ++e)
+            nastri[std::size_t(e)] = BarreEquivalentiNastriNL(s.Rinforzo, e == 0, forma.B1, forma.H1, L, cls.fcd,
+                                                              cls.Ecu2, acc.fy);
+    sz.PreparaFerriSezione(s, true, tagAcc, tagAccJ, nastri[0]);
     sz.CreaSezioneFibre(TEstrApp_Iniziale, mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2, vI.V1, vI.V2,
                         G, A, J, sz.SezioneNLIniziale[ii], sz.MaterialeTaglioIniziale[ii]);
-    sz.PreparaFerriSezione(s, false, tagAcc, tagAccJ);
+    sz.PreparaFerriSezione(s, false, tagAcc, tagAccJ, nastri[1]);
     sz.CreaSezioneFibre(TEstrApp_Finale, mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4, vJ.V1, vJ.V2, G,
                         A, J, sz.SezioneNLFinale[ii], sz.MaterialeTaglioFinale[ii]);
     return {vI.V1, vI.V2, vJ.V1, vJ.V2};

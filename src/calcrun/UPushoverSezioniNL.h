@@ -52,6 +52,16 @@ std::vector<TBarraConsolidataNL> CalcolaSezioneConsolidataCA(const vantor2::Cons
 bool CamiciaDaConsolidamento(const vantor2::Consolidamento_Record& r, double B, double H, double cop,
                              double copArmInterna, TCamiciaNL& out);
 
+// The equivalent bars (x, y about the section's centre, cm; area of the
+// member's bar steel, cm²) that the steel straps of a beam (element kind 5:
+// their plates, connectors and dissipating devices) or of a column (kind 6:
+// corner angles and connectors) give the initial or the final end of a
+// b × h member of length L; fcd, εcu2 (‰) of its concrete, fydBarre the
+// design strength of its bars. Empty for other strengthenings, for an end
+// outside the straps' zones and for a strap steel without its strengths.
+std::vector<TBarraConsolidataNL> BarreEquivalentiNastriNL(const TRinforzoNL& r, bool iniziale, double b, double h,
+                                                          double L, double fcd, double ecu2, double fydBarre);
+
 // Design debonding strain (‰) of one longitudinal FRP strip group of a beam
 // of width `bCm` (CNR-DT 200 R1/2013 §4.1.3, end debonding with a
 // sufficient anchorage, limited to ηa·εfk/γf): the concrete's fck
@@ -71,8 +81,12 @@ public:
 
     // Gathers the bars of the initial (true) or final end of a concrete
     // section into FerriSezione: the end's bar section with the bar steel
-    // `tagAcciaio`, then the jacket's bars with its own steel.
-    void PreparaFerriSezione(const TSezioneCAPushover& s, bool iniziale, int tagAcciaio, int tagAcciaioCamicia);
+    // `tagAcciaio`, the strengthening's equivalent bars with the same steel,
+    // then the jacket's bars with its own steel.
+    // `barreRinforzo`: the strengthening's equivalent bars of the end, of
+    // the member's bar steel.
+    void PreparaFerriSezione(const TSezioneCAPushover& s, bool iniziale, int tagAcciaio, int tagAcciaioCamicia,
+                             const std::vector<TBarraConsolidataNL>& barreRinforzo = {});
 
     // Sends the shapes of FormeSezione belonging to `estremo` and the bars of
     // FerriSezione as one fibre section, then its shear springs (breaking at

@@ -20,6 +20,7 @@
 #include "platform/corlin/Nl_sezioni.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Consolidamento.h"
 
 using namespace calcrun;
@@ -542,6 +543,57 @@ TEST(PushoverSezioniNL, MensolaIncamiciata)
     pref.ConfinamentoStaffeNL = false;
     auto m = mensola::MensolaPushover(a, 300);
     EXPECT_NEAR(mensola::PiccoTaglioPushover(m, pref), Mu / 300, 0.03 * Mu / 300);
+}
+
+// Steel straps of a beam (class 2, kind 5) over 30 % of its initial end with
+// bottom plates 20 cm × 5 mm of S275 (2750 daN/cm²) held by ten φ20
+// connectors: each bottom corner gets the plates' force
+// 20·0.5·2·(2750/1.05) = 52381 daN over the bars' fyd = 3913 daN/cm², an
+// equivalent bar of 13.386 cm² (the connectors' 10·3.14·2²/4·3913/3913 =
+// 31.4 cm² do not govern); nothing on top (no plate, no device), nothing at
+// the final end (no zone).
+TEST(PushoverSezioniNL, BarreEquivalentiDeiNastriDiUnaTrave)
+{
+    nubrel::TRecordFrp rec;
+    rec.Imposta(1, 1, 5, 0, 2);
+    auto& b = rec.Byte;
+    const std::size_t z = 17;
+    b.Set<uint8_t>(z, 1);
+    b.Set<float>(z + 1, 30);
+    b.Set<int32_t>(z + 5, 5);
+    b.Set<float>(z + 9, 4);
+    b.Set<uint8_t>(z + 13, 1);
+    b.Set<float>(z + 14, 1);
+    b.Set<float>(z + 23, 2750);
+    b.Set<float>(z + 136, 20);
+    b.Set<float>(z + 140, 5);
+    b.Set<uint8_t>(z + 144, 1);
+    b.Set<int32_t>(z + 145, 10);
+    b.Set<int32_t>(z + 149, 20);
+    TRinforzoNL r;
+    ASSERT_TRUE(RinforzoDaRecordFrp(rec, false, true, 0, r));
+    r.FyTabella = 2750;
+    const auto I = BarreEquivalentiNastriNL(r, true, 30, 50, 400, Fcd, 3.5, Fyd);
+    const double A = 20 * 0.5 * 2 * (2750 / 1.05) / Fyd;
+    ASSERT_EQ(I.size(), 2u);
+    for (const auto& x : I) {
+        EXPECT_NEAR(std::abs(x.x), 15, 1e-4);
+        EXPECT_NEAR(x.y, -25, 1e-4);
+        EXPECT_NEAR(x.Area, A, 1e-3);
+    }
+    EXPECT_TRUE(BarreEquivalentiNastriNL(r, false, 30, 50, 400, Fcd, 3.5, Fyd).empty());
+    // In the section of the initial end, with the member's bar steel.
+    TSezioneCAPushover s;
+    s.B = 30;
+    s.H = 50;
+    s.Barre.push_back({0, -21, Pi, 20});
+    bool esito = false;
+    int tag = 0, sez = 0;
+    TSezioniFibreNL sz(nullptr, esito, tag, sez, 1, 2);
+    sz.PreparaFerriSezione(s, true, 7, 9, I);
+    ASSERT_EQ(sz.FerriSezione.size(), 3u);
+    EXPECT_EQ(sz.FerriSezione[2].Idmat, 7);
+    EXPECT_NEAR(Pi * std::pow(sz.FerriSezione[2].diam, 2) / 4, A, 1e-3);
 }
 
 } // namespace test_pushover_sezioni_nl
