@@ -203,6 +203,18 @@ std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo
 // the model does not keep, and for a record without a zone.
 bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, double fyCamicia,
                          TRinforzoNL& out);
+// FRP wraps and strips (class 0) from the model's record, with the FRP's
+// properties that the model's materials do not hold (Ef N/mm², εfk ‰, ηa,
+// γf,d): columns (kinds 1, 2) their wrapped zones at the top, the foot and
+// over the whole member and the corner radius; beams (kinds 3, 4) their
+// end zones and the longitudinal strips of each face at each end (a
+// middle strip over the whole length counts at both ends) with the ends'
+// effectiveness. False for another class or a record without FRP.
+struct TMaterialeFrpNL {
+    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
+};
+bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, const TMaterialeFrpNL& frp,
+                         TRinforzoNL& out);
 // The same for model member `astaModello` (global number): its record when
 // it names one, the jacket steel from the model's material table.
 bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool pilastro, bool inizialeInBasso,

@@ -596,4 +596,60 @@ TEST(PushoverSezioniNL, BarreEquivalentiDeiNastriDiUnaTrave)
     EXPECT_NEAR(Pi * std::pow(sz.FerriSezione[2].diam, 2) / 4, A, 1e-3);
 }
 
+// FRP records of the model read into the fibre model's strengthening: a
+// beam with a sheet under its initial end and a top strip over the whole
+// length, and a column wrapped at its top whose initial end is its foot.
+TEST(PushoverSezioniNL, RinforziFrpDalRecord)
+{
+    const TMaterialeFrpNL frp{230000, 15, 0.85, 1.2};
+    nubrel::TRecordFrp t;
+    t.Imposta(0, 1, 3, 3, 0);
+    auto& b = t.Byte;
+    b.Set<float>(260, 25);  // top face width
+    b.Set<float>(694, 20);  // bottom face width
+    b.Set<uint8_t>(374, 1); // top, in the middle, over the whole length
+    b.Set<float>(375, 100);
+    b.Set<uint8_t>(379, 2);
+    b.Set<float>(380, 0.165f);
+    b.Set<uint8_t>(698, 1); // bottom, at the start
+    b.Set<float>(699, 30);
+    b.Set<uint8_t>(703, 1);
+    b.Set<float>(704, 1.2f);
+    b.Set<float>(1254, 1);
+    b.Set<float>(1258, 1);
+    TRinforzoNL r;
+    ASSERT_TRUE(RinforzoFrpDaRecord(t, false, true, frp, r));
+    EXPECT_EQ(r.TipoElemento, 3);
+    EXPECT_EQ(r.DisposizioneTaglio, 2);
+    EXPECT_TRUE(r.Strisce[0].Presente);
+    EXPECT_TRUE(r.Strisce[2].Presente);
+    EXPECT_EQ(r.Strisce[0].Strati, 2);
+    EXPECT_DOUBLE_EQ(r.Strisce[0].Larghezza, 25);
+    EXPECT_TRUE(r.Strisce[1].Presente);
+    EXPECT_FALSE(r.Strisce[3].Presente);
+    EXPECT_NEAR(r.Strisce[1].Spessore, 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(r.Strisce[1].Larghezza, 20);
+    EXPECT_DOUBLE_EQ(r.Ef, 230000);
+    TFormeSezione forme;
+    FormeStrisceFrpNL(forme, &r, 50);
+    EXPECT_EQ(forme.size(), 3u);
+    // Without the FRP's properties the record is not taken.
+    EXPECT_FALSE(RinforzoFrpDaRecord(t, false, true, {}, r));
+
+    nubrel::TRecordFrp c;
+    c.Imposta(0, 1, 1, 0, 0);
+    c.Byte.Set<uint8_t>(8, 1); // wrapped at the top over 20 %
+    c.Byte.Set<float>(9, 20);
+    c.Byte.Set<uint8_t>(21, 3);
+    c.Byte.Set<float>(22, 0.165f);
+    c.Byte.Set<float>(496, 2);
+    ASSERT_TRUE(RinforzoFrpDaRecord(c, true, true, frp, r));
+    EXPECT_FALSE(r.ZonaI.Presente);
+    EXPECT_TRUE(r.ZonaJ.Presente);
+    EXPECT_EQ(r.ZonaJ.Strati, 3);
+    EXPECT_DOUBLE_EQ(r.RaggioSpigolo, 2);
+    const auto J = MaterialiEstremoCA(&r, 1, 'R', 40, 40, 300, Fcd, 2, 3.5, 75, 0.0035, true);
+    EXPECT_NEAR(J.fpc, 206.55, 0.05); // the wrap of CalcestruzzoDiUnPilastroFasciatoFRP
+}
+
 } // namespace test_pushover_sezioni_nl
