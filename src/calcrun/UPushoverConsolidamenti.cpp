@@ -413,6 +413,11 @@ bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
             return false;
         out.TipoElemento = tipo;
         out.RaggioSpigolo = F(496);
+        // Longitudinal FRP angles at the corners: flag, leg, plies, thickness.
+        out.AngoliFrp = tipo == 2 && B(374) != 0;
+        out.LatoAngolo = F(383);
+        out.StratiAngolo = std::max<int>(1, B(387));
+        out.SpessoreAngolo = F(388);
         return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
     }
     if (tipo != 3 && tipo != 4)

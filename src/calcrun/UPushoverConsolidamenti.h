@@ -64,6 +64,12 @@ struct TRinforzoNL {
     // The strips' effectiveness at the initial and at the final end; 0
     // switches that end's strips off.
     double EfficaciaI = 1, EfficaciaJ = 1;
+    // FRP angles wrapping the four corners of a column (element kind 2):
+    // leg a (cm), plies and ply thickness (mm).
+    bool AngoliFrp = false;
+    double LatoAngolo = 0;
+    int StratiAngolo = 1;
+    double SpessoreAngolo = 0;
     // Steel straps: the model's strengthening record as stored (its plates,
     // connectors and dissipators give the straps' equivalent bars), the
     // strap steel's two table strengths (daN/cm²), and whether the member's

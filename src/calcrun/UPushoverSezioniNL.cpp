@@ -310,28 +310,65 @@ void TSezioniFibreNL::CreaSezioneFibre(TEstrApp estremo, int matPrincipale, int 
     });
 }
 
-void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck, TMaterialiAstaNL& mat)
+namespace {
+
+// One FRP group: an elastic law that takes no compression, broken past the
+// debonding strain eps (pure number). A strip takes no compression, but
+// compression does not debond it: only a tensile strain past eps ends it.
+int MaterialeGruppoFrpNL(TSezioniFibreNL& sz, double E, double eps)
 {
-    if (r == nullptr || r->TipoElemento != 3 || r->Tecnica != TTecnicaRinforzo::Frp)
-        return;
-    std::array<int*, 4> tag = {&mat.MatFrp1, &mat.MatFrp2, &mat.MatFrp3, &mat.MatFrp4};
-    const double E = r->Ef * 10; // N/mm² -> daN/cm²
-    for (std::size_t g = 0; g < 4; ++g) {
-        const double eps = DeformazioneDelaminazioneStrisciaNL(*r, r->Strisce[g], bCm, fck) / 1000;
-        // A strip takes no compression, but compression does not debond
-        // it: only a tensile strain past the debonding strain ends it.
-        const int t1 = sz.NuovoTag(), t2 = sz.NuovoTag();
-        sz.Chiama([&](corlin::TFeCalcolo_Nl& f) {
-            return f.Aggiungi_Materiale_EPP_02(t1, E, std::max(E * eps, 1e-9), 0.0, 0.0) &&
-                   f.Aggiungi_Materiale_MinMax(t2, t1, -1.0, eps);
-        });
-        *tag[g] = t2;
-    }
+    const int t1 = sz.NuovoTag(), t2 = sz.NuovoTag();
+    sz.Chiama([&](corlin::TFeCalcolo_Nl& f) {
+        return f.Aggiungi_Materiale_EPP_02(t1, E, std::max(E * eps, 1e-9), 0.0, 0.0) &&
+               f.Aggiungi_Materiale_MinMax(t2, t1, -1.0, eps);
+    });
+    return t2;
 }
 
-void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1)
+// The ends a column's corner angles cover, from its zones.
+TEstrApp EstremiAngoliFrpNL(const TRinforzoNL& r)
 {
-    if (r == nullptr || r->TipoElemento != 3 || r->Tecnica != TTecnicaRinforzo::Frp)
+    auto ha = [](const TZonaRinforzoNL& z) { return z.Presente && z.Estensione > 0; };
+    if (r.UnicoBlocco)
+        return ha(r.ZonaUnica) ? TEstrApp_Entrambi : TEstrApp_Nessuno;
+    const bool i = ha(r.ZonaI), j = ha(r.ZonaJ);
+    return i && j ? TEstrApp_Entrambi : i ? TEstrApp_Iniziale : j ? TEstrApp_Finale : TEstrApp_Nessuno;
+}
+
+} // namespace
+
+void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck, TMaterialiAstaNL& mat,
+                           double hCm)
+{
+    if (r == nullptr || r->Tecnica != TTecnicaRinforzo::Frp)
+        return;
+    const double E = r->Ef * 10; // N/mm² -> daN/cm²
+    if (r->TipoElemento == 2) {
+        TRinforzoNL::TStrisciaFrpNL a{r->AngoliFrp, r->LatoAngolo, r->StratiAngolo, r->SpessoreAngolo};
+        const double b = hCm > 0 ? std::min(bCm, hCm) : bCm;
+        const double eps = DeformazioneDelaminazioneStrisciaNL(*r, a, b, fck) / 1000;
+        mat.MatFrp1 = mat.MatFrp2 = MaterialeGruppoFrpNL(sz, E, eps);
+        mat.MatFrp3 = mat.MatFrp4 = MaterialeGruppoFrpNL(sz, E, eps);
+        return;
+    }
+    if (r->TipoElemento != 3)
+        return;
+    std::array<int*, 4> tag = {&mat.MatFrp1, &mat.MatFrp2, &mat.MatFrp3, &mat.MatFrp4};
+    for (std::size_t g = 0; g < 4; ++g)
+        *tag[g] = MaterialeGruppoFrpNL(sz, E, DeformazioneDelaminazioneStrisciaNL(*r, r->Strisce[g], bCm, fck) / 1000);
+}
+
+void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1, double B1)
+{
+    if (r == nullptr || r->Tecnica != TTecnicaRinforzo::Frp)
+        return;
+    if (r->TipoElemento == 2) {
+        const double t = r->SpessoreAngolo / 10 * std::max(1, r->StratiAngolo);
+        if (r->AngoliFrp && r->LatoAngolo > 0 && t > 0)
+            FormeAngoliFrp(forme, EstremiAngoliFrpNL(*r), B1, H1, r->LatoAngolo, t);
+        return;
+    }
+    if (r->TipoElemento != 3)
         return;
     for (std::size_t g = 0; g < 4; ++g) {
         const auto& s = r->Strisce[g];
@@ -402,7 +439,7 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // FRP strips of a beam: their materials come last.
     const TRinforzoNL* strisce = rinforzoValido ? &s.Rinforzo : nullptr;
-    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat);
+    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat, forma.Forma == 'R' ? forma.H1 : 0);
 
     // Shear resistances of both ends, bounded by those of the joints.
     const double aLeg = std::numbers::pi * std::pow(s.DiamStaffe / 10, 2) / 4;
@@ -453,7 +490,9 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     FormeSezioneCalcestruzzo(sz.FormeSezione, forma, s.Copriferro);
     if (camicia)
         FormeCamicia(sz.FormeSezione, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
-    FormeStrisceFrpNL(sz.FormeSezione, strisce, AltezzaForma(forma));
+    // Corner angles wrap rectangles only.
+    if (strisce == nullptr || strisce->TipoElemento != 2 || forma.Forma == 'R')
+        FormeStrisceFrpNL(sz.FormeSezione, strisce, AltezzaForma(forma), forma.B1);
     sz.AngoloSezioneNL = 0;
     const int tagAcc = ia >= 0 && std::size_t(ia) < tagAcciai.size() ? tagAcciai[std::size_t(ia)] : 0;
     const int tagAccJ = iaj >= 0 && std::size_t(iaj) < tagAcciai.size() ? tagAcciai[std::size_t(iaj)] : 0;

@@ -122,12 +122,15 @@ private:
 // The FRP strip materials of a strengthened beam (element kind 3 with FRP):
 // for each of the four groups an elastic law that takes no compression and
 // a wrapper that breaks it at the group's debonding strain; their tags into
-// MatFrp1..MatFrp4. Nothing for other members.
+// MatFrp1..MatFrp4. A column with FRP corner angles (element kind 2) gets
+// two such groups, the initial end's (MatFrp1 = MatFrp2) and the final
+// end's (MatFrp3 = MatFrp4), debonding on the narrower face. Nothing for
+// other members.
 void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck,
-                           TMaterialiAstaNL& mat);
-// The strip shapes of those groups on a section of depth H1 (the ends whose
-// effectiveness is 0 get none).
-void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1);
+                           TMaterialiAstaNL& mat, double hCm = 0);
+// The strip shapes of those groups on a B1 × H1 section (the ends whose
+// effectiveness is 0 get none; a column's angles the ends its zones cover).
+void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1, double B1 = 0);
 
 // The whole step of one concrete member `i` (or wall strip) of the model:
 // materials, shear resistances (into FeCalcolo_Nl_Temp.ResistenzeTaglioNL)

@@ -652,4 +652,94 @@ TEST(PushoverSezioniNL, RinforziFrpDalRecord)
     EXPECT_NEAR(J.fpc, 206.55, 0.05); // the wrap of CalcestruzzoDiUnPilastroFasciatoFRP
 }
 
+// Column 40 × 40, 2φ16 at 4 cm from each face, its four corners wrapped at
+// the foot (its initial end) by CFRP angles of leg 10 cm, one ply of
+// 0.165 mm (Ef = 230000 N/mm², εfk = 15 ‰). Debonding on the 40 cm face:
+// bf/b = 100/400 = 0.25, kb = √(1.75/1.25) = 1.1832;
+// ΓFd = 1.1832·0.023·√(33·2.565) = 0.25037 N/mm;
+// εfdd = √(2·0.25037/(230000·0.165))/1.2 = 3.0271 ‰. At the yield of the
+// tension bars (d = 36) the angles of the tension side work below it:
+// horizontal legs (2 × 10.0165 × 0.0165) at 40.00825 from the compressed
+// face, vertical legs (2 × 10 × 0.0165) centred at 35; those of the
+// compressed side carry nothing; the compression bars elastic.
+TEST(PushoverSezioniNL, AngoliFrpDiUnPilastro)
+{
+    TRinforzoNL r;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 2;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    r.ZonaI = {true, 20, 0, 0, 1, 0.165};
+    r.AngoliFrp = true;
+    r.LatoAngolo = 10;
+    r.StratiAngolo = 1;
+    r.SpessoreAngolo = 0.165;
+    TRinforzoNL::TStrisciaFrpNL a{true, 10, 1, 0.165};
+    const double eFdd = DeformazioneDelaminazioneStrisciaNL(r, a, 40, 250) / 1000;
+    EXPECT_NEAR(eFdd, 3.0271e-3, 2e-6);
+    // Two groups of two tags each, the same at both sides of an end.
+    bool esito = false;
+    int tag = 0, sez = 0;
+    TSezioniFibreNL sz(nullptr, esito, tag, sez, 1, 2);
+    TMaterialiAstaNL mat;
+    MaterialiStrisceFrpNL(sz, &r, 40, 250, mat, 40);
+    EXPECT_EQ(tag, 4);
+    EXPECT_EQ(mat.MatFrp1, 2);
+    EXPECT_EQ(mat.MatFrp2, 2);
+    EXPECT_EQ(mat.MatFrp3, 4);
+    EXPECT_EQ(mat.MatFrp4, 4);
+
+    TFormaSezioneNL f;
+    f.Forma = 'R';
+    f.B1 = f.H1 = 40;
+    auto momento = [&](bool frp) {
+        TFormeSezione forme;
+        FormeSezioneCalcestruzzo(forme, f, 3);
+        if (frp) {
+            const std::size_t n0 = forme.size();
+            FormeStrisceFrpNL(forme, &r, 40, 40);
+            EXPECT_EQ(forme.size(), n0 + 8);
+            for (std::size_t k = n0; k < forme.size(); ++k)
+                EXPECT_EQ(forme[k].EstrApp, TEstrApp_Iniziale);
+        }
+        std::vector<TFerroSez> ferri;
+        for (double y : {16.0, -16.0})
+            for (double x : {-16.0, 16.0})
+                ferri.push_back({TPuntoS{x, y}, 1.6, 2});
+        const auto p = PatchSezioneFibre(forme, ferri, TEstrApp_Iniziale, {1, 1, 4, 4}, 0.5, 2.0);
+        MaterialiNL m;
+        const double E = 2.3e6;
+        nl::MaterialeLimitato frpNL(std::make_unique<nl::MaterialeEppGap>(E, E * eFdd), -1.0, eFdd);
+        auto s = SezioneNL(p, {{1, &m.cls}, {2, &m.acc}, {4, &frpNL}});
+        return MomentoConDeformazione(s, -16, Fyd / Es);
+    };
+    auto mano = [&](bool frp) {
+        const double As = 2 * Pi * 0.64, d = 36, d1 = 4, ey = Fyd / Es, E = 2.3e6;
+        const double Ah = 2 * 10.0165 * 0.0165, yh = 40 + 0.0165 / 2, Av = 2 * 10 * 0.0165, yv = 35;
+        double lo = 2, hi = 30, M = 0;
+        for (int i = 0; i < 100; ++i) {
+            const double x = (lo + hi) / 2;
+            auto e = [&](double dt) { return ey * (dt - x) / (d - x); };
+            double C = 0, Mna = 0;
+            ParabolaCalcestruzzo(40, x, -e(0), C, Mna);
+            const double s1 = std::clamp(-Es * e(d1), -Fyd, Fyd); // compression positive
+            C += As * s1;
+            double T = As * Fyd;
+            M = Mna + As * s1 * (x - d1) + As * Fyd * (d - x);
+            if (frp) {
+                EXPECT_LT(e(yh), eFdd);
+                T += E * (Ah * e(yh) + Av * e(yv));
+                M += E * (Ah * e(yh) * (yh - x) + Av * e(yv) * (yv - x));
+            }
+            (C > T ? hi : lo) = x;
+        }
+        return M;
+    };
+    const double M0 = momento(false), M1 = momento(true);
+    EXPECT_NEAR(M0, mano(false), 0.01 * mano(false));
+    EXPECT_NEAR(M1, mano(true), 0.01 * mano(true));
+    EXPECT_NEAR(M1 - M0, mano(true) - mano(false), 0.08 * (mano(true) - mano(false)));
+}
+
 } // namespace test_pushover_sezioni_nl
