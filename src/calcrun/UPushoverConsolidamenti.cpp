@@ -438,7 +438,8 @@ bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
     for (const auto& [faccia, larghezza, gruppo] : {std::tuple{264u, 260u, 0u}, std::tuple{698u, 694u, 1u}}) {
         const Striscia si = striscia(faccia), sm = striscia(faccia + 110), sf = striscia(faccia + 220);
         const bool intera = sm.Presente && sm.Estensione >= 100;
-        for (const auto& [s, g] : {std::pair{si.Presente ? si : sm, gruppo}, std::pair{sf.Presente ? sf : sm, gruppo + 2}}) {
+        for (const auto& [s, g] :
+             {std::pair{si.Presente ? si : sm, gruppo}, std::pair{sf.Presente ? sf : sm, gruppo + 2}}) {
             auto& d = out.Strisce[g];
             d.Presente = (g < 2 ? si.Presente : sf.Presente) || intera;
             d.Larghezza = F(larghezza);

@@ -31,7 +31,8 @@ namespace test_pushover_sezioni_nl {
 constexpr double Pi = std::numbers::pi;
 constexpr double Fcd = 0.85 * 250 / 1.5, Fyd = 4500 / 1.15, Es = 2.0e6;
 
-nl::SezioneFibre SezioneNL(const std::vector<TPatchFibre>& patch, const std::map<int, const nl::MaterialeUniassiale*>& m)
+nl::SezioneFibre SezioneNL(const std::vector<TPatchFibre>& patch,
+                           const std::map<int, const nl::MaterialeUniassiale*>& m)
 {
     nl::SezioneFibre s;
     for (const auto& p : patch) {
