@@ -5,6 +5,7 @@
 #include "calcrun/UPushoverPareti.h"
 #include "calcrun/UPushoverRilasci.h"
 #include "calcrun/UPushoverSezioni.h"
+#include "calcrun/UPushoverSezioniNL.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -623,6 +624,9 @@ void TPushover::MaterialiSezioniElementi()
     s_->rotturaTaglio.assign(na, {0, 0, 0, 0});
     auto& sezioni = s_->sezioni;
     sezioni.assign(na, {0, 0});
+    TSezioniFibreNL sz(s_->fe.get(), s_->EsitoCostruzioneNL, s_->ContatoreTagNL, s_->ContatoreSezioniNL,
+                       pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
+    sz.Dimensiona(na);
     for (size_t i = 1; i < na; ++i) {
         const auto& a = m_.Aste[i];
         if (a.Tipo == 3 || (a.Materiale != 0 && a.Materiale != 2) || a.Ruolo == TRuoloAstaPushover::Puntone ||
@@ -632,123 +636,12 @@ void TPushover::MaterialiSezioniElementi()
             SezioniAcciaio(int(i), sezioni[i]);
             continue;
         }
-        const auto& s = a.Sezione;
-        const int ic = std::clamp(s.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
-        const int ia = std::clamp(s.Acciaio, 0, int(m_.Acciai.size()) - 1);
-        const auto& cls = m_.Calcestruzzi[ic];
-        const auto& acc = m_.Acciai[ia];
-        const double L = Lunghezza(m_, a);
-        const TFormaSezioneNL forma = FormaSezione(s);
-        // Core and cover of end I, then of end J: the core's ultimate strain
-        // from its stirrups, the cover's the code's εcu2; a strengthening
-        // that confines an end raises both.
-        const bool conRinforzo = s.Rinforzata && pref_.ApplicaRinforziNL && (forma.Forma == 'R' || forma.Forma == 'C');
-        const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
-        const bool cerchio = forma.Forma == 'C';
-        const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
-        TMaterialiAstaNL mat;
-        mat.AstaAFibre = true;
-        // A concrete jacket of a rectangle: its own concrete, taken first.
-        const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
-        const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
-        const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m_.Acciai.size()) - 1);
-        if (camicia) {
-            const auto& cj = m_.Calcestruzzi[icj];
-            const int t = mat.MatCamicia = ++s_->ContatoreTagNL;
-            mat.IndiceConsolidamento = s.Camicia.Tipo;
-            C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Materiale_CLS_01(t, -cj.fcd, -cj.Ec2 / 1000, -cj.fcd * cj.Residuo, -cj.Ecu2 / 1000);
-            });
-        }
-        for (int e = 0; e < 2; ++e) {
-            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
-            double euNucleo = cls.Ecu2 / 1000;
-            if (pref_.ConfinamentoStaffeNL) {
-                const double eu = DeformazioneUltimaConfinata(forma, s.DiamStaffe, cls.fcd / 10, acc.fyk / 10,
-                                                              cls.Residuo, cls.Ec2 / 1000, passo, s.Copriferro);
-                // A core the formula cannot confine keeps the code's strain.
-                if (std::isfinite(eu) && eu > euNucleo)
-                    euNucleo = eu;
-            }
-            const auto legge = MaterialiEstremoCA(rinforzo, e, forma.Forma, bConf, hConf, L, cls.fcd, cls.Ec2,
-                                                  cls.Ecu2, acc.Eu, euNucleo, pref_.ConfinamentoRinforziNL);
-            const std::array<double, 2> eu = {legge.EpsUNucleo, legge.EpsUCopriferro};
-            for (int k = 0; k < 2; ++k) {
-                const int t = ++s_->ContatoreTagNL;
-                int& tag = e == 0 ? (k == 0 ? mat.MatNucleoI : mat.MatCopriferroI)
-                                  : (k == 0 ? mat.MatNucleoJ : mat.MatCopriferroJ);
-                tag = t;
-                C([&](TFeCalcolo_Nl& f) {
-                    return f.Aggiungi_Materiale_CLS_01(t, -legge.fpc, -legge.Eps0, -legge.fpc * cls.Residuo, -eu[k]);
-                });
-            }
-        }
-        // Shear resistances of both ends, bounded by those of the joints.
-        const double aLeg = 3.14159265358979323846 * std::pow(s.DiamStaffe / 10, 2) / 4;
-        const auto& rn = ris_.ResistenzeNodo[i];
-        // A valid jacket makes the section B′ × H′ with its own stirrups;
-        // the other strengthenings add their share, within the struts.
-        auto taglio = [&](int e) {
-            const double N = e == 0 ? ris_.SforzoNormaleIniziale[i] : ris_.SforzoNormaleFinale[i];
-            const double passo = e == 0 ? s.PassoStaffeI : s.PassoStaffeJ;
-            const double vm1 = rn[size_t(2 * e)], vm2 = rn[size_t(2 * e + 1)];
-            if (camicia) {
-                const auto k = CalcolaContributoConsolidamentoSezione(forma.B1, forma.H1, s.BracciZ, s.DiamStaffe,
-                                                                      passo, acc.fyk, s.Copriferro, cls.fcd, s.Camicia,
-                                                                      m_.Calcestruzzi[icj].fcd, m_.Acciai[iaj].fyk);
-                if (k.Valido) {
-                    TFormaSezioneNL fj = forma;
-                    fj.B1 = k.B;
-                    fj.H1 = k.H;
-                    const double Aj = 2 * 3.14159265358979323846 * k.DiamStaffe * k.DiamStaffe / 400;
-                    return ResistenzeTaglioSezione(fj, k.fc, L, N, Aj, Aj, k.fyStaffe, k.PassoStaffe, vm1, vm2);
-                }
-            }
-            auto v = ResistenzeTaglioSezione(forma, cls.fcd, L, N, s.BracciY * aLeg, s.BracciZ * aLeg, acc.fyk, passo,
-                                             vm1, vm2);
-            if (rinforzo != nullptr && forma.Forma == 'R') {
-                const auto dv = ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck,
-                                                         v.Cot1, v.Cot2);
-                v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
-                v.V2 = std::min({v.Vr2, v.V2 + dv[1], vm2});
-            }
-            return v;
-        };
-        const auto vI = taglio(0), vJ = taglio(1);
-        corlin::FeCalcolo_Nl_Temp.ResistenzeTaglioNL[i] = {float(vI.V1), float(vI.V2), float(vJ.V1), float(vJ.V2)};
-        // Hinge lengths, from the mean diameter of each end's bars.
-        for (int e = 0; e < 2; ++e) {
-            const auto& barre = e == 0 || s.BarreJ.empty() ? s.Barre : s.BarreJ;
-            double db = 0;
-            for (const auto& b : barre)
-                db += b.Diametro / double(barre.size());
-            D_.LunghezzeCernieraNL[i][size_t(e)] = float(LunghezzaCernieraPlastica(
-                pref_.FormulaCernieraNL, L, AltezzaForma(forma), db / 10, acc.fy / 10, cls.fcd / 10));
-        }
-        // Fibre sections of the two ends, each wrapped with its shear and
-        // torsion springs.
         const auto el = Elastica(m_, a);
-        const double GA = el.G * el.A;
-        TFormeSezione forme;
-        FormeSezioneCalcestruzzo(forme, forma, s.Copriferro);
-        if (camicia)
-            FormeCamicia(forme, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
-        for (int e = 0; e < 2; ++e) {
-            const int tag = ++s_->ContatoreSezioniNL;
-            auto ferri = PreparaFerriSezione(s, s_->tagAcciaio[ia], e == 0);
-            if (camicia)
-                for (const auto& b : s.Camicia.Barre)
-                    ferri.push_back({TPuntoS{b.y, b.z}, std::sqrt(4 * std::max(0.0, b.Area) / 3.14159265358979323846),
-                                     s_->tagAcciaio[size_t(iaj)]});
-            const TMaterialiEstremo me =
-                e == 0 ? TMaterialiEstremo{mat.MatNucleoI, mat.MatCopriferroI, mat.MatFrp1, mat.MatFrp2}
-                       : TMaterialiEstremo{mat.MatNucleoJ, mat.MatCopriferroJ, mat.MatFrp3, mat.MatFrp4};
-            const auto patch = PatchSezioneFibre(forme, ferri, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale, me,
-                                                 pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
-            C([&](TFeCalcolo_Nl& f) { return InviaSezioneFibre(f, tag, patch, s_->EsitoCostruzioneNL); });
-            const double Vy = e == 0 ? vI.V1 : vJ.V1, Vz = e == 0 ? vI.V2 : vJ.V2;
-            sezioni[i][e] = MolleTaglio(tag, GA, el.G * el.J, Vy, Vz, int(i), e);
-        }
+        const auto v =
+            SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, el.A, el.J, pref_, ris_, s_->tagAcciaio);
+        sezioni[i] = {sz.SezioneNLIniziale[i], sz.SezioneNLFinale[i]};
+        for (std::size_t k = 0; k < 4; ++k)
+            s_->rotturaTaglio[i][k] = el.G * el.A > 0 ? v[k] / (el.G * el.A) : 0;
     }
     if (terminato_)
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "checkdata/USezioniRinforzate.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -366,9 +367,90 @@ bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
     out.ZonaI = zona(zi);
     out.ZonaJ = zona(zf);
     out.ZonaUnica = zona(zu);
+    out.InizialeInBasso = inizialeInBasso;
+    if (out.Tecnica == TTecnicaRinforzo::Nastri)
+        out.Record.assign(r.Byte.data(), r.Byte.data() + nubrel::TRecordFrp::Dimensione);
     if (!(out.FyAcciaio > 0))
         return false;
     return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
+}
+
+bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, const TMaterialeFrpNL& frp,
+                         TRinforzoNL& out)
+{
+    if (r.Classe() != 0 || !(frp.Ef > 0))
+        return false;
+    auto B = [&](std::size_t o) { return r.Byte.Get<uint8_t>(o); };
+    auto F = [&](std::size_t o) { return double(r.Byte.Get<float>(o)); };
+    auto zona = [&](std::size_t z) {
+        TZonaRinforzoNL v;
+        v.Presente = B(z) != 0;
+        v.Estensione = F(z + 1);
+        v.Numero = std::max(0, r.Byte.Get<int32_t>(z + 5));
+        v.Larghezza = F(z + 9);
+        v.Strati = std::max<int>(1, B(z + 13));
+        v.Spessore = F(z + 14);
+        return v;
+    };
+    out = {};
+    out.Tecnica = TTecnicaRinforzo::Frp;
+    out.Ef = frp.Ef;
+    out.EpsFk = frp.EpsFk;
+    out.EtaA = frp.EtaA;
+    out.GammaFd = frp.GammaFd;
+    out.Discontinuo = r.Fasciato() != 0;
+    out.UnicoBlocco = r.Disposizione() != 0 && pilastro;
+    out.InizialeInBasso = inizialeInBasso;
+    const int tipo = r.TipoElemento();
+    // Zones: the top (a beam's start) at 8, the foot (its end) at 130, the
+    // whole member at 252.
+    const bool capovolto = pilastro && inizialeInBasso;
+    out.ZonaI = zona(capovolto ? 130 : 8);
+    out.ZonaJ = zona(capovolto ? 8 : 130);
+    out.ZonaUnica = zona(252);
+    if (pilastro) {
+        if (tipo != 1 && tipo != 2)
+            return false;
+        out.TipoElemento = tipo;
+        out.RaggioSpigolo = F(496);
+        // Longitudinal FRP angles at the corners: flag, leg, plies, thickness.
+        out.AngoliFrp = tipo == 2 && B(374) != 0;
+        out.LatoAngolo = F(383);
+        out.StratiAngolo = std::max<int>(1, B(387));
+        out.SpessoreAngolo = F(388);
+        return out.UnicoBlocco ? out.ZonaUnica.Presente : (out.ZonaI.Presente || out.ZonaJ.Presente);
+    }
+    if (tipo != 3 && tipo != 4)
+        return false;
+    out.TipoElemento = 3;
+    if (r.Disposizione() >= 2 && r.Disposizione() <= 4)
+        out.DisposizioneTaglio = r.Disposizione() - 1;
+    // Strips of a face: at the start (o), in the middle (o + 110), at the
+    // end (o + 220): present, extent (%), plies, ply thickness (mm).
+    struct Striscia {
+        bool Presente;
+        double Estensione;
+        int Strati;
+        double Spessore;
+    };
+    auto striscia = [&](std::size_t o) { return Striscia{B(o) != 0, F(o + 1), std::max<int>(1, B(o + 5)), F(o + 6)}; };
+    bool alcuna = false;
+    for (const auto& [faccia, larghezza, gruppo] : {std::tuple{264u, 260u, 0u}, std::tuple{698u, 694u, 1u}}) {
+        const Striscia si = striscia(faccia), sm = striscia(faccia + 110), sf = striscia(faccia + 220);
+        const bool intera = sm.Presente && sm.Estensione >= 100;
+        for (const auto& [s, g] :
+             {std::pair{si.Presente ? si : sm, gruppo}, std::pair{sf.Presente ? sf : sm, gruppo + 2}}) {
+            auto& d = out.Strisce[g];
+            d.Presente = (g < 2 ? si.Presente : sf.Presente) || intera;
+            d.Larghezza = F(larghezza);
+            d.Strati = s.Strati;
+            d.Spessore = s.Spessore;
+            alcuna = alcuna || (d.Presente && d.Larghezza > 0 && d.Spessore > 0);
+        }
+    }
+    out.EfficaciaI = F(1254);
+    out.EfficaciaJ = F(1258);
+    return alcuna || out.ZonaI.Presente || out.ZonaJ.Presente || out.ZonaUnica.Presente;
 }
 
 bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool pilastro, bool inizialeInBasso,
@@ -381,10 +463,13 @@ bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool p
         return false;
     const auto r = m.GestioneFrp.GetFrp(a.IdFrp);
     const int mat = r.Materiale();
-    const double fy = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo
-                          ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk
-                          : 0.0;
-    return RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out);
+    const bool valido = mat >= 1 && mat <= vantor2::NumMaterialiPerTipo;
+    const double fy = valido ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk : 0.0;
+    if (!RinforzoDaRecordFrp(r, pilastro, inizialeInBasso, fy, out))
+        return false;
+    out.FyTabella = fy;
+    out.Fy2Tabella = valido ? m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, mat).fk2 : 0.0;
+    return true;
 }
 
 double CalcolaCapacitaRotazione(const TRotazioneUltima& d)

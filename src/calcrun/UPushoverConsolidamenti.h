@@ -51,6 +51,32 @@ struct TRinforzoNL {
     double FyAcciaio = 0;
     // FRP of beams: 1 side bonding, 2 U-wrap, 3 closed wrap.
     int DisposizioneTaglio = 2;
+    // Longitudinal FRP strips of a beam (element kind 3), in the order top
+    // of the initial end, bottom of the initial end, top of the final end,
+    // bottom of the final end: width (cm), plies and ply thickness (mm).
+    struct TStrisciaFrpNL {
+        bool Presente = false;
+        double Larghezza = 0;
+        int Strati = 1;
+        double Spessore = 0;
+    };
+    std::array<TStrisciaFrpNL, 4> Strisce{};
+    // The strips' effectiveness at the initial and at the final end; 0
+    // switches that end's strips off.
+    double EfficaciaI = 1, EfficaciaJ = 1;
+    // FRP angles wrapping the four corners of a column (element kind 2):
+    // leg a (cm), plies and ply thickness (mm).
+    bool AngoliFrp = false;
+    double LatoAngolo = 0;
+    int StratiAngolo = 1;
+    double SpessoreAngolo = 0;
+    // Steel straps: the model's strengthening record as stored (its plates,
+    // connectors and dissipators give the straps' equivalent bars), the
+    // strap steel's two table strengths (daN/cm²), and whether the member's
+    // initial end is a column's foot.
+    std::vector<uint8_t> Record;
+    double FyTabella = 0, Fy2Tabella = 0;
+    bool InizialeInBasso = true;
     bool Colonna() const { return TipoElemento == 1 || TipoElemento == 2 || TipoElemento == 6; }
     // The zone at position P along the member (0 initial end, 100 final
     // end, per cent): the whole-member zone when there is one, else the
@@ -182,6 +208,18 @@ std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo
 // end is a column's foot. False for FRP (class 0), whose sheet properties
 // the model does not keep, and for a record without a zone.
 bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, double fyCamicia,
+                         TRinforzoNL& out);
+// FRP wraps and strips (class 0) from the model's record, with the FRP's
+// properties that the model's materials do not hold (Ef N/mm², εfk ‰, ηa,
+// γf,d): columns (kinds 1, 2) their wrapped zones at the top, the foot and
+// over the whole member and the corner radius; beams (kinds 3, 4) their
+// end zones and the longitudinal strips of each face at each end (a
+// middle strip over the whole length counts at both ends) with the ends'
+// effectiveness. False for another class or a record without FRP.
+struct TMaterialeFrpNL {
+    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
+};
+bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, const TMaterialeFrpNL& frp,
                          TRinforzoNL& out);
 // The same for model member `astaModello` (global number): its record when
 // it names one, the jacket steel from the model's material table.

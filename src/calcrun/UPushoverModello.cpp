@@ -11,6 +11,7 @@
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverPareti.h"
 #include "calcrun/UPushoverSezioni.h"
+#include "calcrun/UPushoverSezioniNL.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
@@ -375,6 +376,27 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         // end is its foot when its first node is the lower.
         auto z = [&](int n) { return n >= 0 && std::size_t(n) < zNodi.size() ? zNodi[std::size_t(n)] : 0.0; };
         sez.Rinforzata = RinforzoAstaDaModello(*m, s.AstaModello, s.Pilastro, z(s.NodoI) <= z(s.NodoJ), sez.Rinforzo);
+        // A concrete jacket of a rectangle: the first strengthening type of
+        // the section that adds concrete; a material number outside the
+        // tables gives way to the member's own.
+        if (FormaSezione(sez).Forma == 'R') {
+            const auto& cons = m->EditorConsolidamenti;
+            for (int k = 1; k <= std::min<int>(t.NumConsolidamenti, 10); ++k) {
+                const int r = t.Consolidamenti[k] - 1; // the section keeps type numbers from 1
+                if (r < 0 || r >= cons.Conta() ||
+                    !CamiciaDaConsolidamento(cons.Tipo(r), sez.B, sez.H, ferri.Copriferro,
+                                             m->DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3],
+                                             sez.Camicia))
+                    continue;
+                auto& cj = sez.Camicia;
+                if (cj.Calcestruzzo < 1 || cj.Calcestruzzo >= int(clsValido.size()) ||
+                    !clsValido[std::size_t(cj.Calcestruzzo)])
+                    cj.Calcestruzzo = sez.Calcestruzzo;
+                if (cj.Acciaio < 1 || cj.Acciaio >= int(accValido.size()) || !accValido[std::size_t(cj.Acciaio)])
+                    cj.Acciaio = sez.Acciaio;
+                break;
+            }
+        }
         return !sez.Barre.empty() && clsValido[std::size_t(sez.Calcestruzzo)] && accValido[std::size_t(sez.Acciaio)];
     };
     // Only the model's members know their storey's use; the elements the
