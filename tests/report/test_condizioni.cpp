@@ -1,0 +1,314 @@
+// The load-conditions paragraph: the conditions with kind and duration, the
+// storey ψ factors, the combination tables with their factors as symbols
+// (checked against the combinations of NTC 2018 §2.5.3 written by hand for
+// the example building) or as numbers, and the partial factors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Strutture_Categorie.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Input.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+using Tabella = std::vector<std::vector<std::string>>;
+
+struct ParagrafoLetto {
+    std::vector<std::string> righe;
+    std::vector<Tabella> tabelle;
+    std::string rtf;
+};
+
+class Condizioni : public EsempioRelazione {
+protected:
+    void TearDown() override
+    {
+        checkdata::PreferenzeVerifiche() = {};
+        EsempioRelazione::TearDown();
+    }
+    // Only the paragraph of the load conditions (id 12), read back.
+    ParagrafoLetto Scrivi()
+    {
+        RipristinaAlberoParagrafi();
+        for (int id = 0; id < static_cast<int>(NodiAlberoParagrafi.size()); ++id)
+            if (id != 12)
+                NodiAlberoParagrafi[static_cast<std::size_t>(id)] = 0;
+        file = cartella / "condizioni.rtf";
+        EXPECT_TRUE(CreaRelazioneSuFile(file).scritto);
+        std::ifstream f(file, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        ParagrafoLetto r;
+        r.rtf = s.str();
+        bool dentro = false;
+        for (const auto& b : vantor::LeggiRtf(r.rtf).blocchi) {
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b)) {
+                if (p->testo.find("Condizioni di carico valutate") != std::string::npos)
+                    dentro = true;
+                else if (dentro && p->livelloSommario > 0)
+                    dentro = false;
+                if (dentro)
+                    r.righe.push_back(p->testo);
+            } else if (dentro) {
+                r.tabelle.push_back(std::get<vantor::RtfLettoTabella>(b).righe);
+            }
+        }
+        return r;
+    }
+    fs::path file;
+};
+
+bool HaRiga(const ParagrafoLetto& p, const std::string& s)
+{
+    for (const auto& r : p.righe)
+        if (r.find(s) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The first table whose first row begins with `testa`.
+const Tabella* TabellaDa(const ParagrafoLetto& p, const std::string& testa, int quale = 0)
+{
+    for (const auto& t : p.tabelle)
+        if (!t.empty() && !t[0].empty() && t[0][0] == testa && quale-- == 0)
+            return &t;
+    return nullptr;
+}
+
+const std::vector<std::string>* RigaDa(const Tabella& t, const std::string& prima)
+{
+    for (const auto& r : t)
+        if (!r.empty() && r[0] == prima)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SimboliCombinazione, DaiCodici)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    auto norma = [&](vantor::TNormativa n) { m.ModificaDatiGenerali([&](auto& d) { d.Codici.Normativa = n; }, {}); };
+    norma(vantor::TNormativa::DM2018);
+    const std::string g = vantor::Rtf_Fs + "g" + vantor::Rtf_Ft, y = vantor::Rtf_Fs + "Y" + vantor::Rtf_Ft;
+    struct Caso {
+        std::vector<uint8_t> codici;
+        std::string atteso;
+    };
+    const std::vector<Caso> casi = {
+        {{0, 7, 8}, g + "I" + g + "E"},          // γI immediately followed by γE
+        {{9, 1}, "0"},                           // element 0 is never read
+        {{0, 14}, "0.30"},                       // the 30 % of the secondary direction
+        {{0, 3}, g + "Gns"},
+        {{0, 5}, g + "Gs"},
+        {{0, 6, 13}, g + "Qs" + y + "2"},
+        {{0, 4, 11}, g + "Qns" + y + "0"},
+        {{0, 16, 17, 9, 10, 12, 15, 2}, g + "G2ns" + g + "G2s" + g + "EG" + g + "EQ" + y + "1-1"},
+        {{0, 0, 18, 200}, ""},                   // nothing for 0 and codes above 17
+        {{}, ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ComponiSimboliCoefficientiCombinazione(m, c.codici), c.atteso);
+    // D.M. 2008 names the structural permanent loads G1.
+    norma(vantor::TNormativa::DM2008);
+    EXPECT_EQ(ComponiSimboliCoefficientiCombinazione(m, {0, 3, 5}), g + "G1ns" + g + "G1s");
+}
+
+TEST(CategorieUso, Nomi)
+{
+    using vantor::TNormativa;
+    EXPECT_EQ(vantor::Combinazioni_GetNomeCategoria(TNormativa::DM2018, 1, false),
+              "Categoria A - Ambienti ad uso residenziale");
+    EXPECT_EQ(vantor::Combinazioni_GetNomeCategoria(TNormativa::DM2008, 5, false),
+              "Categoria E - Biblioteche, archivi, magazzini e ambienti ad uso industriale");
+    EXPECT_EQ(vantor::Combinazioni_GetNomeCategoria(TNormativa::DM2018, 8, true), "Cat. H");
+    EXPECT_EQ(vantor::Combinazioni_GetNomeCategoria(TNormativa::DM2018, 0, false), "");
+    EXPECT_EQ(vantor::Combinazioni_GetNomeCategoria(TNormativa::DM2018, 9, false), "");
+}
+
+TEST_F(Condizioni, AzioniFisseEDurate)
+{
+    std::string tipo = "x", nome = "y";
+    DescrizioneAzioneFissa(10, tipo, nome);
+    EXPECT_EQ(tipo + nome, "xy");
+    DescrizioneAzioneFissa(4, tipo, nome);
+    EXPECT_EQ(nome, "žDžt");
+    EXPECT_EQ(tipo, "Carico termico");
+    // A temperature change brings the thermal action in at position 4.
+    modello.ModificaDatiGenerali([](auto& d) {
+        d.Materiali.DeltaTElevazione = 15;
+        d.Azioni.DurataLegno[1] = 3;
+    }, {});
+    const auto tipi = modello.DatiGenModello.GetAzioniValide();
+    ASSERT_GE(tipi.size(), 4u);
+    ASSERT_EQ(tipi[3], 3);
+    const int F = modello.DatiGenModello.GetNumAzioniFisse(0);
+    std::string durata;
+    // Storey uses of the example are residential (A): imposed loads
+    // medium-term, temperature short-term, seismic actions instantaneous.
+    const std::vector<std::pair<int, std::string>> attese = {
+        {1, "Permanente"}, {2, "Permanente"}, {3, "Media"}, {4, "Breve"}, {F, "Istantanea"}, {F + 1, "Breve"}};
+    for (const auto& [n, t] : attese) {
+        DescrizioneDurataAzione(n, durata, modello);
+        EXPECT_EQ(durata, t) << n;
+    }
+    // A storage storey makes the imposed loads long-term there as well.
+    modello.ModificaDatiGenerali([](auto& d) { d.DestinazioniUso[2].Categoria = 5; }, {});
+    DescrizioneDurataAzione(3, durata, modello);
+    EXPECT_EQ(durata, "Lunga/Media");
+    EXPECT_THROW(DescrizioneDurataAzione(61, durata, modello), std::exception);
+}
+
+// The example building (D.M. 2018, use class II, seismic, one snow
+// condition) with the factors as symbols.
+TEST_F(Condizioni, EsempioConSimboli)
+{
+    const auto p = Scrivi();
+    ASSERT_FALSE(p.righe.empty());
+    EXPECT_TRUE(HaRiga(p, "Dati Condizioni."));
+    const Tabella* dati = TabellaDa(p, "Azione");
+    ASSERT_NE(dati, nullptr);
+    // G1, G2, Q, the two accidental torsions, seismic X and Y, then "Neve".
+    const Tabella attesa = {{"Azione", "Tipo", "Durata"},
+                            {"Car. perm. strutt. (Gk1)", "C.Perm. (Gk)", "Permanente"},
+                            {"Car. perm. non strutt. (Gk2)", "C.p. non str. (Gk2)", "Permanente"},
+                            {"Carichi d’esercizio (Qk)", "C. Ese. (Qk)", "Media"},
+                            {"Torsione Accidentale X", "Azione Sismica", "Istantanea"},
+                            {"Torsione Accidentale Y", "Azione Sismica", "Istantanea"},
+                            {"Sisma X", "Azione Sismica", "Istantanea"},
+                            {"Sisma Y", "Azione Sismica", "Istantanea"},
+                            {"Neve", "Neve", "Permanente"}};
+    EXPECT_EQ(*dati, attesa);
+
+    // Storey ψ: residential use, NTC 2018 table 2.5.I: 0.7, 0.5, 0.3.
+    const Tabella* psi = TabellaDa(p, "Impalcato");
+    ASSERT_NE(psi, nullptr);
+    ASSERT_EQ(psi->size(), 2u + 4u); // two header rows, storeys 0..3
+    EXPECT_EQ((*psi)[1][2], "Ψ0i");
+    const auto* piano1 = RigaDa(*psi, "Piano 1");
+    ASSERT_NE(piano1, nullptr);
+    const std::vector<std::string> r1 = {"Piano 1", "Categoria A - Ambienti ad uso residenziale", "0.7", "0.5", "0.3",
+                                         "0.6", "0.5", "0.0"};
+    EXPECT_EQ(*piano1, r1);
+    const Tabella* balconi = TabellaDa(p, "Cat.");
+    ASSERT_NE(balconi, nullptr);
+    EXPECT_EQ(balconi->back()[1], "Balconi, ballatoi e scale");
+
+    // SLV combinations of the structure. Written by hand from NTC 2018
+    // §2.5.3: (2.5.1) γG1·G1 + γG2·G2 + γQ1·Qk1 + γQ2·ψ02·Qk2, the imposed
+    // loads leading in 1, the snow in 3, none in 5; (2.5.5) E + G1 + G2 +
+    // ψ21·Qk1, the X direction leading in 6 (the other at 30 %, §7.3.5).
+    const Tabella* slv = TabellaDa(p, "Elementi della Struttura");
+    ASSERT_NE(slv, nullptr);
+    // The columns carry the model's own names of its conditions.
+    EXPECT_EQ((*slv)[2], (std::vector<std::string>{"", "Carichi permanenti", "Permanenti non strutturali",
+                                                   "Carichi variabili", "Torsione Accidentale X",
+                                                   "Torsione Accidentale Y", "Sisma X", "Sisma Y"}));
+    const std::vector<std::vector<std::string>> mano = {
+        {"1*", "γGns", "γG2ns", "γQns", "0", "0", "0", "0"},
+        {"3*", "γGns", "γG2ns", "γQnsΨ0", "0", "0", "0", "0"},
+        {"5*", "γGns", "γG2ns", "0", "0", "0", "0", "0"},
+        {"6", "γGs", "γG2s", "γQsΨ2", "1", "0.30", "1", "0.30"},
+        {"7", "γGs", "γG2s", "γQsΨ2", "0.30", "1", "0.30", "1"},
+    };
+    for (const auto& r : mano) {
+        const auto* riga = RigaDa(*slv, r[0]);
+        ASSERT_NE(riga, nullptr) << r[0];
+        EXPECT_EQ(*riga, r);
+    }
+    EXPECT_EQ(RigaDa(*slv, "8"), nullptr); // no vertical component
+    EXPECT_TRUE(HaRiga(p, "*Combinazione fondamentale (par. 2.5.3, formula 2.5.1)"));
+    // The snow, in the user-condition table, as numbers: ψ0 = 0.5 below
+    // 1000 m, so 1.5 · 0.5 = 0.75 with the imposed loads leading, 1.5
+    // leading itself, 0 with the seismic action (ψ2 = 0).
+    const Tabella* utente = TabellaDa(p, "Comb.");
+    ASSERT_NE(utente, nullptr);
+    EXPECT_EQ((*utente)[1], (std::vector<std::string>{"", "Neve"}));
+    for (const auto& [comb, val] : std::vector<std::pair<std::string, std::string>>{
+             {"1*", "0.75"}, {"3*", "1.50"}, {"5*", "0.00"}, {"6", "0.00"}})
+        EXPECT_EQ(RigaDa(*utente, comb)->at(1), val) << comb;
+
+    // The partial factors of SLV: NTC 2018 table 2.6.I, set A1.
+    EXPECT_TRUE(HaRiga(p, "Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita"));
+    const Tabella* gamma = TabellaDa(p, "");
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ((*gamma)[0][1], "SLV");
+    const auto* struttura = RigaDa(*gamma, "Struttura");
+    ASSERT_NE(struttura, nullptr);
+    EXPECT_EQ(*struttura, (std::vector<std::string>{"Struttura", "1.3", "1.5", "1.5", "1.0", "1.0", "1.0"}));
+    // Serviceability.
+    EXPECT_TRUE(HaRiga(p, "Combinazioni per le verifiche allo Stato limite di esercizio"));
+    const Tabella* sle = TabellaDa(p, "SLE");
+    ASSERT_NE(sle, nullptr);
+    EXPECT_EQ((*sle)[1][1], "Caratteristiche");
+    EXPECT_EQ((*sle)[2][1], "γGns");
+
+    // An independent reader finds the Greek symbols of the factors.
+    if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+        const fs::path testo = cartella / "unrtf.txt";
+        const std::string cmd = "unrtf --text '" + file.string() + "' > '" + testo.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream f(testo);
+        std::stringstream s;
+        s << f.rdbuf();
+        const std::string t = s.str();
+        EXPECT_NE(t.find("Car. perm. strutt. (Gk1)"), std::string::npos);
+        EXPECT_NE(t.find("Categoria A - Ambienti ad uso residenziale"), std::string::npos);
+        EXPECT_NE(t.find("G2ns"), std::string::npos);
+    }
+}
+
+// A user combination that does not follow the code: its family prints
+// numbers, with the user row after the fixed ones.
+TEST_F(Condizioni, CoefficientiNumerici)
+{
+    modello.ModificaDatiGenerali([](auto& d) {
+        nubrel::TCombinazioneUtente u;
+        u.Famiglia = 0;
+        u.CoeffDaNorma = 0;
+        u.Coefficienti = {1.0f, 1.0f, 0.5f};
+        d.Combinazioni.push_back(u);
+    }, {});
+    const auto p = Scrivi();
+    const Tabella* slv = TabellaDa(p, "Elementi della Struttura");
+    ASSERT_NE(slv, nullptr);
+    EXPECT_EQ(*RigaDa(*slv, "1*"), (std::vector<std::string>{"1*", "1.30", "1.50", "1.50", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(*RigaDa(*slv, "6"), (std::vector<std::string>{"6", "1.00", "1.00", "0.30", "1.00", "0.30", "1.00", "0.30"}));
+    EXPECT_EQ(*RigaDa(*slv, "U1"), (std::vector<std::string>{"U1", "1.00", "1.00", "0.50", "0.00", "0.00", "0.00", "0.00"}));
+    const Tabella* utente = TabellaDa(p, "Comb.");
+    ASSERT_NE(utente, nullptr);
+    EXPECT_NE(RigaDa(*utente, "U1"), nullptr);
+}
+
+// Earth pressure on walls among the user conditions, not the last one: the
+// names carry "**" and the footnote follows.
+TEST_F(Condizioni, SpintaTerrenoNota)
+{
+    modello.ModificaDatiGenerali([](auto& d) {
+        d.Azioni.NumAzioniUtente = 2;
+        d.Azioni.Nomi[1] = "Spinta";
+        d.Azioni.Tipi[1] = 8;
+        d.Azioni.Nomi[2] = "Neve";
+        d.Azioni.Tipi[2] = 5;
+    }, {});
+    const auto p = Scrivi();
+    const Tabella* utente = TabellaDa(p, "Comb.");
+    ASSERT_NE(utente, nullptr);
+    EXPECT_EQ((*utente)[1], (std::vector<std::string>{"", "Spinta**", "Neve"}));
+    EXPECT_TRUE(HaRiga(p, "**Le condizioni \"Spinta stat.\", \"Spinta din X\", \"Spinta din Y\" sono relative alla "
+                          "spinta del terreno sulle pareti."));
+}
