@@ -160,7 +160,7 @@ std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
 std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 TStatiLimite StatiLimiteRel;
 bool StatiLimiteLetti = false;
-corlin::TVetSefPunto3D NodiMasterRel;
+corlin::TVetSefPunto3D NodiMasterRelazione;
 bool COSstampata = false;
 std::vector<TFileCalcoloNonUsabile> FileCalcoloNonUsabili;
 
@@ -191,8 +191,23 @@ void ChiudiCalcoliRelazione()
     DatiCalcoloRel.reset();
     DatiCalcoloBucklingRel.reset();
     DatiCalcoloPGARel.reset();
-    NodiMasterRel.clear();
+    // The masters go with the solver-input copy: closing the result files
+    // keeps them.
+    ImpostaNodiMasterRelazione(SefInputRel.get());
     FileCalcoloNonUsabili.clear();
+}
+
+void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef)
+{
+    NodiMasterRelazione.clear();
+    if (sef == nullptr)
+        return;
+    const int n = std::clamp(sef->NumMaster, 0, std::max(0, static_cast<int>(sef->Master.size()) - 1));
+    NodiMasterRelazione.assign(static_cast<std::size_t>(n) + 1, corlin::TSefPunto3D{});
+    for (int k = 1; k <= n; ++k) {
+        const auto& M = sef->Master[static_cast<std::size_t>(k)];
+        NodiMasterRelazione[static_cast<std::size_t>(k)] = {M.X, M.Y, M.Z};
+    }
 }
 
 void ApriCalcoliRelazione()
@@ -234,10 +249,10 @@ void ApriCalcoliRelazione()
             const corlin::TSefInput* in = c->GetPSefInput();
             if (!in)
                 throw v::EMovra("dati di input del calcolo assenti");
-            NodiMasterRel.assign(static_cast<std::size_t>(std::max(0, in->NumMaster)) + 1, corlin::TSefPunto3D{});
+            NodiMasterRelazione.assign(static_cast<std::size_t>(std::max(0, in->NumMaster)) + 1, corlin::TSefPunto3D{});
             for (int m = 1; m <= in->NumMaster && m < static_cast<int>(in->Master.size()); ++m) {
                 const auto& M = in->Master[static_cast<std::size_t>(m)];
-                NodiMasterRel[static_cast<std::size_t>(m)] = {M.X, M.Y, M.Z};
+                NodiMasterRelazione[static_cast<std::size_t>(m)] = {M.X, M.Y, M.Z};
             }
             definizioniRel = std::make_unique<corlin::TVetDatiInviluppo>();
             InputMovraRel->DatiGenModello.getDatiInviluppi(*definizioniRel);
@@ -247,7 +262,7 @@ void ApriCalcoliRelazione()
         } catch (const std::exception& e) {
             DatiInviluppoRel.reset();
             definizioniRel.reset();
-            NodiMasterRel.clear();
+            ImpostaNodiMasterRelazione(SefInputRel.get());
             NonUsabile(lin, std::string("file dei risultati del calcolo non leggibile (") + e.what() +
                                 "): ripetere il calcolo");
         }
