@@ -92,7 +92,12 @@ void DisegnaLinea(vantor::IRasterizzatore& canvas, double x1, double y1, double 
 
 void StampaTitoloGeometriaStruttura();
 void StampaFiliFissi(const nubrel::TInputMovra& modello);
+// The beam elements of the solved model with nodes, soil moduli and internal
+// releases, then the friction-pendulum isolators; without a calculation the
+// members of the model.
 void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
+// True when some member has a friction-pendulum isolator section.
+bool presenzaIsolatoriFP(const nubrel::TInputMovra& modello);
 // The nodes of the solved model: restraints, springs, masses, rigid blocks
 // and rigid-floor masters (needs the calculation).
 void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);

@@ -4,6 +4,7 @@
 // the example building) or as numbers, and the partial factors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Strutture_Categorie.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Input.h"
 
@@ -311,4 +314,131 @@ TEST_F(Condizioni, SpintaTerrenoNota)
     EXPECT_EQ((*utente)[1], (std::vector<std::string>{"", "Spinta**", "Neve"}));
     EXPECT_TRUE(HaRiga(p, "**Le condizioni \"Spinta stat.\", \"Spinta din X\", \"Spinta din Y\" sono relative alla "
                           "spinta del terreno sulle pareti."));
+}
+
+// ---------------------------------------------------------------------------
+// The members paragraph from the solver input: nodes, soil moduli, internal
+// releases and the friction-pendulum isolators.
+
+namespace {
+
+class Aste : public Condizioni {
+protected:
+    ParagrafoLetto ScriviAste()
+    {
+        RipristinaAlberoParagrafi();
+        for (int id = 0; id < static_cast<int>(NodiAlberoParagrafi.size()); ++id)
+            if (id != 33)
+                NodiAlberoParagrafi[static_cast<std::size_t>(id)] = 0;
+        file = cartella / "aste.rtf";
+        EXPECT_TRUE(CreaRelazioneSuFile(file).scritto);
+        std::ifstream f(file, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        ParagrafoLetto r;
+        for (const auto& b : vantor::LeggiRtf(s.str()).blocchi) {
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                r.righe.push_back(p->testo);
+            else
+                r.tabelle.push_back(std::get<vantor::RtfLettoTabella>(b).righe);
+        }
+        return r;
+    }
+    // Global number of member `num` of storey `piano`.
+    int Globale(int piano, int num) const
+    {
+        int totale = 0;
+        for (int p = 0; p <= modello.GestioneAste.numPiani(); ++p)
+            totale += modello.GestioneAste.numElementi(p);
+        for (int g = 1; g <= totale; ++g) {
+            int p = 0, n = 0;
+            nubrel::TAstaMovra a;
+            modello.GestioneAste.getAstaGlob(g, p, n, a);
+            if (p == piano && n == num)
+                return g;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Aste, DalModelloRisolto)
+{
+    // A friction-pendulum isolator under a column on a fixed line of its own.
+    vantor2::TSezione fp;
+    fp.Forma = 'P';
+    fp.Nome = "Isolatore";
+    fp.NumMateriale = 1;
+    const int tipoFP = modello.AggiungiTipologia(fp);
+    const int filoFP = modello.AggiungiFiloFisso(1500, 0);
+    const int numFP = modello.InserisciPilastro(filoFP, 1, tipoFP);
+    modello.ModificaDatiGenerali([](auto& d) {
+        d.Stati.StatoCalcolo = 2;
+        d.Materiali.WinklerTrasl = 5; // daN/cm³
+    }, {});
+    // The first beam of storey 1.
+    int numTrave = 0;
+    for (int n = 1; n <= modello.GestioneAste.numElementi(1) && numTrave == 0; ++n)
+        if (nubrel::AstaOrizzontale(modello.GestioneAste.getAsta1(1, n).TipoAsta))
+            numTrave = n;
+    ASSERT_GT(numTrave, 0);
+    const auto trave = modello.GestioneAste.getAsta1(1, numTrave);
+
+    corlin::TSefInput sef;
+    corlin::initZeroSefInput(4, 2, 1, 3, 0, 0, nullptr, nullptr, sef, false);
+    sef.Nodi[2] = {};
+    sef.Nodi[2].Z = 320;
+    sef.Nodi[3].X = 500;
+    sef.Nodi[4].X = 1000;
+    auto& e1 = sef.Aste[1];
+    e1.AstaModello = Globale(1, numTrave);
+    e1.NodoI = 1;
+    e1.NodoJ = 3;
+    e1.Terreno = 1;
+    e1.VincInt.Fin(5) = 0; // moment release about z at the end
+    e1.VincInt.Ini(3) = 0.5;
+    // A 30 cm wide foundation beam on 5 daN/cm³: the soil record holds 150
+    // vertically and 30 horizontally (a tangential modulus of 1 daN/cm³).
+    sef.Terreni[1].K = {30, 30, 150, 0, 0, 0};
+    sef.Aste[2].AstaModello = 0; // an infill strut: not a member
+    sef.Aste[2].NodoI = 1;
+    sef.Aste[2].NodoJ = 2;
+    auto& e3 = sef.Aste[3];
+    e3.AstaModello = Globale(1, numFP);
+    e3.NodoI = 3;
+    e3.NodoJ = 4;
+    e3.Sezione = 2;
+    sef.Sezioni[2].Isolatore = {1500, 1600, 2e6};
+    ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
+    EXPECT_TRUE(presenzaIsolatoriFP(modello));
+
+    const auto p = ScriviAste();
+    ASSERT_GE(p.tabelle.size(), 2u);
+    const Tabella& t = p.tabelle[0];
+    ASSERT_EQ(t.size(), 3u + 2u); // three heading rows, elements 1 and 3
+    EXPECT_EQ(t[2][10], "SpoX");
+    EXPECT_EQ(t[2][21], "RotZ");
+    const std::vector<std::string> r1 = {
+        "1", vantor::Format("%d, %d", {trave.Filo1, trave.Filo2}), "1", "3", "Trave Elev.",
+        std::to_string(trave.Sezione), "500.00", "Piano 1", "5.00", "1.00",
+        "1.00", "1.00", "1.00", "0.50", "1.00", "1.00",
+        "1.00", "1.00", "1.00", "1.00", "1.00", "0.00"};
+    EXPECT_EQ(t[3], r1);
+    EXPECT_EQ(t[4][0], "3");
+    EXPECT_EQ(t[4][8], "-");
+    const Tabella& iso = p.tabelle[1];
+    ASSERT_EQ(iso.size(), 3u);
+    EXPECT_NE(std::find(iso[0].begin(), iso[0].end(), "Rigidezze"), iso[0].end());
+    const std::vector<std::string> r3 = {"3", std::to_string(filoFP), "3", "4", "Isolatore FP", "500.00", "Piano 1",
+                                         "1500.00", "1600.00", "2000000.00"};
+    EXPECT_EQ(iso[2], r3);
+    EXPECT_TRUE(HaRiga(p, "Caratteristiche di rigidezza degli isolatori friction pendulum."));
+}
+
+TEST_F(Aste, SenzaIsolatoriNessunaTabellaFP)
+{
+    EXPECT_FALSE(presenzaIsolatoriFP(modello));
+    const auto p = ScriviAste();
+    EXPECT_FALSE(HaRiga(p, "friction pendulum"));
 }
