@@ -7,6 +7,7 @@
 #include <set>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -129,12 +130,14 @@ TFlagCondizioni RilevaFlagCondizioni(const TInputMovra& m, const vantor2::TEdito
 
 std::string TitoloElementiCombinazione(int e)
 {
-    return e <= 3 ? "Elementi della Struttura" : (e == 4 ? "Elementi di fondazione A1" : "Elementi di fondazione A2");
+    return e <= corlin::IE_StrutturaMuratura ? "Elementi della Struttura"
+           : e == corlin::IE_FondazioneA1    ? "Elementi di fondazione A1"
+                                             : "Elementi di fondazione A2";
 }
 
 std::string EtichettaElemento(int e)
 {
-    return e <= 3 ? "Struttura" : (e == 4 ? "Fondazione A1" : "Fondazione A2");
+    return e <= corlin::IE_StrutturaMuratura ? "Struttura" : (e == corlin::IE_FondazioneA1 ? "Fondazione A1" : "Fondazione A2");
 }
 
 // The storey ψ table and the fixed row of balconies and stairs share one
@@ -253,8 +256,9 @@ void StampaCoefficientiParzialiEurocodice(const TInputMovra& m, const TFlagCondi
     Celle({"ELEMENTO", g + "Gns", g + "Qns", g + "Gs", g + "Qs", g + "E", g + "I", g + "EG", g + "EQ"});
     RigaTabellaBuffer(true, false, true);
     const float gI = static_cast<float>(m.DatiGenModello.getCoeffProt());
-    for (int e : {0, 4, 5}) {
-        if ((e == 0 && !f.cls) || (e != 0 && !f.fondazioni))
+    using corlin::TInviluppiTipoElemento;
+    for (TInviluppiTipoElemento e : {corlin::IE_StrutturaCA, corlin::IE_FondazioneA1, corlin::IE_FondazioneA2}) {
+        if ((e == corlin::IE_StrutturaCA && !f.cls) || (e != corlin::IE_StrutturaCA && !f.fondazioni))
             continue;
         const auto cp = m.DatiGenModello.getCoeffParziali(0, e);
         PulisciRiga();
