@@ -39,6 +39,19 @@ void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpet
                             const nubrel::TInputMovra& modello);
 // Periods at which the spectrum ordinates table is written (s).
 const std::array<double, 21>& PeriodiTabellaSpettri();
+// A response curve given by points in place of the code's: period [s] and
+// spectral acceleration [cm/s²], at most 200 points.
+struct TPuntoSpettro {
+    float Periodo = 0;
+    float Accelerazione = 0;
+};
+using TPuntiSpettro = std::vector<TPuntoSpettro>;
+inline constexpr std::size_t MaxPuntiSpettro = 200;
+// The table of the curves given by points of the four limit states (nothing
+// when none has points), then an empty line; `direzione` 1 horizontal, 3
+// vertical. More than 200 points is a range error.
+void StampaSpettriPerPunti(const std::string& titolo, const TPuntiSpettro& slv, const TPuntiSpettro& sld, int direzione,
+                           const TPuntiSpettro& slo, const TPuntiSpettro& slc);
 void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::TSpettroSito, 4>& spettri, bool verticale);
 
 // The load conditions with kind and duration, the storey combination

@@ -707,23 +707,24 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
         if (norma == 5 || norma == 6) {
             struct TStato {
                 int insieme;
-                bool attivo;
+                bool attivo; // written: SLD and SLO also need a seismic zone
+                bool flag;
                 const char* sigla;
                 const char* titolo;
                 const char* frase;
             };
             const bool zona = d.Sito.ZonaSismica != 0;
             const std::array<TStato, 4> stati = {{
-                {0, slv, "SLV", "Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita",
+                {0, slv, slv, "SLV", "Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita",
                  "Le azioni di calcolo presenti sulla struttura e le relative combinazioni di carico nei riguardi degli "
                  "stati limite di salvaguardia della vita essere riassunte nelle seguenti tabelle:"},
-                {8, slc, "SLC", "Combinazioni per le verifiche allo Stato Limite di Collasso",
+                {8, slc, slc, "SLC", "Combinazioni per le verifiche allo Stato Limite di Collasso",
                  "Le azioni di calcolo presenti sulla struttura e le relative combinazioni di carico nei riguardi degli "
                  "stati limite di collasso possono essere riassunte nelle seguenti tabelle:"},
-                {1, sld && zona, "SLD", "Combinazioni per le verifiche allo Stato Limite di Danno",
+                {1, sld && zona, sld, "SLD", "Combinazioni per le verifiche allo Stato Limite di Danno",
                  "Le azioni di calcolo presenti sulla struttura e le relative combinazioni di carico nei riguardi degli "
                  "stati limite di danno possono essere riassunte nelle seguenti tabelle:"},
-                {9, slo && zona, "SLO", "Combinazioni per le verifiche allo Stato Limite di Operatività",
+                {9, slo && zona, slo, "SLO", "Combinazioni per le verifiche allo Stato Limite di Operatività",
                  "Le azioni di calcolo presenti sulla struttura e le relative combinazioni di carico nei riguardi degli "
                  "stati limite di operatività possono essere riassunte nelle seguenti tabelle:"},
             }};
@@ -748,7 +749,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
             }
             // The factor table: SLV always, the others when treated.
             for (const auto& st : stati)
-                if (st.insieme == 0 || st.attivo) {
+                if (st.insieme == 0 || st.flag) {
                     insiemi.push_back(st.insieme);
                     sigle.emplace_back(st.sigla);
                 }
@@ -769,9 +770,9 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
         RigaVuota();
         v::StampaAlign = 2;
         auto gruppoEsercizio = [&](const std::string& titolo, int insieme, int struttura, bool ultimo) {
-            v::StampaGenCr3(titolo);
-            RigaVuota();
             if (f.materiale()) {
+                v::StampaGenCr3(titolo);
+                RigaVuota();
                 StampaTabellaCombinazioni(m, insieme, struttura);
                 RigaVuota();
             }

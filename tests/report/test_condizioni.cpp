@@ -18,6 +18,7 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Strutture_Categorie.h"
+#include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Input.h"
@@ -441,4 +442,92 @@ TEST_F(Aste, SenzaIsolatoriNessunaTabellaFP)
     EXPECT_FALSE(presenzaIsolatoriFP(modello));
     const auto p = ScriviAste();
     EXPECT_FALSE(HaRiga(p, "friction pendulum"));
+}
+
+// Response curves given by points: SLV with 120 points, SLD with 50, the
+// others by the code (no points).
+TEST_F(Condizioni, SpettriPerPunti)
+{
+    TPuntiSpettro slv(120), sld(50);
+    for (std::size_t i = 0; i < slv.size(); ++i)
+        slv[i] = {0.025f * static_cast<float>(i), 250.0f};
+    for (std::size_t i = 0; i < sld.size(); ++i)
+        sld[i] = {0.05f * static_cast<float>(i), 98.1f};
+    const fs::path f = cartella / "punti.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    StampaSpettriPerPunti("SPETTRO ORIZZONTALE", slv, sld, 1, {}, {});
+    // No points at all: no table.
+    StampaSpettriPerPunti("SPETTRO VERTICALE", {}, {}, 3, {}, {});
+    EXPECT_THROW(StampaSpettriPerPunti("SPETTRO ORIZZONTALE", TPuntiSpettro(201), {}, 1, {}, {}), std::exception);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    std::vector<Tabella> tabelle;
+    for (const auto& b : vantor::LeggiRtf(s.str()).blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            tabelle.push_back(t->righe);
+    ASSERT_EQ(tabelle.size(), 1u);
+    const Tabella& t = tabelle[0];
+    ASSERT_EQ(t.size(), 3u + 120u);
+    EXPECT_EQ(t[0][0], "SPETTRO ORIZZONTALE");
+    EXPECT_EQ(t[2], (std::vector<std::string>{"Punti", "Periodo [s]", "Accelerazione [m/s²]", "Periodo [s]",
+                                              "Accelerazione [m/s²]", "Periodo [s]", "Accelerazione [m/s²]",
+                                              "Periodo [s]", "Accelerazione [m/s²]"}));
+    // Point 3: 0.05 s at 2.50 m/s² (250 cm/s²); SLD 0.10 s at 0.98 m/s².
+    EXPECT_EQ(t[3 + 2], (std::vector<std::string>{"3", "0.05", "2.50", "0.10", "0.98", "-", "-", "-", "-"}));
+    // From point 51 the SLD columns are empty.
+    EXPECT_EQ(t[3 + 50][3], "-");
+    EXPECT_EQ(t[3 + 49][3], "2.45");
+    EXPECT_EQ(t.back()[0], "120");
+}
+
+// With foundations the A1 and A2 tables follow the structure's; "only
+// design approach 2" drops the A2 tables of the seismic states but, under
+// D.M. 2018, not those of the serviceability combinations.
+TEST_F(Condizioni, FondazioniEApproccio2)
+{
+    vantor2::TTipologiaPlinti tp;
+    tp.NumMatCls = 1;
+    tp.NumMatAcc = 1;
+    tp.B = tp.L = 150;
+    tp.H = 60;
+    nubrel::TPlinto plinto;
+    plinto.Tipo = modello.EditorTipologiePlinti.Aggiungi(tp); // a direct footing
+    modello.ImpostaPlinto(1, 0, plinto);
+    auto conta = [](const ParagrafoLetto& p, const std::string& titolo) {
+        int n = 0;
+        for (const auto& t : p.tabelle)
+            n += !t.empty() && !t[0].empty() && t[0][0] == titolo ? 1 : 0;
+        return n;
+    };
+    auto p = Scrivi();
+    // SLV, then characteristic, frequent, quasi-permanent.
+    EXPECT_EQ(conta(p, "Elementi di fondazione A1"), 4);
+    EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 4);
+    const Tabella* gamma = TabellaDa(p, "");
+    ASSERT_NE(gamma, nullptr);
+    // NTC 2018 table 2.6.I, set A2: γG1 1.0, γG2 1.3, γQ 1.3.
+    const auto* a2 = RigaDa(*gamma, "Fondazione A2");
+    ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(*a2, (std::vector<std::string>{"Fondazione A2", "1.0", "1.3", "1.3", "1.0", "1.0", "1.0"}));
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    p = Scrivi();
+    EXPECT_EQ(conta(p, "Elementi di fondazione A1"), 4);
+    EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 3);
+    EXPECT_EQ(RigaDa(*TabellaDa(p, ""), "Fondazione A2"), nullptr);
+}
+
+// Seismic assessment by the critical multiplier of the static loads: only
+// the non-seismic partial factors are listed.
+TEST_F(Condizioni, ValutazioneMoltiplicatoreCritico)
+{
+    modello.ModificaDatiGenerali(
+        [](auto& d) { d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico; }, {});
+    const auto p = Scrivi();
+    EXPECT_TRUE(HaRiga(p, "Combinazioni per le verifiche allo stato limite di salvaguardia della vita e di danno"));
+    EXPECT_TRUE(HaRiga(p, "γG1ns\t= 1.30"));
+    EXPECT_TRUE(HaRiga(p, "γQns\t= 1.50"));
+    EXPECT_FALSE(HaRiga(p, "γG1s\t="));
+    EXPECT_FALSE(HaRiga(p, "Stato limite di esercizio"));
 }
