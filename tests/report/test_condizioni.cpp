@@ -531,3 +531,43 @@ TEST_F(Condizioni, ValutazioneMoltiplicatoreCritico)
     EXPECT_FALSE(HaRiga(p, "γG1s\t="));
     EXPECT_FALSE(HaRiga(p, "Stato limite di esercizio"));
 }
+
+// Every design code and assessment kind writes the paragraph: the Eurocode
+// formula and factor table, the storey letters of the older codes, the
+// assessment's factor lines.
+TEST_F(Condizioni, NormeEValutazioni)
+{
+    using vantor::TNormativa;
+    using nubrel::TTipoCalcoloIndicatore;
+    struct Caso {
+        TNormativa norma;
+        TTipoCalcoloIndicatore intervento;
+        std::string riga;      // a line the paragraph holds
+        std::string categoria; // the storeys' "Destinazione"
+    };
+    const std::vector<Caso> casi = {
+        {TNormativa::Eurocodici, TTipoCalcoloIndicatore::Progetto, "E\t: Azione sismica;", "A"},
+        {TNormativa::DM2008, TTipoCalcoloIndicatore::Progetto,
+         "Combinazioni per le verifiche allo Stato Limite di Salvaguardia della Vita",
+         "Categoria A - Ambienti ad uso residenziale"},
+        {TNormativa::Norm2, TTipoCalcoloIndicatore::Progetto,
+         "Combinazioni per le verifiche allo Stato limite di esercizio", "A"},
+        {TNormativa::DM2018, TTipoCalcoloIndicatore::Vulnerabilita, "γG1s\t= 1.00", "Categoria A - Ambienti ad uso residenziale"},
+        {TNormativa::DM2018, TTipoCalcoloIndicatore::Adeguamento, "γG2ns\t= 1.50",
+         "Categoria A - Ambienti ad uso residenziale"},
+    };
+    for (const auto& c : casi) {
+        modello.ModificaDatiGenerali([&](auto& d) {
+            d.Codici.Normativa = c.norma;
+            d.Codici.TipoIntervento = c.intervento;
+        }, {});
+        const auto p = Scrivi();
+        EXPECT_TRUE(HaRiga(p, c.riga)) << static_cast<int>(c.norma) << " " << static_cast<int>(c.intervento);
+        const Tabella* psi = TabellaDa(p, "Impalcato");
+        ASSERT_NE(psi, nullptr);
+        EXPECT_EQ(RigaDa(*psi, "Piano 1")->at(1), c.categoria);
+        // The vulnerability assessment lists only the seismic factors.
+        if (c.intervento == TTipoCalcoloIndicatore::Vulnerabilita)
+            EXPECT_FALSE(HaRiga(p, "γG1ns\t="));
+    }
+}
