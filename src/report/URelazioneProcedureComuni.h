@@ -24,6 +24,9 @@ class TEditorMaterialiDialog;
 namespace corlin {
 struct TSefInput;
 }
+namespace checkdata {
+struct TListaElem;
+}
 namespace vantor {
 class TFlusso;
 class TBitmap;
@@ -260,6 +263,9 @@ void ValoreParametroSpettro(int codice, int statoLimite, bool orizzontale, const
                             const nubrel::TSpettroSito& slo, const nubrel::TInputMovra& m, std::string& testo);
 void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
 
+// Appends to `testo` the numbers (within their storey) of the members of a
+// check element, joined by commas without blanks.
+void ElencoNumeriAste(const checkdata::TListaElem& lista, const nubrel::TInputMovra& m, std::string& testo);
 // The description of a plinth by its type code (1..10 on one to six piles,
 // the even codes from 4 with a central pile, 11 trapezoidal, 12 block, 13 a
 // single pile) and pile kind (1 piles, any other micropiles); other codes

@@ -1,12 +1,33 @@
-// Plinth helpers of the report: the description of a plinth by its layout
-// and the largest value of a row of its result block.
+// Data helpers of the report: the members of a check element, the
+// description of a plinth by its layout and the largest value of a row of
+// its result block.
 #include <algorithm>
 #include <array>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "report/URelazioneProcedureComuni.h"
 
 namespace report {
+
+void ElencoNumeriAste(const checkdata::TListaElem& lista, const nubrel::TInputMovra& m, std::string& testo)
+{
+    for (int i = 1; i <= lista.Conta(); ++i) {
+        const int glob = lista.Id[static_cast<std::size_t>(i)].Glob;
+        // An entry without a member (global number 0) has no number to list.
+        if (glob <= 0)
+            continue;
+        int piano = 0, numero = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(glob, piano, numero, a);
+        if (numero == 0)
+            continue;
+        if (!testo.empty())
+            testo += ",";
+        testo += std::to_string(numero);
+    }
+}
 
 void DescriviTipoPlintoComune(int tipoPali, int codice, std::string& testo)
 {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "report/URelazioneProcedureComuni.h"
 
 using namespace report;
@@ -53,4 +56,26 @@ TEST(PlintiRelazione, MassimoDiUnaRiga)
     EXPECT_THROW(MassimoSollecitazionePlinto(1, 0, 19, b, 1, v, 0, 0), std::exception);
     EXPECT_THROW(MassimoSollecitazionePlinto(1, 0, 1, b, 8, v, 0, 0), std::exception);
     EXPECT_THROW(MassimoSollecitazionePlinto(1, 0, 1, b, 7, v, 9, 0), std::exception);
+}
+
+// The members of a check element by their numbers on their storeys; an
+// entry without a member adds nothing.
+TEST(ElencoAste, NumeriSeparatiDaVirgole)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int primoPiano1 = m.GestioneAste.numElementi(0);
+    const int primoPiano2 = primoPiano1 + m.GestioneAste.numElementi(1);
+    checkdata::TListaElem l;
+    for (int glob : {primoPiano1 + 2, 0, primoPiano1 + 13, primoPiano2 + 5}) {
+        l.Aggiungi();
+        l.Id[static_cast<std::size_t>(l.Conta())].Glob = glob;
+    }
+    std::string t;
+    ElencoNumeriAste(l, m, t);
+    EXPECT_EQ(t, "2,13,5");
+    checkdata::TListaElem vuota;
+    std::string u;
+    ElencoNumeriAste(vuota, m, u);
+    EXPECT_EQ(u, "");
 }
