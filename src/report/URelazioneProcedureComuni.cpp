@@ -2,6 +2,7 @@
 #include "platform/nubrel/VisSpettri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Disegno.h"
 
 #include <algorithm>
@@ -322,6 +323,7 @@ void ImpostaContestoRelazione(nubrel::TInputMovra& modello, const corlin::TSefIn
         SefInputRel = std::make_unique<corlin::TSefInput>(*sef);
         UltimoPianoSef = sef->NumPiani - 1;
     }
+    ImpostaNodiMasterRelazione(SefInputRel.get());
     NomeFileTmpRel = nomeFileTmp;
     PathArchTmpRel = nomeFileTmp.empty() ? std::string() : (fs::path(nomeFileTmp).parent_path() / "").string();
     NomeArchRel = nomeArch;

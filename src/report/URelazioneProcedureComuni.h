@@ -24,6 +24,9 @@ class TEditorMaterialiDialog;
 namespace corlin {
 struct TSefInput;
 }
+namespace checkdata {
+struct TListaElem;
+}
 namespace vantor {
 class TFlusso;
 class TBitmap;
@@ -259,6 +262,25 @@ void ValoreParametroSpettro(int codice, int statoLimite, bool orizzontale, const
                             const nubrel::TSpettroSito& sld, const nubrel::TSpettroSito& slc,
                             const nubrel::TSpettroSito& slo, const nubrel::TInputMovra& m, std::string& testo);
 void StampaNotaTorsioneAccidentale(const nubrel::TInputMovra& m);
+
+// Appends to `testo` the numbers (within their storey) of the members of a
+// check element, joined by commas without blanks.
+void ElencoNumeriAste(const checkdata::TListaElem& lista, const nubrel::TInputMovra& m, std::string& testo);
+// The description of a plinth by its type code (1..10 on one to six piles,
+// the even codes from 4 with a central pile, 11 trapezoidal, 12 block, 13 a
+// single pile) and pile kind (1 piles, any other micropiles); other codes
+// leave the text as it was.
+void DescriviTipoPlintoComune(int tipoPali, int codice, std::string& testo);
+// A plinth result block: 18 rows of 63 values, seven groups of nine.
+using TBloccoRisultatiPlinto = std::array<std::array<double, 63>, 18>;
+// The value of row `riga` (1..18) where the plinth's layout kind
+// `tipoSchema` and column kind `tipoPilastro` (0 or 1) start, raised to the
+// largest of the entries 9(d-1)..9(d-1)+n0 of group `disposizione` d (1..7)
+// for column kind 0, of the entries 36..36+n1 for kind 1; n0 and n1 are the
+// counts of the plinth record. A row, group or count out of range is a
+// range error.
+void MassimoSollecitazionePlinto(int tipoSchema, int tipoPilastro, int riga, const TBloccoRisultatiPlinto& blocco,
+                                 int disposizione, double& valore, int n0, int n1);
 
 // Serviceability checks switched on in the check preferences, for the
 // characteristic, frequent and quasi-permanent combinations (the plinths'

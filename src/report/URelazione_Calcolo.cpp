@@ -160,7 +160,7 @@ std::unique_ptr<corlin::TPreparaDatiInviluppo> DatiInviluppoRel;
 std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 TStatiLimite StatiLimiteRel;
 bool StatiLimiteLetti = false;
-corlin::TVetSefPunto3D NodiMasterRel;
+corlin::TVetSefPunto3D NodiMasterRelazione;
 bool COSstampata = false;
 std::vector<TFileCalcoloNonUsabile> FileCalcoloNonUsabili;
 
@@ -191,8 +191,23 @@ void ChiudiCalcoliRelazione()
     DatiCalcoloRel.reset();
     DatiCalcoloBucklingRel.reset();
     DatiCalcoloPGARel.reset();
-    NodiMasterRel.clear();
+    // The masters go with the solver-input copy: closing the result files
+    // keeps them.
+    ImpostaNodiMasterRelazione(SefInputRel.get());
     FileCalcoloNonUsabili.clear();
+}
+
+void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef)
+{
+    NodiMasterRelazione.clear();
+    if (sef == nullptr)
+        return;
+    const int n = std::clamp(sef->NumMaster, 0, std::max(0, static_cast<int>(sef->Master.size()) - 1));
+    NodiMasterRelazione.assign(static_cast<std::size_t>(n) + 1, corlin::TSefPunto3D{});
+    for (int k = 1; k <= n; ++k) {
+        const auto& M = sef->Master[static_cast<std::size_t>(k)];
+        NodiMasterRelazione[static_cast<std::size_t>(k)] = {M.X, M.Y, M.Z};
+    }
 }
 
 void ApriCalcoliRelazione()
@@ -234,10 +249,10 @@ void ApriCalcoliRelazione()
             const corlin::TSefInput* in = c->GetPSefInput();
             if (!in)
                 throw v::EMovra("dati di input del calcolo assenti");
-            NodiMasterRel.assign(static_cast<std::size_t>(std::max(0, in->NumMaster)) + 1, corlin::TSefPunto3D{});
+            NodiMasterRelazione.assign(static_cast<std::size_t>(std::max(0, in->NumMaster)) + 1, corlin::TSefPunto3D{});
             for (int m = 1; m <= in->NumMaster && m < static_cast<int>(in->Master.size()); ++m) {
                 const auto& M = in->Master[static_cast<std::size_t>(m)];
-                NodiMasterRel[static_cast<std::size_t>(m)] = {M.X, M.Y, M.Z};
+                NodiMasterRelazione[static_cast<std::size_t>(m)] = {M.X, M.Y, M.Z};
             }
             definizioniRel = std::make_unique<corlin::TVetDatiInviluppo>();
             InputMovraRel->DatiGenModello.getDatiInviluppi(*definizioniRel);
@@ -247,7 +262,7 @@ void ApriCalcoliRelazione()
         } catch (const std::exception& e) {
             DatiInviluppoRel.reset();
             definizioniRel.reset();
-            NodiMasterRel.clear();
+            ImpostaNodiMasterRelazione(SefInputRel.get());
             NonUsabile(lin, std::string("file dei risultati del calcolo non leggibile (") + e.what() +
                                 "): ripetere il calcolo");
         }
@@ -473,9 +488,9 @@ void ChiudiTabella()
     ImpostaDimCarattereTesto();
 }
 
-std::string Pedice(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
-std::string Apice(const std::string& t) { return v::Rtf_A1 + t + v::Rtf_A0; }
-std::string Simbolo(const std::string& l) { return v::Rtf_Fs + l + v::Rtf_Ft; }
+std::string PediceCalcolo(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
+std::string ApiceCalcolo(const std::string& t) { return v::Rtf_A1 + t + v::Rtf_A0; }
+std::string SimboloCalcolo(const std::string& l) { return v::Rtf_Fs + l + v::Rtf_Ft; }
 
 void Formula(const std::string& t)
 {
@@ -519,7 +534,7 @@ void StampaTorsioniERigidezze(const TInputMovra& m)
     ImpostaColonneUguali(3, 1000, true);
     ApriTabella(3);
     Riga({"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
-    Riga({"Imp. Reale", "e" + Pedice("x") + " [cm]", "e" + Pedice("y") + " [cm]"}, true, {}, true);
+    Riga({"Imp. Reale", "e" + PediceCalcolo("x") + " [cm]", "e" + PediceCalcolo("y") + " [cm]"}, true, {}, true);
     for (int i = 1; i <= nr; ++i) {
         const auto e = GetEccentricitaAccidentali(*sef, d.Sito.EccentricitaAccidentale / 100.0, i);
         Riga({Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
@@ -581,23 +596,23 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         return;
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const int codice = static_cast<int>(d.Codici.Normativa);
-    const std::string T1 = "T" + Pedice("1"), TC = "T" + Pedice("C"), C1 = "C" + Pedice("1");
+    const std::string T1 = "T" + PediceCalcolo("1"), TC = "T" + PediceCalcolo("C"), C1 = "C" + PediceCalcolo("1");
     StampaRigaFormattata("L’azione sismica orizzontale è rappresentata da un sistema di forze agenti nella direzione del "
                          "sisma, applicate al baricentro delle masse di ciascun impalcato; l’analisi è ammessa a "
                          "condizione che il periodo del modo di vibrare principale sia:",
                          false, 3);
-    Formula(T1 + " " + Simbolo("£") + " 2.5 " + TC);
+    Formula(T1 + " " + SimboloCalcolo("£") + " 2.5 " + TC);
     const double TCval = sef->SpettroDM.Tc;
     if (codice == 6) {
-        v::StampaGenCr3("Dir. X: T" + Pedice("1X") + " = 2 dx" + Apice("1/2") + Format(" = %1.3f", {sef->T1X}) + " s");
-        v::StampaGenCr3("Dir. Y: T" + Pedice("1Y") + " = 2 dy" + Apice("1/2") + Format(" = %1.3f", {sef->T1Y}) + " s");
+        v::StampaGenCr3("Dir. X: T" + PediceCalcolo("1X") + " = 2 dx" + ApiceCalcolo("1/2") + Format(" = %1.3f", {sef->T1X}) + " s");
+        v::StampaGenCr3("Dir. Y: T" + PediceCalcolo("1Y") + " = 2 dy" + ApiceCalcolo("1/2") + Format(" = %1.3f", {sef->T1Y}) + " s");
         v::StampaCr3(Format("dx: spostamento massimo in dir. X dell'impalcato più in alto dell'edificio = %1.4f",
                             {sef->CoeffPeriodoX}) + " m");
         v::StampaCr3(Format("dy: spostamento massimo in dir. Y dell'impalcato più in alto dell'edificio = %1.4f",
                             {sef->CoeffPeriodoY}) + " m");
         v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
     } else {
-        v::StampaGenCr3(T1 + " = " + C1 + " H" + Apice("3/4") + Format(" = %1.3f", {sef->T1X}) + " s");
+        v::StampaGenCr3(T1 + " = " + C1 + " H" + ApiceCalcolo("3/4") + Format(" = %1.3f", {sef->T1X}) + " s");
         if (codice == 3) {
             v::StampaGenCr3(TC + " = parametro di separazione tra due rami dello spettro, ed è dato da:");
             RigaVuota();
@@ -614,7 +629,7 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         }
     }
     RigaVuota();
-    v::StampaGenCr3("Nel caso specifico il valore di T" + Pedice("C") + Format(" è pari a: %f", {TCval}));
+    v::StampaGenCr3("Nel caso specifico il valore di T" + PediceCalcolo("C") + Format(" è pari a: %f", {TCval}));
     RigaVuota(2);
     if (codice != 6) {
         v::StampaGenCr3(C1 + " è dato da:");
@@ -627,28 +642,28 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         Riga({"Altro tipo", "0.050"}, false);
         ChiudiTabella();
         RigaVuota();
-        v::StampaGenCr3("Nel caso specifico il valore di C" + Pedice("1") + Format(" è pari a: %1.3f", {sef->CoeffPeriodoX}));
+        v::StampaGenCr3("Nel caso specifico il valore di C" + PediceCalcolo("1") + Format(" è pari a: %1.3f", {sef->CoeffPeriodoX}));
         RigaVuota();
     }
-    const std::string S = Simbolo("S"), l = Simbolo("l"), y = Simbolo("y"), f = Simbolo("f");
+    const std::string S = SimboloCalcolo("S"), l = SimboloCalcolo("l"), y = SimboloCalcolo("y"), f = SimboloCalcolo("f");
     v::StampaCr3("Le forze sono computate secondo le seguenti formule:");
     RigaVuota();
-    Formula("F" + Pedice("Ih") + " = F" + Pedice("H") + " (W" + Pedice("I") + " z" + Pedice("I") + ") / (" + S + " W" +
-            Pedice("I") + " z" + Pedice("I") + ")");
-    Formula("F" + Pedice("H") + " = S" + Pedice("d") + " (T" + Pedice("1") + ") W" + Pedice("tot") + " " + l + " / g");
-    Formula("F" + Pedice("Iv") + " = F" + Pedice("V") + " (W" + Pedice("I") + ") / (" + S + " W" + Pedice("I") + ")");
+    Formula("F" + PediceCalcolo("Ih") + " = F" + PediceCalcolo("H") + " (W" + PediceCalcolo("I") + " z" + PediceCalcolo("I") + ") / (" + S + " W" +
+            PediceCalcolo("I") + " z" + PediceCalcolo("I") + ")");
+    Formula("F" + PediceCalcolo("H") + " = S" + PediceCalcolo("d") + " (T" + PediceCalcolo("1") + ") W" + PediceCalcolo("tot") + " " + l + " / g");
+    Formula("F" + PediceCalcolo("Iv") + " = F" + PediceCalcolo("V") + " (W" + PediceCalcolo("I") + ") / (" + S + " W" + PediceCalcolo("I") + ")");
     v::StampaCr3("dove:");
     RigaVuota();
-    v::StampaGenCr3("z" + Pedice("I") + "\t: quota dell’impalcato;");
-    v::StampaGenCr3("S" + Pedice("d") + " (T" + Pedice("1") + ")\t: ordinata dello spettro di risposta di progetto;");
-    v::StampaGenCr3(l + "\t: 0.85 se N" + Pedice("piani") + " " + Simbolo("³") + " 3 e T" + Pedice("1") + " " +
-                    Simbolo("£") + " 2 T" + Pedice("C") + "; 1.00 in tutti gli altri casi;");
-    v::StampaGenCr3("W" + Pedice("I") + " = (G" + Pedice("K") + " + " + S + Pedice("i") + " " + y + Pedice("Ei") + " Q" +
-                    Pedice("iK") + ")");
+    v::StampaGenCr3("z" + PediceCalcolo("I") + "\t: quota dell’impalcato;");
+    v::StampaGenCr3("S" + PediceCalcolo("d") + " (T" + PediceCalcolo("1") + ")\t: ordinata dello spettro di risposta di progetto;");
+    v::StampaGenCr3(l + "\t: 0.85 se N" + PediceCalcolo("piani") + " " + SimboloCalcolo("³") + " 3 e T" + PediceCalcolo("1") + " " +
+                    SimboloCalcolo("£") + " 2 T" + PediceCalcolo("C") + "; 1.00 in tutti gli altri casi;");
+    v::StampaGenCr3("W" + PediceCalcolo("I") + " = (G" + PediceCalcolo("K") + " + " + S + PediceCalcolo("i") + " " + y + PediceCalcolo("Ei") + " Q" +
+                    PediceCalcolo("iK") + ")");
     v::StampaCr3("dove:");
-    v::StampaGenCr3(y + Pedice("Ei") + " (SLU - SLD) = " + y + Pedice("2i") + " " + f);
+    v::StampaGenCr3(y + PediceCalcolo("Ei") + " (SLU - SLD) = " + y + PediceCalcolo("2i") + " " + f);
     const auto psi2 = m.DatiGenModello.getValDestUso(1).Psi2;
-    v::StampaGenCr3(y + Pedice("2i") + Format(" = %2.2f ;", {psi2}));
+    v::StampaGenCr3(y + PediceCalcolo("2i") + Format(" = %2.2f ;", {psi2}));
     v::StampaGenCr3(f + " (vedi paragrafo \"Pesi Impalcati\");");
     RigaVuota();
 
@@ -752,7 +767,7 @@ void StampaTabellaModiVibrare(const TInputMovra& m, int tipoVerifica)
         const std::size_t c = 1 + 3 * k;
         CelleTabella[c] = "f [Hz]";
         CelleTabella[c + 1] = "T [s]";
-        CelleTabella[c + 2] = soloZ ? std::string("Gz %") : Simbolo("L") + lettere[direzioni[k]] + " %";
+        CelleTabella[c + 2] = soloZ ? std::string("Gz %") : SimboloCalcolo("L") + lettere[direzioni[k]] + " %";
     }
     RigaBuffer(true, false, true);
     std::array<float, 3> somme{};
@@ -774,7 +789,7 @@ void StampaTabellaModiVibrare(const TInputMovra& m, int tipoVerifica)
     unioneCalcolo.fill(false);
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = "Totale " + Simbolo("L") + lettere[direzioni[k]] + " (>=85%)";
+        CelleTabella[c] = "Totale " + SimboloCalcolo("L") + lettere[direzioni[k]] + " (>=85%)";
         unioneCalcolo[c] = true;
         CelleTabella[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
     }
@@ -1116,7 +1131,7 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         for (int c = 0; c < iniziali; ++c)
             CelleTabella[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
         for (int k = 0; k < nv; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = Simbolo("s") + Pedice("t") + " [daN/cm²]";
+            CelleTabella[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
         RigaBuffer(true, false, true);
     };
     auto larghezze = [&](int iniziali) {
@@ -1244,7 +1259,7 @@ void StampaLegendaTensioniTerreno(int insieme, const TInputMovra& m, bool tabell
         StampaRigaFormattata("Asta/Piastra\t: numerazione interna dell’asta/piastra.", false, 3);
         StampaRigaFormattata("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta/piastra.", false, 3);
         StampaRigaFormattata("Comb\t\t: combinazione di appartenenza del valore considerato nell’inviluppo.", false, 3);
-        StampaRigaRtfTabulata("Tensioni (" + Simbolo("s") + Pedice("T") +
+        StampaRigaRtfTabulata("Tensioni (" + SimboloCalcolo("s") + PediceCalcolo("T") +
                               ")\t: valore della tensione dovuta alla pressione dell’asta/piastra di fondazione:");
     }
     RigaVuota(2);

@@ -81,7 +81,9 @@ extern std::unique_ptr<corlin::TDatiCalcoloPGA> DatiCalcoloPGARel;
 extern TStatiLimite StatiLimiteRel;
 extern bool StatiLimiteLetti;
 // Master nodes of the solved model (entry 0 unused).
-extern corlin::TVetSefPunto3D NodiMasterRel;
+extern corlin::TVetSefPunto3D NodiMasterRelazione;
+// Takes the master coordinates of a solver input (none without one).
+void ImpostaNodiMasterRelazione(const corlin::TSefInput* sef);
 // The list of beams strengthened by concrete enlargement was written in
 // this document; cleared at the end of every run.
 extern bool COSstampata;

@@ -16,6 +16,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Materiali.h"
 
 namespace fs = std::filesystem;
@@ -493,156 +494,6 @@ void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::T
 }
 
 // ---------------------------------------------------------------------------
-// Load conditions and combinations
-
-std::string DescrizioneTipoCondizioneUtente(int tipo)
-{
-    static const char* const t[] = {"Ignora", "C.Perm. (Gk)", "C. Ese. (Qk)", "C.p. non str. (Gk2)",
-                                    "Vento", "Neve", "Cedimenti vincolari", "Pretensione tiranti",
-                                    "Spinta terr. stat.", "Spinta terr. din. X", "Spinta terr. din. Y"};
-    return tipo >= 0 && tipo <= 10 ? t[tipo] : std::string();
-}
-
-std::string DescrizioneDurata(int codice)
-{
-    static const char* const t[] = {"Permanente", "Lunga", "Media", "Breve", "Istantanea"};
-    return codice >= 0 && codice <= 4 ? t[codice] : std::string("-");
-}
-
-void StampaDatiCondizioni(const TInputMovra& m)
-{
-    const auto& dg = m.DatiGenModello;
-    const auto& d = dg.StrutturaDatiGenerali;
-    v::StampaGenCr3(v::Rtf_B1 + "Dati Condizioni." + v::Rtf_B0);
-    RigaVuota();
-    v::StampaCr3("Nella seguente tabella vengono riportati i dati per la definizione delle condizioni di carico:");
-    Colonne({2500, 1500, 1500});
-    ApriTabellaBuffer(3);
-    Celle({"Azione", "Tipo", "Durata"});
-    RigaTabellaBuffer(true);
-    const int F = dg.GetNumAzioniFisse(0);
-    const auto nomi = dg.GetNomiAzioni(0);
-    const auto tipi = dg.GetAzioniValide();
-    for (int i = 1; i <= F && i < static_cast<int>(nomi.size()); ++i) {
-        const int tipo = i - 1 < static_cast<int>(tipi.size()) ? tipi[static_cast<std::size_t>(i - 1)] : 0;
-        // The model keeps durations for the user conditions only.
-        Celle({nomi[static_cast<std::size_t>(i)], nubrel::getDescrTipoAzione(tipo), tipo == 1 || tipo == 14 ? "Permanente" : "-"});
-        RigaTabellaBuffer(false);
-    }
-    for (int j = 1; j <= std::min<int>(d.Azioni.NumAzioniUtente, nubrel::MaxAzioniUtente); ++j) {
-        Celle({d.Azioni.Nomi[j], DescrizioneTipoCondizioneUtente(d.Azioni.Tipi[j]), DescrizioneDurata(d.Azioni.DurataLegno[j])});
-        RigaTabellaBuffer(false);
-    }
-    ChiudiTabellaBuffer();
-    RigaVuota(2);
-}
-
-void StampaTabellaCombinazioni(const TInputMovra& m, int s, int e)
-{
-    const auto& dg = m.DatiGenModello;
-    const auto azioni = dg.getIndiciAzioniValideTipoVerifica(s);
-    const auto nomi = dg.GetNomiAzioni(s);
-    const auto tutti = dg.GetNomiAzioni(0);
-    const int C = dg.GetNumCombinazioniFisse(s) + dg.getNumCombinazioniUtente(s);
-    if (azioni.empty() || C <= 0)
-        return;
-    nubrel::TTabellaCombinazioni t;
-    dg.GetCombinazioni(0, t);
-    // A table holds at most 12 conditions across; wider sets continue below.
-    constexpr int perTabella = 12;
-    for (std::size_t da = 0; da < azioni.size(); da += perTabella) {
-        const int n = static_cast<int>(std::min<std::size_t>(perTabella, azioni.size() - da));
-        Colonna(0, 800, 1, true);
-        for (int c = 1; c <= n; ++c)
-            Colonna(c, 1000);
-        ApriTabellaBuffer(n + 1);
-        for (auto& x : TestiCelle) x.clear();
-        for (auto& x : UnioneCelle) x = false;
-        TestiCelle[0] = e <= 3 ? "Elementi della Struttura" : (e == 4 ? "Elementi di fondazione A1" : "Elementi di fondazione A2");
-        for (int c = 0; c < n; ++c)
-            UnioneCelle[static_cast<std::size_t>(c)] = true;
-        RigaTabellaBuffer(true, true);
-        for (auto& x : UnioneCelle) x = false;
-        for (auto& x : TestiCelle) x.clear();
-        TestiCelle[0] = "Comb.";
-        TestiCelle[1] = "Condizione";
-        for (int c = 1; c < n; ++c)
-            UnioneCelle[static_cast<std::size_t>(c)] = true;
-        RigaTabellaBuffer(true, true);
-        for (auto& x : UnioneCelle) x = false;
-        TestiCelle[0].clear();
-        for (int c = 0; c < n; ++c) {
-            const int a = azioni[da + static_cast<std::size_t>(c)];
-            const int F = dg.GetNumAzioniFisse(0);
-            const auto& az = dg.StrutturaDatiGenerali.Azioni;
-            std::string nome = Format("%d", {a});
-            if (a >= 1 && a <= F && a < static_cast<int>(tutti.size()))
-                nome = tutti[static_cast<std::size_t>(a)];
-            else if (a > F && a - F <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente))
-                nome = az.Nomi[a - F];
-            TestiCelle[static_cast<std::size_t>(c + 1)] = nome;
-        }
-        RigaTabellaBuffer(true);
-        for (int k = 1; k <= C && k <= nubrel::MaxCombinazioniComb; ++k) {
-            TestiCelle[0] = Format("%d", {k});
-            for (int c = 0; c < n; ++c)
-                TestiCelle[static_cast<std::size_t>(c + 1)] = Format("%f", {t.At(s, e, azioni[da + static_cast<std::size_t>(c)], k)});
-            RigaTabellaBuffer(false);
-        }
-        ChiudiTabellaBuffer();
-        RigaVuota(2);
-    }
-    (void)nomi;
-}
-
-void StampaCondizioniCarico(const TInputMovra& m)
-{
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    StampaIntestazione(2, " Condizioni di carico valutate ");
-    v::StampaBold = false;
-    StampaDatiCondizioni(m);
-    v::StampaGenCr3(v::Rtf_B1 + "Coefficienti di combinazione." + v::Rtf_B0);
-    RigaVuota();
-    v::StampaCr3("Nella seguente tabella vengono riportati i coefficienti di combinazione da normativa, relativi agli "
-                 "stati limite ultimi (SLV) e di danno (SLD):");
-    RigaVuota();
-    Colonne({1000, 3000, 1000, 1000, 1000, 1000, 1000, 1000});
-    FlagColonne[0] = false;
-    FlagColonne[1] = true;
-    ApriTabellaBuffer(8);
-    Celle({"Impalcato", "Destinazione", "Altre azioni", "", "", "Delta termico", "", ""});
-    Unioni({0, 0, 1, 1, 0, 1, 1, 0});
-    RigaTabellaBuffer(true, true);
-    const std::string Y = v::Rtf_Fs + "Y" + v::Rtf_Ft;
-    Celle({"", "", Y + "0i", Y + "1i", Y + "2i", Y + "0i", Y + "1i", Y + "2i"});
-    RigaTabellaBuffer(true, false, true);
-    for (int p = 0; p <= d.NumPiani && p <= nubrel::MaxPiani; ++p) {
-        const auto u = m.DatiGenModello.getValDestUso(p);
-        const std::string cat = u.Categoria >= 1 && u.Categoria <= 8 ? std::string(1, static_cast<char>('A' + u.Categoria - 1)) : "";
-        // Thermal actions: NTC 2018 table 2.5.I.
-        Celle({NomePiano(m, p), cat.empty() ? std::string() : "Categoria " + cat, Format("%1.1f", {u.Psi0}),
-               Format("%1.1f", {u.Psi1}), Format("%1.1f", {u.Psi2}), "0.6", "0.5", "0.0"});
-        RigaTabellaBuffer(false);
-    }
-    ChiudiTabellaBuffer();
-    RigaVuota(2);
-    v::StampaGenCr3(v::Rtf_B1 + "Combinazioni." + v::Rtf_B0);
-    RigaVuota();
-    v::StampaCr3("Combinazioni per gli stati limite ultimi (SLV):");
-    RigaVuota();
-    StampaTabellaCombinazioni(m, 0, 0);
-    bool slv, slc, sld, slo, val;
-    LeggiStatiLimiteSismiciAttivi(m, true, slv, slc, sld, slo, val);
-    if (sld && d.Sito.ZonaSismica != 0) {
-        v::StampaCr3("Combinazioni per gli stati limite di danno (SLD):");
-        RigaVuota();
-        StampaTabellaCombinazioni(m, 1, 0);
-    }
-    StampaNotaTorsioneAccidentale(m);
-    RigaVuota(2);
-}
-
-// ---------------------------------------------------------------------------
 // Materials
 
 void StampaCapitoloMateriali(const TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed)
@@ -1029,7 +880,10 @@ void StampaCaratteristicheNodi(const TInputMovra& m)
     ChiudiTabellaBuffer();
     RigaVuota(2);
 
-    if (nMaster > 0) {
+    // The master tables need more than one entry of the report's master
+    // coordinates; rigid floors take their coordinates from there.
+    const int nMasterRel = std::min<int>(nMaster, static_cast<int>(NodiMasterRelazione.size()) - 1);
+    if (nMasterRel > 0) {
         bool aperta = false;
         for (int k = 1; k <= nMaster; ++k) {
             const auto& r = s.Master[static_cast<std::size_t>(k)];
@@ -1048,7 +902,7 @@ void StampaCaratteristicheNodi(const TInputMovra& m)
             ChiudiTabellaBuffer();
         ImpostaCarattereTesto();
         aperta = false;
-        for (int l = 1; l <= nMaster; ++l) {
+        for (int l = 1; l <= nMasterRel; ++l) {
             const auto& r = s.Master[static_cast<std::size_t>(l)];
             if (r.Tipo != 0)
                 continue;
@@ -1069,7 +923,8 @@ void StampaCaratteristicheNodi(const TInputMovra& m)
                 RigaTabellaBuffer(true);
                 aperta = true;
             }
-            Celle({"M" + std::to_string(l), "Impalcato Rigido", Format("%f", {r.X}), Format("%f", {r.Y}), Format("%f", {r.Z})});
+            const auto& c = NodiMasterRelazione[static_cast<std::size_t>(l)];
+            Celle({"M" + std::to_string(l), "Impalcato Rigido", Format("%f", {c.X}), Format("%f", {c.Y}), Format("%f", {c.Z})});
             RigaTabellaBuffer(false);
         }
         if (aperta)
@@ -1918,63 +1773,6 @@ void StampaFiliFissi(const TInputMovra& m)
     }
     v::Rtf_ChiudiTabella();
     RigaVuota(2);
-}
-
-void StampaCaratteristicheAste(const TInputMovra& m)
-{
-    StampaIntestazione(3, " Caratteristiche delle aste.");
-    v::StampaCr3("La tabella seguente riporta tutte le caratteristiche relative alle aste della struttura ed in modo "
-                 "particolare la colonna:");
-    RigaVuota();
-    for (const char* r : {"Asta\t\t: numerazione dell’asta", "Fili\t\t: fili fissi ai quali appartiene l’asta",
-                          "Tipo\t\t: funzione dell’asta", "Sez\t\t: sezione trasversale associata all’asta",
-                          "L\t\t: lunghezza teorica (nodo-nodo) dell’asta", "Imp.\t\t: impalcato di appartenenza dell’asta"})
-        StampaRigaFormattata(r, false, 3);
-    RigaVuota();
-    Colonne({600, 1000, 1500, 600, 1000, 1500});
-    ApriTabellaBuffer(6);
-    Celle({"Asta", "Fili", "Tipo", "Sez", "L [cm]", "Imp."});
-    RigaTabellaBuffer(true);
-    int numero = 0;
-    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
-        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
-            ++numero;
-            if (!PianoStampato(p))
-                continue;
-            const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(p, n);
-            if (a.Filo1 == 0 || a.Filo2 == 0)
-                continue;
-            const bool orizzontale = nubrel::AstaOrizzontale(a.TipoAsta);
-            std::string funzione;
-            uint8_t forma = 0;
-            if (a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie()) {
-                vantor2::TSezione s;
-                m.EditorTipologie.getTipologia(a.Sezione, s);
-                forma = s.Forma;
-            }
-            using nubrel::TTipoElementoAsta;
-            switch (a.SottoTipo) {
-            case TTipoElementoAsta::Arcareccio: funzione = "Arcar."; break;
-            case TTipoElementoAsta::Controvento: funzione = "Contr."; break;
-            case TTipoElementoAsta::Travatura: funzione = "Trav. Ret."; break;
-            case TTipoElementoAsta::TraveAccoppiamento: funzione = "Accopp. Pareti"; break;
-            case TTipoElementoAsta::CordoloPlinti: funzione = "Coll. Plinti"; break;
-            case TTipoElementoAsta::NervaturaPlatea: funzione = "Nerv. Platea"; break;
-            default: funzione = orizzontale ? "Trave Elev." : "Pilastro"; break;
-            }
-            if (forma == 'F')
-                funzione = "Trave Fond.";
-            const nubrel::TFilo f1 = m.FiliFissi.getFilo(a.Filo1), f2 = m.FiliFissi.getFilo(a.Filo2);
-            const double z1 = m.DatiGenModello.getQuotaPiano(a.Piano1) + a.DeltaZIni;
-            const double z2 = m.DatiGenModello.getQuotaPiano(a.Piano2) + a.DeltaZFin;
-            const double L = std::sqrt(std::pow(f2.X - f1.X, 2) + std::pow(f2.Y - f1.Y, 2) + std::pow(z2 - z1, 2));
-            const std::string fili = orizzontale ? Format("%d, %d", {a.Filo1, a.Filo2}) : Format("%d", {a.Filo1});
-            Celle({Format("%d", {numero}), fili, funzione, Format("%d", {static_cast<int>(a.Sezione)}), Format("%f", {L}),
-                   NomePiano(m, p)});
-            RigaTabellaBuffer(false);
-        }
-    ChiudiTabellaBuffer();
-    RigaVuota();
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 // spectrum tables, materials, unit loads, storey weights, cross-section
 // types and the structure geometry.
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct TSezione;
 }
 namespace corlin {
 struct TSefPunto3D;
+struct TSefInput;
 }
 
 namespace report {
@@ -37,15 +39,47 @@ void StampaParametriSpettri(const nubrel::TSpettroSito& slv, const nubrel::TSpet
                             const nubrel::TInputMovra& modello);
 // Periods at which the spectrum ordinates table is written (s).
 const std::array<double, 21>& PeriodiTabellaSpettri();
+// A response curve given by points in place of the code's: period [s] and
+// spectral acceleration [cm/s²], at most 200 points.
+struct TPuntoSpettro {
+    float Periodo = 0;
+    float Accelerazione = 0;
+};
+using TPuntiSpettro = std::vector<TPuntoSpettro>;
+inline constexpr std::size_t MaxPuntiSpettro = 200;
+// The table of the curves given by points of the four limit states (nothing
+// when none has points), then an empty line; `direzione` 1 horizontal, 3
+// vertical. More than 200 points is a range error.
+void StampaSpettriPerPunti(const std::string& titolo, const TPuntiSpettro& slv, const TPuntiSpettro& sld, int direzione,
+                           const TPuntiSpettro& slo, const TPuntiSpettro& slc);
 void StampaOrdinateSpettri(const std::string& titolo, const std::array<nubrel::TSpettroSito, 4>& spettri, bool verticale);
 
-// The load conditions, the storey combination factors and the ultimate
-// (SLV) and damage (SLD) combination tables of the structure.
+// The load conditions with kind and duration, the storey combination
+// factors, the combination tables of every limit state and element family
+// and the partial factors. Without arguments the report context's solver
+// input and materials are used.
+void StampaCondizioniCarico(const nubrel::TInputMovra& modello, const corlin::TSefInput* inputSolutore,
+                            const vantor2::TEditorMaterialiDialog* editorMateriali);
 void StampaCondizioniCarico(const nubrel::TInputMovra& modello);
 void StampaDatiCondizioni(const nubrel::TInputMovra& modello);
+// Element kind 0..3 structure, 4 foundations A1, 5 A2.
 void StampaTabellaCombinazioni(const nubrel::TInputMovra& modello, int insieme, int elemento);
+// Name and kind of fixed action 1..9 (G1, G2, Q, Δt, accidental torsion X and
+// Y, seismic X, Y, Z); other numbers leave both unchanged.
+void DescrizioneAzioneFissa(int numero, std::string& tipo, std::string& nome);
 std::string DescrizioneTipoCondizioneUtente(int tipo);
-std::string DescrizioneDurata(int codice);
+void DescrizioneTipoCondizioneUtente(int numero, std::string& tipo, const nubrel::TInputMovra& modello);
+// Duration of action 1..60: the fixed actions first, then the user ones.
+void DescrizioneDurataAzione(int numero, std::string& durata, const nubrel::TInputMovra& modello);
+// The markup text of a combination factor from its symbol codes (element 0
+// not read).
+std::string ComponiSimboliCoefficientiCombinazione(const nubrel::TInputMovra& modello,
+                                                   const std::vector<uint8_t>& codici);
+void ComponiSimboliCoefficientiCombinazione(const nubrel::TInputMovra& modello, const std::vector<uint8_t>& codici,
+                                            std::string& testo);
+// Raises each flag whose material category the structure uses.
+void RilevaMaterialiUsatiStruttura(bool& cls, bool& acciaio, bool& legno, bool& muratura, bool& armature,
+                                   const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 
 void StampaCapitoloMateriali(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& materiali);
 
@@ -71,7 +105,12 @@ void DisegnaLinea(vantor::IRasterizzatore& canvas, double x1, double y1, double 
 
 void StampaTitoloGeometriaStruttura();
 void StampaFiliFissi(const nubrel::TInputMovra& modello);
+// The beam elements of the solved model with nodes, soil moduli and internal
+// releases, then the friction-pendulum isolators; without a calculation the
+// members of the model.
 void StampaCaratteristicheAste(const nubrel::TInputMovra& modello);
+// True when some member has a friction-pendulum isolator section.
+bool presenzaIsolatoriFP(const nubrel::TInputMovra& modello);
 // The nodes of the solved model: restraints, springs, masses, rigid blocks
 // and rigid-floor masters (needs the calculation).
 void StampaCaratteristicheNodi(const nubrel::TInputMovra& modello);

@@ -207,9 +207,9 @@ TEST_F(Calcolo, OggettiApertiDaiFileDelCalcolo)
     ASSERT_TRUE(DatiInviluppoRel);
     EXPECT_FALSE(DatiCalcoloPGARel); // not an assessment
     const auto* sef = e.Calcolo.GetPSefInput();
-    ASSERT_EQ(static_cast<int>(NodiMasterRel.size()), sef->NumMaster + 1);
+    ASSERT_EQ(static_cast<int>(NodiMasterRelazione.size()), sef->NumMaster + 1);
     for (int m = 1; m <= sef->NumMaster; ++m)
-        EXPECT_DOUBLE_EQ(NodiMasterRel[static_cast<std::size_t>(m)].Z, sef->Master[static_cast<std::size_t>(m)].Z);
+        EXPECT_DOUBLE_EQ(NodiMasterRelazione[static_cast<std::size_t>(m)].Z, sef->Master[static_cast<std::size_t>(m)].Z);
     EXPECT_EQ(NumImpalcatiReali(), 3);
 }
 

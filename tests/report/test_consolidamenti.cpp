@@ -365,6 +365,12 @@ TEST_F(Consolidamenti, CarichiTerminiciSulleAste)
     sef.Aste[2].Attributi = {0, 0, 15, 0, 30, 50};
     sef.Aste[1].AstaModello = glob + 2; // no thermal load: no row
     sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    // Every beam element of a member joins two nodes of the input.
+    for (std::size_t i = 1; i < sef.Aste.size(); ++i)
+        if (sef.Aste[i].AstaModello > 0 && sef.Aste[i].NodoI == 0) {
+            sef.Aste[i].NodoI = 1;
+            sef.Aste[i].NodoJ = 2;
+        }
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[250], 0);
@@ -449,6 +455,12 @@ TEST_F(Consolidamenti, BielleDeiTamponamenti)
     sef.Sezioni[1].E = 30000;
     sef.Sezioni[1].G = 12000;
     sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    // Every beam element of a member joins two nodes of the input.
+    for (std::size_t i = 1; i < sef.Aste.size(); ++i)
+        if (sef.Aste[i].AstaModello > 0 && sef.Aste[i].NodoI == 0) {
+            sef.Aste[i].NodoI = 1;
+            sef.Aste[i].NodoJ = 2;
+        }
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);

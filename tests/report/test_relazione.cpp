@@ -361,6 +361,14 @@ TEST_P(RelazioneArchivio, EsempioMvq)
         EXPECT_TRUE(Contiene(testi, d.Intestazione.Comune));
         EXPECT_TRUE(Contiene(testi, vantor::Format("%1.3f", {d.Sito.Pericolosita[3].ag})));
         EXPECT_TRUE(Contiene(Titoli(l), "Dati Generali"));
+        // The load conditions: the archive's actions, the combination
+        // factors as symbols (γG2s of the seismic combinations, the 30 % of
+        // the secondary direction) and its user condition.
+        EXPECT_TRUE(Contiene(testi, "Car. perm. strutt. (Gk1)"));
+        EXPECT_TRUE(Contiene(testi, "γG2ns"));
+        EXPECT_TRUE(Contiene(testi, "γQsΨ2"));
+        EXPECT_TRUE(Contiene(testi, "0.30"));
+        EXPECT_TRUE(Contiene(testi, d.Azioni.Nomi[1]));
         // Kept for the hand checks with LibreOffice (MOVRA_RELAZIONE_ESEMPIO).
         if (const char* dove = std::getenv("MOVRA_RELAZIONE_ESEMPIO"); dove && nome == "esempio")
             fs::copy_file(out, dove, fs::copy_options::overwrite_existing);
@@ -586,6 +594,12 @@ TEST_F(Relazione, PretensioneECarichiConcentrati)
     sef.Master[1].Momenti.assign(8, {});
     sef.Master[1].Momenti[5 + 1] = {0, 0, 2000}; // "Tiranti" on a rigid block
     sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
+    // Every beam element of a member joins two nodes of the input.
+    for (std::size_t i = 1; i < sef.Aste.size(); ++i)
+        if (sef.Aste[i].AstaModello > 0 && sef.Aste[i].NodoI == 0) {
+            sef.Aste[i].NodoI = 1;
+            sef.Aste[i].NodoJ = 2;
+        }
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[1650], 0);

@@ -14,6 +14,13 @@ namespace corlin {
 inline constexpr TTipoVerifica TV_SLV = 0, TV_SLD = 1, TV_SLE_Rara = 2, TV_SLE_Frequente = 3,
                                TV_SLE_QuasiPermanente = 4, TV_TA = 5, TV_FaseGetto = 7, TV_SLC = 8, TV_SLO = 9;
 inline constexpr int NumTipiVerifica = 10;
+// Element families of the combination tables: 0..3 the structure by
+// material (concrete, structural steel, timber, masonry), 4 and 5 the
+// foundations in the geotechnical sets A1 and A2, 6 and 7 as the structure.
+enum TInviluppiTipoElemento : int {
+    IE_StrutturaCA = 0, IE_StrutturaAcciaio = 1, IE_StrutturaLegno = 2, IE_StrutturaMuratura = 3,
+    IE_FondazioneA1 = 4, IE_FondazioneA2 = 5
+};
 inline constexpr int NumGruppiElementi = 8;
 inline constexpr int MaxCombinazioni = 200;
 
