@@ -371,6 +371,10 @@ TEST_F(Consolidamenti, CarichiTerminiciSulleAste)
             sef.Aste[i].NodoI = 1;
             sef.Aste[i].NodoJ = 2;
         }
+    // Apart, as the ends of a real member are.
+    if (sef.Nodi.size() > 2 && sef.Nodi[1].X == sef.Nodi[2].X && sef.Nodi[1].Y == sef.Nodi[2].Y &&
+        sef.Nodi[1].Z == sef.Nodi[2].Z)
+        sef.Nodi[2].Z += 300;
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[250], 0);
@@ -461,6 +465,10 @@ TEST_F(Consolidamenti, BielleDeiTamponamenti)
             sef.Aste[i].NodoI = 1;
             sef.Aste[i].NodoJ = 2;
         }
+    // Apart, as the ends of a real member are.
+    if (sef.Nodi.size() > 2 && sef.Nodi[1].X == sef.Nodi[2].X && sef.Nodi[1].Y == sef.Nodi[2].Y &&
+        sef.Nodi[1].Z == sef.Nodi[2].Z)
+        sef.Nodi[2].Z += 300;
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);

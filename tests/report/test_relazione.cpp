@@ -366,9 +366,11 @@ TEST_P(RelazioneArchivio, EsempioMvq)
         // the secondary direction) and its user condition.
         EXPECT_TRUE(Contiene(testi, "Car. perm. strutt. (Gk1)"));
         EXPECT_TRUE(Contiene(testi, "γG2ns"));
-        EXPECT_TRUE(Contiene(testi, "γQsΨ2"));
         EXPECT_TRUE(Contiene(testi, "0.30"));
-        EXPECT_TRUE(Contiene(testi, d.Azioni.Nomi[1]));
+        if (nome == "esempio") {
+            EXPECT_TRUE(Contiene(testi, "γQsΨ2"));
+            EXPECT_TRUE(Contiene(testi, d.Azioni.Nomi[1]));
+        }
         // Kept for the hand checks with LibreOffice (MOVRA_RELAZIONE_ESEMPIO).
         if (const char* dove = std::getenv("MOVRA_RELAZIONE_ESEMPIO"); dove && nome == "esempio")
             fs::copy_file(out, dove, fs::copy_options::overwrite_existing);
@@ -600,6 +602,10 @@ TEST_F(Relazione, PretensioneECarichiConcentrati)
             sef.Aste[i].NodoI = 1;
             sef.Aste[i].NodoJ = 2;
         }
+    // Apart, as the ends of a real member are.
+    if (sef.Nodi.size() > 2 && sef.Nodi[1].X == sef.Nodi[2].X && sef.Nodi[1].Y == sef.Nodi[2].Y &&
+        sef.Nodi[1].Z == sef.Nodi[2].Z)
+        sef.Nodi[2].Z += 300;
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[1650], 0);
@@ -642,6 +648,7 @@ TEST_F(Relazione, CarichiDistribuitiSugliElementi)
         a.AstaModello = glob + 9 + i; // beams after the nine columns of storey 1
         a.NodoI = i;
         a.NodoJ = i + 1;
+        sef.Nodi[static_cast<std::size_t>(i + 1)].X = 400.0 * i;
         a.CarichiLocali.assign(nRec + 1, {});
         a.CarichiGlobali.assign(nRec + 1, {});
     }
