@@ -1167,8 +1167,13 @@ void TPushover::NodoControlloEProfilo()
         // scaled so that its largest value is the reference force; the
         // modal patterns carry the sense of the push themselves.
         const bool modale = dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3;
-        auto fx = [&](const auto& r) { return modale ? r.FxModale : r.FxSismica; };
-        auto fy = [&](const auto& r) { return modale ? r.FyModale : r.FySismica; };
+        const bool combinazione = dir.TipoProfiloCarico == 3;
+        auto fx = [&](const auto& r) {
+            return combinazione ? r.FxModaleComb : modale ? r.FxModale : r.FxSismica;
+        };
+        auto fy = [&](const auto& r) {
+            return combinazione ? r.FyModaleComb : modale ? r.FyModale : r.FySismica;
+        };
         double maxX = 0, maxY = 0;
         for (size_t k = 1; k < nn; ++k) {
             maxX = std::max(maxX, std::abs(fx(m_.Nodi[k])));
@@ -1564,8 +1569,11 @@ void TPushover::Valutazione()
         p.TRDomanda = pref_.TRDomanda;
         p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;
         try {
-            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare);
+            std::string avviso;
+            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare, &avviso);
             ris_.Valutata = true;
+            if (!avviso.empty())
+                msg_.Aggiungi(avviso + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
         } catch (const std::exception& e) {
             msg_.Aggiungi(std::string(e.what()) + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
         }

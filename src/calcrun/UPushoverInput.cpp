@@ -1,9 +1,12 @@
 #include "calcrun/UPushoverInput.h"
 
+#include "calcrun/UPushover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -280,28 +283,118 @@ bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::stri
         errore = "nessun modo di vibrare della struttura";
         return false;
     }
-    const int nn = std::max(copia.NumNodi, 0), nm = std::max(copia.NumMaster, 0);
-    dati.FxNodi.assign(std::size_t(nn) + 1, 0);
-    dati.FyNodi.assign(std::size_t(nn) + 1, 0);
-    dati.FxMaster.assign(std::size_t(nm) + 1, 0);
-    dati.FyMaster.assign(std::size_t(nm) + 1, 0);
-    auto forza = [&](int modo, int indice, double massa, int gdl) {
-        if (modo == 0 || !(massa > 0))
-            return 0.0;
-        const auto phi = calcolo.GetModoNodo(0, modo, indice);
-        return massa * modi.Modi[std::size_t(modo)].Gamma[std::size_t(gdl)] * phi[std::size_t(gdl)];
+    const int nn = std::clamp(copia.NumNodi, 0, std::max(int(copia.Nodi.size()) - 1, 0));
+    const int nm = std::clamp(copia.NumMaster, 0, std::max(int(copia.Master.size()) - 1, 0));
+    for (std::size_t k = 1; k < modi.Modi.size(); ++k)
+        if (modi.Modi[k].Periodo > 0 &&
+            std::find(dati.Meccanismi.begin(), dati.Meccanismi.end(), int(k)) == dati.Meccanismi.end())
+            dati.ModiCombinati.push_back(int(k));
+    // Equivalent static action m·Γ·φ of every mode used, along X and Y.
+    for (int modo : dati.ModiCombinati) {
+        for (int tipo : {4, 5}) {
+            const std::size_t gdl = tipo == 4 ? 0 : 1;
+            TAzioneEquivalenteModo a;
+            a.Modo = modo;
+            a.TipoAzione = tipo;
+            a.Nodi.assign(std::size_t(nn) + 1, 0);
+            a.Master.assign(std::size_t(nm) + 1, 0);
+            const double gamma = modi.Modi[std::size_t(modo)].Gamma[gdl];
+            for (int k = 1; k <= nn; ++k)
+                if (const double mk = copia.Nodi[std::size_t(k)].Masse[0]; mk > 0)
+                    a.Nodi[std::size_t(k)] = mk * gamma * calcolo.GetModoNodo(0, modo, k)[gdl];
+            for (int k = 1; k <= nm; ++k)
+                if (const double mk = copia.Master[std::size_t(k)].Masse[0]; mk > 0)
+                    a.Master[std::size_t(k)] = mk * gamma * calcolo.GetModoNodo(0, modo, nn + k)[gdl];
+            dati.AzioniEquivalenti.push_back(std::move(a));
+        }
+    }
+    auto azione = [&](int modo, int tipo) -> const TAzioneEquivalenteModo* {
+        const int i = GetNumAzioneEq_DaNumModo(dati, modo, tipo);
+        return i >= 0 ? &dati.AzioniEquivalenti[std::size_t(i)] : nullptr;
     };
-    for (int k = 1; k <= nn && std::size_t(k) < copia.Nodi.size(); ++k) {
-        const double mk = copia.Nodi[std::size_t(k)].Masse[0];
-        dati.FxNodi[std::size_t(k)] = forza(dati.ModoX, k, mk, 0);
-        dati.FyNodi[std::size_t(k)] = forza(dati.ModoY, k, mk, 1);
+    auto copiaAzione = [](const TAzioneEquivalenteModo* a, const std::vector<double> TAzioneEquivalenteModo::*v,
+                          std::size_t n) { return a ? a->*v : std::vector<double>(n + 1, 0.0); };
+    dati.FxNodi = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.FyNodi = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.FxMaster = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.FyMaster = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+
+    // Modal combination: the modes weighted by the ordinate of the SLV
+    // response curve at their period.
+    std::vector<double> sa, omega;
+    bool conOrdinate = false;
+    for (int modo : dati.ModiCombinati) {
+        const double T = modi.Modi[std::size_t(modo)].Periodo;
+        const double s = copia.Spettri[0].Periodi.empty() ? 0.0 : femprep::SatiGenerale(copia.Spettri[0], T);
+        conOrdinate = conOrdinate || s > 0;
+        sa.push_back(s);
+        omega.push_back(2 * std::numbers::pi / T);
     }
-    for (int k = 1; k <= nm && std::size_t(k) < copia.Master.size(); ++k) {
-        const double mk = copia.Master[std::size_t(k)].Masse[0];
-        dati.FxMaster[std::size_t(k)] = forza(dati.ModoX, nn + k, mk, 0);
-        dati.FyMaster[std::size_t(k)] = forza(dati.ModoY, nn + k, mk, 1);
-    }
+    if (!conOrdinate)
+        std::fill(sa.begin(), sa.end(), 1.0);
+    const double xi = std::max(copia.Smorzamento, 0.0) / 100.0;
+    auto rho = [&](std::size_t i, std::size_t j) { return CorrelazioneCQC(omega[i], omega[j], xi); };
+    auto combina = [&](int tipo, int dominante, const std::vector<double> TAzioneEquivalenteModo::*v,
+                       std::size_t n) {
+        std::vector<double> r(n + 1, 0.0), valori(dati.ModiCombinati.size());
+        const auto* dom = azione(dominante, tipo);
+        for (std::size_t k = 1; k <= n; ++k) {
+            for (std::size_t j = 0; j < valori.size(); ++j)
+                valori[j] = sa[j] * (*azione(dati.ModiCombinati[j], tipo).*v)[k];
+            const double c = CombinazioneCQC(valori, rho);
+            r[k] = dom && (dom->*v)[k] < 0 ? -c : c;
+        }
+        return r;
+    };
+    dati.FxNodiComb = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.FyNodiComb = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.FxMasterComb = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.FyMasterComb = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Master, std::size_t(nm));
     return true;
+}
+
+int GetNumAzioneEq_DaNumModo(const TDatiModaliPushover& dati, int modo, int tipoAzione)
+{
+    for (std::size_t i = 0; i < dati.AzioniEquivalenti.size(); ++i)
+        if (dati.AzioniEquivalenti[i].Modo == modo && dati.AzioniEquivalenti[i].TipoAzione == tipoAzione)
+            return int(i);
+    return -1;
+}
+
+double CorrelazioneCQC(double omegaI, double omegaJ, double xi)
+{
+    if (!(omegaI > 0) || !(omegaJ > 0))
+        return omegaI == omegaJ ? 1.0 : 0.0;
+    // Der Kiureghian, equal damping: with b = ωj/ωi,
+    // ρ = 8ξ²(1 + b)b^1.5 / ((1 − b²)² + 4ξ²b(1 + b)²); ρ = 1 for b = 1.
+    const double b = omegaJ / omegaI;
+    const double num = 8 * xi * xi * (1 + b) * std::pow(b, 1.5);
+    const double den = (1 - b * b) * (1 - b * b) + 4 * xi * xi * b * (1 + b) * (1 + b);
+    return den > 0 ? num / den : 1.0;
+}
+
+double CombinazioneCQC(const std::vector<double>& v, const std::function<double(std::size_t, std::size_t)>& rho)
+{
+    double s = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        s += v[i] * v[i];
+        for (std::size_t j = i + 1; j < v.size(); ++j)
+            s += 2 * rho(i, j) * v[i] * v[j];
+    }
+    return std::sqrt(std::max(s, 0.0));
+}
+
+void CombinazioneModaleSuModello(const TDatiModaliPushover& d, TModelloPushover& m)
+{
+    auto val = [](const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; };
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
+        m.Nodi[k].FxModaleComb = val(d.FxNodiComb, k);
+        m.Nodi[k].FyModaleComb = val(d.FyNodiComb, k);
+    }
+    for (std::size_t k = 1; k < m.Master.size(); ++k) {
+        m.Master[k].FxModaleComb = val(d.FxMasterComb, k);
+        m.Master[k].FyModaleComb = val(d.FyMasterComb, k);
+    }
 }
 
 } // namespace calcrun

@@ -678,21 +678,29 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
     EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
 }
 
-// The modal pattern runs on the first mode's forces the model supplies; a
-// model without them is refused rather than pushed with another pattern.
+// The modal patterns run on the forces the model supplies: the first mode's
+// (kind 2) or the modal combination's (kind 3); a model without them is
+// refused rather than pushed with another pattern, and the combination
+// never falls back on the first mode.
 TEST(Pushover, ProfiloModale)
 {
+    for (int tipo : {2, 3})
     for (bool conForze : {true, false}) {
         Telaio t = TelaioTrePiani();
-        if (conForze)
-            for (auto& n : t.m.Nodi)
-                n.FxModale = n.FxSismica * 3.7; // a first mode's shape, at any scale
+        for (auto& n : t.m.Nodi) {
+            // The shape at any scale; the other kind's forces are always there.
+            double& propria = tipo == 2 ? n.FxModale : n.FxModaleComb;
+            double& altra = tipo == 2 ? n.FxModaleComb : n.FxModale;
+            altra = n.FxSismica * 2.1;
+            if (conForze)
+                propria = n.FxSismica * 3.7;
+        }
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.5f;
         TListaMsgErr msg;
         bool terminato = false;
         TPushover drv(t.m, pref, msg, terminato);
-        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(2, true, 1, 1, 0), "");
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(tipo, true, 1, 1, 0), "");
         double vPicco = 0;
         for (const auto& p : Dati().CurvaCapacita)
             vPicco = std::max(vPicco, p.Y);

@@ -1,0 +1,107 @@
+// Modal lateral patterns of the push on a 3-storey shear frame (equal floor
+// masses, equal storey stiffnesses), against the closed form of the chain
+// (tests/calcrun/ref/modale_tre_piani.py, values in modale_tre_piani.txt):
+// - the first mode's pattern is the mode shape times the floor masses;
+// - the modal combination is the CQC of m·Γj·φj·Sa(Tj) over the modes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "../platform/corlin/Modelli.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverInput.h"
+#include "calcrun/UPushoverModello.h"
+
+using namespace calcrun;
+
+namespace test_pushover_modale {
+
+// Ratios of floors 1 and 2 to the top floor (modale_tre_piani.txt).
+constexpr double Modo1[2] = {0.4450418679, 0.8019377358};
+constexpr double CQC[2] = {0.4570070770, 0.8015986608};
+
+TDatiModaliPushover Modi(const corlin::TSefInput& s, const char* nome)
+{
+    TDatiModaliPushover d;
+    std::string errore;
+    const auto file = std::filesystem::temp_directory_path() / nome;
+    EXPECT_TRUE(PreparazioneDatiModaliPushover(s, file.string(), d, errore)) << errore;
+    return d;
+}
+
+TEST(PushoverModale, TelaioTrePianiModoECombinazione)
+{
+    // A response curve proportional to the period over the frame's periods,
+    // so that the modes weigh as T_j / T_1 whatever the storey stiffness.
+    corlin::TSefInput s = corlin::prova::TelaioShearType(3, 2.0, 300);
+    s.Spettri[0].Periodi = {0.0, 100.0};
+    s.Spettri[0].Accelerazioni = {0.0, 100.0 * 981.0};
+    s.Smorzamento = 5.0;
+    const TDatiModaliPushover d = Modi(s, "movra_test_modi_tre_piani");
+    ASSERT_EQ(d.FxMaster.size(), 4u);
+    ASSERT_EQ(d.FxMasterComb.size(), 4u);
+    // Three modes along X and three along Y take part; the action of each
+    // mode and direction is found by its number.
+    EXPECT_EQ(d.ModiCombinati.size(), 6u);
+    for (int modo : d.ModiCombinati)
+        for (int tipo : {4, 5}) {
+            const int i = GetNumAzioneEq_DaNumModo(d, modo, tipo);
+            ASSERT_GE(i, 0) << modo;
+            EXPECT_EQ(d.AzioniEquivalenti[std::size_t(i)].Modo, modo);
+            EXPECT_EQ(d.AzioniEquivalenti[std::size_t(i)].TipoAzione, tipo);
+        }
+    EXPECT_EQ(GetNumAzioneEq_DaNumModo(d, 99, 4), -1);
+    EXPECT_EQ(GetNumAzioneEq_DaNumModo(d, d.ModoX, 6), -1);
+    for (int piano = 1; piano <= 2; ++piano) {
+        EXPECT_NEAR(d.FxMaster[std::size_t(piano)] / d.FxMaster[3], Modo1[piano - 1], 1e-7) << piano;
+        EXPECT_NEAR(d.FyMaster[std::size_t(piano)] / d.FyMaster[3], Modo1[piano - 1], 1e-7) << piano;
+        EXPECT_NEAR(d.FxMasterComb[std::size_t(piano)] / d.FxMasterComb[3], CQC[piano - 1], 1e-7) << piano;
+        EXPECT_NEAR(d.FyMasterComb[std::size_t(piano)] / d.FyMasterComb[3], CQC[piano - 1], 1e-7) << piano;
+    }
+    // The combination pushes the way the dominant mode does.
+    for (std::size_t k = 1; k <= 3; ++k) {
+        EXPECT_GT(d.FxMasterComb[k] * d.FxMaster[k], 0) << k;
+        EXPECT_GT(d.FyMasterComb[k] * d.FyMaster[k], 0) << k;
+    }
+
+    // Both patterns reach the pushover model, the combination apart.
+    auto m = ModelloPushoverDaSefInput(s, TFontePushover{});
+    CombinaRisultati_dynMod2statMod(d, m);
+    ASSERT_EQ(m.Master.size(), 4u);
+    EXPECT_NEAR(m.Master[1].FxModale / m.Master[3].FxModale, Modo1[0], 1e-7);
+    EXPECT_NEAR(m.Master[1].FxModaleComb / m.Master[3].FxModaleComb, CQC[0], 1e-7);
+    EXPECT_NEAR(m.Master[2].FyModaleComb / m.Master[3].FyModaleComb, CQC[1], 1e-7);
+}
+
+// Without ordinates of the response curve every mode weighs alike: the
+// combination is then the CQC of m·Γj·φj alone (Sa = 1 in the reference's
+// formula), still led by the first mode.
+TEST(PushoverModale, CurvaSenzaOrdinate)
+{
+    corlin::TSefInput s = corlin::prova::TelaioShearType(3, 2.0, 300);
+    s.Smorzamento = 5.0;
+    const TDatiModaliPushover d = Modi(s, "movra_test_modi_tre_piani_2");
+    ASSERT_EQ(d.FxMasterComb.size(), 4u);
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_GT(d.FxMasterComb[k], 0) << k;
+    // Higher modes add to the lower floors: the pattern is fuller there
+    // than the first mode's.
+    EXPECT_GT(d.FxMasterComb[1] / d.FxMasterComb[3], Modo1[0]);
+}
+
+// Der Kiureghian's correlation: 1 for equal frequencies, symmetric, and for
+// b = 2, ξ = 0.05: 8·0.0025·3·2^1.5 / (9 + 4·0.0025·2·9) = 0.16970563 / 9.18
+// = 0.018486452.
+TEST(PushoverModale, CorrelazioneCQC)
+{
+    EXPECT_DOUBLE_EQ(CorrelazioneCQC(10, 10, 0.05), 1.0);
+    EXPECT_NEAR(CorrelazioneCQC(10, 20, 0.05), 0.018486452, 1e-9);
+    EXPECT_NEAR(CorrelazioneCQC(20, 10, 0.05), CorrelazioneCQC(10, 20, 0.05), 1e-15);
+    EXPECT_EQ(CorrelazioneCQC(10, 20, 0.0), 0.0);
+    // Two equal, fully correlated values add; uncorrelated ones go by SRSS.
+    EXPECT_DOUBLE_EQ(CombinazioneCQC({3, 4}, [](std::size_t, std::size_t) { return 1.0; }), 7.0);
+    EXPECT_DOUBLE_EQ(CombinazioneCQC({3, 4}, [](std::size_t, std::size_t) { return 0.0; }), 5.0);
+}
+
+} // namespace test_pushover_modale
