@@ -121,7 +121,7 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
             if (pushover) {
                 const double lat = d.Sito.Latitudine, lon = d.Sito.Longitudine;
                 contestoNL.TempoRitornoDaPGA = [lat, lon](double pga) {
-                    return calcrun::TempoRitornoDaPGA(nubrel::TGrigliaPericolosita::Default(), lat, lon, pga);
+                    return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga);
                 };
                 contestoNL.Vista.Stato = [&f](const std::string& t) {
                     f.StaticText1->setText(QString::fromStdString(t));
