@@ -5,6 +5,7 @@
 #include "calcrun/UPushoverPareti.h"
 #include "calcrun/UPushoverRilasci.h"
 #include "calcrun/UPushoverSezioni.h"
+#include "calcrun/UPushoverVista3D.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -945,6 +946,8 @@ void TPushover::PassoGravita()
                f.Definisci_Tipo_Rinumerazione(0) && f.Definisci_Tipo_Gestione_Vincoli(3, 0.0, 0.0) &&
                f.Definisci_Tipo_Analisi(0);
     });
+    if (vista_.Vista3D)
+        vista_.Vista3D(m_, D_, {});
     Fase(" : Analisi (Solo carichi verticali)");
     int codice = 0;
     C([&](TFeCalcolo_Nl& f) { return f.Analisi(PassiGravita, 0, 0, 0, 0, codice); });
@@ -1006,7 +1009,15 @@ void TPushover::PassoGravita()
                                        corlin::TTipoElem_NL_Descr[tipo] + " (" + luogo + ")",
                                    false);
         }
+        // The 3D view frames the elements to check.
+        if (vista_.Vista3D) {
+            const auto inq = IngombroElementiStadio(m_, D_, 11);
+            if (inq.Attiva)
+                vista_.Vista3D(m_, D_, inq);
+        }
     } else {
+        if (peggiore > 0 && vista_.Vista3D)
+            vista_.Vista3D(m_, D_, InquadraturaNodoPushover(m_, D_, peggiore, 10.0));
         msg_.AggiungiMessaggioCodice(11, "", numeroNodo, 0);
     }
     terminato_ = false;
@@ -1489,6 +1500,8 @@ void TPushover::AnalisiIncrementale()
         }
         if (vista_.PuntoCurva)
             vista_.PuntoCurva(D_.CurvaCapacita.back().X, D_.CurvaCapacita.back().Y);
+        if (vista_.Vista3D)
+            vista_.Vista3D(m_, D_, {});
         if (terminato_)
             break;
         if (vista_.PompaMessaggi)

@@ -255,6 +255,17 @@ struct TRisultatiPushover {
     std::vector<TVerificaNodoPushover> VerificheNodi;
 };
 
+// A part of the model the 3D view frames (a box, cm); inactive: the whole.
+struct TInquadraturaPushover {
+    bool Attiva = false;
+    std::array<double, 3> Minimo{}, Massimo{};
+    double Zoom = 1.0;
+    std::array<double, 3> Centro() const
+    {
+        return {(Minimo[0] + Massimo[0]) / 2, (Minimo[1] + Massimo[1]) / 2, (Minimo[2] + Massimo[2]) / 2};
+    }
+};
+
 // What the driver asks of its window; empty entries do nothing.
 struct TVistaPushover {
     std::function<void(const std::string&)> Stato;
@@ -262,6 +273,10 @@ struct TVistaPushover {
     std::function<void(double x, double y)> PuntoCurva;
     std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> AggiungiPuntoStatoLimite;
     std::function<void(const std::vector<corlin::RecordStadio>& ultimi)> GrigliaPassi;
+    // Redraw the 3D view on the model and the results of the current step,
+    // framing a part of it when the framing is active.
+    std::function<void(const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&, const TInquadraturaPushover&)>
+        Vista3D;
 };
 
 // The steps of the solver package around the fibre model; the program binds

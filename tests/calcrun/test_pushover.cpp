@@ -386,8 +386,22 @@ TEST(Pushover, TabellaDeiFallimenti)
         TPreferenzePushover pref;
         TListaMsgErr msg;
         bool terminato = false;
-        TPushover drv(t.m, pref, msg, terminato, nome, {}, passi);
+        // The 3D view: every redraw, with its framing.
+        std::vector<TInquadraturaPushover> viste;
+        TVistaPushover vista;
+        vista.Vista3D = [&viste](const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&,
+                                 const TInquadraturaPushover& inq) { viste.push_back(inq); };
+        TPushover drv(t.m, pref, msg, terminato, nome, vista, passi);
         drv.EseguiAnalisiPushover(DirezioneX(), "");
+        if (std::string(c.nome) == "crisi sotto i carichi verticali") {
+            // Drawn before the gravity step, then framed on what to check,
+            // inside the model.
+            ASSERT_EQ(viste.size(), 2u);
+            EXPECT_FALSE(viste[0].Attiva);
+            EXPECT_TRUE(viste[1].Attiva);
+            EXPECT_LT(viste[1].Minimo[2], 900);
+            EXPECT_GT(viste[1].Massimo[2], 0);
+        }
         std::vector<corlin::TDirAnalisiNL> elenco;
         corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco);
         const bool salvato = elenco.size() == 1 && elenco[0] == DirezioneX();
@@ -699,8 +713,20 @@ TEST(Pushover, ProfiloModale)
         pref.PassoSpostamento = 0.5f;
         TListaMsgErr msg;
         bool terminato = false;
-        TPushover drv(t.m, pref, msg, terminato);
+        // The 3D view follows the steps: once before the gravity step, once
+        // per point of the curve, never framed.
+        int viste = 0, punti = 0, inquadrate = 0;
+        TVistaPushover vista;
+        vista.PuntoCurva = [&punti](double, double) { ++punti; };
+        vista.Vista3D = [&](const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&,
+                            const TInquadraturaPushover& inq) {
+            ++viste;
+            inquadrate += inq.Attiva;
+        };
+        TPushover drv(t.m, pref, msg, terminato, {}, vista);
         drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(tipo, true, 1, 1, 0), "");
+        EXPECT_EQ(inquadrate, 0);
+        EXPECT_EQ(viste, conForze ? punti + 1 : 1);
         double vPicco = 0;
         for (const auto& p : Dati().CurvaCapacita)
             vPicco = std::max(vPicco, p.Y);

@@ -123,10 +123,7 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
                 contestoNL.TempoRitornoDaPGA = [lat, lon](double pga) {
                     return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga);
                 };
-                contestoNL.Vista.Stato = [&f](const std::string& t) {
-                    f.StaticText1->setText(QString::fromStdString(t));
-                };
-                contestoNL.Vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+                f.CollegaVistaPushover(contestoNL.Vista);
                 const std::string filePreferenze = base + ".prefCalPGA";
                 aggiungi = [&contestoNL, filePreferenze](calcrun::TPassiCalcolo& passi,
                                                          calcrun::TContestoCalcolo& c) {

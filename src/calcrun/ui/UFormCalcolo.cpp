@@ -14,7 +14,10 @@
 #include <QVBoxLayout>
 
 #include "calcrun/UMessaggiCalcolo.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverVista3D.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -41,6 +44,12 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     Gauge1->setRange(0, 200);
     Gauge1->setValue(0);
     v->addWidget(Gauge1);
+
+    FrameVis3D1 = new TPannelloPlot3D(this);
+    FrameVis3D1->setObjectName(QStringLiteral("FrameVis3D1"));
+    FrameVis3D1->setMinimumHeight(320);
+    FrameVis3D1->setVisible(false);
+    v->addWidget(FrameVis3D1, 3);
 
     LBMessaggi = new QListWidget(this);
     LBMessaggi->setObjectName(QStringLiteral("LBMessaggi"));
@@ -97,6 +106,48 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
 }
 
 TFormCalcolo::~TFormCalcolo() = default;
+
+void TFormCalcolo::CollegaVistaPushover(calcrun::TVistaPushover& vista)
+{
+    vista.Stato = [this](const std::string& t) { StaticText1->setText(QString::fromStdString(t)); };
+    vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+    vista.Vista3D = [this](const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d,
+                           const calcrun::TInquadraturaPushover& inq) {
+        GeneraDisegno(m, d);
+        SettaIngombro(inq);
+        UpdateShape();
+    };
+}
+
+void TFormCalcolo::GeneraDisegno(const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d)
+{
+    // The view keeps the user's rotation and zoom from step to step.
+    scenaIntera_ = calcrun::ScenaDeformataPushover(m, d);
+    FrameVis3D1->ImpostaScena(scenaIntera_);
+    if (!FrameVis3D1->isVisible()) {
+        FrameVis3D1->setVisible(true);
+        if (width() < 900 || height() < 720)
+            resize(std::max(width(), 900), std::max(height(), 720));
+    }
+}
+
+void TFormCalcolo::SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura)
+{
+    corlin::TScenaPlot s = scenaIntera_;
+    if (inquadratura.Attiva) {
+        s.Minimo = inquadratura.Minimo;
+        s.Massimo = inquadratura.Massimo;
+        // A framed part is shown whole, centred.
+        FrameVis3D1->Camera.Zoom = 1.0;
+        FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
+    }
+    FrameVis3D1->ImpostaScena(std::move(s));
+}
+
+void TFormCalcolo::UpdateShape()
+{
+    FrameVis3D1->update();
+}
 
 void TFormCalcolo::AggiornaPannello()
 {

@@ -9,6 +9,7 @@
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "platform/corlin/Plot3d_scena.h"
 
 class QLabel;
 class QListWidget;
@@ -17,8 +18,16 @@ class QPushButton;
 class QTimer;
 class QFrame;
 
+class TPannelloPlot3D;
+
 namespace corlin {
 class TDatiCalcoloSEF;
+class TFeCalcolo_Nl_Dati;
+}
+namespace calcrun {
+struct TVistaPushover;
+struct TModelloPushover;
+struct TInquadraturaPushover;
 }
 namespace nubrel {
 class TInputMovra;
@@ -55,6 +64,16 @@ public:
 
     void Bt_SalvaReportClick();
 
+    // The pushover analyses show their progress here: the status line, and
+    // the 3D view of the deformed shape that follows the steps (hidden
+    // until a pushover draws in it).
+    void CollegaVistaPushover(calcrun::TVistaPushover& vista);
+    void GeneraDisegno(const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d);
+    // Frames a part of the model (inactive: the whole model).
+    void SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura);
+    void UpdateShape();
+    TPannelloPlot3D* FrameVis3D1 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -67,5 +86,6 @@ private:
     void FormClose();
 
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
+    corlin::TScenaPlot scenaIntera_;
     std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
 };
