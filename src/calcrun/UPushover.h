@@ -109,10 +109,12 @@ struct TNodoPushover {
     double CaricoX = 0, CaricoY = 0;
     std::array<double, 3> MomentiGravita{};
     double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
-    // Equivalent static forces of the dominant mode along X and Y, and of
-    // the modal combination, for the modal patterns.
+    // Equivalent static forces of the dominant mode along X and Y.
     double FxModale = 0, FyModale = 0;
-    double FxModaleComb = 0, FyModaleComb = 0;
+    // The modal patterns: the six components (forces, moments) of the
+    // dominant mode's action along X and along Y (kind 2), and of their
+    // modal combinations (kind 3).
+    std::array<double, 6> AzioneModaleX{}, AzioneModaleY{}, AzioneCombX{}, AzioneCombY{};
     double Massa = 0;               // daN·s²/cm
     // A node made for an internal release (storey −1): the structure's node
     // at whose end of the member it stands.
@@ -127,7 +129,7 @@ struct TMasterPushover {
     std::array<double, 6> Molle{};
     double FxSismica = 0, FySismica = 0;
     double FxModale = 0, FyModale = 0;
-    double FxModaleComb = 0, FyModaleComb = 0;
+    std::array<double, 6> AzioneModaleX{}, AzioneModaleY{}, AzioneCombX{}, AzioneCombY{};
     double Massa = 0;
 };
 // What a solver element stands for in the fibre model: a frame member, an

@@ -289,22 +289,29 @@ bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::stri
         if (modi.Modi[k].Periodo > 0 &&
             std::find(dati.Meccanismi.begin(), dati.Meccanismi.end(), int(k)) == dati.Meccanismi.end())
             dati.ModiCombinati.push_back(int(k));
-    // Equivalent static action m·Γ·φ of every mode used, along X and Y.
+    // Equivalent static action M·Γ·φ of every mode used, along X and Y:
+    // the lumped mass on the translations, the rotational inertias on the
+    // rotations (the solver's layout of Masse).
+    auto massa = [](const std::array<double, 4>& m, std::size_t gdl) { return m[gdl < 3 ? 0 : gdl - 2]; };
     for (int modo : dati.ModiCombinati) {
         for (int tipo : {4, 5}) {
-            const std::size_t gdl = tipo == 4 ? 0 : 1;
+            const double gamma = modi.Modi[std::size_t(modo)].Gamma[tipo == 4 ? 0 : 1];
             TAzioneEquivalenteModo a;
             a.Modo = modo;
             a.TipoAzione = tipo;
-            a.Nodi.assign(std::size_t(nn) + 1, 0);
-            a.Master.assign(std::size_t(nm) + 1, 0);
-            const double gamma = modi.Modi[std::size_t(modo)].Gamma[gdl];
+            a.Nodi.assign(std::size_t(nn) + 1, TAzione6{});
+            a.Master.assign(std::size_t(nm) + 1, TAzione6{});
+            auto riempi = [&](TAzione6& f, const std::array<double, 4>& masse, int indice) {
+                if (!(masse[0] > 0) && !(masse[1] > 0) && !(masse[2] > 0) && !(masse[3] > 0))
+                    return;
+                const auto phi = calcolo.GetModoNodo(0, modo, indice);
+                for (std::size_t g = 0; g < 6; ++g)
+                    f[g] = massa(masse, g) * gamma * phi[g];
+            };
             for (int k = 1; k <= nn; ++k)
-                if (const double mk = copia.Nodi[std::size_t(k)].Masse[0]; mk > 0)
-                    a.Nodi[std::size_t(k)] = mk * gamma * calcolo.GetModoNodo(0, modo, k)[gdl];
+                riempi(a.Nodi[std::size_t(k)], copia.Nodi[std::size_t(k)].Masse, k);
             for (int k = 1; k <= nm; ++k)
-                if (const double mk = copia.Master[std::size_t(k)].Masse[0]; mk > 0)
-                    a.Master[std::size_t(k)] = mk * gamma * calcolo.GetModoNodo(0, modo, nn + k)[gdl];
+                riempi(a.Master[std::size_t(k)], copia.Master[std::size_t(k)].Masse, nn + k);
             dati.AzioniEquivalenti.push_back(std::move(a));
         }
     }
@@ -312,12 +319,24 @@ bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::stri
         const int i = GetNumAzioneEq_DaNumModo(dati, modo, tipo);
         return i >= 0 ? &dati.AzioniEquivalenti[std::size_t(i)] : nullptr;
     };
-    auto copiaAzione = [](const TAzioneEquivalenteModo* a, const std::vector<double> TAzioneEquivalenteModo::*v,
-                          std::size_t n) { return a ? a->*v : std::vector<double>(n + 1, 0.0); };
-    dati.FxNodi = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
-    dati.FyNodi = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
-    dati.FxMaster = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Master, std::size_t(nm));
-    dati.FyMaster = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    using TLista = std::vector<TAzione6> TAzioneEquivalenteModo::*;
+    auto copiaAzione = [](const TAzioneEquivalenteModo* a, TLista v, std::size_t n) {
+        return a ? a->*v : std::vector<TAzione6>(n + 1, TAzione6{});
+    };
+    dati.ModoXNodi = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.ModoYNodi = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.ModoXMaster = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.ModoYMaster = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    auto componente = [](const std::vector<TAzione6>& v, std::size_t g) {
+        std::vector<double> r(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            r[k] = v[k][g];
+        return r;
+    };
+    dati.FxNodi = componente(dati.ModoXNodi, 0);
+    dati.FyNodi = componente(dati.ModoYNodi, 1);
+    dati.FxMaster = componente(dati.ModoXMaster, 0);
+    dati.FyMaster = componente(dati.ModoYMaster, 1);
 
     // Modal combination: the modes weighted by the ordinate of the SLV
     // response curve at their period.
@@ -334,22 +353,23 @@ bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::stri
         std::fill(sa.begin(), sa.end(), 1.0);
     const double xi = std::max(copia.Smorzamento, 0.0) / 100.0;
     auto rho = [&](std::size_t i, std::size_t j) { return CorrelazioneCQC(omega[i], omega[j], xi); };
-    auto combina = [&](int tipo, int dominante, const std::vector<double> TAzioneEquivalenteModo::*v,
-                       std::size_t n) {
-        std::vector<double> r(n + 1, 0.0), valori(dati.ModiCombinati.size());
+    auto combina = [&](int tipo, int dominante, TLista v, std::size_t n) {
+        std::vector<TAzione6> r(n + 1, TAzione6{});
+        std::vector<double> valori(dati.ModiCombinati.size());
         const auto* dom = azione(dominante, tipo);
-        for (std::size_t k = 1; k <= n; ++k) {
-            for (std::size_t j = 0; j < valori.size(); ++j)
-                valori[j] = sa[j] * (*azione(dati.ModiCombinati[j], tipo).*v)[k];
-            const double c = CombinazioneCQC(valori, rho);
-            r[k] = dom && (dom->*v)[k] < 0 ? -c : c;
-        }
+        for (std::size_t k = 1; k <= n; ++k)
+            for (std::size_t g = 0; g < 6; ++g) {
+                for (std::size_t j = 0; j < valori.size(); ++j)
+                    valori[j] = sa[j] * (azione(dati.ModiCombinati[j], tipo)->*v)[k][g];
+                const double c = CombinazioneCQC(valori, rho);
+                r[k][g] = dom && (dom->*v)[k][g] < 0 ? -c : c;
+            }
         return r;
     };
-    dati.FxNodiComb = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
-    dati.FyNodiComb = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
-    dati.FxMasterComb = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Master, std::size_t(nm));
-    dati.FyMasterComb = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.CombXNodi = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.CombYNodi = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.CombXMaster = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.CombYMaster = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Master, std::size_t(nm));
     return true;
 }
 
@@ -386,14 +406,18 @@ double CombinazioneCQC(const std::vector<double>& v, const std::function<double(
 
 void CombinazioneModaleSuModello(const TDatiModaliPushover& d, TModelloPushover& m)
 {
-    auto val = [](const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; };
+    auto val = [](const std::vector<TAzione6>& v, std::size_t k) { return k < v.size() ? v[k] : TAzione6{}; };
     for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
-        m.Nodi[k].FxModaleComb = val(d.FxNodiComb, k);
-        m.Nodi[k].FyModaleComb = val(d.FyNodiComb, k);
+        m.Nodi[k].AzioneModaleX = val(d.ModoXNodi, k);
+        m.Nodi[k].AzioneModaleY = val(d.ModoYNodi, k);
+        m.Nodi[k].AzioneCombX = val(d.CombXNodi, k);
+        m.Nodi[k].AzioneCombY = val(d.CombYNodi, k);
     }
     for (std::size_t k = 1; k < m.Master.size(); ++k) {
-        m.Master[k].FxModaleComb = val(d.FxMasterComb, k);
-        m.Master[k].FyModaleComb = val(d.FyMasterComb, k);
+        m.Master[k].AzioneModaleX = val(d.ModoXMaster, k);
+        m.Master[k].AzioneModaleY = val(d.ModoYMaster, k);
+        m.Master[k].AzioneCombX = val(d.CombXMaster, k);
+        m.Master[k].AzioneCombY = val(d.CombYMaster, k);
     }
 }
 

@@ -13,6 +13,7 @@
 // A rigid floor whose nodes do not lie on one level cannot be pushed with
 // the floor's in-plane constraint alone: its master is listed and the input
 // is left untouched.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,18 +66,23 @@ void IncastraFondModello(corlin::TSefInput& sef);
 // magnitude; it takes the sign of the node's force in the dominant mode, so
 // that the pattern pushes the way the fundamental mode does.
 //
-// The equivalent static action of each mode and direction (m·Γ·φ, without
-// the spectral ordinate) is kept for the modes used, and found by
-// GetNumAzioneEq_DaNumModo.
+// The equivalent static action of each mode and direction (M·Γ·φ on the
+// six freedoms of every node and master: forces from the mass, moments
+// from the rotational inertias; without the response-curve ordinate) is
+// kept for the modes used, and found by GetNumAzioneEq_DaNumModo.
+using TAzione6 = std::array<double, 6>;
 struct TAzioneEquivalenteModo {
     int Modo = 0;        // 1-based number of the mode
     int TipoAzione = 0;  // 4 seismic X, 5 seismic Y
-    std::vector<double> Nodi, Master; // force along the action's axis (entry 0 unused)
+    std::vector<TAzione6> Nodi, Master; // entry 0 unused
 };
 struct TDatiModaliPushover {
+    // Component along the push of the dominant modes' actions (X, Y).
     std::vector<double> FxNodi, FyNodi, FxMaster, FyMaster;
-    // The modal combination, same layout.
-    std::vector<double> FxNodiComb, FyNodiComb, FxMasterComb, FyMasterComb;
+    // All six components: the dominant mode's actions along X and along Y,
+    // and their modal combinations.
+    std::vector<TAzione6> ModoXNodi, ModoYNodi, ModoXMaster, ModoYMaster;
+    std::vector<TAzione6> CombXNodi, CombYNodi, CombXMaster, CombYMaster;
     int ModoX = 0, ModoY = 0; // the modes used (0: none)
     std::vector<int> Meccanismi; // the modes left out as mechanisms
     std::vector<int> ModiCombinati; // the modes in the combination
@@ -96,8 +102,9 @@ double CorrelazioneCQC(double omegaI, double omegaJ, double xi);
 double CombinazioneCQC(const std::vector<double>& v, const std::function<double(std::size_t, std::size_t)>& rho);
 
 struct TModelloPushover;
-// The combination forces of `d` on the pushover model's nodes and masters
-// (FxModaleComb, FyModaleComb), which have the solver input's numbering.
+// The six-component modal actions of `d` on the pushover model's nodes and
+// masters (AzioneModaleX/Y, AzioneCombX/Y), which have the solver input's
+// numbering.
 void CombinazioneModaleSuModello(const TDatiModaliPushover& d, TModelloPushover& m);
 
 // The modes that the solver's warnings of a run name as mechanisms ("Modo n

@@ -703,8 +703,8 @@ TEST(Pushover, ProfiloModale)
         Telaio t = TelaioTrePiani();
         for (auto& n : t.m.Nodi) {
             // The shape at any scale; the other kind's forces are always there.
-            double& propria = tipo == 2 ? n.FxModale : n.FxModaleComb;
-            double& altra = tipo == 2 ? n.FxModaleComb : n.FxModale;
+            double& propria = tipo == 2 ? n.AzioneModaleX[0] : n.AzioneCombX[0];
+            double& altra = tipo == 2 ? n.AzioneCombX[0] : n.AzioneModaleX[0];
             altra = n.FxSismica * 2.1;
             if (conForze)
                 propria = n.FxSismica * 3.7;

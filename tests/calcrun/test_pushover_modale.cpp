@@ -2,7 +2,8 @@
 // masses, equal storey stiffnesses), against the closed form of the chain
 // (tests/calcrun/ref/modale_tre_piani.py, values in modale_tre_piani.txt):
 // - the first mode's pattern is the mode shape times the floor masses;
-// - the modal combination is the CQC of m·Γj·φj·Sa(Tj) over the modes.
+// - the modal combination is the CQC of m·Γj·φj·Sa(Tj) over the modes;
+// - the X action of the symmetric frame has no Y force nor moments.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +41,8 @@ TEST(PushoverModale, TelaioTrePianiModoECombinazione)
     s.Smorzamento = 5.0;
     const TDatiModaliPushover d = Modi(s, "movra_test_modi_tre_piani");
     ASSERT_EQ(d.FxMaster.size(), 4u);
-    ASSERT_EQ(d.FxMasterComb.size(), 4u);
+    ASSERT_EQ(d.CombXMaster.size(), 4u);
+    ASSERT_EQ(d.CombYMaster.size(), 4u);
     // Three modes along X and three along Y take part; the action of each
     // mode and direction is found by its number.
     EXPECT_EQ(d.ModiCombinati.size(), 6u);
@@ -56,13 +58,21 @@ TEST(PushoverModale, TelaioTrePianiModoECombinazione)
     for (int piano = 1; piano <= 2; ++piano) {
         EXPECT_NEAR(d.FxMaster[std::size_t(piano)] / d.FxMaster[3], Modo1[piano - 1], 1e-7) << piano;
         EXPECT_NEAR(d.FyMaster[std::size_t(piano)] / d.FyMaster[3], Modo1[piano - 1], 1e-7) << piano;
-        EXPECT_NEAR(d.FxMasterComb[std::size_t(piano)] / d.FxMasterComb[3], CQC[piano - 1], 1e-7) << piano;
-        EXPECT_NEAR(d.FyMasterComb[std::size_t(piano)] / d.FyMasterComb[3], CQC[piano - 1], 1e-7) << piano;
+        EXPECT_NEAR(d.CombXMaster[std::size_t(piano)][0] / d.CombXMaster[3][0], CQC[piano - 1], 1e-7) << piano;
+        EXPECT_NEAR(d.CombYMaster[std::size_t(piano)][1] / d.CombYMaster[3][1], CQC[piano - 1], 1e-7) << piano;
     }
-    // The combination pushes the way the dominant mode does.
     for (std::size_t k = 1; k <= 3; ++k) {
-        EXPECT_GT(d.FxMasterComb[k] * d.FxMaster[k], 0) << k;
-        EXPECT_GT(d.FyMasterComb[k] * d.FyMaster[k], 0) << k;
+        // The combination pushes the way the dominant mode does.
+        EXPECT_GT(d.CombXMaster[k][0] * d.FxMaster[k], 0) << k;
+        EXPECT_GT(d.CombYMaster[k][1] * d.FyMaster[k], 0) << k;
+        // The frame is symmetric and its floors have no rotational inertia:
+        // the X action has no Y force and no moment (round-off of the
+        // mode shapes against forces of the order of the floor's).
+        const double tol = 1e-9 * std::abs(d.ModoXMaster[3][0]);
+        EXPECT_NEAR(d.ModoXMaster[k][1], 0, tol) << k;
+        for (std::size_t g = 3; g < 6; ++g)
+            EXPECT_EQ(d.ModoXMaster[k][g], 0) << k;
+        EXPECT_EQ(d.ModoXMaster[k][0], d.FxMaster[k]);
     }
 
     // Both patterns reach the pushover model, the combination apart.
@@ -70,8 +80,9 @@ TEST(PushoverModale, TelaioTrePianiModoECombinazione)
     CombinaRisultati_dynMod2statMod(d, m);
     ASSERT_EQ(m.Master.size(), 4u);
     EXPECT_NEAR(m.Master[1].FxModale / m.Master[3].FxModale, Modo1[0], 1e-7);
-    EXPECT_NEAR(m.Master[1].FxModaleComb / m.Master[3].FxModaleComb, CQC[0], 1e-7);
-    EXPECT_NEAR(m.Master[2].FyModaleComb / m.Master[3].FyModaleComb, CQC[1], 1e-7);
+    EXPECT_NEAR(m.Master[1].AzioneModaleX[0] / m.Master[3].AzioneModaleX[0], Modo1[0], 1e-7);
+    EXPECT_NEAR(m.Master[1].AzioneCombX[0] / m.Master[3].AzioneCombX[0], CQC[0], 1e-7);
+    EXPECT_NEAR(m.Master[2].AzioneCombY[1] / m.Master[3].AzioneCombY[1], CQC[1], 1e-7);
 }
 
 // Without ordinates of the response curve every mode weighs alike: the
@@ -82,12 +93,12 @@ TEST(PushoverModale, CurvaSenzaOrdinate)
     corlin::TSefInput s = corlin::prova::TelaioShearType(3, 2.0, 300);
     s.Smorzamento = 5.0;
     const TDatiModaliPushover d = Modi(s, "movra_test_modi_tre_piani_2");
-    ASSERT_EQ(d.FxMasterComb.size(), 4u);
+    ASSERT_EQ(d.CombXMaster.size(), 4u);
     for (std::size_t k = 1; k <= 3; ++k)
-        EXPECT_GT(d.FxMasterComb[k], 0) << k;
+        EXPECT_GT(d.CombXMaster[k][0] * d.FxMaster[k], 0) << k;
     // Higher modes add to the lower floors: the pattern is fuller there
     // than the first mode's.
-    EXPECT_GT(d.FxMasterComb[1] / d.FxMasterComb[3], Modo1[0]);
+    EXPECT_GT(d.CombXMaster[1][0] / d.CombXMaster[3][0], Modo1[0]);
 }
 
 // Der Kiureghian's correlation: 1 for equal frequencies, symmetric, and for
