@@ -13,6 +13,8 @@
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverModello.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
 
 using namespace calcrun;
 
@@ -99,6 +101,52 @@ TEST(PushoverModale, CurvaSenzaOrdinate)
     // Higher modes add to the lower floors: the pattern is fuller there
     // than the first mode's.
     EXPECT_GT(d.CombXMaster[1][0] / d.CombXMaster[3][0], Modo1[0]);
+}
+
+// One storey whose floor mass (with its rotational inertia J) sits 100 cm
+// off the centre of the columns: the modes couple the sway across the
+// offset with the floor's rotation. With shapes normalised to the mass
+// (φᵀMφ = 1) and all the mass on the floor, the action F = M·Γ·φ of every
+// mode satisfies Fy = m·Γ·φy = Γ² (Γ = m·φy) and F·φ = Γ·φᵀMφ = Γ: the
+// second holds only when the torque J·Γ·φθ is part of the action.
+TEST(PushoverModale, ImpalcatoEccentricoCoppiaTorcente)
+{
+    corlin::TSefInput s = corlin::prova::TelaioShearType(1, 2.0, 300);
+    auto& ms = s.Master[1];
+    ms.X += 100;
+    ms.Masse[3] = 2.0 * (500.0 * 500.0) / 6; // J of a 500 × 500 floor of mass 2
+    const TDatiModaliPushover d = Modi(s, "movra_test_modi_eccentrico");
+    // The modes of the same clamped input, to read their shapes.
+    corlin::TSefInput c;
+    corlin::copiaSefInput(s, c);
+    IncastraFondModello(c);
+    c.TipoAnalisiH = 2;
+    c.MassaModaleMinima = 100.0;
+    corlin::TDatiCalcoloSEF calc;
+    const auto file = std::filesystem::temp_directory_path() / "movra_test_modi_eccentrico_2";
+    calc.setNomeFileCalcolo(file.string());
+    corlin::TPlot3DDatiGr plot;
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(c, nullptr, plot, nullptr, false, nullptr, nullptr));
+    const auto modi = calc.GetDatiModi(0);
+    int accoppiati = 0;
+    for (int modo : d.ModiCombinati) {
+        const int i = GetNumAzioneEq_DaNumModo(d, modo, 5);
+        ASSERT_GE(i, 0);
+        const auto& F = d.AzioniEquivalenti[std::size_t(i)].Master[1];
+        const auto phi = calc.GetModoNodo(0, modo, c.NumNodi + 1);
+        const double gamma = modi.Modi[std::size_t(modo)].Gamma[1];
+        double lavoro = 0;
+        for (std::size_t g = 0; g < 6; ++g)
+            lavoro += F[g] * phi[g];
+        EXPECT_NEAR(F[1], gamma * gamma, 1e-9 * std::max(1.0, gamma * gamma)) << modo;
+        EXPECT_NEAR(lavoro, gamma, 1e-9 * std::max(1.0, std::abs(gamma))) << modo;
+        // A torque of at least a hundredth of the force times the offset.
+        if (std::abs(F[1]) > 1e-6 && std::abs(F[5]) > 0.01 * std::abs(F[1]) * 100)
+            ++accoppiati;
+    }
+    // Two modes mix the sway along Y with the rotation: both carry a torque.
+    EXPECT_EQ(accoppiati, 2);
+    std::filesystem::remove(file);
 }
 
 // Der Kiureghian's correlation: 1 for equal frequencies, symmetric, and for

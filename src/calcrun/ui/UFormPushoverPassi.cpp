@@ -623,8 +623,9 @@ int TFramePushoverPassi::SalvaTuttiIGrafici(const std::filesystem::path& cartell
 
 namespace {
 
-// The file chosen to save into, with the extension added when missing.
-std::optional<std::filesystem::path> FileDaSalvare(const char* titolo, const char* descr, const char* ext)
+// The window's save chooser for the chart and the workbook: the file chosen,
+// with the extension added when missing.
+std::optional<std::filesystem::path> SaveDialog2(const char* titolo, const char* descr, const char* ext)
 {
     auto f = vantor::dialoghi().ScegliFileDaSalvare(titolo, {{descr, {std::string("*.") + ext}}},
                                                     std::string("nuovo.") + ext);
@@ -637,7 +638,7 @@ std::optional<std::filesystem::path> FileDaSalvare(const char* titolo, const cha
 
 void TFramePushoverPassi::Salvagrafico1Click()
 {
-    const auto p = FileDaSalvare("Salva grafico", "File immagine (*.bmp)", "bmp");
+    const auto p = SaveDialog2("Salva grafico", "File immagine (*.bmp)", "bmp");
     if (p && !SalvaGrafico(*p))
         Messaggio("Impossibile salvare il file \"" + p->string() + "\"");
 }
@@ -683,7 +684,7 @@ void TFramePushoverPassi::Graficicoeffirregolaritpianta1Click()
 
 void TFramePushoverPassi::Generafilexls1Click()
 {
-    const auto p = FileDaSalvare("Genera file xls", "File excel (*.xlsx)", "xlsx");
+    const auto p = SaveDialog2("Genera file xls", "File excel (*.xlsx)", "xlsx");
     if (!p)
         return;
     try {
