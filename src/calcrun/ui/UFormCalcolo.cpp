@@ -115,6 +115,8 @@ void TFormCalcolo::CollegaVistaPushover(calcrun::TVistaPushover& vista)
                            const calcrun::TInquadraturaPushover& inq) {
         GeneraDisegno(m, d);
         SettaIngombro(inq);
+        if (inq.Attiva)
+            SettaCentroIngombro(inq.Centro());
         UpdateShape();
     };
 }
@@ -141,6 +143,18 @@ void TFormCalcolo::SettaIngombro(const calcrun::TInquadraturaPushover& inquadrat
         FrameVis3D1->Camera.Zoom = 1.0;
         FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
     }
+    FrameVis3D1->ImpostaScena(std::move(s));
+}
+
+void TFormCalcolo::SettaCentroIngombro(const std::array<double, 3>& centro)
+{
+    corlin::TScenaPlot s = FrameVis3D1->Scena();
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double mezzo = (s.Massimo[c] - s.Minimo[c]) / 2;
+        s.Minimo[c] = centro[c] - mezzo;
+        s.Massimo[c] = centro[c] + mezzo;
+    }
+    FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
     FrameVis3D1->ImpostaScena(std::move(s));
 }
 

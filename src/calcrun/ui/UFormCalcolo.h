@@ -4,6 +4,7 @@
 // "C&ontinua (n)" and "Salva report". The phase machine (calcrun/UCalcolo)
 // does the work; the window shows its state and forwards the clicks.
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -69,8 +70,10 @@ public:
     // until a pushover draws in it).
     void CollegaVistaPushover(calcrun::TVistaPushover& vista);
     void GeneraDisegno(const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d);
-    // Frames a part of the model (inactive: the whole model).
+    // Frames a part of the model (inactive: the whole model); the centre
+    // alone moves the framed box, its size kept.
     void SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura);
+    void SettaCentroIngombro(const std::array<double, 3>& centro);
     void UpdateShape();
     TPannelloPlot3D* FrameVis3D1 = nullptr;
 

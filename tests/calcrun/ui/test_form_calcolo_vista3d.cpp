@@ -50,4 +50,8 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 500 + 75);
     vista.Vista3D(m, d, {});
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 1000);
+    // The centre alone moves the box, its size kept.
+    f.SettaCentroIngombro({0, 0, 0});
+    EXPECT_EQ(f.FrameVis3D1->Scena().Minimo[0], -500);
+    EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[2], 450);
 }
