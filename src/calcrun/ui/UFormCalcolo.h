@@ -4,9 +4,11 @@
 // "C&ontinua (n)" and "Salva report". The phase machine (calcrun/UCalcolo)
 // does the work; the window shows its state and forwards the clicks.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
@@ -20,6 +22,8 @@ class QTimer;
 class QFrame;
 
 class TPannelloPlot3D;
+class TFramePushoverPassi;
+class QSplitter;
 
 namespace corlin {
 class TDatiCalcoloSEF;
@@ -76,6 +80,10 @@ public:
     void SettaCentroIngombro(const std::array<double, 3>& centro);
     void UpdateShape();
     TPannelloPlot3D* FrameVis3D1 = nullptr;
+    // The pushover results beside the 3D view: the capacity curve and the
+    // step grid while the analyses run, then the stored analyses to browse.
+    TFramePushoverPassi* FramePushover = nullptr;
+    QSplitter* PanelPushover = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -90,5 +98,9 @@ private:
 
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
     corlin::TScenaPlot scenaIntera_;
+    void MostraPushover();
+    bool pushover_ = false, risultatiPushover_ = false;
+    QElapsedTimer orologioCurva_;
+    std::string nomeCalcolo_;
     std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
 };

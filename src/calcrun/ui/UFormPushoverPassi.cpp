@@ -140,6 +140,9 @@ TFramePushoverPassi::TFramePushoverPassi(QWidget* parent) : QWidget(parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     Chart1 = new QChartView(chart, this);
     Chart1->setRenderHint(QPainter::Antialiasing);
+    // Redrawn at every step of a run: the axes' labels of the step before
+    // must not stay behind the new ones.
+    Chart1->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     Chart1->setMinimumHeight(260);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -433,8 +436,12 @@ QLineSeries* Linea(QChart* c, const QString& nome, const QColor& colore, Qt::Pen
 
 void Assi(QChart* c, const QString& titoloX, const QString& titoloY, const QString& formatoX)
 {
-    for (auto* a : c->axes())
+    // A removed axis is the caller's: the chart redrawn at every step of a
+    // run would otherwise keep two more at each.
+    for (auto* a : c->axes()) {
         c->removeAxis(a);
+        delete a;
+    }
     auto* ax = new QValueAxis;
     auto* ay = new QValueAxis;
     ax->setTitleText(titoloX);

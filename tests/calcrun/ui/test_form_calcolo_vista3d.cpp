@@ -1,14 +1,18 @@
 // The 3D view of the calculation window during a pushover: hidden for a
 // linear run, shown with the deformed shape once the driver draws, and
-// framing the part to check.
+// framing the part to check; the capacity curve beside it follows the run.
 #include <gtest/gtest.h>
 
+#include <QChartView>
+#include <QComboBox>
 #include <QImage>
+#include <QLineSeries>
 #include <QPainter>
 
 #include "../../../src/calcrun/ui/tools/PortalePushover.h"
 #include "calcrun/UPushoverVista3D.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/ui/Plot3d.h"
 
 TEST(FormCalcoloVista3D, DeformataEInquadratura)
@@ -50,6 +54,16 @@ TEST(FormCalcoloVista3D, DeformataEInquadratura)
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 500 + 75);
     vista.Vista3D(m, d, {});
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 1000);
+    // The capacity curve follows the run beside the view, without the
+    // chooser of the stored analyses.
+    corlin::FeCalcolo_Nl_Dati.AzzeraDati();
+    corlin::FeCalcolo_Nl_Dati.CurvaCapacita = {{0, 0}, {1.5, 800}, {3, 1000}};
+    vista.PuntoCurva(3, 1000);
+    const auto serie = f.FramePushover->Chart1->chart()->series();
+    ASSERT_FALSE(serie.isEmpty());
+    EXPECT_EQ(static_cast<QLineSeries*>(serie.first())->count(), 3);
+    EXPECT_FALSE(f.FramePushover->ComboBox1->isVisibleTo(&f));
+    corlin::FeCalcolo_Nl_Dati.AzzeraDati();
     // The centre alone moves the box, its size kept.
     f.SettaCentroIngombro({0, 0, 0});
     EXPECT_EQ(f.FrameVis3D1->Scena().Minimo[0], -500);
