@@ -142,9 +142,15 @@ void TFormCalcolo::CollegaVistaPushover(calcrun::TVistaPushover& vista)
         FramePushover->Chart1->viewport()->repaint();
         orologioCurva_.start();
     };
-    vista.GrigliaPassi = [this](const std::vector<corlin::RecordStadio>&) {
+    orologioGriglia_.invalidate();
+    vista.GrigliaPassi = [this](const std::vector<corlin::RecordStadio>& ultimi) {
         MostraPushover();
+        // The grid is refilled whole, like the chart: at most a few times a
+        // second, and always when an analysis starts (empty list).
+        if (!ultimi.empty() && orologioGriglia_.isValid() && orologioGriglia_.elapsed() < 400)
+            return;
         FramePushover->AggiornaGrigliaPassi();
+        orologioGriglia_.start();
     };
     vista.Vista3D = [this](const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d,
                            const calcrun::TInquadraturaPushover& inq) {
@@ -230,6 +236,11 @@ void TFormCalcolo::AggiornaPannello()
     if (pushover_ && !risultatiPushover_ && m.faseCalcolo == calcrun::TFaseCalcolo::FC_None &&
         !nomeCalcolo_.empty()) {
         risultatiPushover_ = true;
+        // The last steps, which the throttled redraws may have skipped.
+        if (PanelPushover->isVisibleTo(this)) {
+            FramePushover->DisegnaCurvaPushover();
+            FramePushover->AggiornaGrigliaPassi();
+        }
         std::vector<corlin::TDirAnalisiNL> elenco;
         bool presenti = false;
         try {

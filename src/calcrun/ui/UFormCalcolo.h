@@ -100,7 +100,7 @@ private:
     corlin::TScenaPlot scenaIntera_;
     void MostraPushover();
     bool pushover_ = false, risultatiPushover_ = false;
-    QElapsedTimer orologioCurva_;
+    QElapsedTimer orologioCurva_, orologioGriglia_;
     std::string nomeCalcolo_;
     std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
 };
