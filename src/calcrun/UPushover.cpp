@@ -6,6 +6,7 @@
 #include "calcrun/UPushoverRilasci.h"
 #include "calcrun/UPushoverSezioni.h"
 #include "calcrun/UPushoverSezioniNL.h"
+#include "calcrun/UPushoverVista3D.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -838,6 +839,8 @@ void TPushover::PassoGravita()
                f.Definisci_Tipo_Rinumerazione(0) && f.Definisci_Tipo_Gestione_Vincoli(3, 0.0, 0.0) &&
                f.Definisci_Tipo_Analisi(0);
     });
+    if (vista_.Vista3D)
+        vista_.Vista3D(m_, D_, {});
     Fase(" : Analisi (Solo carichi verticali)");
     int codice = 0;
     C([&](TFeCalcolo_Nl& f) { return f.Analisi(PassiGravita, 0, 0, 0, 0, codice); });
@@ -899,7 +902,15 @@ void TPushover::PassoGravita()
                                        corlin::TTipoElem_NL_Descr[tipo] + " (" + luogo + ")",
                                    false);
         }
+        // The 3D view frames the elements to check.
+        if (vista_.Vista3D) {
+            const auto inq = IngombroElementiStadio(m_, D_, 11);
+            if (inq.Attiva)
+                vista_.Vista3D(m_, D_, inq);
+        }
     } else {
+        if (peggiore > 0 && vista_.Vista3D)
+            vista_.Vista3D(m_, D_, InquadraturaNodoPushover(m_, D_, peggiore, 10.0));
         msg_.AggiungiMessaggioCodice(11, "", numeroNodo, 0);
     }
     terminato_ = false;
@@ -1054,24 +1065,24 @@ void TPushover::NodoControlloEProfilo()
             valori(m_.Master[k].Piano, m_.Master[k].FxSismica, m_.Master[k].FySismica, vx, vy);
             carica(D_.TagMasterNL[k], vx, vy);
         }
-    } else {
-        // Static seismic forces (0) or the equivalent static forces of the
-        // first mode (2) or of the modal combination (3), each direction
-        // scaled so that its largest value is the reference force; the
-        // modal patterns carry the sense of the push themselves.
-        const bool modale = dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3;
-        auto fx = [&](const auto& r) { return modale ? r.FxModale : r.FxSismica; };
-        auto fy = [&](const auto& r) { return modale ? r.FyModale : r.FySismica; };
+    } else if (dir.TipoProfiloCarico == 2 || dir.TipoProfiloCarico == 3) {
+        // The equivalent static actions of the dominant mode (2) or of the
+        // modal combination (3), six components each: the X vector scaled
+        // so that its largest force along X is the reference force, the Y
+        // vector likewise along Y; the push's sense is applied here.
+        const bool comb = dir.TipoProfiloCarico == 3;
+        auto vx = [&](const auto& r) -> const std::array<double, 6>& { return comb ? r.AzioneCombX : r.AzioneModaleX; };
+        auto vy = [&](const auto& r) -> const std::array<double, 6>& { return comb ? r.AzioneCombY : r.AzioneModaleY; };
         double maxX = 0, maxY = 0;
         for (size_t k = 1; k < nn; ++k) {
-            maxX = std::max(maxX, std::abs(fx(m_.Nodi[k])));
-            maxY = std::max(maxY, std::abs(fy(m_.Nodi[k])));
+            maxX = std::max(maxX, std::abs(vx(m_.Nodi[k])[0]));
+            maxY = std::max(maxY, std::abs(vy(m_.Nodi[k])[1]));
         }
         for (size_t k = 1; k < nm; ++k) {
-            maxX = std::max(maxX, std::abs(fx(m_.Master[k])));
-            maxY = std::max(maxY, std::abs(fy(m_.Master[k])));
+            maxX = std::max(maxX, std::abs(vx(m_.Master[k])[0]));
+            maxY = std::max(maxY, std::abs(vy(m_.Master[k])[1]));
         }
-        if (modale && !(dir.DirezioneX ? maxX > 0 : maxY > 0)) {
+        if (!(dir.DirezioneX ? maxX > 0 : maxY > 0)) {
             // Without the modal forces the push would run on a pattern the
             // user did not choose.
             msg_.Aggiungi("Profilo di carico modale non disponibile (" + dir.DescrRid + ")", LivelloErrore);
@@ -1079,10 +1090,38 @@ void TPushover::NodoControlloEProfilo()
             throw FeCalcolo_Nl_Exception();
         }
         const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
-        const double sg = modale && dir.Segno < 0 ? -1 : 1;
+        const double sg = dir.Segno < 0 ? -1 : 1;
+        const double ax = dir.DirezioneX ? sg : c * p, ay = dir.DirezioneX ? c * p : sg;
+        auto carica6 = [&](int tag, const std::array<double, 6>& x, const std::array<double, 6>& y) {
+            if (tag < 1)
+                return;
+            std::array<double, 6> v;
+            for (size_t j = 0; j < 6; ++j)
+                v[j] = ax * x[j] * sx + ay * y[j] * sy;
+            s_->SommaF += dir.DirezioneX ? v[0] : v[1];
+            C([&](TFeCalcolo_Nl& f) { return f.Aggiungi_Carico_Plain_Load(tag, v[0], v[1], v[2], v[3], v[4], v[5]); });
+        };
+        for (size_t k = 1; k < nn; ++k)
+            if (!s_->NodoSuMaster[k])
+                carica6(D_.TagNodiNL[k], vx(m_.Nodi[k]), vy(m_.Nodi[k]));
+        for (size_t k = 1; k < nm; ++k)
+            carica6(D_.TagMasterNL[k], vx(m_.Master[k]), vy(m_.Master[k]));
+    } else {
+        // Static seismic forces, each direction scaled so that its largest
+        // value is the reference force.
+        double maxX = 0, maxY = 0;
+        for (size_t k = 1; k < nn; ++k) {
+            maxX = std::max(maxX, std::abs(m_.Nodi[k].FxSismica));
+            maxY = std::max(maxY, std::abs(m_.Nodi[k].FySismica));
+        }
+        for (size_t k = 1; k < nm; ++k) {
+            maxX = std::max(maxX, std::abs(m_.Master[k].FxSismica));
+            maxY = std::max(maxY, std::abs(m_.Master[k].FySismica));
+        }
+        const double sx = maxX > 0 ? F / maxX : 1, sy = maxY > 0 ? F / maxY : 1;
         auto valori = [&](const auto& r, double& vx, double& vy) {
-            vx = dir.DirezioneX ? sg * fx(r) * sx : c * p * fx(r) * sx;
-            vy = dir.DirezioneX ? c * p * fy(r) * sy : sg * fy(r) * sy;
+            vx = dir.DirezioneX ? r.FxSismica * sx : c * p * r.FxSismica * sx;
+            vy = dir.DirezioneX ? c * p * r.FySismica * sy : r.FySismica * sy;
         };
         for (size_t k = 1; k < nn; ++k) {
             double vx, vy;
@@ -1377,6 +1416,8 @@ void TPushover::AnalisiIncrementale()
         }
         if (vista_.PuntoCurva)
             vista_.PuntoCurva(D_.CurvaCapacita.back().X, D_.CurvaCapacita.back().Y);
+        if (vista_.Vista3D)
+            vista_.Vista3D(m_, D_, {});
         if (terminato_)
             break;
         if (vista_.PompaMessaggi)
@@ -1457,8 +1498,11 @@ void TPushover::Valutazione()
         p.TRDomanda = pref_.TRDomanda;
         p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;
         try {
-            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare);
+            std::string avviso;
+            AnalisiCurvaBilineare(curva, p, D_.Risultato, D_.CurvaRidotta, D_.CurvaBilineare, &avviso);
             ris_.Valutata = true;
+            if (!avviso.empty())
+                msg_.Aggiungi(avviso + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
         } catch (const std::exception& e) {
             msg_.Aggiungi(std::string(e.what()) + " (" + s_->dir->DescrRid + ")", LivelloAvviso);
         }

@@ -109,9 +109,12 @@ struct TNodoPushover {
     double CaricoX = 0, CaricoY = 0;
     std::array<double, 3> MomentiGravita{};
     double FxSismica = 0, FySismica = 0; // static seismic forces of the actions X and Y
-    // Equivalent static forces of the first mode (or of the modal
-    // combination) along X and Y, for the modal patterns.
+    // Equivalent static forces of the dominant mode along X and Y.
     double FxModale = 0, FyModale = 0;
+    // The modal patterns: the six components (forces, moments) of the
+    // dominant mode's action along X and along Y (kind 2), and of their
+    // modal combinations (kind 3).
+    std::array<double, 6> AzioneModaleX{}, AzioneModaleY{}, AzioneCombX{}, AzioneCombY{};
     double Massa = 0;               // daN·s²/cm
     // A node made for an internal release (storey −1): the structure's node
     // at whose end of the member it stands.
@@ -126,6 +129,7 @@ struct TMasterPushover {
     std::array<double, 6> Molle{};
     double FxSismica = 0, FySismica = 0;
     double FxModale = 0, FyModale = 0;
+    std::array<double, 6> AzioneModaleX{}, AzioneModaleY{}, AzioneCombX{}, AzioneCombY{};
     double Massa = 0;
 };
 // What a solver element stands for in the fibre model: a frame member, an
@@ -253,6 +257,17 @@ struct TRisultatiPushover {
     std::vector<TVerificaNodoPushover> VerificheNodi;
 };
 
+// A part of the model the 3D view frames (a box, cm); inactive: the whole.
+struct TInquadraturaPushover {
+    bool Attiva = false;
+    std::array<double, 3> Minimo{}, Massimo{};
+    double Zoom = 1.0;
+    std::array<double, 3> Centro() const
+    {
+        return {(Minimo[0] + Massimo[0]) / 2, (Minimo[1] + Massimo[1]) / 2, (Minimo[2] + Massimo[2]) / 2};
+    }
+};
+
 // What the driver asks of its window; empty entries do nothing.
 struct TVistaPushover {
     std::function<void(const std::string&)> Stato;
@@ -260,6 +275,10 @@ struct TVistaPushover {
     std::function<void(double x, double y)> PuntoCurva;
     std::function<void(const std::string& titolo, uint32_t colore, double x, double y)> AggiungiPuntoStatoLimite;
     std::function<void(const std::vector<corlin::RecordStadio>& ultimi)> GrigliaPassi;
+    // Redraw the 3D view on the model and the results of the current step,
+    // framing a part of it when the framing is active.
+    std::function<void(const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&, const TInquadraturaPushover&)>
+        Vista3D;
 };
 
 // The steps of the solver package around the fibre model; the program binds

@@ -246,7 +246,7 @@ void VerificaSpostamentoStatoLimite(const TSpettroNL& sp, double TStar, double q
 }
 
 void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilineare& p, TRisultatoBilineare& r,
-                           TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare)
+                           TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare, std::string* avviso)
 {
     r.Alfa = static_cast<float>(p.Alfa);
     r.ValoreModale = static_cast<float>(p.ValoreModale);
@@ -301,7 +301,20 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
         const double S = sp.FattoreAmplificazione();
         blk.PGACapacita = static_cast<float>(pgaC * S);
         blk.PGADomanda = static_cast<float>(pgaD * S);
-        const double trC = p.TempoRitornoDaPGA ? p.TempoRitornoDaPGA(pgaC) : 0;
+        // A site the hazard data do not cover leaves the return period out
+        // (0) and says why; the displacement checks and the PGA stand.
+        double trC = 0;
+        if (p.TempoRitornoDaPGA) {
+            try {
+                trC = p.TempoRitornoDaPGA(pgaC);
+            } catch (const std::exception& e) {
+                trC = 0;
+                if (avviso && avviso->empty())
+                    *avviso = std::string("Periodo di ritorno della PGA di capacità non calcolato: ") + e.what();
+            }
+        }
+        if (!std::isfinite(trC))
+            trC = 0;
         blk.TrCapacita = static_cast<int32_t>(std::clamp(trC, 0.0, 2.0e9));
         blk.TrDomanda = static_cast<int32_t>(std::clamp(std::trunc(p.TRDomanda[sl]), 0.0, 2.0e9));
         blk.RapportoPGA = pgaD > 0 ? static_cast<float>(pgaC / pgaD) : 0;
@@ -362,6 +375,11 @@ double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nod
     rettaTraslata.push_back(punto(pc, std::max(1 + l, 1.0)));
     rettaTraslata.push_back(punto(ps, std::max(ds + l, 1.0)));
     return std::max(1 + l, 1.0);
+}
+
+double CalcolaTempoRitornoDaPGA_dll(double lat, double lon, double pga)
+{
+    return TempoRitornoDaPGA(nubrel::TGrigliaPericolosita::Default(), lat, lon, pga);
 }
 
 double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat, double lon, double pga)

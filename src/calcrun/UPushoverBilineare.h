@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
@@ -104,9 +105,11 @@ struct TParametriAnalisiBilineare {
     std::function<double(double)> TempoRitornoDaPGA;
 };
 
-// The whole reduction. Fills the record and the two curves.
+// The whole reduction. Fills the record and the two curves. When the
+// return period of a capacity PGA cannot be had (a site the hazard data do
+// not cover), TR,C and ζ,TR stay 0 and `avviso` gets the reason.
 void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilineare& p, TRisultatoBilineare& r,
-                           TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare);
+                           TVetPointD& curvaEquivalente, TVetPointD& curvaBilineare, std::string* avviso = nullptr);
 
 // Capacity PGA of one limit state; `trovata` false when the bound was passed.
 double CercaPGACapacita(const TSpettroNL& spettro, double TStar, double qStar, double alfa, double capacita,
@@ -130,5 +133,8 @@ double ProfiloSpostamentiPiano(bool lungoX, const std::vector<TNodoProfilo>& nod
 // Return period of a PGA at a site from the hazard grid (log-log between the
 // grid's periods, extrapolated beyond them).
 double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat, double lon, double pga);
+// The same on the program's hazard grid (the reference data); throws the
+// grid's Italian errors when the data are missing or the site lies off it.
+double CalcolaTempoRitornoDaPGA_dll(double lat, double lon, double pga);
 
 } // namespace calcrun

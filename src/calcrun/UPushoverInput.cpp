@@ -1,9 +1,12 @@
 #include "calcrun/UPushoverInput.h"
 
+#include "calcrun/UPushover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -280,28 +283,142 @@ bool PreparazioneDatiModaliPushover(const corlin::TSefInput& nl, const std::stri
         errore = "nessun modo di vibrare della struttura";
         return false;
     }
-    const int nn = std::max(copia.NumNodi, 0), nm = std::max(copia.NumMaster, 0);
-    dati.FxNodi.assign(std::size_t(nn) + 1, 0);
-    dati.FyNodi.assign(std::size_t(nn) + 1, 0);
-    dati.FxMaster.assign(std::size_t(nm) + 1, 0);
-    dati.FyMaster.assign(std::size_t(nm) + 1, 0);
-    auto forza = [&](int modo, int indice, double massa, int gdl) {
-        if (modo == 0 || !(massa > 0))
-            return 0.0;
-        const auto phi = calcolo.GetModoNodo(0, modo, indice);
-        return massa * modi.Modi[std::size_t(modo)].Gamma[std::size_t(gdl)] * phi[std::size_t(gdl)];
+    const int nn = std::clamp(copia.NumNodi, 0, std::max(int(copia.Nodi.size()) - 1, 0));
+    const int nm = std::clamp(copia.NumMaster, 0, std::max(int(copia.Master.size()) - 1, 0));
+    for (std::size_t k = 1; k < modi.Modi.size(); ++k)
+        if (modi.Modi[k].Periodo > 0 &&
+            std::find(dati.Meccanismi.begin(), dati.Meccanismi.end(), int(k)) == dati.Meccanismi.end())
+            dati.ModiCombinati.push_back(int(k));
+    // Equivalent static action M·Γ·φ of every mode used, along X and Y:
+    // the lumped mass on the translations, the rotational inertias on the
+    // rotations (the solver's layout of Masse).
+    auto massa = [](const std::array<double, 4>& m, std::size_t gdl) { return m[gdl < 3 ? 0 : gdl - 2]; };
+    for (int modo : dati.ModiCombinati) {
+        for (int tipo : {4, 5}) {
+            const double gamma = modi.Modi[std::size_t(modo)].Gamma[tipo == 4 ? 0 : 1];
+            TAzioneEquivalenteModo a;
+            a.Modo = modo;
+            a.TipoAzione = tipo;
+            a.Nodi.assign(std::size_t(nn) + 1, TAzione6{});
+            a.Master.assign(std::size_t(nm) + 1, TAzione6{});
+            auto riempi = [&](TAzione6& f, const std::array<double, 4>& masse, int indice) {
+                if (!(masse[0] > 0) && !(masse[1] > 0) && !(masse[2] > 0) && !(masse[3] > 0))
+                    return;
+                const auto phi = calcolo.GetModoNodo(0, modo, indice);
+                for (std::size_t g = 0; g < 6; ++g)
+                    f[g] = massa(masse, g) * gamma * phi[g];
+            };
+            for (int k = 1; k <= nn; ++k)
+                riempi(a.Nodi[std::size_t(k)], copia.Nodi[std::size_t(k)].Masse, k);
+            for (int k = 1; k <= nm; ++k)
+                riempi(a.Master[std::size_t(k)], copia.Master[std::size_t(k)].Masse, nn + k);
+            dati.AzioniEquivalenti.push_back(std::move(a));
+        }
+    }
+    auto azione = [&](int modo, int tipo) -> const TAzioneEquivalenteModo* {
+        const int i = GetNumAzioneEq_DaNumModo(dati, modo, tipo);
+        return i >= 0 ? &dati.AzioniEquivalenti[std::size_t(i)] : nullptr;
     };
-    for (int k = 1; k <= nn && std::size_t(k) < copia.Nodi.size(); ++k) {
-        const double mk = copia.Nodi[std::size_t(k)].Masse[0];
-        dati.FxNodi[std::size_t(k)] = forza(dati.ModoX, k, mk, 0);
-        dati.FyNodi[std::size_t(k)] = forza(dati.ModoY, k, mk, 1);
+    using TLista = std::vector<TAzione6> TAzioneEquivalenteModo::*;
+    auto copiaAzione = [](const TAzioneEquivalenteModo* a, TLista v, std::size_t n) {
+        return a ? a->*v : std::vector<TAzione6>(n + 1, TAzione6{});
+    };
+    dati.ModoXNodi = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.ModoYNodi = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.ModoXMaster = copiaAzione(azione(dati.ModoX, 4), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.ModoYMaster = copiaAzione(azione(dati.ModoY, 5), &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    auto componente = [](const std::vector<TAzione6>& v, std::size_t g) {
+        std::vector<double> r(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            r[k] = v[k][g];
+        return r;
+    };
+    dati.FxNodi = componente(dati.ModoXNodi, 0);
+    dati.FyNodi = componente(dati.ModoYNodi, 1);
+    dati.FxMaster = componente(dati.ModoXMaster, 0);
+    dati.FyMaster = componente(dati.ModoYMaster, 1);
+
+    // Modal combination: the modes weighted by the ordinate of the SLV
+    // response curve at their period.
+    std::vector<double> sa, omega;
+    bool conOrdinate = false;
+    for (int modo : dati.ModiCombinati) {
+        const double T = modi.Modi[std::size_t(modo)].Periodo;
+        const double s = copia.Spettri[0].Periodi.empty() ? 0.0 : femprep::SatiGenerale(copia.Spettri[0], T);
+        conOrdinate = conOrdinate || s > 0;
+        sa.push_back(s);
+        omega.push_back(2 * std::numbers::pi / T);
     }
-    for (int k = 1; k <= nm && std::size_t(k) < copia.Master.size(); ++k) {
-        const double mk = copia.Master[std::size_t(k)].Masse[0];
-        dati.FxMaster[std::size_t(k)] = forza(dati.ModoX, nn + k, mk, 0);
-        dati.FyMaster[std::size_t(k)] = forza(dati.ModoY, nn + k, mk, 1);
-    }
+    if (!conOrdinate)
+        std::fill(sa.begin(), sa.end(), 1.0);
+    const double xi = std::max(copia.Smorzamento, 0.0) / 100.0;
+    auto rho = [&](std::size_t i, std::size_t j) { return CorrelazioneCQC(omega[i], omega[j], xi); };
+    auto combina = [&](int tipo, int dominante, TLista v, std::size_t n) {
+        std::vector<TAzione6> r(n + 1, TAzione6{});
+        std::vector<double> valori(dati.ModiCombinati.size());
+        const auto* dom = azione(dominante, tipo);
+        for (std::size_t k = 1; k <= n; ++k)
+            for (std::size_t g = 0; g < 6; ++g) {
+                for (std::size_t j = 0; j < valori.size(); ++j)
+                    valori[j] = sa[j] * (azione(dati.ModiCombinati[j], tipo)->*v)[k][g];
+                const double c = CombinazioneCQC(valori, rho);
+                r[k][g] = dom && (dom->*v)[k][g] < 0 ? -c : c;
+            }
+        return r;
+    };
+    dati.CombXNodi = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.CombYNodi = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Nodi, std::size_t(nn));
+    dati.CombXMaster = combina(4, dati.ModoX, &TAzioneEquivalenteModo::Master, std::size_t(nm));
+    dati.CombYMaster = combina(5, dati.ModoY, &TAzioneEquivalenteModo::Master, std::size_t(nm));
     return true;
+}
+
+int GetNumAzioneEq_DaNumModo(const TDatiModaliPushover& dati, int modo, int tipoAzione)
+{
+    for (std::size_t i = 0; i < dati.AzioniEquivalenti.size(); ++i)
+        if (dati.AzioniEquivalenti[i].Modo == modo && dati.AzioniEquivalenti[i].TipoAzione == tipoAzione)
+            return int(i);
+    return -1;
+}
+
+double CorrelazioneCQC(double omegaI, double omegaJ, double xi)
+{
+    if (!(omegaI > 0) || !(omegaJ > 0))
+        return omegaI == omegaJ ? 1.0 : 0.0;
+    // Der Kiureghian, equal damping: with b = ωj/ωi,
+    // ρ = 8ξ²(1 + b)b^1.5 / ((1 − b²)² + 4ξ²b(1 + b)²); ρ = 1 for b = 1.
+    const double b = omegaJ / omegaI;
+    const double num = 8 * xi * xi * (1 + b) * std::pow(b, 1.5);
+    const double den = (1 - b * b) * (1 - b * b) + 4 * xi * xi * b * (1 + b) * (1 + b);
+    return den > 0 ? num / den : 1.0;
+}
+
+double CombinazioneCQC(const std::vector<double>& v, const std::function<double(std::size_t, std::size_t)>& rho)
+{
+    double s = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        s += v[i] * v[i];
+        for (std::size_t j = i + 1; j < v.size(); ++j)
+            s += 2 * rho(i, j) * v[i] * v[j];
+    }
+    return std::sqrt(std::max(s, 0.0));
+}
+
+void CombinazioneModaleSuModello(const TDatiModaliPushover& d, TModelloPushover& m)
+{
+    auto val = [](const std::vector<TAzione6>& v, std::size_t k) { return k < v.size() ? v[k] : TAzione6{}; };
+    for (std::size_t k = 1; k < m.Nodi.size(); ++k) {
+        m.Nodi[k].AzioneModaleX = val(d.ModoXNodi, k);
+        m.Nodi[k].AzioneModaleY = val(d.ModoYNodi, k);
+        m.Nodi[k].AzioneCombX = val(d.CombXNodi, k);
+        m.Nodi[k].AzioneCombY = val(d.CombYNodi, k);
+    }
+    for (std::size_t k = 1; k < m.Master.size(); ++k) {
+        m.Master[k].AzioneModaleX = val(d.ModoXMaster, k);
+        m.Master[k].AzioneModaleY = val(d.ModoYMaster, k);
+        m.Master[k].AzioneCombX = val(d.CombXMaster, k);
+        m.Master[k].AzioneCombY = val(d.CombYMaster, k);
+    }
 }
 
 } // namespace calcrun

@@ -13,6 +13,8 @@
 // A rigid floor whose nodes do not lie on one level cannot be pushed with
 // the floor's in-plane constraint alone: its master is listed and the input
 // is left untouched.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,12 +58,54 @@ void IncastraFondModello(corlin::TSefInput& sef);
 // (Fy). Modes that are mechanisms of the structure (freedoms the solver
 // held with round-off stiffness: the modes its warnings name, and any
 // period beyond PeriodoMeccanismo) never make a pattern.
+//
+// The modal-combination pattern: per node, the equivalent static forces
+// m·Γj·φj·Sa(Tj) of every mode j that is no mechanism, combined over the
+// modes by CQC with the damping of the input, on its SLV response curve (a
+// curve with no ordinate weighs every mode alike). The combination is a
+// magnitude; it takes the sign of the node's force in the dominant mode, so
+// that the pattern pushes the way the fundamental mode does.
+//
+// The equivalent static action of each mode and direction (M·Γ·φ on the
+// six freedoms of every node and master: forces from the mass, moments
+// from the rotational inertias; without the response-curve ordinate) is
+// kept for the modes used, and found by GetNumAzioneEq_DaNumModo.
+using TAzione6 = std::array<double, 6>;
+struct TAzioneEquivalenteModo {
+    int Modo = 0;        // 1-based number of the mode
+    int TipoAzione = 0;  // 4 seismic X, 5 seismic Y
+    std::vector<TAzione6> Nodi, Master; // entry 0 unused
+};
 struct TDatiModaliPushover {
+    // Component along the push of the dominant modes' actions (X, Y).
     std::vector<double> FxNodi, FyNodi, FxMaster, FyMaster;
+    // All six components: the dominant mode's actions along X and along Y,
+    // and their modal combinations.
+    std::vector<TAzione6> ModoXNodi, ModoYNodi, ModoXMaster, ModoYMaster;
+    std::vector<TAzione6> CombXNodi, CombYNodi, CombXMaster, CombYMaster;
     int ModoX = 0, ModoY = 0; // the modes used (0: none)
     std::vector<int> Meccanismi; // the modes left out as mechanisms
+    std::vector<int> ModiCombinati; // the modes in the combination
+    std::vector<TAzioneEquivalenteModo> AzioniEquivalenti;
 };
 inline constexpr double PeriodoMeccanismo = 1000.0; // s
+
+// Index into `AzioniEquivalenti` of the action of a mode (1-based) along
+// an action kind (4 X, 5 Y); -1 when the record holds none.
+int GetNumAzioneEq_DaNumModo(const TDatiModaliPushover& dati, int modo, int tipoAzione);
+
+// Correlation of two modes in the CQC combination (circular frequencies,
+// damping as a fraction of critical, equal for both).
+double CorrelazioneCQC(double omegaI, double omegaJ, double xi);
+
+// The CQC combination of modal values v[j] with correlations rho(i, j).
+double CombinazioneCQC(const std::vector<double>& v, const std::function<double(std::size_t, std::size_t)>& rho);
+
+struct TModelloPushover;
+// The six-component modal actions of `d` on the pushover model's nodes and
+// masters (AzioneModaleX/Y, AzioneCombX/Y), which have the solver input's
+// numbering.
+void CombinazioneModaleSuModello(const TDatiModaliPushover& d, TModelloPushover& m);
 
 // The modes that the solver's warnings of a run name as mechanisms ("Modo n
 // (T = ...): meccanismo ...", one per line).

@@ -440,6 +440,7 @@ void CombinaRisultati_dynMod2statMod(const TDatiModaliPushover& d, TModelloPusho
         m.Master[k].FxModale = k < d.FxMaster.size() ? d.FxMaster[k] : 0;
         m.Master[k].FyModale = k < d.FyMaster.size() ? d.FyMaster[k] : 0;
     }
+    CombinazioneModaleSuModello(d, m);
 }
 
 int NodoControlloScelto(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int piano, int& nodo)

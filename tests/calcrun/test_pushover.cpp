@@ -386,8 +386,22 @@ TEST(Pushover, TabellaDeiFallimenti)
         TPreferenzePushover pref;
         TListaMsgErr msg;
         bool terminato = false;
-        TPushover drv(t.m, pref, msg, terminato, nome, {}, passi);
+        // The 3D view: every redraw, with its framing.
+        std::vector<TInquadraturaPushover> viste;
+        TVistaPushover vista;
+        vista.Vista3D = [&viste](const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&,
+                                 const TInquadraturaPushover& inq) { viste.push_back(inq); };
+        TPushover drv(t.m, pref, msg, terminato, nome, vista, passi);
         drv.EseguiAnalisiPushover(DirezioneX(), "");
+        if (std::string(c.nome) == "crisi sotto i carichi verticali") {
+            // Drawn before the gravity step, then framed on what to check,
+            // inside the model.
+            ASSERT_EQ(viste.size(), 2u);
+            EXPECT_FALSE(viste[0].Attiva);
+            EXPECT_TRUE(viste[1].Attiva);
+            EXPECT_LT(viste[1].Minimo[2], 900);
+            EXPECT_GT(viste[1].Massimo[2], 0);
+        }
         std::vector<corlin::TDirAnalisiNL> elenco;
         corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nome, elenco);
         const bool salvato = elenco.size() == 1 && elenco[0] == DirezioneX();
@@ -678,21 +692,41 @@ TEST(Pushover, ImpalcatiRigidiNodoDiControlloEProfiloMasse)
     EXPECT_NEAR(picchi[1], picchi[0], 0.03 * picchi[0]);
 }
 
-// The modal pattern runs on the first mode's forces the model supplies; a
-// model without them is refused rather than pushed with another pattern.
+// The modal patterns run on the forces the model supplies: the first mode's
+// (kind 2) or the modal combination's (kind 3); a model without them is
+// refused rather than pushed with another pattern, and the combination
+// never falls back on the first mode.
 TEST(Pushover, ProfiloModale)
 {
+    for (int tipo : {2, 3})
     for (bool conForze : {true, false}) {
         Telaio t = TelaioTrePiani();
-        if (conForze)
-            for (auto& n : t.m.Nodi)
-                n.FxModale = n.FxSismica * 3.7; // a first mode's shape, at any scale
+        for (auto& n : t.m.Nodi) {
+            // The shape at any scale; the other kind's forces are always there.
+            double& propria = tipo == 2 ? n.AzioneModaleX[0] : n.AzioneCombX[0];
+            double& altra = tipo == 2 ? n.AzioneCombX[0] : n.AzioneModaleX[0];
+            altra = n.FxSismica * 2.1;
+            if (conForze)
+                propria = n.FxSismica * 3.7;
+        }
         TPreferenzePushover pref;
         pref.PassoSpostamento = 0.5f;
         TListaMsgErr msg;
         bool terminato = false;
-        TPushover drv(t.m, pref, msg, terminato);
-        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(2, true, 1, 1, 0), "");
+        // The 3D view follows the steps: once before the gravity step, once
+        // per point of the curve, never framed.
+        int viste = 0, punti = 0, inquadrate = 0;
+        TVistaPushover vista;
+        vista.PuntoCurva = [&punti](double, double) { ++punti; };
+        vista.Vista3D = [&](const TModelloPushover&, const corlin::TFeCalcolo_Nl_Dati&,
+                            const TInquadraturaPushover& inq) {
+            ++viste;
+            inquadrate += inq.Attiva;
+        };
+        TPushover drv(t.m, pref, msg, terminato, {}, vista);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(tipo, true, 1, 1, 0), "");
+        EXPECT_EQ(inquadrate, 0);
+        EXPECT_EQ(viste, conForze ? punti + 1 : 1);
         double vPicco = 0;
         for (const auto& p : Dati().CurvaCapacita)
             vPicco = std::max(vPicco, p.Y);

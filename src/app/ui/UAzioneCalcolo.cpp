@@ -121,12 +121,9 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
             if (pushover) {
                 const double lat = d.Sito.Latitudine, lon = d.Sito.Longitudine;
                 contestoNL.TempoRitornoDaPGA = [lat, lon](double pga) {
-                    return calcrun::TempoRitornoDaPGA(nubrel::TGrigliaPericolosita::Default(), lat, lon, pga);
+                    return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga);
                 };
-                contestoNL.Vista.Stato = [&f](const std::string& t) {
-                    f.StaticText1->setText(QString::fromStdString(t));
-                };
-                contestoNL.Vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+                f.CollegaVistaPushover(contestoNL.Vista);
                 const std::string filePreferenze = base + ".prefCalPGA";
                 aggiungi = [&contestoNL, filePreferenze](calcrun::TPassiCalcolo& passi,
                                                          calcrun::TContestoCalcolo& c) {

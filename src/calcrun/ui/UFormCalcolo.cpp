@@ -1,12 +1,17 @@
 #include "calcrun/ui/UFormCalcolo.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
@@ -14,7 +19,11 @@
 #include <QVBoxLayout>
 
 #include "calcrun/UMessaggiCalcolo.h"
+#include "calcrun/UPushover.h"
+#include "calcrun/UPushoverVista3D.h"
+#include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -41,6 +50,23 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     Gauge1->setRange(0, 200);
     Gauge1->setValue(0);
     v->addWidget(Gauge1);
+
+    PanelPushover = new QSplitter(Qt::Horizontal, this);
+    PanelPushover->setObjectName(QStringLiteral("PanelPushover"));
+    FrameVis3D1 = new TPannelloPlot3D(PanelPushover);
+    FrameVis3D1->setObjectName(QStringLiteral("FrameVis3D1"));
+    FrameVis3D1->setMinimumHeight(320);
+    FramePushover = new TFramePushoverPassi(PanelPushover);
+    FramePushover->setObjectName(QStringLiteral("FramePushover"));
+    FramePushover->Suggerimento = [this](const QString& t) { StaticText1->setText(t); };
+    // The chooser belongs to the browse mode, after the run.
+    FramePushover->ComboBox1->setVisible(false);
+    PanelPushover->addWidget(FrameVis3D1);
+    PanelPushover->addWidget(FramePushover);
+    PanelPushover->setStretchFactor(0, 1);
+    PanelPushover->setStretchFactor(1, 1);
+    PanelPushover->setVisible(false);
+    v->addWidget(PanelPushover, 3);
 
     LBMessaggi = new QListWidget(this);
     LBMessaggi->setObjectName(QStringLiteral("LBMessaggi"));
@@ -98,6 +124,98 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
 
 TFormCalcolo::~TFormCalcolo() = default;
 
+void TFormCalcolo::CollegaVistaPushover(calcrun::TVistaPushover& vista)
+{
+    vista.Stato = [this](const std::string& t) { StaticText1->setText(QString::fromStdString(t)); };
+    vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
+    pushover_ = true;
+    // The curve and the grid follow the run.
+    // The chart is redrawn whole: a few times a second is enough to follow
+    // the run, and keeps a long run from spending its time in the chart.
+    orologioCurva_.invalidate();
+    vista.PuntoCurva = [this](double, double) {
+        MostraPushover();
+        if (orologioCurva_.isValid() && orologioCurva_.elapsed() < 400)
+            return;
+        FramePushover->DisegnaCurvaPushover();
+        // Painted now: the run holds the event loop between steps.
+        FramePushover->Chart1->viewport()->repaint();
+        orologioCurva_.start();
+    };
+    orologioGriglia_.invalidate();
+    vista.GrigliaPassi = [this](const std::vector<corlin::RecordStadio>& ultimi) {
+        MostraPushover();
+        // The grid is refilled whole, like the chart: at most a few times a
+        // second, and always when an analysis starts (empty list).
+        if (!ultimi.empty() && orologioGriglia_.isValid() && orologioGriglia_.elapsed() < 400)
+            return;
+        FramePushover->AggiornaGrigliaPassi();
+        orologioGriglia_.start();
+    };
+    vista.Vista3D = [this](const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d,
+                           const calcrun::TInquadraturaPushover& inq) {
+        GeneraDisegno(m, d);
+        SettaIngombro(inq);
+        if (inq.Attiva)
+            SettaCentroIngombro(inq.Centro());
+        UpdateShape();
+    };
+}
+
+void TFormCalcolo::MostraPushover()
+{
+    if (PanelPushover->isVisibleTo(this))
+        return;
+    PanelPushover->setVisible(true);
+    // Room for the view and the results, within the screen.
+    QSize voluta(std::max(width(), 1200), std::max(height(), 760));
+    if (const QScreen* sc = screen())
+        voluta = voluta.boundedTo(sc->availableGeometry().size() * 0.95);
+    resize(voluta);
+    if (const QScreen* sc = screen()) {
+        const QRect g = sc->availableGeometry();
+        move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
+    }
+}
+
+void TFormCalcolo::GeneraDisegno(const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d)
+{
+    // The view keeps the user's rotation and zoom from step to step.
+    scenaIntera_ = calcrun::ScenaDeformataPushover(m, d);
+    FrameVis3D1->ImpostaScena(scenaIntera_);
+    MostraPushover();
+}
+
+void TFormCalcolo::SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura)
+{
+    corlin::TScenaPlot s = scenaIntera_;
+    if (inquadratura.Attiva) {
+        s.Minimo = inquadratura.Minimo;
+        s.Massimo = inquadratura.Massimo;
+        // A framed part is shown whole, centred.
+        FrameVis3D1->Camera.Zoom = 1.0;
+        FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
+    }
+    FrameVis3D1->ImpostaScena(std::move(s));
+}
+
+void TFormCalcolo::SettaCentroIngombro(const std::array<double, 3>& centro)
+{
+    corlin::TScenaPlot s = FrameVis3D1->Scena();
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double mezzo = (s.Massimo[c] - s.Minimo[c]) / 2;
+        s.Minimo[c] = centro[c] - mezzo;
+        s.Massimo[c] = centro[c] + mezzo;
+    }
+    FrameVis3D1->Camera.PanX = FrameVis3D1->Camera.PanY = 0;
+    FrameVis3D1->ImpostaScena(std::move(s));
+}
+
+void TFormCalcolo::UpdateShape()
+{
+    FrameVis3D1->update();
+}
+
 void TFormCalcolo::AggiornaPannello()
 {
     const auto& m = *motore_;
@@ -114,6 +232,28 @@ void TFormCalcolo::AggiornaPannello()
         TimerContinua->stop();
     }
     Button1->setEnabled(m.faseCalcolo != calcrun::TFaseCalcolo::FC_None);
+    // Once the run is over, the stored analyses can be browsed.
+    if (pushover_ && !risultatiPushover_ && m.faseCalcolo == calcrun::TFaseCalcolo::FC_None &&
+        !nomeCalcolo_.empty()) {
+        risultatiPushover_ = true;
+        // The last steps, which the throttled redraws may have skipped.
+        if (PanelPushover->isVisibleTo(this)) {
+            FramePushover->DisegnaCurvaPushover();
+            FramePushover->AggiornaGrigliaPassi();
+        }
+        std::vector<corlin::TDirAnalisiNL> elenco;
+        bool presenti = false;
+        try {
+            presenti = corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nomeCalcolo_, elenco) && !elenco.empty();
+        } catch (const std::exception&) {
+            presenti = false; // the run's messages already say why
+        }
+        if (presenti && FramePushover->Carica(nomeCalcolo_) && FramePushover->ComboBox1->count() > 0) {
+            MostraPushover();
+            FramePushover->ComboBox1->setVisible(true);
+            FramePushover->ComboBox1Change(0);
+        }
+    }
 }
 
 void TFormCalcolo::AggiornaListaMessaggi()
@@ -137,6 +277,8 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
                              bool eseguicalcolo, const TAggiungiPassi& aggiungiPassi)
 {
     contesto_ = std::make_unique<calcrun::TContestoCalcolo>(inputMovra, DatiCalcoloLinMesh);
+    nomeCalcolo_ = DatiCalcoloLinMesh.getNomeFileCalcolo();
+    risultatiPushover_ = false;
     calcrun::TVistaCalcolo vista;
     vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
     vista.Progresso = [this](int p, const std::string& t) {

@@ -4,11 +4,15 @@
 // "C&ontinua (n)" and "Salva report". The phase machine (calcrun/UCalcolo)
 // does the work; the window shows its state and forwards the clicks.
 #include <QDialog>
+#include <QElapsedTimer>
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "platform/corlin/Plot3d_scena.h"
 
 class QLabel;
 class QListWidget;
@@ -17,8 +21,18 @@ class QPushButton;
 class QTimer;
 class QFrame;
 
+class TPannelloPlot3D;
+class TFramePushoverPassi;
+class QSplitter;
+
 namespace corlin {
 class TDatiCalcoloSEF;
+class TFeCalcolo_Nl_Dati;
+}
+namespace calcrun {
+struct TVistaPushover;
+struct TModelloPushover;
+struct TInquadraturaPushover;
 }
 namespace nubrel {
 class TInputMovra;
@@ -55,6 +69,22 @@ public:
 
     void Bt_SalvaReportClick();
 
+    // The pushover analyses show their progress here: the status line, and
+    // the 3D view of the deformed shape that follows the steps (hidden
+    // until a pushover draws in it).
+    void CollegaVistaPushover(calcrun::TVistaPushover& vista);
+    void GeneraDisegno(const calcrun::TModelloPushover& m, const corlin::TFeCalcolo_Nl_Dati& d);
+    // Frames a part of the model (inactive: the whole model); the centre
+    // alone moves the framed box, its size kept.
+    void SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura);
+    void SettaCentroIngombro(const std::array<double, 3>& centro);
+    void UpdateShape();
+    TPannelloPlot3D* FrameVis3D1 = nullptr;
+    // The pushover results beside the 3D view: the capacity curve and the
+    // step grid while the analyses run, then the stored analyses to browse.
+    TFramePushoverPassi* FramePushover = nullptr;
+    QSplitter* PanelPushover = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -67,5 +97,10 @@ private:
     void FormClose();
 
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
+    corlin::TScenaPlot scenaIntera_;
+    void MostraPushover();
+    bool pushover_ = false, risultatiPushover_ = false;
+    QElapsedTimer orologioCurva_, orologioGriglia_;
+    std::string nomeCalcolo_;
     std::unique_ptr<calcrun::TMotoreCalcolo> motore_;
 };

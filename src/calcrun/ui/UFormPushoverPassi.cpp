@@ -140,6 +140,9 @@ TFramePushoverPassi::TFramePushoverPassi(QWidget* parent) : QWidget(parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     Chart1 = new QChartView(chart, this);
     Chart1->setRenderHint(QPainter::Antialiasing);
+    // Redrawn at every step of a run: the axes' labels of the step before
+    // must not stay behind the new ones.
+    Chart1->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     Chart1->setMinimumHeight(260);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -433,8 +436,12 @@ QLineSeries* Linea(QChart* c, const QString& nome, const QColor& colore, Qt::Pen
 
 void Assi(QChart* c, const QString& titoloX, const QString& titoloY, const QString& formatoX)
 {
-    for (auto* a : c->axes())
+    // A removed axis is the caller's: the chart redrawn at every step of a
+    // run would otherwise keep two more at each.
+    for (auto* a : c->axes()) {
         c->removeAxis(a);
+        delete a;
+    }
     auto* ax = new QValueAxis;
     auto* ay = new QValueAxis;
     ax->setTitleText(titoloX);
@@ -623,8 +630,9 @@ int TFramePushoverPassi::SalvaTuttiIGrafici(const std::filesystem::path& cartell
 
 namespace {
 
-// The file chosen to save into, with the extension added when missing.
-std::optional<std::filesystem::path> FileDaSalvare(const char* titolo, const char* descr, const char* ext)
+// The window's save chooser for the chart and the workbook: the file chosen,
+// with the extension added when missing.
+std::optional<std::filesystem::path> SaveDialog2(const char* titolo, const char* descr, const char* ext)
 {
     auto f = vantor::dialoghi().ScegliFileDaSalvare(titolo, {{descr, {std::string("*.") + ext}}},
                                                     std::string("nuovo.") + ext);
@@ -637,7 +645,7 @@ std::optional<std::filesystem::path> FileDaSalvare(const char* titolo, const cha
 
 void TFramePushoverPassi::Salvagrafico1Click()
 {
-    const auto p = FileDaSalvare("Salva grafico", "File immagine (*.bmp)", "bmp");
+    const auto p = SaveDialog2("Salva grafico", "File immagine (*.bmp)", "bmp");
     if (p && !SalvaGrafico(*p))
         Messaggio("Impossibile salvare il file \"" + p->string() + "\"");
 }
@@ -683,7 +691,7 @@ void TFramePushoverPassi::Graficicoeffirregolaritpianta1Click()
 
 void TFramePushoverPassi::Generafilexls1Click()
 {
-    const auto p = FileDaSalvare("Genera file xls", "File excel (*.xlsx)", "xlsx");
+    const auto p = SaveDialog2("Genera file xls", "File excel (*.xlsx)", "xlsx");
     if (!p)
         return;
     try {
