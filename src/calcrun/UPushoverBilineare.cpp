@@ -390,8 +390,13 @@ double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat
     std::array<double, T.size()> ag{};
     for (size_t i = 0; i < T.size(); ++i)
         ag[i] = griglia.Parametri(lat, lon, T[i]).ag;
-    // Segment of the hazard curve that holds the PGA; beyond the ends the
-    // first or last segment is extended (log-log).
+    // The hazard is known up to the grid's longest period only: a capacity
+    // beyond it is not given a longer one, which nothing supports and which
+    // would overstate the capacity.
+    if (ag.back() > 0 && pga >= ag.back())
+        return T.back();
+    // Segment of the hazard curve that holds the PGA; below the first the
+    // first segment is extended (log-log), giving shorter periods.
     size_t i = 1;
     while (i + 1 < T.size() && pga > ag[i])
         ++i;

@@ -32,11 +32,12 @@ TEST(TempoRitornoPGA, InterpolazioneAllegatoA)
         {0.094255, 475.0},
         {0.12666, 975.0},
         {0.17672, 2475.0},
-        // Beyond the grid's periods the end segments go on (log-log):
+        // Below the grid's periods the first segment goes on (log-log):
         // 30·exp(ln(50/30)·ln(0.02/0.026297)/ln(0.034013/0.026297)) = 17.422;
-        // 975·exp(ln(2475/975)·ln(0.2/0.12666)/ln(0.17672/0.12666)) = 3498.6.
+        // above the longest period the capacity stays at 2475 years (the
+        // extended segment would give 3498.6, which the hazard does not hold).
         {0.02, 17.42214347},
-        {0.20, 3498.615165},
+        {0.20, 2475.0},
     };
     for (const auto& c : casi) {
         EXPECT_NEAR(CalcolaTempoRitornoDaPGA_dll(Lat, Lon, c.pga), c.tr, 1e-5 * c.tr) << c.pga;
