@@ -52,9 +52,13 @@ TEditorTipologieDANDialog::TEditorTipologieDANDialog(QWidget* parent) : QDialog(
         auto* griglia = new QGridLayout(riquadro);
         const int n = vantor::NumFattoriGruppoDAN(b.primo);
         for (int v = 1; v <= n; ++v) {
-            auto* t = new QLabel(QString::fromStdString(vantor::NomeFattoreDAN(b.primo, v)));
+            // Long names on two lines: a fixed break keeps the header's
+            // height right, where word wrapping may cut it.
+            QString nome = QString::fromStdString(vantor::NomeFattoreDAN(b.primo, v));
+            if (nome.size() > 18 && nome.lastIndexOf(' ') > 0)
+                nome[nome.lastIndexOf(' ')] = '\n';
+            auto* t = new QLabel(nome);
             t->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            t->setWordWrap(true);
             griglia->addWidget(t, 0, v);
             griglia->setColumnStretch(v, 1);
         }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -106,11 +107,16 @@ TEST_F(ComandoTipologieDAN, OkMemorizzaAnnullaNonCambia)
     EXPECT_EQ(M().EditorTipologieDAN.getTipoDefault(), prima);
     EXPECT_FALSE(programma->FormGestioneArchivi()->FlagModifiche());
 
-    // OK: the window showed the model's values; the edit is stored.
+    // OK: the window showed the model's values; the edit is stored, and the
+    // checks made with the old factors are no longer valid.
+    M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
     vantor::TDatiDAN mostrato;
     Esegui([&](checkdata::TEditorTipologieDANDialog& f) {
         mostrato = f.Dati();
         Fattore(f, 8, 1)->setValue(1.6);
+        if (const char* cattura = std::getenv("MOVRA_CATTURA")) // a picture of the window, on request
+            f.grab().save(QString::fromLocal8Bit(cattura));
         f.accept();
     });
     EXPECT_EQ(mostrato, prima);
@@ -118,6 +124,8 @@ TEST_F(ComandoTipologieDAN, OkMemorizzaAnnullaNonCambia)
     atteso.Gruppi[7][0] = 1.6f;
     EXPECT_EQ(M().EditorTipologieDAN.getTipoDefault(), atteso);
     EXPECT_TRUE(programma->FormGestioneArchivi()->FlagModifiche());
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche, 0);
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
 
     // The next opening shows the stored value; one undo brings the type back.
     Esegui([&](checkdata::TEditorTipologieDANDialog& f) {
