@@ -52,13 +52,7 @@ void ControllaNumero(int n)
 
 } // namespace
 
-TDatiDAN getTipoDefault()
-{
-    TDatiDAN d;
-    // The Italian code's factors, approach 2 (the program's default).
-    ImpostaDatiPortanzaDefault(TDatiDAN{}, 6, false, 2, d);
-    return d;
-}
+TDatiDAN getTipoDefault() { return vantor::DatiDANPredefiniti(); }
 
 TPeriodiParete PeriodiDaCalcolo(corlin::TDatiCalcoloSEF& calcolo, int tipoVerifica)
 {
@@ -275,7 +269,7 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
         dg.Se_T1 = se.Se_T1;
     }
     dg.VarCor = d.Materiali.ClasseEsposizione;
-    dg.DatiDAN = getTipoDefault();
+    dg.DatiDAN = m.EditorTipologieDAN.getTipoDefault();
     dg.Coprif_DaDurabilita = d.Materiali.CopriferriDaDurabilita != 0;
     dg.BElemDiParAcc = p.PresTravAcc > 0;
     dg.B_Chiamante_PGA = valutazione;

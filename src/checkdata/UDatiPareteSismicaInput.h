@@ -117,8 +117,9 @@ struct TInputPSCA {
 // "B450C", "B450A" 3, any other 4.
 uint8_t CodiceTipoAcciaioParete(const std::string& grado);
 
-// The default national-annex type: the program follows the Italian annex,
-// whose factors are those of the Italian code.
+// The national-annex type a new model starts with (the Italian annex, whose
+// factors are those of the Italian code); the checks read the model's own
+// (TInputMovra::EditorTipologieDAN).
 TDatiDAN getTipoDefault();
 
 // The first periods of the structure as the solver gives them (first along

@@ -15,6 +15,7 @@
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/quarnet/Qorva_tipi.h"
+#include "platform/vantor/Editortipologiedandialog.h"
 #include "platform/vantor/Strutture.h"
 
 namespace corlin {
@@ -296,14 +297,14 @@ struct TDatiRegime {
 };
 uint8_t RegimeDissipativoPiano(const TDatiRegime& d, int piano, bool testDuttilita);
 
-// National-annex factors of the foundation checks: nine groups in record order.
-struct TDatiDAN {
-    bool SoloApproccio2 = false;
-    std::array<std::array<float, 4>, 9> Gruppi{};
-    bool operator==(const TDatiDAN&) const = default;
-};
+// National-annex factors of the foundation checks: nine groups in record
+// order (platform/vantor/Editortipologiedandialog.h says what each holds).
+using TDatiDAN = vantor::TDatiDAN;
 void ImpostaDatiPortanzaDefault(const TDatiDAN& predefinito, int codiceNorma, bool eseguiSoloApproccio2,
                                 int codiceApproccio, TDatiDAN& out);
+// The same from the model: its default DAN type, its design code and the
+// check preferences' approach-2-only switch.
+void ImpostaDatiPortanzaDefault(const nubrel::TInputMovra& m, int codiceApproccio, TDatiDAN& out);
 
 // ---------------------------------------------------------------------------
 // Steel, timber and composite check set-up records.

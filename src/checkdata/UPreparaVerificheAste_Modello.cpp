@@ -6,6 +6,7 @@
 
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Ombrik_variabili.h"
@@ -158,6 +159,13 @@ void CompletaVerificaAstaLegno(const TDatiAstaModello& a, TDatiVerificaAsta& d, 
     l.Dim1 = a.Dim1;
     l.Dim2 = a.Dim2;
     l.ClasseServizio = std::max<uint8_t>(1, a.ClasseServizio);
+}
+
+void ImpostaDatiPortanzaDefault(const nubrel::TInputMovra& m, int codiceApproccio, TDatiDAN& out)
+{
+    ImpostaDatiPortanzaDefault(m.EditorTipologieDAN.getTipoDefault(),
+                               static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa),
+                               static_cast<bool>(PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2), codiceApproccio, out);
 }
 
 } // namespace checkdata

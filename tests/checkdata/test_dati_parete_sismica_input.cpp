@@ -200,6 +200,12 @@ TEST(PareteSismicaInput, SpettroATcEAlPrimoPeriodo)
     EXPECT_EQ(in.DATIInVerDuttilita.T, 0.0f);
     EXPECT_EQ(in.PrefGraficiz, 0);
     EXPECT_FALSE(in.DistintaEstesa);
+    // The model's own national-annex type, once the user changed it.
+    TDatiDAN dan = getTipoDefault();
+    dan.Gruppi[7][0] = 1.5f;
+    c->m->ModificaTipoDefaultDAN(dan);
+    GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in);
+    EXPECT_EQ(in.DGen.DatiDAN, dan);
 }
 
 // The whole design input of the perimeter wall of the example, its geometry

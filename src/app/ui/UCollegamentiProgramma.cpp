@@ -15,6 +15,7 @@
 
 #include "app/UCollegamentiModello.h"
 #include "app/UImportaModello.h"
+#include "app/ui/UFinestraTipologieDAN.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormImporta.h"
@@ -219,6 +220,9 @@ void TProgrammaMovra::CreaFinestreModello()
             principale_->onDropFile(file);
     };
     inputGrafico_ = std::make_unique<TFormInputGrafico>(std::move(c));
+    InstallaFinestraTipologieDAN(*inputGrafico_->InputMovra1, [this]() -> QWidget* {
+        return principale_ ? principale_->getFormCorrente() : nullptr;
+    });
     // Closing it while the main window is hidden must not end the program.
     inputGrafico_->setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -294,6 +298,10 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         ComandoArchivio([this] { MostraPreferenzeVerifiche(principale_, Modello(), archivi_.get()); });
     });
     w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
+    w.ImpostaGestore(QStringLiteral("ActTipologieDANExecute"), [this](QAction*) {
+        if (inputGrafico_)
+            Modello().visualizzaEditorTipologieDAN();
+    });
 }
 
 movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const

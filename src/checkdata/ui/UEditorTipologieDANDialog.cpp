@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -12,17 +13,31 @@
 #include <algorithm>
 
 #include "checkdata/UDatiPareteSismicaInput.h"
+#include "platform/vantor/Editortipologiedandialog.h"
 
 namespace checkdata {
 
+using vantor::FattoreMassimoDAN;
+using vantor::FattoreMinimoDAN;
+
 namespace {
-// Partial factors below 1 would lower the resistances the checks rely on.
-constexpr double FattoreMinimoDAN = 1.0, FattoreMassimoDAN = 10.0;
+// Each block of the window groups the factor sets that share their meaning;
+// the headers name the factors of the block's columns.
+struct TBloccoDAN {
+    const char* titolo;
+    const char* nota;
+    int primo, ultimo;
+};
+constexpr TBloccoDAN BlocchiDAN[] = {
+    {"Parametri geotecnici (γM)", "Coefficienti parziali dei parametri del terreno", 1, 2},
+    {"Fondazioni superficiali (γR)", "Coefficienti parziali delle resistenze delle fondazioni superficiali", 3, 5},
+    {"Pali (γR)", "Coefficienti parziali delle resistenze dei pali", 6, 9},
+};
 } // namespace
 
 bool TEditorTipologieDANDialog::ValoreModificabile(int gruppo, int valore)
 {
-    return !(gruppo >= 3 && gruppo <= 5 && valore >= 3);
+    return valore <= vantor::NumFattoriGruppoDAN(gruppo);
 }
 
 TEditorTipologieDANDialog::TEditorTipologieDANDialog(QWidget* parent) : QDialog(parent)
@@ -30,37 +45,55 @@ TEditorTipologieDANDialog::TEditorTipologieDANDialog(QWidget* parent) : QDialog(
     setWindowTitle("Parametri nazionali (DAN)");
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(new QLabel("Coefficienti parziali delle verifiche di portanza, scorrimento e resistenza "
-                                     "dei pali, per gruppi nell'ordine del record."));
-    auto* griglia = new QGridLayout;
-    for (int v = 1; v <= 4; ++v)
-        griglia->addWidget(new QLabel(QString("Coef. %1").arg(v)), 0, v, Qt::AlignHCenter);
-    for (int g = 1; g <= 9; ++g) {
-        griglia->addWidget(new QLabel(QString("Gruppo %1").arg(g)), g, 0);
-        for (int v = 1; v <= 4; ++v) {
-            auto* s = new QDoubleSpinBox;
-            s->setLocale(QLocale::c()); // the program writes numbers with "."
-            s->setDecimals(2);
-            s->setSingleStep(0.05);
-            s->setRange(0, FattoreMassimoDAN);
-            s->setObjectName(QString("Fattore_%1_%2").arg(g).arg(v));
-            if (!ValoreModificabile(g, v)) {
-                s->setEnabled(false);
-                s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-                // An empty place of the record reads as a dash, not as a
-                // factor of 0.
-                s->setSpecialValueText("-");
-            }
-            griglia->addWidget(s, g, v);
-            fattori_[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(v - 1)] = s;
+                                     "dei pali."));
+    for (const TBloccoDAN& b : BlocchiDAN) {
+        auto* riquadro = new QGroupBox(QString::fromUtf8(b.titolo));
+        riquadro->setToolTip(QString::fromUtf8(b.nota));
+        auto* griglia = new QGridLayout(riquadro);
+        const int n = vantor::NumFattoriGruppoDAN(b.primo);
+        for (int v = 1; v <= n; ++v) {
+            // Long names on two lines: a fixed break keeps the header's
+            // height right, where word wrapping may cut it.
+            QString nome = QString::fromStdString(vantor::NomeFattoreDAN(b.primo, v));
+            if (nome.size() > 18 && nome.lastIndexOf(' ') > 0)
+                nome[nome.lastIndexOf(' ')] = '\n';
+            auto* t = new QLabel(nome);
+            t->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            griglia->addWidget(t, 0, v);
+            griglia->setColumnStretch(v, 1);
         }
+        for (int g = b.primo; g <= b.ultimo; ++g) {
+            const std::string nome = vantor::NomeGruppoDAN(g);
+            // The block's title already says what the set is for.
+            griglia->addWidget(new QLabel(QString::fromStdString(nome.substr(nome.rfind(' ') + 1))), g - b.primo + 1, 0);
+            for (int v = 1; v <= 4; ++v) {
+                auto* s = new QDoubleSpinBox(riquadro);
+                s->setLocale(QLocale::c()); // the program writes numbers with "."
+                s->setDecimals(2);
+                s->setSingleStep(0.05);
+                s->setRange(0, FattoreMassimoDAN);
+                s->setObjectName(QString("Fattore_%1_%2").arg(g).arg(v));
+                s->setToolTip(QString::fromStdString(nome));
+                if (ValoreModificabile(g, v)) {
+                    griglia->addWidget(s, g - b.primo + 1, v);
+                } else {
+                    // A place of the record the group does not use: kept as
+                    // it came in, never shown.
+                    s->setEnabled(false);
+                    s->hide();
+                }
+                fattori_[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(v - 1)] = s;
+            }
+        }
+        principale->addWidget(riquadro);
     }
-    principale->addLayout(griglia);
     soloApproccio2_ = new QCheckBox("Esegui solo l'approccio 2");
     soloApproccio2_->setObjectName("SoloApproccio2");
     principale->addWidget(soloApproccio2_);
     messaggio_ = new QLabel;
     messaggio_->setObjectName("Messaggio");
     messaggio_->setStyleSheet("color: #b00000");
+    messaggio_->setWordWrap(true);
     principale->addWidget(messaggio_);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -96,11 +129,16 @@ void TEditorTipologieDANDialog::accept()
     for (std::size_t g = 0; g < 9; ++g)
         for (std::size_t v = 0; v < 4; ++v) {
             const auto* s = fattori_[g][v];
-            if (s->isEnabled() && s->value() < FattoreMinimoDAN) {
-                messaggio_->setText(QString("Il coefficiente %1 del gruppo %2 deve essere almeno %3.")
-                                        .arg(v + 1)
-                                        .arg(g + 1)
-                                        .arg(FattoreMinimoDAN, 0, 'f', 2));
+            if (!s->isEnabled())
+                continue;
+            const bool basso = s->value() < FattoreMinimoDAN, alto = s->value() > FattoreMassimoDAN;
+            if (basso || alto) {
+                const int gruppo = static_cast<int>(g) + 1, fattore = static_cast<int>(v) + 1;
+                messaggio_->setText(QString("Il coefficiente \"%1\" del gruppo \"%2\" deve essere %3 %4.")
+                                        .arg(QString::fromStdString(vantor::NomeFattoreDAN(gruppo, fattore)),
+                                             QString::fromStdString(vantor::NomeGruppoDAN(gruppo)),
+                                             basso ? QString("almeno") : QString("al massimo"))
+                                        .arg(static_cast<double>(basso ? FattoreMinimoDAN : FattoreMassimoDAN), 0, 'f', 2));
                 return;
             }
         }

@@ -1,9 +1,10 @@
 #pragma once
 // The national-annex (DAN) type of the foundation checks: the nine groups of
 // partial factors of the bearing-capacity, sliding and pile-resistance checks
-// and the approach-2-only switch. The window edits one record; the default
-// record and the factors of each design approach come from the engine
-// (getTipoDefault, ImpostaDatiPortanzaDefault).
+// (soil M1, M2; spread foundations R1..R3; piles R1..R4) and the
+// approach-2-only switch. The window edits one record, the model's default
+// type (nubrel::TInputMovra::visualizzaEditorTipologieDAN stores it); the
+// program's default record comes from the engine (getTipoDefault).
 #include <QDialog>
 
 #include <array>
@@ -30,10 +31,10 @@ public:
     void AssegnaValoriDefault();
 
     // Groups 3 to 5 hold two factors; their other two places are kept as
-    // they came in and are not offered for editing.
+    // they came in and are not shown.
     static bool ValoreModificabile(int gruppo, int valore);
 
-    // Accepts only factors of at least 1; else the message stays shown in
+    // Accepts only factors from 1 to 10; else the message stays shown in
     // the window and nothing is given back.
     void accept() override;
     QString Messaggio() const;

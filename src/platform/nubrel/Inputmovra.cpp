@@ -179,6 +179,7 @@ void TInputMovra::ScambiaDati(TInputMovra& o)
     std::swap(TipiMuraturaArmata, o.TipiMuraturaArmata);
     std::swap(EditorConsolidamenti, o.EditorConsolidamenti);
     std::swap(ColonneStratigrafiche, o.ColonneStratigrafiche);
+    std::swap(EditorTipologieDAN, o.EditorTipologieDAN);
     std::swap(TipoInput, o.TipoInput);
     std::swap(ModoModello, o.ModoModello);
     std::swap(StratiValidi, o.StratiValidi);
@@ -201,6 +202,7 @@ bool TInputMovra::DatiUguali(const TInputMovra& o) const
            EditorMateriali == o.EditorMateriali && EditorTipologiePlinti == o.EditorTipologiePlinti &&
            TipiMuraturaArmata == o.TipiMuraturaArmata &&
            EditorConsolidamenti == o.EditorConsolidamenti && *ColonneStratigrafiche == *o.ColonneStratigrafiche &&
+           EditorTipologieDAN == o.EditorTipologieDAN &&
            TipoInput == o.TipoInput && ModoModello == o.ModoModello && StratiValidi == o.StratiValidi && Neve == o.Neve && Vento == o.Vento;
 }
 
@@ -917,6 +919,28 @@ void TInputMovra::ModificaMateriali(const std::function<void(vantor2::TEditorMat
 {
     ModificaConSnapshot(this, EditorMateriali, f, GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatiPiu),
                         ultimaOpGruppo);
+}
+
+void TInputMovra::ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo)
+{
+    const std::string errore = vantor::ControllaDatiDAN(d);
+    if (!errore.empty())
+        throw vantor::EMovra(errore);
+    // Read only by the checks: the calculation stays valid.
+    ModificaConSnapshot(this, EditorTipologieDAN, [&](vantor::TEditorTipologieDANDialog& e) { e.setTipoDefault(d); },
+                        GetEventoModifica_Info(CodiceElemento::DatiVerifica, CodiceOperazione::ModificatoUno),
+                        ultimaOpGruppo);
+}
+
+bool TInputMovra::visualizzaEditorTipologieDAN()
+{
+    if (!FinestraEditorTipologieDAN)
+        return false;
+    vantor::TDatiDAN d = EditorTipologieDAN.getTipoDefault();
+    if (!FinestraEditorTipologieDAN(d) || d == EditorTipologieDAN.getTipoDefault())
+        return false;
+    ModificaTipoDefaultDAN(d);
+    return true;
 }
 
 int TInputMovra::AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo)

@@ -21,6 +21,7 @@
 #include "platform/nubrel/Solai.h"
 #include "platform/nubrel/Travi.h"
 #include "platform/nubrel/Ugestionefrp.h"
+#include "platform/vantor/Editortipologiedandialog.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -66,6 +67,8 @@ public:
     vantor2::TTipiMuraturaArmata TipiMuraturaArmata;
     vantor2::TForm_Editor_Tipologie_Consolidamento EditorConsolidamenti;
     std::unique_ptr<vantor2::TEditorStrati> ColonneStratigrafiche = std::make_unique<vantor2::TEditorStrati>();
+    // National-annex (DAN) factor types of the geotechnical checks.
+    vantor::TEditorTipologieDANDialog EditorTipologieDAN;
     TNeve Neve;                       // site snow data of the snow calculator
     TVento Vento;                     // site wind data
     TTipoInputMovra TipoInput = TTipoInputMovra::Generico;
@@ -103,6 +106,13 @@ public:
     void CalcolaDefinizioniVentoAutomatico(float angolo, TMatInteger& tampSopravento, TMatInteger& pareteSopravento,
                                            TMatInteger& tampSottovento, TMatInteger& pareteSottovento) const;
     void RichiediSalvataggio() { OnSalva.Emetti(); }
+    // The window of the DAN types, installed by the program: shown on the
+    // given type, it edits it in place and answers true for OK.
+    std::function<bool(vantor::TDatiDAN&)> FinestraEditorTipologieDAN;
+    // Shows the window on the default DAN type; an OK that changed it is
+    // stored as one undo group. True when the type changed; false without
+    // a window, on Cancel or when nothing changed.
+    bool visualizzaEditorTipologieDAN();
     // True when a handler opened the results of the element.
     bool RichiediRisultati(int tipoElem, int id);
 
@@ -186,6 +196,8 @@ public:
     // Refused while a member or column uses the type; later types move down.
     void CancellaTipologia(int tipo, bool ultimaOpGruppo = true);
     void ModificaMateriali(const std::function<void(vantor2::TEditorMaterialiDialog&)>& f, bool ultimaOpGruppo = true);
+    // Refuses (EMovra, nothing changed) factors outside their range.
+    void ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo = true);
     int AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo = true);
 
     // Exchanges every piece of model data with another model (not the

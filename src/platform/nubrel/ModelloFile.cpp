@@ -67,6 +67,7 @@ void ValidaModello(const TInputMovra& m)
     for (const auto& c : st.Colonne)
         if (c.NumStrati > vantor2::TColStrato::MaxStrati) rifiuta("strati di una colonna");
     if (m.Vento.NumPressioni > TVento::MaxPressioni) rifiuta("dati del vento");
+    if (!vantor::ControllaDatiDAN(m.EditorTipologieDAN.getTipoDefault()).empty()) rifiuta("coefficienti parziali DAN");
 }
 
 } // namespace
@@ -106,6 +107,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::TipiPREM, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); });
     Sezione(f, TagModello::TipiMuraturaArmata, [&](A& a) { a(m.TipiMuraturaArmata.Tipi()); });
     Sezione(f, TagModello::ControlloIeT, [&](A& a) { a(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT); });
+    Sezione(f, TagModello::TipologieDAN, [&](A& a) { m.EditorTipologieDAN.salvaStream(a.Flusso()); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -168,6 +170,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             case TagModello::TipiPREM: a(m.DatiGenModello.StrutturaDatiGenerali.TipiPREM); break;
             case TagModello::TipiMuraturaArmata: a(m.TipiMuraturaArmata.Tipi()); break;
             case TagModello::ControlloIeT: a(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT); break;
+            case TagModello::TipologieDAN: m.EditorTipologieDAN.leggeStream(s); break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }

@@ -35,7 +35,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   Regole = 41, // model-check rules of the general data and the timber classification
                   TipiPREM = 42, // lattice-beam types of the general data
                   TipiMuraturaArmata = 43, // plate types of walls and panels
-                  ControlloIeT = 47; // bracing-control switch of the general data
+                  ControlloIeT = 47, // bracing-control switch of the general data
+                  TipologieDAN = 48; // national-annex factor types of the geotechnical checks
 } // namespace TagModello
 
 } // namespace nubrel

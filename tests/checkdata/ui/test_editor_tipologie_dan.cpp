@@ -66,7 +66,7 @@ TEST(EditorTipologieDAN, FattoriSottoUnoRifiutati)
     f.accept();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.Messaggio(), "Il coefficiente 2 del gruppo 8 deve essere almeno 1.00.");
+    EXPECT_EQ(f.Messaggio(), "Il coefficiente \"Laterale in compressione\" del gruppo \"Pali R3\" deve essere almeno 1.00.");
     Fattore(f, 8, 2)->setValue(1.15);
     f.accept();
     EXPECT_EQ(f.result(), QDialog::Accepted);
