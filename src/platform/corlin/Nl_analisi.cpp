@@ -304,7 +304,37 @@ void ModelloNl::ConfermaTutto()
     });
     Uc_ = U_;
     lambdaC_ = lambda_;
-    ++passi_;
+}
+
+// The committed state of the whole model, to go back past several commits
+// (a step made of sub-steps that does not reach its end).
+struct ModelloNl::Istantanea {
+    std::vector<std::unique_ptr<Elemento>> el;
+    VecX Uc;
+    double lambdaC = 0;
+};
+
+std::unique_ptr<ModelloNl::Istantanea> ModelloNl::Salva() const
+{
+    auto s = std::make_unique<Istantanea>();
+    s->el.resize(el_.size());
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i)
+            s->el[static_cast<std::size_t>(i)] = el_[static_cast<std::size_t>(i)]->Copia();
+    });
+    s->Uc = Uc_;
+    s->lambdaC = lambdaC_;
+    return s;
+}
+
+void ModelloNl::Ripristina(Istantanea& s)
+{
+    el_.swap(s.el);
+    Uc_ = U_ = s.Uc;
+    lambdaC_ = lambda_ = s.lambdaC;
+    // The copies were taken at the committed state; their trial state is
+    // brought back to it.
+    AnnullaTutto();
 }
 
 void ModelloNl::AnnullaTutto()
@@ -388,17 +418,27 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza)
             return true;
         double eta = 1.0;
-        if (alg == Algoritmo::NewtonRicercaLineare && !imp.controlloSpostamento) {
-            // Line search on the work of the unbalance along dU (regula falsi).
+        // Line search on the work of the unbalance along the correction
+        // (regula falsi). Under displacement control the first iterate sets
+        // the controlled displacement and must be taken whole; the later
+        // ones keep it (their controlled component is zero), so any fraction
+        // of them, with the same fraction of the load-factor change, keeps
+        // the constraint.
+        if (alg == Algoritmo::NewtonRicercaLineare && (!imp.controlloSpostamento || it > 0)) {
             const double s0 = dU.dot(R);
             VecX Ft;
-            for (int k = 0; k < 10; ++k) {
+            double etaPrec = 0, sPrec = s0;
+            for (int k = 0; k < 10 && s0 != 0; ++k) {
                 StatoDiProva(U_ + T_ * (eta * dU));
                 Assembla(false, false, &Ft, nullptr);
-                const double s = dU.dot(T_.transpose() * (lambda_ * Pref_ + Pcost_ - Ft));
-                if (std::abs(s) <= 0.8 * std::abs(s0) || s0 == s)
+                const double s = dU.dot(T_.transpose() * ((lambda_ + eta * dl) * Pref_ + Pcost_ - Ft));
+                if (std::abs(s) <= 0.8 * std::abs(s0) || s == sPrec)
                     break;
-                eta = std::clamp(eta * s0 / (s0 - s), 0.1, 10.0);
+                // Secant through the last two points of the work along dU.
+                const double nuovo = std::clamp(eta - s * (eta - etaPrec) / (s - sPrec), 0.1, 10.0);
+                etaPrec = eta;
+                sPrec = s;
+                eta = nuovo;
             }
         }
         U_ += T_ * (eta * dU);
@@ -432,28 +472,66 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
         messaggio = "nodo o grado di liberta' di controllo non valido";
         return false;
     }
+    // The chosen algorithm, then Newton with line search on the current
+    // tangent, then modified Newton on the initial tangent with more
+    // iterations: each attempt starts again from the last converged state.
+    struct Tentativo {
+        Algoritmo a;
+        bool iniziale;
+        int iter;
+    } const tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
+                           {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
+                           {Algoritmo::NewtonModificato, true, 20 * imp.maxIterazioni}};
+    const bool lineare = imp.algoritmo == Algoritmo::Lineare;
+    auto prova = [&](const ImpostazioniAnalisi& i, int nt, std::string& m) {
+        for (int k = 0; k < nt; ++k) {
+            if (Passo(i, tentativi[k].a, tentativi[k].iniziale, std::max(1, tentativi[k].iter), m))
+                return true;
+            for (auto& e : el_)
+                if (!e->Convergente())
+                    elementiLog.push_back(e->Tag());
+            AnnullaTutto();
+        }
+        return false;
+    };
     for (int p = 0; p < passi; ++p) {
         std::string m;
-        // The chosen algorithm, then Newton with line search on the current
-        // tangent, then modified Newton on the initial tangent with more
-        // iterations: each attempt starts again from the last converged step.
-        struct Tentativo {
-            Algoritmo a;
-            bool iniziale;
-            int iter;
-        } tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
-                         {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
-                         {Algoritmo::NewtonModificato, true, 20 * imp.maxIterazioni}};
-        bool ok = false;
-        const int nt = imp.algoritmo == Algoritmo::Lineare ? 1 : 3;
-        for (int k = 0; k < nt && !ok; ++k) {
-            ok = Passo(imp, tentativi[k].a, tentativi[k].iniziale, std::max(1, tentativi[k].iter), m);
-            if (!ok) {
-                for (auto& e : el_)
-                    if (!e->Convergente())
-                        elementiLog.push_back(e->Tag());
-                AnnullaTutto();
+        bool ok = prova(imp, lineare ? 1 : 3, m);
+        const bool intero = ok;
+        if (!ok && !lineare) {
+            // The step cut into parts: a path whose tangent changes sharply
+            // within the step (cracks closing, fibres unloading, bars
+            // yielding all at once) makes Newton cycle between branches; on
+            // a shorter step the same changes come one by one. Each part is
+            // a converged state of its own; a part that does not converge
+            // with Newton or Newton with line search is cut again (modified
+            // Newton, slow where it works, is left to whole steps), down to
+            // 1/16 of the step. When even that fails the
+            // model goes back to where the step began, so a failed step
+            // leaves no trace.
+            auto inizio = Salva();
+            const double totale = imp.incremento;
+            double fatto = 0, parte = totale / 2;
+            ImpostazioniAnalisi ridotte = imp;
+            ok = true;
+            while (std::abs(totale - fatto) > 1e-12 * std::abs(totale)) {
+                ridotte.incremento = std::abs(parte) < std::abs(totale - fatto) ? parte : totale - fatto;
+                std::string mp;
+                if (prova(ridotte, 2, mp)) {
+                    ConfermaTutto();
+                    fatto += ridotte.incremento;
+                    // Back to longer parts once the sharp change is past.
+                    parte = std::abs(2 * parte) <= std::abs(totale / 2) ? 2 * parte : parte;
+                    continue;
+                }
+                parte /= 2;
+                if (std::abs(parte) < std::abs(totale) / 16 * (1 - 1e-9)) {
+                    ok = false;
+                    break;
+                }
             }
+            if (!ok)
+                Ripristina(*inizio);
         }
         if (!ok) {
             std::sort(elementiLog.begin(), elementiLog.end());
@@ -464,7 +542,9 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             messaggio = b + m;
             return false;
         }
-        ConfermaTutto();
+        if (intero)
+            ConfermaTutto(); // (the parts of a cut step are committed one by one)
+        ++passi_;
     }
     return true;
 }

@@ -77,6 +77,9 @@ private:
     Eigen::VectorXd Risolvi(const Eigen::VectorXd& b);
     void ConfermaTutto();
     void AnnullaTutto();
+    struct Istantanea;
+    std::unique_ptr<Istantanea> Salva() const;
+    void Ripristina(Istantanea& s);
 
     std::vector<NodoNl> nodi_;
     std::map<int, int> indiceNodo_, indiceEl_;

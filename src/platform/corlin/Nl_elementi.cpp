@@ -291,7 +291,7 @@ ElementoCerniere::ElementoCerniere(int tag, int i, int j, const Sezione& sI, dou
 }
 
 ElementoCerniere::ElementoCerniere(const ElementoCerniere& o)
-    : Elemento(o), s_{o.s_[0]->Copia(), o.s_[1]->Copia()}, Lp_{o.Lp_[0], o.Lp_[1]}, p_(o.p_), t_(o.t_),
+    : Elemento(o), w_(o.w_), s_{o.s_[0]->Copia(), o.s_[1]->Copia()}, Lp_{o.Lp_[0], o.Lp_[1]}, p_(o.p_), t_(o.t_),
       maxIter_(o.maxIter_), tol_(o.tol_), Fel_(o.Fel_), fe_(o.fe_), K0_(o.K0_), q_(o.q_), v_(o.v_), qc_(o.qc_),
       vc_(o.vc_), K_(o.K_), Kc_(o.Kc_), es_{o.es_[0], o.es_[1]}, esc_{o.esc_[0], o.esc_[1]}, u_(o.u_), uc_(o.uc_),
       convergente_(o.convergente_)

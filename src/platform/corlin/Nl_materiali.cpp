@@ -163,12 +163,14 @@ void MaterialeCalcestruzzo::Inviluppo(double eps, double& sig, double& tan) cons
         const double eta = eps / epsc0_;
         sig = fpc_ * (2 * eta - eta * eta);
         tan = 2 * fpc_ / epsc0_ * (1 - eta);
-    } else if (eps >= epsU_ && epsU_ < epsc0_) {
+    } else if (eps >= epsU_) {
         const double k = (fpc_ - fpcu_) / (epsc0_ - epsU_); // softening slope (negative stress per strain)
         sig = fpc_ + k * (eps - epsc0_);
         tan = k;
     } else {
-        sig = fpcu_;
+        // Crushed. The drop from fpcu is a jump, whose derivative is no use
+        // to Newton: the tangent is that of the branch, zero.
+        sig = 0;
         tan = 0;
     }
 }
@@ -184,6 +186,12 @@ void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
 {
     eps_ = eps;
     epsMinT_ = epsMinC_;
+    if (epsMinT_ < epsU_) {
+        // Crushed by an earlier step: nothing left to unload or reload.
+        sig_ = 0;
+        tan_ = 0;
+        return;
+    }
     if (eps <= epsMinT_) {
         epsMinT_ = eps;
         Inviluppo(eps, sig_, tan_);

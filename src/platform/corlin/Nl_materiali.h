@@ -98,12 +98,16 @@ private:
 };
 
 // Concrete of the Kent-Scott-Park type: parabola up to the peak (fpc, epsc0),
-// straight softening to (fpcu, epsU), then a constant residual stress; no
-// tensile strength. Unloading and reloading follow one straight line through
-// the point of largest compression reached and the plastic strain of Karsan
-// and Jirsa, so that a reload returns to the envelope where it left it. All
-// four values are negative. A confined core and an unconfined cover differ
-// only in the values (see ParametriKentScottPark).
+// straight softening to the residual stress fpcu at the ultimate strain
+// epsU; no tensile strength. Past epsU the fibre is crushed: it carries
+// nothing (stress and tangent 0) and never again, whatever the strain does
+// afterwards, so that a section's capacity falls once its concrete has gone
+// instead of resting on a stress the material no longer has. Before that,
+// unloading and reloading follow one straight line through the point of
+// largest compression reached and the plastic strain of Karsan and Jirsa,
+// so that a reload returns to the envelope where it left it. All four values
+// are negative. A confined core and an unconfined cover differ only in the
+// values (see ParametriKentScottPark).
 class MaterialeCalcestruzzo final : public MaterialeUniassiale {
 public:
     MaterialeCalcestruzzo(double fpc, double epsc0, double fpcu, double epsU);
@@ -114,6 +118,8 @@ public:
     double TangenteIniziale() const override { return 2 * fpc_ / epsc0_; }
     std::unique_ptr<MaterialeUniassiale> Copia() const override;
     LimitiMateriale Limiti() const override;
+    // Crushed by a converged step (committed strain past epsU).
+    bool Rotto() const override { return epsMinC_ < epsU_; }
     // Stress and tangent of the monotonic envelope in compression.
     void Inviluppo(double eps, double& sig, double& tan) const;
     // Plastic strain after unloading from epsMin (Karsan-Jirsa).

@@ -389,8 +389,9 @@ bool EquilibraSforzoNormale(Sezione& s, double N, double kappa, double& eps0, do
     double r = residuo(x, k);
     if (std::abs(r) <= tol * scala)
         return true;
-    // Bracket: the axial force grows with the axial strain over any range
-    // wide enough (all fibres in tension against all crushed).
+    // Bracket, widened from the start: the axial force grows with the axial
+    // strain near a section's equilibrium, though no longer once its
+    // concrete crushes, so the root found is the one nearest the start.
     double lo = x, hi = x, rlo = r, rhi = r;
     double passo = 1e-4;
     for (int i = 0; i < 60 && (rlo > 0 || rhi < 0); ++i, passo *= 2) {

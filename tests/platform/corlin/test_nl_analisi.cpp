@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/corlin/Nl_analisi.h"
 #include "platform/corlin/Nl_sezioni.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 
@@ -335,6 +336,48 @@ TEST(NlAnalisi, PuntoneSoloCompressione)
     }
 }
 
+TEST(NlAnalisi, CalcestruzzoFrantumatoCedeIlCaricoAllAcciaio)
+{
+    // A concrete strut and a steel bar side by side, shortened step by step:
+    // the force follows Ac·σc(ε) + As·σs(ε) by hand, and once the concrete is
+    // past its ultimate strain the bar alone carries the load.
+    const double L = 100, Ac = 900, As = 10, fc = -250, e0 = -0.002, fu = -50, eu = -0.0035;
+    const double fy = 4500, Es = 2e6, b = 0.01;
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "calcestruzzo e acciaio"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, L, 0, 0));
+    Incastra(m, 1);
+    for (int g = 2; g <= 6; ++g)
+        ASSERT_TRUE(m.Aggiungi_VincoloFisso(2, g));
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(1, fc, e0, fu, eu));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(2, fy, Es, b));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Truss(1, 1, 2, Ac, 1));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Truss(2, 1, 2, As, 2));
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, -1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    Impostazioni(m);
+    // Strain steps of 0.0003: none falls on the peak or the ultimate strain.
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, -0.03));
+    int c;
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(m.Analisi(1, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+        const double e = -0.0003 * i;
+        // Concrete: parabola to e0, straight to (eu, fu), then nothing.
+        const double eta = e / e0;
+        const double sc = e >= e0 ? fc * (2 * eta - eta * eta)
+                          : e >= eu ? fc + (fc - fu) / (e0 - eu) * (e - e0)
+                                    : 0.0;
+        // Bilinear steel in monotonic compression.
+        const double ss = std::max(Es * e, -fy * (1 - b) + b * Es * e);
+        EXPECT_NEAR(m.Info_Ciclo(), -(Ac * sc + As * ss), 1e-6 * Ac * 250) << i;
+    }
+    // Past the crushing the load is the bar's: 10·(−4455 − 0.01·2e6·0.006).
+    EXPECT_NEAR(m.Info_Ciclo(), 10 * (4455 + 120), 1e-6);
+}
+
 TEST(NlAnalisi, PilastroFibreCAStadiEMomentoMassimo)
 {
     // RC column 30×50 (depth along local z, the push direction X), constant
@@ -410,6 +453,64 @@ TEST(NlAnalisi, PilastroFibreCAStadiEMomentoMassimo)
     EXPECT_NEAR(Mmax, Mu, 0.02 * Mu);
 }
 
+
+// RC column of the test above under its axial force, ready to be pushed
+// along X by displacement control with `iterazioni` Newton iterations.
+void PilastroCA(TFeCalcolo_Nl& m, int iterazioni)
+{
+    const double h = 300, N = -5e4, Lp = 40;
+    ASSERT_TRUE(m.Inizializza("", "pilastro"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, h));
+    Incastra(m, 1);
+    ASSERT_TRUE(m.Aggiungi_Materiale_CLS_01(1, -250, -0.002, -50, -0.0035));
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(2, 4500, 2e6, 0.0));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_Start(1, 30, 30));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_PatchQuad(1, 1, 100, -15, -25, 15, -25, 15, 25, -15, 25));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, 21, 11, 21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 3, 3.14, -11, -21, 11, -21));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_End());
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, Lp, 1, Lp, 3e5, 1500, 112500, 312500, 1.25e5, 3e5, 1));
+    Impostazioni(m);
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 0, 0, N, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(0.1, 1, 0.1, 0.1));
+    int c;
+    ASSERT_TRUE(m.Analisi(10, 0, 0, 0, 0, c)) << m.OUT_LeggiLog();
+    ASSERT_TRUE(m.Definisci_Carichi_Costanti());
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(2, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    ASSERT_TRUE(m.Definisci_Tipo_Convergenza(1, 1e-8, iterazioni));
+}
+
+TEST(NlAnalisi, PassoLungoTagliatoInPartiComeIPassiBrevi)
+{
+    // One push step of 2% drift with two Newton iterations allowed: no
+    // attempt converges on the whole step, which is cut into two halves that
+    // do. It ends at the full increment as one step, where the same two
+    // halves taken as steps of their own end.
+    TFeCalcolo_Nl breve, lungo;
+    PilastroCA(breve, 20);
+    PilastroCA(lungo, 2);
+    int c;
+    ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 3.0));
+    ASSERT_TRUE(breve.Analisi(2, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
+    ASSERT_TRUE(lungo.Definisci_Integratore_LoadControl(2, 1, 6.0));
+    ASSERT_TRUE(lungo.Analisi(1, 0, 0, 0, 0, c)) << lungo.OUT_LeggiLog();
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(lungo.Modello().PassiConvergenti(), 11); // ten gravity steps and this one
+    EXPECT_NEAR(lungo.Info_Nodo(2, 1), 6.0, 1e-9);
+    EXPECT_NEAR(lungo.Info_Ciclo(), breve.Info_Ciclo(), 1e-6 * breve.Info_Ciclo());
+    // The hinge went through the same states.
+    std::vector<int> sb, sl;
+    ASSERT_TRUE(breve.Info_Fibre_Stadio(1, {1}, sb));
+    ASSERT_TRUE(lungo.Info_Fibre_Stadio(1, {1}, sl));
+    EXPECT_EQ(sl, sb);
+}
 
 TEST(NlAnalisi, CaricoUniformeSullaMensola)
 {

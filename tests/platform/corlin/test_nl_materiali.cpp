@@ -29,19 +29,73 @@ TEST(NlCalcestruzzo, InviluppoMonotono)
         {-0.001, fc * 0.75},                           // parabola
         {-0.002, fc},                                  // peak
         {-0.00275, (fc + fu) / 2},                     // straight softening
-        {-0.0035, fu},                                 // end of softening
-        {-0.006, fu},                                  // residual
+        {-0.0035, fu},                                 // end of softening: the residual stress
+        {-0.0035001, 0.0},                             // crushed just past the ultimate strain
+        {-0.006, 0.0},                                 // crushed
     };
     for (const auto& k : casi) {
         MaterialeCalcestruzzo m(fc, e0, fu, eu);
         m.ImpostaDeformazione(k.eps);
         EXPECT_NEAR(m.Tensione(), k.sig, 1e-9) << k.eps;
     }
+    // Tangents: parabola 2fc/e0·(1 − eta), softening (fc − fu)/(e0 − eu), crushed 0.
+    struct Tangente {
+        double eps, tan;
+    } tangenti[] = {
+        {-0.0005, 2 * fc / e0 * 0.75},
+        {-0.003, (fc - fu) / (e0 - eu)},
+        {-0.004, 0.0},
+    };
+    for (const auto& k : tangenti) {
+        MaterialeCalcestruzzo m(fc, e0, fu, eu);
+        m.ImpostaDeformazione(k.eps);
+        EXPECT_NEAR(m.Tangente(), k.tan, 1e-6) << k.eps;
+    }
     EXPECT_NEAR(c.TangenteIniziale(), 2 * fc / e0, 1e-9);
-    // Monotonic loading in small steps reaches the same envelope.
-    for (int i = 1; i <= 60; ++i)
+    // Monotonic loading in small steps reaches the same envelope, up to the
+    // residual stress at the ultimate strain and nothing past it.
+    for (int i = 1; i <= 34; ++i)
         Porta(c, -0.0001 * i);
-    EXPECT_NEAR(c.Tensione(), fu, 1e-9);
+    EXPECT_NEAR(Porta(c, eu), fu, 1e-9);
+    EXPECT_FALSE(c.Rotto());
+    EXPECT_DOUBLE_EQ(Porta(c, -0.0036), 0.0);
+    EXPECT_DOUBLE_EQ(c.Tangente(), 0.0);
+    EXPECT_TRUE(c.Rotto());
+}
+
+TEST(NlCalcestruzzo, FrantumatoNonPortaPiuNulla)
+{
+    // Once a converged step has passed the ultimate strain the fibre carries
+    // nothing on unloading, on reloading to any strain, and after a revert.
+    const double fc = -250, e0 = -0.002, fu = -50, eu = -0.0035;
+    MaterialeCalcestruzzo c(fc, e0, fu, eu);
+    for (int i = 1; i <= 40; ++i)
+        Porta(c, -0.0001 * i);
+    ASSERT_TRUE(c.Rotto());
+    for (double e : {-0.003, -0.001, 0.001, -0.002, -0.0035, -0.005, -0.01}) {
+        EXPECT_DOUBLE_EQ(Porta(c, e), 0.0) << e;
+        EXPECT_DOUBLE_EQ(c.Tangente(), 0.0) << e;
+    }
+    c.ImpostaDeformazione(-0.002);
+    c.Annulla();
+    EXPECT_DOUBLE_EQ(c.Tensione(), 0.0);
+    // A trial past the ultimate strain that is reverted crushes nothing: the
+    // committed state still unloads along its line.
+    MaterialeCalcestruzzo d(fc, e0, fu, eu);
+    const double sMin = Porta(d, -0.003);
+    d.ImpostaDeformazione(-0.004);
+    EXPECT_DOUBLE_EQ(d.Tensione(), 0.0);
+    d.Annulla();
+    EXPECT_FALSE(d.Rotto());
+    EXPECT_NEAR(d.Tensione(), sMin, 1e-9);
+    const double ep = d.DeformazionePlastica(-0.003);
+    d.ImpostaDeformazione(-0.0025);
+    EXPECT_NEAR(d.Tensione(), sMin * (-0.0025 - ep) / (-0.003 - ep), 1e-9);
+    // Azzera brings back the virgin material.
+    c.Azzera();
+    EXPECT_FALSE(c.Rotto());
+    c.ImpostaDeformazione(-0.002);
+    EXPECT_NEAR(c.Tensione(), fc, 1e-9);
 }
 
 TEST(NlCalcestruzzo, ScaricoERicaricoKarsanJirsa)

@@ -97,7 +97,7 @@ double SigmaCls(double e)
     }
     if (e >= -0.0035)
         return -Fc + 0.8 * Fc * (e + 0.002) / -0.0015;
-    return -0.2 * Fc;
+    return 0; // crushed
 }
 
 double SigmaAcc(double e)
@@ -148,18 +148,35 @@ SezioneFibre SezioneCA(const MaterialeUniassiale& cls, const MaterialeUniassiale
 }
 
 // Curvature where a strain of the section (e0 − y·k at y) reaches target,
-// with N = 0: bisection on the curvature.
+// with N = 0. Past the crushing of its concrete a section has several
+// strain planes of zero axial force, so the physical one is followed from
+// small curvatures up (each start from the last), then bisected.
 double CurvaturaPer(SezioneFibre& s, double y, double target, double& M)
 {
-    double a = 1e-7, b = 1e-2, e0 = 0;
+    double a = 1e-7, b = a, e0 = 0, e0a = 0;
+    for (int it = 0; it < 1000; ++it) {
+        b = a * 1.05;
+        EXPECT_TRUE(EquilibraSforzoNormale(s, 0.0, b, e0));
+        if (std::abs(e0 - y * b) >= std::abs(target))
+            break;
+        a = b;
+        e0a = e0;
+    }
     for (int it = 0; it < 100; ++it) {
         const double k = 0.5 * (a + b);
+        e0 = e0a;
         EXPECT_TRUE(EquilibraSforzoNormale(s, 0.0, k, e0));
         const double e = e0 - y * k;
-        (std::abs(e) < std::abs(target) ? a : b) = k;
+        if (std::abs(e) < std::abs(target)) {
+            a = k;
+            e0a = e0;
+        } else {
+            b = k;
+        }
     }
     const double k = 0.5 * (a + b);
-    EquilibraSforzoNormale(s, 0.0, k, e0);
+    e0 = e0a;
+    EXPECT_TRUE(EquilibraSforzoNormale(s, 0.0, k, e0));
     M = s.Forze()[cMz];
     return k;
 }
