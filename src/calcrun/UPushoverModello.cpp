@@ -202,7 +202,9 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
         a.Tipo = (s.Tipo == 3 || s.Tipo == 4 || !nodiValidi) ? 3 : 1;
         if (s.Sezione >= 1 && std::size_t(s.Sezione) < sef.Sezioni.size()) {
             const auto& sz = sef.Sezioni[std::size_t(s.Sezione)];
-            a.Elastica = {sz.E, sz.G, sz.Geo[0], s.J1 > 0 ? s.J1 : sz.Geo[2], s.J2 > 0 ? s.J2 : sz.Geo[3], sz.Geo[4]};
+            // As the linear solver pairs them: Iy bends in the local x-z
+            // plane (J1, else the section's 3rd real), Iz in x-y (J2, else 2nd).
+            a.Elastica = {sz.E, sz.G, sz.Geo[0], s.J1 > 0 ? s.J1 : sz.Geo[3], s.J2 > 0 ? s.J2 : sz.Geo[2], sz.Geo[4]};
         }
         const double resistenza = i < fonte.ResistenzePuntoni.size() ? fonte.ResistenzePuntoni[i] : 0;
         if (a.Tipo == 3) {

@@ -478,7 +478,11 @@ TEST(PushoverPareti, RuoliDagliElementiDelSolutore)
     EXPECT_TRUE(m.PuntoniTamponamenti);
     EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.A, 6000);
     EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iy, 4.5e5); // the member's own inertia first
-    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iz, 4.5e5); // J2 not given: the section's
+    // J2 not given: the section's second moment for bending in the local
+    // x-y plane, as the linear solver takes it.
+    EXPECT_DOUBLE_EQ(m.Aste[2].Elastica.Iz, 2e7);
+    // Neither given (a link): each from the section's own plane.
+    EXPECT_DOUBLE_EQ(m.Aste[3].Elastica.Iy, 100);
     EXPECT_DOUBLE_EQ(m.Aste[2].Muro.Spessore, 30);
     EXPECT_DOUBLE_EQ(m.Aste[4].ResistenzaPuntone, 4000);
     EXPECT_DOUBLE_EQ(m.Aste[4].Elastica.E, 3e4);

@@ -50,17 +50,36 @@ nl::SezioneFibre SezioneNL(const std::vector<TPatchFibre>& patch,
 }
 
 // Moment with no axial force when the fibre at height y reaches the strain
-// eps (tension positive), by bisection on the curvature.
+// eps (tension positive). The curvature grows in small steps from zero, each
+// equilibrium starting from the last one, then the last step is bisected:
+// past the concrete's ultimate strain a fibre carries nothing, and a section
+// taken at once to a large curvature can find another plane of zero force.
 double MomentoConDeformazione(nl::SezioneFibre& s, double y, double eps)
 {
-    double lo = 0, hi = 0.01, e0 = 0;
-    for (int i = 0; i < 200; ++i) {
-        const double k = (lo + hi) / 2;
-        EXPECT_TRUE(nl::EquilibraSforzoNormale(s, 0.0, k, e0));
-        const double e = e0 - y * k;
-        ((eps > 0 ? e < eps : e > eps) ? lo : hi) = k;
+    auto raggiunta = [&](double e) { return eps > 0 ? e >= eps : e <= eps; };
+    double lo = 0, hi = 0, e0 = 0;
+    for (int i = 1; i <= 10000; ++i) {
+        hi = 1e-6 * i;
+        EXPECT_TRUE(nl::EquilibraSforzoNormale(s, 0.0, hi, e0));
+        if (raggiunta(e0 - y * hi))
+            break;
+        lo = hi;
     }
-    nl::EquilibraSforzoNormale(s, 0.0, (lo + hi) / 2, e0);
+    double e0lo = 0;
+    EXPECT_TRUE(nl::EquilibraSforzoNormale(s, 0.0, lo, e0lo));
+    for (int i = 0; i < 60; ++i) {
+        const double k = (lo + hi) / 2;
+        double e = e0lo;
+        EXPECT_TRUE(nl::EquilibraSforzoNormale(s, 0.0, k, e));
+        if (raggiunta(e - y * k)) {
+            hi = k;
+        } else {
+            lo = k;
+            e0lo = e;
+        }
+    }
+    double e = e0lo;
+    nl::EquilibraSforzoNormale(s, 0.0, (lo + hi) / 2, e);
     return std::abs(s.Forze()[nl::cMz]);
 }
 
