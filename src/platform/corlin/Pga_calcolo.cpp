@@ -119,4 +119,63 @@ TPGA_Risultati TDatiCalcoloPGA::Leggi() const
     return r;
 }
 
+namespace {
+
+// Size and time of the preference file; false when it does not exist.
+bool StatoFilePrefPGA(const std::string& nome, std::filesystem::file_time_type& tempo, std::uintmax_t& dim)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(nome, ec))
+        return false;
+    tempo = std::filesystem::last_write_time(nome, ec);
+    dim = std::filesystem::file_size(nome, ec);
+    return true;
+}
+
+} // namespace
+
+void TDatiCalcoloPGA::setNomeFilePreferenze(const std::string& nome)
+{
+    nomePref_ = nome;
+    pref_ = {};
+}
+
+TPGA_PreferenzeCalcolo TDatiCalcoloPGA::getPreferenze() const
+{
+    if (nomePref_.empty())
+        return pref_.valori;
+    std::filesystem::file_time_type tempo{};
+    std::uintmax_t dim = 0;
+    const bool esiste = StatoFilePrefPGA(nomePref_, tempo, dim);
+    const uint64_t scritture = ScrittureFilePreferenzePGA(nomePref_);
+    if (pref_.valido && pref_.esiste == esiste && pref_.scritture == scritture &&
+        (!esiste || (pref_.tempo == tempo && pref_.dimensione == dim)))
+        return pref_.valori;
+    TStatoPreferenze nuovo;
+    nuovo.valori = LeggiPreferenzeCalcoloPGA(nomePref_);
+    nuovo.valido = true;
+    nuovo.esiste = esiste;
+    nuovo.tempo = tempo;
+    nuovo.dimensione = dim;
+    nuovo.scritture = scritture;
+    pref_ = std::move(nuovo);
+    return pref_.valori;
+}
+
+void TDatiCalcoloPGA::aggiornaValoriPreferenze(const TPGA_PreferenzeCalcolo& p)
+{
+    if (nomePref_.empty()) {
+        const std::string errore = ValoreNonValidoPreferenzePGA(p);
+        if (!errore.empty())
+            throw vantor::EMovra("Preferenze di calcolo non valide: " + errore);
+        pref_.valori = p;
+        return;
+    }
+    ScriviPreferenzeCalcoloPGA(nomePref_, p);
+    // The next read takes the file as written (its time may equal that of
+    // the file it replaced).
+    pref_ = {};
+    (void)getPreferenze();
+}
+
 } // namespace corlin
