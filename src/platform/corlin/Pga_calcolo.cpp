@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/corlin/Sef_utils.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -132,7 +133,33 @@ bool StatoFilePrefPGA(const std::string& nome, std::filesystem::file_time_type& 
     return true;
 }
 
+TFormPreferenzePGA& FormPreferenzePGAInstallata()
+{
+    static TFormPreferenzePGA f;
+    return f;
+}
+
 } // namespace
+
+void TDatiCalcoloPGA::ImpostaFormPreferenze(TFormPreferenzePGA form) { FormPreferenzePGAInstallata() = std::move(form); }
+
+int TDatiCalcoloPGA::visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare)
+{
+    const auto& form = FormPreferenzePGAInstallata();
+    if (!form)
+        throw vantor::ESituazioneNonPrevista("finestra delle preferenze di calcolo PGA non installata");
+    TPGA_PreferenzeCalcolo p;
+    try {
+        p = getPreferenze();
+    } catch (const vantor::EFileDanneggiato& e) {
+        vantor::dialoghi().Messaggio(e.Messaggio() + ": vengono proposti i valori predefiniti",
+                                     vantor::TTipoMessaggio::Avviso);
+    }
+    if (form(p, tipo, normativa, zona, nonLineare) != 1)
+        return 0;
+    aggiornaValoriPreferenze(p);
+    return 1;
+}
 
 void TDatiCalcoloPGA::setNomeFilePreferenze(const std::string& nome)
 {

@@ -38,8 +38,17 @@ struct TPGA_Risultati {
     TPGALamda Capacita;           // per slot 0..4 (100000: not reached)
 };
 
+// The preference window: shows `p` for the assessment kind, the design code,
+// the seismic zone and the non-linear analysis, and returns 1 when the user
+// confirms (then `p` holds the values shown).
+using TFormPreferenzePGA =
+    std::function<int(TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona, bool nonLineare)>;
+
 class TDatiCalcoloPGA {
 public:
+    // The program installs its window at start; tests install their own.
+    static void ImpostaFormPreferenze(TFormPreferenzePGA form);
+
     static constexpr int NumPassi = 15;
     static constexpr double PassoLambda = 0.1;
 
@@ -68,6 +77,10 @@ public:
     // of range, or a file that cannot be written, raise an error and leave
     // both as they were.
     void aggiornaValoriPreferenze(const TPGA_PreferenzeCalcolo& p);
+    // Shows the preferences in the window; when confirmed (1) they are
+    // stored. A damaged file is reported and the window starts from the
+    // defaults; values the store refuses raise its error.
+    int visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare);
 
 private:
     std::string nome_, nomePref_;

@@ -279,3 +279,28 @@ TEST(PreferenzePGA, DatiCalcoloPGA)
     c.setNomeFilePreferenze(f);
     EXPECT_THROW((void)c.getPreferenze(), vantor::EFileDanneggiato);
 }
+
+// The window the program installs: confirmed values are stored, a cancelled
+// window changes nothing, and without a window the call is an error.
+TEST(PreferenzePGA, FormPreferenze)
+{
+    const auto d = CartellaPrefPGA("preferenze_pga_form");
+    TDatiCalcoloPGA pga;
+    pga.setNomeFilePreferenze((d / "Archivio.prefCalPGA").string());
+    TDatiCalcoloPGA::ImpostaFormPreferenze({});
+    EXPECT_THROW(pga.visualizzaFormPreferenze(1, 6, 1, false), vantor::ESituazioneNonPrevista);
+
+    int risposta = 0, normativaVista = -1;
+    TDatiCalcoloPGA::ImpostaFormPreferenze([&](TPGA_PreferenzeCalcolo& p, int, int normativa, int, bool) {
+        normativaVista = normativa;
+        p.VerificaSLCPGA = 1;
+        return risposta;
+    });
+    EXPECT_EQ(pga.visualizzaFormPreferenze(1, 6, 1, false), 0);
+    EXPECT_EQ(normativaVista, 6);
+    EXPECT_EQ(pga.getPreferenze().VerificaSLCPGA, 0);
+    risposta = 1;
+    EXPECT_EQ(pga.visualizzaFormPreferenze(1, 6, 1, false), 1);
+    EXPECT_EQ(pga.getPreferenze().VerificaSLCPGA, 1);
+    TDatiCalcoloPGA::ImpostaFormPreferenze({});
+}
