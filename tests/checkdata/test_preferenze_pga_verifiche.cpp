@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/UOpzioniCalcoloPGA.h"
 #include "checkdata/UPreparaSezioniCampata.h"
 #include "checkdata/UPreparaSezioniColonna.h"
 #include "checkdata/UVerificheEsistenti.h"
@@ -79,4 +80,39 @@ TEST(PreferenzePGAVerifiche, ApplicabilitaDallePreferenze)
     // A damaged preference file is an error, not a silent default.
     std::ofstream(f, std::ios::binary | std::ios::trunc) << "MVPG";
     EXPECT_THROW(VerificaApplicabilitaMetodoLineare(6, pga, false), vantor::EFileDanneggiato);
+}
+
+// The record's defaults are those the check preferences assumed without it,
+// and every taken-over option follows the record.
+TEST(PreferenzePGAVerifiche, OpzioniPerLePreferenzeVerifiche)
+{
+    const TOpzioniCalcoloPGA prima;
+    const TOpzioniCalcoloPGA o = OpzioniCalcoloDaPreferenzePGA(corlin::TPGA_PreferenzeCalcolo{});
+    EXPECT_EQ(o.Esegui_Verifica_capacita_portante, prima.Esegui_Verifica_capacita_portante);
+    EXPECT_EQ(o.Metodo_verifica_capacita_portante, prima.Metodo_verifica_capacita_portante);
+    EXPECT_EQ(o.qlimd_Sld_lt_A2, prima.qlimd_Sld_lt_A2);
+    EXPECT_EQ(o.Sld_Drp, prima.Sld_Drp);
+    EXPECT_EQ(o.Sld_TipoVerifica, prima.Sld_TipoVerifica);
+    EXPECT_EQ(o.PilasCA_VerifSoloTestaPiede, prima.PilasCA_VerifSoloTestaPiede);
+    EXPECT_EQ(o.PilasCA_EseguiFlessCompRetta, prima.PilasCA_EseguiFlessCompRetta);
+    EXPECT_EQ(o.PilasCA_CotTetaMax, prima.PilasCA_CotTetaMax);
+    EXPECT_EQ(o.PareteMur_VerEC6_CarVento, prima.PareteMur_VerEC6_CarVento);
+    EXPECT_EQ(o.PareteMur_FsuHmin, prima.PareteMur_FsuHmin);
+    EXPECT_EQ(o.Stc_MomMaxCamp, prima.Stc_MomMaxCamp);
+    EXPECT_EQ(o.VerTaglio_C8_7_2_8, prima.VerTaglio_C8_7_2_8);
+
+    corlin::TPGA_PreferenzeCalcolo p;
+    p.FlessCompRettaPGA = 0;
+    p.qlimd_Slc_bt_A1 = 0.7f;
+    p.Sld_Drp = 0.005f;
+    p.Stc_MomMaxCamp = 10;
+    p.VerTaglio_C8_7_2_8 = 1;
+    p.PareteMur_VerTaglDiag = 0;
+    const auto c = OpzioniCalcoloDaPreferenzePGA(p);
+    EXPECT_FALSE(c.PilasCA_EseguiFlessCompRetta);
+    EXPECT_FLOAT_EQ(c.qlimd_Slc_bt_A1, 0.7f);
+    EXPECT_FLOAT_EQ(c.Sld_Drp, 0.005f);
+    EXPECT_EQ(c.Stc_MomMaxCamp, 10);
+    EXPECT_TRUE(c.VerTaglio_C8_7_2_8);
+    EXPECT_FALSE(c.PareteMur_VerTaglDiag);
 }
