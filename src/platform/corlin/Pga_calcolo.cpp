@@ -192,9 +192,7 @@ TPGA_PreferenzeCalcolo TDatiCalcoloPGA::getPreferenze() const
 void TDatiCalcoloPGA::aggiornaValoriPreferenze(const TPGA_PreferenzeCalcolo& p)
 {
     if (nomePref_.empty()) {
-        const std::string errore = ValoreNonValidoPreferenzePGA(p);
-        if (!errore.empty())
-            throw vantor::EMovra("Preferenze di calcolo non valide: " + errore);
+        ControllaPreferenzePGA(p);
         pref_.valori = p;
         return;
     }

@@ -460,20 +460,24 @@ TPGA_PreferenzeCalcolo LeggiPreferenzeCalcoloPGA(const std::filesystem::path& fi
     return LeggiPrefPGADaBuffer(buf, file);
 }
 
-void ScriviPreferenzeCalcoloPGA(const std::filesystem::path& file, const TPGA_PreferenzeCalcolo& p)
+void ControllaPreferenzePGA(const TPGA_PreferenzeCalcolo& p)
 {
     const std::string errore = ValoreNonValidoPreferenzePGA(p);
     if (!errore.empty())
         throw vantor::EMovra("Preferenze di calcolo non valide: " + errore);
-    const std::string dati = BytesPrefPGA(p);
-    // What cannot be read back is not written: the non-linear part is
-    // checked by its reader.
+    // What could not be read back is refused: the non-linear part is checked
+    // by its reader.
     try {
-        (void)LeggiPrefPGADaBuffer(dati, file);
+        (void)LeggiPrefPGADaBuffer(BytesPrefPGA(p), {});
     } catch (const std::runtime_error&) {
         throw vantor::EMovra("Preferenze di calcolo non valide: un valore del calcolo non lineare è fuori campo");
     }
-    ScriviAtomicoPrefPGA(file, dati, "");
+}
+
+void ScriviPreferenzeCalcoloPGA(const std::filesystem::path& file, const TPGA_PreferenzeCalcolo& p)
+{
+    ControllaPreferenzePGA(p);
+    ScriviAtomicoPrefPGA(file, BytesPrefPGA(p), "");
 }
 
 } // namespace corlin

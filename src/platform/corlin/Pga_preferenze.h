@@ -266,6 +266,10 @@ struct TPGA_PreferenzeCalcolo : TPGA_PreferenzeCalcoloBlocco {
 // The first value out of range, as an Italian sentence; empty when none.
 std::string ValoreNonValidoPreferenzePGA(const TPGA_PreferenzeCalcolo& p);
 
+// Raises vantor::EMovra with an Italian message when a value is out of range
+// (of the fixed block or of the non-linear part).
+void ControllaPreferenzePGA(const TPGA_PreferenzeCalcolo& p);
+
 // Reads the whole preferences; a file that does not exist gives the
 // defaults, one of the non-linear part only gives the defaults of the rest.
 // A damaged or short file, a value out of range or a newer version raises

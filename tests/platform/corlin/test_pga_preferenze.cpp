@@ -304,3 +304,17 @@ TEST(PreferenzePGA, FormPreferenze)
     EXPECT_EQ(pga.getPreferenze().VerificaSLCPGA, 1);
     TDatiCalcoloPGA::ImpostaFormPreferenze({});
 }
+
+// Without a file the object keeps the values, and refuses the same values
+// out of range as the file does.
+TEST(PreferenzePGA, SenzaFileStessiControlli)
+{
+    TDatiCalcoloPGA pga;
+    TPGA_PreferenzeCalcolo p;
+    p.NL.SistemaMatriciNL = 7;
+    EXPECT_THROW(pga.aggiornaValoriPreferenze(p), vantor::EMovra);
+    p = {};
+    p.CarichiGravitaPGA = 3;
+    EXPECT_THROW(pga.aggiornaValoriPreferenze(p), vantor::EMovra);
+    EXPECT_EQ(pga.getPreferenze(), TPGA_PreferenzeCalcolo{});
+}
