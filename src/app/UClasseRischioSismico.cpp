@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -258,6 +259,23 @@ bool AssegnaDatiClasseRischio(const nubrel::TInputMovra& modello, const corlin::
     c.pgaSLD_D = c.ag_SLD;
     c.pgaSLC_D = c.ag_SLC;
     c.pgaSLO_D = c.ag_SLO;
+    // An assessment's return periods and assessed states are those of its
+    // preferences; a damaged preference file stops here with its error,
+    // before anything is written.
+    if (kind == nubrel::TTipoCalcoloIndicatore::Vulnerabilita) {
+        const auto p = corlin::LeggiPreferenzeCalcoloPGA(base + ".prefCalPGA");
+        c.Tr_SLV = p.TrRiferimentoSLVPGA;
+        c.Tr_SLD = p.TrRiferimentoSLDPGA;
+        c.Tr_SLC = p.TrRiferimentoSLCPGA;
+        c.Tr_SLO = p.TrRiferimentoSLOPGA;
+        if (d.Codici.TipoAnalisi == 2) {
+            c.SLC = p.NL.VerificaStati[0] && p.NL.RicercaPGA[0];
+            c.SLO = p.NL.VerificaStati[3] && p.NL.RicercaPGA[3];
+        } else {
+            c.SLC = p.VerificaSLCPGA != 0;
+            c.SLO = p.VerificaSLOPGA != 0;
+        }
+    }
     c.zona = TZona::Zona1;
     c.matMur = TTipologiaStrutturale::Non_Definita;
     c.MetodoConvenzionaleAttivo = true;

@@ -22,13 +22,17 @@ namespace vantor2 {
 struct Consolidamento_Record;
 }
 
+namespace corlin {
+struct TPGA_PreferenzeCalcoloNL;
+}
+
 namespace calcrun {
 
+using corlin::TPGA_PreferenzeCalcoloNL;
 struct TSezioneCAPushover;
 struct TModelloPushover;
 struct TAstaPushover;
 struct TCalcestruzzoPushover;
-struct TPGA_PreferenzeCalcoloNL;
 struct TRisultatiPushover;
 
 // A bar of a concrete jacket, section-local about the centre of the

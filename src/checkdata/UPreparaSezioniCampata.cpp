@@ -1,5 +1,6 @@
 #include "checkdata/UPreparaSezioniCampata.h"
 
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Controlli.h"
@@ -170,6 +171,12 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
     }
     c.SpostaSollI = false;
     c.SpostaSollF = false;
+}
+
+void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeCalcolo& p)
+{
+    o.PgaElastico = p.TaglioEsistentiQ15 != 0 || p.TaglioRinforzatiQ15 != 0;
+    o.PgaPermanenti = p.CarichiGravitaPGA;
 }
 
 } // namespace checkdata

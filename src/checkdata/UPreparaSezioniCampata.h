@@ -11,6 +11,7 @@
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
+struct TPGA_PreferenzeCalcolo;
 } // namespace corlin
 
 namespace checkdata {
@@ -42,6 +43,8 @@ struct TOpzioniSezioniCampata {
     bool PgaElastico = false;
     uint8_t PgaPermanenti = 0;
 };
+// The assessment options from the assessment preferences, as for columns.
+void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeCalcolo& p);
 
 // Lays out the sections of span `c` and fills their envelopes; `el` is
 // collapsed to one entry for a straight concrete span (copy it first when the

@@ -1,6 +1,7 @@
 #include "checkdata/UPreparaSezioniColonna.h"
 
 #include "platform/corlin/Pga_duttili.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Controlli.h"
@@ -80,6 +81,12 @@ void PreparaSezVerAsteColonna(const TOpzioniSezioniColonna& o, int& conteggio, c
     el.Num = 1;
     col.SpostaSollTesta = false;
     col.SpostaSollPiede = false;
+}
+
+void ImpostaOpzioniPGA(TOpzioniSezioniColonna& o, const corlin::TPGA_PreferenzeCalcolo& p)
+{
+    o.PgaElastico = p.TaglioEsistentiQ15 != 0 || p.TaglioRinforzatiQ15 != 0;
+    o.PgaPermanenti = p.CarichiGravitaPGA;
 }
 
 } // namespace checkdata

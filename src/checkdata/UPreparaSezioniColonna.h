@@ -11,6 +11,7 @@
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
+struct TPGA_PreferenzeCalcolo;
 } // namespace corlin
 
 namespace checkdata {
@@ -26,6 +27,10 @@ struct TOpzioniSezioniColonna {
     bool PgaElastico = false;
     uint8_t PgaPermanenti = 0;
 };
+// The assessment options from the assessment preferences: the elastic
+// forces when either shear demand with q = 1.5 is asked (existing or
+// strengthened members), the permanent loads as the preferences keep them.
+void ImpostaOpzioniPGA(TOpzioniSezioniColonna& o, const corlin::TPGA_PreferenzeCalcolo& p);
 
 // Lays out `conteggio` regular sections (the count grows by the extra
 // heights) of column `col` over the members of `el`, fills their forces and

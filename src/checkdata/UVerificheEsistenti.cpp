@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "checkdata/UFunzioniVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Controlli.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 
@@ -104,6 +106,23 @@ void PerOgniRecord(const std::string& suffisso, void (*apri)(bool), void (*chiud
         leggi(i);
 }
 } // namespace
+
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga,
+                                                         bool soloTestaPiede)
+{
+    return VerificaApplicabilitaMetodoLineare(selettore, pga.getPreferenze().VerificaApplicabilitaLineare != 0,
+                                              soloTestaPiede);
+}
+
+bool ElementoRinforzatoPGA(const corlin::TPGA_PreferenzeCalcolo& p, bool conRinforzo, bool conCamicia)
+{
+    return (conRinforzo && p.ApplicaRinforzi != 0) || conCamicia;
+}
+
+bool AzioniElastichePGA(const corlin::TPGA_PreferenzeCalcolo& p, bool rinforzato, bool conArmature)
+{
+    return conArmature && (rinforzato ? p.TaglioRinforzatiQ15 : p.TaglioEsistentiQ15) != 0;
+}
 
 TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, bool soloTestaPiede)
 {

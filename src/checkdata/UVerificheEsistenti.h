@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace corlin {
+class TDatiCalcoloPGA;
+struct TPGA_PreferenzeCalcolo;
+} // namespace corlin
+
 namespace checkdata {
 
 // ---------------------------------------------------------------------------
@@ -44,6 +49,19 @@ constexpr std::size_t DimValResSez = 140, OffCoeffSicValRes = 24;
 // section. A family whose file is missing has no elements. A file that
 // cannot be read raises its error.
 TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, bool attiva, bool soloTestaPiede);
+// The same with the switch of the assessment preferences of `pga`; a damaged
+// preference file raises its error.
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga,
+                                                         bool soloTestaPiede);
+
+// A member under assessment counts as strengthened when it has a
+// strengthening (FRP or steel straps) and the preferences apply
+// strengthening, or when it has a concrete jacketing.
+bool ElementoRinforzatoPGA(const corlin::TPGA_PreferenzeCalcolo& p, bool conRinforzo, bool conCamicia);
+// Its forces include the elastic ones (shear demand with q = 1.5) only with
+// input reinforcement, by the preference of strengthened or of existing
+// members.
+bool AzioniElastichePGA(const corlin::TPGA_PreferenzeCalcolo& p, bool rinforzato, bool conArmature);
 
 // ---------------------------------------------------------------------------
 // Ductility checks of column ties: the two result blocks' run and outcome

@@ -282,6 +282,7 @@ void ApriCalcoliRelazione()
         const std::string pga = base + ".calcolazionePGA";
         auto p = std::make_unique<corlin::TDatiCalcoloPGA>();
         p->setNomeFileCalcolo(pga);
+        p->setNomeFilePreferenze(base + ".prefCalPGA");
         if (!Esiste(pga)) {
             NonUsabile(pga, "risultati della valutazione della PGA mancanti: ripetere il calcolo");
         } else {

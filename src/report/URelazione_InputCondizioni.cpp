@@ -7,6 +7,7 @@
 #include <set>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -16,6 +17,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Materiali.h"
 
@@ -26,6 +28,23 @@ using nubrel::TInputMovra;
 using v::Format;
 
 namespace {
+
+// The collapse and operational states that the assessment preferences
+// assess. Without an assessment object, or with a preference file that
+// cannot be read, neither: the report does not claim checks it cannot show.
+void StatiPreferenzePGACondizioni(bool& slc, bool& slo)
+{
+    slc = slo = false;
+    const corlin::TDatiCalcoloPGA* pga = CalcoloPGARelazione();
+    if (!pga)
+        return;
+    try {
+        const auto p = pga->getPreferenze();
+        slc = p.VerificaSLCPGA != 0;
+        slo = p.VerificaSLOPGA != 0;
+    } catch (const v::EMovra&) {
+    }
+}
 
 const std::string& GammaRel()
 {
@@ -593,10 +612,13 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
     StampaIntestazione(2, " Condizioni di carico valutate ");
     v::StampaBold = false;
     const TFlagCondizioni f = RilevaFlagCondizioni(m, editorMateriali);
-    // The model keeps no assessment preferences of the collapse and
-    // operational states of their own: those the report treats stand in.
+    // The combination coefficients and the assessment's combinations name
+    // the collapse and operational states that the assessment preferences
+    // assess; the design mode's tables those the model needs.
     bool slv = true, slc = false, sld = false, slo = false, val = false;
     LeggiStatiLimiteSismiciAttivi(m, pref.Sld.EseguiVerifica, slv, slc, sld, slo, val);
+    bool slcPGA = false, sloPGA = false;
+    StatiPreferenzePGACondizioni(slcPGA, sloPGA);
 
     StampaDatiCondizioni(m);
 
@@ -608,7 +630,8 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
     } else if (tipoAnalisi == 1) {
         v::StampaGen3("Nella seguente tabella vengono riportati i coefficienti di combinazione, dettati dalle normative, "
                       "relativi agli stati limite ultimi ");
-        v::StampaCr3(std::string("(SLV ") + (slc ? "/ SLC" : "") + ") e di danno (SLD " + (slo ? "/ SLO" : "") + "):");
+        v::StampaCr3(std::string("(SLV ") + (slcPGA ? "/ SLC" : "") + ") e di danno (SLD " + (sloPGA ? "/ SLO" : "") +
+                     "):");
     } else {
         v::StampaCr3("Nella seguente tabella vengono riportati i coefficienti di combinazione da normativa, relativi agli "
                      "stati limite ultimi (SLV) e di danno (SLD):");
@@ -624,13 +647,13 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
 
     const std::string& g = GammaRel();
     if (esistente != 0) {
-        if (slc && slo)
+        if (slcPGA && sloPGA)
             RigaGrassetto("Combinazioni per le verifiche allo stato limite di salvaguardia della vita, di collasso, di "
                           "danno e di operatività");
-        else if (slc)
+        else if (slcPGA)
             RigaGrassetto("Combinazioni per le verifiche allo stato limite di salvaguardia della vita, di collasso e di "
                           "danno");
-        else if (slo)
+        else if (sloPGA)
             RigaGrassetto("Combinazioni per le verifiche allo stato limite di salvaguardia della vita, di danno e di "
                           "operatività");
         else

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "app/UClasseRischioSismico.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -242,4 +243,54 @@ TEST(ClasseRischio, DatiDalModello)
     EXPECT_GE(c.SS_Slv, 1.0);
     EXPECT_LE(c.SS_Slv, 1.8);
     EXPECT_TRUE(fs::exists(base + SuffissoSismaBonusTxt));
+}
+
+// An assessed building takes its return periods and its assessed collapse
+// and operational states from the assessment preferences: of the linear
+// assessment, or of both switch sets of the pushover.
+TEST(ClasseRischio, DatiDellaValutazione)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const std::string base = Base("valutazione");
+    fs::remove(base + ".prefCalPGA");
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoCalcolo = 2;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    // No preference file: the defaults (VR = 50 years).
+    ASSERT_TRUE(AssegnaDatiClasseRischio(m, nullptr, nullptr, base));
+    TClasseSismaBonus c;
+    c.LeggeFile(base);
+    EXPECT_EQ(c.Tr_SLV, 475);
+    EXPECT_EQ(c.Tr_SLD, 50);
+    EXPECT_EQ(c.Tr_SLC, 975);
+    EXPECT_EQ(c.Tr_SLO, 30);
+    EXPECT_FALSE(c.SLC);
+
+    corlin::TPGA_PreferenzeCalcolo p;
+    p.TrRiferimentoSLVPGA = 712;
+    p.VerificaSLCPGA = 1;
+    p.NL.RicercaPGA[0] = false; // the pushover's SLC is not searched
+    corlin::ScriviPreferenzeCalcoloPGA(base + ".prefCalPGA", p);
+    ASSERT_TRUE(AssegnaDatiClasseRischio(m, nullptr, nullptr, base));
+    c.LeggeFile(base);
+    EXPECT_EQ(c.Tr_SLV, 712);
+    EXPECT_TRUE(c.SLC);
+    EXPECT_FALSE(c.SLO);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+    ASSERT_TRUE(AssegnaDatiClasseRischio(m, nullptr, nullptr, base));
+    c.LeggeFile(base);
+    EXPECT_FALSE(c.SLC);
+    EXPECT_TRUE(c.SLO); // both sets hold SLO by default
+
+    // A damaged preference file: an error, and the data files stay as they were.
+    const std::string prima = [&] {
+        std::ifstream f(base + SuffissoSismaBonusRaw, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(f), {}};
+    }();
+    std::ofstream(base + ".prefCalPGA", std::ios::binary | std::ios::trunc) << "MVPG";
+    EXPECT_THROW(AssegnaDatiClasseRischio(m, nullptr, nullptr, base), vantor::EFileDanneggiato);
+    std::ifstream f(base + SuffissoSismaBonusRaw, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), prima);
 }

@@ -9,6 +9,8 @@
 #include "app/UClasseRischioSismico.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UOpzioniCalcoloPGA.h"
 #include "calcrun/UPushoverBilineare.h"
 #include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -93,6 +95,23 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
     const std::string base = archivi->NomeFileTmp();
     // Result-file names: every reader names them first.
     lin->setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    // An assessment or a pushover starts from its preferences, confirmed by
+    // the user; the checks take over the options they share with them.
+    if (pushover || d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
+        corlin::TDatiCalcoloPGA preferenze;
+        preferenze.setNomeFilePreferenze(base + ".prefCalPGA");
+        try {
+            if (preferenze.visualizzaFormPreferenze(static_cast<int>(d.Codici.TipoIntervento),
+                                                    static_cast<int>(d.Codici.Normativa), d.Sito.ZonaSismica,
+                                                    pushover) != 1)
+                return;
+            checkdata::CopiaOpzioniCalcoloInPreferenze(
+                modello, checkdata::OpzioniCalcoloDaPreferenzePGA(preferenze.getPreferenze()));
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+            return;
+        }
+    }
 
     bool eseguito = false;
     {

@@ -7,6 +7,7 @@
 
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormPrincipale.h"
+#include "platform/corlin/ui/Pga_FormPreferenze.h"
 #include "platform/ui/DialoghiQt.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     // translations are installed.
     vantor::InstallaTraduzioniQt();
     vantor::InstallaInterfacceQt();
+    corlin::InstallaFormPreferenzePGA();
 
     // The program's objects outlive the main window, which frees them.
     TProgrammaMovra programma;

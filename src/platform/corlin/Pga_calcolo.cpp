@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/corlin/Sef_utils.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -117,6 +118,89 @@ TPGA_Risultati TDatiCalcoloPGA::Leggi() const
     for (auto& c : r.Capacita.L)
         prendi(&c, 8);
     return r;
+}
+
+namespace {
+
+// Size and time of the preference file; false when it does not exist.
+bool StatoFilePrefPGA(const std::string& nome, std::filesystem::file_time_type& tempo, std::uintmax_t& dim)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(nome, ec))
+        return false;
+    tempo = std::filesystem::last_write_time(nome, ec);
+    dim = std::filesystem::file_size(nome, ec);
+    return true;
+}
+
+TFormPreferenzePGA& FormPreferenzePGAInstallata()
+{
+    static TFormPreferenzePGA f;
+    return f;
+}
+
+} // namespace
+
+void TDatiCalcoloPGA::ImpostaFormPreferenze(TFormPreferenzePGA form) { FormPreferenzePGAInstallata() = std::move(form); }
+
+int TDatiCalcoloPGA::visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare)
+{
+    const auto& form = FormPreferenzePGAInstallata();
+    if (!form)
+        throw vantor::ESituazioneNonPrevista("finestra delle preferenze di calcolo PGA non installata");
+    TPGA_PreferenzeCalcolo p;
+    try {
+        p = getPreferenze();
+    } catch (const vantor::EFileDanneggiato& e) {
+        vantor::dialoghi().Messaggio(e.Messaggio() + ": vengono proposti i valori predefiniti",
+                                     vantor::TTipoMessaggio::Avviso);
+    }
+    if (form(p, tipo, normativa, zona, nonLineare) != 1)
+        return 0;
+    aggiornaValoriPreferenze(p);
+    return 1;
+}
+
+void TDatiCalcoloPGA::setNomeFilePreferenze(const std::string& nome)
+{
+    nomePref_ = nome;
+    pref_ = {};
+}
+
+TPGA_PreferenzeCalcolo TDatiCalcoloPGA::getPreferenze() const
+{
+    if (nomePref_.empty())
+        return pref_.valori;
+    std::filesystem::file_time_type tempo{};
+    std::uintmax_t dim = 0;
+    const bool esiste = StatoFilePrefPGA(nomePref_, tempo, dim);
+    const uint64_t scritture = ScrittureFilePreferenzePGA(nomePref_);
+    if (pref_.valido && pref_.esiste == esiste && pref_.scritture == scritture &&
+        (!esiste || (pref_.tempo == tempo && pref_.dimensione == dim)))
+        return pref_.valori;
+    TStatoPreferenze nuovo;
+    nuovo.valori = LeggiPreferenzeCalcoloPGA(nomePref_);
+    nuovo.valido = true;
+    nuovo.esiste = esiste;
+    nuovo.tempo = tempo;
+    nuovo.dimensione = dim;
+    nuovo.scritture = scritture;
+    pref_ = std::move(nuovo);
+    return pref_.valori;
+}
+
+void TDatiCalcoloPGA::aggiornaValoriPreferenze(const TPGA_PreferenzeCalcolo& p)
+{
+    if (nomePref_.empty()) {
+        ControllaPreferenzePGA(p);
+        pref_.valori = p;
+        return;
+    }
+    ScriviPreferenzeCalcoloPGA(nomePref_, p);
+    // The next read takes the file as written (its time may equal that of
+    // the file it replaced).
+    pref_ = {};
+    (void)getPreferenze();
 }
 
 } // namespace corlin

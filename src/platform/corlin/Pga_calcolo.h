@@ -7,10 +7,12 @@
 // capacity undetermined: the run then ends without results.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Pga_strutturedati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -36,13 +38,22 @@ struct TPGA_Risultati {
     TPGALamda Capacita;           // per slot 0..4 (100000: not reached)
 };
 
+// The preference window: shows `p` for the assessment kind, the design code,
+// the seismic zone and the non-linear analysis, and returns 1 when the user
+// confirms (then `p` holds the values shown).
+using TFormPreferenzePGA =
+    std::function<int(TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona, bool nonLineare)>;
+
 class TDatiCalcoloPGA {
 public:
+    // The program installs its window at start; tests install their own.
+    static void ImpostaFormPreferenze(TFormPreferenzePGA form);
+
     static constexpr int NumPassi = 15;
     static constexpr double PassoLambda = 0.1;
 
     void setNomeFileCalcolo(const std::string& nome) { nome_ = nome; }
-    void setNomeFilePreferenze(const std::string& nome) { nomePref_ = nome; }
+    void setNomeFilePreferenze(const std::string& nome);
     const std::string& getNomeFileCalcolo() const { return nome_; }
     // The linear calculation whose results the checks read.
     void inizializza(TDatiCalcoloSEF* lineare) { lin_ = lineare; }
@@ -55,8 +66,33 @@ public:
     // The stored results; a missing or damaged file raises an error.
     TPGA_Risultati Leggi() const;
 
+    // The assessment preferences of the file named by setNomeFilePreferenze;
+    // the defaults when the file does not exist (or no file is named and
+    // none were stored). The file is read again when it has changed since
+    // the last read, so that every reader sees the stored values. A damaged
+    // file raises its error.
+    TPGA_PreferenzeCalcolo getPreferenze() const;
+    void getPreferenze(TPGA_PreferenzeCalcolo& p) const { p = getPreferenze(); }
+    // Stores changed preferences in the file and in the object. Values out
+    // of range, or a file that cannot be written, raise an error and leave
+    // both as they were.
+    void aggiornaValoriPreferenze(const TPGA_PreferenzeCalcolo& p);
+    // Shows the preferences in the window; when confirmed (1) they are
+    // stored. A damaged file is reported and the window starts from the
+    // defaults; values the store refuses raise its error.
+    int visualizzaFormPreferenze(int tipo, int normativa, int zona, bool nonLineare);
+
 private:
     std::string nome_, nomePref_;
+    // The preferences last read or stored, and the file state they match.
+    struct TStatoPreferenze {
+        bool valido = false, esiste = false;
+        std::filesystem::file_time_type tempo{};
+        std::uintmax_t dimensione = 0;
+        uint64_t scritture = 0;
+        TPGA_PreferenzeCalcolo valori;
+    };
+    mutable TStatoPreferenze pref_;
     TDatiCalcoloSEF* lin_ = nullptr;
 };
 
