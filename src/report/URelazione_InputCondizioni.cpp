@@ -259,17 +259,24 @@ void StampaCoefficientiParzialiSL(const TInputMovra& m, const TFlagCondizioni& f
     ChiudiTabellaBuffer();
 }
 
-void StampaCoefficientiParzialiEurocodice(const TInputMovra& m, const TFlagCondizioni& f)
+// A table of partial factors: the element column, narrow value columns,
+// and a first row with the limit state across all of them.
+void ApriTabellaCoefficienti(const char* statoLimite, int colonne)
 {
     Colonna(0, 1200, 1, false);
-    for (int c = 1; c < 9; ++c)
+    for (int c = 1; c < colonne; ++c)
         Colonna(c, 500, 1, false);
-    ApriTabellaBuffer(9);
+    ApriTabellaBuffer(colonne);
     PulisciRiga();
-    TestiCelle[0] = "SLU";
-    for (std::size_t c = 0; c < 8; ++c)
+    TestiCelle[0] = statoLimite;
+    for (std::size_t c = 0; c + 1 < static_cast<std::size_t>(colonne); ++c)
         UnioneCelle[c] = true;
     RigaTabellaBuffer(true, true);
+}
+
+void StampaCoefficientiParzialiEurocodice(const TInputMovra& m, const TFlagCondizioni& f)
+{
+    ApriTabellaCoefficienti("SLU", 9);
     PulisciRiga();
     const std::string& g = GammaRel();
     Celle({"ELEMENTO", g + "Gns", g + "Qns", g + "Gs", g + "Qs", g + "E", g + "I", g + "EG", g + "EQ"});
@@ -290,15 +297,7 @@ void StampaCoefficientiParzialiEurocodice(const TInputMovra& m, const TFlagCondi
 
 void StampaCoefficientiParzialiEsercizio(const TInputMovra& m, const TFlagCondizioni& f, bool soloA2)
 {
-    Colonna(0, 1200, 1, false);
-    for (int c = 1; c < 16; ++c)
-        Colonna(c, 500, 1, false);
-    ApriTabellaBuffer(16);
-    PulisciRiga();
-    TestiCelle[0] = "SLE";
-    for (std::size_t c = 0; c < 15; ++c)
-        UnioneCelle[c] = true;
-    RigaTabellaBuffer(true, true);
+    ApriTabellaCoefficienti("SLE", 16);
     PulisciRiga();
     const std::array<const char*, 3> gruppi = {"Caratteristiche", "Frequenti", "Q. Permanenti"};
     for (std::size_t k = 0; k < 3; ++k) {

@@ -29,42 +29,7 @@ namespace {
 // mid-depth of sides of 50 cm and more, Ø8 stirrups at 10 cm, cover 4 cm.
 void ArmaEdificio(nubrel::TInputMovra& m)
 {
-    auto& aste = m.GestioneAste;
-    for (int p = 0; p <= aste.numPiani(); ++p)
-        for (int n = 1; n <= aste.numElementi(p); ++n) {
-            const auto a = aste.getAsta1(p, n);
-            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
-                continue;
-            const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-            if (t.Forma != 'R' || t.TipoMateriale != 0)
-                continue;
-            const float B = t.D[1], H = t.D[2], c = 4;
-            nubrel::TFerriAsta f;
-            f.NumSezione = 1;
-            f.Copriferro = c;
-            f.DiametroStaffe = 8;
-            f.PassoStaffe = 10;
-            f.NumBracciY = f.NumBracciZ = 2;
-            f.NumMateriale = 1;
-            auto& g = f.Gruppi[1];
-            auto barra = [&](float x, float y) {
-                ++g.NumBarre;
-                g.Barre[g.NumBarre] = {x, y, 16};
-            };
-            barra(c, c);
-            barra(B - c, c);
-            barra(B - c, H - c);
-            barra(c, H - c);
-            if (H >= 50) {
-                barra(c, H / 2);
-                barra(B - c, H / 2);
-            }
-            if (B >= 50) {
-                barra(B / 2, c);
-                barra(B / 2, H - c);
-            }
-            aste.setFerri(p, n, {f});
-        }
+    nubrel::ArmaMembratureRettangolari(m, [](float B, float H) { return nubrel::FerriEsempio(B, H, true); });
 }
 
 fs::path CartellaVuota(const char* nome)

@@ -175,4 +175,49 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
     m.SvuotaStoria();
 }
 
+void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(float B, float H)>& ferri)
+{
+    auto& aste = m.GestioneAste;
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n) {
+            const auto a = aste.getAsta1(p, n);
+            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
+                continue;
+            const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
+            if (t.Forma != 'R' || t.TipoMateriale != 0)
+                continue;
+            aste.setFerri(p, n, {ferri(t.D[1], t.D[2])});
+        }
+}
+
+TFerriAsta FerriEsempio(float B, float H, bool intermedie)
+{
+    const float c = 4;
+    TFerriAsta f;
+    f.NumSezione = 1;
+    f.Copriferro = c;
+    f.DiametroStaffe = 8;
+    f.PassoStaffe = 10;
+    f.NumBracciY = f.NumBracciZ = 2;
+    f.NumMateriale = 1;
+    auto& g = f.Gruppi[1];
+    auto barra = [&](float x, float y) {
+        ++g.NumBarre;
+        g.Barre[g.NumBarre] = {x, y, 16};
+    };
+    barra(c, c);
+    barra(B - c, c);
+    barra(B - c, H - c);
+    barra(c, H - c);
+    if (intermedie && H >= 50) {
+        barra(c, H / 2);
+        barra(B - c, H / 2);
+    }
+    if (intermedie && B >= 50) {
+        barra(B / 2, c);
+        barra(B / 2, H - c);
+    }
+    return f;
+}
+
 } // namespace nubrel

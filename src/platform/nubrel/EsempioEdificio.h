@@ -1,6 +1,10 @@
 #pragma once
 // A small real building made with the model's own operations: three storeys,
 // two by two bays, reinforced-concrete frames with slabs and loads.
+#include <functional>
+
+#include "platform/nubrel/Inputmovra_deftipi.h"
+
 namespace nubrel {
 
 class TInputMovra;
@@ -24,5 +28,13 @@ TTipoSolaio SolaioEsempio();
 // grid through the model's own site routine. The behaviour factors are the
 // caller's.
 void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
+
+// Gives every rectangular concrete member of the model the bars that
+// `ferri` lays out for its section (width B, depth H, cm).
+void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(float B, float H)>& ferri);
+
+// The examples' bars: Ø16 in the corners (with `intermedie`, also at
+// mid-side of sides of 50 cm and more), Ø8 stirrups at 10 cm, cover 4 cm.
+TFerriAsta FerriEsempio(float B, float H, bool intermedie);
 
 } // namespace nubrel

@@ -161,17 +161,7 @@ void CreaEdificioEsistente(TInputMovra& m, const TGrigliaPericolosita& griglia)
     }
 
     // The bars found in every beam and column.
-    auto& aste = m.GestioneAste;
-    for (int p = 0; p <= aste.numPiani(); ++p)
-        for (int n = 1; n <= aste.numElementi(p); ++n) {
-            const auto a = aste.getAsta1(p, n);
-            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
-                continue;
-            const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-            if (t.Forma != 'R' || t.TipoMateriale != 0)
-                continue;
-            aste.setFerri(p, n, {FerriRilevati(t.D[1], t.D[2])});
-        }
+    ArmaMembratureRettangolari(m, FerriRilevati);
     m.SvuotaStoria();
 }
 

@@ -24,30 +24,7 @@ namespace {
 // 10 cm, cover 4 cm.
 void ArmaEdificioEsempio(nubrel::TInputMovra& m)
 {
-    auto& aste = m.GestioneAste;
-    for (int p = 0; p <= aste.numPiani(); ++p)
-        for (int n = 1; n <= aste.numElementi(p); ++n) {
-            const auto a = aste.getAsta1(p, n);
-            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
-                continue;
-            const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-            if (t.Forma != 'R' || t.TipoMateriale != 0)
-                continue;
-            const float B = t.D[1], H = t.D[2], c = 4;
-            nubrel::TFerriAsta f;
-            f.NumSezione = 1;
-            f.Copriferro = c;
-            f.DiametroStaffe = 8;
-            f.PassoStaffe = 10;
-            f.NumBracciY = f.NumBracciZ = 2;
-            f.NumMateriale = 1;
-            auto& g = f.Gruppi[1];
-            for (auto [x, y] : {std::pair{c, c}, std::pair{B - c, c}, std::pair{B - c, H - c}, std::pair{c, H - c}}) {
-                ++g.NumBarre;
-                g.Barre[g.NumBarre] = {x, y, 16};
-            }
-            aste.setFerri(p, n, {f});
-        }
+    nubrel::ArmaMembratureRettangolari(m, [](float B, float H) { return nubrel::FerriEsempio(B, H, false); });
 }
 
 } // namespace
