@@ -430,9 +430,11 @@ std::string ValoreNonValidoPreferenzePGA(const TPGA_PreferenzeCalcolo& p)
             return "i coefficienti di capacità portante devono essere positivi";
     if (!finito(p.Sld_Drp) || p.Sld_Drp <= 0)
         return "il limite di spostamento di interpiano deve essere positivo";
-    const std::pair<float, float> cot[] = {{p.PilasCA_CotTetaMin, p.PilasCA_CotTetaMax},
-                                           {p.TraveCA_CotTetaMin, p.TraveCA_CotTetaMax},
-                                           {p.PareteCA_CotTetaMin, p.PareteCA_CotTetaMax}};
+    // Copied out by value: the record is packed, a reference would be misaligned.
+    auto coppia = [](float a, float b) { return std::pair<float, float>(a, b); };
+    const std::pair<float, float> cot[] = {coppia(p.PilasCA_CotTetaMin, p.PilasCA_CotTetaMax),
+                                           coppia(p.TraveCA_CotTetaMin, p.TraveCA_CotTetaMax),
+                                           coppia(p.PareteCA_CotTetaMin, p.PareteCA_CotTetaMax)};
     for (const auto& [lo, hi] : cot)
         if (!finito(lo) || !finito(hi) || lo <= 0 || hi < lo)
             return "i limiti di cotg θ devono essere positivi e il minimo non oltre il massimo";

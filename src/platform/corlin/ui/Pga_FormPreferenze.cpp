@@ -1,5 +1,7 @@
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
 
+#include <cstring>
+
 #include <cmath>
 
 #include <QApplication>
@@ -42,6 +44,24 @@ QGroupBox* GruppoPrefPGA(QWidget* pagina, const QString& titolo)
     return g;
 }
 
+// The record is packed: its wider fields are read and written through their
+// address, byte by byte, never as a misaligned float or int.
+template <class T>
+T LeggiCampoPGA(const TPGA_PreferenzeCalcolo& p, T TPGA_PreferenzeCalcoloBlocco::*c)
+{
+    const TPGA_PreferenzeCalcoloBlocco& b = p;
+    T v;
+    std::memcpy(&v, static_cast<const void*>(&(b.*c)), sizeof v);
+    return v;
+}
+
+template <class T>
+void ScriviCampoPGA(TPGA_PreferenzeCalcolo& p, T TPGA_PreferenzeCalcoloBlocco::*c, T v)
+{
+    TPGA_PreferenzeCalcoloBlocco& b = p;
+    std::memcpy(static_cast<void*>(&(b.*c)), &v, sizeof v);
+}
+
 } // namespace
 
 TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int tipo, int normativa, int zona,
@@ -75,9 +95,9 @@ TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int 
         s->setRange(min, max);
         s->setDecimals(decimali);
         s->setSingleStep(std::pow(10.0, -decimali + 1));
-        s->setValue(p_.*c);
+        s->setValue(LeggiCampoPGA(p_, c));
         f->addRow(testo, s);
-        prendi_.push_back([s, c](TPGA_PreferenzeCalcolo& r) { r.*c = float(s->value()); });
+        prendi_.push_back([s, c](TPGA_PreferenzeCalcolo& r) { ScriviCampoPGA(r, c, float(s->value())); });
         return s;
     };
 
@@ -199,18 +219,18 @@ TFormPreferenzePGAQt::TFormPreferenzePGAQt(const TPGA_PreferenzeCalcolo& p, int 
         griglia->addWidget(new QLabel(QString::fromUtf8(s.sigla)), riga, 0);
         auto* tr = new QSpinBox;
         tr->setRange(1, 100000);
-        tr->setValue(p_.*(s.tr));
+        tr->setValue(LeggiCampoPGA(p_, s.tr));
         griglia->addWidget(tr, riga, 1);
         auto* ag = new QDoubleSpinBox;
         ag->setRange(0, 5);
         ag->setDecimals(4);
-        ag->setValue(p_.*(s.ag));
+        ag->setValue(LeggiCampoPGA(p_, s.ag));
         griglia->addWidget(ag, riga, 2);
         const TCampoInt ctr = s.tr;
         const TCampoFloat cag = s.ag;
         prendi_.push_back([tr, ag, ctr, cag](TPGA_PreferenzeCalcolo& r) {
-            r.*ctr = tr->value();
-            r.*cag = float(ag->value());
+            ScriviCampoPGA(r, ctr, int32_t(tr->value()));
+            ScriviCampoPGA(r, cag, float(ag->value()));
         });
         ++riga;
     }
