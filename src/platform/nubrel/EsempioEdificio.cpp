@@ -190,34 +190,41 @@ void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(f
         }
 }
 
-TFerriAsta FerriEsempio(float B, float H, bool intermedie)
+TFerriAsta FerriRettangolo(float B, float H, const TSchemaFerriRettangolo& s)
 {
-    const float c = 4;
+    const float c = s.copriferro;
     TFerriAsta f;
     f.NumSezione = 1;
     f.Copriferro = c;
-    f.DiametroStaffe = 8;
-    f.PassoStaffe = 10;
+    f.DiametroStaffe = s.diametroStaffe;
+    f.PassoStaffe = s.passoStaffe;
     f.NumBracciY = f.NumBracciZ = 2;
     f.NumMateriale = 1;
     auto& g = f.Gruppi[1];
     auto barra = [&](float x, float y) {
         ++g.NumBarre;
-        g.Barre[g.NumBarre] = {x, y, 16};
+        g.Barre[g.NumBarre] = {x, y, s.diametro};
     };
     barra(c, c);
     barra(B - c, c);
     barra(B - c, H - c);
     barra(c, H - c);
-    if (intermedie && H >= 50) {
+    if (s.lungoH && H >= 50) {
         barra(c, H / 2);
         barra(B - c, H / 2);
     }
-    if (intermedie && B >= 50) {
+    if (s.lungoB && B >= 50) {
         barra(B / 2, c);
         barra(B / 2, H - c);
     }
     return f;
+}
+
+TFerriAsta FerriEsempio(float B, float H, bool intermedie)
+{
+    TSchemaFerriRettangolo s;
+    s.lungoH = s.lungoB = intermedie;
+    return FerriRettangolo(B, H, s);
 }
 
 } // namespace nubrel

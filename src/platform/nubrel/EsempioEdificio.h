@@ -33,6 +33,16 @@ void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
 // `ferri` lays out for its section (width B, depth H, cm).
 void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(float B, float H)>& ferri);
 
+// Bars of a rectangular section B × H (cm): one diameter (mm) in the
+// corners and, when asked, at mid-side of the sides of 50 cm and more
+// (`lungoH`: the two sides of depth H; `lungoB`: the two of width B), with
+// two-legged stirrups in both directions, material 1.
+struct TSchemaFerriRettangolo {
+    float copriferro = 4, diametro = 16, diametroStaffe = 8, passoStaffe = 10;
+    bool lungoH = false, lungoB = false;
+};
+TFerriAsta FerriRettangolo(float B, float H, const TSchemaFerriRettangolo& s);
+
 // The examples' bars: Ø16 in the corners (with `intermedie`, also at
 // mid-side of sides of 50 cm and more), Ø8 stirrups at 10 cm, cover 4 cm.
 TFerriAsta FerriEsempio(float B, float H, bool intermedie);

@@ -15,28 +15,7 @@ namespace {
 // the frames of those years were built; cover 3 cm.
 TFerriAsta FerriRilevati(float B, float H)
 {
-    const float c = 3;
-    TFerriAsta f;
-    f.NumSezione = 1;
-    f.Copriferro = c;
-    f.DiametroStaffe = 6;
-    f.PassoStaffe = 20;
-    f.NumBracciY = f.NumBracciZ = 2;
-    f.NumMateriale = 1;
-    auto& g = f.Gruppi[1];
-    auto barra = [&](float x, float y) {
-        ++g.NumBarre;
-        g.Barre[g.NumBarre] = {x, y, 14};
-    };
-    barra(c, c);
-    barra(B - c, c);
-    barra(B - c, H - c);
-    barra(c, H - c);
-    if (H >= 50) {
-        barra(c, H / 2);
-        barra(B - c, H / 2);
-    }
-    return f;
+    return FerriRettangolo(B, H, {3, 14, 6, 20, true, false});
 }
 
 } // namespace
