@@ -220,8 +220,8 @@ TTraliccioRis TaglioResistenteTraliccioVariabile(float d, float bw, float Ac, fl
                                        muDeltaPl, armTot, fiW, asseFerri, s);
     // VRsd = A·cot θ grows with the inclination, VRcd = B·cot θ/(1 + cot²θ)
     // falls from cot θ = 1 on: min(VRsd, VRcd) is largest where the two are
-    // equal, cot²θ = B/A - 1 (NTC 2018 4.1.2.3.5.2), or at the nearer end of
-    // the range.
+    // equal, cot²θ = B/A - 1 (NTC 2018 4.1.2.3.5.2), at the top of VRcd
+    // (cot θ = 1) or at an end of the range.
     const double A = s > 0.0f ? 0.9 * d * Asw * fyd / s : 0.0;
     const double B = 0.9 * d * bw * alfaC * (0.5 * fcd);
     auto valuta = [&](double c, double& VRsd, double& VRcd) {
@@ -232,6 +232,8 @@ TTraliccioRis TaglioResistenteTraliccioVariabile(float d, float bw, float Ac, fl
     // A start at or above the bound is one inclination, the one passed on.
     const double lo = ctgIniz, hi = std::max(ctgIniz, ctgMax);
     std::vector<double> candidati{lo, hi};
+    if (lo < 1.0 && 1.0 < hi)
+        candidati.push_back(1.0);
     if (A > 0.0 && B > A) {
         const double incrocio = std::sqrt(B / A - 1.0);
         if (incrocio > lo && incrocio < hi)

@@ -198,8 +198,8 @@ void PuntiInRiferimentoGlobale(vantor::TVetPointD& P, double x0, double y0, doub
 
 namespace {
 
-int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri, double N, double M1,
-                 double M2, double n, TStatoSezione& s)
+int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, const vantor::TVetPointD& PuntiFerri,
+                 const TVettS& AreeFerri, double N, double M1, double M2, double n, TStatoSezione& s)
 {
     s = {};
     s.Contorno = contorno;
