@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "checks/UVerificheSlu.h"
 #include "platform/vantor/Dialoghi.h"
@@ -14,9 +15,6 @@ namespace checks {
 namespace {
 
 constexpr float GammaElastico = 1.15f;
-// The inclination search adds 0.1 per step; the bound keeps a wild upper
-// limit from running on.
-constexpr int MaxPassiInclinazione = 1000;
 
 float AreaStaffe(int bracci, float fiW)
 {
@@ -215,34 +213,46 @@ TTraliccioRis TaglioResistenteTraliccioVariabile(float d, float bw, float Ac, fl
             alfaC = 0.0;
     }
     TTraliccioRis r;
-    float bestVRsd = 0.0f, bestVRcd = 0.0f, bestCtg = 1.0f;
-    float ctg = ctgIniz;
-    float ciclicoMax = 0.0f;
-    for (int passo = 0; passo < MaxPassiInclinazione; ++passo) {
-        const double c = ctg;
-        const float VRcd = static_cast<float>(0.9 * d * bw * alfaC * (0.5 * fcd) * c / (1.0 + c * c));
-        const float VRsd = s > 0.0f ? static_cast<float>(0.9 * d * Asw * fyd * c / s) : 0.0f;
-        if (ciclico == 1) {
-            float vc = 0.0f;
-            CalcolaTaglioResistenteCiclico(bracci, vc, GammaElastico, d, bw, NCiclico, Ac, fcd, fyd, L / 2.0f,
-                                           muDeltaPl, armTot, fiW, asseFerri, s);
-            ciclicoMax = std::max(ciclicoMax, vc);
-        }
-        if (std::min(VRsd, VRcd) > std::min(bestVRsd, bestVRcd)) {
+    // The cyclic resistance does not depend on the inclination.
+    float ciclicoVR = 0.0f;
+    if (ciclico == 1)
+        CalcolaTaglioResistenteCiclico(bracci, ciclicoVR, GammaElastico, d, bw, NCiclico, Ac, fcd, fyd, L / 2.0f,
+                                       muDeltaPl, armTot, fiW, asseFerri, s);
+    // VRsd = A·cot θ grows with the inclination, VRcd = B·cot θ/(1 + cot²θ)
+    // falls from cot θ = 1 on: min(VRsd, VRcd) is largest where the two are
+    // equal, cot²θ = B/A - 1 (NTC 2018 4.1.2.3.5.2), at the top of VRcd
+    // (cot θ = 1) or at an end of the range.
+    const double A = s > 0.0f ? 0.9 * d * Asw * fyd / s : 0.0;
+    const double B = 0.9 * d * bw * alfaC * (0.5 * fcd);
+    auto valuta = [&](double c, double& VRsd, double& VRcd) {
+        VRsd = A * c;
+        VRcd = B * c / (1.0 + c * c);
+        return std::min(VRsd, VRcd);
+    };
+    // A start at or above the bound is one inclination, the one passed on.
+    const double lo = ctgIniz, hi = std::max(ctgIniz, ctgMax);
+    std::vector<double> candidati{lo, hi};
+    if (lo < 1.0 && 1.0 < hi)
+        candidati.push_back(1.0);
+    if (A > 0.0 && B > A) {
+        const double incrocio = std::sqrt(B / A - 1.0);
+        if (incrocio > lo && incrocio < hi)
+            candidati.push_back(incrocio);
+    }
+    double bestVRsd = 0.0, bestVRcd = 0.0, bestCtg = 1.0;
+    for (double c : candidati) {
+        double VRsd, VRcd;
+        if (valuta(c, VRsd, VRcd) > std::min(bestVRsd, bestVRcd)) {
             bestVRsd = VRsd;
             bestVRcd = VRcd;
-            bestCtg = ctg;
+            bestCtg = c;
         }
-        const float prossimo = static_cast<float>(static_cast<long double>(ctg) + 0.1L);
-        if (prossimo > ctgMax)
-            break;
-        ctg = prossimo;
     }
-    r.VR = std::min(bestVRsd, bestVRcd);
-    r.VRcd = bestVRcd;
-    r.VRsd = bestVRsd;
-    r.CtgTeta = bestCtg;
-    r.VRCiclico = ciclico == 1 ? ciclicoMax : 0.0f;
+    r.VR = static_cast<float>(std::min(bestVRsd, bestVRcd));
+    r.VRcd = static_cast<float>(bestVRcd);
+    r.VRsd = static_cast<float>(bestVRsd);
+    r.CtgTeta = static_cast<float>(bestCtg);
+    r.VRCiclico = ciclicoVR;
     return r;
 }
 
@@ -250,7 +260,7 @@ float TaglioResistenteEC(float d, float bw, float Asw, float s, float fck, float
                          uint8_t flagNu, float& nu)
 {
     if (flagNu == 0)
-        nu = 0.6f * (1.0f - fck / 200.0f);
+        nu = 0.6f * (1.0f - fck / 250.0f); // EC2 (6.6N)
     const double bielle = 0.9 * alfaCw * bw * d * nu * fcd / 2.0;
     const double staffe = s > 0.0f ? 0.9 * d * Asw * fyd / s : 0.0;
     return static_cast<float>(std::min(bielle, staffe));

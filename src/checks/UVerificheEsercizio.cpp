@@ -63,9 +63,9 @@ int Solleciti(const std::vector<vantor::TVetPointD>& contorni, int NumFerri,
     return SezioneServizio(contorni, ferri, ComeDouble(AreeFerri, NumFerri), n, N, Mx, My, fessurata, r);
 }
 
-// Widely spaced bars: a tensioned bar farther than three covers from its
+// Widely spaced bars: a tensioned bar farther than passoLimite from its
 // nearest tensioned neighbour (a lone bar counts as widely spaced).
-bool BarreDistanziate(const vantor::TVetPointD& tesi, double copriferro)
+bool BarreDistanziate(const vantor::TVetPointD& tesi, double passoLimite)
 {
     double maxVicino = 0.0;
     for (std::size_t i = 0; i < tesi.size(); ++i) {
@@ -75,7 +75,7 @@ bool BarreDistanziate(const vantor::TVetPointD& tesi, double copriferro)
                 vicino = std::min(vicino, std::hypot(tesi[i].X - tesi[j].X, tesi[i].Y - tesi[j].Y));
         maxVicino = std::max(maxVicino, vicino);
     }
-    return !tesi.empty() && maxVicino > 3.0 * copriferro;
+    return !tesi.empty() && maxVicino > passoLimite;
 }
 
 void EsitoTensioni(double SigmaC, double SigmaS, double LimiteCls, double LimiteAcciaio,
@@ -198,9 +198,8 @@ void PuntiInRiferimentoGlobale(vantor::TVetPointD& P, double x0, double y0, doub
 
 namespace {
 
-int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, double copriferro,
-                 const vantor::TVetPointD& PuntiFerri, const TVettS& AreeFerri, double N, double M1,
-                 double M2, double n, TStatoSezione& s)
+int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, const vantor::TVetPointD& PuntiFerri,
+                 const TVettS& AreeFerri, double N, double M1, double M2, double n, TStatoSezione& s)
 {
     s = {};
     s.Contorno = contorno;
@@ -223,7 +222,6 @@ int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, double coprif
     for (std::size_t i = 0; i < PuntiFerri.size(); ++i)
         if (s.SigmaFerri[i] < 0)
             s.FerriTesi.push_back(PuntiFerri[i]);
-    s.FerriDistanziati = BarreDistanziate(s.FerriTesi, copriferro);
     return 0;
 }
 
@@ -238,8 +236,7 @@ int SezioneFessurataPoligoni(uint8_t Modo, const TVettS& Dimensioni, char Forma,
         s = {};
         return s.Esito = EsitoSezioneSenzaArea;
     }
-    return StatoSezione(Modo, c, Dimensioni.empty() ? 0.0 : Dimensioni.back(), PuntiFerri, AreeFerri,
-                        N, M1, M2, n, s);
+    return StatoSezione(Modo, c, PuntiFerri, AreeFerri, N, M1, M2, n, s);
 }
 
 vantor::TVetPointD TagliaPoligonoRetta(const vantor::TVetPointD& P, const vantor::TPointD& A,
@@ -394,7 +391,6 @@ int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
     const auto T = TagliaPoligonoRettaOpposto(c, s.Asse1, s.Asse2);
     if (T.size() >= 3)
         s.ParteTesa.push_back(T);
-    s.FerriDistanziati = BarreDistanziate(s.FerriTesi, Dimensioni.back());
     return 0;
 }
 
@@ -411,31 +407,34 @@ double DiametroEquivalente(const TVettS& Diametri)
 namespace {
 
 // Width by the rule of the code from the bar stress, the effective ratio and
-// the bar data. Returns false for a code without a rule.
+// the bar data. hMenoX is the depth of the tension zone, for widely spaced
+// bars. Returns false for a code without a rule.
 bool AperturaPerNorma(const TDatiFessurazione& dati, double SigmaS, double SigmaSr, double rho,
                       double fiEq, double fiMedio, double copriferro, double Ec, double fctm,
-                      double& w)
+                      double hMenoX, bool distanziati, double& w)
 {
     const double Es = dati.Es;
-    const double a = copriferro + dati.DiamStaffa + fiEq / 2.0;
+    // EC2 7.3.4 and Circolare 2019 C4.1.2.2.4 alike: wk = sr,max·(εsm - εcm)
+    // (7.8), with the clear cover c of the longitudinal bars in sr,max
+    // (7.11), αe = Es/Ecm, kt = 0.4 and the floor 0.6·σs/Es (7.9). sr,max is
+    // already the largest spacing: the width is not multiplied by 1.7 (that
+    // factor took a mean width to a design one with the older mean spacing).
+    // Bars farther apart than 5·(c + φ/2) crack at sr,max = 1.3·(h - x) (7.14).
+    auto codice = [&](double k3, double kfi) {
+        const double c = copriferro + dati.DiamStaffa;
+        const double alfa_e = Es / Ec;
+        const double eps = std::max((SigmaS - 0.4 * fctm * (1 + alfa_e * rho) / rho) / Es, 0.6 * SigmaS / Es);
+        const double sr_max = distanziati ? 1.3 * hMenoX : k3 * c + kfi * fiEq / rho;
+        w = eps * sr_max;
+    };
     switch (dati.Normativa) {
-    case 3: {
-        const double ae = Es / (Ec / 2.0);
-        double eps = (SigmaS - 0.4 * fctm * (1 + ae * rho) / rho) / Es;
-        // The strain difference never falls below 0.6·σs/Es (EC2 7.3.4 (2)).
-        eps = std::max(eps, 0.6 * SigmaS / Es);
-        const double s = dati.K3 * a + 0.4 * dati.K12 * fiEq / rho;
-        w = eps * s;
+    case 3:
+        codice(dati.K3, 0.4 * dati.K12);
         return true;
-    }
     case 5:
-    case 6: {
-        const double ae = Es / (Ec / 2.0);
-        const double eps = std::max(0.0, (SigmaS - 0.4 * fctm * (1 + ae * rho) / rho) / Es);
-        const double s = 3.4 * a + 0.17 * fiEq / rho;
-        w = 1.7 * eps * s;
+    case 6:
+        codice(3.4, 0.17);
         return true;
-    }
     case 0:
     case 1:
     case 2: {
@@ -455,10 +454,41 @@ bool AperturaPerNorma(const TDatiFessurazione& dati, double SigmaS, double Sigma
     }
 }
 
-// Area of the outline within the band from the tension edge to 2.5·e inside,
-// parallel to the direction ang through the tensioned bars' centroid.
+// Depth h of the outline across the neutral axis (across the bars' line
+// when there is no axis) and the depth h - x of its tension zone (h when
+// the whole section is in tension).
+void ProfonditaSezione(const TStatoSezione& s, double angFerri, double& h, double& hMenoX)
+{
+    double ux = std::cos(angFerri), uy = std::sin(angFerri);
+    const double lx = s.Asse2.X - s.Asse1.X, ly = s.Asse2.Y - s.Asse1.Y;
+    const bool asse = s.ConAsseNeutro && std::hypot(lx, ly) > 0;
+    if (asse)
+        ux = lx / std::hypot(lx, ly), uy = ly / std::hypot(lx, ly);
+    double lo = 1e300, hi = -1e300;
+    for (const auto& p : s.Contorno) {
+        const double t = -uy * p.X + ux * p.Y;
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+    }
+    h = s.Contorno.empty() ? 0.0 : hi - lo;
+    hMenoX = asse && s.DistCompressa > 0 ? std::min(s.DistTesa, h) : h;
+}
+
+// Deepest band of the effective tension area, EC2 Fig. 7.1: hc,ef is also
+// no more than (h - x)/3 when part of the section is compressed, and h/2.
+double FondoMassimo(const TStatoSezione& s, double h, double hMenoX)
+{
+    double fondo = h / 2.0;
+    if (s.ConAsseNeutro && s.DistCompressa > 0)
+        fondo = std::min(fondo, hMenoX / 3.0);
+    return fondo;
+}
+
+// Area of the outline within the band from the tension edge to 2.5·e inside
+// (no deeper than fondoMax), parallel to the direction ang through the
+// tensioned bars' centroid.
 double AreaFascia(const TStatoSezione& s, const vantor::TVetPointD& contorno, double xc, double yc,
-                  double ang, double profondita, bool profonditaData)
+                  double ang, double profondita, bool profonditaData, double fondoMax)
 {
     const double ux = std::cos(ang), uy = std::sin(ang);
     // Normal of the line, pointing to the tension edge: away from the
@@ -473,7 +503,7 @@ double AreaFascia(const TStatoSezione& s, const vantor::TVetPointD& contorno, do
     for (const auto& c : s.ParteTesa)
         for (const auto& p : c)
             e = std::max(e, (p.X - xc) * nx + (p.Y - yc) * ny);
-    const double fondo = profonditaData ? profondita : 2.5 * e;
+    const double fondo = std::min(profonditaData ? profondita : 2.5 * e, fondoMax);
     // {q: e - fondo <= (q - c)·n <= e}
     const double a0 = -(xc * nx + yc * ny);
     auto P = TagliaSemipiano(contorno, e - a0, -nx, -ny, 1.0);
@@ -597,12 +627,16 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
     if (!t.ok)
         return 0;
     const auto contorno = s2.Contorno;
-    const double Aeff = s2.FerriDistanziati ? AreaQuadrati(s2, contorno, t.semilati)
-                                            : AreaFascia(s2, contorno, t.xc, t.yc, t.ang, 0.0, false);
+    const double fiEq = DiametroEquivalente(t.diam);
+    s2.FerriDistanziati = BarreDistanziate(s2.FerriTesi, 5.0 * (cop + dati.DiamStaffa + fiEq / 2.0));
+    double h, hMenoX;
+    ProfonditaSezione(s2, t.ang, h, hMenoX);
+    const double Aeff = s2.FerriDistanziati
+                            ? AreaQuadrati(s2, contorno, t.semilati)
+                            : AreaFascia(s2, contorno, t.xc, t.yc, t.ang, 0.0, false, FondoMassimo(s2, h, hMenoX));
     if (!(Aeff > 0))
         return 0;
     const double rho = t.As / Aeff;
-    const double fiEq = DiametroEquivalente(t.diam);
     double fiMedio = 0;
     for (float d : t.diam)
         fiMedio += d;
@@ -612,7 +646,8 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
     // section to fctm.
     const double SigmaSr = s1.SigmaCtMax > 0 ? s2.SigmaSMax * fctm / s1.SigmaCtMax : 0.0;
     double ww = 0;
-    if (AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, ww))
+    if (AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, hMenoX,
+                         s2.FerriDistanziati, ww))
         w = ww;
     return 0;
 }
@@ -694,24 +729,29 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
             if (dd - fiMedio / 2.0 > 0.1)
                 dMin = std::min(dMin, dd - fiMedio / 2.0);
     const double fondo = 2.5 * (fiMedio / 2.0 + (dMin < 1e300 ? dMin : 0.0));
-    const double Aeff = AreaFascia(s2, s2.Contorno, t.xc, t.yc, t.ang, fondo, true);
+    double h, hMenoX;
+    ProfonditaSezione(s2, t.ang, h, hMenoX);
+    const double Aeff = AreaFascia(s2, s2.Contorno, t.xc, t.yc, t.ang, fondo, true, FondoMassimo(s2, h, hMenoX));
     if (!(Aeff > 0))
         return 0;
     const double rho = t.As / Aeff;
     const double fiEq = DiametroEquivalente(t.diam);
+    s2.FerriDistanziati = BarreDistanziate(s2.FerriTesi, 5.0 * (cop + dati.DiamStaffa + fiEq / 2.0));
     const double SigmaSr = s1.SigmaCtMax > 0 ? s2.SigmaSMax * fctm / s1.SigmaCtMax : 0.0;
     double ww = 0;
-    if (!AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, ww))
+    if (!AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, hMenoX,
+                          s2.FerriDistanziati, ww))
         return 0;
     if ((dati.Normativa == 5 || dati.Normativa == 6) && !SoloMomento && NEd != 0.0) {
-        // Correction for the axial force: its own strain over the spacing.
+        // Correction for the axial force: its own strain over the spacing,
+        // on the same terms as the width (clear cover, αe = Es/Ecm, no 1.7).
         const double Es = dati.Es;
         const double sigN = std::fabs(NEd) / t.As;
-        const double ae = Es / (Ec / 2.0);
-        const double eps = std::max(0.0, (sigN - 0.4 * fctm * (1 + ae * rho) / rho) / Es);
-        const double a = cop + dati.DiamStaffa + fiEq / 2.0;
-        const double s = dati.K3 * a + 0.8 * dati.K12 * fiEq / rho;
-        const double dw = 1.7 * eps * s;
+        const double alfa_e = Es / Ec;
+        const double eps = std::max(0.0, (sigN - 0.4 * fctm * (1 + alfa_e * rho) / rho) / Es);
+        const double c = cop + dati.DiamStaffa;
+        const double s = dati.K3 * c + 0.8 * dati.K12 * fiEq / rho;
+        const double dw = eps * s;
         ww = NEd >= 0 ? std::max(0.0, ww - dw) : ww + dw;
     }
     w = ww;

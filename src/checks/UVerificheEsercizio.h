@@ -51,7 +51,7 @@ struct TStatoSezione {
     double DistTesa = 0.0;            // extreme tensioned fibre from the axis
     double DistCompressa = 0.0;
     double Inerzia = 0.0;             // of the resisting section about the axis
-    bool FerriDistanziati = false;    // tensioned bars widely spaced
+    bool FerriDistanziati = false;    // tensioned bars more than 5 (c + φ/2) apart (crack widths only)
     vantor::TVetPointD FerriTesi;     // positions of the tensioned bars
     std::vector<vantor::TVetPointD> ParteTesa;
     vantor::TVetPointD Contorno;

@@ -223,18 +223,24 @@ void CalcolaPressioneConfinamento(char forma, int bracciA, int bracciB, float fy
 // Need for shear reinforcement (concrete shear resistance without stirrups).
 
 // Columns always need stirrups (both flags 1); beams follow the code rule.
+// N compression positive (a tension lowers the resistance); fcd bounds the
+// axial stress that counts.
 void VerificaNecessitaArmaturaTaglio(uint8_t norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
-                                     float V, float N, float fck, float gammaC, float As1, float As2, float fiL,
-                                     float fiW, float k1, uint8_t& verificato, uint8_t& necessaria, float& vmin);
+                                     float V, float N, float fck, float fcd, float gammaC, float As1, float As2,
+                                     float fiL, float fiW, float k1, uint8_t& verificato, uint8_t& necessaria,
+                                     float& vmin);
 void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma, uint8_t& necessaria,
                                     uint8_t& verificato, float& vmin, uint8_t vminDato, float k1, float gammaC,
-                                    float fiL, float fiW, float As1, float As2, float V, float N, float fck);
-// EC2 6.2.2 (6.2b): (k1 σcp + vmin) bw d.
-void TaglioResistenteMinimoSenzaArmatura(uint8_t vminDato, float& vmin, float& VRd, float fck, float N, float k1,
-                                         float Ac, float d, float bw);
-// NTC 2018 (4.1.23): max of the ρ rule and the vmin rule.
-void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float N, float As1, float As2, float Ac,
-                                   float d, float bw);
+                                    float fiL, float fiW, float As1, float As2, float V, float N, float fck,
+                                    float fcd);
+// EC2 6.2.2 (6.2b): (k1 σcp + vmin) bw d, σcp = N/Ac < 0.2 fcd (N
+// compression positive), never below 0.
+void TaglioResistenteMinimoSenzaArmatura(uint8_t vminDato, float& vmin, float& VRd, float fck, float fcd, float N,
+                                         float k1, float Ac, float d, float bw);
+// NTC 2018 (4.1.23): max of the ρ rule and the vmin rule, ρl <= 0.02, σcp =
+// N/Ac <= 0.2 fcd (N compression positive), never below 0.
+void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float fcd, float N, float As1, float As2,
+                                   float Ac, float d, float bw);
 
 // ---------------------------------------------------------------------------
 // Shear and torsion check of a member by segments.

@@ -88,8 +88,8 @@ struct TProgetto {
     {
         float vmin = in.ParametriNazionali.Vmin;
         VerificaNecessitaArmaturaTaglio(in.Norma, in.TipoElemento, forma, dim, in.ParametriNazionali.VminDato, V, N,
-                                        in.fck, in.GammaC, As1, As2, in.DiametroLong, fiW, in.ParametriNazionali.k1,
-                                        out.VerificaDirezione1, out.VerificaDirezione2, vmin);
+                                        in.fck, in.fcd, in.GammaC, As1, As2, in.DiametroLong, fiW,
+                                        in.ParametriNazionali.k1, out.VerificaDirezione1, out.VerificaDirezione2, vmin);
     }
 
     // The zones of a pass; false when the pass ends early (code 22).
@@ -397,8 +397,9 @@ struct TProgetto {
         out.VerificaDirezione1 = out.VerificaDirezione2 = 0;
         for (int j = 0; j < n; ++j) {
             const TAzione& a = out.AzioniConci.at(static_cast<std::size_t>(j));
-            Necessita(static_cast<float>(std::fabs(a[4])), static_cast<float>(std::fabs(a[0])),
-                      out.DiametroProgetto);
+            // The axial force keeps its sign: a tension takes away from the
+            // concrete's shear resistance.
+            Necessita(static_cast<float>(std::fabs(a[4])), static_cast<float>(a[0]), out.DiametroProgetto);
         }
         out.DiametroProgetto = in.DiametroStaffe;
         if (in.Norma == 6 && in.TipoElemento == 0)

@@ -10,34 +10,50 @@
 
 namespace checks {
 
-void TaglioResistenteMinimoSenzaArmatura(uint8_t vminDato, float& vmin, float& VRd, float fck, float N, float k1,
-                                         float Ac, float d, float bw)
+namespace {
+
+// Mean axial stress σcp of NTC 2018 (4.1.23) / EC2 (6.2a): compression
+// positive, so that a tension lowers the resistance; no more than 0.2·fcd
+// counts.
+double TensioneMediaAssiale(float N, float Ac, float fcd)
 {
-    const double sigma = Ac > 0.0f ? std::fabs(static_cast<double>(N) / Ac) : 0.0;
+    if (!(Ac > 0.0f))
+        return 0.0;
+    return std::min(static_cast<double>(N) / Ac, 0.2 * std::max(0.0f, fcd));
+}
+
+} // namespace
+
+void TaglioResistenteMinimoSenzaArmatura(uint8_t vminDato, float& vmin, float& VRd, float fck, float fcd, float N,
+                                         float k1, float Ac, float d, float bw)
+{
+    const double sigma_cp = TensioneMediaAssiale(N, Ac, fcd);
     if (vminDato == 0) {
         const double k = d > 0.0f ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
         vmin = static_cast<float>(0.035 * std::pow(k, 1.5) * std::sqrt(std::max(0.0f, fck)));
     }
-    VRd = static_cast<float>((k1 * sigma + vmin) * bw * d);
+    // A large tension leaves no concrete resistance, not a negative one.
+    VRd = static_cast<float>(std::max(0.0, (k1 * sigma_cp + vmin) * bw * d));
 }
 
-void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float N, float As1, float As2, float Ac,
-                                   float d, float bw)
+void TaglioResistenteSenzaArmatura(float& VRd, float gammaC, float fck, float fcd, float N, float As1, float As2,
+                                   float Ac, float d, float bw)
 {
-    const double sigma = Ac > 0.0f ? std::fabs(static_cast<double>(N) / Ac) : 0.0;
+    const double sigma_cp = TensioneMediaAssiale(N, Ac, fcd);
     const double k = d > 0.0f ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
     const double bd = static_cast<double>(bw) * d;
-    const double rho = bd > 0.0 ? (static_cast<double>(As1) + As2) / bd : 0.0;
+    const double rho_l = bd > 0.0 ? std::min((static_cast<double>(As1) + As2) / bd, 0.02) : 0.0;
     const double fc = std::max(0.0f, fck);
     const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fc);
-    const double Vmin = (vmin + 0.15 * sigma) * bd;
-    const double Vc = (0.18 * k * std::cbrt(100.0 * rho * fc) / gammaC + 0.15 * sigma) * bd;
-    VRd = static_cast<float>(std::max(Vc, Vmin));
+    const double Vmin = (vmin + 0.15 * sigma_cp) * bd;
+    const double Vc = (0.18 * k * std::cbrt(100.0 * rho_l * fc) / gammaC + 0.15 * sigma_cp) * bd;
+    VRd = static_cast<float>(std::max({Vc, Vmin, 0.0}));
 }
 
 void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma, uint8_t& necessaria,
                                     uint8_t& verificato, float& vmin, uint8_t vminDato, float k1, float gammaC,
-                                    float fiL, float fiW, float As1, float As2, float V, float N, float fck)
+                                    float fiL, float fiW, float As1, float As2, float V, float N, float fck,
+                                    float fcd)
 {
     if (norma != 3 && norma != 5 && norma != 6)
         return;
@@ -55,23 +71,24 @@ void NecessitaArmaturaTaglioSezione(uint8_t norma, const TVettS& dim, char forma
     const float bw = t1;
     float VRd = 0.0f;
     if (norma == 3)
-        TaglioResistenteMinimoSenzaArmatura(vminDato, vmin, VRd, fck, N, k1, Ac, d, bw);
+        TaglioResistenteMinimoSenzaArmatura(vminDato, vmin, VRd, fck, fcd, N, k1, Ac, d, bw);
     else
-        TaglioResistenteSenzaArmatura(VRd, gammaC, fck, N, As1, As2, Ac, d, bw);
+        TaglioResistenteSenzaArmatura(VRd, gammaC, fck, fcd, N, As1, As2, Ac, d, bw);
     if (!(V <= VRd))
         necessaria = 1;
 }
 
 void VerificaNecessitaArmaturaTaglio(uint8_t norma, int tipo, char forma, const TVettS& dim, uint8_t vminDato,
-                                     float V, float N, float fck, float gammaC, float As1, float As2, float fiL,
-                                     float fiW, float k1, uint8_t& verificato, uint8_t& necessaria, float& vmin)
+                                     float V, float N, float fck, float fcd, float gammaC, float As1, float As2,
+                                     float fiL, float fiW, float k1, uint8_t& verificato, uint8_t& necessaria,
+                                     float& vmin)
 {
     if (tipo == 0) {
         verificato = 1;
         necessaria = 1;
     } else if (tipo == 1 || tipo == 2) {
         NecessitaArmaturaTaglioSezione(norma, dim, forma, necessaria, verificato, vmin, vminDato, k1, gammaC, fiL,
-                                       fiW, As1, As2, V, N, fck);
+                                       fiW, As1, As2, V, N, fck, fcd);
     }
 }
 

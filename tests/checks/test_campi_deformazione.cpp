@@ -120,6 +120,44 @@ TEST(CampiDeformazione, DominioMNControManualeSuEntrambeLeStrade)
         }
 }
 
+// C80/95 (fcd = 0.85·80/1.5, εc2 = 2.52‰, εcu = 2.60‰, n = 1.4):
+// ref/dominio_mn_alta_resistenza.py on the 30x50 rectangle. With the
+// exponent fixed at 2 the moments came out 4.9% and 10.1% too high.
+TEST(CampiDeformazione, CalcestruzzoAltaResistenzaSuEntrambeLeStrade)
+{
+    const double fcd80 = 0.85 * 800 / 1.5, ec2_80 = 0.00252, ecu_80 = 0.0026;
+    struct Caso {
+        double NEd, MRd;
+    };
+    const Caso casi[] = {{226127.7, 4870919.1}, {376879.6, 4289891.8}};
+    for (const auto& c : casi)
+        for (bool campi : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.NEd) + (campi ? " (campi)" : " (pacchetto)"));
+            TListaPuntiFrp frp;
+            if (campi)
+                frp.push_back({15, 0, 0});
+            TSezTrasvNew s = SezioneRettangolare();
+            uint8_t campo = 0, frpIgn = 0;
+            double NRd, MRd, x, cs;
+            ASSERT_EQ(VerificaPressoflessioneSezioneCA(false, true, frp, 0, c.NEd, -1000.0, fcd80, ec2_80, ecu_80,
+                                                       1, 300000, fyd, eud, 1, Es, campi ? -1 : 0, 0.01, campo, s,
+                                                       NRd, MRd, x, cs, frpIgn, 1.0),
+                      0);
+            EXPECT_NEAR(std::fabs(MRd), c.MRd, 0.003 * c.MRd);
+            EXPECT_NEAR(NRd, c.NEd, 2.0);
+        }
+    // The curve of C90/105 ends where the strain limit is (εc2 = εcu = 2.6‰):
+    // the concrete is checked, not refused.
+    TSezTrasvNew s = SezioneRettangolare();
+    uint8_t campo = 0, frpIgn = 0;
+    double NRd, MRd, x, cs;
+    EXPECT_EQ(VerificaPressoflessioneSezioneCA(false, true, {}, 0, 200000.0, -1000.0, 0.85 * 900 / 1.5, 0.0026,
+                                               0.0026, 1, 300000, fyd, eud, 1, Es, 0, 0.01, campo, s, NRd, MRd,
+                                               x, cs, frpIgn, 1.0),
+              0);
+    EXPECT_GT(std::fabs(MRd), 0.0);
+}
+
 TEST(CampiDeformazione, MomentoPositivoGiraLaSezioneEConservaIlSegno)
 {
     const auto neg = Verifica(SezioneT(), 0.0, -1000.0, false);

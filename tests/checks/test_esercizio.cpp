@@ -2,6 +2,7 @@
 // form of a cracked simply supported beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,17 +93,21 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
     const auto &a = t.a, &d = t.d;
     const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
     const double ss = n * M * (HE - 48 - x) / I;
-    const double Aeff = BE * 2.5 * 48; // band 2.5 (h - d) deep: bars spaced 68 < 3 covers
-    const double rho = As / Aeff, ae = EsE / (EcE / 2);
-    const double epsBase = (ss - 0.4 * fctmE * (1 + ae * rho) / rho) / EsE;
-    const double a1 = copE + staffaE + fiE / 2;
+    // EC2 7.3.4 / Circolare 2019 C4.1.2.2.4: bars spaced 68 < 5 (c + φ/2) =
+    // 240; band min(2.5 (h - d), (h - x)/3, h/2) deep; αe = Es/Ecm; k3 on the
+    // clear cover c of the bars; the D.M. width is εsm·sr,max as EC2's.
+    const double hcef = std::min({2.5 * 48, (HE - x) / 3, HE / 2});
+    const double Aeff = BE * hcef;
+    const double rho = As / Aeff, ae = EsE / EcE;
+    const double eps = std::max((ss - 0.4 * fctmE * (1 + ae * rho) / rho) / EsE, 0.6 * ss / EsE);
+    const double c1 = copE + staffaE;
     struct TCaso {
         uint8_t norma;
         double atteso;
     } casi[] = {
-        {3, std::max(epsBase, 0.6 * ss / EsE) * (3.4 * a1 + 0.4 * 0.425 * fiE / rho)},
-        {6, 1.7 * std::max(epsBase, 0.0) * (3.4 * a1 + 0.17 * fiE / rho)},
-        {5, 1.7 * std::max(epsBase, 0.0) * (3.4 * a1 + 0.17 * fiE / rho)},
+        {3, eps * (3.4 * c1 + 0.4 * 0.425 * fiE / rho)},
+        {6, eps * (3.4 * c1 + 0.17 * fiE / rho)},
+        {5, eps * (3.4 * c1 + 0.17 * fiE / rho)},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(int(c.norma));
@@ -131,26 +136,73 @@ TEST(Esercizio, AperturaFessureControCalcoloManuale)
     EXPECT_EQ(ver, 1);
 }
 
-TEST(Esercizio, FerriDistanziatiUsanoIQuadratiAttornoAiFerri)
+// Bars more than 5 (c + φ/2) = 240 apart (EC2 (7.14)): sr,max = 1.3 (h - x),
+// ρeff over the squares of half side 1.25·a' = 60 round the two bars, cut by
+// the bottom and the sides. 600 x 500, 2 φ20 504 apart, M = 80 kN·m
+// (ref/fessure.py, case B): w = 0.70377 mm. Bars 204 apart in the 300 wide
+// beam are not widely spaced (the old three-cover rule said they were).
+TEST(Esercizio, FerriDistanziatiUsanoIQuadratiEPasso13hx)
 {
-    vantor::TVetPointD p;
-    TVettS a, d;
-    Ferri(2, p, a, d); // 204 mm apart, more than 3 covers
+    vantor::TVetPointD p{{48, 48}, {552, 48}};
+    const TVettS a(2, static_cast<float>(AfiE)), d(2, static_cast<float>(fiE));
+    double w;
+    float cs;
+    uint8_t ver;
+    ASSERT_EQ(VerificaFessurazioneSezione({600, 500, 30}, d, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, 0.8e8,
+                                          0, 0.3, Calcestruzzo(), 2, p, a, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, 0.70377, 0.005 * 0.70377);
+
+    vantor::TVetPointD p2;
+    TVettS a2, d2;
+    Ferri(2, p2, a2, d2);
     const double n = EsE / EcE, M = 0.8e8, As = 2 * AfiE;
     double x, I;
     Fessurata(As, n, HE - 48, x, I);
     const double ss = n * M * (HE - 48 - x) / I;
-    const double Aeff = 2 * 108.0 * 108.0; // squares of half side 60 cut by the bottom and the sides
-    const double rho = As / Aeff;
-    const double eps = std::max(0.0, (ss - 0.4 * fctmE * (1 + EsE / (EcE / 2) * rho) / rho) / EsE);
-    const double atteso = 1.7 * eps * (3.4 * 48 + 0.17 * fiE / rho);
+    const double rho = As / (BE * std::min(2.5 * 48, (HE - x) / 3));
+    const double eps = std::max((ss - 0.4 * fctmE * (1 + EsE / EcE * rho) / rho) / EsE, 0.6 * ss / EsE);
+    const double atteso = eps * (3.4 * (copE + staffaE) + 0.17 * fiE / rho);
+    ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d2, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M,
+                                          0, 0.3, Calcestruzzo(), 2, p2, a2, w, cs, ver),
+              0);
+    EXPECT_NEAR(w, atteso, 0.005 * atteso);
+}
+
+// The worked beam of ref/fessure.py (case A): 300 x 500, cover 30 to the φ8
+// stirrups, 3 φ16 104 apart, M = 60 kN·m, Ecm = 31000, fctm = 2.56:
+// x = 96.33, σs = 235.78, hc,ef = 115, sr,max = 284.77, w = 0.24291 mm by
+// EC2 and by the D.M. alike. The old rules gave 0.25173 (EC2) and 0.42795
+// (D.M.). The strip of case C (1000 x 200, cover 20, 8 φ12 at 120, M =
+// 30 kN·m) has its band cut to (h - x)/3 = 53.46: w = 0.13112 mm (0.23851
+// before).
+TEST(Esercizio, AperturaFessureEsempioCalcolato)
+{
+    vantor::TVetPointD p{{46, 46}, {150, 46}, {254, 46}};
+    const float a16 = static_cast<float>(std::numbers::pi * 16 * 16 / 4);
+    const TVettS a(3, a16), d(3, 16.0f);
+    for (uint8_t norma : {3, 5, 6}) {
+        SCOPED_TRACE(int(norma));
+        double w;
+        float cs;
+        uint8_t ver;
+        ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, norma, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5,
+                                              0, 6e7, 0, 0.3, Calcestruzzo(), 3, p, a, w, cs, ver),
+                  0);
+        EXPECT_NEAR(w, 0.24291, 0.003 * 0.24291);
+    }
+    vantor::TVetPointD q;
+    for (int i = 0; i < 8; ++i)
+        q.push_back({80.0 + 120.0 * i, 26.0});
+    const float a12 = static_cast<float>(std::numbers::pi * 12 * 12 / 4);
+    const TVettS aq(8, a12), dq(8, 12.0f);
     double w;
     float cs;
     uint8_t ver;
-    ASSERT_EQ(VerificaFessurazioneSezione({300, 500, 30}, d, 6, 0, 0, 'R', 0, 3.4, 0.425, staffaE, EsE, 0.5, 0, M,
-                                          0, 0.3, Calcestruzzo(), 2, p, a, w, cs, ver),
+    ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({1000, 200, 20}, dq, 6, 0, 3.4, 0.425, 0, EsE, 0, 3e7, 0, 0.3,
+                                                      Calcestruzzo(), 8, q, aq, true, w, cs, ver),
               0);
-    EXPECT_NEAR(w, atteso, 0.005 * atteso);
+    EXPECT_NEAR(w, 0.13112, 0.003 * 0.13112);
 }
 
 TEST(Esercizio, SezioneFEUnaTGirata)
@@ -332,11 +384,12 @@ TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
     ASSERT_EQ(SezioneFessurataRettangolare(ModoFessurata, {300, 500, 30}, p, a, 0, M, 0, n, s), 0);
     EXPECT_NEAR(s.Asse1.Y, HE - x, 0.5);
     EXPECT_NEAR(s.SigmaSMax, n * M * (HE - 48 - x) / I, 0.005 * n * M * (HE - 48 - x) / I);
-    // Crack width: moment alone, then the D.M. correction for a compression.
+    // Crack width: moment alone, then the D.M. correction for a compression
+    // (band 2.5 (h - d) = 120 < (h - x)/3; clear cover c = 38, αe = Es/Ecm).
     const double ss = n * M * (HE - 48 - x) / I;
-    const double rho = As / (BE * 2.5 * 48), ae = EsE / (EcE / 2), fct = fctmE;
-    const double eps = std::max(0.0, (ss - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
-    const double w0 = 1.7 * eps * (3.4 * 48 + 0.17 * fiE / rho);
+    const double rho = As / (BE * std::min(2.5 * 48, (HE - x) / 3)), ae = EsE / EcE, fct = fctmE;
+    const double eps = std::max((ss - 0.4 * fct * (1 + ae * rho) / rho) / EsE, 0.6 * ss / EsE);
+    const double w0 = eps * (3.4 * 38 + 0.17 * fiE / rho);
     double w;
     float cs;
     uint8_t ver;
@@ -346,7 +399,7 @@ TEST(Esercizio, RettangoloRisoltoPerPoligoniEConCorrezioneAssiale)
     EXPECT_NEAR(w, w0, 0.005 * w0);
     const double sN = 2e5 / As;
     const double epsN = std::max(0.0, (sN - 0.4 * fct * (1 + ae * rho) / rho) / EsE);
-    const double dw = 1.7 * epsN * (3.4 * 48 + 0.8 * 0.425 * fiE / rho);
+    const double dw = epsN * (3.4 * 38 + 0.8 * 0.425 * fiE / rho);
     ASSERT_EQ(VerificaFessurazioneSezioneRettangolare({300, 500, 30}, d, 6, 0, 3.4, 0.425, staffaE, EsE, 2e5, M, 0,
                                                       0.3, Calcestruzzo(), 4, p, a, false, w, cs, ver),
               0);

@@ -13,6 +13,7 @@ using namespace checks;
 namespace {
 constexpr double PiTaglio = std::numbers::pi;
 const double Asw2fi8 = 2 * PiTaglio * 8 * 8 / 4; // 100.531 mm²
+constexpr float fcd25 = static_cast<float>(0.85 * 25 / 1.5);
 } // namespace
 
 // Beam 300 x 500, d = 450, two legs φ8 at 150, fyd = 391.3, fcd = 14.17,
@@ -64,19 +65,37 @@ TEST(TaglioNtc, AxialCoefficientTable)
     }
 }
 
-// EC2 6.2.3 at θ = 45°: d = 457, bw = 300, fck = 25 (ν = 0.6(1 - 25/200) =
-// 0.525), fcd = 14.17, αcw = 1:
-//   VRd,max = 0.9·αcw·bw·d·ν·fcd/2 = 458 964 N
+// Stirrups between the two: the resistance is largest where VRsd and VRcd
+// are equal, which a search in steps of 0.1 misses (ref/taglio.py): 2 φ8
+// at 96, VRsd = 165 955·c, cot θ = √(860 828/165 955 − 1) = 2.04623,
+// VRd = 339 585 N (the steps gave 334 148 N at 2.1).
+TEST(TaglioNtc, VariableStrutAtTheCrossing)
+{
+    const auto r = TaglioResistenteTraliccioVariabile(450, 300, 150000, 0, 40, static_cast<float>(Asw2fi8), 96,
+                                                      14.17f, 391.3f, 0, 0, 5000, 0, 0, 2, 8, 1.0f, 2.5f, 0);
+    EXPECT_NEAR(r.CtgTeta, 2.04623, 2e-5);
+    EXPECT_NEAR(r.VR, 339585.3, 339585.3 * 2e-5);
+    EXPECT_NEAR(r.VRsd, r.VRcd, 339585.3 * 2e-5);
+    // Start and bound equal (the governing inclination passed on): that one value.
+    const auto uno = TaglioResistenteTraliccioVariabile(450, 300, 150000, 0, 40, static_cast<float>(Asw2fi8), 96,
+                                                        14.17f, 391.3f, 0, 0, 5000, 0, 0, 2, 8, 1.7f, 1.7f, 0);
+    EXPECT_FLOAT_EQ(uno.CtgTeta, 1.7f);
+    EXPECT_NEAR(uno.VR, 165955.5 * 1.7, 2.0);
+}
+
+// EC2 6.2.3 at θ = 45°: d = 457, bw = 300, fck = 25 (ν = 0.6(1 - 25/250) =
+// 0.54, (6.6N)), fcd = 14.17, αcw = 1 (ref/taglio.py):
+//   VRd,max = 0.9·αcw·bw·d·ν·fcd/2 = 472 078 N
 //   VRd,s   = 0.9·d·Asw·fyd/s = 0.9·457·100.531·391.3/150 = 107 863 N
 TEST(TaglioEC2, FortyFiveDegreeTruss)
 {
     float nu = 0;
     const float VR = TaglioResistenteEC(457, 300, static_cast<float>(Asw2fi8), 150, 25, 14.17f, 391.3f, 1, 0, nu);
-    EXPECT_FLOAT_EQ(nu, 0.525f);
+    EXPECT_FLOAT_EQ(nu, 0.54f);
     EXPECT_NEAR(VR, 107863, 107863 * 2e-5);
     // Without stirrup spacing limits the strut governs.
     const float VRmax = TaglioResistenteEC(457, 300, 1e9f, 150, 25, 14.17f, 391.3f, 1, 0, nu);
-    EXPECT_NEAR(VRmax, 458964, 458964 * 2e-5);
+    EXPECT_NEAR(VRmax, 472078, 472078 * 2e-5);
 }
 
 // Concrete shear without stirrups.
@@ -91,34 +110,83 @@ TEST(TaglioSenzaArmatura, NtcAndEc2)
     const TVettS r{300, 500, 30};
     uint8_t ver = 0, nec = 0;
     float vmin = 0;
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 60000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 60000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver, 1);
     EXPECT_EQ(nec, 0);
-    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 61000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 61000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(nec, 1);
     float VRd = 0;
-    TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, 0, 603, 0, 150000, 454, 300);
+    TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, fcd25, 0, 603, 0, 150000, 454, 300);
     EXPECT_NEAR(VRd, 60597, 60597 * 2e-4);
 
-    TaglioResistenteMinimoSenzaArmatura(0, vmin, VRd, 25, 0, 0.15f, 150000, 454, 300);
+    TaglioResistenteMinimoSenzaArmatura(0, vmin, VRd, 25, fcd25, 0, 0.15f, 150000, 454, 300);
     EXPECT_NEAR(vmin, 0.37556, 1e-4);
     EXPECT_NEAR(VRd, 51151, 51151 * 2e-4);
     // Code 3 through the section: a' is subtracted as well.
-    VerificaNecessitaArmaturaTaglio(3, 2, 'R', r, 0, 51000, 0, 25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(3, 2, 'R', r, 0, 51000, 0, 25, fcd25, 1.5f, 603, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(nec, 0);
-    // A given vmin is not recomputed; a tension raises VRd like compression.
+    // A given vmin is not recomputed.
     vmin = 0.4f;
-    TaglioResistenteMinimoSenzaArmatura(1, vmin, VRd, 25, -150000, 0.15f, 150000, 450, 300);
+    TaglioResistenteMinimoSenzaArmatura(1, vmin, VRd, 25, fcd25, 0, 0.15f, 150000, 450, 300);
     EXPECT_FLOAT_EQ(vmin, 0.4f);
-    EXPECT_NEAR(VRd, (0.15 * 1.0 + 0.4) * 300 * 450, 1);
+    EXPECT_NEAR(VRd, 0.4 * 300 * 450, 1);
     // Columns always need stirrups; older codes leave the flags alone.
     ver = nec = 0;
-    VerificaNecessitaArmaturaTaglio(6, 0, 'R', r, 0, 0, 0, 25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(6, 0, 'R', r, 0, 0, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver + nec, 2);
     ver = nec = 7;
-    VerificaNecessitaArmaturaTaglio(1, 1, 'R', r, 0, 1e9f, 0, 25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
+    VerificaNecessitaArmaturaTaglio(1, 1, 'R', r, 0, 1e9f, 0, 25, fcd25, 1.5f, 0, 0, 16, 8, 0.15f, ver, nec, vmin);
     EXPECT_EQ(ver, 7);
     EXPECT_EQ(nec, 7);
+}
+
+// The axial stress keeps its sign (compression positive) and is capped at
+// 0.2·fcd; ρl is capped at 0.02 (NTC 2018 (4.1.23), EC2 (6.2a,b)):
+// 300 x 500, d = 460, C25/30, fcd = 0.85·25/1.5 (ref/taglio.py). Taking
+// |N| made a tension of 300 kN raise VRd to 112 147 N; without the caps,
+// 1500 kN gave 277 747 N and ρl = 0.03 gave 115 885 N.
+TEST(TaglioSenzaArmatura, SforzoAssialeConSegnoELimiti)
+{
+    struct Caso {
+        float N, As;
+        double atteso;
+    };
+    const Caso ntc[] = {
+        {0, 942, 70747.4},       // 3 φ20
+        {-300000, 942, 29347.4}, // tension: σcp = -2
+        {1500000, 942, 129397.4}, // σcp = 10 -> 0.2·fcd = 2.833
+        {0, 4140, 101234.8},     // ρl = 0.03 -> 0.02
+    };
+    for (const auto& c : ntc) {
+        SCOPED_TRACE(c.N);
+        float VRd = 0;
+        TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, fcd25, c.N, c.As, 0, 150000, 460, 300);
+        EXPECT_NEAR(VRd, c.atteso, c.atteso * 1e-5);
+    }
+    // A tension large enough leaves no concrete resistance, never a negative one.
+    float VRd = 1;
+    TaglioResistenteSenzaArmatura(VRd, 1.5f, 25, fcd25, -3e6f, 942, 0, 150000, 460, 300);
+    EXPECT_EQ(VRd, 0.0f);
+    // EC2 (6.2b) with vmin given 0.4 and k1 = 0.15, d = 450.
+    const Caso ec2[] = {{-150000, 0, 33750.0}, {1500000, 0, 111375.0}, {-1e7f, 0, 0.0}};
+    for (const auto& c : ec2) {
+        SCOPED_TRACE(c.N);
+        float vmin = 0.4f;
+        TaglioResistenteMinimoSenzaArmatura(1, vmin, VRd, 25, fcd25, c.N, 0.15f, 150000, 450, 300);
+        EXPECT_NEAR(VRd, c.atteso, c.atteso * 1e-5 + 1e-3);
+    }
+    // Through the section: the beam of 3 φ20 (d = 500 - 48 = 452: 70.2 kN
+    // at N = 0, 29.5 kN under a tension of 300 kN) needs stirrups for 40 kN
+    // under the tension, none without it.
+    const TVettS r{300, 500, 30};
+    uint8_t ver = 0, nec = 0;
+    float vmin = 0;
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 40000, 0, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver, nec,
+                                    vmin);
+    EXPECT_EQ(nec, 0);
+    VerificaNecessitaArmaturaTaglio(6, 1, 'R', r, 0, 40000, -300000, 25, fcd25, 1.5f, 942, 0, 20, 8, 0.15f, ver,
+                                    nec, vmin);
+    EXPECT_EQ(nec, 1);
 }
 
 // Cyclic shear resistance of an existing column, EC8-3 (A.12):

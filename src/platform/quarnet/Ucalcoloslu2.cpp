@@ -75,7 +75,9 @@ inline double TensioneCLS(double eps, const TLeggeCLS& l)
         return 0.0;
     if (eps < l.eps_c2) {
         const double e = eps / l.eps_c2;
-        return l.fcd * (2.0 * e - e * e);
+        if (l.n == 2.0)
+            return l.fcd * (2.0 * e - e * e);
+        return l.fcd * (1.0 - std::pow(1.0 - e, l.n));
     }
     if (l.ParabRett || l.eps_cu <= l.eps_c2)
         return l.fcd;
@@ -83,6 +85,15 @@ inline double TensioneCLS(double eps, const TLeggeCLS& l)
 }
 
 } // namespace
+
+double EsponenteParabolaCLS(double eps_c2)
+{
+    const double oltre = eps_c2 * 1000.0 - 2.0; // ‰ beyond the normal-strength value
+    if (!(oltre > 1e-9))
+        return 2.0;
+    const double fck = std::min(90.0, 50.0 + std::pow(oltre / 0.085, 1.0 / 0.53));
+    return 1.4 + 23.4 * std::pow((90.0 - fck) / 100.0, 4.0);
+}
 
 const char* TestoEsitoSezione(int codice)
 {
@@ -260,6 +271,14 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
     // Three-point Gauss on [lo, hi]: exact for the degree-4 integrands.
     static constexpr double g = 0.7745966692414834;
     static constexpr double w0 = 8.0 / 9.0, w1 = 5.0 / 9.0;
+    // A curve with n < 2 has an unbounded curvature where it meets fcd (y =
+    // p1). With p1 - y = t² the integrand is smooth in t, and five-point
+    // Gauss in t is exact for n = 2 and within 1e-6 for n down to 1.4.
+    static constexpr double g5[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                     0.9061798459386640};
+    static constexpr double w5[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                     0.2369268850561891, 0.2369268850561891};
+    const bool curvaN = legge.n != 2.0;
     double S0 = 0.0, Sx = 0.0, Sy = 0.0;
     const double dY = L.deltaYcor;
     for (const auto& p : L.sezioniR) {
@@ -283,6 +302,21 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
                 hi = std::min(hi, ymax);
                 if (!(hi > lo))
                     return;
+                if (tipo == 2) {
+                    const double ta = std::sqrt(std::max(0.0, p1 - hi)), tb = std::sqrt(std::max(0.0, p1 - lo));
+                    const double c = 0.5 * (ta + tb), r = 0.5 * (tb - ta);
+                    for (int k = 0; k < 5; ++k) {
+                        const double t = c + g5[k] * r;
+                        const double y = p1 - t * t;
+                        const double x = A.X + (y - ya) * pend;
+                        // dy = -2t dt, and the limits swap with the sign.
+                        const double f = w5[k] * r * 2.0 * t * sgn * TensioneCLS(a + b * y, legge);
+                        s0 += x * f;
+                        sx += 0.5 * x * x * f;
+                        sy += x * y * f;
+                    }
+                    return;
+                }
                 const double c = 0.5 * (lo + hi), r = 0.5 * (hi - lo);
                 const double ys[3] = {c - g * r, c, c + g * r};
                 const double ws[3] = {w1, w0, w1};
@@ -303,7 +337,7 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
             if (uniforme) {
                 pezzo(p0, Infinito, 0);
             } else {
-                pezzo(p0, p1, 1);
+                pezzo(p0, p1, curvaN ? 2 : 1);
                 pezzo(p1, Infinito, 1);
             }
         }
@@ -325,6 +359,7 @@ void ContributoCLS_ParabRett(const TSezioneLavoro& L, double y0, double yc, doub
     l.fcd = fcd;
     l.eps_c2 = eps_c2;
     l.eps_cu = eps_c2;
+    l.n = EsponenteParabolaCLS(eps_c2);
     IntegraCLS(L, 0.0, yc > 0 ? eps_c2 / yc : 0.0, y0, l, Nc, Mc, Mc2);
 }
 
@@ -338,6 +373,7 @@ void ContributoCLS_Parab_LinCresc_NEW(const TSezioneLavoro& L, double y0, double
     l.eps_c2 = eps_c2;
     l.eps_cu = eps_cu;
     l.P10 = P10;
+    l.n = EsponenteParabolaCLS(eps_c2);
     IntegraCLS(L, 0.0, yc > 0 ? eps_c2 / yc : 0.0, y0, l, Nc, Mc, Mc2);
 }
 
@@ -397,6 +433,7 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
     l.eps_c2 = m.eps_c2;
     l.eps_cu = m.eps_cu;
     l.P10 = m.P10;
+    l.n = EsponenteParabolaCLS(m.eps_c2);
     const double a = epsT - kappa * yTop;
     IntegraCLS(L, a, kappa, -Infinito, l, s.N, s.M, s.M2);
     s.epsT = epsT;

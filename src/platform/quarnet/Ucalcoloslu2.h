@@ -91,13 +91,21 @@ inline void PuntoNonRuotato(const TSezioneLavoro& L, double xR, double yRShift, 
     Y = xR * L.sinAlfaCor + y * L.cosAlfaCor;
 }
 
-// Concrete law of the ultimate checks: parabola to eps_c2 then constant fcd,
-// or (ParabRett false) parabola then a straight line from fcd at eps_c2 to
-// P10·fcd at eps_cu.
+// Concrete law of the ultimate checks: the curve fcd·[1 - (1 - eps/eps_c2)^n]
+// to eps_c2 then constant fcd, or (ParabRett false) the curve then a straight
+// line from fcd at eps_c2 to P10·fcd at eps_cu.
 struct TLeggeCLS {
     bool ParabRett = true;
     double fcd = 0.0, eps_c2 = 0.002, eps_cu = 0.0035, P10 = 1.0;
+    double n = 2.0; // exponent of the curve; in memory only
 };
+
+// Exponent n of the parabola-rectangle law for the strain eps_c2 of the
+// concrete (NTC 2018 §4.1.2.1.2.1, EN 1992-1-1 table 3.1): 2 up to C50/60
+// (eps_c2 = 2‰); above, the class is recovered from eps_c2 = 2‰ +
+// 0.085‰·(fck - 50)^0.53 and n = 1.4 + 23.4·((90 - fck)/100)^4, down to
+// 1.4 at C90/105. The material records carry the strains, not n.
+double EsponenteParabolaCLS(double eps_c2);
 
 // Force and moments of the concrete stresses for the strain eps(y) = a + b·y
 // (b >= 0; y the turned, shifted ordinate), counting only concrete with

@@ -48,8 +48,19 @@ TMaterCls MaterClsDaClasse(int fck_MPa, int Rck_MPa)
     m.GammaMc = 1.5f;
     m.AlfaCC = 0.85f;
     m.fcd = static_cast<float>(0.85 * fck_MPa * 10.0 / 1.5);
-    m.epsC2 = altaResistenza ? static_cast<float>(2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) : 2.0f;
-    m.epsCu = altaResistenza ? static_cast<float>(2.6 + 35.0 * std::pow((90.0 - std::min(fck, 90.0)) / 100.0, 4.0)) : 3.5f;
+    // Both strains are kept to 0.01‰, as the tables give them: the two
+    // formulas meet at C90/105 (2.6‰) only within rounding, and εc2 must
+    // not pass εcu there, where the section checks refuse the concrete.
+    if (altaResistenza) {
+        const double f = std::min(fck, 90.0);
+        const double c2 = std::round(100.0 * (2.0 + 0.085 * std::pow(f - 50.0, 0.53))) / 100.0;
+        const double cu = std::round(100.0 * (2.6 + 35.0 * std::pow((90.0 - f) / 100.0, 4.0))) / 100.0;
+        m.epsC2 = static_cast<float>(std::min(c2, cu));
+        m.epsCu = static_cast<float>(cu);
+    } else {
+        m.epsC2 = 2.0f;
+        m.epsCu = 3.5f;
+    }
     m.EctSuEc = 1.0f;
     m.Poisson = 0.2f;
     m.G = static_cast<float>(m.Ec / 2.4);

@@ -85,6 +85,38 @@ TEST(SezioneCA, ParabolaSuRettangolo)
     EXPECT_NEAR(TensioneAcciaio(0.0675, 3913, 2e6, 0.0675, 1.15), 3913 * 1.15, 1e-9);
 }
 
+// Above C50/60 the curve is fcd·[1 - (1 - ε/εc2)^n] with n from the class
+// (NTC 2018 §4.1.2.1.2.1, EC2 table 3.1), recovered from εc2 (0.01‰ as the
+// material records hold it). Over a rectangle whose top reaches εc2 with the
+// neutral axis at the bottom (e = y/h):
+//   N = fcd·b·h·n/(n + 1), ∫σ·y = fcd·b·h²·[1/2 - 1/((n + 1)(n + 2))].
+TEST(SezioneCA, CurvaConEsponenteDellaClasse)
+{
+    struct Caso {
+        double epsC2, n, tolN; // εc2 of C50, C55, C60, C70, C80, C90; n at the class
+    };
+    const Caso casi[] = {{0.002, 2.0, 0},          {0.00220, 1.7500, 0.005}, {0.00229, 1.5895, 0.005},
+                         {0.00242, 1.4374, 0.005}, {0.00252, 1.4023, 0.005}, {0.00260, 1.4, 1e-3}};
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    s.Poligoni.push_back(p);
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(s, {}, false, L);
+    L.deltaYcor = -25;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.epsC2);
+        const double n = EsponenteParabolaCLS(c.epsC2);
+        EXPECT_NEAR(n, c.n, c.tolN);
+        double N, M, M2;
+        ContributoCLS_ParabRett(L, 0, 50, 100, N, M, M2, c.epsC2);
+        EXPECT_NEAR(N, 100 * 30 * 50 * n / (n + 1), 1e-6 * N);
+        const double Sy = 100 * 30 * 50 * 50 * (0.5 - 1 / ((n + 1) * (n + 2)));
+        // The integral of the curve in closed form within 1e-5.
+        EXPECT_NEAR(M, -(Sy - 25 * N), 1e-5 * std::fabs(M));
+    }
+}
+
 TEST(SezioneCA, ServizioSenzaTrazioneControFormaChiusa)
 {
     // Rectangle 30 x 50 without bars, N = 1000 at eccentricity e.

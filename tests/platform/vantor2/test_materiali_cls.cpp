@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/vantor2/Materiali.h"
 
 using namespace vantor2;
@@ -38,4 +40,21 @@ TEST(MaterialiCls, TrazioneContinuaAlCambioDiLegge)
     const float sotto = MaterClsDaClasse(50, 60).fctm, sopra = MaterClsDaClasse(55, 67).fctm;
     EXPECT_GT(sopra, sotto);
     EXPECT_LT(sopra - sotto, 2.0f); // 0.2 MPa
+}
+
+// εc2 and εcu of the high-strength classes, NTC 2018 §4.1.2.1.2.1: never
+// εc2 above εcu, and at C90/105 the two are the same 2.6‰ (the formula for
+// εc2 gives 2.6005 there, which made the checks refuse the class).
+TEST(MaterialiCls, DeformazioniAltaResistenzaNonSiIncrociano)
+{
+    for (int fck = 55; fck <= 90; fck += 5) {
+        SCOPED_TRACE(fck);
+        const TMaterCls m = MaterClsDaClasse(fck, fck + 15);
+        EXPECT_LE(m.epsC2, m.epsCu);
+        EXPECT_NEAR(m.epsC2, 2.0 + 0.085 * std::pow(fck - 50.0, 0.53), 0.005);
+        EXPECT_NEAR(m.epsCu, 2.6 + 35.0 * std::pow((90.0 - fck) / 100.0, 4.0), 0.005);
+    }
+    const TMaterCls c90 = MaterClsDaClasse(90, 105);
+    EXPECT_EQ(c90.epsC2, 2.6f);
+    EXPECT_EQ(c90.epsCu, 2.6f);
 }
