@@ -160,7 +160,11 @@ int ControllaMateriali(double fcd, double eps_c2, double eps_cu, double fyd, dou
     for (double v : {fcd, eps_c2, eps_cu, fyd, Es, eps_ud, k})
         if (!Finito(v))
             return EsitoSezioneValoreNonNumerico;
-    if (fcd <= 0 || eps_c2 <= 0 || eps_cu < eps_c2 || fyd <= 0 || Es <= 0 || eps_ud <= fyd / Es ||
+    // Materials saved before the class strains were rounded keep εc2 a few
+    // millionths above εcu at C90/105, where the tables give both as 2.6‰:
+    // within that rounding the two are taken as equal (the law then reaches
+    // fcd at εcu), beyond it the concrete is refused.
+    if (fcd <= 0 || eps_c2 <= 0 || eps_cu < eps_c2 * (1.0 - 1e-3) || fyd <= 0 || Es <= 0 || eps_ud <= fyd / Es ||
         k < 1.0)
         return EsitoSezioneMaterialeNonValido;
     return EsitoSezioneOk;

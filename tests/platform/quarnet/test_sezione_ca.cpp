@@ -183,3 +183,23 @@ TEST(SezioneCA, RiferimentoRuotatoEAssialePuro)
     VER_Sez_CA_TrazCompr(0, 141.67, 3913, s, ver, NRd, MRd, cs);
     EXPECT_EQ(cs, 100000.0);
 }
+
+TEST(SezioneCA, MaterialiConDeformazioniUgualiEntroArrotondamento)
+{
+    // C90/105 saved with εc2 = 2.6006‰ beside εcu = 2.6‰ (both 2.6‰ in the
+    // tables) is still a valid concrete; a real crossing is not.
+    struct TCaso {
+        double epsC2, epsCu;
+        int atteso;
+    };
+    const TCaso casi[] = {
+        {0.0026006, 0.0026, EsitoSezioneOk},
+        {0.0026, 0.0026, EsitoSezioneOk},
+        {0.0027, 0.0026, EsitoSezioneMaterialeNonValido},
+        {0.002, 0.0035, EsitoSezioneOk},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.epsC2);
+        EXPECT_EQ(ControllaMateriali(500.0, c.epsC2, c.epsCu, 3913.0, 2.0e6, 0.0675, 1.0), c.atteso);
+    }
+}
