@@ -121,18 +121,6 @@ void AggiungiPassiPushover(TPassiCalcolo& passi, TContestoCalcolo& c, TContestoP
     passi.FineCalcolo = [&c, &p, fine](bool riuscito) {
         if (p.Driver && p.Motore) {
             auto& m = *p.Motore;
-            // The assessment is the worst of all the analyses: the code asks
-            // for every pattern, sense and eccentricity, and the least
-            // capacity among them governs.
-            std::vector<corlin::TDirAnalisiNL> elenco;
-            if (corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(p.NomeCalcolo, elenco) && !elenco.empty()) {
-                const auto esiti = EsitiGovernantiNL(p.NomeCalcolo);
-                const char* stati[4] = {"SLC", "SLV", "SLD", "SLO"};
-                for (std::size_t k = 0; k < 4; ++k)
-                    if (esiti[k].Analisi > 0)
-                        m.ListaMsg.Aggiungi(TestoEsitoGovernanteNL(stati[k], esiti[k], int(elenco.size())),
-                                            LivelloNormale);
-            }
             const bool salvato = c.datiCalcoloLinMesh.AvviaSalvaCalcolo(
                 c.SefInputLinMesh, &c.nodiPiastreLinMesh, c.datiPlotLinMesh, nullptr,
                 c.modello.DatiGenModello.StrutturaDatiGenerali.Opzioni.InviluppoBase != 0,
