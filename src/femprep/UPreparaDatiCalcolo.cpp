@@ -1565,6 +1565,36 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     plot.Switch1 = plot.Switch2 = true;
     // Members through the nodes of the wall and raft meshes share them.
     SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    // A foundation raft without soil springs hands its loads to the ground
+    // only through restrained nodes (its mesh nodes are those of the model
+    // from here on): without any, the user is told.
+    {
+        const std::vector<char> appoggiati = NodiAppoggiatiAlSuolo(sef);
+        for (std::size_t g = 1; g < sef.Piastre.size(); ++g) {
+            const corlin::TSefPiastra& p = sef.Piastre[g];
+            if (p.CodiceElemento != 4 || p.Terreno > 0)
+                continue;
+            bool appoggiata = false;
+            for (std::size_t e = 1; e < p.Elementi.size() && !appoggiata; ++e)
+                for (int k = 0; k < p.Elementi[e].NumVertici(); ++k) {
+                    const int32_t nodo = p.Elementi[e].Nodi[static_cast<std::size_t>(k)];
+                    appoggiata = appoggiata || (nodo >= 1 && static_cast<std::size_t>(nodo) < appoggiati.size() &&
+                                                appoggiati[static_cast<std::size_t>(nodo)] != 0);
+                }
+            if (appoggiata)
+                continue;
+            int piano = -1, num = 0;
+            for (int s = 0; s <= nubrel::MaxPiani && piano < 0; ++s)
+                for (int n = 1; n <= modello.SolaiPlatee.numElementi(s); ++n)
+                    if (modello.SolaiPlatee.getIdGlobale(s, n) == p.NumeroGlobale) {
+                        piano = s, num = n;
+                        break;
+                    }
+            if (piano >= 0)
+                AggiungiErrore(TE_FondazioneSenzaTerreno, errori, nullptr, static_cast<float>(num),
+                               static_cast<float>(piano), 1);
+        }
+    }
     // Infills as equivalent diagonal struts, when the general data ask for
     // them; a non-linear static run adds its own and has them cut back here
     // once the centres of mass and stiffness are known.

@@ -1092,18 +1092,6 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 std::vector<int32_t> nodi;
                 const double z = p3.front().Z;
                 GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, z}; }, fond, nodi);
-                if (fond && sef.Piastre[static_cast<std::size_t>(g)].Terreno <= 0) {
-                    // No soil springs: its loads reach the ground only through
-                    // restrained nodes.
-                    const std::vector<char> appoggiati = NodiAppoggiatiAlSuolo(sef);
-                    bool appoggiata = false;
-                    for (const int32_t k : nodi)
-                        appoggiata = appoggiata || (k >= 1 && static_cast<std::size_t>(k) < appoggiati.size() &&
-                                                    appoggiati[static_cast<std::size_t>(k)] != 0);
-                    if (!appoggiata)
-                        AggiungiErrore(TE_FondazioneSenzaTerreno, errori, nullptr, static_cast<float>(n),
-                                       static_cast<float>(s), 1);
-                }
                 col.setIndiceSEF(n, s, g);
             }
     }
