@@ -216,6 +216,20 @@ TEST_F(Relazione, CarichiUnitariDaiTipiDiSolaio)
     }
 }
 
+// Without a snow zone the paragraph says where the snow condition's loads
+// come from: those the user put on the elements.
+TEST_F(Relazione, NeveSenzaZonaConCondizioneDiNeve)
+{
+    nubrel::TNeve neve = modello.Neve;
+    neve.Zona = -1;
+    modello.ImpostaNeve(neve);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto testi = Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf")));
+    EXPECT_TRUE(Contiene(testi, "Zona di carico neve non definita: i carichi della condizione di neve sono quelli "
+                                "assegnati dall’utente agli elementi."));
+    EXPECT_FALSE(Contiene(testi, "il carico della neve non è stato calcolato"));
+}
+
 TEST_F(Relazione, ConCalcoloScriveIPesi)
 {
     corlin::TSefInput sef;
