@@ -1,7 +1,5 @@
 #include "calcrun/UPushoverCalcolo.h"
 
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-
 #include <stdexcept>
 
 #include "femprep/UPreparaDatiCalcolo.h"
