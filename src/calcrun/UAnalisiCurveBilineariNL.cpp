@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 
 namespace calcrun {
@@ -405,6 +406,41 @@ double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat
         return pga <= a0 ? T[i - 1] : T[i];
     const double t = (std::log(pga) - std::log(a0)) / (std::log(a1) - std::log(a0));
     return std::exp(std::log(T[i - 1]) + t * (std::log(T[i]) - std::log(T[i - 1])));
+}
+
+std::array<TEsitoGovernanteNL, 4> EsitiGovernantiNL(const std::filesystem::path& nomeCalcolo)
+{
+    std::array<TEsitoGovernanteNL, 4> r{};
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    if (!corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nomeCalcolo, elenco))
+        return r;
+    for (int i = 1; i <= static_cast<int>(elenco.size()); ++i) {
+        corlin::TFeCalcolo_Nl_Dati d;
+        corlin::TDirAnalisiNL dir{};
+        if (!d.LeggeDaFile(nomeCalcolo, i, dir))
+            continue;
+        const auto& b = d.Risultato;
+        const corlin::RisultatoNLStatoLimite* stati[4] = {&b.SLC, &b.SLV, &b.SLD, &b.SLO};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& s = *stati[k];
+            if (!s.Verificato || !s.RicercaPGA)
+                continue;
+            auto& g = r[k];
+            if (g.Analisi == 0 || s.RapportoPGA < g.RapportoPGA)
+                g = {i, dir, s.PGACapacita, s.PGADomanda, s.RapportoPGA, s.TrCapacita};
+        }
+    }
+    return r;
+}
+
+std::string TestoEsitoGovernanteNL(const char* stato, const TEsitoGovernanteNL& e, int numAnalisi)
+{
+    const std::string descr = corlin::DirAnalisiNLValida(e.Dir) ? corlin::FeCalcolo_Nl_DirAnalisiNL_Info[e.Dir].Descr
+                                                                 : std::string();
+    return vantor::Format("Pushover, %s: ζE = %1.3f (PGA di capacità %1.4f g) su %d analisi, governa l'analisi %d ",
+                          {stato, static_cast<double>(e.RapportoPGA), static_cast<double>(e.PGACapacita), numAnalisi,
+                           e.Analisi}) +
+           descr;
 }
 
 } // namespace calcrun

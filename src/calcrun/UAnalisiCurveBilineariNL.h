@@ -11,6 +11,7 @@
 // accelerations in the units of the spectrum's g (cm/s²); PGA values in g.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,5 +137,23 @@ double TempoRitornoDaPGA(const nubrel::TGrigliaPericolosita& griglia, double lat
 // The same on the program's hazard grid (the reference data); throws the
 // grid's Italian errors when the data are missing or the site lies off it.
 double CalcolaTempoRitornoDaPGA_dll(double lat, double lon, double pga);
+
+// The outcome that governs a limit state over all the analyses of a pushover
+// run: the analysis with the least ζE = PGA,C / PGA,D among those that
+// searched their capacity PGA (the first of equal ones). Analisi is its
+// position in the result file's list from 1, 0 when none searched it.
+struct TEsitoGovernanteNL {
+    int Analisi = 0;
+    corlin::TDirAnalisiNL Dir{};
+    float PGACapacita = 0, PGADomanda = 0, RapportoPGA = 0;
+    int32_t TrCapacita = 0;
+};
+// Per limit state, in the order SLC, SLV, SLD, SLO; all zero when the result
+// file holds no analysis.
+std::array<TEsitoGovernanteNL, 4> EsitiGovernantiNL(const std::filesystem::path& nomeCalcolo);
+// The calculation's line for a governed limit state ("SLV", ...), e.g.
+// "Pushover, SLV: ζE = 0.512 (PGA di capacità 0.1234 g) su 16 analisi, governa
+// l'analisi 5 Sisma Y+ ecc.+ - Forze statiche".
+std::string TestoEsitoGovernanteNL(const char* stato, const TEsitoGovernanteNL& e, int numAnalisi);
 
 } // namespace calcrun

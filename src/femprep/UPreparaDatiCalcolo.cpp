@@ -401,6 +401,7 @@ void CreaAsteSef(TContesto& c)
     c.scaleFin.assign(1, 0.0f);
     const int nc = sef.NumAzioni();
     const int NG = m.GestioneAste.getNumElemsGlob();
+    std::vector<char> appoggiati; // nodes on supports, found at the first foundation beam without soil
     for (int g = 1; g <= NG; ++g) {
         int s, n;
         nubrel::TAstaMovra a;
@@ -537,6 +538,21 @@ void CreaAsteSef(TContesto& c)
                     continue;
                 }
             }
+        }
+        // A foundation beam without soil springs hands its loads to the
+        // ground only through the nodes it shares with supports: without
+        // any, the user is told (the solver would find it unsupported or
+        // carried by the columns alone).
+        if (sez.Fondazione && !pilastro &&
+            !(m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl > 0)) {
+            if (appoggiati.empty())
+                appoggiati = NodiAppoggiatiAlSuolo(sef);
+            bool appoggiata = false;
+            for (const int32_t k : catena)
+                appoggiata = appoggiata || (k >= 1 && static_cast<std::size_t>(k) < appoggiati.size() &&
+                                            appoggiati[static_cast<std::size_t>(k)] != 0);
+            if (!appoggiata)
+                AggiungiErrore(TE_FondazioneSenzaTerreno, c.errori, c.vista, static_cast<float>(g), 0, 2, 1, g);
         }
         bool trussSegnalata = false;
         for (int t = 0; t < numTratti; ++t) {
@@ -742,6 +758,12 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
     // to their masses: through the floor their resultant acts at the master.
     if (d.Opzioni.ImpalcatiRigidi != 0)
         CreaMasterImpalcatiRigidi(sef, massaNodo);
+    // The storey weights apart: the permanent ones and ψ2 Qk.
+    const std::vector<double> psiQ = MassePsiQPiani(m, sef, c.posQ, c.posUtente);
+    for (std::size_t p = 0; p < static_cast<std::size_t>(nr) && p < psiQ.size() && p < piani.MassePiano.size(); ++p) {
+        piani.MtotpsiQ[p] = std::min(psiQ[p], piani.MassePiano[p]);
+        piani.MtotG1[p] = piani.MassePiano[p] - piani.MtotpsiQ[p];
+    }
     sef.PesoG.assign(static_cast<std::size_t>(nr), 0.0);
     sef.PesoQ.assign(static_cast<std::size_t>(nr), 0.0);
     sef.Peso3.assign(static_cast<std::size_t>(nr), 0.0);
@@ -1145,6 +1167,76 @@ void MasseAste(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ
     }
 }
 
+std::vector<char> NodiAppoggiatiAlSuolo(const corlin::TSefInput& sef)
+{
+    std::vector<char> r(static_cast<std::size_t>(std::max(sef.NumNodi, 0)) + 1, 0);
+    for (int32_t i = 1; i <= sef.NumNodi && static_cast<std::size_t>(i) < sef.Nodi.size(); ++i) {
+        const corlin::TSefNodo& n = sef.Nodi[static_cast<std::size_t>(i)];
+        r[static_cast<std::size_t>(i)] = n.Vincoli[2] != 0 || n.Molle[2] > 0 || n.Plinto != 0;
+    }
+    for (std::size_t g = 1; g < sef.Piastre.size(); ++g) {
+        const corlin::TSefPiastra& p = sef.Piastre[g];
+        if (p.Terreno <= 0)
+            continue;
+        for (std::size_t e = 1; e < p.Elementi.size(); ++e)
+            for (int k = 0; k < p.Elementi[e].NumVertici(); ++k) {
+                const int32_t nodo = p.Elementi[e].Nodi[static_cast<std::size_t>(k)];
+                if (nodo >= 1 && static_cast<std::size_t>(nodo) < r.size())
+                    r[static_cast<std::size_t>(nodo)] = 1;
+            }
+    }
+    return r;
+}
+
+std::vector<double> MassePsiQPiani(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int posQ,
+                                   int primaAzioneUtente)
+{
+    const double g = nubrel::grav;
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    const auto nr = static_cast<std::size_t>(std::max(sef.NumPianiReali, 0));
+    std::vector<double> r(nr, 0.0);
+    // The conditions whose loads count as variable in the masses.
+    std::vector<int> variabili;
+    if (posQ > 0)
+        variabili.push_back(posQ);
+    for (int j = 1; j <= d.Azioni.NumAzioniUtente && primaAzioneUtente > 0; ++j)
+        if (d.Azioni.Tipi[j] == 2)
+            variabili.push_back(primaAzioneUtente + j - 1);
+    auto aggiungi = [&](int32_t nodo, double m) {
+        const int32_t p = vantor::At(sef.Nodi, nodo).PianoReale;
+        if (p >= 0 && p < static_cast<int32_t>(nr))
+            r[static_cast<std::size_t>(p)] += m;
+    };
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        const corlin::TSefAsta& a = vantor::At(sef.Aste, k);
+        if (a.Tipo == 3 || a.Tipo == 4 || a.AstaModello <= 0 || !(a.MassaLin > 0))
+            continue;
+        double Q = 0;
+        for (int pos : variabili) {
+            if (pos >= static_cast<int>(a.CarichiGlobali.size()))
+                continue;
+            double i = 0, f = 0;
+            SommaCompressione(i, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zi, g);
+            SommaCompressione(f, a.CarichiGlobali[static_cast<std::size_t>(pos)].Zf, g);
+            Q += (i + f) / 2;
+        }
+        const double psi = modello.DatiGenModello.getCoeffS(modello.GestioneAste.getPianoNum(a.AstaModello).Piano, 0);
+        const double m = std::min(psi * Q, a.MassaLin) * lungAsta(sef, k) / 2;
+        aggiungi(a.NodoI, m);
+        aggiungi(a.NodoJ, m);
+    }
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const corlin::TSefNodo& n = vantor::At(sef.Nodi, i);
+        double Q = 0;
+        for (int pos : variabili)
+            if (pos < static_cast<int>(n.Forze.size()))
+                SommaCompressione(Q, n.Forze[static_cast<std::size_t>(pos)].Z, g);
+        if (Q > 0 && n.Piano >= 0 && n.Piano <= nubrel::MaxPiani)
+            aggiungi(i, std::min(modello.DatiGenModello.getCoeffS(n.Piano, 0) * Q, std::max(n.Masse[0], 0.0)));
+    }
+    return r;
+}
+
 void MasseNodi(const nubrel::TInputMovra& modello, int posG, int posG2, int posQ, int primaAzioneUtente,
                corlin::TSefInput& sef, const std::vector<double>& extraNodi)
 {
@@ -1473,6 +1565,36 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     plot.Switch1 = plot.Switch2 = true;
     // Members through the nodes of the wall and raft meshes share them.
     SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    // A foundation raft without soil springs hands its loads to the ground
+    // only through restrained nodes (its mesh nodes are those of the model
+    // from here on): without any, the user is told.
+    {
+        const std::vector<char> appoggiati = NodiAppoggiatiAlSuolo(sef);
+        for (std::size_t g = 1; g < sef.Piastre.size(); ++g) {
+            const corlin::TSefPiastra& p = sef.Piastre[g];
+            if (p.CodiceElemento != 4 || p.Terreno > 0)
+                continue;
+            bool appoggiata = false;
+            for (std::size_t e = 1; e < p.Elementi.size() && !appoggiata; ++e)
+                for (int k = 0; k < p.Elementi[e].NumVertici(); ++k) {
+                    const int32_t nodo = p.Elementi[e].Nodi[static_cast<std::size_t>(k)];
+                    appoggiata = appoggiata || (nodo >= 1 && static_cast<std::size_t>(nodo) < appoggiati.size() &&
+                                                appoggiati[static_cast<std::size_t>(nodo)] != 0);
+                }
+            if (appoggiata)
+                continue;
+            int piano = -1, num = 0;
+            for (int s = 0; s <= nubrel::MaxPiani && piano < 0; ++s)
+                for (int n = 1; n <= modello.SolaiPlatee.numElementi(s); ++n)
+                    if (modello.SolaiPlatee.getIdGlobale(s, n) == p.NumeroGlobale) {
+                        piano = s, num = n;
+                        break;
+                    }
+            if (piano >= 0)
+                AggiungiErrore(TE_FondazioneSenzaTerreno, errori, nullptr, static_cast<float>(num),
+                               static_cast<float>(piano), 1);
+        }
+    }
     // Infills as equivalent diagonal struts, when the general data ask for
     // them; a non-linear static run adds its own and has them cut back here
     // once the centres of mass and stiffness are known.

@@ -27,7 +27,7 @@ struct TSezione;
 
 namespace femprep {
 
-// 80 codes stored in one byte; the order is the stored numbering.
+// 81 codes stored in one byte; the order is the stored numbering.
 enum TTipoErrore : uint8_t {
     TE_PlateaNonSuPiano,                    // 0
     TE_MuraturaSuTrave,                     // 1
@@ -109,11 +109,12 @@ enum TTipoErrore : uint8_t {
     TE_ErroreInternoMesh,                   // 77
     TE_TipologieXLAM,                       // 78
     TE_MatSerPiatto,                        // 79
+    TE_FondazioneSenzaTerreno,              // 80
 };
 
-constexpr int NumTipiErrore = 80;
+constexpr int NumTipiErrore = 81;
 
-// True for the 30 codes that only warn; every other code (also one above 79)
+// True for the 31 codes that only warn; every other code (also one above 79)
 // is an error.
 bool ErroreEWarning(int tipo);
 
@@ -382,6 +383,17 @@ std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
 // the floor) and the squared radius of torsional stiffness `kk` (cm^2).
 // The nodal masses take half of each member's mass at each end.
 void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani);
+// Per node (entry 0 unused): true when the node can hand vertical loads to
+// the ground: restrained along Z, on a vertical spring or a plinth, or a
+// node of a foundation plate that rests on soil springs.
+std::vector<char> NodiAppoggiatiAlSuolo(const corlin::TSefInput& sef);
+// Per real floor, the share of its mass (the masses of CalcCenRigMas) that
+// the variable loads bring, ψ2 Qk / g: the compressive loads of the variable
+// condition and of the user conditions of variable kind, times the storey's
+// ψ2, on the members (half to each end) and on the nodes, each at most the
+// mass it belongs to.
+std::vector<double> MassePsiQPiani(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int posQ,
+                                   int primaAzioneUtente);
 // First periods of the D.M. 2018 rule T1 = 2 sqrt(d): d (m) is the top
 // displacement of the storeys (stiffnesses rig, floor 0 the base) under
 // their weights applied sideways. C1 = T1 / H^0.75. False (all 0) when a

@@ -14,7 +14,7 @@ using vantor::Format;
 namespace {
 
 constexpr int kWarning[] = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74};
+                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80};
 
 // Integers travel as floats and are shown truncated toward zero.
 long long I(float v)
@@ -469,6 +469,22 @@ std::string TestoBase(const TModelloTestiErrori& m, const TPreparaDatiCalcoloErr
                "mediano.";
     case TE_MatSerPiatto:
         return "Il piatto delle travi S.E.R. deve essere di Acciaio tipo UNI EN 10025-2 - S355";
+    case TE_FondazioneSenzaTerreno:
+        // c: 1 raft a of storey b, 2 foundation member of global number a.
+        if (static_cast<int>(I(c)) == 1)
+            return Format("La platea %d del piano %d non ha molle del terreno (modulo di Winkler nullo) né nodi "
+                          "vincolati: i suoi carichi non trovano appoggio",
+                          {I(a), I(b)});
+        {
+            const TInfoAstaTesto p = m.AstaGlob(static_cast<int>(I(a)));
+            if (p.tipo == 0)
+                return Format("La trave di fondazione tra i fili fissi %d-%d del piano %d non ha molle del terreno "
+                              "(modulo di Winkler nullo) né nodi vincolati: i suoi carichi non trovano appoggio",
+                              {p.filo1, p.filo2, p.piano});
+            return Format("La trave di fondazione tra i nodi 3D %d-%d non ha molle del terreno (modulo di Winkler "
+                          "nullo) né nodi vincolati: i suoi carichi non trovano appoggio",
+                          {p.nodo1Glob, p.nodo2Glob});
+        }
     default:
         return {};
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 #include "modules/neve/Calcolocarneve.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -550,6 +552,54 @@ void Presenti(const TInputMovra& m, int p, bool& solai, bool& balconi, bool& sca
     }
 }
 
+// The floor type that carries the largest share of a storey's loaded spans
+// among its loads of the given kinds: the beams receive their floor loads
+// from these types, so the unit loads of the report are theirs. Null when no
+// load of those kinds names a floor type.
+const nubrel::TTipoSolaio* TipoSolaioPrevalente(const TInputMovra& m, int p, std::initializer_list<int> tipiCarico)
+{
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (p < 0 || p > m.Carichi.numPiani() || tipi.empty())
+        return nullptr;
+    std::vector<double> peso(tipi.size(), 0.0);
+    auto aggiungi = [&](int tipo, float luce) {
+        if (tipo >= 1 && tipo <= static_cast<int>(tipi.size()))
+            peso[static_cast<std::size_t>(tipo - 1)] += luce > 0 ? luce : 1.0;
+    };
+    for (int n = 1; n <= m.Carichi.numElementi(p); ++n) {
+        const nubrel::TCarico c = m.Carichi.getCarico(n, p);
+        if (std::find(tipiCarico.begin(), tipiCarico.end(), static_cast<int>(c.Tipo)) == tipiCarico.end())
+            continue;
+        aggiungi(c.TipoSolaio1, c.LuceDx);
+        aggiungi(c.TipoSolaio2, c.LuceSx);
+    }
+    const auto it = std::max_element(peso.begin(), peso.end());
+    return *it > 0 ? &tipi[static_cast<std::size_t>(it - peso.begin())] : nullptr;
+}
+
+// Unit loads of a storey's floors, balconies and stairs [daN/m²]: those of
+// the prevalent floor type of each. Without a type of their own, balconies
+// and stairs show the G2 and Q of the storey's floors, as a storey keeps
+// one value of each; without any type, the storey's own values.
+struct TCarichiUnitari {
+    float G1[3] = {0, 0, 0}, G2[3] = {0, 0, 0}, Q[3] = {0, 0, 0};
+};
+
+TCarichiUnitari CarichiUnitariPiano(const TInputMovra& m, int p)
+{
+    const auto& piano = m.DatiGenModello.StrutturaDatiGenerali.Piani[p];
+    TCarichiUnitari r;
+    const nubrel::TTipoSolaio* tipi[3] = {TipoSolaioPrevalente(m, p, {4, 5}), TipoSolaioPrevalente(m, p, {2, 3}),
+                                          TipoSolaioPrevalente(m, p, {0, 1})}; // floors, balconies, stairs
+    for (std::size_t k = 0; k < 3; ++k) {
+        const nubrel::TTipoSolaio* t = tipi[k] ? tipi[k] : tipi[0];
+        r.G1[k] = tipi[k] ? tipi[k]->Solaio.PesoProprio : piano.G1;
+        r.G2[k] = t ? t->G2 : piano.G2;
+        r.Q[k] = t ? t->Q : piano.Q;
+    }
+    return r;
+}
+
 std::string ValoreOMeno(bool presente, float valore)
 {
     return presente ? Format("%d", {static_cast<int>(std::lround(valore))}) : std::string("-");
@@ -564,13 +614,11 @@ void StampaPesiPropriG1(const TInputMovra& m, bool allegato)
     ApriTabellaBuffer(4);
     Celle({"Impalcato", "Solai          [daN/m²]", "Balconi     [daN/m²]", "Scale         [daN/m²]"});
     RigaTabellaBuffer(true);
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
         bool solai, balconi, scale;
         Presenti(m, p, solai, balconi, scale);
-        // The storey keeps one G1 value, used for every load kind on it.
-        const float g1 = d.Piani[p].G1;
-        Celle({NomePiano(m, p), ValoreOMeno(solai, g1), ValoreOMeno(balconi, g1), ValoreOMeno(scale, g1)});
+        const TCarichiUnitari u = CarichiUnitariPiano(m, p);
+        Celle({NomePiano(m, p), ValoreOMeno(solai, u.G1[0]), ValoreOMeno(balconi, u.G1[1]), ValoreOMeno(scale, u.G1[2])});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -584,10 +632,10 @@ void StampaCarichiPermanentiG2(const TInputMovra& m, bool allegato)
     ApriTabellaBuffer(4);
     Celle({"Impalcato", "Solai [daN/m²]", "Balconi [daN/m²]", "Scale [daN/m²]"});
     RigaTabellaBuffer(true);
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
-        const std::string g2 = Format("%d", {static_cast<int>(std::lround(d.Piani[p].G2))});
-        Celle({NomePiano(m, p), g2, g2, g2});
+        const TCarichiUnitari u = CarichiUnitariPiano(m, p);
+        auto g2 = [&](std::size_t k) { return Format("%d", {static_cast<int>(std::lround(u.G2[k]))}); };
+        Celle({NomePiano(m, p), g2(0), g2(1), g2(2)});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -608,10 +656,10 @@ void StampaCarichiVariabiliQ(const TInputMovra& m, bool allegato)
     RigaTabellaBuffer(true, true);
     Celle({"", "Solai", "Balconi", "Scale"});
     RigaTabellaBuffer(true);
-    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
-        const std::string q = Format("%d", {static_cast<int>(std::lround(d.Piani[p].Q))});
-        Celle({NomePiano(m, p), q, q, q});
+        const TCarichiUnitari u = CarichiUnitariPiano(m, p);
+        auto q = [&](std::size_t k) { return Format("%d", {static_cast<int>(std::lround(u.Q[k]))}); };
+        Celle({NomePiano(m, p), q(0), q(1), q(2)});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -1717,8 +1765,16 @@ void StampaCaricoNeve(const TInputMovra& m)
     StampaIntestazione(3, " Carico della Neve.");
     static const char* const zone[] = {"I - Alpina", "I - Mediterranea", "II", "III"};
     if (n.Zona < 0 || n.Zona > 3) {
-        // Without a zone there is no ground load to state.
-        StampaRigaFormattata("Zona di carico neve non definita: il carico della neve non è stato calcolato.", false, 3);
+        // Without a zone there is no ground load to state; a snow condition
+        // then holds only what the user put on the elements.
+        const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+        bool condizione = false;
+        for (int j = 1; j <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++j)
+            condizione = condizione || az.Tipi[j] == 5;
+        StampaRigaFormattata(condizione ? "Zona di carico neve non definita: i carichi della condizione di neve sono quelli "
+                                          "assegnati dall’utente agli elementi."
+                                        : "Zona di carico neve non definita: il carico della neve non è stato calcolato.",
+                             false, 3);
         RigaVuota(2);
         return;
     }

@@ -531,21 +531,29 @@ void StampaTabellaCombinazioni(const TInputMovra& m, int s, int e)
         TestiCelle[static_cast<std::size_t>(j)] = nome;
     }
     RigaTabellaBuffer(true);
+    // The envelopes take every seismic component and every accidental
+    // torsion with both signs, independently of each other: the table says
+    // so as the code writes it, ±.
+    auto segno = [&](int j, int comb) {
+        const int k = tipi[static_cast<std::size_t>(j - 1)]; // 4..6 seismic X Y Z, 7 and 8 their torsion
+        return k >= 4 && k <= 8 && t->At(s, e, j, comb) != 0.0f ? std::string("±") : std::string();
+    };
     for (int i = 1; i <= C; ++i) {
         PulisciRiga();
         TestiCelle[0] = etichetta(i);
         for (int j = 1; j <= F; ++j)
             TestiCelle[static_cast<std::size_t>(j)] =
-                simboli ? ComponiSimboliCoefficientiCombinazione(
-                              m, dg.GenCodCombinazione(s, e, j, i, DorarSimultanei, SismaZ_presente, eccentricitaSismaSec))
-                        : Format("%f", {t->At(s, e, j, i)});
+                segno(j, i) +
+                (simboli ? ComponiSimboliCoefficientiCombinazione(
+                               m, dg.GenCodCombinazione(s, e, j, i, DorarSimultanei, SismaZ_presente, eccentricitaSismaSec))
+                         : Format("%f", {t->At(s, e, j, i)}));
         RigaTabellaBuffer(false, false, true);
     }
     for (int k = 1; k <= K; ++k) {
         PulisciRiga();
         TestiCelle[0] = "U" + std::to_string(k);
         for (int j = 1; j <= F; ++j)
-            TestiCelle[static_cast<std::size_t>(j)] = Format("%f", {t->At(s, e, j, C + k)});
+            TestiCelle[static_cast<std::size_t>(j)] = segno(j, C + k) + Format("%f", {t->At(s, e, j, C + k)});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -768,6 +776,14 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
                         StampaTabellaCombinazioni(m, st.insieme, 5);
                     RigaVuota();
                 }
+            }
+            const auto valide = dg.GetAzioniValide();
+            if (std::find(valide.begin(), valide.end(), 4) != valide.end()) {
+                ImpostaCarattereTesto();
+                v::StampaCr3("Le componenti dell’azione sismica e le torsioni dovute all’eccentricità accidentale "
+                             "(par. 7.2.6) entrano nelle combinazioni con entrambi i segni (±), ciascuna "
+                             "indipendentemente dalle altre (par. 7.3.5).");
+                RigaVuota();
             }
             // The factor table: SLV always, the others when treated.
             for (const auto& st : stati)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "calcrun/UAnalisiCurveBilineariNL.h"
 #include "platform/vantor/Errori.h"
@@ -202,4 +205,45 @@ TEST(PushoverBilineare, IrregolaritaInPianta)
                                        TNodoEstremo{}};
     TVetPointS prof, rif, retta;
     EXPECT_DOUBLE_EQ(ProfiloSpostamentiPiano(true, nodi, 0, 500, 2.0, est, prof, rif, retta), 1.0);
+}
+
+// The least ζE over all the analyses of a run governs each limit state; an
+// analysis that did not search the capacity PGA of a state is left out.
+TEST(PushoverBilineare, EsitoGovernanteSuTutteLeAnalisi)
+{
+    const std::filesystem::path nome =
+        std::filesystem::path(MOVRA_TEST_TMP) / ("governante-" + std::to_string(::getpid()) + ".calc");
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
+    // ζE of SLV and SLD in three analyses (0: not searched).
+    struct Caso {
+        corlin::TDirAnalisiNL dir;
+        float slv, sld;
+    } const casi[] = {{corlin::DirAnalisiNL(0, true, 1, 1), 0.80f, 0.0f},
+                      {corlin::DirAnalisiNL(1, false, -1, -1), 0.55f, 1.30f},
+                      {corlin::DirAnalisiNL(0, false, 1, -1), 0.61f, 0.90f}};
+    for (const auto& c : casi) {
+        corlin::TFeCalcolo_Nl_Dati d;
+        for (auto* s : {&d.Risultato.SLV, &d.Risultato.SLD}) {
+            const float z = s == &d.Risultato.SLV ? c.slv : c.sld;
+            s->Verificato = 1;
+            s->RicercaPGA = z > 0;
+            s->PGADomanda = 0.2f;
+            s->PGACapacita = 0.2f * z;
+            s->RapportoPGA = z;
+        }
+        d.SalvaSuFile(nome, c.dir);
+    }
+    const auto e = EsitiGovernantiNL(nome);
+    EXPECT_EQ(e[0].Analisi, 0); // SLC never checked
+    EXPECT_EQ(e[1].Analisi, 2);
+    EXPECT_EQ(e[1].Dir, casi[1].dir);
+    EXPECT_FLOAT_EQ(e[1].RapportoPGA, 0.55f);
+    EXPECT_FLOAT_EQ(e[1].PGACapacita, 0.11f);
+    EXPECT_EQ(e[2].Analisi, 3);
+    EXPECT_FLOAT_EQ(e[2].RapportoPGA, 0.90f);
+    EXPECT_EQ(TestoEsitoGovernanteNL("SLV", e[1], 3).rfind("Pushover, SLV: ζE = 0.550 (PGA di capacità 0.1100 g) su 3 "
+                                                           "analisi, governa l'analisi 2 ",
+                                                           0),
+              0u);
+    std::filesystem::remove(corlin::TFeCalcolo_Nl_Dati::NomeFile(nome));
 }

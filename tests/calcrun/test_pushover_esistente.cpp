@@ -6,7 +6,10 @@
 // curve, a bilinear system and the capacity PGA of the limit states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <filesystem>
 #include <unistd.h>
 
@@ -73,9 +76,27 @@ TEST(PushoverEsistente, EsempioFornitoSiValutaInTutteLeAnalisi)
     const std::string base = archivi.NomeFileTmp();
     const fs::path filePref = base + ".prefCalPGA";
     ASSERT_TRUE(fs::exists(filePref));
-    const auto pref = LeggiPreferenzeCalcoloNL(filePref);
+    auto pref = LeggiPreferenzeCalcoloNL(filePref);
+    // The code's set (NTC 2018 §7.3.4.2, Circolare C7.3.4.2): both pattern
+    // groups, along ±X and ±Y, each with both signs of the accidental
+    // eccentricity.
+    const auto tutte = pref.Esegui(d.Codici.Normativa);
+    ASSERT_EQ(tutte.size(), 16u);
+    std::set<std::tuple<int, bool, int, int>> viste;
+    for (int tipo : {0, 1})
+        for (bool x : {true, false})
+            for (int segno : {1, -1})
+                for (int ecc : {1, -1})
+                    if (std::find(tutte.begin(), tutte.end(), corlin::DirAnalisiNL(tipo, x, segno, ecc, 0)) != tutte.end())
+                        viste.insert({tipo, x, segno, ecc});
+    EXPECT_EQ(viste.size(), 16u);
+    // Four of them run here, one per axis and sense and from both pattern
+    // groups and eccentricity signs, to keep the suite quick; the program
+    // runs them all the same way.
+    pref.Analisi = {tutte[0], tutte[5], tutte[10], tutte[15]};
+    ScriviPreferenzeCalcoloNL(filePref, pref);
     const auto analisi = pref.Esegui(d.Codici.Normativa);
-    ASSERT_GE(analisi.size(), 3u);
+    ASSERT_EQ(analisi.size(), 4u);
 
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + SuffissoCalcolo);
@@ -96,6 +117,8 @@ TEST(PushoverEsistente, EsempioFornitoSiValutaInTutteLeAnalisi)
     std::vector<corlin::TDirAnalisiNL> elenco;
     ASSERT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(p.NomeCalcolo, elenco));
     EXPECT_EQ(elenco, analisi);
+    float zetaMin = 1e30f;
+    int governa = 0;
     for (int i = 1; i <= int(elenco.size()); ++i) {
         SCOPED_TRACE(corlin::FeCalcolo_Nl_DirAnalisiNL_Info[elenco[size_t(i - 1)]].Descr);
         corlin::TFeCalcolo_Nl_Dati r;
@@ -124,7 +147,14 @@ TEST(PushoverEsistente, EsempioFornitoSiValutaInTutteLeAnalisi)
         EXPECT_LT(b.SLV.PGADomanda, b.SLC.PGADomanda);
         // Member ends past first yield are tracked.
         EXPECT_FALSE(r.Stadi.empty());
+        if (b.SLV.RapportoPGA < zetaMin)
+            zetaMin = b.SLV.RapportoPGA, governa = i;
     }
+    // The assessment's ζE at SLV is the least of all the analyses.
+    const auto esiti = EsitiGovernantiNL(p.NomeCalcolo);
+    EXPECT_EQ(esiti[1].Analisi, governa);
+    EXPECT_FLOAT_EQ(esiti[1].RapportoPGA, zetaMin);
+    EXPECT_EQ(esiti[1].Dir, elenco[std::size_t(governa - 1)]);
     vantor::InstallaDialoghi(std::move(vecchi));
     fs::remove_all(radice);
 }

@@ -98,7 +98,7 @@ TEST(ModelloVerifiche, DatiDellEdificioEsempio)
     EXPECT_FLOAT_EQ(d.QuotaMassimaNodi, 960.0f); // three storeys of 3.20 m
     EXPECT_FALSE(d.PresenzaIsolatori);
     EXPECT_EQ(d.TipiAzioniVariabili, (std::vector<uint8_t>{5}));
-    EXPECT_EQ(d.DurataAzioniVariabili, (std::vector<uint8_t>{0}));
+    EXPECT_EQ(d.DurataAzioniVariabili, (std::vector<uint8_t>{3})); // snow below 1000 m: short-term
     EXPECT_FLOAT_EQ(d.TelSpezzaSeDyMaxDisegno, TelSpezzaSeDyMaxDisegno());
 }
 

@@ -190,6 +190,9 @@ protected:
     void SetUp() override
     {
         nubrel::CreaEdificioPareti(*m);
+        // The hand values below are those of the gravity actions: the
+        // example's seismic site is left out of the calculation.
+        m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.EscludiSismico = 1; });
         for (int s = 0; s <= nubrel::MaxPiani && piano < 0; ++s)
             if (m->SolaiPlatee.numElementi(s) > 0)
                 piano = s, num = 1;

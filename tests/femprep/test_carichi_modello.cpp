@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
+#include "femprep/UPreparaDatiCalcolo_Comune.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "ModelloProva.h"
@@ -646,6 +648,35 @@ TEST(Materiali, CaricoDellIsolatoreSulNodo)
     EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 0, 1), 150); // its foot
     EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 1, 1), 0);   // its head: counted once
     EXPECT_FLOAT_EQ(CaricoIsolatoreSuNodo(t.m, 0, 2), 0);
+}
+
+// The example's snow rides on its roof panels: each beam along X takes
+// qs times the width it carries, half the 4.50 m bay on each loaded side
+// (2.25 m on the edges, 4.50 m in the middle); the beams along Y, parallel to
+// the joists, take none. qs = 0.8 · 0.85 (1 + (714/481)²) kN/m² (NTC 2018
+// §3.4, zone II, 714 m) = 217.84 daN/m².
+TEST(CarichiSolai, NeveDellEsempioSecondoLaLarghezzaPortata)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const double qs = 217.83566;
+    EXPECT_NEAR(nubrel::CaricoNeveEsempio(), qs, 1e-3);
+    const int tetto = 3;
+    int viste = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(tetto); ++n) {
+        const auto a = m.GestioneAste.getAsta1(tetto, n);
+        if (a.TipoAsta != nubrel::TTipoAsta::Trave)
+            continue;
+        const bool lungoX = a.Filo1 + 1 == a.Filo2;
+        const bool bordo = a.Filo1 <= 3 || a.Filo1 >= 7;
+        const double larghezza = !lungoX ? 0.0 : bordo ? 2.25 : 4.50;
+        const nubrel::TCarDist q = getCaricoDaPianta_Utente(m, tetto, n, 1);
+        EXPECT_NEAR(q.QzGlob, -qs * larghezza, 1e-3 * qs) << a.Filo1 << "-" << a.Filo2;
+        // nothing but the floor's share: the beam carries no snow of its own
+        EXPECT_TRUE(a.CarUtenteIni[1].Nullo()) << a.Filo1 << "-" << a.Filo2;
+        ++viste;
+    }
+    EXPECT_EQ(viste, 12);
 }
 
 } // namespace test_carichi_modello

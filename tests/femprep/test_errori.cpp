@@ -84,13 +84,14 @@ public:
 TEST(ErroriPreparazione, InsiemeDeiWarning)
 {
     const std::vector<int> attesi = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74};
+                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80};
     std::vector<int> trovati;
     for (int t = 0; t < 100; ++t)
         if (ErroreEWarning(t))
             trovati.push_back(t);
     EXPECT_EQ(trovati, attesi);
     EXPECT_EQ(static_cast<int>(TE_MatSerPiatto), 79);
+    EXPECT_EQ(static_cast<int>(TE_FondazioneSenzaTerreno), 80);
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }
@@ -246,6 +247,12 @@ TEST(ErroriPreparazione, TabellaDeiTesti)
          "Errore tipologia piastra XLAM 5s. Una sezione xlam deve avere un numero di strati dispari e deve essere "
          "simmetrica rispetto al piano mediano."},
         {TE_MatSerPiatto, 0, 0, 0, "Il piatto delle travi S.E.R. deve essere di Acciaio tipo UNI EN 10025-2 - S355"},
+        {TE_FondazioneSenzaTerreno, 2, 0, 1,
+         "La platea 2 del piano 0 non ha molle del terreno (modulo di Winkler nullo) né nodi vincolati: i suoi carichi "
+         "non trovano appoggio"},
+        {TE_FondazioneSenzaTerreno, 1, 0, 2,
+         "La trave di fondazione tra i fili fissi 5-6 del piano 2 non ha molle del terreno (modulo di Winkler nullo) "
+         "né nodi vincolati: i suoi carichi non trovano appoggio"},
     };
     for (const auto& k : casi)
         EXPECT_EQ(Testo(k.tipo, k.a, k.b, k.c), k.atteso) << "codice " << static_cast<int>(k.tipo);

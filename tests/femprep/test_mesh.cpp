@@ -136,6 +136,38 @@ TEST(Mesh, NucleoSuPlateaConformeERisolto)
     EXPECT_LT(wmin, 0.0);
 }
 
+// A foundation raft without soil springs whose nodes are not held
+// vertically either: its loads find no support, and the preparation says so.
+TEST(Mesh, PlateaSenzaTerrenoNeVincoliSegnalata)
+{
+    struct Caso {
+        float winkler;
+        int vincoli; // of corner 1
+        bool avviso;
+    } const casi[] = {{3, 3, false}, {0, 3, true}, {0, 3 | 4, false}};
+    for (const auto& k : casi) {
+        Nucleo t;
+        auto s = t.m.SolaiPlatee.getMaglia(1, 0);
+        s.Winkler = k.winkler;
+        t.m.SolaiPlatee.Sostituisci(0, 1, s, 0, true);
+        t.m.GestioneNodi.setVincoliEsterni(0, 1, k.vincoli);
+        const auto r = PreparaMesh(t.m);
+        std::vector<std::string> avvisi;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_FondazioneSenzaTerreno) {
+                EXPECT_TRUE(e.warning);
+                avvisi.push_back(TestoErrorePreparaDatiCalcolo(t.m, e));
+            }
+        if (k.avviso) {
+            ASSERT_EQ(avvisi.size(), 1u) << k.winkler << " " << k.vincoli;
+            EXPECT_EQ(avvisi[0], "La platea 1 del piano 0 non ha molle del terreno (modulo di Winkler nullo) né nodi "
+                                 "vincolati: i suoi carichi non trovano appoggio");
+        } else {
+            EXPECT_TRUE(avvisi.empty()) << k.winkler << " " << k.vincoli;
+        }
+    }
+}
+
 TEST(Mesh, ProfiloNonValidoUnErrorePerElementoEIlRestoProsegue)
 {
     Nucleo t;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
@@ -796,6 +798,45 @@ TEST(Preparazione, TelaioSuTraveDiFondazioneWinkler)
     EXPECT_NEAR(kSuolo * integrale, G, 0.01 * std::fabs(G));
 }
 
+// A foundation beam that neither rests on soil springs nor has a node held
+// vertically is named in a warning; the soil of the general data or a
+// vertical restraint silences it.
+TEST(Preparazione, TraveDiFondazioneSenzaTerreno)
+{
+    struct Caso {
+        float winkler;
+        int vincoli;
+        bool avviso;
+    } const casi[] = {{0, 1 + 2 + 32, true}, {3, 1 + 2 + 32, false}, {0, 1 + 2 + 4 + 32, false}};
+    for (const auto& k : casi) {
+        Telaio t(1, {{0, 0}, {600, 0}});
+        auto fond = femprep_prova::Rettangolo("TF60x80", 60, 80);
+        fond.Fondazione = true;
+        const int tf = t.m.AggiungiTipologia(fond);
+        t.m.InserisciTrave(1, 2, 0, tf);
+        t.m.InserisciPilastro(1, 1, t.pil);
+        t.m.InserisciPilastro(2, 1, t.pil);
+        t.m.InserisciTrave(1, 2, 1, t.tra);
+        for (int f = 1; f <= 2; ++f)
+            t.m.GestioneNodi.setVincoliEsterni(0, f, k.vincoli);
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Materiali.WinklerTrasl = k.winkler; });
+        const auto r = Prepara(t.m);
+        std::vector<std::string> avvisi;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_FondazioneSenzaTerreno) {
+                EXPECT_TRUE(e.warning);
+                avvisi.push_back(TestoErrorePreparaDatiCalcolo(t.m, e));
+            }
+        if (k.avviso) {
+            ASSERT_EQ(avvisi.size(), 1u) << k.winkler << " " << k.vincoli;
+            EXPECT_EQ(avvisi[0], "La trave di fondazione tra i fili fissi 1-2 del piano 0 non ha molle del terreno "
+                                 "(modulo di Winkler nullo) né nodi vincolati: i suoi carichi non trovano appoggio");
+        } else {
+            EXPECT_TRUE(avvisi.empty()) << k.winkler << " " << k.vincoli;
+        }
+    }
+}
+
 // The 20 m rule looks at spans, not solver segments: a 24 m beam split by a
 // secondary beam's node is loaded in both halves, one split by a column is
 // two 12 m spans and is not; a cantilever is loaded whatever its length.
@@ -893,6 +934,16 @@ TEST(Preparazione, MassaSismicaEsempioConPsi2)
         totale += r.piani.MassePiano[k];
     EXPECT_NEAR(atteso, 298.0, 0.05);
     EXPECT_NEAR(totale, atteso, 1e-6 * atteso);
+    // The storey weights keep the variable share apart: ψ2 Qk = 0.3 · 200
+    // daN/m² · 90 m² = 5400 daN on each of the three floors, the rest
+    // permanent; the foundation carries none.
+    ASSERT_EQ(r.sef.PesoQ.size(), 4u);
+    EXPECT_NEAR(r.sef.PesoQ[0], 0.0, 1e-9);
+    for (std::size_t k = 1; k < 4; ++k) {
+        EXPECT_NEAR(r.sef.PesoQ[k], 5400.0, 1e-6 * 5400) << k;
+        EXPECT_NEAR(r.sef.PesoG[k] + r.sef.PesoQ[k], r.sef.PesoW[k], 1e-9 * r.sef.PesoW[k]) << k;
+        EXPECT_NEAR(r.sef.PesoW[k], r.piani.MassePiano[k] * nubrel::grav, 1e-9 * r.sef.PesoW[k]) << k;
+    }
     // The variable load enters with ψ2 alone: with the storeys' ψ2 at 1 the
     // mass grows by 0.7 Q.
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -904,6 +955,7 @@ TEST(Preparazione, MassaSismicaEsempioConPsi2)
     for (std::size_t k = 1; k < r1.piani.MassePiano.size(); ++k)
         totale1 += r1.piani.MassePiano[k];
     EXPECT_NEAR(totale1 - totale, 0.7 * Q / nubrel::grav, 1e-6 * totale);
+    EXPECT_NEAR(r1.sef.PesoQ[2], 18000.0, 1e-6 * 18000);
 }
 
 // A storey of another use takes that use's ψ2 from the code's table; a use

@@ -195,7 +195,7 @@ TEST_F(Condizioni, EsempioConSimboli)
                             {"Torsione Accidentale Y", "Azione Sismica", "Istantanea"},
                             {"Sisma X", "Azione Sismica", "Istantanea"},
                             {"Sisma Y", "Azione Sismica", "Istantanea"},
-                            {"Neve", "Neve", "Permanente"}};
+                            {"Neve", "Neve", "Breve"}};
     EXPECT_EQ(*dati, attesa);
 
     // Storey ψ: residential use, NTC 2018 table 2.5.I: 0.7, 0.5, 0.3.
@@ -226,8 +226,8 @@ TEST_F(Condizioni, EsempioConSimboli)
         {"1*", "γGns", "γG2ns", "γQns", "0", "0", "0", "0"},
         {"3*", "γGns", "γG2ns", "γQnsΨ0", "0", "0", "0", "0"},
         {"5*", "γGns", "γG2ns", "0", "0", "0", "0", "0"},
-        {"6", "γGs", "γG2s", "γQsΨ2", "1", "0.30", "1", "0.30"},
-        {"7", "γGs", "γG2s", "γQsΨ2", "0.30", "1", "0.30", "1"},
+        {"6", "γGs", "γG2s", "γQsΨ2", "±1", "±0.30", "±1", "±0.30"},
+        {"7", "γGs", "γG2s", "γQsΨ2", "±0.30", "±1", "±0.30", "±1"},
     };
     for (const auto& r : mano) {
         const auto* riga = RigaDa(*slv, r[0]);
@@ -235,6 +235,10 @@ TEST_F(Condizioni, EsempioConSimboli)
         EXPECT_EQ(*riga, r);
     }
     EXPECT_EQ(RigaDa(*slv, "8"), nullptr); // no vertical component
+    // Both signs of every seismic term, as the envelopes take them.
+    EXPECT_TRUE(HaRiga(p, "Le componenti dell’azione sismica e le torsioni dovute all’eccentricità accidentale "
+                          "(par. 7.2.6) entrano nelle combinazioni con entrambi i segni (±), ciascuna "
+                          "indipendentemente dalle altre (par. 7.3.5)."));
     EXPECT_TRUE(HaRiga(p, "*Combinazione fondamentale (par. 2.5.3, formula 2.5.1)"));
     // The snow, in the user-condition table, as numbers: ψ0 = 0.5 below
     // 1000 m, so 1.5 · 0.5 = 0.75 with the imposed loads leading, 1.5
@@ -291,7 +295,7 @@ TEST_F(Condizioni, CoefficientiNumerici)
     const Tabella* slv = TabellaDa(p, "Elementi della Struttura");
     ASSERT_NE(slv, nullptr);
     EXPECT_EQ(*RigaDa(*slv, "1*"), (std::vector<std::string>{"1*", "1.30", "1.50", "1.50", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(*RigaDa(*slv, "6"), (std::vector<std::string>{"6", "1.00", "1.00", "0.30", "1.00", "0.30", "1.00", "0.30"}));
+    EXPECT_EQ(*RigaDa(*slv, "6"), (std::vector<std::string>{"6", "1.00", "1.00", "0.30", "±1.00", "±0.30", "±1.00", "±0.30"}));
     EXPECT_EQ(*RigaDa(*slv, "U1"), (std::vector<std::string>{"U1", "1.00", "1.00", "0.50", "0.00", "0.00", "0.00", "0.00"}));
     const Tabella* utente = TabellaDa(p, "Comb.");
     ASSERT_NE(utente, nullptr);

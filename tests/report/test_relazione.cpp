@@ -192,6 +192,44 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     }
 }
 
+// The unit loads per storey are those of the floor type that the storey's
+// floor loads use (the example's: 300, 200 and 200 daN/m²), as the beams
+// receive them; balconies and stairs are absent.
+TEST_F(Relazione, CarichiUnitariDaiTipiDiSolaio)
+{
+    const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
+    ASSERT_TRUE(esito.scritto);
+    const auto letto = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
+    std::map<std::string, std::vector<std::string>> righe; // first header cell + storey -> row
+    for (const auto& b : letto.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b); t && !t->righe.empty() && t->righe[0].size() > 1)
+            for (const auto& r : t->righe)
+                if (!r.empty() && r[0] == "Piano 2")
+                    righe[t->righe[0][1]] = r;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> attese = {
+        {"Solai          [daN/m²]", {"Piano 2", "300", "-", "-"}},
+        {"Solai [daN/m²]", {"Piano 2", "200", "200", "200"}},
+        {"Carichi d’esercizio [daN/m²]", {"Piano 2", "200", "200", "200"}}};
+    for (const auto& [testa, riga] : attese) {
+        ASSERT_TRUE(righe.count(testa)) << testa;
+        EXPECT_EQ(righe[testa], riga) << testa;
+    }
+}
+
+// Without a snow zone the paragraph says where the snow condition's loads
+// come from: those the user put on the elements.
+TEST_F(Relazione, NeveSenzaZonaConCondizioneDiNeve)
+{
+    nubrel::TNeve neve = modello.Neve;
+    neve.Zona = -1;
+    modello.ImpostaNeve(neve);
+    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").scritto);
+    const auto testi = Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf")));
+    EXPECT_TRUE(Contiene(testi, "Zona di carico neve non definita: i carichi della condizione di neve sono quelli "
+                                "assegnati dall’utente agli elementi."));
+    EXPECT_FALSE(Contiene(testi, "il carico della neve non è stato calcolato"));
+}
+
 TEST_F(Relazione, ConCalcoloScriveIPesi)
 {
     corlin::TSefInput sef;

@@ -1,5 +1,7 @@
 #include "calcrun/ui/UFormPushoverPassi.h"
 
+#include "calcrun/UAnalisiCurveBilineariNL.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
@@ -707,6 +709,22 @@ void TFramePushoverPassi::Visualizzarisultati1Click()
     t->setReadOnly(true);
     for (const auto& r : FeCalcolo_Nl_Dati.GeneraReport())
         t->appendPlainText(QString::fromStdString(r));
+    // The assessment is the worst of all the analyses of the run: the code
+    // asks for every pattern, sense and eccentricity, and the least capacity
+    // among them governs.
+    std::vector<TDirAnalisiNL> elenco;
+    if (!nomeCalcolo_.empty() && TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nomeCalcolo_, elenco) && !elenco.empty()) {
+        const auto esiti = calcrun::EsitiGovernantiNL(nomeCalcolo_);
+        const char* stati[4] = {"SLC", "SLV", "SLD", "SLO"};
+        bool titolo = false;
+        for (std::size_t k = 0; k < 4; ++k)
+            if (esiti[k].Analisi > 0) {
+                if (!titolo)
+                    t->appendPlainText(QString());
+                titolo = true;
+                t->appendPlainText(QString::fromStdString(calcrun::TestoEsitoGovernanteNL(stati[k], esiti[k], int(elenco.size()))));
+            }
+    }
     auto* v = new QVBoxLayout(&d);
     v->addWidget(t);
     d.resize(640, 480);

@@ -26,6 +26,15 @@ TTipoSolaio SolaioEsempio()
     return t;
 }
 
+float CaricoNeveEsempio()
+{
+    // NTC 2018 §3.4: zone II above 200 m, qsk = 0.85 (1 + (as/481)²) kN/m²;
+    // flat roof μ1 = 0.8; CE = Ct = 1.
+    const double as = 714;
+    const double qsk = 85.0 * (1.0 + (as / 481.0) * (as / 481.0));
+    return static_cast<float>(0.8 * qsk);
+}
+
 void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia)
 {
     s.ZonaSismica = 1;
@@ -96,7 +105,18 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
         d.Azioni.NumAzioniUtente = 1;
         d.Azioni.Nomi[1] = "Neve";
         d.Azioni.Tipi[1] = 5;
+        // Snow below 1000 m is a short-term action (NTC 2018 table 4.4.II).
+        d.Azioni.DurataLegno[1] = 3;
     }, {1, 2});
+    // Snow: L'Aquila is in zone II, 714 m above sea level; flat roof,
+    // normal exposure.
+    TNeve neve = m.Neve;
+    neve.Zona = 2;
+    neve.Quota = 714;
+    neve.Alfa1 = neve.Alfa2 = 0;
+    neve.Esposizione = 2;
+    neve.CoeffTermico = 1;
+    m.ImpostaNeve(neve);
 
     for (int s = 1; s <= nPiani; ++s)
         m.ImpostaPiano(s, "Piano " + std::to_string(s), h);
@@ -145,6 +165,10 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
             c.TipoSolaio1 = c.TipoSolaio2 = 1;
             c.LuceDx = (t[0] <= 6) ? by : 0;
             c.LuceSx = (t[0] >= 4) ? by : 0;
+            // The roof's snow rides on its floor panels, so that each beam
+            // takes it over the width it carries.
+            if (s == nPiani)
+                c.CarUtente[1].QzGlob = -CaricoNeveEsempio();
             m.InserisciCarico(c, s, false);
         }
         m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Carichi, CodiceOperazione::CreatiPiu));
@@ -162,16 +186,6 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
             }
         m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu));
     }
-    // Snow on the roof beams along X (user action 1): 100 daN/m².
-    for (int n = 1; n <= m.GestioneAste.numElementi(nPiani); ++n) {
-        const auto a = m.GestioneAste.getAsta1(nPiani, n);
-        if (a.TipoAsta == TTipoAsta::Trave && a.Filo1 + 1 == a.Filo2) {
-            TCarDist q;
-            q.QzGlob = -100.0f * by / 100.0f;
-            m.GestioneAste.setCaricoRipAsta(nPiani, n, 9, 1, q, q, false);
-        }
-    }
-    m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatiPiu));
     m.SvuotaStoria();
 }
 

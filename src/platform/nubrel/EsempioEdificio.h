@@ -23,6 +23,10 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia);
 // 200 daN/m², residential 200 daN/m² (cat. A).
 TTipoSolaio SolaioEsempio();
 
+// The snow load on the example's flat roof at L'Aquila (zone II, 714 m):
+// qs = μ1 qsk CE Ct [daN/m²].
+float CaricoNeveEsempio();
+
 // The examples' site: L'Aquila (42.35 N, 13.40 E), soil C, flat ground,
 // class II, VN 50 years, with the hazard of its four limit states from the
 // grid through the model's own site routine. The behaviour factors are the

@@ -2,10 +2,16 @@
 
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 
 namespace nubrel {
 
 void CreaEdificioPareti(TInputMovra& m)
+{
+    CreaEdificioPareti(m, TGrigliaPericolosita::Default());
+}
+
+void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
 {
     m.nuovoFile(false);
 
@@ -40,6 +46,32 @@ void CreaEdificioPareti(TInputMovra& m)
         d.Opzioni.PassoMeshPareti = 50;
         d.Opzioni.PassoMeshPlatee = 50;
         d.TipiSolaio = {SolaioEsempio()};
+        // Perugia, zone 2: soil B, flat ground, class II, VN 50 years, with
+        // the hazard of its four limit states from the national grid.
+        auto& s = d.Sito;
+        s.ZonaSismica = 2;
+        s.CategoriaSuolo = 2;
+        s.CategoriaTopografica = 1;
+        s.St = 1.0f;
+        s.Latitudine = 43.112;
+        s.Longitudine = 12.389;
+        s.Altitudine = 493;
+        s.Comune = "Perugia";
+        s.Provincia = "PG";
+        s.VitaNominale = 50;
+        s.ClasseUso = 2;
+        TDatiGen sito;
+        sito.StrutturaDatiGenerali.Sito = s;
+        sito.CalcolaPericolositaSito(griglia);
+        s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
+        s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
+        // Mixed frame and wall structure, CD"B": q0 = 3.0 (NTC 2018 table
+        // 7.3.II). The core stands in one corner bay, so the building is not
+        // regular in plan: the designer keeps a low q = 2.0.
+        s.q0 = 3.0f;
+        s.qX = s.qY = 2.0f;
+        // The soil of the general data: the foundation beams' springs.
+        d.Materiali.WinklerTrasl = 3;
     }, {1, 2});
     for (int s = 1; s <= nPiani; ++s)
         m.ImpostaPiano(s, "Piano " + std::to_string(s), h);

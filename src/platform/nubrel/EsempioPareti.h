@@ -5,9 +5,13 @@
 namespace nubrel {
 
 class TInputMovra;
+class TGrigliaPericolosita;
 
 // Replaces the model with the example (one undo group per step; the
-// journal is emptied at the end).
+// journal is emptied at the end). The site, Perugia, takes its hazard from
+// the grid through the model's own site routine (without a grid: the
+// program's reference data, vantor::EDatiMancanti when they are missing).
 void CreaEdificioPareti(TInputMovra& m);
+void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia);
 
 } // namespace nubrel

@@ -3,6 +3,9 @@
 // rounded coefficients, so the tolerance stays that of the solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "Modelli.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Errori.h"
@@ -74,6 +77,67 @@ TEST(Inviluppi, CombinazioniConSismaDiDueSegni)
     EXPECT_THROW(inv.getDatiInviluppoCombSingola(0, 3, *una), vantor::ERangeError);
     inv.clear();
     EXPECT_THROW(inv.getDatiInviluppi(0), vantor::EMovra);
+}
+
+// The seismic combinations of the NTC 2018 (§7.3.5): each direction leads in
+// turn, the other at 30 %, each with the torque of its accidental
+// eccentricity (§7.2.6); every component and every eccentricity enters with
+// both signs. The envelope must be the extreme of the 2 x 16 sign cases,
+// here enumerated one by one from the condition results (tip forces on a
+// cantilever: fixed-end moment F L).
+TEST(Inviluppi, SismaInDueDirezioniConEccentricitaAccidentale)
+{
+    const double L = 300;
+    TSefInput s = Vuoto(5, false);
+    const uint8_t tipi[6] = {0, 1, 4, 5, 7, 8}; // G, Ex, Ey, torsion X, torsion Y
+    for (int c = 1; c <= 5; ++c)
+        s.Azioni[static_cast<std::size_t>(c)].Tipo = tipi[c];
+    Nodo(s, 0, 0, 0, true);
+    Nodo(s, L, 0, 0);
+    Asta(s, 1, 2);
+    const double F[6] = {0, -1000, 400, -700, 90, -150};
+    for (int c = 1; c <= 5; ++c)
+        s.Nodi[2].Forze[static_cast<std::size_t>(c)].Z = F[c];
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("inviluppi_ecc.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+
+    const float k[2][6] = {{0, 1, 1, 0.3f, 1, 0.3f}, {0, 1, 0.3f, 1, 0.3f, 1}};
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2, 3, 4, 5};
+    d.NumComb = 2;
+    const int g = 4; // members
+    for (int j = 0; j < 2; ++j)
+        for (int c = 1; c <= 5; ++c)
+            d.C(g, c, j) = k[j][c];
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+
+    double mMax = -1e30, mMin = 1e30, rMax = -1e30, rMin = 1e30;
+    int cMax = 0, cMin = 0, casi = 0;
+    for (int j = 0; j < 2; ++j)
+        for (int segni = 0; segni < 16; ++segni, ++casi) {
+            double f = k[j][1] * F[1];
+            for (int c = 2; c <= 5; ++c)
+                f += ((segni >> (c - 2)) & 1 ? -1.0 : 1.0) * double(k[j][c]) * F[c];
+            if (f * L > mMax)
+                mMax = f * L, cMax = j + 1;
+            if (f * L < mMin)
+                mMin = f * L, cMin = j + 1;
+            rMax = std::max(rMax, -f);
+            rMin = std::min(rMin, -f);
+        }
+    EXPECT_EQ(casi, 32);
+    const auto e = inv.GetDiagAsta(1, 0, g, nullptr, 1.0);
+    const double tol = 1e-9 * 3000 * L;
+    EXPECT_NEAR(e.Max.Valori[0][5], mMax, tol);
+    EXPECT_NEAR(e.Min.Valori[0][5], mMin, tol);
+    EXPECT_EQ(e.Max.Combinazioni[0][2], cMax);
+    EXPECT_EQ(e.Min.Combinazioni[0][2], cMin);
+    const auto r = inv.getReazNodo(1, 0, g);
+    EXPECT_NEAR(r.Max[2], rMax, 1e-9 * 3000);
+    EXPECT_NEAR(r.Min[2], rMin, 1e-9 * 3000);
 }
 
 } // namespace

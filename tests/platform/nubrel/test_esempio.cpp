@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 
@@ -40,4 +41,38 @@ TEST(EdificioEsempio, HazardOfItsFourLimitStatesFromTheGrid)
     EXPECT_NEAR(s.Pericolosita[2].ag, 0.104, 5e-4);
     EXPECT_NEAR(s.Pericolosita[2].F0, 2.33, 5e-3);
     EXPECT_NEAR(s.Pericolosita[2].TcStar, 0.28, 5e-3);
+}
+
+// The walls example stands in Perugia: a seismic site (zone 2, soil B) whose
+// hazard comes from the grid (ref/pericolosita_pareti.txt, by the same
+// script with the site's coordinates), with its raft on Winkler soil.
+TEST(EdificioPareti, SitoSismicoEPlateaSuSuoloElastico)
+{
+    TInputMovra m;
+    CreaEdificioPareti(m);
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& s = d.Sito;
+    EXPECT_EQ(s.Comune, "Perugia");
+    EXPECT_EQ(s.ZonaSismica, 2);
+    EXPECT_EQ(s.CategoriaSuolo, 2);
+    EXPECT_FALSE(m.DatiGenModello.escludiCalcoloSismico());
+    // python3 ref/pericolosita_esempio.py data/ntc_seismic_hazard_grid.csv 43.112 12.389
+    const double attesi[4][3] = {{0.062344, 2.477227, 0.268767},
+                                 {0.077659, 2.469937, 0.277499},
+                                 {0.188159, 2.422171, 0.306965},
+                                 {0.236754, 2.448997, 0.317204}};
+    // stored as floats: a few units of their last digits
+    for (int sl = 1; sl <= 4; ++sl) {
+        EXPECT_NEAR(s.Pericolosita[sl].ag, attesi[sl - 1][0], 5e-6) << sl;
+        EXPECT_NEAR(s.Pericolosita[sl].F0, attesi[sl - 1][1], 5e-6) << sl;
+        EXPECT_NEAR(s.Pericolosita[sl].TcStar, attesi[sl - 1][2], 5e-6) << sl;
+    }
+    int platee = 0;
+    for (int p = 0; p <= MaxPiani; ++p)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n, ++platee) {
+            EXPECT_NE(m.SolaiPlatee.getMaglia(n, p).PlateaFondazione, 0);
+            EXPECT_GT(m.SolaiPlatee.getMaglia(n, p).Winkler, 0.0f);
+        }
+    EXPECT_EQ(platee, 1);
+    EXPECT_GT(d.Materiali.WinklerTrasl, 0.0f);
 }

@@ -6,7 +6,7 @@
 //     movra_pushover_calcolo [esistente]
 //
 // "esistente" pushes the existing building of examples/esempio_esistente.mvq
-// instead, with the three analyses of that archive's preferences.
+// instead, with the sixteen analyses of that archive's preferences.
 #include <QApplication>
 #include <filesystem>
 #include <string>

@@ -7,12 +7,18 @@ TR = -VR / ln(1 - PVR) for PVR 81, 63, 10, 5 %; the four nearest grid nodes
 two grid periods, log(p) interpolated on log(TR) (NTC 2008, Annex A).
 
     python3 pericolosita_esempio.py ../../../../data/ntc_seismic_hazard_grid.csv
+
+Another site by its latitude and longitude (the walls example, Perugia):
+
+    python3 pericolosita_esempio.py ../../../../data/ntc_seismic_hazard_grid.csv 43.112 12.389
 """
 import csv
 import math
 import sys
 
 LAT, LON, VR = 42.35, 13.40, 50.0
+if len(sys.argv) > 3:
+    LAT, LON = float(sys.argv[2]), float(sys.argv[3])
 PERIODI = [30, 50, 72, 101, 140, 201, 475, 975, 2475]
 
 
