@@ -442,13 +442,18 @@ int TGestioneArchivi::GestioneCartelleResidue()
         else
             testo += " e " + file;
     }
-    const bool uno = nc + nt == 1;
-    testo += ".\n" + std::string(uno ? "Salvarlo come archivio recuperato" : "Salvarli come archivi recuperati") +
-             " accanto all'archivio del progetto (o nella cartella \"" + cartellaArchivi_ +
-             "\" per un progetto mai salvato) (Sì), " + (uno ? "eliminarlo" : "eliminarli") + " (No) o " +
-             (uno ? "lasciarlo dove si trova" : "lasciarli dove si trovano") + " (Annulla)?\n" +
-             "Un archivio recuperato contiene l'ultimo stato aperto o salvato del progetto, senza i risultati "
-             "di un calcolo interrotto.";
+    // The pronoun follows what was found: one folder (la), one file (lo),
+    // several (li).
+    const std::string pr = nc + nt > 1 ? "li" : nc == 1 ? "la" : "lo";
+    std::string archivi = cartellaArchivi_;
+    if (archivi.size() > 1 && archivi.back() == '/')
+        archivi.pop_back();
+    testo += ".\nSalvar" + pr + (nc + nt > 1 ? " come archivi recuperati" : " come archivio recuperato") +
+             " accanto all'archivio del progetto (Sì), eliminar" + pr + " (No) o lasciar" + pr + " dove " +
+             (nc + nt > 1 ? "si trovano" : "si trova") + " (Annulla)?\n" +
+             "Un progetto mai salvato è recuperato nella cartella \"" + archivi +
+             "\". Un archivio recuperato contiene l'ultimo stato aperto o salvato del progetto, senza i "
+             "risultati di un calcolo interrotto.";
     const TRisposta r = dialoghi().Domanda(testo, true);
     const int trovati = static_cast<int>(nc + nt);
     if (r == TRisposta::Annulla)

@@ -671,6 +671,7 @@ TEST_F(FixtureArchivi, RecoveredArchiveIsNamedAfterItsProjectWithoutPartialResul
     dlg->risposte = {vantor::TRisposta::Si};
     EXPECT_EQ(g->GestioneCartelleResidue(), 1);
     EXPECT_TRUE(dlg->HaMostrato("È stata trovata 1 cartella di lavoro di una sessione precedente"));
+    EXPECT_TRUE(dlg->HaMostrato("Salvarla come archivio recuperato accanto all'archivio del progetto (Sì)"));
     EXPECT_FALSE(dlg->HaMostrato("1 cartelle"));
     const fs::path recuperato = radice / "prog" / "Casa Recuperato 2.mvq";
     EXPECT_EQ(VociUnzip(recuperato), std::vector<std::string>{"Archivio.mvq.Modello"});
