@@ -964,7 +964,7 @@ bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, in
         try {
             SalvaOpzioniSalvataggio();
         } catch (const vantor::EMovra& e) {
-            // Settings beside the program may be read-only: the archive is saved anyway.
+            // The settings folder may be read-only: the archive is saved anyway.
             dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Avviso);
         }
         if (!escludiFilePerEmail && nomeFile_ == precedente && versioneoriginalearchivio < numVersione) {

@@ -6,8 +6,9 @@
 // its own. The archive on disk (".mvq") is a plain ZIP of that folder. This
 // class owns the folder, the names, the container operations (new, open,
 // save, backups, recovered copies), the recent-archives list and the save
-// options kept beside the program. It knows nothing of the project's content:
-// it fires events, which the project answers (TReazioniProgetto).
+// options kept in the user's settings folder. It knows nothing of the
+// project's content: it fires events, which the project answers
+// (TReazioniProgetto).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
