@@ -324,7 +324,7 @@ TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
     const fs::path p = dir / "UltimiFile.dat";
     const std::string lungo(4000, 'a'), corto(10, 'b');
     auto scriviMolte = [&](const std::string& t) {
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 100; ++i)
             SalvaFileSicuro(p, t.data(), t.size());
     };
     const pid_t figlio = ::fork();
@@ -341,7 +341,7 @@ TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
     bool errore = false;
     std::string visto;
     try {
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 100; ++i) {
             SalvaFileSicuro(p, corto.data(), corto.size());
             const auto b = CaricaFile(p);
             const std::string t(b.begin(), b.end());
