@@ -1,7 +1,9 @@
 #include "app/UCollegamentiModello.h"
 
 #include "checkdata/UModelloVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
 #include "platform/vantor/Errori.h"
@@ -75,10 +77,27 @@ void CollegaAganciModello(TAganciProgetto& a, std::function<nubrel::TInputMovra&
         checkdata::LeggiPreferenzeVerifiche(m(), nomeFileTmp, true);
     };
     a.ImpostaPreferenzeVerificheDefault = [m] { checkdata::ImpostaPreferenzeVerificheDefault(m(), false); };
-    // The solver keeps only linear results; the non-linear and PGA result
-    // files have no reader here, so those tests stay unbound and such files
-    // count as stale.
     a.CalcoloLineareValido = [](const std::string& fileCalcolo) { return corlin::FileCalcoloValido(fileCalcolo); };
+    // The assessment results are kept when their own readers take them: a
+    // file they refuse counts as stale.
+    a.CalcoloNonLineareValido = [](const std::string& fileCalcolo) {
+        try {
+            std::vector<corlin::TDirAnalisiNL> elenco;
+            return corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(fileCalcolo, elenco) && !elenco.empty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    a.CalcoloPGAValido = [](const std::string& fileCalcoloPGA) {
+        try {
+            corlin::TDatiCalcoloPGA pga;
+            pga.setNomeFileCalcolo(fileCalcoloPGA);
+            pga.Leggi();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
 }
 
 bool ElementiPresenti(const nubrel::TInputMovra& m)

@@ -129,6 +129,73 @@ long LeggiPid(const fs::path& f)
     return in ? pid : 0;
 }
 
+// The archive recorded in the owner file ("" for a project never saved).
+std::string LeggiArchivioRegistrato(const fs::path& f)
+{
+    std::ifstream in(f);
+    std::string pid, nuovo, archivio;
+    std::getline(in, pid);
+    std::getline(in, nuovo);
+    std::getline(in, archivio);
+    return nuovo == "0" ? archivio : std::string();
+}
+
+// Absolute, without "." and "..", links resolved where they exist, without
+// a trailing separator.
+fs::path Normalizzato(const std::string& p)
+{
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec)
+        r = fs::absolute(p, ec).lexically_normal();
+    if (!r.has_filename() && r.has_relative_path())
+        r = r.parent_path();
+    return r;
+}
+
+bool Dentro(const fs::path& p, const fs::path& cartella)
+{
+    auto a = p.begin();
+    for (auto b = cartella.begin(); b != cartella.end(); ++b, ++a)
+        if (a == p.end() || *a != *b)
+            return false;
+    return true;
+}
+
+// ".~Casa.mvq.<pid>.<n>.tmp" of a save, or the ZIP library's own temporary
+// of that file, ".~Casa.mvq.<pid>.<n>.tmp.XXXXXX": the pid, or 0 when the
+// name is neither. `archivio` receives the archive's name ("Casa.mvq").
+long PidTemporaneoSalvataggio(const std::string& n, const std::string& estensione, std::string& archivio)
+{
+    if (n.rfind(".~", 0) != 0)
+        return 0;
+    std::string resto = n;
+    const auto t = resto.rfind(".tmp");
+    if (t == std::string::npos)
+        return 0;
+    const std::string coda = resto.substr(t + 4);
+    if (!coda.empty() && (coda.size() != 7 || coda[0] != '.'))
+        return 0;
+    resto.erase(t);
+    // resto: ".~Casa.mvq.<pid>.<n>"
+    const auto k2 = resto.rfind('.');
+    if (k2 == std::string::npos || k2 < 3)
+        return 0;
+    const auto k1 = resto.rfind('.', k2 - 1);
+    if (k1 == std::string::npos || k1 < 2)
+        return 0;
+    const std::string pid = resto.substr(k1 + 1, k2 - k1 - 1), num = resto.substr(k2 + 1);
+    auto cifre = [](const std::string& x) {
+        return !x.empty() && std::all_of(x.begin(), x.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (!cifre(pid) || !cifre(num) || pid.size() > 9)
+        return 0;
+    archivio = resto.substr(2, k1 - 2);
+    if (Maiuscolo(EstensioneDi(archivio)) != "." + Maiuscolo(estensione))
+        return 0;
+    return std::atol(pid.c_str());
+}
+
 } // namespace
 
 
@@ -170,12 +237,34 @@ TGestioneArchivi::TGestioneArchivi(const std::string& estensioneFile, const std:
             nomeProgramma_ = descrizioneProgramma_;
     }
     SettaEstensione(nomeProgramma_, estensioneFile);
+    ImpostaCartelleUtente();
     CreaCartellaLavoro();
     flagModifiche_ = false;
-    if (fs::exists(pathExe_ + "UltimiFile.dat")) {
+    if (fs::exists(cartellaImpostazioni_ + "UltimiFile.dat")) {
         CaricaElencoUltimiFile();
         PulisciElencoUltimiFile();
     }
+}
+
+void TGestioneArchivi::ImpostaCartelleUtente()
+{
+    // Settings beside the program were shared by every user and every
+    // running copy, and lost on a read-only installation.
+    const bool exeDato = !ambiente_.pathExe.empty();
+    auto scegli = [&](const fs::path& data, const fs::path& xdg) {
+        if (!data.empty())
+            return ConSeparatore(data.string());
+        return exeDato ? pathExe_ : ConSeparatore((xdg / descrizioneProgramma_).string());
+    };
+    cartellaImpostazioni_ = scegli(ambiente_.cartellaImpostazioni, vantor::CartellaConfigurazioneUtente());
+    cartellaArchivi_ = scegli(ambiente_.cartellaDati, vantor::CartellaDatiUtente()) + "Archivi/";
+    std::error_code ec;
+    fs::create_directories(cartellaImpostazioni_, ec);
+    // The files of earlier releases are taken over once.
+    for (const char* f : {"UltimiFile.dat", "OpzioniSalvataggio2.dat"})
+        vantor::FileImpostazioniUtente(cartellaImpostazioni_, pathExe_, f);
+    if (!fs::exists(cartellaImpostazioni_ + "OpzioniSalvataggio2.dat", ec))
+        vantor::FileImpostazioniUtente(cartellaImpostazioni_, pathExe_, "OpzioniSalvataggio.dat");
 }
 
 void TGestioneArchivi::CreaCartellaLavoro()
@@ -214,9 +303,88 @@ void TGestioneArchivi::CreaCartellaLavoro()
     std::ofstream(FileProprietario(fDirTmpPath_ + fDirTmpNome_)) << ::getpid() << "\n";
 }
 
+void TGestioneArchivi::RegistraArchivioCartellaLavoro() const
+{
+    // Beside the pid: the project's archive, so that a recovery after a kill
+    // can name the recovered copy after it and put it beside it.
+    const std::string testo = std::to_string(::getpid()) + "\n" + (enuovoFile_ ? "1" : "0") + "\n" + nomeFile_ + "\n";
+    try {
+        vantor::SalvaFileSicuro(FileProprietario(fDirTmpPath_ + fDirTmpNome_), testo.data(), testo.size());
+    } catch (const vantor::EMovra&) {
+        // Without it a recovery names the copy after the working folder.
+    }
+}
+
+std::string TGestioneArchivi::SalvaRecuperato(const fs::path& sorgente, const std::string& archivio, bool cartella,
+                                              const std::vector<std::string>& esclusioni) const
+{
+    // "Casa Recuperato.mvq" beside "Casa.mvq", then "Casa Recuperato 2.mvq",
+    // ...: an earlier recovered copy is never overwritten (the link fails on
+    // an existing name). A project never saved, or a folder that cannot be
+    // written, gives the copy to the user's projects folder.
+    std::error_code ec;
+    std::string base = NomeDi(archivio);
+    if (EstensioneValida(base))
+        base.erase(base.size() - estensioneFile_.size() - 1);
+    std::vector<std::string> cartelle;
+    if (!Vuoto(archivio))
+        cartelle.push_back(CartellaDi(archivio));
+    else
+        base = sorgente.filename().string();
+    cartelle.push_back(cartellaArchivi_);
+    std::string ultimoErrore;
+    for (const auto& dove : cartelle) {
+        fs::create_directories(dove, ec);
+        // Named as a save's temporary, so that a kill now leaves a file the
+        // next start recognises.
+        const std::string temporaneo = dove + ".~" + base + " Recuperato." + estensioneFile_ + "." +
+                                       std::to_string(::getpid()) + "." + std::to_string(contatoreTemporanei++) +
+                                       ".tmp";
+        try {
+            if (cartella) {
+                vantor::TOpzioniZip o;
+                o.esclusioni = esclusioni;
+                o.esclusioni.push_back("~*.*");
+                vantor::ZipCreaDaCartella(temporaneo, sorgente, o);
+            } else {
+                fs::copy_file(sorgente, temporaneo, fs::copy_options::overwrite_existing, ec);
+                if (ec)
+                    throw vantor::EErroreIO("Impossibile scrivere il file \"" + temporaneo + "\": " +
+                                            vantor::DescrizioneErroreApi(ec.value()));
+            }
+            vantor::ZipElenco(temporaneo);
+            vantor::ForzaSuDisco(temporaneo, temporaneo);
+        } catch (const vantor::EMovra& e) {
+            fs::remove(temporaneo, ec);
+            ultimoErrore = e.Messaggio();
+            continue;
+        }
+        for (int n = 1; n <= 1000; ++n) {
+            const std::string nome = dove + base + " Recuperato" + (n > 1 ? " " + std::to_string(n) : "") + "." +
+                                     estensioneFile_;
+            if (::link(temporaneo.c_str(), nome.c_str()) == 0) {
+                fs::remove(temporaneo, ec);
+                vantor::ForzaCartellaSuDisco(dove);
+                return nome;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        fs::remove(temporaneo, ec);
+    }
+    throw vantor::EErroreIO(ultimoErrore.empty()
+                                ? "Impossibile salvare l'archivio recuperato di \"" + sorgente.string() + "\""
+                                : ultimoErrore);
+}
+
 int TGestioneArchivi::GestioneCartelleResidue()
 {
-    std::vector<fs::path> residue;
+    struct TResiduo {
+        fs::path percorso;
+        std::string archivio; // the project's archive ("" when never saved)
+        bool cartella;
+    };
+    std::vector<TResiduo> cartelle, temporanei;
     std::error_code ec;
     const std::string prefisso = nomeProgramma_ + " ";
     for (auto it = fs::directory_iterator(fDirTmpPath_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -226,37 +394,112 @@ int TGestioneArchivi::GestioneCartelleResidue()
             continue;
         const fs::path pid = FileProprietario(it->path().string());
         if (fs::exists(pid, e2) && !ProcessoVivo(LeggiPid(pid)))
-            residue.push_back(it->path());
+            cartelle.push_back({it->path(), LeggiArchivioRegistrato(pid), true});
     }
-    if (residue.empty())
+    // Interrupted saves leave their temporary archive beside the archive:
+    // the folders of the recent archives and of the projects above are
+    // looked at.
+    std::vector<std::string> dove;
+    for (const auto& a : elencoUltimiFile_)
+        dove.push_back(CartellaDi(a));
+    for (const auto& c : cartelle)
+        if (!c.archivio.empty())
+            dove.push_back(CartellaDi(c.archivio));
+    dove.push_back(cartellaArchivi_);
+    std::sort(dove.begin(), dove.end());
+    dove.erase(std::unique(dove.begin(), dove.end()), dove.end());
+    for (const auto& d : dove) {
+        if (Vuoto(d))
+            continue;
+        ec.clear();
+        for (auto it = fs::directory_iterator(d, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::error_code e2;
+            std::string archivio;
+            const long pid = PidTemporaneoSalvataggio(it->path().filename().string(), estensioneFile_, archivio);
+            if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
+                temporanei.push_back({it->path(), d + archivio, false});
+        }
+    }
+    if (cartelle.empty() && temporanei.empty())
         return 0;
-    std::sort(residue.begin(), residue.end());
-    const TRisposta r = dialoghi().Domanda(
-        "Sono state trovate " + std::to_string(residue.size()) +
-            " cartelle di lavoro di sessioni precedenti di " + descrizioneProgramma_ +
-            " terminate senza chiudere il programma.\nSalvarle come archivi recuperati nella cartella \"" +
-            pathExe_ + "Archivi\" (Sì), eliminarle (No) o lasciarle dove sono (Annulla)?",
-        true);
+    auto perNome = [](const TResiduo& a, const TResiduo& b) { return a.percorso < b.percorso; };
+    std::sort(cartelle.begin(), cartelle.end(), perNome);
+    std::sort(temporanei.begin(), temporanei.end(), perNome);
+
+    const std::size_t nc = cartelle.size(), nt = temporanei.size();
+    std::string testo;
+    if (nc == 1)
+        testo = "È stata trovata 1 cartella di lavoro di una sessione precedente di " + descrizioneProgramma_ +
+                " terminata senza chiudere il programma";
+    else if (nc > 1)
+        testo = "Sono state trovate " + std::to_string(nc) + " cartelle di lavoro di sessioni precedenti di " +
+                descrizioneProgramma_ + " terminate senza chiudere il programma";
+    if (nt > 0) {
+        const std::string file = nt == 1 ? "1 file temporaneo di un salvataggio interrotto"
+                                         : std::to_string(nt) + " file temporanei di salvataggi interrotti";
+        if (testo.empty())
+            testo = (nt == 1 ? "È stato trovato " : "Sono stati trovati ") + file;
+        else
+            testo += " e " + file;
+    }
+    // The pronoun follows what was found: one folder (la), one file (lo),
+    // several (li).
+    const std::string pr = nc + nt > 1 ? "li" : nc == 1 ? "la" : "lo";
+    std::string archivi = cartellaArchivi_;
+    if (archivi.size() > 1 && archivi.back() == '/')
+        archivi.pop_back();
+    testo += ".\nSalvar" + pr + (nc + nt > 1 ? " come archivi recuperati" : " come archivio recuperato") +
+             " accanto all'archivio del progetto (Sì), eliminar" + pr + " (No) o lasciar" + pr + " dove " +
+             (nc + nt > 1 ? "si trovano" : "si trova") + " (Annulla)?\n" +
+             "Un progetto mai salvato è recuperato nella cartella \"" + archivi +
+             "\". Un archivio recuperato contiene l'ultimo stato aperto o salvato del progetto, senza i "
+             "risultati di un calcolo interrotto.";
+    const TRisposta r = dialoghi().Domanda(testo, true);
+    const int trovati = static_cast<int>(nc + nt);
     if (r == TRisposta::Annulla)
-        return static_cast<int>(residue.size());
+        return trovati;
+    const bool recupera = r == TRisposta::Si || r == TRisposta::Ok;
     std::vector<std::string> salvati;
-    for (const auto& c : residue) {
-        if (r == TRisposta::Si || r == TRisposta::Ok) {
-            fs::create_directories(pathExe_ + "Archivi", ec);
-            const std::string archivio =
-                pathExe_ + "Archivi/" + c.filename().string() + " Recuperato." + estensioneFile_;
+    std::vector<TResiduo> tutti = cartelle;
+    tutti.insert(tutti.end(), temporanei.begin(), temporanei.end());
+    for (const auto& c : tutti) {
+        bool togli = true;
+        if (recupera && c.cartella) {
             try {
-                vantor::TOpzioniZip o;
-                o.esclusioni = {"~*.*"};
-                vantor::ZipCreaDaCartella(archivio, c, o);
-                salvati.push_back(archivio);
+                const std::vector<std::string> incompleti =
+                    OnEventFileIncompleti ? OnEventFileIncompleti(c.percorso) : std::vector<std::string>{};
+                salvati.push_back(SalvaRecuperato(c.percorso, c.archivio, true, incompleti));
             } catch (const vantor::EMovra& e) {
                 dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
-                continue; // kept: nothing is removed that was not saved
+                togli = false; // kept: nothing is removed that was not saved
+            }
+        } else if (recupera) {
+            // A temporary that the ZIP library finished holds a whole save
+            // (the previous archive may already be in the trash); the
+            // library's own partial temporary holds nothing readable.
+            bool intero = false;
+            try {
+                vantor::ZipElenco(c.percorso);
+                intero = true;
+            } catch (const vantor::EMovra&) {
+            }
+            if (intero) {
+                try {
+                    salvati.push_back(SalvaRecuperato(c.percorso, c.archivio, false, {}));
+                } catch (const vantor::EMovra& e) {
+                    dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Errore);
+                    togli = false;
+                }
             }
         }
-        fs::remove_all(c, ec);
-        fs::remove(FileProprietario(c.string()), ec);
+        if (!togli)
+            continue;
+        if (c.cartella) {
+            fs::remove_all(c.percorso, ec);
+            fs::remove(FileProprietario(c.percorso.string()), ec);
+        } else {
+            fs::remove(c.percorso, ec);
+        }
     }
     if (!salvati.empty()) {
         std::string elenco;
@@ -264,22 +507,22 @@ int TGestioneArchivi::GestioneCartelleResidue()
             elenco += "\n" + a;
         dialoghi().Messaggio("Archivi recuperati:" + elenco);
     }
-    return static_cast<int>(residue.size());
+    return trovati;
 }
 
 void TGestioneArchivi::RimuoviTemporaneiOrfani() const
 {
-    // ".~Casa.mvq.<pid>.<n>.tmp" left by a save that was killed.
+    // The temporary archive of a save that was killed, or the ZIP library's
+    // own temporary of it, superseded by this save.
     const std::string cartella = CartellaDi(nomeFile_);
-    const std::string prefisso = ".~" + NomeDi(nomeFile_) + ".";
     std::error_code ec;
     std::vector<fs::path> orfani;
     for (auto it = fs::directory_iterator(cartella.empty() ? "." : cartella, ec);
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (n.rfind(prefisso, 0) != 0 || n.size() < prefisso.size() + 4 || n.compare(n.size() - 4, 4, ".tmp") != 0)
+        std::string archivio;
+        const long pid = PidTemporaneoSalvataggio(it->path().filename().string(), estensioneFile_, archivio);
+        if (archivio != NomeDi(nomeFile_))
             continue;
-        const long pid = std::atol(n.c_str() + prefisso.size());
         std::error_code e2;
         if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
             orfani.push_back(it->path());
@@ -322,7 +565,7 @@ void TGestioneArchivi::AggiornaNomiArchivio()
 {
     pathArchOrig_ = CartellaDi(nomeFile_);
     if (Vuoto(pathArchOrig_))
-        pathArchOrig_ = pathExe_ + "Archivi/";
+        pathArchOrig_ = cartellaArchivi_;
     const std::string nome = NomeDi(nomeFile_);
     nomeArch_ = nome.size() > 4 ? nome.substr(0, nome.size() - 4) : std::string();
     nomeFileTmp_ = archTemp_ + "Archivio." + estensioneFile_;
@@ -331,13 +574,21 @@ void TGestioneArchivi::AggiornaNomiArchivio()
 
 bool TGestioneArchivi::PercorsoTemporaneoValido(const std::string& path) const
 {
-    const std::string p = Maiuscolo(path);
-    for (const char* vietato : {"BRIVON", "PROGRAM FILES", "PROGRAMMI", "ARCHIVI"})
-        if (p.find(vietato) != std::string::npos) {
-            dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
-            return false;
-        }
-    return true;
+    // The working folder is emptied and removed with everything in it: it
+    // must not be the file system's root, nor the program's folder, the
+    // user's settings or projects folder or a folder inside them. A word in
+    // the path says nothing: a user's own temporary folder may well be
+    // called "Archivi".
+    bool valido = !Vuoto(path);
+    if (valido) {
+        const fs::path p = Normalizzato(path);
+        valido = p.has_relative_path();
+        for (const std::string& c : {pathExe_, cartellaImpostazioni_, cartellaArchivi_})
+            valido = valido && (Vuoto(c) || !Dentro(p, Normalizzato(c)));
+    }
+    if (!valido)
+        dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
+    return valido;
 }
 
 bool TGestioneArchivi::EstensioneValida(const std::string& nome) const
@@ -376,8 +627,24 @@ void TGestioneArchivi::SvuotaCartellaLavoro()
 // ---------------------------------------------------------------------------
 // Renaming working files
 
+std::optional<std::string> TGestioneArchivi::NomeStandardDopoEstensione(const std::string& f) const
+{
+    const std::string separatore = "." + Maiuscolo(estensioneFile_) + ".";
+    const auto k = Maiuscolo(f).rfind(separatore);
+    if (k == std::string::npos || k == 0 || k + separatore.size() >= f.size())
+        return std::nullopt;
+    std::string coda = f.substr(k + separatore.size());
+    if (Maiuscolo(coda) == "RTF")
+        coda = "Relazione.rtf";
+    return "Archivio." + estensioneFile_ + "." + coda;
+}
+
 std::optional<std::string> TGestioneArchivi::NomeStandard(const std::string& f) const
 {
+    // A suffix may hold dots of its own (".calcolazione.NL"): after the
+    // archive's extension the whole tail is the suffix, whatever it holds.
+    if (auto n = NomeStandardDopoEstensione(f))
+        return n;
     static const std::string ammesse = "[bmp][txt][dxf][vdf][rtf][dat][dwg]";
     std::string coda;
     bool diviso = false;
@@ -460,6 +727,7 @@ bool TGestioneArchivi::NuovoFile()
         OnEventNuoviFiles();
     AggiornaNomiArchivio();
     nomeFileCaricato_ = nomeFile_;
+    RegistraArchivioCartellaLavoro();
     flagModifiche_ = false;
     if (OnEventApriFiles)
         OnEventApriFiles();
@@ -574,6 +842,7 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
         RinominaArchivio(archTemp_, NomeDi(nomeFile_));
     AggiornaNomiArchivio();
     nomeFileCaricato_ = nomeFile_;
+    RegistraArchivioCartellaLavoro();
     // The previous project is gone: a model that the project refuses must
     // not be offered for saving over the archive it came from.
     flagModifiche_ = false;
@@ -695,7 +964,7 @@ bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, in
         try {
             SalvaOpzioniSalvataggio();
         } catch (const vantor::EMovra& e) {
-            // Settings beside the program may be read-only: the archive is saved anyway.
+            // The settings folder may be read-only: the archive is saved anyway.
             dialoghi().Messaggio(e.Messaggio(), TTipoMessaggio::Avviso);
         }
         if (!escludiFilePerEmail && nomeFile_ == precedente && versioneoriginalearchivio < numVersione) {
@@ -748,6 +1017,7 @@ bool TGestioneArchivi::SalvaFile(bool escludiFilePerEmail, bool salvaConNome, in
         enuovoFile_ = false;
         AggiornaNomiArchivio();
         nomeFileCaricato_ = nomeFile_;
+        RegistraArchivioCartellaLavoro();
         AggiornaElencoUltimiFile();
         flagModifiche_ = false;
     }
@@ -798,7 +1068,7 @@ void TGestioneArchivi::GestioneArchivioIniziale(bool flagApriUltimoArchivio)
         return;
     if (flagApriUltimoArchivio && ApriUltimoArchivio())
         return;
-    nomeFile_ = pathExe_ + "Archivi/nuovo." + estensioneFile_;
+    nomeFile_ = cartellaArchivi_ + "nuovo." + estensioneFile_;
     AggiornaNomiArchivio();
     NuovoFile();
 }
@@ -829,7 +1099,7 @@ bool TGestioneArchivi::GestioneCommandString()
 bool TGestioneArchivi::ApriUltimoArchivio()
 {
     if (elencoUltimiFile_.empty()) {
-        nomeFile_ = pathExe_ + "Archivi/nuovo." + estensioneFile_;
+        nomeFile_ = cartellaArchivi_ + "nuovo." + estensioneFile_;
         AggiornaNomiArchivio();
         return false;
     }
@@ -896,7 +1166,7 @@ void TGestioneArchivi::CaricaElencoUltimiFile()
 {
     elencoUltimiFile_.clear();
     try {
-        for (auto& r : LeggiRigheTesto(pathExe_ + "UltimiFile.dat"))
+        for (auto& r : LeggiRigheTesto(cartellaImpostazioni_ + "UltimiFile.dat"))
             if (!r.empty())
                 elencoUltimiFile_.push_back(r);
     } catch (const vantor::EMovra&) {
@@ -914,7 +1184,7 @@ void TGestioneArchivi::ScriviElencoUltimiFile() const
     std::string dati = vantor::Utf8ToAnsi(testo);
     if (vantor::AnsiToUtf8(dati) != testo)
         dati = "\xEF\xBB\xBF" + testo;
-    vantor::SalvaFileSicuro(pathExe_ + "UltimiFile.dat", dati.data(), dati.size());
+    vantor::SalvaFileSicuro(cartellaImpostazioni_ + "UltimiFile.dat", dati.data(), dati.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -924,8 +1194,8 @@ void TGestioneArchivi::LeggiOpzioniSalvataggio()
 {
     const std::size_t n = opzioni_.size();
     std::error_code ec;
-    const std::string vecchio = pathExe_ + "OpzioniSalvataggio.dat";
-    const std::string nuovo = pathExe_ + "OpzioniSalvataggio2.dat";
+    const std::string vecchio = cartellaImpostazioni_ + "OpzioniSalvataggio.dat";
+    const std::string nuovo = cartellaImpostazioni_ + "OpzioniSalvataggio2.dat";
     if (fs::exists(vecchio, ec)) {
         try {
             const auto b = vantor::CaricaFile(vecchio);
@@ -1014,7 +1284,7 @@ void TGestioneArchivi::SalvaOpzioniSalvataggio() const
     for (bool o : opzioni_)
         f.ScriviByte(o ? 1 : 0);
     f.ScriviByte(static_cast<uint8_t>(livello_));
-    f.SalvaSuFile(pathExe_ + "OpzioniSalvataggio2.dat");
+    f.SalvaSuFile(cartellaImpostazioni_ + "OpzioniSalvataggio2.dat");
 }
 
 // ---------------------------------------------------------------------------

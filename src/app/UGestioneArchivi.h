@@ -6,8 +6,9 @@
 // its own. The archive on disk (".mvq") is a plain ZIP of that folder. This
 // class owns the folder, the names, the container operations (new, open,
 // save, backups, recovered copies), the recent-archives list and the save
-// options kept beside the program. It knows nothing of the project's content:
-// it fires events, which the project answers (TReazioniProgetto).
+// options kept in the user's settings folder. It knows nothing of the
+// project's content: it fires events, which the project answers
+// (TReazioniProgetto).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,12 @@ struct TAmbienteArchivi {
     // line when they are empty and this is set.
     bool leggiRigaComando = true;
     std::filesystem::path cartellaDatiUtente; // file-type registration; default $XDG_DATA_HOME
+    // The user's own settings (recent list, save options) and data (the
+    // folder of new projects, recovered archives). Empty: the program's
+    // folder when `pathExe` is given (tools and tests keep everything in one
+    // folder), else $XDG_CONFIG_HOME/<product> and $XDG_DATA_HOME/<product>.
+    std::filesystem::path cartellaImpostazioni;
+    std::filesystem::path cartellaDati;
 };
 
 // The preview entries of an archive, read without opening it.
@@ -86,6 +93,9 @@ public:
     TEventLeggeFiles OnEventLeggeFiles;
     TEventSemplice OnEventChiudiFiles;
     TEventSemplice OnEventApriFiles;
+    // Masks of the files of a working folder that a run killed in the middle
+    // left incomplete; a recovered archive leaves them out.
+    std::function<std::vector<std::string>(const std::filesystem::path& cartellaLavoro)> OnEventFileIncompleti;
     // Hourglass on (true) and back to the default cursor (false).
     std::function<void(bool)> CursoreAttesa;
 
@@ -105,10 +115,14 @@ public:
 
     // Initial archive, command line, last archive, dropped files.
     void GestioneArchivioIniziale(bool flagApriUltimoArchivio);
-    // Working folders of earlier runs that ended without closing (killed,
-    // crashed) and whose program no longer runs: the user chooses to save
-    // each as a recovered archive in the program's "Archivi" folder (Sì),
-    // remove them (No) or leave them (Annulla). Returns how many were found.
+    // What runs that ended without closing (killed, crashed) left behind,
+    // once their program no longer runs: working folders, and temporary
+    // archives of interrupted saves beside the recent archives. The user
+    // chooses to save each folder as a recovered archive named after its
+    // project, beside the project's archive (Sì), to remove them (No) or to
+    // leave them (Annulla); a temporary archive that reads back whole is
+    // recovered in the same way, a partial one removed. Returns how many
+    // items were found.
     int GestioneCartelleResidue();
     bool GestioneCommandString();
     bool ApriUltimoArchivio();
@@ -144,6 +158,10 @@ public:
     const std::string& NomeFileTmp() const { return nomeFileTmp_; }
     const std::string& PathArchTmp() const { return pathArchTmp_; }
     const std::string& PathExe() const { return pathExe_; }
+    // Per-user folders (with trailing separator): settings files, and the
+    // folder of new projects and of recovered archives without a project.
+    const std::string& CartellaImpostazioni() const { return cartellaImpostazioni_; }
+    const std::string& CartellaArchivi() const { return cartellaArchivi_; }
     const std::string& PathArchOrig() const { return pathArchOrig_; }
     const std::string& NomeArch() const { return nomeArch_; }
     const std::string& NomeFile() const { return nomeFile_; }
@@ -186,10 +204,15 @@ private:
         bool enuovoFile, sceltaOpzioni;
     };
     bool EstensioneValida(const std::string& nome) const;
+    std::optional<std::string> NomeStandardDopoEstensione(const std::string& nomeFile) const;
     void SvuotaCartellaLavoro();
     bool ScriviArchivio(int livello, const std::vector<std::string>& esclusioni);
     void CreaCartellaLavoro();
     void RimuoviTemporaneiOrfani() const;
+    void ImpostaCartelleUtente();
+    void RegistraArchivioCartellaLavoro() const;
+    std::string SalvaRecuperato(const std::filesystem::path& sorgente, const std::string& archivio, bool cartella,
+                                const std::vector<std::string>& esclusioni) const;
 
     std::string estensioneFile_, descrizioneProgramma_, nomeProgramma_;
     std::vector<std::string> didascalie_;
@@ -200,6 +223,7 @@ private:
     std::string zipOperation_;
     bool enuovoFile_ = false, sceltaOpzioni_ = false, flagModifiche_ = false;
     std::string nomeFile_, pathExe_, pathArchOrig_, nomeFileTmp_, pathArchTmp_, nomeArch_;
+    std::string cartellaImpostazioni_, cartellaArchivi_;
     // The archive whose project is in the working folder (for a failed open).
     std::string nomeFileCaricato_;
     std::vector<std::string> elencoUltimiFile_;

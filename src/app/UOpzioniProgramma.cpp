@@ -48,6 +48,8 @@ void ScriviOpzioniProgramma(const fs::path& cartellaExe, const TOpzioniProgramma
     for (bool b : {o.BackUp, o.Cestino, o.ControllaAggiornamenti, o.VisioneAssonometrica, o.SalvaFileTemp,
                    o.SismaBonus})
         s.ScriviBoolean(b);
+    std::error_code ec;
+    fs::create_directories(cartellaExe, ec);
     s.SalvaSuFile(cartellaExe / kFileOpzioniProgramma);
 }
 

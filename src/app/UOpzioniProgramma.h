@@ -1,6 +1,6 @@
 #pragma once
-// The options of the "Opzioni" menu, kept in "OpzProg.dat" beside the
-// program, and the software-3D switch that renames the OpenGL libraries
+// The options of the "Opzioni" menu, kept in "OpzProg.dat" in the user's
+// settings folder (the folder is the caller's), and the software-3D switch that renames the OpenGL libraries
 // beside the program.
 #include <filesystem>
 

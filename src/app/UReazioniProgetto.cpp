@@ -1,6 +1,7 @@
 #include "app/UReazioniProgetto.h"
 
 #include "app/UGestioneArchivi.h"
+#include "calcrun/URisultatiCalcolo.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -83,6 +84,18 @@ void TReazioniProgetto::Collega()
     g_.OnEventLeggeFiles = [this](bool f) { GestioneLeggeFiles(f); };
     g_.OnEventNuoviFiles = [this] { GestioneNuoviFiles(); };
     g_.OnEventApriFiles = [this] { GestioneApriFiles(); };
+    g_.OnEventFileIncompleti = [this](const fs::path& cartella) { return MaschereRisultatiIncompleti(cartella); };
+}
+
+std::vector<std::string> TReazioniProgetto::MaschereRisultatiIncompleti(const fs::path& cartella) const
+{
+    // A calculation killed in the middle leaves its previous results set
+    // aside and a part of the new ones: neither is a result set of the model.
+    std::error_code ec;
+    const fs::path daParte = cartella / ("Archivio." + g_.EstensioneFile() + calcrun::SuffissoRisultatiPrecedenti);
+    if (!fs::is_directory(daParte, ec))
+        return {};
+    return kMaschereCalcolo;
 }
 
 bool TReazioniProgetto::NuovoFile(bool durisol)
@@ -252,7 +265,8 @@ bool TReazioniProgetto::FileCalcoloValidi() const
     if (!s.valutazionePGA)
         return true;
     if (s.tipoAnalisi == 2)
-        return Esiste(calc + "_nl") && aganci.VersioneCalcoloNonLineare && aganci.VersioneCalcoloNonLineare(calc) == 7;
+        return Esiste(calc + SuffissoCalcoloNonLineare) && aganci.CalcoloNonLineareValido &&
+               aganci.CalcoloNonLineareValido(calc);
     const std::string pga = tmp + ".calcolazionePGA";
     return Esiste(pga) && aganci.CalcoloPGAValido && aganci.CalcoloPGAValido(pga);
 }

@@ -9,6 +9,7 @@
 // are reached through hooks (TAganciProgetto) that the program connects to
 // the real objects, so that this class stays free of them.
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct TVersionePrecedente {
 // Index = flagUtente, 0..15; another index raises ERangeError.
 const TVersionePrecedente& VersioniPrecedenti(int indice);
 constexpr int NumVersioniPrecedenti = 16;
+
+// The pushover analyses' file after the linear result file's name (the
+// non-linear package names it so; kept here to spare the hooks a solver header).
+inline constexpr const char* SuffissoCalcoloNonLineare = ".NL";
 
 // State of the model's general data that the reactions read.
 struct TStatoModelloArchivio {
@@ -67,7 +72,8 @@ struct TAganciProgetto {
     std::function<void(const std::string& nomeFileTmp)> LeggiPreferenzeGraficizzazione;
     // Solver version tests (absent: the results count as stale).
     std::function<bool(const std::string& fileCalcolo)> CalcoloLineareValido;
-    std::function<int(const std::string& fileCalcolo)> VersioneCalcoloNonLineare;
+    // The pushover analyses stored beside the linear file (fileCalcolo + ".NL").
+    std::function<bool(const std::string& fileCalcolo)> CalcoloNonLineareValido;
     std::function<bool(const std::string& fileCalcoloPGA)> CalcoloPGAValido;
     // Versions of ".CtrlStru" and ".Eq_Globale" (absent: the first int32 of the file).
     std::function<int(const std::string& file)> VersioneCtrlStru;
@@ -111,6 +117,9 @@ public:
                                                     const std::string& nomeFileTmp);
 
     bool FileCalcoloValidi() const;
+    // Masks of the result files that a calculation killed in the middle left
+    // in the working folder `cartella` (none when no run was interrupted).
+    std::vector<std::string> MaschereRisultatiIncompleti(const std::filesystem::path& cartella) const;
     bool FileVerificheValidi() const;
     bool FileGraficizzazioneValidi() const;
     bool FileUDFValidi() const;

@@ -30,7 +30,7 @@ std::vector<fs::path> FileRisultatiCalcolo(const std::string& nomeFileTmp)
 TSalvaguardiaRisultati::TSalvaguardiaRisultati(std::string nomeFileTmp) : base_(std::move(nomeFileTmp))
 {
     const auto file = FileRisultatiCalcolo(base_);
-    cartella_ = fs::path(base_ + ".risultatiPrecedenti");
+    cartella_ = fs::path(base_ + SuffissoRisultatiPrecedenti);
     std::error_code ec;
     fs::remove_all(cartella_, ec);
     if (file.empty())

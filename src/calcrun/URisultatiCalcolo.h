@@ -19,6 +19,9 @@ inline constexpr const char* SuffissoBuckling = "Buckling";
 inline constexpr const char* SuffissoPREM = "PREM";
 inline constexpr const char* SuffissoIsolatoriFP = ".tempCalcFP";
 inline constexpr const char* SuffissoInfoIeT = "_IeT_ct.info";
+// The folder where a run keeps the previous results until it ends: while it
+// exists, the result files beside it are those of an unfinished run.
+inline constexpr const char* SuffissoRisultatiPrecedenti = ".risultatiPrecedenti";
 
 // The files of the working folder that a new linear calculation replaces:
 // every result file whose name starts with base + ".calcolazione", and the

@@ -72,19 +72,49 @@ TEST_F(FixtureArchivi, NamesFollowTheArchive)
     EXPECT_EQ(g->PathArchOrig(), g->PathExe() + "Archivi/");
 }
 
+// The working folder is deleted with everything in it: the program's own
+// folders are refused, a word in a user's path is not.
 TEST_F(FixtureArchivi, UnsafeTemporaryPathsAreRefused)
 {
     Crea();
     struct Caso {
-        const char* path;
+        std::string path;
         bool valido;
     };
-    for (const Caso& c : {Caso{"/tmp/Movra 1/", true}, Caso{"/opt/Program Files/x/", false},
-                          Caso{"/home/archivista/", false}, Caso{"/srv/brivon/", false},
-                          Caso{"/home/u/programmi/", false}}) {
+    const std::string exe = g->PathExe();
+    for (const Caso& c : {Caso{"/tmp/Movra 1/", true}, Caso{"/opt/Program Files/x/", true},
+                          Caso{"/home/archivista/", true}, Caso{"/srv/brivon/", true},
+                          Caso{"/home/u/programmi/", true}, Caso{"/home/u/Archivi/tmp/", true}, Caso{exe, false},
+                          Caso{exe + "Archivi/", false}, Caso{exe + "sotto/../Archivi/x/", false},
+                          Caso{g->CartellaArchivi(), false}, Caso{"/", false}, Caso{"", false}}) {
         dlg->mostrati.clear();
         EXPECT_EQ(g->PercorsoTemporaneoValido(c.path), c.valido) << c.path;
         EXPECT_EQ(dlg->HaMostrato("Attenzione: Percorso temporaneo corrotto"), !c.valido) << c.path;
+    }
+}
+
+// A user's temporary folder called "Archivi" (or "Programmi") is a temporary
+// folder like any other: the program starts, opens the archive named on the
+// command line and removes its working folder at the end.
+TEST_F(FixtureArchivi, TemporaryFolderNamedLikeTheProgramsFoldersIsUsed)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "modello-casa");
+    g.reset();
+    for (const char* nome : {"Archivi", "Programmi", "Program Files"}) {
+        const fs::path temp = radice / nome / "tmp";
+        fs::create_directories(temp);
+        app::TAmbienteArchivi a = Ambiente({casa.string()});
+        a.cartellaTemp = temp.string();
+        dlg->mostrati.clear();
+        {
+            app::TGestioneArchivi h("mvq", "Movra", {}, {}, false, false, a);
+            h.GestioneArchivioIniziale(false);
+            EXPECT_EQ(h.NomeFile(), casa.string()) << nome;
+            EXPECT_EQ(Leggi(h.NomeFileTmp() + ".Modello"), "modello-casa") << nome;
+        }
+        EXPECT_FALSE(dlg->HaMostrato("Percorso temporaneo corrotto")) << nome;
+        EXPECT_TRUE(fs::is_empty(temp)) << nome << ": the working folder is left behind";
     }
 }
 
@@ -343,6 +373,11 @@ TEST_F(FixtureArchivi, WorkingFilesTakeTheStandardBaseName)
         {"Casa.mvq.Preview.TXT", "Archivio.mvq.Preview.TXT"},
         {"senzapunto", nullptr},
         {"Casa.mvq.dat.rtf", "Archivio.mvq.dat.rtf"},
+        // suffixes with dots of their own (the pushover analyses)
+        {"Archivio.mvq.calcolazione.NL", "Archivio.mvq.calcolazione.NL"},
+        {"Casa.mvq.calcolazione.NL", "Archivio.mvq.calcolazione.NL"},
+        {"Casa.MVQ.calcolazione.NL", "Archivio.mvq.calcolazione.NL"},
+        {"Casa.mvq.Relazione.rtf", "Archivio.mvq.Relazione.rtf"},
     };
     for (const Caso& c : casi) {
         const auto n = g->NomeStandard(c.da);
@@ -607,4 +642,87 @@ TEST_F(FixtureArchivi, LeftOversOfAKilledRunAreRecoveredOrRemoved)
     EXPECT_FALSE(fs::exists(radice / "tmp" / "Movra 04-01-2026 10-00-00"));
     EXPECT_EQ(g->GestioneCartelleResidue(), 0);
     EXPECT_EQ(Leggi(casa).empty(), false);
+}
+
+// A recovered working folder is named after its project and put beside the
+// project's archive; a project never saved goes to the user's projects
+// folder. Results of a calculation killed in the middle are left out.
+TEST_F(FixtureArchivi, RecoveredArchiveIsNamedAfterItsProjectWithoutPartialResults)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "salvato");
+    // What the killed program left: its working folder as of the last save,
+    // with a calculation under way.
+    const std::string morto = "4194999";
+    const fs::path cartella = radice / "tmp" / "Movra 05-01-2026 10-00-00";
+    fs::copy(g->CartellaLavoro(), cartella);
+    Scrivi(cartella.string() + ".pid", morto + "\n0\n" + casa.string() + "\n");
+    Scrivi(cartella / "Archivio.mvq.calcolazione", "parziale");
+    Scrivi(cartella / "Archivio.mvq.inviluppi", "parziale");
+    fs::create_directories(cartella / "Archivio.mvq.risultatiPrecedenti");
+    Scrivi(cartella / "Archivio.mvq.risultatiPrecedenti" / "Archivio.mvq.calcolazione", "precedente");
+    Scrivi(radice / "prog" / "Casa Recuperato.mvq", "un recupero di prima");
+    g->OnEventFileIncompleti = [](const fs::path& c) {
+        return fs::is_directory(c / "Archivio.mvq.risultatiPrecedenti")
+                   ? std::vector<std::string>{"*.Calcolazione*", "*.inviluppi"}
+                   : std::vector<std::string>{};
+    };
+
+    dlg->risposte = {vantor::TRisposta::Si};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 1);
+    EXPECT_TRUE(dlg->HaMostrato("È stata trovata 1 cartella di lavoro di una sessione precedente"));
+    EXPECT_TRUE(dlg->HaMostrato("Salvarla come archivio recuperato accanto all'archivio del progetto (Sì)"));
+    EXPECT_FALSE(dlg->HaMostrato("1 cartelle"));
+    const fs::path recuperato = radice / "prog" / "Casa Recuperato 2.mvq";
+    EXPECT_EQ(VociUnzip(recuperato), std::vector<std::string>{"Archivio.mvq.Modello"});
+    EXPECT_EQ(Esegui("unzip -p '" + recuperato.string() + "' Archivio.mvq.Modello").first, "salvato");
+    EXPECT_EQ(Leggi(radice / "prog" / "Casa Recuperato.mvq"), "un recupero di prima");
+    EXPECT_TRUE(dlg->HaMostrato(recuperato.string()));
+    EXPECT_FALSE(fs::exists(cartella));
+
+    // Never saved: the copy takes the folder's name in the projects folder.
+    const fs::path nuova = radice / "tmp" / "Movra 06-01-2026 10-00-00";
+    fs::create_directories(nuova);
+    Scrivi(nuova / "Archivio.mvq.Modello", "mai salvato");
+    Scrivi(nuova.string() + ".pid", morto + "\n1\n" + (radice / "exe" / "Archivi" / "nuovo.mvq").string() + "\n");
+    dlg->risposte = {vantor::TRisposta::Si};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 1);
+    const fs::path senzaNome = fs::path(g->CartellaArchivi()) / "Movra 06-01-2026 10-00-00 Recuperato.mvq";
+    EXPECT_EQ(VociUnzip(senzaNome), std::vector<std::string>{"Archivio.mvq.Modello"});
+}
+
+// A kill while the ZIP library compresses leaves its own temporary beside
+// ours (".~Casa.mvq.<pid>.<n>.tmp.XXXXXX"): the next save removes it, and the
+// next start offers it with the working folders.
+TEST_F(FixtureArchivi, TemporariesOfTheZipLibraryAreRecognised)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq", "primo");
+    const std::string morto = "4194999";
+    const fs::path libreria = radice / "prog" / (".~Casa.mvq." + morto + ".0.tmp.aB3xYz");
+    const fs::path nostro = radice / "prog" / (".~Casa.mvq." + morto + ".1.tmp");
+    const fs::path altro = radice / "prog" / (".~Casa.mvq.note.txt");
+    Scrivi(libreria, "PK parziale");
+    Scrivi(altro, "non nostro");
+    ASSERT_TRUE(SalvaSemplice());
+    EXPECT_FALSE(fs::exists(libreria));
+    EXPECT_TRUE(fs::exists(altro));
+
+    // At start: a partial temporary is removed, a whole one (the save had
+    // finished writing it) is recovered beside the archive.
+    Scrivi(libreria, "PK parziale");
+    fs::copy_file(casa, nostro);
+    dlg->mostrati.clear();
+    dlg->risposte = {vantor::TRisposta::Annulla};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 2);
+    EXPECT_TRUE(dlg->HaMostrato("Sono stati trovati 2 file temporanei di salvataggi interrotti"));
+    EXPECT_TRUE(fs::exists(libreria) && fs::exists(nostro));
+
+    dlg->risposte = {vantor::TRisposta::Si};
+    EXPECT_EQ(g->GestioneCartelleResidue(), 2);
+    EXPECT_FALSE(fs::exists(libreria));
+    EXPECT_FALSE(fs::exists(nostro));
+    EXPECT_EQ(Leggi(radice / "prog" / "Casa Recuperato.mvq"), Leggi(casa));
+    EXPECT_TRUE(fs::exists(altro));
+    EXPECT_EQ(g->GestioneCartelleResidue(), 0);
 }

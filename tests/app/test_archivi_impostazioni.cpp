@@ -246,3 +246,74 @@ TEST_F(FixtureArchivi, PreviewEntriesAreReadWithoutOpening)
               (std::pair<std::string, int>{"0\n", 0}))
         << "an empty archive is still a ZIP";
 }
+
+// The settings and the projects folder are the user's own. Files that an
+// earlier release kept beside the program are taken over once; the program's
+// folder is never written again.
+TEST_F(FixtureArchivi, SettingsLiveInTheUsersFoldersAndOldOnesAreTakenOverOnce)
+{
+    const fs::path a = radice / "prog" / "A.mvq";
+    Scrivi(a, "x");
+    Scrivi(radice / "exe" / "UltimiFile.dat", a.string() + "\r\n");
+    Scrivi(radice / "exe" / "OpzioniSalvataggio2.dat", Byte({2, 0, 0, 0, 6, 0, 0, 0, 0, 1, 1, 1, 1, 1, 5}));
+    const auto exePrima = Leggi(radice / "exe" / "UltimiFile.dat");
+    fs::permissions(radice / "exe", fs::perms::owner_write, fs::perm_options::remove);
+
+    app::TAmbienteArchivi amb = Ambiente();
+    amb.cartellaImpostazioni = radice / "utente" / "config";
+    amb.cartellaDati = radice / "utente" / "dati";
+    auto crea = [&] {
+        g = std::make_unique<app::TGestioneArchivi>(
+            "mvq", "Movra", std::vector<std::string>{"a", "b", "c", "d", "e", "f"},
+            std::vector<bool>{true, true, false, false, true, false}, false, false, amb);
+    };
+    crea();
+    EXPECT_EQ(g->ElencoUltimiFile(), std::vector<std::string>{a.string()});
+    g->LeggiOpzioniSalvataggio();
+    EXPECT_EQ(g->Opzioni(), (std::vector<bool>{false, true, true, true, true, true}));
+    EXPECT_EQ(g->LivelloCompressione(), 5);
+    EXPECT_EQ(g->CartellaImpostazioni(), (radice / "utente" / "config").string() + "/");
+    EXPECT_EQ(g->CartellaArchivi(), (radice / "utente" / "dati" / "Archivi").string() + "/");
+
+    // New projects start in the user's projects folder; the saves write the
+    // user's files only.
+    g->GestioneArchivioIniziale(false);
+    EXPECT_EQ(g->NomeFile(), g->CartellaArchivi() + "nuovo.mvq");
+    const fs::path b = NuovoSalvato("B.mvq");
+    EXPECT_EQ(Leggi(radice / "utente" / "config" / "UltimiFile.dat"), b.string() + "\r\n" + a.string() + "\r\n");
+    EXPECT_TRUE(fs::exists(radice / "utente" / "config" / "OpzioniSalvataggio2.dat"));
+    EXPECT_TRUE(dlg->mostrati.empty()) << dlg->mostrati.front().testo;
+    g.reset();
+    EXPECT_EQ(Leggi(radice / "exe" / "UltimiFile.dat"), exePrima);
+
+    // Once taken over, the old file is not read again.
+    fs::permissions(radice / "exe", fs::perms::owner_write, fs::perm_options::add);
+    Scrivi(radice / "exe" / "UltimiFile.dat", "/altro/Vecchio.mvq\r\n");
+    crea();
+    EXPECT_EQ(g->ElencoUltimiFile(), (std::vector<std::string>{b.string(), a.string()}));
+}
+
+// Without folders given, the program's own run takes the XDG places.
+TEST_F(FixtureArchivi, SettingsFoldersDefaultToTheXdgPlaces)
+{
+    const std::string vecchioConfig = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string vecchioDati = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", (radice / "xdg-config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (radice / "xdg-dati").c_str(), 1);
+    app::TAmbienteArchivi amb = Ambiente();
+    amb.pathExe.clear();
+    {
+        app::TGestioneArchivi h("mvq", "Movra", {}, {}, false, false, amb);
+        EXPECT_EQ(h.CartellaImpostazioni(), (radice / "xdg-config" / "Movra").string() + "/");
+        EXPECT_EQ(h.CartellaArchivi(), (radice / "xdg-dati" / "Movra" / "Archivi").string() + "/");
+        EXPECT_TRUE(fs::is_directory(radice / "xdg-config" / "Movra"));
+    }
+    auto ripristina = [](const char* n, const std::string& v) {
+        if (v.empty())
+            ::unsetenv(n);
+        else
+            ::setenv(n, v.c_str(), 1);
+    };
+    ripristina("XDG_CONFIG_HOME", vecchioConfig);
+    ripristina("XDG_DATA_HOME", vecchioDati);
+}

@@ -2,7 +2,13 @@
 // out, what an open reads back and which stale result files it deletes.
 #include "test_archivi_supporto.h"
 
+#include <algorithm>
+#include <map>
+
+#include "app/UCollegamentiModello.h"
 #include "app/UReazioniProgetto.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
@@ -219,11 +225,18 @@ TEST_F(FixtureReazioni, StaleResultFamiliesAreDeleted)
         {"PGA non lineare statica", [](FixtureReazioni& f) {
              f.p.stato.valutazionePGA = true;
              f.p.stato.tipoAnalisi = 2;
-             f.r->aganci.VersioneCalcoloNonLineare = [](const std::string&) { return 7; };
-             Scrivi(f.Tmp(".calcolazione_nl"), "nl");
+             f.r->aganci.CalcoloNonLineareValido = [](const std::string&) { return true; };
+             Scrivi(f.Tmp(".calcolazione.NL"), "nl");
              Scrivi(f.Tmp(".VerificaSLD"), Int32(1, 2081));
          },
-         {}, {".Campate", ".calcolazione_nl"}, {S::Ulteriore}},
+         {}, {".Campate", ".calcolazione.NL"}, {S::Ulteriore}},
+        {"PGA non lineare statica senza analisi", [](FixtureReazioni& f) {
+             f.p.stato.valutazionePGA = true;
+             f.p.stato.tipoAnalisi = 2;
+             f.r->aganci.CalcoloNonLineareValido = [](const std::string&) { return true; };
+         },
+         {".calcolazione", ".Campate"}, {}, {S::Calcolo, S::Verifiche, S::Calcolo, S::Graficizzazione, S::Unioni,
+                                             S::Ulteriore}},
     };
     for (const Caso& c : casi) {
         Prepara();
@@ -318,4 +331,92 @@ TEST_F(FixtureReazioni, DeletionRoutines)
     fs::create_directories(fs::path(g->PathArchTmp()) / "Kalder");
     Scrivi(fs::path(g->PathArchTmp()) / "Kalder" / "altro.dat", "a");
     EXPECT_THROW(r->EliminaFileUDF(), vantor::EErroreIO);
+}
+
+// The result files of each kind of analysis, as the calculation names them,
+// come back from a saved archive under the same names, and the open keeps
+// them (the validity tests of the assessment files are the program's own).
+TEST_F(FixtureReazioni, ResultsOfEveryAnalysisKindSurviveSaveAndOpen)
+{
+    struct Caso {
+        const char* nome;
+        bool valutazionePGA;
+        int tipoAnalisi;
+        std::vector<const char*> file;
+    };
+    const std::vector<const char*> lineari = {".calcolazione", ".calcolazionePREM1", ".calcolazionePREM2",
+                                              ".calcolazioneBuckling", ".inviluppi", ".inviluppiTel", ".iet"};
+    auto con = [&](std::vector<const char*> altri) {
+        std::vector<const char*> v = lineari;
+        v.insert(v.end(), altri.begin(), altri.end());
+        return v;
+    };
+    const std::vector<Caso> casi = {
+        {"statica lineare di progetto", false, 0, lineari},
+        {"dinamica lineare di progetto", false, 1, lineari},
+        {"valutazione lineare (PGA)", true, 1, con({".calcolazionePGA"})},
+        {"pushover di progetto", false, 2, {".calcolazione", ".calcolazione.NL"}},
+        {"pushover di valutazione", true, 2, {".calcolazione", ".calcolazione.NL"}},
+    };
+    nubrel::TInputMovra modello;
+    for (const Caso& c : casi) {
+        Prepara();
+        app::CollegaAganciModello(r->aganci, [&]() -> nubrel::TInputMovra& { return modello; });
+        p.Collega(*r);
+        p.stato.valutazionePGA = c.valutazionePGA;
+        p.stato.tipoAnalisi = c.tipoAnalisi;
+        ASSERT_TRUE(g->NuovoFile()) << c.nome;
+        RisultatiValidi(); // checks, drawings and connections made from the results
+        std::map<std::string, std::string> scritti;
+        for (const char* s : c.file) {
+            const std::string n = s;
+            if (n == ".calcolazione.NL") {
+                corlin::TFeCalcolo_Nl_Dati a;
+                a.NodoControllo = 7;
+                a.SalvaSuFile(Tmp(".calcolazione"), corlin::DirAnalisiNL(0, true, 1, 1));
+            } else if (n == ".calcolazionePGA") {
+                // marker, 1 step (lambda 0.1), the capacity of the six slots
+                std::string b("SEFPGA01", 8);
+                b += Int32(1);
+                for (double v : {0.1, 0.3, 100000.0, 100000.0, 0.2, 100000.0, 100000.0})
+                    b.append(reinterpret_cast<const char*>(&v), 8);
+                Scrivi(Tmp(s), b);
+            } else {
+                Scrivi(Tmp(s), "risultati " + n);
+            }
+            scritti[n] = Leggi(Tmp(s));
+        }
+        const fs::path casa = radice / "prog" / "Casa.mvq";
+        dlg->file.push_back(casa);
+        ASSERT_TRUE(g->SalvaFile(false, false)) << c.nome;
+        const auto voci = VociUnzip(casa);
+        for (const char* s : c.file)
+            EXPECT_NE(std::find(voci.begin(), voci.end(), std::string("Archivio.mvq") + s), voci.end())
+                << c.nome << " " << s;
+        // Another project in between, then the saved one again.
+        ASSERT_TRUE(g->NuovoFile()) << c.nome;
+        p.azzerati.clear();
+        g->SetNomeFile(casa.string());
+        ASSERT_TRUE(g->ApriFile(true)) << c.nome;
+        for (const auto& [s, dati] : scritti)
+            EXPECT_EQ(Leggi(Tmp(s)), dati) << c.nome << " " << s;
+        EXPECT_EQ(p.azzerati, std::vector<app::TStatoDaAzzerare>{app::TStatoDaAzzerare::Ulteriore}) << c.nome;
+        EXPECT_TRUE(fs::exists(Tmp(".Campate"))) << c.nome;
+        r.reset();
+        p = FintoProgetto();
+        fs::remove(casa);
+    }
+}
+
+TEST_F(FixtureReazioni, DamagedAssessmentResultsAreStale)
+{
+    Prepara();
+    nubrel::TInputMovra modello;
+    app::CollegaAganciModello(r->aganci, [&]() -> nubrel::TInputMovra& { return modello; });
+    ASSERT_TRUE(g->NuovoFile());
+    Scrivi(Tmp(".calcolazione.NL"), "non un file di analisi");
+    Scrivi(Tmp(".calcolazionePGA"), "SEFPGA01");
+    EXPECT_FALSE(r->aganci.CalcoloNonLineareValido(Tmp(".calcolazione")));
+    EXPECT_FALSE(r->aganci.CalcoloPGAValido(Tmp(".calcolazionePGA")));
+    EXPECT_FALSE(r->aganci.CalcoloNonLineareValido(Tmp(".assente")));
 }

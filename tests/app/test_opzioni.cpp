@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <fstream>
 
 #include "app/UOpzioniProgramma.h"
@@ -119,8 +121,22 @@ TEST_F(Opzioni, FileCortoODanneggiatoDaIPredefinitiEUnAvviso)
 TEST_F(Opzioni, ScritturaFallitaNonToccaIlFileEsistente)
 {
     scrivi({5, 0, 0, 0, 1, 1, 1, 1, 1, 1});
-    fs::create_directory(dir / ("~" + std::string(kFileOpzioniProgramma) + ".tmp"));
-    EXPECT_THROW(ScriviOpzioniProgramma(dir, TOpzioniProgramma{}), vantor::EErroreIO);
+    // The disk refuses the data (a file-size limit stands for a full disk).
+    rlimit vecchio{};
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 4;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    bool eccezione = false;
+    try {
+        ScriviOpzioniProgramma(dir, TOpzioniProgramma{});
+    } catch (const vantor::EErroreIO&) {
+        eccezione = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_TRUE(eccezione);
     EXPECT_EQ(letto(), (std::vector<uint8_t>{5, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
 }
 

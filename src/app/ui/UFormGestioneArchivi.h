@@ -74,6 +74,8 @@ public:
     const std::string& NomeFileTmp() const { return gestione_->NomeFileTmp(); }
     const std::string& PathArchTmp() const { return gestione_->PathArchTmp(); }
     const std::string& PathExe() const { return gestione_->PathExe(); }
+    const std::string& CartellaImpostazioni() const { return gestione_->CartellaImpostazioni(); }
+    const std::string& CartellaArchivi() const { return gestione_->CartellaArchivi(); }
     const std::string& PathArchOrig() const { return gestione_->PathArchOrig(); }
     const std::string& NomeArch() const { return gestione_->NomeArch(); }
     const std::string& NomeFile() const { return gestione_->NomeFile(); }

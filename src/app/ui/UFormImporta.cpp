@@ -1,3 +1,4 @@
+#include "platform/vantor/Sistemaoperativo.h"
 #include "app/ui/UFormImporta.h"
 
 #include "app/ui/UFormGestioneArchivi.h"
@@ -120,9 +121,13 @@ TFormImporta::TFormImporta(TFormGestioneArchivi& archivi, QWidget* parent) : QDi
             ApriHelp();
     });
 
-    // The folders used last, else the program's folder and its "Archivi".
+    // The folders used last, else the program's folder and the user's
+    // projects folder.
     const QString exe = QString::fromStdString(archivi_.PathExe());
-    QString s = exe, d = exe + "Archivi";
+    QString s = exe, d = QString::fromStdString(archivi_.CartellaArchivi());
+    if (d.endsWith('/'))
+        d.chop(1);
+    vantor::FileImpostazioniUtente(archivi_.CartellaImpostazioni(), archivi_.PathExe(), "importa.opt");
     QFile f(FileOpt());
     if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
@@ -144,7 +149,10 @@ TFormImporta::~TFormImporta()
     }
 }
 
-QString TFormImporta::FileOpt() const { return QString::fromStdString(archivi_.PathExe()) + "importa.opt"; }
+QString TFormImporta::FileOpt() const
+{
+    return QString::fromStdString(archivi_.CartellaImpostazioni()) + "importa.opt";
+}
 
 void TFormImporta::SettaCartellaSorgente(const QString& cartella)
 {

@@ -28,6 +28,7 @@
 #include "app/ui/UDataModule.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Varie.h"
 
 using namespace movra;
@@ -767,7 +768,8 @@ void TFormPrincipale::LeggiScriviOpzioniProgramma(bool Leggi)
         TOpzioniProgramma attuali;
         for (const auto& v : kVociOpzioni)
             attuali.*v.campo = Voce(QLatin1String(v.nome))->isChecked();
-        const TOpzioniProgramma o = LeggiOpzioniProgramma(cartellaExe_, attuali);
+        vantor::FileImpostazioniUtente(CartellaImpostazioni(), cartellaExe_, kFileOpzioniProgramma);
+        const TOpzioniProgramma o = LeggiOpzioniProgramma(CartellaImpostazioni(), attuali);
         for (const auto& v : kVociOpzioni)
             Voce(QLatin1String(v.nome))->setChecked(o.*v.campo);
         return;
@@ -775,7 +777,7 @@ void TFormPrincipale::LeggiScriviOpzioniProgramma(bool Leggi)
     TOpzioniProgramma o;
     for (const auto& v : kVociOpzioni)
         o.*v.campo = Voce(QLatin1String(v.nome))->isChecked();
-    protetto([&] { ScriviOpzioniProgramma(cartellaExe_, o); });
+    protetto([&] { ScriviOpzioniProgramma(CartellaImpostazioni(), o); });
 }
 
 void TFormPrincipale::EliminaConShell(const std::filesystem::path& Percorso)

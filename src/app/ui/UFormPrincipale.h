@@ -26,6 +26,9 @@ struct TCollegamentiPrincipale {
     // Archive named on the command line, opened by the initial-archive
     // handling at the first show.
     std::filesystem::path archivioRigaComando;
+    // The user's settings folder (OpzProg.dat); empty: the program's folder.
+    // A file that earlier releases kept beside the program is read once.
+    std::filesystem::path cartellaImpostazioni;
 
     // Creation (FormCreate): the archive manager with the backup and
     // recycle-bin options; then the graphic-input window with its model and
@@ -132,6 +135,10 @@ public:
     const std::filesystem::path& ArchivioRigaComando() const { return c_.archivioRigaComando; }
 
     const std::filesystem::path& CartellaEseguibile() const { return cartellaExe_; }
+    const std::filesystem::path& CartellaImpostazioni() const
+    {
+        return c_.cartellaImpostazioni.empty() ? cartellaExe_ : c_.cartellaImpostazioni;
+    }
     std::filesystem::path FileAiuto() const { return cartellaExe_ / "movra.chm"; }
 
 protected:

@@ -1,31 +1,24 @@
 #include <QApplication>
-#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QStringList>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
+#include <QTimer>
 
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormPrincipale.h"
+#include "app/ui/USegnaliProgramma.h"
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
 #include "platform/ui/DialoghiQt.h"
-
-namespace {
-
-int pipeSegnali[2] = {-1, -1};
-
-void AlSegnale(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(pipeSegnali[1], &c, 1);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movra"));
+    // SIGTERM and SIGINT close the program as its own close command does, at
+    // whatever stage they come: from here on they are kept until the main
+    // window can ask to save (see USegnaliProgramma).
+    TFormPrincipale* principale = nullptr;
+    TSegnaliProgramma segnali([&principale] { return principale && principale->close(); });
+    segnali.Installa();
     // The main window ends the program when it closes; while it is hidden
     // behind the graphic-input window, closing a dialog must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -35,9 +28,19 @@ int main(int argc, char** argv)
     vantor::InstallaInterfacceQt();
     corlin::InstallaFormPreferenzePGA();
 
+    // Settings and projects of the user, not of the installation: every user
+    // and every running copy had shared the files beside the program, which
+    // a read-only installation cannot keep.
+    app::TAmbienteArchivi ambiente;
+    ambiente.cartellaImpostazioni =
+        std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    ambiente.cartellaDati =
+        std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+
     // The program's objects outlive the main window, which frees them.
-    TProgrammaMovra programma;
+    TProgrammaMovra programma(ambiente);
     TCollegamentiPrincipale collegamenti = programma.Collegamenti();
+    collegamenti.cartellaImpostazioni = ambiente.cartellaImpostazioni;
     // The archive named on the command line is opened at the first show by
     // the initial-archive handling of the archive manager.
     const QStringList argomenti = QApplication::arguments();
@@ -46,28 +49,12 @@ int main(int argc, char** argv)
 
     TFormPrincipale FormPrincipale(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
                                    std::move(collegamenti));
+    principale = &FormPrincipale;
     programma.Collega(FormPrincipale);
-    // SIGTERM and SIGINT (a logout, a kill, Ctrl+C in a terminal) close the
-    // program as its own close command does: the save question, then the
-    // working folder removed.
-    std::unique_ptr<QSocketNotifier> notificaSegnali;
-    if (::pipe2(pipeSegnali, O_CLOEXEC | O_NONBLOCK) == 0) {
-        notificaSegnali = std::make_unique<QSocketNotifier>(pipeSegnali[0], QSocketNotifier::Read);
-        QObject::connect(notificaSegnali.get(), &QSocketNotifier::activated, &FormPrincipale, [&FormPrincipale] {
-            char b[16];
-            while (::read(pipeSegnali[0], b, sizeof b) > 0) {
-            }
-            if (QWidget* modale = QApplication::activeModalWidget())
-                modale->close();
-            FormPrincipale.close();
-        });
-        struct sigaction sa {};
-        sa.sa_handler = AlSegnale;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &sa, nullptr);
-        ::sigaction(SIGINT, &sa, nullptr);
-    }
     FormPrincipale.show();
-    return app.exec();
+    // The first event the main loop handles: the start-up is over.
+    QTimer::singleShot(0, &segnali, [&segnali] { segnali.CicloPrincipaleAvviato(); });
+    const int esito = app.exec();
+    principale = nullptr;
+    return esito;
 }

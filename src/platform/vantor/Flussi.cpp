@@ -1,6 +1,7 @@
 #include "platform/vantor/Flussi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -392,7 +393,12 @@ void TFlussoFile::Svuota()
 void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
 {
     // The "~" prefix keeps a leftover temporary out of the project archive.
-    const fs::path tmp = p.parent_path() / ("~" + p.filename().string() + ".tmp");
+    // The process and a counter make the name private: two copies of the
+    // program writing the same settings file at once each rename a whole
+    // file of their own, and the last one wins.
+    static std::atomic<unsigned> contatore{0};
+    const fs::path tmp = p.parent_path() / ("~" + p.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                            std::to_string(contatore++) + ".tmp");
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         throw EErroreIO("Impossibile scrivere il file \"" + p.string() + "\"");

@@ -164,7 +164,9 @@ private:
 };
 
 // Writes `dati` to p through a temporary file beside it and a rename: p holds
-// either its old content or the whole new one. Throws EErroreIO.
+// either its old content or the whole new one. The temporary's name is private
+// to the process and the call, so two programs writing the same file at once
+// never mix their contents. Throws EErroreIO.
 void SalvaFileSicuro(const std::filesystem::path& p, const void* dati, std::size_t n);
 // Forces a written file's data to the disk before it replaces another by a
 // rename, so that a power cut leaves the old or the new file, never a

@@ -131,6 +131,34 @@ fs::path CartellaDatiUtente()
     return fs::path(Ambiente("HOME")) / ".local" / "share";
 }
 
+fs::path CartellaConfigurazioneUtente()
+{
+    const std::string d = Ambiente("XDG_CONFIG_HOME");
+    if (!d.empty() && d.front() == '/')
+        return d;
+    return fs::path(Ambiente("HOME")) / ".config";
+}
+
+fs::path FileImpostazioniUtente(const fs::path& cartellaUtente, const fs::path& cartellaVecchia, const std::string& nome)
+{
+    const fs::path nuovo = cartellaUtente / nome;
+    std::error_code ec;
+    if (cartellaVecchia.empty() || fs::exists(nuovo, ec) || fs::equivalent(cartellaUtente, cartellaVecchia, ec))
+        return nuovo;
+    const fs::path vecchio = cartellaVecchia / nome;
+    if (!fs::is_regular_file(vecchio, ec))
+        return nuovo;
+    fs::create_directories(cartellaUtente, ec);
+    // Through a private name and a rename that does not replace: a second
+    // copy of the program doing the same at once keeps the first one's file.
+    const fs::path tmp = cartellaUtente / ("~" + nome + "." + std::to_string(::getpid()) + ".tmp");
+    fs::copy_file(vecchio, tmp, fs::copy_options::overwrite_existing, ec);
+    if (!ec && ::link(tmp.c_str(), nuovo.c_str()) != 0 && errno != EEXIST)
+        ec = std::error_code(errno, std::generic_category());
+    fs::remove(tmp, ec);
+    return nuovo;
+}
+
 fs::path CartellaCestino() { return CartellaDatiUtente() / "Trash"; }
 
 bool SpostaNelCestino(const fs::path& percorso)

@@ -36,6 +36,16 @@ std::filesystem::path CartellaCestino();
 // The user's data folder ($XDG_DATA_HOME, else ~/.local/share).
 std::filesystem::path CartellaDatiUtente();
 
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+std::filesystem::path CartellaConfigurazioneUtente();
+
+// The settings file `nome` in the user's folder `cartellaUtente`. When it is
+// not there yet and earlier releases kept one in `cartellaVecchia` (beside
+// the program), that one is copied there first, once; the old file stays for
+// other users. Failures are silent: the caller reads what is there.
+std::filesystem::path FileImpostazioniUtente(const std::filesystem::path& cartellaUtente,
+                                             const std::filesystem::path& cartellaVecchia, const std::string& nome);
+
 // Opens a file in the program associated with its type. The default uses
 // xdg-open without waiting; tests replace it.
 using TApriConProgramma = std::function<bool(const std::filesystem::path& file, bool attendi)>;

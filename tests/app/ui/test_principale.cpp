@@ -275,6 +275,31 @@ TEST_F(Principale, OpzioniLetteAllAvvioEScritteAllaChiusura)
     EXPECT_EQ(vantor::CaricaFile(dir / "OpzProg.dat"), (std::vector<uint8_t>{5, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
 }
 
+// The options are the user's: an OpzProg.dat beside the program (an earlier
+// release) is read once, and the close writes the user's file only.
+TEST_F(Principale, OpzioniNellaCartellaDellUtente)
+{
+    const fs::path exe = dir / "exe", utente = dir / "utente" / "Movra";
+    fs::create_directories(exe);
+    const std::vector<uint8_t> vecchio = {5, 0, 0, 0, 0, 1, 1, 0, 1, 0};
+    vantor::SalvaFileSicuro(exe / "OpzProg.dat", vecchio.data(), vecchio.size());
+    TCollegamentiPrincipale c;
+    c.DialogSalvaModifiche = [] { return true; };
+    c.cartellaImpostazioni = utente;
+    {
+        TFormPrincipale w(exe, c);
+        EXPECT_FALSE(w.Voce("BackUp1")->isChecked());
+        EXPECT_TRUE(w.Voce("Cestino1")->isChecked());
+        w.show();
+        w.Voce("BackUp1")->setChecked(true);
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(vantor::CaricaFile(exe / "OpzProg.dat"), vecchio);
+    EXPECT_EQ(vantor::CaricaFile(utente / "OpzProg.dat"), (std::vector<uint8_t>{5, 0, 0, 0, 1, 1, 1, 0, 1, 0}));
+    TFormPrincipale w2(exe, c);
+    EXPECT_TRUE(w2.Voce("BackUp1")->isChecked()) << "the user's file, not the old one";
+}
+
 TEST_F(Principale, VociOpzioniCheAgisconoAlRiavvio)
 {
     std::ofstream(dir / "_GLU32.DLL") << "x";

@@ -6,6 +6,10 @@
 #include <iterator>
 #include <random>
 #include <sys/stat.h>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <limits>
 
@@ -282,19 +286,79 @@ TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
     SalvaFileSicuro(p, primo.data(), primo.size());
     EXPECT_EQ(CaricaFile(p).size(), primo.size());
 
-    // The temporary name is taken by a folder: the write fails and the old
-    // content stays whole.
-    fs::create_directory(dir / "~dati.dat.tmp");
+    // The disk refuses the new data (a file-size limit stands for a full
+    // disk): the write fails and the old content stays whole.
     const std::string secondo = "nuovo";
-    EXPECT_THROW(SalvaFileSicuro(p, secondo.data(), secondo.size()), EErroreIO);
+    {
+        rlimit vecchio{};
+        getrlimit(RLIMIT_FSIZE, &vecchio);
+        rlimit limite = vecchio;
+        limite.rlim_cur = 2;
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        bool eccezione = false;
+        try {
+            SalvaFileSicuro(p, secondo.data(), secondo.size());
+        } catch (const EErroreIO&) {
+            eccezione = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+        EXPECT_TRUE(eccezione);
+    }
     const auto letto = CaricaFile(p);
     EXPECT_EQ(std::string(letto.begin(), letto.end()), primo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-    fs::remove(dir / "~dati.dat.tmp");
     SalvaFileSicuro(p, secondo.data(), secondo.size());
     const auto nuovo = CaricaFile(p);
     EXPECT_EQ(std::string(nuovo.begin(), nuovo.end()), secondo);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Two programs writing the same settings file at once: each rename puts a
+// whole file in place, so the file is always one of the two contents.
+TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
+{
+    const fs::path dir = CartellaTemp("sicuro-concorrente");
+    const fs::path p = dir / "UltimiFile.dat";
+    const std::string lungo(4000, 'a'), corto(10, 'b');
+    auto scriviMolte = [&](const std::string& t) {
+        for (int i = 0; i < 100; ++i)
+            SalvaFileSicuro(p, t.data(), t.size());
+    };
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        int esito = 0;
+        try {
+            scriviMolte(lungo);
+        } catch (...) {
+            esito = 1;
+        }
+        ::_exit(esito);
+    }
+    bool errore = false;
+    std::string visto;
+    try {
+        for (int i = 0; i < 100; ++i) {
+            SalvaFileSicuro(p, corto.data(), corto.size());
+            const auto b = CaricaFile(p);
+            const std::string t(b.begin(), b.end());
+            if (t != lungo && t != corto)
+                visto = t;
+        }
+    } catch (...) {
+        errore = true;
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    EXPECT_FALSE(errore);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the other program's writes failed";
+    EXPECT_TRUE(visto.empty()) << "mixed content of " << visto.size() << " bytes";
+    const auto b = CaricaFile(p);
+    const std::string fine(b.begin(), b.end());
+    EXPECT_TRUE(fine == lungo || fine == corto);
 }
 
 TEST(Flussi, ImmagineByteGetSetAgliOffset)
