@@ -750,8 +750,8 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
 
 std::vector<TTelaioPlot> AllineamentiPlot(const TSefInput& in)
 {
-    // Members lying in a plane x = const (or y = const), by that coordinate
-    // rounded to the centimetre.
+    // Members and wall elements lying in a plane x = const (or y = const),
+    // by that coordinate rounded to the centimetre.
     std::map<long long, int> perX, perY;
     double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     for (int i = 1; i <= in.NumNodi; ++i) {
@@ -771,6 +771,25 @@ std::vector<TTelaioPlot> AllineamentiPlot(const TSefInput& in)
         if (std::fabs(I[1] - J[1]) < 1.0)
             ++perY[std::llround((I[1] + J[1]) / 2)];
     }
+    // Wall elements standing in such a plane.
+    for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g)
+        for (std::size_t e = 1; e < in.Piastre[static_cast<std::size_t>(g)].Elementi.size(); ++e) {
+            const auto& el = in.Piastre[static_cast<std::size_t>(g)].Elementi[e];
+            if (!ElementoDisegnabile(in, el) || el.NumVertici() < 3)
+                continue;
+            double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+            for (int v = 0; v < el.NumVertici(); ++v) {
+                const TPunto3 p = PuntoNodo(in, el.Nodi[static_cast<std::size_t>(v)]);
+                for (int k = 0; k < 2; ++k) {
+                    lo[k] = std::min(lo[k], p[static_cast<std::size_t>(k)]);
+                    hi[k] = std::max(hi[k], p[static_cast<std::size_t>(k)]);
+                }
+            }
+            if (hi[0] - lo[0] < 1.0)
+                ++perX[std::llround((lo[0] + hi[0]) / 2)];
+            else if (hi[1] - lo[1] < 1.0)
+                ++perY[std::llround((lo[1] + hi[1]) / 2)];
+        }
     std::vector<TTelaioPlot> out;
     char b[80];
     // Neighbouring coordinates within the tolerance are one line.

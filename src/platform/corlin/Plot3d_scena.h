@@ -70,8 +70,8 @@ struct TOpzioniPlot {
 };
 
 // The grid lines of the solver model: every plane x = const and y = const
-// that holds at least two members lying in it, named "Allineamento x = ..."
-// and "Allineamento y = ...", across the whole model.
+// that holds at least two members or wall elements lying in it, named
+// "Allineamento x = ..." and "Allineamento y = ...", across the whole model.
 std::vector<TTelaioPlot> AllineamentiPlot(const TSefInput& in);
 
 using TPunto3 = std::array<double, 3>;
