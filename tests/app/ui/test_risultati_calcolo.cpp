@@ -1,13 +1,16 @@
-// "Risultati calcolo" from the main window on the example with walls and a
-// raft, which has no seismic site: after "Calcolo" the command is enabled,
+// "Risultati calcolo" from the main window: on the example with walls and a
+// raft, which has no seismic site, the command is enabled after "Calcolo"
 // and the result plot opens on the results, also after the archive is
-// saved and opened again in a new instance of the program.
+// saved and opened again in a new instance of the program; on the existing
+// building assessed by pushover it opens the stored analyses again, with no
+// new run.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QChartView>
 #include <QDialog>
 #include <QTimer>
 #include <atomic>
@@ -21,7 +24,9 @@
 #include "app/ui/UAbout.h"
 #include "app/ui/UAzioneCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/ui/Plot3d.h"
+#include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -39,8 +44,11 @@ protected:
         fs::remove_all(radice);
         for (const char* d : {"exe", "tmp", "prog"})
             fs::create_directories(radice / d);
+        for (const char* e : {"esempio_pareti.mvq", "esempio_esistente.mvq"})
+            fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / e, radice / "prog" / e);
         archivio = radice / "prog" / "esempio_pareti.mvq";
-        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_pareti.mvq", archivio);
+        // The calculation's preferences confirmed as they are.
+        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze([](corlin::TPGA_PreferenzeCalcolo&, int, int, int, bool) { return 1; });
         auto d = std::make_unique<vantor::TDialoghiScriptati>();
         dialoghi = d.get();
         vecchi = vantor::InstallaDialoghi(std::move(d));
@@ -48,6 +56,7 @@ protected:
     void TearDown() override
     {
         Chiudi();
+        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze({});
         vantor::InstallaDialoghi(std::move(vecchi));
         TFormSplash::IntervalloSplash = 3000;
         fs::remove_all(radice);
@@ -160,4 +169,87 @@ TEST_F(RisultatiCalcolo, EdificioSenzaSismaConPareteEPlatea)
     EXPECT_TRUE(Abilitata("actPlot3d"));
     const QString dopo = TitoloRisultati();
     EXPECT_TRUE(dopo.startsWith(QStringLiteral("Calcolo standard - Deformata"))) << dopo.toStdString();
+}
+
+TEST_F(RisultatiCalcolo, PushoverRiapertoSenzaNuovoCalcolo)
+{
+    archivio = radice / "prog" / "esempio_esistente.mvq";
+    Avvia();
+    ASSERT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi, 2);
+    // The run stays on its curves until Chiudi.
+    QTimer t;
+    t.setInterval(100);
+    int giri = 0;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        auto* f = qobject_cast<TFormCalcolo*>(m);
+        if (f && f->Button1->isEnabled() && f->Button1->text() == QStringLiteral("&Chiudi"))
+            f->Button1->click();
+        else if (f && f->Motore() && f->Motore()->faseCalcolo == calcrun::TFaseCalcolo::FC_None &&
+                 f->PanelBottoni->isVisible())
+            f->BtnUscita->click();
+        if (++giri > 1200 && m) {
+            ADD_FAILURE() << "finestra in attesa: " << m->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->done(QDialog::Rejected);
+        }
+    });
+    t.start();
+    actCalcoloExecute(*programma, w->Azione(QStringLiteral("actCalcolo")));
+    t.stop();
+    for (const auto& m : dialoghi->mostrati)
+        ADD_FAILURE() << m.testo;
+    ASSERT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_TRUE(Abilitata("actPlot3d"));
+    const std::string nomeCalcolo = programma->DatiCalcoloLinMesh()->getNomeFileCalcolo();
+    const auto scritto = fs::last_write_time(nomeCalcolo);
+
+    // "Risultati calcolo": the calculation window on the stored analyses.
+    auto consulta = [&](int& analisi, QString& titolo, bool& curva) {
+        analisi = -1;
+        int n = 0;
+        QTimer c;
+        c.setInterval(50);
+        QObject::connect(&c, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            auto* f = qobject_cast<TFormCalcolo*>(m);
+            if (!f) {
+                if (++n > 200)
+                    c.stop();
+                return;
+            }
+            c.stop();
+            titolo = f->windowTitle();
+            analisi = f->FramePushover->ComboBox1->count();
+            curva = f->FramePushover->ComboBox1->currentIndex() == 0 &&
+                    !f->FramePushover->Chart1->chart()->series().isEmpty();
+            f->Button1->click();
+        });
+        c.start();
+        actPlot3dExecute(*programma);
+    };
+    int analisi = -1;
+    QString titolo;
+    bool curva = false;
+    consulta(analisi, titolo, curva);
+    EXPECT_EQ(titolo, QStringLiteral("Risultati calcolo"));
+    EXPECT_GE(analisi, 3);
+    EXPECT_TRUE(curva);
+    EXPECT_EQ(fs::last_write_time(nomeCalcolo), scritto); // no new run
+
+    // Saved and opened again: when the archive kept the analyses (the
+    // calculation state survives the opening), they open as they were.
+    dialoghi->file.push_back(archivio);
+    programma->actSalvaConNomeExecute();
+    Chiudi();
+    Avvia();
+    dialoghi->mostrati.clear();
+    if (programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo == 2) {
+        EXPECT_TRUE(Abilitata("actPlot3d"));
+        consulta(analisi, titolo, curva);
+        EXPECT_GE(analisi, 3);
+        EXPECT_TRUE(curva);
+    } else {
+        EXPECT_FALSE(Abilitata("actPlot3d"));
+    }
 }
