@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QChartView>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 #include <atomic>
 #include <filesystem>
 #include <unistd.h>
@@ -83,32 +85,44 @@ protected:
     }
     bool Abilitata(const char* azione) { return w->Azione(QLatin1String(azione))->isEnabled(); }
 
+    // Runs `comando` and, once a window of kind T is on screen, hands it to
+    // `quando` (which closes it); two minutes at most, however loaded the
+    // machine.
+    template <class T>
+    static void AlComparire(const std::function<void()>& comando, const std::function<void(T*)>& quando)
+    {
+        QElapsedTimer orologio;
+        orologio.start();
+        QTimer t;
+        t.setInterval(50);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<T*>(x); f && f->isVisible()) {
+                    t.stop();
+                    quando(f);
+                    return;
+                }
+            if (orologio.elapsed() > 120000) {
+                t.stop();
+                ADD_FAILURE() << "finestra mai comparsa";
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->done(QDialog::Rejected);
+            }
+        });
+        t.start();
+        comando();
+        t.stop();
+    }
+
     // Opens "Risultati calcolo" and reads the title of the plot it shows.
     QString TitoloRisultati()
     {
         QString titolo;
-        int giri = 0;
-        QTimer t;
-        t.setInterval(50);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            auto* f = qobject_cast<TFormPlot3Dsw*>(m);
-            if (!f) {
-                if (++giri > 200) {
-                    t.stop();
-                    if (auto* d = qobject_cast<QDialog*>(m)) {
-                        ADD_FAILURE() << "finestra inattesa: " << m->metaObject()->className();
-                        d->done(QDialog::Rejected);
-                    }
-                }
-                return;
-            }
-            t.stop();
-            titolo = f->LbTitolo->text();
-            f->reject();
-        });
-        t.start();
-        actPlot3dExecute(*programma);
+        AlComparire<TFormPlot3Dsw>([&] { actPlot3dExecute(*programma); },
+                                   [&](TFormPlot3Dsw* f) {
+                                       titolo = f->LbTitolo->text();
+                                       f->reject();
+                                   });
         return titolo;
     }
 
@@ -207,31 +221,21 @@ TEST_F(RisultatiCalcolo, PushoverRiapertoSenzaNuovoCalcolo)
     // "Risultati calcolo": the calculation window on the stored analyses.
     auto consulta = [&](int& analisi, QString& titolo, bool& curva) {
         analisi = -1;
-        int n = 0;
-        QTimer c;
-        c.setInterval(50);
-        QObject::connect(&c, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            auto* f = qobject_cast<TFormCalcolo*>(m);
-            if (!f) {
-                if (++n > 200)
-                    c.stop();
-                return;
-            }
-            c.stop();
-            titolo = f->windowTitle();
-            analisi = f->FramePushover->ComboBox1->count();
-            curva = f->FramePushover->ComboBox1->currentIndex() == 0 &&
-                    !f->FramePushover->Chart1->chart()->series().isEmpty();
-            f->Button1->click();
-        });
-        c.start();
-        actPlot3dExecute(*programma);
+        AlComparire<TFormCalcolo>([&] { actPlot3dExecute(*programma); },
+                                  [&](TFormCalcolo* f) {
+                                      titolo = f->windowTitle();
+                                      analisi = f->FramePushover->ComboBox1->count();
+                                      curva = f->FramePushover->ComboBox1->currentIndex() == 0 &&
+                                              !f->FramePushover->Chart1->chart()->series().isEmpty();
+                                      f->Button1->click();
+                                  });
     };
     int analisi = -1;
     QString titolo;
     bool curva = false;
     consulta(analisi, titolo, curva);
+    for (const auto& m : dialoghi->mostrati)
+        ADD_FAILURE() << m.testo;
     EXPECT_EQ(titolo, QStringLiteral("Risultati calcolo"));
     EXPECT_GE(analisi, 3);
     EXPECT_TRUE(curva);
