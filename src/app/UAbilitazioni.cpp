@@ -38,7 +38,10 @@ std::vector<TStatoComando> GestionePulsanti(const TStatoProgetto& s)
         imposta("ActTipologieConsolidamento", G && !B && (s.tipoInput != 0 || P || NL));
         imposta("actCalcolo", E && G);
         imposta("actVerifiche", C && !P && !NL);
-        imposta("actPlot3d", !s.escludiCalcoloSismico && C);
+        // A building calculated without seismic action (no site, or the
+        // seismic calculation switched off) has results all the same: its
+        // gravity loads, walls and raft must be seen before they are signed.
+        imposta("actPlot3d", C);
         imposta("ActVisBaricentri", C);
         imposta("ActUnioniDiForza_Acciaio", C && V && !P && !B);
         imposta("ActUnioniDiForza_Legno", C && V && !P && !B);

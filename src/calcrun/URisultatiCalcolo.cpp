@@ -1,6 +1,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -132,6 +133,24 @@ std::vector<std::pair<std::string, corlin::TOpzioniPlot>> ImmaginiTensioniTerren
         r.emplace_back(nome ? pathArchTmp + nome + std::to_string(piano) + ".bmp" : std::string(), o);
     }
     return r;
+}
+
+std::vector<corlin::TTelaioPlot> TelaiPlot(const nubrel::TInputMovra& m)
+{
+    std::vector<corlin::TTelaioPlot> out;
+    const auto& telai = m.Telai.Dati();
+    for (std::size_t i = 0; i < telai.size(); ++i) {
+        corlin::TTelaioPlot t;
+        t.Nome = "Telaio " + std::to_string(i + 1);
+        for (int f : telai[i])
+            if (f >= 1 && f <= m.FiliFissi.numFili()) {
+                const auto filo = m.FiliFissi.getFilo(f);
+                t.Traccia.push_back({filo.X, filo.Y});
+            }
+        if (t.Traccia.size() >= 2)
+            out.push_back(std::move(t));
+    }
+    return out;
 }
 
 } // namespace calcrun

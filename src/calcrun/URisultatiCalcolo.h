@@ -11,6 +11,10 @@
 
 #include "platform/corlin/Plot3d_scena.h"
 
+namespace nubrel {
+class TInputMovra;
+}
+
 namespace calcrun {
 
 // Suffixes (after the working base name) of the linear result files.
@@ -61,5 +65,10 @@ std::vector<int> PianiConFondazioni(const corlin::TSefInput& in);
 // without a picture of its own comes with an empty name.
 std::vector<std::pair<std::string, corlin::TOpzioniPlot>> ImmaginiTensioniTerrenoPiano(const std::string& pathArchTmp,
                                                                                        int piano);
+
+// The model's frames for the elevations of the result plot: "Telaio n" with
+// the plan trace of its fixed lines in their order; a frame with fewer than
+// two known lines is left out.
+std::vector<corlin::TTelaioPlot> TelaiPlot(const nubrel::TInputMovra& m);
 
 } // namespace calcrun

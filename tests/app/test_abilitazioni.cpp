@@ -165,7 +165,11 @@ TEST(Abilitazioni, TabellaDegliStatiDiCalcolo)
 TEST(Abilitazioni, CasiParticolari)
 {
     TStatoProgetto s = calcolato();
+    // Results of a calculation without seismic action are results all the
+    // same: the result plot opens on them.
     s.escludiCalcoloSismico = true;
+    EXPECT_TRUE(calcola(s)("actPlot3d"));
+    s.statoCalcolo = 0;
     EXPECT_FALSE(calcola(s)("actPlot3d"));
 
     s = calcolato();

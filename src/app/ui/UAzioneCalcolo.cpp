@@ -21,6 +21,7 @@
 #include "platform/corlin/Sef_iet_utils.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -69,6 +70,30 @@ private:
     QWidget* corrente_;
     bool visibile_ = false;
 };
+
+// "Risultati calcolo" of a model under pushover analysis: the calculation
+// window on the analyses stored with the linear results (curves, bilinear,
+// demand, summary), with no new run.
+void MostraRisultatiPushover(TOggettiCalcolo& o, nubrel::TInputMovra& modello, bool ortografica)
+{
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    std::string perche;
+    try {
+        corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(o.lin->getNomeFileCalcolo(), elenco);
+    } catch (const vantor::EMovra& e) {
+        perche = e.Messaggio();
+    }
+    if (elenco.empty()) {
+        vantor::dialoghi().Messaggio("Risultati dell'analisi pushover non disponibili: ripetere il calcolo" +
+                                         (perche.empty() ? std::string() : " (" + perche + ")"),
+                                     vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    TSospensione sospensione(*o.w);
+    modello.annullaOpTemp();
+    TFormCalcolo f(o.w);
+    f.showModal(modello, ortografica, *o.lin, false);
+}
 
 } // namespace
 
@@ -204,6 +229,9 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
     if (d.Codici.TipoAnalisi == 2) {
         if (salvaBmp)
             throw vantor::ESituazioneNonPrevista("Parametri non validi per la routine \"TFormPrincipale.plot3dShowModal_SalvaBmp\"");
+        const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
+        MostraRisultatiPushover(o, modello, orto && orto->isChecked());
+        w->GestionePulsanti();
         return;
     }
     corlin::TVetDatiInviluppo definizioni;
@@ -252,6 +280,7 @@ void plot3dShowModal_SalvaBmp(TProgrammaMovra& p, bool salvaBmp,
             }
         } copia{*w, f};
         f.ImpostaInsiemi(insiemi);
+        f.ImpostaTelai(calcrun::TelaiPlot(modello));
         f.ImpostaOpzioni(opzioni.front().second);
         f.Aggiorna();
         f.exec();

@@ -290,7 +290,7 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
 {
     contesto_ = std::make_unique<calcrun::TContestoCalcolo>(inputMovra, DatiCalcoloLinMesh);
     nomeCalcolo_ = DatiCalcoloLinMesh.getNomeFileCalcolo();
-    risultatiPushover_ = chiusuraRichiesta_ = consultazione_ = false;
+    risultatiPushover_ = chiusuraRichiesta_ = consultazione_ = soloConsultazione_ = false;
     Button1->setText(QStringLiteral("&Interrompi"));
     calcrun::TVistaCalcolo vista;
     vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
@@ -338,6 +338,8 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     } lineare{*contesto_};
     if (eseguicalcolo)
         Timer1->start();
+    else
+        ApriConsultazione(DatiCalcoloLinMesh);
     exec();
     Timer1->stop();
     TimerContinua->stop();
@@ -345,8 +347,38 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     return ok;
 }
 
+void TFormCalcolo::ApriConsultazione(corlin::TDatiCalcoloSEF& lin)
+{
+    soloConsultazione_ = consultazione_ = pushover_ = risultatiPushover_ = true;
+    setWindowTitle(QStringLiteral("Risultati calcolo"));
+    Gauge1->setVisible(false);
+    Button1->setText(QStringLiteral("&Chiudi"));
+    Button1->setEnabled(true);
+    StaticText1->setText(QStringLiteral("Seleziona la fase desiderata"));
+    // Under the curves, the model as the solver saw it.
+    try {
+        corlin::TOpzioniPlot o;
+        o.Risultato = corlin::TRisultatoPlot::Indeformata;
+        scenaIntera_ = corlin::CreaScenaPlot(*lin.GetPSefInput(), lin, nullptr, o);
+        FrameVis3D1->ImpostaScena(scenaIntera_);
+    } catch (const std::exception&) {
+        // The chooser and the charts do not need it.
+    }
+    if (FramePushover->Carica(nomeCalcolo_) && FramePushover->ComboBox1->count() > 0) {
+        MostraPushover();
+        FramePushover->ComboBox1->setVisible(true);
+        FramePushover->ComboBox1Change(0);
+    } else {
+        StaticText1->setText(QStringLiteral("Nessuna analisi pushover salvata: ripetere il calcolo"));
+    }
+}
+
 void TFormCalcolo::FormClose()
 {
+    if (soloConsultazione_) {
+        done(QDialog::Accepted);
+        return;
+    }
     if (!motore_ || !motore_->FormCloseQuery())
         return;
     // A run that ends within two seconds keeps the window one more second.

@@ -47,6 +47,8 @@ public:
     // Runs the calculation of `inputMovra` into the linear object's result
     // file and returns when the user closes the window (or it closes by
     // itself after a run with no message). True when the run succeeded.
+    // Without `eseguicalcolo` nothing runs: the window opens on the
+    // pushover analyses stored with the linear result file, to browse.
     // `aggiungiPassi` binds further phases (the pushover analyses of a
     // non-linear model) to the run's steps and context before it starts.
     using TAggiungiPassi = std::function<void(calcrun::TPassiCalcolo&, calcrun::TContestoCalcolo&)>;
@@ -99,6 +101,8 @@ private:
     std::unique_ptr<calcrun::TContestoCalcolo> contesto_;
     corlin::TScenaPlot scenaIntera_;
     void MostraPushover();
+    void ApriConsultazione(corlin::TDatiCalcoloSEF& lin);
+    bool soloConsultazione_ = false;
     bool pushover_ = false, risultatiPushover_ = false;
     // Chiudi was pressed (the window goes); after a pushover run that ends
     // without messages the window stays on its results instead, and

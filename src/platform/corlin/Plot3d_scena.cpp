@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
+#include <map>
 #include <numbers>
 
 #include "platform/corlin/Fem_Elemento.h"
@@ -133,19 +136,110 @@ uint32_t ColoreValore(double v, double min, double max)
     return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
-TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
-                         const TOpzioniPlot& o)
+namespace {
+
+// The trace of a frame in plan, and the unfolding of points onto it: the
+// abscissa along the trace, the signed distance from it (left of its
+// direction positive), the height.
+class TTraccia {
+public:
+    explicit TTraccia(const std::vector<std::array<double, 2>>& p)
+    {
+        for (const auto& q : p)
+            if (p_.empty() || std::hypot(q[0] - p_.back()[0], q[1] - p_.back()[1]) > 1e-6)
+                p_.push_back(q);
+    }
+    bool Vuota() const { return p_.size() < 2; }
+    void Proietta(const TPunto3& q, double& ascissa, double& distanza) const
+    {
+        double migliore = std::numeric_limits<double>::infinity(), inizio = 0;
+        ascissa = distanza = 0;
+        for (std::size_t i = 0; i + 1 < p_.size(); ++i) {
+            const double ax = p_[i][0], ay = p_[i][1];
+            const double dx = p_[i + 1][0] - ax, dy = p_[i + 1][1] - ay;
+            const double l = std::hypot(dx, dy);
+            const double t = std::clamp(((q[0] - ax) * dx + (q[1] - ay) * dy) / (l * l), 0.0, 1.0);
+            const double d = std::hypot(q[0] - (ax + t * dx), q[1] - (ay + t * dy));
+            if (d < migliore - 1e-9) {
+                migliore = d;
+                ascissa = inizio + t * l;
+                distanza = (dx * (q[1] - ay) - dy * (q[0] - ax)) >= 0 ? d : -d;
+            }
+            inizio += l;
+        }
+    }
+    bool Contiene(const TPunto3& q) const
+    {
+        double s = 0, d = 0;
+        Proietta(q, s, d);
+        return std::fabs(d) <= Tolleranza;
+    }
+    TPunto3 Sviluppa(const TPunto3& q) const
+    {
+        double s = 0, d = 0;
+        Proietta(q, s, d);
+        return {s, d, q[2]};
+    }
+    // Nodes of a frame sit on its fixed lines; a wall's mesh lies in its
+    // middle plane. Half the thinnest wall keeps the next frame out.
+    static constexpr double Tolleranza = 5.0;
+
+private:
+    std::vector<std::array<double, 2>> p_;
+};
+
+// Of the two extremes of a value (of an envelope, or of the two signs of the
+// seismic terms of a combination) the larger in magnitude: the picture
+// shows the worse.
+double Maggiore(double mn, double mx)
+{
+    return std::fabs(mn) > std::fabs(mx) ? mn : mx;
+}
+
+// Flattens six values per node (entry 0 of `v` unused) for the combination
+// of conditions.
+std::vector<double> Piatto(const std::vector<TSefVal6>& v, int n)
+{
+    std::vector<double> x(6 * static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        for (std::size_t k = 0; k < 6; ++k)
+            x[6 * i + k] = v.at(i + 1)[k];
+    return x;
+}
+
+TScenaPlot CreaScenaModello(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
+                            const TOpzioniPlot& o, const TTraccia& traccia)
 {
     TScenaPlot s;
-    // Bounding box and size of the model.
+    const bool filtro = !traccia.Vuota();
+    std::vector<char> sulTelaio(static_cast<std::size_t>(in.NumNodi + 1), 1);
+    if (filtro)
+        for (int i = 1; i <= in.NumNodi; ++i)
+            sulTelaio[static_cast<std::size_t>(i)] = traccia.Contiene(PuntoNodo(in, i)) ? 1 : 0;
+    auto nodoIn = [&](int i) { return i >= 1 && i <= in.NumNodi && sulTelaio[static_cast<std::size_t>(i)] != 0; };
+    auto astaIn = [&](const TSefAsta& a) { return AstaDisegnabile(in, a) && nodoIn(a.NodoI) && nodoIn(a.NodoJ); };
+    auto elementoIn = [&](const TElemPiastra& e) {
+        if (!ElementoDisegnabile(in, e))
+            return false;
+        for (int v = 0; v < e.NumVertici(); ++v)
+            if (!nodoIn(e.Nodi[static_cast<std::size_t>(v)]))
+                return false;
+        return true;
+    };
+    // Bounding box and size of the model (of the frame shown).
     s.Minimo = {1e300, 1e300, 1e300};
     s.Massimo = {-1e300, -1e300, -1e300};
-    for (int i = 1; i <= in.NumNodi; ++i)
+    bool qualcuno = false;
+    for (int i = 1; i <= in.NumNodi; ++i) {
+        if (!nodoIn(i))
+            continue;
+        qualcuno = true;
         for (std::size_t k = 0; k < 3; ++k) {
             s.Minimo[k] = std::min(s.Minimo[k], PuntoNodo(in, i)[k]);
             s.Massimo[k] = std::max(s.Massimo[k], PuntoNodo(in, i)[k]);
         }
-    if (in.NumNodi == 0)
+    }
+    if (!qualcuno)
         s.Minimo = s.Massimo = {0, 0, 0};
     const double dim = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0});
     const double lungo = dim / 12.0;
@@ -154,7 +248,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     // The undeformed model, grey under results.
     for (int k = 1; k <= in.NumAste; ++k) {
         const auto& a = in.Aste[static_cast<std::size_t>(k)];
-        if (!AstaDisegnabile(in, a))
+        if (!astaIn(a))
             continue;
         s.Segmenti.push_back({PuntoNodo(in, a.NodoI), PuntoNodo(in, a.NodoJ), conRisultati ? Grigio : Nero,
                               conRisultati ? 1.0f : 1.5f});
@@ -164,7 +258,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
         for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
             const auto& el = pg.Elementi[e];
-            if (!ElementoDisegnabile(in, el))
+            if (!elementoIn(el))
                 continue;
             const int nv = el.NumVertici();
             for (int v = 0; v < nv; ++v)
@@ -174,12 +268,16 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         }
     }
     s.Titolo = DescrRisultatoPlot(o.Risultato);
+    if (!o.Telaio.Nome.empty())
+        s.Titolo = o.Telaio.Nome + " - " + s.Titolo;
     TPlot3DDatiGr plot;
     try {
         calc.GetDatiPlot(plot);
     } catch (...) {
         // The names are only captions.
     }
+    const bool comb = o.Sorgente == TSorgentePlot::Combinazione;
+    bool combSismica = false;
     auto nomeCondizione = [&] {
         switch (o.Sorgente) {
         case TSorgentePlot::Condizione: {
@@ -189,34 +287,94 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 t += " (" + plot.Azioni[static_cast<std::size_t>(o.Condizione)].Descrizione + ")";
             return t;
         }
-        case TSorgentePlot::Combinazione: return "Combinazione " + std::to_string(o.Condizione);
-        case TSorgentePlot::Inviluppo: return std::string("Inviluppo");
+        case TSorgentePlot::Combinazione:
+            return "Combinazione " + std::to_string(o.Condizione) + " " + DescrTipoVerifica(o.Verifica) +
+                   (combSismica ? " (sisma con i due segni)" : "");
+        case TSorgentePlot::Inviluppo: return "Inviluppo " + DescrTipoVerifica(o.Verifica);
         }
         return std::string();
     };
     if (!conRisultati)
         return s;
 
-    if (o.Risultato == TRisultatoPlot::Deformata || o.Risultato == TRisultatoPlot::Modo) {
-        const bool modo = o.Risultato == TRisultatoPlot::Modo;
+    char b[160];
+    const bool modo = o.Risultato == TRisultatoPlot::Modo;
+    if (modo) {
+        const int nm = calc.GetNumModi(o.Verifica);
+        if (o.Modo < 1 || o.Modo > nm) {
+            std::snprintf(b, sizeof b, " - modo %d non disponibile (modi calcolati: %d)", o.Modo, nm);
+            s.Titolo += b;
+            return s;
+        }
+    } else if (o.Sorgente == TSorgentePlot::Condizione) {
+        if (o.Condizione < 1 || o.Condizione > in.NumAzioni()) {
+            std::snprintf(b, sizeof b, " - condizione di carico %d non disponibile (condizioni calcolate: %d)",
+                          o.Condizione, in.NumAzioni());
+            s.Titolo += b;
+            return s;
+        }
+    } else if (!inviluppo) {
+        s.Titolo += comb ? " - combinazioni non disponibili" : " - inviluppi non disponibili";
+        return s;
+    }
+    TDatiInviluppo defComb;
+    if (comb && !modo) {
+        const int nc = inviluppo->getDatiInviluppi(o.Verifica);
+        if (o.Condizione < 1 || o.Condizione > nc) {
+            std::snprintf(b, sizeof b, " - combinazione %d non disponibile (combinazioni %s: %d)", o.Condizione,
+                          DescrTipoVerifica(o.Verifica).c_str(), nc);
+            s.Titolo += b;
+            return s;
+        }
+        inviluppo->getDatiInviluppoCombSingola(o.Verifica, o.Condizione, defComb);
+        combSismica = inviluppo->CombSismica(o.Verifica, o.Condizione);
+    }
+    // `n` values of the chosen source: a condition (min = max), a
+    // combination (the sum of its coefficients times the conditions) or the
+    // envelope of the kind's combinations.
+    auto valoriSorgente = [&](std::size_t n, const std::function<std::vector<double>(int)>& valori,
+                              std::vector<double>& mn, std::vector<double>& mx) {
+        if (o.Sorgente == TSorgentePlot::Condizione) {
+            mn = valori(o.Condizione);
+            mn.resize(n);
+            mx = mn;
+        } else if (comb) {
+            inviluppo->InviluppoValoriUtente(defComb, 0, n, valori, mn, mx);
+        } else {
+            inviluppo->InviluppoValori(o.Verifica, 0, n, valori, mn, mx);
+        }
+    };
+
+    if (o.Risultato == TRisultatoPlot::Deformata || modo) {
+        if (o.Sorgente == TSorgentePlot::Inviluppo && !modo) {
+            s.Titolo += " - per la deformata scegliere una condizione di carico o una combinazione";
+            return s;
+        }
         std::vector<TSefVal6> u(static_cast<std::size_t>(in.NumNodi + 1));
         if (modo) {
             for (int i = 1; i <= in.NumNodi; ++i)
                 u[static_cast<std::size_t>(i)] = calc.GetModoNodo(o.Verifica, o.Modo, i);
             const auto dm = calc.GetDatiModi(o.Verifica);
-            char b[96];
             const double T = o.Modo >= 1 && o.Modo < static_cast<int>(dm.Modi.size()) ? dm.Modi[static_cast<std::size_t>(o.Modo)].Periodo : 0;
             std::snprintf(b, sizeof b, "Modo %d - T = %.3f s", o.Modo, T);
             s.Titolo += std::string(" - ") + b;
         } else {
-            u = calc.GetCinNodi(o.Condizione, 0, o.Verifica, 0);
+            std::vector<double> mn, mx;
+            valoriSorgente(6 * static_cast<std::size_t>(in.NumNodi),
+                           [&](int c) { return Piatto(calc.GetCinNodi(c, 0, o.Verifica, 0), in.NumNodi); }, mn, mx);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(in.NumNodi); ++i)
+                for (std::size_t k = 0; k < 6; ++k)
+                    u[i + 1][k] = Maggiore(mn[6 * i + k], mx[6 * i + k]);
             s.Titolo += " - " + nomeCondizione();
         }
-        double umax = 0;
-        for (int i = 1; i <= in.NumNodi; ++i) {
+        auto modulo = [&](int i) {
             const auto& v = u[static_cast<std::size_t>(i)];
-            umax = std::max(umax, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
-        }
+            return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        };
+        double umax = 0;
+        for (int i = 1; i <= in.NumNodi; ++i)
+            if (nodoIn(i))
+                umax = std::max(umax, modulo(i));
         s.ValoreMin = 0;
         s.ValoreMax = umax;
         const double scala = o.Scala > 0 ? o.Scala : (umax > 0 ? lungo / umax : 1.0);
@@ -225,27 +383,35 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             const auto& v = u[static_cast<std::size_t>(i)];
             return Somma(PuntoNodo(in, i), {v[0], v[1], v[2]}, scala);
         };
-        auto modulo = [&](int i) {
-            const auto& v = u[static_cast<std::size_t>(i)];
-            return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-        };
         for (int k = 1; k <= in.NumAste; ++k) {
             const auto& a = in.Aste[static_cast<std::size_t>(k)];
-            if (!AstaDisegnabile(in, a))
+            if (!astaIn(a))
                 continue;
             const double m = (modulo(a.NodoI) + modulo(a.NodoJ)) / 2;
             const uint32_t col = ColoreValore(m, 0, umax);
             if (!modo && a.Tipo != 3 && a.Tipo != 4) {
                 // The member's own deflection between its stations.
-                const auto d = calc.GetDefoAsta(k, o.Condizione, o.Verifica);
+                std::vector<double> dmin, dmax;
+                valoriSorgente(120,
+                               [&](int c) {
+                                   const auto d = calc.GetDefoAsta(k, c, o.Verifica);
+                                   std::vector<double> x(120);
+                                   for (std::size_t st = 0; st < 20; ++st)
+                                       for (std::size_t j = 0; j < 6; ++j)
+                                           x[6 * st + j] = d[st][j];
+                                   return x;
+                               },
+                               dmin, dmax);
                 const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
                 const TPunto3 I = PuntoNodo(in, a.NodoI), J = PuntoNodo(in, a.NodoJ);
                 TPunto3 prec{};
                 for (int st = 0; st <= n; ++st) {
                     const double t = static_cast<double>(st) / n;
                     const TPunto3 base = {I[0] + t * (J[0] - I[0]), I[1] + t * (J[1] - I[1]), I[2] + t * (J[2] - I[2])};
-                    const auto& v = d[static_cast<std::size_t>(st)];
-                    const TPunto3 p = Somma(base, {v[0], v[1], v[2]}, scala);
+                    const std::size_t j = 6 * static_cast<std::size_t>(st);
+                    const TPunto3 p = Somma(base, {Maggiore(dmin[j], dmax[j]), Maggiore(dmin[j + 1], dmax[j + 1]),
+                                                   Maggiore(dmin[j + 2], dmax[j + 2])},
+                                            scala);
                     if (st > 0)
                         s.Segmenti.push_back({prec, p, col, 2.0f});
                     prec = p;
@@ -254,7 +420,6 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 s.Segmenti.push_back({spostato(a.NodoI), spostato(a.NodoJ), col, 2.0f});
             }
         }
-        char b[64];
         std::snprintf(b, sizeof b, " - max %.4g %s - scala %.4g", umax, modo ? "" : "cm", scala);
         s.Titolo += b;
         return s;
@@ -262,37 +427,32 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
 
     if (o.Risultato >= TRisultatoPlot::PiastraNx && o.Risultato <= TRisultatoPlot::PiastraQy) {
         const int comp = ComponentePiastra(o.Risultato);
-        if (o.Sorgente == TSorgentePlot::Combinazione || (o.Sorgente == TSorgentePlot::Inviluppo && !inviluppo)) {
-            s.Titolo += " - per le piastre scegliere una condizione di carico o l'inviluppo";
-            return s;
-        }
         std::vector<Faccia> facce;
         double vmin = 0, vmax = 0;
         bool primo = true;
         for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
             const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
-            std::vector<TSollPiastra> valori;
-            if (o.Sorgente == TSorgentePlot::Condizione) {
-                valori = calc.getDiagPiastre(g, o.Condizione, o.Verifica);
-            } else {
-                // The envelope shows the extreme of larger magnitude.
-                const auto inv = inviluppo->GetDiagPiastre(g, o.Verifica, 0);
-                valori.resize(inv.size());
-                for (std::size_t e = 0; e < inv.size(); ++e)
-                    for (std::size_t v = 0; v < 5; ++v)
-                        for (std::size_t k = 0; k < 8; ++k) {
-                            const double a = inv[e].Min[v][k], b = inv[e].Max[v][k];
-                            valori[e][v][k] = std::fabs(a) > std::fabs(b) ? a : b;
-                        }
-            }
-            for (std::size_t e = 1; e < pg.Elementi.size() && e < valori.size(); ++e) {
+            const std::size_t ne = pg.Elementi.size() > 0 ? pg.Elementi.size() - 1 : 0;
+            std::vector<double> mn, mx;
+            valoriSorgente(40 * ne,
+                           [&](int c) {
+                               const auto v = calc.getDiagPiastre(g, c, o.Verifica);
+                               std::vector<double> x(40 * ne);
+                               for (std::size_t e = 0; e < ne && e + 1 < v.size(); ++e)
+                                   for (std::size_t i = 0; i < 40; ++i)
+                                       x[40 * e + i] = v[e + 1][i / 8][i % 8];
+                               return x;
+                           },
+                           mn, mx);
+            for (std::size_t e = 1; e <= ne; ++e) {
                 const auto& el = pg.Elementi[e];
-                if (!ElementoDisegnabile(in, el))
+                if (!elementoIn(el))
                     continue;
                 Faccia f;
                 for (int v = 0; v < el.NumVertici(); ++v) {
                     f.p.push_back(PuntoNodo(in, el.Nodi[static_cast<std::size_t>(v)]));
-                    const double x = valori[e][static_cast<std::size_t>(v)][static_cast<std::size_t>(comp)];
+                    const std::size_t i = 40 * (e - 1) + 8 * static_cast<std::size_t>(v) + static_cast<std::size_t>(comp);
+                    const double x = Maggiore(mn[i], mx[i]);
                     f.v.push_back(x);
                     vmin = primo ? x : std::min(vmin, x);
                     vmax = primo ? x : std::max(vmax, x);
@@ -319,11 +479,6 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     }
 
     if (o.Risultato == TRisultatoPlot::TensioniTerreno) {
-        const bool inv = o.Sorgente == TSorgentePlot::Inviluppo && inviluppo;
-        if (o.Sorgente != TSorgentePlot::Condizione && !inv) {
-            s.Titolo += " - scegliere una condizione di carico o l'inviluppo";
-            return s;
-        }
         // The storey of a plate group or member on soil: that of its first node.
         auto delPiano = [&](int nodo) {
             return o.Piano < 0 || (nodo >= 1 && nodo <= in.NumNodi && in.Nodi[static_cast<std::size_t>(nodo)].Piano == o.Piano);
@@ -354,12 +509,13 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         };
         std::vector<std::vector<TVetTensioniTerreno>> piastre;
         std::vector<TVetTensioniTerreno> aste;
-        const std::vector<double> primi = tutte(inv ? 1 : o.Condizione, &piastre, &aste);
-        if (inv) {
-            // The largest pressure of the kind's combinations at each point.
+        const bool condizione = o.Sorgente == TSorgentePlot::Condizione;
+        const std::vector<double> primi = tutte(condizione ? o.Condizione : 1, &piastre, &aste);
+        if (!condizione) {
+            // The largest pressure of the combination (of the kind's
+            // combinations for the envelope) at each point.
             std::vector<double> mn, mx;
-            inviluppo->InviluppoValori(o.Verifica, 0, primi.size(),
-                                       [&](int c) { return tutte(c, nullptr, nullptr); }, mn, mx);
+            valoriSorgente(primi.size(), [&](int c) { return tutte(c, nullptr, nullptr); }, mn, mx);
             std::size_t i = 0;
             for (std::size_t g = 1; g < piastre.size(); ++g)
                 for (std::size_t e = 1; e < piastre[g].size(); ++e)
@@ -380,6 +536,8 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             if (!pianoPiastra(g))
                 continue;
             for (std::size_t e = 1; e < piastre[g].size(); ++e) {
+                if (filtro && (e >= in.Piastre[g].Elementi.size() || !elementoIn(in.Piastre[g].Elementi[e])))
+                    continue;
                 Faccia f;
                 for (const auto& t : piastre[g][e]) {
                     f.p.push_back({t.Punto.X, t.Punto.Y, t.Punto.Z});
@@ -391,7 +549,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
             }
         }
         for (std::size_t k = 1; k < aste.size(); ++k)
-            if (aste[k].size() >= 2 && delPiano(in.Aste[k].NodoI)) {
+            if (aste[k].size() >= 2 && delPiano(in.Aste[k].NodoI) && astaIn(in.Aste[k])) {
                 for (const auto& t : aste[k])
                     estremi(t.Pressione);
                 linee.push_back(aste[k]);
@@ -417,8 +575,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 prec = p;
             }
         }
-        const std::string origine = inv ? "Inviluppo " + DescrTipoVerifica(o.Verifica) : nomeCondizione();
-        s.Titolo += " - " + origine + (o.Piano >= 0 ? " - piano " + std::to_string(o.Piano) : std::string()) +
+        s.Titolo += " - " + nomeCondizione() + (o.Piano >= 0 ? " - piano " + std::to_string(o.Piano) : std::string()) +
                     " - [daN/cm²] min " + Numero(vmin) + " max " + Numero(vmax);
         if (facce.empty() && linee.empty())
             s.Titolo += " - nessun elemento su terreno";
@@ -426,26 +583,36 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     }
 
     if (o.Risultato == TRisultatoPlot::Reazioni) {
-        const auto R = calc.GetReazNodi(o.Condizione, o.Verifica);
+        std::vector<double> mn, mx;
+        valoriSorgente(6 * static_cast<std::size_t>(in.NumNodi),
+                       [&](int c) { return Piatto(calc.GetReazNodi(c, o.Verifica), in.NumNodi); }, mn, mx);
+        auto modulo = [](const std::vector<double>& v, std::size_t i) {
+            return std::sqrt(v[6 * i] * v[6 * i] + v[6 * i + 1] * v[6 * i + 1] + v[6 * i + 2] * v[6 * i + 2]);
+        };
         double rmax = 0;
-        for (int i = 1; i <= in.NumNodi; ++i) {
-            const auto& r = R[static_cast<std::size_t>(i)];
-            rmax = std::max(rmax, std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]));
-        }
+        for (int i = 1; i <= in.NumNodi; ++i)
+            if (nodoIn(i))
+                rmax = std::max({rmax, modulo(mx, static_cast<std::size_t>(i - 1)),
+                                 modulo(mn, static_cast<std::size_t>(i - 1))});
         const double scala = o.Scala > 0 ? o.Scala : (rmax > 0 ? lungo / rmax : 1.0);
         s.ScalaUsata = scala;
         s.ValoreMax = rmax;
         s.Titolo += " - " + nomeCondizione();
         for (int i = 1; i <= in.NumNodi; ++i) {
-            const auto& r = R[static_cast<std::size_t>(i)];
-            const double m = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-            if (!(m > 1e-9 * std::max(rmax, 1.0)))
+            const std::size_t j = static_cast<std::size_t>(i - 1);
+            if (!nodoIn(i) || !(std::max(modulo(mx, j), modulo(mn, j)) > 1e-9 * std::max(rmax, 1.0)))
                 continue;
             const TPunto3 p = PuntoNodo(in, i);
             // The arrow ends at the node, as the force acts on the structure.
-            const TPunto3 c = Somma(p, {r[0], r[1], r[2]}, -scala);
+            const TPunto3 c = Somma(p, {Maggiore(mn[6 * j], mx[6 * j]), Maggiore(mn[6 * j + 1], mx[6 * j + 1]),
+                                        Maggiore(mn[6 * j + 2], mx[6 * j + 2])},
+                                    -scala);
             s.Segmenti.push_back({c, p, Rosso, 2.0f});
-            s.Testi.push_back({c, Numero(r[2]) + " daN"});
+            // Both extremes of the vertical reaction when the seismic signs
+            // (or the envelope) make them differ.
+            const double rzMin = mn[6 * j + 2], rzMax = mx[6 * j + 2];
+            const bool due = std::fabs(rzMax - rzMin) > 1e-9 * std::max(rmax, 1.0);
+            s.Testi.push_back({c, due ? Numero(rzMin) + " / " + Numero(rzMax) + " daN" : Numero(rzMax) + " daN"});
         }
         return s;
     }
@@ -458,24 +625,20 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         std::vector<std::array<double, 9>> min, max;
     };
     std::vector<Diag> diagrammi;
-    TDatiInviluppo defComb;
-    if (o.Sorgente == TSorgentePlot::Combinazione && inviluppo)
-        inviluppo->getDatiInviluppoCombSingola(o.Verifica, o.Condizione, defComb);
     for (int k = 1; k <= in.NumAste; ++k) {
         const auto& a = in.Aste[static_cast<std::size_t>(k)];
-        if (!AstaDisegnabile(in, a) || a.Tipo == 3 || a.Tipo == 4)
+        if (!astaIn(a) || a.Tipo == 3 || a.Tipo == 4)
             continue;
         const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
         Diag d;
         d.asta = k;
-        if (o.Sorgente == TSorgentePlot::Condizione || !inviluppo) {
+        if (o.Sorgente == TSorgentePlot::Condizione) {
             const auto v = calc.GetDiagAsta(k, o.Condizione, o.Verifica, 0, nullptr, 1.0);
             d.min.assign(v.begin(), v.begin() + n + 1);
             d.max = d.min;
         } else {
-            const auto v = o.Sorgente == TSorgentePlot::Combinazione
-                               ? inviluppo->GetDiagAstaUtente(k, o.Verifica, defComb, 0, nullptr, 1.0)
-                               : inviluppo->GetDiagAsta(k, o.Verifica, 0, nullptr, 1.0);
+            const auto v = comb ? inviluppo->GetDiagAstaUtente(k, o.Verifica, defComb, 0, nullptr, 1.0)
+                                : inviluppo->GetDiagAsta(k, o.Verifica, 0, nullptr, 1.0);
             d.min.assign(v.Min.Valori.begin(), v.Min.Valori.begin() + n + 1);
             d.max.assign(v.Max.Valori.begin(), v.Max.Valori.begin() + n + 1);
         }
@@ -496,6 +659,9 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     const bool momento = o.Risultato == TRisultatoPlot::MomentoY || o.Risultato == TRisultatoPlot::MomentoZ ||
                          o.Risultato == TRisultatoPlot::Torsione;
     s.Titolo += " - [" + std::string(momento ? "daN*cm" : "daN") + "] min " + Numero(vmin) + " max " + Numero(vmax);
+    // Both curves for an envelope and for the two signs of a seismic
+    // combination; one otherwise.
+    const int lati = o.Sorgente == TSorgentePlot::Inviluppo || combSismica ? 2 : 1;
     for (const auto& d : diagrammi) {
         const auto& a = in.Aste[static_cast<std::size_t>(d.asta)];
         fem::Geometria g;
@@ -509,9 +675,9 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
         const double verso = momento && o.Risultato != TRisultatoPlot::Torsione ? -1.0 : 1.0;
         const Eigen::Vector3d dir = g.R.row(asse).transpose() * verso;
         const std::size_t n = d.min.size();
-        for (int lato = 0; lato < (o.Sorgente == TSorgentePlot::Inviluppo ? 2 : 1); ++lato) {
+        for (int lato = 0; lato < lati; ++lato) {
             const auto& vv = lato == 0 ? d.max : d.min;
-            TPunto3 prec{}, precBase{};
+            TPunto3 prec{};
             for (std::size_t st = 0; st < n; ++st) {
                 const TPunto3 base = {vv[st][0], vv[st][1], vv[st][2]};
                 const double val = vv[st][static_cast<std::size_t>(comp)];
@@ -523,9 +689,7 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
                 if (std::fabs(val) > 1e-9 * std::max(vabs, 1.0))
                     s.Segmenti.push_back({base, p, col, 1.0f});
                 prec = p;
-                precBase = base;
             }
-            (void)precBase;
         }
         // Values at the ends.
         const double v0 = d.max.front()[static_cast<std::size_t>(comp)], v1 = d.max.back()[static_cast<std::size_t>(comp)];
@@ -537,6 +701,117 @@ TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDat
     }
     (void)Blu;
     return s;
+}
+
+} // namespace
+
+TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
+                         const TOpzioniPlot& o)
+{
+    const TTraccia traccia(o.Telaio.Traccia);
+    TScenaPlot s = CreaScenaModello(in, calc, inviluppo, o, traccia);
+    if (traccia.Vuota())
+        return s;
+    // The frame unfolded into the XZ plane, so that the elevation looks at
+    // it square whatever its direction in plan.
+    for (auto& g : s.Segmenti) {
+        g.a = traccia.Sviluppa(g.a);
+        g.b = traccia.Sviluppa(g.b);
+    }
+    for (auto& f : s.Poligoni) {
+        for (auto& q : f.p)
+            q = traccia.Sviluppa(q);
+        f.Centro = traccia.Sviluppa(f.Centro);
+    }
+    for (auto& t : s.Testi)
+        t.p = traccia.Sviluppa(t.p);
+    TPunto3 mn{1e300, 1e300, 1e300}, mx{-1e300, -1e300, -1e300};
+    bool qualcuno = false;
+    for (int i = 1; i <= in.NumNodi; ++i) {
+        const TPunto3 p = PuntoNodo(in, i);
+        if (!traccia.Contiene(p))
+            continue;
+        qualcuno = true;
+        const TPunto3 q = traccia.Sviluppa(p);
+        for (std::size_t k = 0; k < 3; ++k) {
+            mn[k] = std::min(mn[k], q[k]);
+            mx[k] = std::max(mx[k], q[k]);
+        }
+    }
+    if (qualcuno) {
+        s.Minimo = mn;
+        s.Massimo = mx;
+    } else {
+        s.Minimo = s.Massimo = {0, 0, 0};
+        s.Titolo += " - nessun elemento sul telaio";
+    }
+    return s;
+}
+
+std::vector<TTelaioPlot> AllineamentiPlot(const TSefInput& in)
+{
+    // Members and wall elements lying in a plane x = const (or y = const),
+    // by that coordinate rounded to the centimetre.
+    std::map<long long, int> perX, perY;
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (int i = 1; i <= in.NumNodi; ++i) {
+        const TPunto3 p = PuntoNodo(in, i);
+        xmin = std::min(xmin, p[0]);
+        xmax = std::max(xmax, p[0]);
+        ymin = std::min(ymin, p[1]);
+        ymax = std::max(ymax, p[1]);
+    }
+    for (int k = 1; k <= in.NumAste; ++k) {
+        const auto& a = in.Aste[static_cast<std::size_t>(k)];
+        if (!AstaDisegnabile(in, a))
+            continue;
+        const TPunto3 I = PuntoNodo(in, a.NodoI), J = PuntoNodo(in, a.NodoJ);
+        if (std::fabs(I[0] - J[0]) < 1.0)
+            ++perX[std::llround((I[0] + J[0]) / 2)];
+        if (std::fabs(I[1] - J[1]) < 1.0)
+            ++perY[std::llround((I[1] + J[1]) / 2)];
+    }
+    // Wall elements standing in such a plane.
+    for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g)
+        for (std::size_t e = 1; e < in.Piastre[static_cast<std::size_t>(g)].Elementi.size(); ++e) {
+            const auto& el = in.Piastre[static_cast<std::size_t>(g)].Elementi[e];
+            if (!ElementoDisegnabile(in, el) || el.NumVertici() < 3)
+                continue;
+            double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+            for (int v = 0; v < el.NumVertici(); ++v) {
+                const TPunto3 p = PuntoNodo(in, el.Nodi[static_cast<std::size_t>(v)]);
+                for (int k = 0; k < 2; ++k) {
+                    lo[k] = std::min(lo[k], p[static_cast<std::size_t>(k)]);
+                    hi[k] = std::max(hi[k], p[static_cast<std::size_t>(k)]);
+                }
+            }
+            if (hi[0] - lo[0] < 1.0)
+                ++perX[std::llround((lo[0] + hi[0]) / 2)];
+            else if (hi[1] - lo[1] < 1.0)
+                ++perY[std::llround((lo[1] + hi[1]) / 2)];
+        }
+    std::vector<TTelaioPlot> out;
+    char b[80];
+    // Neighbouring coordinates within the tolerance are one line.
+    auto aggiungi = [&](const std::map<long long, int>& m, bool lungoX) {
+        long long ultimo = 0;
+        bool primo = true;
+        for (const auto& [c, n] : m) {
+            if (n < 2 || (!primo && static_cast<double>(c - ultimo) <= TTraccia::Tolleranza))
+                continue;
+            primo = false;
+            ultimo = c;
+            const double v = static_cast<double>(c);
+            std::snprintf(b, sizeof b, "Allineamento %s = %lld cm", lungoX ? "y" : "x", c);
+            if (lungoX)
+                out.push_back({b, {{xmin, v}, {xmax, v}}});
+            else
+                out.push_back({b, {{v, ymin}, {v, ymax}}});
+        }
+    };
+    aggiungi(perY, true);
+    aggiungi(perX, false);
+    return out;
 }
 
 TScenaPlot CreaScenaBuckling(const TSefInput& in, const TSefRisultatiBuckling& r, int modo, double scala)

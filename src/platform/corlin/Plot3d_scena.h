@@ -46,6 +46,14 @@ const std::string& DescrRisultatoPlot(TRisultatoPlot r);
 // Where the values come from.
 enum class TSorgentePlot : uint8_t { Condizione, Combinazione, Inviluppo };
 
+// One frame or one grid line of the model, shown alone and flat: its trace
+// in plan (cm), a straight line or a chain of them. An empty trace stands
+// for the whole model.
+struct TTelaioPlot {
+    std::string Nome;
+    std::vector<std::array<double, 2>> Traccia;
+};
+
 struct TOpzioniPlot {
     TRisultatoPlot Risultato = TRisultatoPlot::Deformata;
     TSorgentePlot Sorgente = TSorgentePlot::Condizione;
@@ -56,7 +64,15 @@ struct TOpzioniPlot {
     // Soil pressures of one storey's foundations only (the storey of their
     // nodes); -1 every storey.
     int Piano = -1;
+    // Only the members, plate elements and nodes that lie on this trace,
+    // unfolded into the XZ plane (along the trace -> X, height -> Z).
+    TTelaioPlot Telaio;
 };
+
+// The grid lines of the solver model: every plane x = const and y = const
+// that holds at least two members or wall elements lying in it, named
+// "Allineamento x = ..." and "Allineamento y = ...", across the whole model.
+std::vector<TTelaioPlot> AllineamentiPlot(const TSefInput& in);
 
 using TPunto3 = std::array<double, 3>;
 struct TSegmentoPlot {
@@ -91,7 +107,11 @@ struct TScenaPlot {
 };
 
 // Builds the scene; `inviluppo` is needed for combinations and envelopes.
-// Missing results raise the solver's error.
+// A combination shows the sum of its coefficients times the condition
+// results (with both signs of its seismic terms: the maximum, and the
+// minimum beside it in the diagrams and labels). A condition, combination
+// or mode that the results do not hold leaves the undeformed model with
+// the reason in the title. Missing results raise the solver's error.
 TScenaPlot CreaScenaPlot(const TSefInput& in, TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo,
                          const TOpzioniPlot& o);
 

@@ -159,6 +159,17 @@ void TPreparaDatiInviluppo::InviluppoValori(TTipoVerifica tipo, int gruppo, std:
     max = e.Max;
 }
 
+void TPreparaDatiInviluppo::InviluppoValoriUtente(const TDatiInviluppo& def, int gruppo, std::size_t n,
+                                                  const std::function<std::vector<double>(int)>& valori,
+                                                  std::vector<double>& min, std::vector<double>& max) const
+{
+    if (!p_->calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    const Estremi e = Combina(*p_->calc->GetPSefInput(), def, gruppo, n, valori);
+    min = e.Min;
+    max = e.Max;
+}
+
 bool TPreparaDatiInviluppo::CombSismica(TTipoVerifica tipo, int comb) const
 {
     const auto& d = p_->Def(tipo);

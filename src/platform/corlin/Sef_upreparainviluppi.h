@@ -105,6 +105,11 @@ public:
     void InviluppoValori(TTipoVerifica tipo, int gruppo, std::size_t n,
                          const std::function<std::vector<double>(int)>& valori, std::vector<double>& min,
                          std::vector<double>& max) const;
+    // The same over the combinations of `def` (e.g. a single combination:
+    // min and max differ only by the signs of its seismic terms).
+    void InviluppoValoriUtente(const TDatiInviluppo& def, int gruppo, std::size_t n,
+                               const std::function<std::vector<double>(int)>& valori, std::vector<double>& min,
+                               std::vector<double>& max) const;
     // Section cuts (see TDatiCalcoloSEF::getSectCutForce) over the
     // combinations of the kind, or of `def`.
     TFamiglieSezione getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, const TPoint3DS& p3,

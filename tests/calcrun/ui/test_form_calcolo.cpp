@@ -1,7 +1,7 @@
 // The calculation window run as a user would: a model that fails the
 // preparation shows its errors with only Chiudi; the example with a sound
 // spectrum runs to the end and stores its results; a pushover stays on its
-// curves until Chiudi.
+// curves until Chiudi, and its stored analyses open again without a run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -147,4 +148,37 @@ TEST(FormCalcolo, PushoverRestaSuiRisultati)
     EXPECT_TRUE(curva);
     EXPECT_EQ(stato, QStringLiteral("Seleziona la fase desiderata"));
     EXPECT_FALSE(f.isVisible());
+
+    // "Risultati calcolo" later: the stored analyses open again, to browse,
+    // with no new run.
+    const auto scritto = fs::last_write_time(lin.getNomeFileCalcolo());
+    TFormCalcolo g;
+    QString titolo;
+    bool aperta = false, chiusaDaSola = true;
+    int giri = 0;
+    QTimer t2;
+    t2.setInterval(50);
+    QObject::connect(&t2, &QTimer::timeout, [&] {
+        if (++giri > 100) {
+            t2.stop();
+            g.done(QDialog::Rejected);
+            return;
+        }
+        if (!g.isVisible())
+            return;
+        t2.stop();
+        chiusaDaSola = false;
+        titolo = g.windowTitle();
+        aperta = g.FramePushover->ComboBox1->isVisibleTo(&g) && g.FramePushover->ComboBox1->currentIndex() == 0 &&
+                 !g.FramePushover->Chart1->chart()->series().isEmpty() && g.Button1->isEnabled() &&
+                 g.Button1->text() == QStringLiteral("&Chiudi") && !g.FrameVis3D1->Scena().Segmenti.empty();
+        g.Button1->click();
+    });
+    t2.start();
+    g.showModal(m, false, lin, false);
+    EXPECT_FALSE(chiusaDaSola);
+    EXPECT_EQ(titolo, QStringLiteral("Risultati calcolo"));
+    EXPECT_TRUE(aperta);
+    EXPECT_LT(giri, 100);
+    EXPECT_EQ(fs::last_write_time(lin.getNomeFileCalcolo()), scritto);
 }

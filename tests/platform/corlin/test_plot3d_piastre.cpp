@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Modelli.h"
 #include "platform/corlin/Plot3d_scena.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace corlin;
 using namespace corlin::prova;
@@ -86,12 +88,23 @@ TEST(ScenaPlotPiastre, LastraTesaNxUniforme)
             EXPECT_LE(p[0], a + 1e-9);
         }
 
-    // A combination has no plate query: the title says what to choose and
+    // A combination without the combination data: the title says so and
     // nothing is coloured.
     o.Sorgente = TSorgentePlot::Combinazione;
     const TScenaPlot c = CreaScenaPlot(s, calc, nullptr, o);
     EXPECT_TRUE(c.Poligoni.empty());
-    EXPECT_NE(c.Titolo.find("scegliere"), std::string::npos);
+    EXPECT_NE(c.Titolo.find("combinazioni non disponibili"), std::string::npos);
+    // With them, the plates show the combination: 1.5 times the traction.
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    (*def)[0].PosAzioni = {-1, 1};
+    (*def)[0].NumComb = 1;
+    (*def)[0].C(0, 1, 0) = 1.5f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    const TScenaPlot c1 = CreaScenaPlot(s, calc, &inv, o);
+    EXPECT_NEAR(c1.ValoreMin, 1.5 * F / b, 1e-6 * F / b);
+    EXPECT_NEAR(c1.ValoreMax, 1.5 * F / b, 1e-6 * F / b);
+    EXPECT_EQ(c1.Poligoni.size(), sc.Poligoni.size());
 }
 
 TEST(ScenaPlotPiastre, PressioniSottoPlateaSuSuoloElastico)

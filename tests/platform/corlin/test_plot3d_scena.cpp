@@ -1,13 +1,17 @@
 // The scene of the result plot on a cantilever: the deformed shape reaches
 // the tip deflection of the closed form at the drawn scale, the moment
 // diagram runs from P L at the root to 0 at the tip on the tension side,
-// and the named views project the axes where an engineer expects them.
+// and the named views project the axes where an engineer expects them. A
+// combination applies its coefficients; one frame is shown alone and flat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Modelli.h"
 #include "platform/corlin/Plot3d_scena.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace corlin;
 using namespace corlin::prova;
@@ -93,4 +97,163 @@ TEST(ScenaPlot, RisultatiMancantiSegnalati)
     calc.setNomeFileCalcolo(FileProva("inesistente.calcolazione"));
     TOpzioniPlot o;
     EXPECT_THROW(CreaScenaPlot(s, calc, nullptr, o), std::exception);
+}
+
+namespace {
+
+// A cantilever under three conditions: 1 G1 tip load, 2 Q uniform load,
+// 3 seismic (equivalent static) tip load upwards; the ultimate kind holds
+// 1 = 1.3 G1 + 1.5 Q and 2 = G1 + 0.3 Q + E.
+struct MensolaCombinata {
+    TSefInput s = Vuoto(3, false);
+    TDatiCalcoloSEF calc;
+    std::unique_ptr<TVetDatiInviluppo> def = std::make_unique<TVetDatiInviluppo>();
+    TPreparaDatiInviluppo inv;
+    MensolaCombinata()
+    {
+        s.Azioni[1].Tipo = 1;
+        s.Azioni[2].Tipo = 2;
+        s.Azioni[3].Tipo = 4;
+        const int a = Nodo(s, 0, 0, 0, true), b = Nodo(s, 300, 0, 0);
+        Asta(s, a, b);
+        s.Nodi[b].Forze[1].Z = -1000;
+        s.Aste[1].CarichiGlobali[2].Zi = s.Aste[1].CarichiGlobali[2].Zf = -5;
+        s.Nodi[b].Forze[3].Z = 500;
+        calc.setNomeFileCalcolo(FileProva("mensola_combinata.calcolazione"));
+        EXPECT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+        TDatiInviluppo& d = (*def)[0];
+        d.PosAzioni = {-1, 1, 2, 3};
+        d.NumComb = 2;
+        d.C(0, 1, 0) = 1.3f, d.C(0, 2, 0) = 1.5f;
+        d.C(0, 1, 1) = 1.0f, d.C(0, 2, 1) = 0.3f, d.C(0, 3, 1) = 1.0f;
+        inv.inizializza(*def, &calc);
+    }
+};
+
+} // namespace
+
+// A combination shows the sum of its coefficients times the condition
+// results, not the condition of the same number (hand combination in
+// riferimenti/plot_combinazioni.py).
+TEST(ScenaPlot, CombinazioneApplicata)
+{
+    MensolaCombinata m;
+    TOpzioniPlot o;
+    o.Sorgente = TSorgentePlot::Combinazione;
+    o.Condizione = 1;
+    o.Risultato = TRisultatoPlot::Reazioni;
+    o.Scala = 1;
+    const TScenaPlot r1 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    ASSERT_EQ(r1.Testi.size(), 1u);
+    EXPECT_EQ(r1.Testi[0].testo, "3550 daN");
+    EXPECT_NEAR(r1.ValoreMax, 3549.999952, 1e-6 * 3550);
+    EXPECT_NE(r1.Titolo.find("Combinazione 1"), std::string::npos) << r1.Titolo;
+    // The arrow ends at the support and starts below it by the reaction.
+    ASSERT_EQ(r1.Segmenti.size(), 2u);
+    EXPECT_NEAR(r1.Segmenti[1].a[2], -3549.999952, 1e-6 * 3550);
+
+    o.Risultato = TRisultatoPlot::Deformata;
+    const TScenaPlot d1 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    EXPECT_NEAR(d1.ValoreMax, 0.205799995, 1e-6 * 0.2058);
+
+    // The seismic combination: the vertical reaction with both signs of E,
+    // the deformed shape at the worse of them.
+    o.Condizione = 2;
+    const TScenaPlot d2 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    EXPECT_NEAR(d2.ValoreMax, 0.160200001, 1e-6 * 0.1602);
+    EXPECT_NE(d2.Titolo.find("sisma con i due segni"), std::string::npos) << d2.Titolo;
+    o.Risultato = TRisultatoPlot::Reazioni;
+    const TScenaPlot r2 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    ASSERT_EQ(r2.Testi.size(), 1u);
+    EXPECT_EQ(r2.Testi[0].testo, "950 / 1950 daN");
+
+    // A combination the kind does not hold is named, not an index error.
+    o.Condizione = 3;
+    const TScenaPlot r3 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    EXPECT_NE(r3.Titolo.find("combinazione 3 non disponibile (combinazioni Slv: 2)"), std::string::npos)
+        << r3.Titolo;
+    o.Sorgente = TSorgentePlot::Condizione;
+    o.Condizione = 4;
+    const TScenaPlot c4 = CreaScenaPlot(m.s, m.calc, &m.inv, o);
+    EXPECT_NE(c4.Titolo.find("condizione di carico 4 non disponibile (condizioni calcolate: 3)"), std::string::npos)
+        << c4.Titolo;
+}
+
+// A mode beyond those computed says how many there are.
+TEST(ScenaPlot, ModoOltreQuelliCalcolati)
+{
+    TSefInput s = TelaioShearType(1, 50.0, 300);
+    s.MassaModaleMinima = 100.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("modi_plot.calcolazione"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    const int n = calc.GetNumModi(0);
+    ASSERT_GE(n, 2);
+    TOpzioniPlot o;
+    o.Risultato = TRisultatoPlot::Modo;
+    o.Modo = n;
+    EXPECT_NE(CreaScenaPlot(s, calc, nullptr, o).Titolo.find("Modo " + std::to_string(n) + " - T ="), std::string::npos);
+    o.Modo = n + 1;
+    TScenaPlot m;
+    ASSERT_NO_THROW(m = CreaScenaPlot(s, calc, nullptr, o));
+    EXPECT_NE(m.Titolo.find("modo " + std::to_string(n + 1) + " non disponibile (modi calcolati: " +
+                            std::to_string(n) + ")"),
+              std::string::npos)
+        << m.Titolo;
+}
+
+// One frame alone, flat: only what lies on its trace, unfolded into the XZ
+// plane whatever its direction in plan.
+TEST(ScenaPlot, TelaioSingoloInProspetto)
+{
+    // Two portals 400 cm wide at y = 0 and y = 500, tied by beams along Y,
+    // and a third portal on the diagonal (300, 400) from the origin.
+    TSefInput s = Vuoto(1, false);
+    auto portale = [&](double x0, double y0, double x1, double y1) {
+        const int a = Nodo(s, x0, y0, 0, true), b = Nodo(s, x0, y0, 300), c = Nodo(s, x1, y1, 300),
+                  d = Nodo(s, x1, y1, 0, true);
+        Asta(s, a, b);
+        Asta(s, b, c);
+        Asta(s, d, c);
+        return std::pair{b, c};
+    };
+    const auto p1 = portale(0, 0, 400, 0);
+    const auto p2 = portale(0, 500, 400, 500);
+    Asta(s, p1.first, p2.first);
+    Asta(s, p1.second, p2.second);
+    portale(-1000, 0, -700, 400);
+    TDatiCalcoloSEF nessuno;
+    TOpzioniPlot o;
+    o.Risultato = TRisultatoPlot::Indeformata;
+    EXPECT_EQ(CreaScenaPlot(s, nessuno, nullptr, o).Segmenti.size(), 11u);
+
+    const auto allineamenti = AllineamentiPlot(s);
+    std::vector<std::string> nomi;
+    for (const auto& a : allineamenti)
+        nomi.push_back(a.Nome);
+    EXPECT_NE(std::find(nomi.begin(), nomi.end(), "Allineamento y = 500 cm"), nomi.end());
+    EXPECT_NE(std::find(nomi.begin(), nomi.end(), "Allineamento x = 400 cm"), nomi.end());
+    const auto y500 = std::find_if(allineamenti.begin(), allineamenti.end(),
+                                   [](const TTelaioPlot& t) { return t.Nome == "Allineamento y = 500 cm"; });
+    ASSERT_NE(y500, allineamenti.end());
+    o.Telaio = *y500;
+    const TScenaPlot a = CreaScenaPlot(s, nessuno, nullptr, o);
+    EXPECT_EQ(a.Segmenti.size(), 3u);
+    EXPECT_EQ(a.Titolo, "Allineamento y = 500 cm - Indeformata");
+    for (const auto& g : a.Segmenti) {
+        EXPECT_NEAR(g.a[1], 0, 1e-9);
+        EXPECT_NEAR(g.b[1], 0, 1e-9);
+    }
+    // The trace runs from the smallest x of the model: the portal sits at
+    // 1000 to 1400 along it.
+    EXPECT_NEAR(a.Minimo[0], 1000, 1e-9);
+    EXPECT_NEAR(a.Massimo[0], 1400, 1e-9);
+    EXPECT_NEAR(a.Massimo[2], 300, 1e-9);
+
+    o.Telaio = {"Telaio 3", {{-1000, 0}, {-700, 400}}};
+    const TScenaPlot d = CreaScenaPlot(s, nessuno, nullptr, o);
+    EXPECT_EQ(d.Segmenti.size(), 3u);
+    EXPECT_NEAR(d.Minimo[0], 0, 1e-9);
+    EXPECT_NEAR(d.Massimo[0], 500, 1e-9);
+    EXPECT_NEAR(d.Massimo[1] - d.Minimo[1], 0, 1e-9);
 }

@@ -3,10 +3,12 @@
 // and the capacity curve follow the steps, and once the run is over the
 // stored analysis can be browsed. A quick look for developers.
 //
-//     movra_pushover_calcolo [esistente]
+//     movra_pushover_calcolo [esistente] [consulta]
 //
 // "esistente" pushes the existing building of examples/esempio_esistente.mvq
-// instead, with the sixteen analyses of that archive's preferences.
+// instead, with the sixteen analyses of that archive's preferences;
+// "consulta" runs without a window and then opens the stored analyses as
+// "Risultati calcolo" does.
 #include <QApplication>
 #include <filesystem>
 #include <string>
@@ -40,7 +42,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const fs::path dir = fs::temp_directory_path() / ("movra_pushover_calcolo_" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const bool esistente = argc > 1 && std::string(argv[1]) == "esistente";
+    bool esistente = false, consulta = false;
+    for (int i = 1; i < argc; ++i) {
+        esistente = esistente || std::string(argv[i]) == "esistente";
+        consulta = consulta || std::string(argv[i]) == "consulta";
+    }
     nubrel::TInputMovra m;
     calcrun::TPGA_PreferenzeCalcoloNL pref;
     if (esistente) {
@@ -64,9 +70,20 @@ int main(int argc, char** argv)
     const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
     const double lat = sito.Latitudine, lon = sito.Longitudine;
     contesto.TempoRitornoDaPGA = [lat, lon](double pga) { return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga); };
-    f.showModal(m, false, lin, true, [&](calcrun::TPassiCalcolo& passi, calcrun::TContestoCalcolo& c) {
+    if (consulta) {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
         calcrun::AggiungiPassiPushover(passi, c, contesto, filePref);
-    });
+        calcrun::TMotoreCalcolo motore(passi, {});
+        motore.EseguiSenzaAttese();
+        if (!motore.riuscito)
+            return 1;
+        f.showModal(m, false, lin, false);
+    } else {
+        f.showModal(m, false, lin, true, [&](calcrun::TPassiCalcolo& passi, calcrun::TContestoCalcolo& c) {
+            calcrun::AggiungiPassiPushover(passi, c, contesto, filePref);
+        });
+    }
     fs::remove_all(dir);
     return 0;
 }

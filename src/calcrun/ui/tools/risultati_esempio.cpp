@@ -3,6 +3,10 @@
 // the plot for developers and for the pictures of the documentation.
 //
 //     movra_risultati_esempio [pareti] [deformata|modo N|momento|normale|reazioni|piastre|terreno|buckling N]
+//                             [comb N] [telaio N]
+//
+// "comb N" shows combination N of the ultimate kind instead of a load
+// condition; "telaio N" the N-th entry of the window's frame chooser alone.
 //
 // "pareti" takes the building with the stair core, walls and raft of
 // examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq.
@@ -97,8 +101,21 @@ int main(int argc, char** argv)
         f.ImpostaOpzioni(o);
         f.CbInsieme->setCurrentIndex(1);
     }
+    int telaio = 0;
+    for (int i = 2; i + 1 < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "comb") {
+            o.Sorgente = corlin::TSorgentePlot::Combinazione;
+            o.Condizione = std::atoi(argv[i + 1]);
+        } else if (a == "telaio") {
+            telaio = std::atoi(argv[i + 1]);
+        }
+    }
+    f.ImpostaTelai(calcrun::TelaiPlot(m));
     f.ImpostaOpzioni(o);
     f.Aggiorna();
+    if (telaio > 0)
+        f.CbTelaio->setCurrentIndex(telaio);
     f.show();
     const int r = app.exec();
     std::error_code ec;

@@ -157,7 +157,8 @@ void TPannelloPlot3D::wheelEvent(QWheelEvent* e)
 
 TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* inviluppo, bool ortografica,
                              QWidget* parent)
-    : QDialog(parent), calc_(calc), inviluppo_(inviluppo), fileOriginale_(calc.getNomeFileCalcolo())
+    : QDialog(parent), calc_(calc), inviluppo_(inviluppo), fileOriginale_(calc.getNomeFileCalcolo()),
+      ortografica_(ortografica)
 {
     setObjectName(QStringLiteral("FormPlot3Dsw"));
     setWindowTitle(QStringLiteral("Risultati calcolo"));
@@ -186,6 +187,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
     CbVista = new QComboBox(comandi);
     for (const auto& v : TCameraPlot::NomiViste())
         CbVista->addItem(QString::fromStdString(v));
+    CbTelaio = new QComboBox(comandi);
     auto* adatta = new QPushButton(QStringLiteral("Adatta alla finestra"), comandi);
     BtSalva = new QPushButton(QStringLiteral("Salva immagine..."), comandi);
     f->addRow(QStringLiteral("Risultati"), CbInsieme);
@@ -196,6 +198,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
     f->addRow(QStringLiteral("Modo"), SpModo);
     f->addRow(QStringLiteral("Scala"), SpScala);
     f->addRow(QStringLiteral("Vista"), CbVista);
+    f->addRow(QStringLiteral("Telaio"), CbTelaio);
     f->addRow(adatta);
     f->addRow(BtSalva);
     auto* destra = new QVBoxLayout;
@@ -208,6 +211,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
     h->addWidget(comandi);
     h->addLayout(destra, 1);
     ImpostaInsiemi({{"Calcolo standard", calc.getNomeFileCalcolo(), 0}});
+    ImpostaTelai({});
 
     auto aggiorna = [this] { Aggiorna(); };
     connect(CbInsieme, &QComboBox::currentIndexChanged, this, aggiorna);
@@ -221,6 +225,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
         Pannello->Camera.ImpostaVista(v.toStdString());
         Pannello->update();
     });
+    connect(CbTelaio, &QComboBox::currentIndexChanged, this, [this](int i) { SceltaTelaio(i); });
     connect(adatta, &QPushButton::clicked, this, [this] {
         Pannello->Camera.Zoom = 1;
         Pannello->Camera.PanX = Pannello->Camera.PanY = 0;
@@ -243,6 +248,42 @@ void TFormPlot3Dsw::ImpostaInsiemi(std::vector<TInsiemeRisultatiPlot> insiemi)
     CbInsieme->clear();
     for (const auto& i : insiemi_)
         CbInsieme->addItem(QString::fromStdString(i.Descrizione));
+}
+
+void TFormPlot3Dsw::ImpostaTelai(std::vector<TTelaioPlot> telai)
+{
+    telaiModello_ = std::move(telai);
+    telai_ = telaiModello_;
+    try {
+        const TSefInput* in = calc_.GetPSefInput();
+        if (in) {
+            auto allineamenti = AllineamentiPlot(*in);
+            telai_.insert(telai_.end(), allineamenti.begin(), allineamenti.end());
+        }
+    } catch (const std::exception&) {
+        // Without results there is nothing to cut; the title says why.
+    }
+    const QSignalBlocker b(CbTelaio);
+    CbTelaio->clear();
+    CbTelaio->addItem(QStringLiteral("Tutta la struttura"));
+    for (const auto& t : telai_)
+        CbTelaio->addItem(QString::fromStdString(t.Nome));
+    CbTelaio->setEnabled(!telai_.empty());
+}
+
+void TFormPlot3Dsw::SceltaTelaio(int indice)
+{
+    // One frame is looked at square and without perspective, like a
+    // drawing of its elevation; the whole structure in the 3D view.
+    const bool uno = indice > 0;
+    Pannello->Camera.Ortografica = uno || ortografica_;
+    const QString vista = uno ? QStringLiteral("Prospetto XZ") : QStringLiteral("3D");
+    {
+        const QSignalBlocker b(CbVista);
+        CbVista->setCurrentText(vista);
+    }
+    Pannello->Camera.ImpostaVista(vista.toStdString());
+    Aggiorna();
 }
 
 void TFormPlot3Dsw::ImpostaOpzioni(const TOpzioniPlot& o)
@@ -268,6 +309,9 @@ TOpzioniPlot TFormPlot3Dsw::Opzioni() const
     o.Scala = SpScala->value();
     o.Verifica = static_cast<TTipoVerifica>(CbVerifica->currentData().toInt());
     o.Piano = piano_;
+    const int t = CbTelaio->currentIndex();
+    if (t > 0 && t <= static_cast<int>(telai_.size()))
+        o.Telaio = telai_[static_cast<std::size_t>(t - 1)];
     return o;
 }
 

@@ -64,6 +64,10 @@ public:
                   QWidget* parent = nullptr);
 
     void ImpostaInsiemi(std::vector<TInsiemeRisultatiPlot> insiemi);
+    // The frames offered in "Telaio" before the grid lines of the solver
+    // model (which the window finds itself). Choosing one shows it alone,
+    // flat and square; "Tutta la struttura" goes back to the 3D view.
+    void ImpostaTelai(std::vector<corlin::TTelaioPlot> telai);
     void ImpostaOpzioni(const corlin::TOpzioniPlot& o);
     corlin::TOpzioniPlot Opzioni() const;
     // Redraws from the controls; a result that cannot be read is shown as
@@ -83,6 +87,7 @@ public:
     QSpinBox* SpModo = nullptr;
     QDoubleSpinBox* SpScala = nullptr;
     QComboBox* CbVista = nullptr;
+    QComboBox* CbTelaio = nullptr;
     QPushButton* BtSalva = nullptr;
     QLabel* LbTitolo = nullptr;
 
@@ -92,6 +97,9 @@ private:
     std::vector<TInsiemeRisultatiPlot> insiemi_;
     std::string fileOriginale_;
     int piano_ = -1; // storey of the soil pressures (no control of its own)
+    std::vector<corlin::TTelaioPlot> telaiModello_, telai_;
+    bool ortografica_ = true;
+    void SceltaTelaio(int indice);
 };
 
 // Saves one picture per options record without showing anything; a record

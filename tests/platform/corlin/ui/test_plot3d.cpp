@@ -1,8 +1,10 @@
 // The result-plot window on a small frame: it shows the chosen result,
 // rotates and zooms with the mouse, saves a picture that opens as an image,
-// and says when the results cannot be read instead of drawing stale ones.
+// says when the results cannot be read instead of drawing stale ones, and
+// shows one frame alone in a flat elevation.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -55,4 +57,60 @@ TEST(FormPlot3D, MostraRuotaESalva)
     EXPECT_TRUE(f.Pannello->Scena().Segmenti.empty());
     // The object still names its own file afterwards.
     EXPECT_EQ(calc.getNomeFileCalcolo(), FileProva("portale_plot.calcolazione"));
+}
+
+// The elevation of one frame: chosen in "Telaio", it is drawn alone, flat
+// and square; "Tutta la struttura" gives the 3D view back as it was.
+TEST(FormPlot3D, TelaioSingoloPiatto)
+{
+    TSefInput s = Vuoto(1, false);
+    int testa[2][2];
+    for (int k = 0; k < 2; ++k) {
+        const double y = 500.0 * k;
+        const int a = Nodo(s, 0, y, 0, true), b = Nodo(s, 0, y, 300), c = Nodo(s, 400, y, 300),
+                  d = Nodo(s, 400, y, 0, true);
+        Asta(s, a, b);
+        Asta(s, b, c);
+        Asta(s, d, c);
+        testa[k][0] = b;
+        testa[k][1] = c;
+    }
+    Asta(s, testa[0][0], testa[1][0]);
+    Asta(s, testa[0][1], testa[1][1]);
+    s.Nodi[testa[0][0]].Forze[1].X = 1000;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("portali_telaio.calcolazione"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    TFormPlot3Dsw f(calc, nullptr, false);
+    f.ImpostaTelai({{"Telaio 1", {{0, 0}, {400, 0}}}});
+    TOpzioniPlot o;
+    o.Risultato = TRisultatoPlot::Indeformata;
+    f.ImpostaOpzioni(o);
+    f.Aggiorna();
+    EXPECT_EQ(f.Pannello->Scena().Segmenti.size(), 8u);
+    // The model's frame first, then the grid lines the window found.
+    ASSERT_GE(f.CbTelaio->count(), 3);
+    EXPECT_EQ(f.CbTelaio->itemText(0), QStringLiteral("Tutta la struttura"));
+    EXPECT_EQ(f.CbTelaio->itemText(1), QStringLiteral("Telaio 1"));
+    EXPECT_NE(f.CbTelaio->findText(QStringLiteral("Allineamento y = 500 cm")), -1);
+
+    f.CbTelaio->setCurrentIndex(1);
+    EXPECT_EQ(f.Pannello->Scena().Segmenti.size(), 3u);
+    EXPECT_TRUE(f.LbTitolo->text().contains(QStringLiteral("Telaio 1 - Indeformata")));
+    EXPECT_TRUE(f.Pannello->Camera.Ortografica);
+    EXPECT_EQ(f.Pannello->Camera.Elevazione, 0.0);
+    EXPECT_EQ(f.CbVista->currentText(), QStringLiteral("Prospetto XZ"));
+    // Flat: every point of the frame lies in the plane of the picture.
+    for (const auto& g : f.Pannello->Scena().Segmenti) {
+        EXPECT_NEAR(g.a[1], 0, 1e-9);
+        EXPECT_NEAR(g.b[1], 0, 1e-9);
+    }
+
+    f.CbTelaio->setCurrentIndex(f.CbTelaio->findText(QStringLiteral("Allineamento y = 500 cm")));
+    EXPECT_EQ(f.Pannello->Scena().Segmenti.size(), 3u);
+
+    f.CbTelaio->setCurrentIndex(0);
+    EXPECT_EQ(f.Pannello->Scena().Segmenti.size(), 8u);
+    EXPECT_FALSE(f.Pannello->Camera.Ortografica);
+    EXPECT_EQ(f.CbVista->currentText(), QStringLiteral("3D"));
 }

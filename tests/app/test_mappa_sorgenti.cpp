@@ -1,0 +1,33 @@
+// The map of the source tree for newcomers names every library folder of
+// src/, so that a folder added or renamed without a word there is noticed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+TEST(MappaSorgenti, OgniCartellaHaIlSuoParagrafo)
+{
+    const fs::path src = fs::path(MOVRA_SOURCE_DIR) / "src";
+    std::ifstream f(src / "ARCHITECTURE.md");
+    ASSERT_TRUE(f) << "src/ARCHITECTURE.md mancante";
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string mappa = ss.str();
+    int cartelle = 0;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        if (!e.is_directory() || !fs::exists(e.path() / "CMakeLists.txt"))
+            continue;
+        // A window folder is described with the folder it belongs to.
+        const std::string nome = e.path().filename().string();
+        if (nome == "ui" && e.path().parent_path() != src / "platform")
+            continue;
+        ++cartelle;
+        const std::string voce = e.path().parent_path() == src / "modules" ? "**modules/" + nome + "**" : "**" + nome + "**";
+        EXPECT_NE(mappa.find(voce), std::string::npos) << "cartella senza paragrafo: " << e.path();
+    }
+    EXPECT_GT(cartelle, 15);
+}
