@@ -647,6 +647,8 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             bool fatto = false;
             // (Not the frontal algorithm for quadrilaterals, 8: the gmsh of
             // Debian 12 crashes in it without a background field.)
+            // A mixed mesh takes the algorithm that leaves the fewest triangles.
+            std::size_t menoTriangoli = 0;
             for (int algoritmo : {6, 5, 1}) {
                 gmsh::model::mesh::clear();
                 gmsh::option::setNumber("Mesh.Algorithm", algoritmo);
@@ -658,6 +660,17 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                 bool soloQuad = false;
                 if (!MeshValida(m, AngMin, AngMax, soloQuad))
                     continue;
+                if (Misti && Quadrilateri && !soloQuad) {
+                    std::size_t tri = 0;
+                    for (const auto& el : m.elementi)
+                        tri += el.size() == 3;
+                    if (!fatto || tri < menoTriangoli) {
+                        menoTriangoli = tri;
+                        mesh = std::move(m);
+                        fatto = true;
+                    }
+                    continue;
+                }
                 if (soloQuad || !Quadrilateri || Misti) {
                     mesh = std::move(m);
                     fatto = true;
