@@ -468,6 +468,20 @@ TEST(Piastre, MasseDelleLastreEModiDiUnaMensola)
     for (const auto& pt : f)
         for (double v : pt)
             EXPECT_GE(v, 0.0);
+    // Each mode's forces are recovered at the nodes before the modes are
+    // combined: the elements around an inner node read one value there.
+    const auto tutti = sv.calc.getDiagPiastre(1, 1, 0);
+    const int nodo = n[2][3];
+    std::vector<const TSollPuntoPiastra*> v;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e)
+        for (int i = 0; i < 4; ++i)
+            if (s.Piastre[1].Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)] == nodo)
+                v.push_back(&tutti[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)]);
+    ASSERT_EQ(v.size(), 4u);
+    for (const auto* x : v)
+        for (std::size_t k = 0; k < 8; ++k)
+            EXPECT_NEAR((*x)[k], (*v[0])[k], 1e-9 * (std::abs((*v[0])[k]) + 1e-6)) << "componente " << k;
+    EXPECT_GT((*v[0])[1], 0.0);
 }
 
 TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
