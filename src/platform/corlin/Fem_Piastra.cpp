@@ -766,7 +766,7 @@ struct RecuperoNodale::Dati {
     Dati(const TSefInput& i, int g) : in(i), gruppo(g) {}
 };
 
-RecuperoNodale::RecuperoNodale(const TSefInput& in, int gruppo) : d_(new Dati(in, gruppo))
+RecuperoNodale::RecuperoNodale(const TSefInput& in, int gruppo) : d_(std::make_unique<Dati>(in, gruppo))
 {
     const auto& p = Gruppo(in, gruppo);
     d_->ne = std::min<int>(p.NumElementi, static_cast<int>(p.Elementi.size()) - 1);
@@ -778,10 +778,7 @@ RecuperoNodale::RecuperoNodale(const TSefInput& in, int gruppo) : d_(new Dati(in
     }
 }
 
-RecuperoNodale::~RecuperoNodale()
-{
-    delete d_;
-}
+RecuperoNodale::~RecuperoNodale() = default;
 
 const GeometriaPiastra& RecuperoNodale::Geometria(int elemento)
 {

@@ -22,6 +22,7 @@
 // on the +z face; Qx, Qy (daN/cm) the shear forces on faces of normal x, y.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,7 @@ public:
     const GeometriaPiastra& Geometria(int elemento);
 private:
     struct Dati;
-    Dati* d_;
+    std::unique_ptr<Dati> d_;
 };
 // A point's values from axes turned by (c, s) = (cos, sin) of the angle of
 // their x axis: tensors N, M and the shear vector Q.

@@ -1285,7 +1285,6 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
         }
     }
     // Plates: nodal forces for the reactions and the combined forces per
-    // unit width at the element points.
     // unit width at the element points: each mode's vertices recovered at
     // the nodes from its element centres, then combined.
     out.Piastre.reserve(40 * ElenchiPiastre(in_).size());
