@@ -56,9 +56,11 @@ vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
     return r;
 }
 
-// Quadrilaterals where the parity allows them (the mesher would otherwise
-// add a division to one side, which its neighbour would not share),
-// triangles else or when no quadrilateral mesh is found.
+// Quadrilaterals alone where the parity allows them (the mesher would
+// otherwise add a division to one side, which its neighbour would not
+// share); else quadrilaterals with the few triangles the outline needs,
+// the triangle being far stiffer than the quadrilateral on thin plates;
+// triangles alone when neither is found.
 vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori,
                                   const vantor::TVetPoligonoS& linee, double d, const vantor::TVetPointS& fissi = {})
 {
@@ -79,6 +81,12 @@ vantor::Umesh::TMeshOutput MeshPoligonoPiastre(const vantor::TVetPointS& contorn
                                                                 181.0, true, maxEl);
         } catch (const vantor::Umesh::EMeshError&) {
         }
+    }
+    try {
+        return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d, 0,
+                                                            vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0,
+                                                            181.0, true, maxEl, true);
+    } catch (const vantor::Umesh::EMeshError&) {
     }
     return vantor::Gestionepolconfori::meshPolConForiEx(static_cast<int>(contorno.size()), P, fissi, linee, vf, d, 0,
                                                         vantor::Gestionepolconfori::ModoPoligono, 1.0, 179.0, 181.0,

@@ -243,6 +243,15 @@ TEST(Mesh, EsempioConPareteForataNucleoEPlateaSiRisolveInEquilibrio)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(m, e);
     // Eight core walls, four perimeter walls, the raft.
     ASSERT_EQ(r.sef.NumPiastre, 13);
+    // Quadrilaterals throughout, the wall whose outline has an odd count of
+    // divisions too (it was all triangles, far stiffer on thin plates).
+    for (int g = 1; g <= r.sef.NumPiastre; ++g) {
+        const auto& p = r.sef.Piastre[static_cast<std::size_t>(g)];
+        int triangoli = 0;
+        for (int e = 1; e <= p.NumElementi; ++e)
+            triangoli += p.Elementi[static_cast<std::size_t>(e)].NumVertici() == 3;
+        EXPECT_LE(5 * triangoli, p.NumElementi) << "piastra " << g;
+    }
     const auto pcalc = Calcola(r, "esempio_pareti.calc");
     ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
     auto& calc = *pcalc;

@@ -11,6 +11,7 @@
 #include <Eigen/Sparse>
 
 #include "platform/corlin/Fem_Elemento.h"
+#include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/vantor/Errori.h"
 
@@ -244,6 +245,8 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
         if (interrotto(2, "Numerazione dei gradi di libertà"))
             return false;
         Sistema sis(in);
+        if (const std::string a = AvvisoSvergolamento(in); !a.empty())
+            esito.Avvisi.push_back(a);
 
         TVetTipoVerifica tipi = in.TipiVerifica;
         if (tipi.empty())

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/corlin/Fem_Sistema.h"
 
@@ -265,12 +269,22 @@ MatriciLocali Locali(const GeometriaPiastra& g, const SezionePiastra& s, const E
     return m;
 }
 
+// Local freedoms of the flat element from the global ones of its nodes:
+// the rotation into the element axes, then the rigid offset from each node
+// down to its projection on the mean plane (u = u_node - z e3 x theta).
 MatX Trasformazione(const GeometriaPiastra& g)
 {
     const int nd = 6 * g.n;
     MatX T = MatX::Zero(nd, nd);
     for (int b = 0; b < 2 * g.n; ++b)
         T.block<3, 3>(3 * b, 3 * b) = g.R;
+    for (int i = 0; i < g.n; ++i) {
+        const double z = g.z[static_cast<std::size_t>(i)];
+        if (z == 0)
+            continue;
+        T.row(6 * i) -= z * T.row(6 * i + 4);
+        T.row(6 * i + 1) += z * T.row(6 * i + 3);
+    }
     return T;
 }
 
@@ -539,6 +553,9 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
         g.xy(i, 0) = l(0);
         g.xy(i, 1) = l(1);
     }
+    if (g.n == 4)
+        for (int i = 0; i < 4; ++i)
+            g.z[static_cast<std::size_t>(i)] = nrm.dot(X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
     double area = 0;
     for (int i = 0; i < g.n; ++i) {
         const int j = (i + 1) % g.n;
@@ -555,6 +572,61 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
                 throw ErroreSistema(EsitoDatiNonValidi, gruppo, "elemento piastra quadrilatero non convesso");
         }
     return g;
+}
+
+double Svergolamento(const GeometriaPiastra& g)
+{
+    if (g.n != 4)
+        return 0;
+    Eigen::Vector3d P[4];
+    for (int i = 0; i < 4; ++i)
+        P[i] = Eigen::Vector3d(g.xy(i, 0), g.xy(i, 1), g.z[static_cast<std::size_t>(i)]);
+    double a = 0;
+    for (int d = 0; d < 2; ++d) {
+        const Eigen::Vector3d &A = P[d], &B = P[d + 1], &C = P[(d + 2) % 4], &D = P[(d + 3) % 4];
+        const Eigen::Vector3d n1 = (B - A).cross(C - A), n2 = (C - A).cross(D - A);
+        const double c = n1.dot(n2) / (n1.norm() * n2.norm());
+        a = std::max(a, std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / M_PI);
+    }
+    return a;
+}
+
+std::string AvvisoSvergolamento(const TSefInput& in)
+{
+    int conta = 0, gMax = 0, eMax = 0;
+    double aMax = 0;
+    for (const auto& r : ElenchiPiastre(in)) {
+        if (in.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)].NumVertici() != 4)
+            continue;
+        double a = 0;
+        try {
+            a = Svergolamento(GeometriaElemento(in, r.Gruppo, r.Elemento));
+        } catch (const ErroreSistema&) {
+            continue; // the solution reports it
+        }
+        if (a <= SvergolamentoLimite)
+            continue;
+        ++conta;
+        if (a > aMax) {
+            aMax = a;
+            gMax = r.Gruppo;
+            eMax = r.Elemento;
+        }
+    }
+    if (conta == 0)
+        return {};
+    char buf[320];
+    if (conta == 1)
+        std::snprintf(buf, sizeof buf,
+                      "L'elemento %d della piastra %d è un quadrilatero svergolato di %.1f° (oltre %.0f°): i suoi "
+                      "risultati sono meno accurati, infittire la mesh",
+                      eMax, gMax, aMax, SvergolamentoLimite);
+    else
+        std::snprintf(buf, sizeof buf,
+                      "%d elementi piastra quadrilateri sono svergolati oltre %.0f° (il più svergolato, di %.1f°, è "
+                      "l'elemento %d della piastra %d): i loro risultati sono meno accurati, infittire la mesh",
+                      conta, SvergolamentoLimite, aMax, eMax, gMax);
+    return buf;
 }
 
 Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s)
@@ -660,6 +732,231 @@ SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiast
         out[static_cast<std::size_t>(g.Vertice[static_cast<std::size_t>(i)])] = Valuta(g, s, st, r, sc);
     }
     out[4] = g.n == 4 ? Valuta(g, s, st, 0, 0) : Valuta(g, s, st, 1.0 / 3, 1.0 / 3);
+    return out;
+}
+
+SforziPunto SforziCentro(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug)
+{
+    const StatoElemento st = Stato(g, s, ug);
+    return g.n == 4 ? Valuta(g, s, st, 0, 0) : Valuta(g, s, st, 1.0 / 3, 1.0 / 3);
+}
+
+namespace {
+
+// Weight of a centre in the fit: the inverse cube of its distance from the
+// node (scaled), so that the nearest centres carry a field that turns
+// quickly, as the moment along a clamped edge does.
+double PesoCentro(double x, double y)
+{
+    const double d = std::max(std::hypot(x, y), 1e-3);
+    return 1.0 / (d * d * d);
+}
+
+// Elements fitted together at a node: planes within 15 degrees.
+const double CosPianiRecupero = std::cos(15.0 * M_PI / 180.0);
+
+} // namespace
+
+struct RecuperoNodale::Dati {
+    const TSefInput& in;
+    int gruppo = 0;
+    int ne = 0;
+    std::unordered_map<int, std::vector<int>> elementiNodo;
+    std::vector<std::optional<GeometriaPiastra>> geo;
+    Dati(const TSefInput& i, int g) : in(i), gruppo(g) {}
+};
+
+RecuperoNodale::RecuperoNodale(const TSefInput& in, int gruppo) : d_(std::make_unique<Dati>(in, gruppo))
+{
+    const auto& p = Gruppo(in, gruppo);
+    d_->ne = std::min<int>(p.NumElementi, static_cast<int>(p.Elementi.size()) - 1);
+    d_->geo.resize(static_cast<std::size_t>(std::max(0, d_->ne)) + 1);
+    for (int e = 1; e <= d_->ne; ++e) {
+        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k)
+            d_->elementiNodo[el.Nodi[static_cast<std::size_t>(k)]].push_back(e);
+    }
+}
+
+RecuperoNodale::~RecuperoNodale() = default;
+
+const GeometriaPiastra& RecuperoNodale::Geometria(int elemento)
+{
+    if (elemento < 1 || elemento > d_->ne)
+        throw ErroreSistema(EsitoDatiNonValidi, d_->gruppo, "elemento piastra inesistente");
+    auto& g = d_->geo[static_cast<std::size_t>(elemento)];
+    if (!g)
+        g = GeometriaElemento(d_->in, d_->gruppo, elemento);
+    return *g;
+}
+
+std::vector<PesoRecupero> RecuperoNodale::Pesi(int elemento, int vertice)
+{
+    const auto& el = Elem(d_->in, d_->gruppo, elemento);
+    if (vertice < 0 || vertice >= el.NumVertici())
+        throw ErroreSistema(EsitoDatiNonValidi, d_->gruppo, "vertice dell'elemento piastra inesistente");
+    const int nodo = el.Nodi[static_cast<std::size_t>(vertice)];
+    const GeometriaPiastra ge = Geometria(elemento);
+    const Eigen::Vector3d nz = ge.R.row(2).transpose(), XP = Pos(d_->in, nodo);
+    auto complanare = [&](int j) { return Geometria(j).R.row(2).dot(nz) >= CosPianiRecupero; };
+    const auto& p = Gruppo(d_->in, d_->gruppo);
+    std::vector<int> insieme;
+    for (int j : d_->elementiNodo[nodo])
+        if (j == elemento || complanare(j))
+            insieme.push_back(j);
+    // Inside the (coplanar part of the) group every side through the node
+    // is shared by two of these elements.
+    std::map<int, int> lati;
+    for (int j : insieme) {
+        const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+        const int nv = ej.NumVertici();
+        for (int k = 0; k < nv; ++k)
+            if (ej.Nodi[static_cast<std::size_t>(k)] == nodo) {
+                ++lati[ej.Nodi[static_cast<std::size_t>((k + 1) % nv)]];
+                ++lati[ej.Nodi[static_cast<std::size_t>((k + nv - 1) % nv)]];
+            }
+    }
+    bool bordo = lati.empty();
+    for (const auto& [n, c] : lati)
+        bordo = bordo || c != 2;
+    // The elements around those of a set (coplanar ones).
+    auto allarga = [&](const std::vector<int>& base) {
+        std::vector<int> r = base;
+        for (int j : base) {
+            const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+            for (int k = 0; k < ej.NumVertici(); ++k)
+                for (int i : d_->elementiNodo[ej.Nodi[static_cast<std::size_t>(k)]])
+                    if (std::find(r.begin(), r.end(), i) == r.end() && complanare(i))
+                        r.push_back(i);
+        }
+        return r;
+    };
+    const std::vector<int> anello1 = allarga(insieme);
+    // Centres of a set in the element's axes about the node, scaled by
+    // their reach.
+    auto centri = [&](const std::vector<int>& set) {
+        std::vector<Eigen::Vector2d> q(set.size());
+        double h = 0;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const Eigen::Vector3d l = ge.R * (Geometria(set[i]).O - XP);
+            q[i] = l.head<2>();
+            h = std::max(h, q[i].norm());
+        }
+        for (auto& x : q)
+            x /= h > 0 ? h : 1.0;
+        return q;
+    };
+    // A quadratic field fitted (weighted least squares) to the centres of
+    // the elements around the node and of their neighbours (one ring more
+    // on a border, where the node lies outside the centres): exact for a
+    // quadratic moment, as at a clamped edge or along a span. Where those centres do not fix a quadratic
+    // (a strip one or two elements wide, few elements), a linear field
+    // through the nearest ones; a line of centres gives the field along
+    // it; a single centre its value.
+    std::vector<int> scelti = bordo ? allarga(anello1) : anello1;
+    std::vector<double> w;
+    {
+        const std::vector<Eigen::Vector2d> q = centri(scelti);
+        const int m = static_cast<int>(q.size());
+        if (m >= 8) {
+            Eigen::MatrixXd A(m, 6), At(6, m);
+            for (int i = 0; i < m; ++i) {
+                const double x = q[static_cast<std::size_t>(i)](0), y = q[static_cast<std::size_t>(i)](1);
+                A.row(i) << 1, x, y, x * x, x * y, y * y;
+                At.col(i) = A.row(i).transpose() * PesoCentro(x, y);
+            }
+            const Eigen::MatrixXd M = At * A;
+            const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(M);
+            if (es.eigenvalues()(0) > 1e-7 * es.eigenvalues()(5)) {
+                const Eigen::MatrixXd X = M.ldlt().solve(At);
+                w.resize(static_cast<std::size_t>(m));
+                for (int i = 0; i < m; ++i)
+                    w[static_cast<std::size_t>(i)] = X(0, i);
+            }
+        }
+    }
+    if (w.empty()) {
+        scelti = bordo ? anello1 : insieme;
+        const std::vector<Eigen::Vector2d> q = centri(scelti);
+        const int m = static_cast<int>(q.size());
+        Eigen::Vector2d media = Eigen::Vector2d::Zero();
+        for (const auto& x : q)
+            media += x / m;
+        Eigen::Matrix2d C = Eigen::Matrix2d::Zero();
+        for (const auto& x : q)
+            C += (x - media) * (x - media).transpose() / m;
+        // v(0) = mean + grad . (0 - mean).
+        const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> es(C);
+        const double soglia = 1e-4;
+        w.assign(static_cast<std::size_t>(m), 1.0 / m);
+        if (m >= 3 && es.eigenvalues()(0) > soglia) {
+            const Eigen::Vector2d a = C.inverse() * (-media);
+            for (int i = 0; i < m; ++i)
+                w[static_cast<std::size_t>(i)] += a.dot(q[static_cast<std::size_t>(i)] - media) / m;
+        } else if (m >= 2 && es.eigenvalues()(1) > soglia) {
+            const Eigen::Vector2d u = es.eigenvectors().col(1);
+            const double a = u.dot(-media) / es.eigenvalues()(1);
+            for (int i = 0; i < m; ++i)
+                w[static_cast<std::size_t>(i)] += a * u.dot(q[static_cast<std::size_t>(i)] - media) / m;
+        }
+    }
+    const int m = static_cast<int>(scelti.size());
+    std::vector<PesoRecupero> out;
+    out.reserve(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        const int j = scelti[static_cast<std::size_t>(i)];
+        const Eigen::Vector3d xj = Geometria(j).R.row(0).transpose();
+        const double a = ge.R.row(0).dot(xj), b = ge.R.row(1).dot(xj), r = std::hypot(a, b);
+        out.push_back({j, w[static_cast<std::size_t>(i)], r > 0 ? a / r : 1.0, r > 0 ? b / r : 0.0});
+    }
+    return out;
+}
+
+SforziPunto RuotaSforzi(const SforziPunto& v, double c, double s)
+{
+    SforziPunto r = v;
+    for (int b : {0, 3}) {
+        const auto x = static_cast<std::size_t>(b);
+        const double tx = v[x], ty = v[x + 1], txy = v[x + 2];
+        r[x] = c * c * tx + s * s * ty - 2 * c * s * txy;
+        r[x + 1] = s * s * tx + c * c * ty + 2 * c * s * txy;
+        r[x + 2] = c * s * (tx - ty) + (c * c - s * s) * txy;
+    }
+    r[6] = c * v[6] - s * v[7];
+    r[7] = s * v[6] + c * v[7];
+    return r;
+}
+
+std::vector<SforziElemento> SforziGruppo(const TSefInput& in, int gruppo, const SezionePiastra& s,
+                                         const std::function<Eigen::VectorXd(const GeometriaPiastra&)>& spostamenti,
+                                         int solo)
+{
+    RecuperoNodale rec(in, gruppo);
+    const auto& p = Gruppo(in, gruppo);
+    const int ne = std::min<int>(p.NumElementi, static_cast<int>(p.Elementi.size()) - 1);
+    std::vector<std::optional<SforziPunto>> centri(static_cast<std::size_t>(std::max(0, ne)) + 1);
+    auto centro = [&](int j) -> const SforziPunto& {
+        auto& c = centri[static_cast<std::size_t>(j)];
+        if (!c) {
+            const GeometriaPiastra& g = rec.Geometria(j);
+            c = SforziCentro(g, s, spostamenti(g));
+        }
+        return *c;
+    };
+    std::vector<SforziElemento> out(static_cast<std::size_t>(std::max(0, ne)) + 1);
+    for (int e = solo > 0 ? solo : 1; e <= (solo > 0 ? solo : ne); ++e) {
+        auto& r = out[static_cast<std::size_t>(e)];
+        r[4] = centro(e);
+        for (int k = 0; k < p.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k) {
+            SforziPunto v{};
+            for (const auto& w : rec.Pesi(e, k)) {
+                const SforziPunto c = RuotaSforzi(centro(w.Elemento), w.Cos, w.Sin);
+                for (std::size_t i = 0; i < 8; ++i)
+                    v[i] += w.Peso * c[i];
+            }
+            r[static_cast<std::size_t>(k)] = v;
+        }
+    }
     return out;
 }
 

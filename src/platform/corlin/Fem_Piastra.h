@@ -22,6 +22,8 @@
 // on the +z face; Qx, Qy (daN/cm) the shear forces on faces of normal x, y.
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -50,8 +52,18 @@ struct GeometriaPiastra {
     Eigen::Matrix3d R = Eigen::Matrix3d::Identity();
     Eigen::Vector3d O = Eigen::Vector3d::Zero();
     Eigen::Matrix<double, 4, 2> xy = Eigen::Matrix<double, 4, 2>::Zero();
+    // Height of each vertex over the mean plane (a warped quadrilateral: the
+    // flat element is tied to its nodes by rigid offsets).
+    std::array<double, 4> z{};
     double Area = 0;
 };
+// Warp of a quadrilateral: the largest angle (degrees) between the two
+// triangles of either diagonal; 0 for a plane element.
+double Svergolamento(const GeometriaPiastra& g);
+// Warp beyond which the element's results lose accuracy.
+inline constexpr double SvergolamentoLimite = 10.0;
+// Italian warning on the quadrilaterals warped beyond the limit; empty none.
+std::string AvvisoSvergolamento(const TSefInput& in);
 
 // Values at a point: Nx Ny Nxy Mx My Mxy Qx Qy.
 using SforziPunto = std::array<double, 8>;
@@ -86,8 +98,51 @@ Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const Geometr
 Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione);
 // Nodal masses of the element (6 n, internal order; lumped by area share).
 Eigen::VectorXd MasseElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g);
-// Forces and moments from the global displacements of its nodes (internal order).
+// Forces and moments from the global displacements of its nodes (internal
+// order), each vertex as the element alone gives it.
 SforziElemento SforziDaSpostamenti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug);
+
+// Forces at the element's centre (its axes): the point where the bending
+// and shear of the element are most accurate.
+SforziPunto SforziCentro(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug);
+
+// Values at the nodes of a group recovered from the element centres: at a
+// node inside the group a linear field fitted by least squares to the
+// centres of the elements around it; at a node on the group's border the
+// field of the elements around it and of their neighbours, so that the
+// border value is extrapolated from inside rather than flattened to the
+// nearest centre. Only elements whose planes are within a few degrees of
+// each other are fitted together (a fold keeps its two sides apart); their
+// values are turned into the axes of the element that asks.
+struct PesoRecupero {
+    int Elemento = 0; // element of the group (1-based)
+    double Peso = 0;
+    double Cos = 1, Sin = 0; // its x axis in the asking element's axes
+};
+class RecuperoNodale {
+public:
+    RecuperoNodale(const TSefInput& in, int gruppo);
+    ~RecuperoNodale();
+    RecuperoNodale(const RecuperoNodale&) = delete;
+    RecuperoNodale& operator=(const RecuperoNodale&) = delete;
+    // Weights of the centre values that give vertex `vertice` (element
+    // order, 0-based) of `elemento` in the axes of that element.
+    std::vector<PesoRecupero> Pesi(int elemento, int vertice);
+    const GeometriaPiastra& Geometria(int elemento);
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+};
+// A point's values from axes turned by (c, s) = (cos, sin) of the angle of
+// their x axis: tensors N, M and the shear vector Q.
+SforziPunto RuotaSforzi(const SforziPunto& v, double c, double s);
+// Every element of a group (entry e, 1-based; entry 0 empty): vertices
+// recovered at the nodes, centre as the element gives it. `solo` > 0 fills
+// that element alone. `spostamenti` gives the global displacements of an
+// element's nodes (internal order).
+std::vector<SforziElemento> SforziGruppo(const TSefInput& in, int gruppo, const SezionePiastra& s,
+                                         const std::function<Eigen::VectorXd(const GeometriaPiastra&)>& spostamenti,
+                                         int solo = 0);
 
 // Forces at points given in the element's axes (x, y about its centre O).
 std::vector<SforziPunto> SforziInPunti(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::VectorXd& ug,

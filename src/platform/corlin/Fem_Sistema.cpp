@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <thread>
 
@@ -1284,10 +1285,11 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
         }
     }
     // Plates: nodal forces for the reactions and the combined forces per
-    // unit width at the element points.
+    // unit width at the element points: each mode's vertices recovered at
+    // the nodes from its element centres, then combined.
     out.Piastre.reserve(40 * ElenchiPiastre(in_).size());
-    Eigen::MatrixXd sp(static_cast<Eigen::Index>(nm), 40);
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, as.Firma);
+    std::vector<std::vector<std::vector<SforziPunto>>> centri(static_cast<std::size_t>(std::max(0, in_.NumPiastre)) + 1);
     PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
         const SezionePiastra& sez = sezioni[static_cast<std::size_t>(g.Gruppo)];
         Eigen::MatrixXd ue(6 * g.n, static_cast<Eigen::Index>(nm));
@@ -1296,14 +1298,32 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
         const Eigen::MatrixXd F = Ke * ue;
         for (int p = 0; p < 6 * g.n; ++p)
             rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
-        for (std::size_t i = 0; i < nm; ++i) {
-            const SforziElemento se = SforziDaSpostamenti(g, sez, ue.col(static_cast<Eigen::Index>(i)));
-            for (int k = 0; k < 40; ++k)
-                sp(static_cast<Eigen::Index>(i), k) = se[static_cast<std::size_t>(k / 8)][static_cast<std::size_t>(k % 8)];
-        }
+        auto& cg = centri[static_cast<std::size_t>(g.Gruppo)];
+        cg.resize(static_cast<std::size_t>(g.Elemento) + 1);
+        for (std::size_t i = 0; i < nm; ++i)
+            cg[static_cast<std::size_t>(g.Elemento)].push_back(SforziCentro(g, sez, ue.col(static_cast<Eigen::Index>(i))));
+    }, as.Firma);
+    Eigen::MatrixXd sp(static_cast<Eigen::Index>(nm), 40);
+    std::unique_ptr<RecuperoNodale> rec;
+    for (const auto& r : ElenchiPiastre(in_)) {
+        auto& cg = centri[static_cast<std::size_t>(r.Gruppo)];
+        if (r.Elemento == 1)
+            rec = std::make_unique<RecuperoNodale>(in_, r.Gruppo);
+        sp.setZero();
+        for (std::size_t i = 0; i < nm; ++i)
+            for (int k = 0; k < 8; ++k)
+                sp(static_cast<Eigen::Index>(i), 32 + k) = cg[static_cast<std::size_t>(r.Elemento)][i][static_cast<std::size_t>(k)];
+        const int nv = in_.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)].NumVertici();
+        for (int v = 0; v < nv; ++v)
+            for (const auto& w : rec->Pesi(r.Elemento, v))
+                for (std::size_t i = 0; i < nm; ++i) {
+                    const SforziPunto c = RuotaSforzi(cg[static_cast<std::size_t>(w.Elemento)][i], w.Cos, w.Sin);
+                    for (int k = 0; k < 8; ++k)
+                        sp(static_cast<Eigen::Index>(i), 8 * v + k) += w.Peso * c[static_cast<std::size_t>(k)];
+                }
         const Eigen::VectorXd v = cqc(sp);
         out.Piastre.insert(out.Piastre.end(), v.data(), v.data() + 40);
-    }, as.Firma);
+    }
     const Eigen::VectorXd us = cqc(u.transpose());
     out.Spost.assign(us.data(), us.data() + us.size());
     Eigen::MatrixXd R(static_cast<Eigen::Index>(nm), nf_);

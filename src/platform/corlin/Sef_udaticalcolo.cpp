@@ -757,9 +757,9 @@ TSollPiastra SollPiastra(const TSefInput& in, const fem::RisultatiCaso& caso, in
         return r;
     }
     try {
-        const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gruppo, elemento);
-        const Eigen::VectorXd ug = SpostamentiElemento(caso, g);
-        const fem::SforziElemento s = fem::SforziDaSpostamenti(g, fem::SezioneGruppoCaso(in, gruppo, condizione, tipo), ug);
+        const auto s = fem::SforziGruppo(in, gruppo, fem::SezioneGruppoCaso(in, gruppo, condizione, tipo),
+                                         [&](const fem::GeometriaPiastra& g) { return SpostamentiElemento(caso, g); },
+                                         elemento)[static_cast<std::size_t>(elemento)];
         for (std::size_t i = 0; i < 5; ++i)
             for (std::size_t k = 0; k < 8; ++k)
                 r[i][k] = s[i][k] * fattore;
@@ -780,12 +780,26 @@ TSollPiastra TDatiCalcoloSEF::getDiagPiastra(int gruppo, int elemento, int condi
 std::vector<TSollPiastra> TDatiCalcoloSEF::getDiagPiastre(int gruppo, int condizione, TTipoVerifica tipo, double fattore)
 {
     const auto& caso = p_->Caso(condizione, tipo);
-    if (gruppo < 1 || gruppo > p_->input.NumPiastre)
+    const TSefInput& in = p_->input;
+    if (gruppo < 1 || gruppo > in.NumPiastre)
         throw vantor::ERangeError("piastra " + std::to_string(gruppo));
-    const int ne = p_->input.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
+    const int ne = in.Piastre[static_cast<std::size_t>(gruppo)].NumElementi;
     std::vector<TSollPiastra> out(static_cast<std::size_t>(ne) + 1);
-    for (int e = 1; e <= ne; ++e)
-        out[static_cast<std::size_t>(e)] = SollPiastra(p_->input, caso, gruppo, e, condizione, tipo, fattore);
+    if (caso.Spettrale) {
+        for (int e = 1; e <= ne; ++e)
+            out[static_cast<std::size_t>(e)] = SollPiastra(in, caso, gruppo, e, condizione, tipo, fattore);
+        return out;
+    }
+    try {
+        const auto s = fem::SforziGruppo(in, gruppo, fem::SezioneGruppoCaso(in, gruppo, condizione, tipo),
+                                         [&](const fem::GeometriaPiastra& g) { return SpostamentiElemento(caso, g); });
+        for (int e = 1; e <= ne && e < static_cast<int>(s.size()); ++e)
+            for (std::size_t i = 0; i < 5; ++i)
+                for (std::size_t k = 0; k < 8; ++k)
+                    out[static_cast<std::size_t>(e)][i][k] = s[static_cast<std::size_t>(e)][i][k] * fattore;
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
     return out;
 }
 

@@ -438,7 +438,8 @@ Umesh::TMeshOutput meshPolConFori(int N, const TPointArrayS& P, const TVetPointS
 Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPointS& PuntiFissi,
                                     const TVetPoligonoS& LineeInterne, const TVetPoligonoS& Fori,
                                     double Dimensione, int Opzione, uint16_t Modo, double Fattore,
-                                    double AngMin, double AngMax, bool Quadrilateri, double MaxElementi)
+                                    double AngMin, double AngMax, bool Quadrilateri, double MaxElementi,
+                                    bool Misti)
 {
     if (!(Dimensione > 0) || !std::isfinite(Dimensione))
         throw EMeshError("Dimensione della mesh non valida");
@@ -601,7 +602,7 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             // on its outline (one point not shared with a neighbour either way),
             // and only when it has neither on one of its inner lines, which also
             // flips the face beyond: repeat until every face is even.
-            for (std::size_t giro = 0; Quadrilateri && giro < 4 * bordi.size() + 4; ++giro) {
+            for (std::size_t giro = 0; Quadrilateri && !Misti && giro < 4 * bordi.size() + 4; ++giro) {
                 bool pari = true;
                 for (const auto& lati : bordi) {
                     int somma = 0;
@@ -644,6 +645,10 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             Mesh riserva;
             bool haRiserva = false;
             bool fatto = false;
+            // (Not the frontal algorithm for quadrilaterals, 8: the gmsh of
+            // Debian 12 crashes in it without a background field.)
+            // A mixed mesh takes the algorithm that leaves the fewest triangles.
+            std::size_t menoTriangoli = 0;
             for (int algoritmo : {6, 5, 1}) {
                 gmsh::model::mesh::clear();
                 gmsh::option::setNumber("Mesh.Algorithm", algoritmo);
@@ -655,7 +660,18 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                 bool soloQuad = false;
                 if (!MeshValida(m, AngMin, AngMax, soloQuad))
                     continue;
-                if (soloQuad || !Quadrilateri) {
+                if (Misti && Quadrilateri && !soloQuad) {
+                    std::size_t tri = 0;
+                    for (const auto& el : m.elementi)
+                        tri += el.size() == 3;
+                    if (!fatto || tri < menoTriangoli) {
+                        menoTriangoli = tri;
+                        mesh = std::move(m);
+                        fatto = true;
+                    }
+                    continue;
+                }
+                if (soloQuad || !Quadrilateri || Misti) {
                     mesh = std::move(m);
                     fatto = true;
                     break;

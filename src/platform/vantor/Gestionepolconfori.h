@@ -46,10 +46,14 @@ Umesh::TMeshOutput meshPolConFori(int N, const TPointArrayS& P, const TVetPointS
 // The same, with Quadrilateri false giving triangles (no division is then
 // added for parity; each triangle as four indices, the fourth repeating the
 // first), and a bound on the number of elements: a size that would give more
-// than MaxElementi elements fails with EMeshError before meshing.
+// than MaxElementi elements fails with EMeshError before meshing. Misti with
+// Quadrilateri gives quadrilaterals wherever the outline allows and
+// triangles only where they are needed (no division added for parity and
+// no element split: the sides are divided as with triangles).
 Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPointS& PuntiFissi,
                                     const TVetPoligonoS& LineeInterne, const TVetPoligonoS& Fori,
                                     double Dimensione, int Opzione, uint16_t Modo, double Fattore,
-                                    double AngMin, double AngMax, bool Quadrilateri, double MaxElementi);
+                                    double AngMin, double AngMax, bool Quadrilateri, double MaxElementi,
+                                    bool Misti = false);
 
 } // namespace vantor::Gestionepolconfori

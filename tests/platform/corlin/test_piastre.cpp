@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Modelli.h"
+#include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -466,6 +468,20 @@ TEST(Piastre, MasseDelleLastreEModiDiUnaMensola)
     for (const auto& pt : f)
         for (double v : pt)
             EXPECT_GE(v, 0.0);
+    // Each mode's forces are recovered at the nodes before the modes are
+    // combined: the elements around an inner node read one value there.
+    const auto tutti = sv.calc.getDiagPiastre(1, 1, 0);
+    const int nodo = n[2][3];
+    std::vector<const TSollPuntoPiastra*> v;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e)
+        for (int i = 0; i < 4; ++i)
+            if (s.Piastre[1].Elementi[static_cast<std::size_t>(e)].Nodi[static_cast<std::size_t>(i)] == nodo)
+                v.push_back(&tutti[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)]);
+    ASSERT_EQ(v.size(), 4u);
+    for (const auto* x : v)
+        for (std::size_t k = 0; k < 8; ++k)
+            EXPECT_NEAR((*x)[k], (*v[0])[k], 1e-9 * (std::abs((*v[0])[k]) + 1e-6)) << "componente " << k;
+    EXPECT_GT((*v[0])[1], 0.0);
 }
 
 TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
@@ -948,4 +964,195 @@ TEST(Piastre, QuattroFamiglieDiUnTaglioTraParetEPilastro)
     for (std::size_t q = 0; q < 4; ++q)
         for (std::size_t k = 1; k < 7; ++k)
             EXPECT_EQ(g.Famiglia[q].Min[k], f.Famiglia[q].Min[k]);
+}
+
+namespace {
+
+// Value of component `c` at a node read from every element that has it:
+// the mean and the spread of the elements' vertex values.
+struct ValoreNodale {
+    double media = 0, scarto = 0;
+};
+
+ValoreNodale LeggiNodo(const std::vector<TSollPiastra>& f, const TSefInput& s, int nodo, std::size_t c)
+{
+    std::vector<double> v;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const auto& el = s.Piastre[1].Elementi[static_cast<std::size_t>(e)];
+        for (int i = 0; i < el.NumVertici(); ++i)
+            if (el.Nodi[static_cast<std::size_t>(i)] == nodo)
+                v.push_back(f[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)][c]);
+    }
+    ValoreNodale r;
+    if (v.empty())
+        return r;
+    for (double x : v)
+        r.media += x / static_cast<double>(v.size());
+    for (double x : v)
+        r.scarto = std::max(r.scarto, std::abs(x - r.media));
+    return r;
+}
+
+// Reference values printed by ref/piastre_nodali.py.
+constexpr double MStrisciaEstremi = 666.666667, MStrisciaMezzeria = 333.333333;
+constexpr double BetaBordoIncastro = -0.05135, BetaCentroIncastro = 0.021143;
+
+struct CasoIncastro {
+    int n;
+    double tolBordo, tolCentro;
+};
+
+} // namespace
+
+class StrisciaIncastrataTest : public ::testing::TestWithParam<CasoIncastro> {};
+
+// A plate strip 400 cm long, clamped at both ends, bent into a cylinder
+// (rotation about its axis held) under 0.05 daN/cm^2: the moments read at
+// the nodes of the clamped edge and of midspan are those of the
+// fixed-fixed beam, within a tolerance that falls as h^2 (the element's own
+// corner value is the moment at its centre, far from the edge's).
+TEST_P(StrisciaIncastrataTest, MomentiAiNodiDelBordoEDellaMezzeria)
+{
+    const CasoIncastro c = GetParam();
+    const double L = 400, b = 200, t = 20, q = 0.05;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, -q};
+    const int ny = 4;
+    const auto n = Griglia(s, g, c.n, ny, [&](double u, double v) { return std::array<double, 3>{L * u, b * v, 0}; }, false);
+    for (int i = 0; i <= c.n; ++i)
+        for (int j = 0; j <= ny; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.Vincoli = {1, 1, 0, 1, 0, 1};
+            if (i == 0 || i == c.n)
+                nd.Vincoli = {1, 1, 1, 1, 1, 1};
+        }
+    Salvato sv(s, "striscia_incastrata.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    for (int j = 0; j <= ny; ++j) {
+        SCOPED_TRACE("fila " + std::to_string(j));
+        // Hogging at the clamped ends (tension on the top, +z face),
+        // sagging at midspan.
+        for (int i : {0, c.n}) {
+            const ValoreNodale m = LeggiNodo(f, s, n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 3);
+            EXPECT_NEAR(m.media, MStrisciaEstremi, c.tolBordo * MStrisciaEstremi);
+            EXPECT_LE(m.scarto, 1e-9 * MStrisciaEstremi);
+        }
+        const ValoreNodale m = LeggiNodo(f, s, n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(j)], 3);
+        EXPECT_NEAR(-m.media, MStrisciaMezzeria, c.tolCentro * MStrisciaMezzeria);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaIncastrataTest,
+                         ::testing::Values(CasoIncastro{8, 0.015, 0.025}, CasoIncastro{16, 0.004, 0.006}),
+                         [](const auto& i) { return "n" + std::to_string(i.param.n); });
+
+class PiastraIncastrataTest : public ::testing::TestWithParam<CasoIncastro> {};
+
+// A thin square plate (a / t = 100) clamped on its four sides under a
+// uniform load: the moment at the middle of an edge and at the centre
+// against the Ritz series of the Kirchhoff plate.
+TEST_P(PiastraIncastrataTest, MomentoAlBordoEAlCentro)
+{
+    const CasoIncastro c = GetParam();
+    const double a = 400, t = 4, q = 0.05;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, -q};
+    const auto n = Griglia(s, g, c.n, c.n, [&](double u, double v) { return std::array<double, 3>{a * u, a * v, 0}; }, false);
+    for (const auto& r : n)
+        for (int id : r) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            if (nd.X == 0 || nd.X == a || nd.Y == 0 || nd.Y == a)
+                nd.Vincoli = {1, 1, 1, 1, 1, 1};
+        }
+    Salvato sv(s, "piastra_incastrata.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    const std::size_t h = static_cast<std::size_t>(c.n / 2);
+    const double bordo = LeggiNodo(f, s, n[0][h], 3).media, centro = LeggiNodo(f, s, n[h][h], 3).media;
+    EXPECT_NEAR(bordo, -BetaBordoIncastro * q * a * a, c.tolBordo * -BetaBordoIncastro * q * a * a);
+    EXPECT_NEAR(-centro, BetaCentroIncastro * q * a * a, c.tolCentro * BetaCentroIncastro * q * a * a);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, PiastraIncastrataTest,
+                         ::testing::Values(CasoIncastro{8, 0.05, 0.02}, CasoIncastro{16, 0.015, 0.02}),
+                         [](const auto& i) { return "n" + std::to_string(i.param.n); });
+
+namespace {
+
+// Tip deflections of the MacNeal-Harder twisted beam along its two loads,
+// printed by ref/piastre_nodali.py (pretwisted beam with shear).
+constexpr double TraveSvergolataNelPiano = 0.005429, TraveSvergolataFuoriPiano = 0.001750;
+
+// The twisted beam (12 long, 1.1 wide, 0.32 thick, 90 degrees of twist)
+// on a 2 x nx mesh, split into triangles or not, clamped at its root and
+// loaded at its tip by a unit force along `dir`: the mean tip displacement
+// along it, and the input.
+double TraveSvergolata(const Eigen::Vector3d& dir, bool triangoli, int nx = 12, TSefInput* uscita = nullptr)
+{
+    const double L = 12, b = 1.1, t = 0.32, twist = M_PI / 2;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t, 3);
+    s.Piastre[1].E = 29.0e6;
+    s.Piastre[1].Nu = 0.22;
+    const int ny = 2;
+    const auto n = Griglia(s, g, nx, ny, [&](double u, double v) {
+        const double f = twist * u, y = b * (v - 0.5);
+        return std::array<double, 3>{L * u, y * std::cos(f), y * std::sin(f)};
+    }, triangoli);
+    for (int j = 0; j <= ny; ++j) {
+        s.Nodi[static_cast<std::size_t>(n[0][static_cast<std::size_t>(j)])].Vincoli = {1, 1, 1, 1, 1, 1};
+        auto& nd = s.Nodi[static_cast<std::size_t>(n[nx][static_cast<std::size_t>(j)])];
+        const double w = j == 1 ? 0.5 : 0.25;
+        nd.Forze[1] = {w * dir.x(), w * dir.y(), w * dir.z()};
+    }
+    const TSefRisultatoCalcolazione r = Risolvi1(s);
+    double u = 0;
+    for (int j = 0; j <= ny; ++j) {
+        const auto& v = r.Spostamenti[1][static_cast<std::size_t>(n[nx][static_cast<std::size_t>(j)])];
+        u += (v[0] * dir.x() + v[1] * dir.y() + v[2] * dir.z()) / (ny + 1);
+    }
+    if (uscita)
+        *uscita = s;
+    return u;
+}
+
+} // namespace
+
+// Every element of the twisted beam is a warped quadrilateral (7.5 degrees
+// of twist each): tied to the nodes by rigid offsets they bend as the
+// twisted beam does, where the flat projection alone was far too stiff.
+TEST(Piastre, TraveSvergolataComeLaTraveConSvergolamento)
+{
+    // The tip's width runs along z, its normal along y.
+    const double nelPiano = TraveSvergolata(Eigen::Vector3d::UnitZ(), false);
+    const double fuoriPiano = TraveSvergolata(Eigen::Vector3d::UnitY(), false);
+    EXPECT_NEAR(nelPiano, TraveSvergolataNelPiano, 0.01 * TraveSvergolataNelPiano);
+    EXPECT_NEAR(fuoriPiano, TraveSvergolataFuoriPiano, 0.01 * TraveSvergolataFuoriPiano);
+    // Thirty degrees of twist per element, three along the beam: still
+    // close to the beam.
+    EXPECT_NEAR(TraveSvergolata(Eigen::Vector3d::UnitZ(), false, 3), TraveSvergolataNelPiano, 0.03 * TraveSvergolataNelPiano);
+    EXPECT_NEAR(TraveSvergolata(Eigen::Vector3d::UnitY(), false, 3), TraveSvergolataFuoriPiano,
+                0.07 * TraveSvergolataFuoriPiano);
+}
+
+// A quadrilateral warped beyond the limit is named in a warning; the
+// mildly warped mesh of the twisted beam gives none.
+TEST(Piastre, AvvisoSugliElementiSvergolati)
+{
+    TSefInput s;
+    (void)TraveSvergolata(Eigen::Vector3d::UnitZ(), false, 12, &s);
+    EXPECT_LT(fem::Svergolamento(fem::GeometriaElemento(s, 1, 1)), fem::SvergolamentoLimite);
+    EXPECT_EQ(fem::AvvisoSvergolamento(s), "");
+    (void)TraveSvergolata(Eigen::Vector3d::UnitZ(), false, 3, &s);
+    const double a = fem::Svergolamento(fem::GeometriaElemento(s, 1, 1));
+    EXPECT_GT(a, fem::SvergolamentoLimite);
+    const std::string avviso = fem::AvvisoSvergolamento(s);
+    EXPECT_NE(avviso.find("6 elementi piastra quadrilateri sono svergolati oltre 10°"), std::string::npos) << avviso;
+    // A plane mesh: no warning.
+    TSefInput p = Vuoto(1, false);
+    const int g = Gruppo(p, 10);
+    (void)Griglia(p, g, 2, 2, [](double u, double v) { return std::array<double, 3>{100 * u, 100 * v * v, 0}; }, false);
+    EXPECT_EQ(fem::AvvisoSvergolamento(p), "");
 }

@@ -261,3 +261,45 @@ TEST(MeshPolConFori, WallWithDoorOnItsBottomEdgeAndDividedOutline)
     // door, its corner at x = 330 came in (the odd division went to a door side).
     EXPECT_EQ(std::count_if(m.Punti.begin(), m.Punti.end(), [](const auto& p) { return p.Tipo == 1; }), muro.N);
 }
+
+// Outlines with an odd count of divisions (a trapezoid, 7 + 4 + 7 + 5, and
+// a triangle, 7 + 9 + 5): the mixed mesh keeps the divisions of the
+// triangle mesh on the outline (so that it meets its neighbours' meshes
+// node to node) and is made of quadrilaterals but for the few triangles
+// that the odd count and the sharp corners need.
+TEST(MeshPolConFori, MixedMeshOnAnOddOutline)
+{
+    for (const TpoligonoS& contorno : {Pol({{0, 0}, {325, 0}, {325, 200}, {0, 250}}), Pol({{0, 0}, {350, 0}, {0, 250}})}) {
+        auto mesh = [&](bool quad, bool misti) {
+            return Gestionepolconfori::meshPolConForiEx(contorno.N, contorno.P, {}, {}, {}, 50, 0,
+                                                        Gestionepolconfori::ModoPoligono, 1.0, 179.0, 181.0, quad, 1e6,
+                                                        misti);
+        };
+        const TMeshOutput t = mesh(false, false), m = mesh(true, true);
+        auto sulContorno = [](const TMeshOutput& x) {
+            std::set<std::pair<float, float>> r;
+            for (const auto& p : x.Punti)
+                if (p.Tipo == Umesh::TPM_Contorno)
+                    r.insert({p.X, p.Y});
+            return r;
+        };
+        EXPECT_EQ(sulContorno(m), sulContorno(t));
+        EXPECT_EQ(sulContorno(m).size() % 2, 1u);
+        int triangoli = 0;
+        double area = 0;
+        for (const auto& q : m.Quad) {
+            const double a = AreaQuad(m, q);
+            EXPECT_GT(a, 0);
+            area += a;
+            triangoli += q[3] == q[0];
+        }
+        double attesa = 0;
+        for (int i = 0; i < contorno.N; ++i) {
+            const auto &p = contorno.P[i], &r = contorno.P[(i + 1) % contorno.N];
+            attesa += (double(p.X) * r.Y - double(r.X) * p.Y) / 2;
+        }
+        EXPECT_NEAR(area, attesa, 1e-2);
+        EXPECT_GE(triangoli, 1);
+        EXPECT_LE(5 * triangoli, static_cast<int>(m.Quad.size())) << triangoli << " triangoli su " << m.Quad.size();
+    }
+}
