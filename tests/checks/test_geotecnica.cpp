@@ -1,0 +1,366 @@
+// Soil strata columns, geotechnical outcomes and the bearing capacity of
+// shallow footings. Expected values: tests/checks/riferimenti/portanza_fondazioni.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "checks/ModComuni_GEO_01.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Strati.h"
+
+using namespace checks;
+
+namespace {
+
+TColStra Strato(int id, float sp, float ps, float fi, float c, float cu = 0, float psf = 0)
+{
+    TColStra s;
+    s.id = id;
+    s.Sp = sp;
+    s.Ps = ps;
+    s.Psfalda = psf;
+    s.fi = fi;
+    s.cdr = c;
+    s.cndr = cu;
+    s.Tipo = (c <= 0 && cu <= 0) ? 2 : 1;
+    return s;
+}
+
+TarrayColStra DueStrati()
+{
+    TarrayColStra c;
+    c.PesoAcqua = 1000;
+    c.Strati = {TColStra{}, Strato(1, 150, 1800, 25, 0.05f), Strato(2, 1000, 1900, 32, 0)};
+    c.ProfPFond = 100;
+    c.PosPianoPosa = 0;
+    c.Rqd = 1;
+    return c;
+}
+
+} // namespace
+
+TEST(Geotecnica, TestiDegliEsiti)
+{
+    struct Caso {
+        int codice, tipo;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {0, 2, "Verifica superata (cond. A2+M2)."},
+        {3, 0, "Stratigrafia non assegnata o non corretta. Verifica non effettuata."},
+        {2, 1, "Verifica a capacità portante non superata (cond. A1+M1)."},
+        {4, 7, "Verifica di portanza a breve termine non necessaria per terreni incoerenti."},
+        {6, 1, "Verifica cedimenti non superata per la combinazione rara"},
+        {9, 0, "Eccentricità trasversale eccessiva."},
+        {11, 2, "Verifica dello spostamento residuo SLD non superata."},
+        {12, 0, "invariato"},
+    };
+    for (const auto& c : casi) {
+        std::string t = "invariato";
+        IdentificaErroreGeotecnico(static_cast<uint8_t>(c.codice), static_cast<uint8_t>(c.tipo), t);
+        EXPECT_EQ(t, c.testo) << c.codice;
+    }
+}
+
+TEST(Geotecnica, DimensioniDeiRecord)
+{
+    EXPECT_EQ(vantor2::VerificaLayout<TColStra>(), "");
+    EXPECT_EQ(vantor2::VerificaLayout<TEff_Inerziale_Cinem_Out>(), "");
+    EXPECT_EQ(vantor2::VerificaLayout<TRisPortanzaCompatta>(), "");
+    EXPECT_EQ(TColStra::Dimensione, 60u);
+    EXPECT_EQ(TEff_Inerziale_Cinem_Out::Dimensione, 204u);
+    EXPECT_EQ(TRisPortanzaCompatta::Dimensione, 332u);
+    TRisPortanzaCompatta r;
+    r.qlim = 3.5f;
+    r.DatiOut_EffettiCin.SisQLESism = 7.0f;
+    r.Code = 2;
+    const auto img = vantor2::ImmagineDi(r);
+    EXPECT_FLOAT_EQ(img.Get<float>(36), 3.5f);        // qlim after stampa and eight floats
+    EXPECT_FLOAT_EQ(img.Get<float>(124 + 52), 7.0f);  // SisQLESism of the seismic block
+    EXPECT_EQ(img.Get<uint8_t>(328), 2);
+}
+
+TEST(Geotecnica, FlussoDellaColonna)
+{
+    TarrayColStra c = DueStrati();
+    c.PresFalda = true;
+    c.ProfFalda = 250;
+    c.Strati[2].BoolFalda = true;
+    vantor::TFlussoMemoria f;
+    c.StreamScrive(f);
+    EXPECT_EQ(f.Dati().size(), 4u + 3 * 60 + 1 + 3 + 5 * 4);
+    f.Posiziona(0);
+    TarrayColStra letta;
+    letta.StreamLegge(f);
+    EXPECT_EQ(letta, c);
+
+    TarrayColStra vuota;
+    vuota.ProfPFond = 80;
+    vuota.Rqd = 0.5f;
+    vantor::TFlussoMemoria g;
+    vuota.StreamScrive(g);
+    EXPECT_EQ(g.Dati().size(), 4u + 1 + 3 + 20);
+    g.Posiziona(0);
+    letta.StreamLegge(g);
+    EXPECT_TRUE(letta.Strati.empty());
+    EXPECT_FLOAT_EQ(letta.ProfPFond, 80);
+    EXPECT_FLOAT_EQ(letta.Rqd, 0.5f);
+}
+
+TEST(Geotecnica, ColonnaDalRecordDellEditor)
+{
+    vantor2::TColStrato r;
+    r.PresFalda = true;
+    r.ProfFalda = 120;
+    r.NumStrati = 2;
+    r.PosPianoPosa = 90;
+    const float v1[13] = {100, 1800, 900, 28, 0.1f, 0.4f, 300, 0.3f, 110, 250, 1.5f, 12, 40};
+    for (int k = 0; k < 13; ++k) {
+        r.Strati[1].Val[k] = v1[k];
+        r.Strati[2].Val[k] = v1[k] * 2;
+    }
+    r.Strati[2].Val[vantor2::TStrato::Coesione] = 0;
+    r.Strati[2].Val[vantor2::TStrato::CoesioneNonDrenata] = 0;
+    const auto img = vantor2::ImmagineDi(r);
+    // The slots hold Sp 21, Ps 25, Psfalda 29, fi 33, c' 37, cu 41, E 45, ni 49,
+    // G 53, Eedo 57, OCR 61, Nspt 65, Rp 69.
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 33), 28);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 41), 0.4f);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 53), 110);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 69), 40);
+    TarrayColStra c;
+    CostruisciColonnaStratiPlinto(r, c);
+    ASSERT_EQ(c.High(), 2);
+    EXPECT_FLOAT_EQ(c.Strati[1].fi, 28);
+    EXPECT_FLOAT_EQ(c.Strati[1].Psfalda, 900);
+    EXPECT_FLOAT_EQ(c.Strati[1].G, 110);
+    EXPECT_FLOAT_EQ(c.Strati[1].Rp, 40);
+    EXPECT_FALSE(c.Strati[1].BoolFalda);  // water at 120, layer bottom at 100
+    EXPECT_TRUE(c.Strati[2].BoolFalda);
+    EXPECT_EQ(c.Strati[1].Tipo, 1);
+    EXPECT_EQ(c.Strati[2].Tipo, 2);
+    EXPECT_FLOAT_EQ(c.ProfPFond, 90);
+    EXPECT_FLOAT_EQ(c.PesoAcqua, 1000);
+
+    TMatStratigrafia t{};
+    float pos = 0;
+    bool falda = false;
+    int prof = 0;
+    double ni = 0, G = 0;
+    EXPECT_EQ(CopiaStratigrafiaInTabellaStrati(r, t, pos, falda, prof, ni, G), 2);
+    EXPECT_FLOAT_EQ(t[1][2], 100);
+    EXPECT_FLOAT_EQ(t[2][2], 5000);  // the last layer reaches far down
+    EXPECT_FLOAT_EQ(t[1][4], 28);
+    EXPECT_EQ(prof, 120);
+    // Means over the real thicknesses: (0.3·100 + 0.6·200)/300.
+    EXPECT_NEAR(ni, 0.5, 1e-6);
+    EXPECT_NEAR(G, (110.0 * 100 + 220.0 * 200) / 300, 1e-4);
+}
+
+TEST(Geotecnica, CoefficientiParzialiM2)
+{
+    TarrayColStra s = DueStrati();
+    s.Strati[1].Nspt = 20;
+    s.Strati[1].Rp = 50;
+    s.Strati[1].fi = 30;
+    s.Strati[1].cndr = 0.7f;
+    TarrayColStra d;
+    ApplicaCoefficientiParzialiStrati(false, 0, 2, d, s, {});
+    // arctan(tan 30° / 1.25) = 24.7913°
+    EXPECT_NEAR(d.Strati[1].fi, 24.7913, 1e-4);
+    EXPECT_NEAR(d.Strati[1].Nspt, 16, 1e-5);
+    EXPECT_NEAR(d.Strati[1].Rp, 40, 1e-5);
+    EXPECT_NEAR(d.Strati[1].cdr, 0.04, 1e-7);
+    EXPECT_NEAR(d.Strati[1].cndr, 0.5, 1e-7);
+    ApplicaCoefficientiParzialiStrati(false, 0, 1, d, s, {});
+    EXPECT_FLOAT_EQ(d.Strati[1].fi, 30);
+}
+
+TEST(Geotecnica, BreveTermineEColonneNonValide)
+{
+    TarrayColStra s = DueStrati();
+    TarrayColStra d;
+    uint8_t esito = 0;
+    for (float cu : {0.0f, 0.005f}) {
+        s.Strati[1].cndr = cu;
+        PreparaStratiPerPortanza(2, false, s, esito, d);
+        EXPECT_EQ(esito, 4) << cu;
+    }
+    s.Strati[1].cndr = 0.5f;
+    PreparaStratiPerPortanza(2, false, s, esito, d);
+    EXPECT_EQ(esito, 0);
+    EXPECT_FLOAT_EQ(d.Strati[1].fi, 0);
+    EXPECT_FLOAT_EQ(d.Strati[1].cdr, 0.5f);
+    EXPECT_TRUE(d.PresFalda);
+    EXPECT_FLOAT_EQ(d.Strati[2].Sp, 2000);  // the column reaches 20 m below its last top
+
+    // A zero-thickness layer, and a column without layers: outcome 3 and an
+    // Italian message, for the check and for the log.
+    std::string msg;
+    s.Strati[1].Sp = 0;
+    EXPECT_EQ(ControllaColonnaStrati(s, msg), 3);
+    EXPECT_EQ(msg, "Lo strato 1 della colonna stratigrafica ha spessore nullo o negativo.");
+    PreparaStratiPerPortanza(1, true, s, esito, d);
+    EXPECT_EQ(esito, 3);
+    std::string testo;
+    IdentificaErroreGeotecnico(esito, 0, testo);
+    EXPECT_EQ(testo, "Stratigrafia non assegnata o non corretta. Verifica non effettuata.");
+    TarrayColStra vuota;
+    EXPECT_EQ(ControllaColonnaStrati(vuota, msg), 3);
+    EXPECT_EQ(msg, "La colonna stratigrafica non contiene strati.");
+
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    p.N = 50000;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto({}, sis, &s, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 3);
+}
+
+// The formula sets in kN, m, kPa against the hand calculation.
+TEST(Geotecnica, FormuleDiPortanza)
+{
+    TDatiFormulaPortanza a;
+    a.phi = 30;
+    a.gamma1 = a.gamma2 = a.gamma2F = 18;
+    a.D = 1;
+    a.B = 2;
+    a.forma = TFormaFondazione::Nastro;
+    const auto bh = PortanzaBrinchHansen(a);
+    EXPECT_NEAR(bh.Nq, 18.4011, 1e-4);
+    EXPECT_NEAR(bh.Nc, 30.1396, 1e-4);
+    EXPECT_NEAR(bh.Ng, 15.0698, 1e-4);
+    EXPECT_NEAR(PortanzaMeyerhof(a).Ng, 15.6680, 1e-4);
+    EXPECT_NEAR(PortanzaVesic(a).Ng, 22.4025, 1e-4);
+    EXPECT_NEAR(PortanzaEurocodice7(a).Ng, 20.0931, 1e-4);
+
+    struct Caso {
+        const char* nome;
+        TFattoriPortanza (*f)(const TDatiFormulaPortanza&);
+        double atteso;
+    };
+    // Case A: strip, drained, vertical.
+    const Caso nastro[] = {{"Terzaghi", PortanzaTerzaghi, 759.2738}, {"Meyerhof", PortanzaMeyerhof, 686.3441},
+                           {"Vesic", PortanzaVesic, 788.0259},       {"Hansen", PortanzaBrinchHansen, 661.3173},
+                           {"EC7", PortanzaEurocodice7, 698.6065}};
+    for (const auto& c : nastro)
+        EXPECT_NEAR(c.f(a).qlim, c.atteso, 1e-3) << c.nome;
+
+    // Case B: 2 x 3 m, eB 0.2, eL 0.1, drained, c' 10 kPa, 1500 kN at 10°.
+    TDatiFormulaPortanza b;
+    b.c = 10;
+    b.phi = 28;
+    b.gamma1 = b.gamma2 = b.gamma2F = 19;
+    b.D = 1.5;
+    b.B = 2;
+    b.L = 3;
+    b.eB = 0.2;
+    b.eL = 0.1;
+    b.Rt = 1500;
+    b.theta = 10;
+    b.FS = 2;
+    const Caso inclinato[] = {{"Meyerhof", PortanzaMeyerhof, 731.9432},
+                              {"Vesic", PortanzaVesic, 962.6356},
+                              {"Hansen", PortanzaBrinchHansen, 814.4082},
+                              {"EC7", PortanzaEurocodice7, 694.2996}};
+    for (const auto& c : inclinato) {
+        const auto r = c.f(b);
+        EXPECT_NEAR(r.qlim, c.atteso, 1e-3) << c.nome;
+        EXPECT_NEAR(r.qamm, c.atteso / 2, 1e-3) << c.nome;
+        EXPECT_EQ(r.Code, 0);
+    }
+    EXPECT_NEAR(PortanzaBrinchHansen(b).B, 1.6, 1e-12);  // B' = B − 2·eB
+    EXPECT_NEAR(PortanzaBrinchHansen(b).L, 2.8, 1e-12);
+
+    // Case C: the same footing undrained, cu 60 kPa, at 8°.
+    TDatiFormulaPortanza u = b;
+    u.c = 60;
+    u.phi = 0;
+    u.theta = 8;
+    u.FS = 1;
+    const Caso nonDrenato[] = {{"Vesic", PortanzaVesic, 382.9114},
+                               {"Hansen", PortanzaBrinchHansen, 406.4729},
+                               {"EC7", PortanzaEurocodice7, 281.5288}};
+    for (const auto& c : nonDrenato)
+        EXPECT_NEAR(c.f(u).qlim, c.atteso, 1e-3) << c.nome;
+    EXPECT_NEAR(PortanzaBrinchHansen(u).Nc, 5.14, 1e-12);
+    EXPECT_NEAR(PortanzaVesic(u).Ng, 1, 1e-12);
+
+    // Undrained without cohesion, and a horizontal load above A'·cu.
+    u.c = 0;
+    EXPECT_EQ(PortanzaBrinchHansen(u).Code, 1);
+    EXPECT_EQ(PortanzaEurocodice7(u).Code, 1);
+    u.c = 60;
+    u.theta = 60;
+    u.Rt = 1000;  // H = 866 kN > A'·cu = 4.48·60 = 268.8 kN
+    EXPECT_EQ(PortanzaBrinchHansen(u).Code, 2);
+    EXPECT_EQ(PortanzaEurocodice7(u).Code, 2);
+    EXPECT_EQ(PortanzaEurocodice7(u).qlim, 0);
+
+    // Case D: square on water 0.5 m below the base.
+    TDatiFormulaPortanza w;
+    w.phi = 32;
+    w.gamma1 = 19;
+    w.gamma2 = 20;
+    w.gamma2F = 10;
+    w.D = 1;
+    w.B = w.L = 2.5;
+    w.forma = TFormaFondazione::Quadrata;
+    w.falda = true;
+    w.dw = 0.5;
+    EXPECT_NEAR(PortanzaBrinchHansen(w).qlim, 981.6433, 1e-3);
+
+    // Rock factors at φ = 0.
+    double Nc, Nq, Ng;
+    FattoriPortanzaTerzaghiRoccia(0, Nc, Nq, Ng);
+    EXPECT_NEAR(Nc, 5.712389, 1e-9);
+    FattoriPortanzaStaggZienkiewicz(0, Nc, Nq, Ng);
+    EXPECT_NEAR(Nc, 6.2831855, 1e-9);
+}
+
+// A plinth on two layers: the equivalent soil of the influence zone, then
+// Brinch Hansen, then γR of set R3 (NTC 2018 Tab. 6.4.I).
+TEST(Geotecnica, PortanzaPlintoSuDueStrati)
+{
+    const TarrayColStra col = DueStrati();
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    p.ex = 10;
+    p.N = 60000;
+    p.metodo = 4;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto({}, sis, &col, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 0);
+    EXPECT_NEAR(r.dettaglio.qlim, 7.773891, 2e-5);
+    EXPECT_NEAR(r.dettaglio.DatiOut_EffettiCin.SisPHIAngAttr, 29.871417, 1e-4);
+    EXPECT_NEAR(r.caricoLimite, 419790.10, 1.0);
+
+    TTabellaFattoriR tab(81, 1.0f);
+    tab[54] = 2.3f;
+    CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
+    EXPECT_NEAR(r.caricoProgetto, 182517.44, 0.5);
+    EXPECT_DOUBLE_EQ(r.cs, 3.04);
+    EXPECT_EQ(r.risultato, 0);
+
+    p.N = 200000;
+    CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
+    EXPECT_EQ(r.risultato, 2);
+    EXPECT_DOUBLE_EQ(r.cs, 0.91);
+
+    // A base below the column: outcome 1.
+    TarrayColStra corta = col;
+    corta.Strati[2].Sp = 20;
+    corta.ProfPFond = 160;
+    CalcolaPortanzaPlinto({}, sis, &corta, p, {}, 0, false, r);
+    // The prepared column is extended to 20 m below its last top, so only a
+    // base below that is outside it.
+    EXPECT_EQ(r.risultato, 0);
+    corta.ProfPFond = 2200;
+    CalcolaPortanzaPlinto({}, sis, &corta, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 1);
+}
