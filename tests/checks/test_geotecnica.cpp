@@ -1,11 +1,14 @@
-// Soil strata columns, geotechnical outcomes and the bearing capacity of
-// shallow footings. Expected values: tests/checks/riferimenti/portanza_fondazioni.py.
+// Soil strata columns, geotechnical outcomes, the bearing capacity of
+// shallow footings and the no-tension contact pressures of plinths. Expected values: tests/checks/riferimenti/portanza_fondazioni.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 #include <string>
 
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
 
@@ -363,4 +366,130 @@ TEST(Geotecnica, PortanzaPlintoSuDueStrati)
     corta.ProfPFond = 2200;
     CalcolaPortanzaPlinto({}, sis, &corta, p, {}, 0, false, r);
     EXPECT_EQ(r.risultato, 1);
+}
+
+// ---------------------------------------------------------------- contact pressures
+// Expected values: tests/checks/riferimenti/pressioni_parzializzate.py.
+
+
+namespace {
+
+// One clockwise ring per list of points (x to the right, y up).
+void Impronta(const std::vector<std::vector<TPuntoXY>>& anelli, TCoorxy& v, TVInPol& a)
+{
+    v.assign(1, {});
+    a.assign(1, {});
+    for (const auto& an : anelli) {
+        TAnelloImpronta r;
+        r.primo = static_cast<int>(v.size());
+        for (const auto& p : an)
+            v.push_back(p);
+        r.ultimo = static_cast<int>(v.size()) - 1;
+        a.push_back(r);
+    }
+}
+
+std::vector<TPuntoXY> Palo(double xc, double yc, double r)
+{
+    std::vector<TPuntoXY> p;
+    for (int k = 0; k < 12; ++k) {
+        const double t = -k * std::numbers::pi / 6;
+        p.push_back({xc + r * std::cos(t), yc + r * std::sin(t)});
+    }
+    return p;
+}
+
+} // namespace
+
+TEST(PressioniParzializzate, RettangoloDentroEFuoriDalNocciolo)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({{{-100, -150}, {-100, 150}, {100, 150}, {100, -150}}}, v, a);
+    struct Caso {
+        double e, pmax, pmin, area;
+    };
+    const Caso casi[] = {{0, 1.0, 1.0, 60000}, {20, 1.6, 0.4, 60000}, {50, 2.666667, 0, 45000}};
+    for (const auto& c : casi) {
+        TPressioniContatto r;
+        uint8_t codice = 0;
+        const double N = -60000;
+        ASSERT_TRUE(CalcolaPressioniParzializzate(11, 3.0, codice, 1, v, a, N, N * c.e, 0, {}, r)) << c.e;
+        EXPECT_NEAR(r.pMax, c.pmax, 1e-3 * c.pmax) << c.e;
+        EXPECT_NEAR(r.pMin, c.pmin, 1e-3) << c.e;
+        EXPECT_NEAR(r.area, c.area, 1e-3 * c.area) << c.e;
+        EXPECT_EQ(codice, 0);
+        double A = 0, R = 0;
+        RisultantePressioniAnello(1, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        EXPECT_NEAR(R, 60000, 1.0) << c.e;
+    }
+    // The pressure above the allowable one of a direct footing: code 3.
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    CalcolaPressioniParzializzate(11, 2.0, codice, 1, v, a, -60000, -60000 * 50.0, 0, {}, r);
+    EXPECT_EQ(codice, 3);
+    // A load outside the footprint finds no contact.
+    EXPECT_FALSE(CalcolaPressioniParzializzate(11, 2.0, codice, 1, v, a, -60000, -60000 * 120.0, 0, {}, r));
+}
+
+TEST(PressioniParzializzate, ImprontaAL)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({{{0, 0}, {0, 300}, {100, 300}, {100, 100}, {300, 100}, {300, 0}}}, v, a);
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    const double N = -80000;
+    ASSERT_TRUE(CalcolaPressioniParzializzate(11, 10, codice, 1, v, a, N, N * 60, N * -20, {}, r));
+    EXPECT_NEAR(r.uG, 110, 1e-3);
+    EXPECT_NEAR(r.vG, 110, 1e-3);
+    const double attese[] = {0, 0.53472, 2.01560, 1.41852, 4.38027, 4.08173};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_NEAR(r.pressioni[1][static_cast<std::size_t>(k)], attese[k - 1], 0.01 * 4.38) << k;
+    EXPECT_NEAR(r.pMax, 4.38027, 0.01 * 4.38);
+    EXPECT_NEAR(r.area, 48527.0, 0.005 * 48527);
+}
+
+TEST(PressioniParzializzate, CaricoDeiPaliDiUnPlinto)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({Palo(-100, -100, 20), Palo(-100, 100, 20), Palo(100, 100, 20), Palo(100, -100, 20)}, v, a);
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    const double N = -100000;
+    ASSERT_TRUE(CalcolaPressioniParzializzate(1, 0, codice, 4, v, a, N, N * 30, 0, {}, r));
+    // The rings' own second moment counts: not N/4 ± N·e·x/Σx² but slightly less.
+    const double attesi[] = {17570.973, 17570.973, 32429.027, 32429.027};
+    double somma = 0;
+    for (int p = 1; p <= 4; ++p) {
+        double A = 0, R = 0;
+        RisultantePressioniAnello(p, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        EXPECT_NEAR(R, attesi[p - 1], 1.0) << p;
+        somma += R;
+    }
+    EXPECT_NEAR(somma, 100000, 1.0);
+    EXPECT_EQ(codice, 0);  // only direct footings check the soil pressure
+
+    // A large moment lifts the piles on one side: they carry nothing and the
+    // others carry all of N.
+    ASSERT_TRUE(CalcolaPressioniParzializzate(1, 0, codice, 4, v, a, N, N * 110, 0, {}, r));
+    somma = 0;
+    for (int p = 1; p <= 4; ++p) {
+        double A = 0, R = 0;
+        RisultantePressioniAnello(p, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        if (p <= 2) {
+            EXPECT_NEAR(R, 0, 1e-6) << p;
+        }
+        somma += R;
+    }
+    EXPECT_NEAR(somma, 100000, 1.0);
+}
+
+TEST(PressioniParzializzate, AreaDiUnTriangolo)
+{
+    // Half the base times the height, whatever the direction of the side.
+    EXPECT_NEAR(AreaTriangolo(0, 0, 4, 0, 0, 3), 6, 1e-12);
+    EXPECT_NEAR(AreaTriangolo(1, 1, -3, 2, 2, -5), 11.5, 1e-12);
+    EXPECT_NEAR(AreaTriangolo(5, 5, 0, 0, 0, 0), 0, 1e-12);
 }
