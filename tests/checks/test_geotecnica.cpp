@@ -1,5 +1,7 @@
 // Soil strata columns, geotechnical outcomes, the bearing capacity of
-// shallow footings and the no-tension contact pressures of plinths. Expected values: tests/checks/riferimenti/portanza_fondazioni.py.
+// shallow footings, the no-tension contact pressures of plinths and the
+// settlements on layered soil. Expected values: the scripts in
+// tests/checks/riferimenti/ named before each group.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
@@ -492,4 +495,61 @@ TEST(PressioniParzializzate, AreaDiUnTriangolo)
     EXPECT_NEAR(AreaTriangolo(0, 0, 4, 0, 0, 3), 6, 1e-12);
     EXPECT_NEAR(AreaTriangolo(1, 1, -3, 2, 2, -5), 11.5, 1e-12);
     EXPECT_NEAR(AreaTriangolo(5, 5, 0, 0, 0, 0), 0, 1e-12);
+}
+
+// ---------------------------------------------------------------- settlements
+// Expected values: tests/checks/riferimenti/cedimenti_strati.py.
+
+TEST(Cedimenti, PlintoQuadratoSuDueStrati)
+{
+    TarrayColStra c;
+    c.PesoAcqua = 1000;
+    c.Strati.resize(3);
+    c.Strati[1] = Strato(1, 180, 1800, 30, 0);
+    c.Strati[1].E = 100;
+    c.Strati[1].ni = 0.3f;
+    c.Strati[2] = Strato(2, 1000, 1900, 24, 0.1f, 0.5f);
+    c.Strati[2].Eedo = 50;
+    c.Strati[2].E = 400;  // not used: a cohesive layer settles with Eedo
+    c.Strati[2].ni = 0.4f;
+    c.ProfPFond = 100;
+    double zi = 0, w = 0;
+    EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 200, 200, 1.5), 1);
+    EXPECT_DOUBLE_EQ(zi, 260);
+    EXPECT_NEAR(w, 1.364713, 1e-5);
+    EXPECT_NEAR(w, 1.424712, 0.05 * 1.424712);  // the exact uniform rectangle
+
+    TCedimentiPlinto r;
+    CalcolaCedimentiPlinto(200, 200, c, r, 10, 5, 0, {1.5, 0.75, 0});
+    EXPECT_NEAR(r.Winkler[0], 0.3, 1e-7);
+    EXPECT_NEAR(r.Strati[0], 1.364713, 1e-5);
+    EXPECT_NEAR(r.Totale[0], 1.664713, 1e-5);
+    EXPECT_NEAR(r.Strati[1], 1.364713 / 2, 1e-5);  // linear in q
+    EXPECT_EQ(r.Totale[2], 0);
+
+    // No time, no settlement; a rectangle looks 6·B deep.
+    EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 0.1, 0, 200, 200, 1.5), 1);
+    EXPECT_EQ(w, 0);
+    CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 250, 200, 1.5);
+    EXPECT_DOUBLE_EQ(zi, 1200);
+}
+
+TEST(Cedimenti, SoluzioniElastiche)
+{
+    // Boussinesq below a point load: 3Q/(2πz²) on the axis.
+    double sx, sy, sz, txy, tyz, txz;
+    TensioniCaricoPuntuale(sx, sy, sz, txy, tyz, txz, 0.3, 100, 0, 0, 1000);
+    EXPECT_NEAR(sz, 3 * 1000 / (2 * std::numbers::pi * 100 * 100), 1e-12);
+    // Flamant below a line load: 2P/(πz) on the axis.
+    TensioniCaricoLineare(sx, sz, txz, 50, 0, 100);
+    EXPECT_NEAR(sz, 2 * 100 / (std::numbers::pi * 50), 1e-12);
+    // A strip with a centred load equals the sum of its line loads: close to
+    // the exact uniform strip (q/π)(α + sin α) at depth B below the axis.
+    double dsx, dsz, dtxz;
+    IncrementoTensioniStriscia(100, dsx, dsz, dtxz, 0, 200, 200, 1.0 * 200);
+    const double alfa = 2 * std::atan(0.5);
+    EXPECT_NEAR(dsz, (alfa + std::sin(alfa)) / std::numbers::pi, 1e-3);
+    double Ka = 0;
+    ASSERT_TRUE(CoefficienteSpintaAttivaCoulomb(Ka, 30));
+    EXPECT_NEAR(Ka, 0.29731, 1e-4);  // Coulomb, δ = 20°
 }
