@@ -241,6 +241,17 @@ bool CalcolaPressioniParzializzate(uint8_t tipo, double Tat, uint8_t& CodeErrorS
     return true;
 }
 
+uint8_t ControllaDimensioniPilastro(double Bx, double By, double bxPilastro, double byPilastro,
+                                    std::string& messaggio)
+{
+    messaggio.clear();
+    const bool positivi = Bx > 0 && By > 0 && bxPilastro > 0 && byPilastro > 0;
+    if (positivi && bxPilastro <= Bx && byPilastro <= By)
+        return 0;
+    messaggio = TestoPilastroNonCompatibile;
+    return CodicePilastroNonCompatibile;
+}
+
 void RisultantePressioniAnello(int r, const TSuv& contatto, const TInPm& numContatto, double C0, double Du,
                                double Dv, double uG, double vG, double& area, double& R)
 {

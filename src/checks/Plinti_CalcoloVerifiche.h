@@ -6,6 +6,7 @@
 // Units: cm, daN, daN·cm, daN/cm². Compression is a negative stress σ; the
 // contact pressure p = −σ where σ ≤ 0, else 0.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/vantor/Controlli.h"
@@ -60,6 +61,16 @@ bool CalcolaPressioniParzializzate(uint8_t tipo, double Tat, uint8_t& CodeErrorS
 // (daN, positive in compression): for a pile ring, the pile load.
 void RisultantePressioniAnello(int r, const TSuv& contatto, const TInPm& numContatto, double C0, double Du,
                                double Dv, double uG, double vG, double& area, double& R);
+
+// A column that does not fit on its plinth: plinth code 2 with its text.
+constexpr uint8_t CodicePilastroNonCompatibile = 2;
+inline constexpr const char* TestoPilastroNonCompatibile =
+    "Dimensione pilastro non compatibile con la tipologia di plinto assegnata";
+// Sides of the plinth (Bx, By) and of the column in the plinth's axes, cm.
+// Returns 0, or 2 with the text in `messaggio` when a side of the column is
+// larger than the plinth's or a side is not positive.
+uint8_t ControllaDimensioniPilastro(double Bx, double By, double bxPilastro, double byPilastro,
+                                    std::string& messaggio);
 
 // Helpers, exposed for the tests.
 void AccumulaIntegraliPoligoni(int numAnelli, const TSuv& poligoni, const TInPm& num, TIntegraliSezione& s);

@@ -553,3 +553,76 @@ TEST(Cedimenti, SoluzioniElastiche)
     ASSERT_TRUE(CoefficienteSpintaAttivaCoulomb(Ka, 30));
     EXPECT_NEAR(Ka, 0.29731, 1e-4);  // Coulomb, δ = 20°
 }
+
+// ---------------------------------------------------------------- in-situ tests
+// Expected values: tests/checks/riferimenti/prove_in_sito.py.
+
+TEST(ProveInSito, FondazioniSuperficiali)
+{
+    TarrayColStra c;
+    c.Strati = {TColStra{}, Strato(1, 100, 1800, 30, 0), Strato(2, 500, 1900, 34, 0)};
+    c.Strati[1].Nspt = 10;
+    c.Strati[2].Nspt = 20;
+    c.Strati[2].Rp = 80;
+    c.ProfPFond = 150;
+    double Q = 0, q = 0;
+    TEff_Inerziale_Cinem_Out rep;
+    PortanzaDaSPT(c, Q, q, rep, 0, 10, 300, 200);
+    EXPECT_NEAR(q, 11.215468, 1e-5);
+    EXPECT_NEAR(Q, 605635.265, 0.5);
+    EXPECT_NEAR(rep.SisQLSStat, 1121.5468, 1e-2);
+    EXPECT_EQ(rep.SisTATensTotEf, 2);
+    PortanzaDaSPT(c, Q, q, rep, 0, 0, 300, 120);  // B = 120 cm: the first relation, Kd capped at 1.33
+    EXPECT_NEAR(q, 13.562010, 1e-5);
+
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 300, 200);
+    EXPECT_NEAR(q, 18.682518, 1e-5);
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1002, 200);  // L/B = 5.01: a strip
+    EXPECT_NEAR(q, 11.066264, 1e-5);
+    // A base below the whole column: qc = 0, cohesionless.
+    c.ProfPFond = 700;
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1000, 200);
+    EXPECT_NEAR(q, 1.258950, 1e-5);
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1002, 200);
+    EXPECT_NEAR(q, 0.999314, 1e-5);
+    PortanzaDaPenetrometriaStatica(2, c, Q, rep, q, 0, 0, 1000, 200);
+    EXPECT_EQ(q, 0);
+    PortanzaDaSPT(c, Q, q, rep, 0, 0, 300, 200);
+    EXPECT_EQ(q, 0);
+}
+
+TEST(ProveInSito, Pali)
+{
+    TarrayColStra uno;
+    uno.Strati = {TColStra{}, Strato(1, 300, 1900, 32, 0)};
+    uno.Strati[1].Nspt = 30;
+    double base = 0, lat = 0, peso = 0;
+    CapacitaPaloDaSPT(uno, base, lat, peso, 0, 0.0025, 1000, 60);
+    EXPECT_NEAR(lat, 113097.336, 0.01);  // the single layer carries the whole shaft
+    EXPECT_NEAR(base, 339292.007, 0.01);
+    EXPECT_NEAR(peso, std::numbers::pi * 900 * 1000 * 0.0025, 1e-6);
+
+    // The tip inside the first of two layers: the layer below adds nothing.
+    TarrayColStra due;
+    due.Strati = {TColStra{}, Strato(1, 800, 1900, 32, 0), Strato(2, 2000, 2000, 38, 0)};
+    due.Strati[1].Rp = 100;
+    due.Strati[2].Rp = 300;
+    CapacitaPaloDaCPT(due, base, lat, peso, 0, 0.0025, 500, 60);
+    EXPECT_NEAR(lat, 125661.706, 0.01);
+    EXPECT_NEAR(base, 282743.339, 0.01);
+}
+
+TEST(PressioniParzializzate, PilastroPiuGrandeDelPlinto)
+{
+    struct Caso {
+        double Bx, By, bx, by;
+        int codice;
+    };
+    const Caso casi[] = {{200, 200, 40, 60, 0}, {200, 200, 200, 200, 0}, {200, 200, 220, 60, 2},
+                         {50, 200, 40, 60, 0},  {50, 40, 40, 60, 2},     {200, 0, 40, 60, 2}};
+    for (const auto& c : casi) {
+        std::string msg;
+        EXPECT_EQ(ControllaDimensioniPilastro(c.Bx, c.By, c.bx, c.by, msg), c.codice) << c.Bx << " " << c.bx;
+        EXPECT_EQ(msg, c.codice ? "Dimensione pilastro non compatibile con la tipologia di plinto assegnata" : "");
+    }
+}
