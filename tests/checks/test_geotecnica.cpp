@@ -11,6 +11,7 @@
 
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/ModComuni_GEO_02.h"
+#include "checks/Pali_ProcedureComuni.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
@@ -625,4 +626,63 @@ TEST(PressioniParzializzate, PilastroPiuGrandeDelPlinto)
         EXPECT_EQ(ControllaDimensioniPilastro(c.Bx, c.By, c.bx, c.by, msg), c.codice) << c.Bx << " " << c.bx;
         EXPECT_EQ(msg, c.codice ? "Dimensione pilastro non compatibile con la tipologia di plinto assegnata" : "");
     }
+}
+
+// ---------------------------------------------------------------- piles, lateral
+// Expected values: tests/checks/riferimenti/pali_trasversale.py.
+
+TEST(PaliTrasversale, BromsPaloCorto)
+{
+    TMatStratigrafia t{};
+    t[1][2] = 1500;      // thickness
+    t[1][4] = 30;        // φ'
+    t[1][5] = 0.0019f;   // γ, daN/cm³
+    Tvett hx1{}, hy1{}, hx2{}, hy2{};
+    hx1[1] = 20000;
+    hy1[2] = -5000;
+    TRisCaricoTrasversale r;
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 252553.846, 0.01);
+    EXPECT_NEAR(r.CoeffSicHult, 12.627692, 1e-6);
+    EXPECT_NEAR(r.TagliomaxH, 20000, 1e-9);
+    EXPECT_NEAR(r.SisQTRPalo, 100 * 328320.0 / (std::numbers::pi / 2 * 60 * 800), 1e-6 * 435.4);
+
+    // The older codes: no resistance factor, the resultant of the largest components.
+    CalcolaCaricoLimiteTrasversalePalo(1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 328320.0, 0.01);
+    EXPECT_NEAR(r.TagliomaxH, std::hypot(20000.0, 5000.0), 1e-6);
+
+    // Clay: cu = 0.5 daN/cm².
+    t[1][4] = 0;
+    t[1][9] = 0.5f;
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 147461.538, 0.01);
+    // A pile not longer than 1.5·D in clay has no lateral capacity.
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, 1, t, r);
+    EXPECT_EQ(r.Hult, 0);
+    EXPECT_EQ(r.CoeffSicHult, 0);
+}
+
+TEST(PaliTrasversale, PaloSuSuoloElastico)
+{
+    Tvett z{}, N{}, M{}, T{}, rot{}, y{};
+    double lambda = 0;
+    SollecitazioniPaloWinkler(true, 10, z, 300000, 60, 1005, 0, 10000, 0, 2.0, N, M, T, rot, y, lambda);
+    EXPECT_NEAR(lambda, 282.418879, 1e-5);
+    EXPECT_NEAR(y[1], 0.29506998, 1e-6);
+    EXPECT_FLOAT_EQ(z[11], 1000);  // sections every 100 cm, the last 5 cm above the tip
+    // The largest moment is raised to the head moment of a restrained pile.
+    double mMax = 0;
+    for (int k = 1; k <= 11; ++k)
+        mMax = std::max(mMax, std::fabs(static_cast<double>(M[k])));
+    EXPECT_NEAR(mMax, 1412094.396, 1.0);
+    EXPECT_NEAR(T[1], 10000, 1e-3);
+
+    // Head moment only, free head: no displacement, M = M0·A, T = (2·M0/λ)·B.
+    SollecitazioniPaloWinkler(false, 10, z, 300000, 60, 1005, 0, 0, 50000, 2.0, N, M, T, rot, y, lambda);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(y[k], 0);
+    const double b = 100 / lambda;
+    EXPECT_NEAR(M[2], 50000 * std::exp(-b) * (std::cos(b) + std::sin(b)), 1e-2);
+    EXPECT_NEAR(T[2], 2 * 50000 / lambda * std::exp(-b) * std::sin(b), 1e-3);
 }
