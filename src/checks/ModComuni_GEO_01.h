@@ -316,6 +316,28 @@ void CalcolaPortanzaPlinto(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
                            const TDatiPortanzaPlinto& d, const TTabellaFattoriR& tabella, int insieme,
                            bool usaTabella, TRisPortanzaPlinto& ris);
 
+// Bearing capacity of a raft: every flagged column (1-based, element 0 not
+// used) is computed as a B × L rectangle of the raft's plan extents and the
+// results are averaged.
+struct TRisPortanzaPlatea {
+    double qlim = 0, qd = 0, cs = 0;  // daN/cm²; cs against the acting pressure
+    uint8_t risultato = 0;            // 0, 2 failure, 9 negative design pressure
+    uint8_t esito = 0;                // 0, or the outcome of the columns (1, 3, 4)
+    TRisPortanzaCompatta dettaglio;
+};
+struct TDatiPortanzaPlatea {
+    std::vector<TPuntoPianta> contorno;  // outline, points from 1
+    std::vector<bool> conColonna;        // per column, from 1
+    int metodo = 4;
+    int tipoAnalisi = 1;
+    bool drenata = true;
+    double sigma = 0;                    // acting pressure, daN/cm²
+    double FS = 1, q = 0;
+};
+void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici, const TMatColStra& colonne,
+                           const TDatiPortanzaPlatea& d, const TTabellaFattoriR& tabella, int insieme,
+                           bool usaTabella, TRisPortanzaPlatea& ris);
+
 // ---------------------------------------------------------------- in-situ tests
 
 void PortanzaDaSPT(const TarrayColStra& colonna, double& caricoLimite, double& pressioneLimite,

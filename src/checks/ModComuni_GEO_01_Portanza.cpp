@@ -794,4 +794,96 @@ void CalcolaPortanzaPlinto(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
         ris.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
 }
 
+// ---------------------------------------------------------------- rafts
+
+void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici, const TMatColStra& colonne,
+                           const TDatiPortanzaPlatea& d, const TTabellaFattoriR& tabella, int insieme,
+                           bool usaTabella, TRisPortanzaPlatea& ris)
+{
+    ris = TRisPortanzaPlatea{};
+    double dx = 0, dy = 0;
+    EstensioneInPianta(d.contorno, dx, dy);
+    TCarichiPortanza c;
+    c.metodo = d.metodo;
+    c.forma = TFormaFondazione::Rettangolare;
+    c.Bf = std::min(dx, dy);
+    c.Lf = std::max(dx, dy);
+    c.FS = d.FS;
+    c.q = d.q;
+    double somQ = 0, somQd = 0, qMax = -1e30, qMin = 1e30;
+    int n = 0;
+    uint8_t esitoMax = 0;
+    TRisPortanzaCompatta ultimo;
+    for (std::size_t i = 1; i < colonne.size(); ++i) {
+        if (i >= d.conColonna.size() || !d.conColonna[i])
+            continue;
+        TarrayColStra prep;
+        uint8_t esito = 0;
+        PreparaStratiPerPortanza(d.tipoAnalisi, d.drenata, colonne[i], esito, prep);
+        if (esito == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria)) {
+            ris.cs = 10000;
+            ris.esito = esito;
+            return;
+        }
+        double ql = 0, qa = 0;
+        TRisPortanzaCompatta r;
+        if (esito == 0) {
+            if (d.metodo >= 5 && d.metodo <= 7) {
+                double carico = 0;
+                if (d.metodo == 5)
+                    PortanzaDaSPT(prep, carico, ql, r.DatiOut_EffettiCin, 0, 0, c.Lf, c.Bf);
+                else
+                    PortanzaDaPenetrometriaStatica(d.metodo == 6 ? 1 : 2, prep, carico, r.DatiOut_EffettiCin, ql, 0,
+                                                   0, c.Lf, c.Bf);
+                qa = ql / d.FS;
+            } else {
+                TFlagPortanza f = flag;
+                if (d.metodo == 10)
+                    f.rocciaOEurocodice = true;
+                CalcolaPortanzaStratiEquivalenti(f, sismici, esito, r, colonne[i], prep, c, tabella, insieme,
+                                                 usaTabella);
+                ql = r.qlim;
+                qa = r.qamm;
+            }
+        }
+        esitoMax = std::max(esitoMax, esito);
+        somQ += ql;
+        somQd += qa;
+        qMax = std::max(qMax, ql);
+        qMin = std::min(qMin, ql);
+        ultimo = r;
+        ++n;
+    }
+    if (n == 0) {
+        ris.esito = Codice(TEsitoGeotecnico::StratigrafiaNonValida);
+        return;
+    }
+    const double div = d.metodo > 4 ? n * CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme) : n;
+    double qlim = somQ / div, qd = somQd / div;
+    if (confrS(qMax, qMin, 2) == 0 && d.metodo == 8) {
+        ultimo.stampa = true;
+        ris.dettaglio = ultimo;
+    } else {
+        ris.dettaglio = ultimo;
+        ris.dettaglio.qlim = static_cast<float>(qlim);
+        ris.dettaglio.qamm = static_cast<float>(qd);
+    }
+    qlim = Arrotonda2(qlim);
+    qd = Arrotonda2(qd);
+    const double sigma = Arrotonda2(d.sigma);
+    ris.esito = esitoMax;
+    if (confrS(qd, 0, 2) < 0) {
+        ris.risultato = Codice(TEsitoGeotecnico::EccentricitaTrasversale);
+        ris.dettaglio.DatiOut_EffettiCin.SisQLSStat = ris.dettaglio.DatiOut_EffettiCin.SisQLESism = 0;
+        return;
+    }
+    ris.qlim = qlim;
+    ris.qd = qd;
+    if (esitoMax != 0)
+        return;
+    ris.cs = confrS(sigma, 0, 3) == 0 ? 100000.0 : Arrotonda2(std::fabs(qd / sigma));
+    if (confrS(sigma, qd, 2) > 0)
+        ris.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
+}
+
 } // namespace checks

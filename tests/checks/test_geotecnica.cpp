@@ -686,3 +686,32 @@ TEST(PaliTrasversale, PaloSuSuoloElastico)
     EXPECT_NEAR(M[2], 50000 * std::exp(-b) * (std::cos(b) + std::sin(b)), 1e-2);
     EXPECT_NEAR(T[2], 2 * 50000 / lambda * std::exp(-b) * std::sin(b), 1e-3);
 }
+
+TEST(Geotecnica, PortanzaPlatea)
+{
+    // Two equal columns under a 200 × 300 raft: the average is the value of
+    // one column, the plinth case without eccentricity.
+    TMatColStra cols(3, DueStrati());
+    TDatiPortanzaPlatea d;
+    d.contorno = {{}, {0, 0}, {0, 300}, {200, 300}, {200, 0}};
+    d.conColonna = {false, true, true};
+    d.sigma = 1.0;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlatea r;
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    TRisPortanzaPlinto rp;
+    CalcolaPortanzaPlinto({}, sis, &cols[1], p, {}, 0, false, rp);
+    EXPECT_EQ(r.esito, 0);
+    EXPECT_DOUBLE_EQ(r.qlim, rp.qlim);
+    EXPECT_DOUBLE_EQ(r.cs, std::nearbyint(r.qd / 1.0 * 100) / 100);
+    EXPECT_EQ(r.risultato, 0);
+    d.sigma = r.qd + 1;
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 2);
+    d.conColonna = {false, false, false};
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    EXPECT_EQ(r.esito, 3);
+}
