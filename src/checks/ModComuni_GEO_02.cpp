@@ -184,7 +184,10 @@ int CalcolaCedimentoStrati(const TarrayColStra& c, double& profInfluenza, double
     const double s = c.ProfonditaBase();
     profInfluenza = ProfonditaInfluenzaCedimenti(std::fabs(B - L) <= 0.01, B);
     cedimento = 0;
-    const double f = 0.2 * std::log10(t / 0.1);
+    // Creep factor of Schmertmann, 1 + 0.2·log10(t/0.1): the immediate
+    // settlement at t = 0.1 years, growing with time. Without the 1 every
+    // settlement at 0.1 years would be nil.
+    const double f = 1.0 + 0.2 * std::log10(t / 0.1);
     double cima = 0;
     for (int i = 1; i <= c.High(); ++i) {
         const TColStra& l = c.Strato(i);

@@ -517,20 +517,21 @@ TEST(Cedimenti, PlintoQuadratoSuDueStrati)
     double zi = 0, w = 0;
     EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 200, 200, 1.5), 1);
     EXPECT_DOUBLE_EQ(zi, 260);
-    EXPECT_NEAR(w, 1.364713, 1e-5);
-    EXPECT_NEAR(w, 1.424712, 0.05 * 1.424712);  // the exact uniform rectangle
+    EXPECT_NEAR(w, 4.776496, 1e-5);
+    EXPECT_NEAR(w, 4.986493, 0.05 * 4.986493);  // the exact uniform rectangle
 
     TCedimentiPlinto r;
     CalcolaCedimentiPlinto(200, 200, c, r, 10, 5, 0, {1.5, 0.75, 0});
     EXPECT_NEAR(r.Winkler[0], 0.3, 1e-7);
-    EXPECT_NEAR(r.Strati[0], 1.364713, 1e-5);
-    EXPECT_NEAR(r.Totale[0], 1.664713, 1e-5);
-    EXPECT_NEAR(r.Strati[1], 1.364713 / 2, 1e-5);  // linear in q
+    EXPECT_NEAR(r.Strati[0], 4.776496, 1e-5);
+    EXPECT_NEAR(r.Totale[0], 5.076496, 1e-5);
+    EXPECT_NEAR(r.Strati[1], 4.776496 / 2, 1e-5);  // linear in q
     EXPECT_EQ(r.Totale[2], 0);
 
-    // No time, no settlement; a rectangle looks 6·B deep.
+    // At 0.1 years the immediate settlement, without creep; a rectangle
+    // looks 6·B deep.
     EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 0.1, 0, 200, 200, 1.5), 1);
-    EXPECT_EQ(w, 0);
+    EXPECT_NEAR(w, 4.776496 / 1.4, 1e-5);
     CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 250, 200, 1.5);
     EXPECT_DOUBLE_EQ(zi, 1200);
 }

@@ -2,8 +2,8 @@
 """Settlement of a square footing on two layers, by hand.
 
 w = f * sum(h * d_sigma_z / E) over sub-layers of h = 10 cm from the base down
-to the influence depth 1.3 B (square footing), with the time factor
-f = 0.2 log10(t / 0.1) and d_sigma_z the vertical stress the footing adds at
+to the influence depth 1.3 B (square footing), with the creep
+factor f = 1 + 0.2 log10(t / 0.1) (Schmertmann 1978) and d_sigma_z the vertical stress the footing adds at
 the sub-layer centre under the footing centre (Boussinesq 1885: d_sz =
 3 Q z^3 / (2 pi R^5) for a point load, the contact pressure lumped into
 10 x 10 point loads); cohesive layers use the oedometric modulus, others E.
@@ -15,7 +15,7 @@ from math import pi, sqrt, log10, atan
 
 B = L = 200.0; q = 1.5; s = 100.0; t = 10.0
 layers = [(180.0, 100.0, False), (1000.0, 50.0, True)]  # thickness, modulus, cohesive (Eedo)
-f = 0.2 * log10(t / 0.1)
+f = 1 + 0.2 * log10(t / 0.1)
 zi = 1.3 * B
 
 def dsz_points(z):
