@@ -338,6 +338,37 @@ void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
                            const TDatiPortanzaPlatea& d, const TTabellaFattoriR& tabella, int insieme,
                            bool usaTabella, TRisPortanzaPlatea& ris);
 
+// Bearing capacity of a span of a foundation beam: sub-segments 1..n between
+// nodes 1..n + 1, a strata column per node where the flag is set.
+struct TDatiPortanzaTrave {
+    std::vector<double> lunghezze;   // sub-segment lengths, from 1
+    std::vector<bool> conColonna;    // per node, from 1
+    int metodo = 4;
+    int tipoAnalisi = 1;
+    bool drenata = true;
+    double B = 0;                    // width, cm
+    double sigma = 0;                // acting pressure, daN/cm²
+    double e0 = 0, f = 0;            // transverse eccentricity and the caller's transverse term
+    double FS = 1, q = 0;
+    double X = 0;                    // position along a single sub-segment, cm
+    bool daStratigrafia = true;
+    double qUtente = 0;              // design pressure of the preferences
+};
+using TRisPortanzaTrave = TRisPortanzaPlatea;
+// Two columns at the ends of a segment of length L; either may be missing.
+void CalcolaPortanzaTraDueColonne(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                  const TarrayColStra* inizio, const TarrayColStra* fine, const TDatiPortanzaTrave& d,
+                                  double eB, double L, const TTabellaFattoriR& tabella, int insieme, bool usaTabella,
+                                  TRisPortanzaTrave& ris);
+void CalcolaPortanzaTraveFondazione(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                    const TMatColStra& colonne, const TDatiPortanzaTrave& d,
+                                    const TTabellaFattoriR& tabella, int insieme, bool usaTabella,
+                                    TRisPortanzaTrave& ris);
+void CalcolaPortanzaDaStratigrafia(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                   const TMatColStra& colonne, const TMatIncrCarMeccTerr& incrementi,
+                                   const TDatiPortanzaTrave& d, const TTabellaFattoriR& tabella, int insieme,
+                                   bool usaTabella, TRisPortanzaTrave& ris);
+
 // ---------------------------------------------------------------- in-situ tests
 
 void PortanzaDaSPT(const TarrayColStra& colonna, double& caricoLimite, double& pressioneLimite,

@@ -886,4 +886,229 @@ void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
         ris.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
 }
 
+// ---------------------------------------------------------------- foundation beams
+
+namespace {
+
+// The rounding, outcome and safety factor shared by beams and rafts.
+void ConcludiPortanza(double qlim, double qd, double sigma, uint8_t esito, TRisPortanzaTrave& ris)
+{
+    qlim = Arrotonda2(qlim);
+    qd = Arrotonda2(qd);
+    sigma = Arrotonda2(sigma);
+    if (confrS(qd, 0, 2) < 0) {
+        ris.qlim = ris.qd = 0;
+        ris.cs = 0;
+        ris.risultato = Codice(TEsitoGeotecnico::EccentricitaTrasversale);
+        ris.dettaglio.DatiOut_EffettiCin.SisQLSStat = ris.dettaglio.DatiOut_EffettiCin.SisQLESism = 0;
+        return;
+    }
+    ris.qlim = qlim;
+    ris.qd = qd;
+    if (esito != 0) {
+        ris.risultato = esito;
+        return;
+    }
+    ris.cs = confrS(sigma, 0, 3) == 0 ? 100000.0 : Arrotonda2(std::fabs(qd / sigma));
+    if (confrS(sigma, qd, 2) > 0)
+        ris.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
+}
+
+// One column: the equivalent soil (or the in-situ relations) for a B × L
+// rectangle with the transverse eccentricity eB.
+uint8_t PortanzaColonnaTrave(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici, const TarrayColStra& col,
+                             const TarrayColStra& prep, const TDatiPortanzaTrave& d, double eB, double L,
+                             const TTabellaFattoriR& tabella, int insieme, bool usaTabella, double& ql, double& qa,
+                             TRisPortanzaCompatta& r)
+{
+    uint8_t esito = 0;
+    ql = qa = 0;
+    TCarichiPortanza c;
+    c.metodo = d.metodo;
+    c.forma = TFormaFondazione::Rettangolare;
+    c.Bf = d.B;
+    c.Lf = L;
+    c.eB = eB;
+    c.FS = d.FS;
+    c.q = d.q;
+    if (d.metodo >= 5 && d.metodo <= 7) {
+        double carico = 0;
+        if (d.metodo == 5)
+            PortanzaDaSPT(prep, carico, ql, r.DatiOut_EffettiCin, 0, eB, L, d.B);
+        else
+            PortanzaDaPenetrometriaStatica(d.metodo == 6 ? 1 : 2, prep, carico, r.DatiOut_EffettiCin, ql, 0, eB, L,
+                                           d.B);
+        const double gR = CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme);
+        ql /= gR;
+        qa = ql / d.FS;
+        return 0;
+    }
+    if (d.metodo == 9 || d.metodo == 10)
+        return 0;  // no formula for beams: qlim stays 0 and the check fails
+    TFlagPortanza f = flag;
+    if (d.metodo == 8)
+        f.rocciaOEurocodice = true;
+    CalcolaPortanzaStratiEquivalenti(f, sismici, esito, r, col, prep, c, tabella, insieme, usaTabella);
+    ql = r.qlim;
+    qa = r.qamm;
+    return esito;
+}
+
+} // namespace
+
+void CalcolaPortanzaTraDueColonne(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                  const TarrayColStra* inizio, const TarrayColStra* fine, const TDatiPortanzaTrave& d,
+                                  double eB, double L, const TTabellaFattoriR& tabella, int insieme, bool usaTabella,
+                                  TRisPortanzaTrave& ris)
+{
+    ris = TRisPortanzaTrave{};
+    if (inizio == nullptr && fine == nullptr) {
+        ris.esito = Codice(TEsitoGeotecnico::StratigrafiaNonValida);
+        return;
+    }
+    const TarrayColStra* col[2] = {inizio, fine};
+    TarrayColStra prep[2];
+    double ql[2] = {0, 0}, qa[2] = {0, 0};
+    TRisPortanzaCompatta r[2];
+    uint8_t esito = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (col[k] == nullptr)
+            continue;
+        uint8_t e = 0;
+        PreparaStratiPerPortanza(d.tipoAnalisi, d.drenata, *col[k], e, prep[k]);
+        if (e == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria)) {
+            ris.cs = 10000;
+            ris.esito = e;
+            return;
+        }
+        if (e == 0)
+            e = PortanzaColonnaTrave(flag, sismici, *col[k], prep[k], d, eB, L, tabella, insieme, usaTabella, ql[k],
+                                     qa[k], r[k]);
+        esito = std::max(esito, e);
+    }
+    double qlim, qd;
+    if (inizio != nullptr && fine != nullptr) {
+        qlim = ql[0] + (ql[1] - ql[0]) * d.X / L;
+        qd = qa[0] + (qa[1] - qa[0]) * d.X / L;
+        ris.dettaglio = r[0];
+        if (confrS(ql[0], ql[1], 2) != 0) {
+            InterpolaEffettiSismici(r[0], r[1], ris.dettaglio.DatiOut_EffettiCin, d.X, L);
+        } else {
+            ris.dettaglio.stampa = true;
+        }
+    } else {
+        const int k = inizio != nullptr ? 0 : 1;
+        qlim = ql[k];
+        qd = qa[k];
+        ris.dettaglio = r[k];
+        ris.dettaglio.stampa = true;
+    }
+    if (d.metodo >= 5 && d.metodo <= 7) {
+        double pesoSat = 0, cu = 0, c = 0, fi = 0;
+        ParametriStratoPianoPosa(*col[inizio != nullptr ? 0 : 1], pesoSat, cu, c, fi);
+        auto& o = ris.dettaglio.DatiOut_EffettiCin;
+        o.SisTATensTotEf = 2;
+        o.SisGAMPesoT = static_cast<float>(pesoSat / 100);
+        o.SisCUNd = static_cast<float>(100 * cu);
+        o.SisCEff = static_cast<float>(100 * c);
+        o.SisPHIAngAttr = static_cast<float>(fi);
+        o.SisQLSStat = o.SisQLESism = static_cast<float>(100 * qd);
+    }
+    ris.esito = esito;
+    ConcludiPortanza(qlim, qd, d.sigma, esito, ris);
+}
+
+void CalcolaPortanzaTraveFondazione(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                    const TMatColStra& colonne, const TDatiPortanzaTrave& d,
+                                    const TTabellaFattoriR& tabella, int insieme, bool usaTabella,
+                                    TRisPortanzaTrave& ris)
+{
+    ris = TRisPortanzaTrave{};
+    if (!d.daStratigrafia) {
+        ConcludiPortanza(d.qUtente, d.qUtente, d.sigma, 0, ris);
+        return;
+    }
+    const int n = static_cast<int>(d.lunghezze.size()) - 1;  // sub-segments
+    auto haColonna = [&](int k) {
+        return k >= 1 && k < static_cast<int>(d.conColonna.size()) && d.conColonna[static_cast<std::size_t>(k)] &&
+               k < static_cast<int>(colonne.size());
+    };
+    bool qualcuna = false;
+    for (int k = 1; k <= n + 1; ++k)
+        qualcuna = qualcuna || haColonna(k);
+    if (n < 1 || !qualcuna) {
+        ris.esito = Codice(TEsitoGeotecnico::StratigrafiaNonValida);
+        return;
+    }
+    const double L1 = d.lunghezze[1];
+    const double eB = confrS(d.sigma, 0, 2) == 0 ? d.e0 : d.e0 + (8 * d.f / L1) / (d.sigma * d.B * 100);
+    if (n == 1) {
+        CalcolaPortanzaTraDueColonne(flag, sismici, haColonna(1) ? &colonne[1] : nullptr,
+                                     haColonna(2) ? &colonne[2] : nullptr, d, eB, L1, tabella, insieme, usaTabella,
+                                     ris);
+        return;
+    }
+    double Ltot = 0;
+    for (int k = 1; k <= n; ++k)
+        Ltot += d.lunghezze[static_cast<std::size_t>(k)];
+    double somQ = 0, somQd = 0, qMax = -1e30, qMin = 1e30;
+    int cnt = 0;
+    uint8_t esitoMax = 0;
+    TRisPortanzaCompatta ultimo;
+    for (int k = 1; k <= n + 1; ++k) {
+        if (!haColonna(k))
+            continue;
+        const TarrayColStra& col = colonne[static_cast<std::size_t>(k)];
+        TarrayColStra prep;
+        uint8_t e = 0;
+        PreparaStratiPerPortanza(d.tipoAnalisi, d.drenata, col, e, prep);
+        if (e == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria)) {
+            ris.cs = 10000;
+            ris.esito = e;
+            return;
+        }
+        double ql = 0, qa = 0;
+        TRisPortanzaCompatta r;
+        if (e == 0) {
+            // In-situ relations take the sub-segment as the footing's length.
+            const double L = d.metodo >= 5 && d.metodo <= 7
+                                 ? d.lunghezze[static_cast<std::size_t>(std::min(k, n))]
+                                 : Ltot;
+            e = PortanzaColonnaTrave(flag, sismici, col, prep, d, eB, L, tabella, insieme, usaTabella, ql, qa, r);
+        }
+        esitoMax = std::max(esitoMax, e);
+        somQ += ql;
+        somQd += qa;
+        qMax = std::max(qMax, ql);
+        qMin = std::min(qMin, ql);
+        ultimo = r;
+        ++cnt;
+    }
+    const double qlim = somQ / cnt, qd = somQd / cnt;
+    if (confrS(qMax, qMin, 2) == 0) {
+        ultimo.stampa = true;
+        ris.dettaglio = ultimo;
+    }
+    ris.esito = esitoMax;
+    ConcludiPortanza(qlim, qd, d.sigma, esitoMax, ris);
+}
+
+void CalcolaPortanzaDaStratigrafia(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici,
+                                   const TMatColStra& colonne, const TMatIncrCarMeccTerr& incrementi,
+                                   const TDatiPortanzaTrave& d, const TTabellaFattoriR& tabella, int insieme,
+                                   bool usaTabella, TRisPortanzaTrave& ris)
+{
+    ris = TRisPortanzaTrave{};
+    TMatColStra rinforzate;
+    ConvertiStratigrafiaInColonneStrati(colonne, incrementi, rinforzate);
+    // The multipliers leave the water flags and the layer kinds of the source.
+    for (std::size_t i = 1; i < rinforzate.size(); ++i)
+        for (std::size_t k = 0; k < rinforzate[i].Strati.size() && k < colonne[i].Strati.size(); ++k) {
+            rinforzate[i].Strati[k].BoolFalda = colonne[i].Strati[k].BoolFalda;
+            rinforzate[i].Strati[k].Tipo = colonne[i].Strati[k].Tipo;
+            rinforzate[i].Rqd = colonne[i].Rqd;
+        }
+    CalcolaPortanzaTraveFondazione(flag, sismici, rinforzate, d, tabella, insieme, usaTabella, ris);
+}
+
 } // namespace checks

@@ -716,3 +716,57 @@ TEST(Geotecnica, PortanzaPlatea)
     CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
     EXPECT_EQ(r.esito, 3);
 }
+
+TEST(Geotecnica, PortanzaTraveDiFondazione)
+{
+    // A span of 600 cm, 100 cm wide, on the two-layer column; the reference
+    // is the equivalent-soil calculation of one 100 × 600 rectangle.
+    const TarrayColStra a = DueStrati();
+    TarrayColStra b = a;
+    b.Strati[2].fi = 36;
+    TEff_Inerziale_Cinem_In sis;
+    auto singola = [&](const TarrayColStra& c, double L) {
+        TCarichiPortanza k;
+        k.metodo = 4;
+        k.Bf = 100;
+        k.Lf = L;
+        k.eB = 5;
+        uint8_t e = 0;
+        TRisPortanzaCompatta r;
+        CalcolaPortanzaStratiEquivalenti({}, sis, e, r, c, c, k, {}, 0, false);
+        EXPECT_EQ(e, 0);
+        return static_cast<double>(r.qlim);
+    };
+    TDatiPortanzaTrave d;
+    d.lunghezze = {0, 600};
+    d.conColonna = {false, true, true};
+    d.B = 100;
+    d.e0 = 5;
+    d.X = 150;
+    d.sigma = 0;
+    TRisPortanzaTrave r;
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, singola(a, 600), 0.006);
+    EXPECT_EQ(r.cs, 100000);
+    // Two different columns: linear between them at X / L = 1/4.
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, b}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, 0.75 * singola(a, 600) + 0.25 * singola(b, 600), 0.006);
+    // Two sub-segments, three equal columns: the mean is that of one column
+    // over the whole length.
+    d.lunghezze = {0, 300, 300};
+    d.conColonna = {false, true, true, true};
+    d.sigma = 1.0;
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, singola(a, 600), 0.006);
+    EXPECT_EQ(r.risultato, r.qd < 1.0 ? 2 : 0);
+    // No column: outcome 3.
+    d.conColonna = {false, false, false, false};
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_EQ(r.esito, 3);
+    // Strengthening multipliers of 1 change nothing.
+    d.conColonna = {false, true, true, true};
+    TRisPortanzaTrave r2;
+    CalcolaPortanzaDaStratigrafia({}, sis, TMatColStra{{}, a, a, a}, TMatIncrCarMeccTerr(3), d, {}, 0, false, r2);
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_DOUBLE_EQ(r2.qlim, r.qlim);
+}
