@@ -17,8 +17,14 @@ struct TStrato {
     std::string Nome;                       // 0, ShortString[20]
     vantor::TArrayChk<float, 0, 12> Val{};  // 21, 25, ..., 69
     uint8_t Simbolo = 0;                    // 74, soil symbol 0..13
-    enum : int { Spessore, PesoVolume, PesoVolumeSaturo, Coesione, CoesioneNonDrenata, AngoloAttrito, ModuloElastico,
-                 ModuloEdometrico, Poisson, KWinkler, Vs, Nspt, OCR };
+    // Slot order of the stored column record: Sp 21, Ps 25, Psfalda 29, fi 33,
+    // c' 37, cu 41, E 45, ni 49, G 53, Eedo 57, OCR 61, Nspt 65, Rp 69. The
+    // geotechnical checks read the slots at these offsets, so the names must
+    // follow them. Slot 2 holds the submerged unit weight (PesoVolumeSaturo is
+    // kept as the older name of that slot).
+    enum : int { Spessore, PesoVolume, PesoVolumeSommerso, AngoloAttrito, Coesione, CoesioneNonDrenata, ModuloElastico,
+                 Poisson, ModuloTaglio, ModuloEdometrico, OCR, Nspt, ResistenzaPunta,
+                 PesoVolumeSaturo = PesoVolumeSommerso };
     template <class M>
     void Mappa(M& m)
     {

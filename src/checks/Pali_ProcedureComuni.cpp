@@ -1,0 +1,183 @@
+// Piles: stresses along the pile, Winkler solution and lateral capacity.
+#include "checks/Pali_ProcedureComuni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace checks {
+
+void TensioniVerticaliAProfondita(int n, const TMatStratigrafia& t, bool falda, double z, double b, double zw,
+                                  double& sv, double& svEff, double& u)
+{
+    svEff = 0;
+    double cima = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double sp = t[i][2];
+        double fondo = cima + sp;
+        if (cima >= z)
+            break;
+        if (fondo > z)
+            fondo = z;
+        const double g = t[i][5], gs = t[i][8];
+        if (!falda || zw > fondo)
+            svEff += g * (fondo - cima);
+        else if (zw >= cima)
+            svEff += g * (zw - cima) + gs * (fondo - zw);
+        else
+            svEff += gs * (fondo - cima);
+        cima += sp;
+    }
+    u = (falda && zw < b && z > zw) ? 1000.0 / 1e6 * (z - zw) : 0.0;
+    sv = svEff + u;
+}
+
+double LunghezzaCriticaPalo(double Gt, double nu, double Ecls, double D, double L, bool& flessibile)
+{
+    const double Lc = D * std::pow(Ecls / ((1 + 0.75 * nu) * Gt), 2.0 / 7.0);
+    flessibile = Lc <= L;
+    return L <= Lc ? L : Lc;
+}
+
+void SollecitazioniPaloWinkler(bool bloccata, int ns, Tvett& sezioni, double Ecls, double D, double L, double N0,
+                               double H, double M0, double Kh, Tvett& N, Tvett& M, Tvett& T, Tvett& rot, Tvett& y,
+                               double& lambda)
+{
+    for (Tvett* v : {&sezioni, &N, &M, &T, &rot, &y})
+        *v = Tvett{};
+    const double J = std::numbers::pi * std::pow(D, 4) / 64;
+    lambda = std::pow(4 * Ecls * J / (Kh * D), 0.25);
+    const double passo = std::trunc(L / ns);
+    const double kdl = Kh * D * lambda;
+    for (int k = 1; k <= ns + 1; ++k) {
+        const double z = (k - 1) * passo;
+        const double b = z / lambda, ex = std::exp(-b);
+        const double A = ex * (std::cos(b) + std::sin(b)), B = ex * std::sin(b), C = ex * std::cos(b),
+                     E = ex * (std::cos(b) - std::sin(b));
+        sezioni[k] = static_cast<float>(z);
+        if (bloccata) {
+            y[k] = static_cast<float>(H * A / kdl);
+            rot[k] = static_cast<float>(2 * H * B / (kdl * lambda));
+        } else {
+            y[k] = static_cast<float>(2 * H * C / kdl);
+            rot[k] = static_cast<float>(-2 * H * A / (kdl * lambda));
+        }
+        N[k] = static_cast<float>(N0 + std::numbers::pi * z * D * D / 4 * 0.0025);
+        M[k] = static_cast<float>(H * lambda * B + M0 * A);
+        T[k] = static_cast<float>(H * E + (2 * M0 / lambda) * B);
+    }
+    int kmax = 1;
+    for (int k = 2; k <= ns; ++k)
+        if (std::fabs(M[k]) > std::fabs(M[kmax]))
+            kmax = k;
+    const double c = bloccata ? 0.5 : 0.322;
+    const double m = M[kmax];
+    const double segno = m > 0 ? 1.0 : m < 0 ? -1.0 : 0.0;
+    M[kmax] = static_cast<float>(segno * std::max(std::fabs(M0 + c * H * lambda), std::fabs(m)));
+}
+
+void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
+                                        const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
+                                        bool testaBloccata, double S, double ag, double D, double L, double Ecls,
+                                        int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris)
+{
+    (void)testaBloccata;  // the pile calculation always restrains the head
+    bool flessibile = false;
+    LunghezzaCriticaPalo(Gt, nu, Ecls, D, L, flessibile);
+    constexpr double Rad = std::numbers::pi / 180;
+
+    // 1. Layers down to the tip.
+    struct TUsato {
+        double h, fi, c, cu;
+    };
+    std::vector<TUsato> usati;
+    double cum = 0;
+    bool raggiunta = false;
+    for (int i = 1; i <= numStrati; ++i) {
+        const double sp = t[i][2];
+        if (cum + sp >= L) {
+            usati.push_back({L - cum, t[i][4], t[i][3], t[i][9]});
+            raggiunta = true;
+            break;
+        }
+        usati.push_back({sp, t[i][4], t[i][3], t[i][9]});
+        cum += sp;
+    }
+    if (!raggiunta && numStrati >= 1)
+        usati.assign(1, {cum, t[1][4], t[1][3], t[1][9]});
+
+    // 2.-4. Passive coefficient with the seismic angle (Mononobe-Okabe form).
+    const double kh = S * ag / 2, kv = kh / 2;
+    const double th = std::atan(kh / (1 - kv));
+    double fm = 0, cm = 0, cum_ = 0;
+    for (const auto& u : usati) {
+        fm += u.fi * u.h;
+        cm += u.c * u.h;
+        cum_ += u.cu * u.h;
+    }
+    fm /= L;
+    cm /= L;
+    cum_ /= L;
+    const double f = fm * Rad, d = 2.0 / 3.0 * f;
+    const double arg = std::sin(f + d) * std::sin(f - th) / std::cos(d + th);
+    double Kp;
+    if (ag <= 0.001 || !(arg > 0))
+        Kp = (1 + std::sin(f)) / (1 - std::sin(f));  // Rankine where the seismic form has no value
+    else
+        Kp = std::pow(std::cos(f - th), 2) / (std::cos(th) * std::cos(d + th) * std::pow(1 - std::sqrt(arg), 2));
+
+    // 5.-7. Broms, short pile with restrained head.
+    double Hult;
+    if (cm > 0.1 || cum_ > 0.1) {
+        const double c = std::max(cm, cum_);
+        Hult = L > 1.5 * D ? 9 * c * D * (L - 1.5 * D) : 0.0;
+    } else {
+        double sv = 0, svE = 0, u = 0;
+        TensioniVerticaliAProfondita(numStrati, t, false, L, L, 0, sv, svE, u);
+        Hult = 1.5 * Kp * svE * D * L;
+    }
+
+    ris = TRisCaricoTrasversale{};
+    if (normativa == 0 || normativa == 1) {
+        double hx = 0, hy = 0;
+        for (int k = 1; k <= n1 + 1; ++k) {
+            hx = std::max(hx, std::fabs(static_cast<double>(Hx1[k])));
+            hy = std::max(hy, std::fabs(static_cast<double>(Hy1[k])));
+        }
+        ris.Hult = Hult;
+        ris.TagliomaxH = std::max({hx, hy, std::hypot(hx, hy)});
+        ris.CoeffSicHult = ris.TagliomaxH == 0 ? 100 : Hult / ris.TagliomaxH;
+        return;
+    }
+    const double Ah = std::numbers::pi / 2 * D * L;
+    if (tipoPalo == 0) {
+        ris.SisQTRPalo = 100 * Hult / Ah;
+        Hult /= (normativa == 3 || normativa == 5) ? 1.7 : 1.3;
+    } else {
+        Hult /= 1.35;
+        ris.SisQTRPalo = 100 * Hult / Ah;
+    }
+    ris.Hult = Hult;
+    if (tipoPalo != 0 && tipoPalo != 1)
+        return;
+    ris.CoeffSicHult = 1e20;
+    auto prova = [&](double h) {
+        if (h != 0 && Hult / h < ris.CoeffSicHult) {
+            ris.CoeffSicHult = Hult / h;
+            ris.TagliomaxH = h;
+        }
+    };
+    auto scorri = [&](int n, const Tvett& hx, const Tvett& hy) {
+        for (int k = 1; k <= n + 1; ++k) {
+            const double a = std::fabs(static_cast<double>(hx[k])), b = std::fabs(static_cast<double>(hy[k]));
+            prova(a);
+            prova(b);
+            if (a != 0 && b != 0)
+                prova(std::hypot(a, b));
+        }
+    };
+    scorri(n1, Hx1, Hy1);
+    scorri(n2, Hx2, Hy2);
+}
+
+} // namespace checks

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Bearing capacity of shallow footings, by hand, to the formula sets the
+program uses (kN, m, kPa, degrees).
+
+References: NTC 2018 §6.4.2.1 (design resistance R_d = R/γR, γR = 2.3 for
+set R3, Tab. 6.4.I); EN 1997-1 Annex D (D.3 undrained, D.4 drained, factors
+N, s, i, b); Brinch Hansen (1970) and Vesic (1975) factors (Bowles,
+Foundation Analysis and Design, 5th ed., Tab. 4-1 to 4-5); Meyerhof (1963);
+Terzaghi (1943) with Kpγ interpolated in 5° steps.
+The printed values are copied into tests/checks/test_geotecnica.cpp.
+"""
+from math import tan, sin, cos, exp, pi, atan, sqrt, radians, degrees
+
+def Kp(f): return tan(radians(45 + f / 2)) ** 2
+def Nq(f): return exp(pi * tan(radians(f))) * Kp(f)
+def Nc(f): return 5.14 if f == 0 else (Nq(f) - 1) / tan(radians(f))
+
+def eff(B, L, eB, eL, strip):
+    if strip: L = 10 * B
+    b, l = B - 2 * eB, L - 2 * eL
+    if b > l: b, l = l, b
+    return b, l, b * l
+
+def kdepth(D, b): return D / b if D <= b else atan(D / b)
+
+def meyerhof(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False):
+    b, l, A = eff(B, L, eB, eL, strip)
+    kp = Kp(f); nq = Nq(f); nc = Nc(f); ng = (nq - 1) * tan(radians(1.4 * f))
+    sc = 1 + 0.2 * kp * b / l; sq = 1 + 0.1 * kp * b / l if f else 1
+    k = kdepth(D, b)
+    dc = 1 + 0.2 * sqrt(kp) * k; dq = 1 + 0.1 * sqrt(kp) * k if f else 1
+    if th == 0:
+        return c * nc * sc * dc + (g1 * D + q) * nq * sq * dq + 0.5 * g2 * b * ng * sq * dq
+    ic = (1 - th / 90) ** 2; ig = (1 - th / f) ** 2 if f and th <= f else 0
+    return c * nc * dc * ic + (g1 * D + q) * nq * dq * ic + 0.5 * g2 * b * ng * dq * ig
+
+def vesic(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False):
+    b, l, A = eff(B, L, eB, eL, strip)
+    t = tan(radians(f)); nq = Nq(f); nc = Nc(f)
+    ng = 1 if f == 0 else 2 * (nq + 1) * t
+    sc = 1 + nq / nc * b / l; sq = 1 + b / l * t; sg = 1 - 0.4 * b / l
+    k = kdepth(D, b)
+    dq = 1 + 2 * t * (1 - sin(radians(f))) ** 2 * k
+    dc = 1 if f == 0 else dq - (1 - dq) / (nc * t)
+    ic = iq = ig = 1
+    if Rt and f:
+        H, V = Rt * sin(radians(th)), Rt * cos(radians(th))
+        mB = (b / l + 2) / (b / l + 1); mL = (l / b + 2) / (l / b + 1)
+        m = max(mB, mL, mL * cos(radians(th)) ** 2 + mB * sin(radians(th)) ** 2)
+        base = 1 - H / (V + A * c / t)
+        iq, ig = base ** m, base ** (m + 1); ic = iq - (1 - iq) / (nc * t)
+    return c * nc * sc * dc * ic + (g1 * D + q) * nq * sq * dq * iq + 0.5 * g2 * b * ng * sg * ig
+
+def hansen(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, g2f=None, dw=None):
+    b, l, A = eff(B, L, eB, eL, strip)
+    if g2f is not None: g2 = g2f + (g2 - g2f) * dw / b
+    t = tan(radians(f)); nq = Nq(f); nc = Nc(f); ng = 1.5 * (nq - 1) * t
+    H, V = Rt * sin(radians(th)), Rt * cos(radians(th))
+    k = kdepth(D, b)
+    if f == 0:
+        s1 = 0.2 * b / l; d1 = 0.4 * k; i1 = 0.5 - 0.5 * sqrt(1 - H / (A * c))
+        return (g1 * D + q) * nq + (1 + s1 + d1 - i1) * nc * c
+    sc = 1 + nq / nc * b / l; sq = 1 + b / l * t; sg = 1 - 0.4 * b / l
+    dc = 1 + 0.4 * k; dq = 1 + 2 * t * (1 - sin(radians(f))) ** 2 * k
+    ic = iq = ig = 1
+    if Rt:
+        W = V + A * c / t
+        iq = (1 - 0.5 * H / W) ** 5; ic = iq - (1 - iq) / (nq - 1); ig = (1 - 0.7 * H / W) ** 5
+    return c * nc * sc * dc * ic + (g1 * D + q) * nq * sq * dq * iq + 0.5 * g2 * b * ng * sg * ig
+
+def ec7(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, square=False):
+    b, l, A = eff(B, L, eB, eL, strip)
+    H, V = Rt * sin(radians(th)), Rt * cos(radians(th))
+    nq = Nq(f); nc = Nc(f)
+    if f == 0:  # D.3
+        sc = 1.2 if square else 1 + 0.2 * b / l
+        ic = 0.5 * (1 + sqrt(1 - H / (A * c)))
+        return (g1 * D + q) + nc * c * sc * ic
+    t = tan(radians(f)); ng = 2 * (nq - 1) * t  # D.4
+    sq = 1 + sin(radians(f)) if square else 1 + b / l * sin(radians(f))
+    sg = 0.7 if square else 1 - 0.3 * b / l
+    sc = (sq * nq - 1) / (nq - 1)
+    W = V + A * c / t
+    r = H / W if H else 0.0
+    out = []
+    for iq, ig in (((1 - 0.7 * r) ** 3, (1 - r) ** 3), (1 - r, 1 - r)):
+        ic = (iq * nq - 1) / (nq - 1)
+        out.append(c * nc * sc * ic + (g1 * D + q) * nq * sq * iq + 0.5 * g2 * b * ng * sg * ig)
+    return min(out)
+
+KPG = [10.8, 12.2, 14.7, 18.6, 25, 35, 52, 82, 141, 298, 800]
+def terzaghi(c, f, g1, g2, D, q, B):  # strip
+    i = int(f // 5); kpg = KPG[i] + (KPG[min(i + 1, 10)] - KPG[i]) * (f - 5 * i) / 5
+    r = radians(f)
+    nq = exp(2 * (3 * pi / 4 - r / 2) * tan(r)) / (2 * cos(radians(45 + f / 2)) ** 2)
+    ng = 0.5 * tan(r) * (kpg / cos(r) ** 2 - 1); nc = 5.71 if f == 0 else (nq - 1) / tan(r)
+    return c * nc + (g1 * D + q) * nq + 0.5 * g2 * B * ng
+
+print("factors phi=30: Nq %.4f Nc %.4f NgM %.4f NgV %.4f NgBH %.4f NgEC7 %.4f" % (
+    Nq(30), Nc(30), (Nq(30) - 1) * tan(radians(42)), 2 * (Nq(30) + 1) * tan(radians(30)),
+    1.5 * (Nq(30) - 1) * tan(radians(30)), 2 * (Nq(30) - 1) * tan(radians(30))))
+
+# Case A: strip B = 2 m, D = 1 m, gamma 18, phi 30, c 0, vertical load.
+A = (0, 30, 18, 18, 1.0, 0, 2.0, 0, 0, 0, 0, 0)
+print("A strip drained: Terzaghi %.4f Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %.4f" % (
+    terzaghi(0, 30, 18, 18, 1.0, 0, 2.0), meyerhof(*A, strip=True), vesic(*A, strip=True),
+    hansen(*A, strip=True), ec7(*A, strip=True)))
+# Case B: rectangle 2 x 3 m, eB 0.2, eL 0.1, D 1.5, phi 28, c' 10 kPa, gamma 19,
+# Rt 1500 kN inclined 10 degrees.
+Bc = (10, 28, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 10)
+print("B rect drained inclined eccentric: Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %.4f" % (
+    meyerhof(*Bc), vesic(*Bc), hansen(*Bc), ec7(*Bc)))
+# Case C: the same footing undrained, cu 60 kPa, inclined 8 degrees.
+C = (60, 0, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 8)
+print("C rect undrained inclined eccentric: Vesic %.4f Hansen %.4f EC7 %.4f" % (vesic(*C), hansen(*C), ec7(*C)))
+# Case D: square 2.5 x 2.5, phi 32, c 0, D 1, gamma 19 above, 20 below with
+# submerged 10, water 0.5 m below the base, vertical.
+print("D square water Hansen %.4f" % hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5))
+
+# Layered column under a plinth 200 x 300 cm, ex = 10 cm, N = 60000 daN,
+# base 100 cm deep: layer 1 150 cm, 1800 daN/m3, phi 25, c' 0.05 daN/cm2;
+# layer 2 1000 cm, 1900 daN/m3, phi 32. Influence depth z = (B/2) tan(45 + phi1/2).
+s = 100.0; z = 100 * tan(radians(45 + 25 / 2))
+h1, h2 = 150 - s, z - (150 - s)
+K = h1 + h2
+phi = degrees(atan((tan(radians(25)) * h1 + tan(radians(32)) * h2) / K))
+gs = 1800.0; gi = (1800 * h1 + 1900 * h2) / K; c = 0.05 * h1 / K
+q = hansen(c * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0)
+print("layered: z %.4f phi %.6f gSotto %.4f c %.6f -> Hansen qlim %.6f daN/cm2" % (z, phi, gi, c, q / 100))
+A1 = (200 - 20) * 300
+print("layered plinth: limit load %.2f daN, with gammaR 2.3 design %.2f, cs %.2f" % (
+    A1 * q / 100, A1 * q / 100 / 2.3, A1 * q / 100 / 2.3 / 60000))

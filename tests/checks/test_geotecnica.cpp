@@ -1,0 +1,772 @@
+// Soil strata columns, geotechnical outcomes, the bearing capacity of
+// shallow footings, the no-tension contact pressures of plinths and the
+// settlements on layered soil. Expected values: the scripts in
+// tests/checks/riferimenti/ named before each group.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+#include <string>
+
+#include "checks/ModComuni_GEO_01.h"
+#include "checks/ModComuni_GEO_02.h"
+#include "checks/Pali_ProcedureComuni.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Strati.h"
+
+using namespace checks;
+
+namespace {
+
+TColStra Strato(int id, float sp, float ps, float fi, float c, float cu = 0, float psf = 0)
+{
+    TColStra s;
+    s.id = id;
+    s.Sp = sp;
+    s.Ps = ps;
+    s.Psfalda = psf;
+    s.fi = fi;
+    s.cdr = c;
+    s.cndr = cu;
+    s.Tipo = (c <= 0 && cu <= 0) ? 2 : 1;
+    return s;
+}
+
+TarrayColStra DueStrati()
+{
+    TarrayColStra c;
+    c.PesoAcqua = 1000;
+    c.Strati = {TColStra{}, Strato(1, 150, 1800, 25, 0.05f), Strato(2, 1000, 1900, 32, 0)};
+    c.ProfPFond = 100;
+    c.PosPianoPosa = 0;
+    c.Rqd = 1;
+    return c;
+}
+
+} // namespace
+
+TEST(Geotecnica, TestiDegliEsiti)
+{
+    struct Caso {
+        int codice, tipo;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {0, 2, "Verifica superata (cond. A2+M2)."},
+        {3, 0, "Stratigrafia non assegnata o non corretta. Verifica non effettuata."},
+        {2, 1, "Verifica a capacità portante non superata (cond. A1+M1)."},
+        {4, 7, "Verifica di portanza a breve termine non necessaria per terreni incoerenti."},
+        {6, 1, "Verifica cedimenti non superata per la combinazione rara"},
+        {9, 0, "Eccentricità trasversale eccessiva."},
+        {11, 2, "Verifica dello spostamento residuo SLD non superata."},
+        {12, 0, "invariato"},
+    };
+    for (const auto& c : casi) {
+        std::string t = "invariato";
+        IdentificaErroreGeotecnico(static_cast<uint8_t>(c.codice), static_cast<uint8_t>(c.tipo), t);
+        EXPECT_EQ(t, c.testo) << c.codice;
+    }
+}
+
+TEST(Geotecnica, DimensioniDeiRecord)
+{
+    EXPECT_EQ(vantor2::VerificaLayout<TColStra>(), "");
+    EXPECT_EQ(vantor2::VerificaLayout<TEff_Inerziale_Cinem_Out>(), "");
+    EXPECT_EQ(vantor2::VerificaLayout<TRisPortanzaCompatta>(), "");
+    EXPECT_EQ(TColStra::Dimensione, 60u);
+    EXPECT_EQ(TEff_Inerziale_Cinem_Out::Dimensione, 204u);
+    EXPECT_EQ(TRisPortanzaCompatta::Dimensione, 332u);
+    TRisPortanzaCompatta r;
+    r.qlim = 3.5f;
+    r.DatiOut_EffettiCin.SisQLESism = 7.0f;
+    r.Code = 2;
+    const auto img = vantor2::ImmagineDi(r);
+    EXPECT_FLOAT_EQ(img.Get<float>(36), 3.5f);        // qlim after stampa and eight floats
+    EXPECT_FLOAT_EQ(img.Get<float>(124 + 52), 7.0f);  // SisQLESism of the seismic block
+    EXPECT_EQ(img.Get<uint8_t>(328), 2);
+}
+
+TEST(Geotecnica, FlussoDellaColonna)
+{
+    TarrayColStra c = DueStrati();
+    c.PresFalda = true;
+    c.ProfFalda = 250;
+    c.Strati[2].BoolFalda = true;
+    vantor::TFlussoMemoria f;
+    c.StreamScrive(f);
+    EXPECT_EQ(f.Dati().size(), 4u + 3 * 60 + 1 + 3 + 5 * 4);
+    f.Posiziona(0);
+    TarrayColStra letta;
+    letta.StreamLegge(f);
+    EXPECT_EQ(letta, c);
+
+    TarrayColStra vuota;
+    vuota.ProfPFond = 80;
+    vuota.Rqd = 0.5f;
+    vantor::TFlussoMemoria g;
+    vuota.StreamScrive(g);
+    EXPECT_EQ(g.Dati().size(), 4u + 1 + 3 + 20);
+    g.Posiziona(0);
+    letta.StreamLegge(g);
+    EXPECT_TRUE(letta.Strati.empty());
+    EXPECT_FLOAT_EQ(letta.ProfPFond, 80);
+    EXPECT_FLOAT_EQ(letta.Rqd, 0.5f);
+}
+
+TEST(Geotecnica, ColonnaDalRecordDellEditor)
+{
+    vantor2::TColStrato r;
+    r.PresFalda = true;
+    r.ProfFalda = 120;
+    r.NumStrati = 2;
+    r.PosPianoPosa = 90;
+    const float v1[13] = {100, 1800, 900, 28, 0.1f, 0.4f, 300, 0.3f, 110, 250, 1.5f, 12, 40};
+    for (int k = 0; k < 13; ++k) {
+        r.Strati[1].Val[k] = v1[k];
+        r.Strati[2].Val[k] = v1[k] * 2;
+    }
+    r.Strati[2].Val[vantor2::TStrato::Coesione] = 0;
+    r.Strati[2].Val[vantor2::TStrato::CoesioneNonDrenata] = 0;
+    const auto img = vantor2::ImmagineDi(r);
+    // The slots hold Sp 21, Ps 25, Psfalda 29, fi 33, c' 37, cu 41, E 45, ni 49,
+    // G 53, Eedo 57, OCR 61, Nspt 65, Rp 69.
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 33), 28);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 41), 0.4f);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 53), 110);
+    EXPECT_FLOAT_EQ(img.Get<float>(23 + 69), 40);
+    TarrayColStra c;
+    CostruisciColonnaStratiPlinto(r, c);
+    ASSERT_EQ(c.High(), 2);
+    EXPECT_FLOAT_EQ(c.Strati[1].fi, 28);
+    EXPECT_FLOAT_EQ(c.Strati[1].Psfalda, 900);
+    EXPECT_FLOAT_EQ(c.Strati[1].G, 110);
+    EXPECT_FLOAT_EQ(c.Strati[1].Rp, 40);
+    EXPECT_FALSE(c.Strati[1].BoolFalda);  // water at 120, layer bottom at 100
+    EXPECT_TRUE(c.Strati[2].BoolFalda);
+    EXPECT_EQ(c.Strati[1].Tipo, 1);
+    EXPECT_EQ(c.Strati[2].Tipo, 2);
+    EXPECT_FLOAT_EQ(c.ProfPFond, 90);
+    EXPECT_FLOAT_EQ(c.PesoAcqua, 1000);
+
+    TMatStratigrafia t{};
+    float pos = 0;
+    bool falda = false;
+    int prof = 0;
+    double ni = 0, G = 0;
+    EXPECT_EQ(CopiaStratigrafiaInTabellaStrati(r, t, pos, falda, prof, ni, G), 2);
+    EXPECT_FLOAT_EQ(t[1][2], 100);
+    EXPECT_FLOAT_EQ(t[2][2], 5000);  // the last layer reaches far down
+    EXPECT_FLOAT_EQ(t[1][4], 28);
+    EXPECT_EQ(prof, 120);
+    // Means over the real thicknesses: (0.3·100 + 0.6·200)/300.
+    EXPECT_NEAR(ni, 0.5, 1e-6);
+    EXPECT_NEAR(G, (110.0 * 100 + 220.0 * 200) / 300, 1e-4);
+}
+
+TEST(Geotecnica, CoefficientiParzialiM2)
+{
+    TarrayColStra s = DueStrati();
+    s.Strati[1].Nspt = 20;
+    s.Strati[1].Rp = 50;
+    s.Strati[1].fi = 30;
+    s.Strati[1].cndr = 0.7f;
+    TarrayColStra d;
+    ApplicaCoefficientiParzialiStrati(false, 0, 2, d, s, {});
+    // arctan(tan 30° / 1.25) = 24.7913°
+    EXPECT_NEAR(d.Strati[1].fi, 24.7913, 1e-4);
+    EXPECT_NEAR(d.Strati[1].Nspt, 16, 1e-5);
+    EXPECT_NEAR(d.Strati[1].Rp, 40, 1e-5);
+    EXPECT_NEAR(d.Strati[1].cdr, 0.04, 1e-7);
+    EXPECT_NEAR(d.Strati[1].cndr, 0.5, 1e-7);
+    ApplicaCoefficientiParzialiStrati(false, 0, 1, d, s, {});
+    EXPECT_FLOAT_EQ(d.Strati[1].fi, 30);
+}
+
+TEST(Geotecnica, BreveTermineEColonneNonValide)
+{
+    TarrayColStra s = DueStrati();
+    TarrayColStra d;
+    uint8_t esito = 0;
+    for (float cu : {0.0f, 0.005f}) {
+        s.Strati[1].cndr = cu;
+        PreparaStratiPerPortanza(2, false, s, esito, d);
+        EXPECT_EQ(esito, 4) << cu;
+    }
+    s.Strati[1].cndr = 0.5f;
+    PreparaStratiPerPortanza(2, false, s, esito, d);
+    EXPECT_EQ(esito, 0);
+    EXPECT_FLOAT_EQ(d.Strati[1].fi, 0);
+    EXPECT_FLOAT_EQ(d.Strati[1].cdr, 0.5f);
+    EXPECT_TRUE(d.PresFalda);
+    EXPECT_FLOAT_EQ(d.Strati[2].Sp, 2000);  // the column reaches 20 m below its last top
+
+    // A zero-thickness layer, and a column without layers: outcome 3 and an
+    // Italian message, for the check and for the log.
+    std::string msg;
+    s.Strati[1].Sp = 0;
+    EXPECT_EQ(ControllaColonnaStrati(s, msg), 3);
+    EXPECT_EQ(msg, "Lo strato 1 della colonna stratigrafica ha spessore nullo o negativo.");
+    PreparaStratiPerPortanza(1, true, s, esito, d);
+    EXPECT_EQ(esito, 3);
+    std::string testo;
+    IdentificaErroreGeotecnico(esito, 0, testo);
+    EXPECT_EQ(testo, "Stratigrafia non assegnata o non corretta. Verifica non effettuata.");
+    TarrayColStra vuota;
+    EXPECT_EQ(ControllaColonnaStrati(vuota, msg), 3);
+    EXPECT_EQ(msg, "La colonna stratigrafica non contiene strati.");
+
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    p.N = 50000;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto({}, sis, &s, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 3);
+}
+
+// The formula sets in kN, m, kPa against the hand calculation.
+TEST(Geotecnica, FormuleDiPortanza)
+{
+    TDatiFormulaPortanza a;
+    a.phi = 30;
+    a.gamma1 = a.gamma2 = a.gamma2F = 18;
+    a.D = 1;
+    a.B = 2;
+    a.forma = TFormaFondazione::Nastro;
+    const auto bh = PortanzaBrinchHansen(a);
+    EXPECT_NEAR(bh.Nq, 18.4011, 1e-4);
+    EXPECT_NEAR(bh.Nc, 30.1396, 1e-4);
+    EXPECT_NEAR(bh.Ng, 15.0698, 1e-4);
+    EXPECT_NEAR(PortanzaMeyerhof(a).Ng, 15.6680, 1e-4);
+    EXPECT_NEAR(PortanzaVesic(a).Ng, 22.4025, 1e-4);
+    EXPECT_NEAR(PortanzaEurocodice7(a).Ng, 20.0931, 1e-4);
+
+    struct Caso {
+        const char* nome;
+        TFattoriPortanza (*f)(const TDatiFormulaPortanza&);
+        double atteso;
+    };
+    // Case A: strip, drained, vertical.
+    const Caso nastro[] = {{"Terzaghi", PortanzaTerzaghi, 759.2738}, {"Meyerhof", PortanzaMeyerhof, 686.3441},
+                           {"Vesic", PortanzaVesic, 788.0259},       {"Hansen", PortanzaBrinchHansen, 661.3173},
+                           {"EC7", PortanzaEurocodice7, 698.6065}};
+    for (const auto& c : nastro)
+        EXPECT_NEAR(c.f(a).qlim, c.atteso, 1e-3) << c.nome;
+
+    // Case B: 2 x 3 m, eB 0.2, eL 0.1, drained, c' 10 kPa, 1500 kN at 10°.
+    TDatiFormulaPortanza b;
+    b.c = 10;
+    b.phi = 28;
+    b.gamma1 = b.gamma2 = b.gamma2F = 19;
+    b.D = 1.5;
+    b.B = 2;
+    b.L = 3;
+    b.eB = 0.2;
+    b.eL = 0.1;
+    b.Rt = 1500;
+    b.theta = 10;
+    b.FS = 2;
+    const Caso inclinato[] = {{"Meyerhof", PortanzaMeyerhof, 731.9432},
+                              {"Vesic", PortanzaVesic, 962.6356},
+                              {"Hansen", PortanzaBrinchHansen, 814.4082},
+                              {"EC7", PortanzaEurocodice7, 694.2996}};
+    for (const auto& c : inclinato) {
+        const auto r = c.f(b);
+        EXPECT_NEAR(r.qlim, c.atteso, 1e-3) << c.nome;
+        EXPECT_NEAR(r.qamm, c.atteso / 2, 1e-3) << c.nome;
+        EXPECT_EQ(r.Code, 0);
+    }
+    EXPECT_NEAR(PortanzaBrinchHansen(b).B, 1.6, 1e-12);  // B' = B − 2·eB
+    EXPECT_NEAR(PortanzaBrinchHansen(b).L, 2.8, 1e-12);
+
+    // Case C: the same footing undrained, cu 60 kPa, at 8°.
+    TDatiFormulaPortanza u = b;
+    u.c = 60;
+    u.phi = 0;
+    u.theta = 8;
+    u.FS = 1;
+    const Caso nonDrenato[] = {{"Vesic", PortanzaVesic, 382.9114},
+                               {"Hansen", PortanzaBrinchHansen, 406.4729},
+                               {"EC7", PortanzaEurocodice7, 281.5288}};
+    for (const auto& c : nonDrenato)
+        EXPECT_NEAR(c.f(u).qlim, c.atteso, 1e-3) << c.nome;
+    EXPECT_NEAR(PortanzaBrinchHansen(u).Nc, 5.14, 1e-12);
+    EXPECT_NEAR(PortanzaVesic(u).Ng, 1, 1e-12);
+
+    // Undrained without cohesion, and a horizontal load above A'·cu.
+    u.c = 0;
+    EXPECT_EQ(PortanzaBrinchHansen(u).Code, 1);
+    EXPECT_EQ(PortanzaEurocodice7(u).Code, 1);
+    u.c = 60;
+    u.theta = 60;
+    u.Rt = 1000;  // H = 866 kN > A'·cu = 4.48·60 = 268.8 kN
+    EXPECT_EQ(PortanzaBrinchHansen(u).Code, 2);
+    EXPECT_EQ(PortanzaEurocodice7(u).Code, 2);
+    EXPECT_EQ(PortanzaEurocodice7(u).qlim, 0);
+
+    // Case D: square on water 0.5 m below the base.
+    TDatiFormulaPortanza w;
+    w.phi = 32;
+    w.gamma1 = 19;
+    w.gamma2 = 20;
+    w.gamma2F = 10;
+    w.D = 1;
+    w.B = w.L = 2.5;
+    w.forma = TFormaFondazione::Quadrata;
+    w.falda = true;
+    w.dw = 0.5;
+    EXPECT_NEAR(PortanzaBrinchHansen(w).qlim, 981.6433, 1e-3);
+
+    // Rock factors at φ = 0.
+    double Nc, Nq, Ng;
+    FattoriPortanzaTerzaghiRoccia(0, Nc, Nq, Ng);
+    EXPECT_NEAR(Nc, 5.712389, 1e-9);
+    FattoriPortanzaStaggZienkiewicz(0, Nc, Nq, Ng);
+    EXPECT_NEAR(Nc, 6.2831855, 1e-9);
+}
+
+// A plinth on two layers: the equivalent soil of the influence zone, then
+// Brinch Hansen, then γR of set R3 (NTC 2018 Tab. 6.4.I).
+TEST(Geotecnica, PortanzaPlintoSuDueStrati)
+{
+    const TarrayColStra col = DueStrati();
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    p.ex = 10;
+    p.N = 60000;
+    p.metodo = 4;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto({}, sis, &col, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 0);
+    EXPECT_NEAR(r.dettaglio.qlim, 7.773891, 2e-5);
+    EXPECT_NEAR(r.dettaglio.DatiOut_EffettiCin.SisPHIAngAttr, 29.871417, 1e-4);
+    EXPECT_NEAR(r.caricoLimite, 419790.10, 1.0);
+
+    TTabellaFattoriR tab(81, 1.0f);
+    tab[54] = 2.3f;
+    CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
+    EXPECT_NEAR(r.caricoProgetto, 182517.44, 0.5);
+    EXPECT_DOUBLE_EQ(r.cs, 3.04);
+    EXPECT_EQ(r.risultato, 0);
+
+    p.N = 200000;
+    CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
+    EXPECT_EQ(r.risultato, 2);
+    EXPECT_DOUBLE_EQ(r.cs, 0.91);
+
+    // A base below the column: outcome 1.
+    TarrayColStra corta = col;
+    corta.Strati[2].Sp = 20;
+    corta.ProfPFond = 160;
+    CalcolaPortanzaPlinto({}, sis, &corta, p, {}, 0, false, r);
+    // The prepared column is extended to 20 m below its last top, so only a
+    // base below that is outside it.
+    EXPECT_EQ(r.risultato, 0);
+    corta.ProfPFond = 2200;
+    CalcolaPortanzaPlinto({}, sis, &corta, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 1);
+}
+
+// ---------------------------------------------------------------- contact pressures
+// Expected values: tests/checks/riferimenti/pressioni_parzializzate.py.
+
+
+namespace {
+
+// One clockwise ring per list of points (x to the right, y up).
+void Impronta(const std::vector<std::vector<TPuntoXY>>& anelli, TCoorxy& v, TVInPol& a)
+{
+    v.assign(1, {});
+    a.assign(1, {});
+    for (const auto& an : anelli) {
+        TAnelloImpronta r;
+        r.primo = static_cast<int>(v.size());
+        for (const auto& p : an)
+            v.push_back(p);
+        r.ultimo = static_cast<int>(v.size()) - 1;
+        a.push_back(r);
+    }
+}
+
+std::vector<TPuntoXY> Palo(double xc, double yc, double r)
+{
+    std::vector<TPuntoXY> p;
+    for (int k = 0; k < 12; ++k) {
+        const double t = -k * std::numbers::pi / 6;
+        p.push_back({xc + r * std::cos(t), yc + r * std::sin(t)});
+    }
+    return p;
+}
+
+} // namespace
+
+TEST(PressioniParzializzate, RettangoloDentroEFuoriDalNocciolo)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({{{-100, -150}, {-100, 150}, {100, 150}, {100, -150}}}, v, a);
+    struct Caso {
+        double e, pmax, pmin, area;
+    };
+    const Caso casi[] = {{0, 1.0, 1.0, 60000}, {20, 1.6, 0.4, 60000}, {50, 2.666667, 0, 45000}};
+    for (const auto& c : casi) {
+        TPressioniContatto r;
+        uint8_t codice = 0;
+        const double N = -60000;
+        ASSERT_TRUE(CalcolaPressioniParzializzate(11, 3.0, codice, 1, v, a, N, N * c.e, 0, {}, r)) << c.e;
+        EXPECT_NEAR(r.pMax, c.pmax, 1e-3 * c.pmax) << c.e;
+        EXPECT_NEAR(r.pMin, c.pmin, 1e-3) << c.e;
+        EXPECT_NEAR(r.area, c.area, 1e-3 * c.area) << c.e;
+        EXPECT_EQ(codice, 0);
+        double A = 0, R = 0;
+        RisultantePressioniAnello(1, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        EXPECT_NEAR(R, 60000, 1.0) << c.e;
+    }
+    // The pressure above the allowable one of a direct footing: code 3.
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    CalcolaPressioniParzializzate(11, 2.0, codice, 1, v, a, -60000, -60000 * 50.0, 0, {}, r);
+    EXPECT_EQ(codice, 3);
+    // A load outside the footprint finds no contact.
+    EXPECT_FALSE(CalcolaPressioniParzializzate(11, 2.0, codice, 1, v, a, -60000, -60000 * 120.0, 0, {}, r));
+}
+
+TEST(PressioniParzializzate, ImprontaAL)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({{{0, 0}, {0, 300}, {100, 300}, {100, 100}, {300, 100}, {300, 0}}}, v, a);
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    const double N = -80000;
+    ASSERT_TRUE(CalcolaPressioniParzializzate(11, 10, codice, 1, v, a, N, N * 60, N * -20, {}, r));
+    EXPECT_NEAR(r.uG, 110, 1e-3);
+    EXPECT_NEAR(r.vG, 110, 1e-3);
+    const double attese[] = {0, 0.53472, 2.01560, 1.41852, 4.38027, 4.08173};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_NEAR(r.pressioni[1][static_cast<std::size_t>(k)], attese[k - 1], 0.01 * 4.38) << k;
+    EXPECT_NEAR(r.pMax, 4.38027, 0.01 * 4.38);
+    EXPECT_NEAR(r.area, 48527.0, 0.005 * 48527);
+}
+
+TEST(PressioniParzializzate, CaricoDeiPaliDiUnPlinto)
+{
+    TCoorxy v;
+    TVInPol a;
+    Impronta({Palo(-100, -100, 20), Palo(-100, 100, 20), Palo(100, 100, 20), Palo(100, -100, 20)}, v, a);
+    TPressioniContatto r;
+    uint8_t codice = 0;
+    const double N = -100000;
+    ASSERT_TRUE(CalcolaPressioniParzializzate(1, 0, codice, 4, v, a, N, N * 30, 0, {}, r));
+    // The rings' own second moment counts: not N/4 ± N·e·x/Σx² but slightly less.
+    const double attesi[] = {17570.973, 17570.973, 32429.027, 32429.027};
+    double somma = 0;
+    for (int p = 1; p <= 4; ++p) {
+        double A = 0, R = 0;
+        RisultantePressioniAnello(p, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        EXPECT_NEAR(R, attesi[p - 1], 1.0) << p;
+        somma += R;
+    }
+    EXPECT_NEAR(somma, 100000, 1.0);
+    EXPECT_EQ(codice, 0);  // only direct footings check the soil pressure
+
+    // A large moment lifts the piles on one side: they carry nothing and the
+    // others carry all of N.
+    ASSERT_TRUE(CalcolaPressioniParzializzate(1, 0, codice, 4, v, a, N, N * 110, 0, {}, r));
+    somma = 0;
+    for (int p = 1; p <= 4; ++p) {
+        double A = 0, R = 0;
+        RisultantePressioniAnello(p, r.contatto, r.numContatto, r.C0, r.Du, r.Dv, r.uG, r.vG, A, R);
+        if (p <= 2) {
+            EXPECT_NEAR(R, 0, 1e-6) << p;
+        }
+        somma += R;
+    }
+    EXPECT_NEAR(somma, 100000, 1.0);
+}
+
+TEST(PressioniParzializzate, AreaDiUnTriangolo)
+{
+    // Half the base times the height, whatever the direction of the side.
+    EXPECT_NEAR(AreaTriangolo(0, 0, 4, 0, 0, 3), 6, 1e-12);
+    EXPECT_NEAR(AreaTriangolo(1, 1, -3, 2, 2, -5), 11.5, 1e-12);
+    EXPECT_NEAR(AreaTriangolo(5, 5, 0, 0, 0, 0), 0, 1e-12);
+}
+
+// ---------------------------------------------------------------- settlements
+// Expected values: tests/checks/riferimenti/cedimenti_strati.py.
+
+TEST(Cedimenti, PlintoQuadratoSuDueStrati)
+{
+    TarrayColStra c;
+    c.PesoAcqua = 1000;
+    c.Strati.resize(3);
+    c.Strati[1] = Strato(1, 180, 1800, 30, 0);
+    c.Strati[1].E = 100;
+    c.Strati[1].ni = 0.3f;
+    c.Strati[2] = Strato(2, 1000, 1900, 24, 0.1f, 0.5f);
+    c.Strati[2].Eedo = 50;
+    c.Strati[2].E = 400;  // not used: a cohesive layer settles with Eedo
+    c.Strati[2].ni = 0.4f;
+    c.ProfPFond = 100;
+    double zi = 0, w = 0;
+    EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 200, 200, 1.5), 1);
+    EXPECT_DOUBLE_EQ(zi, 260);
+    EXPECT_NEAR(w, 4.776496, 1e-5);
+    EXPECT_NEAR(w, 4.986493, 0.05 * 4.986493);  // the exact uniform rectangle
+
+    TCedimentiPlinto r;
+    CalcolaCedimentiPlinto(200, 200, c, r, 10, 5, 0, {1.5, 0.75, 0});
+    EXPECT_NEAR(r.Winkler[0], 0.3, 1e-7);
+    EXPECT_NEAR(r.Strati[0], 4.776496, 1e-5);
+    EXPECT_NEAR(r.Totale[0], 5.076496, 1e-5);
+    EXPECT_NEAR(r.Strati[1], 4.776496 / 2, 1e-5);  // linear in q
+    EXPECT_EQ(r.Totale[2], 0);
+
+    // At 0.1 years the immediate settlement, without creep; a rectangle
+    // looks 6·B deep.
+    EXPECT_EQ(CalcolaCedimentoStrati(c, zi, w, 10, 0.1, 0, 200, 200, 1.5), 1);
+    EXPECT_NEAR(w, 4.776496 / 1.4, 1e-5);
+    CalcolaCedimentoStrati(c, zi, w, 10, 10, 0, 250, 200, 1.5);
+    EXPECT_DOUBLE_EQ(zi, 1200);
+}
+
+TEST(Cedimenti, SoluzioniElastiche)
+{
+    // Boussinesq below a point load: 3Q/(2πz²) on the axis.
+    double sx, sy, sz, txy, tyz, txz;
+    TensioniCaricoPuntuale(sx, sy, sz, txy, tyz, txz, 0.3, 100, 0, 0, 1000);
+    EXPECT_NEAR(sz, 3 * 1000 / (2 * std::numbers::pi * 100 * 100), 1e-12);
+    // Flamant below a line load: 2P/(πz) on the axis.
+    TensioniCaricoLineare(sx, sz, txz, 50, 0, 100);
+    EXPECT_NEAR(sz, 2 * 100 / (std::numbers::pi * 50), 1e-12);
+    // A strip with a centred load equals the sum of its line loads: close to
+    // the exact uniform strip (q/π)(α + sin α) at depth B below the axis.
+    double dsx, dsz, dtxz;
+    IncrementoTensioniStriscia(100, dsx, dsz, dtxz, 0, 200, 200, 1.0 * 200);
+    const double alfa = 2 * std::atan(0.5);
+    EXPECT_NEAR(dsz, (alfa + std::sin(alfa)) / std::numbers::pi, 1e-3);
+    double Ka = 0;
+    ASSERT_TRUE(CoefficienteSpintaAttivaCoulomb(Ka, 30));
+    EXPECT_NEAR(Ka, 0.29731, 1e-4);  // Coulomb, δ = 20°
+}
+
+// ---------------------------------------------------------------- in-situ tests
+// Expected values: tests/checks/riferimenti/prove_in_sito.py.
+
+TEST(ProveInSito, FondazioniSuperficiali)
+{
+    TarrayColStra c;
+    c.Strati = {TColStra{}, Strato(1, 100, 1800, 30, 0), Strato(2, 500, 1900, 34, 0)};
+    c.Strati[1].Nspt = 10;
+    c.Strati[2].Nspt = 20;
+    c.Strati[2].Rp = 80;
+    c.ProfPFond = 150;
+    double Q = 0, q = 0;
+    TEff_Inerziale_Cinem_Out rep;
+    PortanzaDaSPT(c, Q, q, rep, 0, 10, 300, 200);
+    EXPECT_NEAR(q, 11.215468, 1e-5);
+    EXPECT_NEAR(Q, 605635.265, 0.5);
+    EXPECT_NEAR(rep.SisQLSStat, 1121.5468, 1e-2);
+    EXPECT_EQ(rep.SisTATensTotEf, 2);
+    PortanzaDaSPT(c, Q, q, rep, 0, 0, 300, 120);  // B = 120 cm: the first relation, Kd capped at 1.33
+    EXPECT_NEAR(q, 13.562010, 1e-5);
+
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 300, 200);
+    EXPECT_NEAR(q, 18.682518, 1e-5);
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1002, 200);  // L/B = 5.01: a strip
+    EXPECT_NEAR(q, 11.066264, 1e-5);
+    // A base below the whole column: qc = 0, cohesionless.
+    c.ProfPFond = 700;
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1000, 200);
+    EXPECT_NEAR(q, 1.258950, 1e-5);
+    PortanzaDaPenetrometriaStatica(1, c, Q, rep, q, 0, 0, 1002, 200);
+    EXPECT_NEAR(q, 0.999314, 1e-5);
+    PortanzaDaPenetrometriaStatica(2, c, Q, rep, q, 0, 0, 1000, 200);
+    EXPECT_EQ(q, 0);
+    PortanzaDaSPT(c, Q, q, rep, 0, 0, 300, 200);
+    EXPECT_EQ(q, 0);
+}
+
+TEST(ProveInSito, Pali)
+{
+    TarrayColStra uno;
+    uno.Strati = {TColStra{}, Strato(1, 300, 1900, 32, 0)};
+    uno.Strati[1].Nspt = 30;
+    double base = 0, lat = 0, peso = 0;
+    CapacitaPaloDaSPT(uno, base, lat, peso, 0, 0.0025, 1000, 60);
+    EXPECT_NEAR(lat, 113097.336, 0.01);  // the single layer carries the whole shaft
+    EXPECT_NEAR(base, 339292.007, 0.01);
+    EXPECT_NEAR(peso, std::numbers::pi * 900 * 1000 * 0.0025, 1e-6);
+
+    // The tip inside the first of two layers: the layer below adds nothing.
+    TarrayColStra due;
+    due.Strati = {TColStra{}, Strato(1, 800, 1900, 32, 0), Strato(2, 2000, 2000, 38, 0)};
+    due.Strati[1].Rp = 100;
+    due.Strati[2].Rp = 300;
+    CapacitaPaloDaCPT(due, base, lat, peso, 0, 0.0025, 500, 60);
+    EXPECT_NEAR(lat, 125661.706, 0.01);
+    EXPECT_NEAR(base, 282743.339, 0.01);
+}
+
+TEST(PressioniParzializzate, PilastroPiuGrandeDelPlinto)
+{
+    struct Caso {
+        double Bx, By, bx, by;
+        int codice;
+    };
+    const Caso casi[] = {{200, 200, 40, 60, 0}, {200, 200, 200, 200, 0}, {200, 200, 220, 60, 2},
+                         {50, 200, 40, 60, 0},  {50, 40, 40, 60, 2},     {200, 0, 40, 60, 2}};
+    for (const auto& c : casi) {
+        std::string msg;
+        EXPECT_EQ(ControllaDimensioniPilastro(c.Bx, c.By, c.bx, c.by, msg), c.codice) << c.Bx << " " << c.bx;
+        EXPECT_EQ(msg, c.codice ? "Dimensione pilastro non compatibile con la tipologia di plinto assegnata" : "");
+    }
+}
+
+// ---------------------------------------------------------------- piles, lateral
+// Expected values: tests/checks/riferimenti/pali_trasversale.py.
+
+TEST(PaliTrasversale, BromsPaloCorto)
+{
+    TMatStratigrafia t{};
+    t[1][2] = 1500;      // thickness
+    t[1][4] = 30;        // φ'
+    t[1][5] = 0.0019f;   // γ, daN/cm³
+    Tvett hx1{}, hy1{}, hx2{}, hy2{};
+    hx1[1] = 20000;
+    hy1[2] = -5000;
+    TRisCaricoTrasversale r;
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 252553.846, 0.01);
+    EXPECT_NEAR(r.CoeffSicHult, 12.627692, 1e-6);
+    EXPECT_NEAR(r.TagliomaxH, 20000, 1e-9);
+    EXPECT_NEAR(r.SisQTRPalo, 100 * 328320.0 / (std::numbers::pi / 2 * 60 * 800), 1e-6 * 435.4);
+
+    // The older codes: no resistance factor, the resultant of the largest components.
+    CalcolaCaricoLimiteTrasversalePalo(1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 328320.0, 0.01);
+    EXPECT_NEAR(r.TagliomaxH, std::hypot(20000.0, 5000.0), 1e-6);
+
+    // Clay: cu = 0.5 daN/cm².
+    t[1][4] = 0;
+    t[1][9] = 0.5f;
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    EXPECT_NEAR(r.Hult, 147461.538, 0.01);
+    // A pile not longer than 1.5·D in clay has no lateral capacity.
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, 1, t, r);
+    EXPECT_EQ(r.Hult, 0);
+    EXPECT_EQ(r.CoeffSicHult, 0);
+}
+
+TEST(PaliTrasversale, PaloSuSuoloElastico)
+{
+    Tvett z{}, N{}, M{}, T{}, rot{}, y{};
+    double lambda = 0;
+    SollecitazioniPaloWinkler(true, 10, z, 300000, 60, 1005, 0, 10000, 0, 2.0, N, M, T, rot, y, lambda);
+    EXPECT_NEAR(lambda, 282.418879, 1e-5);
+    EXPECT_NEAR(y[1], 0.29506998, 1e-6);
+    EXPECT_FLOAT_EQ(z[11], 1000);  // sections every 100 cm, the last 5 cm above the tip
+    // The largest moment is raised to the head moment of a restrained pile.
+    double mMax = 0;
+    for (int k = 1; k <= 11; ++k)
+        mMax = std::max(mMax, std::fabs(static_cast<double>(M[k])));
+    EXPECT_NEAR(mMax, 1412094.396, 1.0);
+    EXPECT_NEAR(T[1], 10000, 1e-3);
+
+    // Head moment only, free head: no displacement, M = M0·A, T = (2·M0/λ)·B.
+    SollecitazioniPaloWinkler(false, 10, z, 300000, 60, 1005, 0, 0, 50000, 2.0, N, M, T, rot, y, lambda);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(y[k], 0);
+    const double b = 100 / lambda;
+    EXPECT_NEAR(M[2], 50000 * std::exp(-b) * (std::cos(b) + std::sin(b)), 1e-2);
+    EXPECT_NEAR(T[2], 2 * 50000 / lambda * std::exp(-b) * std::sin(b), 1e-3);
+}
+
+TEST(Geotecnica, PortanzaPlatea)
+{
+    // Two equal columns under a 200 × 300 raft: the average is the value of
+    // one column, the plinth case without eccentricity.
+    TMatColStra cols(3, DueStrati());
+    TDatiPortanzaPlatea d;
+    d.contorno = {{}, {0, 0}, {0, 300}, {200, 300}, {200, 0}};
+    d.conColonna = {false, true, true};
+    d.sigma = 1.0;
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlatea r;
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    TRisPortanzaPlinto rp;
+    CalcolaPortanzaPlinto({}, sis, &cols[1], p, {}, 0, false, rp);
+    EXPECT_EQ(r.esito, 0);
+    EXPECT_DOUBLE_EQ(r.qlim, rp.qlim);
+    EXPECT_DOUBLE_EQ(r.cs, std::nearbyint(r.qd / 1.0 * 100) / 100);
+    EXPECT_EQ(r.risultato, 0);
+    d.sigma = r.qd + 1;
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 2);
+    d.conColonna = {false, false, false};
+    CalcolaPortanzaPlatea({}, sis, cols, d, {}, 0, false, r);
+    EXPECT_EQ(r.esito, 3);
+}
+
+TEST(Geotecnica, PortanzaTraveDiFondazione)
+{
+    // A span of 600 cm, 100 cm wide, on the two-layer column; the reference
+    // is the equivalent-soil calculation of one 100 × 600 rectangle.
+    const TarrayColStra a = DueStrati();
+    TarrayColStra b = a;
+    b.Strati[2].fi = 36;
+    TEff_Inerziale_Cinem_In sis;
+    auto singola = [&](const TarrayColStra& c, double L) {
+        TCarichiPortanza k;
+        k.metodo = 4;
+        k.Bf = 100;
+        k.Lf = L;
+        k.eB = 5;
+        uint8_t e = 0;
+        TRisPortanzaCompatta r;
+        CalcolaPortanzaStratiEquivalenti({}, sis, e, r, c, c, k, {}, 0, false);
+        EXPECT_EQ(e, 0);
+        return static_cast<double>(r.qlim);
+    };
+    TDatiPortanzaTrave d;
+    d.lunghezze = {0, 600};
+    d.conColonna = {false, true, true};
+    d.B = 100;
+    d.e0 = 5;
+    d.X = 150;
+    d.sigma = 0;
+    TRisPortanzaTrave r;
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, singola(a, 600), 0.006);
+    EXPECT_EQ(r.cs, 100000);
+    // Two different columns: linear between them at X / L = 1/4.
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, b}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, 0.75 * singola(a, 600) + 0.25 * singola(b, 600), 0.006);
+    // Two sub-segments, three equal columns: the mean is that of one column
+    // over the whole length.
+    d.lunghezze = {0, 300, 300};
+    d.conColonna = {false, true, true, true};
+    d.sigma = 1.0;
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_NEAR(r.qlim, singola(a, 600), 0.006);
+    EXPECT_EQ(r.risultato, r.qd < 1.0 ? 2 : 0);
+    // No column: outcome 3.
+    d.conColonna = {false, false, false, false};
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_EQ(r.esito, 3);
+    // Strengthening multipliers of 1 change nothing.
+    d.conColonna = {false, true, true, true};
+    TRisPortanzaTrave r2;
+    CalcolaPortanzaDaStratigrafia({}, sis, TMatColStra{{}, a, a, a}, TMatIncrCarMeccTerr(3), d, {}, 0, false, r2);
+    CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
+    EXPECT_DOUBLE_EQ(r2.qlim, r.qlim);
+}
