@@ -983,10 +983,18 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         return true;
     int cap = in_.NumModiMax > 0 ? in_.NumModiMax : 200;
     cap = std::min(cap, conMassa);
+    // The directions whose participating mass must reach the threshold:
+    // those of the analysis that carry mass; with none (a slab held in its
+    // plane, a grid with vertical masses only) the ones that carry mass,
+    // so that the count follows the threshold and the cap there too.
     std::vector<int> direzioni;
     for (int k = 0; k < 3; ++k)
         if (out.MassaTotale[static_cast<std::size_t>(k)] > 0 && (k < 2 || in_.TipoAnalisiV == 2))
             direzioni.push_back(k);
+    if (direzioni.empty())
+        for (int k = 0; k < 3; ++k)
+            if (out.MassaTotale[static_cast<std::size_t>(k)] > 0)
+                direzioni.push_back(k);
     const double richiesta = in_.MassaModaleMinima;
 
     Eigen::VectorXd lambda;
@@ -994,7 +1002,10 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
     int sturm = -1;
     bool sturmFatto = false;
     auto quanti = [&](const Eigen::VectorXd& l, const Eigen::MatrixXd& v) {
-        // Modes needed to reach the required mass in every direction.
+        // Modes needed to reach the required mass in every direction; with
+        // no translational mass at all, every mode up to the cap.
+        if (direzioni.empty())
+            return -1;
         const Eigen::MatrixXd G = v.transpose() * Mr; // modes x 6
         std::vector<double> somma(6, 0.0);
         for (Eigen::Index i = 0; i < l.size(); ++i) {

@@ -468,6 +468,47 @@ TEST(Piastre, MasseDelleLastreEModiDiUnaMensola)
             EXPECT_GE(v, 0.0);
 }
 
+TEST(Piastre, ModiDiUnaLastraAppoggiataConMasseSoloVerticali)
+{
+    // A simply supported slab 400 x 300 x 4 held in its plane: vertical
+    // masses only. The modes asked (6, below the 85 % of the vertical mass:
+    // 65.7 + 7.3 %) with the Kirchhoff frequencies of ref/modi_verticali.py,
+    // by both modal solvers.
+    const double a = 400, b = 300, mu = 1e-5;
+    const double omega[6] = {69.95224174, 145.5006628, 204.2605459, 271.414698, 279.808967, 405.7230021};
+    for (int sogliaDensa : {100000, 0}) {
+        SCOPED_TRACE(sogliaDensa);
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, 4);
+        s.Piastre[1].Masse = {mu, 0, 0};
+        s.Piastre[1].CoeffMasse = {1, 0, 0};
+        s.NumModiMax = 6;
+        const auto n = Griglia(s, g, 16, 12, [&](double u, double v) { return std::array<double, 3>{a * u, b * v, 0}; }, false);
+        for (const auto& r : n)
+            for (int id : r) {
+                auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+                nd.Vincoli = {1, 1, 0, 0, 0, 1};
+                if (nd.X == 0 || nd.X == a)
+                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
+                if (nd.Y == 0 || nd.Y == b)
+                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
+            }
+        fem::Opzioni opz;
+        opz.SogliaModaleDensa = sogliaDensa;
+        std::vector<fem::RisultatiVerifica> r;
+        fem::Esito e;
+        ASSERT_TRUE(fem::Risolvi(s, opz, nullptr, r, e)) << e.Dettaglio;
+        const auto& mo = r[0].Modale;
+        ASSERT_EQ(mo.Modi.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i)
+            // 16 x 12 cells, lumped masses: within 2 % up to the (3, 2) mode.
+            EXPECT_NEAR(mo.Modi[i].Omega, omega[i], 0.02 * omega[i]) << i;
+        EXPECT_FALSE(mo.Raggiunta);
+        EXPECT_GT(mo.MassaRaggiunta[2], 60.0);
+        EXPECT_LT(mo.MassaRaggiunta[2], 85.0);
+    }
+}
+
 TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
 {
     struct Caso {
