@@ -1,10 +1,16 @@
 // A ten-storey building of walls and plate slabs on a raft: meshing (the
 // whole preparation), assembly, factorisation with the static conditions,
-// and 12 modes, for mesh steps that give about 1e5 to 5e5 freedoms.
-#include <benchmark/benchmark.h>
+// and 12 modes, for mesh steps that give about 1e5 to 5e5 freedoms; the
+// static solution beside CHOLMOD alone on the same matrix, the 12 modes
+// beside one factorisation.
+#include <sys/resource.h>
 
+#include <chrono>
 #include <map>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Fem_Sistema.h"
@@ -159,6 +165,133 @@ void BM_Modi12(benchmark::State& st)
     Contatori(st, s);
 }
 
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::time_point a, Orologio::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+double PiccoMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// CHOLMOD alone on the assembled free stiffness (its lower triangle, no
+// copy): its default analysis (its own choice of ordering), supernodal
+// factorisation, one solve of nc right-hand sides. Seconds; its flops.
+double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop)
+{
+    corlin::fem::FiliCalcolo fili;
+    cholmod_common c;
+    cholmod_start(&c);
+    c.print = 0;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    cholmod_sparse A{};
+    A.nrow = A.ncol = static_cast<std::size_t>(K.rows());
+    A.nzmax = static_cast<std::size_t>(K.nonZeros());
+    A.p = const_cast<int*>(K.outerIndexPtr());
+    A.i = const_cast<int*>(K.innerIndexPtr());
+    A.x = const_cast<double*>(K.valuePtr());
+    A.stype = -1;
+    A.itype = CHOLMOD_INT;
+    A.xtype = CHOLMOD_REAL;
+    A.dtype = CHOLMOD_DOUBLE;
+    A.sorted = A.packed = 1;
+    const auto t0 = Orologio::now();
+    cholmod_factor* L = cholmod_analyze(&A, &c);
+    flop = c.fl;
+    cholmod_factorize(&A, L, &c);
+    cholmod_dense* B = cholmod_ones(A.nrow, static_cast<std::size_t>(nc), CHOLMOD_REAL, &c);
+    cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
+    const auto t1 = Orologio::now();
+    benchmark::DoNotOptimize(X);
+    cholmod_free_dense(&X, &c);
+    cholmod_free_dense(&B, &c);
+    cholmod_free_factor(&L, &c);
+    cholmod_finish(&c);
+    return Secondi(t0, t1);
+}
+
+// The static goal: what the solution does for one stiffness (the system,
+// its pattern and assembly, the factorisation with the ordering groups,
+// every load condition with displacements, member forces and reactions)
+// against CHOLMOD's analysis, factorisation and solve of the same matrix,
+// in turn in the same process. Time: ours; counters: both, the ratio and
+// the phases.
+void BM_StaticaControCholmod(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    std::vector<int> cond;
+    for (int c = 1; c <= s.NumAzioni(); ++c)
+        cond.push_back(c);
+    double base = 0, nostro = 0, fCholmod = 0, tAss = 0, tFat = 0, tSol = 0, fNostro = 0;
+    for (auto _ : st) {
+        {
+            corlin::fem::Sistema sis(s);
+            const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+            base = BaseCholmod(as.Kff, static_cast<int>(cond.size()), fCholmod);
+        }
+        const auto t0 = Orologio::now();
+        corlin::fem::Sistema sis(s);
+        const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+        const auto t1 = Orologio::now();
+        corlin::fem::Fattore f;
+        f.Fattorizza(as.Kff, as.Gruppi);
+        const auto t2 = Orologio::now();
+        auto r = sis.Statica(as, f, cond);
+        benchmark::DoNotOptimize(r.data());
+        const auto t3 = Orologio::now();
+        tAss = Secondi(t0, t1);
+        tFat = Secondi(t1, t2);
+        tSol = Secondi(t2, t3);
+        nostro = Secondi(t0, t3);
+        fNostro = f.Flop();
+        st.SetIterationTime(nostro);
+    }
+    st.counters["cholmod_s"] = base;
+    st.counters["nostro_s"] = nostro;
+    st.counters["rapporto"] = nostro / base;
+    st.counters["assemblaggio_s"] = tAss;
+    st.counters["fattorizzazione_s"] = tFat;
+    st.counters["soluzione_s"] = tSol;
+    st.counters["flop"] = fNostro;
+    st.counters["flop_cholmod"] = fCholmod;
+    st.counters["picco_MB"] = PiccoMB();
+    Contatori(st, s);
+}
+
+// The modal goal: 12 modes (eigenvalue count included) against one
+// factorisation of the same stiffness with the ordering groups.
+void BM_Modale12ControFattorizzazione(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    corlin::fem::Sistema sis(s);
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+    double fatt = 0, modale = 0;
+    for (auto _ : st) {
+        corlin::fem::Fattore f;
+        auto t0 = Orologio::now();
+        f.Fattorizza(as.Kff, as.Gruppi);
+        fatt = Secondi(t0, Orologio::now());
+        corlin::fem::RisultatiModali m;
+        corlin::fem::Esito e;
+        t0 = Orologio::now();
+        sis.Modale(as, f, corlin::fem::Opzioni{}, m, e);
+        modale = Secondi(t0, Orologio::now());
+        st.SetIterationTime(modale);
+        benchmark::DoNotOptimize(m.Modi.data());
+        st.counters["modi"] = static_cast<double>(m.Modi.size());
+        st.counters["conteggio"] = m.ConteggioSturm;
+    }
+    st.counters["fattorizzazione_s"] = fatt;
+    st.counters["modale_s"] = modale;
+    st.counters["rapporto"] = modale / fatt;
+    Contatori(st, s);
+}
+
 // Mesh steps 40, 30, 20 and 15 cm: about 6e4, 1e5, 2.3e5 and 4e5 freedoms.
 void Taglie(benchmark::internal::Benchmark* b)
 {
@@ -171,6 +304,8 @@ BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_AssemblaggioTerne)->Apply(Taglie);
 BENCHMARK(BM_Statica)->Apply(Taglie);
 BENCHMARK(BM_Modi12)->Apply(Taglie);
+BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_Modale12ControFattorizzazione)->Apply(Taglie)->UseManualTime();
 
 } // namespace
 

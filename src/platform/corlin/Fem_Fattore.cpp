@@ -328,17 +328,26 @@ bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi)
         std::vector<int> amd = Ordina(K, gruppi, c, false);
         cholmod_factor* La = p_->Analizza(A, amd);
         double fa = c.fl, na = c.lnz;
-        if (K.rows() > 4000) {
-            std::vector<int> nd = Ordina(K, gruppi, c, true);
-            cholmod_factor* Ln = p_->Analizza(A, nd);
-            if (Ln && (!La || c.fl < fa)) {
+        auto tieni = [&](cholmod_factor* Lb) {
+            if (Lb && (!La || c.fl < fa)) {
                 cholmod_free_factor(&La, &c);
-                La = Ln;
+                La = Lb;
                 fa = c.fl;
                 na = c.lnz;
             } else {
-                cholmod_free_factor(&Ln, &c);
+                cholmod_free_factor(&Lb, &c);
             }
+        };
+        if (K.rows() > 4000) {
+            std::vector<int> nd = Ordina(K, gruppi, c, true);
+            tieni(p_->Analizza(A, nd));
+            // Minimum degree on the freedoms themselves: on plate
+            // buildings (walls, slabs, raft) it beats both orders of the
+            // node graph by a fifth of the operations.
+            c.nmethods = 1;
+            c.method[0].ordering = CHOLMOD_AMD;
+            c.postorder = 1;
+            tieni(cholmod_analyze(&A, &c));
         }
         if (!La) {
             // Left to CHOLMOD's own choice.

@@ -285,8 +285,9 @@ struct Sistema::Schema {
     std::vector<int> molle; // full freedom of each spring
     std::vector<int> inizioPieni, pieni;
     std::vector<int> inizioIndip, indip;
-    // Column-compressed patterns (row indices sorted) of Kff and Kfx.
-    std::vector<int> colFF, rigFF, colFX, rigFX;
+    // Column-compressed patterns (row indices sorted) of Kff, Kfx and Kxx
+    // (rows of Kxx from 0).
+    std::vector<int> colFF, rigFF, colFX, rigFX, colXX, rigXX;
     int NumElementi() const { return nAste + nPiastre + static_cast<int>(molle.size()); }
 };
 
@@ -376,7 +377,7 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     }
 
     // Elements of every independent freedom, then the rows of each column:
-    // the freedoms of those elements, free ones only.
+    // the freedoms of those elements, free ones only in a free column.
     const int n = nF_ + nX_;
     std::vector<int> inizioEl(static_cast<std::size_t>(n) + 1, 0), elementi(sc->indip.size());
     for (int j : sc->indip)
@@ -391,9 +392,10 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     const int fili = FiliCalcolo::Liberi();
     std::vector<std::vector<int>> righe(static_cast<std::size_t>(n));
     InParallelo(n, fili, [&](int a, int b, int) {
-        std::vector<char> visto(static_cast<std::size_t>(nF_), 0);
+        std::vector<char> visto(static_cast<std::size_t>(n), 0);
         for (int c = a; c < b; ++c) {
             auto& r = righe[static_cast<std::size_t>(c)];
+            const int fine = c < nF_ ? nF_ : n;
             if (c < nF_) {
                 r.push_back(c);
                 visto[static_cast<std::size_t>(c)] = 1;
@@ -402,7 +404,7 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
                 const int e = elementi[static_cast<std::size_t>(q)];
                 for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p) {
                     const int j = sc->indip[static_cast<std::size_t>(p)];
-                    if (j < nF_ && !visto[static_cast<std::size_t>(j)]) {
+                    if (j < fine && !visto[static_cast<std::size_t>(j)]) {
                         visto[static_cast<std::size_t>(j)] = 1;
                         r.push_back(j);
                     }
@@ -413,19 +415,26 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             std::sort(r.begin(), r.end());
         }
     });
-    auto comprimi = [&](int c0, int c1, std::vector<int>& col, std::vector<int>& rig) {
+    // Rows [r0, r1) of columns [c0, c1), shifted by -r0.
+    auto comprimi = [&](int c0, int c1, int r0, int r1, std::vector<int>& col, std::vector<int>& rig) {
         col.assign(static_cast<std::size_t>(c1 - c0) + 1, 0);
-        for (int c = c0; c < c1; ++c)
-            col[static_cast<std::size_t>(c - c0) + 1] = col[static_cast<std::size_t>(c - c0)] + static_cast<int>(righe[static_cast<std::size_t>(c)].size());
+        auto tratto = [&](int c) {
+            const auto& r = righe[static_cast<std::size_t>(c)];
+            return std::make_pair(std::lower_bound(r.begin(), r.end(), r0), std::lower_bound(r.begin(), r.end(), r1));
+        };
+        for (int c = c0; c < c1; ++c) {
+            const auto [i0, i1] = tratto(c);
+            col[static_cast<std::size_t>(c - c0) + 1] = col[static_cast<std::size_t>(c - c0)] + static_cast<int>(i1 - i0);
+        }
         rig.resize(static_cast<std::size_t>(col.back()));
         for (int c = c0; c < c1; ++c) {
-            std::copy(righe[static_cast<std::size_t>(c)].begin(), righe[static_cast<std::size_t>(c)].end(),
-                      rig.begin() + col[static_cast<std::size_t>(c - c0)]);
-            std::vector<int>().swap(righe[static_cast<std::size_t>(c)]);
+            const auto [i0, i1] = tratto(c);
+            std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
         }
     };
-    comprimi(0, nF_, sc->colFF, sc->rigFF);
-    comprimi(nF_, n, sc->colFX, sc->rigFX);
+    comprimi(0, nF_, 0, nF_, sc->colFF, sc->rigFF);
+    comprimi(nF_, n, 0, nF_, sc->colFX, sc->rigFX);
+    comprimi(nF_, n, nF_, n, sc->colXX, sc->rigXX);
     schema_ = sc;
     return *schema_;
 }
@@ -437,11 +446,12 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
     const Schema& sc = SchemaRigidezza();
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, firma);
     const long long nnzFF = static_cast<long long>(sc.rigFF.size());
-    std::vector<double> vFF(sc.rigFF.size(), 0.0), vFX(sc.rigFX.size(), 0.0);
+    const long long nnzFX = static_cast<long long>(sc.rigFX.size());
+    std::vector<double> vFF(sc.rigFF.size(), 0.0), vFX(sc.rigFX.size(), 0.0), vXX(sc.rigXX.size(), 0.0);
     // Entries that some element term reaches: the pattern keeps only those
     // (and the diagonal), as a sum of the terms would, so that the factor's
     // ordering sees the coupling the elements make and no more.
-    std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0);
+    std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0), usatoXX(sc.rigXX.size(), 0);
 
     // Element matrix on its full freedoms (false: nothing to add).
     auto matrice = [&](int e, Eigen::MatrixXd& K) {
@@ -523,23 +533,28 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
                                         static_cast<std::size_t>(posLoc[p][x])] = 1;
                             }
                     }
-                // Into the pattern: the rows of each column by merging.
-                for (int b2 = 0; b2 < m; ++b2) {
-                    const int c = ind[b2];
-                    const bool libera = c < nF_;
-                    const std::vector<int>& col = libera ? sc.colFF : sc.colFX;
-                    const std::vector<int>& rig = libera ? sc.rigFF : sc.rigFX;
-                    const int cc = libera ? c : c - nF_;
-                    int r = col[static_cast<std::size_t>(cc)];
-                    const int rFine = col[static_cast<std::size_t>(cc) + 1];
-                    for (int a2 = 0; a2 < m && ind[a2] < nF_; ++a2) {
-                        const double v = L(a2, b2);
-                        while (r < rFine && rig[static_cast<std::size_t>(r)] < ind[a2])
-                            ++r;
+                // Into the pattern: the rows of each column found by
+                // search (a master's column spans a whole floor).
+                auto versa = [&](int b2, int a0, int a1, int riga0, const std::vector<int>& col, const std::vector<int>& rig,
+                                 int cc, long long base) {
+                    const int* r = rig.data() + col[static_cast<std::size_t>(cc)];
+                    const int* rFine = rig.data() + col[static_cast<std::size_t>(cc) + 1];
+                    for (int a2 = a0; a2 < a1; ++a2) {
                         if (!toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
                             continue;
-                        u.pos.push_back(libera ? r : nnzFF + r);
-                        u.val.push_back(v);
+                        r = std::lower_bound(r, rFine, ind[a2] - riga0);
+                        u.pos.push_back(base + (r - rig.data()));
+                        u.val.push_back(L(a2, b2));
+                    }
+                };
+                const int mLiberi = static_cast<int>(std::lower_bound(ind, ind + m, nF_) - ind);
+                for (int b2 = 0; b2 < m; ++b2) {
+                    const int c = ind[b2];
+                    if (c < nF_) {
+                        versa(b2, 0, mLiberi, 0, sc.colFF, sc.rigFF, c, 0);
+                    } else {
+                        versa(b2, 0, mLiberi, 0, sc.colFX, sc.rigFX, c - nF_, nnzFF);
+                        versa(b2, mLiberi, m, nF_, sc.colXX, sc.rigXX, c - nF_, nnzFF + nnzFX);
                     }
                 }
             }
@@ -550,9 +565,12 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
                 if (p < nnzFF) {
                     vFF[static_cast<std::size_t>(p)] += u.val[k];
                     usatoFF[static_cast<std::size_t>(p)] = 1;
-                } else {
+                } else if (p < nnzFF + nnzFX) {
                     vFX[static_cast<std::size_t>(p - nnzFF)] += u.val[k];
                     usatoFX[static_cast<std::size_t>(p - nnzFF)] = 1;
+                } else {
+                    vXX[static_cast<std::size_t>(p - nnzFF - nnzFX)] += u.val[k];
+                    usatoXX[static_cast<std::size_t>(p - nnzFF - nnzFX)] = 1;
                 }
             }
     }
@@ -582,6 +600,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
     riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
     std::vector<double>().swap(vFF);
     riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
+    riempi(as.Kxx, nX_, nX_, sc.colXX, sc.rigXX, vXX, usatoXX, false);
 
     std::vector<Eigen::Triplet<double>> tm;
     std::vector<Voce> vi;
@@ -687,6 +706,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     tk.shrink_to_fit();
     as.Kff = K.topLeftCorner(nF_, nF_);
     as.Kfx = K.block(0, nF_, nF_, nX_);
+    as.Kxx = K.bottomRightCorner(nX_, nX_);
     as.Mff.resize(nF_, nF_);
     as.Mff.setFromTriplets(tm.begin(), tm.end());
     as.Gruppi = GruppiOrdinamento();
@@ -833,7 +853,6 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
         r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
         r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
     }
-    Eigen::MatrixXd rr = -fNod; // K u - f at every full freedom
     for (int a = 1; a <= in_.NumAste; ++a) {
         const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
         const DatiAsta e = Elemento(in_, a, as.Firma);
@@ -854,8 +873,6 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                 }
             }
             const Vec12 F = e.m.Kg * ug - pg;
-            for (int p = 0; p < 12; ++p)
-                rr(dof[p], static_cast<Eigen::Index>(c)) += F(p);
             const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
             auto& ri = out[c];
             const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
@@ -868,57 +885,66 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                 ri.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
         }
     }
-    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
-        Eigen::MatrixXd ue(6 * g.n, nc);
-        for (int p = 0; p < 6 * g.n; ++p)
-            ue.row(p) = u.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6));
-        const Eigen::MatrixXd F = Ke * ue;
-        for (int p = 0; p < 6 * g.n; ++p)
-            rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
-    }, as.Firma);
+    // The residual K u - f at the restrained freedoms from the assembled
+    // rows: the element matrices are not made again.
+    const Eigen::MatrixXd rX = ResiduoFissi(as, uF, uX) - fI.bottomRows(nX_);
     for (std::size_t c = 0; c < cond.size(); ++c) {
         auto& ri = out[c];
         const Eigen::VectorXd uc = u.col(static_cast<Eigen::Index>(c));
         ri.Spost.assign(uc.data(), uc.data() + uc.size());
-        ri.Reaz = Reazioni(rr.col(static_cast<Eigen::Index>(c)), uc);
+        ri.Reaz = Reazioni(rX.col(static_cast<Eigen::Index>(c)), uc);
     }
     return out;
 }
 
-std::vector<double> Sistema::Reazioni(const Eigen::VectorXd& rr, const Eigen::VectorXd& u) const
+Eigen::MatrixXd Sistema::ResiduoFissi(const Assemblato& as, const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const
+{
+    const Eigen::Index nc = uF.cols();
+    if (nX_ == 0)
+        return Eigen::MatrixXd(0, nc);
+    if (as.Kfx.rows() != nF_ || as.Kfx.cols() != nX_ || as.Kxx.rows() != nX_ || as.Kxx.cols() != nX_)
+        throw ErroreSistema(EsitoInterno, 0, "matrice dei vincoli non assemblata");
+    Eigen::MatrixXd r = as.Kfx.transpose() * uF;
+    if (uX.size() > 0)
+        r += as.Kxx * uX;
+    // The assembled rows hold the springs of the restrained freedoms
+    // themselves; the support takes what the structure brings to it.
+    for (int j = 0; j < nX_; ++j) {
+        const double k = molle_[static_cast<std::size_t>(indip_[static_cast<std::size_t>(nF_ + j)])];
+        if (k != 0 && uX.size() > 0)
+            r.row(j) -= k * uX.row(j);
+    }
+    return r;
+}
+
+std::vector<double> Sistema::Reazioni(const Eigen::VectorXd& rX, const Eigen::VectorXd& u) const
 {
     std::vector<double> R(static_cast<std::size_t>(nf_), 0.0);
     // Node freedoms: the support force where restrained, the spring force
     // where sprung.
-    std::vector<double> h(static_cast<std::size_t>(nf_), 0.0);
-    for (int d = 0; d < nf_; ++d) {
+    for (int d = 0; d < 6 * nNodi_; ++d) {
         const auto ud = static_cast<std::size_t>(d);
         const double k = molle_[ud];
-        const bool proprio = inizio_[ud + 1] - inizio_[ud] == 1 && voci_[static_cast<std::size_t>(inizio_[ud])].c == 1.0 &&
-                             indip_[static_cast<std::size_t>(voci_[static_cast<std::size_t>(inizio_[ud])].j)] == d;
-        h[ud] = rr(d) + (schiavo_[ud] ? k * u(d) : 0.0);
-        if (d < 6 * nNodi_) {
-            if (schiavo_[ud] || !proprio)
-                R[ud] = -k * u(d);
-            else if (voci_[static_cast<std::size_t>(inizio_[ud])].j >= nF_)
-                R[ud] = rr(d);
-            else if (k != 0)
-                R[ud] = -k * u(d);
-        }
+        const bool una = inizio_[ud + 1] - inizio_[ud] == 1;
+        const int j = una ? voci_[static_cast<std::size_t>(inizio_[ud])].j : -1;
+        const bool proprio = una && voci_[static_cast<std::size_t>(inizio_[ud])].c == 1.0 &&
+                             indip_[static_cast<std::size_t>(j)] == d;
+        if (schiavo_[ud] || !proprio)
+            R[ud] = -k * u(d);
+        else if (j >= nF_)
+            R[ud] = rX(j - nF_);
+        else if (k != 0)
+            R[ud] = -k * u(d);
     }
-    // Master freedoms: the generalised residual of the body.
-    std::vector<double> g(static_cast<std::size_t>(nF_ + nX_), 0.0);
-    for (int d = 0; d < nf_; ++d)
-        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
-            g[static_cast<std::size_t>(voci_[static_cast<std::size_t>(p)].j)] +=
-                voci_[static_cast<std::size_t>(p)].c * h[static_cast<std::size_t>(d)];
+    // Master freedoms: the generalised residual of the body (its nodes'
+    // springs included, as the assembled rows hold them).
     for (int j = 0; j < nF_ + nX_; ++j) {
         const int d = indip_[static_cast<std::size_t>(j)];
         if (d < 6 * nNodi_)
             continue;
         const double k = molle_[static_cast<std::size_t>(d)];
         if (j >= nF_)
-            R[static_cast<std::size_t>(d)] = g[static_cast<std::size_t>(j)];
+            R[static_cast<std::size_t>(d)] = rX(j - nF_);
         else if (k != 0)
             R[static_cast<std::size_t>(d)] = -k * u(d);
     }
@@ -984,10 +1010,18 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         return true;
     int cap = in_.NumModiMax > 0 ? in_.NumModiMax : 200;
     cap = std::min(cap, conMassa);
+    // The directions whose participating mass must reach the threshold:
+    // those of the analysis that carry mass; with none (a slab held in its
+    // plane, a grid with vertical masses only) the ones that carry mass,
+    // so that the count follows the threshold and the cap there too.
     std::vector<int> direzioni;
     for (int k = 0; k < 3; ++k)
         if (out.MassaTotale[static_cast<std::size_t>(k)] > 0 && (k < 2 || in_.TipoAnalisiV == 2))
             direzioni.push_back(k);
+    if (direzioni.empty())
+        for (int k = 0; k < 3; ++k)
+            if (out.MassaTotale[static_cast<std::size_t>(k)] > 0)
+                direzioni.push_back(k);
     const double richiesta = in_.MassaModaleMinima;
 
     Eigen::VectorXd lambda;
@@ -995,7 +1029,10 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
     int sturm = -1;
     bool sturmFatto = false;
     auto quanti = [&](const Eigen::VectorXd& l, const Eigen::MatrixXd& v) {
-        // Modes needed to reach the required mass in every direction.
+        // Modes needed to reach the required mass in every direction; with
+        // no translational mass at all, every mode up to the cap.
+        if (direzioni.empty())
+            return -1;
         const Eigen::MatrixXd G = v.transpose() * Mr; // modes x 6
         std::vector<double> somma(6, 0.0);
         for (Eigen::Index i = 0; i < l.size(); ++i) {
@@ -1240,7 +1277,6 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     Eigen::MatrixXd u(nf_, static_cast<Eigen::Index>(nm));
     for (std::size_t i = 0; i < nm; ++i)
         u.col(static_cast<Eigen::Index>(i)) = coeff[i] * Eigen::Map<const Eigen::VectorXd>(modale.Forme[i].data(), nf_);
-    Eigen::MatrixXd rr = Eigen::MatrixXd::Zero(nf_, static_cast<Eigen::Index>(nm));
     out.Diagrammi.assign(180 * static_cast<std::size_t>(in_.NumAste), 0.0);
     Eigen::MatrixXd st(static_cast<Eigen::Index>(nm), 180);
     for (int a = 1; a <= in_.NumAste; ++a) {
@@ -1257,8 +1293,6 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
             for (int p = 0; p < 12; ++p)
                 ug(p) = u(dof[p], static_cast<Eigen::Index>(i));
             const Vec12 F = e.m.Kg * ug;
-            for (int p = 0; p < 12; ++p)
-                rr(dof[p], static_cast<Eigen::Index>(i)) += F(p);
             Eigen::Matrix<double, 6, 1> Fl;
             Fl.head<3>() = e.g.R * F.segment<3>(0);
             Fl.tail<3>() = e.g.R * F.segment<3>(3);
@@ -1284,28 +1318,34 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
                 out.Diagrammi[180 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(9 * s + c)] = p(c);
         }
     }
-    // Plates: nodal forces for the reactions and the combined forces per
-    // unit width at the element points: each mode's vertices recovered at
-    // the nodes from its element centres, then combined.
-    out.Piastre.reserve(40 * ElenchiPiastre(in_).size());
+    // Plates: the combined forces per unit width at the element points:
+    // each mode's vertices recovered at the nodes from its element centres,
+    // then combined.
+    const std::vector<RifElemento> elenco = ElenchiPiastre(in_);
+    out.Piastre.reserve(40 * elenco.size());
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, as.Firma);
     std::vector<std::vector<std::vector<SforziPunto>>> centri(static_cast<std::size_t>(std::max(0, in_.NumPiastre)) + 1);
-    PerOgniPiastra(in_, [&](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
+    for (const auto& rif : elenco) {
+        GeometriaPiastra g;
+        try {
+            g = GeometriaElemento(in_, rif.Gruppo, rif.Elemento);
+        } catch (const ErroreSistema& e) {
+            if (e.Elemento != 0)
+                throw;
+            throw ErroreSistema(e.Codice, rif.Gruppo, e.what());
+        }
         const SezionePiastra& sez = sezioni[static_cast<std::size_t>(g.Gruppo)];
         Eigen::MatrixXd ue(6 * g.n, static_cast<Eigen::Index>(nm));
         for (int p = 0; p < 6 * g.n; ++p)
             ue.row(p) = u.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6));
-        const Eigen::MatrixXd F = Ke * ue;
-        for (int p = 0; p < 6 * g.n; ++p)
-            rr.row(DofNodo(g.Nodi[static_cast<std::size_t>(p / 6)], p % 6)) += F.row(p);
         auto& cg = centri[static_cast<std::size_t>(g.Gruppo)];
         cg.resize(static_cast<std::size_t>(g.Elemento) + 1);
         for (std::size_t i = 0; i < nm; ++i)
             cg[static_cast<std::size_t>(g.Elemento)].push_back(SforziCentro(g, sez, ue.col(static_cast<Eigen::Index>(i))));
-    }, as.Firma);
+    }
     Eigen::MatrixXd sp(static_cast<Eigen::Index>(nm), 40);
     std::unique_ptr<RecuperoNodale> rec;
-    for (const auto& r : ElenchiPiastre(in_)) {
+    for (const auto& r : elenco) {
         auto& cg = centri[static_cast<std::size_t>(r.Gruppo)];
         if (r.Elemento == 1)
             rec = std::make_unique<RecuperoNodale>(in_, r.Gruppo);
@@ -1326,9 +1366,15 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     }
     const Eigen::VectorXd us = cqc(u.transpose());
     out.Spost.assign(us.data(), us.data() + us.size());
+    // Reactions of each mode from the assembled rows (the shapes are zero
+    // at the restrained freedoms).
+    Eigen::MatrixXd uF(nF_, static_cast<Eigen::Index>(nm));
+    for (int j = 0; j < nF_; ++j)
+        uF.row(j) = u.row(indip_[static_cast<std::size_t>(j)]);
+    const Eigen::MatrixXd rX = ResiduoFissi(as, uF, Eigen::MatrixXd());
     Eigen::MatrixXd R(static_cast<Eigen::Index>(nm), nf_);
     for (std::size_t i = 0; i < nm; ++i) {
-        const std::vector<double> ri = Reazioni(rr.col(static_cast<Eigen::Index>(i)), u.col(static_cast<Eigen::Index>(i)));
+        const std::vector<double> ri = Reazioni(rX.col(static_cast<Eigen::Index>(i)), u.col(static_cast<Eigen::Index>(i)));
         R.row(static_cast<Eigen::Index>(i)) = Eigen::Map<const Eigen::RowVectorXd>(ri.data(), nf_);
     }
     const Eigen::VectorXd rs = cqc(R);

@@ -35,6 +35,7 @@ public:
 struct Assemblato {
     SpMat Kff;  // free x free (full symmetric storage)
     SpMat Kfx;  // free x fixed
+    SpMat Kxx;  // fixed x fixed (the reactions)
     SpMat Mff;  // lumped masses through the constraints (free x free)
     std::vector<int> Bloccati; // free freedoms without stiffness, held at zero
     std::vector<int> Gruppi;   // per free freedom: its node, -1 a master (ordering)
@@ -144,8 +145,12 @@ private:
     Eigen::MatrixXd Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const;
     Eigen::MatrixXd ValoriFissi(const std::vector<int>& cond) const; // nX x nc
     Eigen::MatrixXd CarichiNodali(const std::vector<int>& cond) const; // nf x nc
-    // Reactions at every full freedom from K u - f and the displacements.
-    std::vector<double> Reazioni(const Eigen::VectorXd& rr, const Eigen::VectorXd& u) const;
+    // K u - f at the restrained independent freedoms (nX x columns) from
+    // the assembled rows, the restrained freedoms' own springs left out;
+    // uX empty: zero.
+    Eigen::MatrixXd ResiduoFissi(const Assemblato& as, const Eigen::MatrixXd& uF, const Eigen::MatrixXd& uX) const;
+    // Reactions at every full freedom from that residual and the displacements.
+    std::vector<double> Reazioni(const Eigen::VectorXd& rX, const Eigen::VectorXd& u) const;
 
     // Elements of the stiffness in assembly order (members, plate elements,
     // springs) and the pattern of Kff and Kfx they make.

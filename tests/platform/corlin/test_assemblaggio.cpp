@@ -71,6 +71,8 @@ TEST(Assemblaggio, TelaioSuIsolatori_LeDueAssemblanoEFattorizzanoAllaPari)
     const fem::Assemblato a = sis.Assembla({}), b = sis.AssemblaSchema({});
     EXPECT_LE(DifferenzaRelativa(a.Kff, b.Kff), 1e-14);
     EXPECT_LE(DifferenzaRelativa(a.Kfx, b.Kfx), 1e-14);
+    EXPECT_LE(DifferenzaRelativa(a.Kxx, b.Kxx), 1e-14);
+    EXPECT_GT(b.Kxx.nonZeros(), 0);
     EXPECT_EQ(a.Kff.nonZeros(), b.Kff.nonZeros());
     EXPECT_EQ(a.Bloccati, b.Bloccati);
     // The two rigid-body rotations leave pivots of round-off in both: each

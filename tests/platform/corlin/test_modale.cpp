@@ -90,6 +90,59 @@ TEST(Modale, LanczosNonSaltaModi)
     EXPECT_TRUE(lanczos.Raggiunta);
 }
 
+// The cantilever of ErroreMensola with its horizontal freedoms held at every
+// node: vertical masses only, no horizontal analysis direction carries mass.
+fem::RisultatiModali MensolaVerticale(int cap, double soglia, int sogliaDensa)
+{
+    const int n = 40;
+    const double L = 600, mu = 0.004;
+    TSefInput s = Vuoto(1, false);
+    Nodo(s, 0, 0, 0, true);
+    for (int i = 1; i <= n; ++i) {
+        const int k = Nodo(s, L * i / n, 0, 0);
+        auto& nd = s.Nodi[static_cast<std::size_t>(k)];
+        nd.Masse[0] = mu * L / n * (i == n ? 0.5 : 1.0);
+        nd.Vincoli = {1, 1, 0, 0, 0, 0};
+        Asta(s, k - 1, k);
+    }
+    s.NumModiMax = cap;
+    s.MassaModaleMinima = soglia;
+    fem::Opzioni opz;
+    opz.SogliaModaleDensa = sogliaDensa;
+    std::vector<fem::RisultatiVerifica> r;
+    fem::Esito e;
+    EXPECT_TRUE(fem::Risolvi(s, opz, nullptr, r, e)) << e.Dettaglio;
+    return r.empty() ? fem::RisultatiModali{} : r[0].Modale;
+}
+
+TEST(Modale, SoloMasseVerticaliDannoIModiRichiesti)
+{
+    // ref/modi_verticali.py: bending frequencies of the continuous
+    // cantilever and the cumulated participating mass (61.3, 80.1, 86.6,
+    // 89.9, 91.9 %): the vertical mass decides the count.
+    const double omega[5] = {47.28287701, 296.3167322, 829.6954303, 1625.871901, 2687.682749};
+    struct Caso {
+        int cap;
+        double soglia;
+        std::size_t modi;
+    };
+    const Caso casi[] = {{5, 100.0, 5}, {0, 85.0, 3}, {2, 85.0, 2}, {0, 80.0, 2}, {12, 89.0, 4}};
+    for (int sogliaDensa : {1000, 0}) { // condensed, Lanczos
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::to_string(sogliaDensa) + " " + std::to_string(c.cap) + " " + std::to_string(c.soglia));
+            const fem::RisultatiModali mo = MensolaVerticale(c.cap, c.soglia, sogliaDensa);
+            ASSERT_EQ(mo.Modi.size(), c.modi);
+            EXPECT_EQ(mo.MassaTotale[0], 0.0);
+            EXPECT_EQ(mo.MassaTotale[1], 0.0);
+            for (std::size_t i = 0; i < mo.Modi.size(); ++i)
+                // Lumped masses on 40 elements: 0.03 % low on the first
+                // mode, 0.3 % on the fifth.
+                EXPECT_NEAR(mo.Modi[i].Omega, omega[i], 1e-3 * static_cast<double>(i + 1) * omega[i]) << i;
+            EXPECT_EQ(mo.Raggiunta, mo.MassaRaggiunta[2] >= c.soglia - 1e-9);
+        }
+    }
+}
+
 TEST(Modale, SpettroDiRispostaCQC)
 {
     const double m = 50.0, h = 300, Sa = 250.0, xi = 0.05;

@@ -484,6 +484,47 @@ TEST(Piastre, MasseDelleLastreEModiDiUnaMensola)
     EXPECT_GT((*v[0])[1], 0.0);
 }
 
+TEST(Piastre, ModiDiUnaLastraAppoggiataConMasseSoloVerticali)
+{
+    // A simply supported slab 400 x 300 x 4 held in its plane: vertical
+    // masses only. The modes asked (6, below the 85 % of the vertical mass:
+    // 65.7 + 7.3 %) with the Kirchhoff frequencies of ref/modi_verticali.py,
+    // by both modal solvers.
+    const double a = 400, b = 300, mu = 1e-5;
+    const double omega[6] = {69.95224174, 145.5006628, 204.2605459, 271.414698, 279.808967, 405.7230021};
+    for (int sogliaDensa : {100000, 0}) {
+        SCOPED_TRACE(sogliaDensa);
+        TSefInput s = Vuoto(1, false);
+        const int g = Gruppo(s, 4);
+        s.Piastre[1].Masse = {mu, 0, 0};
+        s.Piastre[1].CoeffMasse = {1, 0, 0};
+        s.NumModiMax = 6;
+        const auto n = Griglia(s, g, 16, 12, [&](double u, double v) { return std::array<double, 3>{a * u, b * v, 0}; }, false);
+        for (const auto& r : n)
+            for (int id : r) {
+                auto& nd = s.Nodi[static_cast<std::size_t>(id)];
+                nd.Vincoli = {1, 1, 0, 0, 0, 1};
+                if (nd.X == 0 || nd.X == a)
+                    nd.Vincoli[2] = nd.Vincoli[3] = 1;
+                if (nd.Y == 0 || nd.Y == b)
+                    nd.Vincoli[2] = nd.Vincoli[4] = 1;
+            }
+        fem::Opzioni opz;
+        opz.SogliaModaleDensa = sogliaDensa;
+        std::vector<fem::RisultatiVerifica> r;
+        fem::Esito e;
+        ASSERT_TRUE(fem::Risolvi(s, opz, nullptr, r, e)) << e.Dettaglio;
+        const auto& mo = r[0].Modale;
+        ASSERT_EQ(mo.Modi.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i)
+            // 16 x 12 cells, lumped masses: within 2 % up to the (3, 2) mode.
+            EXPECT_NEAR(mo.Modi[i].Omega, omega[i], 0.02 * omega[i]) << i;
+        EXPECT_FALSE(mo.Raggiunta);
+        EXPECT_GT(mo.MassaRaggiunta[2], 60.0);
+        EXPECT_LT(mo.MassaRaggiunta[2], 85.0);
+    }
+}
+
 TEST(Piastre, DatiNonValidiDannoUnEsitoCodificato)
 {
     struct Caso {
@@ -726,6 +767,7 @@ TEST(Piastre, AssemblaggioPerSchemaComePerTerne)
     EXPECT_EQ(a.Kff.nonZeros(), b.Kff.nonZeros());
     EXPECT_LE((a.Kff - b.Kff).norm(), 1e-14 * a.Kff.norm());
     EXPECT_LE((a.Kfx - b.Kfx).norm(), 1e-14 * a.Kff.norm());
+    EXPECT_LE((a.Kxx - b.Kxx).norm(), 1e-14 * a.Kff.norm());
     fem::Fattore fa, fb;
     ASSERT_TRUE(fa.Fattorizza(a.Kff, a.Gruppi));
     ASSERT_TRUE(fb.Fattorizza(b.Kff, b.Gruppi));
@@ -740,7 +782,52 @@ TEST(Piastre, AssemblaggioPerSchemaComePerTerne)
         }
         EXPECT_GT(umax, 0);
         EXPECT_LE(du, 1e-10 * umax) << c;
+        double rmax = 0, dr = 0;
+        for (std::size_t k = 0; k < ra[c].Reaz.size(); ++k) {
+            rmax = std::max(rmax, std::abs(ra[c].Reaz[k]));
+            dr = std::max(dr, std::abs(ra[c].Reaz[k] - rb[c].Reaz[k]));
+        }
+        EXPECT_GT(rmax, 0);
+        EXPECT_LE(dr, 1e-10 * rmax) << c;
     }
+}
+
+TEST(Piastre, ReazioniDiAppoggi_MasterVincolato_MolleESpostamentiImpostiInEquilibrio)
+{
+    // The wall with its top row on a floor master held along X and pushed
+    // there by an imposed displacement, a spring on one top node (tied to
+    // the master) and one on a free freedom, a settlement at the base: the
+    // reactions (supports, master, springs) balance the applied loads.
+    Parete w;
+    const int m = Master(w.s, 0, Parete::b / 2, 0, Parete::H);
+    w.s.Master[static_cast<std::size_t>(m)].Vincoli = {1, 0, 0, 0, 0, 0};
+    w.s.Master[static_cast<std::size_t>(m)].Spostamenti[3][0] = 0.05;
+    for (int i = 0; i <= Parete::nx; ++i)
+        w.s.Nodi[static_cast<std::size_t>(w.n[static_cast<std::size_t>(i)][Parete::nz])].Master = m;
+    auto& alto = w.s.Nodi[static_cast<std::size_t>(w.n[2][Parete::nz])];
+    alto.Molle[0] = 5000;
+    alto.Molle[2] = 8000;
+    w.s.Nodi[static_cast<std::size_t>(w.n[4][0])].Spostamenti[3][2] = -0.02;
+    fem::Sistema sis(w.s);
+    const fem::Assemblato a = sis.Assembla({}), b = sis.AssemblaSchema({});
+    EXPECT_LE((a.Kxx - b.Kxx).norm(), 1e-14 * a.Kff.norm());
+    fem::Fattore fa, fb;
+    ASSERT_TRUE(fa.Fattorizza(a.Kff, a.Gruppi));
+    ASSERT_TRUE(fb.Fattorizza(b.Kff, b.Gruppi));
+    const auto ra = sis.Statica(a, fa, {3}), rb = sis.Statica(b, fb, {3});
+    // Applied: P along X and -V along Z on the top edge.
+    double R[3] = {0, 0, 0}, Rmax = 0;
+    for (std::size_t k = 0; k < rb[0].Reaz.size(); ++k) {
+        if (k % 6 < 3)
+            R[k % 6] += rb[0].Reaz[k];
+        Rmax = std::max(Rmax, std::abs(rb[0].Reaz[k]));
+        EXPECT_NEAR(ra[0].Reaz[k], rb[0].Reaz[k], 1e-10 * Rmax + 1e-9) << k;
+    }
+    const std::size_t dm = 6 * static_cast<std::size_t>(w.s.NumNodi + m - 1);
+    EXPECT_GT(std::abs(rb[0].Reaz[dm]), 0.1 * Parete::P); // the master takes its share
+    EXPECT_NEAR(R[0], -Parete::P, 1e-9 * Rmax);
+    EXPECT_NEAR(R[1], 0.0, 1e-9 * Rmax);
+    EXPECT_NEAR(R[2], Parete::V, 1e-9 * Rmax);
 }
 
 TEST(Piastre, TaglioOrizzontaleDiUnaParete_ComeLaTrave)
