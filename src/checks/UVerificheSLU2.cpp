@@ -1,5 +1,6 @@
 #include "checks/UVerificheSLU2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +15,43 @@ double AreaFerriSezione(const quarnet::TSezioneNew& s)
     for (const auto& f : s.Ferri)
         a += std::numbers::pi * (f.Diam / 20.0) * (f.Diam / 20.0);
     return a;
+}
+
+// The resisting moments about x and about y alone, both signs, at the least
+// and the greatest axial force of a check section's combinations.
+void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const checkdata::TListaCarichiSezione& lista,
+                              float& maxX, float& minX, float& maxY, float& minY)
+{
+    maxX = minX = maxY = minY = 0;
+    if (lista.empty())
+        return;
+    float nMin = lista[0].N, nMax = lista[0].N;
+    for (const auto& c : lista) {
+        nMin = std::min(nMin, c.N);
+        nMax = std::max(nMax, c.N);
+    }
+    quarnet::TRisultatoDeviata r;
+    bool primo = true;
+    for (const float N : {nMin, nMax}) {
+        const struct {
+            double mx, my;
+        } dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        float v[4];
+        for (int k = 0; k < 4; ++k) {
+            quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, dirs[k].mx * 100.0, dirs[k].my * 100.0, in.Materiali,
+                                                    in.Sezione, r);
+            // Beyond the axial resistance the section has no moment left.
+            const bool nelDominio = r.Esito == quarnet::EsitoSezioneOk && std::fabs(r.NRd - N) <= 1e-6 * std::fabs(N) + 1;
+            v[k] = nelDominio ? static_cast<float>(k < 2 ? r.MRx : r.MRy) : 0.0f;
+        }
+        if (primo) {
+            maxX = v[0], minX = v[1], maxY = v[2], minY = v[3];
+            primo = false;
+        } else {
+            maxX = std::max(maxX, v[0]), minX = std::min(minX, v[1]);
+            maxY = std::max(maxY, v[2]), minY = std::min(minY, v[3]);
+        }
+    }
 }
 
 void ScriviF(checkdata::TMomResELEMENTO& e, std::size_t off, double v) { e.Set<float>(off, static_cast<float>(v)); }
@@ -110,6 +148,11 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
         out.CoeffSicMin = std::min(out.CoeffSicMin, governa);
     }
     out.Verificata = out.Codici[0] == 0 && out.Codici[1] == 0;
+    if (in.MomentiEstremi && nSez > 0) {
+        auto& me = out.MomentiEstremi;
+        MomentiResistentiEstremo(in, carichi.front(), me.PiedeMaxX, me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY);
+        MomentiResistentiEstremo(in, carichi.back(), me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY);
+    }
 }
 
 void SalvaVerificaPilastroDeviata(const TOutPilastroDeviata& out, const std::vector<int>& nSez,
@@ -120,8 +163,26 @@ void SalvaVerificaPilastroDeviata(const TOutPilastroDeviata& out, const std::vec
     blocco.SetBool(P::Eseguita, true);
     for (std::size_t i = 0; i < out.Codici.size(); ++i)
         blocco.SetB(P::EsitoVerificaSlu + i, out.Codici[i]);
+    const auto& me = out.MomentiEstremi;
+    const float estremi[8] = {me.PiedeMaxX, me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY,
+                              me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY};
+    for (std::size_t i = 0; i < 8; ++i)
+        blocco.Set<float>(P::MomResEstr + 4 * i, estremi[i]);
     if (!out.Slu.empty())
         checkdata::SalvaValResSezColonna(nSez, luci, out.Slu, nullptr, o, blocco);
+}
+
+bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, int norma, int classe,
+                             TTaglioGerarchiaPilastro& v)
+{
+    v = {};
+    if (!(lp > 0))
+        return false;
+    v.GammaRd = checkdata::FattoreSovraresistenza(norma, classe, false);
+    auto mag = [](float a, float b) { return std::max(std::fabs(double(a)), std::fabs(double(b))); };
+    v.VEdY = v.GammaRd * (mag(m.PiedeMaxX, m.PiedeMinX) + mag(m.TestaMaxX, m.TestaMinX)) / lp;
+    v.VEdX = v.GammaRd * (mag(m.PiedeMaxY, m.PiedeMinY) + mag(m.TestaMaxY, m.TestaMinY)) / lp;
+    return true;
 }
 
 } // namespace checks

@@ -36,6 +36,17 @@ struct TInputPilastroDeviata {
     quarnet::TSezioneNew Sezione;        // concrete outline and bars as given
     quarnet::TMaterialiSLU Materiali;
     std::vector<float> Ascisse;          // abscissa of each check section (cm), may be empty
+    bool MomentiEstremi = false;         // compute the resisting moments at the two ends
+};
+
+// Resisting moments at the column ends (daN·cm) over the least and the
+// greatest axial force of the end's combinations: per end the greatest
+// positive and the most negative resisting moment about x, then about y.
+// They are what the column actually provides for the capacity design of the
+// shear and of the joints.
+struct TMomRes_EstremiPil {
+    float PiedeMaxX = 0, PiedeMinX = 0, PiedeMaxY = 0, PiedeMinY = 0;
+    float TestaMaxX = 0, TestaMinX = 0, TestaMaxY = 0, TestaMinY = 0;
 };
 
 struct TOutPilastroDeviata {
@@ -47,6 +58,7 @@ struct TOutPilastroDeviata {
     std::string Messaggio;               // Italian text when the section cannot be checked
     double CoeffSicMin = quarnet::SentinellaCoeffSic;
     bool Verificata = true;
+    TMomRes_EstremiPil MomentiEstremi;   // all zero unless asked for
 };
 
 // Checks every combination of the check sections of `carichi` (one list per
@@ -57,9 +69,22 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
                                                    TOutPilastroDeviata& out);
 
 // Writes the outcome into the column's bending block of one limit state:
-// executed flag, outcome codes, and the first, middle and last section results.
+// executed flag, outcome codes, end resisting moments, and the first, middle
+// and last section results.
 void SalvaVerificaPilastroDeviata(const TOutPilastroDeviata& out, const std::vector<int>& nSez,
                                   const std::vector<float>& luci, const checkdata::TOpzioniSalvaColonna& o,
                                   checkdata::TColonnaPreFleSLU blocco);
+
+// Capacity-design shear of a column from the resisting moments it actually
+// provides at its two ends (NTC 2018 7.4.4.2.1, EN 1998-1 5.4.2.3):
+// V = gammaRd (|MRd foot| + |MRd head|) / lp, each end with the larger
+// magnitude of its two signs because the sway goes either way. VEdY comes
+// from the moments about x, VEdX from those about y (daN, with daN·cm and cm).
+// `classe` 1 high, 2 low ductility. False when lp is not positive.
+struct TTaglioGerarchiaPilastro {
+    double VEdY = 0, VEdX = 0, GammaRd = 0;
+};
+bool TaglioGerarchiaPilastro(const TMomRes_EstremiPil& m, double lp, int norma, int classe,
+                             TTaglioGerarchiaPilastro& v);
 
 } // namespace checks

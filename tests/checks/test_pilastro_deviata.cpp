@@ -2,6 +2,7 @@
 // check sections and combinations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -211,4 +212,62 @@ TEST(PilastroDeviata, EsitoScrittoNelBloccoDellaColonna)
     const double attesi[] = {Casi[0].CoeffSic, Casi[4].CoeffSic, Casi[3].CoeffSic};
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_NEAR(b.Get<float>(P::ValResSezTrave + 140 * k + MomRes::CoeffSic), attesi[k], 0.005 * attesi[k]);
+}
+
+TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
+{
+    // ref/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
+    constexpr double MRx0 = 1391357.3, MRy0 = 768919.1;
+    constexpr double MRx120 = 2219575.9, MRy120 = 1365511.0;
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    in.MomentiEstremi = true;
+    // Foot between N = 0 and 120000 daN; head at N = 0 only.
+    checkdata::TCARICHIELEMENTO car(2);
+    car[0] = {Carico(120000, 1e5, 0), Carico(0, -2e5, 1e5)};
+    car[1] = {Carico(0, 3e5, -1e5)};
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    const auto& m = out.MomentiEstremi;
+    const double tol = 0.005;
+    EXPECT_NEAR(m.PiedeMaxX, std::max(MRx0, MRx120), tol * MRx120);
+    EXPECT_NEAR(m.PiedeMinX, -std::max(MRx0, MRx120), tol * MRx120);
+    EXPECT_NEAR(m.PiedeMaxY, std::max(MRy0, MRy120), tol * MRy120);
+    EXPECT_NEAR(m.PiedeMinY, -std::max(MRy0, MRy120), tol * MRy120);
+    EXPECT_NEAR(m.TestaMaxX, MRx0, tol * MRx0);
+    EXPECT_NEAR(m.TestaMinX, -MRx0, tol * MRx0);
+    EXPECT_NEAR(m.TestaMaxY, MRy0, tol * MRy0);
+
+    // NTC 2018 (7.4.5): VEd = gammaRd (MRd top + MRd bottom) / lp, gammaRd = 1.3
+    // in ductility class A, 1.1 in class B (table 7.2.I), lp = 270 cm.
+    const struct {
+        int classe;
+        double gamma;
+    } classi[] = {{1, 1.3}, {2, 1.1}};
+    for (const auto& c : classi) {
+        TTaglioGerarchiaPilastro v;
+        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, 6, c.classe, v));
+        EXPECT_NEAR(v.VEdY, c.gamma * (std::max(MRx0, MRx120) + MRx0) / 270, tol * v.VEdY);
+        EXPECT_NEAR(v.VEdX, c.gamma * (std::max(MRy0, MRy120) + MRy0) / 270, tol * v.VEdX);
+    }
+    TTaglioGerarchiaPilastro v;
+    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, 6, 1, v));
+    EXPECT_EQ(v.VEdY, 0.0);
+
+    // Written into the bending block, foot then head.
+    std::array<uint8_t, 2805> buf{};
+    checkdata::TColonnaPreFleSLU b(buf.data());
+    checkdata::TOpzioniSalvaColonna o;
+    o.VerifSoloTestaPiede = 1;
+    o.Luce = 300;
+    SalvaVerificaPilastroDeviata(out, {2}, {300}, o, b);
+    EXPECT_EQ(b.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr), m.PiedeMaxX);
+    EXPECT_EQ(b.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 28), m.TestaMinY);
+
+    // Not asked: all zero.
+    in.MomentiEstremi = false;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    EXPECT_EQ(out.MomentiEstremi.PiedeMaxX, 0.0f);
+    EXPECT_EQ(out.MomentiEstremi.TestaMinY, 0.0f);
 }

@@ -711,6 +711,8 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
             migliore = std::fabs(d);
             aMigliore = a;
         }
+        if (d == 0.0)
+            break; // a turn of the ring already points along the acting moment
         if (i > 0 && std::fabs(d) < std::numbers::pi / 2 && std::fabs(dPrec) < std::numbers::pi / 2 &&
             ((dPrec <= 0 && d >= 0) || (dPrec >= 0 && d <= 0))) {
             trovato = true;
@@ -722,12 +724,16 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
         dPrec = d;
     }
     double alfa = aMigliore;
-    if (trovato) {
+    if (trovato && migliore > 0.0) {
         for (int it = 0; it < 60 && a1 - a0 > 1e-12; ++it) {
             const double a = 0.5 * (a0 + a1);
             piano(a);
             const double d = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
-            if ((d <= 0) == (d0 <= 0)) {
+            if (d == 0.0) {
+                a0 = a1 = a;
+                break;
+            }
+            if ((d < 0) == (d0 < 0)) {
                 a0 = a;
                 d0 = d;
             } else {

@@ -158,3 +158,8 @@ cases = [
 ]
 for NEd, Mx, My in cases:
     print(f"{{{NEd}, {Mx:.6g}, {My:.6g}, {safety(NEd, Mx, My):.5f}}},")
+
+# Resisting moments about x and y alone (the section is symmetric: the
+# negative ones are their opposites), for the column's end moments.
+for NEd in (0, 120000):
+    print(f"N = {NEd}: MRx = {safety(NEd, 1.0e6, 0) * 1.0e6:.1f}, MRy = {safety(NEd, 0, 1.0e6) * 1.0e6:.1f}")
