@@ -2,7 +2,10 @@
 // the strain plane) and a biaxial domain of 36 neutral-axis directions.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "checks/UCampiDeformazione.h"
+#include "checks/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace {
@@ -69,5 +72,34 @@ void BM_DominioDeviata36(benchmark::State& st)
 BENCHMARK(BM_DominioDeviata36)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// One column with given bars: three check sections of 30 combinations each,
+// biaxial bending with axial force, and the end resisting moments.
+void BM_PilastroDeviata3x30(benchmark::State& st)
+{
+    checks::TInputPilastroDeviata in;
+    in.Sezione = Sezione();
+    for (auto& v : in.Sezione.Poligoni[0].Vertici)
+        v.X -= 15, v.Y -= 25;
+    for (auto& f : in.Sezione.Ferri)
+        f.X -= 15, f.Y -= 25;
+    in.Materiali.fcd = fcd;
+    in.Materiali.fyd = fyd;
+    in.Materiali.Es = Es;
+    in.MomentiEstremi = true;
+    checkdata::TCARICHIELEMENTO car(3);
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < 30; ++i) {
+            const double a = 0.21 * i;
+            car[s].push_back({static_cast<float>(20000 + 4000 * i), static_cast<float>(6e5 * std::cos(a)),
+                              static_cast<float>(3e5 * std::sin(a)), 0, 0, 0, 0, 0});
+        }
+    checks::TOutPilastroDeviata out;
+    for (auto _ : st) {
+        checks::VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+        benchmark::DoNotOptimize(out.CoeffSicMin);
+    }
+}
+BENCHMARK(BM_PilastroDeviata3x30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -634,6 +634,122 @@ int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, cons
     return EsitoSezioneOk;
 }
 
+namespace {
+
+// Angle from b to a, in (-pi, pi].
+double DifferenzaAngolo(double a, double b)
+{
+    double d = std::remainder(a - b, 2.0 * std::numbers::pi);
+    if (d <= -std::numbers::pi)
+        d += 2.0 * std::numbers::pi;
+    return d;
+}
+
+} // namespace
+
+void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m,
+                                    const TSezioneNew& sez, TRisultatoDeviata& r)
+{
+    r = {};
+    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (esito == EsitoSezioneOk && (!Finito(NEd) || !Finito(MxEd) || !Finito(MyEd)))
+        esito = EsitoSezioneValoreNonNumerico;
+    if (esito == EsitoSezioneOk)
+        esito = ControllaSezione(sez);
+    if (esito != EsitoSezioneOk) {
+        r.Esito = esito;
+        return;
+    }
+    TSezioneLavoro L;
+    CaricaSezioneLavoro(sez, {}, false, L);
+    TRisultatoFlessione p;
+    auto piano = [&](double alfa) {
+        RuotaSezioneLavoro(L, alfa);
+        PianoUltimoSezione(L, NEd, m, p);
+    };
+    auto prendi = [&](double alfa) {
+        r.Alfa = alfa;
+        r.NRd = p.NRd;
+        r.MRx = p.MRd;
+        r.MRy = p.MRd2;
+        r.Campo = p.Campo;
+        r.EpsC = p.EpsC;
+        r.EpsS = p.EpsS;
+    };
+    piano(0.0);
+    // The uniform planes that bound the axial force do not depend on the turn:
+    // a plane that cannot carry NEd means the axial force alone breaks the section.
+    const double tolN = 1e-6 * std::max(std::fabs(NEd), std::fabs(p.NRd)) + 1e-3;
+    if (std::fabs(p.NRd - NEd) > tolN) {
+        prendi(0.0);
+        r.CoeffSic = p.NRd / NEd > 0 ? p.NRd / NEd : 0.0;
+        r.Verificata = r.CoeffSic >= 1.0;
+        return;
+    }
+    const double MEd = std::hypot(MxEd, MyEd);
+    if (!(MEd > 0.0)) {
+        prendi(0.0);
+        r.CoeffSic = SentinellaCoeffSic;
+        r.Verificata = true;
+        return;
+    }
+    // The direction of the resisting moment turns with the neutral axis; a
+    // coarse turn brackets the acting direction, a bisection closes on it.
+    const double teta = std::atan2(MyEd, MxEd);
+    constexpr int nGiro = 36;
+    const double passo = 2.0 * std::numbers::pi / nGiro;
+    double aPrec = 0.0, dPrec = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
+    double migliore = Infinito, aMigliore = 0.0;
+    bool trovato = false;
+    double a0 = 0.0, a1 = 0.0, d0 = 0.0;
+    for (int i = 0; i <= nGiro && !trovato; ++i) {
+        const double a = i * passo;
+        if (i > 0)
+            piano(a);
+        const double d = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
+        if (std::fabs(d) < migliore) {
+            migliore = std::fabs(d);
+            aMigliore = a;
+        }
+        if (d == 0.0)
+            break; // a turn of the ring already points along the acting moment
+        if (i > 0 && std::fabs(d) < std::numbers::pi / 2 && std::fabs(dPrec) < std::numbers::pi / 2 &&
+            ((dPrec <= 0 && d >= 0) || (dPrec >= 0 && d <= 0))) {
+            trovato = true;
+            a0 = aPrec;
+            a1 = a;
+            d0 = dPrec;
+        }
+        aPrec = a;
+        dPrec = d;
+    }
+    double alfa = aMigliore;
+    if (trovato && migliore > 0.0) {
+        for (int it = 0; it < 60 && a1 - a0 > 1e-12; ++it) {
+            const double a = 0.5 * (a0 + a1);
+            piano(a);
+            const double d = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
+            if (d == 0.0) {
+                a0 = a1 = a;
+                break;
+            }
+            if ((d < 0) == (d0 < 0)) {
+                a0 = a;
+                d0 = d;
+            } else {
+                a1 = a;
+            }
+        }
+        alfa = 0.5 * (a0 + a1);
+    }
+    piano(alfa);
+    prendi(alfa);
+    // Only the component along the acting direction resists it.
+    const double MR = (p.MRd * MxEd + p.MRd2 * MyEd) / MEd;
+    r.CoeffSic = std::max(0.0, MR / MEd);
+    r.Verificata = r.CoeffSic >= 1.0;
+}
+
 void VER_Sez_CA_TrazCompr(double N, double fcd, double fyd, const TSezioneNew& sez, bool& Verificata,
                           double& NRd, double& MRd, double& CoeffSicurezza)
 {

@@ -177,6 +177,25 @@ struct TPuntoDominioDeviata {
 int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, const TSezioneNew& sez,
                             std::vector<TPuntoDominioDeviata>& dominio);
 
+// Biaxial check at constant axial force: the resisting moment vector
+// (MRx, MRy) of the ultimate strain plane carrying NEd that points along the
+// acting (MxEd, MyEd); the safety factor is |MR| / |MEd|. An axial force
+// beyond the section's axial resistance gives NRd / NEd (below 1) with the
+// moments of the axial limit. A zero acting moment within the axial range
+// gives SentinellaCoeffSic.
+constexpr double SentinellaCoeffSic = 10000.0;
+struct TRisultatoDeviata {
+    int Esito = EsitoSezioneOk;
+    bool Verificata = false;
+    double CoeffSic = 0.0;
+    double NRd = 0.0, MRx = 0.0, MRy = 0.0;
+    double Alfa = 0.0;     // neutral-axis turn of the governing plane
+    uint8_t Campo = 0;
+    double EpsC = 0.0, EpsS = 0.0; // per mille
+};
+void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m,
+                                    const TSezioneNew& sez, TRisultatoDeviata& r);
+
 // Pure axial force: concrete at fcd and bars at fyd in compression, bars at
 // fyd in tension. NRd has the sign of N; MRd is the moment of that
 // resultant about the centroid (non-zero for unsymmetrical bars).

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Biaxial bending with axial force of a 30 x 50 cm column, bars 4 D20 at the
+corners and 2 D16 at mid-depth of the long sides, axes 4 cm from the faces.
+C25/30 and B450C (NTC 2018 4.1.2.1.1.1 fcd = 0.85 fck / 1.5, fyd = fyk / 1.15;
+4.1.2.1.2.1 parabola-rectangle, eps_c2 = 2, eps_cu = 3.5 per mille; 4.1.2.1.2.2
+steel elastic-perfectly plastic to eps_ud = 0.9 eps_uk = 67.5 per mille).
+
+For each neutral-axis direction the ultimate strain plane that carries NEd is
+found over the pivots of the ultimate planes (steel at eps_ud, concrete at
+eps_cu, the point C at eps_c2); the concrete is integrated in 4000 Simpson
+strips parallel to the neutral axis, each strip the chord of the rectangle.
+The domain at NEd is traced with 0.1 degree steps around the acting moment's
+direction and the ray from the origin through (MxEd, MyEd) is cut on it:
+safety factor = |MR| / |MEd|. Outside the axial range, NRd / NEd.
+Units: cm, daN, daN*cm. N compression positive, Mx = -int(sigma y),
+My = -int(sigma x) about the concrete centroid."""
+import math
+
+fcd = 0.85 * 250 / 1.5
+fyd = 4500 / 1.15
+Es = 2.0e6
+ec2, ecu, eud = 0.002, 0.0035, 0.0675
+B, H = 30.0, 50.0
+poly = [(-B / 2, -H / 2), (B / 2, -H / 2), (B / 2, H / 2), (-B / 2, H / 2)]
+bars = [(sx * 11, sy * 21, 20) for sx in (-1, 1) for sy in (-1, 1)] + [(sx * 11, 0, 16) for sx in (-1, 1)]
+bars = [(x, y, math.pi * (d / 20) ** 2) for x, y, d in bars]
+
+
+def sigc(e):
+    if e <= 0:
+        return 0.0
+    if e < ec2:
+        r = e / ec2
+        return fcd * (2 * r - r * r)
+    return fcd
+
+
+def sigs(e):
+    return max(-fyd, min(fyd, Es * e))
+
+
+def chord(pr, yv):
+    """Chord of the turned polygon at ordinate yv: (x1, x2)."""
+    xs = []
+    n = len(pr)
+    for i in range(n):
+        (x1, y1), (x2, y2) = pr[i], pr[(i + 1) % n]
+        if (y1 - yv) * (y2 - yv) <= 0 and y1 != y2:
+            xs.append(x1 + (yv - y1) * (x2 - x1) / (y2 - y1))
+    return (min(xs), max(xs)) if len(xs) >= 2 else (0.0, 0.0)
+
+
+NS = 4000
+
+
+def resultants(a, t):
+    c, s = math.cos(a), math.sin(a)
+    pr = [(x * c + y * s, -x * s + y * c) for x, y in poly]
+    br = [(x * c + y * s, -x * s + y * c, A) for x, y, A in bars]
+    yt = max(p[1] for p in pr)
+    yb = min(p[1] for p in pr)
+    h = yt - yb
+    d = yt - min(b[1] for b in br)
+    x23 = d * ecu / (eud + ecu)
+    xC = h * (ecu - ec2) / ecu
+    if t <= 1:
+        et = -eud + t * (ecu + eud)
+        k = (et + eud) / d
+    elif t <= 2:
+        et = ecu
+        k = ecu / (x23 + (t - 1) * (h - x23))
+    else:
+        et = ecu - min(t - 2, 1) * (ecu - ec2)
+        k = (et - ec2) / xC
+    eps = lambda yv: et - k * (yt - yv)
+    N = Mxp = Myp = 0.0  # Mxp = int(sigma y'), Myp = int(sigma x')
+    dz = h / NS
+    for i in range(NS + 1):
+        yv = yb + i * dz
+        w = 1 if i in (0, NS) else (4 if i % 2 else 2)
+        sg = sigc(eps(yv))
+        if sg == 0:
+            continue
+        x1, x2 = chord(pr, min(max(yv, yb + 1e-12), yt - 1e-12))
+        f = w * sg * (x2 - x1) * dz / 3
+        N += f
+        Mxp += f * yv
+        Myp += f * 0.5 * (x1 + x2)
+    for x, y, A in br:
+        f = sigs(eps(y)) * A
+        N += f
+        Mxp += f * y
+        Myp += f * x
+    # back to the section axes: X = x' c - y' s, Y = x' s + y' c
+    Mx = -(Myp * s + Mxp * c)
+    My = -(Myp * c - Mxp * s)
+    return N, Mx, My
+
+
+def plane(a, NEd):
+    lo, hi = 0.0, 3.0
+    for _ in range(55):
+        t = 0.5 * (lo + hi)
+        N, Mx, My = resultants(a, t)
+        if N < NEd:
+            lo = t
+        else:
+            hi = t
+    return resultants(a, 0.5 * (lo + hi))
+
+
+def safety(NEd, MxEd, MyEd):
+    Nmax = resultants(0, 3)[0]
+    Nmin = resultants(0, 0)[0]
+    if NEd > Nmax:
+        return Nmax / NEd
+    if NEd < Nmin:
+        return Nmin / NEd
+    th = math.atan2(MyEd, MxEd)
+    dif = lambda a: math.remainder(a - th, 2 * math.pi)
+    # coarse ring, then 0.1 degree steps over the bracketing interval
+    prev = None
+    for i in range(37):
+        a = i * math.pi / 18
+        _, Mx, My = plane(a, NEd)
+        dd = dif(math.atan2(My, Mx))
+        if prev and abs(dd) < 1.5 and abs(prev[1]) < 1.5 and (dd >= 0) != (prev[1] >= 0):
+            a0, a1 = prev[0], a
+            break
+        prev = (a, dd)
+    pts = []
+    n = 100
+    for j in range(n + 1):
+        a = a0 + (a1 - a0) * j / n
+        _, Mx, My = plane(a, NEd)
+        pts.append((Mx, My))
+    # cut the ray with the polyline
+    ux, uy = math.cos(th), math.sin(th)
+    for (px, py), (qx, qy) in zip(pts, pts[1:]):
+        # solve p + s (q - p) = r u
+        dx, dy = qx - px, qy - py
+        det = dx * (-uy) - dy * (-ux)
+        if abs(det) < 1e-30:
+            continue
+        s = ((-px) * (-uy) - (-py) * (-ux)) / det
+        r = (dx * (-py) - dy * (-px)) / det
+        if -1e-9 <= s <= 1 + 1e-9 and r > 0:
+            return r / math.hypot(MxEd, MyEd)
+    raise RuntimeError("ray not cut")
+
+
+cases = [
+    (50000, 8.0e5, 3.0e5),
+    (120000, -5.0e5, 6.0e5),
+    (-10000, 2.0e5, -2.0e5),
+    (0, 12.0e5, 0),
+    (300000, 1.0e5, 1.0e5),
+]
+for NEd, Mx, My in cases:
+    print(f"{{{NEd}, {Mx:.6g}, {My:.6g}, {safety(NEd, Mx, My):.5f}}},")
+
+# Resisting moments about x and y alone (the section is symmetric: the
+# negative ones are their opposites), for the column's end moments.
+for NEd in (0, 120000):
+    print(f"N = {NEd}: MRx = {safety(NEd, 1.0e6, 0) * 1.0e6:.1f}, MRy = {safety(NEd, 0, 1.0e6) * 1.0e6:.1f}")

@@ -1,0 +1,273 @@
+// Biaxial bending with axial force of given column sections, walked over
+// check sections and combinations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "checks/UVerificheSLU2.h"
+
+using namespace checks;
+using namespace quarnet;
+
+namespace {
+
+// 30 x 50 cm, 4 D20 at the corners and 2 D16 at mid-depth of the long sides,
+// bar axes 4 cm from the faces; about the centroid.
+TSezioneNew SezionePilastro()
+{
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    s.Poligoni.push_back(p);
+    for (float x : {-11.f, 11.f}) {
+        for (float y : {-21.f, 21.f})
+            s.Ferri.push_back({x, y, 20, 20.f});
+        s.Ferri.push_back({x, 0, 16, 16.f});
+    }
+    return s;
+}
+
+// C25/30 and B450C, daN/cm2.
+TMaterialiSLU Materiali()
+{
+    TMaterialiSLU m;
+    m.fcd = 0.85 * 250 / 1.5;
+    m.fyd = 4500 / 1.15;
+    m.Es = 2.0e6;
+    m.eps_ud = 0.0675;
+    return m;
+}
+
+checkdata::TCarichiSEZIONE Carico(float N, float Mx, float My) { return {N, Mx, My, 0, 0, 0, 0, 0}; }
+
+struct TCaso {
+    float N, Mx, My;
+    double CoeffSic;
+};
+// ref/pilastro_deviata.py: a 4000-strip integration of the section, the domain
+// at NEd traced in 0.1 degree steps and cut by the ray of the acting moment.
+constexpr std::array<TCaso, 5> Casi = {{
+    {50000, 800000, 300000, 1.97366},
+    {120000, -500000, 600000, 1.77438},
+    {-10000, 200000, -200000, 3.17083},
+    {0, 1.2e+06, 0, 1.15946},
+    {300000, 100000, 100000, 0.92469}, // beyond the axial resistance: NRd / NEd
+}};
+
+float Leggi(const checkdata::TMomResELEMENTO& e, std::size_t off) { return e.Get<float>(off); }
+
+} // namespace
+
+TEST(PilastroDeviata, CoefficienteDiSicurezzaControDominioIntegratoFine)
+{
+    const auto s = SezionePilastro();
+    const auto m = Materiali();
+    for (const auto& c : Casi) {
+        SCOPED_TRACE(c.N);
+        TRisultatoDeviata r;
+        Calcolo_Sez_FlexCompDev_2Mom_B(c.N, c.Mx, c.My, m, s, r);
+        ASSERT_EQ(r.Esito, EsitoSezioneOk);
+        EXPECT_NEAR(r.CoeffSic, c.CoeffSic, 0.005 * c.CoeffSic);
+        EXPECT_EQ(r.Verificata, c.CoeffSic >= 1.0);
+        if (c.N < 250000) {
+            // The resisting moment lies on the acting direction and carries NEd.
+            EXPECT_NEAR(r.NRd, c.N, 1.0);
+            EXPECT_NEAR(r.MRx * c.My - r.MRy * c.Mx, 0.0, 1e-4 * std::hypot(r.MRx, r.MRy) * std::hypot(c.Mx, c.My));
+        }
+    }
+}
+
+TEST(PilastroDeviata, CamminaSezioniECombinazioniETieneLaPeggiore)
+{
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    in.Ascisse = {0, 150, 300};
+    // Foot: cases 0 and 3; middle: case 1 only; head: cases 2, 1 and 0.
+    checkdata::TCARICHIELEMENTO car(3);
+    for (int i : {0, 3})
+        car[0].push_back(Carico(Casi[i].N, Casi[i].Mx, Casi[i].My));
+    car[1].push_back(Carico(Casi[1].N, Casi[1].Mx, Casi[1].My));
+    for (int i : {2, 1, 0})
+        car[2].push_back(Carico(Casi[i].N, Casi[i].Mx, Casi[i].My));
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    ASSERT_EQ(out.Slu.size(), 3u);
+    const struct {
+        int entrata, combinazione, caso;
+        float x;
+    } attesi[] = {{0, 1, 3, 0}, {1, 0, 1, 150}, {2, 1, 1, 300}};
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.entrata);
+        const auto& e = out.Slu[a.entrata][0];
+        EXPECT_EQ(e.Get<int32_t>(MomRes::Combinazione), a.combinazione);
+        EXPECT_NEAR(Leggi(e, MomRes::CoeffSic), Casi[a.caso].CoeffSic, 0.005 * Casi[a.caso].CoeffSic);
+        EXPECT_EQ(Leggi(e, MomRes::Mx), Casi[a.caso].Mx);
+        EXPECT_EQ(Leggi(e, MomRes::Ascissa), a.x);
+        // 4 D20 + 2 D16
+        EXPECT_NEAR(Leggi(e, MomRes::AreaFerri), 4 * 3.14159265 + 2 * 2.0106193, 1e-4);
+    }
+    EXPECT_TRUE(out.Verificata);
+    EXPECT_EQ(out.Codici[1], 0);
+    EXPECT_EQ(out.Codici[56], 1);
+    EXPECT_NEAR(out.CoeffSicMin, Casi[3].CoeffSic, 0.005 * Casi[3].CoeffSic);
+
+    // Only the ends: two entries, the middle section never read.
+    in.SoloEstremi = true;
+    car[1].assign(1, Carico(Casi[4].N, Casi[4].Mx, Casi[4].My));
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    ASSERT_EQ(out.Slu.size(), 2u);
+    EXPECT_EQ(out.SezioneDiEntrata, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(out.Verificata);
+
+    // The squashed middle section fails when every section is walked.
+    in.SoloEstremi = false;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    EXPECT_FALSE(out.Verificata);
+    EXPECT_EQ(out.Codici[1], CodiceSluNonVerificata);
+    EXPECT_NEAR(out.CoeffSicMin, Casi[4].CoeffSic, 0.005);
+}
+
+TEST(PilastroDeviata, DomandaNullaDaIlValoreSentinellaMaNonNascondeLoSforzoNormale)
+{
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    const struct {
+        float N, Mx, My;
+        double CoeffSic;
+    } casi[] = {
+        {0, 0, 0, SentinellaCoeffSic},
+        {1, 50, -90, SentinellaCoeffSic},
+        {100000, 50, 50, SentinellaCoeffSic}, // within the axial resistance
+        // Nmax = fcd Ac + fyd As (ref/pilastro_deviata.py: 300000 x 0.92469)
+        {300000, 50, 50, 0.92469},
+        // Nmin = -fyd As = -64882 daN
+        {-100000, 0, 0, 0.64882},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.N);
+        checkdata::TCARICHIELEMENTO car{{Carico(c.N, c.Mx, c.My)}};
+        TOutPilastroDeviata out;
+        VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+        const double cs = Leggi(out.Slu[0][0], MomRes::CoeffSic);
+        EXPECT_TRUE(std::isfinite(cs));
+        EXPECT_NEAR(cs, c.CoeffSic, 0.005 * c.CoeffSic);
+        EXPECT_EQ(out.Verificata, c.CoeffSic >= 1.0);
+    }
+}
+
+TEST(PilastroDeviata, SezioneNonValidaDaUnCodiceEUnMessaggio)
+{
+    TInputPilastroDeviata in;
+    in.Materiali = Materiali();
+    checkdata::TCARICHIELEMENTO car{{Carico(50000, 8e5, 3e5)}};
+    struct TCasoSezione {
+        TSezioneNew s;
+        std::string testo;
+    };
+    TSezioneNew esterno = SezionePilastro();
+    esterno.Ferri.push_back({40, 0, 20, 20.f});
+    TSezioneNew senzaArea;
+    senzaArea.Ferri = esterno.Ferri;
+    for (const auto& [s, testo] : {TCasoSezione{esterno, "esterno"}, TCasoSezione{senzaArea, "senza area"}}) {
+        SCOPED_TRACE(testo);
+        in.Sezione = s;
+        TOutPilastroDeviata out;
+        VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+        EXPECT_NE(out.EsitoSezione, EsitoSezioneOk);
+        EXPECT_NE(out.Messaggio.find(testo), std::string::npos) << out.Messaggio;
+        EXPECT_EQ(out.Codici[0], CodiceDatiNonCorretti);
+        EXPECT_EQ(out.Codici[1], CodiceSluNonVerificata);
+        EXPECT_FALSE(out.Verificata);
+        EXPECT_EQ(out.CoeffSicMin, 0.0);
+    }
+}
+
+TEST(PilastroDeviata, EsitoScrittoNelBloccoDellaColonna)
+{
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    in.Ascisse = {0, 150, 300};
+    checkdata::TCARICHIELEMENTO car(3);
+    car[0] = {Carico(Casi[0].N, Casi[0].Mx, Casi[0].My)};
+    car[1] = {Carico(Casi[4].N, Casi[4].Mx, Casi[4].My)};
+    car[2] = {Carico(Casi[3].N, Casi[3].Mx, Casi[3].My)};
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    std::array<uint8_t, 2805> buf{};
+    checkdata::TColonnaPreFleSLU b(buf.data());
+    checkdata::TOpzioniSalvaColonna o;
+    o.VerifSoloTestaPiede = 2;
+    o.Luce = 300;
+    SalvaVerificaPilastroDeviata(out, {3}, {300}, o, b);
+    EXPECT_TRUE(b.Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+    EXPECT_EQ(b.CodiceSlu(1), CodiceSluNonVerificata);
+    EXPECT_FALSE(b.EsitoVerifiche());
+    using P = checkdata::TColonnaPreFleSLU;
+    const double attesi[] = {Casi[0].CoeffSic, Casi[4].CoeffSic, Casi[3].CoeffSic};
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(b.Get<float>(P::ValResSezTrave + 140 * k + MomRes::CoeffSic), attesi[k], 0.005 * attesi[k]);
+}
+
+TEST(PilastroDeviata, MomentiResistentiAgliEstremiETaglioDaGerarchia)
+{
+    // ref/pilastro_deviata.py, resisting moments about one axis alone (daN·cm).
+    constexpr double MRx0 = 1391357.3, MRy0 = 768919.1;
+    constexpr double MRx120 = 2219575.9, MRy120 = 1365511.0;
+    TInputPilastroDeviata in;
+    in.Sezione = SezionePilastro();
+    in.Materiali = Materiali();
+    in.MomentiEstremi = true;
+    // Foot between N = 0 and 120000 daN; head at N = 0 only.
+    checkdata::TCARICHIELEMENTO car(2);
+    car[0] = {Carico(120000, 1e5, 0), Carico(0, -2e5, 1e5)};
+    car[1] = {Carico(0, 3e5, -1e5)};
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    const auto& m = out.MomentiEstremi;
+    const double tol = 0.005;
+    EXPECT_NEAR(m.PiedeMaxX, std::max(MRx0, MRx120), tol * MRx120);
+    EXPECT_NEAR(m.PiedeMinX, -std::max(MRx0, MRx120), tol * MRx120);
+    EXPECT_NEAR(m.PiedeMaxY, std::max(MRy0, MRy120), tol * MRy120);
+    EXPECT_NEAR(m.PiedeMinY, -std::max(MRy0, MRy120), tol * MRy120);
+    EXPECT_NEAR(m.TestaMaxX, MRx0, tol * MRx0);
+    EXPECT_NEAR(m.TestaMinX, -MRx0, tol * MRx0);
+    EXPECT_NEAR(m.TestaMaxY, MRy0, tol * MRy0);
+
+    // NTC 2018 (7.4.5): VEd = gammaRd (MRd top + MRd bottom) / lp, gammaRd = 1.3
+    // in ductility class A, 1.1 in class B (table 7.2.I), lp = 270 cm.
+    const struct {
+        int classe;
+        double gamma;
+    } classi[] = {{1, 1.3}, {2, 1.1}};
+    for (const auto& c : classi) {
+        TTaglioGerarchiaPilastro v;
+        ASSERT_TRUE(TaglioGerarchiaPilastro(m, 270, 6, c.classe, v));
+        EXPECT_NEAR(v.VEdY, c.gamma * (std::max(MRx0, MRx120) + MRx0) / 270, tol * v.VEdY);
+        EXPECT_NEAR(v.VEdX, c.gamma * (std::max(MRy0, MRy120) + MRy0) / 270, tol * v.VEdX);
+    }
+    TTaglioGerarchiaPilastro v;
+    EXPECT_FALSE(TaglioGerarchiaPilastro(m, 0, 6, 1, v));
+    EXPECT_EQ(v.VEdY, 0.0);
+
+    // Written into the bending block, foot then head.
+    std::array<uint8_t, 2805> buf{};
+    checkdata::TColonnaPreFleSLU b(buf.data());
+    checkdata::TOpzioniSalvaColonna o;
+    o.VerifSoloTestaPiede = 1;
+    o.Luce = 300;
+    SalvaVerificaPilastroDeviata(out, {2}, {300}, o, b);
+    EXPECT_EQ(b.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr), m.PiedeMaxX);
+    EXPECT_EQ(b.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 28), m.TestaMinY);
+
+    // Not asked: all zero.
+    in.MomentiEstremi = false;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    EXPECT_EQ(out.MomentiEstremi.PiedeMaxX, 0.0f);
+    EXPECT_EQ(out.MomentiEstremi.TestaMinY, 0.0f);
+}
