@@ -83,6 +83,9 @@ void TReazioniProgetto::Collega()
     g_.OnEventLeggeFiles = [this](bool f) { GestioneLeggeFiles(f); };
     g_.OnEventNuoviFiles = [this] { GestioneNuoviFiles(); };
     g_.OnEventApriFiles = [this] { GestioneApriFiles(); };
+    // Without its model an archive is no project: it is refused whole
+    // rather than opened as a new one.
+    g_.VociRichieste = {{"Modello", "il modello della struttura"}};
 }
 
 bool TReazioniProgetto::NuovoFile(bool durisol)
@@ -240,6 +243,10 @@ void TReazioniProgetto::GestioneApriFiles()
 {
     if (vecchiaNormativaConvertita)
         g_.SetFlagModifiche(true);
+    // A save shows its new name while it writes; when the name was refused
+    // or the write failed the project keeps its old name, and so do the
+    // title and the status bar.
+    visualizzaNomeFileControlli();
 }
 
 bool TReazioniProgetto::FileCalcoloValidi() const

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 using namespace vantor;
 namespace fs = std::filesystem;
@@ -295,6 +296,39 @@ TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
     const auto nuovo = CaricaFile(p);
     EXPECT_EQ(std::string(nuovo.begin(), nuovo.end()), secondo);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// /dev/full answers every write with ENOSPC, as a full disk does: the error
+// says so, and the old content stays whole.
+TEST(Flussi, DiscoPienoDettoComeTale)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "/dev/full non disponibile";
+    const fs::path dir = CartellaTemp("pieno");
+    {
+        TFlussoFile f("/dev/full", TFlussoFile::Modo::LeggiScrivi);
+        f.ScriviInteger(7);
+        try {
+            f.Svuota();
+            ADD_FAILURE() << "scrittura riuscita su /dev/full";
+        } catch (const EErroreSistema& e) {
+            EXPECT_EQ(e.Causa(), "disco pieno");
+            EXPECT_NE(std::string(e.what()).find("disco pieno"), std::string::npos) << e.what();
+        }
+    }
+    const fs::path p = dir / "dati.dat";
+    const std::string primo = "contenuto vecchio";
+    SalvaFileSicuro(p, primo.data(), primo.size());
+    fs::create_symlink("/dev/full", dir / "~dati.dat.tmp");
+    const std::string secondo = "nuovo";
+    try {
+        SalvaFileSicuro(p, secondo.data(), secondo.size());
+        ADD_FAILURE() << "scrittura riuscita su /dev/full";
+    } catch (const EErroreSistema& e) {
+        EXPECT_EQ(e.Causa(), "disco pieno");
+    }
+    const auto letto = CaricaFile(p);
+    EXPECT_EQ(std::string(letto.begin(), letto.end()), primo);
 }
 
 TEST(Flussi, ImmagineByteGetSetAgliOffset)
