@@ -416,7 +416,9 @@ std::optional<std::string> TGestioneArchivi::VoceRichiestaMancante(const std::st
         const std::string n = it->path().filename().string();
         presenti.push_back(Maiuscolo(NomeStandard(n).value_or(n)));
     }
-    for (const auto& [coda, descrizione] : VociRichieste) {
+    if (!VociRichieste)
+        return std::nullopt;
+    for (const auto& [coda, descrizione] : VociRichieste()) {
         const std::string voce = "Archivio." + estensioneFile_ + "." + coda;
         if (std::find(presenti.begin(), presenti.end(), Maiuscolo(voce)) == presenti.end())
             return "Impossibile aprire l'archivio \"" + nomeFile_ + "\": non contiene " + descrizione + " (voce \"" +

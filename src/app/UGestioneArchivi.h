@@ -91,9 +91,9 @@ public:
     std::function<void(bool)> CursoreAttesa;
     // Entries an archive must hold to be opened, by the tail of their
     // standard name ("Modello") with what they are for the user ("il modello
-    // della struttura"). An archive without one is refused before it
-    // replaces the project in the working folder.
-    std::vector<std::pair<std::string, std::string>> VociRichieste;
+    // della struttura"), asked when an archive is opened. An archive without
+    // one is refused before it replaces the project in the working folder.
+    std::function<std::vector<std::pair<std::string, std::string>>()> VociRichieste;
 
     // Container operations.
     bool DialogSalvaModifiche();

@@ -84,8 +84,13 @@ void TReazioniProgetto::Collega()
     g_.OnEventNuoviFiles = [this] { GestioneNuoviFiles(); };
     g_.OnEventApriFiles = [this] { GestioneApriFiles(); };
     // Without its model an archive is no project: it is refused whole
-    // rather than opened as a new one.
-    g_.VociRichieste = {{"Modello", "il modello della struttura"}};
+    // rather than opened as a new one (when the project reads a model).
+    g_.VociRichieste = [this] {
+        std::vector<std::pair<std::string, std::string>> v;
+        if (aganci.ApriModello)
+            v.emplace_back("Modello", "il modello della struttura");
+        return v;
+    };
 }
 
 bool TReazioniProgetto::NuovoFile(bool durisol)
