@@ -407,6 +407,8 @@ std::optional<std::string> TGestioneArchivi::NomeStandard(const std::string& f) 
 
 std::optional<std::string> TGestioneArchivi::VoceRichiestaMancante(const std::string& cartella) const
 {
+    if (!VociRichieste)
+        return std::nullopt;
     std::vector<std::string> presenti;
     std::error_code ec;
     for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -416,8 +418,6 @@ std::optional<std::string> TGestioneArchivi::VoceRichiestaMancante(const std::st
         const std::string n = it->path().filename().string();
         presenti.push_back(Maiuscolo(NomeStandard(n).value_or(n)));
     }
-    if (!VociRichieste)
-        return std::nullopt;
     for (const auto& [coda, descrizione] : VociRichieste()) {
         const std::string voce = "Archivio." + estensioneFile_ + "." + coda;
         if (std::find(presenti.begin(), presenti.end(), Maiuscolo(voce)) == presenti.end())
