@@ -672,6 +672,28 @@ std::optional<std::string> TGestioneArchivi::NomeStandard(const std::string& f) 
     return "Archivio." + estensioneFile_ + "." + coda;
 }
 
+std::optional<std::string> TGestioneArchivi::VoceRichiestaMancante(const std::string& cartella) const
+{
+    if (!VociRichieste)
+        return std::nullopt;
+    std::vector<std::string> presenti;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2))
+            continue;
+        const std::string n = it->path().filename().string();
+        presenti.push_back(Maiuscolo(NomeStandard(n).value_or(n)));
+    }
+    for (const auto& [coda, descrizione] : VociRichieste()) {
+        const std::string voce = "Archivio." + estensioneFile_ + "." + coda;
+        if (std::find(presenti.begin(), presenti.end(), Maiuscolo(voce)) == presenti.end())
+            return "Impossibile aprire l'archivio \"" + nomeFile_ + "\": non contiene " + descrizione + " (voce \"" +
+                   voce + "\" mancante).";
+    }
+    return std::nullopt;
+}
+
 void TGestioneArchivi::RinominaArchivio(const std::string& path, const std::string&)
 {
     std::error_code ec;
@@ -822,6 +844,13 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
         return false;
     }
     vantor::progresso().Close();
+    if (const auto mancante = VoceRichiestaMancante(nuova)) {
+        fs::remove_all(nuova, ec);
+        cursore.Rilascia();
+        dialoghi().Messaggio(*mancante, TTipoMessaggio::Errore);
+        ripristina();
+        return false;
+    }
     fs::rename(cartella, vecchia, ec);
     if (!ec) {
         fs::rename(nuova, cartella, ec);

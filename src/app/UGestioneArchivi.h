@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vantor/Codifica.h"
@@ -98,6 +99,11 @@ public:
     std::function<std::vector<std::string>(const std::filesystem::path& cartellaLavoro)> OnEventFileIncompleti;
     // Hourglass on (true) and back to the default cursor (false).
     std::function<void(bool)> CursoreAttesa;
+    // Entries an archive must hold to be opened, by the tail of their
+    // standard name ("Modello") with what they are for the user ("il modello
+    // della struttura"), asked when an archive is opened. An archive without
+    // one is refused before it replaces the project in the working folder.
+    std::function<std::vector<std::pair<std::string, std::string>>()> VociRichieste;
 
     // Container operations.
     bool DialogSalvaModifiche();
@@ -112,6 +118,9 @@ public:
     // The standard name of a working file (Archivio.<ext>.<tail>), or nothing
     // when the name has no split point.
     std::optional<std::string> NomeStandard(const std::string& nomeFile) const;
+    // The message for the first required entry missing among the files
+    // unpacked into `cartella`, or nothing.
+    std::optional<std::string> VoceRichiestaMancante(const std::string& cartella) const;
 
     // Initial archive, command line, last archive, dropped files.
     void GestioneArchivioIniziale(bool flagApriUltimoArchivio);

@@ -85,6 +85,14 @@ void TReazioniProgetto::Collega()
     g_.OnEventNuoviFiles = [this] { GestioneNuoviFiles(); };
     g_.OnEventApriFiles = [this] { GestioneApriFiles(); };
     g_.OnEventFileIncompleti = [this](const fs::path& cartella) { return MaschereRisultatiIncompleti(cartella); };
+    // Without its model an archive is no project: it is refused whole
+    // rather than opened as a new one (when the project reads a model).
+    g_.VociRichieste = [this] {
+        std::vector<std::pair<std::string, std::string>> v;
+        if (aganci.ApriModello)
+            v.emplace_back("Modello", "il modello della struttura");
+        return v;
+    };
 }
 
 std::vector<std::string> TReazioniProgetto::MaschereRisultatiIncompleti(const fs::path& cartella) const
@@ -253,6 +261,10 @@ void TReazioniProgetto::GestioneApriFiles()
 {
     if (vecchiaNormativaConvertita)
         g_.SetFlagModifiche(true);
+    // A save shows its new name while it writes; when the name was refused
+    // or the write failed the project keeps its old name, and so do the
+    // title and the status bar.
+    visualizzaNomeFileControlli();
 }
 
 bool TReazioniProgetto::FileCalcoloValidi() const

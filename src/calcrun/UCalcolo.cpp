@@ -26,6 +26,13 @@ void TMotoreCalcolo::Progresso(int p, const std::string& t)
         vista_.Progresso(p, t);
 }
 
+void TMotoreCalcolo::SegnalaFallimento()
+{
+    // The solver may have reached "Calcolo completato" before its results
+    // failed to be written: the header must not say so.
+    Progresso(0, TestoCalcoloNonEseguito);
+}
+
 void TMotoreCalcolo::MessaggioDaEccezione(std::exception_ptr e)
 {
     try {
@@ -83,6 +90,7 @@ void TMotoreCalcolo::Timer1Timer()
         if (ListaMsg.PresenzaErrori()) {
             // Only Chiudi remains; the window may close.
             faseCalcolo = TFaseCalcolo::FC_None;
+            SegnalaFallimento();
             if (vista_.AggiornaPannello)
                 vista_.AggiornaPannello();
         }
@@ -121,6 +129,8 @@ void TMotoreCalcolo::EseguiFasiCalcolo()
     }
     riuscito = !ListaMsg.PresenzaErrori();
     faseCalcolo = TFaseCalcolo::FC_None;
+    if (!riuscito)
+        SegnalaFallimento();
     if (passi_.FineCalcolo)
         passi_.FineCalcolo(riuscito);
     if (ListaMsg.PresenzaErrori() || continuaAuto) {

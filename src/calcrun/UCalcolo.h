@@ -61,6 +61,8 @@ struct TPassiCalcolo {
     std::function<void(bool riuscito)> FineCalcolo;
 };
 
+inline constexpr const char* TestoCalcoloNonEseguito = "Calcolo non eseguito";
+
 class TMotoreCalcolo {
 public:
     static constexpr int SecondiContinua = 60;
@@ -114,6 +116,9 @@ public:
 
 private:
     void Progresso(int p, const std::string& t);
+    // The header of a run that ended with an error: "Calcolo non eseguito"
+    // at 0%, whatever progress the solver had reported.
+    void SegnalaFallimento();
     void Pompa();
     TPassiCalcolo passi_;
     TVistaCalcolo vista_;

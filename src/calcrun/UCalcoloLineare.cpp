@@ -9,11 +9,38 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_FasiPREM.h"
 #include "platform/corlin/Sef_buckling.h"
+#include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
 namespace calcrun {
+
+namespace {
+
+// The solver's outcome into the list; a write failure names the archive and
+// the system's reason instead of a working file.
+void AggiungiEsitoSolutore(TMotoreCalcolo& m, const TContestoCalcolo& c, const corlin::TSefInput& sef,
+                           const corlin::TSefInfoUscita& esito)
+{
+    if ((esito.Codice & 0x7F) == corlin::SefCodFileRisultati) {
+        m.ListaMsg.AggiungiMessaggio(TestoErroreScritturaRisultati(c.NomeArchivio, esito.Dettaglio), false);
+        return;
+    }
+    m.ListaMsg.AggiungiMessaggioSolutore(sef, esito);
+}
+
+} // namespace
+
+std::string TestoErroreScritturaRisultati(const std::string& archivio, const std::string& causa)
+{
+    std::string t = "Impossibile salvare i risultati del calcolo";
+    if (!archivio.empty())
+        t += " dell'archivio \"" + archivio + "\"";
+    if (!causa.empty())
+        t += ": " + causa;
+    return t;
+}
 
 void CentriRigidezzaMasse(const corlin::TSefInput& sef, femprep::TDatiPianiCalcolo& piani)
 {
@@ -174,9 +201,9 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
         b.setNomeFileCalcolo(nomeLin + SuffissoBuckling);
         b.AdattaAvviaSalvaCalcoloBuckling(sef, std::max(1, d.Opzioni.ModiBuckling), 0.0, d.Opzioni.UsaMasterBuckling != 0,
                                           N, d.Opzioni.RigidezzeFessurate != 0, Avanzamento(m));
-        m.ListaMsg.AggiungiMessaggioSolutore(sef, b.GetInfoUscita());
+        AggiungiEsitoSolutore(m, c, sef, b.GetInfoUscita());
     }
-    m.ListaMsg.AggiungiMessaggioSolutore(sef, esitoLin);
+    AggiungiEsitoSolutore(m, c, sef, esitoLin);
     for (const auto& a : esitoLin.Avvisi)
         m.ListaMsg.AggiungiMessaggio(a, true);
     if (m.ListaMsg.PresenzaErrori() || m.calcoloTerminato)
@@ -203,7 +230,7 @@ void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c)
             return;
         fase.AvviaSalvaCalcolo(sefFase, &c.nodiPiastreLinMesh, plotFase, nullptr, invBase, Avanzamento(m),
                                Messaggio(m), 1, 0);
-        m.ListaMsg.AggiungiMessaggioSolutore(sefFase, fase.GetInfoUscita());
+        AggiungiEsitoSolutore(m, c, sefFase, fase.GetInfoUscita());
     }
     if (m.ListaMsg.PresenzaErrori())
         return;
@@ -407,7 +434,7 @@ TPassiCalcolo PassiCalcoloLineare(TContestoCalcolo& c)
         auto risolvi = [&](corlin::TDatiCalcoloSEF& calc, const corlin::TSefInput& sef) {
             if (calc.AvviaSalvaCalcolo(sef, &nodi, plot, nullptr, false, Avanzamento(m), {}, 1, 0))
                 return true;
-            m.ListaMsg.AggiungiMessaggioSolutore(sef, calc.GetInfoUscita());
+            AggiungiEsitoSolutore(m, c, sef, calc.GetInfoUscita());
             return false;
         };
         auto psi2 = [&c](const corlin::TSefInput& sef, int asta) {

@@ -36,6 +36,9 @@ struct TContestoCalcolo {
     femprep::TDatiPianiCalcolo piani;
     // The caption the window takes after the preparation.
     std::string caption = "Calcolo";
+    // The archive the user opened, named by the messages of a run whose
+    // results cannot be written (the working files are out of sight).
+    std::string NomeArchivio;
     // The converged friction-pendulum isolators, installed after the
     // preparation.
     TEsitoIsoFP isolatoriFP;
@@ -109,6 +112,10 @@ std::string CaptionCalcolo(const corlin::TSefInput& sef, uint8_t tipoModello);
 
 // The solver phase of a linear model.
 void CalcoloLineare(TMotoreCalcolo& m, TContestoCalcolo& c);
+
+// "Impossibile salvare i risultati del calcolo dell'archivio "<archivio>":
+// <causa>", the archive part only when it is named.
+std::string TestoErroreScritturaRisultati(const std::string& archivio, const std::string& causa);
 
 // The check index of every member and wall. The preparation resets them;
 // the calculation window puts them back when it closes, so that the check

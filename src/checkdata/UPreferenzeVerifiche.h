@@ -453,7 +453,11 @@ void LeggiPreferenzeVerifiche(const TDatiModelloVerifiche& modello, const std::f
                               bool conSuffisso, TPreferenzeVerifiche& p);
 void LeggiPreferenzeVerifiche(const TDatiModelloVerifiche& modello, const std::filesystem::path& nome,
                               bool conSuffisso);
-// The reader's work: throws on a damaged or short file.
+// The first group of records holding a switch other than 0 or 1 or a real
+// that is not a number ("verifiche SLU"), or empty.
+std::string ValoreNonValidoPreferenzeVerifiche(const TPreferenzeVerifiche& p);
+// The reader's work: throws on a damaged or short file, and on values no
+// program writes.
 void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& modello, vantor::TFlusso& s,
                                       TPreferenzeVerifiche& p);
 

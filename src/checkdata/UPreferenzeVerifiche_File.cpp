@@ -856,6 +856,128 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
                 coppia[1] = 0;
     }
     AggiornaPlinti(p.Plinti);
+    // Every size matches in a file of random bytes: its values give it away.
+    const std::string fuori = ValoreNonValidoPreferenzeVerifiche(p);
+    if (!fuori.empty())
+        throw vantor::EFileDanneggiato("File delle preferenze di verifica danneggiato: valori non validi (" + fuori +
+                                       ")");
+}
+
+std::string ValoreNonValidoPreferenzeVerifiche(const TPreferenzeVerifiche& p)
+{
+    // Values are copied out: the records are packed.
+    auto sino = [](std::initializer_list<TBool> l) {
+        for (TBool b : l)
+            if (b.v > 1)
+                return false;
+        return true;
+    };
+    auto finiti = [](std::initializer_list<float> l) {
+        for (float x : l)
+            if (!std::isfinite(x))
+                return false;
+        return true;
+    };
+    const auto& d = p.Sld;
+    const auto& u = p.Slu;
+    const auto& x = p.Varie;
+    if (!sino({d.ModoOndulatorio, d.EseguiVerifica, d.VisSempreIlForm, d.EseguiResistenza, d.EseguiVerificaR,
+               d.EseguiVerificaF, d.EseguiVerificaQ}) ||
+        !finiti({d.Drp, d.Drp_ca_r, d.Drp_ca_f, d.Drp_ca_q, d.Drp_acc_r, d.Drp_acc_f, d.Drp_acc_q, d.Drp_acc_rT,
+                 d.Drp_acc_fT, d.Drp_acc_qT}))
+        return "verifiche SLD";
+    const auto& tc = u.TraveCA;
+    const auto& tm = u.TraveMe;
+    const auto& pc = u.PilasCA;
+    const auto& pm = u.PilasMe;
+    const auto& is = u.IsolatoreSismico;
+    const auto& wc = u.PareteCA;
+    const auto& wm = u.PareteMur;
+    const auto& w96 = u.PareteMurDM96NL;
+    const auto& w08 = u.PareteMurDM08NL;
+    const auto& pl = u.PlateaCA;
+    const auto& st = u.Stc;
+    const auto& se = u.TraveSer;
+    const auto& tb = u.TraveTbs2;
+    if (!sino({tc.ConsideraM12, tc.EseguiVerificaTorsione, tc.ConsideraSNcopressione, tc.EseguiVerificaTaglioTorsione,
+               tc.ConsideraSNtrazioneTraviFond, tc.ConsideraSNtrazioneTraviElev, tc.ProgFondSupCampoElas,
+               tc.LimitaTaglioSpEl, tc.StrND_ApplicaRaffStaffeEstr, tc.FondiBlocchiConsideraResistenze,
+               tm.Imperf_Dir_Y, tm.Imperf_Dir_Z, tm.Imperf_Ver_Res, tm.Imperf_Ver_Sta, tm.Ver_Stab_Fles_Tors,
+               tm.Ver_Stab_Pann_Anim, tm.Ver_Res_Ela, tm.UsaEC3_6_41, pc.EseguiVerificaTorsione,
+               pc.EseguiFlessCompRetta, pc.EseguiVerificaTaglioTorsione, pc.LimitaTaglioSpEl,
+               pc.StrND_ApplicaRaffStaffeEstr, pc.FondiBlocchiConsideraResistenze, pm.EseguiVerificaTorsione,
+               pm.Imperf_Dir_Y, pm.Imperf_Dir_Z, pm.Imperf_Ver_Res, pm.Imperf_Ver_Sta, pm.Ver_Stab_Pres_Fles,
+               pm.Ver_Res_Ela, pm.UsaEC3_6_41, u.BloccoCassero.ConsideraFormulazioneDM2018, is.EseguiVerifica3274,
+               is.ConsSovrastruZona4, is.AmplificaSpost20, is.TrazMaxAuto, wc.EseguiVerTag, wc.ConsideraSNtraz,
+               wc.ConsStressTermVerCompr, wc.Disp_Arm_Unif, wc.UniformaDiametri, wc.UniformaInterassi,
+               wc.UsaDueDiametri, wc.InfittBordiConPil, wc.UsaSpettroEl_NonDiss, wm.VerEC6, wm.VerTaglDiag,
+               wm.EseguiVerificaFuoriPiano, wm.VerCarVertVento, wm.VerSnell, wm.VerEccen,
+               wm.EscludiElementiNonIdonei, w96.EseguiCarVertVen, w96.EseguiPreFle, w96.EseguiTaglio,
+               w96.EseguiEccentricita, w96.EseguiAzOrt, w08.EseguiCarVertVen, w08.EseguiEccentricita,
+               w08.EseguiVerificaFuoriPiano, w08.EseguiPreFle, w08.EseguiTaglio,
+               u.PareteMurArm.Arm_Gerarchia_Resistenze, pl.EsegueVerSezPor, pl.MediaSollecitazioni,
+               pl.ProgFondSupCampoElas, st.ControllaHMin, st.SoloFerriDiritti, st.UsaMonconiSuperiori,
+               se.VeRitiro, se.VeDt, se.VeConnessioni, se.Tranciamento, se.ContrGeomArm, se.AddConn, se.PassOtt,
+               se.CarPermPrec, se.VerIncSezMista, se.VerCamSezMista, se.VerSoloElementiSER, se.StaffeAggSimm,
+               se.TrascRetFase2, se.Sle_r_esegui, se.Sle_f_esegui, se.Sle_p_esegui, se.DettagliNTC,
+               se.TagliodaMult, se.FuoriPiano, tb.EffRitiro, tb.EffViscosita, tb.VeConnessioni, tb.PassOtt,
+               tb.CrociSAndrea, tb.AnalSpettrEla, tb.ConsContrTral, tb.ModGrecaDefo, u.PilCompAccCls.TagSoloAcc}) ||
+        !finiti({tc.CotTetaMin, tc.CotTetaMax, tc.StrND_PassoMaxStaffeEstr, pc.CotTetaMin, pc.CotTetaMax,
+                 pc.PassoMaxLeg, pc.StrND_PassoMaxStaffeEstr, is.CoefSicNsism, is.CoefSicNEse, is.ValUtenteTraz,
+                 wc.CotTetaMin, wc.CotTetaMax, wm.VerEC6_CarVento, wm.FsuHmin, w96.CarVento, w96.RappAmmEffParOrt,
+                 u.PareteMurArm.Arm_Coef_Ampl_Mom_Res, pl.CotTetaMin, pl.CotTetaMax, se.Teta, se.Sle_r_freccia,
+                 se.Sle_f_freccia, se.Sle_p_freccia, tb.Coef_Beta_Corr, tb.Coef_Beta_Diag, tb.CtgTetaMin,
+                 tb.FsDefFase1}))
+        return "verifiche SLU";
+    auto trave = [&](const TPreferenzeVerificheSleTrave& t) {
+        for (const auto& c : {t.Rara, t.Freq, t.Perm})
+            if (!sino({c.TensioniEse, c.Deformabilita, c.Fessurazione}) ||
+                !finiti({c.CoefTensLimCLS, c.CoefTensLimACC, c.FrecciaMax, c.AmpiezzaMax}))
+                return false;
+        return true;
+    };
+    auto pilastro = [&](const TPreferenzeVerificheSlePilas& t) {
+        for (const auto& c : {t.Rara, t.Freq, t.Perm})
+            if (!sino({c.TensioniEse, c.Fessurazione}) || !finiti({c.CoefTensLimCLS, c.CoefTensLimACC, c.AmpiezzaMax}))
+                return false;
+        return true;
+    };
+    const auto& e = p.Sle;
+    const auto& pe = e.Stc_Pendrel;
+    bool pendrel = sino({pe.Fase1_Def_Esegui, pe.PresSagomati}) &&
+                   finiti({pe.AmpMaxFessFreq, pe.AmpMaxFessPerm, pe.Fase1_Def_Freccia});
+    for (const auto& c : {pe.Carat, pe.Freq, pe.Perm})
+        pendrel = pendrel && sino({c.Fase2_Def_Esegui}) && finiti({c.Fase2_Def_Freccia, c.Fase2_Def_Freccia_Sbalzi});
+    if (!trave(e.TraveCA) || !trave(e.TraveLe) || !trave(e.PlateeCA) || !trave(e.Stc) || !trave(e.TraveME) ||
+        !pilastro(e.PilasCA) || !pilastro(e.PilasME) || !pilastro(e.PareteCA) || !pendrel)
+        return "verifiche SLE";
+    if (!sino({x.Calc_Port_Da_Strat, x.Esegui_Verifica_capacita_portante, x.Cedimenti_TA, x.Cedimenti_Rara,
+               x.Cedimenti_Freq, x.Cedimenti_Perm, x.Esegui_Verifica_cedimenti, x.Esegui_Verifica_Port_Bt,
+               x.Esegui_Martellamento, x.Esegui_Solo_Approccio_2, x.Gerarchia_Resistenze_Progetta,
+               x.Gerarchia_Resistenze_Verifica, x.Gerarchia_Resistenze_UltPiaAcc, x.ControlloRegolatita_Esegui,
+               x.ControlloRegolatita_VisSempreIlForm, x.ControlloRegolatita_StimaTipologia,
+               x.ConsideraEffettoInerzialeFondazione, x.ConsideraEffettoCinematicoSottosuolo,
+               x.Fondazioni_miste_6_4_3_3, x.Scorrimento_Esegui, x.Scorrimento_Bt, x.Ribaltamento_Esegui,
+               x.PersAncor_Attiva, x.Gerarchia_Resistenze_DirezSisma, x.PersAncor_CalcDaMateriali,
+               x.PersAncor_FerSupInMezzeria, x.PersAncor_FerInfInMezzeria, x.PersAncor_FerSupDoppiaPiega,
+               x.PersAncor_FerInfDoppiaPiega, x.PersAncor_6fiFacciaPil, x.ControlloRegolatita_EffettoImperfezioni,
+               x.CalcolaCoeffTeta, x.ControlloRegolatita_LsAvanzato, x.Cedimenti_SLD,
+               x.Esegui_Verifica_capacita_portante_Sld, x.VerificaNodiPiede, x.VerTaglio_C8_7_2_8}) ||
+        !finiti({x.qlimd_Slv_bt_A1, x.qlimd_Slv_lt_A1, x.qlimd_Slv_bt_A2, x.qlimd_Slv_lt_A2, x.Scorrimento_Delta,
+                 x.Scorrimento_AderDren, x.Scorrimento_AderNoDren, x.Scorrimento_GammaG1, x.Scorrimento_GammaG2,
+                 x.Scorrimento_GammaQ, x.Scorrimento_SpintaPass, x.Ribaltamento_GammaG1, x.Ribaltamento_GammaG2,
+                 x.Ribaltamento_GammaQ, x.Ribaltamento_SpintaPass, x.CedimLimSLD, x.qlimd_Slc_bt_A1,
+                 x.qlimd_Slc_lt_A1, x.qlimd_Slc_bt_A2, x.qlimd_Slc_lt_A2, x.qlimd_Sld_bt_A1, x.qlimd_Sld_lt_A1,
+                 x.qlimd_Sld_bt_A2, x.qlimd_Sld_lt_A2}))
+        return "fondazioni e impostazioni varie";
+    const auto& o = p.Ovrum;
+    const auto& xl = p.Xlam;
+    if (!sino({o.EseguiValidita, o.Valid_Auto, xl.Def_R, xl.Def_F, xl.Def_P, xl.Res_R, xl.Res_F, xl.Res_P,
+               p.EstensMaxDiam, p.Graficizza_Aste_Acciaio, p.GeneraSTC, p.GeneraSTC_Rettilineo, p.VerDiamTravi,
+               p.VerNodoUsaCirc_7_2019}) ||
+        !finiti({xl.STA_BXY, p.TelSpezzaSeDyMax}))
+        return "opzioni generali";
+    return {};
 }
 
 void LeggiPreferenzeVerifiche(const TDatiModelloVerifiche& m, const fs::path& nome, bool conSuffisso,

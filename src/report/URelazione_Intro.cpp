@@ -56,9 +56,18 @@ void ImmagineStrutturaFrontespizio(const TInputMovra& m)
 std::string TestoOggetto(const TInputMovra& m, int colonna, int pezzi, std::vector<std::string>* righe = nullptr)
 {
     const auto& in = m.DatiGenModello.StrutturaDatiGenerali.Intestazione;
+    // The user types the subject line by line: a line ends a word, so the
+    // lines are joined with a space ("(anni '70) Valutazione", not
+    // "(anni '70)Valutazione").
     std::string sorgente;
-    for (int i = 1; i <= 8; ++i)
-        sorgente += in.Oggetto[i];
+    for (int i = 1; i <= 8; ++i) {
+        const std::string& riga = in.Oggetto[i];
+        if (riga.empty())
+            continue;
+        if (!sorgente.empty() && sorgente.back() != ' ' && riga.front() != ' ')
+            sorgente += ' ';
+        sorgente += riga;
+    }
     std::string risultato;
     for (int i = 0; i < pezzi && !sorgente.empty(); ++i) {
         std::string r;

@@ -284,6 +284,61 @@ TEST_F(FixtureReazioni, RefusedModelLeavesANewArchive)
     EXPECT_TRUE(fs::is_empty(g->CartellaLavoro()));
 }
 
+// An archive without the model entry is refused by name, saying what is
+// missing, and the project already open stays as it was.
+TEST_F(FixtureReazioni, ArchiveWithoutModelIsRefusedAndTheOpenProjectStays)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    const auto salvaModello = r->aganci.SalvaModello;
+    r->aganci.SalvaModello = nullptr;
+    const fs::path vuoto = radice / "prog" / "Vuoto.mvq";
+    dlg->file.push_back(vuoto);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    for (const auto& v : VociUnzip(vuoto))
+        ASSERT_EQ(v.find(".Modello"), std::string::npos) << v;
+    r->aganci.SalvaModello = salvaModello;
+
+    ASSERT_TRUE(g->NuovoFile());
+    p.modello = "casa";
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+
+    dlg->mostrati.clear();
+    g->SetNomeFile(vuoto.string());
+    EXPECT_FALSE(g->ApriFile(true));
+    ASSERT_EQ(dlg->mostrati.size(), 1u);
+    EXPECT_EQ(dlg->mostrati[0].testo, "Impossibile aprire l'archivio \"" + vuoto.string() +
+                                          "\": non contiene il modello della struttura (voce \"Archivio.mvq.Modello\" "
+                                          "mancante).");
+    EXPECT_EQ(g->NomeFile(), casa.string());
+    EXPECT_FALSE(g->EnuovoFile());
+    EXPECT_EQ(Leggi(Tmp(".Modello")), "casa");
+}
+
+// A refused name or a failed "Salva con nome" leaves the project under its
+// old name, and the name shown says so at once.
+TEST_F(FixtureReazioni, RefusedOrFailedSaveAsShowsTheOldName)
+{
+    Prepara();
+    ASSERT_TRUE(g->NuovoFile());
+    const fs::path casa = radice / "prog" / "Casa.mvq";
+    dlg->file.push_back(casa);
+    ASSERT_TRUE(g->SalvaFile(false, false));
+    EXPECT_EQ(p.nomeMostrato, casa.string());
+
+    const fs::path rifiutato = radice / "prog" / "senza.txt";
+    const fs::path inesistente = radice / "manca" / "Altro.mvq";
+    for (const fs::path& nome : {rifiutato, inesistente}) {
+        dlg->file.push_back(nome);
+        EXPECT_FALSE(r->SalvaConNome()) << nome;
+        EXPECT_EQ(g->NomeFile(), casa.string()) << nome;
+        EXPECT_EQ(p.nomeMostrato, casa.string()) << nome;
+        EXPECT_FALSE(fs::exists(nome)) << nome;
+    }
+}
+
 TEST_F(FixtureReazioni, ConvertedArchiveStaysModified)
 {
     Prepara();

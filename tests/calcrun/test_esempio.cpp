@@ -105,3 +105,52 @@ TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
     EXPECT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
     EXPECT_EQ(fs::file_size(base + SuffissoCalcolo), before);
 }
+
+// A full disk while the results are written (the temporary result file is
+// /dev/full, which answers ENOSPC): the run fails, the header says so rather
+// than "Calcolo completato", the list names the archive and the reason, and
+// the results of the previous run stay.
+TEST(CalcoloEsempio, DiscoPienoNonEUnCalcoloCompletato)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "/dev/full non disponibile";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_disco_pieno";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    TContestoCalcolo c(m, lin);
+    c.NomeArchivio = "/progetti/Scuola.mvq";
+    {
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+    }
+    const auto prima = fs::file_size(base + SuffissoCalcolo);
+
+    TSalvaguardiaRisultati guardia(base);
+    fs::create_symlink("/dev/full", base + SuffissoCalcolo + ".scrittura");
+    std::string intestazione;
+    int percentuale = -1;
+    TVistaCalcolo v;
+    v.Progresso = [&](int p, const std::string& t) {
+        percentuale = p;
+        intestazione = t;
+    };
+    TMotoreCalcolo motore(PassiCalcoloLineare(c), v);
+    motore.EseguiSenzaAttese();
+    EXPECT_FALSE(motore.riuscito);
+    EXPECT_EQ(intestazione, "Calcolo non eseguito");
+    EXPECT_EQ(percentuale, 0);
+    const auto righe = motore.ListaMsg.RigheLista();
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "Impossibile salvare i risultati del calcolo dell'archivio \"/progetti/Scuola.mvq\": disco pieno");
+    EXPECT_EQ(righe[1], "Calcolo non eseguito");
+    ConcludiCalcolo(guardia, m, motore.riuscito, 2);
+    EXPECT_TRUE(corlin::FileCalcoloValido(base + SuffissoCalcolo));
+    EXPECT_EQ(fs::file_size(base + SuffissoCalcolo), prima);
+}

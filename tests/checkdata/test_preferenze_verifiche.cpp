@@ -1,5 +1,9 @@
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
 
 #include "CartellaLavoro.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -391,4 +395,63 @@ TEST_F(FilePreferenze, ResetToTheDefaultsIsAnnounced)
     LeggiPreferenzeVerifiche(m, base, true, *l);
     EXPECT_TRUE(dlg->HaMostrato("2147483648 piani"));
     vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// An entry of the right size full of random bytes (after a valid version and
+// storey count) is damage like an empty or a short one: its switches and
+// reals give it away, the defaults come back and the user is told.
+TEST_F(FilePreferenze, RandomBytesAreDamage)
+{
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    const auto m = Modello(6);
+    const auto base = dir_ / "Archivio.mvr";
+    const auto nome = std::filesystem::path(base.string() + ".PreferenzeVerifiche");
+    auto p = Default(m);
+    p->Slu.TraveCA.CotTetaMax = 2.0f;
+    const auto def = Default(m);
+    auto l = std::make_unique<TPreferenzeVerifiche>();
+    std::mt19937 gen(30);
+    for (int prova = 0; prova < 5; ++prova) {
+        ScriviPreferenzeVerifiche(m, 0, true, base, *p);
+        std::string dati;
+        {
+            std::ifstream f(nome, std::ios::binary);
+            dati.assign(std::istreambuf_iterator<char>(f), {});
+        }
+        for (std::size_t i = 8; i < dati.size(); ++i)
+            dati[i] = static_cast<char>(gen() & 0xFF);
+        {
+            std::ofstream f(nome, std::ios::binary | std::ios::trunc);
+            f << dati;
+        }
+        dlg->mostrati.clear();
+        LeggiPreferenzeVerifiche(m, base, true, *l);
+        EXPECT_TRUE(Uguali(*l, *def)) << prova;
+        ASSERT_EQ(dlg->mostrati.size(), 1u) << prova;
+        EXPECT_TRUE(dlg->HaMostrato("valori non validi")) << prova;
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+
+    // One value out of range is enough, in each group; the values written by
+    // the program pass.
+    EXPECT_EQ(ValoreNonValidoPreferenzeVerifiche(*def), "");
+    struct Caso {
+        const char* gruppo;
+        std::function<void(TPreferenzeVerifiche&)> guasta;
+    };
+    const Caso casi[] = {
+        {"verifiche SLD", [](TPreferenzeVerifiche& q) { q.Sld.EseguiVerifica.v = 2; }},
+        {"verifiche SLU", [](TPreferenzeVerifiche& q) { q.Slu.PilasCA.CotTetaMax = std::nanf(""); }},
+        {"verifiche SLE", [](TPreferenzeVerifiche& q) { q.Sle.TraveCA.Freq.Fessurazione.v = 255; }},
+        {"fondazioni e impostazioni varie", [](TPreferenzeVerifiche& q) { q.Varie.CedimLimSLD = INFINITY; }},
+        {"opzioni generali", [](TPreferenzeVerifiche& q) { q.Ovrum.Valid_Auto.v = 9; }},
+    };
+    for (const auto& c : casi) {
+        auto q = Default(m);
+        c.guasta(*q);
+        EXPECT_EQ(ValoreNonValidoPreferenzeVerifiche(*q), c.gruppo);
+        EXPECT_THROW(Leggi(m, Scrivi(m, 0, *q)), vantor::EFileDanneggiato) << c.gruppo;
+    }
 }

@@ -155,3 +155,31 @@ TEST_F(Frontespizio, ExternalWordProcessorLayoutDrawsBoxesAndThePictureWhenAsked
     EXPECT_EQ(senza.immagini, 0);
     EXPECT_EQ(senza.saltiPagina, 2);
 }
+
+// The subject lines are typed one by one: the title page and the description
+// of the work join them with a space, as the user reads them.
+TEST_F(Frontespizio, SubjectLinesKeepTheirWordsApart)
+{
+    modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Intestazione.Oggetto[1] = "Edificio (anni '70)";
+        d.Intestazione.Oggetto[2] = "Valutazione";
+        d.Intestazione.Oggetto[3] = "";
+        d.Intestazione.Oggetto[4] = " non lineare";
+    });
+    const fs::path f = cartella / "o.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    StampaFrontespizio(modello, 1);
+    StampaDescrizioneOpera(modello);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const auto l = vantor::LeggiRtf(LeggiFileTesto(f));
+    int trovati = 0;
+    for (const auto& b : l.blocchi) {
+        const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b);
+        if (!p)
+            continue;
+        EXPECT_EQ(p->testo.find("70)Valutazione"), std::string::npos) << p->testo;
+        if (p->testo.find("Edificio (anni '70) Valutazione non lineare") != std::string::npos)
+            ++trovati;
+    }
+    EXPECT_EQ(trovati, 2); // the title page's subject and the description's "Oggetto" line
+}

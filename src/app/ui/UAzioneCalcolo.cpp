@@ -161,7 +161,11 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
             // calculation's preference file, the return periods of the site
             // from the hazard grid, the progress in the window's status line.
             calcrun::TContestoPushover contestoNL;
-            TFormCalcolo::TAggiungiPassi aggiungi;
+            const std::string archivio = archivi->NomeFile();
+            TFormCalcolo::TAggiungiPassi aggiungi = [archivio](calcrun::TPassiCalcolo&,
+                                                               calcrun::TContestoCalcolo& c) {
+                c.NomeArchivio = archivio;
+            };
             if (pushover) {
                 const double lat = d.Sito.Latitudine, lon = d.Sito.Longitudine;
                 contestoNL.TempoRitornoDaPGA = [lat, lon](double pga) {
@@ -169,8 +173,9 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
                 };
                 f.CollegaVistaPushover(contestoNL.Vista);
                 const std::string filePreferenze = base + ".prefCalPGA";
-                aggiungi = [&contestoNL, filePreferenze](calcrun::TPassiCalcolo& passi,
-                                                         calcrun::TContestoCalcolo& c) {
+                aggiungi = [&contestoNL, filePreferenze, archivio](calcrun::TPassiCalcolo& passi,
+                                                                   calcrun::TContestoCalcolo& c) {
+                    c.NomeArchivio = archivio;
                     calcrun::AggiungiPassiPushover(passi, c, contestoNL, filePreferenze);
                 };
             }

@@ -823,12 +823,26 @@ void TFormPrincipale::mostraAiuto(int /*contesto*/)
 
 void TFormPrincipale::Help2Click()
 {
+    if (AiutoNonDisponibile("Sommario e indice"))
+        return;
     mostraAiuto(1);
 }
 
 void TFormPrincipale::ActNovitaExecute()
 {
+    if (AiutoNonDisponibile("Novità"))
+        return;
     mostraAiuto(181);
+}
+
+bool TFormPrincipale::AiutoNonDisponibile(const std::string& comando) const
+{
+    // Without the help file the command would do nothing at all.
+    std::error_code ec;
+    if (std::filesystem::exists(FileAiuto(), ec))
+        return false;
+    vantor::dialoghi().Messaggio(movra::MessaggioComandoNonDisponibile(comando), vantor::TTipoMessaggio::Informazione);
+    return true;
 }
 
 void TFormPrincipale::ActAboutExecute()

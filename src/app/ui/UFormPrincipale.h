@@ -161,6 +161,8 @@ private:
     void eseguiGestore(const QString& nome, QAction* sender);
     void protetto(const std::function<void()>& f);
     void mostraAiuto(int contesto);
+    // Says that `comando` is not available when the help file is missing.
+    bool AiutoNonDisponibile(const std::string& comando) const;
     QAction* proxy(QAction* base, const QString& caption, const QString& hint, bool seguiAbilitazione);
 
     std::filesystem::path cartellaExe_;

@@ -340,6 +340,16 @@ std::vector<std::string> TCalcolatoreNeve::LeggiDatiForm(const TMascheraNeve& m)
 std::optional<std::string> TCalcolatoreNeve::Calcola(const TMascheraNeve& m)
 {
     const int cod = std::clamp(m.Normativa, 1, 3);
+    if (cod == 2) {
+        // No loads of this code are computed yet: the values of another
+        // code or of earlier data must not stay on screen as its results.
+        LeggiDatiForm(m);
+        for (float& r : Neve.Ris)
+            r = 0;
+        Neve.Ls = 0;
+        Calcolato = false;
+        return std::string(MsgNeve2005NonDisponibile);
+    }
     if ((cod != 3 && Neve.Zona == 0) || (cod == 3 && Neve.Zona < 0) || (cod != 3 && Neve.Zona > 3))
         return std::string("Selezionare una zona nella cartina!");
     const auto errori = LeggiDatiForm(m);
@@ -528,6 +538,8 @@ std::vector<TCalcolatoreNeve::TRisultato> TCalcolatoreNeve::Risultati() const
 {
     const TNeve& n = Neve;
     const std::string q = "daN/m²", l = "daN/m";
+    if (n.Normativa == 2)
+        return {};
     const int forma = n.Normativa == 1 ? n.TipoCopertura : n.TipoCoperturaNTC;
     switch (forma) {
     case 1:

@@ -53,6 +53,10 @@ struct TAbilitazioniNeve {
 };
 TAbilitazioniNeve AggiornaControlli(uint8_t normativa, int forma);
 
+inline constexpr const char* MsgNeve2005NonDisponibile =
+    "Il calcolo con la normativa N.T.C. - D.M. 14/09/2005 non è disponibile in questa versione: scegliere un'altra "
+    "normativa.";
+
 class TCalcolatoreNeve {
 public:
     TCalcolatoreNeve();
@@ -85,7 +89,8 @@ public:
     // The calculation report beside the file (name + ".rtf"); returns its path.
     std::filesystem::path Relazione() const;
 
-    // The results of the selected shape: caption, value and unit.
+    // The results of the selected shape: caption, value and unit; none for
+    // the code of 2005, which is not computed.
     struct TRisultato {
         std::string nome;
         float valore;

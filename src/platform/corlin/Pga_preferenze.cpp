@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Grafica.h"
 
 namespace corlin {
 
@@ -18,10 +19,35 @@ namespace {
 // The non-linear part alone (the format of earlier releases, and the part's
 // own bytes inside the whole file).
 constexpr char FirmaPrefNL[4] = {'M', 'V', 'N', 'L'};
-constexpr uint16_t VersionePrefNL = 1;
+constexpr uint16_t VersionePrefNL = 2;
 // The whole preferences.
 constexpr char FirmaPrefPGA[4] = {'M', 'V', 'P', 'G'};
-constexpr uint16_t VersionePrefPGA = 1;
+constexpr uint16_t VersionePrefPGA = 2;
+// From version 2 on both end with the CRC-32 of the bytes before it: most
+// values are accepted over a wide range, so a changed bit would otherwise
+// pass as a different preference (a PGA step of 0.009996 for 0.01).
+constexpr uint16_t VersioneConCrc = 2;
+constexpr std::size_t DimCrc = 4;
+
+uint32_t CrcPrefPGA(const std::string& buf, std::size_t inizio, std::size_t fine)
+{
+    return vantor::Crc32(reinterpret_cast<const uint8_t*>(buf.data()) + inizio, fine - inizio);
+}
+
+bool CrcPrefPGAValido(const std::string& buf, std::size_t inizio, std::size_t fine)
+{
+    if (fine - inizio < DimCrc)
+        return false;
+    uint32_t letto = 0;
+    std::memcpy(&letto, buf.data() + fine - DimCrc, DimCrc);
+    return CrcPrefPGA(buf, inizio, fine - DimCrc) == letto;
+}
+
+void AggiungiCrcPrefPGA(std::string& buf, std::size_t inizio)
+{
+    const uint32_t crc = CrcPrefPGA(buf, inizio, buf.size());
+    buf.append(reinterpret_cast<const char*>(&crc), DimCrc);
+}
 
 vantor::EFileDanneggiato PrefNLDanneggiato(const std::filesystem::path& file)
 {
@@ -52,6 +78,8 @@ public:
     LettorePrefPGA(const std::string& b, std::size_t inizio, std::size_t fine, vantor::EFileDanneggiato danno)
         : buf_(b), pos_(inizio), fine_(fine), danno_(std::move(danno))
     {
+        if (pos_ > fine_ || fine_ > buf_.size())
+            throw danno_;
     }
     template <class T> T Leggi()
     {
@@ -148,11 +176,13 @@ void ScriviAtomicoPrefPGA(const std::filesystem::path& file, const std::string& 
     ++ScrittureprefPGA[ChiavePrefPGA(file)];
 }
 
+TPGA_PreferenzeCalcoloNL LeggiCampiNL(const std::string& buf, std::size_t inizio, std::size_t fine,
+                                      const std::filesystem::path& file);
+
 // The non-linear part from buf[inizio, fine).
 TPGA_PreferenzeCalcoloNL LeggiBloccoNL(const std::string& buf, std::size_t inizio, std::size_t fine,
                                        const std::filesystem::path& file)
 {
-    TPGA_PreferenzeCalcoloNL p;
     LettorePrefPGA r(buf, inizio, fine, PrefNLDanneggiato(file));
     for (char c : FirmaPrefNL)
         if (r.Leggi<char>() != c)
@@ -163,6 +193,21 @@ TPGA_PreferenzeCalcoloNL LeggiBloccoNL(const std::string& buf, std::size_t inizi
     if (versione > VersionePrefNL)
         throw vantor::EVersioneFile("Il file delle preferenze di calcolo non lineare \"" + file.string() +
                                     "\" è di una versione più recente del programma");
+    if (versione >= VersioneConCrc) {
+        if (!CrcPrefPGAValido(buf, inizio, fine))
+            throw PrefNLDanneggiato(file);
+        return LeggiCampiNL(buf, r.Posizione(), fine - DimCrc, file);
+    }
+    return LeggiCampiNL(buf, r.Posizione(), fine, file);
+}
+
+// The fields of the non-linear part, after its signature and version, up to
+// `fine` (its CRC excluded); nothing may follow them.
+TPGA_PreferenzeCalcoloNL LeggiCampiNL(const std::string& buf, std::size_t inizio, std::size_t fine,
+                                      const std::filesystem::path& file)
+{
+    TPGA_PreferenzeCalcoloNL p;
+    LettorePrefPGA r(buf, inizio, fine, PrefNLDanneggiato(file));
     const auto n = r.Leggi<uint16_t>();
     if (n > NumDirAnalisiNL || n > r.Restanti())
         throw PrefNLDanneggiato(file);
@@ -205,7 +250,7 @@ TPGA_PreferenzeCalcoloNL LeggiBloccoNL(const std::string& buf, std::size_t inizi
     // Values that would make the run loop without end or divide by zero.
     if (p.SistemaMatriciNL > 2 || p.PercDecadimentoTaglio > 100 || p.UsaPassoSpostamento > 1 ||
         !std::isfinite(p.PassoSpostamento) || p.PassoSpostamento <= 0 || p.PercentualeOrtogonale > 100 ||
-        p.TipoPuntoControllo > 3 || p.PGAFine < p.PGAInizio)
+        p.TipoPuntoControllo > 3 || p.PGAFine < p.PGAInizio || r.Restanti() != 0)
         throw PrefNLDanneggiato(file);
     return p;
 }
@@ -251,6 +296,7 @@ std::string BytesBloccoNL(const TPGA_PreferenzeCalcoloNL& p)
     w(p.PGAPasso);
     for (double t : p.TRDomanda)
         w(t);
+    AggiungiCrcPrefPGA(w.buf, 0);
     return w.buf;
 }
 
@@ -266,6 +312,10 @@ TPGA_PreferenzeCalcolo LeggiPrefPGADaBuffer(const std::string& buf, const std::f
     if (versione > VersionePrefPGA)
         throw vantor::EVersioneFile("Il file delle preferenze di calcolo \"" + file.string() +
                                     "\" è di una versione più recente del programma");
+    const bool conCrc = versione >= VersioneConCrc;
+    if (conCrc && !CrcPrefPGAValido(buf, 0, buf.size()))
+        throw PrefPGADanneggiato(file);
+    const std::size_t fine = conCrc ? buf.size() - DimCrc : buf.size();
     const auto dimBlocco = r.Leggi<uint32_t>();
     if (dimBlocco != sizeof(TPGA_PreferenzeCalcoloBlocco) || r.Restanti() < dimBlocco)
         throw PrefPGADanneggiato(file);
@@ -274,9 +324,9 @@ TPGA_PreferenzeCalcolo LeggiPrefPGADaBuffer(const std::string& buf, const std::f
     std::memcpy(&blocco, buf.data() + r.Posizione(), dimBlocco);
     r.Salta(dimBlocco);
     const auto dimNL = r.Leggi<uint32_t>();
-    if (dimNL != r.Restanti())
+    if (r.Posizione() > fine || dimNL != fine - r.Posizione())
         throw PrefPGADanneggiato(file);
-    p.NL = LeggiBloccoNL(buf, r.Posizione(), buf.size(), file);
+    p.NL = LeggiBloccoNL(buf, r.Posizione(), fine, file);
     // Reserved bytes carry nothing: they read as zero whatever the file held.
     p.Riservato31 = p.Riservato141 = p.Riservato145 = p.Riservato579 = 0;
     p.Riservato126 = {};
@@ -304,6 +354,7 @@ std::string BytesPrefPGA(const TPGA_PreferenzeCalcolo& p)
     const std::string nl = BytesBloccoNL(p.NL);
     w(uint32_t(nl.size()));
     w.buf += nl;
+    AggiungiCrcPrefPGA(w.buf, 0);
     return w.buf;
 }
 
@@ -340,6 +391,11 @@ TPGA_PreferenzeCalcoloNL LeggiPreferenzeCalcoloNL(const std::filesystem::path& f
     const std::string buf = ContenutoFilePrefPGA(file, esiste, " non lineare");
     if (!esiste)
         return {};
+    return PreferenzeCalcoloNLDaBytes(buf, file);
+}
+
+TPGA_PreferenzeCalcoloNL PreferenzeCalcoloNLDaBytes(const std::string& buf, const std::filesystem::path& file)
+{
     if (IniziaConPrefPGA(buf, FirmaPrefPGA))
         return LeggiPrefPGADaBuffer(buf, file).NL;
     return LeggiBloccoNL(buf, 0, buf.size(), file);
@@ -452,6 +508,11 @@ TPGA_PreferenzeCalcolo LeggiPreferenzeCalcoloPGA(const std::filesystem::path& fi
     const std::string buf = ContenutoFilePrefPGA(file, esiste, "");
     if (!esiste)
         return {};
+    return PreferenzeCalcoloPGADaBytes(buf, file);
+}
+
+TPGA_PreferenzeCalcolo PreferenzeCalcoloPGADaBytes(const std::string& buf, const std::filesystem::path& file)
+{
     if (IniziaConPrefPGA(buf, FirmaPrefNL)) {
         TPGA_PreferenzeCalcolo p;
         p.NL = LeggiBloccoNL(buf, 0, buf.size(), file);

@@ -82,6 +82,9 @@ struct TPGA_PreferenzeCalcoloNL {
 // defaults. A damaged file, a value out of range or a newer version raises
 // std::runtime_error with an Italian message; nothing is changed then.
 TPGA_PreferenzeCalcoloNL LeggiPreferenzeCalcoloNL(const std::filesystem::path& file);
+// The same from the bytes of such a file (an archive entry read in memory);
+// `file` only names it in the messages.
+TPGA_PreferenzeCalcoloNL PreferenzeCalcoloNLDaBytes(const std::string& dati, const std::filesystem::path& file);
 // Writes the non-linear part into a temporary file beside `file` and then
 // renames it over `file`, so that a failed write leaves the old preferences.
 // When `file` holds the whole preferences, the other part is kept.
@@ -275,6 +278,8 @@ void ControllaPreferenzePGA(const TPGA_PreferenzeCalcolo& p);
 // A damaged or short file, a value out of range or a newer version raises
 // std::runtime_error with an Italian message.
 TPGA_PreferenzeCalcolo LeggiPreferenzeCalcoloPGA(const std::filesystem::path& file);
+// The same from the bytes of such a file; an empty one is damaged.
+TPGA_PreferenzeCalcolo PreferenzeCalcoloPGADaBytes(const std::string& dati, const std::filesystem::path& file);
 // Writes the whole preferences through a temporary file and a rename. A
 // value out of range raises std::runtime_error and writes nothing.
 void ScriviPreferenzeCalcoloPGA(const std::filesystem::path& file, const TPGA_PreferenzeCalcolo& p);

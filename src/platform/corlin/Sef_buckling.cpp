@@ -13,6 +13,7 @@
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace corlin {
 
@@ -427,7 +428,8 @@ bool TDatiCalcoloBuckling::AdattaAvviaSalvaCalcoloBuckling(const TSefInput& inpu
         vantor::SalvaFileSicuro(nome_, b.data(), b.size());
     } catch (const std::exception& e) {
         esito_.Codice = fem::EsitoFileRisultati;
-        esito_.Dettaglio = e.what();
+        const auto* io = dynamic_cast<const vantor::EErroreSistema*>(&e);
+        esito_.Dettaglio = io && !io->Causa().empty() ? io->Causa() : e.what();
         return false;
     }
     if (avanzamento)

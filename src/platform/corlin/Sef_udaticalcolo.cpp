@@ -11,6 +11,7 @@
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace corlin {
 
@@ -492,7 +493,10 @@ bool TDatiCalcoloSEF::AvviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
         p_->info.Codice = fem::EsitoFileRisultati;
-        p_->info.Dettaglio = e.what();
+        // The working file's name means nothing to the user: the caller
+        // names the archive, the reason is the system's.
+        const auto* io = dynamic_cast<const vantor::EErroreSistema*>(&e);
+        p_->info.Dettaglio = io && !io->Causa().empty() ? io->Causa() : e.what();
         return false;
     }
     if (piani && !ris.empty()) {

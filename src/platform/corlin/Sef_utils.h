@@ -9,6 +9,8 @@ namespace corlin {
 
 // Texts of the outcome codes, indexed by the low seven bits of the code.
 const std::string& SefDescrCodUscita(int codice);
+// The results could not be written; `Dettaglio` holds the system's reason.
+inline constexpr int SefCodFileRisultati = 6;
 // Text of the outcome of a run and whether it is only a warning. Empty text
 // for a successful run.
 void getDescrErrore(const TSefInput& input, const TSefInfoUscita& info, std::string& testo, bool& avviso);

@@ -17,6 +17,18 @@ namespace vantor {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The system's reason travels with the error: a full disk must read as such,
+// not as a damaged file.
+[[noreturn]] void ErroreScrittura(const fs::path& p, int codice)
+{
+    const std::string causa = DescrizioneErroreApi(codice == 0 ? EIO : codice);
+    throw EErroreSistema("Errore di scrittura sul file \"" + p.string() + "\": " + causa, causa);
+}
+
+} // namespace
+
 std::array<uint8_t, 10> DoubleToExtended(double v)
 {
     std::array<uint8_t, 10> b{};
@@ -235,7 +247,7 @@ void TFlussoFile::ScriviSuDisco(int64_t off, const uint8_t* p, std::size_t n)
         if (k < 0 && errno == EINTR)
             continue;
         if (k <= 0)
-            throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+            ErroreScrittura(percorso_, k < 0 ? errno : EIO);
         p += k;
         off += k;
         n -= static_cast<std::size_t>(k);
@@ -383,7 +395,7 @@ void TFlussoFile::Svuota()
             rc = ::ftruncate(fd_, static_cast<off_t>(dimensione_));
         while (rc != 0 && errno == EINTR);
         if (rc != 0)
-            throw EErroreIO("Errore di scrittura sul file \"" + percorso_.string() + "\"");
+            ErroreScrittura(percorso_, errno);
         suDisco_ = dimensione_;
     }
 }
@@ -400,18 +412,30 @@ void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
     const fs::path tmp = p.parent_path() / ("~" + p.filename().string() + "." + std::to_string(::getpid()) + "." +
                                             std::to_string(contatore++) + ".tmp");
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
-        throw EErroreIO("Impossibile scrivere il file \"" + p.string() + "\"");
-    bool ok = (n == 0 || std::fwrite(dati, 1, n, f) == n) && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
+    if (!f) {
+        const std::string causa = DescrizioneErroreApi(errno == 0 ? EIO : errno);
+        throw EErroreSistema("Impossibile scrivere il file \"" + p.string() + "\": " + causa, causa);
+    }
+    int codice = 0;
+    auto passo = [&codice](bool riuscito) {
+        if (!riuscito && codice == 0)
+            codice = errno == 0 ? EIO : errno;
+        return riuscito;
+    };
+    bool ok = passo(n == 0 || std::fwrite(dati, 1, n, f) == n) && passo(std::fflush(f) == 0) &&
+              passo(::fsync(fileno(f)) == 0);
+    ok = passo(std::fclose(f) == 0) && ok;
     std::error_code ec;
     if (ok) {
         fs::rename(tmp, p, ec);
         ok = !ec;
+        if (ec)
+            codice = ec.value();
     }
     if (!ok) {
         fs::remove(tmp, ec);
-        throw EErroreIO("Impossibile scrivere il file \"" + p.string() + "\"");
+        const std::string causa = DescrizioneErroreApi(codice == 0 ? EIO : codice);
+        throw EErroreSistema("Impossibile scrivere il file \"" + p.string() + "\": " + causa, causa);
     }
     ForzaCartellaSuDisco(p.parent_path().empty() ? fs::path(".") : p.parent_path());
 }

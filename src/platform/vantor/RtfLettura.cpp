@@ -796,6 +796,9 @@ private:
         }
         // Row definition.
         if (w == "trowd") {
+            // A row starts here, whether or not its paragraphs say \intbl
+            // (several writers leave it out).
+            if (g.dest == Dest::Corpo && !g.sommario) inTabella_ = true;
             defCelle_.clear();
             defCorrente_ = {};
             rigaIntestazione_ = false;
@@ -841,6 +844,9 @@ private:
             std::get<RtfLettoTabella>(r_.blocchi.back()).righe.push_back(std::move(riga_));
             riga_.clear();
             tabellaAperta_ = true;
+            // The row is over: what follows is body text unless the next
+            // row (\trowd) or paragraph (\intbl) says otherwise.
+            inTabella_ = false;
             FineRigaDocumento();
             return;
         }

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "platform/vantor/Errori.h"
 
 namespace vantor {
 
@@ -16,6 +19,20 @@ std::filesystem::path FileEseguibile();
 
 // Description of an operating-system error code; 0 means the last one (errno).
 std::string DescrizioneErroreApi(int codice = 0);
+
+// A read or write the system refused, with its reason in Italian ("disco
+// pieno") apart, for callers that name the file in their own words.
+class EErroreSistema : public EErroreIO {
+public:
+    EErroreSistema(const std::string& messaggio, std::string causa)
+        : EErroreIO(messaggio), causa_(std::move(causa))
+    {
+    }
+    const std::string& Causa() const { return causa_; }
+
+private:
+    std::string causa_;
+};
 
 // Deletes a file, a folder with everything in it, or every file matching a
 // mask with "*" and "?" in its last part. With `annullabile` the items go to

@@ -919,6 +919,9 @@ void TFImpRel::VisualizzaRTF(const fs::path& NomeFileRtf)
         editorRel_ = std::make_unique<TFEditorBrivonMain>();
         editorRel_->mostraSommario = ImpostazioniRelazione.Sommario;
         editorRel_->anteprima = anteprimaStampa_->isChecked();
+        // The report is the archive's, not the working file's.
+        if (!par_.nomeArch.empty())
+            editorRel_->NomeDocumento = par_.nomeArch + fs::path(par_.nomeFileTmp).extension().string();
         if (editorRel_->LoadRTF(NomeFileRtf))
             editorRel_->ShowModal();
         editorRel_->Clear();

@@ -73,7 +73,7 @@ void AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
 TFEditorAbout::TFEditorAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FEditorAbout"));
-    setWindowTitle(QStringLiteral("Brivon Editor"));
+    setWindowTitle(QStringLiteral("Editor relazione"));
     auto* l = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Impaginazione in corso..."), this);
     Gauge1 = new QProgressBar(this);
@@ -94,7 +94,7 @@ void TFEditorAbout::Passo(const QString& testo, int avanzamento)
 TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FEditorBrivonMain"));
-    setWindowTitle(QStringLiteral("Brivon Editor"));
+    setWindowTitle(QStringLiteral("Editor relazione"));
     editor_ = new QTextEdit(this);
     editor_->setObjectName(QStringLiteral("SRichViewEdit1"));
     editor_->setAcceptRichText(true);
@@ -569,10 +569,12 @@ bool TFEditorBrivonMain::SalvaPdf(const std::filesystem::path& file)
 
 void TFEditorBrivonMain::AggiornaTitolo()
 {
-    QString nome = file_.empty() ? QStringLiteral("Nuovo") : q(file_.filename().string());
+    QString nome = file_.empty() ? QStringLiteral("Nuovo")
+                   : !NomeDocumento.empty() && file_ == fileCaricato_ ? q(NomeDocumento)
+                                                                      : q(file_.filename().string());
     if (editor_->document()->isModified() || nuovo_)
         nome += QStringLiteral(" (*)");
-    setWindowTitle(QStringLiteral("Brivon Editor - ") + nome);
+    setWindowTitle(QStringLiteral("Editor relazione - ") + nome);
 }
 
 void TFEditorBrivonMain::aggiornaCombo(const QTextCharFormat& f)
@@ -890,7 +892,7 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
         vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
         return false;
     }
-    file_ = file;
+    file_ = fileCaricato_ = file;
     nuovo_ = false;
     impostazioni_ = d.impostazioni;
     const auto pagina = editorrel::PaginaDi(impostazioni_);

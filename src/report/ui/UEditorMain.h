@@ -123,6 +123,10 @@ public:
 
     bool anteprima = false;
     bool mostraSommario = true;
+    // The name the user knows the loaded document by (the archive the report
+    // belongs to), shown in the title in place of the working file's; empty:
+    // the file's own name. A document saved elsewhere shows its new name.
+    std::string NomeDocumento;
     int VToolButtonIndex = -1;
     bool UpdatingCombos = false;
 
@@ -180,6 +184,7 @@ private:
     QCheckBox* indietro_ = nullptr;
     vantor::RtfImpostazioni impostazioni_;
     std::filesystem::path file_;
+    std::filesystem::path fileCaricato_; // the file NomeDocumento names
     bool nuovo_ = false;
     mutable std::unique_ptr<editorrel::TImpaginato> impaginato_;
 };

@@ -404,3 +404,31 @@ TEST_F(Principale, ComandoNonAncoraDisponibileLoDice)
     EXPECT_EQ(eseguite, 1);
     EXPECT_TRUE(dialoghi->mostrati.empty());
 }
+
+// Without the help file, the help commands say they are not available rather
+// than doing nothing.
+TEST_F(Principale, GuidaMancanteLoDice)
+{
+    TFormPrincipale w(dir, {});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_FALSE(fs::exists(w.FileAiuto()));
+    struct Caso {
+        const char* voce;
+        const char* testo;
+    };
+    for (const Caso c : {Caso{"Help2", "Il comando \"Sommario e indice\" non è ancora disponibile in questa versione "
+                                       "del programma."},
+                         Caso{"ActNovita", "Il comando \"Novità\" non è ancora disponibile in questa versione del "
+                                           "programma."}}) {
+        QAction* a = w.Voce(QString::fromUtf8(c.voce));
+        if (!a)
+            a = w.Azione(QString::fromUtf8(c.voce));
+        ASSERT_TRUE(a) << c.voce;
+        a->setEnabled(true);
+        dialoghi->mostrati.clear();
+        a->trigger();
+        ASSERT_EQ(dialoghi->mostrati.size(), 1u) << c.voce;
+        EXPECT_EQ(dialoghi->mostrati[0].testo, c.testo);
+    }
+}

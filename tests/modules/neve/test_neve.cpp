@@ -227,13 +227,19 @@ TEST(CalcolatoreNeve, ZonaMancanteECampiRichiesti)
     e = c.Calcola(Maschera(1, {{TCampoNeve::Alfa1, "95"}}));
     ASSERT_TRUE(e);
     EXPECT_NE(e->find("«Angolo (a1)» accetta valori da 0 a 90"), std::string::npos);
-    // The code 2005 reads and checks but computes nothing.
+    // The code 2005 is not computed: it says so, and the values of the
+    // previous calculation do not stay as its results.
     auto m = Maschera(1, {{TCampoNeve::Alfa1, "10"}});
     m.Normativa = 2;
     m.T(TCampoNeve::PeriodoRitorno) = "200";
     c.Neve.Ris[3] = 5;
-    EXPECT_FALSE(c.Calcola(m));
-    EXPECT_EQ(c.Neve.Ris[3], 5);
+    e = c.Calcola(m);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(*e, "Il calcolo con la normativa N.T.C. - D.M. 14/09/2005 non è disponibile in questa versione: "
+                  "scegliere un'altra normativa.");
+    EXPECT_EQ(c.Neve.Ris[3], 0);
+    EXPECT_FALSE(c.Calcolato);
+    EXPECT_TRUE(c.Risultati().empty());
 }
 
 TEST(CalcolatoreNeve, ControlliPerForma)

@@ -39,6 +39,49 @@ void ScriviPrefPGATest(const fs::path& f, const std::string& s)
     out << s;
 }
 
+// CRC-32 of ZIP and PNG, bit by bit (check value of "123456789": CBF43926).
+uint32_t Crc32Test(const std::string& s, std::size_t da, std::size_t a)
+{
+    uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = da; i < a; ++i) {
+        c ^= static_cast<uint8_t>(s[i]);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+    }
+    return ~c;
+}
+
+std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string U16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
+uint32_t LeggiU32(const std::string& s, std::size_t pos)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, s.data() + pos, 4);
+    return v;
+}
+
+// The file with its closing CRC made right again, so that a changed value
+// reaches the range checks.
+std::string ConCrc(std::string s)
+{
+    s.resize(s.size() - 4);
+    return s + U32(Crc32Test(s, 0, s.size()));
+}
+
+// Byte offsets of the whole file: header 0-9, fixed block 10-1033, size of
+// the non-linear part 1034-1037, the part (signature, version, fields, its
+// own CRC) from 1038, the file's CRC in the last 4 bytes.
+constexpr std::size_t InizioNL = 1038;
+
+// The same preferences as a file of the first release (version 1 of both
+// parts, no CRC).
+std::string ComeVersione1(const std::string& v2)
+{
+    const std::string nl2 = v2.substr(InizioNL, v2.size() - 4 - InizioNL);
+    const std::string nl1 = nl2.substr(0, 4) + U16(1) + nl2.substr(6, nl2.size() - 6 - 4);
+    return v2.substr(0, 4) + U16(1) + v2.substr(6, 1034 - 6) + U32(static_cast<uint32_t>(nl1.size())) + nl1;
+}
+
 } // namespace
 
 // Every field that the checks read by its byte offset sits there, and only
@@ -204,13 +247,15 @@ TEST(PreferenzePGA, FileDanneggiato)
         {"blocco troncato", buono.substr(0, 500), "danneggiato"},
         {"parte non lineare troncata", buono.substr(0, buono.size() - 3), "danneggiato"},
         {"byte in più", buono + "x", "danneggiato"},
-        {"versione futura", cambia(4, char(2)), "versione più recente"},
-        {"dimensione del blocco", cambia(7, char(0)), "danneggiato"},
-        {"interruttore non valido", cambia(10 + 8, char(7)), "danneggiato"},
-        {"fattore fragili sotto 1", float_a(10 + 21, 0.5f), "danneggiato"},
-        {"fattore duttili non numero", float_a(10 + 137, std::nanf("")), "danneggiato"},
-        {"carichi verticali fuori campo", cambia(10 + 578, char(3)), "danneggiato"},
-        {"parte non lineare danneggiata", cambia(1038, 'X'), "danneggiato"},
+        {"versione futura", cambia(4, char(3)), "versione più recente"},
+        {"dimensione del blocco", ConCrc(cambia(7, char(0))), "danneggiato"},
+        {"interruttore non valido", ConCrc(cambia(10 + 8, char(7))), "danneggiato"},
+        {"fattore fragili sotto 1", ConCrc(float_a(10 + 21, 0.5f)), "danneggiato"},
+        {"fattore duttili non numero", ConCrc(float_a(10 + 137, std::nanf(""))), "danneggiato"},
+        {"carichi verticali fuori campo", ConCrc(cambia(10 + 578, char(3))), "danneggiato"},
+        {"parte non lineare danneggiata", ConCrc(cambia(1038, 'X')), "danneggiato"},
+        {"CRC del file", cambia(buono.size() - 1, char(buono.back() ^ 1)), "danneggiato"},
+        {"CRC lasciato fuori", buono.substr(0, buono.size() - 4), "danneggiato"},
     };
     for (const auto& c : casi) {
         ScriviPrefPGATest(f, c.dati);
@@ -227,8 +272,74 @@ TEST(PreferenzePGA, FileDanneggiato)
         }
     }
     // Reserved bytes are not read.
-    ScriviPrefPGATest(f, cambia(10 + 200, char(9)));
+    ScriviPrefPGATest(f, ConCrc(cambia(10 + 200, char(9))));
     EXPECT_EQ(LeggiPreferenzeCalcoloPGA(f), TPGA_PreferenzeCalcolo{});
+}
+
+// The file ends with the CRC-32 of what precedes it, and so does its
+// non-linear part: no single changed bit loads as other preferences (without
+// it 38 flips in 40 did, one turning the PGA step 0.01 into 0.009996). Files
+// of the first release, without CRC, still open.
+TEST(PreferenzePGA, OgniBitCambiatoERifiutato)
+{
+    ASSERT_EQ(Crc32Test("123456789", 0, 9), 0xCBF43926u);
+    const auto d = CartellaPrefPGA("preferenze_pga_bit");
+    const fs::path f = d / "p.prefCalPGA";
+    TPGA_PreferenzeCalcolo p;
+    p.VerificaSLCPGA = 1;
+    p.FattoreStrutturaFragili = 1.25f;
+    p.NL.PGAPasso = 0.01;
+    p.NL.DimensioneFibra = 3;
+    ScriviPreferenzeCalcoloPGA(f, p);
+    const std::string buono = ContenutoPrefPGA(f);
+    ASSERT_GT(buono.size(), InizioNL + 10);
+    EXPECT_EQ(buono.substr(InizioNL, 4), "MVNL");
+    EXPECT_EQ(LeggiU32(buono, buono.size() - 4), Crc32Test(buono, 0, buono.size() - 4));
+    EXPECT_EQ(LeggiU32(buono, buono.size() - 8), Crc32Test(buono, InizioNL, buono.size() - 8));
+
+    const fs::path g = d / "nl.prefCalPGA";
+    ScriviPreferenzeCalcoloNL(g, p.NL);
+    const std::string soloNL = ContenutoPrefPGA(g);
+    EXPECT_EQ(LeggiU32(soloNL, soloNL.size() - 4), Crc32Test(soloNL, 0, soloNL.size() - 4));
+
+    // In memory, both readers: the file readers read the same bytes.
+    auto accetta = [&](const std::string& s) {
+        bool letto = false;
+        try {
+            (void)PreferenzeCalcoloPGADaBytes(s, f);
+            letto = true;
+        } catch (const vantor::EFileDanneggiato&) {
+        }
+        try {
+            (void)PreferenzeCalcoloNLDaBytes(s, f);
+            letto = true;
+        } catch (const vantor::EFileDanneggiato&) {
+        }
+        return letto;
+    };
+    for (const std::string* dati : {&buono, &soloNL}) {
+        ASSERT_TRUE(accetta(*dati));
+        int accettati = 0;
+        for (std::size_t i = 0; i < dati->size() && accettati < 5; ++i)
+            for (int b = 0; b < 8; ++b) {
+                std::string s = *dati;
+                s[i] = static_cast<char>(s[i] ^ (1 << b));
+                if (accetta(s)) {
+                    ++accettati;
+                    ADD_FAILURE() << "bit " << b << " del byte " << i << " di " << dati->size() << " accettato";
+                }
+            }
+    }
+
+    // A file of the first release reads as written, and is written back in
+    // the current format.
+    ScriviPrefPGATest(f, ComeVersione1(buono));
+    EXPECT_EQ(LeggiPreferenzeCalcoloPGA(f), p);
+    const std::string nl1 = ComeVersione1(buono).substr(InizioNL);
+    ScriviPrefPGATest(g, nl1);
+    EXPECT_EQ(LeggiPreferenzeCalcoloNL(g), p.NL);
+    ScriviPreferenzeCalcoloNL(g, p.NL);
+    EXPECT_EQ(ContenutoPrefPGA(g), soloNL);
 }
 
 // The assessment object: defaults, stored values, values changed by another

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 using namespace vantor;
 namespace fs = std::filesystem;
@@ -359,6 +360,25 @@ TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
     const auto b = CaricaFile(p);
     const std::string fine(b.begin(), b.end());
     EXPECT_TRUE(fine == lungo || fine == corto);
+}
+
+// /dev/full answers every write with ENOSPC, as a full disk does: the error
+// says so.
+TEST(Flussi, DiscoPienoDettoComeTale)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "/dev/full non disponibile";
+    {
+        TFlussoFile f("/dev/full", TFlussoFile::Modo::LeggiScrivi);
+        f.ScriviInteger(7);
+        try {
+            f.Svuota();
+            ADD_FAILURE() << "scrittura riuscita su /dev/full";
+        } catch (const EErroreSistema& e) {
+            EXPECT_EQ(e.Causa(), "disco pieno");
+            EXPECT_NE(std::string(e.what()).find("disco pieno"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Flussi, ImmagineByteGetSetAgliOffset)

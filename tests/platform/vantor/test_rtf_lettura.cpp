@@ -37,6 +37,44 @@ TEST(RtfLettura, TestoTabelleTitoli)
     EXPECT_EQ(r.immagini, 1);
 }
 
+// Rows whose paragraphs do not say \intbl, as other writers produce them:
+// the row starts at \trowd and ends at \row, and the text around stays
+// body text. Our writer's rows and Word's (row properties repeated after
+// the cells) read the same.
+TEST(RtfLettura, RigheSenzaIntbl)
+{
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+    };
+    const std::vector<Caso> casi = {
+        {"senza intbl", "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row"
+                        "\\trowd\\cellx1000\\cellx2000 c\\cell d\\cell\\row dopo\\par"},
+        {"con intbl", "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\pard\\intbl c\\cell d\\cell\\row\\pard dopo\\par"},
+        {"proprieta dopo le celle", "\\pard\\intbl a\\cell b\\cell{\\trowd\\cellx1000\\cellx2000\\row}"
+                                    "\\pard\\intbl c\\cell d\\cell{\\trowd\\cellx1000\\cellx2000\\row}"
+                                    "\\pard dopo\\par"},
+    };
+    for (const auto& c : casi) {
+        const std::string rtf = "{\\rtf1\\ansi\\pard prima\\par " + c.corpo + "}";
+        const auto r = LeggiRtf(rtf);
+        ASSERT_EQ(r.blocchi.size(), 3u) << c.nome;
+        EXPECT_EQ(std::get<RtfLettoParagrafo>(r.blocchi[0]).testo, "prima") << c.nome;
+        EXPECT_EQ(std::get<RtfLettoTabella>(r.blocchi[1]).righe,
+                  (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}}))
+            << c.nome;
+        EXPECT_EQ(std::get<RtfLettoParagrafo>(r.blocchi[2]).testo, "dopo") << c.nome;
+        const auto d = LeggiDocumentoRtf(rtf);
+        ASSERT_EQ(d.blocchi.size(), 3u) << c.nome;
+        const auto& t = std::get<RtfTabella>(d.blocchi[1]);
+        ASSERT_EQ(t.righe.size(), 2u) << c.nome;
+        ASSERT_EQ(t.righe[0].celle.size(), 2u) << c.nome;
+        ASSERT_FALSE(t.righe[0].celle[0].runs.empty()) << c.nome;
+        EXPECT_EQ(t.righe[0].celle[0].runs[0].testo, "a") << c.nome;
+    }
+}
+
 TEST(RtfLettura, DanneggiatoDaErroreItaliano)
 {
     struct Caso {

@@ -205,6 +205,24 @@ TEST_F(Editor, DocumentoTestoDocumento)
     EXPECT_EQ(ScriviRtf(r), ScriviRtf(d));
 }
 
+// The title names the archive the report belongs to, not the working file
+// the report run wrote, nor the editor's internal name.
+TEST_F(Editor, TitoloColNomeDellArchivio)
+{
+    const fs::path f = cartella / "Archivio.mvq.Relazione.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    e.NomeDocumento = "Scuola.mvq";
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Editor relazione - Scuola.mvq"));
+    QTextCursor c(e.Editor()->document());
+    c.insertText(QStringLiteral("x"));
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Editor relazione - Scuola.mvq (*)"));
+    TFEditorBrivonMain senzaNome;
+    ASSERT_TRUE(senzaNome.LoadRTF(f));
+    EXPECT_EQ(senzaNome.windowTitle(), QStringLiteral("Editor relazione - Archivio.mvq.Relazione.rtf"));
+}
+
 // Saved from the editor, the file reopens the same in our reader and in
 // the editor, and LibreOffice opens it with the page break in place.
 TEST_F(Editor, SalvataRiapertaUguale)
