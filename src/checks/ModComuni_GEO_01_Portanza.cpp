@@ -609,13 +609,14 @@ void CalcolaPortanzaStratiEquivalenti(const TFlagPortanza& flag, TEff_Inerziale_
             return;
         }
         p.phi = l.fi;
+        // c' in a drained analysis whatever the water table does; the
+        // short-term column already carries cu in place of c' (with φ = 0).
+        p.cohesion = l.cdr;
         p.gammaSopra = p.gammaSotto = l.Ps;
         if (!falda) {
-            p.cohesion = l.cdr;
             p.gammaSopraF = p.gammaSottoF = l.Ps;
             p.dw = 0;
         } else {
-            p.cohesion = l.cndr;
             p.dw = std::max(static_cast<double>(col.ProfFalda) - s, 0.0);
             p.gammaSopraF = l.Ps;
             p.gammaSottoF = l.Psfalda;
@@ -640,14 +641,13 @@ void CalcolaPortanzaStratiEquivalenti(const TFlagPortanza& flag, TEff_Inerziale_
             esito = Codice(TEsitoGeotecnico::PianoPosaOltreStratigrafia);
             return;
         }
-        double K = 0, hPs = 0, hPsF = 0, hTan = 0, hC = 0, hCu = 0;
+        double K = 0, hPs = 0, hPsF = 0, hTan = 0, hC = 0;
         auto aggiungi = [&](const TColStra& l, double h) {
             K += h;
             hPs += l.Ps * h;
             hPsF += l.Psfalda * h;
             hTan += std::tan(l.fi * Rad) * h;
             hC += l.cdr * h;
-            hCu += l.cndr * h;
         };
         int prossimo;
         if (std::fabs(r - s) <= eps) {
@@ -676,13 +676,14 @@ void CalcolaPortanzaStratiEquivalenti(const TFlagPortanza& flag, TEff_Inerziale_
         p.phi = std::atan(hTan / K) * Deg;
         p.gammaSopra = sPs / r;
         p.gammaSotto = hPs / K;
+        // As for one layer: the water table changes the weights, not the
+        // cohesion (cu enters only through the short-term column).
+        p.cohesion = hC / K;
         if (!falda) {
-            p.cohesion = hC / K;
             p.gammaSottoF = p.gammaSotto;
             p.gammaSopraF = p.gammaSopra;
             p.dw = 0;
         } else {
-            p.cohesion = hCu / K;
             p.gammaSottoF = hPsF / K;
             p.gammaSopraF = sPsF / r;
             p.dw = std::max(static_cast<double>(col.ProfFalda) - s, 0.0);

@@ -76,12 +76,50 @@ void SollecitazioniPaloWinkler(bool bloccata, int ns, Tvett& sezioni, double Ecl
     M[kmax] = static_cast<float>(segno * std::max(std::fabs(M0 + c * H * lambda), std::fabs(m)));
 }
 
+double BromsIncoerente(double p, double L, double My, bool testaBloccata)
+{
+    // Reaction p·z per unit length; the shaft hinge forms where the shear
+    // vanishes, at f with Hu = p·f²/2, so Hu·(2/3)·f equals the moment there.
+    const double m = std::max(My, 0.0);
+    if (testaBloccata) {
+        const double corto = p * L * L / 2;
+        const double intermedio = p * L * L / 6 + m / L;  // rotation about the tip, head hinge
+        const double lungo = std::cbrt(std::pow(3 * m * std::sqrt(p / 2), 2));
+        return std::min({corto, intermedio, lungo});
+    }
+    const double corto = p * L * L / 6;
+    const double lungo = std::cbrt(std::pow(1.5 * m * std::sqrt(p / 2), 2));
+    return std::min(corto, lungo);
+}
+
+double BromsCoesivo(double cu, double D, double L, double My, bool testaBloccata)
+{
+    // No reaction down to 1.5·D, then 9·cu·D; f = Hu/(9·cu·D) below 1.5·D the
+    // shear vanishes and the g = L − 1.5·D − f below balance 2.25·cu·D·g².
+    const double a = 9 * cu * D, Lp = L - 1.5 * D, m = std::max(My, 0.0);
+    if (!(Lp > 0) || !(a > 0))
+        return 0.0;
+    const double b = 3 * D + Lp;
+    if (testaBloccata) {
+        const double corto = a * Lp;
+        // Hu·(1.5·D + f/2) = My + 2.25·cu·D·g²
+        const double intermedio = a * (-b + std::sqrt(b * b + Lp * Lp + 4 * m / a));
+        // Hu·(1.5·D + f/2) = 2·My
+        const double lungo = a * (-1.5 * D + std::sqrt(2.25 * D * D + 4 * m / a));
+        return std::min({corto, intermedio, lungo});
+    }
+    // Hu·(1.5·D + f/2) = 2.25·cu·D·g²
+    const double corto = a * (-b + std::sqrt(b * b + Lp * Lp));
+    // Hu·(1.5·D + f/2) = My
+    const double lungo = a * (-1.5 * D + std::sqrt(2.25 * D * D + 2 * m / a));
+    return std::min(corto, lungo);
+}
+
 void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
-                                        int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris)
+                                        double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris)
 {
-    (void)testaBloccata;  // the pile calculation always restrains the head
     bool flessibile = false;
     LunghezzaCriticaPalo(Gt, nu, Ecls, D, L, flessibile);
     constexpr double Rad = std::numbers::pi / 180;
@@ -126,15 +164,18 @@ void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int
     else
         Kp = std::pow(std::cos(f - th), 2) / (std::cos(th) * std::cos(d + th) * std::pow(1 - std::sqrt(arg), 2));
 
-    // 5.-7. Broms, short pile with restrained head.
+    // 5.-7. Broms: the short (rigid), intermediate (head hinge only, restrained
+    // head) and long (hinge in the shaft) mechanisms; each is an upper bound,
+    // so the smallest governs. The short pile alone overstates the capacity
+    // of any pile whose section yields first.
     double Hult;
-    if (cm > 0.1 || cum_ > 0.1) {
-        const double c = std::max(cm, cum_);
-        Hult = L > 1.5 * D ? 9 * c * D * (L - 1.5 * D) : 0.0;
-    } else {
+    if (cm > 0.1 || cum_ > 0.1)
+        Hult = BromsCoesivo(std::max(cm, cum_), D, L, My, testaBloccata);
+    else {
         double sv = 0, svE = 0, u = 0;
         TensioniVerticaliAProfondita(numStrati, t, false, L, L, 0, sv, svE, u);
-        Hult = 1.5 * Kp * svE * D * L;
+        // Layered soil: the mean unit weight down to the tip, σ'v(L)/L.
+        Hult = BromsIncoerente(3 * Kp * svE / L * D, L, My, testaBloccata);
     }
 
     ris = TRisCaricoTrasversale{};

@@ -7,15 +7,15 @@ namespace femprep {
 
 namespace {
 
-constexpr double PesoAcqua = 1000.0; // daN/m³
 constexpr double Rad = M_PI / 180.0;
 
 int NumStrati(const vantor2::TColStrato& c) { return std::clamp<int>(c.NumStrati, 0, vantor2::TColStrato::MaxStrati); }
 
-// Below the water table the soil weighs its saturated weight less the water.
+// Below the water table the soil weighs its submerged weight γ', which the
+// strata column stores as entered.
 double PesoEfficace(const vantor2::TStrato& s, bool sottoFalda)
 {
-    return sottoFalda ? std::max(0.0, double(s.Val[vantor2::TStrato::PesoVolumeSaturo]) - PesoAcqua)
+    return sottoFalda ? std::max(0.0, double(s.Val[vantor2::TStrato::PesoVolumeSommerso]))
                       : double(s.Val[vantor2::TStrato::PesoVolume]);
 }
 

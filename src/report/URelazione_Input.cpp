@@ -1739,12 +1739,11 @@ void StampaColonneStratigrafiche(const TInputMovra& m)
                 const auto& st = c.Strati[i];
                 const auto val = [&](int k) { return static_cast<double>(st.Val[k]); };
                 const double nu = val(S::Poisson);
-                // The strata keep E and ν: G follows from them; the submerged
-                // weight is the saturated one less that of water.
+                // The strata keep E and ν: G follows from them. The effective
+                // weight is the submerged one the user entered.
                 const double g = val(S::ModuloElastico) / (2.0 * (1.0 + nu));
-                const double eff = val(S::PesoVolumeSaturo) - 1000.0;
                 Celle({i == 1 ? c.Nome : std::string(), st.Nome, Format("%1.1f", {val(S::Spessore)}),
-                       Format("%1.1f", {val(S::PesoVolume)}), val(S::PesoVolumeSaturo) > 0 ? Format("%1.1f", {eff}) : std::string("-"),
+                       Format("%1.1f", {val(S::PesoVolume)}), Format("%1.1f", {val(S::PesoVolumeSommerso)}),
                        val(S::Nspt) != 0 ? Format("%1.0f", {val(S::Nspt)}) : std::string("-"), "-",
                        Format("%1.1f", {val(S::AngoloAttrito)}), Format("%f", {val(S::Coesione)}),
                        Format("%f", {val(S::CoesioneNonDrenata)}), Format("%f", {val(S::ModuloElastico)}), Format("%f", {g}),

@@ -372,6 +372,32 @@ TEST(Geotecnica, PortanzaPlintoSuDueStrati)
     EXPECT_EQ(r.risultato, 1);
 }
 
+// Drained, with the water table 0.5 m below the base (inside the influence
+// zone) and a cu larger than c': the water lowers the weight below the base,
+// the cohesion stays c'. Weighted cu would give 39.352194 daN/cm².
+TEST(Geotecnica, PortanzaDrenataConFaldaUsaCoesioneEfficace)
+{
+    TarrayColStra col = DueStrati();
+    col.Strati[1].cndr = 0.8f;
+    col.Strati[1].Psfalda = 900;
+    col.Strati[2].cndr = 0.6f;
+    col.Strati[2].Psfalda = 1000;
+    col.PresFalda = true;
+    col.ProfFalda = 150;
+    TDatiPortanzaPlinto p;
+    p.Bx = 200;
+    p.By = 300;
+    p.ex = 10;
+    p.N = 60000;
+    p.metodo = 4;
+    ASSERT_TRUE(p.drenata);
+    TEff_Inerziale_Cinem_In sis;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto({}, sis, &col, p, {}, 0, false, r);
+    EXPECT_EQ(r.risultato, 0);
+    EXPECT_NEAR(r.dettaglio.qlim, 7.117548, 2e-5);
+}
+
 // ---------------------------------------------------------------- contact pressures
 // Expected values: tests/checks/riferimenti/pressioni_parzializzate.py.
 
@@ -634,6 +660,9 @@ TEST(PressioniParzializzate, PilastroPiuGrandeDelPlinto)
 
 TEST(PaliTrasversale, BromsPaloCorto)
 {
+    // A section strong enough for the short pile to govern (sand: My ≥ γ·D·L³·Kp
+    // = 1.75e8, clay: My ≥ 9·cu·D·L'·(1.5·D + L'/2) = 8.53e7 daN·cm).
+    constexpr double Forte = 2e8;
     TMatStratigrafia t{};
     t[1][2] = 1500;      // thickness
     t[1][4] = 30;        // φ'
@@ -642,26 +671,67 @@ TEST(PaliTrasversale, BromsPaloCorto)
     hx1[1] = 20000;
     hy1[2] = -5000;
     TRisCaricoTrasversale r;
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 252553.846, 0.01);
     EXPECT_NEAR(r.CoeffSicHult, 12.627692, 1e-6);
     EXPECT_NEAR(r.TagliomaxH, 20000, 1e-9);
     EXPECT_NEAR(r.SisQTRPalo, 100 * 328320.0 / (std::numbers::pi / 2 * 60 * 800), 1e-6 * 435.4);
 
     // The older codes: no resistance factor, the resultant of the largest components.
-    CalcolaCaricoLimiteTrasversalePalo(1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(1, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 328320.0, 0.01);
     EXPECT_NEAR(r.TagliomaxH, std::hypot(20000.0, 5000.0), 1e-6);
 
     // Clay: cu = 0.5 daN/cm².
     t[1][4] = 0;
     t[1][9] = 0.5f;
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000, Forte, 1, t, r);
     EXPECT_NEAR(r.Hult, 147461.538, 0.01);
     // A pile not longer than 1.5·D in clay has no lateral capacity.
-    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, 1, t, r);
+    CalcolaCaricoLimiteTrasversalePalo(6, 0, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 90, 300000, Forte, 1, t, r);
     EXPECT_EQ(r.Hult, 0);
     EXPECT_EQ(r.CoeffSicHult, 0);
+}
+
+// Broms' mechanisms: the smallest governs, so a pile whose section yields
+// is intermediate or long. Older code: no resistance factor.
+TEST(PaliTrasversale, BromsPaloIntermedioELungo)
+{
+    struct Caso {
+        bool argilla;
+        double L, My;
+        bool bloccata;
+        double Hult;
+    };
+    const Caso casi[] = {
+        {false, 300, 6e6, true, 35390.000},   // intermediate
+        {false, 300, 1e7, true, 46170.000},   // short
+        {false, 800, 5e6, true, 48689.273},   // long (short: 328320)
+        {false, 300, 2e6, false, 15390.000},  // free head, short
+        {false, 800, 5e6, false, 30672.320},  // free head, long
+        {true, 300, 6e6, true, 38863.033},    // intermediate
+        {true, 300, 2e7, true, 56700.000},    // short
+        {true, 800, 5e6, true, 53098.256},    // long (short: 191700)
+        {true, 300, 2e6, false, 14295.067},   // free head, short
+        {true, 800, 5e6, false, 33062.793},   // free head, long
+        {true, 800, 0, true, 0},              // a section with no strength carries nothing
+    };
+    Tvett hx1{}, hy1{}, hx2{}, hy2{};
+    hx1[1] = 10000;
+    for (const auto& c : casi) {
+        TMatStratigrafia t{};
+        t[1][2] = 1500;
+        t[1][5] = 0.0019f;
+        if (c.argilla)
+            t[1][9] = 0.5f;
+        else
+            t[1][4] = 30;
+        TRisCaricoTrasversale r;
+        CalcolaCaricoLimiteTrasversalePalo(1, 0, 1, 0, hx1, hy1, hx2, hy2, 100, 0.3, c.bloccata, 1, 0, 60, c.L, 300000,
+                                           c.My, 1, t, r);
+        EXPECT_NEAR(r.Hult, c.Hult, 0.01) << c.argilla << " L " << c.L << " My " << c.My << " " << c.bloccata;
+        EXPECT_NEAR(r.CoeffSicHult, c.Hult / 10000, 1e-6);
+    }
 }
 
 TEST(PaliTrasversale, PaloSuSuoloElastico)

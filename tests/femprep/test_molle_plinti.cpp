@@ -21,7 +21,7 @@ vantor2::TColStrato Colonna(float E = 300.0f, float phi = 30.0f, float c = 0.0f)
     auto& s = col.Strati[1];
     s.Val[vantor2::TStrato::Spessore] = 2000;
     s.Val[vantor2::TStrato::PesoVolume] = 1800;
-    s.Val[vantor2::TStrato::PesoVolumeSaturo] = 2000;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 950;
     s.Val[vantor2::TStrato::AngoloAttrito] = phi;
     s.Val[vantor2::TStrato::Coesione] = c;
     s.Val[vantor2::TStrato::ModuloElastico] = E;
@@ -95,7 +95,11 @@ TEST(ModuloReazione, PressioneLimitePassivaDiCoulomb)
     col.PresFalda = true;
     col.ProfFalda = 100;
     CalcolaModuloReazioneTerreno(col, 2, false, sig, ks, 300, 50, 300000);
-    EXPECT_NEAR(sig, 4.9765 * (1800 * 100 + 1000 * 200) / 1e6, 1e-4);
+    EXPECT_NEAR(sig, 4.9765 * (1800 * 100 + 950 * 200) / 1e6, 1e-4);
+    // Bowles below the water table with γ' = 950 daN/m³ (φ = 30°, c = 0,
+    // B = 50 cm): ks = 80·0.5·γ'·B·Nγ, tests/femprep/riferimenti/modulo_reazione.py.
+    CalcolaModuloReazioneTerreno(col, 1, false, sig, ks, 300, 50, 300000);
+    EXPECT_NEAR(ks, 0.2863265, 1e-6);
     // Deeper than 5000 cm under the last layer: nothing.
     CalcolaModuloReazioneTerreno(Colonna(), 2, false, sig, ks, 8000, 50, 300000);
     EXPECT_EQ(ks, 0.0);

@@ -824,7 +824,7 @@ TEST_F(Relazione, ColonneStratigrafiche)
     c.Strati[1].Nome = "Limo";
     c.Strati[1].Val[vantor2::TStrato::Spessore] = 300;
     c.Strati[1].Val[vantor2::TStrato::PesoVolume] = 1800;
-    c.Strati[1].Val[vantor2::TStrato::PesoVolumeSaturo] = 2000;
+    c.Strati[1].Val[vantor2::TStrato::PesoVolumeSommerso] = 950;
     c.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 28;
     c.Strati[1].Val[vantor2::TStrato::ModuloElastico] = 250;
     c.Strati[1].Val[vantor2::TStrato::Poisson] = 0.25f;
@@ -858,7 +858,8 @@ TEST_F(Relazione, ColonneStratigrafiche)
     EXPECT_EQ(assegnazioni[2], (std::vector<std::string>{"5", "Sondaggio 1", "Fondazione", "Presente", "0.00", "150.00", "2", "-"}));
     ASSERT_EQ(stratiT.size(), 3u);
     EXPECT_EQ(stratiT[1][0], "Sondaggio 1");
-    EXPECT_EQ(stratiT[1][4], "1000.0");  // 2000 - 1000 (water)
+    EXPECT_EQ(stratiT[1][4], "950.0");   // the submerged weight as entered
+    EXPECT_EQ(stratiT[2][4], "0.0");
     EXPECT_EQ(stratiT[1][5], "-");       // no blow count
     EXPECT_EQ(stratiT[1][11], "100.00"); // G = 250 / (2 · 1.25)
     EXPECT_EQ(stratiT[2][0], "");

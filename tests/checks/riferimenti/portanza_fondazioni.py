@@ -130,3 +130,14 @@ print("layered: z %.4f phi %.6f gSotto %.4f c %.6f -> Hansen qlim %.6f daN/cm2" 
 A1 = (200 - 20) * 300
 print("layered plinth: limit load %.2f daN, with gammaR 2.3 design %.2f, cs %.2f" % (
     A1 * q / 100, A1 * q / 100 / 2.3, A1 * q / 100 / 2.3 / 60000))
+
+# The same plinth, drained, with cu given as well (layer 1 cu 0.8, layer 2 cu
+# 0.6 daN/cm2; submerged weights 900 and 1000) and the water table at 150 cm,
+# 0.5 m below the base, inside the influence zone. A drained analysis takes
+# c', phi' (EN 1997-1 D.4): cu must not enter, only the weights change.
+giF = (900 * h1 + 1000 * h2) / K
+qw = hansen(c * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0, g2f=giF / 100, dw=0.5)
+cu = (0.8 * h1 + 0.6 * h2) / K
+qcu = hansen(cu * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0, g2f=giF / 100, dw=0.5)
+print("layered drained, water in zone: gSottoF %.4f -> Hansen qlim %.6f daN/cm2 (with weighted cu %.6f: %.6f)" % (
+    giF, qw / 100, cu, qcu / 100))
