@@ -1047,6 +1047,62 @@ INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaIncastrataTest,
                          ::testing::Values(CasoIncastro{8, 0.015, 0.025}, CasoIncastro{16, 0.004, 0.006}),
                          [](const auto& i) { return "n" + std::to_string(i.param.n); });
 
+namespace {
+
+// Moment under a line load P = 10 daN/cm across a plate strip (t 20 cm) in
+// cylindrical bending on Winkler soil k = 1 daN/cm^3, printed by
+// ref/piastre_nodali.py for the strip with its shear deformation, which the
+// element has (P / 4 beta of the thin beam is 424.761061).
+constexpr double MWinklerMindlin = 424.027259;
+
+struct CasoWinkler {
+    int n;
+    double tol;
+};
+
+} // namespace
+
+class StrisciaWinklerTest : public ::testing::TestWithParam<CasoWinkler> {};
+
+// A strip 4000 cm long (about 24 / beta, so its ends are far enough) on
+// Winkler soil, loaded across its middle by nodal forces: the moment read at
+// the loaded nodes is the infinite beam's under the load, within a tolerance
+// that falls as h^2 although the moment's slope jumps there (h 100, 50, 25:
+// -14.7%, -4.4%, -1.2%; a fit across the load gave -44%, -26%, -14%).
+TEST_P(StrisciaWinklerTest, MomentoSottoIlCarico)
+{
+    const CasoWinkler c = GetParam();
+    const double L = 4000, b = 100, t = 20, P = 10;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    TSefTerreno ter;
+    ter.K = {0, 0, 1.0, 0, 0, 0};
+    s.Terreni.push_back(ter);
+    s.NumTerreni = 1;
+    s.Piastre[1].Terreno = 1;
+    s.Piastre[1].CodiceElemento = 4;
+    const int ny = 2;
+    const auto n = Griglia(s, g, c.n, ny, [&](double u, double v) { return std::array<double, 3>{L * u, b * v, 0}; }, false);
+    for (const auto& r : n)
+        for (int id : r)
+            s.Nodi[static_cast<std::size_t>(id)].Vincoli = {1, 1, 0, 1, 0, 1};
+    for (int j = 0; j <= ny; ++j)
+        s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(j)])].Forze[1].Z =
+            -P * b / ny * (j == 0 || j == ny ? 0.5 : 1.0);
+    Salvato sv(s, "striscia_winkler.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    for (int j = 0; j <= ny; ++j) {
+        SCOPED_TRACE("fila " + std::to_string(j));
+        const ValoreNodale m = LeggiNodo(f, s, n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(j)], 3);
+        EXPECT_NEAR(-m.media, MWinklerMindlin, c.tol * MWinklerMindlin);
+        EXPECT_LE(m.scarto, 1e-6 * MWinklerMindlin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaWinklerTest,
+                         ::testing::Values(CasoWinkler{40, 0.16}, CasoWinkler{80, 0.048}, CasoWinkler{160, 0.013}),
+                         [](const auto& i) { return "n" + std::to_string(i.param.n); });
+
 class PiastraIncastrataTest : public ::testing::TestWithParam<CasoIncastro> {};
 
 // A thin square plate (a / t = 100) clamped on its four sides under a
