@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/corlin/Fem_Sistema.h"
 
@@ -755,6 +756,39 @@ double PesoCentro(double x, double y)
 // Elements fitted together at a node: planes within 15 degrees.
 const double CosPianiRecupero = std::cos(15.0 * M_PI / 180.0);
 
+// Weights of the centres q (about the node) that give the value at the node
+// of a linear field through them; a line of centres gives the field along
+// it; a single centre its value, or nothing when `stretto`.
+std::vector<double> PesiLineari(const std::vector<Eigen::Vector2d>& q, bool stretto)
+{
+    const int m = static_cast<int>(q.size());
+    if (m == 0 || (stretto && m < 2))
+        return {};
+    Eigen::Vector2d media = Eigen::Vector2d::Zero();
+    for (const auto& x : q)
+        media += x / m;
+    Eigen::Matrix2d C = Eigen::Matrix2d::Zero();
+    for (const auto& x : q)
+        C += (x - media) * (x - media).transpose() / m;
+    // v(0) = mean + grad . (0 - mean).
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> es(C);
+    const double soglia = 1e-4;
+    std::vector<double> w(static_cast<std::size_t>(m), 1.0 / m);
+    if (m >= 3 && es.eigenvalues()(0) > soglia) {
+        const Eigen::Vector2d a = C.inverse() * (-media);
+        for (int i = 0; i < m; ++i)
+            w[static_cast<std::size_t>(i)] += a.dot(q[static_cast<std::size_t>(i)] - media) / m;
+    } else if (m >= 2 && es.eigenvalues()(1) > soglia) {
+        const Eigen::Vector2d u = es.eigenvectors().col(1);
+        const double a = u.dot(-media) / es.eigenvalues()(1);
+        for (int i = 0; i < m; ++i)
+            w[static_cast<std::size_t>(i)] += a * u.dot(q[static_cast<std::size_t>(i)] - media) / m;
+    } else if (stretto) {
+        return {};
+    }
+    return w;
+}
+
 } // namespace
 
 struct RecuperoNodale::Dati {
@@ -763,6 +797,7 @@ struct RecuperoNodale::Dati {
     int ne = 0;
     std::unordered_map<int, std::vector<int>> elementiNodo;
     std::vector<std::optional<GeometriaPiastra>> geo;
+    std::unordered_set<int> estremiAste; // nodes where a member ends
     Dati(const TSefInput& i, int g) : in(i), gruppo(g) {}
 };
 
@@ -776,6 +811,42 @@ RecuperoNodale::RecuperoNodale(const TSefInput& in, int gruppo) : d_(std::make_u
         for (int k = 0; k < el.NumVertici(); ++k)
             d_->elementiNodo[el.Nodi[static_cast<std::size_t>(k)]].push_back(e);
     }
+    for (const auto& a : in.Aste)
+        if (a.NodoI > 0 && a.NodoJ > 0) {
+            d_->estremiAste.insert(a.NodoI);
+            d_->estremiAste.insert(a.NodoJ);
+        }
+}
+
+bool RecuperoNodale::Concentrato(int nodo, bool bordo)
+{
+    if (nodo < 1 || nodo >= static_cast<int>(d_->in.Nodi.size()))
+        return false;
+    const TSefNodo& n = d_->in.Nodi[static_cast<std::size_t>(nodo)];
+    auto nullo = [](const TSefPunto3D& v) { return v.X == 0 && v.Y == 0 && v.Z == 0; };
+    if (d_->estremiAste.count(nodo) > 0)
+        return true;
+    for (double k : n.Molle)
+        if (k != 0)
+            return true;
+    for (const auto* v : {&n.Forze, &n.Momenti})
+        for (const auto& f : *v)
+            if (!nullo(f))
+                return true;
+    // A support of its own (not the edge's nor one that every node of the
+    // panel shares, as a floor held in its plane).
+    if (bordo)
+        return false;
+    const auto& p = Gruppo(d_->in, d_->gruppo);
+    for (int j : d_->elementiNodo[nodo]) {
+        const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+        for (int k = 0; k < ej.NumVertici(); ++k) {
+            const int m = ej.Nodi[static_cast<std::size_t>(k)];
+            if (m > 0 && m < static_cast<int>(d_->in.Nodi.size()) && d_->in.Nodi[static_cast<std::size_t>(m)].Vincoli != n.Vincoli)
+                return true;
+        }
+    }
+    return false;
 }
 
 RecuperoNodale::~RecuperoNodale() = default;
@@ -855,7 +926,7 @@ std::vector<PesoRecupero> RecuperoNodale::Pesi(int elemento, int vertice)
     // it; a single centre its value.
     std::vector<int> scelti = bordo ? allarga(anello1) : anello1;
     std::vector<double> w;
-    {
+    if (!Concentrato(nodo, bordo)) {
         const std::vector<Eigen::Vector2d> q = centri(scelti);
         const int m = static_cast<int>(q.size());
         if (m >= 8) {
@@ -875,30 +946,57 @@ std::vector<PesoRecupero> RecuperoNodale::Pesi(int elemento, int vertice)
             }
         }
     }
+    if (w.empty() && Concentrato(nodo, bordo)) {
+        // A concentrated action at the node: the moment keeps its value
+        // there but its slope jumps, so a field fitted across the node
+        // rounds the peak off (an error of the order of the element). Each
+        // element's corner at the node extrapolates linearly the centres
+        // lying within its own angle, all on one side of the jump when the
+        // load enters along the mesh lines, and the node takes their mean.
+        std::map<int, double> somma;
+        int settori = 0;
+        const std::vector<Eigen::Vector2d> q = centri(anello1);
+        auto locale = [&](int n) -> Eigen::Vector2d { return (ge.R * (Pos(d_->in, n) - XP)).head<2>(); };
+        for (int j : insieme) {
+            const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+            const int nv = ej.NumVertici();
+            int k = 0;
+            while (k < nv && ej.Nodi[static_cast<std::size_t>(k)] != nodo)
+                ++k;
+            if (k == nv)
+                continue;
+            Eigen::Vector2d a = locale(ej.Nodi[static_cast<std::size_t>((k + 1) % nv)]);
+            Eigen::Vector2d b = locale(ej.Nodi[static_cast<std::size_t>((k + nv - 1) % nv)]);
+            auto vett = [](const Eigen::Vector2d& u, const Eigen::Vector2d& v) { return u(0) * v(1) - u(1) * v(0); };
+            if (vett(a, b) < 0)
+                std::swap(a, b);
+            std::vector<int> dentro;
+            std::vector<Eigen::Vector2d> qd;
+            for (std::size_t i = 0; i < q.size(); ++i) {
+                const double tol = 1e-9 * q[i].norm();
+                if (vett(a.normalized(), q[i]) >= -tol && vett(q[i], b.normalized()) >= -tol) {
+                    dentro.push_back(static_cast<int>(i));
+                    qd.push_back(q[i]);
+                }
+            }
+            const std::vector<double> ws = PesiLineari(qd, true);
+            if (ws.empty())
+                continue;
+            ++settori;
+            for (std::size_t i = 0; i < ws.size(); ++i)
+                somma[anello1[static_cast<std::size_t>(dentro[i])]] += ws[i];
+        }
+        if (settori > 0) {
+            scelti.clear();
+            for (const auto& [j, v] : somma) {
+                scelti.push_back(j);
+                w.push_back(v / settori);
+            }
+        }
+    }
     if (w.empty()) {
         scelti = bordo ? anello1 : insieme;
-        const std::vector<Eigen::Vector2d> q = centri(scelti);
-        const int m = static_cast<int>(q.size());
-        Eigen::Vector2d media = Eigen::Vector2d::Zero();
-        for (const auto& x : q)
-            media += x / m;
-        Eigen::Matrix2d C = Eigen::Matrix2d::Zero();
-        for (const auto& x : q)
-            C += (x - media) * (x - media).transpose() / m;
-        // v(0) = mean + grad . (0 - mean).
-        const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> es(C);
-        const double soglia = 1e-4;
-        w.assign(static_cast<std::size_t>(m), 1.0 / m);
-        if (m >= 3 && es.eigenvalues()(0) > soglia) {
-            const Eigen::Vector2d a = C.inverse() * (-media);
-            for (int i = 0; i < m; ++i)
-                w[static_cast<std::size_t>(i)] += a.dot(q[static_cast<std::size_t>(i)] - media) / m;
-        } else if (m >= 2 && es.eigenvalues()(1) > soglia) {
-            const Eigen::Vector2d u = es.eigenvectors().col(1);
-            const double a = u.dot(-media) / es.eigenvalues()(1);
-            for (int i = 0; i < m; ++i)
-                w[static_cast<std::size_t>(i)] += a * u.dot(q[static_cast<std::size_t>(i)] - media) / m;
-        }
+        w = PesiLineari(centri(scelti), false);
     }
     const int m = static_cast<int>(scelti.size());
     std::vector<PesoRecupero> out;

@@ -129,6 +129,10 @@ public:
     // order, 0-based) of `elemento` in the axes of that element.
     std::vector<PesoRecupero> Pesi(int elemento, int vertice);
     const GeometriaPiastra& Geometria(int elemento);
+    // Whether a concentrated action enters the plate at the node: a nodal
+    // load or spring, a member, or (inside the group) a support that its
+    // neighbours do not share. There the moment is read from each side.
+    bool Concentrato(int nodo, bool bordo);
 private:
     struct Dati;
     std::unique_ptr<Dati> d_;

@@ -1134,6 +1134,90 @@ INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaIncastrataTest,
                          ::testing::Values(CasoIncastro{8, 0.015, 0.025}, CasoIncastro{16, 0.004, 0.006}),
                          [](const auto& i) { return "n" + std::to_string(i.param.n); });
 
+namespace {
+
+// Moment under a line load P = 10 daN/cm across a plate strip (t 20 cm) in
+// cylindrical bending on Winkler soil k = 1 daN/cm^3, printed by
+// ref/piastre_nodali.py for the strip with its shear deformation, which the
+// element has (P / 4 beta of the thin beam is 424.761061).
+constexpr double MWinklerMindlin = 424.027259;
+
+struct CasoWinkler {
+    int n;
+    bool triangoli;
+    double tol;
+};
+
+// Mx in global axes at a node from every element that has it: the mean
+// and the spread.
+ValoreNodale MxGlobaleAlNodo(const std::vector<TSollPiastra>& f, const TSefInput& s, int nodo)
+{
+    std::vector<double> v;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const auto& el = s.Piastre[1].Elementi[static_cast<std::size_t>(e)];
+        const fem::GeometriaPiastra g = fem::GeometriaElemento(s, 1, e);
+        for (int i = 0; i < el.NumVertici(); ++i)
+            if (el.Nodi[static_cast<std::size_t>(i)] == nodo) {
+                fem::SforziPunto p{};
+                for (std::size_t k = 0; k < 8; ++k)
+                    p[k] = f[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)][k];
+                v.push_back(fem::RuotaSforzi(p, g.R(0, 0), g.R(0, 1))[3]);
+            }
+    }
+    ValoreNodale r;
+    for (double x : v)
+        r.media += x / static_cast<double>(v.size());
+    for (double x : v)
+        r.scarto = std::max(r.scarto, std::abs(x - r.media));
+    return r;
+}
+
+} // namespace
+
+class StrisciaWinklerTest : public ::testing::TestWithParam<CasoWinkler> {};
+
+// A strip 4000 cm long (about 24 / beta, so its ends are far enough) on
+// Winkler soil, loaded across its middle by nodal forces: the moment read at
+// the loaded nodes is the infinite beam's under the load, within a tolerance
+// that falls as h^2 although the moment's slope jumps there (h 100, 50, 25:
+// -14.7%, -4.4%, -1.2%; a fit across the load gave -44%, -26%, -14%; split
+// into triangles -16.4%, -5.7%, -2.2% at the edges of the strip).
+TEST_P(StrisciaWinklerTest, MomentoSottoIlCarico)
+{
+    const CasoWinkler c = GetParam();
+    const double L = 4000, b = 100, t = 20, P = 10;
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    TSefTerreno ter;
+    ter.K = {0, 0, 1.0, 0, 0, 0};
+    s.Terreni.push_back(ter);
+    s.NumTerreni = 1;
+    s.Piastre[1].Terreno = 1;
+    s.Piastre[1].CodiceElemento = 4;
+    const int ny = 2;
+    const auto n = Griglia(s, g, c.n, ny, [&](double u, double v) { return std::array<double, 3>{L * u, b * v, 0}; }, c.triangoli);
+    for (const auto& r : n)
+        for (int id : r)
+            s.Nodi[static_cast<std::size_t>(id)].Vincoli = {1, 1, 0, 1, 0, 1};
+    for (int j = 0; j <= ny; ++j)
+        s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(j)])].Forze[1].Z =
+            -P * b / ny * (j == 0 || j == ny ? 0.5 : 1.0);
+    Salvato sv(s, "striscia_winkler.calc");
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    for (int j = 0; j <= ny; ++j) {
+        SCOPED_TRACE("fila " + std::to_string(j));
+        const ValoreNodale m = MxGlobaleAlNodo(f, s, n[static_cast<std::size_t>(c.n / 2)][static_cast<std::size_t>(j)]);
+        EXPECT_NEAR(-m.media, MWinklerMindlin, c.tol * MWinklerMindlin);
+        EXPECT_LE(m.scarto, 1e-6 * MWinklerMindlin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaWinklerTest,
+                         ::testing::Values(CasoWinkler{40, false, 0.16}, CasoWinkler{80, false, 0.048},
+                                           CasoWinkler{160, false, 0.013}, CasoWinkler{40, true, 0.17},
+                                           CasoWinkler{80, true, 0.06}, CasoWinkler{160, true, 0.025}),
+                         [](const auto& i) { return (i.param.triangoli ? "Triangoli_n" : "Quadrilateri_n") + std::to_string(i.param.n); });
+
 class PiastraIncastrataTest : public ::testing::TestWithParam<CasoIncastro> {};
 
 // A thin square plate (a / t = 100) clamped on its four sides under a

@@ -20,6 +20,13 @@ for warped quadrilaterals. Prints the values copied into test_piastre.cpp.
    d = int_0^L (L - x)^2 u.(R diag(1/EI1, 1/EI2) R^T) u dx plus the shear
    term L / (k G A) along the load; MacNeal-Harder give 0.005424 (in-plane
    load) and 0.001754 (out-of-plane load).
+4. Plate strip in cylindrical bending on Winkler soil k under a line load P
+   (per unit width): infinite beam on elastic foundation, Hetenyi, Beams on
+   elastic foundation, M under the load P / (4 beta), beta = (k / 4 D)^(1/4),
+   D = E t^3 / 12 (1 - nu^2). With shear deformation (stiffness S = 5/6 G t)
+   the Fourier transform gives M(0) = P / pi int_0^inf D s^2 / (D s^4 +
+   k D s^2 / S + k) ds = P / (2 sqrt(k / S + 2 sqrt(k / D))), using
+   int_0^inf x^2 / (x^4 + b x^2 + c) dx = pi / (2 sqrt(b + 2 sqrt(c))).
 """
 from fractions import Fraction as F
 import math
@@ -125,5 +132,10 @@ if __name__ == "__main__":
               "Mx centro/(q a^2) %.6f" % (N, N, w0, mb, mc))
     w0, mb, mc = incastrata(6, 0.3)
     print("nu 0.3 (tabella 35: 0.00126, -0.0513, 0.0231): %.6f %.6f %.6f" % (w0, mb, mc))
+    E, nu, t, k, P = 300000.0, 0.2, 20.0, 1.0, 10.0
+    D, S = E * t ** 3 / (12 * (1 - nu ** 2)), 5.0 / 6.0 * E / (2 * (1 + nu)) * t
+    beta = (k / (4 * D)) ** 0.25
+    print("striscia su suolo Winkler t=20 k=1 P=10: 1/beta %.3f, P/(4 beta) %.6f, con il taglio %.6f"
+          % (1 / beta, P / (4 * beta), P / (2 * math.sqrt(k / S + 2 * math.sqrt(k / D)))))
     print("trave svergolata, carico nel piano: %.6f (MacNeal-Harder 0.005424)" % trave_svergolata(True))
     print("trave svergolata, carico fuori piano: %.6f (MacNeal-Harder 0.001754)" % trave_svergolata(False))
