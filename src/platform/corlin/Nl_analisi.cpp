@@ -296,6 +296,22 @@ VecX ModelloNl::Risolvi(const VecX& b)
     return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt.solve(b));
 }
 
+// Fibres and springs that an equilibrium leaves past their strain limits
+// break, and the elements carry on without them; true when any broke (the
+// equilibrium has then to be found again).
+bool ModelloNl::RompiOltreLimiti()
+{
+    std::vector<char> rotti(el_.size(), 0);
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i)
+            rotti[static_cast<std::size_t>(i)] = el_[static_cast<std::size_t>(i)]->RompiOltreLimiti();
+    });
+    if (std::find(rotti.begin(), rotti.end(), 1) == rotti.end())
+        return false;
+    StatoDiProva(U_);
+    return true;
+}
+
 void ModelloNl::ConfermaTutto()
 {
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
@@ -387,11 +403,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     // going.
     constexpr int finestra = 8;
     double rifR = 0, rifDU = 0;
-    int ultimoProgresso = 1;
+    int primo = 1, ultimoProgresso = 1;
     auto ristagna = [&](int it, double nR, double nDU) {
-        if (it < 1)
+        if (it < primo)
             return false;
-        const bool calaR = it == 1 || nR < 0.9 * rifR, calaDU = it == 1 || nDU < 0.9 * rifDU;
+        const bool calaR = it == primo || nR < 0.9 * rifR, calaDU = it == primo || nDU < 0.9 * rifDU;
         if (calaR)
             rifR = nR;
         if (calaDU)
@@ -400,7 +416,18 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             ultimoProgresso = it;
         return it - ultimoProgresso >= finestra;
     };
-    for (int it = 0; it < maxIter; ++it) {
+    // An equilibrium that leaves fibres past their strain limits is no
+    // converged state: they break, and the iterations start again from there
+    // with a fresh budget (each fibre breaks once, so this ends).
+    int limite = maxIter;
+    auto equilibrio = [&](int it) {
+        if (!RompiOltreLimiti())
+            return true;
+        limite = std::max(limite, it + 1 + maxIter);
+        primo = ultimoProgresso = it + 1;
+        return false;
+    };
+    for (int it = 0; it < limite; ++it) {
         const bool nuovaK = it == 0 || !modificato;
         Assembla(true, iniziale && modificato, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
@@ -412,8 +439,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         for (auto& e : el_)
             elementiOk = elementiOk && e->Convergente();
         if (it > 0 && elementiOk) {
-            if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza)
-                return true;
+            if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza) {
+                if (equilibrio(it))
+                    return true;
+                continue;
+            }
         }
         if (nuovaK && !Fattorizza(K)) {
             msg = "matrice di rigidezza singolare";
@@ -437,8 +467,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             return false;
         }
         const double energia = std::abs(dU.dot(R));
-        if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza)
-            return true;
+        if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza) {
+            if (equilibrio(it))
+                return true;
+            continue;
+        }
         double eta = 1.0;
         // Line search on the work of the unbalance along the correction
         // (regula falsi). Under displacement control the first iterate sets
@@ -472,8 +505,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             bool ok = true;
             for (auto& e : el_)
                 ok = ok && e->Convergente();
-            if (ok)
-                return true;
+            if (ok) {
+                if (equilibrio(it))
+                    return true;
+                continue;
+            }
         }
         if (ristagna(it, R.norm(), (eta * dU).norm())) {
             char b[160];
@@ -483,7 +519,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         }
     }
     char b[160];
-    std::snprintf(b, sizeof b, "nessuna convergenza in %d iterazioni", maxIter);
+    std::snprintf(b, sizeof b, "nessuna convergenza in %d iterazioni", limite);
     msg = b;
     return false;
 }
