@@ -393,18 +393,27 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         lambda_ = lambdaC_ + imp.incremento;
     }
     const bool modificato = alg == Algoritmo::NewtonModificato;
+    // Modified Newton on the initial tangent predicts on the current one:
+    // the initial stiffness, far above that of a yielded structure, would ask
+    // a displacement-controlled step for a load factor far beyond the
+    // equilibrium, which the corrections then bring down only slowly. The
+    // corrections keep the initial tangent, which never cycles.
+    const bool suIniziale = modificato && iniziale;
     StatoDiProva(U_);
     // Stagnation: Newton that cycles between two branches (fibres loading
     // and unloading in turn, a storey softening while its neighbours unload)
     // never gets closer however long it runs. When neither the unbalance nor
     // the correction has fallen by a tenth for `finestra` iterations the
     // attempt gives up, so that the cheaper remedies (another algorithm, a
-    // shorter step) come sooner. A slow but steady modified Newton keeps
-    // going.
+    // shorter step) come sooner. A modified Newton converges linearly, and
+    // slowly where the structure has softened: it goes on while its
+    // unbalance is below that of `finestra` iterations before.
     constexpr int finestra = 8;
     double rifR = 0, rifDU = 0;
     int primo = 1, ultimoProgresso = 1;
+    std::vector<double> storiaR;
     auto ristagna = [&](int it, double nR, double nDU) {
+        storiaR.push_back(nR);
         if (it < primo)
             return false;
         const bool calaR = it == primo || nR < 0.9 * rifR, calaDU = it == primo || nDU < 0.9 * rifDU;
@@ -412,7 +421,9 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             rifR = nR;
         if (calaDU)
             rifDU = nDU;
-        if (calaR || calaDU)
+        const std::size_t n = storiaR.size();
+        const bool calaInMedia = modificato && n > finestra && it - finestra >= primo && nR < storiaR[n - 1 - finestra];
+        if (calaR || calaDU || calaInMedia)
             ultimoProgresso = it;
         return it - ultimoProgresso >= finestra;
     };
@@ -428,8 +439,8 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         return false;
     };
     for (int it = 0; it < limite; ++it) {
-        const bool nuovaK = it == 0 || !modificato;
-        Assembla(true, iniziale && modificato, &Fint, nuovaK ? &K : nullptr);
+        const bool nuovaK = it == 0 || !modificato || (suIniziale && it == 1);
+        Assembla(true, suIniziale && it > 0, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
         if (!R.allFinite()) {
             msg = "sbilancio non finito";
@@ -539,6 +550,8 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
     // The chosen algorithm, then Newton with line search on the current
     // tangent, then modified Newton on the initial tangent with more
     // iterations: each attempt starts again from the last converged state.
+    // A step that none of them converges is cut into parts, each of which
+    // tries all three again.
     struct Tentativo {
         Algoritmo a;
         bool iniziale;
@@ -567,12 +580,10 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             // within the step (cracks closing, fibres unloading, bars
             // yielding all at once) makes Newton cycle between branches; on
             // a shorter step the same changes come one by one. Each part is
-            // a converged state of its own; a part that does not converge
-            // with Newton or Newton with line search is cut again (modified
-            // Newton, slow where it works, is left to whole steps), down to
-            // 1/16 of the step. When even that fails the
-            // model goes back to where the step began, so a failed step
-            // leaves no trace.
+            // a converged state of its own and tries every algorithm of a
+            // whole step; a part that converges with none is cut again, down
+            // to 1/16 of the step. When even that fails the model goes back
+            // to where the step began, so a failed step leaves no trace.
             auto inizio = Salva();
             const double totale = imp.incremento;
             double fatto = 0, parte = totale / 2;
@@ -581,7 +592,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             while (std::abs(totale - fatto) > 1e-12 * std::abs(totale)) {
                 ridotte.incremento = std::abs(parte) < std::abs(totale - fatto) ? parte : totale - fatto;
                 std::string mp;
-                if (prova(ridotte, 2, mp)) {
+                if (prova(ridotte, 3, mp)) {
                     ConfermaTutto();
                     fatto += ridotte.incremento;
                     // Back to longer parts once the sharp change is past.
