@@ -552,13 +552,17 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
     // iterations: each attempt starts again from the last converged state.
     // A step that none of them converges is cut into parts, each of which
     // tries all three again.
+    // Modified Newton goes on while its unbalance falls, however slowly: a
+    // bound keeps a retry with a large iteration count from running for
+    // minutes on a step that cannot converge.
+    constexpr int IterazioniModificatoMax = 200;
     struct Tentativo {
         Algoritmo a;
         bool iniziale;
         int iter;
     } const tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
                            {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
-                           {Algoritmo::NewtonModificato, true, 20 * imp.maxIterazioni}};
+                           {Algoritmo::NewtonModificato, true, std::min(20 * imp.maxIterazioni, IterazioniModificatoMax)}};
     const bool lineare = imp.algoritmo == Algoritmo::Lineare;
     auto prova = [&](const ImpostazioniAnalisi& i, int nt, std::string& m) {
         for (int k = 0; k < nt; ++k) {
