@@ -375,7 +375,8 @@ TEST(Pushover, TabellaDeiFallimenti)
              for (auto& n : m.Nodi)
                  n.CaricoZ *= 200;
          },
-         true, false, true, {"Struttura non in equilibrio a carichi verticali"}},
+         // The first-storey beam, 200 times overloaded, is named.
+         true, false, true, {"Struttura non in equilibrio a carichi verticali", "Controllare Elemento 7 Trave"}},
     };
     for (const auto& c : casi) {
         Telaio t = TelaioTrePiani();
@@ -418,7 +419,7 @@ TEST(Pushover, TabellaDeiFallimenti)
         // The elements the engine names are told by storey and grid line.
         for (size_t i = 1; i < msg.size(); ++i) {
             if (msg.Voci()[i].Testo.rfind("Controllare Elemento ", 0) == 0) {
-                EXPECT_NE(msg.Voci()[i].Testo.find("Pilastro ( Piano "), std::string::npos) << msg.Voci()[i].Testo;
+                EXPECT_NE(msg.Voci()[i].Testo.find(" ( Piano "), std::string::npos) << msg.Voci()[i].Testo;
             }
         }
     }

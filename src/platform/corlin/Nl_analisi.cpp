@@ -296,6 +296,22 @@ VecX ModelloNl::Risolvi(const VecX& b)
     return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt.solve(b));
 }
 
+// Fibres and springs that an equilibrium leaves past their strain limits
+// break, and the elements carry on without them; true when any broke (the
+// equilibrium has then to be found again).
+bool ModelloNl::RompiOltreLimiti()
+{
+    std::vector<char> rotti(el_.size(), 0);
+    EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
+        for (int i = a; i < b; ++i)
+            rotti[static_cast<std::size_t>(i)] = el_[static_cast<std::size_t>(i)]->RompiOltreLimiti();
+    });
+    if (std::find(rotti.begin(), rotti.end(), 1) == rotti.end())
+        return false;
+    StatoDiProva(U_);
+    return true;
+}
+
 void ModelloNl::ConfermaTutto()
 {
     EsecutoreParallelo::Globale().PerOgni(static_cast<int>(el_.size()), BloccoElementi, [&](int a, int b) {
@@ -377,32 +393,54 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         lambda_ = lambdaC_ + imp.incremento;
     }
     const bool modificato = alg == Algoritmo::NewtonModificato;
+    // Modified Newton on the initial tangent predicts on the current one:
+    // the initial stiffness, far above that of a yielded structure, would ask
+    // a displacement-controlled step for a load factor far beyond the
+    // equilibrium, which the corrections then bring down only slowly. The
+    // corrections keep the initial tangent, which never cycles.
+    const bool suIniziale = modificato && iniziale;
     StatoDiProva(U_);
     // Stagnation: Newton that cycles between two branches (fibres loading
     // and unloading in turn, a storey softening while its neighbours unload)
     // never gets closer however long it runs. When neither the unbalance nor
     // the correction has fallen by a tenth for `finestra` iterations the
     // attempt gives up, so that the cheaper remedies (another algorithm, a
-    // shorter step) come sooner. A slow but steady modified Newton keeps
-    // going.
+    // shorter step) come sooner. A modified Newton converges linearly, and
+    // slowly where the structure has softened: it goes on while its
+    // unbalance is below that of `finestra` iterations before.
     constexpr int finestra = 8;
     double rifR = 0, rifDU = 0;
-    int ultimoProgresso = 1;
+    int primo = 1, ultimoProgresso = 1;
+    std::vector<double> storiaR;
     auto ristagna = [&](int it, double nR, double nDU) {
-        if (it < 1)
+        storiaR.push_back(nR);
+        if (it < primo)
             return false;
-        const bool calaR = it == 1 || nR < 0.9 * rifR, calaDU = it == 1 || nDU < 0.9 * rifDU;
+        const bool calaR = it == primo || nR < 0.9 * rifR, calaDU = it == primo || nDU < 0.9 * rifDU;
         if (calaR)
             rifR = nR;
         if (calaDU)
             rifDU = nDU;
-        if (calaR || calaDU)
+        const std::size_t n = storiaR.size();
+        const bool calaInMedia = modificato && n > finestra && it - finestra >= primo && nR < storiaR[n - 1 - finestra];
+        if (calaR || calaDU || calaInMedia)
             ultimoProgresso = it;
         return it - ultimoProgresso >= finestra;
     };
-    for (int it = 0; it < maxIter; ++it) {
-        const bool nuovaK = it == 0 || !modificato;
-        Assembla(true, iniziale && modificato, &Fint, nuovaK ? &K : nullptr);
+    // An equilibrium that leaves fibres past their strain limits is no
+    // converged state: they break, and the iterations start again from there
+    // with a fresh budget (each fibre breaks once, so this ends).
+    int limite = maxIter;
+    auto equilibrio = [&](int it) {
+        if (!RompiOltreLimiti())
+            return true;
+        limite = std::max(limite, it + 1 + maxIter);
+        primo = ultimoProgresso = it + 1;
+        return false;
+    };
+    for (int it = 0; it < limite; ++it) {
+        const bool nuovaK = it == 0 || !modificato || (suIniziale && it == 1);
+        Assembla(true, suIniziale && it > 0, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
         if (!R.allFinite()) {
             msg = "sbilancio non finito";
@@ -412,8 +450,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         for (auto& e : el_)
             elementiOk = elementiOk && e->Convergente();
         if (it > 0 && elementiOk) {
-            if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza)
-                return true;
+            if (imp.test == TestConvergenza::NormaSbilancio && R.norm() <= imp.tolleranza) {
+                if (equilibrio(it))
+                    return true;
+                continue;
+            }
         }
         if (nuovaK && !Fattorizza(K)) {
             msg = "matrice di rigidezza singolare";
@@ -437,8 +478,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             return false;
         }
         const double energia = std::abs(dU.dot(R));
-        if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza)
-            return true;
+        if (it > 0 && elementiOk && imp.test == TestConvergenza::Energia && energia <= imp.tolleranza) {
+            if (equilibrio(it))
+                return true;
+            continue;
+        }
         double eta = 1.0;
         // Line search on the work of the unbalance along the correction
         // (regula falsi). Under displacement control the first iterate sets
@@ -472,8 +516,11 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             bool ok = true;
             for (auto& e : el_)
                 ok = ok && e->Convergente();
-            if (ok)
-                return true;
+            if (ok) {
+                if (equilibrio(it))
+                    return true;
+                continue;
+            }
         }
         if (ristagna(it, R.norm(), (eta * dU).norm())) {
             char b[160];
@@ -483,7 +530,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         }
     }
     char b[160];
-    std::snprintf(b, sizeof b, "nessuna convergenza in %d iterazioni", maxIter);
+    std::snprintf(b, sizeof b, "nessuna convergenza in %d iterazioni", limite);
     msg = b;
     return false;
 }
@@ -503,13 +550,19 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
     // The chosen algorithm, then Newton with line search on the current
     // tangent, then modified Newton on the initial tangent with more
     // iterations: each attempt starts again from the last converged state.
+    // A step that none of them converges is cut into parts, each of which
+    // tries all three again.
+    // Modified Newton goes on while its unbalance falls, however slowly: a
+    // bound keeps a retry with a large iteration count from running for
+    // minutes on a step that cannot converge.
+    constexpr int IterazioniModificatoMax = 200;
     struct Tentativo {
         Algoritmo a;
         bool iniziale;
         int iter;
     } const tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
                            {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
-                           {Algoritmo::NewtonModificato, true, 20 * imp.maxIterazioni}};
+                           {Algoritmo::NewtonModificato, true, std::min(20 * imp.maxIterazioni, IterazioniModificatoMax)}};
     const bool lineare = imp.algoritmo == Algoritmo::Lineare;
     auto prova = [&](const ImpostazioniAnalisi& i, int nt, std::string& m) {
         for (int k = 0; k < nt; ++k) {
@@ -531,12 +584,10 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             // within the step (cracks closing, fibres unloading, bars
             // yielding all at once) makes Newton cycle between branches; on
             // a shorter step the same changes come one by one. Each part is
-            // a converged state of its own; a part that does not converge
-            // with Newton or Newton with line search is cut again (modified
-            // Newton, slow where it works, is left to whole steps), down to
-            // 1/16 of the step. When even that fails the
-            // model goes back to where the step began, so a failed step
-            // leaves no trace.
+            // a converged state of its own and tries every algorithm of a
+            // whole step; a part that converges with none is cut again, down
+            // to 1/16 of the step. When even that fails the model goes back
+            // to where the step began, so a failed step leaves no trace.
             auto inizio = Salva();
             const double totale = imp.incremento;
             double fatto = 0, parte = totale / 2;
@@ -545,7 +596,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             while (std::abs(totale - fatto) > 1e-12 * std::abs(totale)) {
                 ridotte.incremento = std::abs(parte) < std::abs(totale - fatto) ? parte : totale - fatto;
                 std::string mp;
-                if (prova(ridotte, 2, mp)) {
+                if (prova(ridotte, 3, mp)) {
                     ConfermaTutto();
                     fatto += ridotte.incremento;
                     // Back to longer parts once the sharp change is past.

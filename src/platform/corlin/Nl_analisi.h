@@ -75,6 +75,7 @@ private:
     bool Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg);
     bool Fattorizza(const Eigen::SparseMatrix<double>& K);
     Eigen::VectorXd Risolvi(const Eigen::VectorXd& b);
+    bool RompiOltreLimiti();
     void ConfermaTutto();
     void AnnullaTutto();
     struct Istantanea;

@@ -489,6 +489,17 @@ V12 ElementoCerniere::CaricoEquivalente(const V3& w) const
     return ForzeIncastro(t_, p_, K0_, w);
 }
 
+bool ElementoCerniere::RompiOltreLimiti()
+{
+    bool rotte = false;
+    for (int k = 0; k < 2; ++k)
+        if (Lp_[k] > 0 && s_[k]->RompiOltreLimiti()) {
+            fsValida_[k] = false;
+            rotte = true;
+        }
+    return rotte;
+}
+
 void ElementoCerniere::Conferma()
 {
     for (int k = 0; k < 2; ++k) {

@@ -74,6 +74,10 @@ public:
     virtual V12 ForzeLocali() const = 0;
     // False when the element's own iteration did not reach compatibility.
     virtual bool Convergente() const { return true; }
+    // Breaks the fibres and springs that the trial state leaves past their
+    // strain limits; true when any broke (the element's state must then be
+    // determined again, StatoDiProva at the same displacements).
+    virtual bool RompiOltreLimiti() { return false; }
     // Stage code and section deformations at end 0 (I) or 1 (J).
     virtual int Stadio(int estremo) const { return 0; }
     virtual Vettore6 DeformazioniSezione(int estremo) const { return {}; }
@@ -144,6 +148,7 @@ public:
     M12 RigidezzaIniziale() const override;
     void Conferma() override { m_->Conferma(); }
     void Annulla() override { m_->Annulla(); }
+    bool RompiOltreLimiti() override { return m_->RompiOltreLimiti(); }
     V12 ForzeLocali() const override;
     int Stadio(int) const override { return m_->Rotto() ? 5 : 0; }
     Vettore6 DeformazioniSezione(int) const override;
@@ -179,6 +184,7 @@ public:
     void ImpostaCaricoUniforme(const V3& w) override;
     V12 CaricoEquivalente(const V3& w) const override;
     bool Convergente() const override { return convergente_; }
+    bool RompiOltreLimiti() override;
     int Stadio(int estremo) const override { return s_[estremo]->Stadio(); }
     Vettore6 DeformazioniSezione(int estremo) const override { return s_[estremo]->Deformazioni(); }
     std::unique_ptr<Elemento> Copia() const override { return std::make_unique<ElementoCerniere>(*this); }

@@ -199,14 +199,31 @@ void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
     }
     double sMin, tMin;
     Inviluppo(epsMinT_, sMin, tMin);
-    const double epsP = DeformazionePlastica(epsMinT_);
-    if (eps >= epsP || epsMinT_ >= epsP) {
+    double epsP, Eu;
+    LineaScarico(epsMinT_, sMin, epsP, Eu);
+    if (eps >= epsP) {
         sig_ = 0;
         tan_ = 0;
         return;
     }
-    tan_ = sMin / (epsMinT_ - epsP);
+    tan_ = Eu;
     sig_ = tan_ * (eps - epsP);
+}
+
+void MaterialeCalcestruzzo::LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const
+{
+    // Karsan-Jirsa's plastic strain gives, after a small compression, a line
+    // steeper than the material ever was (2fpc/εc0 / 0.87 as εmin → 0): the
+    // slope is kept to the initial modulus, the line still through the point
+    // of largest compression.
+    const double E0 = TangenteIniziale();
+    epsP = DeformazionePlastica(epsMin);
+    if (epsMin < epsP && sMin / (epsMin - epsP) <= E0) {
+        Eu = sMin / (epsMin - epsP);
+        return;
+    }
+    Eu = E0;
+    epsP = epsMin - sMin / E0;
 }
 
 void MaterialeCalcestruzzo::Conferma()
@@ -455,8 +472,7 @@ void MaterialeLimitato::ImpostaDeformazione(double eps)
     // A trial strain past the limits does not break the material: a Newton
     // iterate may overshoot on its way to an equilibrium inside them, and a
     // trial that carried nothing there would steer the iterations onto the
-    // broken branch for good. Only a converged step breaks it (Conferma).
-    rottoT_ = rottoC_;
+    // broken branch. An equilibrium past them breaks it (RompiOltreLimiti).
     if (rottoT_) {
         sig_ = 0;
         tan_ = 0;
@@ -467,14 +483,26 @@ void MaterialeLimitato::ImpostaDeformazione(double eps)
     tan_ = base_->Tangente();
 }
 
+bool MaterialeLimitato::RompiOltreLimiti()
+{
+    if (rottoT_ || !(eps_ < epsMin_ || eps_ > epsMax_))
+        return false;
+    rottoT_ = true;
+    sig_ = 0;
+    tan_ = 0;
+    return true;
+}
+
 void MaterialeLimitato::Conferma()
 {
     if (rottoC_)
         return;
-    base_->Conferma();
-    // The converged step keeps the stress it was in equilibrium with; from
-    // the next step on the material carries nothing.
-    rottoC_ = rottoT_ = eps_ < epsMin_ || eps_ > epsMax_;
+    if (!rottoT_)
+        base_->Conferma();
+    // A state committed past the limits without RompiOltreLimiti (a step of
+    // the linear algorithm) keeps the stress it was in equilibrium with;
+    // from the next step on the material carries nothing.
+    rottoC_ = rottoT_ = rottoT_ || eps_ < epsMin_ || eps_ > epsMax_;
 }
 
 void MaterialeLimitato::Annulla()

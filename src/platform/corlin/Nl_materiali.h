@@ -36,6 +36,9 @@ public:
     virtual LimitiMateriale Limiti() const { return {}; }
     // True when the wrapped material has passed its strain limits (for good).
     virtual bool Rotto() const { return false; }
+    // Breaks the material when its trial strain lies past its strain limits
+    // (from now on it carries nothing, until Annulla); true when it broke.
+    virtual bool RompiOltreLimiti() { return false; }
 
     double Deformazione() const { return eps_; }
     double Tensione() const { return sig_; }
@@ -105,7 +108,8 @@ private:
 // instead of resting on a stress the material no longer has. Before that,
 // unloading and reloading follow one straight line through the point of
 // largest compression reached and the plastic strain of Karsan and Jirsa,
-// so that a reload returns to the envelope where it left it. All four values
+// no steeper than the initial modulus, so that a reload returns to the
+// envelope where it left it. All four values
 // are negative. A confined core and an unconfined cover differ only in the
 // values (see ParametriKentScottPark).
 class MaterialeCalcestruzzo final : public MaterialeUniassiale {
@@ -124,6 +128,10 @@ public:
     void Inviluppo(double eps, double& sig, double& tan) const;
     // Plastic strain after unloading from epsMin (Karsan-Jirsa).
     double DeformazionePlastica(double epsMin) const;
+    // The unloading and reloading line from (epsMin, sMin): the strain epsP
+    // where it reaches zero stress and its slope Eu (at most the initial
+    // modulus).
+    void LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const;
 
 private:
     double fpc_, epsc0_, fpcu_, epsU_;
@@ -189,10 +197,12 @@ private:
     double epsC_ = 0, sigC_ = 0;
 };
 
-// Wrapper that cuts a material at two strain limits: once a converged step
-// (Conferma) ends beyond them the fibre has failed and carries nothing for
-// the rest of the analysis. Trial strains past the limits follow the wrapped
-// law, so that an overshooting iterate breaks nothing.
+// Wrapper that cuts a material at two strain limits: past them the fibre has
+// failed and carries nothing for the rest of the analysis. Trial strains past
+// the limits follow the wrapped law, so that an overshooting Newton iterate
+// breaks nothing; the analysis breaks the fibres that an equilibrium leaves
+// past their limits (RompiOltreLimiti) and looks for the equilibrium without
+// them, so that no converged state holds a stress past a limit.
 class MaterialeLimitato final : public MaterialeUniassiale {
 public:
     MaterialeLimitato(std::unique_ptr<MaterialeUniassiale> base, double epsMin, double epsMax);
@@ -204,6 +214,7 @@ public:
     std::unique_ptr<MaterialeUniassiale> Copia() const override;
     LimitiMateriale Limiti() const override;
     bool Rotto() const override { return rottoC_; }
+    bool RompiOltreLimiti() override;
 
 private:
     std::unique_ptr<MaterialeUniassiale> base_;

@@ -245,6 +245,16 @@ void SezioneFibre::Conferma()
     stadio_ = std::max(stadio_, StadioCorrente());
 }
 
+bool SezioneFibre::RompiOltreLimiti()
+{
+    bool rotte = false;
+    for (auto& m : m_)
+        rotte = m->RompiOltreLimiti() || rotte;
+    if (rotte)
+        ImpostaDeformazioni(e_);
+    return rotte;
+}
+
 void SezioneFibre::Annulla()
 {
     for (auto& m : m_)
@@ -339,6 +349,16 @@ void SezioneAggregata::Conferma()
         base_->Conferma();
     for (auto& m : molle_)
         m->Conferma();
+}
+
+bool SezioneAggregata::RompiOltreLimiti()
+{
+    bool rotte = base_ && base_->RompiOltreLimiti();
+    for (auto& m : molle_)
+        rotte = m->RompiOltreLimiti() || rotte;
+    if (rotte)
+        Raccogli();
+    return rotte;
 }
 
 void SezioneAggregata::Annulla()

@@ -62,6 +62,10 @@ public:
     virtual unsigned Attive() const = 0;
     // Stage code reached up to the last commit.
     virtual int Stadio() const { return 0; }
+    // Breaks the fibres and springs whose trial strain lies past their
+    // strain limits (MaterialeUniassiale::RompiOltreLimiti) and brings the
+    // forces and tangent up to date; true when any broke.
+    virtual bool RompiOltreLimiti() { return false; }
 
     const Vettore6& Deformazioni() const { return e_; }
     const Vettore6& Forze() const { return s_; }
@@ -101,6 +105,7 @@ public:
     std::unique_ptr<Sezione> Copia() const override;
     unsigned Attive() const override { return (1u << cN) | (1u << cMz) | (1u << cMy); }
     int Stadio() const override { return stadio_; }
+    bool RompiOltreLimiti() override;
 
     std::size_t NumFibre() const { return y_.size(); }
     const MaterialeUniassiale& MaterialeFibra(std::size_t i) const { return *m_[i]; }
@@ -140,6 +145,7 @@ public:
     std::unique_ptr<Sezione> Copia() const override;
     unsigned Attive() const override;
     int Stadio() const override { return base_ ? base_->Stadio() : 0; }
+    bool RompiOltreLimiti() override;
     const Sezione* Base() const { return base_.get(); }
     const MaterialeUniassiale& Molla(std::size_t i) const { return *molle_[i]; }
 

@@ -490,14 +490,18 @@ void PilastroCA(TFeCalcolo_Nl& m, int iterazioni)
 TEST(NlAnalisi, PassoLungoTagliatoInPartiComeIPassiBrevi)
 {
     // One push step of 2% drift with two Newton iterations allowed: no
-    // attempt converges on the whole step, which is cut into two halves that
-    // do. It ends at the full increment as one step, where the same two
-    // halves taken as steps of their own end.
+    // attempt converges on the whole step, which is cut in two; the first
+    // half converges, the second, where the core crushes, is cut again into
+    // two quarters that do. It ends at the full increment as one step, where
+    // the same parts taken as steps of their own, with the same iterations,
+    // end.
     TFeCalcolo_Nl breve, lungo;
-    PilastroCA(breve, 20);
+    PilastroCA(breve, 2);
     PilastroCA(lungo, 2);
     int c;
     ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 3.0));
+    ASSERT_TRUE(breve.Analisi(1, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
+    ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 1.5));
     ASSERT_TRUE(breve.Analisi(2, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
     ASSERT_TRUE(lungo.Definisci_Integratore_LoadControl(2, 1, 6.0));
     ASSERT_TRUE(lungo.Analisi(1, 0, 0, 0, 0, c)) << lungo.OUT_LeggiLog();
@@ -510,6 +514,74 @@ TEST(NlAnalisi, PassoLungoTagliatoInPartiComeIPassiBrevi)
     ASSERT_TRUE(breve.Info_Fibre_Stadio(1, {1}, sb));
     ASSERT_TRUE(lungo.Info_Fibre_Stadio(1, {1}, sl));
     EXPECT_EQ(sl, sb);
+}
+
+TEST(NlAnalisi, BarreOltreIlLimiteNonPortanoNulla)
+{
+    // A cantilever whose hinge section is four bar layers, z = ±20 and ±10
+    // (5 cm² each), of bilinear steel (fy 4500, E 2e6, b 0.01) cut at
+    // ±0.03, pushed along X without axial load: by symmetry ε = κ·z, and
+    // the base moment is M(κ) = Σ A·z·σ(κ·z), a layer past ±0.03 carrying
+    // nothing. The outer layers break at κ = 0.0015, the inner ones at
+    // 0.003. At every converged step the base moment λ·L is M of the
+    // base curvature, and no fibre holds a stress past its limit.
+    const double L = 300, fy = 4500, Es = 2e6, b = 0.01, lim = 0.03, A = 5;
+    auto sigma = [&](double e) {
+        if (std::abs(e) > lim)
+            return 0.0;
+        const double ey = fy / Es;
+        return std::abs(e) <= ey ? Es * e : std::copysign(fy + b * Es * (std::abs(e) - ey), e);
+    };
+    TFeCalcolo_Nl m;
+    ASSERT_TRUE(m.Inizializza("", "barre"));
+    ASSERT_TRUE(m.Aggiungi_Nodo(1, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Nodo(2, 0, 0, L));
+    Incastra(m, 1);
+    ASSERT_TRUE(m.Aggiungi_Materiale_ACC_01(1, fy, Es, b));
+    ASSERT_TRUE(m.Aggiungi_Materiale_MinMax(2, 1, -lim, lim));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_Start(1, 30, 30));
+    for (double z : {-20.0, -10.0, 10.0, 20.0})
+        ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_LayerStraight(2, 1, A, 0, z, 0, z));
+    ASSERT_TRUE(m.Aggiungi_Sezione_Fibra_End());
+    ASSERT_TRUE(m.Aggiungi_Trasformazione_Geom(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Elemento_Beam_Hinges_3D(1, 1, 2, 1, 30, 1, 30, Es, 40, 2000, 2000, 8e5, 4000, 1));
+    ASSERT_TRUE(m.Aggiungi_TimeSerie_Lineare(1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Start(1, 1));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_Load(2, 1, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m.Aggiungi_Carico_Plain_End());
+    Impostazioni(m);
+    ASSERT_TRUE(m.Definisci_Integratore_LoadControl(2, 1, 0.5));
+    auto* el = dynamic_cast<nl::ElementoCerniere*>(m.Modello().Elementi()[0].get());
+    ASSERT_NE(el, nullptr);
+    const auto* sez = dynamic_cast<const nl::SezioneFibre*>(&el->SezioneEstremo(0));
+    ASSERT_NE(sez, nullptr);
+    double kMax = 0;
+    int rotte = 0;
+    for (int passo = 0; passo < 80; ++passo) {
+        int c;
+        if (!m.Analisi(1, 0, 0, 0, 0, c))
+            break;
+        std::vector<double> d;
+        ASSERT_TRUE(m.Info_Fibre_Deformazioni(1, {1}, d));
+        const double k = std::abs(d[2]);
+        kMax = std::max(kMax, k);
+        double M = 0; // (the curvature only grows: a layer past the limit has broken)
+        for (double z : {-20.0, -10.0, 10.0, 20.0})
+            M += A * z * sigma(k * z);
+        EXPECT_NEAR(std::abs(m.Info_Ciclo()) * L, M, 1e-4 * fy * A * 20 + 1e-6 * M) << "passo " << passo << " k " << k;
+        rotte = 0;
+        for (std::size_t i = 0; i < sez->NumFibre(); ++i) {
+            const auto& f = sez->MaterialeFibra(i);
+            if (std::abs(f.Deformazione()) > lim) {
+                EXPECT_TRUE(f.Rotto()) << "passo " << passo;
+                EXPECT_EQ(f.Tensione(), 0.0) << "passo " << passo;
+                ++rotte;
+            }
+        }
+    }
+    // The push went past the breaking of the outer layers.
+    EXPECT_GT(kMax, 0.0015 * 1.2);
+    EXPECT_GE(rotte, 2);
 }
 
 TEST(NlAnalisi, CaricoUniformeSullaMensola)

@@ -123,6 +123,40 @@ TEST(NlCalcestruzzo, ScaricoERicaricoKarsanJirsa)
     EXPECT_NEAR(Porta(c, -0.0032), s, 1e-9);
 }
 
+TEST(NlCalcestruzzo, ScaricoNonPiuRigidoDelModuloIniziale)
+{
+    // After a small compression (a column under its gravity load) the
+    // plastic strain of Karsan and Jirsa, r·εc0 with r = 0.145η² + 0.13η,
+    // would give a line of slope σmin/(εmin − r·εc0) → Ec0/0.87: at
+    // εmin = −0.0001 (η = 0.05, r = 0.0068625, σmin = −24.375) it is
+    // 282 527 daN/cm², 1.13·Ec0. The line keeps the initial modulus
+    // Ec0 = 2fpc/εc0 = 250 000 through (εmin, σmin) and reaches zero stress at
+    // εmin − σmin/Ec0. From η = 0.366 on (εmin = −0.00073), the Karsan-Jirsa
+    // line is the flatter one and stays.
+    const double fc = -250, e0 = -0.002, fu = -50, eu = -0.0035, Ec0 = 2 * fc / e0;
+    for (double eMin : {-0.0001, -0.0003, -0.0005}) {
+        MaterialeCalcestruzzo c(fc, e0, fu, eu);
+        const double eta = eMin / e0, sMin = fc * (2 * eta - eta * eta);
+        EXPECT_NEAR(Porta(c, eMin), sMin, 1e-9) << eMin;
+        const double de = 0.2 * eMin; // unloading by a fifth of the strain
+        EXPECT_NEAR(Porta(c, eMin - de), sMin - Ec0 * de, 1e-9) << eMin;
+        EXPECT_NEAR(c.Tangente(), Ec0, 1e-9 * Ec0) << eMin;
+        const double eZero = eMin - sMin / Ec0;
+        EXPECT_DOUBLE_EQ(Porta(c, eZero + 1e-7), 0.0) << eMin;
+        EXPECT_NEAR(Porta(c, 0.5 * (eZero + eMin)), 0.5 * sMin, 1e-9) << eMin; // reloading on the same line
+        EXPECT_NEAR(Porta(c, eMin), sMin, 1e-9) << eMin;
+    }
+    // At εmin = −0.0018 (η = 0.9) Karsan-Jirsa's own line, of slope
+    // 185 936 daN/cm² = 0.744·Ec0.
+    MaterialeCalcestruzzo c(fc, e0, fu, eu);
+    for (int i = 1; i <= 20; ++i)
+        Porta(c, -0.0018 * i / 20);
+    const double sMin = c.Tensione(), ep = c.DeformazionePlastica(-0.0018);
+    EXPECT_NEAR(sMin / (-0.0018 - ep), 185936.44354, 1e-4);
+    Porta(c, -0.0017);
+    EXPECT_NEAR(c.Tangente(), sMin / (-0.0018 - ep), 1e-6);
+}
+
 TEST(NlCalcestruzzo, AnnullaTornaAlloStatoConfermato)
 {
     MaterialeCalcestruzzo c(-250, -0.002, -50, -0.0035);
@@ -249,6 +283,29 @@ TEST(NlMinMax, RotturaPermanenteEAnnulla)
     EXPECT_DOUBLE_EQ(l.epsMax, 0.05);
     auto copia = m.Copia();
     EXPECT_TRUE(copia->Rotto());
+
+    // An equilibrium past the limit breaks the trial state: nothing carried,
+    // at any strain, until the step is undone or committed.
+    MaterialeLimitato r(std::make_unique<MaterialeAcciaioBilineare>(fy, E, 0.01), -0.05, 0.05);
+    Porta(r, 0.001);
+    r.ImpostaDeformazione(0.04);
+    EXPECT_FALSE(r.RompiOltreLimiti()); // inside the limits
+    EXPECT_GT(r.Tensione(), fy);
+    r.ImpostaDeformazione(-0.06);
+    EXPECT_TRUE(r.RompiOltreLimiti());
+    EXPECT_DOUBLE_EQ(r.Tensione(), 0.0);
+    EXPECT_DOUBLE_EQ(r.Tangente(), 0.0);
+    EXPECT_FALSE(r.RompiOltreLimiti()); // once
+    r.ImpostaDeformazione(0.001);
+    EXPECT_DOUBLE_EQ(r.Tensione(), 0.0);
+    EXPECT_FALSE(r.Rotto());
+    r.Annulla();
+    EXPECT_NEAR(r.Tensione(), E * 0.001, 1e-9);
+    r.ImpostaDeformazione(-0.06);
+    r.RompiOltreLimiti();
+    r.Conferma();
+    EXPECT_TRUE(r.Rotto());
+    EXPECT_DOUBLE_EQ(r.Tensione(), 0.0);
 }
 
 } // namespace
