@@ -139,6 +139,9 @@ TEST_F(RisultatiCalcolo, EdificioSenzaSismaConPareteEPlatea)
 {
     Avvia();
     ASSERT_TRUE(Abilitata("actCalcolo"));
+    // The example stands on a seismic site; the building without seismic
+    // calculation is the case whose results stayed out of reach.
+    programma->Modello().ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.EscludiSismico = 1; });
     ASSERT_TRUE(programma->Modello().DatiGenModello.escludiCalcoloSismico());
     // The calculation window closes by itself after a clean run; with
     // messages it waits for Chiudi.
@@ -241,19 +244,18 @@ TEST_F(RisultatiCalcolo, PushoverRiapertoSenzaNuovoCalcolo)
     EXPECT_TRUE(curva);
     EXPECT_EQ(fs::last_write_time(nomeCalcolo), scritto); // no new run
 
-    // Saved and opened again: when the archive kept the analyses (the
-    // calculation state survives the opening), they open as they were.
+    // Saved and opened again: the archive keeps the analyses, and they open
+    // as they were.
     dialoghi->file.push_back(archivio);
     programma->actSalvaConNomeExecute();
     Chiudi();
     Avvia();
     dialoghi->mostrati.clear();
-    if (programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo == 2) {
-        EXPECT_TRUE(Abilitata("actPlot3d"));
-        consulta(analisi, titolo, curva);
-        EXPECT_GE(analisi, 3);
-        EXPECT_TRUE(curva);
-    } else {
-        EXPECT_FALSE(Abilitata("actPlot3d"));
-    }
+    ASSERT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    EXPECT_TRUE(Abilitata("actPlot3d"));
+    consulta(analisi, titolo, curva);
+    for (const auto& m : dialoghi->mostrati)
+        ADD_FAILURE() << m.testo;
+    EXPECT_GE(analisi, 3);
+    EXPECT_TRUE(curva);
 }
