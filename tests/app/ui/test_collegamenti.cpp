@@ -494,8 +494,14 @@ TEST_F(Programma, ComandiFileDallInputGraficoNonChiudonoIlProgramma)
         w->Chiudi1Click();
     });
     attesa.start();
-    QTimer::singleShot(20000, [&] { qApp->exit(1); });
+    // The guard dies with the test: a free single shot would end the event
+    // loop of whatever test runs twenty seconds later.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { qApp->exit(1); });
+    guardia.start(20000);
     qApp->exec();
+    guardia.stop();
     EXPECT_TRUE(finito);
     ASSERT_EQ(passi.size(), 4u);
     const std::string attesi[] = {esempio.string(), esempio.string(), altro.string(), copia.string()};
