@@ -49,6 +49,11 @@ void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia)
     s.Provincia = "AQ";
     s.VitaNominale = 50;
     s.ClasseUso = 2;
+    PericolositaSitoEsempio(s, griglia);
+}
+
+void PericolositaSitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia)
+{
     // The national grid, through the model's own site routine, for the
     // return periods of the four limit states.
     TDatiGen sito;

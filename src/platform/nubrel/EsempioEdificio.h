@@ -32,6 +32,9 @@ float CaricoNeveEsempio();
 // grid through the model's own site routine. The behaviour factors are the
 // caller's.
 void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
+// The hazard of the site's four limit states from the national grid, for a
+// site whose place, soil and class are already set.
+void PericolositaSitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
 
 // Gives every rectangular concrete member of the model the bars that
 // `ferri` lays out for its section (width B, depth H, cm).

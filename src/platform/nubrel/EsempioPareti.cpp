@@ -60,11 +60,7 @@ void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
         s.Provincia = "PG";
         s.VitaNominale = 50;
         s.ClasseUso = 2;
-        TDatiGen sito;
-        sito.StrutturaDatiGenerali.Sito = s;
-        sito.CalcolaPericolositaSito(griglia);
-        s.Pericolosita = sito.StrutturaDatiGenerali.Sito.Pericolosita;
-        s.NumPuntiGriglia = sito.StrutturaDatiGenerali.Sito.NumPuntiGriglia;
+        PericolositaSitoEsempio(s, griglia);
         // Mixed frame and wall structure, CD"B": q0 = 3.0 (NTC 2018 table
         // 7.3.II). The core stands in one corner bay, so the building is not
         // regular in plan: the designer keeps a low q = 2.0.
