@@ -1,5 +1,6 @@
 #include "platform/quarnet/Ucalcoloslu2.h"
 
+#include <initializer_list>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -590,15 +591,23 @@ void VerSez_FlexCompRetta_B(double NEd, double MEd, double eps_c2, double eps_cu
     r.Verificata = r.CoeffSicurezza >= 1.0;
 }
 
+// Materials first, then the given numbers, then the section: the first
+// fault found is the outcome of the check.
+static int ControllaIngressi(const TMaterialiSLU& m, std::initializer_list<double> valori, const TSezioneNew& sez)
+{
+    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (esito == EsitoSezioneOk)
+        for (double v : valori)
+            if (!Finito(v))
+                return EsitoSezioneValoreNonNumerico;
+    return esito == EsitoSezioneOk ? ControllaSezione(sez) : esito;
+}
+
 void VerSez_FlexCompDeviata(double NEd, double alfa, const TMaterialiSLU& m, const TSezioneNew& sez,
                             TRisultatoFlessione& r)
 {
     r = {};
-    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
-    if (esito == EsitoSezioneOk && (!Finito(NEd) || !Finito(alfa)))
-        esito = EsitoSezioneValoreNonNumerico;
-    if (esito == EsitoSezioneOk)
-        esito = ControllaSezione(sez);
+    const int esito = ControllaIngressi(m, {NEd, alfa}, sez);
     if (esito != EsitoSezioneOk) {
         r.Esito = esito;
         return;
@@ -613,11 +622,7 @@ int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, cons
                             std::vector<TPuntoDominioDeviata>& dominio)
 {
     dominio.clear();
-    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
-    if (esito == EsitoSezioneOk && !Finito(NEd))
-        esito = EsitoSezioneValoreNonNumerico;
-    if (esito == EsitoSezioneOk)
-        esito = ControllaSezione(sez);
+    const int esito = ControllaIngressi(m, {NEd}, sez);
     if (esito != EsitoSezioneOk)
         return esito;
     nPunti = std::clamp(nPunti, 1, 3600);
@@ -651,11 +656,7 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
                                     const TSezioneNew& sez, TRisultatoDeviata& r)
 {
     r = {};
-    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
-    if (esito == EsitoSezioneOk && (!Finito(NEd) || !Finito(MxEd) || !Finito(MyEd)))
-        esito = EsitoSezioneValoreNonNumerico;
-    if (esito == EsitoSezioneOk)
-        esito = ControllaSezione(sez);
+    const int esito = ControllaIngressi(m, {NEd, MxEd, MyEd}, sez);
     if (esito != EsitoSezioneOk) {
         r.Esito = esito;
         return;
