@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -240,8 +241,9 @@ std::string DidascaliaFaseVer(TTipoFaseVerifica f)
     }
 }
 
-// The node phases other than the node check prepare or fold what the node
-// check made: without their task there is nothing left unchecked.
+// The preparation of the capacity design and the node outcome fold what
+// the node checks made: without their task nothing is left unchecked. The
+// capacity-design check counts only when the preferences ask for it.
 bool FaseNodiAusiliaria(TTipoFaseVerifica f)
 {
     return f == F::FaseGerResPro || f == F::FaseVerNodiEsitoGlob;
@@ -641,7 +643,9 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
     case TFamigliaVerifica::NodiStru: {
         // The preparation and the outcome of the joints have nothing to do
         // without the node check's task.
-        if (FaseNodiAusiliaria(fase) && !Verificatori.Nodo(fase))
+        if (!Verificatori.Nodo(fase) &&
+            (FaseNodiAusiliaria(fase) ||
+             (fase == F::FaseGerResVer && !checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica)))
             break;
         TApertoVer<checkdata::TNodoStru> a;
         TAdattatoreNodiVer ad;

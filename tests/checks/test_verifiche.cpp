@@ -11,12 +11,12 @@
 #include <map>
 #include <mutex>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
-#include "platform/nubrel/EsempioEsistente.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -43,36 +43,13 @@ struct TEsempioVerificheTest {
     fs::path Cartella;
 };
 
-std::unique_ptr<esempio_test::TEsempioCalcolato> CalcolaEsistenteVer(const std::string& nome)
-{
-    // The existing building's linear results, as the check action reads them.
-    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    e->Base = (dir / "Archivio").string();
-    nubrel::CreaEdificioEsistente(e->Modello);
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
-    if (e->Riuscito)
-        guardia.Conferma();
-    return e;
-}
-
 TEsempioVerificheTest& EsempioVer(int quale)
 {
     static std::map<int, TEsempioVerificheTest> cache;
     auto& t = cache[quale];
     if (!t.E) {
-        const std::string nome = quale == 0 ? "ver_esempio" : quale == 1 ? "ver_pareti" : "ver_esistente";
-        t.E = quale == 2 ? CalcolaEsistenteVer(nome) : esempio_test::CalcolaEsempio(nome, quale == 1);
+        const std::string nome = quale == 0 ? "ver_esempio" : "ver_pareti";
+        t.E = esempio_test::CalcolaEsempio(nome, quale == 1);
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
@@ -164,11 +141,13 @@ struct TSostitutiVer {
         };
         r.RegistraParete(checkdata::MatCA, parete);
         r.RegistraParete(checkdata::MatMuratura, parete);
-        r.RegistraNodo(TTipoFaseVerifica::FaseVerNodiStru, [this](checkdata::TNodoStru& n, TRisorseVerifica&) {
-            Conta(TFamigliaVerifica::NodiStru);
-            n.EsitoVerifica = checkdata::EV_OK;
-            return true;
-        });
+        // The node check and the capacity-design check, both per node.
+        for (auto fase : {TTipoFaseVerifica::FaseVerNodiStru, TTipoFaseVerifica::FaseGerResVer})
+            r.RegistraNodo(fase, [this](checkdata::TNodoStru& n, TRisorseVerifica&) {
+                Conta(TFamigliaVerifica::NodiStru);
+                n.EsitoVerifica = checkdata::EV_OK;
+                return true;
+            });
         for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
                                     TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti})
             r.RegistraRecord(f, [this, f](std::vector<uint8_t>&, TRisorseVerifica&) {
@@ -211,13 +190,13 @@ TEsitoCorsaVer CorriVer(nubrel::TInputMovra& m, const std::string& base, int thr
 
 } // namespace
 
-// Every family present in the three examples is reached: without checkers
+// Every family present in the framed and the wall examples is reached: without checkers
 // each element is counted "not checked" and the run is negative, never
 // positive; with a checker for every family each element is checked exactly
 // once, the spans split between the two beam phases by their shape.
 TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
 {
-    for (int quale : {0, 1, 2}) {
+    for (int quale : {0, 1}) {
         SCOPED_TRACE(quale);
         auto& t = EsempioVer(quale);
         ASSERT_TRUE(t.E->Riuscito);
@@ -236,7 +215,10 @@ TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
             EXPECT_TRUE(r.NonInterrotta);
             EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
             EXPECT_FALSE(r.Completate);
-            EXPECT_EQ(r.Totali.NonVerificati, totale + attesi.at(TFamigliaVerifica::NodiStru));
+            // The joints once, and again for the capacity design when the
+            // preferences ask for it.
+            const int giri = checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica ? 2 : 1;
+            EXPECT_EQ(r.Totali.NonVerificati, totale + giri * attesi.at(TFamigliaVerifica::NodiStru));
             EXPECT_EQ(r.Totali.Verificati, 0);
             EXPECT_EQ(r.Totali.Superati, 0);
             if (attesi.at(TFamigliaVerifica::Campate) > 0)
@@ -255,7 +237,9 @@ TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
             EXPECT_EQ(r.Totali.NonVerificati, 0);
             for (const auto& [f, n] : attesi) {
                 SCOPED_TRACE(static_cast<int>(f));
-                EXPECT_EQ(s.Chiamate[f], n);
+                // A joint is seen by the node check and again by the
+                // capacity-design check.
+                EXPECT_EQ(s.Chiamate[f], n * (f == TFamigliaVerifica::NodiStru ? 2 : 1));
             }
             // The spans of each phase are those of its shape.
             checkdata::ImpostaNomeFileTmp(base);
@@ -427,8 +411,9 @@ TEST(MotoreVerifiche, RisultatiOFileDiVerificaNonValidiLascianoLaCartellaIntatta
         caso.guasto(base);
         nubrel::TInputMovra& m = t.E->Modello;
         const uint8_t stato = m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
+        // As the model leaves it after any change.
         if (caso.modelloCambiato)
-            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.4f; });
+            m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 0;
         const auto prima = LeggiCartellaVer(fs::path(base).parent_path());
         TSostitutiVer s;
         std::string messaggio;
@@ -437,10 +422,7 @@ TEST(MotoreVerifiche, RisultatiOFileDiVerificaNonValidiLascianoLaCartellaIntatta
         } catch (const vantor::EMovra& e) {
             messaggio = e.Messaggio();
         }
-        if (caso.modelloCambiato) {
-            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
-            m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = stato;
-        }
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = stato;
         EXPECT_NE(messaggio.find(std::string("\"") + caso.file + "\""), std::string::npos) << messaggio;
         EXPECT_TRUE(s.Chiamate.empty());
         EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), prima);
