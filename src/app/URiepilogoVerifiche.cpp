@@ -50,7 +50,7 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t k = 0; k < n; ++k) {
-        c->FileRead(k, true);
+        c->FileRead(k);
         if (c->Mater != checkdata::MatCA)
             continue;
         const auto pf = c->Mat_CA.PreFle(0);

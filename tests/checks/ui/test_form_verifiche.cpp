@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -49,11 +50,11 @@ std::string CopiaFormVer(const std::string& nome)
     return (dir / "Archivio").string();
 }
 
-// Every family passes but the spans whose nodes add up to a multiple of 4.
+// Every family passes but the spans whose nodes add up to a multiple of 3.
 void SostitutiFormVer(checks::TRegistroVerificatori& r)
 {
     r.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, checks::TRisorseVerifica&) {
-        const bool ok = (c.Ni + c.Nf) % 4 != 0;
+        const bool ok = (c.Ni + c.Nf) % 3 != 0;
         if (!ok)
             c.Mat_CA.PreFle(0).SetB(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 1, 30);
         return ok;
@@ -115,14 +116,16 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
     EXPECT_EQ(f.TabellaFasi->item(0, 0)->text(), QStringLiteral("Travi di elevazione"));
     EXPECT_EQ(f.TabellaFasi->item(0, 4)->text(), QString::number(nFalliti));
     EXPECT_EQ(f.TabellaFasi->item(0, 0)->foreground().color(), QColor(255, 0, 0));
-    // The log saved as rich text keeps colours and bold titles.
+    // The log saved as rich text keeps colours and bold titles: read back
+    // by an independent reader (unrtf).
     const std::string rtf = base + "_giornale.rtf";
     f.FormGiornale()->SalvaRtf(rtf);
-    const auto b = vantor::CaricaFile(rtf);
+    const std::string html = base + "_giornale.html";
+    ASSERT_EQ(std::system(("unrtf --html '" + rtf + "' > '" + html + "' 2>/dev/null").c_str()), 0);
+    const auto b = vantor::CaricaFile(html);
     const std::string s(b.begin(), b.end());
-    EXPECT_NE(s.find("\\red255\\green0\\blue0"), std::string::npos);
-    EXPECT_NE(s.find("\\b "), std::string::npos);
-    EXPECT_NE(s.find("VERIFICHE COMPLETATE CON ESITO NEGATIVO"), std::string::npos);
+    EXPECT_NE(s.find("<b><font color=\"#ff0000\">VERIFICHE COMPLETATE CON ESITO NEGATIVO</font></b>"),
+              std::string::npos);
     EXPECT_NE(s.find("La verifica di resistenza agli S.L.U. ha avuto esito negativo."), std::string::npos);
     f.Button5->click();
     EXPECT_FALSE(f.isVisible());
