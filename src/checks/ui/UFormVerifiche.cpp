@@ -59,11 +59,12 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     TabellaFasi->setObjectName(QStringLiteral("TabellaFasi"));
     TabellaFasi->setHorizontalHeaderLabels({QStringLiteral("Fase"), QStringLiteral("Elementi"),
                                             QStringLiteral("Verificati"), QStringLiteral("Superati"),
-                                            QStringLiteral("Non superati"), QStringLiteral("Non verificati")});
+                                            QStringLiteral("Falliti"), QStringLiteral("Non verificati")});
     TabellaFasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabellaFasi->setSelectionMode(QAbstractItemView::NoSelection);
     TabellaFasi->verticalHeader()->setVisible(false);
-    TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (int r = 0; r < TabellaFasi->rowCount(); ++r) {
         TabellaFasi->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(
                                        NomeFaseFinestraVer(checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase))));
@@ -79,8 +80,8 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     giornaleForm_->setMinimumWidth(280);
     split->addWidget(TabellaFasi);
     split->addWidget(giornaleForm_);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     l->addWidget(split, 1);
 
     auto* basso = new QHBoxLayout;
@@ -127,7 +128,6 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         const int r = RigaFase(f);
         if (r >= 0) {
             TabellaFasi->item(r, 1)->setText(QString::number(n));
-            TabellaFasi->selectRow(r);
             TabellaFasi->scrollToItem(TabellaFasi->item(r, 0));
             QFont fo = TabellaFasi->item(r, 0)->font();
             fo.setBold(true);
@@ -146,8 +146,8 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             QFont fo = it0->font();
             fo.setBold(false);
             it0->setFont(fo);
-            const int tot = TabellaFasi->item(r, 1)->text().toInt();
-            TabellaFasi->item(r, 1)->setText(QString::number(std::max(tot, c.Elementi)));
+            // The elements of the phase (the beam phases share one file).
+            TabellaFasi->item(r, 1)->setText(QString::number(c.Elementi));
             TabellaFasi->item(r, 2)->setText(QString::number(c.Verificati));
             TabellaFasi->item(r, 3)->setText(QString::number(c.Superati));
             TabellaFasi->item(r, 4)->setText(QString::number(c.Falliti));
