@@ -1,6 +1,9 @@
 #include "checks/UVerifiche.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -216,6 +219,87 @@ struct TAdattatoreTipizzatoVer {
     void Errori(const Record&, TGiornaleVerifiche&) const {}
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+};
+
+// The workers of one phase, kept for all its batches: the caller is worker
+// 0 and takes its share of every batch.
+class TSquadraVerifiche {
+public:
+    explicit TSquadraVerifiche(int n) : n_(n)
+    {
+        for (int w = 1; w < n; ++w)
+            fili_.emplace_back([this, w] { Lavora(w); });
+    }
+    ~TSquadraVerifiche()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : fili_)
+            t.join();
+    }
+    TSquadraVerifiche(const TSquadraVerifiche&) = delete;
+    TSquadraVerifiche& operator=(const TSquadraVerifiche&) = delete;
+
+    // compito(j, w) for every j below n, spread over the workers; returns
+    // when all of them are done. `compito` must not throw.
+    void Esegui(std::size_t n, const std::function<void(std::size_t, int)>& compito)
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            compito_ = &compito;
+            totale_ = n;
+            prossimo_ = 0;
+            inCorso_ = n_ - 1;
+            ++giro_;
+        }
+        cv_.notify_all();
+        Consuma(0);
+        std::unique_lock<std::mutex> l(m_);
+        fatto_.wait(l, [this] { return inCorso_ == 0; });
+        compito_ = nullptr;
+    }
+
+private:
+    void Consuma(int w)
+    {
+        for (;;) {
+            const std::size_t j = prossimo_.fetch_add(1);
+            if (j >= totale_)
+                return;
+            (*compito_)(j, w);
+        }
+    }
+    void Lavora(int w)
+    {
+        uint64_t visto = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return fine_ || giro_ != visto; });
+                if (fine_)
+                    return;
+                visto = giro_;
+            }
+            Consuma(w);
+            std::lock_guard<std::mutex> l(m_);
+            if (--inCorso_ == 0)
+                fatto_.notify_one();
+        }
+    }
+
+    const int n_;
+    std::vector<std::thread> fili_;
+    std::mutex m_;
+    std::condition_variable cv_, fatto_;
+    const std::function<void(std::size_t, int)>* compito_ = nullptr;
+    std::size_t totale_ = 0;
+    std::atomic<std::size_t> prossimo_{0};
+    int inCorso_ = 0;
+    uint64_t giro_ = 0;
+    bool fine_ = false;
 };
 
 std::string DidascaliaFaseVer(TTipoFaseVerifica f)
@@ -474,13 +558,17 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     const TTipoFaseVerifica fase = TipoFaseVerifica;
     const int n = NumElementiDaVerificare;
     const int nThread = ThreadEffettivi();
-    // A few elements per worker keep the workers busy while the caller
-    // writes; a bounded batch bounds the memory (a span's record is about a
-    // megabyte).
-    const int dimLotto = nThread == 1 ? 1 : std::min(64, 4 * nThread);
     std::vector<std::unique_ptr<TRisorseVerifica>> risorse;
     for (int w = 0; w < nThread; ++w)
         risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
+    // The workers of the phase, started once; none when the family has no
+    // checker (its elements are only counted).
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    if (nThread > 1 && Verificatori.HaVerificatori(FamigliaDellaFase(fase), fase))
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+    // A few elements per worker keep them busy; a bounded batch bounds the
+    // memory (a span's record is about a megabyte).
+    const int dimLotto = squadra ? std::min(64, 4 * nThread) : 1;
 
     if (Vista.InizioFase)
         Vista.InizioFase(fase, n);
@@ -526,26 +614,19 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             } catch (const std::exception& x) {
                 lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
                 lotto[i].Risultato.Messaggio = x.what();
+            } catch (...) {
+                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
+                lotto[i].Risultato.Messaggio = "Errore imprevisto durante la verifica";
             }
         };
-        if (nThread == 1 || daFare.size() <= 1) {
+        if (!squadra || daFare.size() <= 1) {
             for (std::size_t i : daFare)
                 verifica(i, *risorse[0]);
         } else {
-            std::atomic<std::size_t> prossimo{0};
-            std::vector<std::thread> lavoratori;
-            const int nw = std::min<int>(nThread, static_cast<int>(daFare.size()));
-            for (int w = 0; w < nw; ++w)
-                lavoratori.emplace_back([&, w] {
-                    for (;;) {
-                        const std::size_t j = prossimo.fetch_add(1);
-                        if (j >= daFare.size())
-                            return;
-                        verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
-                    }
-                });
-            for (auto& t : lavoratori)
-                t.join();
+            const std::function<void(std::size_t, int)> compito = [&](std::size_t j, int w) {
+                verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
+            };
+            squadra->Esegui(daFare.size(), compito);
         }
         // Written back and logged in record order: the files and the log do
         // not depend on the number of threads.

@@ -119,6 +119,19 @@ public:
     const TVerificatoreNodo* Nodo(TTipoFaseVerifica fase) const { return Cerca(nodi_, fase); }
     const TVerificatoreRecord* Record(TFamigliaVerifica f) const { return Cerca(record_, f); }
 
+    // True when some checker of the family (of the phase, for the joints)
+    // is registered: without one the run has no work to spread.
+    bool HaVerificatori(TFamigliaVerifica f, TTipoFaseVerifica fase) const
+    {
+        switch (f) {
+        case TFamigliaVerifica::Campate: return !campate_.empty();
+        case TFamigliaVerifica::Colonne: return !colonne_.empty();
+        case TFamigliaVerifica::Pareti: return !pareti_.empty();
+        case TFamigliaVerifica::NodiStru: return Nodo(fase) != nullptr;
+        default: return Record(f) != nullptr;
+        }
+    }
+
     // The checkers the program has today.
     static TRegistroVerificatori Predefinito();
 
