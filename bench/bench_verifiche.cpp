@@ -119,6 +119,7 @@ void BM_Verifiche(benchmark::State& st)
         return;
     }
     checks::TContatoriVerifiche tot;
+    checks::TMotoreVerifiche::TTempi tempi;
     int visite = 0;
     for (auto _ : st) {
         checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
@@ -131,7 +132,11 @@ void BM_Verifiche(benchmark::State& st)
         mv.DopoElemento = [&](checks::TTipoFaseVerifica, int, const checks::TRisultatoElemento&) { ++visite; };
         mv.Esegui(false);
         tot = mv.Totali;
+        tempi = mv.Tempi;
     }
+    st.counters["s_lettura"] = tempi.Lettura;
+    st.counters["s_verifica"] = tempi.Verifica;
+    st.counters["s_scrittura"] = tempi.Scrittura;
     st.counters["elementi"] = tot.Elementi;
     st.counters["verificati"] = tot.Verificati;
     st.counters["non_verificati"] = tot.NonVerificati;
@@ -150,4 +155,15 @@ BENCHMARK(BM_Verifiche)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The buildings' working folders (about a gigabyte for 12 bays).
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(fs::temp_directory_path(), ec))
+        if (f.path().filename().string().rfind("bench-verifiche-" + std::to_string(::getpid()) + "-", 0) == 0)
+            fs::remove_all(f.path(), ec);
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "checks/UVerifiche.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -577,7 +578,12 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
     bool rosso = false;
     int k = 0;
+    using Orologio = std::chrono::steady_clock;
+    const auto secondi = [](Orologio::time_point a) {
+        return std::chrono::duration<double>(Orologio::now() - a).count();
+    };
     while (k < n && !Interrompi) {
+        auto t0 = Orologio::now();
         std::vector<TInMano> lotto;
         while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
             TInMano e;
@@ -603,7 +609,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             lotto.push_back(std::move(e));
             ++k;
         }
-        // Check the batch: element i of the batch to worker i mod nThread.
+        Tempi.Lettura += secondi(t0);
+        t0 = Orologio::now();
+        // Check the batch, spread over the workers.
         std::vector<std::size_t> daFare;
         for (std::size_t i = 0; i < lotto.size(); ++i)
             if (lotto[i].DaVerificare)
@@ -628,6 +636,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             };
             squadra->Esegui(daFare.size(), compito);
         }
+        Tempi.Verifica += secondi(t0);
+        t0 = Orologio::now();
         // Written back and logged in record order: the files and the log do
         // not depend on the number of threads.
         for (auto& e : lotto) {
@@ -677,6 +687,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             if (Vista.ElaboraMessaggi)
                 Vista.ElaboraMessaggi();
         }
+        Tempi.Scrittura += secondi(t0);
     }
     // A family that could not be checked says so once, never as passed.
     if (Giornale)
@@ -756,6 +767,7 @@ bool TMotoreVerifiche::Esegui(bool salta)
     Interrompi = false;
     Totali = {};
     PerFase.clear();
+    Tempi = {};
     MessaggioFinale.clear();
     if (Giornale)
         Giornale->Inizializza();

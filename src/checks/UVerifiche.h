@@ -118,6 +118,11 @@ public:
     vantor::TColor ColoreFinale = vantor::clBlack;
     TContatoriVerifiche Totali;
     std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    // Seconds of the last run spent reading records, checking them (the
+    // batches on the workers) and writing them back with the log.
+    struct TTempi {
+        double Lettura = 0, Verifica = 0, Scrittura = 0;
+    } Tempi;
 
 private:
     template <class A>
