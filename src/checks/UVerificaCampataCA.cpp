@@ -132,6 +132,8 @@ TControlloZonaCampataCA ControllaZonaCampataCA(const TGeometriaTaglioCampataCA& 
 
 void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
 {
+    if (const int e = detail::ControllaCarichiElementoCA(in.Carichi); e != 0)
+        throw vantor::EMovra(TestoEsitoElementoCA(e));
     const uint8_t ls = IndiceStatoLimiteCampataCA(in.StatoLimite);
     auto blocco = cam.Mat_CA.Taglio(ls);
     using T = checkdata::TCampataTaglioSLU;
@@ -370,6 +372,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // The input the engine cannot work on: no section, bars outside it.
     const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMin, out.AsMin));
     int esitoDati = esito;
+    if (esitoDati == 0)
+        esitoDati = detail::ControllaCarichiElementoCA(in.Carichi);
     if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
     if (esitoDati == 0 && !out.Progetto &&
@@ -447,7 +451,10 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         };
         scegli(true, out.DiamInf);
         scegli(false, out.DiamSup);
-        (void)oltreMassimo;
+        if (oltreMassimo)
+            out.Messaggio = "Armatura massima (4% della sezione per lembo) raggiunta: la sezione non verifica.";
+        else if (out.FerriNonContenuti)
+            out.Messaggio = "Le barre progettate non entrano nella larghezza della trave.";
     } else {
         out.DiamInf = in.Inferiori.Diametro, out.DiamSup = in.Superiori.Diametro;
         for (auto& sz : out.Sezioni)

@@ -72,6 +72,8 @@ const char* TestoEsitoElementoCA(int codice)
 {
     if (codice == EsitoSezioneSenzaArmature)
         return "Sezione senza armature longitudinali: verifica non eseguita.";
+    if (codice == EsitoSenzaSezioniVerifica)
+        return "Nessuna sezione di verifica con le sue sollecitazioni: verifica non eseguita.";
     return quarnet::TestoEsitoSezione(codice);
 }
 
@@ -81,6 +83,18 @@ float LunghezzaCriticaColonnaCA(float profonditaMax, float luce)
 }
 
 namespace detail {
+
+int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi)
+{
+    if (carichi.empty())
+        return EsitoSenzaSezioniVerifica;
+    for (const auto& l : carichi)
+        for (const auto& c : l)
+            for (float v : {c.N, c.M1, c.M2, c.V1, c.V2, c.T})
+                if (!std::isfinite(v))
+                    return quarnet::EsitoSezioneValoreNonNumerico;
+    return 0;
+}
 
 TResistenzaTaglioCA ResistenzaTaglioCA(float d, float bw, float Ac, float Asw, float passo, float fcd, float fywd,
                                        float N, float cotMin, float cotMax)
@@ -120,12 +134,16 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     pd.Ascisse = ascisse;
     pd.MomentiEstremi = true;
     TOutPilastroDeviata flex;
-    if (in.Sezione.Ferri.empty() && quarnet::ControllaSezione(in.Sezione) == quarnet::EsitoSezioneOk) {
+    const int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
+    const bool senzaFerri = in.Sezione.Ferri.empty() && quarnet::ControllaSezione(in.Sezione) == quarnet::EsitoSezioneOk;
+    if (senzaFerri || esitoCarichi != 0) {
         // A column without bars cannot be checked (plain concrete is not a
-        // column of this program): it must not pass.
+        // column of this program), nor one without loads that are numbers:
+        // it must not pass.
+        const int esito = senzaFerri ? EsitoSezioneSenzaArmature : esitoCarichi;
         flex.Slu.assign(nSez, std::vector<checkdata::TMomResELEMENTO>(1));
-        flex.EsitoSezione = EsitoSezioneSenzaArmature;
-        flex.Messaggio = TestoEsitoElementoCA(EsitoSezioneSenzaArmature);
+        flex.EsitoSezione = esito;
+        flex.Messaggio = TestoEsitoElementoCA(esito);
         flex.Codici[0] = CodiceDatiNonCorretti;
         flex.Codici[1] = CodiceSluNonVerificata;
         flex.CoeffSicMin = 0.0;

@@ -31,8 +31,10 @@ namespace checks {
 constexpr float RapportoDomandaNulla = 100000.0f;
 
 // Outcome of the input of a column or span check: the section engine's
-// codes (quarnet::TEsitoSezione) and the one of a column without bars.
+// codes (quarnet::TEsitoSezione), a column without bars, an element without
+// check sections.
 constexpr int EsitoSezioneSenzaArmature = 10;
+constexpr int EsitoSenzaSezioniVerifica = 11;
 // Italian text of an outcome code of the input ("" for 0).
 const char* TestoEsitoElementoCA(int codice);
 
@@ -103,6 +105,10 @@ bool VerificaColonnaCA(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsit
 float LunghezzaCriticaColonnaCA(float profonditaMax, float luce);
 
 namespace detail {
+// The outcome of the loads of an element: EsitoSenzaSezioniVerifica when
+// there are none, quarnet::EsitoSezioneValoreNonNumerico when a value is not
+// a number (a NaN shear must not read as no shear), else 0.
+int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi);
 // Resisting shear of one direction with the variable strut inclination
 // (NTC 2018 4.1.2.3.5.2), in daN: z = 0.9 d, αc from the axial force N (daN,
 // compression positive) over the concrete area Ac (cm²).

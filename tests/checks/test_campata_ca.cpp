@@ -113,6 +113,8 @@ TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
         EXPECT_NEAR(Zona(t, z, 178), 2.5, 1e-6);
     }
     EXPECT_FLOAT_EQ(Zona(t, 1, 4), 4500); // end of the middle zone, mm
+    // The designed zones store their real smallest ratio, never 0.
+    EXPECT_NEAR(t.Get<float>(9), 1.02643, 1e-4); // CoefSicTaglio
     EXPECT_TRUE(t.EsitoVerifiche());
 
     // Given bars 3 D20 a face: the end section fails at 0.71879.
@@ -225,6 +227,13 @@ TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
     EXPECT_NE(out.Messaggio.find("esterno"), std::string::npos) << out.Messaggio;
     EXPECT_EQ(cam->Mat_CA.PreFle(0).CodiceSlu(0), CodiceDatiNonCorretti);
     EXPECT_FALSE(cam->Mat_CA.PreFle(0).EsitoVerifiche());
+    EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+
+    in = CampataDiProva();
+    in.Carichi[4][0].V1 = std::nanf("");
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("non numerici"), std::string::npos) << out.Messaggio;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
     EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
 
     in = CampataDiProva();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "checks/UVerificaColonnaCA.h"
 
@@ -112,6 +115,7 @@ TEST(ColonnaCA, FlessioneDeviataMomentiEstremiETaglioDaGerarchia)
     EXPECT_FLOAT_EQ(Blocco(t, 0, 4), 500);                   // end of the head block
     EXPECT_NEAR(Blocco(t, 0, 28), 341691, 0.001 * 341691);   // VrdXY
     EXPECT_NEAR(Blocco(t, 0, 12), VEdY * 10, tol * VEdY * 10); // VsdXY
+    EXPECT_NEAR(t.Get<float>(17), 2.12257, 0.005 * 2.12257); // CoefSicTaglio
     EXPECT_TRUE(t.EsitoVerifiche());
 
     // D8 at 400 mm: ratios 0.63230 and 0.58935, the column fails on shear.
@@ -200,6 +204,9 @@ TEST(ColonnaCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
         {"ferro esterno", [](TDatiColonnaCA& in) { in.Sezione.Ferri.push_back({40, 0, 20, 20.f}); }, "esterno"},
         {"senza area", [](TDatiColonnaCA& in) { in.Sezione.Poligoni.clear(); }, "senza area"},
         {"senza ferri", [](TDatiColonnaCA& in) { in.Sezione.Ferri.clear(); }, "senza armature"},
+        // A shear that is not a number must not read as no shear.
+        {"taglio NaN", [](TDatiColonnaCA& in) { in.Carichi[2][0].V1 = std::nanf(""); }, "non numerici"},
+        {"senza sezioni", [](TDatiColonnaCA& in) { in.Carichi.clear(); }, "Nessuna sezione"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -217,4 +224,30 @@ TEST(ColonnaCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
         EXPECT_FALSE(pf.EsitoVerifiche());
         EXPECT_FALSE(col->Mat_CA.Taglio(0).Bool(TColonnaTaglioSLU::Eseguita));
     }
+}
+
+TEST(ColonnaCA, ColonneDiverseSuThreadDiversi)
+{
+    // Each call owns its input, record and result: two columns checked at
+    // once give what they give one after the other.
+    auto a = ColonnaDiProva();
+    auto b = ColonnaDiProva();
+    b.DiamStaffe = 8;
+    b.PassiStaffe = {400, 400, 400};
+    TEsitoColonnaCA sa, sb;
+    auto ca = std::make_unique<TColonna>(), cb = std::make_unique<TColonna>();
+    VerificaColonnaCA(a, *ca, sa);
+    VerificaColonnaCA(b, *cb, sb);
+    TEsitoColonnaCA pa, pb;
+    auto qa = std::make_unique<TColonna>(), qb = std::make_unique<TColonna>();
+    std::thread ta([&] { VerificaColonnaCA(a, *qa, pa); });
+    std::thread tb([&] { VerificaColonnaCA(b, *qb, pb); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(pa.CoeffTaglio, sa.CoeffTaglio);
+    EXPECT_EQ(pb.CoeffTaglio, sb.CoeffTaglio);
+    EXPECT_EQ(pa.CoeffFlessione, sa.CoeffFlessione);
+    EXPECT_EQ(qa->EsitoVerifica, checkdata::EV_OK);
+    EXPECT_EQ(qb->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(std::memcmp(qa->Mat_CA.Dati.data(), ca->Mat_CA.Dati.data(), checkdata::TColonna_Mat_CA::DimNorm), 0);
 }
