@@ -374,6 +374,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     int esitoDati = esito;
     if (esitoDati == 0)
         esitoDati = detail::ControllaCarichiElementoCA(in.Carichi);
+    if (esitoDati == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+        esitoDati = EsitoStaffeNonValide;
     if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
     if (esitoDati == 0 && !out.Progetto &&

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "checkdata/ULegatureColonna.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/UTaglioResistentePGA.h"
 
@@ -54,14 +55,18 @@ void ScriviFloatBloccoCA(std::array<uint8_t, checkdata::TStaffature::DimBlocco>&
 
 // The tie spacing the code allows in a block (mm): NTC 2018 4.1.6.1.2
 // (12 times the smallest bar, 250 mm) and, in a critical block of a
-// dissipative column, 7.4.6.2.2 (the core's smaller side / 3 or / 2, 125 or
-// 175 mm, 6 or 8 times the smallest bar for ductility class A or B).
+// dissipative column, 7.4.6.2.2 (the confined core's smaller side between
+// the tie axes / 3 or / 2, 125 or 175 mm, 6 or 8 times the smallest bar for
+// ductility class A or B).
 float PassoMassimoColonnaCA(const TDatiColonnaCA& in, bool critico, double diamMin, double nucleoMin)
 {
     double s = std::min<double>(in.Staffe.PassoMax, std::min(12.0 * diamMin, 250.0));
     if (critico && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2)) {
-        const bool alta = in.ClasseDuttilita == 1;
-        s = std::min({s, nucleoMin / (alta ? 3.0 : 2.0), alta ? 125.0 : 175.0, (alta ? 6.0 : 8.0) * diamMin});
+        checkdata::TDettagliStaffe d;
+        d.AltaDuttilita = in.ClasseDuttilita == 1;
+        d.b0min = nucleoMin;
+        d.diamLongMin = diamMin;
+        s = std::min(s, checkdata::PassoMassimoZonaCritica(d));
     }
     return static_cast<float>(s);
 }
@@ -72,6 +77,8 @@ const char* TestoEsitoElementoCA(int codice)
 {
     if (codice == EsitoSezioneSenzaArmature)
         return "Sezione senza armature longitudinali: verifica non eseguita.";
+    if (codice == EsitoStaffeNonValide)
+        return "Staffe assegnate senza diametro o passo positivo: verifica non eseguita.";
     if (codice == EsitoSenzaSezioniVerifica)
         return "Nessuna sezione di verifica con le sue sollecitazioni: verifica non eseguita.";
     return quarnet::TestoEsitoSezione(codice);
@@ -134,7 +141,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     pd.Ascisse = ascisse;
     pd.MomentiEstremi = true;
     TOutPilastroDeviata flex;
-    const int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
+    int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
+    if (esitoCarichi == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+        esitoCarichi = EsitoStaffeNonValide;
     const bool senzaFerri = in.Sezione.Ferri.empty() && quarnet::ControllaSezione(in.Sezione) == quarnet::EsitoSezioneOk;
     if (senzaFerri || esitoCarichi != 0) {
         // A column without bars cannot be checked (plain concrete is not a
@@ -185,7 +194,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     const float d2 = static_cast<float>(std::min(g.xMax - xfMin, xfMax - g.xMin));
     const float bw1 = static_cast<float>(g.xMax - g.xMin), bw2 = static_cast<float>(g.yMax - g.yMin);
     const double aFerri = std::min({yfMin - g.yMin, g.yMax - yfMax, xfMin - g.xMin, g.xMax - xfMax});
-    const double nucleoMin = 10.0 * (std::min(bw1, bw2) - 2.0 * aFerri); // mm, to the bar axes
+    // The ties wrap the outer bars: their axes lie half a bar and half a tie
+    // inside the bars' axes (mm, the tie's diameter added where it is known).
+    auto nucleoMin = [&](double diamStaffa) {
+        return 10.0 * (std::min(bw1, bw2) - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
+    };
     const float fcd = static_cast<float>(in.Materiali.fcd);
     const float fywd = static_cast<float>(in.fywd > 0 ? in.fywd : in.Materiali.fyd);
 
@@ -268,9 +281,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             // tie; the diameter grows by 2 mm when the spacing would fall
             // below the smallest allowed.
             const float step = in.Staffe.PassoStep > 0 ? in.Staffe.PassoStep : 10.0f;
-            const float sMax = PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin);
+            
             bool trovato = false, bielle = true;
             for (float diam = in.Staffe.DiamMin; diam <= in.Staffe.DiamMax + 1e-3f && !trovato; diam += 2.0f) {
+                const float sMax = PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin(diam));
                 for (float s = std::floor(sMax / step) * step; s >= in.Staffe.PassoMin - 1e-3f; s -= step) {
                     bielle = valuta(diam, s);
                     if (!bielle)

@@ -32,9 +32,10 @@ constexpr float RapportoDomandaNulla = 100000.0f;
 
 // Outcome of the input of a column or span check: the section engine's
 // codes (quarnet::TEsitoSezione), a column without bars, an element without
-// check sections.
+// check sections, given stirrups without a diameter or a spacing.
 constexpr int EsitoSezioneSenzaArmature = 10;
 constexpr int EsitoSenzaSezioniVerifica = 11;
+constexpr int EsitoStaffeNonValide = 12;
 // Italian text of an outcome code of the input ("" for 0).
 const char* TestoEsitoElementoCA(int codice);
 

@@ -237,6 +237,11 @@ TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
     EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
 
     in = CampataDiProva();
+    in.DiamStaffe = 8; // given stirrups without a spacing
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("passo"), std::string::npos) << out.Messaggio;
+
+    in = CampataDiProva();
     in.B = 0;
     EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
     EXPECT_NE(out.Messaggio.find("senza area"), std::string::npos) << out.Messaggio;

@@ -133,21 +133,21 @@ TEST(ColonnaCA, FlessioneDeviataMomentiEstremiETaglioDaGerarchia)
 
 TEST(ColonnaCA, StaffeProgettateBloccoPerBlocco)
 {
-    // No ties given: class B critical blocks at min(12·16, 22/2 cm, 175,
-    // 8·16) = 110 mm, the middle at min(250, 192) = 190 mm (ref: ratios
-    // 2.04458 and 1.24073, D8 two legs each way).
+    // No ties given: class B critical blocks at min(12·16, 248/2, 175, 8·16)
+    // = 124 -> 120 mm (core between the tie axes 248 mm), the middle at
+    // min(250, 192) = 190 mm (ref: D8 two legs each way).
     auto in = ColonnaDiProva();
     auto col = std::make_unique<TColonna>();
     TEsitoColonnaCA out;
     EXPECT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
-    const float passi[] = {110, 190, 110};
+    const float passi[] = {120, 190, 120};
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(b);
         EXPECT_FLOAT_EQ(out.Blocchi[std::size_t(b)].Diam, 8);
         EXPECT_FLOAT_EQ(out.Blocchi[std::size_t(b)].Passo, passi[b]);
         EXPECT_FLOAT_EQ(Blocco(col->Mat_CA.Taglio(0), b, 0), passi[b]);
     }
-    EXPECT_NEAR(std::min(out.Blocchi[0].Coeff1, out.Blocchi[0].Coeff2), 2.04458, 0.005 * 2.04458);
+    EXPECT_NEAR(std::min(out.Blocchi[0].Coeff1, out.Blocchi[0].Coeff2), 1.96449, 0.005 * 1.96449);
     EXPECT_NEAR(std::min(out.Blocchi[1].Coeff1, out.Blocchi[1].Coeff2), 1.24073, 0.005 * 1.24073);
 
     // Not dissipative: no capacity design and no critical spacing; the
@@ -207,6 +207,7 @@ TEST(ColonnaCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
         // A shear that is not a number must not read as no shear.
         {"taglio NaN", [](TDatiColonnaCA& in) { in.Carichi[2][0].V1 = std::nanf(""); }, "non numerici"},
         {"senza sezioni", [](TDatiColonnaCA& in) { in.Carichi.clear(); }, "Nessuna sezione"},
+        {"passo nullo", [](TDatiColonnaCA& in) { in.DiamStaffe = 8; in.PassiStaffe = {}; }, "passo"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -194,9 +194,11 @@ for s in (100, 400):
           f" VRd2 = {v2:.1f} (cot {c2:.4f}) ratio {v2 / VEdX:.5f}")
 
 # Designed ties, head block (critical, class B, NTC 2018 7.4.6.2.2): spacing at
-# most min(250, 12 fiL = 192, core 22/2 = 110 mm, 175, 8 fiL = 128) -> 110,
-# then down in steps of 10 mm until both directions carry VEd.
-for s in range(110, 40, -10):
+# most min(250, 12 fiL = 192, b0 / 2, 175, 8 fiL = 128) with the confined
+# core's smaller side between the tie axes b0 = 300 - 2 (40 - 10 - 4) = 248 mm
+# -> 124, rounded down to 120; then down in steps of 10 mm until both
+# directions carry VEd.
+for s in range(120, 40, -10):
     v1, _ = vrd(46, 30, Asw, s)
     v2, _ = vrd(26, 50, Asw, s)
     if v1 >= VEdY and v2 >= VEdX:
