@@ -59,10 +59,12 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
     ay->setLabelFormat("%d");
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);
-    for (const char* n : nomi) {
+    const QColor colori[4] = {QColor(200, 0, 0), QColor(240, 150, 0), QColor(0, 0, 200), QColor(0, 160, 200)};
+    for (int k = 0; k < 4; ++k) {
+        const char* n = nomi[k];
         auto* s = new QLineSeries;
         s->setName(QString::fromLatin1(n));
-        QPen pen = s->pen();
+        QPen pen(colori[k]);
         pen.setWidth(3);
         s->setPen(pen);
         chart->addSeries(s);
@@ -106,7 +108,7 @@ TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
         if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
             StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
     });
-    resize(705, 618);
+    resize(760, 640);
 }
 
 bool TFormVerificaSLD::ContoAttivo() const { return Timer1->isActive(); }
@@ -147,14 +149,17 @@ void TFormVerificaSLD::MostraListato()
     QStringList titoli;
     for (std::size_t c = 0; c < l.Colonne.size(); ++c) {
         titoli << QsSld(l.Colonne[c].Titolo);
-        StringGrid1->setColumnWidth(static_cast<int>(c), l.Colonne[c].Larghezza + 10);
+        StringGrid1->setColumnWidth(static_cast<int>(c), l.Colonne[c].Larghezza + 4);
     }
     StringGrid1->setHorizontalHeaderLabels(titoli);
     StringGrid1->setRowCount(static_cast<int>(l.Righe.size()));
     for (std::size_t r = 0; r < l.Righe.size(); ++r) {
         const auto& riga = l.Righe[r];
         for (std::size_t c = 0; c < riga.Celle.size(); ++c) {
-            auto* it = new QTableWidgetItem(QsSld(riga.Celle[c]));
+            // The listing pads numbers to a width ("%8.4f"); the grid aligns them.
+            auto* it = new QTableWidgetItem(QsSld(riga.Celle[c]).trimmed());
+            if (riga.Celle[c].size() > 1 && riga.Celle[c][0] == ' ')
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             switch (riga.Colori[c]) {
             case TColoreCellaSLD::Verde: it->setBackground(QColor(0, 255, 0)); break;
             case TColoreCellaSLD::Rosso: it->setBackground(QColor(255, 0, 0)); break;
@@ -195,8 +200,10 @@ void TFormVerificaSLD::VisualizzaVerifica()
             auto* va = qobject_cast<QValueAxis*>(a);
             if (va && a->alignment() == Qt::AlignBottom)
                 va->setRange(0, std::max(0.25, std::ceil(xmax / 0.25) * 0.25));
-            else if (va)
+            else if (va) {
                 va->setRange(0, std::max(1, Verifica.NPiani));
+                va->setTickCount(std::max(1, Verifica.NPiani) + 1);
+            }
         }
     }
 }

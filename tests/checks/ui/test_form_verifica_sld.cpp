@@ -9,7 +9,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/ui/UFormVerificaSLD.h"
-#include "esempio_calcolato.h"
+#include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace checks;

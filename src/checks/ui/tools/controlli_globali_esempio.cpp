@@ -17,6 +17,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/ui/UControlliGlobali.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
