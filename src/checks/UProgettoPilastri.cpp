@@ -575,18 +575,18 @@ bool AumentaArmaturaPil(const TInputProgettoPilastro& in, TContestoPil& c, const
     float passo1 = 0, passo2 = 0;
     const bool serve1 = bisogno(f.Mx, f.u.MRx, f.u.CSx, f.MxS, f.us.MRx, f.us.CSx, f.inst1);
     if (serve1) {
-        puo1 = VerificaPassoBarrePilastro(st.diam1, c.dmin, c.dmax, passo1, c.legs1, st.num1 + 1, c.z, lato1);
+        puo1 = VerificaPassoBarrePilastro(st.diam1, c.dmin, c.dmax, passo1, 0, st.num1 + 1, c.z, lato1);
         if (puo1)
             cand1 = st.num1 + 1;
     }
     const bool serve2 = bisogno(f.My, f.u.MRy, f.u.CSy, f.MyS, f.us.MRy, f.us.CSy, f.inst2) || (serve1 && !puo1);
     if (serve2) {
-        puo2 = VerificaPassoBarrePilastro(st.diam2, c.dmin, c.dmax, passo2, c.legs2, st.num2 + 1, c.z, lato2);
+        puo2 = VerificaPassoBarrePilastro(st.diam2, c.dmin, c.dmax, passo2, 0, st.num2 + 1, c.z, lato2);
         if (puo2)
             cand2 = st.num2 + 1;
     }
     if (!puo2) {
-        puo1 = VerificaPassoBarrePilastro(st.diam1, c.dmin, c.dmax, passo1, c.legs1, st.num1 + 1, c.z, lato1);
+        puo1 = VerificaPassoBarrePilastro(st.diam1, c.dmin, c.dmax, passo1, 0, st.num1 + 1, c.z, lato1);
         if (puo1)
             cand1 = st.num1 + 1;
     }
@@ -638,8 +638,12 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
     const int bracci2 = CalcolaPassoMassimoStaffe(in.Norma, dimMm, 90, 'R', 10.0f * in.DistMaxBarreTrattenute);
     c.legs1 = static_cast<uint8_t>(std::clamp(bracci1 - 2, 0, 255));
     c.legs2 = static_cast<uint8_t>(std::clamp(bracci2 - 2, 0, 255));
+    // The bars of a face are laid evenly between its corners, so the spacing
+    // rules see the whole face as one bay; every inner tie leg holds a bar.
     int n3 = 0;
-    NumeroBarrePerLatoDaPasso(f, c.legs1, c.legs2, 0, n3, c.min2, c.min1, c.passoMax, c.z);
+    NumeroBarrePerLatoDaPasso(f, 0, 0, 0, n3, c.min2, c.min1, c.passoMax, c.z);
+    c.min1 = std::max<int>(c.min1, c.legs1);
+    c.min2 = std::max<int>(c.min2, c.legs2);
     if (in.Norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
         // EN 1998-1 5.4.3.2.2(11): at least one intermediate bar on each side.
         if (c.legs1 == 0)
@@ -898,9 +902,6 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
                 r.Codici[SlotPilastro::AreaMinima] = 170;
         }
     }
-    if (r.Codici[SlotPilastro::AreaMinima] == 0 && r.AreaLongitudinale > 0) {
-        // The area rule of VerificaArmaturaPilastroCA already ran per section.
-    }
     if (r.AsMax < r.AreaLongitudinale && in.Forma.Forma == 'C')
         r.Codici[SlotPilastro::AreaMassima] = 169;
 }
@@ -964,6 +965,8 @@ void VerificaDuttilitaPilastroCA(const TInputProgettoPilastro& in, const TRisult
     float ec2c, ecu2c, fisso, fcdc;
     CalcolaParametriCalcestruzzoConfinato(s2, gammaC, fck, static_cast<float>(in.Mat.Slu.eps_cu),
                                           static_cast<float>(in.Mat.Slu.eps_c2), ec2c, ecu2c, fisso, fcdc);
+    // The confined law keeps the parabola of the plain concrete's class.
+    ult.n = quarnet::EsponenteParabolaCLS(in.Mat.Slu.eps_c2);
     ult.eps_c2 = ec2c;
     ult.eps_cu = ecu2c;
     ult.fcd = fcdc;

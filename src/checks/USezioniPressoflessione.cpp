@@ -106,7 +106,7 @@ void RisultantiPianoSezione(const TSezioneLavoro& L, double epsTop, double curva
     l.eps_c2 = m.eps_c2;
     l.eps_cu = m.eps_cu;
     l.P10 = m.P10;
-    l.n = quarnet::EsponenteParabolaCLS(m.eps_c2);
+    l.n = m.n > 0 ? m.n : quarnet::EsponenteParabolaCLS(m.eps_c2);
     const double a = epsTop - curvatura * e.yTop;
     quarnet::IntegraCLS(L, a, curvatura, -InfinitoSezPf, l, s.N, s.M, s.M2);
     s.Curvatura = curvatura;
