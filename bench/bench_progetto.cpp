@@ -51,7 +51,8 @@ void BM_ProgettoPilastro40x40(benchmark::State& st)
     TRisultatoProgettoPilastro r;
     for (auto _ : st) {
         ProgettaArmaturaPilastroCA(in, r);
-        benchmark::DoNotOptimize(r.AreaLongitudinale);
+        benchmark::DoNotOptimize(r.Sezione.Ferri.data());
+        benchmark::ClobberMemory();
     }
     st.counters["tentativi"] = r.Tentativi;
     st.counters["As_cm2"] = r.AreaLongitudinale;
@@ -64,7 +65,8 @@ void BM_ProgettoPilastro40x40Instabilita(benchmark::State& st)
     TRisultatoProgettoPilastro r;
     for (auto _ : st) {
         ProgettaArmaturaPilastroCA(in, r);
-        benchmark::DoNotOptimize(r.AreaLongitudinale);
+        benchmark::DoNotOptimize(r.Sezione.Ferri.data());
+        benchmark::ClobberMemory();
     }
     st.counters["tentativi"] = r.Tentativi;
     st.counters["As_cm2"] = r.AreaLongitudinale;
@@ -77,7 +79,8 @@ void BM_ProgettoPilastroCircolare50(benchmark::State& st)
     TRisultatoProgettoPilastro r;
     for (auto _ : st) {
         ProgettaArmaturaPilastroCA(in, r);
-        benchmark::DoNotOptimize(r.AreaLongitudinale);
+        benchmark::DoNotOptimize(r.Sezione.Ferri.data());
+        benchmark::ClobberMemory();
     }
     st.counters["tentativi"] = r.Tentativi;
     st.counters["As_cm2"] = r.AreaLongitudinale;

@@ -200,9 +200,13 @@ TEST(ProgettoPilastri, MinimiDiNormaEResaConCodici)
     ASSERT_TRUE(r.Progettato);
     EXPECT_NEAR(r.AsMin, 16.0, 1e-4);
     EXPECT_GE(r.AreaLongitudinale, 16.0f);
-    // 4 corners and one bar in the middle of each face (31 cm bays > 25 cm).
-    EXPECT_EQ(r.Armature[1].NumLato1, 1);
-    EXPECT_EQ(r.Armature[1].NumLato2, 1);
+    // Ties with legs at most 15 cm apart across 40 - 2·3 = 34 cm need 4 legs,
+    // 2 inside, each holding a bar: 2 bars between the corners of each face
+    // (the 25 cm spacing alone would ask one).
+    EXPECT_EQ(r.Armature[1].BracciIntermedi1, 2);
+    EXPECT_EQ(r.Armature[1].NumLato1, 2);
+    EXPECT_EQ(r.Armature[1].NumLato2, 2);
+    EXPECT_NEAR(r.AreaLongitudinale, 12 * std::numbers::pi * 0.7 * 0.7, 1e-3); // 12 bars of 14 mm
 
     auto pesante = Pilastro40x40();
     pesante.Slu = CarichiProgetto(4, 9.0e6f, 9.0e6f);

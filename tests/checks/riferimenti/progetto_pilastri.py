@@ -19,7 +19,13 @@ for name, Ac in (("40x40", 1600.0), ("circle 50", math.pi * 25 ** 2)):
 # axes 0.8 + 3 + 0.7 = 4.5 cm from the faces; the 31 cm bay exceeds 25 cm, so
 # one intermediate bar per face.
 z = 0.8 + 3 + 14 / 20
-print(f"z={z:.2f} bay={40 - 2 * z:.2f} -> {math.ceil((40 - 2 * z) / 25) - 1} intermediate bar per face")
+print(f"z={z:.2f} bay={40 - 2 * z:.2f} -> {math.ceil((40 - 2 * z) / 25) - 1} intermediate bar per face by spacing")
+# Tie legs at most 15 cm apart across 40 - 2*3 = 34 cm: 4 legs, 2 inside,
+# each holding a bar: 2 bars between the corners; 12 bars of 14 mm.
+legs = 2
+while 34 / (legs - 1) > 15:
+    legs += 1
+print(f"legs={legs} inner={legs - 2} As(12 x 14)={12 * math.pi * 0.7 ** 2:.4f} (1 % = 16)")
 for n, phi in ((6, 14), (8, 16), (10, 20)):
     R = 25 - (0.8 + 3 + phi / 20)
     print(f"circle 50, {n} bars of {phi}: chord {2 * R * math.sin(math.pi / n):.3f} cm")
