@@ -220,8 +220,15 @@ TRisultatoElemento VerificaRecord(TFamigliaVerifica fam, std::vector<uint8_t>& r
     if (offEsito >= rec.size())
         throw vantor::ERangeError("esito oltre la fine del record di verifica");
     const TVerificatoreRecord* f = reg.Record(fam);
-    if (!f)
-        return SenzaVerificatore(rec[offEsito], MotivoSenzaVerificatore);
+    if (!f) {
+        const char* chi = fam == TFamigliaVerifica::Platee         ? " per le platee"
+                          : fam == TFamigliaVerifica::Solai        ? " per i solai"
+                          : fam == TFamigliaVerifica::Balconi      ? " per i balconi"
+                          : fam == TFamigliaVerifica::Plinti       ? " per i plinti"
+                          : fam == TFamigliaVerifica::Tamponamenti ? " per i tamponamenti"
+                                                                   : "";
+        return SenzaVerificatore(rec[offEsito], std::string(MotivoSenzaVerificatore) + chi);
+    }
     return EseguiVerificatore(rec, rec[offEsito], *f, r);
 }
 
