@@ -264,7 +264,12 @@ int PosizioneRis(const TInputMovra& m, const TCondizioneRis& c)
     const int p = base + c.offset;
     if (c.tipo == 9 && c.offset >= m.DatiGenModello.StrutturaDatiGenerali.Azioni.NumAzioniUtente)
         return 0;
-    return p <= SefRis().NumAzioni() ? p : 0;
+    // The solver's list may hold conditions of its own after the model's
+    // (wind, construction phases): the position must name the same kind.
+    const auto& s = SefRis();
+    if (p > s.NumAzioni() || s.Azioni[static_cast<std::size_t>(p)].Tipo != c.tipo)
+        return 0;
+    return p;
 }
 
 std::string TitoloCondizioneRis(const TInputMovra& m, const TCondizioneRis& c)

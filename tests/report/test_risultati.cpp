@@ -20,6 +20,7 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -412,6 +413,12 @@ TEST_P(RisultatiRelazione, CondizionePermanenteG1)
         ++controllate;
     }
     EXPECT_EQ(controllate, s.NumAste);
+    int attesi = 0;
+    for (int i = 1; i <= s.NumNodi; ++i)
+        attesi += VincolatoTestRis(s.Nodi[static_cast<std::size_t>(i)]) ? 1 : 0;
+    // The walls' raft rests on soil alone: no restrained node, no reactions.
+    if (attesi == 0)
+        return;
     const auto* reaz = r->doc->Tabella({"(Carichi Permanenti - G1)", "Reazioni Vincolari"});
     ASSERT_TRUE(reaz);
     double Rz = 0;
@@ -424,13 +431,17 @@ TEST_P(RisultatiRelazione, CondizionePermanenteG1)
         Rz += caso.reaz[6 * n + 2];
         ++vincolati;
     }
-    int attesi = 0;
-    for (int i = 1; i <= s.NumNodi; ++i)
-        attesi += VincolatoTestRis(s.Nodi[static_cast<std::size_t>(i)]) ? 1 : 0;
     EXPECT_EQ(vincolati, attesi);
     const double carico = CaricoVerticaleRis(s, p);
     ASSERT_LT(carico, 0);
-    EXPECT_NEAR(Rz, -carico, 1e-6 * std::fabs(carico));
+    // Unless the soil carries part of it (members or plates on soil).
+    bool terreno = false;
+    for (int a = 1; a <= s.NumAste; ++a)
+        terreno = terreno || s.Aste[static_cast<std::size_t>(a)].Terreno > 0;
+    for (int g = 1; g <= s.NumPiastre; ++g)
+        terreno = terreno || s.Piastre[static_cast<std::size_t>(g)].Terreno > 0;
+    if (!terreno)
+        EXPECT_NEAR(Rz, -carico, 1e-6 * std::fabs(carico));
 }
 
 // The seismic X condition of a modal analysis: the modes table (frequency,
@@ -517,10 +528,35 @@ TEST_P(RisultatiRelazione, InviluppiControCombinazioniAMano)
     ASSERT_TRUE(slu);
     EXPECT_EQ(slu->righe[0][0], "STATO LIMITE ULTIMO");
     controllaCinematismi(*slu, 0);
-    const auto* sld = r->doc->Tabella({" Verifica Stati Limite di Danno.", " Inviluppi dei Cinematismi nodali."});
+    const auto* sld = r->doc->Tabella({" Cinematismi nodali.", " Inviluppi SLD."});
     ASSERT_TRUE(sld);
     EXPECT_EQ(sld->righe[0][0], "STATO LIMITE DI DANNO");
     controllaCinematismi(*sld, 1);
+    // The damage chapter (offered with the check results) shows the same
+    // envelope, every column 700 wide.
+    if (!GetParam()) {
+        auto& m2 = r->e->Modello;
+        m2.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+        auto& sldPref = checkdata::PreferenzeVerifiche().Sld.EseguiVerifica;
+        const auto sldPrima = sldPref;
+        sldPref = 1;
+        ContestoRis(*r->e);
+        for (const auto& v : report::AlberoParagrafi.Voci())
+            report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)],
+                                                       v.id == 142 || v.id == 2005);
+        const fs::path out = fs::path(r->e->Base).parent_path() / "danno.rtf";
+        const auto esito = report::CreaRelazioneSuFile(out);
+        LiberaContestoRis();
+        m2.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 0;
+        sldPref = sldPrima;
+        ASSERT_TRUE(esito.scritto);
+        const TDocumentoRis danno(out);
+        const auto* t = danno.Tabella({" Verifica Stati Limite di Danno.", " Inviluppi dei Cinematismi nodali."});
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->righe[0][0], "STATO LIMITE DI DANNO");
+        controllaCinematismi(*t, 1);
+        EXPECT_NE(danno.testo.find("valore dello spostamento nel nodo considerato"), std::string::npos);
+    }
 
     // Reactions, every sub-table of the SLU family.
     int righe = 0;
@@ -610,18 +646,27 @@ TEST_P(RisultatiRelazione, AllegatoPericolosita)
 {
     const auto* t = r->doc->Tabella({"ALLEGATO A - (Pericolosità sismica di base)"});
     ASSERT_TRUE(t);
-    const std::vector<std::vector<std::string>> attese = {
+    const std::vector<std::vector<std::string>> telai = {
         {"26528", "42.3349", "13.4225", "0.261", "2.364", "0.347", "0.334", "2.400", "0.364", "0.104", "2.332", "0.281", "0.079", "2.399", "0.272"},
         {"26527", "42.3349", "13.3549", "0.260", "2.362", "0.346", "0.334", "2.400", "0.363", "0.104", "2.333", "0.281", "0.079", "2.402", "0.272"},
         {"26306", "42.3849", "13.4225", "0.261", "2.365", "0.347", "0.334", "2.400", "0.364", "0.104", "2.331", "0.281", "0.079", "2.397", "0.273"},
         {"26305", "42.3849", "13.3548", "0.261", "2.363", "0.346", "0.334", "2.399", "0.364", "0.104", "2.333", "0.281", "0.079", "2.401", "0.272"},
     };
+    const std::vector<std::vector<std::string>> pareti = {
+        {"22961", "43.1297", "12.3940", "0.197", "2.415", "0.306", "0.250", "2.438", "0.317", "0.080", "2.460", "0.277", "0.064", "2.461", "0.269"},
+        {"23183", "43.0797", "12.3948", "0.187", "2.422", "0.308", "0.234", "2.454", "0.318", "0.077", "2.471", "0.278", "0.062", "2.480", "0.269"},
+        {"22960", "43.1290", "12.3255", "0.180", "2.426", "0.306", "0.225", "2.463", "0.317", "0.076", "2.476", "0.277", "0.061", "2.492", "0.269"},
+        {"23182", "43.0791", "12.3264", "0.172", "2.439", "0.308", "0.214", "2.459", "0.317", "0.073", "2.491", "0.278", "0.059", "2.505", "0.268"},
+    };
+    const auto& attese = GetParam() ? pareti : telai;
     ASSERT_EQ(t->righe.size(), 6u);
     EXPECT_EQ(t->righe[0][0], "Identificativi e coordinate (Datum ED50) dei punti che includono il sito");
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t c = 0; c < 15; ++c)
             EXPECT_EQ(t->righe[i + 2][c], attese[i][c]) << "punto " << i + 1 << " colonna " << c;
-    EXPECT_NE(r->doc->testo.find("Latitudine = 42.3500° - Longitudine = 13.4000°"), std::string::npos);
+    EXPECT_NE(r->doc->testo.find(GetParam() ? "Latitudine = 43.1120° - Longitudine = 12.3890°"
+                                            : "Latitudine = 42.3500° - Longitudine = 13.4000°"),
+              std::string::npos);
     // The spectrum parameters follow: return periods of SLV, SLC, SLD, SLO
     // (VR = 50 years: -50/ln(1-PVR) = 475, 975, 50, 30).
     const auto* sp = r->doc->Tabella({"ALLEGATO A - (Pericolosità sismica di base)"}, 1);
@@ -690,14 +735,19 @@ TEST(RisultatiSaltati, CondizioneAssenteEFileDanneggiato)
     auto& m = r.e->Modello;
     auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
     const auto prima = az;
-    az.NumAzioniUtente = 1;
-    az.Nomi[1] = "Folla";
+    const int nuova = az.NumAzioniUtente + 1;
+    az.NumAzioniUtente = static_cast<uint8_t>(nuova);
+    az.Nomi[nuova] = "Folla";
+    const int base = 3001 + 4 * (nuova - 1);
     ContestoRis(*r.e);
-    // Only the conditions' paragraphs: the envelopes would combine the new one.
+    // Only the results per condition: the envelopes would combine the new one.
+    const std::set<int> inviluppi = {78,  79,  80,  81,  82,  85,  88,  91,  94,  97,  100, 101, 102, 192, 193, 194,
+                                     195, 196, 197, 302, 303, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 850,
+                                     851, 852, 853, 854, 855, 856, 2001};
     for (const auto& v : report::AlberoParagrafi.Voci())
-        if (v.id > 37 && (v.id < 3001 || v.id > 3600))
+        if (inviluppi.count(v.id))
             report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    ASSERT_NE(report::NodiAlberoParagrafi[3002], 0);
+    ASSERT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(base + 1)], 0);
     const fs::path out = fs::path(r.e->Base).parent_path() / "saltati.rtf";
     auto esito = report::CreaRelazioneSuFile(out);
     LiberaContestoRis();
@@ -708,7 +758,10 @@ TEST(RisultatiSaltati, CondizioneAssenteEFileDanneggiato)
         saltati.insert(s.id);
         EXPECT_NE(s.motivo.find("\"condizione Folla\" non è nel calcolo"), std::string::npos) << s.motivo;
     }
-    EXPECT_TRUE(saltati.count(3001) && saltati.count(3002) && saltati.count(3003));
+    EXPECT_TRUE(saltati.count(base) && saltati.count(base + 1) && saltati.count(base + 2))
+        << report::DescriviParagrafiSaltati(esito.saltati);
+    // The condition the calculation holds is written.
+    EXPECT_FALSE(saltati.count(base - 4));
     EXPECT_NE(TestoDocumentoRtf(out).find("Risultati Condizioni (Carichi Permanenti - G1)."), std::string::npos);
 
     // A result file cut in half: the results are skipped, named with the file.

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Reference values of the base seismic hazard annex for the example site
-(L'Aquila, lat 42.350, lon 13.400 ED50, VN = 50 years, use class II).
+"""Reference values of the base seismic hazard annex for the sites of the two
+design examples: the framed building (L'Aquila, lat 42.350, lon 13.400 ED50)
+and the walls on a raft (Perugia, lat 43.112, lon 12.389), both VN = 50
+years, use class II.
 
 NTC 2008/2018 §3.2.1 and Annex A:
   - VR = VN * CU (CU = 1.0 for class II), at least 35 years;
@@ -11,7 +13,7 @@ NTC 2008/2018 §3.2.1 and Annex A:
         log p = log p1 + log(p2/p1) * log(TR/TR1) / log(TR2/TR1).
 The grid file gives ag in g/10.
 
-Prints, for each of the four nodes (nearest first): id, lat, lon and
+Prints, for each site and each of the four nodes (nearest first): id, lat, lon and
 ag, Fo, Tc* for SLV, SLC, SLD, SLO, formatted as the annex prints them.
 """
 import csv
@@ -20,7 +22,7 @@ import os
 
 GRID = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "ntc_seismic_hazard_grid.csv")
 TRS = [30, 50, 72, 101, 140, 201, 475, 975, 2475]
-LAT, LON, VN, CU = 42.350, 13.400, 50.0, 1.0
+VN, CU = 50.0, 1.0
 
 
 def distanza(lat1, lon1, lat2, lon2):
@@ -48,14 +50,16 @@ nodi = []
 with open(GRID) as f:
     for r in csv.DictReader(f):
         nodi.append(r)
-nodi.sort(key=lambda r: distanza(LAT, LON, float(r["lat"]), float(r["lon"])))
 stati = [("SLV", 0.10), ("SLC", 0.05), ("SLD", 0.63), ("SLO", 0.81)]
-for r in nodi[:4]:
-    celle = [r["id"], "%1.4f" % float(r["lat"]), "%1.4f" % float(r["lon"])]
-    for _, pvr in stati:
-        t = tr(pvr)
-        ag = interpola([float(r["ag_g10_TR%d" % x]) / 10 for x in TRS], t)
-        f0 = interpola([float(r["F0_TR%d" % x]) for x in TRS], t)
-        tc = interpola([float(r["Tc_s_TR%d" % x]) for x in TRS], t)
-        celle += ["%1.3f" % ag, "%1.3f" % f0, "%1.3f" % tc]
-    print('{"' + '", "'.join(celle) + '"},')
+for nome, LAT, LON in (("telai", 42.350, 13.400), ("pareti", 43.112, 12.389)):
+    print(nome)
+    vicini = sorted(nodi, key=lambda r: distanza(LAT, LON, float(r["lat"]), float(r["lon"])))
+    for r in vicini[:4]:
+        celle = [r["id"], "%1.4f" % float(r["lat"]), "%1.4f" % float(r["lon"])]
+        for _, pvr in stati:
+            t = tr(pvr)
+            ag = interpola([float(r["ag_g10_TR%d" % x]) / 10 for x in TRS], t)
+            f0 = interpola([float(r["F0_TR%d" % x]) for x in TRS], t)
+            tc = interpola([float(r["Tc_s_TR%d" % x]) for x in TRS], t)
+            celle += ["%1.3f" % ag, "%1.3f" % f0, "%1.3f" % tc]
+        print('{"' + '", "'.join(celle) + '"},')
