@@ -190,10 +190,10 @@ const std::vector<int>& OrdineParagrafi()
             // pressures.
             if (r.id == 35)
                 for (int id : risultati)
-                    if (id != 142 && id != 2005 && id != 458 && id != 2007 && id != 1778)
+                    if (id != 142 && id != 2005 && id != 458 && id != 2007 && id != 150 && id != 1778)
                         v.push_back(id);
             if (r.id == 2014)
-                for (int id : {142, 2005, 458, 2007, 1778})
+                for (int id : {142, 2005, 458, 2007, 150, 1778})
                     v.push_back(id);
         }
         return v;
@@ -214,7 +214,7 @@ bool ParagrafoRichiedeCalcolo(int id)
     const TRigaDriver* r = Riga(id);
     if (r)
         return r->richiedeCalcolo;
-    return id != 36 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
+    return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
 }
 
 void RipristinaAlberoParagrafi(bool relazioneMinima)
@@ -286,7 +286,18 @@ void ScriviRelazione()
             ScriviCapitoliRisultati(M());
         if (r.id == 2014 && !RelazioneInterrotta()) {
             ScriviVerificheSpostamenti(M());
+            // The annexes' chapter: its own paragraph when the tree offers
+            // it, otherwise before the first annex written.
+            bool titoloAllegati = false;
+            if (ParagrafoSelezionato(150, true)) {
+                Stato("Allegati...");
+                StampaTitoloAllegati();
+                StampaImmaginiParagrafo(150);
+                titoloAllegati = true;
+            }
             if (ParagrafoSelezionato(1778, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
                 Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) +
                       " (Pericolosità sismica di base)...");
                 StampaAllegatoPericolositaSismica(M());

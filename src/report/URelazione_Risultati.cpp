@@ -1740,7 +1740,7 @@ void ChiudiParagrafoRis(int id) { StampaImmaginiParagrafo(id); }
 
 // The ids of the meaning they have only on a linear design (an assessment
 // and a pushover write other chapters behind them).
-bool IdSoloProgettoRis(int id) { return id != 36 && id != 1778; }
+bool IdSoloProgettoRis(int id) { return id != 36 && id != 150 && id != 1778; }
 
 } // namespace
 
@@ -1782,7 +1782,7 @@ const std::vector<int>& ParagrafiRisultati()
                 v.push_back(id);
         for (int id : {78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
                        315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 142, 2005,
-                       458, 2007, 1778})
+                       458, 2007, 150, 1778})
             v.push_back(id);
         return v;
     }();
@@ -1802,9 +1802,23 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m)
 void ScriviCapitoliRisultati(const TInputMovra& m)
 {
     const std::string motivo = MotivoRisultati();
-    // The heading stands in every report that reaches the results.
-    if (ParagrafoSelezionato(36, true)) {
-        StatoRis("Risultati di Calcolo...");
+    if (!motivo.empty()) {
+        // Without readable results the part is listed once among the
+        // skipped paragraphs, under its first ticked paragraph.
+        int primo = 0;
+        for (int id : ParagrafiRisultati()) {
+            if (id == 142 || id == 2005 || id == 458 || id == 2007 || id == 150 || id == 1778)
+                continue;
+            if (!ParagrafoRisultatiConScrittore(id, &m))
+                continue;
+            if (ParagrafoSelezionato(id, true) && primo == 0)
+                primo = id;
+        }
+        if (primo != 0)
+            SaltatoRis(primo, motivo);
+        return;
+    }
+    if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
         StampaCapitoloRisultatiCalcoloRis(true);
         ChiudiParagrafoRis(36);
     }
@@ -1968,7 +1982,16 @@ void ScriviVerificheSpostamenti(const TInputMovra& m)
     if (!ProgettoLineareRis(m))
         return;
     const std::string motivo = MotivoRisultati();
-    auto motivoTipo = [&](int tipo) { return !motivo.empty() ? motivo : TipoCalcolatoRis(tipo) ? std::string() : MotivoTipoRis(tipo); };
+    if (!motivo.empty()) {
+        int primo = 0;
+        for (int id : {142, 2005, 458, 2007})
+            if (ParagrafoSelezionato(id, true) && primo == 0)
+                primo = id;
+        if (primo != 0)
+            SaltatoRis(primo, motivo);
+        return;
+    }
+    auto motivoTipo = [&](int tipo) { return TipoCalcolatoRis(tipo) ? std::string() : MotivoTipoRis(tipo); };
     if (ParagrafoSelezionato(142, true)) {
         StatoRis("Verifica SLD....");
         StampaIntestazione(2, " Verifica Stati Limite di Danno.");
@@ -1983,6 +2006,12 @@ void ScriviVerificheSpostamenti(const TInputMovra& m)
             StampaInviluppiCinematismiVerificaRis(9, true);
         ChiudiParagrafoRis(458);
     }
+}
+
+void StampaTitoloAllegati()
+{
+    StampaIntestazione(1, " ALLEGATI.");
+    RigaVuota();
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,8 @@ void ScriviCapitoliRisultati(const nubrel::TInputMovra& m);
 // The damage (142, with 2005) and operational (458, with 2007) headings
 // with their nodal envelopes.
 void ScriviVerificheSpostamenti(const nubrel::TInputMovra& m);
+// The annexes' chapter heading " ALLEGATI.".
+void StampaTitoloAllegati();
 // Annex 1778: the site's base seismic hazard.
 void StampaAllegatoPericolositaSismica(const nubrel::TInputMovra& m);
 

@@ -779,15 +779,20 @@ TEST(RisultatiSaltati, CondizioneAssenteEFileDanneggiato)
     LiberaContestoRis();
     fs::copy_file(copia, lin, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(esito.scritto);
-    bool condizione = false, inviluppo = false;
+    // Listed once, under the first ticked paragraph of the part.
+    int risultati = 0;
     for (const auto& s : esito.saltati) {
-        condizione = condizione || s.id == 39;
-        inviluppo = inviluppo || s.id == 80;
-        if (s.id == 39)
-            EXPECT_NE(s.motivo.find("ripetere il calcolo"), std::string::npos) << s.motivo;
+        if (!report::ParagrafoRisultatiConScrittore(s.id, nullptr))
+            continue; // the calculation-type chapter names the file too
+        ++risultati;
+        EXPECT_EQ(s.id, 36);
+        EXPECT_NE(s.motivo.find("\"Archivio.calcolazione\""), std::string::npos) << s.motivo;
+        EXPECT_NE(s.motivo.find("ripetere il calcolo"), std::string::npos) << s.motivo;
     }
-    EXPECT_TRUE(condizione && inviluppo);
-    EXPECT_NE(TestoDocumentoRtf(out).find(" Risultati di Calcolo."), std::string::npos);
+    EXPECT_EQ(risultati, 1) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string testo = TestoDocumentoRtf(out);
+    EXPECT_EQ(testo.find(" Risultati di Calcolo."), std::string::npos);
+    EXPECT_NE(testo.find("Caratteristiche delle aste"), std::string::npos);
 }
 
 // The framed example's report, results included, converted by LibreOffice.
