@@ -35,17 +35,9 @@ std::unique_ptr<TEdificioRelazione> CalcolaEdificio(int campate, int piani)
 {
     auto e = std::make_unique<TEdificioRelazione>();
     auto& m = e->Modello;
-    TelaioRegolareCA(m, campate, piani, 40, 60, 30, 50, true);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        auto& s = d.Sito;
-        s.ZonaSismica = 1;
-        s.CategoriaSuolo = 3;
-        s.Pericolosita[1] = {0.104f, 2.33f, 0.28f};
-        s.Pericolosita[2] = {0.131f, 2.34f, 0.29f};
-        s.Pericolosita[3] = {0.261f, 2.36f, 0.35f};
-        s.Pericolosita[4] = {0.334f, 2.40f, 0.36f};
-        s.qX = s.qY = 3.9f;
-    });
+    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
+    // The site of the general data's defaults, behaviour factor 3.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
     e->Cartella = fs::temp_directory_path() / ("bench-relazione-risultati-" + std::to_string(::getpid()) + "-" +
                                                std::to_string(campate) + "x" + std::to_string(piani));
     fs::remove_all(e->Cartella);
