@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -226,6 +227,7 @@ TEST(ProgettoTravi, TraveNonProgettabileEMinimiOltreLoStrato)
     EXPECT_EQ(s0.Conti.SecSup, 2);
     EXPECT_EQ(s0.CodiceSlu, CodiceVerifica::ResistenzaSLU);
     EXPECT_LT(s0.CoeffSlu, 1.0);
+    EXPECT_NEAR(s0.MRdPos, 4787701, 0.005 * 4787701); // strip integration
 
     // A minimum above the fullest layer: codes 48 and 49 with the areas,
     // without a bending check.
@@ -392,4 +394,24 @@ TEST(ProgettoTravi, DatiErratiDannoErrore)
     in = Trave30x50(0.9e6f);
     in.Geo.Forma.Forma = 'T';
     EXPECT_THROW(ProgettaArmatureTraveCA(in, r), vantor::EMovra);
+}
+
+TEST(ProgettoTravi, CampateSuFiliDiversi)
+{
+    // Spans designed at once on different threads give what one thread gives.
+    const float ME[4] = {0.9e6f, 1.2e6f, 0.5e6f, 1.0e6f};
+    TRisultatoTraveCA seq[4], par[4];
+    for (int i = 0; i < 4; ++i)
+        ProgettaArmatureTraveCA(Trave30x50(ME[i]), seq[i]);
+    std::vector<std::thread> fili;
+    for (int i = 0; i < 4; ++i)
+        fili.emplace_back([&, i] { ProgettaArmatureTraveCA(Trave30x50(ME[i]), par[i]); });
+    for (auto& f : fili)
+        f.join();
+    for (int i = 0; i < 4; ++i)
+        for (int e = 0; e < 2; ++e)
+            for (int s = 0; s < 9; ++s) {
+                EXPECT_EQ(seq[i].Sezioni[e][s].Conti, par[i].Sezioni[e][s].Conti);
+                EXPECT_EQ(seq[i].Sezioni[e][s].CoeffSlu, par[i].Sezioni[e][s].CoeffSlu);
+            }
 }
