@@ -266,3 +266,54 @@ TEST(CalcSolaioTraveCont, TabellaAlternativeEAppoggiEstremi)
     AppoggioEstremoAsta(false, false, 3, 9, 5, k);
     EXPECT_EQ(k, 4);
 }
+
+// Two supports at different heights make the vertical seismic action part of
+// the strip; the sloped span takes the line load Sa |w| / g, w = ψ2 φ Q + G1
+// (0.3 * 1.0 + 1.5 daN/cm, Sa = 300 cm/s²: 0.550459 daN/cm), upwards in the
+// first seismic action and downwards in the second, the one the ultimate
+// envelope takes. (Taken with the sign of the span's downward loads, the
+// second action pushed the span upwards.)
+TEST(CalcSolaioTraveCont, CampataInclinataAzioneSismicaVerticale)
+{
+    auto d = DueCampate(6);
+    d.Solaio.NumAppoggi = 2;
+    d.Solaio.Appoggi[2].Z = 400;
+    d.ZonaSismica = 2;
+    d.SpettroSLU.Periodi = {0.0, 4.0};
+    d.SpettroSLU.Accelerazioni = {300.0, 300.0};
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(d);
+    ASSERT_EQ(c.UsaSismaZ, 1);
+    const int giu = c.NumAzioniBase() - 1;
+    EXPECT_NEAR(c.CaricoZAsta(1, giu), -0.550459, 1e-6);
+    EXPECT_NEAR(c.CaricoZAsta(1, giu - 1), 0.550459, 1e-6);
+}
+
+// The model's continuous joist as the calculator's strip: loads and widths
+// of the supports, a cantilever's tip on the line of the strip at its length
+// with its loads on the outer side of its support.
+TEST(CalcSolaioTraveCont, StrisciaDaModello)
+{
+    nubrel::TSolaiATrCont g;
+    g.NumAppoggi = 2;
+    g.Appoggi[1].X = 0; g.Appoggi[1].Y = 0;
+    g.Appoggi[2].X = 300; g.Appoggi[2].Y = 400;
+    g.Appoggi[1].Larghezza = 30;
+    g.Appoggi[2].G1Sx = 320; g.Appoggi[2].QSx = 200;
+    g.SbalzoDx.Esiste = 1;
+    g.SbalzoDx.Luce = 150;
+    g.SbalzoDx.G1 = 400;
+    g.SbalzoDx.Q = 400;
+    const auto s = StrisciaDaModello(g);
+    EXPECT_EQ(s.NumAppoggi, 2);
+    EXPECT_EQ(s.Appoggi[1].Larghezza, 30.0f);
+    EXPECT_EQ(s.Appoggi[2].G1Sx, 320.0f);
+    ASSERT_TRUE(s.SbalzoDx.Presente);
+    EXPECT_NEAR(s.SbalzoDx.X, 390.0f, 1e-3);
+    EXPECT_NEAR(s.SbalzoDx.Y, 520.0f, 1e-3);
+    EXPECT_EQ(s.Appoggi[2].G1Dx, 400.0f);
+    EXPECT_EQ(s.Appoggi[2].QDx, 400.0f);
+    EXPECT_FALSE(s.SbalzoSx.Presente);
+    nubrel::TSolaiATrCont vuota;
+    EXPECT_THROW(StrisciaDaModello(vuota), vantor::EMovra);
+}

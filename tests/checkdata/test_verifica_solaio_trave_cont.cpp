@@ -236,3 +236,26 @@ TEST(VerificaSolaioTraveCont, TestiEsitiERegolaEsito)
     TCalcSolaioTraveCont nonCalcolato;
     EXPECT_THROW(VerificaSolaiTraveContinua(nonCalcolato, TDatiVerificaSolaio{}), vantor::EMovra);
 }
+
+// Minimum span moment q L² / n on the two spans (n = 10): the section of the
+// largest sagging moment (section 4, 95 801 daN*cm) rises to the larger of
+// (1.4 G1 + 1.5 Q) L²/10 = 90 000 and (1.3 G1 + 1.5 G2 + 1.5 Q) L²/10 =
+// 123 750; the other sections keep theirs. A divisor of 0 (balconies) adds
+// nothing (it used to divide by zero).
+TEST(VerificaSolaioTraveCont, MomentoMinimoInCampata)
+{
+    const auto dc = DueCampateVerifica();
+    for (int denom : {10, 0}) {
+        SCOPED_TRACE(denom);
+        auto dv = VerificaDueCampate(dc);
+        dv.DenomCarichi = denom;
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(dc);
+        const double m4 = c.Inviluppo[TSlu][1][4].Max.M, m5 = c.Inviluppo[TSlu][1][5].Max.M;
+        EXPECT_NEAR(m4, 95800.78, 1.0);
+        VerificaSolaiTraveContinua(c, dv);
+        EXPECT_NEAR(c.Inviluppo[TSlu][1][4].Max.M, denom == 10 ? 123750.0 : m4, 0.5);
+        EXPECT_EQ(c.Inviluppo[TSlu][1][5].Max.M, m5);
+        EXPECT_TRUE(std::isfinite(c.Inviluppo[TSlu][2][4].Max.M));
+    }
+}
