@@ -922,103 +922,79 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
                                      R(az, m, 5), R(az, m, 9));
         }
 
+    // Partial envelopes, section by section: (1) permanent loads, (2) with
+    // the imposed load on every member, (3) the pattern envelope with the
+    // downward seismic action, (4) with the other seismic action, (5) the
+    // user wind and snow alternatives. The first two and the alternatives
+    // start at 0, so the final envelope always holds 0.
     TMatCoeff tab;
     for (int t = 0; t < NumTipiVerSolai; ++t) {
         const auto tv = static_cast<TTipoVerSolai>(t);
         const double gG1 = cod56 ? (tv == TSlu ? 1.3 : 1.0) : (tv == TSlu ? 1.4 : 1.0);
         const double gG2 = cod56 ? (tv == TSlu ? 1.5 : 1.0) : 1.0;
         const bool alternative = Cv + Cn > 0;
-        TInvSolSpo P(static_cast<std::size_t>(U + 4 + (alternative ? 1 : 0)));
-        for (auto& e : P)
-            e.assign(static_cast<std::size_t>(na + 1), TInvAstaSolaio{});
-        auto ent = [&](int i, int m, int k) -> TMinMaxSezSolaio& {
-            return P.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(k));
-        };
-        for (int m = 1; m <= na; ++m) {
-            const double psi = CoefficientePsiAsta(tv, m, dIn.Solaio);
-            for (int k = 1; k <= 9; ++k) {
-                auto& e1 = ent(1, m, k);
-                auto& e2 = ent(2, m, k);
-                ImpostaRisSez(e1.Min, 0); ImpostaRisSez(e1.Max, 0);
-                ImpostaRisSez(e2.Min, 0); ImpostaRisSez(e2.Max, 0);
-                if (cod56) {
-                    AggiornaMinimo2(e1.Min, R(1, m, k), R(C, m, k), gG1, gG2);
-                    AggiornaMassimo2(e1.Max, R(1, m, k), R(C, m, k), gG1, gG2);
-                    AggiornaMinimo3(e2.Min, R(1, m, k), R(2, m, k), R(C, m, k), gG1, psi, gG2);
-                    AggiornaMassimo3(e2.Max, R(1, m, k), R(2, m, k), R(C, m, k), gG1, psi, gG2);
-                } else {
-                    AggiornaMinimo1(e1.Min, R(1, m, k), gG1);
-                    AggiornaMassimo1(e1.Max, R(1, m, k), gG1);
-                    AggiornaMinimo2(e2.Min, R(1, m, k), R(2, m, k), gG1, psi);
-                    AggiornaMassimo2(e2.Max, R(1, m, k), R(2, m, k), gG1, psi);
-                }
-            }
-        }
-        // Pattern envelope.
-        TInvAsteTratti Epat(static_cast<std::size_t>(na + 1));
-        const double g = d.Normativa == 1 ? gG1 : 1.0;
-        for (int m = 1; m <= na; ++m) {
-            const double psi = CoefficientePsiAsta(tv, m, dIn.Solaio);
-            for (int k = 1; k <= 9; ++k) {
-                auto& e = Epat[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
-                ImpostaRisSez(e.Min, CalcSolMaxDouble);
-                ImpostaRisSez(e.Max, -CalcSolMaxDouble);
-                for (int az = 3; az <= ultimaVariabile; ++az) {
-                    if (cod56) {
-                        AggiornaMinimo3(e.Min, R(1, m, k), R(az, m, k), R(C, m, k), gG1, psi, gG2);
-                        AggiornaMassimo3(e.Max, R(1, m, k), R(az, m, k), R(C, m, k), gG1, psi, gG2);
-                    } else {
-                        AggiornaMinimo2(e.Min, R(1, m, k), R(az, m, k), g, psi);
-                        AggiornaMassimo2(e.Max, R(1, m, k), R(az, m, k), g, psi);
-                    }
-                }
-            }
-        }
-        P[3] = Epat;
-        if (U == 1)
-            P[4] = Epat;
         double sigma = (tv == TSlu || tv == TTensAmm) ? d.Coeff_GammaI : 0.0;
         if (d.Normativa == 1)
             sigma = d.MetodoVerifica == 0 ? 1.5 * d.Coeff_I_ProtSism : d.Coeff_I_ProtSism;
-        if (U == 1 && sigma != 0)
-            for (int m = 1; m <= na; ++m)
-                for (int k = 1; k <= 9; ++k) {
-                    if (Ls && Ld) {
-                        SommaRisSez(ent(3, m, k).Min, R(aSismaSu, m, k), sigma);
-                        SommaRisSez(ent(3, m, k).Max, R(aSismaSu, m, k), sigma);
-                        SommaRisSez(ent(4, m, k).Min, R(aSismaGiu, m, k), sigma);
-                        SommaRisSez(ent(4, m, k).Max, R(aSismaGiu, m, k), sigma);
-                    } else {
-                        SommaRisSez(ent(3, m, k).Min, R(aSismaGiu, m, k), sigma);
-                        SommaRisSez(ent(3, m, k).Max, R(aSismaGiu, m, k), sigma);
-                    }
-                }
-        if (alternative) {
+        if (alternative)
             CostruisciMatriceCoefficienti(t, Cv, Cn, psi0, std::max(psi1Sx, psi1Dx), std::max(psi2Sx, psi2Dx), C,
                                           Ctot, tab);
-            for (int m = 1; m <= na; ++m)
-                for (int k = 1; k <= 9; ++k) {
-                    auto& e = ent(U + 4, m, k);
-                    ImpostaRisSez(e.Min, 0);
-                    ImpostaRisSez(e.Max, 0);
-                    InviluppoMinimoCombinazioni(e.Min, m, k, RisCalcolo, tab);
-                    InviluppoMassimoCombinazioni(e.Max, m, k, RisCalcolo, tab);
-                }
-        }
-        // Final envelope.
+        const double g = d.Normativa == 1 ? gG1 : 1.0;
         auto& inv = Inviluppo[static_cast<std::size_t>(t)];
         inv.assign(static_cast<std::size_t>(na + 1), TInvAstaSolaio{});
-        const int ultima = U + 3 + (alternative ? 1 : 0);
-        for (int m = 1; m <= na; ++m)
+        for (int m = 1; m <= na; ++m) {
+            const double psi = CoefficientePsiAsta(tv, m, dIn.Solaio);
             for (int k = 1; k <= 9; ++k) {
-                auto& e = inv[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
-                ImpostaRisSez(e.Min, CalcSolMaxDouble);
-                ImpostaRisSez(e.Max, -CalcSolMaxDouble);
-                for (int i = 1; i <= ultima; ++i) {
-                    AggiornaMinimo1(e.Min, ent(i, m, k).Min, 1.0);
-                    AggiornaMassimo1(e.Max, ent(i, m, k).Max, 1.0);
+                auto& fin = inv[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+                ImpostaRisSez(fin.Min, 0);
+                ImpostaRisSez(fin.Max, 0);
+                const auto& R1 = R(1, m, k);
+                const auto& RC = R(C, m, k);
+                if (cod56) {
+                    AggiornaMinimo2(fin.Min, R1, RC, gG1, gG2);
+                    AggiornaMassimo2(fin.Max, R1, RC, gG1, gG2);
+                    AggiornaMinimo3(fin.Min, R1, R(2, m, k), RC, gG1, psi, gG2);
+                    AggiornaMassimo3(fin.Max, R1, R(2, m, k), RC, gG1, psi, gG2);
+                } else {
+                    AggiornaMinimo1(fin.Min, R1, gG1);
+                    AggiornaMassimo1(fin.Max, R1, gG1);
+                    AggiornaMinimo2(fin.Min, R1, R(2, m, k), gG1, psi);
+                    AggiornaMassimo2(fin.Max, R1, R(2, m, k), gG1, psi);
+                }
+                TMinMaxSezSolaio E;
+                ImpostaRisSez(E.Min, CalcSolMaxDouble);
+                ImpostaRisSez(E.Max, -CalcSolMaxDouble);
+                for (int az = 3; az <= ultimaVariabile; ++az) {
+                    if (cod56) {
+                        AggiornaMinimo3(E.Min, R1, R(az, m, k), RC, gG1, psi, gG2);
+                        AggiornaMassimo3(E.Max, R1, R(az, m, k), RC, gG1, psi, gG2);
+                    } else {
+                        AggiornaMinimo2(E.Min, R1, R(az, m, k), g, psi);
+                        AggiornaMassimo2(E.Max, R1, R(az, m, k), g, psi);
+                    }
+                }
+                TMinMaxSezSolaio E3 = E, E4 = E;
+                if (U == 1) {
+                    const auto& Ra = R((Ls && Ld) ? aSismaSu : aSismaGiu, m, k);
+                    SommaRisSez(E3.Min, Ra, sigma);
+                    SommaRisSez(E3.Max, Ra, sigma);
+                    if (Ls && Ld) {
+                        SommaRisSez(E4.Min, R(aSismaGiu, m, k), sigma);
+                        SommaRisSez(E4.Max, R(aSismaGiu, m, k), sigma);
+                    }
+                }
+                AggiornaMinimo1(fin.Min, E3.Min, 1.0);
+                AggiornaMassimo1(fin.Max, E3.Max, 1.0);
+                if (U == 1) {
+                    AggiornaMinimo1(fin.Min, E4.Min, 1.0);
+                    AggiornaMassimo1(fin.Max, E4.Max, 1.0);
+                }
+                if (alternative) {
+                    InviluppoMinimoCombinazioni(fin.Min, m, k, RisCalcolo, tab);
+                    InviluppoMassimoCombinazioni(fin.Max, m, k, RisCalcolo, tab);
                 }
             }
+        }
         auto Mmin = [&](int m, int k) -> double& {
             return inv.at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(k)).Min.M;
         };

@@ -54,7 +54,7 @@ double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, d
     if (residuo(hi) < 0) {
         x = hi; // the whole section cannot balance the steel: resistance of the full block
     } else {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const double m = 0.5 * (lo + hi);
             (residuo(m) > 0 ? hi : lo) = m;
         }
