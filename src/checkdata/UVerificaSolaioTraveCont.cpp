@@ -91,6 +91,74 @@ int SezioneFrecciaElastica(const TInvAstaSolaio& rara)
     return j;
 }
 
+void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSolaio& E)
+{
+    const double L = a.L, H = a.H;
+    auto massimo = [](const std::array<int, 10>& v, int da, int a_) {
+        int r = 0;
+        for (int j = da; j <= a_; ++j) r = std::max(r, v[static_cast<std::size_t>(j)]);
+        return r;
+    };
+    auto conta = [](const std::array<int, 10>& v, int da, int a_, int x) {
+        int r = 0;
+        for (int j = da; j <= a_; ++j) r += v[static_cast<std::size_t>(j)] == x;
+        return r;
+    };
+    auto tondo = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    int longSup = massimo(a.nes, 4, 6);
+    if (a.Drittisuperiori) longSup = std::max(longSup, 1);
+    int longInf = 0;
+    if (!a.sbalzo) {
+        longInf = a.nin[1];
+        for (int j = 2; j <= 9; ++j) longInf = std::min(longInf, a.nin[static_cast<std::size_t>(j)]);
+    }
+    int sag = a.sbalzo ? 0 : std::max(massimo(a.nin, 1, 9) - longInf, 0);
+    if (L > 420) sag = std::max(sag, 1);
+    if (sag > 0) {
+        int i = 10;
+        for (int j = 1; j <= 9; ++j)
+            if (a.nin[static_cast<std::size_t>(j)] != longInf) { i = j; break; }
+        if (i == 10 && L > 420) i = 1;
+        E.lung_SagSx = tondo(std::min(0.2 * L, std::nearbyint(std::max(L / 6, L * (i - 1) / 8 - 3 * H))));
+        int i2 = 10;
+        for (int j = std::min(i, 9); j <= 9; ++j)
+            if (a.nin[static_cast<std::size_t>(j)] == longInf) { i2 = j; break; }
+        E.lung_SagDx = tondo(std::min(0.2 * L, std::nearbyint(std::max(L / 6, L * (10 - i2) / 8 - 3 * H))));
+    }
+    if (a.SoloFerriDritti) {
+        longInf += sag;
+        sag = 0;
+    }
+    const double quarto = a.sbalzo ? 2 * L / 3 : L / 4;
+    int mSx = std::max(massimo(a.nes, 1, 4) - longSup - sag, 0);
+    if (L > 420 && sag == 0) mSx = std::max(mSx, 1);
+    if (a.ultimaConSbalzoDx && !a.solida && L > 75 && a.f1 < 16) mSx = std::max(mSx, 1);
+    int mDx = std::max(massimo(a.nes, 5, 9) - longSup - sag, 0);
+    if (L > 420 && sag == 0) mDx = std::max(mDx, 1);
+    if (a.primaConSbalzoSx && !a.solida && L > 75 && a.f1 < 16) mDx = std::max(mDx, 1);
+    E.lung_MonconeSx = tondo(std::max(quarto, 2 * H + L * (conta(a.nes, 1, 5, 2) - 1) / 8));
+    E.lung_MonconeDx = tondo(std::max(quarto, 2 * H + L * (conta(a.nes, 5, 9, 2) - 1) / 8));
+    E.PassoMolloniBal_CA = 10;
+    E.PassoMoncBal_CA = 10;
+    if (a.solida) {
+        static constexpr std::array<std::array<int, 2>, 11> passi = {
+            {{0, 0}, {0, 0}, {50, 100}, {33, 33}, {50, 50}, {40, 40}, {33, 33}, {28, 28}, {25, 25}, {22, 22}, {20, 20}}};
+        const int J = massimo(a.nes, 1, 9);
+        if (J >= 2 && J <= 10) {
+            longSup = 1;
+            mDx = J == 2 ? 0 : 1;
+            E.PassoMolloniBal_CA = static_cast<uint8_t>(passi[static_cast<std::size_t>(J)][0]);
+            E.PassoMoncBal_CA = static_cast<uint8_t>(passi[static_cast<std::size_t>(J)][1]);
+        }
+    }
+    E.num_FerriLongSup = byte(longSup);
+    E.num_FerriLongInf = byte(longInf);
+    E.num_Sag = byte(sag);
+    E.num_MonconeSx = byte(mSx);
+    E.num_MonconeDx = byte(mDx);
+}
+
 bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, float fcdv, float fctd, float fck,
                                float gammac, float bw, float Ac, float Hg, uint8_t d1, uint8_t d2, uint8_t nf1_in,
                                uint8_t nf2_in, uint8_t nf1_es, uint8_t nf2_es, float VEd, float AsSup, float AsInf,
@@ -484,6 +552,21 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         if (m == na && Ld) E.dfsp_Dx = 10;
         if (L < E.dfp_Sx + E.dfp_Dx || L < E.dfsp_Sx + E.dfsp_Dx - E.dfp_Sx - E.dfp_Dx)
             E.CodeErrorSluTaglio = 4;
+        TArmatureCampataSolaio arm;
+        for (int j = 1; j <= 9; ++j) {
+            arm.nin[static_cast<std::size_t>(j)] = ps[static_cast<std::size_t>(j)].nf1_in;
+            arm.nes[static_cast<std::size_t>(j)] = ps[static_cast<std::size_t>(j)].nf1_es;
+        }
+        arm.L = L;
+        arm.H = H;
+        arm.f1 = E.f1;
+        arm.sbalzo = sbalzo(m);
+        arm.primaConSbalzoSx = m == 1 && Ls;
+        arm.ultimaConSbalzoDx = m == na && Ld;
+        arm.solida = solida;
+        arm.Drittisuperiori = d.Drittisuperiori;
+        arm.SoloFerriDritti = d.SoloFerriDritti;
+        CompilaArmatureCampata(arm, E);
         // Transverse bars: a fifth of the main bottom steel, 8 mm bars, at least 3 per metre.
         int nmax = 0;
         for (int j = 1; j <= 9; ++j) nmax = std::max<int>(nmax, ps[static_cast<std::size_t>(j)].nf1_in);

@@ -29,6 +29,7 @@ struct TDatiVerificaSolaio {
     nubrel::TSolaio dati;                       // floor type
     TSolaiATrCont Solaio;
     bool Drittisuperiori = false;  // a straight top bar along every long span
+    bool SoloFerriDritti = false;  // bottom bars straight only (no bent bars)
     uint8_t Normativa = 6;
     uint8_t MetodoVerifica = 0;
     bool ControlloLuce = true;     // total height against the clear span
@@ -87,6 +88,15 @@ struct TVerificaCampataSolaio {
     uint8_t CodeErrorSleR_defo = 0, CodeErrorSleF_defo = 0, CodeErrorSleQp_defo = 0;
     uint8_t f1 = 0;
     int32_t dfp_Sx = 0, dfp_Dx = 0, dfsp_Sx = 0, dfsp_Dx = 0; // solid and semi-solid bands (cm)
+    // Bars of the span as the drawings lay them: straight bottom and top
+    // bars, top stubs over the supports (count, length into the span, cm),
+    // bent bars with the distances of their bends from the ends (cm).
+    uint8_t num_FerriLongInf = 0, num_FerriLongSup = 0;
+    uint8_t num_MonconeSx = 0, num_MonconeDx = 0;
+    int32_t lung_MonconeSx = 0, lung_MonconeDx = 0;
+    uint8_t num_Sag = 0;
+    int32_t lung_SagSx = 0, lung_SagDx = 0;
+    uint8_t PassoMolloniBal_CA = 0, PassoMoncBal_CA = 0; // solid-slab balcony spacings (cm)
     uint8_t fi_ArmTras = 0, num_ArmTras = 0;
     // Punching (entry 1 only).
     float tao_Punz = 0, Vrp = 0;
@@ -128,6 +138,19 @@ bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es
                                   double b, double H);
 // Bottom bars at a cantilever's root against V / fyd.
 bool VerificaAncoraggioArmaturaInferiore(int d1, int d2, int nf1_in, int nf2_in, double fyd, double V);
+// Bars of one member of a joist or solid floor from its bottom and top bar
+// counts at sections 1..9 (index 0 unused): straight bars, bent bars, stubs
+// and the spacings of a solid-slab balcony. `primaConSbalzoSx`: the member
+// is the first and a left cantilever exists (the mirror rule of the right).
+struct TArmatureCampataSolaio {
+    std::array<int, 10> nin{}, nes{};
+    double L = 0, H = 0;
+    uint8_t f1 = 0;
+    bool sbalzo = false, primaConSbalzoSx = false, ultimaConSbalzoDx = false;
+    bool solida = false, Drittisuperiori = false, SoloFerriDritti = false;
+};
+void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSolaio& E);
+
 // Section of the elastic deflection check of a member: 5, or an end whose
 // displacement in the rare envelope is not zero (a cantilever's free end);
 // round-off at a restrained end is not a displacement.

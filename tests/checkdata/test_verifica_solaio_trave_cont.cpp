@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "checkdata/UVerificaSolaioTraveCont.h"
 #include "platform/vantor/Errori.h"
@@ -258,4 +259,69 @@ TEST(VerificaSolaioTraveCont, MomentoMinimoInCampata)
         EXPECT_EQ(c.Inviluppo[TSlu][1][5].Max.M, m5);
         EXPECT_TRUE(std::isfinite(c.Inviluppo[TSlu][2][4].Max.M));
     }
+}
+
+// Bars of a span from its bar counts: a 400 cm joist span with two bottom
+// bars everywhere keeps them straight, with no bent bars and no stubs; at
+// 450 cm one bar is bent (bends at L/6 = 75 cm and at 0.2 L = 90 cm) and the
+// stub minimum of long spans gives way to it; a solid-slab balcony with 5
+// top bars gets hairpins and stubs at 40 cm, with 12 the default 10 cm.
+TEST(VerificaSolaioTraveCont, ArmatureDellaCampata)
+{
+    TArmatureCampataSolaio a;
+    a.nin.fill(2);
+    a.H = 24;
+    a.f1 = 12;
+    struct Caso {
+        double L;
+        int longInf, sag, sagSx, sagDx, moncSx;
+    };
+    for (const Caso k : {Caso{400, 2, 0, 0, 0, 0}, Caso{450, 2, 1, 75, 90, 0}}) {
+        SCOPED_TRACE(k.L);
+        TVerificaCampataSolaio E;
+        a.L = k.L;
+        CompilaArmatureCampata(a, E);
+        EXPECT_EQ(E.num_FerriLongInf, k.longInf);
+        EXPECT_EQ(E.num_Sag, k.sag);
+        EXPECT_EQ(E.lung_SagSx, k.sagSx);
+        EXPECT_EQ(E.lung_SagDx, k.sagDx);
+        EXPECT_EQ(E.num_MonconeSx, k.moncSx);
+        EXPECT_EQ(E.num_MonconeDx, 0);
+    }
+    TArmatureCampataSolaio b;
+    b.L = 150;
+    b.H = 16;
+    b.sbalzo = b.solida = b.primaConSbalzoSx = true;
+    for (const auto& [nes, passo, monc] : {std::tuple{5, 40, 1}, std::tuple{12, 10, 0}}) {
+        SCOPED_TRACE(nes);
+        b.nes.fill(0);
+        b.nes[9] = nes;
+        TVerificaCampataSolaio E;
+        CompilaArmatureCampata(b, E);
+        EXPECT_EQ(E.PassoMolloniBal_CA, passo);
+        EXPECT_EQ(E.PassoMoncBal_CA, passo);
+        EXPECT_EQ(E.num_FerriLongInf, 0);
+        if (nes == 5)
+            EXPECT_EQ(E.num_MonconeDx, monc);
+    }
+}
+
+// A point load on a horizontal hinged span (θ = 0): span moment raised to
+// P L / 7, end shears to ±P / 2, deflection to P L³ / 48 E I, axial forces
+// kept at 0; on a left cantilever the root takes -P L and the tip P L³ / 3 E I.
+TEST(VerificaSolaioTraveCont, EffettiCaricoConcentrato)
+{
+    TRisSezSolaio r1, r5, r9;
+    EffettiCaricoConcentrato(2, 1, r1, 700, 400, 300000, 20000, 0, r5, r9);
+    EXPECT_DOUBLE_EQ(r5.M, 700 * 400 / 7.0);
+    EXPECT_DOUBLE_EQ(r1.V, 350);
+    EXPECT_DOUBLE_EQ(r9.V, -350);
+    EXPECT_DOUBLE_EQ(r5.Uz, -700 * 64e6 / (48 * 300000 * 20000.0));
+    EXPECT_EQ(r1.N, 0);
+    EXPECT_EQ(r9.N, 0);
+    TRisSezSolaio c1, c5, c9;
+    EffettiCaricoConcentrato(0, 1, c1, 100, 150, 300000, 34133.33, 0, c5, c9);
+    EXPECT_DOUBLE_EQ(c9.M, -15000);
+    EXPECT_DOUBLE_EQ(c9.V, -100);
+    EXPECT_NEAR(c1.Uz, -100 * 3375000 / (3 * 300000 * 34133.33), 1e-12);
 }
