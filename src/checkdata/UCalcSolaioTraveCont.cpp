@@ -205,6 +205,90 @@ void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, float& bo, float& bi,
     }
 }
 
+void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTralicciato& tral, float& bo, float& bi,
+                              float& s, float& h)
+{
+    GeometriaNervaturaSolaio(dati, bo, bi, s, h);
+    if (dati.Tipo == 4 && tral.Btral > 0) {
+        bo = tral.DueTralicci ? 2 * tral.Btral : tral.Btral;
+        bi = tral.Lap;
+        s = tral.Hs;
+        h = tral.Hp;
+    }
+}
+
+void PreparaDatiSolaioTralicciato(const TTipoSolaioTralicciato& t, TSolTraliccio& r)
+{
+    auto& d = r.SolTraliccioDati;
+    d.Nome = t.Nome;
+    d.NumTral = t.DueTralicci ? 2 : 1;
+    d.Lap = t.Lap;
+    d.Lup = t.Lup;
+    d.Hp = t.Hp;
+    d.Htral = t.Htral;
+    d.Btral = t.Btral;
+    d.Hs = t.Hs;
+    d.FiTral = t.FiDiag;
+    d.AlfaTral = static_cast<float>(t.AlfaGradi * M_PI / 180.0);
+    d.FiLongInfTral = t.FiInf;
+    d.FiLongSupTral = t.FiSup;
+    d.FiLonginf = t.FiAgg;
+    d.NumFi = t.NumAgg;
+    d.FiFeAggMin = 10;
+    d.FiFeAggMax = 20;
+    d.Cop = 1.5f;
+    d.Hfondello = t.Hfondello;
+    d.SovraccPermFase1 = 100;
+    d.NumPuntelli = 3;
+    d.AlfaTravetto = 0;
+    d.AreaFeLong = static_cast<float>((d.NumFi * d.FiLonginf * d.FiLonginf * M_PI / 400.0 +
+                                       d.FiLongInfTral * d.FiLongInfTral * M_PI / 200.0) *
+                                      d.NumTral);
+    if (!(10 * d.Btral > 20 * d.Cop) || !(d.Htral > 0))
+        throw vantor::EMovra("Traliccio del solaio \"" + t.Nome +
+                             "\": base e altezza del traliccio devono superare il doppio copriferro e lo zero.");
+    auto& p = r.SezProfIPE;
+    p = TsezProfIPE{};
+    const double Ad = d.FiTral * d.FiTral * M_PI / 4;
+    const double Afinf = 2 * d.FiLongInfTral * d.FiLongInfTral * M_PI / 4 + d.NumFi * d.FiLonginf * d.FiLonginf * M_PI / 4;
+    const double Afsup = d.FiLongSupTral * d.FiLongSupTral * M_PI / 4;
+    const double Bm = 10.0 * d.Btral - 2 * 10.0 * d.Cop;
+    const double t3m = Afinf / Bm, Cm = Bm / 2, t2m = Afsup / Cm, Am = 10.0 * d.Htral;
+    const double sa = std::sin(d.AlfaTral), ca = std::cos(d.AlfaTral);
+    const double t1m = 2.6 * Ad * sa * sa * ca / Am;
+    p.Afinf = static_cast<float>(Afinf);
+    p.Afsup = static_cast<float>(Afsup);
+    p.Baseinf_B = static_cast<float>(Bm);
+    p.SpessAlaInf_t3 = static_cast<float>(t3m);
+    p.Basesup_C = static_cast<float>(Cm);
+    p.SpessAlaSup_t2 = static_cast<float>(t2m);
+    p.Altezza_A = static_cast<float>(Am);
+    p.SpessAnima_t1 = static_cast<float>(t1m);
+    // Properties in cm, y upwards from the middle of the web.
+    const double A = Am / 10, t1 = t1m / 10, B = Bm / 10, t3 = t3m / 10, C = Cm / 10, t2 = t2m / 10;
+    const double S = A * t1 + B * t3 + C * t2;
+    const double ys = (A + t2) / 2, yi = -(A - t3) / 2;
+    const double yg = S > 0 ? (C * t2 * ys + B * t3 * yi) / S : 0.0;
+    const double Jx = t1 * A * A * A / 12 + A * t1 * yg * yg + C * t2 * t2 * t2 / 12 + C * t2 * (ys - yg) * (ys - yg) +
+                      B * t3 * t3 * t3 / 12 + B * t3 * (yi - yg) * (yi - yg);
+    p.yg = static_cast<float>(yg);
+    p.xg = 0;
+    p.Jx = static_cast<float>(Jx);
+    p.Jy = static_cast<float>(A * t1 * t1 * t1 / 12 + t3 * B * B * B / 12 + t2 * C * C * C / 12);
+}
+
+void CalcolaPenetrazioneTravettiCAP(uint8_t s, bool FSx, bool FDx, float VSx, float VDx, float HTrav, float d,
+                                    float Taob, float MSx, float MDx, float Perim, float& PenSx, float& PenDx)
+{
+    auto lunghezza = [&](float V, float M) {
+        const double Lv = V / (2.0 * HTrav * Taob);
+        const double Lm = M / (0.9 * d * Perim * Taob);
+        return static_cast<float>(std::max(5.0, std::ceil(std::max(Lv, Lm) - 5)));
+    };
+    PenSx = (FSx && s == 1) ? lunghezza(VSx, MSx) : 0.0f;
+    PenDx = (FDx && s == 9) ? lunghezza(VDx, MDx) : 0.0f;
+}
+
 void ProprietaSezioneNervatura(float bo, float bi, float s, float h, double& A, double& Iv, double& Io)
 {
     // Outline of the module, x across and y upwards: topping over the full
@@ -598,7 +682,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
 
     // 1. Geometry of the rib module.
     float bo = 0, bi = 0, s = 0, h = 0;
-    GeometriaNervaturaSolaio(d.dati, bo, bi, s, h);
+    GeometriaNervaturaSolaio(d.dati, d.Traliccio, bo, bi, s, h);
     const float b = bo + bi;
     if (!(b > 0) || !(s + h > 0))
         throw vantor::EMovra("Tipologia di solaio \"" + d.dati.Nome + "\" senza dimensioni della sezione.");
@@ -677,6 +761,12 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
         throw vantor::EMovra("Calcestruzzo \"" + d.MaterCls.Nome + "\" senza modulo elastico.");
     double A = 0, Iv = 0, Io = 0;
     ProprietaSezioneNervatura(bo, bi, s, h, A, Iv, Io);
+    if (d.dati.Tipo == 4 && d.Traliccio.Btral > 0) {
+        // The girder's steel, homogenised to the concrete, stiffens the rib.
+        TSolTraliccio tr;
+        PreparaDatiSolaioTralicciato(d.Traliccio, tr);
+        Iv += tr.SezProfIPE.Jx * 2.1e6 / E;
+    }
     auto& sez = SefI.Sezioni.at(1);
     sez.E = E;
     sez.G = E / (2.0 * (1.0 + d.MaterCls.Poisson));

@@ -126,6 +126,51 @@ struct TMatCoeff {
     std::vector<std::vector<double>> Coeff;
 };
 
+// Lattice-girder floors (kind 4): the floor type's girder values (the
+// model's floor-type record keeps none of them). Lengths cm, diameters mm,
+// the diagonals' angle in degrees.
+struct TTipoSolaioTralicciato {
+    std::string Nome;
+    bool DueTralicci = false;     // two girders per rib
+    float Hp = 0, Lap = 0, Lup = 0, Btral = 0, Hs = 0, Hfondello = 0, Htral = 0;
+    uint8_t FiSup = 0, FiInf = 0, FiDiag = 0; // top chord, each bottom chord, diagonals
+    uint8_t NumAgg = 0, FiAgg = 0;            // added bottom bars per girder
+    float AlfaGradi = 0;
+};
+// The working record of a lattice-girder floor.
+struct TSolTraliccioDati {
+    std::string Nome;
+    uint8_t NumTral = 1;
+    float Lap = 0, Lup = 0, Hp = 0, Htral = 0, Btral = 0, Hs = 0;
+    uint8_t FiTral = 0;
+    float AlfaTral = 0;           // radians
+    uint8_t FiLongInfTral = 0, FiLongSupTral = 0, FiLonginf = 0, NumFi = 0;
+    uint8_t FiFeAggMin = 10, FiFeAggMax = 20;
+    float Cop = 1.5f, Hfondello = 0, SovraccPermFase1 = 100;
+    uint8_t NumPuntelli = 3;
+    float AlfaTravetto = 0;
+    float AreaFeLong = 0;         // bottom steel of one rib: chords and added bars (cm²)
+};
+// Equivalent I-section of one girder: dimensions mm, Jx, Jy cm⁴, xg, yg cm
+// from the middle of the web, chord areas mm².
+struct TsezProfIPE {
+    float SpessAlaSup_t2 = 0, Basesup_C = 0, SpessAlaInf_t3 = 0, Baseinf_B = 0, SpessAnima_t1 = 0, Altezza_A = 0;
+    float Jx = 0, Jy = 0, xg = 0, yg = 0, Afsup = 0, Afinf = 0;
+};
+struct TSolTraliccio {
+    TSolTraliccioDati SolTraliccioDati;
+    TsezProfIPE SezProfIPE;
+};
+void PreparaDatiSolaioTralicciato(const TTipoSolaioTralicciato& t, TSolTraliccio& r);
+// Penetration of prestressed joists into the end supports of a span (cm):
+// the bond length of the support shear and of the support moment less 5 cm,
+// rounded up, at least 5; only at section 1 (left, FSx) and 9 (right, FDx).
+void CalcolaPenetrazioneTravettiCAP(uint8_t s, bool FSx, bool FDx, float VSx, float VDx, float HTrav, float d,
+                                    float Taob, float MSx, float MDx, float Perim, float& PenSx, float& PenDx);
+// Rib geometry with the lattice girders' values for kind 4 when given.
+void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTralicciato& tral, float& bo, float& bi,
+                              float& s, float& h);
+
 // Everything one strip calculation reads.
 struct TDatiCalcoloSolaio {
     float Coeff_GammaI = 1;       // importance factor of the seismic action
@@ -145,6 +190,7 @@ struct TDatiCalcoloSolaio {
     TVetTipoAzioneSolBal AzioniUtente;
     float Cop = 2;                // cover (cm)
     bool SoloBalcone = false;
+    TTipoSolaioTralicciato Traliccio; // kind 4: the girders, whose steel stiffens the rib
 };
 
 // Rib geometry of a floor type: rib width bo, clear width between ribs bi,

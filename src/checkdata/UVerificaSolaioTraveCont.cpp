@@ -273,7 +273,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
 
     // Geometry.
     float b0 = 0, bb = 0, Hs = 0, Hp = 0;
-    GeometriaNervaturaSolaio(d.dati, b0, bb, Hs, Hp);
+    GeometriaNervaturaSolaio(d.dati, d.Traliccio, b0, bb, Hs, Hp);
     const double B = b0 + bb, H = Hs + Hp;
     std::array<VerSolGeometria, 4> geo;
     geo[1] = {B / 2, b0 / 2.0, Hs, Hp, d.copriferro};

@@ -41,6 +41,7 @@ struct TDatiVerificaSolaio {
     float k1 = 0.15f;
     float TauC0 = 0;               // allowable shear stress (allowable-stress method)
     bool solobalcone = false;
+    TTipoSolaioTralicciato Traliccio; // kind 4: the girders' rib sizes
 };
 
 // Ultimate result of a section: acting and resisting N and M (envelope

@@ -317,3 +317,59 @@ TEST(CalcSolaioTraveCont, StrisciaDaModello)
     nubrel::TSolaiATrCont vuota;
     EXPECT_THROW(StrisciaDaModello(vuota), vantor::EMovra);
 }
+
+// A lattice-girder floor: the girder's equivalent I-section (chords and the
+// diagonals' web), its steel area, and the rib's bending stiffness raised by
+// the girder homogenised to the concrete (riferimenti/nervatura_tralicciata.py).
+TEST(CalcSolaioTraveCont, SolaioTralicciato)
+{
+    TTipoSolaioTralicciato t;
+    t.Nome = "Tralicci 16+4";
+    t.Btral = 12;
+    t.Htral = 16;
+    t.Hp = 16;
+    t.Hs = 4;
+    t.Lap = 38;
+    t.FiSup = 7;
+    t.FiInf = 5;
+    t.FiDiag = 5;
+    t.NumAgg = 1;
+    t.FiAgg = 12;
+    t.AlfaGradi = 60;
+    TSolTraliccio r;
+    PreparaDatiSolaioTralicciato(t, r);
+    EXPECT_NEAR(r.SolTraliccioDati.AreaFeLong, 1.523672, 1e-5);
+    EXPECT_NEAR(r.SezProfIPE.Afinf, 152.3672, 1e-3);
+    EXPECT_NEAR(r.SezProfIPE.yg, -4.269221, 1e-4);
+    EXPECT_NEAR(r.SezProfIPE.Jx, 86.170003, 1e-3);
+    t.DueTralicci = true;
+    TSolTraliccio r2;
+    PreparaDatiSolaioTralicciato(t, r2);
+    EXPECT_NEAR(r2.SolTraliccioDati.AreaFeLong, 2 * 1.523672, 1e-5);
+    EXPECT_EQ(r2.SezProfIPE.Jx, r.SezProfIPE.Jx);
+    t.DueTralicci = false;
+
+    auto d = DueCampate(6);
+    d.dati.Tipo = 4;
+    d.Traliccio = t;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(d);
+    EXPECT_NEAR(c.SefI.Aste[1].J1, 14761.7751, 0.01);
+    EXPECT_FLOAT_EQ(c.LarghezzaModulo(), 50.0f);
+}
+
+// Penetration of prestressed joists into their supports: 7.2 cm of bond
+// gives the minimum 5, 14.1 cm gives 10; only the end sections get one.
+TEST(CalcSolaioTraveCont, PenetrazioneTravettiPrecompressi)
+{
+    float sx = -1, dx = -1;
+    // Lv = V / (2 H τ) with H 12, τ 5: V = 864 gives 7.2 cm; V = 1692 gives 14.1.
+    CalcolaPenetrazioneTravettiCAP(1, true, true, 864, 1692, 12, 20, 5, 0, 0, 10, sx, dx);
+    EXPECT_EQ(sx, 5.0f);
+    EXPECT_EQ(dx, 0.0f);
+    CalcolaPenetrazioneTravettiCAP(9, true, true, 864, 1692, 12, 20, 5, 0, 0, 10, sx, dx);
+    EXPECT_EQ(sx, 0.0f);
+    EXPECT_EQ(dx, 10.0f);
+    CalcolaPenetrazioneTravettiCAP(5, true, true, 864, 1692, 12, 20, 5, 0, 0, 10, sx, dx);
+    EXPECT_EQ(sx + dx, 0.0f);
+}
