@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "checkdata/UVerificaSolaioTraveCont.h"
 #include "platform/vantor/Errori.h"
@@ -324,4 +326,33 @@ TEST(VerificaSolaioTraveCont, EffettiCaricoConcentrato)
     EXPECT_DOUBLE_EQ(c9.M, -15000);
     EXPECT_DOUBLE_EQ(c9.V, -100);
     EXPECT_NEAR(c1.Uz, -100 * 3375000 / (3 * 300000 * 34133.33), 1e-12);
+}
+
+// Strips checked at the same time on different threads give what they give
+// one after the other: the calculator and the checks keep no shared state.
+TEST(VerificaSolaioTraveCont, StrisceSuThreadDiversi)
+{
+    std::vector<TDatiCalcoloSolaio> dati;
+    for (int k = 0; k < 6; ++k) {
+        auto d = DueCampateVerifica();
+        d.Solaio.Appoggi[3].X = 900.0f + 40 * k;
+        dati.push_back(d);
+    }
+    std::vector<TEsitoStrisciaSolaio> seq, par(dati.size());
+    for (const auto& d : dati)
+        seq.push_back(CalcolaVerificaStrisciaSolaio(d, VerificaDueCampate(d)));
+    std::vector<std::thread> th;
+    for (std::size_t k = 0; k < dati.size(); ++k)
+        th.emplace_back([&, k] { par[k] = CalcolaVerificaStrisciaSolaio(dati[k], VerificaDueCampate(dati[k])); });
+    for (auto& t : th)
+        t.join();
+    for (std::size_t k = 0; k < dati.size(); ++k) {
+        ASSERT_EQ(par[k].Risultati.size(), seq[k].Risultati.size());
+        EXPECT_EQ(par[k].Esito, seq[k].Esito);
+        for (std::size_t m = 1; m < seq[k].Risultati.size(); ++m)
+            for (std::size_t p = 0; p < 3; ++p) {
+                EXPECT_EQ(par[k].Risultati[m].dati_Slu[p].MMin, seq[k].Risultati[m].dati_Slu[p].MMin);
+                EXPECT_EQ(par[k].Risultati[m].dati_Slu[p].resistenze.MRd, seq[k].Risultati[m].dati_Slu[p].resistenze.MRd);
+            }
+    }
 }
