@@ -202,3 +202,24 @@ if __name__ == '__main__':
         print('Diagonal cracking V', V, 'N', N, diagonal(V, N, 250))
     # Damage state of the 250 cm pier (use class III): fd = fk, gamma = 1.
     print('SLD s0', section(PIERS[250]['s0'], 250, sld=True))
+
+
+def lateral(G, Q, L, lam=10.0, t=T):
+    """Older rules, the end of a pier under 1.4 G + 1.5 Q (Eurocode 6 / D.M. 1987
+    vertical-load method): Phi(lambda, m = 6 e / t), NRd = Phi t L fd, fd = fk / gammaM.
+    G and Q: (N, out-of-plane moment)."""
+    N = 1.4 * G[0] + 1.5 * Q[0]
+    M = 1.4 * G[1] + 1.5 * Q[1]
+    m = 6 * abs(M / N) / t
+    p = phi(lam, m)
+    NRd = t * L * p * MAT['fk'] / MAT['gM']
+    return dict(N=N, M=M / 100, m=m, phi=p, NRd=NRd, ratio=abs(NRd / N), code=0 if NRd >= abs(N) else 3)
+
+
+if __name__ == '__main__':
+    print('Lateral s0', lateral((-15000, 60000), (-4000, 20000), 250))
+    print('Lateral s1', lateral((-13000, -45000), (-3500, -15000), 250))
+    # Assessment, section 0 of the 250 cm pier: the combination with the smaller ratio.
+    for M, N in ((1200000, -30000), (-1000000, -22000)):
+        Mu, r, c = bending(M, N, 250, MAT['fk'] / MAT['gM'])
+        print('Assessment bending M', M, 'N', N, 'Mu', Mu, 'ratio', r)
