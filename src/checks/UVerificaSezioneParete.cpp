@@ -16,6 +16,11 @@ constexpr int MaxPassiSezioneParete = 2000;
 
 double AreaBarraParete(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
 
+// A strain held as a single (0.002f is 0.0020000000949) goes back to the
+// decimal it stands for: the section engine takes any strain above 2 per
+// mille as a high-strength concrete and bends its parabola's exponent.
+double DeformazioneParete(float v) { return std::round(static_cast<double>(v) * 1e9) / 1e9; }
+
 void ScriviSingleSez(uint8_t* b, std::size_t off, double v)
 {
     const float f = static_cast<float>(v);
@@ -182,8 +187,9 @@ uint8_t VerificaSezionePareteCA(const TInputSezioneParete& in, uint8_t* blocco, 
             }
             // Within the section's axial range: the bending check of the
             // section engine; outside it the section cannot carry N at all.
-            quarnet::VerSez_FlexCompRetta_B(casi[k].N, casi[k].M, in.EpsC2, in.EpsCu, in.Es, in.EpsUd, in.fd, in.fyd,
-                                            in.kIncr, casi[k].ruotata ? sezR : sez, 1.0, false, r);
+            quarnet::VerSez_FlexCompRetta_B(casi[k].N, casi[k].M, DeformazioneParete(in.EpsC2),
+                                            DeformazioneParete(in.EpsCu), in.Es, DeformazioneParete(in.EpsUd), in.fd,
+                                            in.fyd, in.kIncr, casi[k].ruotata ? sezR : sez, 1.0, false, r);
             if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza))
                 r.CoeffSicurezza = 0;
             if (!(r.CoeffSicurezza > 1.001))

@@ -417,3 +417,65 @@ TEST(PareteMuratura, MaschiDegeneri)
     EXPECT_EQ(TestoCodiceMaschioMuratura(CodMaschioGeometriaNulla),
               "Lunghezza o spessore del maschio nulli: verifica non eseguibile.");
 }
+
+// A reinforced masonry pier 250 x 30 (maschio_muratura_armata.py): the
+// vertical bars grow to two phi 14 per end row, the four bending checks
+// match a closed-form integration of the section, the bed joints get
+// 2 phi 8 every 57 cm and the shear case of the lower axial force governs.
+TEST(PareteMuratura, MaschioMuraturaArmata)
+{
+    TBancoPM b;
+    b.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& g = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+        g.fk = 60;
+        g.fk2 = 3;
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    b.Parete->TipoMuratura = checkdata::TMuratura_Arm;
+    b.Pref->Slu.PareteMurArm.BloccoLung = 30;
+    b.Pref->Slu.PareteMurArm.BloccoAlt = 19;
+    b.Pref->Slu.PareteMurArm.TipoDispArm = 1;
+    uint8_t* piano = b.Pref->Piano[1].b;
+    piano[831] = 6;  // horizontal bars phi 6 .. 8
+    piano[832] = 8;
+    piano[836] = 12; // vertical bars phi 12 .. 16, steel 1
+    piano[837] = 16;
+    piano[840] = 1;
+    b.Soll.Inviluppo = {SezionePM({{20000, -40000, 60000, 5.0e6}, {-15000, -25000, -40000, -4.0e6}}),
+                        SezionePM({{18000, -38000, 50000, 3.0e6}, {-14000, -23000, -30000, -2.5e6}})};
+    std::vector<uint8_t> pezzo(MurArm::Pezzo, 0);
+    EXPECT_TRUE(VerificaMaschioMuraturaArmata(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250));
+    const uint8_t* p = pezzo.data();
+    EXPECT_EQ(p[SezParete::Codice], 0);
+    EXPECT_EQ(p[SezParete::Barre1], 2);
+    EXPECT_EQ(p[SezParete::Fi1], 14);
+    EXPECT_EQ(p[SezParete::Righe1], 2);
+    AttesoPM(p, SezParete::AreaTot, 6.157521601035993, "area");
+    // MRd in daN m and the neutral axis of the four checks.
+    const double mrd[4] = {67968.7825844, 55412.3645329, 6579.34269308, 5656.48507941};
+    const double asse[4] = {55.3008997488, 35.1236729956, 9.43545383214, 7.87803483746};
+    const double Mact[4] = {50000, 50000, 600, 600};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t o = SezParete::Verifica * k;
+        EXPECT_NEAR(SinglePM(p, o + SezParete::MRd), mrd[k], 1e-6 * mrd[k]) << k;
+        EXPECT_NEAR(SinglePM(p, o + SezParete::Asse), asse[k], 1e-4 * asse[k]) << k;
+        AttesoPM(p, o + SezParete::M, Mact[k], "M daN m");
+        AttesoPM(p, o + SezParete::Coeff, mrd[k] / Mact[k], "MRd/M");
+    }
+    EXPECT_EQ(p[MurArm::CodArmatura], 0);
+    AttesoPM(p, MurArm::N, -25000, "N case B");
+    AttesoPM(p, MurArm::V, 20000, "V");
+    EXPECT_EQ(p[MurArm::Diametro], 8);
+    AttesoPM(p, MurArm::Passo, 57, "spacing");
+    EXPECT_EQ(p[MurArm::BarreStrato], 2);
+    EXPECT_EQ(p[MurArm::Strati], 5);
+    EXPECT_NEAR(SinglePM(p, MurArm::fvd), 4.551279929159074, 2e-5);
+    EXPECT_NEAR(SinglePM(p, MurArm::Vres), 23567.170203528818, 0.5);
+    EXPECT_NEAR(SinglePM(p, MurArm::Coeff), 1.1783585101764409, 2e-5);
+    // The largest horizontal diameter below the least: code 14, no shear design.
+    piano[832] = 4;
+    std::vector<uint8_t> altro(MurArm::Pezzo, 0);
+    EXPECT_FALSE(VerificaMaschioMuraturaArmata(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, altro.data(), 250));
+    EXPECT_EQ(altro[MurArm::CodArmatura], 14);
+    EXPECT_EQ(SinglePM(altro.data(), MurArm::Vres), 0.0f);
+}

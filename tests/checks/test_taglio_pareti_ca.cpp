@@ -8,6 +8,10 @@
 #include <numbers>
 
 #include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaSezioneParete.h"
+
+#include <cstring>
+#include <vector>
 
 using namespace checks;
 
@@ -161,4 +165,59 @@ TEST(TaglioPareteCA, AltezzaCriticaELunghezzaConfinata)
     // xu = 60, epscu2 = 3.5 per mille, confined 7 per mille: 30; 0.15 lw = 37.5.
     EXPECT_DOUBLE_EQ(LunghezzaConfinataEc8(60, 0.0035, 0.007, 250, 20), 37.5);
     EXPECT_DOUBLE_EQ(LunghezzaConfinataEc8(120, 0.0035, 0.007, 250, 20), 60.0);
+}
+
+// The vertical bars of a 250 x 20 core wall (C25/30, B450C), end rows and a
+// second group every 30 cm, against sezione_parete_ca.py: the layout reached
+// and the resisting moments of a closed-form integration. The second group
+// stops at its own largest diameter (10) although the end rows reach 20:
+// it used to follow the first group's diameter past its limit.
+TEST(TaglioPareteCA, SezionePareteNucleo)
+{
+    TInputSezioneParete in;
+    in.N1 = 50000;
+    in.N2 = 20000;
+    in.M1 = 1.2e7;
+    in.M2 = 2.0e5;
+    in.AsMin = 0.0005f * 250 * 20;
+    in.AsMax = 0.01f * 250 * 20;
+    in.FiMin1 = 12;
+    in.FiMax1 = 20;
+    in.c = 5;
+    in.FiMin2 = 8;
+    in.FiMax2 = 10;
+    in.a2 = in.s2 = 30;
+    in.Disposizione = 2;
+    in.fd = static_cast<float>(0.85 * 250 / 1.5);
+    in.fyd = static_cast<float>(4500 / 1.15);
+    in.Es = 2.1e6f;
+    in.EpsUd = 0.0675f;
+    in.kIncr = 1.15f;
+    in.L = 250;
+    in.t = 20;
+    std::vector<uint8_t> blocco(156, 0);
+    TDisposizioneSezioneParete d;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 0);
+    EXPECT_EQ(d.Barre1, 2);
+    EXPECT_EQ(d.Fi1, 20);
+    EXPECT_EQ(d.Barre2, 2);
+    EXPECT_EQ(d.Fi2, 10);
+    EXPECT_EQ(d.Righe2, 6);
+    EXPECT_DOUBLE_EQ(d.Primo2, 50.0);
+    EXPECT_NEAR(d.Area, 21.991148575128552, 1e-9);
+    const double mrd[4] = {15631190.3565, 12905214.9786, 1078266.80826, 905221.691875};
+    for (std::size_t k = 0; k < 4; ++k) {
+        float v;
+        std::memcpy(&v, blocco.data() + SezParete::Verifica * k + SezParete::MRd, 4);
+        EXPECT_NEAR(v, mrd[k], 1e-6 * mrd[k]) << k;
+    }
+    EXPECT_EQ(blocco[SezParete::Codice], 0);
+    EXPECT_EQ(blocco[SezParete::AreaMassima], 0);
+    // A section that cannot carry its moments ends with code 5 and the
+    // fullest layout.
+    in.M1 = 5e7;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 5);
+    EXPECT_EQ(d.Fi1, 20);
+    EXPECT_EQ(d.Fi2, 10);
+    EXPECT_EQ(blocco[SezParete::Codice], 5);
 }
