@@ -21,14 +21,24 @@ namespace {
 
 constexpr double GravitaPareti = 980.6;
 
-// The three points of a cut 1 cm inside a node row: along the row at the
-// row's first node raised (or lowered) by 1 cm, and 100 cm across the wall
-// in plan, 1 cm higher.
-void PianoTaglioMaschio(const corlin::TSefInput& in, const std::vector<int32_t>& riga, double dz,
-                        corlin::TPoint3DS& p1, corlin::TPoint3DS& p2, corlin::TPoint3DS& p3)
+
+// The pier's plate group must have both node rows in the solver's list.
+void ControllaRigheMaschio(int maschio, const corlin::TNodiEstremiMuro& nodi)
 {
-    if (riga.empty())
+    if (maschio < 0 || maschio >= static_cast<int>(nodi.size()))
+        vantor::LanciaRangeError(maschio, 0, static_cast<long long>(nodi.size()) - 1);
+    const auto& b = nodi[static_cast<std::size_t>(maschio)];
+    if (b.NodiSopra.empty() || b.NodiSotto.empty())
         vantor::LanciaRangeError(0, 1, 0);
+}
+
+// The horizontal plane through a node row of the pier, along the row, its
+// normal up (`verso` +1) or down (-1): the plane's positive side is the part
+// of the wall beyond the row, so that the pier's elements meet the plane with
+// a whole side and the solver takes their nodal forces there.
+void PianoRigaMaschio(const corlin::TSefInput& in, const std::vector<int32_t>& riga, double verso,
+                      corlin::TPoint3DS& p1, corlin::TPoint3DS& p2, corlin::TPoint3DS& p3)
+{
     auto nodo = [&](int32_t k) -> const corlin::TSefNodo& {
         if (k < 1 || k >= static_cast<int32_t>(in.Nodi.size()))
             vantor::LanciaRangeError(k, 1, static_cast<long long>(in.Nodi.size()) - 1);
@@ -36,7 +46,7 @@ void PianoTaglioMaschio(const corlin::TSefInput& in, const std::vector<int32_t>&
     };
     const auto& a = nodo(riga.front());
     const auto& b = nodo(riga.back());
-    p1 = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z + dz)};
+    p1 = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
     p2 = {static_cast<float>(b.X), static_cast<float>(b.Y), p1.Z};
     double ux = b.X - a.X, uy = b.Y - a.Y;
     const double l = std::hypot(ux, uy);
@@ -47,22 +57,57 @@ void PianoTaglioMaschio(const corlin::TSefInput& in, const std::vector<int32_t>&
         ux = 1;
         uy = 0;
     }
-    p3 = {static_cast<float>(a.X - 100 * uy), static_cast<float>(a.Y + 100 * ux), p1.Z + 1.0f};
+    // Axis 3 = axis 1 x (p3 - p1): up with p3 on the left of the row.
+    p3 = {static_cast<float>(a.X - 100 * verso * uy), static_cast<float>(a.Y + 100 * verso * ux), p1.Z};
 }
 
-// Section forces of the pier's own plates (the third result family: the
-// face of the plates' share on the positive side, axial force negative in
-// compression).
-void RigheInviluppoMaschio(const corlin::TFamiglieSezione& f, std::vector<std::vector<double>>& sez)
+corlin::TOpzioniSelezione_SC SelezioneMaschio(int maschio)
 {
-    const auto& p = f.Famiglia[2];
-    sez.assign(3, {});
-    sez[1].assign(7, 0.0);
-    sez[2].assign(7, 0.0);
-    for (int j = 1; j <= 6; ++j) {
-        sez[1][static_cast<std::size_t>(j)] = p.Min[static_cast<std::size_t>(j)];
-        sez[2][static_cast<std::size_t>(j)] = p.Max[static_cast<std::size_t>(j)];
+    corlin::TOpzioniSelezione_SC sel;
+    sel.Modo = 2;
+    sel.Elementi = {maschio};
+    sel.Elementi2 = {-1};
+    return sel;
+}
+
+// The forces at the pier's bottom row (values 0..5) and top row (6..11) in
+// one load condition, axial force negative in compression. A static
+// condition: the resultants of the nodal forces of the pier's plates at its
+// rows, the loads at a row going with the wall beyond it, exact by
+// equilibrium (a cut 1 cm inside the rows, through the first row of
+// elements, integrated recovered stresses that near the base of a wall fell
+// some 4 % short of the load above). A spectral condition, whose modes carry
+// no loads: the cuts along the rows, each mode's elastic nodal forces
+// combined over the modes, as magnitudes.
+std::vector<double> ValoriMaschio(corlin::TDatiCalcoloSEF& calcolo, const corlin::TNodiEstremiMuroGruppo& b,
+                                  int maschio, int condizione, corlin::TTipoVerifica tipo)
+{
+    std::vector<double> v(12, 0.0);
+    try {
+        const corlin::TForzeBordoPiastra f = calcolo.getDiagBordoPiastra({maschio}, 0, condizione, tipo);
+        for (std::size_t j = 0; j < 6; ++j) {
+            v[j] = f.Sotto[j + 1];
+            v[6 + j] = f.Sopra[j + 1];
+        }
+        return v;
+    } catch (const vantor::ERangeError&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        // A spectral condition: the cuts below.
     }
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    const corlin::TOpzioniSelezione_SC sel = SelezioneMaschio(maschio);
+    const std::vector<int32_t>* righe[2] = {&b.NodiSotto, &b.NodiSopra};
+    const double verso[2] = {-1.0, 1.0};
+    for (std::size_t s = 0; s < 2; ++s) {
+        corlin::TPoint3DS p1, p2, p3;
+        PianoRigaMaschio(*in, *righe[s], verso[s], p1, p2, p3);
+        corlin::TForzeSezione tutto{}, piastre{};
+        calcolo.getSectCutForce(p1, p2, p3, sel, condizione, tipo, tutto, piastre);
+        for (std::size_t j = 0; j < 6; ++j)
+            v[6 * s + j] = piastre[j + 1];
+    }
+    return v;
 }
 
 } // namespace
@@ -84,45 +129,47 @@ void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstrem
                                           bool valutazione)
 {
     m.assign(2, {});
-    if (maschio < 0 || maschio >= static_cast<int>(nodi.size()))
-        vantor::LanciaRangeError(maschio, 0, static_cast<long long>(nodi.size()) - 1);
+    ControllaRigheMaschio(maschio, nodi);
     const auto& b = nodi[static_cast<std::size_t>(maschio)];
-    const corlin::TSefInput* in = calcolo.GetPSefInput();
-    if (!in)
+    if (!calcolo.GetPSefInput())
         throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
-    corlin::TOpzioniSelezione_SC sel;
-    sel.Modo = 2;
-    sel.Elementi = {maschio};
-    sel.Elementi2 = {-1};
-    // Section 0 above the bottom row, section 1 below the top row.
-    const std::vector<int32_t>* righe[2] = {&b.NodiSotto, &b.NodiSopra};
-    const double dz[2] = {1.0, -1.0};
-    for (int s = 0; s < 2; ++s) {
-        corlin::TPoint3DS p1, p2, p3;
-        PianoTaglioMaschio(*in, *righe[s], dz[s], p1, p2, p3);
-        sel.QuotaLimite = p1.Z;
-        auto& sez = m[static_cast<std::size_t>(s)];
-        if (valutazione) {
-            const int n = inviluppi.getDatiInviluppi(tipo);
-            sez.assign(static_cast<std::size_t>(std::max(0, n)) + 1, {});
-            for (int i = 1; i <= n; ++i) {
-                corlin::TDatiInviluppo def;
-                inviluppi.getDatiInviluppoCombSingola(tipo, i, def);
-                const auto f = inviluppi.getSectCutForceUtente(tipo, def, p1, p2, p3, sel, corlin::IE_StrutturaMuratura);
-                auto& riga = sez[static_cast<std::size_t>(i)];
-                riga.assign(7, 0.0);
-                for (std::size_t j = 1; j <= 6; ++j)
-                    riga[j] = murint::MaxAbsSgnMur(f.Famiglia[2].Min[j], f.Famiglia[2].Max[j]);
+    auto valori = [&](int c) { return ValoriMaschio(calcolo, b, maschio, c, tipo); };
+    // Row `riga` of both sections: the least values, or with `maggiore` the
+    // value of each pair of larger magnitude.
+    auto righe = [&](const std::vector<double>& mn, const std::vector<double>& mx, bool maggiore, std::size_t riga) {
+        for (std::size_t s = 0; s < 2; ++s) {
+            auto& r = m[s][riga];
+            r.assign(7, 0.0);
+            for (std::size_t j = 1; j <= 6; ++j) {
+                const std::size_t k = 6 * s + j - 1;
+                r[j] = maggiore ? murint::MaxAbsSgnMur(mn.at(k), mx.at(k)) : mn.at(k);
             }
-        } else if (combSingola) {
-            corlin::TDatiInviluppo def;
-            inviluppi.getDatiInviluppoCombSingola(tipo, 1, def);
-            RigheInviluppoMaschio(
-                inviluppi.getSectCutForceUtente(tipo, def, p1, p2, p3, sel, corlin::IE_StrutturaMuratura), sez);
-        } else {
-            RigheInviluppoMaschio(inviluppi.getSectCutForce(p1, p2, p3, sel, tipo, corlin::IE_StrutturaMuratura), sez);
         }
+    };
+    std::vector<double> mn, mx;
+    if (valutazione) {
+        const int n = std::max(0, inviluppi.getDatiInviluppi(tipo));
+        for (auto& s : m)
+            s.assign(static_cast<std::size_t>(n) + 1, {});
+        for (int i = 1; i <= n; ++i) {
+            corlin::TDatiInviluppo def;
+            inviluppi.getDatiInviluppoCombSingola(tipo, i, def);
+            inviluppi.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+            righe(mn, mx, true, static_cast<std::size_t>(i));
+        }
+        return;
     }
+    if (combSingola) {
+        corlin::TDatiInviluppo def;
+        inviluppi.getDatiInviluppoCombSingola(tipo, 1, def);
+        inviluppi.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+    } else {
+        inviluppi.InviluppoValori(tipo, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+    }
+    for (auto& s : m)
+        s.assign(3, {});
+    righe(mn, {}, false, 1);
+    righe(mx, {}, false, 2);
 }
 
 TSollecitazioniMaschiSolver::TSollecitazioniMaschiSolver(corlin::TDatiCalcoloSEF& calcolo,
@@ -150,25 +197,13 @@ TSollCondizioneMaschio TSollecitazioniMaschiSolver::SollecitazioniCondizione(int
         calcolo_.GetNodiBordoPiastre(nodi_);
         nodiLetti_ = true;
     }
-    if (maschio < 0 || maschio >= static_cast<int>(nodi_.size()))
-        vantor::LanciaRangeError(maschio, 0, static_cast<long long>(nodi_.size()) - 1);
-    const auto& b = nodi_[static_cast<std::size_t>(maschio)];
-    const corlin::TSefInput* in = calcolo_.GetPSefInput();
-    corlin::TOpzioniSelezione_SC sel;
-    sel.Modo = 2;
-    sel.Elementi = {maschio};
-    sel.Elementi2 = {-1};
+    ControllaRigheMaschio(maschio, nodi_);
+    const std::vector<double> v =
+        ValoriMaschio(calcolo_, nodi_[static_cast<std::size_t>(maschio)], maschio, condizione, tipo);
     TSollCondizioneMaschio r{};
-    const std::vector<int32_t>* righe[2] = {&b.NodiSotto, &b.NodiSopra};
-    const double dz[2] = {1.0, -1.0};
-    for (int s = 0; s < 2; ++s) {
-        corlin::TPoint3DS p1, p2, p3;
-        PianoTaglioMaschio(*in, *righe[s], dz[s], p1, p2, p3);
-        corlin::TForzeSezione tutto{}, piastre{};
-        calcolo_.getSectCutForce(p1, p2, p3, sel, condizione, tipo, tutto, piastre);
-        for (std::size_t j = 0; j < 7; ++j)
-            r[static_cast<std::size_t>(s)][j] = piastre[j];
-    }
+    for (std::size_t s = 0; s < 2; ++s)
+        for (std::size_t j = 1; j <= 6; ++j)
+            r[s][j] = v[6 * s + j - 1];
     return r;
 }
 

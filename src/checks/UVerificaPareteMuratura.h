@@ -41,8 +41,8 @@ struct TPreferenzeVerifiche;
 namespace checks {
 
 // The forces at the two end sections of a pier: [section][row][value].
-// Section 0 just above the pier's bottom node row, section 1 just below
-// its top row; row 0 is empty, rows 1 and 2 the least and the greatest of
+// Section 0 at the pier's bottom node row, section 1 at its top row; row 0
+// is empty, rows 1 and 2 the least and the greatest of
 // each value over the envelope's combinations (under an assessment, one
 // row per combination). Value 1 the in-plane shear, 3 the axial force
 // (compression negative), 4 the out-of-plane moment, 5 the in-plane moment.
@@ -63,7 +63,7 @@ public:
     virtual TSollCondizioneMaschio SollecitazioniCondizione(int maschio, int condizione, corlin::TTipoVerifica tipo) = 0;
 };
 
-// The section cuts of the solver's results. One object may serve several
+// The pier forces of the solver's results. One object may serve several
 // threads: its queries are serialised.
 class TSollecitazioniMaschiSolver : public ISollecitazioniMaschi {
 public:
@@ -80,10 +80,11 @@ private:
     corlin::TNodiEstremiMuro nodi_;
 };
 
-// The cuts of pier `maschio` (its plate group): each plane horizontal along
-// the wall, 1 cm inside the pier's bottom node row (section 0) and top node
-// row (section 1), integrating only the pier's plates. A pier index outside
-// the list or an empty node row raises a range error.
+// The end sections of pier `maschio` (its plate group) at its bottom node row
+// (section 0) and top node row (section 1): per load condition the
+// resultants, about the middle of the row, of the forces the pier's own
+// plates pass through the row, combined as the envelope of kind `tipo` asks.
+// A pier index outside the list or an empty node row raises a range error.
 void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstremiMuro& nodi,
                                           corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
                                           corlin::TTipoVerifica tipo, TMatriceSollMaschio& m, bool combSingola,
