@@ -478,4 +478,118 @@ TEST(PareteMuratura, MaschioMuraturaArmata)
     EXPECT_FALSE(VerificaMaschioMuraturaArmata(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, altro.data(), 250));
     EXPECT_EQ(altro[MurArm::CodArmatura], 14);
     EXPECT_EQ(SinglePM(altro.data(), MurArm::Vres), 0.0f);
+    // Allowable stresses: the materials hold no allowable values; the pier
+    // fails with a message instead of passing unchecked.
+    b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.MetodoVerifica = 1; });
+    EXPECT_FALSE(VerificaMaschioMuraturaArmata(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, altro.data(), 250));
+    EXPECT_EQ(altro[SezParete::Codice], 5);
+    ASSERT_EQ(b.Messaggi.size(), 1u);
+    EXPECT_NE(b.Messaggi[0].find("tensioni ammissibili non disponibile"), std::string::npos);
+}
+
+// The wall entry: one pier over the model wall's length, the pier check
+// chosen by the masonry kind and the code byte, the outcome set; a wall
+// missing from the solver model fails with its message; under an
+// assessment that does not admit masonry walls nothing is touched.
+TEST(PareteMuratura, IngressoParete)
+{
+    TBancoPM b;
+    b.Modello.AggiungiFiloFisso(0, 0);
+    b.Modello.AggiungiFiloFisso(250, 0);
+    b.Modello.ImpostaPiano(1, "Piano 1", 300);
+    const int n = b.Modello.InserisciMuro(1, 2, 1, 30, 4, 1);
+    b.Modello.Muri.setIndiceSef(n, 1, 7);
+    b.Parete->Elem.SettaLen(1);
+    b.Parete->Elem.Id[1] = {b.Modello.Muri.getIdGlobale(1, n), 1, n};
+    ForzeMaschioPM(b, MaschiPM[1]);
+    struct TCaso {
+        uint8_t tipo, norma;
+        int chiamate; // force requests: envelope and first combination for the current rules
+    };
+    // The storey's bars of reinforced masonry (a steel number outside 1..10
+    // would stop the check with a range error).
+    uint8_t* piano = b.Pref->Piano[1].b;
+    piano[831] = 6;
+    piano[832] = 8;
+    piano[836] = 12;
+    piano[837] = 16;
+    piano[840] = 1;
+    b.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.AcciaioArm(1) = vantor2::AcciaioB450C(); });
+    b.Pref->Slu.PareteMurArm.BloccoLung = 30;
+    b.Pref->Slu.PareteMurArm.BloccoAlt = 19;
+    b.Pref->Slu.PareteMurArm.TipoDispArm = 1;
+    for (const TCaso c : {TCaso{checkdata::TMuratura_Norm, 6, 2}, TCaso{checkdata::TMuratura_Norm, 5, 2},
+                          TCaso{checkdata::TMuratura_Norm, 2, 1}, TCaso{checkdata::TMuratura_Norm, 0, 0},
+                          TCaso{checkdata::TMuratura_Norm, 7, 0}, TCaso{checkdata::TMuratura_Arm, 0, 1}}) {
+        SCOPED_TRACE(int(c.norma));
+        b.Soll.chiamate = 0;
+        b.Parete->TipoMuratura = c.tipo;
+        b.Parete->Normativa = c.norma;
+        b.Parete->EsitoVerifica = checkdata::EV_None;
+        b.Parete->VerMurDM08.Azzera();
+        const bool ok = VerificaPareteMuratura(b.C, *b.Parete, corlin::TV_SLV, &b.Messaggi);
+        EXPECT_EQ(b.Parete->NumPezzi, 1);
+        EXPECT_FLOAT_EQ(b.Parete->Luci.Get<float>(0), 250.0f);
+        EXPECT_EQ(b.Soll.chiamate, c.chiamate);
+        EXPECT_EQ(b.Parete->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        if (c.chiamate == 0)
+            EXPECT_TRUE(ok);
+        if (c.tipo == checkdata::TMuratura_Norm && (c.norma == 5 || c.norma == 6))
+            EXPECT_EQ(b.Parete->VerMurDM08.Get<uint8_t>(0), 1);
+    }
+    // Not in the solver model.
+    b.Modello.Muri.setIndiceSef(n, 1, 0);
+    b.Parete->TipoMuratura = checkdata::TMuratura_Norm;
+    b.Parete->Normativa = 6;
+    EXPECT_FALSE(VerificaPareteMuratura(b.C, *b.Parete, corlin::TV_SLV, &b.Messaggi));
+    EXPECT_EQ(b.Parete->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_FALSE(b.Messaggi.empty());
+    EXPECT_NE(b.Messaggi.back().find("parete assente nel modello di calcolo"), std::string::npos);
+    // An assessment without masonry walls: false, the record as it was.
+    b.Modello.Muri.setIndiceSef(n, 1, 7);
+    b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    b.C.PreferenzePGA.VerificaPareteMuratura = 0;
+    b.Parete->EsitoVerifica = checkdata::EV_OKNOGRAF;
+    b.Parete->NumPezzi = 3;
+    b.Soll.chiamate = 0;
+    EXPECT_FALSE(VerificaPareteMuratura(b.C, *b.Parete, corlin::TV_SLV, &b.Messaggi));
+    EXPECT_EQ(b.Parete->EsitoVerifica, checkdata::EV_OKNOGRAF);
+    EXPECT_EQ(b.Parete->NumPezzi, 3);
+    EXPECT_EQ(b.Soll.chiamate, 0);
+}
+
+// An assessment run after an ordinary one leaves the vertical-load results
+// of the ordinary run as they were: their moments are not divided again.
+TEST(PareteMuratura, ValutazioneDopoCorsaOrdinaria)
+{
+    TBancoPM b;
+    ForzeMaschioPM(b, MaschiPM[1]);
+    std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+    VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250);
+    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 400.0, "M daN m");
+    b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250);
+    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 400.0, "M daN m");
+    AttesoPM(pezzo.data(), MurNtc::CV1 + 8, -600.0, "M daN m");
+    // The older rules: the lateral results keep their values, codes zeroed.
+    b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+        d.Codici.Normativa = vantor::TNormativa::Norm2;
+    });
+    b.Pref->Slu.PareteMur.VerEC6 = true;
+    b.Soll.Condizioni[1] = {{{0, 0, 0, -15000, 60000, 0, 0}, {0, 0, 0, -13000, -45000, 0, 0}}};
+    std::vector<uint8_t> vecchio(MurDM05::Pezzo, 0);
+    VerificaMaschioMuraturaDM05(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, vecchio.data(), 250);
+    const float M3 = SinglePM(vecchio.data(), MurDM05::CL0 + 9);
+    AttesoPM(vecchio.data(), MurDM05::CL0 + 9, 1.4 * 60000 / 100, "M daN m");
+    b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    VerificaMaschioMuraturaDM05(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, vecchio.data(), 250);
+    EXPECT_EQ(SinglePM(vecchio.data(), MurDM05::CL0 + 9), M3);
+    EXPECT_EQ(vecchio[MurDM05::CL0], 0);
 }
