@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calcrun/UCalcolo.h"
@@ -190,4 +191,45 @@ TEST(PareteMuraturaEsempio, OttoPareti)
     // The box is sound: smallest ratios 2.46 (sliding at the base of the
     // 6 m walls) and 8.9 (out of plane, upper storey).
     EXPECT_EQ(superate, 8);
+}
+
+// The wall check keeps no state of its own: the eight walls checked on four
+// threads sharing one force source give the records of one thread.
+TEST(PareteMuraturaEsempio, QuattroThreadComeUno)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMur.VerSnell = true;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    std::vector<std::unique_ptr<checkdata::TParete>> uno, quattro;
+    checkdata::TParete::FileApri(false);
+    for (int k = 0; k < 8; ++k) {
+        uno.push_back(std::make_unique<checkdata::TParete>());
+        uno.back()->FileRead(k);
+        quattro.push_back(std::make_unique<checkdata::TParete>(*uno.back()));
+    }
+    checkdata::TParete::FileChiudi();
+    for (auto& p : uno)
+        VerificaPareteMuratura(c, *p, corlin::TV_SLV);
+    std::vector<std::thread> t;
+    for (int i = 0; i < 4; ++i)
+        t.emplace_back([&, i] {
+            for (int k = i; k < 8; k += 4)
+                VerificaPareteMuratura(c, *quattro[static_cast<std::size_t>(k)], corlin::TV_SLV);
+        });
+    for (auto& x : t)
+        x.join();
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(uno[k]->VerMurDM08, quattro[k]->VerMurDM08) << k;
+        EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
+    }
 }
