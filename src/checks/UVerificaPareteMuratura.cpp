@@ -21,7 +21,6 @@ namespace {
 
 constexpr double GravitaPareti = 980.6;
 
-
 // The pier's plate group must have both node rows in the solver's list.
 void ControllaRigheMaschio(int maschio, const corlin::TNodiEstremiMuro& nodi)
 {
@@ -338,7 +337,8 @@ bool VerificaPareteMuratura(const TContestoPareti& c, checkdata::TParete& parete
         throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
     const auto& m = *c.Modello;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && c.PreferenzePGA.VerificaPareteMuratura == 0)
+    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
+        c.PreferenzePGA.VerificaPareteMuratura == 0)
         return false;
     if (parete.Elem.Conta() < 1)
         vantor::LanciaRangeError(1, 0, parete.Elem.Conta());

@@ -60,7 +60,8 @@ public:
     virtual void Sollecitazioni(int maschio, corlin::TTipoVerifica tipo, bool valutazione, bool combSingola,
                                 TMatriceSollMaschio& m) = 0;
     // One load condition (a position of the general data's action list).
-    virtual TSollCondizioneMaschio SollecitazioniCondizione(int maschio, int condizione, corlin::TTipoVerifica tipo) = 0;
+    virtual TSollCondizioneMaschio SollecitazioniCondizione(int maschio, int condizione,
+                                                            corlin::TTipoVerifica tipo) = 0;
 };
 
 // The pier forces of the solver's results. One object may serve several

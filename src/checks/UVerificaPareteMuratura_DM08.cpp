@@ -99,7 +99,8 @@ struct TVerificaNtc {
         a.T1 = c.DatiSismici.T1;
         a.H = c.DatiSismici.HEdificio;
         a.Z = d.Z;
-        a.ag = (tipo < c.DatiSismici.AgS.size() ? c.DatiSismici.AgS[tipo] : 0.0) * (d.Valutazione ? c.LamdaSLU_SLC : 1.0);
+        a.ag =
+            (tipo < c.DatiSismici.AgS.size() ? c.DatiSismici.AgS[tipo] : 0.0) * (d.Valutazione ? c.LamdaSLU_SLC : 1.0);
         a.f = c.DatiSismici.CoeffProt;
         a.Gamma = d.Mat.PesoSpecifico;
         a.Nu = d.Mat.Nu;
@@ -128,8 +129,8 @@ struct TVerificaNtc {
         const double N = r1.at(3), Mo = r1.at(4);
         double phi1 = 0, phi2 = 0, valore = 0, amm = 0;
         uint8_t cod = 0;
-        VerificaPressoflessioneCarichiVerticaliMuratura(2, d.Mat.GammaTaglio, d.Mat.fk, d.Mat.GammaM, 0.0, Mo, N, lambda,
-                                                        d.t, d.L, phi1, phi2, valore, amm, cod);
+        VerificaPressoflessioneCarichiVerticaliMuratura(2, d.Mat.GammaTaglio, d.Mat.fk, d.Mat.GammaM, 0.0, Mo, N,
+                                                        lambda, d.t, d.L, phi1, phi2, valore, amm, cod);
         ScriviSingleMur(b, r + 0, N);
         ScriviSingleMur(b, r + 4, 0.0);
         ScriviSingleMur(b, r + 8, Mo);

@@ -176,7 +176,8 @@ uint8_t VerificaSezionePareteCA(const TInputSezioneParete& in, uint8_t* blocco, 
             continue;
         }
         const quarnet::TSezioneNew sez = SezioneParete(in, p.d);
-        const quarnet::TSezioneNew sezR = quarnet::ruotaRiferimento_SezTrasv(quarnet::TSezTrasvNew{sez}, std::numbers::pi / 2);
+        const quarnet::TSezioneNew sezR =
+            quarnet::ruotaRiferimento_SezTrasv(quarnet::TSezTrasvNew{sez}, std::numbers::pi / 2);
         bool tutte = true;
         for (int k = 0; k < 4; ++k) {
             auto& r = ris[k];

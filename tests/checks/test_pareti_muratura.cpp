@@ -78,7 +78,8 @@ struct TBancoPM {
     std::vector<std::string> Messaggi;
     TDatiMuroMaschi W;
 
-    explicit TBancoPM(int classeUso = 2, nubrel::TTipoCalcoloIndicatore intervento = nubrel::TTipoCalcoloIndicatore::Progetto)
+    explicit TBancoPM(int classeUso = 2,
+                      nubrel::TTipoCalcoloIndicatore intervento = nubrel::TTipoCalcoloIndicatore::Progetto)
     {
         Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
             auto& g = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
@@ -157,10 +158,11 @@ TEST(PareteMuratura, TabellaRiduzioneEMetodo2FuoriTabella)
     VerificaPressoflessioneCarichiVerticaliMuratura(2, 2, 40, 2, 0, -9000 * 9.0, -9000, 12, 30, 100, p1, p2, v, f, e);
     EXPECT_EQ(e, 9);
     // With a first eccentricity inside the table (m1 = 6 * 5 / 100 = 0.3) too.
-    VerificaPressoflessioneCarichiVerticaliMuratura(2, 2, 40, 2, -9000 * 5.0, -9000 * 9.0, -9000, 12, 30, 100, p1, p2, v,
-                                                    f, e);
+    VerificaPressoflessioneCarichiVerticaliMuratura(2, 2, 40, 2, -9000 * 5.0, -9000 * 9.0, -9000, 12, 30, 100, p1, p2,
+                                                    v, f, e);
     EXPECT_EQ(e, 9);
-    EXPECT_EQ(TestoCodiceMaschioMuratura(9), "Verifica a pressoflessione non soddisfatta (Coefficiente phi non calcolabile).");
+    EXPECT_EQ(TestoCodiceMaschioMuratura(9),
+              "Verifica a pressoflessione non soddisfatta (Coefficiente phi non calcolabile).");
 }
 
 // Three piers of 100, 250 and 400 cm: every stored value of the SLV block.
@@ -199,7 +201,8 @@ TEST(PareteMuratura, TreMaschiNtc)
         TBancoPM b;
         ForzeMaschioPM(b, MaschiPM[k]);
         std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
-        const bool ok = VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), MaschiPM[k].L);
+        const bool ok =
+            VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), MaschiPM[k].L);
         const uint8_t* p = pezzo.data();
         const auto& a = att[k];
         EXPECT_EQ(ok, a.passa);
@@ -389,8 +392,9 @@ TEST(PareteMuratura, MaschiDegeneri)
                           TCaso{250, 30, 0, CodMaschioMaterialeNullo}}) {
         for (int regola : {6, 2, -1}) {
             TBancoPM b;
-            b.Modello.ModificaMateriali(
-                [&](vantor2::TEditorMaterialiDialog& e) { e.Generico(vantor2::TTipoMateriale::Muratura, 1).fk = c.fk; });
+            b.Modello.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+                e.Generico(vantor2::TTipoMateriale::Muratura, 1).fk = c.fk;
+            });
             b.Parete->Spess = c.t;
             b.Parete->Normativa = static_cast<uint8_t>(regola < 0 ? 6 : regola);
             ForzeMaschioPM(b, MaschiPM[1]);

@@ -182,7 +182,8 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         // The stored ratios are the stored resistances over the stored forces.
         EXPECT_NEAR(SinglePME(b, MurNtc::TS0 + 21), SinglePME(b, MurNtc::TS0 + 17) / SinglePME(b, MurNtc::TS0 + 9),
                     1e-5 * SinglePME(b, MurNtc::TS0 + 21));
-        EXPECT_NEAR(SinglePME(b, MurNtc::PF0 + 17), SinglePME(b, MurNtc::PF0 + 13) / std::fabs(SinglePME(b, MurNtc::PF0 + 9)),
+        EXPECT_NEAR(SinglePME(b, MurNtc::PF0 + 17),
+                    SinglePME(b, MurNtc::PF0 + 13) / std::fabs(SinglePME(b, MurNtc::PF0 + 9)),
                     1e-5 * SinglePME(b, MurNtc::PF0 + 17));
         superate += ok ? 1 : 0;
         p->FileWrite(k);

@@ -84,8 +84,8 @@ void CreaEdificioMuratura(TInputMovra& m, const TGrigliaPericolosita& griglia)
                 x.NumFori = 2;
                 x.Fori[1] = {150, 90, 120, 140};
                 x.Fori[2] = {530, 90, 120, 140};
-                m.Muri.Sostituisci(s, n, x, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno),
-                                   false);
+                m.Muri.Sostituisci(
+                    s, n, x, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), false);
             }
         }
         m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::CreatiPiu));
