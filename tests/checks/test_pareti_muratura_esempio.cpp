@@ -2,6 +2,7 @@
 // through the solver's section cuts, as the check run does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 
 using namespace checks;
 
@@ -233,4 +235,46 @@ TEST(PareteMuraturaEsempio, QuattroThreadComeUno)
         EXPECT_EQ(uno[k]->VerMurDM08, quattro[k]->VerMurDM08) << k;
         EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
     }
+}
+
+// The forces of a pier per combination (assessment runs) against its
+// envelope: the most compressive axial force and the largest shear and
+// moment of the rows are the envelope's; the first fundamental combination
+// has no seismic term, so its two rows are one.
+TEST(PareteMuraturaEsempio, RighePerCombinazioneEInviluppo)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    corlin::TNodiEstremiMuro nodi;
+    e.Calcolo.GetNodiBordoPiastre(nodi);
+    const int maschio = m.Muri.getIndiceSef(1, 1);
+    TMatriceSollMaschio inv, comb, prima;
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, inv, false, false);
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, comb, false, true);
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, prima, true, false);
+    const int n = e.Inviluppi.getDatiInviluppi(corlin::TV_SLV);
+    ASSERT_GT(n, 1);
+    for (std::size_t s = 0; s < 2; ++s) {
+        ASSERT_EQ(comb[s].size(), static_cast<std::size_t>(n) + 1);
+        EXPECT_TRUE(comb[s][0].empty());
+        double Nmin = 0, Vmax = 0, Mmax = 0;
+        for (int i = 1; i <= n; ++i) {
+            const auto& r = comb[s][static_cast<std::size_t>(i)];
+            EXPECT_EQ(r[0], 0.0);
+            Nmin = std::min(Nmin, r[3]);
+            Vmax = std::max(Vmax, std::fabs(r[1]));
+            Mmax = std::max(Mmax, std::fabs(r[5]));
+        }
+        const double tol = 1e-9;
+        EXPECT_NEAR(Nmin, inv[s][1][3], tol * std::fabs(Nmin));
+        EXPECT_NEAR(Vmax, std::max(std::fabs(inv[s][1][1]), std::fabs(inv[s][2][1])), tol * Vmax);
+        EXPECT_NEAR(Mmax, std::max(std::fabs(inv[s][1][5]), std::fabs(inv[s][2][5])), tol * Mmax);
+        for (std::size_t j = 1; j <= 6; ++j)
+            EXPECT_NEAR(prima[s][1][j], prima[s][2][j], 1e-9 * (1 + std::fabs(prima[s][1][j])));
+    }
+    // A pier index outside the solver's list stops with a range error.
+    EXPECT_THROW(CalcolaSollecitazioniMaschioMuratura(static_cast<int>(nodi.size()), nodi, e.Calcolo, e.Inviluppi,
+                                                      corlin::TV_SLV, inv, false, false),
+                 vantor::ERangeError);
 }

@@ -133,6 +133,35 @@ TEST(TaglioPareteCA, CasiEc8)
     EXPECT_EQ(r.VRdc, 0.0);
 }
 
+// A resistance below the demand fails the check whichever resistance
+// governs: links short outside a seismic zone used to show only in the
+// steel code (general and web codes 0, the caller's outcome passed). A
+// slender ductile wall (alpha_s >= 2) with links that resist used to fail on
+// the concrete alone (EN 1998-1 5.5.3.4.4(1) sends it to EN 1992-1-1 6.2).
+TEST(TaglioPareteCA, EsitoSegueLaResistenza)
+{
+    auto d = ParetePTC('B', 90000, 1.0, 5e6, 60000, false, false);
+    d.Ash = 2 * std::numbers::pi * 0.09;
+    d.sh = 30;
+    TRisultatoTaglioParete r;
+    VerificaTaglioPareteNtc(d, r);
+    VicinoPTC(r.VRds, 41489.51167512608, "VRd,s");
+    VicinoPTC(r.CoeffSic, 0.46099457416806755, "VRd/VEd");
+    EXPECT_EQ(r.CodiceAcciaio, CodTaglioArmatura);
+    EXPECT_EQ(r.CodiceGenerale, CodTaglioNegativo);
+    EXPECT_FALSE(r.Verificata());
+
+    auto h = ParetePTC('H', 40000, 1.2, 2.5e7, 60000, false, true);
+    h.Duttile = true;
+    VerificaTaglioPareteEc8(h, r);
+    VicinoPTC(r.VRdMax, 163200.0, "VRd,max");
+    VicinoPTC(r.VRdc, 20928.375087148324, "VRd,c");
+    VicinoPTC(r.VRds, 59007.30549351264, "VRd,s");
+    VicinoPTC(r.VRd, 59007.30549351264, "VRd");
+    VicinoPTC(r.CoeffSic, 1.22931886444818, "VRd/VEd");
+    EXPECT_TRUE(r.Verificata());
+}
+
 // The strut search used to end on its last midpoint: with u = 100000 and
 // VEd = 40000 it stopped at cot 2.00195 with VRd,max 39976.6 < VEd and
 // reported web crushing on a web that resists at cot 1.99609 (40046.9).

@@ -158,7 +158,7 @@ def initial(inp):
     return lay
 
 
-def grow(lay, inp):
+def grow(lay, inp, old=False):
     before = area(lay, inp)
     if inp['disp'] != 2:
         if lay['fi1'] + 2 <= inp['fimax1']:
@@ -173,7 +173,7 @@ def grow(lay, inp):
         return True
     if lay['k1'] < inp['kmax1']:
         lay['k1'] += 1
-    elif lay['fi2'] < lay['fi1'] and lay['fi2'] + 2 <= inp['fimax2']:
+    elif lay['fi2'] < lay['fi1'] and (old or lay['fi2'] + 2 <= inp['fimax2']):
         lay['fi2'] += 2
     elif lay['k2'] < lay['k1'] and lay['k2'] < inp['kmax2']:
         lay['k2'] += 1
@@ -187,12 +187,12 @@ def grow(lay, inp):
     return True
 
 
-def design(inp):
+def design(inp, old=False):
     lay = initial(inp)
     m = inp['mat']
     for _ in range(2000):
         if area(lay, inp) < inp['Asmin']:
-            if not grow(lay, inp):
+            if not grow(lay, inp, old):
                 break
             continue
         res = []
@@ -206,7 +206,7 @@ def design(inp):
             res.append((abs(Mr / M), Mr, x))
         if all(r[0] > 1.001 for r in res):
             return 0, lay, res
-        if not grow(lay, inp):
+        if not grow(lay, inp, old):
             return 5, lay, res
     return 5, lay, res
 
@@ -226,3 +226,7 @@ if __name__ == '__main__':
         print(name, 'code', code, 'layout', lay, 'area', area(lay, inp))
         for r in res:
             print('   ratio %.12g  MRd %.12g daN cm  x %.12g' % r)
+
+    # The second group as it grew before: past its own largest diameter (10).
+    code, lay, res = design(CORE, old=True)
+    print('core wall, old growth: code', code, 'layout', lay, 'area', area(lay, CORE))

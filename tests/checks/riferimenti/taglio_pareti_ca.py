@@ -215,3 +215,25 @@ if __name__ == '__main__':
             break
     print('hcr 10 storeys 300, lw 400:', hcr([300.0] * 10, 400))
     print('hcr 2 storeys 300, lw 250:', hcr([300.0] * 2, 250))
+
+
+def ec8_ductile_slender(V, eps, M, N, critical, w=W):
+    """alpha_s >= 2: EN 1998-1 5.5.3.4.4(1) sends the check to EN 1992-1-1 6.2:
+    the concrete alone when it suffices, else the links (cot = cotmin)."""
+    VEd = eps * V
+    cot = w['cotmin']
+    z = 0.9 * w['d'] if critical else 0.8 * w['d']
+    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
+    VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
+    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d'])
+    VRd = min(VRdmax, max(VRdc, VRds), Vdd + Vfd)
+    return dict(VEd=VEd, VRdmax=VRdmax, VRdc=VRdc, VRds=VRds, Vdd=Vdd, Vfd=Vfd, VRd=VRd, coeff=abs(VRd / VEd))
+
+
+if __name__ == '__main__':
+    # Links short outside a seismic zone: the resistance below the demand
+    # used to show only in the steel code.
+    w = dict(W, Ash=2 * math.pi * 0.3 ** 2, sh=30.0)
+    print('NTC links short', ntc('B', 90000, 1.0, 5e6, 60000, False, False, w))
+    print('EC8 H alpha_s >= 2', ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False))
