@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UFerriTravata.h"
+#include "checks/UVerificaCampataCA.h"
+#include "checks/UVerificaColonnaCA.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -200,6 +203,73 @@ void BM_FerriTravata(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FerriTravata)->Arg(2)->Arg(12)->Arg(48)->Arg(192)->Unit(benchmark::kMicrosecond);
+
+// The member check of one RC column: 30 x 50 cm with six bars, 5 check
+// sections x 40 combinations in biaxial bending with axial force, the end
+// resisting moments, capacity-design shear and ties designed in three blocks.
+void BM_VerificaColonnaCA(benchmark::State& st)
+{
+    checks::TDatiColonnaCA in;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    in.Sezione.Poligoni.push_back(p);
+    for (float x : {-11.f, 11.f}) {
+        for (float y : {-21.f, 21.f})
+            in.Sezione.Ferri.push_back({x, y, 20, 20.f});
+        in.Sezione.Ferri.push_back({x, 0, 16, 16.f});
+    }
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 300;
+    in.ClasseDuttilita = 2;
+    in.Gerarchia = true;
+    for (int s = 0; s < 5; ++s) {
+        checkdata::TListaCarichiSezione l;
+        for (int c = 0; c < 40; ++c) {
+            const float a = float(c) / 40.0f * 6.2832f;
+            l.push_back({20000.0f + 2000.0f * c, 6e5f * std::cos(a), 3e5f * std::sin(a), 2000, 5000, 0, 0, 0});
+        }
+        in.Carichi.push_back(l);
+    }
+    auto col = std::make_unique<checkdata::TColonna>();
+    for (auto _ : st) {
+        checks::TEsitoColonnaCA out;
+        benchmark::DoNotOptimize(checks::VerificaColonnaCA(in, *col, out));
+    }
+}
+BENCHMARK(BM_VerificaColonnaCA)->Unit(benchmark::kMillisecond);
+
+// The member check of one RC beam span: 30 x 50 cm, 600 cm, 9 check sections
+// x 8 combinations with torsion: steel designed, bars chosen and checked,
+// stirrups of three zones with the capacity-design shear.
+void BM_VerificaCampataCA(benchmark::State& st)
+{
+    checks::TDatiCampataCA in;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 600;
+    in.ClasseDuttilita = 2;
+    in.Gerarchia = true;
+    in.CaricoGravita = 100;
+    for (int i = 0; i < 9; ++i) {
+        const double u = i / 8.0;
+        const double M = -18e5 * (1 - u) - 22e5 * u + 4 * 34e5 * u * (1 - u);
+        const double V = (-22e5 + 18e5) / 600 + 4 * 34e5 * (1 - 2 * u) / 600;
+        in.Ascisse.push_back(float(75 * i));
+        checkdata::TListaCarichiSezione l;
+        for (int j = 0; j < 8; ++j) {
+            const double a = 1.0 - 0.125 * j;
+            l.push_back({0, float(a * M), 0, 0, float(a * V), float(a * 1e5), 0, 0});
+        }
+        in.Carichi.push_back(l);
+    }
+    auto cam = std::make_unique<checkdata::TCampata>();
+    for (auto _ : st) {
+        checks::TEsitoCampataCA out;
+        benchmark::DoNotOptimize(checks::VerificaCampataCA(in, *cam, out));
+    }
+}
+BENCHMARK(BM_VerificaCampataCA)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UAzioneCalcolo.h"
 #include "app/ui/UAzioneRelazione.h"
+#include "app/ui/UAzioneVerifiche.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -290,12 +291,13 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             principale_->AggiornaMenuUltimiFile();
         });
     });
-    // "&Verifiche": the check preferences come first; the checks go on only
-    // after OK.
+    // "&Verifiche": the checks of every element on the current results; the
+    // action suspends the other actions itself (it may first offer the
+    // calculation, which must stay enabled for that).
     w.ImpostaGestore(QStringLiteral("actVerificheExecute"), [this](QAction*) {
         if (!principale_ || !inputGrafico_)
             return;
-        ComandoArchivio([this] { MostraPreferenzeVerifiche(principale_, Modello(), archivi_.get()); });
+        actVerificheExecute(*this);
     });
     w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
     w.ImpostaGestore(QStringLiteral("ActTipologieDANExecute"), [this](QAction*) {

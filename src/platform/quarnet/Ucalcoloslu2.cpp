@@ -438,7 +438,7 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
     l.eps_c2 = m.eps_c2;
     l.eps_cu = m.eps_cu;
     l.P10 = m.P10;
-    l.n = EsponenteParabolaCLS(m.eps_c2);
+    l.n = m.n > 0 ? m.n : EsponenteParabolaCLS(m.eps_c2);
     const double a = epsT - kappa * yTop;
     IntegraCLS(L, a, kappa, -Infinito, l, s.N, s.M, s.M2);
     s.epsT = epsT;

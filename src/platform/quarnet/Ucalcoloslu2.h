@@ -142,6 +142,10 @@ struct TMaterialiSLU {
     double fyd = 0.0, Es = 2.0e6, eps_ud = 0.0675, k = 1.0;
     bool ParabRett = true;
     double P10 = 1.0;
+    // Exponent of the parabola; 0 takes it from eps_c2 (EsponenteParabolaCLS).
+    // Confined concrete keeps the exponent of its class while its eps_c2
+    // grows (EN 1992-1-1 3.1.9): its callers give it here.
+    double n = 0.0;
 };
 
 // Ultimate strain plane of a prepared, turned working section that carries

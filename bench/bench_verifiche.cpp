@@ -1,0 +1,169 @@
+// The check run over a framed building (bays per side, storeys): every phase
+// walked over the record files, each element read, handed to its family
+// entry and, when checked, written back. The calculation and the check-data
+// preparation run once per size, outside the timing; the records a run
+// rewrites hold the same bytes at every iteration, so the iterations start
+// from the same files.
+//
+// Second argument: threads of a phase. Third: the checkers, 0 none (today's
+// program: the walk, the reads and the counts), 1 a stand-in of about 1 ms
+// of arithmetic per element that writes its record (what the member
+// checkers will cost, to see how the phase spreads over the cores).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "TelaioRegolare.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TEdificioVerifiche {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    fs::path Cartella;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+TEdificioVerifiche& EdificioVerifiche(int campate, int piani)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<TEdificioVerifiche>> cache;
+    auto& e = cache[{campate, piani}];
+    if (e)
+        return *e;
+    e = std::make_unique<TEdificioVerifiche>();
+    auto& m = e->Modello;
+    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
+    e->Cartella = fs::temp_directory_path() / ("bench-verifiche-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(campate) + "x" + std::to_string(piani));
+    fs::remove_all(e->Cartella);
+    fs::create_directories(e->Cartella);
+    e->Base = (e->Cartella / "Archivio").string();
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, e->Calcolo);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(e->Base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.Timer1Timer();
+        if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+            motore.BtnContinuaClick();
+        e->Riuscito = motore.riuscito;
+        if (e->Riuscito)
+            guardia.Conferma();
+    }
+    if (e->Riuscito) {
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    }
+    return *e;
+}
+
+// About a millisecond of floating-point work, kept from being optimised away.
+double LavoroSostitutoBench(int seme)
+{
+    double s = seme;
+    for (int i = 0; i < 250000; ++i)
+        s = std::sqrt(s * s + 1.0) * 0.999999;
+    return s;
+}
+
+void SostitutiBench(checks::TRegistroVerificatori& r)
+{
+    r.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, checks::TRisorseVerifica&) {
+        c.Mat_CA.PreFle(0).Set<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 24,
+                                      static_cast<float>(LavoroSostitutoBench(c.Ni + c.Nf)));
+        return true;
+    });
+    r.RegistraColonna(checks::TTipoColonnaVerifica::CA, [](checkdata::TColonna& c, checks::TRisorseVerifica&) {
+        c.Mat_CA.PreFle(0).Set<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 24,
+                                      static_cast<float>(LavoroSostitutoBench(c.Filo)));
+        return true;
+    });
+    r.RegistraNodo(checks::TTipoFaseVerifica::FaseVerNodiStru, [](checkdata::TNodoStru& n, checks::TRisorseVerifica&) {
+        n.xy_width = static_cast<float>(LavoroSostitutoBench(n.Nodo));
+        return true;
+    });
+    r.RegistraRecord(checks::TFamigliaVerifica::Solai, [](std::vector<uint8_t>& b, checks::TRisorseVerifica&) {
+        b[0] = b[0];
+        return LavoroSostitutoBench(1) > 0;
+    });
+}
+
+void BM_Verifiche(benchmark::State& st)
+{
+    const int campate = static_cast<int>(st.range(0));
+    const int piani = 10;
+    const int thread = static_cast<int>(st.range(1));
+    const bool sostituti = st.range(2) != 0;
+    auto& e = EdificioVerifiche(campate, piani);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checks::TContatoriVerifiche tot;
+    checks::TMotoreVerifiche::TTempi tempi;
+    int visite = 0;
+    for (auto _ : st) {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = thread;
+        if (sostituti)
+            SostitutiBench(mv.Verificatori);
+        checks::TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        visite = 0;
+        mv.DopoElemento = [&](checks::TTipoFaseVerifica, int, const checks::TRisultatoElemento&) { ++visite; };
+        mv.Esegui(false);
+        tot = mv.Totali;
+        tempi = mv.Tempi;
+    }
+    st.counters["s_lettura"] = tempi.Lettura;
+    st.counters["s_verifica"] = tempi.Verifica;
+    st.counters["s_scrittura"] = tempi.Scrittura;
+    st.counters["elementi"] = tot.Elementi;
+    st.counters["verificati"] = tot.Verificati;
+    st.counters["non_verificati"] = tot.NonVerificati;
+    st.counters["visite"] = visite;
+}
+
+} // namespace
+
+// 12 bays by 12, 10 storeys; a small building first.
+BENCHMARK(BM_Verifiche)
+    ->Args({2, 1, 0})
+    ->Args({12, 1, 0})
+    ->Args({12, 8, 0})
+    ->Args({12, 1, 1})
+    ->Args({12, 8, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The buildings' working folders (about a gigabyte for 12 bays).
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(fs::temp_directory_path(), ec))
+        if (f.path().filename().string().rfind("bench-verifiche-" + std::to_string(::getpid()) + "-", 0) == 0)
+            fs::remove_all(f.path(), ec);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The verification summary after a check run: every family's check results
+// condensed per limit state into the summary record that the check action
+// writes to ".Ovrum" for the general report. It reads the record files of
+// the working folder and never changes them.
+#include <string>
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace report {
+struct TStatiLimite;
+}
+
+namespace app {
+
+// Adds to `riepilogo` the safety coefficients that the check records of the
+// working folder `base` hold (beams, columns, so far the bending
+// coefficients of their three check sections at SLV, and at SLD when the
+// preferences ask for the damage-state resistance). A missing file adds
+// nothing; a damaged one stops the filling where it is and leaves what was
+// recorded.
+void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,
+                               report::TStatiLimite& riepilogo);
+
+} // namespace app

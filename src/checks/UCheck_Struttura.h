@@ -1,0 +1,221 @@
+#pragma once
+// Global checks of the structure, run once per set of results before the
+// member checks: regularity in plan and in height, the structural type of a
+// reinforced-concrete building, the effects of imperfections and the
+// second-order coefficient of every storey. All results form one record,
+// TdatiStruCA, kept in the working file NomeFileTmp + ".CtrlStru".
+//
+// The criteria are plain functions over per-level data (ControllaXxx), so
+// that each can be checked by hand; the driver EseguiControlliStruttura
+// gathers those data from the model and the linear results.
+//
+// Units: cm, daN, daN/cm; masses as the solver keeps them (daN s^2/cm).
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+}
+namespace vantor {
+class Progresso;
+}
+
+namespace checks {
+
+using TVetSingle = std::vector<float>;
+using TVetDouble = std::vector<double>;
+using TVetBoolean = std::vector<bool>;
+using TMatSingle = std::vector<TVetSingle>;
+using TMatBoolean = std::vector<TVetBoolean>;
+
+inline constexpr int32_t VersioneCtrlStru = 3;
+inline constexpr const char* SuffissoCtrlStru = ".CtrlStru";
+
+struct TdatiRegPianta {
+    vantor::TVetPointS DK, DM;
+    TVetBoolean DK_Esito_X, DM_Esito_X, DK_Esito_Y, DM_Esito_Y;
+    float RappR = 0;
+    float LrifX = 0, LrifY = 0;
+    std::array<bool, 4> Esito{};
+    vantor::TVetPointS Sporg_Rientri;
+    TVetSingle AreePiani;
+    TMatSingle AreeRientranze, PercRientranze;
+    TMatBoolean RI_Esito;
+    bool EsitoGen = false;
+    bool operator==(const TdatiRegPianta&) const = default;
+};
+
+struct TdatiRegAltezza {
+    TVetSingle VarMasse, VarRigX, VarRigY;
+    TVetDouble ResEff, ResRichX, ResRichY;
+    TVetSingle RappConf;
+    TVetBoolean EsitoMasse, EsitoRigX, EsitoRigY;
+    TVetSingle LrifX, LrifY;
+    TMatSingle Rientri;
+    std::array<bool, 4> Esito{};
+    bool EsitoGen = false;
+    bool operator==(const TdatiRegAltezza&) const = default;
+};
+
+// Structural type codes.
+enum class TTipoStrutturaCA : uint8_t {
+    PendoloInverso = 0,
+    TorsionalmenteDeformabile = 1,
+    Pareti = 2,
+    Mista = 3,
+    Telaio = 4,
+    NonAnalizzabile = 255,
+};
+
+struct TdatiTipoStruCA {
+    TVetDouble ResO_pil, ResV_pil, ResO_par, ResV_par;
+    TVetDouble RigXPiano, RigYPiano, Jr;
+    TVetSingle r, Ls, Rapp;
+    uint8_t Def = 0;
+    TVetBoolean Esito_Tors;
+    TVetDouble MassePiano;
+    double Mup = 0, Mtot = 0;
+    float rapp_pend = 0;
+    TVetBoolean Esito;
+    uint8_t Tipo = 0;
+    bool operator==(const TdatiTipoStruCA&) const = default;
+};
+
+struct TdatiEffImperf {
+    TVetDouble Hedx, Hedy, Qedx, Qedy, RisImpX, RisImpY;
+    bool Esito = false;
+    bool operator==(const TdatiEffImperf&) const = default;
+};
+
+struct TdatiTeta {
+    TVetDouble P, Vx, Vy, dx, dy, H, TetaX, TetaY;
+    uint8_t Code = 0;
+    bool Esito = false;
+    bool operator==(const TdatiTeta&) const = default;
+};
+
+struct TdatiStruCA {
+    int32_t Versione = 0;
+    TdatiRegPianta RegPia;
+    TdatiRegAltezza RegAlt;
+    TdatiTipoStruCA StruCA;
+    TdatiEffImperf DatiImp;
+    TdatiTeta DatiTeta;
+    bool esito = false;
+
+    // Writes the record (replacing the file). Errors of the file system are
+    // thrown as vantor::EMovra with the file's name.
+    void Salva(const std::filesystem::path& nome) const;
+    // Reads the record. A missing file gives Versione 0 and leaves the rest
+    // untouched. A file that is cut short, holds a count larger than its
+    // remaining bytes, or a version this program does not write is not
+    // shown half read: the record is cleared with Versione 0, so that the
+    // caller computes it again.
+    void Legge(const std::filesystem::path& nome);
+    bool operator==(const TdatiStruCA&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Per-level data that the criteria read. Level 0 is the base; level i > 0 the
+// floor on top of storey i. Every vector has one entry per level.
+struct TRettangolo {
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    double DimX() const { return XMax - XMin; }
+    double DimY() const { return YMax - YMin; }
+};
+
+struct TDatiLivelliStruttura {
+    int Normativa = 6;                       // design code (5 = 2008, 6 = 2018)
+    std::vector<double> Quota;               // mean height of the level's nodes (cm)
+    std::vector<TRettangolo> Ingombro;       // plan box of the level's nodes
+    std::vector<vantor::TPointD> CentroGeometrico, CentroRigidezze, CentroMasse;
+    std::vector<double> QuotaCentroMasse;    // height of the centre of mass (cm)
+    std::vector<double> Massa;               // floor mass
+    std::vector<double> MomentoPolareMassa;  // about the centre of mass
+    // Storey i (entry i >= 1, between levels i-1 and i): shear of the
+    // seismic action in X and Y at its foot, mean inter-storey drift of the
+    // same action, and the storey stiffness V / d.
+    std::vector<double> TaglioX, TaglioY, DriftX, DriftY, RigX, RigY;
+    // The solver's floor stiffnesses (lateral in X, Y, torsional), whose
+    // ratio gives the torsional radius.
+    std::vector<double> RigXPiano, RigYPiano, RigRot;
+};
+
+// ---------------------------------------------------------------------------
+// Regularity in plan.
+
+// a) centres of mass and stiffness within 10% of the level's dimension from
+// its geometric centre; fills DK, DM and their outcomes.
+bool ControllaCentriMasseRigidezze(const TDatiLivelliStruttura& d, TdatiRegPianta& r);
+// b) sides of the rectangle enclosing every level's plan: ratio <= 4.
+bool RapportoLatiRettangolo(const std::vector<TRettangolo>& ingombri, TdatiRegPianta& r);
+// Length of the segment p1-p2 inside the closed polygon (crossings by
+// sides, midpoints tested inside).
+double LunghezzaInternaRetta(const vantor::TVetPointS& poligono, vantor::TPointD p1, vantor::TPointD p2);
+// Largest projection or re-entrant depth of a closed outline found by scan
+// lines at the given steps: (horizontal lines' gap, vertical lines' gap).
+vantor::TPointS SporgenzeRientriContorno(const vantor::TVetPointS& contorno, double passoX, double passoY);
+// c) of the 2008 form: per storey projections within 25% of the building's
+// dimension. `contorni` per storey (0..n), closed or empty.
+bool ControllaSporgenzeRientri(const std::vector<vantor::TVetPointS>& contorni, TdatiRegPianta& r);
+// a) of the 2018 form: every pocket between a storey outline and its convex
+// hull at most 5% of the storey area. `contorni` per storey 1..n at index
+// s - 1... given as storeys 0..n (entry 0 not judged).
+bool ControllaRientranze(const std::vector<vantor::TVetPointS>& contorni, TdatiRegPianta& r);
+// d) rigid floors: the first used floor type whose kind decides.
+bool ControllaOrizzontamentiRigidi(const nubrel::TInputMovra& m, int numPiani, int numMaster);
+// Outline of a storey (closed, counter-clockwise) from its beams, walls and
+// slab meshes; empty when the storey has none.
+vantor::TVetPointS ContornoPiano(const nubrel::TInputMovra& m, int piano);
+
+// ---------------------------------------------------------------------------
+// Regularity in height.
+bool ControllaContinuitaVerticale(const nubrel::TInputMovra& m);
+// Variations of mass and storey stiffness per level (masses per level,
+// stiffness per storey in the same indexing).
+bool ControllaVariazioniMasseRigidezze(const std::vector<double>& masse, const std::vector<double>& kx,
+                                       const std::vector<double>& ky, TdatiRegAltezza& r);
+// Variation of the ratio of resistance to demand between storeys, from
+// ResEff, ResRichX, ResRichY already filled (storeys 1..T).
+bool ControllaVariazioneRapportoResistenze(int normativa, bool telaio, TdatiRegAltezza& r);
+double CoefficienteAlfaC(double N, double A, double fcd);
+std::array<float, 4> RientriTraLivelli(const TRettangolo& a, const TRettangolo& b, bool azzeraSporgenze);
+bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r);
+
+// ---------------------------------------------------------------------------
+// Structural type, from the resistances already in `s` (per storey) and the
+// level data. Returns the type code.
+uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s);
+const char* TestoTipoStruttura(uint8_t tipo, uint8_t def);
+
+// ---------------------------------------------------------------------------
+// Imperfections and second-order coefficient from the storey sums already
+// in the records.
+bool EsitoEffettiImperfezioni(TdatiEffImperf& d);
+uint8_t ClasseTeta(TdatiTeta& d);
+// Ductility factor of a linear analysis (NTC 2018 eq. 7.3.8): q when
+// T1 >= TC, else 1 + (q - 1) TC / T1, at most 5q - 4.
+double FattoreDuttilitaSpostamenti(double q, double T1, double TC);
+
+// ---------------------------------------------------------------------------
+// Data gathered from the model and the linear results (levels of the solver
+// input, storey shears by section cuts, drifts of the seismic conditions).
+// `tipo`: check kind whose results are read (0 SLV).
+TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc);
+
+// The driver: fills the whole record.
+void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool EffettoImperfezioni, bool CalcoloTeta,
+                              const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                              corlin::TPreparaDatiInviluppo& inviluppo, TdatiStruCA& record,
+                              vantor::Progresso* progresso);
+
+} // namespace checks

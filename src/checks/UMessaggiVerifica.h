@@ -1,0 +1,30 @@
+#pragma once
+// The check and design messages: the outcome codes that the reinforcement
+// design and the column, beam, wall and plate checks store in their records,
+// by name, and the Italian text of each code.
+#include <cstdint>
+#include <string>
+
+namespace checks {
+
+// Number of codes of the table (0..222).
+constexpr int NumMessaggiVerifica = 223;
+
+// Codes that the reinforcement design and the column checks store.
+namespace CodiceVerifica {
+constexpr uint8_t Ok = 0, NonEseguita = 1, TorsioneSpigoli = 17, LarghezzaTrave = 20, ResistenzaTA = 29,
+                  ResistenzaSLU = 30, Instabilita = 31, TensioniRare = 32, TensioniFrequenti = 33,
+                  TensioniQuasiPermanenti = 34, FessureRare = 35, FessureFrequenti = 36,
+                  FessureQuasiPermanenti = 37, DimensioniMinime = 41, RapportoLati = 42, RapportoBH = 43,
+                  DiametroMassimo = 44, ArmaturaMassima = 45, SforzoNormalizzato = 151, Compressione55 = 162,
+                  Compressione65 = 163, BarreTraReggistaffe = 167, NumeroBarre = 168, AreaSuperioreMassimi = 169,
+                  AreaInferioreMinimi = 170, ResistenzaSLD = 180, Duttilita = 221;
+}
+
+// Text of a code; "" for an empty slot or a code outside the table. The
+// texts of two sentences hold a line break between them.
+const char* MessaggiVerifica(int codice);
+// The same as a string.
+std::string TestoMessaggioVerifica(int codice);
+
+} // namespace checks

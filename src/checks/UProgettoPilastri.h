@@ -1,0 +1,163 @@
+#pragma once
+// Design and check of the longitudinal bars of reinforced-concrete columns.
+//
+// `ProgettaArmaturaPilastroCA` designs the bars of one column, rectangular
+// or circular, by trial: it lays out the least bars the code and the bar
+// spacing allow, checks every combination of every check section (ultimate
+// bending with axial force, damage limitation, instability, service stresses
+// and crack widths), and after a failure adds bars where the spacing still
+// allows one or raises a diameter, until every check passes or nothing can
+// grow. `VerificaArmaturaPilastroCA` checks given bars and fills the same
+// results; the re-check after the bars are edited goes through it.
+//
+// A call works only on its input and result records: the design of
+// different columns may run at once on different threads.
+//
+// Units: daN, daN·cm, cm, cm², daN/cm²; bar diameters in whole mm. Load
+// tables: per check section (foot first, head last) the combinations, N
+// compression positive, M1 = Mx and M2 = My as the section engine takes
+// them (a positive Mx compresses the fibres of negative y).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/URisultatiSezioni.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UArmatureComuni.h"
+#include "checks/UDuttilitaSezioni.h"
+#include "checks/UInstabilitaPilastri.h"
+#include "checks/UVerificheSLU2.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace checks {
+
+// Slots of the outcome record of a column (one byte each).
+namespace SlotPilastro {
+constexpr int Ultimo = 1, Instabilita = 2, TensRare = 5, TensFrequenti = 6, TensQuasiPerm = 7, FessRare = 8,
+              FessFrequenti = 9, FessQuasiPerm = 10, AreaMinima = 11, AreaMassima = 12, Dimensioni = 13,
+              SforzoNormale = 14, DiametroMassimo = 16, NumeroBarre = 17, Torsione = 44, Controllata = 56,
+              RichiestaInstabilita = 57, RichiestaTensioni = 58, RichiestaFessure = 59, Sld = 64,
+              RichiestaSld = 65;
+}
+
+struct TMaterialiPilastro {
+    quarnet::TMaterialiSLU Slu;    // fcd, fyd, strains, Es (daN/cm²)
+    double fcdSld = 0, fydSld = 0; // strengths of the damage-limitation check
+    double Ec = 0;                 // concrete modulus (instability)
+    vantor2::TMaterCls Cls;        // the concrete record of the crack-width routine
+};
+
+// The input of one column. Tables that a check does not ask for may be empty.
+struct TInputProgettoPilastro {
+    uint8_t Norma = NormaArm::Ntc18;
+    bool StatiLimite = true;
+    char Classe = 'B';             // ductility class letter
+    bool DueDirezioni = false;     // rectangles: each direction uniaxially, reduced
+    uint8_t PercRiduzione = 0;     // reduction of the two-direction mode, percent
+    checkdata::TCARICHIELEMENTO Slu, Rare, Frequenti, QuasiPermanenti, Sld;
+    TFormaCLS Forma;               // 'R' or 'C'
+    uint8_t TipoForma = 0;         // the shape's kind code
+    std::vector<float> Tratti;     // segment lengths (cm)
+    float Copriferro = 3;          // cover to the ties (cm)
+    float PassoMaxBarre = 30;      // greatest spacing of longitudinal bars (cm)
+    int DiamMin = 12, DiamMax = 24;
+    bool EstensioneDiametro = false;
+    uint8_t DiamStaffe = 8;
+    float DistMaxBarreTrattenute = 15; // greatest distance between tied bars (cm)
+    TMaterialiPilastro Mat;
+    // Service and damage-limitation checks.
+    bool TensRare = false, TensFrequenti = false, TensQuasiPerm = false;
+    bool FessRare = false, FessFrequenti = false, FessQuasiPerm = false;
+    bool VerSld = false;
+    std::array<float, 3> LimiteApertura{0.4f, 0.3f, 0.2f};  // mm
+    float nOmog = 15;
+    std::array<float, 3> LimiteCls{0, 0, 0}, LimiteAcciaio{0, 0, 0}; // daN/cm²
+    uint8_t TipoFessura = 0;
+    double K3 = 3.4, K12 = 0.425;
+    // Instability.
+    bool RichiestaInstabilita = false;
+    TDatiEstremiPilastro Estremi;
+    bool Controventato = true;
+    // Code options.
+    bool OpzioneNorma = false;     // relaxes the 25 cm spacing of code 1; feeds the geometric limits
+    bool SenzaMinimi = false;      // existing members: no code minimum of diameters and spacing
+    bool DettagliSismici = false;  // seismic detailing: 1 % least steel, normalised axial force
+    bool CopriferroDaDurabilita = false;
+    TDatiDurabilita Durabilita;
+    uint8_t TipoCopriferro = 0;
+    bool GruppoAggiunto = false;   // the appended combinations are not checked for resistance
+    uint8_t NumAggiunti = 0;       // the appended combinations (b)
+};
+
+// Bars of one check position.
+struct TArmaturaPilastro {
+    uint8_t DiamSpigoli = 0;       // rectangles: corner bars
+    int NumLato1 = 0;              // intermediate bars on each face parallel to x
+    uint8_t DiamLato1 = 0;
+    int NumLato2 = 0;              // intermediate bars on each face parallel to y
+    uint8_t DiamLato2 = 0;
+    int NumCirc = 0;               // circles: bars on the circle
+    uint8_t DiamCirc = 0;
+    uint8_t BracciIntermedi1 = 0, BracciIntermedi2 = 0; // intermediate tie legs
+};
+
+struct TRisultatoProgettoPilastro {
+    bool Progettato = false;       // every check passed
+    std::array<TArmaturaPilastro, 3> Armature; // foot, middle, head
+    quarnet::TSezioneNew Sezione;  // the designed section (middle)
+    float Copriferro = 0;          // cover used (cm)
+    float DistanzaAsse = 0;        // edge distance of the bar axes (cm)
+    float AreaLongitudinale = 0, AsMin = 0, AsMax = 0; // cm²
+    float PassoMax = 0;            // greatest spacing applied (cm)
+    int DiamMin = 0, DiamMaxRaggiungibile = 0;
+    // Per check section one element (two in the two-direction mode: x, y).
+    std::vector<std::vector<checkdata::TMomResELEMENTO>> Slu, Sld;
+    std::array<std::vector<checkdata::TTensioniSezione_SLE_Elemento>, 3> Tensioni; // rare, frequent, quasi-perm.
+    std::array<std::vector<checkdata::TFessurazione_SLE_Elemento>, 3> Fessure;
+    TOutDatiVerInst Instabilita;
+    TDatiControllo_SfAxialNorm_Pil SforzoNormale{100, 0, 0, 0, 0, 1000};
+    std::array<uint8_t, 72> Codici{};
+    TMomRes_EstremiPil MomentiEstremi;
+    int Tentativi = 0;             // layouts tried
+};
+
+// Design.
+void ProgettaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
+
+// The section of a check position: outline and bars (z from the bar
+// diameters, the cover and the ties of the input).
+quarnet::TSezioneNew SezionePilastroDaArmatura(const TInputProgettoPilastro& in, const TArmaturaPilastro& a,
+                                               float copriferro);
+
+// Check of the given bars of the three positions (foot for section 0, head
+// for the last section, middle for the others): fills every result of r
+// but the bars. b, d, e: the appended group, the trailing empty
+// combinations and the tail left out of the resistance check.
+void VerificaArmaturaPilastroCA(const TInputProgettoPilastro& in, const std::array<quarnet::TSezioneNew, 3>& sezioni,
+                                int b, int d, int e, TRisultatoProgettoPilastro& r);
+
+// Re-check after the bars were edited: r.Armature holds the edited bars;
+// the tables are reordered as the design does and every result recomputed.
+void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
+
+// Resisting moments at the column ends (capacity design): per end, the
+// biaxial resistance under (±100, 0) and (0, ±100) daN·cm at the least and
+// the greatest axial force, the larger magnitude kept.
+void CalcolaMomentiResistentiPilastro(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                      float NminPiede, float NminTesta, float NmaxPiede, float NmaxTesta,
+                                      TMomRes_EstremiPil& r);
+// Resisting moments under zero axial force for positive and negative bending
+// about x (bars of kind 3 excluded; kind is not kept by our sections, so
+// every bar counts), times 1.3 with the overstrength switch 1. A section
+// without bars gives 10 and 10.
+void MomentiResistentiSezionePilastro(bool elastico, uint8_t sovraresistenza, const quarnet::TSezioneNew& sez,
+                                      const quarnet::TMaterialiSLU& m, float& positivo, float& negativo);
+
+// Ductility check of a column section (confined concrete from the confining
+// pressure s2, daN/cm²): the two directions for up to two axial forces.
+void VerificaDuttilitaPilastroCA(const TInputProgettoPilastro& in, const TRisultatoProgettoPilastro& r,
+                                 const TDomandaDuttilitaPilastro& domanda, float fck, float gammaC, float N1, float N2,
+                                 float s2, TDatiVer_DuttilitaPil& out);
+
+} // namespace checks

@@ -1,0 +1,594 @@
+#include "checks/UVerificaCampataCA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <numbers>
+
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+constexpr double PiCampataCA = std::numbers::pi;
+
+double AreaBarraCampataCA(double diamMm) { return PiCampataCA * diamMm * diamMm / 400.0; } // cm²
+
+uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
+
+// The rectangle about its centroid with `n` bars of one diameter on each
+// face, their axes `Copriferro` from the faces, evenly across the width.
+quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double diamInf, int nSup, double diamSup)
+{
+    quarnet::TSezioneNew s;
+    quarnet::TPoligonoSezione p;
+    const float b = in.B / 2, h = in.H / 2;
+    p.Vertici = {{-b, -h}, {b, -h}, {b, h}, {-b, h}};
+    s.Poligoni.push_back(p);
+    auto faccia = [&](int n, double diam, float y) {
+        const float x0 = -b + in.Copriferro, x1 = b - in.Copriferro;
+        for (int i = 0; i < n; ++i) {
+            const float x = n > 1 ? x0 + (x1 - x0) * float(i) / float(n - 1) : 0.0f;
+            s.Ferri.push_back({x, y, static_cast<uint8_t>(std::clamp(std::lround(diam), 0L, 255L)), float(diam)});
+        }
+    };
+    faccia(nInf, diamInf, -h + in.Copriferro);
+    faccia(nSup, diamSup, h - in.Copriferro);
+    return s;
+}
+
+// Two bars per face carrying the given areas (cm²): the continuous section
+// of the design search.
+quarnet::TSezioneNew SezioneTraveAreeCA(const TDatiCampataCA& in, double asInf, double asSup)
+{
+    auto diam = [](double as) { return std::sqrt(4.0 * (as / 2.0) / PiCampataCA) * 10.0; };
+    return SezioneTraveCA(in, 2, diam(asInf), 2, diam(asSup));
+}
+
+// The safety factor of (N, M) on the section (M positive with the bottom
+// in tension) and the resisting moment's magnitude.
+struct TFlessioneCampataCA {
+    int Esito = 0;
+    double Coeff = 0, MRd = 0;
+};
+TFlessioneCampataCA FlessioneTraveCA(const TDatiCampataCA& in, const quarnet::TSezioneNew& s, double N, double M)
+{
+    // The engine's positive moment compresses the bottom fibres.
+    const double mEngine = M > 0 ? -std::max(M, 1.0) : std::max(-M, 1.0);
+    quarnet::TRisultatoFlessione r;
+    const auto& m = in.Materiali;
+    quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0, false,
+                                    r);
+    TFlessioneCampataCA f;
+    f.Esito = r.Esito;
+    f.MRd = std::fabs(r.MRd);
+    f.Coeff = std::fabs(M) < 1.0 && r.Esito == 0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic
+                                                                             : r.CoeffSicurezza;
+    return f;
+}
+
+void ScriviFloatCampataCA(uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, sizeof v); }
+
+// The stirrup design and check of one zone (mm, N, N/mm²).
+struct TGeometriaTaglioCampataCA {
+    double b = 0, d = 0, V0 = 0, T0 = 0, A = 0, um = 0, fywd = 0, fyd = 0;
+    int n = 2;
+    double cotMin = 1, cotMax = 2.5;
+};
+
+// Stirrup area per leg and unit length that V and T need at cot θ = c
+// (NTC 2018 4.1.2.3.5.2 and 4.1.2.3.6): V over the legs of the truss with
+// z = 0.9 d, T over one leg of the thin-walled tube.
+double AreaLegRichiestaCampataCA(const TGeometriaTaglioCampataCA& g, double V, double T, double c)
+{
+    return V / (0.9 * g.d * g.fywd * c * g.n) + T / (2.0 * g.A * g.fywd * c);
+}
+// The strut: VEd/VRcd + TEd/TRcd with VRcd = V0 c/(1 + c²), TRcd = T0 c/(1 + c²).
+double UsoBielleCampataCA(const TGeometriaTaglioCampataCA& g, double V, double T, double c)
+{
+    return (V / g.V0 + T / g.T0) * (1.0 + c * c) / c;
+}
+
+struct TControlloZonaCampataCA {
+    double c = 1, R = RapportoDomandaNulla, VRd = 0;
+};
+// The inclination at which the stirrups (aLeg every s) and the strut carry
+// V and T best: the stirrups' usage falls with cot θ and the strut's grows,
+// so the best lies where they meet or at a bound of the range.
+TControlloZonaCampataCA ControllaZonaCampataCA(const TGeometriaTaglioCampataCA& g, double V, double T, double aLeg,
+                                               double s)
+{
+    TControlloZonaCampataCA r;
+    const double disp = aLeg / s;
+    auto usoStaffe = [&](double c) { return AreaLegRichiestaCampataCA(g, V, T, c) / disp; };
+    auto diff = [&](double c) { return usoStaffe(c) - UsoBielleCampataCA(g, V, T, c); };
+    if (V <= 0 && T <= 0) {
+        r.c = g.cotMax;
+    } else if (diff(g.cotMax) >= 0) {
+        r.c = g.cotMax;
+    } else if (diff(g.cotMin) <= 0) {
+        r.c = g.cotMin;
+    } else {
+        double lo = g.cotMin, hi = g.cotMax;
+        for (int i = 0; i < 60; ++i) {
+            const double m = 0.5 * (lo + hi);
+            (diff(m) > 0 ? lo : hi) = m;
+        }
+        r.c = 0.5 * (lo + hi);
+    }
+    const double c = r.c;
+    if (V > 0 || T > 0)
+        r.R = 1.0 / std::max(usoStaffe(c), UsoBielleCampataCA(g, V, T, c));
+    // The shear the zone still carries with torsion's share taken off.
+    const double VRcd = g.V0 * c / (1.0 + c * c) * std::max(0.0, 1.0 - T / (g.T0 * c / (1.0 + c * c)));
+    const double VRsd = 0.9 * g.d * g.fywd * c * g.n * std::max(0.0, disp - T / (2.0 * g.A * g.fywd * c));
+    r.VRd = std::min(VRcd, VRsd);
+    return r;
+}
+
+void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
+{
+    if (const int e = detail::ControllaCarichiElementoCA(in.Carichi); e != 0)
+        throw vantor::EMovra(TestoEsitoElementoCA(e));
+    const uint8_t ls = IndiceStatoLimiteCampataCA(in.StatoLimite);
+    auto blocco = cam.Mat_CA.Taglio(ls);
+    using T = checkdata::TCampataTaglioSLU;
+    const std::size_t nSez = in.Carichi.size();
+    std::vector<float> ascisse = in.Ascisse;
+    if (ascisse.size() != nSez) {
+        ascisse.resize(nSez);
+        for (std::size_t k = 0; k < nSez; ++k)
+            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
+    }
+
+    // Geometry (mm) and strengths (N/mm²).
+    TGeometriaTaglioCampataCA g;
+    const double b = in.B * 10.0, h = in.H * 10.0, c = in.Copriferro * 10.0;
+    g.b = b;
+    g.d = h - c;
+    g.n = std::max(in.Bracci, 1);
+    const double fcd = in.Materiali.fcd / 10.0;
+    g.fywd = (in.fywd > 0 ? in.fywd : in.Materiali.fyd) / 10.0;
+    g.fyd = in.Materiali.fyd / 10.0;
+    g.cotMin = in.Staffe.CotTetaMin;
+    g.cotMax = std::max(in.Staffe.CotTetaMax, in.Staffe.CotTetaMin);
+    // αc = 1: the beam's axial force is not counted on.
+    g.V0 = 0.9 * g.d * b * 0.5 * fcd;
+    // Thin-walled tube of the torsion: wall t = Ac/u, never thinner than
+    // twice the bars' distance from the face.
+    const double t = std::max(b * h / (2.0 * (b + h)), 2.0 * c);
+    g.A = (b - t) * (h - t);
+    g.um = 2.0 * ((b - t) + (h - t));
+    g.T0 = 2.0 * g.A * t * 0.5 * fcd;
+    if (!(g.d > 0) || !(g.A > 0) || !(fcd > 0) || !(g.fywd > 0))
+        throw vantor::EMovra("Sezione o materiali non validi per la verifica a taglio della trave");
+
+    // Capacity design: γRd (MR start + MR end)/L, both senses of the sway,
+    // plus the gravity shear q (L/2 - x) of the seismic combination.
+    const bool gerarchia = in.Gerarchia && in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2) &&
+                           in.Luce > 0;
+    if (gerarchia) {
+        const auto v = cam.Mat_CA.V();
+        const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave;
+        const double iInf = v.Get<float>(o), iSup = v.Get<float>(o + 4), fInf = v.Get<float>(o + 8),
+                     fSup = v.Get<float>(o + 12);
+        out.GammaRd = static_cast<float>(checkdata::FattoreSovraresistenza(in.Norma, in.ClasseDuttilita, true));
+        out.VGerarchiaSisma = static_cast<float>(out.GammaRd * std::max(iInf + fSup, iSup + fInf) / in.Luce);
+    } else {
+        out.GammaRd = 0, out.VGerarchiaSisma = 0;
+    }
+
+    // Zones: a quarter of the span at each end, or the critical length of
+    // a dissipative beam when longer (NTC 2018 7.4.6.1.1: 1.5 h in class A,
+    // h in class B).
+    const bool dissipativa = in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2);
+    float lz = in.Luce / 4.0f;
+    if (dissipativa)
+        lz = std::max(lz, (in.ClasseDuttilita == 1 ? 1.5f : 1.0f) * in.H);
+    int nZone = 3;
+    if (2.0f * lz >= in.Luce) {
+        nZone = 1;
+        out.Zone[0].Inizio = 0, out.Zone[0].Fine = in.Luce;
+    } else {
+        out.Zone[0].Inizio = 0, out.Zone[0].Fine = lz;
+        out.Zone[1].Inizio = lz, out.Zone[1].Fine = in.Luce - lz;
+        out.Zone[2].Inizio = in.Luce - lz, out.Zone[2].Fine = in.Luce;
+    }
+    // The smallest longitudinal bar, for the critical zones' spacing.
+    float diamL = 0;
+    for (float dl : {in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf,
+                     in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup})
+        if (dl > 0)
+            diamL = diamL > 0 ? std::min(diamL, dl) : dl;
+
+    checkdata::TStaffature st;
+    st.NumBlocchi = nZone;
+    uint8_t codiceTaglio = 0, codiceTorsione = 0;
+    out.CoeffTaglio = RapportoDomandaNulla;
+    double sTors = RapportoDomandaNulla, tMax = 0, trdMin = 0;
+    float diaMax = 0;
+    const float tol = 1e-3f * std::max(in.Luce, 1.0f);
+    for (int zi = 0; zi < nZone; ++zi) {
+        auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        z.VEd = 0, z.TEd = 0;
+        for (std::size_t k = 0; k < nSez; ++k) {
+            if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
+                continue;
+            for (const auto& cs : in.Carichi[k]) {
+                z.VEd = std::max(z.VEd, std::fabs(cs.V1));
+                if (in.Torsione)
+                    z.TEd = std::max(z.TEd, std::fabs(cs.T));
+            }
+        }
+        if (gerarchia) {
+            const float q = std::fabs(in.CaricoGravita);
+            const float vg = out.VGerarchiaSisma + q * std::max(std::fabs(in.Luce / 2 - z.Inizio), std::fabs(in.Luce / 2 - z.Fine));
+            z.VEd = std::max(z.VEd, vg);
+        }
+        const double V = z.VEd * 10.0, Tn = z.TEd * 100.0;
+        const bool critica = dissipativa && (nZone == 1 || zi != 1);
+
+        // The largest spacing the code allows (NTC 2018 4.1.6.1.1: 0.8 d,
+        // three stirrups a metre, 1.5 b mm² a metre; 7.4.6.2.1 in the
+        // critical zones of a dissipative beam).
+        auto passoMassimo = [&](double diam) {
+            const double aLeg = PiCampataCA * diam * diam / 4.0;
+            double s = std::min({double(in.Staffe.PassoMax), 0.8 * g.d, 1000.0 / 3.0, g.n * aLeg * 1000.0 / (1.5 * b)});
+            if (critica) {
+                const bool alta = in.ClasseDuttilita == 1;
+                s = std::min({s, g.d / 4.0, alta ? 175.0 : 225.0, 24.0 * diam});
+                if (diamL > 0)
+                    s = std::min(s, (alta ? 6.0 : 8.0) * diamL);
+            }
+            return s;
+        };
+        const double step = in.Staffe.PassoStep > 0 ? in.Staffe.PassoStep : 10.0;
+        const double k = V / g.V0 + Tn / g.T0;
+        // The flattest strut the concrete allows: VRcd (and TRcd) fall past
+        // cot θ = 1, so the larger root of c/(1 + c²) = k, at most cotMax.
+        double cProg = g.cotMax;
+        bool bielle = true;
+        if (k > 0) {
+            if (k > 0.5)
+                bielle = false;
+            else
+                cProg = std::min(g.cotMax, (1.0 + std::sqrt(1.0 - 4.0 * k * k)) / (2.0 * k));
+            if (cProg < g.cotMin - 1e-9)
+                bielle = false;
+        }
+        if (in.DiamStaffe > 0) {
+            z.Diam = in.DiamStaffe;
+            const float p = in.PassiStaffe[static_cast<std::size_t>(zi)];
+            z.Passo = p > 0 ? p : in.PassiStaffe[0];
+        } else if (!bielle) {
+            z.Diam = in.Staffe.DiamMax, z.Passo = in.Staffe.PassoMin;
+        } else {
+            bool trovato = false;
+            for (float diam = in.Staffe.DiamMin; diam <= in.Staffe.DiamMax + 1e-3f && !trovato; diam += 2.0f) {
+                const double aLeg = PiCampataCA * diam * diam / 4.0;
+                const double req = AreaLegRichiestaCampataCA(g, V, Tn, cProg);
+                const double sReq = req > 0 ? aLeg / req : 1e30;
+                const double s = std::floor(std::min(sReq, passoMassimo(diam)) / step + 1e-9) * step;
+                if (s >= in.Staffe.PassoMin - 1e-6) {
+                    z.Diam = diam, z.Passo = static_cast<float>(s);
+                    trovato = true;
+                }
+            }
+            if (!trovato) {
+                z.Diam = in.Staffe.DiamMax, z.Passo = in.Staffe.PassoMin;
+                z.Codice = CodicePassoSottoMinimo;
+            }
+        }
+        const double aLeg = PiCampataCA * z.Diam * z.Diam / 4.0;
+        if (!(z.Passo > 0))
+            throw vantor::EMovra("Passo delle staffe non positivo");
+        const auto r = ControllaZonaCampataCA(g, V, Tn, aLeg, z.Passo);
+        z.CotTeta = static_cast<float>(r.c);
+        z.CoeffTaglio = V > 0 || Tn > 0 ? static_cast<float>(std::min<double>(r.R, RapportoDomandaNulla)) : RapportoDomandaNulla;
+        z.CoeffTorsione = Tn > 0 ? z.CoeffTaglio : RapportoDomandaNulla;
+        z.VRd = static_cast<float>(r.VRd / 10.0);
+        z.AlTorsione = static_cast<float>(Tn * g.um * r.c / (2.0 * g.A * g.fyd) / 100.0);
+        if (z.CoeffTaglio < 1.0f) {
+            if (UsoBielleCampataCA(g, V, Tn, std::max(1.0, g.cotMin)) > 1.0)
+                z.Codice = CodiceBielleSchiacciate;
+            else if (z.Codice == 0)
+                z.Codice = CodiceTaglioNonVerificato;
+            if (Tn > 0)
+                codiceTorsione = CodiceTorsioneNonVerificata;
+        }
+        if (z.Codice != 0 && codiceTaglio == 0)
+            codiceTaglio = z.Codice;
+        out.CoeffTaglio = std::min<double>(out.CoeffTaglio, z.CoeffTaglio);
+        sTors = std::min<double>(sTors, z.CoeffTorsione);
+        if (Tn >= tMax) {
+            tMax = Tn;
+            trdMin = Tn * z.CoeffTorsione;
+        }
+        diaMax = std::max(diaMax, z.Diam);
+
+        // The zone in the record (N, N·mm, mm, mm²): the vertical shear is
+        // the XY plane's.
+        auto& zb = st.Sect[static_cast<std::size_t>(zi)];
+        st.SetZona(zi + 1, z.Passo, (z.Fine - z.Inizio) * 10.0f);
+        ScriviFloatCampataCA(zb.data(), 12, static_cast<float>(V));
+        ScriviFloatCampataCA(zb.data(), 28, static_cast<float>(r.VRd));
+        ScriviFloatCampataCA(zb.data(), 36, z.CoeffTaglio);
+        ScriviFloatCampataCA(zb.data(), 40, RapportoDomandaNulla);
+        ScriviFloatCampataCA(zb.data(), 53, static_cast<float>(g.n * aLeg));
+        ScriviFloatCampataCA(zb.data(), 57, static_cast<float>(Tn / (2.0 * g.A * g.fywd * r.c) * z.Passo));
+        ScriviFloatCampataCA(zb.data(), 61, z.CoeffTorsione);
+        ScriviFloatCampataCA(zb.data(), 65, static_cast<float>(Tn));
+        ScriviFloatCampataCA(zb.data(), 69, static_cast<float>(Tn * z.CoeffTorsione));
+        ScriviFloatCampataCA(zb.data(), 178, z.CotTeta);
+    }
+    blocco.Azzera();
+    st.Dia = static_cast<uint8_t>(std::lround(diaMax));
+    st.NumBracci = static_cast<uint8_t>(g.n);
+    st.AreaStaffa = static_cast<float>(g.n * PiCampataCA * diaMax * diaMax / 4.0);
+    st.CalcoloX = true;
+    st.S_tors = static_cast<float>(sTors);
+    st.VerificaNecessaria = true;
+    const float cx = in.B * 5.0f - in.Copriferro * 10.0f, cy = in.H * 5.0f - in.Copriferro * 10.0f;
+    st.NumStafSez = 1;
+    st.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy}, vantor::TPointS{-cx, cy}};
+    st.Scrivi(blocco.data() + T::Staffe);
+    blocco.SetBool(T::Eseguita, true);
+    blocco.Set<float>(1, static_cast<float>(trdMin));  // Trd
+    blocco.Set<float>(5, static_cast<float>(tMax));    // Tsd
+    blocco.Set<float>(9, static_cast<float>(out.CoeffTaglio)); // CoefSicTaglio
+    blocco.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
+    blocco.SetB(T::EsitoVerificaTaglio, codiceTaglio);
+    blocco.SetB(T::EsitoVerificaTorsione, codiceTorsione);
+    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0;
+}
+
+// Bending: design or check, the block of the limit state and the end moments.
+void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
+{
+    const uint8_t ls = IndiceStatoLimiteCampataCA(in.StatoLimite);
+    auto pf = cam.Mat_CA.PreFle(ls);
+    using P = checkdata::TCampataPreFleSLU;
+    pf.Azzera();
+    pf.SetBool(P::Eseguita, true);
+    pf.SetBool(P::VerCapDefDs, false);
+    pf.SetBool(P::VerCapDefDs + 1, true);
+
+    const std::size_t nSez = in.Carichi.size();
+    std::vector<float> ascisse = in.Ascisse;
+    if (ascisse.size() != nSez) {
+        ascisse.resize(nSez);
+        for (std::size_t k = 0; k < nSez; ++k)
+            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
+    }
+    const float d = in.H - in.Copriferro;
+    out.AsMin = ArmaturaMinimaTraveCA(in.B, d, in.fck, in.fyk);
+    out.Sezioni.assign(nSez, {});
+    out.Progetto = !(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0);
+
+    // The input the engine cannot work on: no section, bars outside it.
+    const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMin, out.AsMin));
+    int esitoDati = esito;
+    if (esitoDati == 0)
+        esitoDati = detail::ControllaCarichiElementoCA(in.Carichi);
+    if (esitoDati == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+        esitoDati = EsitoStaffeNonValide;
+    if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
+        esitoDati = quarnet::EsitoSezioneFerroEsterno;
+    if (esitoDati == 0 && !out.Progetto &&
+        (in.Inferiori.Diametro <= 0 || in.Superiori.Diametro <= 0 ||
+         quarnet::ControllaSezione(SezioneTraveCA(in, in.Inferiori.Numero, in.Inferiori.Diametro, in.Superiori.Numero,
+                                                  in.Superiori.Diametro)) != 0))
+        esitoDati = quarnet::EsitoSezioneFerroEsterno;
+    if (esitoDati != 0) {
+        out.EsitoSezione = esitoDati;
+        out.Messaggio = TestoEsitoElementoCA(esitoDati);
+        pf.SetB(P::EsitoVerificaSlu + 0, CodiceDatiNonCorretti);
+        pf.SetB(P::EsitoVerificaSlu + 1, CodiceSluNonVerificata);
+        out.CoeffFlessione = 0;
+        out.VerificataFlessione = false;
+        return;
+    }
+
+    if (out.Progetto) {
+        // Steel each section needs, face by face, the other face at its
+        // minimum; a combination the current area already carries costs one
+        // check only.
+        bool oltreMassimo = false;
+        for (std::size_t k = 0; k < nSez; ++k) {
+            auto& sz = out.Sezioni[k];
+            sz.AsInfRichiesta = sz.AsSupRichiesta = out.AsMin;
+            for (const auto& cs : in.Carichi[k]) {
+                if (std::fabs(cs.M1) < 1.0f && std::fabs(cs.N) < 1.0f)
+                    continue;
+                float& as = cs.M1 >= 0 ? sz.AsInfRichiesta : sz.AsSupRichiesta;
+                const auto sez = cs.M1 >= 0 ? SezioneTraveAreeCA(in, as, out.AsMin) : SezioneTraveAreeCA(in, out.AsMin, as);
+                if (FlessioneTraveCA(in, sez, cs.N, cs.M1).Coeff >= 1.0)
+                    continue;
+                const float r = ArmaturaRichiestaTraveCA(in, cs.N, cs.M1, out.AsMin, out.AsMin);
+                if (r < 0) {
+                    oltreMassimo = true;
+                    as = 0.04f * in.B * in.H;
+                } else {
+                    as = std::max(as, r);
+                }
+            }
+        }
+        // One diameter per face: the one of the range whose bars fit the
+        // width (clear spacing at least the diameter and 20 mm) with the
+        // least steel along the span; the count of each section from its need.
+        auto scegli = [&](bool inferiore, float& diam) {
+            float migliore = -1;
+            double areaMigliore = 1e30;
+            for (float phi = in.DiamMin; phi <= in.DiamMax + 1e-3f; phi += 2.0f) {
+                const double ab = AreaBarraCampataCA(phi);
+                double tot = 0;
+                int nMax = 2;
+                for (const auto& sz : out.Sezioni) {
+                    const double req = inferiore ? sz.AsInfRichiesta : sz.AsSupRichiesta;
+                    const int n = std::max(2, static_cast<int>(std::ceil(req / ab - 1e-9)));
+                    tot += n * ab;
+                    nMax = std::max(nMax, n);
+                }
+                const double larghezza = (in.B - 2.0 * in.Copriferro) * 10.0;
+                const bool entra = (nMax - 1) * (phi + std::max(phi, 20.0f)) <= larghezza + 1e-6;
+                if (entra && tot < areaMigliore - 1e-9) {
+                    areaMigliore = tot;
+                    migliore = phi;
+                }
+            }
+            if (migliore < 0) {
+                migliore = in.DiamMax;
+                out.FerriNonContenuti = true;
+            }
+            diam = migliore;
+            for (auto& sz : out.Sezioni) {
+                const double req = inferiore ? sz.AsInfRichiesta : sz.AsSupRichiesta;
+                (inferiore ? sz.NInf : sz.NSup) =
+                    std::max(2, static_cast<int>(std::ceil(req / AreaBarraCampataCA(migliore) - 1e-9)));
+            }
+        };
+        scegli(true, out.DiamInf);
+        scegli(false, out.DiamSup);
+        if (oltreMassimo)
+            out.Messaggio = "Armatura massima (4% della sezione per lembo) raggiunta: la sezione non verifica.";
+        else if (out.FerriNonContenuti)
+            out.Messaggio = "Le barre progettate non entrano nella larghezza della trave.";
+    } else {
+        out.DiamInf = in.Inferiori.Diametro, out.DiamSup = in.Superiori.Diametro;
+        for (auto& sz : out.Sezioni)
+            sz.NInf = in.Inferiori.Numero, sz.NSup = in.Superiori.Numero;
+    }
+
+    // The check with the bars.
+    out.CoeffFlessione = quarnet::SentinellaCoeffSic;
+    std::vector<checkdata::TMomResELEMENTO> entrate(nSez);
+    for (std::size_t k = 0; k < nSez; ++k) {
+        auto& sz = out.Sezioni[k];
+        sz.x = ascisse[k];
+        const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
+        sz.Coeff = quarnet::SentinellaCoeffSic;
+        float nGov = 0;
+        for (const auto& cs : in.Carichi[k]) {
+            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            if (f.Esito != 0) {
+                out.EsitoSezione = f.Esito;
+                out.Messaggio = TestoEsitoElementoCA(f.Esito);
+                pf.SetB(P::EsitoVerificaSlu + 0, CodiceDatiNonCorretti);
+                sz.Coeff = 0;
+                break;
+            }
+            if (f.Coeff < sz.Coeff) {
+                sz.Coeff = f.Coeff;
+                sz.MEd = cs.M1;
+                sz.MRd = static_cast<float>(f.MRd);
+                nGov = cs.N;
+            }
+        }
+        auto& e = entrate[k];
+        e.Set<float>(MomRes::N, nGov);
+        e.Set<float>(MomRes::Mx, sz.MEd);
+        e.Set<float>(MomRes::MRx, sz.MRd);
+        e.Set<float>(MomRes::CoeffSic, static_cast<float>(sz.Coeff));
+        e.Set<float>(MomRes::Ascissa, sz.x);
+        e.Set<float>(MomRes::AreaFerri, static_cast<float>(sz.NInf * AreaBarraCampataCA(out.DiamInf) +
+                                                           sz.NSup * AreaBarraCampataCA(out.DiamSup)));
+        out.CoeffFlessione = std::min(out.CoeffFlessione, sz.Coeff);
+    }
+    out.VerificataFlessione = out.CoeffFlessione >= 1.0 && out.EsitoSezione == 0;
+    if (!out.VerificataFlessione)
+        pf.SetB(P::EsitoVerificaSlu + 1, CodiceSluNonVerificata);
+    // Start, middle and end sections in the block.
+    if (nSez > 0) {
+        std::size_t mezzo = 0;
+        for (std::size_t k = 0; k < nSez; ++k)
+            if (std::fabs(ascisse[k] - in.Luce / 2) < std::fabs(ascisse[mezzo] - in.Luce / 2))
+                mezzo = k;
+        const std::size_t scelte[3] = {0, mezzo, nSez - 1};
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::memcpy(pf.data() + P::ValResSezTrave + 140 * i, entrate[scelte[i]].data(), 140);
+            pf.Set<float>(P::Xpos + 4 * i, ascisse[scelte[i]]);
+        }
+        // The resisting moments the bars provide at the span ends.
+        auto estremo = [&](std::size_t k, float& inf, float& sup) {
+            const auto& sz = out.Sezioni[k];
+            const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
+            inf = static_cast<float>(FlessioneTraveCA(in, sez, 0.0, 1.0e5).MRd);
+            sup = static_cast<float>(FlessioneTraveCA(in, sez, 0.0, -1.0e5).MRd);
+        };
+        estremo(0, out.Momenti.InizioInf, out.Momenti.InizioSup);
+        estremo(nSez - 1, out.Momenti.FineInf, out.Momenti.FineSup);
+        const auto v = cam.Mat_CA.V();
+        const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave;
+        v.Set<float>(o, out.Momenti.InizioInf);
+        v.Set<float>(o + 4, out.Momenti.InizioSup);
+        v.Set<float>(o + 8, out.Momenti.FineInf);
+        v.Set<float>(o + 12, out.Momenti.FineSup);
+    }
+}
+
+} // namespace
+
+float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk)
+{
+    // fctm (NTC 2018 (11.2.3)): 0.30 fck^(2/3) to C50/60, then 2.12 ln(1 + fcm/10), MPa.
+    const double fckM = fck / 10.0;
+    const double fctm = fckM <= 50 ? 0.30 * std::pow(fckM, 2.0 / 3.0) : 2.12 * std::log(1.0 + (fckM + 8.0) / 10.0);
+    return static_cast<float>(std::max(0.26 * fctm / (fyk / 10.0), 0.0013) * b * d);
+}
+
+float ArmaturaRichiestaTraveCA(const TDatiCampataCA& in, float N, float M, float asMin, float asOpposta)
+{
+    auto regge = [&](double as) {
+        const auto sez = M >= 0 ? SezioneTraveAreeCA(in, as, asOpposta) : SezioneTraveAreeCA(in, asOpposta, as);
+        return FlessioneTraveCA(in, sez, N, M).Coeff >= 1.0;
+    };
+    if (regge(asMin))
+        return asMin;
+    double lo = asMin, hi = 0.04 * in.B * in.H;
+    if (!regge(hi))
+        return -1.0f;
+    while (hi - lo > 1e-6 * hi) {
+        const double m = 0.5 * (lo + hi);
+        (regge(m) ? hi : lo) = m;
+    }
+    return static_cast<float>(hi);
+}
+
+bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out)
+{
+    try {
+        VerificaTaglioCampataCA_Interna(in, c, out);
+    } catch (const std::exception& e) {
+        out.VerificataTaglio = false;
+        out.Messaggio = std::string("Errore durante la verifica a taglio della trave: ") + e.what();
+        c.EsitoVerifica = checkdata::EV_KO;
+        return false;
+    }
+    return out.VerificataTaglio;
+}
+
+bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out)
+{
+    out = {};
+    try {
+        VerificaFlessioneCampataCA_Interna(in, c, out);
+        if (out.EsitoSezione == 0)
+            VerificaTaglioCampataCA_Interna(in, c, out);
+    } catch (const std::exception& e) {
+        out.Verificata = false;
+        if (out.Messaggio.empty())
+            out.Messaggio = std::string("Errore durante la verifica della trave: ") + e.what();
+        c.EsitoVerifica = checkdata::EV_KO;
+        return false;
+    }
+    out.Verificata = out.VerificataFlessione && out.VerificataTaglio;
+    c.EsitoVerifica =
+        out.Verificata && c.Mat_CA.EsitoVerifiche(false, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    return out.Verificata;
+}
+
+} // namespace checks

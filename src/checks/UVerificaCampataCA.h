@@ -1,0 +1,127 @@
+#pragma once
+// Member check of a rectangular reinforced-concrete beam span: the steel each
+// check section needs (bisection on the section engine, never below the
+// minimum of NTC 2018 (4.1.45)), bars chosen per face with one diameter per
+// face along the whole span, the bending check with those bars (or with the
+// bars given), the resisting moments the bars provide at the span ends, and
+// the stirrups of three zones (start, middle, end) for shear and torsion with
+// the flattest strut allowed, the capacity-design shear of NTC 2018
+// 7.4.4.1.1 included.
+//
+// One call per span and limit state; the call reads only its arguments and
+// writes only the record and the result it is given, so that different
+// spans can be checked on different threads at once.
+//
+// Units: section and abscissae in cm, bar and stirrup diameters and stirrup
+// spacings in mm, strengths daN/cm², areas of steel cm². Loads per check
+// section and combination: N in daN (compression positive), M1 in daN·cm
+// (positive when the bottom face is in tension), V1 in daN, T in daN·cm.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UVerificaColonnaCA.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+namespace checks {
+
+struct TFerriFacciaCA {
+    int Numero = 0;     // bars of the face (0: designed)
+    float Diametro = 0; // mm
+};
+
+struct TDatiCampataCA {
+    int StatoLimite = 0;               // 0 SLU/SLV, 8 SLC, any other SLD
+    float B = 30, H = 50;              // cm
+    float Copriferro = 4;              // face to the bars' axis, cm (d = H - Copriferro)
+    quarnet::TMaterialiSLU Materiali;  // fcd, fyd of the bars (daN/cm²) and strains
+    float fck = 250, fyk = 4500;       // daN/cm², for the minimum steel
+    float fywd = 0;                    // stirrup steel (0: the bars' fyd)
+    float Luce = 0;                    // clear length, cm
+    std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce
+    checkdata::TCARICHIELEMENTO Carichi;
+    // Bars: the diameters the design may use, and the bars given (both
+    // faces given: checked, not designed).
+    float DiamMin = 14, DiamMax = 24;
+    TFerriFacciaCA Inferiori, Superiori;
+    // Stirrups: two legs of the given diameter; given spacings of the
+    // start, middle and end zones (diameter 0: designed).
+    TPrefStaffeCA Staffe;
+    float DiamStaffe = 0;
+    int Bracci = 2;
+    std::array<float, 3> PassiStaffe{};
+    // Capacity design (ultimate state, dissipative storey): the gravity load
+    // of the seismic combination along the span (daN/cm).
+    int Norma = 6;
+    int ClasseDuttilita = 0;           // 0 not dissipative, 1 high (A), 2 low (B)
+    bool Gerarchia = false;
+    float CaricoGravita = 0;
+    bool Torsione = true;
+};
+
+struct TSezioneCampataCA {
+    float x = 0;
+    float AsInfRichiesta = 0, AsSupRichiesta = 0; // cm²
+    int NInf = 0, NSup = 0;
+    double Coeff = quarnet::SentinellaCoeffSic;   // smallest MRd/MEd of the section
+    float MEd = 0, MRd = 0;                        // of the governing combination (daN·cm)
+};
+
+struct TZonaCampataCA {
+    float Inizio = 0, Fine = 0;        // cm
+    float VEd = 0, TEd = 0;            // daN, daN·cm (capacity design included)
+    float Diam = 0, Passo = 0;         // mm
+    float CotTeta = 0;                 // inclination the stirrups work at
+    float VRd = 0;                     // daN, at that inclination, torsion's share taken off
+    float CoeffTaglio = RapportoDomandaNulla;
+    float CoeffTorsione = RapportoDomandaNulla;
+    float AlTorsione = 0;              // longitudinal steel torsion needs, cm²
+    uint8_t Codice = 0;
+};
+
+// Resisting moments of the span ends (daN·cm, magnitudes): with the bottom
+// in tension and with the top in tension. In the record's
+// `MomResEstrmiTrave`: start then end, each bottom then top.
+struct TMomentiEstremiCampataCA {
+    float InizioInf = 0, InizioSup = 0, FineInf = 0, FineSup = 0;
+};
+
+struct TEsitoCampataCA {
+    int EsitoSezione = 0;
+    std::string Messaggio;
+    float AsMin = 0;                   // cm² per face
+    bool Progetto = false;             // the bars were designed
+    bool FerriNonContenuti = false;    // the bars designed do not fit the width
+    float DiamInf = 0, DiamSup = 0;    // mm, one per face
+    std::vector<TSezioneCampataCA> Sezioni;
+    double CoeffFlessione = quarnet::SentinellaCoeffSic;
+    TMomentiEstremiCampataCA Momenti;
+    float GammaRd = 0, VGerarchiaSisma = 0; // capacity design: γRd and γRd ΣMR / L (daN)
+    std::array<TZonaCampataCA, 3> Zone{};
+    double CoeffTaglio = RapportoDomandaNulla;
+    bool VerificataFlessione = false, VerificataTaglio = false, Verificata = false;
+};
+
+// Bending design or check of the span, then its shear and torsion; fills
+// the record's bending block and shear block of the limit state, the end
+// resisting moments and the outcome byte.
+bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out);
+
+// Shear and torsion alone, the end resisting moments read from the record
+// (as the bending check left them): fills the shear block of the limit
+// state and out.Zone.
+bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out);
+
+// Minimum bottom or top steel of a beam (NTC 2018 (4.1.45)):
+// 0.26 fctm/fyk b d, not below 0.0013 b d (cm², with cm and daN/cm²).
+float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk);
+
+// The steel one face needs (cm²) so that the section carries (N, M), the
+// other face holding `asOpposta`; bisection between the minimum and 4% of
+// the section. Negative when even 4% is not enough.
+float ArmaturaRichiestaTraveCA(const TDatiCampataCA& in, float N, float M, float asMin, float asOpposta);
+
+} // namespace checks

@@ -1,0 +1,366 @@
+#include "checks/UVerificaColonnaCA.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <numbers>
+
+#include "checkdata/ULegatureColonna.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checks/UTaglioResistentePGA.h"
+
+namespace checks {
+
+namespace {
+
+// Bounding box and area of the concrete (cavities subtracted), cm.
+struct TIngombroColonnaCA {
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0, Area = 0;
+};
+
+TIngombroColonnaCA IngombroSezioneColonnaCA(const quarnet::TSezioneNew& s)
+{
+    TIngombroColonnaCA g;
+    bool primo = true;
+    for (const auto& p : s.Poligoni) {
+        double a = 0;
+        const std::size_t n = p.Vertici.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& v = p.Vertici[i];
+            const auto& w = p.Vertici[(i + 1) % n];
+            a += double(v.X) * w.Y - double(w.X) * v.Y;
+            if (p.TipoPoligono == quarnet::PoligonoPieno) {
+                if (primo) {
+                    g.xMin = g.xMax = v.X;
+                    g.yMin = g.yMax = v.Y;
+                    primo = false;
+                }
+                g.xMin = std::min<double>(g.xMin, v.X), g.xMax = std::max<double>(g.xMax, v.X);
+                g.yMin = std::min<double>(g.yMin, v.Y), g.yMax = std::max<double>(g.yMax, v.Y);
+            }
+        }
+        g.Area += (p.TipoPoligono == quarnet::PoligonoForo ? -1.0 : 1.0) * std::fabs(a) / 2.0;
+    }
+    return g;
+}
+
+uint8_t IndiceStatoLimiteColonnaCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
+
+void ScriviFloatBloccoCA(std::array<uint8_t, checkdata::TStaffature::DimBlocco>& b, std::size_t off, float v)
+{
+    std::memcpy(b.data() + off, &v, sizeof v);
+}
+
+// The tie spacing the code allows in a block (mm): NTC 2018 4.1.6.1.2
+// (12 times the smallest bar, 250 mm) and, in a critical block of a
+// dissipative column, 7.4.6.2.2 (the confined core's smaller side between
+// the tie axes / 3 or / 2, 125 or 175 mm, 6 or 8 times the smallest bar for
+// ductility class A or B).
+float PassoMassimoColonnaCA(const TDatiColonnaCA& in, bool critico, double diamMin, double nucleoMin)
+{
+    double s = std::min<double>(in.Staffe.PassoMax, std::min(12.0 * diamMin, 250.0));
+    if (critico && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2)) {
+        checkdata::TDettagliStaffe d;
+        d.AltaDuttilita = in.ClasseDuttilita == 1;
+        d.b0min = nucleoMin;
+        d.diamLongMin = diamMin;
+        s = std::min(s, checkdata::PassoMassimoZonaCritica(d));
+    }
+    return static_cast<float>(s);
+}
+
+} // namespace
+
+const char* TestoEsitoElementoCA(int codice)
+{
+    if (codice == EsitoSezioneSenzaArmature)
+        return "Sezione senza armature longitudinali: verifica non eseguita.";
+    if (codice == EsitoStaffeNonValide)
+        return "Staffe assegnate senza diametro o passo positivo: verifica non eseguita.";
+    if (codice == EsitoSenzaSezioniVerifica)
+        return "Nessuna sezione di verifica con le sue sollecitazioni: verifica non eseguita.";
+    return quarnet::TestoEsitoSezione(codice);
+}
+
+float LunghezzaCriticaColonnaCA(float profonditaMax, float luce)
+{
+    return std::max({profonditaMax, luce / 6.0f, 45.0f});
+}
+
+namespace detail {
+
+int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi)
+{
+    if (carichi.empty())
+        return EsitoSenzaSezioniVerifica;
+    for (const auto& l : carichi)
+        for (const auto& c : l)
+            for (float v : {c.N, c.M1, c.M2, c.V1, c.V2, c.T})
+                if (!std::isfinite(v))
+                    return quarnet::EsitoSezioneValoreNonNumerico;
+    return 0;
+}
+
+TResistenzaTaglioCA ResistenzaTaglioCA(float d, float bw, float Ac, float Asw, float passo, float fcd, float fywd,
+                                       float N, float cotMin, float cotMax)
+{
+    // The truss works in mm, N and N/mm².
+    const auto t = TaglioResistenteTraliccioVariabile(d * 10.0f, bw * 10.0f, Ac * 100.0f, 0.0f, 0.0f, Asw, passo,
+                                                      fcd / 10.0f, fywd / 10.0f, N * 10.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                                      2, 0.0f, cotMin, cotMax, 0);
+    return {t.VR / 10.0f, t.VRsd / 10.0f, t.VRcd / 10.0f, t.CtgTeta};
+}
+
+} // namespace detail
+
+namespace {
+
+void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsitoColonnaCA& out)
+{
+    const uint8_t ls = IndiceStatoLimiteColonnaCA(in.StatoLimite);
+    auto preFle = col.Mat_CA.PreFle(ls);
+    auto taglio = col.Mat_CA.Taglio(ls);
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+
+    // Sections: the given abscissae or evenly spread over the clear length.
+    const std::size_t nSez = in.Carichi.size();
+    std::vector<float> ascisse = in.Ascisse;
+    if (ascisse.size() != nSez) {
+        ascisse.resize(nSez);
+        for (std::size_t k = 0; k < nSez; ++k)
+            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
+    }
+
+    // Bending: every section and combination, the end resisting moments.
+    TInputPilastroDeviata pd;
+    pd.Sezione = in.Sezione;
+    pd.Materiali = in.Materiali;
+    pd.Ascisse = ascisse;
+    pd.MomentiEstremi = true;
+    TOutPilastroDeviata flex;
+    int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
+    if (esitoCarichi == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+        esitoCarichi = EsitoStaffeNonValide;
+    const bool senzaFerri = in.Sezione.Ferri.empty() && quarnet::ControllaSezione(in.Sezione) == quarnet::EsitoSezioneOk;
+    if (senzaFerri || esitoCarichi != 0) {
+        // A column without bars cannot be checked (plain concrete is not a
+        // column of this program), nor one without loads that are numbers:
+        // it must not pass.
+        const int esito = senzaFerri ? EsitoSezioneSenzaArmature : esitoCarichi;
+        flex.Slu.assign(nSez, std::vector<checkdata::TMomResELEMENTO>(1));
+        flex.EsitoSezione = esito;
+        flex.Messaggio = TestoEsitoElementoCA(esito);
+        flex.Codici[0] = CodiceDatiNonCorretti;
+        flex.Codici[1] = CodiceSluNonVerificata;
+        flex.CoeffSicMin = 0.0;
+        flex.Verificata = false;
+    } else {
+        VerificaSezionePilastroPressoflessioneDeviata(pd, in.Carichi, flex);
+    }
+    checkdata::TOpzioniSalvaColonna o;
+    o.Luce = in.Luce;
+    o.VerifSoloTestaPiede = 0;
+    preFle.Azzera();
+    SalvaVerificaPilastroDeviata(flex, {static_cast<int>(nSez)}, {in.Luce}, o, preFle);
+    // No deformation-capacity check here: its outcome must read as passed.
+    preFle.SetBool(P::VerCapDefDs, false);
+    preFle.SetBool(P::VerCapDefDs + 1, true);
+    out.EsitoSezione = flex.EsitoSezione;
+    out.Messaggio = flex.Messaggio;
+    out.CoeffFlessione = flex.CoeffSicMin;
+    out.Momenti = flex.MomentiEstremi;
+    bool ok = flex.Verificata;
+
+    taglio.Azzera();
+    if (flex.EsitoSezione != quarnet::EsitoSezioneOk || nSez == 0) {
+        out.Verificata = false;
+        return;
+    }
+
+    // Shear geometry of the two directions: V1 along y (depth along y, width
+    // along x), V2 along x. d from the compressed face to the farthest bar,
+    // the smaller of the two faces.
+    const auto g = IngombroSezioneColonnaCA(in.Sezione);
+    double yfMin = 1e30, yfMax = -1e30, xfMin = 1e30, xfMax = -1e30, diamMin = 1e30, diamMax = 0;
+    for (const auto& f : in.Sezione.Ferri) {
+        yfMin = std::min<double>(yfMin, f.Y), yfMax = std::max<double>(yfMax, f.Y);
+        xfMin = std::min<double>(xfMin, f.X), xfMax = std::max<double>(xfMax, f.X);
+        diamMin = std::min<double>(diamMin, f.Diam), diamMax = std::max<double>(diamMax, f.Diam);
+    }
+    const float d1 = static_cast<float>(std::min(g.yMax - yfMin, yfMax - g.yMin));
+    const float d2 = static_cast<float>(std::min(g.xMax - xfMin, xfMax - g.xMin));
+    const float bw1 = static_cast<float>(g.xMax - g.xMin), bw2 = static_cast<float>(g.yMax - g.yMin);
+    const double aFerri = std::min({yfMin - g.yMin, g.yMax - yfMax, xfMin - g.xMin, g.xMax - xfMax});
+    // The ties wrap the outer bars: their axes lie half a bar and half a tie
+    // inside the bars' axes (mm, the tie's diameter added where it is known).
+    auto nucleoMin = [&](double diamStaffa) {
+        return 10.0 * (std::min(bw1, bw2) - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
+    };
+    const float fcd = static_cast<float>(in.Materiali.fcd);
+    const float fywd = static_cast<float>(in.fywd > 0 ? in.fywd : in.Materiali.fyd);
+
+    // Capacity design from the resisting moments the bars provide.
+    out.Gerarchia = {};
+    const bool gerarchia = in.Gerarchia && in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2);
+    if (gerarchia)
+        TaglioGerarchiaPilastro(out.Momenti, in.Luce, in.Norma, in.ClasseDuttilita, out.Gerarchia);
+
+    // Blocks from the head: the head and foot critical lengths and the middle.
+    out.LunghezzaCritica = LunghezzaCriticaColonnaCA(std::max(bw1, bw2), in.Luce);
+    const float lcr = out.LunghezzaCritica;
+    if (in.Luce > 2.0f * lcr) {
+        out.NumBlocchi = 3;
+        out.Blocchi[0].Inizio = 0, out.Blocchi[0].Fine = lcr;
+        out.Blocchi[1].Inizio = lcr, out.Blocchi[1].Fine = in.Luce - lcr;
+        out.Blocchi[2].Inizio = in.Luce - lcr, out.Blocchi[2].Fine = in.Luce;
+    } else {
+        out.NumBlocchi = 1;
+        out.Blocchi[0].Inizio = 0, out.Blocchi[0].Fine = std::max(in.Luce, 0.0f);
+    }
+
+    checkdata::TStaffature st;
+    st.NumBlocchi = out.NumBlocchi;
+    bool tuttiDati = in.DiamStaffe > 0;
+    out.CoeffTaglio = RapportoDomandaNulla;
+    uint8_t codiceTaglio = 0;
+    const float asseMax = in.Luce > 0 ? in.Luce : 1.0f;
+    for (int b = 0; b < out.NumBlocchi; ++b) {
+        auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
+        // A section on the boundary of two blocks belongs to both.
+        const float tol = 1e-3f * asseMax;
+        float nMin = std::numeric_limits<float>::max();
+        bool qualcuno = false;
+        for (std::size_t k = 0; k < nSez; ++k) {
+            const float dallaTesta = in.Luce - ascisse[k];
+            if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
+                continue;
+            for (const auto& c : in.Carichi[k]) {
+                bl.VEd1 = std::max(bl.VEd1, std::fabs(c.V1));
+                bl.VEd2 = std::max(bl.VEd2, std::fabs(c.V2));
+                nMin = std::min(nMin, c.N);
+                qualcuno = true;
+            }
+        }
+        // The least compression gives the least strut resistance.
+        bl.NMin = qualcuno ? nMin : 0.0f;
+        if (gerarchia) {
+            bl.VEd1 = std::max(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY));
+            bl.VEd2 = std::max(bl.VEd2, static_cast<float>(out.Gerarchia.VEdX));
+        }
+        auto valuta = [&](float diam, float passo) {
+            const float aLeg = static_cast<float>(std::numbers::pi * diam * diam / 4.0);
+            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), in.BracciV1 * aLeg, passo,
+                                                       fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
+            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), in.BracciV2 * aLeg, passo,
+                                                       fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
+            bl.Diam = diam, bl.Passo = passo;
+            bl.VRd1 = r1.VRd, bl.VRd2 = r2.VRd;
+            bl.CotTeta1 = r1.CotTeta, bl.CotTeta2 = r2.CotTeta;
+            bl.Coeff1 = bl.VEd1 > 0 ? r1.VRd / bl.VEd1 : RapportoDomandaNulla;
+            bl.Coeff2 = bl.VEd2 > 0 ? r2.VRd / bl.VEd2 : RapportoDomandaNulla;
+            // The strut alone, at its best inclination (cot θ = 1).
+            const auto c1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), 1e9f, 1.0f, fcd, fywd,
+                                                       bl.NMin, 1.0f, 1.0f);
+            const auto c2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), 1e9f, 1.0f, fcd, fywd,
+                                                       bl.NMin, 1.0f, 1.0f);
+            return c1.VRcd >= bl.VEd1 && c2.VRcd >= bl.VEd2;
+        };
+        const bool critico = out.NumBlocchi == 3 ? b != 1 : true;
+        if (tuttiDati) {
+            const float passo = in.PassiStaffe[static_cast<std::size_t>(b)] > 0
+                                    ? in.PassiStaffe[static_cast<std::size_t>(b)]
+                                    : in.PassiStaffe[0];
+            const bool bielle = valuta(in.DiamStaffe, passo);
+            if (bl.Coeff1 < 1 || bl.Coeff2 < 1)
+                bl.Codice = bielle ? CodiceTaglioNonVerificato : CodiceBielleSchiacciate;
+        } else {
+            // The widest spacing that carries the block with the thinnest
+            // tie; the diameter grows by 2 mm when the spacing would fall
+            // below the smallest allowed.
+            const float step = in.Staffe.PassoStep > 0 ? in.Staffe.PassoStep : 10.0f;
+            
+            bool trovato = false, bielle = true;
+            for (float diam = in.Staffe.DiamMin; diam <= in.Staffe.DiamMax + 1e-3f && !trovato; diam += 2.0f) {
+                const float sMax = PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin(diam));
+                for (float s = std::floor(sMax / step) * step; s >= in.Staffe.PassoMin - 1e-3f; s -= step) {
+                    bielle = valuta(diam, s);
+                    if (!bielle)
+                        break;
+                    if (bl.Coeff1 >= 1 && bl.Coeff2 >= 1) {
+                        trovato = true;
+                        break;
+                    }
+                }
+                if (!bielle)
+                    break;
+            }
+            if (!trovato) {
+                // The strongest ties allowed, checked and reported as failed.
+                valuta(in.Staffe.DiamMax, in.Staffe.PassoMin);
+                bl.Codice = bielle ? CodicePassoSottoMinimo : CodiceBielleSchiacciate;
+            }
+        }
+        if (bl.Codice != 0 && codiceTaglio == 0)
+            codiceTaglio = bl.Codice;
+        out.CoeffTaglio = std::min<double>(out.CoeffTaglio, std::min(bl.Coeff1, bl.Coeff2));
+
+        // The block in the record: N, N·mm, mm, mm².
+        auto& z = st.Sect[static_cast<std::size_t>(b)];
+        st.SetZona(b + 1, bl.Passo, (bl.Fine - bl.Inizio) * 10.0f);
+        ScriviFloatBloccoCA(z, 8, bl.VEd2 * 10.0f);
+        ScriviFloatBloccoCA(z, 12, bl.VEd1 * 10.0f);
+        ScriviFloatBloccoCA(z, 24, bl.VRd2 * 10.0f);
+        ScriviFloatBloccoCA(z, 28, bl.VRd1 * 10.0f);
+        ScriviFloatBloccoCA(z, 36, bl.Coeff1);
+        ScriviFloatBloccoCA(z, 40, bl.Coeff2);
+        const float aLeg = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
+        ScriviFloatBloccoCA(z, 53, aLeg * static_cast<float>(std::max(in.BracciV1, in.BracciV2)));
+        ScriviFloatBloccoCA(z, 61, RapportoDomandaNulla);
+        ScriviFloatBloccoCA(z, 178, std::min(bl.CotTeta1, bl.CotTeta2));
+    }
+    // One diameter for the column: the largest of its blocks.
+    float dia = 0;
+    for (int b = 0; b < out.NumBlocchi; ++b)
+        dia = std::max(dia, out.Blocchi[static_cast<std::size_t>(b)].Diam);
+    st.Dia = static_cast<uint8_t>(std::lround(dia));
+    st.NumBracci = static_cast<uint8_t>(in.BracciV1);
+    st.NumBracciY = static_cast<uint8_t>(in.BracciV2);
+    st.AreaStaffa = static_cast<float>(std::numbers::pi * dia * dia / 4.0 * (in.BracciV1 + in.BracciV2));
+    st.CalcoloX = st.CalcoloZ = true;
+    st.S_tors = RapportoDomandaNulla;
+    st.VerificaNecessaria = true;
+    // The perimeter hoop through the corner bars (mm, about the centroid).
+    st.NumStafSez = 1;
+    st.StaffeSez[1] = {vantor::TPointS{float(xfMin * 10), float(yfMin * 10)}, vantor::TPointS{float(xfMax * 10), float(yfMin * 10)},
+                       vantor::TPointS{float(xfMax * 10), float(yfMax * 10)}, vantor::TPointS{float(xfMin * 10), float(yfMax * 10)}};
+    st.Scrivi(taglio.data() + T::Staffe);
+    taglio.SetBool(T::Eseguita, true);
+    taglio.Set<float>(17, static_cast<float>(out.CoeffTaglio)); // CoefSicTaglio
+    taglio.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
+    taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
+    ok = ok && codiceTaglio == 0;
+    out.Verificata = ok;
+}
+
+} // namespace
+
+bool VerificaColonnaCA(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsitoColonnaCA& out)
+{
+    out = {};
+    try {
+        VerificaColonnaCA_Interna(in, col, out);
+    } catch (const std::exception& e) {
+        out.Verificata = false;
+        if (out.Messaggio.empty())
+            out.Messaggio = std::string("Errore durante la verifica del pilastro: ") + e.what();
+        col.EsitoVerifica = checkdata::EV_KO;
+        return false;
+    }
+    col.EsitoVerifica = col.EsitoVerifiche(false, false) && out.Verificata ? checkdata::EV_OK : checkdata::EV_KO;
+    return out.Verificata;
+}
+
+} // namespace checks

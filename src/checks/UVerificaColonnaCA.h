@@ -1,0 +1,123 @@
+#pragma once
+// Member check of a reinforced-concrete column whose section and bars are
+// given: biaxial bending with axial force over every check section and
+// combination, the resisting moments the bars provide at the two ends, and
+// the shear in at most three tie blocks from the head down (variable strut
+// inclination), with the capacity-design shear of the resisting moments when
+// the storey dissipates energy. Ties are designed block by block when none
+// are given. Everything goes into the column's check record.
+//
+// One call per column and limit state; the call reads only its arguments and
+// writes only the record and the result it is given, so that different
+// columns can be checked on different threads at once.
+//
+// Units: section and abscissae in cm, bar diameters in mm, strengths
+// daN/cm²; loads N (compression positive) in daN, M1 = Mx and M2 = My in
+// daN·cm, V1 (along y, with Mx) and V2 (along x, with My) in daN. Tie
+// diameters and spacings in mm.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UVerificheSLU2.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+namespace checks {
+
+// A safety ratio whose demand is zero.
+constexpr float RapportoDomandaNulla = 100000.0f;
+
+// Outcome of the input of a column or span check: the section engine's
+// codes (quarnet::TEsitoSezione), a column without bars, an element without
+// check sections, given stirrups without a diameter or a spacing.
+constexpr int EsitoSezioneSenzaArmature = 10;
+constexpr int EsitoSenzaSezioniVerifica = 11;
+constexpr int EsitoStaffeNonValide = 12;
+// Italian text of an outcome code of the input ("" for 0).
+const char* TestoEsitoElementoCA(int codice);
+
+// Outcome codes of the shear blocks (the check-message table).
+constexpr uint8_t CodiceTaglioNonVerificato = 52;   // stirrups too weak
+constexpr uint8_t CodiceBielleSchiacciate = 38;     // the concrete strut crushes
+constexpr uint8_t CodiceTorsioneNonVerificata = 161;
+constexpr uint8_t CodicePassoSottoMinimo = 23;      // the spacing needed is below the smallest allowed
+
+// Tie and stirrup preferences of the storey.
+struct TPrefStaffeCA {
+    float DiamMin = 8, DiamMax = 10;                   // mm
+    float PassoMin = 50, PassoMax = 250, PassoStep = 10; // mm
+    float CotTetaMin = 1.0f, CotTetaMax = 2.5f;
+};
+
+struct TDatiColonnaCA {
+    int StatoLimite = 0;                 // 0 SLU/SLV, 8 SLC, any other SLD
+    quarnet::TSezioneNew Sezione;        // about the centroid, with its bars
+    quarnet::TMaterialiSLU Materiali;    // fcd, fyd of the bars (daN/cm²) and strains
+    float fywd = 0;                      // tie steel, daN/cm² (0: the bars' fyd)
+    std::vector<float> Ascisse;          // check sections from the foot up (cm); empty: evenly over Luce
+    checkdata::TCARICHIELEMENTO Carichi; // per check section its combinations, foot to head
+    float Luce = 0;                      // clear length (cm)
+    int Norma = 6;                       // design code (FattoreSovraresistenza)
+    int ClasseDuttilita = 0;             // 0 not dissipative, 1 high (A), 2 low (B)
+    bool Gerarchia = false;              // capacity-design shear at the ultimate state
+    // Given ties: diameter (0: ties designed), legs across each direction,
+    // spacing of the head, middle and foot blocks (one block: the first).
+    float DiamStaffe = 0;
+    int BracciV1 = 2, BracciV2 = 2;
+    std::array<float, 3> PassiStaffe{};
+    TPrefStaffeCA Staffe;
+};
+
+// One tie block, counted from the head.
+struct TBloccoTaglioCA {
+    float Inizio = 0, Fine = 0;          // distance from the head, cm
+    float Diam = 0, Passo = 0;           // mm
+    float NMin = 0;                      // least axial force of the block's combinations (daN)
+    float VEd1 = 0, VEd2 = 0;            // daN, capacity design included
+    float VRd1 = 0, VRd2 = 0;            // daN
+    float CotTeta1 = 0, CotTeta2 = 0;
+    float Coeff1 = RapportoDomandaNulla, Coeff2 = RapportoDomandaNulla;
+    uint8_t Codice = 0;
+};
+
+struct TEsitoColonnaCA {
+    int EsitoSezione = 0;                // input outcome (0 fine)
+    std::string Messaggio;               // Italian, when the column cannot be checked
+    double CoeffFlessione = quarnet::SentinellaCoeffSic;
+    TMomRes_EstremiPil Momenti;          // end resisting moments (daN·cm)
+    TTaglioGerarchiaPilastro Gerarchia;  // capacity-design shears (daN), 0 when not applied
+    float LunghezzaCritica = 0;          // cm
+    int NumBlocchi = 0;
+    std::array<TBloccoTaglioCA, 3> Blocchi{};
+    double CoeffTaglio = RapportoDomandaNulla;
+    bool Verificata = false;
+};
+
+// Checks the column for one limit state and fills the record's bending and
+// shear blocks of that state and its outcome byte. Any error inside leaves
+// the outcome byte at EV_KO and the result false.
+bool VerificaColonnaCA(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsitoColonnaCA& out);
+
+// Critical length of a column end (NTC 2018 7.4.6.1.2): the largest of the
+// section's depth, a sixth of the clear length and 45 cm (cm).
+float LunghezzaCriticaColonnaCA(float profonditaMax, float luce);
+
+namespace detail {
+// The outcome of the loads of an element: EsitoSenzaSezioniVerifica when
+// there are none, quarnet::EsitoSezioneValoreNonNumerico when a value is not
+// a number (a NaN shear must not read as no shear), else 0.
+int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi);
+// Resisting shear of one direction with the variable strut inclination
+// (NTC 2018 4.1.2.3.5.2), in daN: z = 0.9 d, αc from the axial force N (daN,
+// compression positive) over the concrete area Ac (cm²).
+struct TResistenzaTaglioCA {
+    float VRd = 0, VRsd = 0, VRcd = 0, CotTeta = 1;
+};
+TResistenzaTaglioCA ResistenzaTaglioCA(float d, float bw, float Ac, float Asw, float passo, float fcd, float fywd,
+                                       float N, float cotMin, float cotMax);
+} // namespace detail
+
+} // namespace checks

@@ -1,0 +1,809 @@
+#include "checks/UVerifiche.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <thread>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace checks {
+
+namespace fs = std::filesystem;
+using F = TTipoFaseVerifica;
+
+const std::vector<TPassoVerifiche>& FasiVerifiche()
+{
+    // Beams before the capacity design that reads their resisting moments,
+    // columns before the joints that read theirs; step 9 of the taskbar is
+    // never shown.
+    static const std::vector<TPassoVerifiche> fasi = {
+        {F::FaseVerCampateElev, 1}, {F::FaseGerResPro, 2},        {F::FaseVerColonne, 3},
+        {F::FaseVerCampateFond, 4}, {F::FaseVerNodiStru, 5},      {F::FaseGerResVer, 6},
+        {F::FaseVerNodiEsitoGlob, 7}, {F::FaseVerPareti, 8},      {F::FaseVerPlatee, 10},
+        {F::FaseVerSolai, 11},      {F::FaseVerBalconi, 12},      {F::FaseVerPlinti, 13},
+        {F::FaseTamponamenti, 14},
+    };
+    return fasi;
+}
+
+void TContatoriVerifiche::Somma(const TContatoriVerifiche& c)
+{
+    Elementi += c.Elementi;
+    Verificati += c.Verificati;
+    Superati += c.Superati;
+    Falliti += c.Falliti;
+    NonVerificati += c.NonVerificati;
+}
+
+std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello)
+{
+    const auto& c = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const std::string metodo = c.MetodoVerifica != 0 ? "Tensioni ammissibili" : "Stati limite";
+    return " - [Normativa: " + nubrel::TDatiGen::getDescrNormativa(c.Normativa) + "] - [Metodo: " + metodo + "]";
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Family files.
+
+struct TFileFamigliaVer {
+    const char* Suffisso;
+    std::size_t DimRecord;   // 0 for an indexed file
+    std::size_t OffEsito;    // typed files: the outcome byte
+};
+
+TFileFamigliaVer DescrittoreFamigliaVer(TFamigliaVerifica f)
+{
+    switch (f) {
+    case TFamigliaVerifica::Campate: return {".Campate", 0, 0};
+    case TFamigliaVerifica::Colonne: return {".Colonne", 0, 0};
+    case TFamigliaVerifica::Pareti: return {".Pareti", 0, 0};
+    case TFamigliaVerifica::NodiStru: return {".NodiStru", 0, 0};
+    case TFamigliaVerifica::Platee: return {".Platee", 4671, 13};
+    case TFamigliaVerifica::Solai:
+        return {".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963};
+    case TFamigliaVerifica::Balconi: return {".Balconi", checkdata::TBalcone::Dimensione, 671};
+    case TFamigliaVerifica::Plinti: return {".Plinti", 934362, 221};
+    // The infill's outcome is the last byte of its record.
+    case TFamigliaVerifica::Tamponamenti: return {".Tamponamenti", 1687, 1686};
+    default: return {"", 0, 0};
+    }
+}
+
+int32_t Int32Da(const std::vector<uint8_t>& r, std::size_t off)
+{
+    if (off + 4 > r.size())
+        throw vantor::ERangeError("campo oltre la fine del record di verifica");
+    int32_t v;
+    std::memcpy(&v, r.data() + off, 4);
+    return v;
+}
+
+std::string NomeFileBreve(const std::string& p) { return fs::path(p).filename().string(); }
+
+// The solver input belongs to the model when its members point at the
+// model's members.
+bool SefDelModelloVer(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    const int nAste = m.GestioneAste.getNumElemsGlob();
+    if (sef.NumAste < 0 || sef.NumAste > static_cast<int>(sef.Aste.size()) - 1)
+        return false;
+    for (int e = 1; e <= sef.NumAste; ++e)
+        if (sef.Aste[static_cast<std::size_t>(e)].AstaModello > nAste)
+            return false;
+    return true;
+}
+
+// Keeps an indexed family open for a phase: one open for all its reads and
+// writes, closed however the phase ends.
+template <class R>
+class TApertoVer {
+public:
+    TApertoVer() { R::FileApri(false); }
+    ~TApertoVer() { R::FileChiudi(); }
+    TApertoVer(const TApertoVer&) = delete;
+    TApertoVer& operator=(const TApertoVer&) = delete;
+};
+
+// ---------------------------------------------------------------------------
+// Adapters of the family loop: how a family reads, writes, checks and logs
+// one record.
+
+template <class R>
+struct TAdattatoreIndicizzatoVer {
+    using Record = R;
+    std::unique_ptr<R> Leggi(int k)
+    {
+        auto r = std::make_unique<R>();
+        r->FileRead(k);
+        return r;
+    }
+    void Scrivi(int k, R& r) { r.FileWrite(k); }
+};
+
+struct TAdattatoreCampateVer : TAdattatoreIndicizzatoVer<checkdata::TCampata> {
+    bool Fondazione = false;
+    const char* Prefisso() const { return "Trave "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record& r) const { return (r.Forma == u'F') == Fondazione; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaCampata(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriCampata(r, g); }
+    bool Segnalazioni(const Record& r) const { return r.Mater == checkdata::MatCA && r.EsistonoSegnalazioniCampata(); }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniCampata(r, true, g); }
+};
+
+struct TAdattatoreColonneVer : TAdattatoreIndicizzatoVer<checkdata::TColonna> {
+    const char* Prefisso() const { return "Colonna "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaColonna(r, ris, reg);
+    }
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriColonna(r, g); }
+    bool Segnalazioni(const Record& r) const
+    {
+        return r.Mater == checkdata::MatCA && !r.Mat_CA.SezComp && r.EsistonoSegnalazioniColonna();
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniColonna(r, true, g); }
+};
+
+struct TAdattatorePareteVer : TAdattatoreIndicizzatoVer<checkdata::TParete> {
+    const char* Prefisso() const { return "Parete "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaParete(r, ris, reg);
+    }
+    void Errori(const Record&, TGiornaleVerifiche&) const {}
+    bool Segnalazioni(const Record&) const { return false; }
+    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+};
+
+struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru> {
+    const char* Prefisso() const { return "Nodo "; }
+    uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaNodoStrutturale(r, ris, reg);
+    }
+    void Errori(const Record&, TGiornaleVerifiche&) const {}
+    bool Segnalazioni(const Record&) const { return false; }
+    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+};
+
+// Typed files of fixed-size records: read and rewritten in place, record k
+// at k times the record size.
+struct TAdattatoreTipizzatoVer {
+    using Record = std::vector<uint8_t>;
+    TFamigliaVerifica Famiglia;
+    TFileFamigliaVer D;
+    std::unique_ptr<vantor::TFlussoFile> File;
+    std::vector<std::string> Titoli;   // the family's own element titles
+    const char* Prefisso() const { return ""; }
+    std::unique_ptr<Record> Leggi(int k)
+    {
+        auto r = std::make_unique<Record>(D.DimRecord);
+        File->Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(D.DimRecord));
+        File->LeggiBytes(r->data(), r->size());
+        return r;
+    }
+    void Scrivi(int k, Record& r)
+    {
+        File->Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(D.DimRecord));
+        File->ScriviBytes(r.data(), r.size());
+    }
+    uint8_t Esito(const Record& r) const { return r[D.OffEsito]; }
+    bool DellaFase(const Record&) const { return true; }
+    TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
+    {
+        return VerificaRecord(Famiglia, r, D.OffEsito, ris, reg);
+    }
+    void Errori(const Record&, TGiornaleVerifiche&) const {}
+    bool Segnalazioni(const Record&) const { return false; }
+    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+};
+
+// The workers of one phase, kept for all its batches: the caller is worker
+// 0 and takes its share of every batch.
+class TSquadraVerifiche {
+public:
+    explicit TSquadraVerifiche(int n) : n_(n)
+    {
+        for (int w = 1; w < n; ++w)
+            fili_.emplace_back([this, w] { Lavora(w); });
+    }
+    ~TSquadraVerifiche()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : fili_)
+            t.join();
+    }
+    TSquadraVerifiche(const TSquadraVerifiche&) = delete;
+    TSquadraVerifiche& operator=(const TSquadraVerifiche&) = delete;
+
+    // compito(j, w) for every j below n, spread over the workers; returns
+    // when all of them are done. `compito` must not throw.
+    void Esegui(std::size_t n, const std::function<void(std::size_t, int)>& compito)
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            compito_ = &compito;
+            totale_ = n;
+            prossimo_ = 0;
+            inCorso_ = n_ - 1;
+            ++giro_;
+        }
+        cv_.notify_all();
+        Consuma(0);
+        std::unique_lock<std::mutex> l(m_);
+        fatto_.wait(l, [this] { return inCorso_ == 0; });
+        compito_ = nullptr;
+    }
+
+private:
+    void Consuma(int w)
+    {
+        for (;;) {
+            const std::size_t j = prossimo_.fetch_add(1);
+            if (j >= totale_)
+                return;
+            (*compito_)(j, w);
+        }
+    }
+    void Lavora(int w)
+    {
+        uint64_t visto = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return fine_ || giro_ != visto; });
+                if (fine_)
+                    return;
+                visto = giro_;
+            }
+            Consuma(w);
+            std::lock_guard<std::mutex> l(m_);
+            if (--inCorso_ == 0)
+                fatto_.notify_one();
+        }
+    }
+
+    const int n_;
+    std::vector<std::thread> fili_;
+    std::mutex m_;
+    std::condition_variable cv_, fatto_;
+    const std::function<void(std::size_t, int)>* compito_ = nullptr;
+    std::size_t totale_ = 0;
+    std::atomic<std::size_t> prossimo_{0};
+    int inCorso_ = 0;
+    uint64_t giro_ = 0;
+    bool fine_ = false;
+};
+
+std::string DidascaliaFaseVer(TTipoFaseVerifica f)
+{
+    switch (f) {
+    case F::FaseVerCampateElev: return "Verifica Travi di Elevazione";
+    case F::FaseVerCampateFond: return "Verifica Travi di Fondazione";
+    case F::FaseVerColonne: return "Verifica Colonne";
+    case F::FaseGerResPro:
+    case F::FaseGerResVer:
+    case F::FaseVerNodiStru:
+    case F::FaseVerNodiEsitoGlob: return "Verifica Nodi Strutturali";
+    case F::FaseVerPareti: return "Verifica Pareti";
+    case F::FaseVerPlatee: return "Verifica Platee";
+    case F::FaseVerSolai: return "Verifica Solai";
+    case F::FaseVerBalconi: return "Verifica Balconi";
+    case F::FaseVerPlinti: return "Verifica Plinti";
+    case F::FaseIdentificaElementiPGA: return "Identifica Elementi PGA";
+    case F::FaseTamponamenti: return "Verifica Tamponamenti";
+    case F::FaseVolte: return "Verifica Volte";
+    case F::FaseArchi: return "Verifica Archi";
+    default: return {};
+    }
+}
+
+// The preparation of the capacity design and the node outcome fold what
+// the node checks made: without their task nothing is left unchecked. The
+// capacity-design check counts only when the preferences ask for it.
+bool FaseNodiAusiliaria(TTipoFaseVerifica f)
+{
+    return f == F::FaseGerResPro || f == F::FaseVerNodiEsitoGlob;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TMotoreVerifiche::TMotoreVerifiche(nubrel::TInputMovra& modello, std::string base, std::string fileCalcolo)
+    : modello_(modello), base_(std::move(base)), fileCalcolo_(std::move(fileCalcolo))
+{
+}
+
+TMotoreVerifiche::~TMotoreVerifiche() = default;
+
+uint8_t TMotoreVerifiche::SceltaInviluppoBase() const
+{
+    return modello_.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica != 0 ? 5 : 0;
+}
+
+int TMotoreVerifiche::ThreadEffettivi() const
+{
+    if (NumThread > 0)
+        return NumThread;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+bool TMotoreVerifiche::Completate() const
+{
+    return !interrotta_ && EsitoVerificheGlob != EVG_Negativo && Totali.Falliti == 0 && Totali.NonVerificati == 0;
+}
+
+void TMotoreVerifiche::ControllaFile() const
+{
+    const std::string nomeCalcolo = NomeFileBreve(fileCalcolo_);
+    const auto& stati = modello_.DatiGenModello.StrutturaDatiGenerali.Stati;
+    if (!fs::exists(fileCalcolo_))
+        throw vantor::EMovra("Risultati del calcolo mancanti (file \"" + nomeCalcolo +
+                             "\"): eseguire il calcolo della struttura prima delle verifiche");
+    // The model resets its calculation state on every change.
+    if (stati.StatoCalcolo != 2)
+        throw vantor::EMovra("I risultati del calcolo (file \"" + nomeCalcolo +
+                             "\") sono precedenti alle ultime modifiche del modello: eseguire di nuovo il calcolo");
+    {
+        corlin::TDatiCalcoloSEF c;
+        c.setNomeFileCalcolo(fileCalcolo_);
+        const corlin::TSefInput* sef = nullptr;
+        try {
+            sef = c.GetPSefInput();
+        } catch (const std::exception& e) {
+            throw vantor::EMovra("File dei risultati del calcolo danneggiato: \"" + nomeCalcolo + "\" (" + e.what() +
+                                 "). Eseguire di nuovo il calcolo");
+        }
+        if (!sef || !SefDelModelloVer(modello_, *sef))
+            throw vantor::EMovra("I risultati del calcolo (file \"" + nomeCalcolo +
+                                 "\") non appartengono al modello: eseguire di nuovo il calcolo");
+    }
+
+    // Every check file is read whole before a byte is written.
+    checkdata::ImpostaNomeFileTmp(base_);
+    const auto danneggiato = [](const std::string& nome, const std::string& perche) {
+        return vantor::EMovra("File di verifica danneggiato: \"" + nome + "\" (" + perche +
+                              "). Eseguire di nuovo il calcolo");
+    };
+    const auto controllaIndicizzato = [&](auto tipo, const char* suffisso) {
+        using R = typename decltype(tipo)::type;
+        const std::string nome = base_ + suffisso;
+        if (!fs::exists(nome))
+            return;
+        try {
+            TApertoVer<R> aperto;
+            const int64_t n = R::FileSize();
+            auto r = std::make_unique<R>();
+            for (int64_t k = 0; k < n; ++k)
+                r->FileRead(k);
+        } catch (const std::exception& e) {
+            throw danneggiato(NomeFileBreve(nome), e.what());
+        }
+    };
+    controllaIndicizzato(std::type_identity<checkdata::TCampata>{}, ".Campate");
+    controllaIndicizzato(std::type_identity<checkdata::TColonna>{}, ".Colonne");
+    controllaIndicizzato(std::type_identity<checkdata::TParete>{}, ".Pareti");
+    controllaIndicizzato(std::type_identity<checkdata::TNodoStru>{}, ".NodiStru");
+    for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
+                                TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti}) {
+        const TFileFamigliaVer d = DescrittoreFamigliaVer(f);
+        const std::string nome = base_ + d.Suffisso;
+        std::error_code ec;
+        if (!fs::exists(nome, ec))
+            continue;
+        const auto dim = fs::file_size(nome, ec);
+        if (ec || dim % d.DimRecord != 0)
+            throw danneggiato(NomeFileBreve(nome), "la lunghezza del file non è un multiplo di " +
+                                                       std::to_string(d.DimRecord) + " byte");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Element lists.
+
+void TMotoreVerifiche::GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase)
+{
+    TipoFaseVerifica = fase;
+    ElencoElementiDaVerificare.clear();
+    NumElementiDaVerificare = 0;
+    checkdata::ImpostaNomeFileTmp(base_);
+    const TFamigliaVerifica fam = FamigliaDellaFase(fase);
+    const TFileFamigliaVer d = DescrittoreFamigliaVer(fam);
+    Didascalia = DidascaliaFaseVer(fase);
+    const auto riga = [this](const std::string& s) { ElencoElementiDaVerificare.push_back(s); };
+    const auto n = [this] { return std::to_string(ElencoElementiDaVerificare.size() + 1); };
+    if (fam != TFamigliaVerifica::Nessuna && fs::exists(base_ + d.Suffisso)) {
+        // A damaged record stops the list where it is; the count stays that
+        // of the file (ControllaFile has refused such files already).
+        try {
+            switch (fam) {
+            case TFamigliaVerifica::Campate: {
+                TApertoVer<checkdata::TCampata> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TCampata::FileSize());
+                auto c = std::make_unique<checkdata::TCampata>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k, true);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " NodoI " + std::to_string(c->Ni) + " NodoF " +
+                         std::to_string(c->Nf));
+                }
+                break;
+            }
+            case TFamigliaVerifica::Colonne: {
+                TApertoVer<checkdata::TColonna> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TColonna::FileSize());
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " Pil. " + std::to_string(c->Filo));
+                }
+                break;
+            }
+            case TFamigliaVerifica::Pareti: {
+                TApertoVer<checkdata::TParete> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TParete::FileSize());
+                auto c = std::make_unique<checkdata::TParete>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " NodoI " + std::to_string(c->Ni) + " NodoF " +
+                         std::to_string(c->Nf));
+                }
+                break;
+            }
+            case TFamigliaVerifica::NodiStru: {
+                TApertoVer<checkdata::TNodoStru> a;
+                NumElementiDaVerificare = static_cast<int>(checkdata::TNodoStru::FileSize());
+                auto c = std::make_unique<checkdata::TNodoStru>();
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    c->FileRead(k);
+                    riga(n() + ") Imp." + std::to_string(c->Piano) + " Filo " + std::to_string(c->Nodo));
+                }
+                break;
+            }
+            default: {
+                const auto dim = fs::file_size(base_ + d.Suffisso);
+                NumElementiDaVerificare = static_cast<int>(dim / d.DimRecord);
+                vantor::TFlussoFile file(base_ + d.Suffisso, vantor::TFlussoFile::Modo::Leggi);
+                std::vector<uint8_t> r(d.DimRecord);
+                for (int k = 0; k < NumElementiDaVerificare; ++k) {
+                    file.Posiziona(static_cast<int64_t>(k) * static_cast<int64_t>(d.DimRecord));
+                    // Only the head of a plinth's record names it.
+                    file.LeggiBytes(r.data(), fam == TFamigliaVerifica::Plinti ? 8 : r.size());
+                    switch (fam) {
+                    case TFamigliaVerifica::Platee: {
+                        const int piano = r[0], pla = Int32Da(r, 1);
+                        std::string fili;
+                        try {
+                            fili = modello_.SolaiPlatee.getElencoFiliFissi(piano, pla);
+                        } catch (const std::exception&) {
+                        }
+                        riga(n() + ") Imp." + std::to_string(piano) + " Pla. " + std::to_string(pla) + " Fili:" + fili);
+                        break;
+                    }
+                    case TFamigliaVerifica::Solai: {
+                        const int32_t nApp = std::clamp(Int32Da(r, 12), 0, 30);
+                        std::string maglie;
+                        for (int i = 1; i < nApp; ++i)
+                            maglie += (i > 1 ? "," : "") +
+                                      std::to_string(Int32Da(r, 16 + 560 * static_cast<std::size_t>(i - 1) + 24));
+                        riga(n() + ") Piano " + std::to_string(Int32Da(r, 0)) + " Maglie " + maglie);
+                        break;
+                    }
+                    case TFamigliaVerifica::Balconi:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 1)) + (r[0] ? " Tra. " : " Mur. ") +
+                             std::to_string(Int32Da(r, 5)));
+                        break;
+                    case TFamigliaVerifica::Plinti:
+                        riga(n() + ") Imp." + std::to_string(r[1]) + " Filo " + std::to_string(Int32Da(r, 2)));
+                        break;
+                    case TFamigliaVerifica::Tamponamenti:
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 16)) + " Fi " + std::to_string(Int32Da(r, 0)) +
+                             " Ff " + std::to_string(Int32Da(r, 4)));
+                        break;
+                    default: break;
+                    }
+                }
+                break;
+            }
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    Didascalia += SuffissoDidascaliaVerifiche(modello_);
+    if (Vista.Titolo)
+        Vista.Titolo(Didascalia);
+}
+
+// ---------------------------------------------------------------------------
+// The family loop.
+
+template <class A>
+void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
+{
+    using Record = typename A::Record;
+    struct TInMano {
+        int Indice = 0;
+        std::unique_ptr<Record> Rec;
+        bool DellaFase = true;
+        bool DaVerificare = false;
+        TRisultatoElemento Risultato;
+    };
+    const TTipoFaseVerifica fase = TipoFaseVerifica;
+    const int n = NumElementiDaVerificare;
+    const int nThread = ThreadEffettivi();
+    std::vector<std::unique_ptr<TRisorseVerifica>> risorse;
+    for (int w = 0; w < nThread; ++w)
+        risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
+    // The workers of the phase, started once; none when the family has no
+    // checker (its elements are only counted).
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    if (nThread > 1 && Verificatori.HaVerificatori(FamigliaDellaFase(fase), fase))
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+    // A few elements per worker keep them busy; a bounded batch bounds the
+    // memory (a span's record is about a megabyte).
+    const int dimLotto = squadra ? std::min(64, 4 * nThread) : 1;
+
+    if (Vista.InizioFase)
+        Vista.InizioFase(fase, n);
+    TContatoriVerifiche cont;
+    std::map<std::string, int> nonVerificati;   // reason -> count
+    bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
+    bool rosso = false;
+    int k = 0;
+    using Orologio = std::chrono::steady_clock;
+    const auto secondi = [](Orologio::time_point a) {
+        return std::chrono::duration<double>(Orologio::now() - a).count();
+    };
+    while (k < n && !Interrompi) {
+        auto t0 = Orologio::now();
+        std::vector<TInMano> lotto;
+        while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
+            TInMano e;
+            e.Indice = k;
+            e.Rec = ad.Leggi(k);
+            e.DellaFase = ad.DellaFase(*e.Rec);
+            const uint8_t esito = ad.Esito(*e.Rec);
+            if (e.DellaFase) {
+                if (esito != checkdata::EV_None && salta) {
+                    // Stored outcome: counted, not checked again.
+                    e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
+                    if (esito != checkdata::EV_KO && esito != checkdata::EV_OK && esito != checkdata::EV_OKNOGRAF)
+                        e.Risultato.Esito = TEsitoElemento::Fallito;
+                } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
+                    // The automatic first run stops at the first element
+                    // still to be checked.
+                    Interrompi = true;
+                    break;
+                } else {
+                    e.DaVerificare = true;
+                }
+            }
+            lotto.push_back(std::move(e));
+            ++k;
+        }
+        Tempi.Lettura += secondi(t0);
+        t0 = Orologio::now();
+        // Check the batch, spread over the workers.
+        std::vector<std::size_t> daFare;
+        for (std::size_t i = 0; i < lotto.size(); ++i)
+            if (lotto[i].DaVerificare)
+                daFare.push_back(i);
+        const auto verifica = [&](std::size_t i, TRisorseVerifica& r) {
+            try {
+                lotto[i].Risultato = ad.Verifica(*lotto[i].Rec, r, Verificatori);
+            } catch (const std::exception& x) {
+                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
+                lotto[i].Risultato.Messaggio = x.what();
+            } catch (...) {
+                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
+                lotto[i].Risultato.Messaggio = "Errore imprevisto durante la verifica";
+            }
+        };
+        if (!squadra || daFare.size() <= 1) {
+            for (std::size_t i : daFare)
+                verifica(i, *risorse[0]);
+        } else {
+            const std::function<void(std::size_t, int)> compito = [&](std::size_t j, int w) {
+                verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
+            };
+            squadra->Esegui(daFare.size(), compito);
+        }
+        Tempi.Verifica += secondi(t0);
+        t0 = Orologio::now();
+        // Written back and logged in record order: the files and the log do
+        // not depend on the number of threads.
+        for (auto& e : lotto) {
+            if (Vista.Elemento)
+                Vista.Elemento(e.Indice + 1, ElencoElementiDaVerificare.size() > static_cast<std::size_t>(e.Indice)
+                                                 ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
+                                                 : std::string());
+            if (!e.DellaFase)
+                continue;
+            ++cont.Elementi;
+            if (e.DaVerificare && e.Risultato.Esito != TEsitoElemento::NonVerificato) {
+                ad.Scrivi(e.Indice, *e.Rec);
+                ++cont.Verificati;
+            }
+            const std::string titolo =
+                std::string(ad.Prefisso()) + (static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
+                                                  ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
+                                                  : std::to_string(e.Indice + 1));
+            switch (e.Risultato.Esito) {
+            case TEsitoElemento::Fallito:
+                ++cont.Falliti;
+                if (!rosso && Vista.GaugeRosso)
+                    Vista.GaugeRosso();
+                rosso = true;
+                if (Giornale) {
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    if (!e.Risultato.Messaggio.empty())
+                        Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
+                    ad.Errori(*e.Rec, *Giornale);
+                }
+                break;
+            case TEsitoElemento::Superato:
+                ++cont.Superati;
+                if (Giornale && ad.Segnalazioni(*e.Rec)) {
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    ad.Avvisi(*e.Rec, *Giornale);
+                }
+                break;
+            case TEsitoElemento::NonVerificato:
+                ++cont.NonVerificati;
+                ++nonVerificati[e.Risultato.Motivo.empty() ? std::string("verifica non eseguita") : e.Risultato.Motivo];
+                break;
+            }
+            tuttiSuperati = tuttiSuperati && e.Risultato.Esito == TEsitoElemento::Superato;
+            if (DopoElemento)
+                DopoElemento(fase, e.Indice, e.Risultato);
+            if (Vista.ElaboraMessaggi)
+                Vista.ElaboraMessaggi();
+        }
+        Tempi.Scrittura += secondi(t0);
+    }
+    // A family that could not be checked says so once, never as passed.
+    if (Giornale)
+        for (const auto& [motivo, quanti] : nonVerificati)
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+                                           (quanti == 1 ? " elemento non verificato (" : " elementi non verificati (") +
+                                           motivo + ")",
+                                       ColoreGiornaleErrore);
+    EsitoVerificheGlob = tuttiSuperati ? EVG_Positivo : EVG_Negativo;
+    PerFase[fase].Somma(cont);
+    Totali.Somma(cont);
+    if (Vista.FineFase)
+        Vista.FineFase(fase, cont);
+}
+
+void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta)
+{
+    GeneraElencoElementiDaVerificare(fase);
+    if (NumElementiDaVerificare <= 0) {
+        if (Vista.FineFase)
+            Vista.FineFase(fase, {});
+        return;
+    }
+    const TFamigliaVerifica fam = FamigliaDellaFase(fase);
+    switch (fam) {
+    case TFamigliaVerifica::Campate: {
+        TApertoVer<checkdata::TCampata> a;
+        TAdattatoreCampateVer ad;
+        ad.Fondazione = fase == F::FaseVerCampateFond;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::Colonne: {
+        TApertoVer<checkdata::TColonna> a;
+        TAdattatoreColonneVer ad;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::Pareti: {
+        TApertoVer<checkdata::TParete> a;
+        TAdattatorePareteVer ad;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::NodiStru: {
+        // The preparation and the outcome of the joints have nothing to do
+        // without the node check's task.
+        if (!Verificatori.Nodo(fase) &&
+            (FaseNodiAusiliaria(fase) ||
+             (fase == F::FaseGerResVer && !checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica)))
+            break;
+        TApertoVer<checkdata::TNodoStru> a;
+        TAdattatoreNodiVer ad;
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    case TFamigliaVerifica::Platee:
+    case TFamigliaVerifica::Solai:
+    case TFamigliaVerifica::Balconi:
+    case TFamigliaVerifica::Plinti:
+    case TFamigliaVerifica::Tamponamenti: {
+        TAdattatoreTipizzatoVer ad;
+        ad.Famiglia = fam;
+        ad.D = DescrittoreFamigliaVer(fam);
+        ad.File = std::make_unique<vantor::TFlussoFile>(base_ + ad.D.Suffisso, vantor::TFlussoFile::Modo::LeggiScrivi);
+        CicloFamiglia(ad, inviluppoBase, salta);
+        break;
+    }
+    default: break;
+    }
+}
+
+bool TMotoreVerifiche::Esegui(bool salta)
+{
+    ControllaFile();
+    interrotta_ = false;
+    Interrompi = false;
+    Totali = {};
+    PerFase.clear();
+    Tempi = {};
+    MessaggioFinale.clear();
+    if (Giornale)
+        Giornale->Inizializza();
+    const uint8_t inviluppo = SceltaInviluppoBase();
+    bool prima = true;
+    for (const auto& p : FasiVerifiche()) {
+        if (!prima && Interrompi)
+            break;
+        prima = false;
+        VerificaElementi(inviluppo, p.Fase, salta);
+        if (Vista.ProgressoBarra)
+            Vista.ProgressoBarra(p.PassoBarra, 16);
+    }
+    interrotta_ = Interrompi;
+    if (interrotta_) {
+        MessaggioFinale = "VERIFICHE INTERROTTE!";
+        ColoreFinale = ColoreGiornaleErrore;
+    } else {
+        MessaggioFinale = "VERIFICHE COMPLETATE CON ESITO ";
+        if (EsitoVerificheGlob == EVG_Positivo) {
+            MessaggioFinale += "POSITIVO";
+            ColoreFinale = ColoreGiornalePositivo;
+        } else if (EsitoVerificheGlob == EVG_Nessuno) {
+            MessaggioFinale += "POSITIVO";
+            ColoreFinale = vantor::clBlue;
+        } else {
+            MessaggioFinale += "NEGATIVO";
+            ColoreFinale = ColoreGiornaleErrore;
+        }
+    }
+    if (Giornale) {
+        Giornale->RigaVuota();
+        Giornale->RigaVuota();
+        Giornale->VisualizzaTitolo(MessaggioFinale, ColoreFinale);
+    }
+    return !interrotta_;
+}
+
+} // namespace checks

@@ -1,0 +1,140 @@
+#pragma once
+// The check run: walks the phases in their fixed order over the record
+// files of the working folder, hands every element to its family entry
+// (UVerificheFamiglie.h), writes the outcomes back into the records and
+// into the check log, and leaves the global outcome of the run.
+//
+// The engine runs without a window (tests, tools, benchmarks); the check
+// window shows what it reports through `TVistaVerifiche` and the log.
+//
+// Elements of one phase are independent: they are read in record order, a
+// few dozen at a time, checked on all cores (each worker with its own
+// record buffer and results reader), then written back and logged in record
+// order on the caller's thread. A run on 8 threads writes the same bytes as
+// a run on one. An interrupt lets the elements in hand finish and be
+// written; no record is ever left half written.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheGiornale.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Global outcome of a run and the model's stored check state.
+enum TEsitoVerifiche : uint8_t { EVG_Nessuno = 0, EVG_Negativo = 1, EVG_Positivo = 2 };
+
+// The phases of a run in their order, with the step of the taskbar progress
+// (of 16) shown after each.
+struct TPassoVerifiche {
+    TTipoFaseVerifica Fase;
+    int PassoBarra;
+};
+const std::vector<TPassoVerifiche>& FasiVerifiche();
+
+// Element counts of a phase (or of the whole run).
+struct TContatoriVerifiche {
+    int Elementi = 0;        // elements of the phase (records of the file that belong to it)
+    int Verificati = 0;      // checked in this run
+    int Superati = 0;        // satisfied (checked now or stored)
+    int Falliti = 0;         // failed (checked now or stored)
+    int NonVerificati = 0;   // left unchecked: no checker
+    void Somma(const TContatoriVerifiche& c);
+};
+
+// What the check window shows; every member may be left empty.
+struct TVistaVerifiche {
+    std::function<void(const std::string& didascalia)> Titolo;                // window caption of the phase
+    std::function<void(TTipoFaseVerifica fase, int numElementi)> InizioFase;  // gauge 0..max(n, 1)
+    std::function<void(int n, const std::string& riga)> Elemento;           // element n (from 1) in hand
+    std::function<void()> GaugeRosso;                                         // a failure in this phase
+    std::function<void(TTipoFaseVerifica fase, const TContatoriVerifiche& c)> FineFase;
+    std::function<void(int passo, int totale)> ProgressoBarra;              // taskbar progress
+    std::function<void()> ElaboraMessaggi;                                    // pump the GUI's messages
+};
+
+class TMotoreVerifiche {
+public:
+    // `base`: the working base name (the archive manager's NomeFileTmp), to
+    // which each family file appends its suffix; `fileCalcolo`: the linear
+    // results (base + ".calcolazione").
+    TMotoreVerifiche(nubrel::TInputMovra& modello, std::string base, std::string fileCalcolo);
+    ~TMotoreVerifiche();
+    TMotoreVerifiche(const TMotoreVerifiche&) = delete;
+    TMotoreVerifiche& operator=(const TMotoreVerifiche&) = delete;
+
+    // Threads of a phase; 0 = all cores.
+    int NumThread = 0;
+    TRegistroVerificatori Verificatori = TRegistroVerificatori::Predefinito();
+    TGiornaleVerifiche* Giornale = nullptr;   // none: nothing is logged
+    TVistaVerifiche Vista;
+    // After each element of a phase has been written and logged (caller's
+    // thread): the record index and what the entry made of it.
+    std::function<void(TTipoFaseVerifica, int indice, const TRisultatoElemento&)> DopoElemento;
+
+    // Run state, as the check window keeps it.
+    uint8_t EsitoVerificheGlob = EVG_Nessuno;
+    std::atomic<bool> Interrompi{false};
+    bool CercaPrimoElementoDaVerificare = false;
+    TTipoFaseVerifica TipoFaseVerifica = TTipoFaseVerifica::FaseVerCampateElev;
+    int NumElementiDaVerificare = 0;
+    std::vector<std::string> ElencoElementiDaVerificare;
+    std::string Didascalia;
+
+    // 5 when the model's check method is allowable stresses, else 0.
+    uint8_t SceltaInviluppoBase() const;
+
+    // Before anything is written: the results must be those of the model
+    // as it is (calculated, not changed since, readable) and every check
+    // file must be whole. Throws vantor::EMovra with an Italian text that
+    // names the file otherwise.
+    void ControllaFile() const;
+
+    // The whole run, as "Riavvia" starts it: checks the files, clears the
+    // log, runs the phases in order (each after the first only while not
+    // interrupted) and writes the final message. Returns true when the run
+    // was not interrupted. Throws (before writing anything) when the files
+    // do not pass `ControllaFile`.
+    bool Esegui(bool flagSaltaElementiGiaVerificati);
+    // One phase (also for the hidden uses of the engine).
+    void VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool flagSaltaElementiGiaVerificati);
+    // The element list of a phase, from its record file.
+    void GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase);
+
+    // After a run.
+    bool Interrotta() const { return interrotta_; }
+    // The run finished, nothing failed and nothing was left unchecked: only
+    // then is the model stored with its checks completed.
+    bool Completate() const;
+    std::string MessaggioFinale;
+    vantor::TColor ColoreFinale = vantor::clBlack;
+    TContatoriVerifiche Totali;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    // Seconds of the last run spent reading records, checking them (the
+    // batches on the workers) and writing them back with the log.
+    struct TTempi {
+        double Lettura = 0, Verifica = 0, Scrittura = 0;
+    } Tempi;
+
+private:
+    template <class A>
+    void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
+    int ThreadEffettivi() const;
+
+    nubrel::TInputMovra& modello_;
+    std::string base_, fileCalcolo_;
+    bool interrotta_ = false;
+};
+
+// The caption suffix of a phase: " - [Normativa: ...] - [Metodo: ...]".
+std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello);
+
+} // namespace checks

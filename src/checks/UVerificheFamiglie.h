@@ -1,0 +1,183 @@
+#pragma once
+// The check entries of the element families: each takes one element's record
+// (a buffer of its own, so that elements of a phase can be checked on
+// several threads at once), chooses the checker by material and records the
+// outcome. The checkers themselves live beside this file, one per family and
+// material; a checker is plugged in with one call on the registry:
+//
+//     registro.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, TRisorseVerifica& r) {
+//         return VerificaCampataCA(c, r);  // sets c.EsitoVerifica, true when satisfied
+//     });
+//
+// A family or material without a checker leaves the element unchecked
+// (outcome 0): the run counts it "not checked" and says so in one line of
+// its log, never as passed.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+}
+namespace checkdata {
+struct TCampata;
+struct TColonna;
+struct TParete;
+struct TNodoStru;
+}
+
+namespace checks {
+
+class TGiornaleVerifiche;
+
+// Phases of the check run, in the order of their values (not of the run).
+enum class TTipoFaseVerifica : uint8_t {
+    FaseVerCampateElev = 0,
+    FaseVerCampateFond = 1,
+    FaseVerColonne = 2,
+    FaseVerPareti = 3,
+    FaseVerPlatee = 4,
+    FaseVerSolai = 5,
+    FaseVerBalconi = 6,
+    FaseVerPlinti = 7,
+    FaseVerArchiTravi = 8,
+    FaseGerResPro = 9,
+    FaseGerResVer = 10,
+    FaseVerNodiStru = 11,
+    FaseVerNodiEsitoGlob = 12,
+    FaseIdentificaElementiPGA = 13,
+    FaseTamponamenti = 14,
+    FaseVolte = 15,
+    FaseArchi = 16,
+};
+
+// Families of check records, each with its own file.
+enum class TFamigliaVerifica : uint8_t {
+    Campate, Colonne, Pareti, NodiStru, Platee, Solai, Balconi, Plinti, Tamponamenti, Nessuna
+};
+TFamigliaVerifica FamigliaDellaFase(TTipoFaseVerifica fase);
+
+// What one worker lends to the checkers: the model (read only), the
+// envelope kind and phase, and its own reader of the results and envelope
+// object, opened on first use so that a phase whose checkers do not read
+// results pays nothing for them.
+class TRisorseVerifica {
+public:
+    TRisorseVerifica(const nubrel::TInputMovra& modello, std::string fileCalcolo, uint8_t inviluppoBase,
+                     TTipoFaseVerifica fase);
+    ~TRisorseVerifica();
+    TRisorseVerifica(const TRisorseVerifica&) = delete;
+    TRisorseVerifica& operator=(const TRisorseVerifica&) = delete;
+
+    const nubrel::TInputMovra& Modello;
+    const std::string FileCalcolo;
+    const uint8_t InviluppoBase;          // 0 SLV, 5 the base envelope of allowable stresses
+    const TTipoFaseVerifica Fase;
+    corlin::TDatiCalcoloSEF& Calcolo();
+    corlin::TPreparaDatiInviluppo& Inviluppo();
+
+private:
+    std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
+    std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
+};
+
+// A checker: checks the element in its record, sets the record's outcome
+// (`EsitoVerifica`: 1 satisfied, 3 failed) and returns true when satisfied.
+// It may throw: the entry marks the element failed with the message.
+using TVerificatoreCampata = std::function<bool(checkdata::TCampata&, TRisorseVerifica&)>;
+using TVerificatoreColonna = std::function<bool(checkdata::TColonna&, TRisorseVerifica&)>;
+using TVerificatoreParete = std::function<bool(checkdata::TParete&, TRisorseVerifica&)>;
+using TVerificatoreNodo = std::function<bool(checkdata::TNodoStru&, TRisorseVerifica&)>;
+// Families kept as typed files of fixed-size records (rafts, floor strips,
+// balconies, plinths, infills): the record's bytes; the outcome byte is at
+// the family's offset.
+using TVerificatoreRecord = std::function<bool(std::vector<uint8_t>&, TRisorseVerifica&)>;
+
+// Column checkers by material and kind.
+enum class TTipoColonnaVerifica : uint8_t { CA, CAMista, Acciaio, Isolatore, Legno };
+
+class TRegistroVerificatori {
+public:
+    void RegistraCampata(uint8_t materiale, TVerificatoreCampata f) { campate_[materiale] = std::move(f); }
+    void RegistraColonna(TTipoColonnaVerifica tipo, TVerificatoreColonna f) { colonne_[tipo] = std::move(f); }
+    void RegistraParete(uint8_t materiale, TVerificatoreParete f) { pareti_[materiale] = std::move(f); }
+    // Node checkers by phase: the node check, the capacity-design
+    // preparation and check, the node outcome.
+    void RegistraNodo(TTipoFaseVerifica fase, TVerificatoreNodo f) { nodi_[fase] = std::move(f); }
+    void RegistraRecord(TFamigliaVerifica famiglia, TVerificatoreRecord f) { record_[famiglia] = std::move(f); }
+
+    const TVerificatoreCampata* Campata(uint8_t materiale) const { return Cerca(campate_, materiale); }
+    const TVerificatoreColonna* Colonna(TTipoColonnaVerifica t) const { return Cerca(colonne_, t); }
+    const TVerificatoreParete* Parete(uint8_t materiale) const { return Cerca(pareti_, materiale); }
+    const TVerificatoreNodo* Nodo(TTipoFaseVerifica fase) const { return Cerca(nodi_, fase); }
+    const TVerificatoreRecord* Record(TFamigliaVerifica f) const { return Cerca(record_, f); }
+
+    // True when some checker of the family (of the phase, for the joints)
+    // is registered: without one the run has no work to spread.
+    bool HaVerificatori(TFamigliaVerifica f, TTipoFaseVerifica fase) const
+    {
+        switch (f) {
+        case TFamigliaVerifica::Campate: return !campate_.empty();
+        case TFamigliaVerifica::Colonne: return !colonne_.empty();
+        case TFamigliaVerifica::Pareti: return !pareti_.empty();
+        case TFamigliaVerifica::NodiStru: return Nodo(fase) != nullptr;
+        default: return Record(f) != nullptr;
+        }
+    }
+
+    // The checkers the program has today.
+    static TRegistroVerificatori Predefinito();
+
+private:
+    template <class M, class K>
+    static const typename M::mapped_type* Cerca(const M& m, K k)
+    {
+        const auto it = m.find(k);
+        return it == m.end() || !it->second ? nullptr : &it->second;
+    }
+    std::map<uint8_t, TVerificatoreCampata> campate_;
+    std::map<TTipoColonnaVerifica, TVerificatoreColonna> colonne_;
+    std::map<uint8_t, TVerificatoreParete> pareti_;
+    std::map<TTipoFaseVerifica, TVerificatoreNodo> nodi_;
+    std::map<TFamigliaVerifica, TVerificatoreRecord> record_;
+};
+
+// What an entry made of one element.
+enum class TEsitoElemento : uint8_t {
+    Superato,       // checked and satisfied (or stored satisfied and skipped)
+    Fallito,        // checked and failed, or stored failed
+    NonVerificato,  // no checker for its family or material: outcome stays 0
+};
+struct TRisultatoElemento {
+    TEsitoElemento Esito = TEsitoElemento::NonVerificato;
+    std::string Messaggio;   // text of an exception that failed the element
+    std::string Motivo;      // why it was not checked ("" when checked)
+};
+
+// The entries. Each checks the element whose record it is given, by
+// material; an exception inside the checker gives outcome 3 and its message.
+TRisultatoElemento VerificaCampata(checkdata::TCampata& c, TRisorseVerifica& r, const TRegistroVerificatori& reg);
+TRisultatoElemento VerificaColonna(checkdata::TColonna& c, TRisorseVerifica& r, const TRegistroVerificatori& reg);
+// A wall is checked from scratch: its outcome is cleared first.
+TRisultatoElemento VerificaParete(checkdata::TParete& p, TRisorseVerifica& r, const TRegistroVerificatori& reg);
+TRisultatoElemento VerificaNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r,
+                                           const TRegistroVerificatori& reg);
+TRisultatoElemento VerificaRecord(TFamigliaVerifica f, std::vector<uint8_t>& rec, std::size_t offEsito,
+                                  TRisorseVerifica& r, const TRegistroVerificatori& reg);
+
+// Outcome messages of a failed element, or the warnings of a passed one
+// (`verificata`: "VERIFICATA" first), written into the log from the codes
+// its record holds.
+void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g);
+void VisualizzaSegnalazioniCampata(const checkdata::TCampata& c, bool verificata, TGiornaleVerifiche& g);
+void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g);
+void VisualizzaSegnalazioniColonna(const checkdata::TColonna& c, bool verificata, TGiornaleVerifiche& g);
+
+} // namespace checks

@@ -1,0 +1,75 @@
+#include "checks/ui/UControlliGlobali.h"
+
+#include <QApplication>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/UCheck_Struttura.h"
+#include "checks/ui/UForm_Controllo_Regolarita.h"
+#include "checks/ui/UFormVerificaSLD.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Progresso.h"
+
+namespace checks {
+
+bool MostraControlliGlobali(QWidget* parent, const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                            const std::string& base, const checkdata::TPreferenzeVerifiche* preferenze)
+{
+    const auto& p = preferenze ? *preferenze : checkdata::PreferenzeVerifiche();
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    corlin::TVetDatiInviluppo definizioni;
+    m.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppo;
+    inviluppo.inizializza(definizioni, &calc);
+
+    // Regularity: read first, computed only when missing.
+    const std::string fileCtrl = base + SuffissoCtrlStru;
+    if (p.Varie.ControlloRegolatita_Esegui && d.Sito.ZonaSismica != 0) {
+        TdatiStruCA r;
+        r.Legge(fileCtrl);
+        if (r.Versione == 0) {
+            auto& prog = vantor::progresso();
+            prog.SetText("Controllo regolarità");
+            prog.SetMaximum(100);
+            prog.Show();
+            try {
+                EseguiControlliStruttura(p.Varie.ControlloRegolatita_StimaTipologia,
+                                         p.Varie.ControlloRegolatita_LsAvanzato,
+                                         p.Varie.ControlloRegolatita_EffettoImperfezioni, p.Varie.CalcolaCoeffTeta, m,
+                                         calc, inviluppo, r, &prog);
+            } catch (...) {
+                prog.Close();
+                throw;
+            }
+            r.Salva(fileCtrl);
+            prog.Close();
+        }
+        TFormRegolarita f(parent);
+        const bool ignoraGerarchia =
+            !p.Varie.Gerarchia_Resistenze_Progetta && !p.Varie.Gerarchia_Resistenze_Verifica;
+        const int esito = f.ShowModal(ignoraGerarchia, p.Varie.ControlloRegolatita_StimaTipologia,
+                                      p.Varie.ControlloRegolatita_EffettoImperfezioni, p.Varie.CalcolaCoeffTeta, m,
+                                      p.Varie.ControlloRegolatita_VisSempreIlForm, r);
+        if (esito == 2)
+            return false;
+    } else {
+        TdatiStruCA vuoto;
+        vuoto.Versione = VersioneCtrlStru;
+        vuoto.Salva(fileCtrl);
+    }
+
+    // Drift and pounding.
+    if (!checkdata::VerificheSpostamentiRichieste(p, m.DatiGenModello.zonaSismicaPerCalcolo())) {
+        TVerificaSLD::CreaFileAzzerato(base);
+        return true;
+    }
+    TFormVerificaSLD f(parent);
+    f.Verifica.ShowSLO = checkdata::VerificaSLOSpostamentiAttiva(m);
+    f.Verifica.EsitoVerifiche = d.Stati.StatoVerifiche;
+    return f.ShowModal(m, calc, inviluppo, p, base, p.Sld.VisSempreIlForm) != 2;
+}
+
+} // namespace checks

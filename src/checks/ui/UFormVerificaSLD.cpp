@@ -1,0 +1,259 @@
+#include "checks/ui/UFormVerificaSLD.h"
+
+#include <QBrush>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace checks {
+
+namespace {
+QString QsSld(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+} // namespace
+
+TFormVerificaSLD::TFormVerificaSLD(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("TFormVerificaSLD");
+    setWindowTitle(QStringLiteral("Verifica Stati Limite di Esercizio con sisma"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    auto* top = new QVBoxLayout(this);
+    TabSet1 = new QTabBar(this);
+    QFont f = TabSet1->font();
+    f.setBold(true);
+    TabSet1->setFont(f);
+    top->addWidget(TabSet1);
+    StringGrid1 = new QTableWidget(this);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    top->addWidget(StringGrid1);
+    StaticText1 = new QLabel(this);
+    StaticText1->setFrameShape(QFrame::Panel);
+    StaticText1->setFrameShadow(QFrame::Sunken);
+    top->addWidget(StaticText1);
+    Panel1 = new QWidget(this);
+    auto* lp = new QVBoxLayout(Panel1);
+    lp->setContentsMargins(0, 0, 0, 0);
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Risultati Verifica SLD"));
+    const char* nomi[4] = {"Serie Dir X pos.", "Serie Dir X neg.", "Serie Dir Y pos.", "Serie Dir Y neg."};
+    auto* ax = new QValueAxis;
+    ax->setTitleText(QStringLiteral("Spost. (cm)"));
+    auto* ay = new QValueAxis;
+    ay->setTitleText(QStringLiteral("Piano"));
+    ay->setTickInterval(1);
+    ay->setLabelFormat("%d");
+    chart->addAxis(ax, Qt::AlignBottom);
+    chart->addAxis(ay, Qt::AlignLeft);
+    const QColor colori[4] = {QColor(200, 0, 0), QColor(240, 150, 0), QColor(0, 0, 200), QColor(0, 160, 200)};
+    for (int k = 0; k < 4; ++k) {
+        const char* n = nomi[k];
+        auto* s = new QLineSeries;
+        s->setName(QString::fromLatin1(n));
+        QPen pen(colori[k]);
+        pen.setWidth(3);
+        s->setPen(pen);
+        chart->addSeries(s);
+        s->attachAxis(ax);
+        s->attachAxis(ay);
+        serie_.push_back(s);
+    }
+    grafico_ = new QChartView(chart, Panel1);
+    grafico_->setMinimumHeight(260);
+    lp->addWidget(grafico_);
+    auto* salva = new QPushButton(QStringLiteral("Salva immagine"), Panel1);
+    lp->addWidget(salva, 0, Qt::AlignLeft);
+    connect(salva, &QPushButton::clicked, this, [this] {
+        FermaContoAllaRovescia();
+        const QString n = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("VerificaSLD.bmp"),
+                                                       QStringLiteral("Bitmap File (*.bmp)"));
+        if (!n.isEmpty())
+            grafico_->grab().save(n, "BMP");
+    });
+    top->addWidget(Panel1);
+    auto* bottoni = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("Continua"), this);
+    Button2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Button1->setDefault(true);
+    bottoni->addStretch();
+    bottoni->addWidget(Button1);
+    bottoni->addWidget(Button2);
+    top->addLayout(bottoni);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFormVerificaSLD::Timer1Timer);
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] {
+        FermaContoAllaRovescia();
+        if (isVisible())
+            VisualizzaVerifica();
+    });
+    connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int r, int) { ClickRiga(r); });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) {
+        if (c >= 0 && c < static_cast<int>(Listato.Colonne.size()) && Listato.Colonne[static_cast<std::size_t>(c)].Hint != "-")
+            StaticText1->setText(QsSld(Listato.Colonne[static_cast<std::size_t>(c)].Hint));
+    });
+    resize(760, 640);
+}
+
+bool TFormVerificaSLD::ContoAttivo() const { return Timer1->isActive(); }
+
+void TFormVerificaSLD::Timer1Timer()
+{
+    const int c = ContaSecondi;
+    ContaSecondi = c + 1;
+    Button1->setText(QStringLiteral("Continua (") + QString::number(9 - c) + QStringLiteral(")"));
+    if (ContaSecondi >= 10) {
+        Timer1->stop();
+        done(0);
+    }
+}
+
+void TFormVerificaSLD::FermaContoAllaRovescia()
+{
+    if (!Timer1->isActive())
+        return;
+    ContaSecondi = 0;
+    Timer1->stop();
+    Button1->setText(QStringLiteral("Continua"));
+}
+
+void TFormVerificaSLD::MostraListato()
+{
+    const auto& l = Listato;
+    StringGrid1->clear();
+    if (!l.Messaggio.empty()) {
+        StringGrid1->setRowCount(0);
+        StringGrid1->setColumnCount(1);
+        StringGrid1->setHorizontalHeaderLabels({QString()});
+        StaticText1->setText(QsSld(l.Messaggio));
+        return;
+    }
+    StaticText1->setText(QsSld(l.RigaAiuto));
+    StringGrid1->setColumnCount(static_cast<int>(l.Colonne.size()));
+    QStringList titoli;
+    for (std::size_t c = 0; c < l.Colonne.size(); ++c) {
+        titoli << QsSld(l.Colonne[c].Titolo);
+        StringGrid1->setColumnWidth(static_cast<int>(c), l.Colonne[c].Larghezza + 4);
+    }
+    StringGrid1->setHorizontalHeaderLabels(titoli);
+    StringGrid1->setRowCount(static_cast<int>(l.Righe.size()));
+    for (std::size_t r = 0; r < l.Righe.size(); ++r) {
+        const auto& riga = l.Righe[r];
+        for (std::size_t c = 0; c < riga.Celle.size(); ++c) {
+            // The listing pads numbers to a width ("%8.4f"); the grid aligns them.
+            auto* it = new QTableWidgetItem(QsSld(riga.Celle[c]).trimmed());
+            if (riga.Celle[c].size() > 1 && riga.Celle[c][0] == ' ')
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            switch (riga.Colori[c]) {
+            case TColoreCellaSLD::Verde: it->setBackground(QColor(0, 255, 0)); break;
+            case TColoreCellaSLD::Rosso: it->setBackground(QColor(255, 0, 0)); break;
+            case TColoreCellaSLD::Giallo: it->setBackground(QColor(255, 255, 0)); break;
+            default: break;
+            }
+            StringGrid1->setItem(static_cast<int>(r), static_cast<int>(c), it);
+        }
+        StringGrid1->setRowHeight(static_cast<int>(r), l.AltezzaRiga);
+        StringGrid1->setRowHidden(static_cast<int>(r), riga.Nascosta);
+    }
+}
+
+void TFormVerificaSLD::VisualizzaVerifica()
+{
+    const int k = TabSet1->currentIndex();
+    if (k < 0 || k >= static_cast<int>(Schede.size()) || p_ == nullptr)
+        return;
+    Listato = ListatoVerificaSLD(Schede[static_cast<std::size_t>(k)], Verifica, *p_, base_);
+    MostraListato();
+    const bool grafico = Listato.Grafico && !p_->Sld.ModoOndulatorio;
+    Panel1->setVisible(grafico);
+    StringGrid1->setMinimumHeight(grafico ? 256 : 520);
+    if (grafico) {
+        const auto& R = Verifica.Slot.at(static_cast<std::size_t>(Schede[static_cast<std::size_t>(k)].Slot));
+        double xmax = 0;
+        for (int s = 0; s < 4; ++s) {
+            serie_[static_cast<std::size_t>(s)]->clear();
+            for (int i = 0; i <= Verifica.NPiani && i < 52; ++i) {
+                const auto& e = R.Piani[static_cast<std::size_t>(i)];
+                const double v = std::fabs(s == 0 ? e.VxMax : s == 1 ? e.VxMin : s == 2 ? e.VyMax : e.VyMin);
+                serie_[static_cast<std::size_t>(s)]->append(v, i);
+                xmax = std::max(xmax, v);
+            }
+        }
+        auto axes = grafico_->chart()->axes();
+        for (auto* a : axes) {
+            auto* va = qobject_cast<QValueAxis*>(a);
+            if (va && a->alignment() == Qt::AlignBottom)
+                va->setRange(0, std::max(0.25, std::ceil(xmax / 0.25) * 0.25));
+            else if (va) {
+                va->setRange(0, std::max(1, Verifica.NPiani));
+                va->setTickCount(std::max(1, Verifica.NPiani) + 1);
+            }
+        }
+    }
+}
+
+void TFormVerificaSLD::ClickRiga(int riga)
+{
+    FermaContoAllaRovescia();
+    ApriChiudiPianoSLD(Listato, riga);
+    for (std::size_t r = 0; r < Listato.Righe.size(); ++r) {
+        const auto& x = Listato.Righe[r];
+        if (!x.Celle.empty() && StringGrid1->item(static_cast<int>(r), 0))
+            StringGrid1->item(static_cast<int>(r), 0)->setText(QsSld(x.Celle[0]));
+        StringGrid1->setRowHidden(static_cast<int>(r), x.Nascosta);
+    }
+}
+
+int TFormVerificaSLD::ShowModal(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                                corlin::TPreparaDatiInviluppo& inv, const checkdata::TPreferenzeVerifiche& p,
+                                const std::string& base, bool visSempre)
+{
+    p_ = &p;
+    base_ = base;
+    ContaSecondi = 0;
+    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    Schede = SchedeVerificaSLD(p, norma, Verifica.ShowSLO);
+    while (TabSet1->count() > 0)
+        TabSet1->removeTab(0);
+    Verifica.VerificheSLD(m, calc, inv, p, base);
+    NumErrori = 0;
+    {
+        const QSignalBlocker b(TabSet1);
+        for (const auto& s : Schede) {
+            const bool ok = Verifica.Slot.at(static_cast<std::size_t>(s.Slot)).Esito != 0;
+            TabSet1->addTab(QsSld(s.Titolo));
+            TabSet1->setTabTextColor(TabSet1->count() - 1, ok ? QColor(0, 128, 0) : Qt::red);
+            TabSet1->setTabToolTip(TabSet1->count() - 1, ok ? QStringLiteral("Verificato") : QStringLiteral("Non verificato"));
+            if (!ok)
+                ++NumErrori;
+        }
+        TabSet1->setCurrentIndex(0);
+    }
+    VisualizzaVerifica();
+    if (NumErrori == 0 && !visSempre)
+        return 0;
+    if (NumErrori == 0)
+        Timer1->start();
+    const int r = exec();
+    Timer1->stop();
+    p_ = nullptr;
+    return r;
+}
+
+} // namespace checks

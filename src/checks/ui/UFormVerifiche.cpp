@@ -1,0 +1,285 @@
+#include "checks/ui/UFormVerifiche.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using checks::TTipoFaseVerifica;
+
+namespace {
+
+const char* NomeFaseFinestraVer(TTipoFaseVerifica f)
+{
+    switch (f) {
+    case TTipoFaseVerifica::FaseVerCampateElev: return "Travi di elevazione";
+    case TTipoFaseVerifica::FaseGerResPro: return "Gerarchia delle resistenze (progetto)";
+    case TTipoFaseVerifica::FaseVerColonne: return "Colonne";
+    case TTipoFaseVerifica::FaseVerCampateFond: return "Travi di fondazione";
+    case TTipoFaseVerifica::FaseVerNodiStru: return "Nodi strutturali";
+    case TTipoFaseVerifica::FaseGerResVer: return "Gerarchia delle resistenze (verifica)";
+    case TTipoFaseVerifica::FaseVerNodiEsitoGlob: return "Esito dei nodi";
+    case TTipoFaseVerifica::FaseVerPareti: return "Pareti";
+    case TTipoFaseVerifica::FaseVerPlatee: return "Platee";
+    case TTipoFaseVerifica::FaseVerSolai: return "Solai";
+    case TTipoFaseVerifica::FaseVerBalconi: return "Balconi";
+    case TTipoFaseVerifica::FaseVerPlinti: return "Plinti";
+    case TTipoFaseVerifica::FaseTamponamenti: return "Tamponamenti";
+    default: return "";
+    }
+}
+
+} // namespace
+
+TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, const std::string& base,
+                               const std::string& fileCalcolo)
+    : QDialog(parent), modello_(modello),
+      motore_(std::make_unique<checks::TMotoreVerifiche>(modello, base, fileCalcolo))
+{
+    setObjectName(QStringLiteral("FormVerifiche"));
+    setWindowTitle(QStringLiteral("Verifica Travi"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(1100, 650);
+    auto* l = new QVBoxLayout(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("NxSplitter1"));
+
+    TabellaFasi = new QTableWidget(static_cast<int>(checks::FasiVerifiche().size()), 6, split);
+    TabellaFasi->setObjectName(QStringLiteral("TabellaFasi"));
+    TabellaFasi->setHorizontalHeaderLabels({QStringLiteral("Fase"), QStringLiteral("Elementi"),
+                                            QStringLiteral("Verificati"), QStringLiteral("Superati"),
+                                            QStringLiteral("Falliti"), QStringLiteral("Non verificati")});
+    TabellaFasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabellaFasi->setSelectionMode(QAbstractItemView::NoSelection);
+    TabellaFasi->verticalHeader()->setVisible(false);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int r = 0; r < TabellaFasi->rowCount(); ++r) {
+        TabellaFasi->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(
+                                       NomeFaseFinestraVer(checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase))));
+        for (int c = 1; c < 6; ++c) {
+            auto* it = new QTableWidgetItem(QString());
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            TabellaFasi->setItem(r, c, it);
+        }
+    }
+    giornaleForm_ = new TFormVerificheGiornaleDiBordo(split);
+    giornaleForm_->Collega(giornale_);
+    giornaleForm_->ImpostaAgganciato(true);
+    giornaleForm_->setMinimumWidth(280);
+    split->addWidget(TabellaFasi);
+    split->addWidget(giornaleForm_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    l->addWidget(split, 1);
+
+    auto* basso = new QHBoxLayout;
+    StaticText1 = new QLabel(QStringLiteral("Elemento"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameShape(QFrame::Panel);
+    StaticText1->setFrameShadow(QFrame::Sunken);
+    QFont grassetto = StaticText1->font();
+    grassetto.setBold(true);
+    StaticText1->setFont(grassetto);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 1);
+    Gauge1->setValue(0);
+    Button2 = new QPushButton(QStringLiteral("Avvia"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button5 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button2->setAutoDefault(false);
+    Button5->setAutoDefault(false);
+    basso->addWidget(StaticText1, 1);
+    basso->addWidget(Gauge1, 1);
+    basso->addWidget(Button2);
+    basso->addWidget(Button5);
+    l->addLayout(basso);
+    ColoreGauge(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+
+    auto& m = *motore_;
+    m.Giornale = &giornale_;
+    m.Vista.Titolo = [this](const std::string& t) { setWindowTitle(QString::fromStdString(t)); };
+    m.Vista.InizioFase = [this](TTipoFaseVerifica f, int n) {
+        ColoreGauge(false);
+        Gauge1->setRange(0, std::max(n, 1));
+        Gauge1->setValue(0);
+        Gauge1->setVisible(true);
+        StaticText1->setVisible(true);
+        const int r = RigaFase(f);
+        if (r >= 0) {
+            TabellaFasi->item(r, 1)->setText(QString::number(n));
+            TabellaFasi->scrollToItem(TabellaFasi->item(r, 0));
+            QFont fo = TabellaFasi->item(r, 0)->font();
+            fo.setBold(true);
+            TabellaFasi->item(r, 0)->setFont(fo);
+        }
+    };
+    m.Vista.Elemento = [this](int n, const std::string& riga) {
+        Gauge1->setValue(n);
+        StaticText1->setText(QString::fromStdString(riga));
+    };
+    m.Vista.GaugeRosso = [this] { ColoreGauge(true); };
+    m.Vista.FineFase = [this](TTipoFaseVerifica f, const checks::TContatoriVerifiche& c) {
+        const int r = RigaFase(f);
+        if (r >= 0) {
+            auto* it0 = TabellaFasi->item(r, 0);
+            QFont fo = it0->font();
+            fo.setBold(false);
+            it0->setFont(fo);
+            // The elements of the phase (the beam phases share one file).
+            TabellaFasi->item(r, 1)->setText(QString::number(c.Elementi));
+            TabellaFasi->item(r, 2)->setText(QString::number(c.Verificati));
+            TabellaFasi->item(r, 3)->setText(QString::number(c.Superati));
+            TabellaFasi->item(r, 4)->setText(QString::number(c.Falliti));
+            TabellaFasi->item(r, 5)->setText(QString::number(c.NonVerificati));
+            const QColor colore = c.Falliti > 0 || c.NonVerificati > 0 ? QColor(255, 0, 0)
+                                  : c.Elementi > 0                   ? QColor(0, 128, 0)
+                                                                     : QColor(128, 128, 128);
+            it0->setForeground(colore);
+        }
+        Gauge1->setVisible(false);
+        StaticText1->setText(QString());
+    };
+    m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
+}
+
+TFormVerifiche::~TFormVerifiche()
+{
+    if (giornaleForm_)
+        giornaleForm_->Scollega();
+}
+
+int TFormVerifiche::RigaFase(TTipoFaseVerifica f) const
+{
+    const auto& fasi = checks::FasiVerifiche();
+    for (std::size_t i = 0; i < fasi.size(); ++i)
+        if (fasi[i].Fase == f)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TFormVerifiche::ColoreGauge(bool rosso)
+{
+    Gauge1->setStyleSheet(rosso ? QStringLiteral("QProgressBar::chunk { background-color: rgb(255,0,0); }")
+                                : QStringLiteral("QProgressBar::chunk { background-color: rgb(0,255,0); }"));
+    Gauge1->setProperty("rosso", rosso);
+}
+
+int TFormVerifiche::ShowModal()
+{
+    exec();
+    return motore_->Interrompi || !erroreAvvio_.empty() ? 2 : 1;
+}
+
+void TFormVerifiche::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (PrimaEsecuzioneAutomaticaEseguita || Timer1->isActive())
+        return;
+    giornale_.Inizializza();
+    motore_->Interrompi = false;
+    Button2->setText(QStringLiteral("Riavvia"));
+    Timer1->start();
+}
+
+void TFormVerifiche::Timer1Timer()
+{
+    QApplication::processEvents();
+    if (!PrimaEsecuzioneAutomaticaEseguita) {
+        PrimaEsecuzioneAutomaticaEseguita = true;
+        // A model checked before: the first run counts what is stored and
+        // stops at the first element still to be checked.
+        motore_->CercaPrimoElementoDaVerificare = motore_->EsitoVerificheGlob != 0;
+        Timer1->stop();
+        Button2Click();
+        motore_->CercaPrimoElementoDaVerificare = false;
+        Timer1->setInterval(1000);
+        if (isVisible())
+            Timer1->start();
+    }
+}
+
+void TFormVerifiche::Button2Click()
+{
+    if (Button2->text() != QStringLiteral("Riavvia")) {
+        // A run is going on: it stops after the elements in hand.
+        motore_->Interrompi = true;
+        Button2->setText(QStringLiteral("Riavvia"));
+        return;
+    }
+    const bool salta = modello_.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche != 0;
+    Button2->setText(QStringLiteral("Sospendi"));
+    erroreAvvio_.clear();
+    inCorso_ = true;
+    bool completa = false;
+    try {
+        completa = motore_->Esegui(salta);
+    } catch (const std::exception& e) {
+        // Nothing was written: the log says why.
+        erroreAvvio_ = e.what();
+        motore_->Interrompi = true;
+        giornale_.Inizializza();
+        giornale_.VisualizzaTitolo(erroreAvvio_, checks::ColoreGiornaleErrore);
+        giornale_.RigaVuota();
+        giornale_.VisualizzaTitolo("VERIFICHE INTERROTTE!", checks::ColoreGiornaleErrore);
+    }
+    inCorso_ = false;
+    Gauge1->setVisible(false);
+    StaticText1->setText(QString());
+    // A completed run cannot be restarted.
+    if (completa)
+        Button2->setVisible(false);
+    if (giornaleForm_)
+        giornaleForm_->Posiziona_A_Fine_Pagina();
+    Button2->setText(QStringLiteral("Riavvia"));
+}
+
+void TFormVerifiche::Button5Click()
+{
+    if (Button2->text() != QStringLiteral("Riavvia")) {
+        motore_->Interrompi = true;
+        Button2->setText(QStringLiteral("Riavvia"));
+    }
+    QApplication::processEvents();
+    close();
+}
+
+void TFormVerifiche::closeEvent(QCloseEvent* e)
+{
+    // Closing with the window's own button during a run does nothing.
+    if (Button2->text() == QStringLiteral("Sospendi")) {
+        e->ignore();
+        return;
+    }
+    Timer1->stop();
+    QDialog::closeEvent(e);
+    done(motore_->Interrompi || !erroreAvvio_.empty() ? 2 : 1);
+}
+
+void TFormVerifiche::reject()
+{
+    // Escape goes through the same rule as the close button.
+    if (Button2->text() == QStringLiteral("Sospendi"))
+        return;
+    close();
+}

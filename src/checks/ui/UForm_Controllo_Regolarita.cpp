@@ -1,0 +1,191 @@
+#include "checks/ui/UForm_Controllo_Regolarita.h"
+
+#include <QApplication>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <algorithm>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace checks {
+
+namespace {
+const char* const StileGialloReg = "background-color: #FFFF80;";
+QString QsReg(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+} // namespace
+
+TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Controllo Regolarità"));
+    setObjectName("TFormRegolarita");
+    auto* top = new QVBoxLayout(this);
+    auto* pagine = new QTabWidget(this);
+    auto* pagina = new QWidget(pagine);
+    pagine->addTab(pagina, QStringLiteral("Regolarità e tipologia strutturale"));
+    top->addWidget(pagine);
+    auto* col = new QVBoxLayout(pagina);
+    const auto gruppo = [&](const QString& titolo, int da, QGroupBox*& gb, QLabel*& frase, QLabel*& controllo) {
+        gb = new QGroupBox(titolo, pagina);
+        gb->installEventFilter(this);
+        auto* g = new QGridLayout(gb);
+        for (int i = da; i < da + 4; ++i) {
+            etichette_[i] = new QLabel(gb);
+            esiti_[i] = new QLabel(QStringLiteral("SI"), gb);
+            esiti_[i]->setAlignment(Qt::AlignCenter);
+            esiti_[i]->setMinimumWidth(36);
+            esiti_[i]->setFrameShape(QFrame::Panel);
+            memo_[i] = new QPlainTextEdit(gb);
+            memo_[i]->setReadOnly(true);
+            memo_[i]->setFixedHeight(44);
+            memo_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            g->addWidget(etichette_[i], i - da, 0);
+            g->addWidget(memo_[i], i - da, 1);
+            g->addWidget(esiti_[i], i - da, 2);
+        }
+        frase = new QLabel(QStringLiteral("---"), gb);
+        controllo = new QLabel(gb);
+        controllo->setFrameShape(QFrame::Panel);
+        g->addWidget(frase, 4, 1);
+        g->addWidget(controllo, 5, 1, 1, 2);
+        col->addWidget(gb);
+    };
+    gruppo(QStringLiteral("Regolarità in pianta"), 0, gbPianta_, labelRegP_, controlloP_);
+    gruppo(QStringLiteral("Regolarità in altezza"), 4, gbAltezza_, labelRegH_, controlloH_);
+    gbTipo_ = new QGroupBox(QStringLiteral("Tipologia struttura in c.a."), pagina);
+    auto* lt = new QVBoxLayout(gbTipo_);
+    tipo_ = new QLabel(gbTipo_);
+    tipo_->setWordWrap(true);
+    tipo_->installEventFilter(this);
+    lt->addWidget(tipo_);
+    col->addWidget(gbTipo_);
+    rich_ = new QTextEdit(pagina);
+    rich_->setReadOnly(true);
+    rich_->setMinimumHeight(140);
+    rich_->viewport()->installEventFilter(this);
+    col->addWidget(rich_);
+    connect(pagine, &QTabWidget::currentChanged, this, &TFormRegolarita::FermaConteggio);
+
+    auto* bottoni = new QHBoxLayout;
+    Button3 = new QPushButton(QStringLiteral("Sos&pendi"), this);
+    Button1 = new QPushButton(QStringLiteral("C&ontinua"), this);
+    Button2 = new QPushButton(QStringLiteral("&Annulla"), this);
+    Button1->setDefault(true);
+    bottoni->addWidget(Button3);
+    bottoni->addStretch();
+    bottoni->addWidget(Button1);
+    bottoni->addWidget(Button2);
+    top->addLayout(bottoni);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Button3, &QPushButton::clicked, this, &TFormRegolarita::FermaConteggio);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFormRegolarita::Timer1Timer);
+    resize(820, 760);
+}
+
+bool TFormRegolarita::ContoAttivo() const { return Timer1->isActive(); }
+
+void TFormRegolarita::Timer1Timer()
+{
+    const int c = ContaSecondi;
+    ContaSecondi = c + 1;
+    Button1->setText(QStringLiteral("C&ontinua (") + QString::number(9 - c) + QStringLiteral(")"));
+    if (ContaSecondi >= 10) {
+        Timer1->stop();
+        done(1);
+    }
+}
+
+void TFormRegolarita::FermaConteggio()
+{
+    if (!Timer1->isActive())
+        return;
+    ContaSecondi = 0;
+    Timer1->stop();
+    Button1->setText(QStringLiteral("C&ontinua"));
+}
+
+void TFormRegolarita::mousePressEvent(QMouseEvent* e)
+{
+    FermaConteggio();
+    QDialog::mousePressEvent(e);
+}
+
+bool TFormRegolarita::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        FermaConteggio();
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormRegolarita::Riempi()
+{
+    const auto& c = contenuto_;
+    for (int i = 0; i < 8; ++i) {
+        const bool nascosto = c.Normativa2018 && i == 2;
+        etichette_[i]->setText(QsReg(c.Etichette[static_cast<std::size_t>(i)]));
+        memo_[i]->setPlainText(QsReg(c.Definizioni[static_cast<std::size_t>(i)]));
+        const bool si = c.Esiti[static_cast<std::size_t>(i)];
+        esiti_[i]->setText(si ? QStringLiteral("SI") : QStringLiteral("NO"));
+        esiti_[i]->setStyleSheet(si ? QString() : QString::fromLatin1(StileGialloReg));
+        etichette_[i]->setVisible(!nascosto);
+        memo_[i]->setVisible(!nascosto);
+        esiti_[i]->setVisible(!nascosto);
+    }
+    labelRegP_->setText(QsReg(c.FrasePianta));
+    labelRegH_->setText(QsReg(c.FraseAltezza));
+    const auto controllo = [](QLabel* l, const std::string& t, bool avviso) {
+        l->setText(QsReg(t));
+        l->setStyleSheet(avviso ? QString::fromLatin1(StileGialloReg) : QStringLiteral("color: green;"));
+    };
+    controllo(controlloP_, c.ControlloPianta, c.AvvisoPianta);
+    controllo(controlloH_, c.ControlloAltezza, c.AvvisoAltezza);
+    gbTipo_->setVisible(c.MostraTipologia);
+    gbTipo_->setEnabled(c.TipologiaAbilitata);
+    tipo_->setText(QsReg(c.TestoTipologia));
+    tipo_->setStyleSheet(c.AvvisoTipologia ? QString::fromLatin1(StileGialloReg) : QStringLiteral("color: black;"));
+    rich_->clear();
+    for (const auto& r : c.Risultati) {
+        QTextCharFormat f;
+        f.setFontWeight(r.Grassetto ? QFont::Bold : QFont::Normal);
+        f.setFontUnderline(r.Sottolineato);
+        static const QColor colori[4] = {Qt::black, QColor(0, 128, 0), Qt::red, Qt::blue};
+        f.setForeground(colori[std::clamp(r.Colore, 0, 3)]);
+        QTextCursor cur = rich_->textCursor();
+        cur.movePosition(QTextCursor::End);
+        if (!rich_->document()->isEmpty())
+            cur.insertBlock();
+        cur.insertText(QsReg(r.Testo), f);
+    }
+    rich_->moveCursor(QTextCursor::Start);
+}
+
+int TFormRegolarita::ShowModal(bool IgnoraGerarchia, bool EffettuaTipologia, bool ControllaImperfezioni,
+                               bool CalcolaCoefTeta, const nubrel::TInputMovra& MovraI, bool VisSempreIlForm,
+                               const TdatiStruCA& r)
+{
+    contenuto_ = ContenutoFinestraRegolarita({IgnoraGerarchia, EffettuaTipologia, ControllaImperfezioni, CalcolaCoefTeta},
+                                             MovraI, r);
+    Riempi();
+    ContaSecondi = 0;
+    Button1->setText(QStringLiteral("C&ontinua"));
+    if (contenuto_.Avvisi == 0 && !VisSempreIlForm)
+        return 0;
+    Timer1->start();
+    const int esito = exec();
+    Timer1->stop();
+    return esito;
+}
+
+} // namespace checks

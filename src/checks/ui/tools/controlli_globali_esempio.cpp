@@ -1,0 +1,88 @@
+// Calculates the example building into a temporary folder and shows the
+// global checks of the structure as the check action does before the
+// member checks: the regularity window, then the drift window.
+//
+//     movra_controlli_globali_esempio [pareti] [impalcati] [martellamento] [sle]
+//
+// "impalcati" checks drifts floor by floor (with the chart) instead of by
+// columns and walls; "martellamento" adds an adjacent building of 9.60 m on
+// side X+ with a 10 cm joint; "sle" the deformability checks of the
+// serviceability combinations.
+#include <QApplication>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/ui/UControlliGlobali.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Movra");
+    bool pareti = false, impalcati = false, martellamento = false, sle = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        pareti = pareti || a == "pareti";
+        impalcati = impalcati || a == "impalcati";
+        martellamento = martellamento || a == "martellamento";
+        sle = sle || a == "sle";
+    }
+    const fs::path dir = fs::temp_directory_path() / ("movra-controlli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    if (pareti)
+        nubrel::CreaEdificioPareti(m);
+    else
+        nubrel::CreaEdificioEsempio(m);
+    // q = 3.9 on the example's soil-C site puts the ultimate spectrum under
+    // the damage one, which the preparation refuses.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(m, lin);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), {});
+    motore.EseguiSenzaAttese();
+    if (!motore.riuscito) {
+        for (const auto& r : motore.ListaMsg.RigheLista())
+            std::cerr << r << '\n';
+        return 1;
+    }
+    checkdata::TPreferenzeVerifiche p{};
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false, p);
+    p.Varie.ControlloRegolatita_Esegui = true;
+    p.Varie.ControlloRegolatita_VisSempreIlForm = true;
+    p.Varie.ControlloRegolatita_StimaTipologia = true;
+    p.Varie.ControlloRegolatita_EffettoImperfezioni = true;
+    p.Varie.CalcolaCoeffTeta = true;
+    p.Sld.EseguiVerifica = true;
+    p.Sld.VisSempreIlForm = true;
+    p.Sld.TipoVerifica = impalcati ? 0 : 1;
+    p.Sld.ModoOndulatorio = false;
+    if (martellamento) {
+        p.Varie.Esegui_Martellamento = true;
+        p.Varie.DatiMartel.E[0] = {10.0f, 0, 0.0f, 960.0f, 0.0f};
+    }
+    if (sle) {
+        p.Sld.EseguiVerificaR = true;
+        p.Sld.Drp_ca_r = 0.004f;
+        p.Sld.Drp_acc_r = 0.004f;
+        p.Sld.Drp_acc_rT = 0.002f;
+    }
+    const bool avanti = checks::MostraControlliGlobali(nullptr, m, lin, base, &p);
+    std::cout << (avanti ? "verifiche" : "annullato") << '\n';
+    fs::remove_all(dir);
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Outlines and bar layouts of the check sections that the reinforcement
+// design hands to the section engine: the concrete outline of a shape letter
+// (a circle as a regular polygon), the bars of a circular column on the
+// circle of their axes, the bars of a rectangular column (corners, then the
+// intermediate bars of the two pairs of faces).
+//
+// Units: cm; bar diameters in mm. Outlines are centred on the middle of the
+// shape's bounding box, x across the width, y along the height; the first
+// vertex is not repeated.
+#include <cstdint>
+
+#include "platform/quarnet/Ustrutturedatislu.h"
+
+namespace quarnet {
+
+// Number of sides of the polygon that stands for a circular outline.
+constexpr int LatiPoligonoCircolare = 24;
+
+// Outline of a shape letter ('R', 'C', 'T', 'F', 'I', '+'), dimensions as
+// the concrete shape holds them (cm): b, h, radius, the four overhangs
+// (top-left, top-right, bottom-left, bottom-right) and the three depths
+// (upper, middle, lower). Replaces the section's polygons; bars untouched.
+// False for an unknown letter or a shape without area.
+bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float sbSupSx, float sbSupDx,
+                              float sbInfSx, float sbInfDx, float hSup, float hMed, float hInf, TSezioneNew& sez);
+// Regular polygon of nLati vertices on the circle of the given diameter,
+// the first at angle 0.
+void DisponiVertPilCirc(float diametro, int nLati, TSezioneNew& sez);
+// n bars of nominal diameter diam (area from diamEquivalente, mm) evenly on
+// the circle at distance z from the outer edge of a circle of the given
+// diameter, the first at angle 90° so that a pair lies on each axis when n
+// is a multiple of 4. Replaces the bars. Returns a layout error byte: 0 laid
+// out, 1 n outside 1..1500, 2 the circle of the axes has no radius.
+uint8_t DisponiArmPilCirc(float diamEquivalente, uint8_t diam, float diametro, float z, int n, TSezioneNew& sez);
+
+// Bars of a rectangular column b x h: four corner bars with their axes at z
+// from both faces; nLato1 intermediate bars (diamLato1) on each face
+// parallel to x (top and bottom), nLato2 (diamLato2) on each face parallel
+// to y, evenly between the corners. Replaces the bars. Returns the area
+// laid out (cm²).
+float DisponiArmPilRett(float b, float h, float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
+                        uint8_t diamLato2, TSezioneNew& sez);
+
+} // namespace quarnet

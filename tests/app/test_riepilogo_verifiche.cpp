@@ -1,0 +1,133 @@
+// The verification summary read from the check records: the safety ratios
+// of the beams and columns that ran their bending check go to their family
+// cells, a span also to the elevation or foundation cell of its section
+// type; nothing is recorded without files. Reference values:
+// tests/app/riferimenti/riepilogo_verifiche.py.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/URiepilogoVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+using namespace report;
+
+namespace {
+
+std::string CartellaRiep(const char* nome)
+{
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return (d / "Archivio").string();
+}
+
+template <class B>
+void TreSezioniRiepTest(const B& blocco, std::size_t off, std::array<float, 3> v)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        blocco.template Set<float>(off + i * 140 + 24, v[i]);
+}
+
+} // namespace
+
+TEST(RiepilogoVerifiche, TraviEColonneNelleLoroCelle)
+{
+    const std::string base = CartellaRiep("riepilogo_verifiche");
+    nubrel::TInputMovra m;
+    vantor2::TSezione trave, fondazione;
+    trave.Nome = "Trave 30x50";
+    fondazione.Nome = "Trave fondazione 60x80";
+    fondazione.Fondazione = true;
+    const int tTrave = m.EditorTipologie.Aggiungi(trave);
+    const int tFond = m.EditorTipologie.Aggiungi(fondazione);
+
+    checkdata::ImpostaNomeFileTmp(base);
+    struct TSpanRiep {
+        int tipo;
+        uint8_t mater;
+        bool flessione;
+        std::array<float, 3> slv, sld;
+    };
+    const TSpanRiep spans[] = {
+        {tTrave, checkdata::MatCA, true, {1.5f, 0.8f, 2.2f}, {1.9f, 1.2f, 2.6f}},
+        {tFond, checkdata::MatCA, true, {3.0f, 1.1f, 4.0f}, {3.5f, 1.4f, 4.5f}},
+        {tTrave, checkdata::MatAcciaio, true, {0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}},
+        {tTrave, checkdata::MatCA, false, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f}},
+    };
+    checkdata::TCampata::FileApri(true);
+    for (std::size_t k = 0; k < std::size(spans); ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Tipologia = static_cast<uint8_t>(spans[k].tipo);
+        c->Mater = spans[k].mater;
+        c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, spans[k].flessione);
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+        TreSezioniRiepTest(pf, checkdata::TCampataPreFleSLU::ValResSezTrave, spans[k].slv);
+        TreSezioniRiepTest(pf, checkdata::TCampataPreFleSLU::ValResSezTrave_SLD, spans[k].sld);
+        c->FileWrite(static_cast<int64_t>(k));
+    }
+    checkdata::TCampata::FileChiudi();
+    const std::array<float, 3> colonne[] = {{1.2f, 5.0f, 1.4f}, {0.95f, 2.0f, 3.0f}};
+    checkdata::TColonna::FileApri(true);
+    for (std::size_t k = 0; k < std::size(colonne); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TColonnaPreFleSLU::Eseguita, true);
+        TreSezioniRiepTest(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave, colonne[k]);
+        c->FileWrite(static_cast<int64_t>(k));
+    }
+    checkdata::TColonna::FileChiudi();
+
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salvate = pref;
+    for (uint8_t soloTestaPiede : {1, 0}) {
+        SCOPED_TRACE(+soloTestaPiede);
+        pref.Sld.EseguiResistenza = true;
+        pref.Slu.PilasCA.VerifSoloTestaPiede = soloTestaPiede;
+        TStatiLimite r;
+        app::CompilaRiepilogoVerifiche(m, base, r);
+        const auto& F = r.Famiglie;
+        EXPECT_TRUE(F[FR_TraveCA][SR_SLV].Eseguita);
+        EXPECT_FLOAT_EQ(F[FR_TraveCA][SR_SLV].CoeffSMin, 0.8f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCA][SR_SLV].CoeffSMax, 4.0f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCA][SR_SLD].CoeffSMin, 1.2f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCA][SR_SLD].CoeffSMax, 4.5f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCAelev][SR_SLV].CoeffSMin, 0.8f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCAelev][SR_SLV].CoeffSMax, 2.2f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCAfond][SR_SLV].CoeffSMin, 1.1f);
+        EXPECT_FLOAT_EQ(F[FR_TraveCAfond][SR_SLV].CoeffSMax, 4.0f);
+        EXPECT_FLOAT_EQ(F[FR_PilastroCA][SR_SLV].CoeffSMin, 0.95f);
+        EXPECT_FLOAT_EQ(F[FR_PilastroCA][SR_SLV].CoeffSMax, soloTestaPiede ? 3.0f : 5.0f);
+        // Nothing of the families without records.
+        EXPECT_FALSE(F[FR_TraveME][SR_SLV].Eseguita);
+        EXPECT_FALSE(F[FR_PareteCA][SR_SLV].Eseguita);
+        EXPECT_FALSE(F[FR_TraveCA][SR_SLC].Eseguita);
+    }
+    pref = salvate;
+
+    // Without result files the summary stays as the caller cleared it; a
+    // damaged file keeps what was recorded before it.
+    const std::string vuota = CartellaRiep("riepilogo_verifiche_vuoto");
+    TStatiLimite r, pulito;
+    app::CompilaRiepilogoVerifiche(m, vuota, r);
+    EXPECT_EQ(r, pulito);
+    fs::copy_file(base + ".Campate", vuota + ".Campate");
+    fs::copy_file(base + ".Campate2", vuota + ".Campate2");
+    {
+        std::ofstream s(vuota + ".Colonne", std::ios::binary);
+        s << "rotto";
+    }
+    TStatiLimite r2;
+    app::CompilaRiepilogoVerifiche(m, vuota, r2);
+    EXPECT_FLOAT_EQ(r2.Famiglie[FR_TraveCA][SR_SLV].CoeffSMin, 0.8f);
+    EXPECT_FALSE(r2.Famiglie[FR_PilastroCA][SR_SLV].Eseguita);
+    checkdata::ImpostaNomeFileTmp({});
+}

@@ -1,0 +1,182 @@
+// "Verifiche" from the main window on the framed example: results that are
+// not there are refused with the offer to calculate; after "Calcolo" the
+// preferences, the check window and its run, the summary ".Ovrum" and the
+// check state follow; a stop in the global checks still writes the summary
+// and leaves the checks "not completed".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/ui/UAbout.h"
+#include "app/ui/UAzioneCalcolo.h"
+#include "app/ui/UAzioneVerifiche.h"
+#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormPrincipale.h"
+#include "app/UGestioneArchivi.h"
+#include "calcrun/ui/UFormCalcolo.h"
+#include "checks/ui/UFormVerifiche.h"
+#include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "prefs/ui/UFormPreferenzeVerifiche.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AzioneVerifiche : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFormSplash::IntervalloSplash = 1;
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) / ("azione-verifiche-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+        for (const char* d : {"exe", "tmp", "prog"})
+            fs::create_directories(radice / d);
+        archivio = radice / "prog" / "esempio.mvq";
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", archivio);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+        app::TAmbienteArchivi a;
+        a.pathExe = (radice / "exe").string();
+        a.cartellaTemp = (radice / "tmp").string();
+        a.nomeProgramma = "movra";
+        a.leggiRigaComando = false;
+        a.parametri = {archivio.string()};
+        programma = std::make_unique<TProgrammaMovra>(a);
+        w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        programma->FormGestioneArchivi()->GestioneArchivi().InstallaDialoghi(std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+    }
+    void TearDown() override
+    {
+        ControlliGlobaliVerifiche() = nullptr;
+        w.reset();
+        programma.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        TFormSplash::IntervalloSplash = 3000;
+        fs::remove_all(radice);
+    }
+    std::string Base() const { return programma->FormGestioneArchivi()->NomeFileTmp(); }
+    uint8_t StatoVerifiche() const
+    {
+        return programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
+    }
+
+    // Answers every modal window as a user would: the calculation window
+    // closed at its end, the preferences confirmed, the check window closed
+    // once its run is over (its last log line kept).
+    void RispondiFinestre(QTimer& t, QString& ultimaRiga, int& finestreVerifiche)
+    {
+        t.setInterval(50);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* c = qobject_cast<TFormCalcolo*>(m)) {
+                if (c->Motore() && c->Motore()->faseCalcolo == calcrun::TFaseCalcolo::FC_None &&
+                    c->PanelBottoni->isVisible())
+                    c->BtnUscita->click();
+            } else if (auto* p = qobject_cast<TFormPreferenzeVerifiche*>(m)) {
+                p->accept();
+            } else if (auto* v = qobject_cast<TFormVerifiche*>(m)) {
+                if (v->PrimaEsecuzioneAutomaticaEseguita && v->Button2->text() == QStringLiteral("Riavvia")) {
+                    ultimaRiga = v->FormGiornale()->RichEdit1->document()->lastBlock().text();
+                    // A model whose checks were left "not completed" resumes
+                    // at its first unchecked element: "Riavvia" goes on.
+                    if (ultimaRiga == QStringLiteral("VERIFICHE INTERROTTE!") && v->Button2->isVisible() &&
+                        !riavviato) {
+                        riavviato = true;
+                        v->Button2->click();
+                        return;
+                    }
+                    ++finestreVerifiche;
+                    v->Button5->click();
+                }
+            }
+            if (orologio.elapsed() > 180000 && m) {
+                ADD_FAILURE() << "finestra in attesa: " << m->metaObject()->className();
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->done(QDialog::Rejected);
+            }
+        });
+        orologio.start();
+        t.start();
+    }
+
+    fs::path radice, archivio;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+    std::unique_ptr<TProgrammaMovra> programma;
+    std::unique_ptr<TFormPrincipale> w;
+    QElapsedTimer orologio;
+    bool riavviato = false;
+};
+
+} // namespace
+
+TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
+{
+    ASSERT_NE(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    // No results: the action says so, names the file and offers the
+    // calculation; "No" leaves everything as it was.
+    EXPECT_EQ(actVerificheExecute(*programma), TEsitoAzioneVerifiche::RisultatiNonValidi);
+    ASSERT_EQ(dialoghi->mostrati.size(), 1u);
+    EXPECT_NE(dialoghi->mostrati[0].testo.find("\"Archivio.mvq.calcolazione\""), std::string::npos)
+        << dialoghi->mostrati[0].testo;
+    EXPECT_NE(dialoghi->mostrati[0].testo.find("Eseguire di nuovo il calcolo"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Base() + ".Ovrum"));
+    dialoghi->mostrati.clear();
+
+    QTimer t;
+    QString ultima;
+    int finestre = 0;
+    RispondiFinestre(t, ultima, finestre);
+    actCalcoloExecute(*programma, w->Azione(QStringLiteral("actCalcolo")));
+    ASSERT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+
+    // The global checks stop the road: no check window, the summary is
+    // written all the same and the checks are not completed.
+    bool chiamati = false;
+    ControlliGlobaliVerifiche() = [&](QWidget*, nubrel::TInputMovra&, corlin::TDatiCalcoloSEF&, const std::string& b) {
+        chiamati = b == Base();
+        return false;
+    };
+    EXPECT_EQ(actVerificheExecute(*programma), TEsitoAzioneVerifiche::Fermata);
+    EXPECT_TRUE(chiamati);
+    EXPECT_EQ(finestre, 0);
+    EXPECT_TRUE(fs::exists(Base() + ".Ovrum"));
+    EXPECT_EQ(StatoVerifiche(), 1);
+
+    // Going on: the elements are generated and the check window runs them;
+    // with no member checker wired in, nothing passes in silence.
+    ControlliGlobaliVerifiche() = nullptr;
+    fs::remove(Base() + ".Ovrum");
+    EXPECT_EQ(actVerificheExecute(*programma), TEsitoAzioneVerifiche::Eseguita);
+    t.stop();
+    EXPECT_EQ(finestre, 1);
+    // The stop above left the checks "not completed": the window first
+    // stopped at the first unchecked element.
+    EXPECT_TRUE(riavviato);
+    EXPECT_EQ(ultima, QStringLiteral("VERIFICHE COMPLETATE CON ESITO NEGATIVO"));
+    EXPECT_EQ(StatoVerifiche(), 1);
+    EXPECT_TRUE(fs::exists(Base() + ".Campate"));
+    report::TStatiLimite r;
+    std::string motivo;
+    EXPECT_TRUE(r.LeggiFile(Base() + ".Ovrum", &motivo)) << motivo;
+    EXPECT_TRUE(programma->FormGestioneArchivi()->FlagModifiche());
+    for (const auto& m : dialoghi->mostrati)
+        ADD_FAILURE() << m.testo;
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Hand values of the global checks of the structure and of the drift and
+pounding checks, computed here without the program's code.
+
+NTC 2018 §7.2.1 (regularity), §7.3.1 (theta), §4.2.3.5 (imperfections),
+§7.3.3.3 eq. 7.3.8 (mu_d), §7.3.6.1 (drift limits), §7.2.1 (pounding);
+NTC 2008 §7.2.2 for the 2008 forms."""
+
+from fractions import Fraction as F
+
+# --- L-shaped storey: 10 m x 10 m with a 4 m x 4 m corner cut out (cm).
+L = [(0, 0), (1000, 0), (1000, 600), (600, 600), (600, 1000), (0, 1000)]
+
+
+def area(p):
+    s = 0
+    for i in range(len(p)):
+        x1, y1 = p[i]
+        x2, y2 = p[(i + 1) % len(p)]
+        s += x1 * y2 - x2 * y1
+    return abs(s) / 2
+
+
+A = area(L) / 1e4                      # m2
+hull = [(0, 0), (1000, 0), (1000, 600), (600, 1000), (0, 1000)]
+pocket = (area(hull) - area(L)) / 1e4  # the triangle between notch and hull
+perc = round(100 * pocket / A, 1)
+print("L storey area m2", A)            # 84
+print("pocket m2", pocket)              # 8
+print("pocket %", perc, "limit 5 -> fails", perc > 5)   # 9.5
+# 2008 c): the deepest re-entrant seen by scan lines is the notch, 400 cm,
+# against 25% of 1000 cm.
+print("re-entrant cm", 400, "limit", 0.25 * 1000)
+# A corner notch of 2 m x 2 m on a 10 m side: within 250 cm both ways.
+print("notch 200 within 250", 200 <= 250)
+
+# --- Stiffness variation (%), signed: (k_i - k_i+1)/k_i * 100.
+def var(k1, k2):
+    return (k1 - k2) / k1 * 100
+for k2 in (110.0, 110.01, 70.0, 69.99):
+    v = var(100.0, k2)
+    ok = abs(v) <= 10 if v < 0 else abs(v) <= 30
+    print("stiffness", k2, "variation %.2f" % v, "ok", ok)
+
+# --- Mass variation of three levels above the base (masses 0, 100, 100, 69):
+m = [0, 100.0, 100.0, 69.0]
+vm1 = abs(m[1] - m[2]) / m[1] * 100
+vm2 = max(abs(m[2] - m[3]), abs(m[2] - m[1])) / m[2] * 100
+vm3 = abs(m[3] - m[2]) / m[3] * 100
+print("mass variations", vm1, vm2, round(vm3, 4), "limit 25")   # 0, 31, 44.93
+
+# --- Setback of a level 20% narrower on one side than the level below
+# (10 m -> 8 m in X): 2008 limit 20% passes, 2018 limit 10% fails.
+print("setback cm", 200, "2008 limit", 0.2 * 1000, "2018 limit", 0.1 * 1000)
+
+# --- alpha_c (NTC 2018 eq. 4.1.22), fcd = 141.67 daN/cm2, A = 900 cm2.
+fcd = 0.85 * 250 / 1.5
+for N in (0.0, -0.2 * fcd * 900, -0.4 * fcd * 900, -0.8 * fcd * 900):
+    s = -N / 900
+    if N == 0:
+        a = 1
+    elif s < 0.25 * fcd:
+        a = 1 + s / fcd
+    elif s <= 0.5 * fcd:
+        a = 1.25
+    elif s < fcd:
+        a = 2.5 * (1 - s / fcd)
+    else:
+        a = 0
+    print("alpha_c N=%.1f -> %.4f" % (N, a))
+
+# --- mu_d (eq. 7.3.8): q = 3, TC = 0.5 s.
+for T1 in (0.6, 0.4, 0.1):
+    mu = 3 if T1 >= 0.5 else min(1 + (3 - 1) * 0.5 / T1, 5 * 3 - 4)
+    print("mu_d T1=%.1f -> %.4f" % (T1, mu))
+
+# --- theta = P dr / (V h) classes.
+for t in (0.1, 0.1001, 0.2, 0.3, 0.3001):
+    c = 0 if t <= 0.1 else 1 if t <= 0.2 else 2 if t <= 0.3 else 3
+    print("theta", t, "class", c)
+# A storey P = 300000 daN, dr = 1.2 cm, V = 60000 daN, h = 320 cm:
+print("theta example", 300000 * 1.2 / (60000 * 320))   # 0.01875
+
+# --- Structural type from storey-1 resistances (columns vs walls).
+for Op, Ow in ((70, 30), (60, 40), (40, 60)):
+    share = Op / (Op + Ow)
+    print("column share", share)
+# 70%: frame (>= 0.65); 60%: mixed, frames; 40% with walls on every storey:
+# mixed equivalent to walls.
+
+# --- Drift limits: 0.005 h at SLD, 2/3 of it at SLO, h = 320 cm.
+h = 320
+print("SLD limit", 0.005 * h, "SLO limit", 0.005 * h / 3 * 2)   # 1.6, 1.0667
+
+# --- Pounding: adjacent building 960 cm high, foundations at the same
+# level, ag = 0.261 g, Ss St = 1.35 (2018: F = ag Ss St).
+ag, SsSt = 0.261, 1.35
+print("adjacent displacement cm", 960 * ag * SsSt / 100)          # 3.3826
+print("adjacent displacement 2008 cm", 960 * ag * SsSt / 0.5 / 100)
+# Displacement of the structure at 480 cm between floors at 320 (1.0 cm)
+# and 640 (2.0 cm): 1.5 cm.
+print("interpolated", 1.0 + (2.0 - 1.0) * (480 - 320) / (640 - 320))

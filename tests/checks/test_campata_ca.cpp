@@ -1,0 +1,248 @@
+// Member check of RC beam spans: required steel, bars per face, the check
+// with the bars, stirrups of three zones for shear and torsion, capacity
+// design, into the span's check record. Reference figures: ref/campata_ca.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "checks/UVerificaCampataCA.h"
+
+using namespace checks;
+using checkdata::TCampata;
+using checkdata::TCampataPreFleSLU;
+using checkdata::TCampataTaglioSLU;
+
+namespace {
+
+// 30 x 50 cm, d = 46 cm, C25/30, B450C, clear length 600 cm, a section every
+// 75 cm; M(x) = -180 (1 - u) - 220 u + 4·340 u (1 - u) kNm, V = dM/dx, seven
+// more combinations scaled down by eighths.
+TDatiCampataCA CampataDiProva()
+{
+    TDatiCampataCA in;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 600;
+    const double Mi = -18e5, Mf = -22e5, M0 = 34e5, L = 600;
+    for (int i = 0; i < 9; ++i) {
+        const double x = 75.0 * i, u = x / L;
+        const double M = Mi * (1 - u) + Mf * u + 4 * M0 * u * (1 - u);
+        const double V = (Mf - Mi) / L + 4 * M0 * (1 - 2 * u) / L;
+        in.Ascisse.push_back(float(x));
+        checkdata::TListaCarichiSezione l;
+        for (int j = 0; j < 8; ++j) {
+            const double a = 1.0 - 0.125 * j;
+            l.push_back({0, float(a * M), 0, 0, float(a * V), 0, 0, 0});
+        }
+        in.Carichi.push_back(l);
+    }
+    return in;
+}
+
+// A span of one zone loaded by a constant shear V (daN) and torsion T (daN·cm).
+TDatiCampataCA TrattoUniforme(float V, float T)
+{
+    TDatiCampataCA in = CampataDiProva();
+    for (auto& l : in.Carichi)
+        for (auto& c : l)
+            c.V1 = V, c.T = T;
+    return in;
+}
+
+float Zona(const TCampataTaglioSLU& t, int z, std::size_t off)
+{
+    return t.Get<float>(TCampataTaglioSLU::Staffe + 4 + 212 * std::size_t(z) + off);
+}
+
+} // namespace
+
+TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
+{
+    const auto in = CampataDiProva();
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_TRUE(VerificaCampataCA(in, *cam, out)) << out.Messaggio;
+    EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_OK);
+    EXPECT_TRUE(out.Progetto);
+    // NTC 2018 (4.1.45): 0.26·2.565/450·30·46 = 2.0451 cm².
+    EXPECT_NEAR(out.AsMin, 2.0451, 1e-4);
+    // ref/campata_ca.py, the bisection on a 4000-strip section.
+    const struct {
+        std::size_t k;
+        double inf, sup;
+    } attese[] = {{0, 2.0451, 11.0032}, {4, 8.3837, 2.0451}, {8, 2.0451, 13.8280}};
+    for (const auto& a : attese) {
+        SCOPED_TRACE(a.k);
+        EXPECT_NEAR(out.Sezioni[a.k].AsInfRichiesta, a.inf, 0.003 * a.inf);
+        EXPECT_NEAR(out.Sezioni[a.k].AsSupRichiesta, a.sup, 0.003 * a.sup);
+    }
+    // One diameter per face: bottom D14, top D16, counts from the need.
+    EXPECT_FLOAT_EQ(out.DiamInf, 14);
+    EXPECT_FLOAT_EQ(out.DiamSup, 16);
+    const int nInf[] = {2, 2, 3, 5, 6, 5, 2, 2, 2}, nSup[] = {6, 2, 2, 2, 2, 2, 2, 2, 7};
+    for (std::size_t k = 0; k < 9; ++k) {
+        EXPECT_EQ(out.Sezioni[k].NInf, nInf[k]) << k;
+        EXPECT_EQ(out.Sezioni[k].NSup, nSup[k]) << k;
+    }
+    EXPECT_FALSE(out.FerriNonContenuti);
+    EXPECT_NEAR(out.CoeffFlessione, 1.02789, 0.005 * 1.02789);
+
+    // The block: start, middle, end entries and the end resisting moments.
+    const auto pf = cam->Mat_CA.PreFle(0);
+    EXPECT_TRUE(pf.Bool(TCampataPreFleSLU::Eseguita));
+    EXPECT_TRUE(pf.EsitoVerifiche());
+    EXPECT_FLOAT_EQ(pf.Get<float>(TCampataPreFleSLU::Xpos + 4), 300);
+    EXPECT_NEAR(out.Momenti.InizioSup, 1973827.8, 0.005 * 1973827.8);
+    EXPECT_NEAR(out.Momenti.FineSup, 2261367.9, 0.005 * 2261367.9);
+    EXPECT_NEAR(out.Momenti.InizioInf, 537971.4, 0.005 * 537971.4);
+    EXPECT_EQ(cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + 12), out.Momenti.FineSup);
+
+    // Stirrups of the three zones (two legs D8): 180, 220 (the minimum
+    // 1.5 b mm²/m governs), 170 mm.
+    const float passi[] = {180, 220, 170};
+    const double rapporti[] = {1.02816, 1.54224, 1.02643};
+    const auto t = cam->Mat_CA.Taglio(0);
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Diam, 8);
+        EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Passo, passi[z]);
+        EXPECT_NEAR(out.Zone[std::size_t(z)].CoeffTaglio, rapporti[z], 1e-4 * rapporti[z]);
+        EXPECT_FLOAT_EQ(Zona(t, z, 0), passi[z]);
+        EXPECT_NEAR(Zona(t, z, 178), 2.5, 1e-6);
+    }
+    EXPECT_FLOAT_EQ(Zona(t, 1, 4), 4500); // end of the middle zone, mm
+    // The designed zones store their real smallest ratio, never 0.
+    EXPECT_NEAR(t.Get<float>(9), 1.02643, 1e-4); // CoefSicTaglio
+    EXPECT_TRUE(t.EsitoVerifiche());
+
+    // Given bars 3 D20 a face: the end section fails at 0.71879.
+    auto dati = in;
+    dati.Inferiori = {3, 20};
+    dati.Superiori = {3, 20};
+    EXPECT_FALSE(VerificaCampataCA(dati, *cam, out));
+    EXPECT_FALSE(out.Progetto);
+    EXPECT_NEAR(out.CoeffFlessione, 0.71879, 0.005 * 0.71879);
+    EXPECT_NEAR(out.Sezioni[8].Coeff, 0.71879, 0.005 * 0.71879);
+    EXPECT_EQ(cam->Mat_CA.PreFle(0).CodiceSlu(1), CodiceSluNonVerificata);
+    EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+}
+
+TEST(CampataCA, StaffeTaglioTorsioneEBielle)
+{
+    // One-zone figures (ref/campata_ca.py), V in daN and T in daN·cm.
+    const struct {
+        float V, T;
+        float passo;   // 0: the strut crushes
+        double cot, rapporto, al;
+    } casi[] = {
+        {35000, 0, 90, 1.9651, 1.01600, 0},
+        {50000, 0, 0, 0, 0, 0},
+        {12000, 200000, 180, 2.5, 1.03370, 9.3406},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.V);
+        const auto in = TrattoUniforme(c.V, c.T);
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        const bool ok = VerificaCampataCA(in, *cam, out);
+        const auto& z = out.Zone[0];
+        const auto t = cam->Mat_CA.Taglio(0);
+        if (c.passo == 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(z.Codice, CodiceBielleSchiacciate);
+            EXPECT_LT(z.CoeffTaglio, 1.0f);
+            EXPECT_EQ(t.B(TCampataTaglioSLU::EsitoVerificaTaglio), CodiceBielleSchiacciate);
+            EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+            continue;
+        }
+        EXPECT_TRUE(ok) << out.Messaggio;
+        EXPECT_FLOAT_EQ(z.Passo, c.passo);
+        EXPECT_NEAR(z.CotTeta, c.cot, 1e-3);
+        EXPECT_NEAR(z.CoeffTaglio, c.rapporto, 1e-4 * c.rapporto);
+        EXPECT_NEAR(z.AlTorsione, c.al, 1e-3);
+        EXPECT_NEAR(Zona(t, 0, 65), c.T * 100, 1e-3 * (c.T * 100 + 1)); // MtSd, N·mm
+        if (c.T > 0) {
+            EXPECT_NEAR(z.CoeffTorsione, c.rapporto, 1e-4 * c.rapporto);
+        } else {
+            EXPECT_EQ(z.CoeffTorsione, RapportoDomandaNulla);
+        }
+        // The torsion switch off: the torsion is not counted.
+        if (c.T > 0) {
+            auto senza = in;
+            senza.Torsione = false;
+            VerificaCampataCA(senza, *cam, out);
+            EXPECT_EQ(out.Zone[0].TEd, 0.0f);
+            EXPECT_EQ(out.Zone[0].AlTorsione, 0.0f);
+        }
+    }
+}
+
+TEST(CampataCA, TaglioDaGerarchiaConIMomentiResistentiDelleBarre)
+{
+    // Class B, gravity load 100 daN/cm: VEd = 1.1·max(MR+ start + MR- end,
+    // MR- start + MR+ end)/600 + 100 |300 - x| = 5 132.12 daN + gravity;
+    // the end zones are critical (s <= d/4 = 115 mm) but the shear needs less.
+    auto in = CampataDiProva();
+    in.ClasseDuttilita = 2;
+    in.Gerarchia = true;
+    in.CaricoGravita = 100;
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_TRUE(VerificaCampataCA(in, *cam, out)) << out.Messaggio;
+    EXPECT_NEAR(out.GammaRd, 1.1, 1e-6);
+    EXPECT_NEAR(out.VGerarchiaSisma, 5132.12, 0.005 * 5132.12);
+    EXPECT_NEAR(out.Zone[0].VEd, 5132.12 + 30000, 0.005 * 35132.12);
+    EXPECT_NEAR(out.Zone[1].VEd, 5132.12 + 15000, 0.005 * 20132.12);
+    // ref: 90, 200, 90 mm, ratios 1.01218, 1.01120, 1.01218.
+    const float passi[] = {90, 200, 90};
+    const double rapporti[] = {1.01218, 1.01120, 1.01218};
+    for (int z = 0; z < 3; ++z) {
+        EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Passo, passi[z]) << z;
+        EXPECT_NEAR(out.Zone[std::size_t(z)].CoeffTaglio, rapporti[z], 0.005 * rapporti[z]) << z;
+    }
+
+    // The shear check alone reads the resisting moments from the record.
+    TEsitoCampataCA solo;
+    solo.DiamInf = out.DiamInf, solo.DiamSup = out.DiamSup;
+    EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, solo));
+    EXPECT_NEAR(solo.VGerarchiaSisma, out.VGerarchiaSisma, 1e-3);
+    EXPECT_FLOAT_EQ(solo.Zone[0].Passo, out.Zone[0].Passo);
+
+    // Not at the damage state: no capacity design, the SLD block filled.
+    in.StatoLimite = 1;
+    EXPECT_TRUE(VerificaCampataCA(in, *cam, out));
+    EXPECT_EQ(out.VGerarchiaSisma, 0.0f);
+    EXPECT_TRUE(cam->Mat_CA.Taglio(2).Bool(TCampataTaglioSLU::Eseguita));
+}
+
+TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
+{
+    auto in = CampataDiProva();
+    in.Copriferro = 30; // the bars' axes outside the 50 cm depth's half
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("esterno"), std::string::npos) << out.Messaggio;
+    EXPECT_EQ(cam->Mat_CA.PreFle(0).CodiceSlu(0), CodiceDatiNonCorretti);
+    EXPECT_FALSE(cam->Mat_CA.PreFle(0).EsitoVerifiche());
+    EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+
+    in = CampataDiProva();
+    in.Carichi[4][0].V1 = std::nanf("");
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("non numerici"), std::string::npos) << out.Messaggio;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+
+    in = CampataDiProva();
+    in.DiamStaffe = 8; // given stirrups without a spacing
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("passo"), std::string::npos) << out.Messaggio;
+
+    in = CampataDiProva();
+    in.B = 0;
+    EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
+    EXPECT_NE(out.Messaggio.find("senza area"), std::string::npos) << out.Messaggio;
+}

@@ -1,0 +1,337 @@
+// Global checks of the structure: the criteria against hand values
+// (riferimenti/controlli_struttura.py), the record file, and the example
+// building calculated through the calculation engine.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "checks/UCheck_Struttura.h"
+#include "checks/UCheck_Struttura_Finestra.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+using namespace checks;
+
+namespace {
+
+vantor::TVetPointS ChiudiCS(std::initializer_list<std::pair<float, float>> p)
+{
+    vantor::TVetPointS v;
+    for (auto [x, y] : p)
+        v.push_back({x, y});
+    v.push_back(v.front());
+    return v;
+}
+
+} // namespace
+
+// Plan criteria on storey outlines: the L-shaped storey of 10 x 10 m with a
+// 4 x 4 m corner cut, a square, and a notch of 2 m.
+TEST(RegolaritaPianta, LShapedStoreyPocketAndReentrant)
+{
+    const auto L = ChiudiCS({{0, 0}, {1000, 0}, {1000, 600}, {600, 600}, {600, 1000}, {0, 1000}});
+    const auto Q = ChiudiCS({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    const auto T = ChiudiCS({{0, 0}, {1000, 0}, {1000, 800}, {800, 800}, {800, 1000}, {0, 1000}});
+
+    TdatiRegPianta r;
+    EXPECT_FALSE(ControllaRientranze({{}, L}, r));
+    ASSERT_EQ(r.AreePiani.size(), 1u);
+    EXPECT_NEAR(r.AreePiani[0], 84.0, 1e-3);
+    ASSERT_EQ(r.AreeRientranze[0].size(), 1u);
+    EXPECT_NEAR(r.AreeRientranze[0][0], 8.0, 1e-3);
+    EXPECT_FLOAT_EQ(r.PercRientranze[0][0], 9.5f);
+    EXPECT_FALSE(r.RI_Esito[0][0]);
+    EXPECT_TRUE(ControllaRientranze({{}, Q}, r));
+    EXPECT_TRUE(r.AreeRientranze[0].empty());
+
+    // 2008 c): the notch is 400 cm deep against 250 cm (25% of 10 m).
+    EXPECT_FALSE(ControllaSporgenzeRientri({L}, r));
+    EXPECT_FLOAT_EQ(r.LrifX, 250.0f);
+    EXPECT_NEAR(r.Sporg_Rientri[0].X, 400.0, 0.01);
+    EXPECT_NEAR(r.Sporg_Rientri[0].Y, 400.0, 0.01);
+    EXPECT_TRUE(ControllaSporgenzeRientri({T}, r));
+    EXPECT_NEAR(r.Sporg_Rientri[0].X, 200.0, 0.01);
+    EXPECT_NEAR(r.Sporg_Rientri[0].Y, 200.0, 0.01);
+    EXPECT_TRUE(ControllaSporgenzeRientri({Q}, r));
+    EXPECT_NEAR(LunghezzaInternaRetta(L, {800, -1}, {800, 1001}), 600.0, 1e-6);
+}
+
+TEST(RegolaritaPianta, CentresSideRatioAtTheirLimits)
+{
+    TDatiLivelliStruttura d;
+    d.Ingombro = {{0, 0, 1000, 500}, {0, 0, 1000, 500}, {0, 0, 1000, 0}};
+    d.CentroGeometrico = {{500, 250}, {500, 250}, {500, 0}};
+    // Level 1: the centre of mass exactly 10% away in X fails; level 2 has
+    // no width in Y, so any Y distance passes there.
+    d.CentroMasse = {{500, 250}, {600, 250}, {500, 300}};
+    d.CentroRigidezze = {{500, 250}, {599.9, 250}, {500, 0}};
+    TdatiRegPianta r;
+    EXPECT_FALSE(ControllaCentriMasseRigidezze(d, r));
+    EXPECT_FALSE(r.DM_Esito_X[1]);
+    EXPECT_TRUE(r.DK_Esito_X[1]);
+    EXPECT_TRUE(r.DM_Esito_Y[2]);
+    d.CentroMasse[1].X = 599.9;
+    EXPECT_TRUE(ControllaCentriMasseRigidezze(d, r));
+
+    EXPECT_TRUE(RapportoLatiRettangolo({{0, 0, 2000, 500}}, r));
+    EXPECT_FLOAT_EQ(r.RappR, 4.0f);
+    EXPECT_FALSE(RapportoLatiRettangolo({{0, 0, 2010, 500}}, r));
+}
+
+// Height criteria at their thresholds.
+TEST(RegolaritaAltezza, MassStiffnessResistanceSetbacks)
+{
+    struct Caso {
+        double k2;
+        bool ok;
+    };
+    for (const auto& c : {Caso{110.0, true}, Caso{110.01, false}, Caso{70.0, true}, Caso{69.99, false}}) {
+        TdatiRegAltezza r;
+        const bool ok = ControllaVariazioniMasseRigidezze({0, 100, 100}, {0, 100, c.k2}, {0, 100, 100}, r);
+        EXPECT_EQ(ok, c.ok) << c.k2;
+        EXPECT_EQ(r.EsitoRigX[1], c.ok) << c.k2;
+    }
+    TdatiRegAltezza r;
+    EXPECT_FALSE(ControllaVariazioniMasseRigidezze({0, 100, 100, 69}, {0, 1, 1, 1}, {0, 1, 1, 1}, r));
+    EXPECT_FLOAT_EQ(r.VarMasse[1], 0.0f);
+    EXPECT_FLOAT_EQ(r.VarMasse[2], 31.0f);
+    EXPECT_NEAR(r.VarMasse[3], 44.9275, 1e-3);
+    EXPECT_FALSE(r.EsitoMasse[2]);
+    EXPECT_FLOAT_EQ(r.VarRigX[3], 0.0f); // the top level is not compared above
+
+    // Resistance ratios 1.0, 1.3 and 2.0: a variation of exactly 30% fails
+    // under 2018, the top storey of three is left out.
+    r.ResEff = {0, 100, 130, 200};
+    r.ResRichX = r.ResRichY = {0, 100, 100, 100};
+    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(6, true, r));
+    EXPECT_NEAR(r.RappConf[1], 30.0, 1e-4);
+    r.ResEff = {0, 100, 129, 400};
+    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(6, true, r));
+    EXPECT_FALSE(ControllaVariazioneRapportoResistenze(5, true, r)); // 20% under 2008
+    r.ResEff = {0, 100};
+    r.ResRichX = r.ResRichY = {0, 100};
+    EXPECT_TRUE(ControllaVariazioneRapportoResistenze(6, true, r));
+
+    // Setbacks: 10 m -> 8 m in X on one side.
+    const std::vector<TRettangolo> b = {{0, 0, 1000, 1000}, {0, 0, 1000, 1000}, {0, 0, 800, 1000}};
+    EXPECT_TRUE(ControllaRestringimenti(5, b, r));
+    EXPECT_FLOAT_EQ(r.Rientri[2][1], -200.0f);
+    EXPECT_FALSE(ControllaRestringimenti(6, b, r));
+    // A projection counts as no setback.
+    EXPECT_TRUE(ControllaRestringimenti(6, {{0, 0, 1000, 1000}, {0, 0, 1200, 1000}}, r));
+}
+
+TEST(RegolaritaAltezza, AlphaCTable)
+{
+    const double fcd = 0.85 * 250 / 1.5;
+    EXPECT_DOUBLE_EQ(CoefficienteAlfaC(0, 900, fcd), 1.0);
+    EXPECT_NEAR(CoefficienteAlfaC(-0.2 * fcd * 900, 900, fcd), 1.2, 1e-9);
+    EXPECT_DOUBLE_EQ(CoefficienteAlfaC(-0.4 * fcd * 900, 900, fcd), 1.25);
+    EXPECT_NEAR(CoefficienteAlfaC(-0.8 * fcd * 900, 900, fcd), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(CoefficienteAlfaC(1000, 900, fcd), 1.0); // tension counts as none
+}
+
+TEST(TipologiaStruttura, SharesOfColumnsAndWalls)
+{
+    TDatiLivelliStruttura d;
+    d.Normativa = 6;
+    // Three equal storeys: no inverted pendulum (only the roof is above two
+    // thirds of the height).
+    d.Quota = {0, 320, 640, 960};
+    d.Ingombro = {{0, 0, 1000, 900}, {0, 0, 1000, 900}, {0, 0, 1000, 900}, {0, 0, 1000, 900}};
+    d.Massa = {0, 100, 100, 100};
+    d.QuotaCentroMasse = {0, 320, 640, 960};
+    struct Caso {
+        double Op, Ow;
+        std::vector<double> ow;
+        uint8_t tipo, def;
+    };
+    for (const auto& c : {Caso{70, 30, {0, 30, 30}, 4, 0}, Caso{60, 40, {0, 40, 40}, 3, 0},
+                          Caso{40, 60, {0, 60, 60}, 3, 1}, Caso{40, 60, {0, 60, 0}, 3, 0}}) {
+        TdatiTipoStruCA s;
+        s.ResO_pil = {0, c.Op, c.Op};
+        s.ResV_pil = {0, 500, 500};
+        s.ResO_par = c.ow;
+        s.ResV_par = {0, 100, 100};
+        EXPECT_EQ(ClassificaDaResistenze(d, false, s), c.tipo) << c.Op;
+        EXPECT_EQ(s.Def, c.def) << c.Op;
+    }
+    TdatiTipoStruCA s;
+    s.ResO_pil = {0, 30};
+    s.ResV_pil = {0, 100};
+    s.ResO_par = {0, 70};
+    s.ResV_par = {0, 500};
+    EXPECT_EQ(ClassificaDaResistenze(d, false, s), 2);
+    {
+        TdatiTipoStruCA vuoto;
+        EXPECT_EQ(ClassificaDaResistenze(d, false, vuoto), 255);
+    }
+    // Half the mass at the top: an inverted pendulum; a centre exactly at
+    // two thirds of the height is not in the upper third.
+    d.Quota = {0, 300, 450};
+    d.QuotaCentroMasse = {0, 300, 450};
+    d.Massa = {0, 50, 50};
+    d.Ingombro.resize(3);
+    EXPECT_EQ(ClassificaDaResistenze(d, false, s), 0);
+    d.Quota = {0, 300, 600, 900};
+    d.QuotaCentroMasse = {0, 300, 600, 900};
+    d.Massa = {0, 50, 50, 50};
+    d.Ingombro.push_back(d.Ingombro.back());
+    EXPECT_EQ(ClassificaDaResistenze(d, false, s), 2);
+    EXPECT_STREQ(TestoTipoStruttura(4, 0), "Struttura a telaio.");
+}
+
+TEST(ImperfezioniTeta, RatiosAndClasses)
+{
+    TdatiEffImperf im;
+    im.Hedx = {0, 15, 20};
+    im.Hedy = {0, 20, 20};
+    im.Qedx = im.Qedy = {0, 100, 100};
+    EXPECT_TRUE(EsitoEffettiImperfezioni(im));
+    EXPECT_DOUBLE_EQ(im.RisImpX[1], 0.15);
+    im.Hedx[2] = 14.9;
+    EXPECT_FALSE(EsitoEffettiImperfezioni(im));
+
+    struct Caso {
+        double teta;
+        uint8_t classe;
+    };
+    for (const auto& c : {Caso{0.1, 0}, Caso{0.1001, 1}, Caso{0.2, 1}, Caso{0.3, 2}, Caso{0.3001, 3}}) {
+        TdatiTeta t;
+        t.P = {0, 1000};
+        t.Vx = t.Vy = {0, 1000};
+        t.H = {0, 100};
+        t.dx = {0, 100 * c.teta};
+        t.dy = {0, 0};
+        EXPECT_EQ(ClasseTeta(t), c.classe) << c.teta;
+    }
+    TdatiTeta t;
+    t.P = {0, 300000};
+    t.Vx = t.Vy = {0, 60000};
+    t.H = {0, 320};
+    t.dx = t.dy = {0, 1.2};
+    EXPECT_EQ(ClasseTeta(t), 0);
+    EXPECT_NEAR(t.TetaX[1], 0.01875, 1e-12);
+
+    EXPECT_DOUBLE_EQ(FattoreDuttilitaSpostamenti(3, 0.6, 0.5), 3.0);
+    EXPECT_DOUBLE_EQ(FattoreDuttilitaSpostamenti(3, 0.4, 0.5), 3.5);
+    EXPECT_DOUBLE_EQ(FattoreDuttilitaSpostamenti(3, 0.1, 0.5), 11.0);
+}
+
+// The working file: a record written is read back equal; a file cut short,
+// or holding a count larger than the file, is computed again.
+TEST(FileCtrlStru, WriteReadAndDamagedFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "ctrlstru";
+    fs::create_directories(dir);
+    const fs::path f = dir / "Archivio.CtrlStru";
+    fs::remove(f);
+    TdatiStruCA r;
+    r.Legge(f);
+    EXPECT_EQ(r.Versione, 0);
+
+    TdatiStruCA a;
+    a.Versione = 3;
+    a.RegPia.DK = {{1, 2}, {3, 4}};
+    a.RegPia.AreeRientranze = {{8.0f}, {}};
+    a.RegPia.RI_Esito = {{false}, {}};
+    a.RegPia.Esito = {true, false, true, true};
+    a.RegAlt.ResEff = {0, 1e5};
+    a.StruCA.Tipo = 4;
+    a.StruCA.Rapp = {0, 2.05f};
+    a.DatiTeta.TetaX = {0, 0.02};
+    a.DatiTeta.Code = 0;
+    a.DatiTeta.Esito = true;
+    a.esito = true;
+    a.Salva(f);
+    TdatiStruCA b;
+    b.Legge(f);
+    EXPECT_EQ(a, b);
+
+    // The overall outcome stands between the structural type and the
+    // imperfections: a record switched off is 3 then empty items.
+    TdatiStruCA vuoto;
+    vuoto.Versione = 3;
+    vuoto.Salva(f);
+    // 4 + plan 61 + height 57 + type 74 + outcome 1 + imperfections 25 + theta 34.
+    EXPECT_EQ(fs::file_size(f), 256u);
+
+    a.Salva(f);
+    const auto n = fs::file_size(f);
+    fs::resize_file(f, n - 3);
+    TdatiStruCA c;
+    c.Versione = 77;
+    c.Legge(f);
+    EXPECT_EQ(c.Versione, 0);
+    EXPECT_EQ(c, TdatiStruCA{});
+    {
+        std::ofstream o(f, std::ios::binary | std::ios::trunc);
+        const int32_t v = 3, n2 = 0x7fffffff;
+        o.write(reinterpret_cast<const char*>(&v), 4);
+        o.write(reinterpret_cast<const char*>(&n2), 4);
+    }
+    c.Legge(f);
+    EXPECT_EQ(c.Versione, 0);
+}
+
+// The example building, calculated: its storey load against the column
+// axial forces, theta from the stored terms, and the type.
+TEST(ControlliStrutturaEsempio, ExampleBuilding)
+{
+    auto e = esempio_test::CalcolaEsempio("controlli_struttura");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& calc = e->Calcolo;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &calc);
+    TdatiStruCA r;
+    EseguiControlliStruttura(true, false, true, true, m, calc, inv, r, nullptr);
+    EXPECT_EQ(r.Versione, 3);
+
+    // The storey load of storey 1: the sum of the axial forces at the foot
+    // of the ground-storey columns (G1 + G2 + psi2 Q) from the member
+    // diagrams.
+    const auto* in = calc.GetPSefInput();
+    const auto& dg = m.DatiGenModello;
+    const double psi2 = dg.StrutturaDatiGenerali.DestinazioniUso[1].Psi2;
+    double somma = 0;
+    for (int k = 1; k <= in->NumAste; ++k) {
+        const auto& a = in->Aste[static_cast<std::size_t>(k)];
+        const auto& I = in->Nodi[static_cast<std::size_t>(a.NodoI)];
+        const auto& J = in->Nodi[static_cast<std::size_t>(a.NodoJ)];
+        if (!a.Pilastro || std::min(I.Z, J.Z) > 1)
+            continue;
+        const std::size_t piede = I.Z <= J.Z ? 0 : static_cast<std::size_t>(a.Suddivisioni);
+        for (auto [tipo, f] : std::array<std::pair<int, double>, 3>{{{1, 1.0}, {14, 1.0}, {2, psi2}}})
+            somma += f * calc.GetDiagAsta(k, dg.getPosAzione(tipo), 0, 0, nullptr, 1.0)[piede][3];
+    }
+    ASSERT_GE(r.DatiTeta.P.size(), 4u);
+    EXPECT_NEAR(r.DatiTeta.P[1], std::fabs(somma), 0.01 * std::fabs(somma));
+
+    // theta from its own terms; every storey far below 0.1.
+    for (std::size_t i = 1; i < r.DatiTeta.P.size(); ++i) {
+        const auto& t = r.DatiTeta;
+        EXPECT_NEAR(t.TetaX[i], t.P[i] * t.dx[i] / (t.Vx[i] * t.H[i]), 1e-12);
+        EXPECT_NEAR(t.H[i], 320.0, 0.5);
+        EXPECT_LT(t.TetaX[i], 0.1);
+    }
+    EXPECT_EQ(r.DatiTeta.Code, 0);
+    // A regular frame: every plan criterion holds; nine equal columns give
+    // r^2/Ls^2 = (6·25 + 6·20.25)/9 / ((10² + 9²)/12) = 2.00 by the floor
+    // stiffnesses, far from torsionally deformable.
+    EXPECT_TRUE(r.RegPia.EsitoGen);
+    EXPECT_TRUE(r.RegAlt.Esito[0]);
+    EXPECT_TRUE(r.RegAlt.Esito[3]);
+    EXPECT_EQ(r.StruCA.Tipo, 4);
+    ASSERT_GE(r.StruCA.Rapp.size(), 2u);
+    EXPECT_NEAR(r.StruCA.Rapp[1], 2.0, 0.15);
+
+    const auto contenuto = ContenutoFinestraRegolarita({}, m, r);
+    EXPECT_EQ(contenuto.TestoTipologia.rfind("Struttura a telaio.", 0), 0u);
+}

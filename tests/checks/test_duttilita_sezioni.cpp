@@ -1,0 +1,164 @@
+// Curvature ductility of column sections, confined concrete and the
+// restraint codes of member ends.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "checks/UDuttilitaSezioni.h"
+#include "checks/UMessaggiVerifica.h"
+
+using namespace checks;
+using namespace quarnet;
+
+namespace {
+
+// 40 x 40 cm, 8 bars of 20 mm (corners and face middles) 4.5 cm from the faces.
+TSezioneNew SezioneDuttilita()
+{
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    s.Poligoni.push_back(p);
+    for (float x : {-15.5f, 0.0f, 15.5f})
+        for (float y : {-15.5f, 0.0f, 15.5f})
+            if (x != 0 || y != 0)
+                s.Ferri.push_back({x, y, 20, 20.f});
+    return s;
+}
+
+// C25/30 and B450C, daN/cm².
+TMaterialiSLU MaterialiDuttilita()
+{
+    TMaterialiSLU m;
+    m.fcd = 0.85 * 250 / 1.5;
+    m.fyd = 4500 / 1.15;
+    m.Es = 2.0e6;
+    m.eps_ud = 0.0675;
+    return m;
+}
+
+} // namespace
+
+// riferimenti/duttilita_curvatura.py: 4000 strips, first-yield and ultimate
+// planes found by bisection on N.
+TEST(DuttilitaSezioni, CapacitaControMomentoCurvaturaIntegratoAStrisce)
+{
+    struct TCaso {
+        double N, mu, phiY, phiU, My, Mu;
+    };
+    constexpr std::array<TCaso, 3> casi = {{
+        {20000, 3.05916, 9.439388e-05, 3.532254e-04, 1513666.4, 1851551.5},
+        {80000, 1.64832, 9.750342e-05, 1.910568e-04, 1836855.0, 2183613.1},
+        {160000, 1.60229, 6.202207e-05, 1.251124e-04, 1525045.9, 1919974.9},
+    }};
+    const auto s = SezioneDuttilita();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.N);
+        TIngressiDuttilita in;
+        in.Ultimo = in.Snervamento = MaterialiDuttilita();
+        in.NEd = c.N;
+        TCapacitaDuttilita cap;
+        CalcolaCapacitaDuttilitaCurvatura(s, in, cap);
+        ASSERT_EQ(cap.Esito, EsitoSezioneOk);
+        EXPECT_NEAR(cap.Capacita, c.mu, 0.003 * c.mu);
+        EXPECT_NEAR(cap.CurvSnerv, c.phiY, 0.002 * c.phiY);
+        EXPECT_NEAR(cap.CurvUltima, c.phiU, 0.002 * c.phiU);
+        EXPECT_NEAR(cap.MomentoSnerv, c.My, 0.002 * c.My);
+        EXPECT_NEAR(cap.MomentoUltimo, c.Mu, 0.002 * c.Mu);
+    }
+}
+
+// Confined concrete (EN 1992-1-1 3.1.9) under s2 = 10 daN/cm² = 0.04 fck:
+// fck,c = 300, εc2,c = 2.88 ‰, εcu2,c = 11.5 ‰, fcd,c = 170; at 80 t the
+// capacity grows from 1.648 to 5.319 (the script's strip integration).
+TEST(DuttilitaSezioni, CalcestruzzoConfinatoAllungaLaCurvaturaUltima)
+{
+    float ec2c, ecu2c, fisso, fcdc;
+    CalcolaParametriCalcestruzzoConfinato(10, 1.5f, 250, 0.0035f, 0.002f, ec2c, ecu2c, fisso, fcdc);
+    EXPECT_NEAR(ec2c, 0.00288, 1e-8);
+    EXPECT_NEAR(ecu2c, 0.0115, 1e-8);
+    EXPECT_FLOAT_EQ(fisso, 0.075f);
+    EXPECT_NEAR(fcdc, 170.0, 1e-3);
+    // At s2 = 0.05 fck both branches give 1.25 fck.
+    CalcolaParametriCalcestruzzoConfinato(12.5f, 1.0f, 250, 0.0035f, 0.002f, ec2c, ecu2c, fisso, fcdc);
+    EXPECT_NEAR(fcdc, 0.85 * 1.25 * 250, 1e-3);
+
+    TIngressiDuttilita in;
+    in.Snervamento = MaterialiDuttilita();
+    in.Ultimo = in.Snervamento;
+    in.Ultimo.fcd = 170.0;
+    in.Ultimo.eps_c2 = 0.00288;
+    in.Ultimo.eps_cu = 0.0115;
+    in.NEd = 80000;
+    TCapacitaDuttilita cap;
+    // Without its exponent the law of εc2,c = 2.88 ‰ would be read as a
+    // C90/105 parabola (n = 1.4): φu 2 % short.
+    CalcolaCapacitaDuttilitaCurvatura(SezioneDuttilita(), in, cap);
+    EXPECT_LT(cap.CurvUltima, 0.99 * 6.852901e-04);
+    in.Ultimo.n = 2.0; // C25/30
+    CalcolaCapacitaDuttilitaCurvatura(SezioneDuttilita(), in, cap);
+    EXPECT_NEAR(cap.Capacita, 5.31855, 0.003 * 5.31855);
+    EXPECT_NEAR(cap.CurvUltima, 6.852901e-04, 0.002 * 6.852901e-04);
+    EXPECT_NEAR(cap.MomentoUltimo, 2427370.4, 0.002 * 2427370.4);
+}
+
+// Demand 1.2 μφ (the script): q0 3.9, TC 0.5: T1 0.4 gives 9.9, T1 0.8 gives
+// 8.16; q0 = 1 gives 1.2 whatever the periods. The square section is alike in
+// both directions; at 80 t it fails the 8.16 demand (code 221), at 20 t with
+// q0 = 1.5 (demand 2.4) it passes.
+TEST(DuttilitaSezioni, DomandaEVerificaNelleDueDirezioni)
+{
+    EXPECT_NEAR(CalcolaDuttilitaCurvaturaRichiesta(1, 1, 3.9f, 0.5f, 0.4f), 9.9, 1e-5);
+    EXPECT_NEAR(CalcolaDuttilitaCurvaturaRichiesta(1, 1, 3.9f, 0.5f, 0.8f), 8.16, 1e-5);
+    EXPECT_NEAR(CalcolaDuttilitaCurvaturaRichiesta(1, 1, 3.9f, 0.5f, 0.5f), 1.2 * (2 * 3.9 - 1), 1e-5);
+    EXPECT_NEAR(CalcolaDuttilitaCurvaturaRichiesta(1, 1, 1.0f, 0.5f, 0.3f), 1.2, 1e-6);
+
+    const auto s = SezioneDuttilita();
+    const auto m = MaterialiDuttilita();
+    TDomandaDuttilitaPilastro dom{3.9f, 0.8f, 3.9f, 0.8f, 0.5f};
+    TDatiVer_DuttilitaPil r;
+    EXPECT_FALSE(VerificaDuttilitaSezionePilastro(s, dom, m, m, 80000, -5000, r));
+    EXPECT_EQ(r.Codice, CodiceVerifica::Duttilita);
+    EXPECT_EQ(r.Esito, 0);
+    EXPECT_NEAR(r.Dir1[5], 1.64832 / 8.16, 0.003);
+    EXPECT_NEAR(r.Dir2[5], r.Dir1[5], 1e-4); // square: the quarter turn changes nothing
+    EXPECT_FLOAT_EQ(r.Dir1[0], 80000.0f);
+    EXPECT_STREQ(MessaggiVerifica(r.Codice), "Verifica di duttilità non superata");
+
+    TDomandaDuttilitaPilastro bassa{1.5f, 0.8f, 1.5f, 0.8f, 0.5f};
+    TDatiVer_DuttilitaPil r2;
+    EXPECT_TRUE(VerificaDuttilitaSezionePilastro(s, bassa, m, m, 20000, 0, r2));
+    EXPECT_EQ(r2.Codice, 0);
+    EXPECT_NEAR(r2.RapportoMin, 3.05916 / 2.4, 0.01);
+
+    // No compressive force: nothing is checked, the ratios stay at the largest real.
+    TDatiVer_DuttilitaPil r3;
+    EXPECT_TRUE(VerificaDuttilitaSezionePilastro(s, dom, m, m, 0, -100, r3));
+    EXPECT_EQ(r3.Codice, 0);
+    EXPECT_EQ(r3.Dir1[5], std::numeric_limits<float>::max());
+}
+
+TEST(DuttilitaSezioni, CodiciDiVincoloDegliEstremi)
+{
+    // At 0 degrees direction 1 classifies (e1, e4, j1, j4). Only e1 and j1
+    // restrained, the previous-code flag set: a + c > 0 and b + d = 0 gives 0.
+    uint8_t c1 = 9, c2 = 9;
+    VerificaSezioneRuotataDueDirezioni(false, 0, true, c1, c2, true, {1, 0, 0, 0}, false, {1, 0, 0, 0},
+                                       {1, 1, 1, 1});
+    EXPECT_EQ(c1, 0); // direction 1: a + c > 0, b + d = 0
+    EXPECT_EQ(c2, 0); // direction 2: nothing restrained
+    // At 90 degrees the roles of the components within each pair exchange:
+    // e1 now projects on direction 2.
+    VerificaSezioneRuotataDueDirezioni(false, 90, true, c1, c2, true, {0, 1, 1, 0}, false, {0, 1, 1, 0},
+                                       {1, 1, 1, 1});
+    EXPECT_EQ(c1, 1); // a = |e1 0 - e2 1| = 1, b = |e4 0 + e3 1| = 1
+    EXPECT_EQ(c2, 0);
+    EXPECT_EQ(ClassificaVincoloDirezione(false, false, false, 0, 0, 0, 0, 0, 0, true), 1);
+    EXPECT_EQ(ClassificaVincoloDirezione(true, true, false, 1, 0, 1, 0, 1, 1, false), 2);
+    EXPECT_EQ(ClassificaVincoloDirezione(true, false, false, 0, 0, 0, 0, 1, 0, true), 0);
+    EXPECT_EQ(FattoreVincoloDaSvincoli(true, false, 1, 1), 0.0f);
+    EXPECT_EQ(FattoreVincoloDaSvincoli(false, false, 0, 0), 1.0f);
+    EXPECT_EQ(FattoreVincoloDaSvincoli(false, true, 0, 1), 0.5f);
+}

@@ -1,0 +1,162 @@
+// Second-order check of reinforced-concrete columns: the coefficient tables
+// and formulas, and a slender column by nominal curvature (EN 1992-1-1
+// 5.8.8) braced and sway.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/UInstabilitaPilastri.h"
+
+using namespace checks;
+using namespace quarnet;
+
+namespace {
+
+// 30 x 30 cm, 6 m, 4 bars of 16 mm at the corners 4 cm from the faces.
+TInputInstabilita PilastroSnello(bool controventato)
+{
+    TInputInstabilita in;
+    in.Norma = NormaArm::Ntc18;
+    in.Pilastro.Tratti = {600};
+    in.Pilastro.Forma.Forma = 'R';
+    in.Pilastro.Forma.B = in.Pilastro.Forma.H = 30;
+    TPoligonoSezione p;
+    p.Vertici = {{-15, -15}, {15, -15}, {15, 15}, {-15, 15}};
+    in.Sezione.Poligoni.push_back(p);
+    for (float x : {-11.f, 11.f})
+        for (float y : {-11.f, 11.f})
+            in.Sezione.Ferri.push_back({x, y, 16, 16.f});
+    in.A1 = in.A2 = 900;
+    in.Ma1 = 300000;
+    in.Mb1 = -150000;
+    in.N = 40000;
+    in.Controventato = controventato;
+    in.l = 600;
+    in.x = 4;
+    in.Ec = 314758;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Materiali.Es = 2.0e6;
+    in.Materiali.eps_ud = 0.0675;
+    // k = (θ/M)(EI/l): 1 at end 1 and 0.5 at end 2 in direction 1.
+    const float EIl = 314758.0f * 67500.0f / 600.0f;
+    in.Estremi.MomDir1Estr1 = in.Estremi.MomDir1Estr2 = 1.0e6f;
+    in.Estremi.RotDir1Estr1 = 1.0e6f / EIl;
+    in.Estremi.RotDir1Estr2 = 0.5e6f / EIl;
+    in.Estremi.L0Dir2 = 350; // preset, no end moments in direction 2
+    return in;
+}
+
+} // namespace
+
+// riferimenti/instabilita_pilastri.py: λlim = 25/√ν = 44.6339; braced l0 =
+// 481.773, λ = 55.630, N e2 = 155 099, MEd = 535 099, MRd = 752 730 (ratio
+// 1.4067, passes); sway l0 = 1249.000, λ = 144.222, MEd = 1 422 435 (ratio
+// 0.5292, fails). Direction 2 has no end moment: its design moment is 0.
+TEST(InstabilitaPilastri, PilastroSnelloCurvaturaNominaleControventatoESpostabile)
+{
+    struct TCaso {
+        bool controventato;
+        double l0, lambda, MEd, rapporto;
+        bool passa;
+    };
+    const TCaso casi[] = {{true, 481.7730, 55.6304, 535099.1, 1.40671, true},
+                          {false, 1248.9996, 144.2221, 1422434.8, 0.52918, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.controventato);
+        const auto in = PilastroSnello(c.controventato);
+        TEsitoDirezioneInstabilita e;
+        VerificaInstabilitaDirezioneNTC(in, 1, in.Sezione, e);
+        EXPECT_NEAR(e.L0, c.l0, 2e-5 * c.l0);
+        EXPECT_NEAR(e.Snellezza, c.lambda, 2e-5 * c.lambda);
+        EXPECT_NEAR(e.SnellezzaLimite, 44.6339, 1e-3);
+        EXPECT_NEAR(e.M, c.MEd, 2e-5 * c.MEd);
+        EXPECT_NEAR(e.R2, 752730.2, 0.002 * 752730.2);
+        EXPECT_NEAR(e.Rapporto, c.rapporto, 0.003 * c.rapporto);
+        EXPECT_EQ(e.Esito, c.passa ? 1 : 0);
+
+        TOutDatiVerInst out;
+        uint8_t es1 = 9, es2 = 9;
+        EXPECT_EQ(VerificaInstabilitaPilastro(in, es2, es1, out), c.passa);
+        EXPECT_EQ(es1, c.passa ? 1 : 0);
+        EXPECT_EQ(es2, 1);
+        EXPECT_FLOAT_EQ(out.Dir1.MenoN, -40000.0f);
+        EXPECT_NEAR(out.Dir1.M2, c.MEd, 2e-5 * c.MEd);
+        EXPECT_EQ(out.Dir1.M3, 0.0f);
+        EXPECT_NEAR(out.Dir1.R5, 752730.2, 0.002 * 752730.2);
+        EXPECT_NEAR(out.Dir2.Snellezza, 40.4145, 1e-3); // preset l0 = 350
+        EXPECT_EQ(out.Dir2.M3, 0.0f);
+    }
+}
+
+TEST(InstabilitaPilastri, TabelleEFormule)
+{
+    EXPECT_NEAR(CoefficienteBetaDaPsi(0.3f), 0.665, 1e-6);
+    EXPECT_NEAR(CoefficienteBetaDaPsi(20), 1.0, 1e-6);
+    EXPECT_NEAR(CoefficienteBetaDaPsi(1.25f), 0.7975, 1e-6);
+    EXPECT_NEAR(CoefficienteOmega(75), 1.155, 1e-6);
+    EXPECT_NEAR(CoefficienteOmega(135), 2.815, 1e-6);
+    EXPECT_NEAR(EccentricitaEquivalentePrimoOrdine(100, 100, 10), 10, 1e-6);
+    EXPECT_NEAR(EccentricitaEquivalentePrimoOrdine(100, -100, 10), 10, 1e-5);
+    EXPECT_EQ(SnellezzaLimiteDM96(0, 5, 900), 1000.0f);
+    EXPECT_NEAR(CoefficienteKNodo(600, 3e5f, 67500, 0, 0.01f), 0.1, 1e-7);
+    EXPECT_NEAR(EccentricitaImperfezione(300, 300), 0.0057735 * 150, 1e-4);
+    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc18, 100, 100, 2500), 50, 1e-4);
+    EXPECT_NEAR(SnellezzaLimiteNTC(NormaArm::Ntc08, 100, 100, 2500), 21.56, 1e-4);
+    EXPECT_EQ(CoefficienteBetaVincoli(1, 2, true), 0.7f);
+    EXPECT_EQ(CoefficienteBetaVincoli(1, 1, false), 1.0f);
+    EXPECT_EQ(CoefficienteBetaVincoli(0, 1, true), 2.0f);
+    float m1, m2;
+    ScegliMomentiEstremi(false, m1, m2, 50, -10, 30, -80); // pairs (d,a) (d,b) (c,a) (c,b)
+    EXPECT_EQ(m1, -80.0f);
+    EXPECT_EQ(m2, 50.0f);
+}
+
+// Norm 1, a 30 x 30 column 3 m long fixed at both ends, braced: β = 0.5,
+// l0 = 150, i = 8.66, λ = 17.3. Norm 4 leaves the record untouched.
+TEST(InstabilitaPilastri, MetodiPerNormaERecordIntatto)
+{
+    auto in = PilastroSnello(true);
+    in.Norma = NormaArm::Dm96;
+    in.Pilastro.Tratti = {300};
+    TEsitoDirezioneInstabilita e;
+    VerificaInstabilitaDirezioneDM96(in, 1, in.Sezione, e);
+    EXPECT_NEAR(e.L0, 150, 1e-4);
+    EXPECT_NEAR(e.Snellezza, 17.3205, 1e-3);
+    EXPECT_EQ(e.Esito, 1);
+
+    in.Norma = 4;
+    TOutDatiVerInst out;
+    out.Dir1.Snellezza = 123;
+    uint8_t es1 = 0, es2 = 0;
+    EXPECT_TRUE(VerificaInstabilitaPilastro(in, es2, es1, out));
+    EXPECT_EQ(out.Dir1.Snellezza, 123.0f);
+    EXPECT_EQ(es1 + es2, 2);
+
+    // Allowable stresses with no end moments: σ = ω N / Ah at both ends, end a
+    // governs. n = 2e6/Ec; Ah = 900 + n As; Ih = 67500 + n As 11²; β = 1
+    // (sway, fixed ends), l0 = 600; λ = 68.2 between 50 and 70 in the ω
+    // table; DM96 limit 60 (1 + 15 As/Ac)/√(10 N/(100 Ac)) = 32.3 < λ.
+    in = PilastroSnello(false);
+    in.StatiLimite = false;
+    in.Materiali.fcd = 85; // the allowable concrete stress
+    in.Ma1 = in.Mb1 = 0;
+    const double n = 2.0e6 / 314758.0, As = 4 * std::numbers::pi * 0.8 * 0.8;
+    const double Ah = 900 + n * As, Ih = 67500 + n * As * 11 * 11;
+    const double lambda = 600 / std::sqrt(Ih / Ah);
+    ASSERT_GT(lambda, 50);
+    ASSERT_LT(lambda, 70);
+    const double omega = 1.0 + 0.08 * (lambda - 50) / 20;
+    const double sigma = omega * 40000 / Ah;
+    TEsitoDirezioneInstabilita ed;
+    VerificaInstabilitaDirezioneTensioniAmmissibili(in, 1, in.Sezione, ed);
+    EXPECT_NEAR(ed.Snellezza, lambda, 1e-4 * lambda);
+    EXPECT_NEAR(ed.R1, sigma, 1e-4 * sigma);
+    EXPECT_NEAR(ed.Rapporto, 85 / sigma, 1e-4 * 85 / sigma);
+    EXPECT_EQ(ed.M, 0.0f);
+    EXPECT_EQ(ed.Esito, 1);
+    in.Materiali.fcd = 0.9 * sigma;
+    VerificaInstabilitaDirezioneTensioniAmmissibili(in, 1, in.Sezione, ed);
+    EXPECT_EQ(ed.Esito, 0);
+}

@@ -1,0 +1,176 @@
+// Drift and pounding checks: the file layout and its reading rules, the
+// ratio test at its limit, the pounding relations
+// (riferimenti/controlli_struttura.py), and the example building.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/UVerificaSLD.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+TEST(FileVerificaSLD, ZeroedFileVersionsAndSideFiles)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "verifica_sld_file";
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    TVerificaSLD::CreaFileAzzerato(base);
+    ASSERT_EQ(fs::file_size(base + ".VerificaSLD"), 18729u);
+    {
+        std::ifstream f(base + ".VerificaSLD", std::ios::binary);
+        for (int k = 0; k < 9; ++k) {
+            TVerificaSLD_Dati d;
+            f.read(reinterpret_cast<char*>(&d), sizeof d);
+            EXPECT_EQ(d.Versione, 288);
+            EXPECT_EQ(d.Esito, 0);
+        }
+    }
+    // A file of version 80 holds slots 0 and 1: the others keep what the
+    // buffers held.
+    TVerificaSLD v;
+    v.Slot[0].Versione = 80;
+    v.Slot[1].Piani[1].VxRel = 1.5f;
+    v.Slot[2].Esito = 1;
+    v.Slot[2].Martellamento[0].STot = 3.0f;
+    {
+        std::ofstream f(base + ".VerificaSLD", std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(&v.Slot[0]), sizeof(TVerificaSLD_Dati));
+        f.write(reinterpret_cast<const char*>(&v.Slot[1]), sizeof(TVerificaSLD_Dati));
+    }
+    TVerificaSLD w;
+    w.Slot[2].Martellamento[0].STot = 7.0f;
+    ASSERT_TRUE(w.Leggi(base));
+    EXPECT_FLOAT_EQ(w.Slot[1].Piani[1].VxRel, 1.5f);
+    EXPECT_FLOAT_EQ(w.Slot[2].Martellamento[0].STot, 7.0f);
+    // A file cut inside slot 1 is not read.
+    fs::resize_file(base + ".VerificaSLD", 2081 + 100);
+    EXPECT_FALSE(w.Leggi(base));
+
+    std::vector<TVerificaSLD_Elemento> e(3);
+    e[1].Num1 = 42;
+    TVerificaSLD::ScriviElementi(base + ".VerificaSLD2", e);
+    EXPECT_EQ(fs::file_size(base + ".VerificaSLD2"), 93u);
+    EXPECT_EQ(TVerificaSLD::LeggiElementi(base + ".VerificaSLD2")[1].Num1, 42);
+    fs::resize_file(base + ".VerificaSLD2", 93 - 10);
+    try {
+        TVerificaSLD::LeggiElementi(base + ".VerificaSLD2");
+        FAIL();
+    } catch (const vantor::EMovra& x) {
+        EXPECT_NE(std::string(x.what()).find("Archivio.VerificaSLD2"), std::string::npos);
+    }
+}
+
+TEST(VerificaSLD, RatioTestAndPoundingRelations)
+{
+    double r = 0;
+    // Limit 1.6 cm (0.005 x 320): a drift of exactly the limit fails, a
+    // ratio of 1.001 passes.
+    EXPECT_FALSE(RapportoSLDVerificato(1.6f, 1.6f, 0.1f, 320, r));
+    EXPECT_DOUBLE_EQ(r, 1.0);
+    EXPECT_TRUE(RapportoSLDVerificato(1.6016f, 1.6f, 0.1f, 320, r));
+    EXPECT_FALSE(RapportoSLDVerificato(1.6f, 0.1f, 0.1f, 0, r));
+    EXPECT_TRUE(RapportoSLDVerificato(1.6f, 0.0f, 0.0f, 320, r));
+
+    const std::vector<double> v = {0, 1.0, 2.0}, q = {0, 320, 640};
+    EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 480), 1.5);
+    EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 320), 1.0);    // at a floor
+    EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 320.004), 1.0000125); // the floor above it by two decimals
+    EXPECT_DOUBLE_EQ(InterpolaSpostamentoQuota(v, q, 900), 2.0);      // no extrapolation
+    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, 6), 3.38256, 1e-9);
+    EXPECT_NEAR(SpostamentoEdificioAdiacente(960, 0, 0.261, 1.35, 5), 6.76512, 1e-9);
+}
+
+// The example, element mode at SLD: every column against its own height,
+// limit 0.005 h; the drift of each storey bracketed by the displacements of
+// the seismic conditions combined by hand; floor mode the same limits.
+TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
+{
+    auto e = esempio_test::CalcolaEsempio("verifica_sld");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& calc = e->Calcolo;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &calc);
+    checkdata::TPreferenzeVerifiche p{};
+    p.Sld.EseguiVerifica = true;
+    p.Sld.TipoVerifica = 1;
+    p.Sld.ValoreLimiteSL = 0;
+    TVerificaSLD v;
+    v.VerificheSLD(m, calc, inv, p, e->Base);
+    ASSERT_EQ(v.NPiani, 3);
+    const auto el = TVerificaSLD::LeggiElementi(e->Base + ".VerificaSLD2");
+    ASSERT_EQ(el.size(), 27u);
+    for (const auto& x : el) {
+        EXPECT_NEAR(x.H, 320.0, 0.01);
+        EXPECT_NEAR(x.VLim, 1.6, 1e-5);
+    }
+    // Storey drifts from the nodes' mean displacements of the SLD
+    // conditions: Ex + 0.3 Ey with their accidental torsions bound the
+    // envelope from above; Ex alone from below.
+    const auto* in = calc.GetPSefInput();
+    const auto& dg = m.DatiGenModello;
+    const auto cin = [&](int tipo) { return calc.GetCinNodi(dg.getPosAzione(tipo), 0, 1, 0); };
+    const auto sEx = cin(4), sEy = cin(5), sTx = cin(7), sTy = cin(8), sG = cin(1);
+    double maxInf = 0;
+    for (int piano = 1; piano <= 3; ++piano) {
+        double sup = 0, inf = 0, maxSup = 0;
+        for (const auto& x : el)
+            if (x.Piano == piano)
+                sup = std::max(sup, static_cast<double>(x.VxRel));
+        // Column on line 1 of this storey: its nodes by height.
+        for (int k = 1; k <= in->NumAste; ++k) {
+            const auto& a = in->Aste[static_cast<std::size_t>(k)];
+            if (!a.Pilastro)
+                continue;
+            const auto& I = in->Nodi[static_cast<std::size_t>(a.NodoI)];
+            const auto& J = in->Nodi[static_cast<std::size_t>(a.NodoJ)];
+            const int basso = I.Z < J.Z ? a.NodoI : a.NodoJ, alto = I.Z < J.Z ? a.NodoJ : a.NodoI;
+            const double zb = std::min(I.Z, J.Z);
+            if (std::fabs(zb - 320.0 * (piano - 1)) > 1)
+                continue;
+            const auto d = [&](const std::vector<corlin::TSefVal6>& s) {
+                return std::fabs(s[static_cast<std::size_t>(alto)][0] - s[static_cast<std::size_t>(basso)][0]);
+            };
+            inf = std::max(inf, d(sEx));
+            const double bound = d(sEx) + d(sTx) + 0.3 * (d(sEy) + d(sTy)) + d(sG) * 3;
+            maxSup = std::max(maxSup, bound);
+        }
+        EXPECT_GE(sup, inf * 0.999) << piano;
+        EXPECT_LE(sup, maxSup * 1.001) << piano;
+        maxInf = std::max(maxInf, inf);
+        // The floor keeps its worst column.
+        EXPECT_FLOAT_EQ(v.Slot[0].Piani[static_cast<std::size_t>(piano)].VLim, 1.6f);
+    }
+    EXPECT_GT(maxInf, 0.1);
+
+    // Pounding: an adjacent building of 960 cm on side X+ only, joint 10 cm.
+    p.Varie.Esegui_Martellamento = true;
+    p.Varie.DatiMartel.E[0] = {10.0f, 0, 0.0f, 960.0f, 0.0f};
+    TVerificaSLD w;
+    w.VerificheSLD(m, calc, inv, p, e->Base);
+    const auto& P = w.Slot[2].Martellamento;
+    EXPECT_NEAR(P[0].QuotaVer, 960.0, 0.5);
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(true, true, 1.0, sp, dm);
+    EXPECT_NEAR(P[0].SEdEs, 960.0 * sp[0].ag * sp[0].SsOrizz * sp[0].St / 100.0, 1e-4);
+    EXPECT_NEAR(P[0].STot, std::fabs(P[0].SSt) + std::fabs(P[0].SEdEs), 1e-5);
+    EXPECT_FLOAT_EQ(P[0].SpesGiunto, 10.0f);
+    for (int d = 1; d < 4; ++d) {
+        EXPECT_EQ(P[static_cast<std::size_t>(d)].Esito, 1);
+        EXPECT_FLOAT_EQ(P[static_cast<std::size_t>(d)].STot, 0.0f);
+    }
+    // The structure's displacement at the top: the SLV floor extreme times
+    // mu_d, which is at least 1.
+    EXPECT_GE(P[0].SSt, w.Slot[2].Piani[3].VxMax * 0.999);
+}

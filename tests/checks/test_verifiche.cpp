@@ -1,0 +1,430 @@
+// The check run end to end on the example buildings: every family present
+// reached and counted, the same files on 1 and on 8 threads, an interrupted
+// run resumed to the files of an uninterrupted one, a checker that throws,
+// and results or check files that must stop the run before it writes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+using TContenutoCartella = std::map<std::string, std::vector<uint8_t>>;
+
+TContenutoCartella LeggiCartellaVer(const fs::path& dir)
+{
+    TContenutoCartella c;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file())
+            c[e.path().filename().string()] = vantor::CaricaFile(e.path());
+    return c;
+}
+
+// A calculated example with its check elements generated, kept for the
+// whole suite; every test works on a copy of its folder.
+struct TEsempioVerificheTest {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    fs::path Cartella;
+};
+
+TEsempioVerificheTest& EsempioVer(int quale)
+{
+    static std::map<int, TEsempioVerificheTest> cache;
+    auto& t = cache[quale];
+    if (!t.E) {
+        const std::string nome = quale == 0 ? "ver_esempio" : "ver_pareti";
+        t.E = esempio_test::CalcolaEsempio(nome, quale == 1);
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        t.Cartella = fs::path(t.E->Base).parent_path();
+    }
+    return t;
+}
+
+// A copy of the example's folder: the base name of its files.
+std::string CopiaCartellaVer(const TEsempioVerificheTest& t, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(t.Cartella))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// Records in the family files, counted without the engine: the indexed
+// files by their count slot, the typed files by their size.
+std::map<TFamigliaVerifica, int> ContaRecordVer(const std::string& base)
+{
+    std::map<TFamigliaVerifica, int> n;
+    const auto slot0 = [](const std::string& f) -> int {
+        if (!fs::exists(f))
+            return 0;
+        std::ifstream s(f, std::ios::binary);
+        int64_t c = 0;
+        s.read(reinterpret_cast<char*>(&c), 8);
+        return static_cast<int>(c);
+    };
+    const auto tipizzato = [](const std::string& f, std::size_t dim) -> int {
+        return fs::exists(f) ? static_cast<int>(fs::file_size(f) / dim) : 0;
+    };
+    n[TFamigliaVerifica::Campate] = slot0(base + ".Campate");
+    n[TFamigliaVerifica::Colonne] = slot0(base + ".Colonne");
+    n[TFamigliaVerifica::Pareti] = slot0(base + ".Pareti");
+    n[TFamigliaVerifica::NodiStru] = slot0(base + ".NodiStru");
+    n[TFamigliaVerifica::Platee] = tipizzato(base + ".Platee", 4671);
+    n[TFamigliaVerifica::Solai] = tipizzato(base + ".SolaiTC", 16985);
+    n[TFamigliaVerifica::Balconi] = tipizzato(base + ".Balconi", 686);
+    n[TFamigliaVerifica::Plinti] = tipizzato(base + ".Plinti", 934362);
+    n[TFamigliaVerifica::Tamponamenti] = tipizzato(base + ".Tamponamenti", 1687);
+    return n;
+}
+
+// Stand-in checkers for every family: deterministic work that depends on
+// the record and writes into it, with failures where the test wants them,
+// and a count of the calls per family.
+struct TSostitutiVer {
+    std::mutex m;
+    std::map<TFamigliaVerifica, int> Chiamate;
+    std::function<bool(int ni, int nf)> CampataSuperata = [](int, int) { return true; };
+    void Conta(TFamigliaVerifica f)
+    {
+        std::lock_guard<std::mutex> l(m);
+        ++Chiamate[f];
+    }
+    TRegistroVerificatori Registro()
+    {
+        TRegistroVerificatori r;
+        r.RegistraCampata(checkdata::MatCA, [this](checkdata::TCampata& c, TRisorseVerifica& ris) {
+            Conta(TFamigliaVerifica::Campate);
+            // Something of the results, read through the worker's own reader.
+            const auto* sef = ris.Calcolo().GetPSefInput();
+            auto pf = c.Mat_CA.PreFle(0);
+            pf.SetB(checkdata::TCampataPreFleSLU::Eseguita, 1);
+            pf.Set<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 24,
+                          1.0f + 0.01f * static_cast<float>((c.Ni * 7 + c.Nf + sef->NumAste) % 50));
+            const bool ok = CampataSuperata(c.Ni, c.Nf);
+            if (!ok)
+                pf.SetB(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 1, 30);
+            c.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
+            return ok;
+        });
+        r.RegistraColonna(TTipoColonnaVerifica::CA, [this](checkdata::TColonna& c, TRisorseVerifica&) {
+            Conta(TFamigliaVerifica::Colonne);
+            c.Mat_CA.PreFle(0).Set<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 24,
+                                          2.0f + 0.1f * static_cast<float>(c.Filo));
+            c.EsitoVerifica = checkdata::EV_OK;
+            return true;
+        });
+        const auto parete = [this](checkdata::TParete& p, TRisorseVerifica&) {
+            Conta(TFamigliaVerifica::Pareti);
+            p.EsitoVerifica = checkdata::EV_OK;
+            return true;
+        };
+        r.RegistraParete(checkdata::MatCA, parete);
+        r.RegistraParete(checkdata::MatMuratura, parete);
+        // The node check and the capacity-design check, both per node.
+        for (auto fase : {TTipoFaseVerifica::FaseVerNodiStru, TTipoFaseVerifica::FaseGerResVer})
+            r.RegistraNodo(fase, [this](checkdata::TNodoStru& n, TRisorseVerifica&) {
+                Conta(TFamigliaVerifica::NodiStru);
+                n.EsitoVerifica = checkdata::EV_OK;
+                return true;
+            });
+        for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
+                                    TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti})
+            r.RegistraRecord(f, [this, f](std::vector<uint8_t>&, TRisorseVerifica&) {
+                Conta(f);
+                return true;
+            });
+        return r;
+    }
+};
+
+struct TEsitoCorsaVer {
+    bool NonInterrotta = false;
+    std::string Giornale;
+    std::string Messaggio;
+    TContatoriVerifiche Totali;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    bool Completate = false;
+};
+
+TEsitoCorsaVer CorriVer(nubrel::TInputMovra& m, const std::string& base, int thread, const TRegistroVerificatori& reg,
+                        bool salta = false,
+                        std::function<void(TMotoreVerifiche&, TTipoFaseVerifica, int)> dopo = {})
+{
+    TMotoreVerifiche mv(m, base, base + ".calcolazione");
+    mv.NumThread = thread;
+    mv.Verificatori = reg;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    if (dopo)
+        mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const TRisultatoElemento&) { dopo(mv, f, k); };
+    TEsitoCorsaVer r;
+    r.NonInterrotta = mv.Esegui(salta);
+    r.Giornale = g.Testo();
+    r.Messaggio = mv.MessaggioFinale;
+    r.Totali = mv.Totali;
+    r.PerFase = mv.PerFase;
+    r.Completate = mv.Completate();
+    return r;
+}
+
+} // namespace
+
+// Every family present in the framed and the wall examples is reached: without checkers
+// each element is counted "not checked" and the run is negative, never
+// positive; with a checker for every family each element is checked exactly
+// once, the spans split between the two beam phases by their shape.
+TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
+{
+    for (int quale : {0, 1}) {
+        SCOPED_TRACE(quale);
+        auto& t = EsempioVer(quale);
+        ASSERT_TRUE(t.E->Riuscito);
+        const auto attesi = ContaRecordVer(t.E->Base);
+        int totale = 0;
+        for (const auto& [f, n] : attesi)
+            if (f != TFamigliaVerifica::NodiStru)
+                totale += n;
+        ASSERT_GT(attesi.at(TFamigliaVerifica::Campate) + attesi.at(TFamigliaVerifica::Pareti), 0);
+
+        // Today's program: nothing is passed in silence.
+        {
+            const std::string base = CopiaCartellaVer(t, "ver_nessuno_" + std::to_string(quale));
+            const auto prima = LeggiCartellaVer(fs::path(base).parent_path());
+            const auto r = CorriVer(t.E->Modello, base, 2, TRegistroVerificatori::Predefinito());
+            EXPECT_TRUE(r.NonInterrotta);
+            EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+            EXPECT_FALSE(r.Completate);
+            // The joints once, and again for the capacity design when the
+            // preferences ask for it.
+            const int giri = checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica ? 2 : 1;
+            EXPECT_EQ(r.Totali.NonVerificati, totale + giri * attesi.at(TFamigliaVerifica::NodiStru));
+            EXPECT_EQ(r.Totali.Verificati, 0);
+            EXPECT_EQ(r.Totali.Superati, 0);
+            if (attesi.at(TFamigliaVerifica::Campate) > 0)
+                EXPECT_NE(r.Giornale.find("non verificat"), std::string::npos);
+            // Nothing checked, nothing written.
+            EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), prima);
+        }
+        // A checker for every family.
+        {
+            const std::string base = CopiaCartellaVer(t, "ver_tutti_" + std::to_string(quale));
+            TSostitutiVer s;
+            const auto r = CorriVer(t.E->Modello, base, 4, s.Registro());
+            EXPECT_TRUE(r.NonInterrotta);
+            EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
+            EXPECT_TRUE(r.Completate);
+            EXPECT_EQ(r.Totali.NonVerificati, 0);
+            for (const auto& [f, n] : attesi) {
+                SCOPED_TRACE(static_cast<int>(f));
+                // A joint is seen by the node check and again by the
+                // capacity-design check.
+                EXPECT_EQ(s.Chiamate[f], n * (f == TFamigliaVerifica::NodiStru ? 2 : 1));
+            }
+            // The spans of each phase are those of its shape.
+            checkdata::ImpostaNomeFileTmp(base);
+            int fond = 0;
+            {
+                checkdata::TCampata::FileApri(false);
+                auto c = std::make_unique<checkdata::TCampata>();
+                for (int k = 0; k < attesi.at(TFamigliaVerifica::Campate); ++k) {
+                    c->FileRead(k, true);
+                    fond += c->Forma == u'F';
+                    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+                }
+                checkdata::TCampata::FileChiudi();
+            }
+            EXPECT_EQ(r.PerFase.at(TTipoFaseVerifica::FaseVerCampateFond).Elementi, fond);
+            EXPECT_EQ(r.PerFase.at(TTipoFaseVerifica::FaseVerCampateElev).Elementi,
+                      attesi.at(TFamigliaVerifica::Campate) - fond);
+            // The second run skips what is stored and counts it.
+            TSostitutiVer s2;
+            const auto r2 = CorriVer(t.E->Modello, base, 4, s2.Registro(), true);
+            EXPECT_TRUE(r2.Completate);
+            EXPECT_EQ(r2.Totali.Verificati, 0);
+            EXPECT_EQ(r2.Totali.Superati, r.Totali.Superati);
+            EXPECT_TRUE(s2.Chiamate.empty());
+        }
+    }
+}
+
+// Elements are checked on all cores, written and logged in record order:
+// 1 and 8 threads give the same bytes in every file and the same log.
+TEST(MotoreVerifiche, UnoEOttoThreadStessiFileEStessoGiornale)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    TContenutoCartella file[2];
+    std::string giornale[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string base = CopiaCartellaVer(t, "ver_thread_" + std::to_string(i));
+        TSostitutiVer s;
+        // Some spans fail: their titles and messages go into the log.
+        s.CampataSuperata = [](int ni, int nf) { return (ni + nf) % 3 != 0; };
+        const auto r = CorriVer(t.E->Modello, base, i == 0 ? 1 : 8, s.Registro());
+        EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+        EXPECT_GT(r.Totali.Falliti, 0);
+        EXPECT_NE(r.Giornale.find("La verifica di resistenza agli S.L.U. ha avuto esito negativo."), std::string::npos);
+        file[i] = LeggiCartellaVer(fs::path(base).parent_path());
+        giornale[i] = r.Giornale;
+    }
+    ASSERT_EQ(file[0].size(), file[1].size());
+    for (const auto& [nome, dati] : file[0]) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(file[1].count(nome));
+        EXPECT_TRUE(file[1].at(nome) == dati);
+    }
+    EXPECT_EQ(giornale[0], giornale[1]);
+}
+
+// "Sospendi" after the third span: the fourth is not checked, no later phase
+// runs, the log ends "VERIFICHE INTERROTTE!"; run again, skipping what is
+// stored, the folder is that of an uninterrupted run.
+TEST(MotoreVerifiche, InterrottaDopoLaTerzaCampataERipresaComeSenzaInterruzione)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string intera = CopiaCartellaVer(t, "ver_intera");
+    {
+        TSostitutiVer s;
+        CorriVer(t.E->Modello, intera, 1, s.Registro());
+    }
+    const std::string base = CopiaCartellaVer(t, "ver_ripresa");
+    TSostitutiVer s;
+    const auto r = CorriVer(t.E->Modello, base, 1, s.Registro(), false,
+                            [](TMotoreVerifiche& mv, TTipoFaseVerifica f, int k) {
+                                if (f == TTipoFaseVerifica::FaseVerCampateElev && k == 2)
+                                    mv.Interrompi = true;
+                            });
+    EXPECT_FALSE(r.NonInterrotta);
+    EXPECT_EQ(r.Messaggio, "VERIFICHE INTERROTTE!");
+    EXPECT_EQ(s.Chiamate[TFamigliaVerifica::Campate], 3);
+    EXPECT_EQ(s.Chiamate.count(TFamigliaVerifica::Colonne), 0u);
+    EXPECT_FALSE(r.Completate);
+    checkdata::ImpostaNomeFileTmp(base);
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(3, true);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+        c->FileRead(2, true);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+        checkdata::TCampata::FileChiudi();
+    }
+    TSostitutiVer s2;
+    const auto r2 = CorriVer(t.E->Modello, base, 8, s2.Registro(), true);
+    EXPECT_TRUE(r2.Completate);
+    EXPECT_EQ(s2.Chiamate[TFamigliaVerifica::Campate], ContaRecordVer(base).at(TFamigliaVerifica::Campate) - 3);
+    EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), LeggiCartellaVer(fs::path(intera).parent_path()));
+}
+
+// A checker that throws fails its element with the message; the run goes on
+// to every other element.
+TEST(MotoreVerifiche, VerificatoreCheSollevaDaEsito3ConIlMessaggio)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_eccezione");
+    TSostitutiVer s;
+    auto reg = s.Registro();
+    std::atomic<int> chiamate{0};
+    reg.RegistraCampata(checkdata::MatCA, [&](checkdata::TCampata& c, TRisorseVerifica&) {
+        if (chiamate.fetch_add(1) == 1 || c.Ni < 0)
+            throw vantor::EMovra("Sezione senza area: controllare la tipologia");
+        c.EsitoVerifica = checkdata::EV_OK;
+        return true;
+    });
+    // One thread: the second span checked is the second record.
+    const auto r = CorriVer(t.E->Modello, base, 1, reg);
+    const int nCampate = ContaRecordVer(base).at(TFamigliaVerifica::Campate);
+    EXPECT_EQ(chiamate.load(), nCampate);
+    EXPECT_EQ(r.Totali.Falliti, 1);
+    EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+    EXPECT_NE(r.Giornale.find("Trave 2) Imp."), std::string::npos);
+    EXPECT_NE(r.Giornale.find("    Sezione senza area: controllare la tipologia"), std::string::npos);
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->FileRead(1, true);
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+    c->FileRead(2, true);
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+    checkdata::TCampata::FileChiudi();
+}
+
+// Results older than the model, missing or damaged, and damaged check files
+// stop the run with a message naming the file, before a byte is written.
+TEST(MotoreVerifiche, RisultatiOFileDiVerificaNonValidiLascianoLaCartellaIntatta)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    struct TCaso {
+        const char* nome;
+        const char* file;          // named in the message
+        std::function<void(const std::string& base)> guasto;
+        bool modelloCambiato = false;
+    };
+    const auto tronca = [](const std::string& f, double frazione) {
+        fs::resize_file(f, static_cast<uintmax_t>(static_cast<double>(fs::file_size(f)) * frazione));
+    };
+    const std::vector<TCaso> casi = {
+        {"modello_cambiato", "Archivio.calcolazione", [](const std::string&) {}, true},
+        {"risultati_mancanti", "Archivio.calcolazione", [](const std::string& b) { fs::remove(b + ".calcolazione"); }},
+        {"risultati_troncati", "Archivio.calcolazione",
+         [&](const std::string& b) { tronca(b + ".calcolazione", 0.5); }},
+        {"campate_troncate", "Archivio.Campate", [&](const std::string& b) { tronca(b + ".Campate", 0.7); }},
+        {"colonne_conteggio", "Archivio.Colonne",
+         [](const std::string& b) {
+             std::fstream s(b + ".Colonne", std::ios::in | std::ios::out | std::ios::binary);
+             const int64_t n = 20000;
+             s.write(reinterpret_cast<const char*>(&n), 8);
+         }},
+        {"strisce_lunghezza", "Archivio.SolaiTC",
+         [](const std::string& b) {
+             std::ofstream s(b + ".SolaiTC", std::ios::binary | std::ios::app);
+             s << "xyz";
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::string base = CopiaCartellaVer(t, std::string("ver_guasto_") + caso.nome);
+        caso.guasto(base);
+        nubrel::TInputMovra& m = t.E->Modello;
+        const uint8_t stato = m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
+        // As the model leaves it after any change.
+        if (caso.modelloCambiato)
+            m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 0;
+        const auto prima = LeggiCartellaVer(fs::path(base).parent_path());
+        TSostitutiVer s;
+        std::string messaggio;
+        try {
+            CorriVer(m, base, 2, s.Registro());
+        } catch (const vantor::EMovra& e) {
+            messaggio = e.Messaggio();
+        }
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = stato;
+        EXPECT_NE(messaggio.find(std::string("\"") + caso.file + "\""), std::string::npos) << messaggio;
+        EXPECT_TRUE(s.Chiamate.empty());
+        EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), prima);
+    }
+}

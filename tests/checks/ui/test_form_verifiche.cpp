@@ -1,0 +1,195 @@
+// The check window as a user meets it: the run starts on its first tick and
+// reaches the final message, the gauge turns red after a failure,
+// "Sospendi" stops after the elements in hand, the window cannot be closed
+// during a run, stale results stop the run before it writes, and the log
+// saves as rich text with its colours and bold titles.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormVerifiche.h"
+#include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "platform/vantor/Flussi.h"
+
+namespace fs = std::filesystem;
+using checks::TTipoFaseVerifica;
+
+namespace {
+
+esempio_test::TEsempioCalcolato& EsempioFormVer()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = esempio_test::CalcolaEsempio("form_verifiche");
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    }
+    return *e;
+}
+
+std::string CopiaFormVer(const std::string& nome)
+{
+    auto& e = EsempioFormVer();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e.Base).parent_path()))
+        fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// Every family passes but the spans whose nodes add up to a multiple of 3.
+void SostitutiFormVer(checks::TRegistroVerificatori& r)
+{
+    r.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, checks::TRisorseVerifica&) {
+        const bool ok = (c.Ni + c.Nf) % 3 != 0;
+        if (!ok)
+            c.Mat_CA.PreFle(0).SetB(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 1, 30);
+        return ok;
+    });
+    r.RegistraColonna(checks::TTipoColonnaVerifica::CA, [](checkdata::TColonna&, checks::TRisorseVerifica&) {
+        return true;
+    });
+    r.RegistraNodo(TTipoFaseVerifica::FaseVerNodiStru, [](checkdata::TNodoStru&, checks::TRisorseVerifica&) {
+        return true;
+    });
+    for (auto f : {checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::Platee,
+                   checks::TFamigliaVerifica::Balconi, checks::TFamigliaVerifica::Plinti})
+        r.RegistraRecord(f, [](std::vector<uint8_t>&, checks::TRisorseVerifica&) { return true; });
+}
+
+QString UltimaRigaFormVer(const TFormVerifiche& f)
+{
+    return f.FormGiornale()->RichEdit1->document()->lastBlock().text();
+}
+
+} // namespace
+
+TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_intera");
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Verifica Travi"));
+    EXPECT_EQ(f.Button5->text(), QStringLiteral("Chiudi"));
+    // After a failed span the gauge stays red for the rest of its phase.
+    bool rossoDopoFallimento = false, fallita = false, titoloFase = false;
+    f.Motore().DopoElemento = [&](TTipoFaseVerifica fase, int, const checks::TRisultatoElemento& r) {
+        if (fase != TTipoFaseVerifica::FaseVerCampateElev)
+            return;
+        titoloFase = titoloFase || f.windowTitle().startsWith(QStringLiteral("Verifica Travi di Elevazione - [Normativa: "));
+        if (r.Esito == checks::TEsitoElemento::Fallito)
+            fallita = true;
+        else if (fallita)
+            rossoDopoFallimento = f.Gauge1->property("rosso").toBool();
+    };
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             60000);
+    EXPECT_TRUE(fallita);
+    EXPECT_TRUE(rossoDopoFallimento);
+    EXPECT_TRUE(titoloFase);
+    // A completed run cannot be restarted; only "Chiudi" remains.
+    EXPECT_FALSE(f.Button2->isVisible());
+    EXPECT_EQ(UltimaRigaFormVer(f), QStringLiteral("VERIFICHE COMPLETATE CON ESITO NEGATIVO"));
+    const QTextCharFormat cf = f.FormGiornale()->RichEdit1->document()->lastBlock().begin().fragment().charFormat();
+    EXPECT_EQ(cf.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(cf.fontWeight(), QFont::Bold);
+    // The phase table: the elevation beams with their failures; the infills
+    // have no records in this building.
+    const int nFalliti = f.Motore().PerFase.at(TTipoFaseVerifica::FaseVerCampateElev).Falliti;
+    EXPECT_GT(nFalliti, 0);
+    EXPECT_EQ(f.TabellaFasi->item(0, 0)->text(), QStringLiteral("Travi di elevazione"));
+    EXPECT_EQ(f.TabellaFasi->item(0, 4)->text(), QString::number(nFalliti));
+    EXPECT_EQ(f.TabellaFasi->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+    // The log saved as rich text keeps colours and bold titles: read back
+    // by an independent reader (unrtf).
+    const std::string rtf = base + "_giornale.rtf";
+    f.FormGiornale()->SalvaRtf(rtf);
+    const std::string html = base + "_giornale.html";
+    ASSERT_EQ(std::system(("unrtf --html '" + rtf + "' > '" + html + "' 2>/dev/null").c_str()), 0);
+    const auto b = vantor::CaricaFile(html);
+    const std::string s(b.begin(), b.end());
+    EXPECT_NE(s.find("<b><font color=\"#ff0000\">VERIFICHE COMPLETATE CON ESITO NEGATIVO</font></b>"),
+              std::string::npos);
+    EXPECT_NE(s.find("La verifica di resistenza agli S.L.U. ha avuto esito negativo."), std::string::npos);
+    f.Button5->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), 1);
+}
+
+TEST(FormVerifiche, SospendiNellaTerzaFaseEChiusuraRifiutataDuranteLaCorsa)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_sospesa");
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    bool visibileDopoClose = false;
+    int colonne = 0;
+    f.Motore().DopoElemento = [&](TTipoFaseVerifica fase, int, const checks::TRisultatoElemento&) {
+        if (fase != TTipoFaseVerifica::FaseVerColonne)
+            return;
+        if (++colonne == 1) {
+            // The window's own close is refused during a run.
+            f.close();
+            visibileDopoClose = f.isVisible();
+            EXPECT_EQ(f.Button2->text(), QStringLiteral("Sospendi"));
+            f.Button2->click();
+        }
+    };
+    f.Motore().NumThread = 1;
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             60000);
+    EXPECT_TRUE(visibileDopoClose);
+    EXPECT_EQ(colonne, 1);
+    EXPECT_EQ(UltimaRigaFormVer(f), QStringLiteral("VERIFICHE INTERROTTE!"));
+    EXPECT_TRUE(f.Button2->isVisible());
+    EXPECT_EQ(f.Motore().PerFase.count(TTipoFaseVerifica::FaseVerCampateFond), 0u);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), 2);
+}
+
+TEST(FormVerifiche, RisultatiNonAggiornatiNessunaScritturaEMessaggioCheNominaIlFile)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_vecchi");
+    auto& stati = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
+    const uint8_t stato = stati.StatoCalcolo;
+    stati.StatoCalcolo = 0;   // as the model leaves it after a change
+    std::map<std::string, std::vector<uint8_t>> prima;
+    for (const auto& x : fs::directory_iterator(fs::path(base).parent_path()))
+        prima[x.path().filename().string()] = vantor::CaricaFile(x.path());
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             30000);
+    stati.StatoCalcolo = stato;
+    EXPECT_NE(f.ErroreAvvio().find("\"Archivio.calcolazione\""), std::string::npos) << f.ErroreAvvio();
+    EXPECT_TRUE(f.FormGiornale()->RichEdit1->toPlainText().contains(QStringLiteral("Archivio.calcolazione")));
+    EXPECT_EQ(UltimaRigaFormVer(f), QStringLiteral("VERIFICHE INTERROTTE!"));
+    std::map<std::string, std::vector<uint8_t>> dopo;
+    for (const auto& x : fs::directory_iterator(fs::path(base).parent_path()))
+        dopo[x.path().filename().string()] = vantor::CaricaFile(x.path());
+    EXPECT_EQ(prima, dopo);
+    f.close();
+    EXPECT_EQ(f.result(), 2);
+}
