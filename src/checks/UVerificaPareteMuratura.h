@@ -40,6 +40,8 @@ struct TPreferenzeVerifiche;
 
 namespace checks {
 
+class TRisorseVerifica;
+
 // The forces at the two end sections of a pier: [section][row][value].
 // Section 0 at the pier's bottom node row, section 1 at its top row; row 0
 // is empty, rows 1 and 2 the least and the greatest of
@@ -169,6 +171,12 @@ bool VerificaMaschioMuraturaDM05(const TContestoPareti& c, const checkdata::TPar
 bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TParete& parete,
                                    const TDatiMuroMaschi& w, uint8_t InviluppoBase, int maschio, uint8_t* blocco,
                                    float L);
+
+// The masonry wall checker of the check run (registered for material 4):
+// one wall record with the worker's own readers of the results, the check
+// preferences of the run and, under an assessment, the assessment
+// preferences of the working folder.
+bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r);
 
 // The limit-state block of the current rules on forces already taken.
 struct TMaterialeMaschio {

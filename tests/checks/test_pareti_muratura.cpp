@@ -536,10 +536,12 @@ TEST(PareteMuratura, IngressoParete)
         EXPECT_FLOAT_EQ(b.Parete->Luci.Get<float>(0), 250.0f);
         EXPECT_EQ(b.Soll.chiamate, c.chiamate);
         EXPECT_EQ(b.Parete->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
-        if (c.chiamate == 0)
+        if (c.chiamate == 0) {
             EXPECT_TRUE(ok);
-        if (c.tipo == checkdata::TMuratura_Norm && (c.norma == 5 || c.norma == 6))
+        }
+        if (c.tipo == checkdata::TMuratura_Norm && (c.norma == 5 || c.norma == 6)) {
             EXPECT_EQ(b.Parete->VerMurDM08.Get<uint8_t>(0), 1);
+        }
     }
     // Not in the solver model.
     b.Modello.Muri.setIndiceSef(n, 1, 0);

@@ -19,6 +19,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioMuratura.h"
@@ -179,8 +181,9 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         EXPECT_LT(N0, 0.0f);
         EXPECT_LT(N1, 0.0f);
         // The lower storey carries more than the upper one.
-        if (p->Piano == 1)
+        if (p->Piano == 1) {
             EXPECT_LT(N0, -5000.0f);
+        }
         // The stored ratios are the stored resistances over the stored forces.
         EXPECT_NEAR(SinglePME(b, MurNtc::TS0 + 21), SinglePME(b, MurNtc::TS0 + 17) / SinglePME(b, MurNtc::TS0 + 9),
                     1e-5 * SinglePME(b, MurNtc::TS0 + 21));
@@ -277,4 +280,33 @@ TEST(PareteMuraturaEsempio, RighePerCombinazioneEInviluppo)
     EXPECT_THROW(CalcolaSollecitazioniMaschioMuratura(static_cast<int>(nodi.size()), nodi, e.Calcolo, e.Inviluppi,
                                                       corlin::TV_SLV, inv, false, false),
                  vantor::ERangeError);
+}
+
+// The check run of the program reaches the masonry walls: the eight walls
+// of the example are checked by the registered masonry checker, each once,
+// and pass; their records hold the blocks the checker wrote.
+TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(m, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(m, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 2;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    EXPECT_TRUE(mv.Esegui(false));
+    const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
+    EXPECT_EQ(pareti.Elementi, 8);
+    EXPECT_EQ(pareti.Verificati, 8);
+    EXPECT_EQ(pareti.Superati, 8);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int k = 0; k < 8; ++k) {
+        p->FileRead(k);
+        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK) << k;
+        EXPECT_EQ(p->VerMurDM08.Get<uint8_t>(MurNtc::Eseguito), 1) << k;
+    }
+    checkdata::TParete::FileChiudi();
 }
