@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -74,7 +75,9 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
 {
     // The member checkers of the families land here as they are built; a
     // family left out is counted "not checked" by the run.
-    return {};
+    TRegistroVerificatori r;
+    r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    return r;
 }
 
 // ---------------------------------------------------------------------------
