@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
 namespace checks {
@@ -200,5 +201,35 @@ struct TRisTaglioPlinto {
     double VRdMax = 1e15, VRd = 0, Aw = 0, cs = 100;
 };
 TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- sliding of direct footings
+
+namespace checks {
+
+// One sliding term of a plinth.
+struct TRisSlittPlintoDir {
+    float TaglioMax = 0, Nmaxslitt = 0, Frd = 0, CoeffSicSlitt = 0;
+    bool Eseguita = false, Esito = true;
+    uint8_t CodError = 0;
+};
+struct TDatiSlittamentoPlinto {
+    int normativa = 6, metodo = 0;
+    bool drenata = true;
+    double V = 0, VA2 = 0, N = 0, NA2 = 0;  // sliding force and vertical load, main and A2 actions
+    double fi = 0, c = 0, cu = 0;          // soil at the base (degrees, daN/cm²)
+    double B = 0, L = 0;                   // base sides, cm
+    double ex = 0, ey = 0, exA2 = 0, eyA2 = 0;
+    bool breve = true, lungo = true;
+};
+// Short-term and long-term sliding of a direct footing over the main and the
+// A2 actions; the smaller safety factor of each term is kept. The contact is
+// the effective area (B − 2·ex)·(L − 2·ey).
+void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriParzialiGeo& f,
+                               TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
+// The verdicts: codes 135 (short term, when run) and 136 (long term); a
+// factor of exactly 1 fails.
+void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
 
 } // namespace checks
