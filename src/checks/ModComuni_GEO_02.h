@@ -7,6 +7,10 @@
 // settlements cm, time years.
 #include <array>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "checks/ModComuni_GEO_01.h"
 
 namespace checks {
@@ -49,5 +53,62 @@ void CalcolaCedimentiPlinto(double B, double L, const TarrayColStra& c, TCedimen
 void CalcolaCedimentiPalificata(const TarrayColStra& c, TCedimentiPalificata& ris,
                                 const std::array<double, 3>& carichiPalo, const std::array<double, 3>& carichiEquivalenti,
                                 double d, double Lp, double Epalo, double k, double t);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- damage limit, crushing, tie beams
+
+namespace checks {
+
+// Residual settlement at the damage limit state under the hyperbolic law
+// u = (σ/k)/(1 − σ/σlim); displacements in mm. `esito` 0, 10 (pressure at
+// or above the limit) or 11 (residual above the allowed one; also with no
+// subgrade stiffness, k ≤ 0).
+void VerificaSpostamentoResiduoSLD(double& totale, double& residuo, double& cs, uint8_t& esito, double ammesso,
+                                   double k, double sigmaLim, double sigma);
+
+struct TRisSchiacc {
+    bool Eseguita = false;
+    float X = 0, Rcd = 0, Ed = 0, cs = 0;
+    bool esito = true;
+    std::string MessErr;
+};
+// Crushing of the foundation soil (kinds 1 and 2): true when it fails. With
+// no action the safety factor is 100.
+bool VerificaSchiacciamentoFondazione(int tipo, TRisSchiacc& r, double resistenza, double X, double Ed);
+
+// Axial force of a foundation tie beam: categoriaSuolo 1..7 (A..), categoria
+// topografica 1..4; a = a1·a2·ST. Returns false (force untouched) for an
+// unknown soil category.
+bool CalcolaSforzoCollegamentiFondazione(int categoriaSuolo, int categoriaTopografica, double& forza, double N1,
+                                         double N2, double a1, double a2);
+
+// ---------------------------------------------------------------- differential settlements
+
+// Settlements of one plinth: Winkler, layered, total and pile shortening for
+// the rare, frequent and quasi-permanent combinations (48 bytes).
+struct TDatiCed {
+    std::array<float, 3> CedIst{}, CedConsol{}, Cedtot{}, CedPaloAccorc{};
+};
+struct TDaticed_In {
+    std::vector<TDatiCed> CedTot_i;        // from 1
+    std::vector<TPuntoPianta> Posizione;   // from 1
+    float cedlim = 0;                      // allowed distortion, per mille of the distance
+};
+struct TRisCedDiffComb {
+    double cs = 100, cedMin = 0, cedMax = 0, differenza = 0, distanza = 0, ammesso = 0;
+    int32_t iMin = 0, iMax = 0;
+    bool verificata = true;
+};
+struct TRisCedimentiDifferenziali {
+    std::array<TRisCedDiffComb, 3> comb{};  // rare, frequent, quasi-permanent
+    std::array<int32_t, 3> codici{};
+};
+// Every pair of plinths is compared: the angular distortion that governs is
+// the largest difference of settlement over the distance of the two
+// plinths, which need not be the two extremes of the whole foundation.
+void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool tensioniAmmissibili,
+                                          TRisCedimentiDifferenziali& ris, bool quasiPermanente, bool frequente,
+                                          bool rara, const TDaticed_In& dati);
 
 } // namespace checks
