@@ -112,3 +112,53 @@ void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool tensioniAmm
                                           bool rara, const TDaticed_In& dati);
 
 } // namespace checks
+
+// ---------------------------------------------------------------- earth thrust on walls
+
+namespace checks {
+
+// One layer of a wall's strata column with the values the thrust reads.
+struct TStratoParete {
+    double Sp = 0, Ps = 0, Psfalda = 0;  // cm, daN/m³
+    double fi = 0, c = 0, cu = 0;        // degrees, daN/cm²
+    double delta = 0, beta = 0;          // soil-wall friction and ground inclination, degrees
+    bool falda = false;                  // the layer lies in the water table
+};
+struct TColonnaParete {
+    std::vector<TStratoParete> strati;   // from the top
+    double ProfFalda = 0;                // cm
+};
+// Total and effective vertical stress at depth z (cm) with a surcharge q
+// (daN/cm²); daN/cm².
+void TensioniVerticaliStratigrafia(const TColonnaParete& c, double& sv, double& svEff, double z, double q);
+// Pseudo-static coefficients (EN 1998-5 Annex E), angles in radians; the
+// active one is the larger over the two seismic angles, the passive one the
+// smaller. A form that cannot be evaluated gives 1.
+void CoefficienteSpintaAttivaSismica(uint8_t categoria, double& K, double amax, double theta, double beta,
+                                     double psi, double delta, double phi);
+void CoefficienteSpintaPassivaSismica(uint8_t categoria, double& K, double amax, double theta, double beta,
+                                      double psi, double phi);
+
+struct TDatiParete {
+    double L = 0;                        // wall length, cm
+    double quotaTesta = 0, quotaPiede = 0, quotaPC = 0;  // levels, cm (up positive)
+    double inclinazionePC = 0;           // degrees
+    double sovraccarico = 0;             // daN/m²
+    bool riposo = false;                 // at-rest pressures
+    double betaM = 1;                    // acceleration-reduction coefficient of the code in use
+};
+struct TSpettroParete {
+    double ag = 0, g = 9.81, SS = 1, ST = 1;
+};
+struct TPressioniParete {
+    double attivaTesta = 0, attivaPiede = 0, passivaTesta = 0, passivaPiede = 0;
+};
+TPressioniParete CalcolaPressioniTerrenoParete(const TColonnaParete& c, const TDatiParete& p, double kv,
+                                               double theta);
+// Side 0 passive, otherwise active. The force acts on the part of the wall in
+// contact with the soil, from the foot up to the ground level or the head;
+// `braccio` is its height above the foot.
+void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
+                                double& forza, double& pPiede, double& pTesta, int lato, const TDatiParete& p);
+
+} // namespace checks
