@@ -5,6 +5,7 @@
 //
 // Units: cm, daN, daN·cm, daN/cm². Compression is a negative stress σ; the
 // contact pressure p = −σ where σ ≤ 0, else 0.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -231,5 +232,76 @@ void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriPa
 // The verdicts: codes 135 (short term, when run) and 136 (long term); a
 // factor of exactly 1 fails.
 void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- base actions and the plinth driver
+
+namespace checks {
+
+// Combination families of a plinth, in computing order.
+enum TFamigliaPlinto { FamSleR = 0, FamSleF, FamSleQp, FamSluA2, FamSldA1, FamSldA2, FamSluA1, NumFamiglie };
+
+// Column actions of one combination: N, Mx, My (daN·m), Tx, Ty (daN).
+struct TAzioneColonna {
+    double N = 0, Mx = 0, My = 0, Tx = 0, Ty = 0;
+};
+// Resultant at the base of the plinth (daN, daN·cm, cm).
+struct TRisultanteBase {
+    double N = 0, ex = 0, ey = 0, Mx = 0, My = 0, Tx = 0, Ty = 0, x = 0, y = 0;
+};
+// The column at the footprint centroid (xG, yG); W own weight, H base height.
+TRisultanteBase RisultanteAzioniBasePlinto(const TAzioneColonna& a, double xG, double yG, double W, double H);
+// The action record of a combination: the column eccentricity on the plinth
+// and the shear taken by tie beams.
+TAzioneColonna AzioneColonnaSuPlinto(const TAzioneColonna& c, double eccX, double eccY, bool collX, bool collY);
+
+struct TDatiCalcoloPlinto {
+    TDatiGeometriaPlinto geometria;
+    double pilastroX = 0, pilastroY = 0;     // column sides in the plinth axes, cm
+    double eccX = 0, eccY = 0;               // column eccentricity, cm
+    bool collX = false, collY = false;       // tie beams in X, Y
+    std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
+    int normativa = 6, metodo = 0;
+    bool eseguiSld = false;
+    double Tat = 1e10;                       // allowable soil pressure, daN/cm²
+    // Reinforced concrete of the footing.
+    double fcd = 0, fyd = 0, cop = 5;
+    TDatiTaglioPlinto taglio;                // strengths and code parameters of the shear check
+    // Soil at the base for sliding.
+    double fi = 0, c = 0, cu = 0;
+    bool slittamentoBreve = true, slittamentoLungo = true;
+    TFattoriParzialiGeo fattori;
+};
+
+struct TRisFamigliaPlinto {
+    std::vector<TRisultanteBase> base;           // per combination
+    std::vector<std::vector<double>> caricoPali; // per combination, piles from 1 (daN, compression positive)
+    std::vector<std::vector<double>> pressioni;  // direct footings: [combination from 1][outline point 0..8]
+    std::vector<double> centro;                  // direct footings: σ at the centre per combination (from 1)
+    double pMax = 0;                             // largest contact pressure
+    double caricoPaloMax = 0, caricoPaloMin = 0;
+    bool eseguita = false;
+};
+
+// The outcome of one plinth.
+struct TRisultatiPlinto {
+    uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
+    std::string messaggio;                       // Italian text of the first failure
+    TGeometriaPlinto geometria;
+    std::array<TRisFamigliaPlinto, NumFamiglie> famiglie;
+    TMensolaPlinto mensolaX, mensolaY;           // direct footings: sides of length Bx (x) and By (y)
+    TProgettoFlessione flessioneX, flessioneY;
+    TRisTaglioPlinto taglioX, taglioY;
+    TRisSlittPlintoDir SlittBt, SlittLt;
+    bool completato = false;
+};
+
+// One plinth, one call: compatibility of column and piles, footprint, base
+// actions and contact pressures or pile loads of every family; for direct
+// footings the cantilever actions, the bending design and the shear check of
+// the two directions, and the sliding check. No state outside the returned
+// record: plinths may be computed on different threads.
+TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d);
 
 } // namespace checks
