@@ -8,6 +8,7 @@
 #include <array>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,5 +161,17 @@ TPressioniParete CalcolaPressioniTerrenoParete(const TColonnaParete& c, const TD
 // `braccio` is its height above the foot.
 void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
                                 double& forza, double& pPiede, double& pTesta, int lato, const TDatiParete& p);
+
+} // namespace checks
+
+namespace checks {
+
+// The plinth settlement file ".PlintiGlob2": the count N, cedlim, then N
+// entries of settlements (12 Singles) and plan position (x, y). Entry 0 is
+// written as the arrays hold it.
+void SalvaCedimentiPlinti(const TDaticed_In& d, const std::filesystem::path& p);
+// True when the file exists, holds N > 0 and was read whole; a count that
+// does not match the length of the file is refused and `d` is left empty.
+bool LeggiCedimentiPlinti(TDaticed_In& d, const std::filesystem::path& p);
 
 } // namespace checks

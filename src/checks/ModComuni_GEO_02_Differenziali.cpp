@@ -1,9 +1,11 @@
 // Damage-limit residual settlement, crushing of the foundation soil, the
 // force of foundation tie beams and the differential settlements of plinths.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "checks/ModComuni_GEO_02.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checks {
@@ -140,6 +142,61 @@ void VerificaCedimentiDifferenzialiPlinti(int n, int normativa, bool ta, TRisCed
         ris.codici[1] = 153;
     if (!ris.comb[2].verificata)
         ris.codici[2] = 154;
+}
+
+} // namespace checks
+
+// ---------------------------------------------------------------- settlement file
+
+namespace checks {
+
+void SalvaCedimentiPlinti(const TDaticed_In& d, const std::filesystem::path& p)
+{
+    vantor::TFlussoMemoria f;
+    const std::size_t n = std::min(d.CedTot_i.size(), d.Posizione.size());
+    f.ScriviInteger(static_cast<int32_t>(n));
+    f.ScriviSingle(d.cedlim);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TDatiCed& c = d.CedTot_i[i];
+        for (const auto* a : {&c.CedIst, &c.CedConsol, &c.Cedtot, &c.CedPaloAccorc})
+            for (float v : *a)
+                f.ScriviSingle(v);
+        f.ScriviSingle(static_cast<float>(d.Posizione[i].x));
+        f.ScriviSingle(static_cast<float>(d.Posizione[i].y));
+    }
+    f.SalvaSuFile(p);
+}
+
+bool LeggiCedimentiPlinti(TDaticed_In& d, const std::filesystem::path& p)
+{
+    d = TDaticed_In{};
+    std::error_code ec;
+    if (!std::filesystem::exists(p, ec))
+        return false;
+    vantor::TFlussoMemoria f;
+    f.CaricaDaFile(p);
+    if (f.Dimensione() < 8)
+        return false;
+    const int32_t n = f.LeggiInteger();
+    // The count must describe the file: a damaged count is not trusted with
+    // an allocation.
+    if (n <= 0 || static_cast<int64_t>(n) * 56 + 8 != f.Dimensione())
+        return false;
+    const float cedlim = f.LeggiSingle();
+    TDaticed_In r;
+    r.cedlim = cedlim;
+    r.CedTot_i.resize(static_cast<std::size_t>(n));
+    r.Posizione.resize(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        TDatiCed& c = r.CedTot_i[static_cast<std::size_t>(i)];
+        for (auto* a : {&c.CedIst, &c.CedConsol, &c.Cedtot, &c.CedPaloAccorc})
+            for (float& v : *a)
+                v = f.LeggiSingle();
+        r.Posizione[static_cast<std::size_t>(i)].x = f.LeggiSingle();
+        r.Posizione[static_cast<std::size_t>(i)].y = f.LeggiSingle();
+    }
+    d = std::move(r);
+    return true;
 }
 
 } // namespace checks

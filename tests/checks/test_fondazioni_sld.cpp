@@ -3,7 +3,10 @@
 // tests/checks/riferimenti/fondazioni_sld.py.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "checks/ModComuni_GEO_02.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace checks;
 
@@ -78,4 +81,39 @@ TEST(FondazioniSld, CedimentiDifferenziali)
     // Equal settlements: safety factor 100.
     EXPECT_EQ(r.comb[2].cs, 100);
     EXPECT_TRUE(r.comb[2].verificata);
+}
+
+// The plinth settlement file: read back as written; a damaged count or a
+// missing file reads as nothing.
+TEST(FondazioniSld, FileCedimentiPlinti)
+{
+    TDaticed_In d;
+    d.cedlim = 2;
+    d.CedTot_i.resize(3);
+    d.Posizione.resize(3);
+    d.CedTot_i[2].Cedtot = {1.5f, 1.25f, 1.0f};
+    d.CedTot_i[2].CedPaloAccorc[1] = 0.125f;
+    d.Posizione[2] = {300, -40};
+    const auto p = std::filesystem::temp_directory_path() / "movra_test_cedimenti.PlintiGlob2";
+    SalvaCedimentiPlinti(d, p);
+    EXPECT_EQ(std::filesystem::file_size(p), 8u + 3 * 56);
+    TDaticed_In l;
+    ASSERT_TRUE(LeggiCedimentiPlinti(l, p));
+    ASSERT_EQ(l.CedTot_i.size(), 3u);
+    EXPECT_EQ(l.CedTot_i[2].Cedtot, d.CedTot_i[2].Cedtot);
+    EXPECT_EQ(l.CedTot_i[2].CedPaloAccorc[1], 0.125f);
+    EXPECT_EQ(l.Posizione[2].x, 300);
+    EXPECT_EQ(l.cedlim, 2);
+    // A count that promises more than the file holds.
+    {
+        vantor::TFlussoMemoria f;
+        f.CaricaDaFile(p);
+        f.Dati()[0] = 0xFF;
+        f.Dati()[3] = 0x7F;
+        f.SalvaSuFile(p);
+    }
+    EXPECT_FALSE(LeggiCedimentiPlinti(l, p));
+    EXPECT_TRUE(l.CedTot_i.empty());
+    std::filesystem::remove(p);
+    EXPECT_FALSE(LeggiCedimentiPlinti(l, p));
 }
