@@ -116,6 +116,7 @@ void FattoriCorrelazionePali(int profili, double& xi3, double& xi4);
 struct TRisCaricoVerticale {
     TQlimVPalo lungo, breve;      // long term and short term
     TEsportazionePalo esp;
+    std::string messaggio;        // why the layer table was refused (code 47 in lungo.CodError)
 };
 // The driver: factored soil per action set, the method, the short-term
 // variant, correlation and resistance factors, the governing set.

@@ -565,6 +565,11 @@ void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carich
             ris.lungo.CoeffSicCaricoLimite = o.CoeffSicCaricoLimite;
             ris.lungo.NmaxCalcolo = o.NmaxCalcolo;
         }
+    } else if (const uint8_t codice = ControllaStratiPalo(d, ris.messaggio); codice != 0) {
+        // A table that cannot carry the pile gives no capacity at all.
+        ris.lungo.Eseguita = false;
+        ris.lungo.CodError = codice;
+        return;
     } else {
         // Under the 2008 and 2018 codes the characteristic capacity of a pile
         // computed from soil parameters or in-situ tests is the calculated one

@@ -249,6 +249,14 @@ TEST(PaliVerticale, StratigrafiaNonValida)
     d.strati[3][2] = 500;  // the table ends 100 cm above the tip
     EXPECT_EQ(ControllaStratiPalo(d, msg), 47);
     EXPECT_NE(msg.find("sopra la punta"), std::string::npos);
+    // The driver refuses it: no capacity, code 47 and the reason.
+    TRisCaricoVerticale r;
+    CalcolaCaricoLimiteVerticalePalo(6, 1, Carichi({120000}), 0, Carichi({}), d, true, 0, nullptr,
+                                     TFattoriParzialiGeo{}, true, 1, r);
+    EXPECT_EQ(r.lungo.CodError, 47);
+    EXPECT_FALSE(r.lungo.Eseguita);
+    EXPECT_EQ(r.lungo.CaricoLimitePalo, 0);
+    EXPECT_NE(r.messaggio.find("sopra la punta"), std::string::npos);
     EXPECT_EQ(IdentificaErrorePlinto(47), "La stratigrafia assegnata non è corretta");
     EXPECT_EQ(IdentificaErrorePlinto(151, 0.8567),
               "Verifica cedimenti non superata per la combinazione rara! Coefficiente di sicurezza pari a 0,86");
