@@ -277,6 +277,7 @@ struct TDatiCalcoloPlinto {
 struct TRisFamigliaPlinto {
     std::vector<TRisultanteBase> base;           // per combination
     std::vector<std::vector<double>> caricoPali; // per combination, piles from 1 (daN, compression positive)
+    std::vector<std::vector<TPuntoXY>> momentiPali; // per combination, piles from 1: head moments (x: from My, y: from Mx), daN·m
     std::vector<std::vector<double>> pressioni;  // direct footings: [combination from 1][outline point 0..8]
     std::vector<double> centro;                  // direct footings: σ at the centre per combination (from 1)
     double pMax = 0;                             // largest contact pressure

@@ -59,6 +59,7 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
     fam.eseguita = true;
     fam.base.assign(static_cast<std::size_t>(n) + 1, TRisultanteBase{});
     fam.caricoPali.assign(static_cast<std::size_t>(n) + 1, std::vector<double>(static_cast<std::size_t>(g.numPali) + 1, 0.0));
+    fam.momentiPali.assign(static_cast<std::size_t>(n) + 1, std::vector<TPuntoXY>(static_cast<std::size_t>(g.numPali) + 1));
     fam.pressioni.assign(static_cast<std::size_t>(n) + 1, std::vector<double>(9, 0.0));
     fam.centro.assign(static_cast<std::size_t>(n) + 1, 0.0);
     fam.caricoPaloMax = -1e30;
@@ -70,8 +71,10 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
         const TRisultanteBase b = RisultanteAzioniBasePlinto(a, g.xG, g.yG, g.W, d.geometria.H);
         fam.base[static_cast<std::size_t>(i)] = b;
         auto& pali = fam.caricoPali[static_cast<std::size_t>(i)];
+        auto& momenti = fam.momentiPali[static_cast<std::size_t>(i)];
         if (tipo == 1 || tipo == 13) {
             pali[1] = b.N;
+            momenti[1] = {b.My / 100, b.Mx / 100};
         } else {
             const double Np = -b.N;
             TPressioniContatto pc;
@@ -79,7 +82,7 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
             const bool ok = CalcolaPressioniParzializzate(static_cast<uint8_t>(tipo), d.Tat, codice, static_cast<int>(g.anelli.size()) - 1,
                                                           g.vertici, g.anelli, Np, Np * b.ex, -Np * b.ey,
                                                           TPuntoXY{0 - g.xG, 0 - g.yG}, pc);
-            if (!ok) {
+            if (!ok && tipo != 2) {
                 if (sle) {
                     if (f == FamSleR && !PlintoDiretto(tipo))
                         PlintoFallito(r, 48, IdentificaErrorePlinto(48));
@@ -104,6 +107,23 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
                     double A = 0, R = 0;
                     RisultantePressioniAnello(p, pc.contatto, pc.numContatto, pc.C0, pc.Du, pc.Dv, pc.uG, pc.vG, A, R);
                     pali[static_cast<std::size_t>(p)] = R;
+                }
+            }
+            if (tipo == 2) {
+                const TPuntoXY& p1 = g.pali[1];
+                const TPuntoXY& p2 = g.pali[2];
+                const bool lungoY = std::fabs(p1.x - p2.x) <= std::fabs(p1.y - p2.y);
+                for (int p = 1; p <= 2; ++p)
+                    momenti[static_cast<std::size_t>(p)] =
+                        lungoY ? TPuntoXY{std::trunc(b.My / 200), 0} : TPuntoXY{0, std::trunc(b.Mx / 200)};
+                // Two piles on the y axis are statically determinate: when one
+                // of them would lift, the lever rule gives both loads (tension
+                // included) so that they still balance N and Mx.
+                const double meta = std::fabs(Np / 2);
+                const bool leggero = !(std::fabs(pali[1]) >= meta) || !(std::fabs(pali[2]) >= meta);
+                if (leggero && d.geometria.ang == 0 && d.geometria.Ra > 0) {
+                    pali[1] = std::trunc(b.N / 2) - b.Mx / (2 * d.geometria.Ra);
+                    pali[2] = std::trunc(b.N / 2) + b.Mx / (2 * d.geometria.Ra);
                 }
             }
         }

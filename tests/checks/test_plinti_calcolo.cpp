@@ -121,3 +121,30 @@ TEST(PlintiCalcolo, DatiNonValidi)
     EXPECT_EQ(r.CodeErrorSlu, 14);
     EXPECT_EQ(r.CodeErrorFlessione, 101);
 }
+
+// Two piles: the lever rule, also when one pile is pulled; the pile loads
+// balance the base actions in both cases.
+TEST(PlintiCalcolo, PlintoADuePali)
+{
+    struct Caso {
+        double Mx, P1, P2;
+    };
+    const Caso casi[] = {{20000, 45916.6667, 62583.3333}, {150000, -8250.0, 116750.0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Mx);
+        TDatiCalcoloPlinto d;
+        d.geometria.tipo = 2;
+        d.geometria.Rp = 30;
+        d.geometria.R = 20;
+        d.geometria.Ra = 120;
+        d.geometria.H = 100;
+        d.famiglie[FamSluA1] = {TAzioneColonna{100000, c.Mx, 0, 0, 0}};
+        d.metodo = 1;
+        const TRisultatiPlinto r = CalcoloPlinto(d);
+        ASSERT_TRUE(r.completato) << r.messaggio;
+        const auto& p = r.famiglie[FamSluA1].caricoPali[1];
+        EXPECT_NEAR(p[1], c.P1, 1e-3);
+        EXPECT_NEAR(p[2], c.P2, 1e-3);
+        EXPECT_NEAR(p[1] + p[2], 108500, 1e-6);
+    }
+}

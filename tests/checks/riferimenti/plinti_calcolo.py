@@ -34,3 +34,9 @@ Frd = math.tan(math.radians(20)) * Nb / 1.1
 print(f"slittamento lungo: Frd={Frd:.4f} cs={Frd / 5000:.6f}")
 Wc = 100 * 270 * 270 * 0.0025
 print(f"plinto a 4 pali: W={Wc} carico palo={(100000 + Wc) / 4}")
+# Two piles on the y axis, Ra 120 (cap 100 × 340 × 100 cm): lever rule,
+# P = N_b/2 ∓ Mx/(2·Ra), piles taking tension.
+Wd = 100 * 100 * 340 * 0.0025
+for Mx in (2.0e6, 1.5e7):
+    Nb2 = 100000 + Wd
+    print(f"due pali Mx={Mx}: P1={math.trunc(Nb2 / 2) - Mx / 240:.4f} P2={math.trunc(Nb2 / 2) + Mx / 240:.4f}")
