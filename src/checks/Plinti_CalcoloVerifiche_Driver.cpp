@@ -206,19 +206,11 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             if (r.messaggio.empty())
                 r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
         }
-        // 4. Sliding on the base over the main and the A2 actions.
-        auto governanti = [&](int f, double& V, double& N, double& ex, double& ey) {
-            V = N = ex = ey = 0;
-            for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
-                const double v = std::max(std::fabs(b.Tx), std::fabs(b.Ty));
-                if (v > V || (v == V && b.N > N)) {
-                    V = v;
-                    N = b.N;
-                    ex = b.ex;
-                    ey = b.ey;
-                }
-            }
-        };
+        // 4. Sliding on the base. Every combination of the main and of the A2
+        // actions is checked on its own and the least safety factor of each
+        // term governs: the combination with the largest force is not the
+        // worst when another one presses the base less. The sliding force is
+        // the resultant of the two horizontal components.
         TDatiSlittamentoPlinto s;
         s.normativa = d.normativa;
         s.metodo = d.metodo;
@@ -229,12 +221,40 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         s.L = d.geometria.By;
         s.breve = d.slittamentoBreve && d.cu > 0;
         s.lungo = d.slittamentoLungo;
-        governanti(FamSluA1, s.V, s.N, s.ex, s.ey);
-        if (r.famiglie[FamSluA2].eseguita)
-            governanti(FamSluA2, s.VA2, s.NA2, s.exA2, s.eyA2);
         r.SlittBt.Eseguita = s.breve;
         r.SlittLt.Eseguita = s.lungo;
-        VerificaSlittamentoPlinto(s, d.fattori, r.SlittBt, r.SlittLt);
+        bool primo = true;
+        auto prova = [&](const TDatiSlittamentoPlinto& k) {
+            TRisSlittPlintoDir bt = r.SlittBt, lt = r.SlittLt;
+            VerificaSlittamentoPlinto(k, d.fattori, bt, lt);
+            if (primo || bt.CoeffSicSlitt < r.SlittBt.CoeffSicSlitt)
+                r.SlittBt = bt;
+            if (primo || lt.CoeffSicSlitt < r.SlittLt.CoeffSicSlitt)
+                r.SlittLt = lt;
+            primo = false;
+        };
+        for (const int f : {FamSluA1, FamSluA2}) {
+            if (f == FamSluA2 && !r.famiglie[FamSluA2].eseguita)
+                continue;
+            for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
+                TDatiSlittamentoPlinto k = s;
+                const double V = std::hypot(b.Tx, b.Ty);
+                if (f == FamSluA1) {
+                    k.V = V;
+                    k.N = b.N;
+                    k.ex = b.ex;
+                    k.ey = b.ey;
+                } else {
+                    k.VA2 = V;
+                    k.NA2 = b.N;
+                    k.exA2 = b.ex;
+                    k.eyA2 = b.ey;
+                }
+                prova(k);
+            }
+        }
+        if (primo)
+            prova(s);  // no combination: nothing slides
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
     }
     r.completato = true;

@@ -77,6 +77,21 @@ TEST(PlintiCalcolo, PlintoDirettoDallaColonnaAlloSlittamento)
     EXPECT_EQ(s.messaggio.substr(0, 40), IdentificaErrorePlinto(3).substr(0, 40));
 }
 
+TEST(PlintiCalcolo, SlittamentoDallaCombinazionePeggiore)
+{
+    // The sliding force is the resultant of both components, and the
+    // combination that presses the base least governs even with a smaller
+    // force (tests/checks/riferimenti/plinti_calcolo.py).
+    TDatiCalcoloPlinto d = PlintoMassiccio();
+    d.famiglie[FamSluA1] = {TAzioneColonna{60000, 0, 0, 5000, 5000}};
+    EXPECT_NEAR(CalcoloPlinto(d).SlittLt.CoeffSicSlitt, 3.228771, 2e-5);
+    d.famiglie[FamSluA1] = {TAzioneColonna{60000, 0, 150, 5000, 0}, TAzioneColonna{20000, 0, 0, 4000, 0}};
+    const TRisultatiPlinto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.completato) << r.messaggio;
+    EXPECT_NEAR(r.SlittLt.CoeffSicSlitt, 2.398895, 2e-5);
+    EXPECT_NEAR(r.SlittLt.TaglioMax, 4000, 1e-3);
+}
+
 TEST(PlintiCalcolo, PlintoAQuattroPali)
 {
     TDatiCalcoloPlinto d;

@@ -32,6 +32,12 @@ ex = Mb / Nb
 Ae = (Bx - 2 * ex) * By
 Frd = math.tan(math.radians(20)) * Nb / 1.1
 print(f"slittamento lungo: Frd={Frd:.4f} cs={Frd / 5000:.6f}")
+# Sliding force as the resultant of Tx = Ty = 5000 (NTC 2018 6.4.2.1: the
+# design action parallel to the base is the horizontal resultant).
+print(f"slittamento Tx=Ty=5000: cs={Frd / math.hypot(5000, 5000):.6f}")
+# A second combination pressing the base less: N 20000 + own weight, T 4000.
+Frd2 = math.tan(math.radians(20)) * (20000 + W) / 1.1
+print(f"slittamento, combinazione meno compressa: cs={Frd2 / 4000:.6f}")
 Wc = 100 * 270 * 270 * 0.0025
 print(f"plinto a 4 pali: W={Wc} carico palo={(100000 + Wc) / 4}")
 # Two piles on the y axis, Ra 120 (cap 100 × 340 × 100 cm): lever rule,
