@@ -39,13 +39,18 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -77,7 +82,7 @@ TFEditorAbout::TFEditorAbout(QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Impaginazione in corso..."), this);
     Gauge1 = new QProgressBar(this);
-    Gauge1->setRange(0, 2);
+    Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     l->addWidget(Label1);
     l->addWidget(Gauge1);
@@ -110,12 +115,30 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
     connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { aggiornaStato(); });
     pila_->addWidget(pagine_);
+    attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
+    attesaPagine_->setObjectName(QStringLiteral("attesaPagine"));
+    attesaPagine_->setAlignment(Qt::AlignCenter);
+    pila_->addWidget(attesaPagine_);
     setCentralWidget(pila_);
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
     statoCursore_ = new QLabel(this);
+    barraPagine_ = new QProgressBar(this);
+    barraPagine_->setObjectName(QStringLiteral("barraPagine"));
+    barraPagine_->setRange(0, 100);
+    barraPagine_->setMaximumWidth(200);
+    barraPagine_->setFormat(QStringLiteral("Pagine %p%"));
+    barraPagine_->hide();
     statusBar()->addWidget(stato_, 1);
+    statusBar()->addPermanentWidget(barraPagine_);
     statusBar()->addPermanentWidget(statoCursore_);
+    timerPagine_ = new QTimer(this);
+    timerPagine_->setInterval(0);
+    connect(timerPagine_, &QTimer::timeout, this, [this] { passoImpaginazione(); });
+    ritardoPagine_ = new QTimer(this);
+    ritardoPagine_->setSingleShot(true);
+    ritardoPagine_->setInterval(400);
+    connect(ritardoPagine_, &QTimer::timeout, this, [this] { avviaImpaginazione(); });
     costruisciComandi();
     editor_->setLineWrapColumnOrWidth(static_cast<int>(editorrel::PaginaDi(impostazioni_).dimensione.width() -
                                                        editorrel::PaginaDi(impostazioni_).margineSx -
@@ -507,19 +530,93 @@ void TFEditorBrivonMain::collegaDocumento()
 {
     impaginato_.reset();
     connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        // The pages are laid out again once the typing pauses.
         impaginato_.reset();
+        timerPagine_->stop();
+        ritardoPagine_->start();
         if (InVistaPagine())
-            pagine_->updatePreview();
+            mostraPagine();
     });
     connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool) { AggiornaTitolo(); });
 }
 
 const editorrel::TImpaginato& TFEditorBrivonMain::impaginato() const
 {
-    // Laid out again only after the text or the page changed.
+    // Laid out again only after the text or the page changed; a question
+    // about the pages finishes a layout still under way.
     if (!impaginato_)
         impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_));
     return *impaginato_;
+}
+
+bool TFEditorBrivonMain::PaginePronte() const { return impaginato_ && impaginato_->Completo(); }
+
+void TFEditorBrivonMain::avviaImpaginazione()
+{
+    ritardoPagine_->stop();
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    if (impaginato_->Completo()) {
+        passoImpaginazione();
+        return;
+    }
+    barraPagine_->setValue(static_cast<int>(impaginato_->Avanzamento() * 100));
+    barraPagine_->show();
+    timerPagine_->start();
+    aggiornaStato();
+}
+
+void TFEditorBrivonMain::passoImpaginazione()
+{
+    if (!impaginato_) {
+        timerPagine_->stop();
+        return;
+    }
+    // A stretch short enough that the window answers between two.
+    if (!impaginato_->Avanza(40)) {
+        barraPagine_->setValue(static_cast<int>(impaginato_->Avanzamento() * 100));
+        return;
+    }
+    timerPagine_->stop();
+    barraPagine_->hide();
+    if (pila_->currentWidget() == attesaPagine_)
+        mostraPagine();
+    aggiornaStato();
+}
+
+void TFEditorBrivonMain::mostraPagine()
+{
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    // A short document is laid out at once; a long one shows the notice
+    // until its pages are ready.
+    if (!impaginato_->Completo() && !impaginato_->Avanza(150)) {
+        pila_->setCurrentWidget(attesaPagine_);
+        if (!timerPagine_->isActive())
+            avviaImpaginazione();
+        return;
+    }
+    pila_->setCurrentWidget(pagine_);
+    pagine_->updatePreview();
+}
+
+void TFEditorBrivonMain::preparaPagineConAttesa() const
+{
+    if (impaginato_ && impaginato_->Completo())
+        return;
+    auto* io = const_cast<TFEditorBrivonMain*>(this);
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    if (impaginato_->Avanza(150))
+        return;
+    TFEditorAbout attesa(io);
+    attesa.show();
+    while (!impaginato_->Avanza(100))
+        attesa.Passo(QStringLiteral("Preparazione pagine in corso..."), static_cast<int>(impaginato_->Avanzamento() * 100));
+    attesa.Passo(QStringLiteral("Preparazione pagine in corso..."), 100);
 }
 
 void TFEditorBrivonMain::MostraInformazione(const std::string& testo, const std::string&)
@@ -799,13 +896,17 @@ void TFEditorBrivonMain::VistaPagine(bool p)
 {
     azionePagine_->setChecked(p);
     azioneBozza_->setChecked(!p);
-    pila_->setCurrentWidget(p ? static_cast<QWidget*>(pagine_) : editor_);
     if (p)
-        pagine_->updatePreview();
+        mostraPagine();
+    else
+        pila_->setCurrentWidget(editor_);
     aggiornaStato();
 }
 
-bool TFEditorBrivonMain::InVistaPagine() const { return pila_->currentWidget() == pagine_; }
+bool TFEditorBrivonMain::InVistaPagine() const
+{
+    return pila_->currentWidget() == pagine_ || pila_->currentWidget() == attesaPagine_;
+}
 
 int TFEditorBrivonMain::NumeroPagine() const
 {
@@ -844,7 +945,11 @@ int TFEditorBrivonMain::ZoomCorrente() const { return static_cast<int>(std::lrou
 
 void TFEditorBrivonMain::aggiornaStato()
 {
-    if (InVistaPagine())
+    // The page count is shown once the pages are laid out: asking it
+    // earlier would lay out a long document with the window frozen.
+    if (!PaginePronte())
+        stato_->setText(QStringLiteral("Preparazione pagine in corso..."));
+    else if (pila_->currentWidget() == pagine_)
         stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
     else
         stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
@@ -852,13 +957,27 @@ void TFEditorBrivonMain::aggiornaStato()
 
 bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
 {
-    return impaginato().Stampa(stampante, impostazioni_);
+    preparaPagineConAttesa();
+    const editorrel::TImpaginato& imp = impaginato();
+    // From a hundred pages on, the drawing of the pages shows its progress.
+    if (imp.NumeroPagine() < 100)
+        return imp.Stampa(stampante, impostazioni_);
+    TFEditorAbout attesa(const_cast<TFEditorBrivonMain*>(this));
+    attesa.show();
+    return imp.Stampa(stampante, impostazioni_, [&attesa](int pagina, int pagine) {
+        if (pagina % 20 == 0 || pagina == pagine)
+            attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
+                         pagina * 100 / std::max(1, pagine));
+        return true;
+    });
 }
 
 void TFEditorBrivonMain::Nuovo()
 {
     editor_->document()->clear();
     impaginato_.reset();
+    timerPagine_->stop();
+    barraPagine_->hide();
     file_.clear();
     nuovo_ = true;
     editor_->document()->setModified(false);
@@ -885,34 +1004,70 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
         s << f.rdbuf();
         rtf = s.str();
     }
-    vantor::RtfDocumento d;
-    try {
-        d = vantor::LeggiDocumentoRtf(rtf);
-    } catch (const vantor::EMovra& e) {
-        vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
-        return false;
-    }
-    file_ = fileCaricato_ = file;
-    nuovo_ = false;
-    impostazioni_ = d.impostazioni;
-    const auto pagina = editorrel::PaginaDi(impostazioni_);
-    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     TFEditorAbout attesa(this);
     attesa.show();
-    attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 0);
+    attesa.Passo(QStringLiteral("Lettura relazione in corso..."), 0);
+    // The reader works beside the window, which goes on being drawn: a long
+    // report takes seconds to read.
+    auto d = std::make_unique<vantor::RtfDocumento>();
+    std::exception_ptr errore;
+    {
+        std::atomic<bool> finito{false};
+        std::thread lettore([&] {
+            try {
+                *d = vantor::LeggiDocumentoRtf(rtf);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            finito = true;
+        });
+        while (!finito) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(10);
+        }
+        lettore.join();
+    }
+    std::string().swap(rtf);
+    if (errore) {
+        try {
+            std::rethrow_exception(errore);
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
+    timerPagine_->stop();
+    ritardoPagine_->stop();
+    barraPagine_->hide();
+    impaginato_.reset();
+    file_ = fileCaricato_ = file;
+    nuovo_ = false;
+    impostazioni_ = d->impostazioni;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
+    attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10);
     // Built apart from the editor, which would lay it out at every insertion;
     // the editor deletes the document it had (its child).
     auto* doc = new QTextDocument(editor_);
-    editorrel::DocumentoInTesto(d, *doc, mostraSommario);
+    editorrel::DocumentoInTesto(*d, *doc, mostraSommario, [&attesa](double fatto) {
+        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10 + static_cast<int>(fatto * 40));
+    });
+    d.reset();
     // The written summary holds no page numbers: the pages exist only once
-    // the document is laid out.
-    if (mostraSommario) {
-        attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 1);
+    // the document is laid out, a stretch at a time with the gauge moving.
+    if (mostraSommario && editorrel::HaSommario(*doc)) {
+        attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 50);
+        editorrel::TImpaginato pagine(*doc, pagina, false);
+        while (!pagine.Avanza(100))
+            attesa.Passo(QStringLiteral("Formattazione sommario in corso..."),
+                         50 + static_cast<int>(pagine.Avanzamento() * 45));
         doc->setUndoRedoEnabled(false);
-        editorrel::AggiornaSommario(*doc, pagina);
+        editorrel::AggiornaSommario(*doc, pagine);
         doc->setUndoRedoEnabled(true);
     }
-    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 2);
+    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 95);
+    // Qt lays the editor's text out as far as it is shown and the rest in the
+    // background; the pages follow, a stretch at a time.
     editor_->setDocument(doc);
     collegaDocumento();
     editor_->moveCursor(QTextCursor::Start);
@@ -920,9 +1075,11 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     if (anteprima)
         editor_->setReadOnly(true);
     AggiornaTitolo();
+    avviaImpaginazione();
     if (InVistaPagine())
-        pagine_->updatePreview();
+        mostraPagine();
     aggiornaStato();
+    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 100);
     return true;
 }
 
@@ -1243,10 +1400,12 @@ void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     impaginato_.reset();
+    timerPagine_->stop();
+    ritardoPagine_->start();
     // Saved with the document: a change to be saved like any edit.
     editor_->document()->setModified(true);
     if (InVistaPagine())
-        pagine_->updatePreview();
+        mostraPagine();
     aggiornaStato();
 }
 
