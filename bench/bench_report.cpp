@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +111,7 @@ long PiccoMemoriaMB()
 }
 
 // Opening the report in the editor (the call returns with the window usable),
-// the pages laid out, then the document saved. The RTF is made in a temporary
+// the pages laid out (the window in use meanwhile), then the document saved. The RTF is made in a temporary
 // folder and removed after.
 void BM_EditorTabellaLunga(benchmark::State& st)
 {
@@ -123,7 +125,7 @@ void BM_EditorTabellaLunga(benchmark::State& st)
         const std::string testo = vantor::ScriviRtf(RelazioneTabellaLunga(righe));
         vantor::SalvaFileSicuro(rtf, testo.data(), testo.size());
     }
-    double apertura = 0, pagine = 0, salvataggio = 0;
+    double apertura = 0, pagine = 0, salvataggio = 0, bloccoMax = 0;
     int numeroPagine = 0;
     for (auto _ : st) {
         TFEditorBrivonMain e;
@@ -133,6 +135,23 @@ void BM_EditorTabellaLunga(benchmark::State& st)
             break;
         }
         const auto t1 = orologio::now();
+        // The window at work while the pages are laid out behind it: the
+        // longest wait between two ticks of a 10 ms timer is how long the
+        // window stays frozen at worst.
+        {
+            QTimer tic;
+            auto ultimo = orologio::now();
+            QEventLoop ciclo;
+            QObject::connect(&tic, &QTimer::timeout, [&] {
+                const auto ora = orologio::now();
+                bloccoMax = std::max(bloccoMax, std::chrono::duration<double>(ora - ultimo).count());
+                ultimo = ora;
+                if (e.PaginePronte())
+                    ciclo.quit();
+            });
+            tic.start(10);
+            ciclo.exec();
+        }
         numeroPagine = e.NumeroPagine();
         const auto t2 = orologio::now();
         if (!e.SalvaRtf(cartella / "salvata.rtf")) {
@@ -148,6 +167,7 @@ void BM_EditorTabellaLunga(benchmark::State& st)
     st.counters["pagine_s"] = pagine;
     st.counters["salva_s"] = salvataggio;
     st.counters["pagine"] = numeroPagine;
+    st.counters["blocco_max_s"] = bloccoMax;
     st.counters["rtf_MB"] = static_cast<double>(fs::file_size(rtf)) / 1e6;
     st.counters["picco_MB"] = static_cast<double>(PiccoMemoriaMB());
     fs::remove_all(cartella);

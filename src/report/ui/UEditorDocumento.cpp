@@ -543,7 +543,7 @@ bool HaSommario(const QTextDocument& doc)
 }
 
 void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario,
-                      const std::function<void(double)>& avanzamento)
+                      const std::function<void(double)>& avanzamento, int righeBlocco)
 {
     doc.clear();
     doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
@@ -607,7 +607,8 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
             c.insertBlock(QTextBlockFormat());
         if (const auto* t = std::get_if<vantor::RtfTabella>(&b)) {
             const TGrigliaTabella griglia = GrigliaDi(*t);
-            const std::vector<int> inizi = InizioBlocchiTabella(*t);
+            const std::vector<int> inizi =
+                righeBlocco > 0 ? InizioBlocchiTabella(*t, righeBlocco) : std::vector<int>{0};
             const int numero = inizi.size() > 1 ? ++tabelleLunghe : 0;
             for (std::size_t k = 0; k < inizi.size(); ++k) {
                 const int da = inizi[k];

@@ -49,10 +49,10 @@ std::vector<vantor::RtfForma> DeserializzaForme(const QByteArray& dati);
 // PropSommario whose page numbers `AggiornaSommario` writes.
 // `conSommario` false leaves the table of contents out. Tables longer than
 // kRigheBloccoTabella rows are shown as a run of pieces that never cut a
-// vertical merge. `avanzamento`, when given, is told the share done (0-1)
-// now and then.
+// vertical merge (`righeBlocco` rows, 0: tables kept whole). `avanzamento`,
+// when given, is told the share done (0-1) now and then.
 void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario = true,
-                      const std::function<void(double)>& avanzamento = {});
+                      const std::function<void(double)>& avanzamento = {}, int righeBlocco = kRigheBloccoTabella);
 
 // The rows where the pieces of a table start (the first is 0): at most
 // `righe` rows a piece, a piece boundary never inside a vertical merge.
@@ -116,7 +116,7 @@ private:
     TPagina pagina_;
     mutable bool completo_ = false;
     int fatto_ = 0;      // characters laid out so far
-    int passo_ = 20000; // characters a stretch, tuned to the time asked
+    int passo_ = 4000; // characters a stretch, tuned to the time asked
     // The paragraphs that carry drawing objects, found once.
     mutable bool formeTrovate_ = false;
     mutable std::vector<TForma> forme_;
