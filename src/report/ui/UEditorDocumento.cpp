@@ -292,6 +292,10 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, const TGrigli
     }
     tf.setColumnWidthConstraints(larghezze);
     QTextTable* tab = c.insertTable(a - da, colonne, tf);
+    // Shading and merges first, on the empty cells; then the text, from the
+    // last cell back, so that the cells' places found once stay right: Qt
+    // finds its cells again after every change inside a table, which made
+    // a table's filling grow with the square of its cells.
     for (int r = da; r < a; ++r) {
         const auto& riga = t.righe[static_cast<std::size_t>(r)];
         const auto& posti = griglia.posti[static_cast<std::size_t>(r)];
@@ -300,17 +304,12 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, const TGrigli
             const int colonna = posti[static_cast<std::size_t>(k)].first;
             if (colonna >= colonne)
                 break;
+            if (cella.sfondo == vantor::clNone)
+                continue;
             QTextTableCell tc = tab->cellAt(r - da, colonna);
-            if (cella.sfondo != vantor::clNone) {
-                QTextTableCellFormat cf = tc.format().toTableCellFormat();
-                cf.setBackground(Colore(cella.sfondo));
-                tc.setFormat(cf);
-            }
-            QTextCursor cc = tc.firstCursorPosition();
-            QTextBlockFormat bf;
-            bf.setAlignment(Allineamento(cella.allineamento));
-            cc.setBlockFormat(bf);
-            InserisciRuns(cc, cella.runs);
+            QTextTableCellFormat cf = tc.format().toTableCellFormat();
+            cf.setBackground(Colore(cella.sfondo));
+            tc.setFormat(cf);
         }
     }
     // Cells joined across columns, then those that continue a vertical
@@ -339,6 +338,36 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, const TGrigli
             if (fine - r > 1 && colonna + campate <= colonne)
                 tab->mergeCells(r - da, colonna, fine - r, campate);
         }
+    }
+    struct TRiempimento {
+        int posizione;
+        const vantor::RtfCella* cella;
+    };
+    std::vector<TRiempimento> riempimenti;
+    for (int r = da; r < a; ++r) {
+        const auto& riga = t.righe[static_cast<std::size_t>(r)];
+        const auto& posti = griglia.posti[static_cast<std::size_t>(r)];
+        for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
+            const int colonna = posti[static_cast<std::size_t>(k)].first;
+            if (colonna >= colonne)
+                break;
+            const QTextTableCell tc = tab->cellAt(r - da, colonna);
+            // A cell covered by a merge shows no text of its own, as word
+            // processors show it.
+            if (tc.row() != r - da || tc.column() != colonna)
+                continue;
+            riempimenti.push_back({tc.firstPosition(), &riga.celle[static_cast<std::size_t>(k)]});
+        }
+    }
+    std::stable_sort(riempimenti.begin(), riempimenti.end(),
+                     [](const TRiempimento& x, const TRiempimento& y) { return x.posizione > y.posizione; });
+    QTextCursor cc(c.document());
+    for (const TRiempimento& x : riempimenti) {
+        cc.setPosition(x.posizione);
+        QTextBlockFormat bf;
+        bf.setAlignment(Allineamento(x.cella->allineamento));
+        cc.setBlockFormat(bf);
+        InserisciRuns(cc, x.cella->runs);
     }
     c.movePosition(QTextCursor::End);
 }
@@ -549,6 +578,11 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
     doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
     doc.setUndoRedoEnabled(false);
     QTextCursor c(&doc);
+    // One edit for the whole document: Qt goes over the whole text to find
+    // its frames again at the end of every edit that touches a table (time
+    // growing with the square of a long report's tables); once is enough.
+    QTextCursor tutto(&doc);
+    tutto.beginEditBlock();
     bool primo = true;
     bool salto = false;
     bool dopoTabella = false;
@@ -639,6 +673,7 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
         else
             c.insertBlock(bf);
     }
+    tutto.endEditBlock();
     doc.setUndoRedoEnabled(true);
     doc.setModified(false);
 }
@@ -877,6 +912,18 @@ public:
 TImpaginato::TImpaginato(const QTextDocument& doc, const TPagina& pagina, bool subito)
     : copia_(doc.clone()), pagina_(pagina)
 {
+    prepara(subito);
+}
+
+TImpaginato::TImpaginato(std::unique_ptr<QTextDocument> copia, const TPagina& pagina, bool subito)
+    : copia_(std::move(copia)), pagina_(pagina)
+{
+    prepara(subito);
+}
+
+void TImpaginato::prepara(bool subito)
+{
+    const TPagina& pagina = pagina_;
     // The document margin is the root frame's: cleared first, then the page's.
     copia_->setDocumentMargin(0);
     QTextFrameFormat fmt = copia_->rootFrame()->frameFormat();
@@ -1103,6 +1150,24 @@ int AggiornaSommario(QTextDocument& doc, const TPagina& pagina)
     return AggiornaSommario(doc, TImpaginato(doc, pagina));
 }
 
+std::vector<int> TImpaginato::PagineTitoli() const
+{
+    completa();
+    std::vector<int> pagine;
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().property(PropLivello).toInt() > 0)
+            pagine.push_back(PaginaDi(b.position()));
+    return pagine;
+}
+
+void TImpaginato::ScriviSommario(const std::vector<int>& pagine)
+{
+    copia_->setUndoRedoEnabled(false);
+    ScriviPagineSommario(*copia_, pagine);
+    formeTrovate_ = false;
+    forme_.clear();
+}
+
 int AggiornaSommario(QTextDocument& doc, const TImpaginato& imp)
 {
     // Headings with the page each starts on.
@@ -1110,6 +1175,11 @@ int AggiornaSommario(QTextDocument& doc, const TImpaginato& imp)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (b.blockFormat().property(PropLivello).toInt() > 0)
             pagine.push_back(imp.PaginaDi(b.position()));
+    return ScriviPagineSommario(doc, pagine);
+}
+
+int ScriviPagineSommario(QTextDocument& doc, const std::vector<int>& pagine)
+{
     int scritte = 0;
     QTextFrame* radice = doc.rootFrame();
     for (auto it = radice->begin(); !it.atEnd(); ++it) {

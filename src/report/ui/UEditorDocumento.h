@@ -79,6 +79,9 @@ TPagina PaginaDi(const vantor::RtfImpostazioni& imp);
 class TImpaginato {
 public:
     TImpaginato(const QTextDocument& doc, const TPagina& pagina, bool subito = true);
+    // Lays out `copia` itself (a document built apart, from the same report,
+    // spares the copy of a long one).
+    TImpaginato(std::unique_ptr<QTextDocument> copia, const TPagina& pagina, bool subito = true);
     ~TImpaginato();
     // Lays out the next stretch, for about `millisecondi`; true when the
     // whole document is laid out.
@@ -102,7 +105,13 @@ public:
     bool Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp,
                 const std::function<bool(int pagina, int pagine)>& pagina = {}) const;
 
+    // The pages of the headings of its copy, in order (for the summary).
+    std::vector<int> PagineTitoli() const;
+    // Writes the summary's page numbers into the copy too, as in the document.
+    void ScriviSommario(const std::vector<int>& pagine);
+
 private:
+    void prepara(bool subito);
     void completa() const;
     struct TForma {
         int pagina;
@@ -132,5 +141,7 @@ int SostituisciTutto(QTextDocument& doc, const QString& cerca, const QString& co
 int AggiornaSommario(QTextDocument& doc, const TPagina& pagina);
 // The same with `doc` already laid out in `pagine`.
 int AggiornaSommario(QTextDocument& doc, const TImpaginato& pagine);
+// Writes `pagine` (a page a heading, in order) into the summary tables.
+int ScriviPagineSommario(QTextDocument& doc, const std::vector<int>& pagine);
 
 } // namespace editorrel

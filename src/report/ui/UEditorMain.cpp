@@ -1050,20 +1050,29 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     // the editor deletes the document it had (its child).
     auto* doc = new QTextDocument(editor_);
     editorrel::DocumentoInTesto(*d, *doc, mostraSommario, [&attesa](double fatto) {
-        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10 + static_cast<int>(fatto * 40));
+        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10 + static_cast<int>(fatto * 20));
+    });
+    // The copy laid out in pages is built from the report as well: copying
+    // a long document takes longer.
+    auto copia = std::make_unique<QTextDocument>();
+    editorrel::DocumentoInTesto(*d, *copia, mostraSommario, [&attesa](double fatto) {
+        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 30 + static_cast<int>(fatto * 20));
     });
     d.reset();
+    const bool conSommario = mostraSommario && editorrel::HaSommario(*doc);
+    auto pagine = std::make_unique<editorrel::TImpaginato>(std::move(copia), pagina, false);
     // The written summary holds no page numbers: the pages exist only once
     // the document is laid out, a stretch at a time with the gauge moving.
-    if (mostraSommario && editorrel::HaSommario(*doc)) {
+    if (conSommario) {
         attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 50);
-        editorrel::TImpaginato pagine(*doc, pagina, false);
-        while (!pagine.Avanza(100))
+        while (!pagine->Avanza(100))
             attesa.Passo(QStringLiteral("Formattazione sommario in corso..."),
-                         50 + static_cast<int>(pagine.Avanzamento() * 45));
+                         50 + static_cast<int>(pagine->Avanzamento() * 45));
+        const std::vector<int> numeri = pagine->PagineTitoli();
         doc->setUndoRedoEnabled(false);
-        editorrel::AggiornaSommario(*doc, pagine);
+        editorrel::ScriviPagineSommario(*doc, numeri);
         doc->setUndoRedoEnabled(true);
+        pagine->ScriviSommario(numeri);
     }
     attesa.Passo(QStringLiteral("Impaginazione in corso..."), 95);
     // Qt lays the editor's text out as far as it is shown and the rest in the
@@ -1075,6 +1084,7 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     if (anteprima)
         editor_->setReadOnly(true);
     AggiornaTitolo();
+    impaginato_ = std::move(pagine);
     avviaImpaginazione();
     if (InVistaPagine())
         mostraPagine();
