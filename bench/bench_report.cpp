@@ -61,16 +61,23 @@ void BM_RelazioneDatiInput(benchmark::State& st)
 BENCHMARK(BM_RelazioneDatiInput)->Args({2, 3})->Args({12, 10})->Unit(benchmark::kMillisecond);
 
 // A report of a heading and one table of `righe` rows as the report writes
-// the results of a big model: a header row, five columns of numbers, a
-// cell merged over three rows every 40 rows and a shaded row every 500.
-vantor::RtfDocumento RelazioneTabellaLunga(int righe)
+// the results of a big model (a header row, five columns of numbers, a cell
+// merged over three rows every 40 rows and a shaded row every 500), and a
+// closing heading; with `sommario` a summary first, whose page numbers need
+// the pages laid out before the report is shown.
+vantor::RtfDocumento RelazioneTabellaLunga(int righe, bool sommario)
 {
     vantor::RtfDocumento d;
+    if (sommario) {
+        d.blocchi.emplace_back(vantor::RtfSommario{});
+        d.blocchi.emplace_back(vantor::RtfSaltoPagina{});
+    }
     vantor::RtfParagrafo titolo;
     titolo.livelloSommario = 1;
     titolo.segnalibro = 1;
     titolo.elementi.emplace_back(vantor::RtfRun{"1 Spostamenti nodali", {vantor::RtfFont::TimesNewRoman, 14, true}});
     d.blocchi.emplace_back(titolo);
+    d.sommario.push_back({"1 Spostamenti nodali", 1, 1});
     vantor::RtfTabella t;
     const vantor::RtfFormatoCarattere f{vantor::RtfFont::TimesNewRoman, 8};
     auto cella = [&](const std::string& testo) {
@@ -99,7 +106,11 @@ vantor::RtfDocumento RelazioneTabellaLunga(int righe)
         t.righe.push_back(std::move(riga));
     }
     d.blocchi.emplace_back(std::move(t));
-    d.blocchi.emplace_back(vantor::RtfParagrafo{});
+    vantor::RtfParagrafo fine = titolo;
+    fine.segnalibro = 2;
+    fine.elementi = {vantor::RtfRun{"2 Conclusioni", {vantor::RtfFont::TimesNewRoman, 14, true}}};
+    d.blocchi.emplace_back(fine);
+    d.sommario.push_back({"2 Conclusioni", 1, 2});
     return d;
 }
 
@@ -118,11 +129,12 @@ void BM_EditorTabellaLunga(benchmark::State& st)
     namespace fs = std::filesystem;
     using orologio = std::chrono::steady_clock;
     const int righe = static_cast<int>(st.range(0));
+    const bool sommario = st.range(1) != 0;
     const fs::path cartella = fs::temp_directory_path() / ("bench-editor-" + std::to_string(::getpid()));
     fs::create_directories(cartella);
     const fs::path rtf = cartella / "tabella.rtf";
     {
-        const std::string testo = vantor::ScriviRtf(RelazioneTabellaLunga(righe));
+        const std::string testo = vantor::ScriviRtf(RelazioneTabellaLunga(righe, sommario));
         vantor::SalvaFileSicuro(rtf, testo.data(), testo.size());
     }
     double apertura = 0, pagine = 0, salvataggio = 0, bloccoMax = 0;
@@ -135,9 +147,9 @@ void BM_EditorTabellaLunga(benchmark::State& st)
             break;
         }
         const auto t1 = orologio::now();
-        // The window at work while the pages are laid out behind it: the
-        // longest wait between two ticks of a 10 ms timer is how long the
-        // window stays frozen at worst.
+        // The window at work while the text and the pages are laid out
+        // behind it: the longest wait between two ticks of a 10 ms timer is
+        // how long the window stays frozen at worst.
         {
             QTimer tic;
             auto ultimo = orologio::now();
@@ -146,7 +158,7 @@ void BM_EditorTabellaLunga(benchmark::State& st)
                 const auto ora = orologio::now();
                 bloccoMax = std::max(bloccoMax, std::chrono::duration<double>(ora - ultimo).count());
                 ultimo = ora;
-                if (e.PaginePronte())
+                if (!e.ImpaginazioneInCorso())
                     ciclo.quit();
             });
             tic.start(10);
@@ -172,7 +184,11 @@ void BM_EditorTabellaLunga(benchmark::State& st)
     st.counters["picco_MB"] = static_cast<double>(PiccoMemoriaMB());
     fs::remove_all(cartella);
 }
-BENCHMARK(BM_EditorTabellaLunga)->Arg(2000)->Arg(20000)->Arg(200000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EditorTabellaLunga)
+    ->ArgsProduct({{2000, 20000, 200000}, {0, 1}})
+    ->ArgNames({"righe", "sommario"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

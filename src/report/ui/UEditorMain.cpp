@@ -41,6 +41,8 @@
 #include <QTextTable>
 #include <QThread>
 #include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -557,7 +559,7 @@ void TFEditorBrivonMain::avviaImpaginazione()
     if (!impaginato_)
         impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
                                                                false);
-    if (impaginato_->Completo()) {
+    if (impaginato_->Completo() && !fermaLayoutEditor_) {
         passoImpaginazione();
         return;
     }
@@ -567,17 +569,66 @@ void TFEditorBrivonMain::avviaImpaginazione()
     aggiornaStato();
 }
 
+namespace {
+
+// Holds back the timer of a document's layout (see fermaLayoutEditor_).
+class TFermaLayoutEditor : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+};
+
+} // namespace
+
+bool TFEditorBrivonMain::ImpaginazioneInCorso() const
+{
+    return timerPagine_->isActive() || ritardoPagine_->isActive() || fermaLayoutEditor_;
+}
+
 void TFEditorBrivonMain::passoImpaginazione()
 {
+    // First the draft's text, then the pages, each a stretch short enough
+    // that the window answers between two.
+    if (fermaLayoutEditor_) {
+        QTextDocument* doc = editor_->document();
+        QAbstractTextDocumentLayout* layout = doc->documentLayout();
+        QElapsedTimer tempo;
+        tempo.start();
+        const int fine = doc->characterCount();
+        while (testoSteso_ < fine && tempo.elapsed() < 20) {
+            QElapsedTimer tratto;
+            tratto.start();
+            testoSteso_ = std::min(fine, testoSteso_ + passoTesto_);
+            layout->blockBoundingRect(doc->findBlock(std::max(0, testoSteso_ - 1)));
+            const qint64 speso = tratto.elapsed();
+            if (speso * 8 < 20)
+                passoTesto_ = std::min(passoTesto_ * 2, 200000);
+            else if (speso * 2 > 20)
+                passoTesto_ = std::max(2000, passoTesto_ / 2);
+        }
+        if (testoSteso_ >= fine) {
+            // Laid out to the end: Qt's own timer goes on again, and the
+            // scroll bars take the whole text.
+            fermaLayoutEditor_.reset();
+            layout->documentSize();
+        }
+        // The scroll bars follow the text laid out so far.
+        emit layout->documentSizeChanged(QSizeF());
+        if (!impaginato_) {
+            if (!fermaLayoutEditor_ && !ritardoPagine_->isActive())
+                timerPagine_->stop();
+            return;
+        }
+    }
     if (!impaginato_) {
         timerPagine_->stop();
         return;
     }
-    // A stretch short enough that the window answers between two.
-    if (!impaginato_->Avanza(40)) {
+    if (!impaginato_->Avanza(fermaLayoutEditor_ ? 20 : 40)) {
         barraPagine_->setValue(static_cast<int>(impaginato_->Avanzamento() * 100));
         return;
     }
+    if (fermaLayoutEditor_)
+        return;
     timerPagine_->stop();
     barraPagine_->hide();
     if (pila_->currentWidget() == attesaPagine_)
@@ -1075,8 +1126,12 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
         pagine->ScriviSommario(numeri);
     }
     attesa.Passo(QStringLiteral("Impaginazione in corso..."), 95);
-    // Qt lays the editor's text out as far as it is shown and the rest in the
-    // background; the pages follow, a stretch at a time.
+    // Qt lays the editor's text out as far as it is shown; the rest follows
+    // behind the window a stretch at a time, then the pages.
+    fermaLayoutEditor_ = std::make_unique<TFermaLayoutEditor>();
+    testoSteso_ = 0;
+    passoTesto_ = 4000;
+    doc->documentLayout()->installEventFilter(fermaLayoutEditor_.get());
     editor_->setDocument(doc);
     collegaDocumento();
     editor_->moveCursor(QTextCursor::Start);

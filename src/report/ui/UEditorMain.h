@@ -81,6 +81,9 @@ public:
     // document is laid out in pages a stretch at a time after it opens, with
     // the window in use and the gauge in the status bar moving.
     bool PaginePronte() const;
+    // True while the text or the pages are still being laid out behind the
+    // window.
+    bool ImpaginazioneInCorso() const;
     // The pages as they print, with header, footer and page numbers, into
     // a PDF file. Written beside it and renamed over it when complete, so a
     // failed write (reported to the user) leaves an earlier file as it was.
@@ -208,4 +211,10 @@ private:
     QTimer* ritardoPagine_ = nullptr;  // after an edit, the layout starts again once typing pauses
     QProgressBar* barraPagine_ = nullptr;
     QLabel* attesaPagine_ = nullptr; // "Preparazione pagine in corso..." in place of the pages
+    // The draft's own layout of a freshly opened document, a stretch at a
+    // time (Qt would take steps of seconds on long tables): Qt's layout
+    // timer is held back until it is complete.
+    std::unique_ptr<QObject> fermaLayoutEditor_;
+    int testoSteso_ = 0;
+    int passoTesto_ = 4000;
 };

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -693,10 +694,18 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
     ScriviTutto(orig, ScriviRtf(d));
     TFEditorBrivonMain e;
     ASSERT_TRUE(e.LoadRTF(orig));
-    // The pages are laid out behind the window, which goes on answering.
-    for (int k = 0; k < 2000 && !e.PaginePronte(); ++k)
+    // The text and the pages are laid out behind the window, which goes on
+    // answering; the draft then scrolls to the end of the text.
+    e.show();
+    for (int k = 0; k < 3000 && e.ImpaginazioneInCorso(); ++k)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(e.ImpaginazioneInCorso());
     ASSERT_TRUE(e.PaginePronte());
+    QScrollBar* barra = e.Editor()->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    const QTextCursor inFondo =
+        e.Editor()->cursorForPosition(QPoint(5, e.Editor()->viewport()->height() - 5));
+    EXPECT_EQ(inFondo.block().text(), QStringLiteral("Fine."));
     QTextDocument* doc = e.Editor()->document();
     int pezzi = 0, righe = 0;
     for (QTextFrame* f : doc->rootFrame()->childFrames())
