@@ -1412,15 +1412,46 @@ bool TFEditorBrivonMain::TabellaEliminaColonna()
     return true;
 }
 
+namespace {
+
+// The pieces of the long table `t` belongs to, in order (`t` alone when it is
+// a table of its own): the pieces of one table follow one another in the
+// root frame, each after the first marked as following.
+std::vector<QTextTable*> PezziTabellaLunga(QTextTable* t)
+{
+    const int numero = t->format().property(editorrel::PropTabellaLunga).toInt();
+    if (numero <= 0 || t->parentFrame() == nullptr)
+        return {t};
+    const QList<QTextFrame*> figli = t->parentFrame()->childFrames();
+    const auto qui = figli.indexOf(t);
+    auto diQuesta = [&](qsizetype i) {
+        auto* x = qobject_cast<QTextTable*>(figli[i]);
+        return x && x->format().property(editorrel::PropTabellaLunga).toInt() == numero ? x : nullptr;
+    };
+    qsizetype da = qui, a = qui;
+    while (da > 0 && figli[da]->format().property(editorrel::PropSegueTabella).toBool() && diQuesta(da - 1))
+        --da;
+    while (a + 1 < figli.size() && diQuesta(a + 1) && figli[a + 1]->format().property(editorrel::PropSegueTabella).toBool())
+        ++a;
+    std::vector<QTextTable*> pezzi;
+    for (qsizetype i = da; i <= a; ++i)
+        pezzi.push_back(qobject_cast<QTextTable*>(figli[i]));
+    return pezzi;
+}
+
+} // namespace
+
 bool TFEditorBrivonMain::TabellaElimina()
 {
     QTextCursor c = editor_->textCursor();
     QTextTable* t = c.currentTable();
     if (!t)
         return false;
+    // A long table shown in pieces goes whole, as one step to undo.
+    const std::vector<QTextTable*> pezzi = PezziTabellaLunga(t);
     QTextCursor tutto(editor_->document());
-    tutto.setPosition(t->firstPosition() - 1);
-    tutto.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
+    tutto.setPosition(pezzi.front()->firstPosition() - 1);
+    tutto.setPosition(pezzi.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
     tutto.removeSelectedText();
     return true;
 }
@@ -1453,9 +1484,14 @@ bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
     QTextTable* t = editor_->textCursor().currentTable();
     if (!t)
         return false;
-    QTextTableFormat tf = t->format();
-    tf.setBorder(visibile ? 0.5 : 0);
-    t->setFormat(tf);
+    QTextCursor passo(editor_->document());
+    passo.beginEditBlock();
+    for (QTextTable* pezzo : PezziTabellaLunga(t)) {
+        QTextTableFormat tf = pezzo->format();
+        tf.setBorder(visibile ? 0.5 : 0);
+        pezzo->setFormat(tf);
+    }
+    passo.endEditBlock();
     return true;
 }
 

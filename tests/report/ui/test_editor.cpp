@@ -785,4 +785,15 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
     ASSERT_EQ(td.righe.size(), 451u);
     EXPECT_EQ(td.righe[420].celle[2].runs.at(0).testo, "modificata R420C2");
     EXPECT_EQ(td.righe[450].celle[3].runs.at(0).testo, "R450C3");
+
+    // The grid hidden and the table deleted from a row far down act on the
+    // whole table, not on the rows shown with it.
+    ASSERT_TRUE(e.TabellaGriglia(false));
+    EXPECT_FALSE(std::get<RtfTabella>(e.Documento().blocchi[1]).bordi);
+    ASSERT_TRUE(e.TabellaElimina());
+    const RtfDocumento senza = e.Documento();
+    ASSERT_EQ(senza.blocchi.size(), 2u);
+    EXPECT_FALSE(std::holds_alternative<RtfTabella>(senza.blocchi[0]));
+    EXPECT_FALSE(std::holds_alternative<RtfTabella>(senza.blocchi[1]));
+    EXPECT_FALSE(e.Editor()->toPlainText().contains(QStringLiteral("R1C1")));
 }
