@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -741,6 +742,17 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
     for (int p = 1; p <= n; ++p)
         linee += static_cast<int>(subito.TestoPagina(p).split(QLatin1Char('\n')).size());
     EXPECT_EQ(linee, 451 * 4 - 5 + 2);
+
+    // The page view asked for at once shows the pages when they are ready
+    // (meanwhile "Preparazione pagine in corso...").
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(orig));
+    e2.VistaPagine(true);
+    EXPECT_TRUE(e2.InVistaPagine());
+    for (int k = 0; k < 3000 && e2.ImpaginazioneInCorso(); ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(e2.InVistaPagine());
+    EXPECT_EQ(e2.Pagine()->pageCount(), n);
 
     // Saved: the one table read, with the header, the merge and the shading,
     // and the same file as from the table kept whole.
