@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -540,6 +541,31 @@ void TFEditorBrivonMain::collegaDocumento()
             mostraPagine();
     });
     connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool) { AggiornaTitolo(); });
+    // The paragraph between two pieces of a long table takes no room; text
+    // typed into it shows it again as an ordinary paragraph (in the same
+    // step to undo).
+    QPointer<QTextDocument> doc = editor_->document();
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int da, int, int aggiunti) {
+        if (aggiunti <= 0 || !doc)
+            return;
+        const QTextBlock b = doc->findBlock(da);
+        if (!b.isValid() || !b.blockFormat().hasProperty(editorrel::PropGiunto) || b.length() <= 1)
+            return;
+        QTimer::singleShot(0, this, [doc, posizione = b.position()] {
+            if (!doc)
+                return;
+            QTextCursor c(doc);
+            c.setPosition(std::min(posizione, doc->characterCount() - 1));
+            QTextBlockFormat f = c.blockFormat();
+            if (!f.hasProperty(editorrel::PropGiunto) || c.block().length() <= 1)
+                return;
+            f.clearProperty(editorrel::PropGiunto);
+            f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+            c.joinPreviousEditBlock();
+            c.setBlockFormat(f);
+            c.endEditBlock();
+        });
+    });
 }
 
 const editorrel::TImpaginato& TFEditorBrivonMain::impaginato() const

@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -798,8 +799,36 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
     EXPECT_EQ(td.righe[420].celle[2].runs.at(0).testo, "modificata R420C2");
     EXPECT_EQ(td.righe[450].celle[3].runs.at(0).testo, "R450C3");
 
+    // Text typed between two pieces shows as a paragraph of its own, which
+    // parts the table where it stands; undone, the table is one again.
+    QTextFrame* secondo = nullptr;
+    for (QTextFrame* f : doc->rootFrame()->childFrames())
+        if (f->format().property(editorrel::PropSegueTabella).toBool()) {
+            secondo = f;
+            break;
+        }
+    ASSERT_NE(secondo, nullptr);
+    QTextCursor giunto(doc);
+    giunto.setPosition(secondo->firstPosition() - 1);
+    ASSERT_TRUE(giunto.blockFormat().hasProperty(editorrel::PropGiunto));
+    e.Editor()->setTextCursor(giunto);
+    QTest::keyClicks(e.Editor(), QStringLiteral("Nota"));
+    QCoreApplication::processEvents();
+    giunto.setPosition(secondo->firstPosition() - 1);
+    EXPECT_EQ(giunto.block().text(), QStringLiteral("Nota"));
+    EXPECT_NE(giunto.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+    const RtfDocumento divisa = e.Documento();
+    ASSERT_EQ(divisa.blocchi.size(), 5u);
+    EXPECT_EQ(std::get<RtfTabella>(divisa.blocchi[1]).righe.size(), 104u);
+    EXPECT_EQ(std::get<RtfTabella>(divisa.blocchi[3]).righe.size(), 347u);
+    for (int k = 0; k < 4 && e.Documento().blocchi.size() != 3u; ++k)
+        e.Editor()->undo();
+    ASSERT_EQ(e.Documento().blocchi.size(), 3u);
+    EXPECT_EQ(std::get<RtfTabella>(e.Documento().blocchi[1]).righe.size(), 451u);
+
     // The grid hidden and the table deleted from a row far down act on the
     // whole table, not on the rows shown with it.
+    e.Editor()->setTextCursor(c);
     ASSERT_TRUE(e.TabellaGriglia(false));
     EXPECT_FALSE(std::get<RtfTabella>(e.Documento().blocchi[1]).bordi);
     ASSERT_TRUE(e.TabellaElimina());
