@@ -1,18 +1,29 @@
-// The input-data report of a framed building: chapter tree and the whole
-// run into an RTF file (every input chapter ticked), for a family of sizes
-// (bays per side, storeys).
+// The calculation report: the input-data report of a framed building (chapter
+// tree and the whole run into an RTF file, every input chapter ticked) for a
+// family of sizes; and the report editor opening, laying out in pages and
+// saving a report that holds one very long table.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "TelaioRegolare.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/RtfModello.h"
+#include "platform/vantor/RtfScrittura.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/ui/UEditorMain.h"
 
 namespace {
 
@@ -49,6 +60,148 @@ void BM_RelazioneDatiInput(benchmark::State& st)
 }
 BENCHMARK(BM_RelazioneDatiInput)->Args({2, 3})->Args({12, 10})->Unit(benchmark::kMillisecond);
 
+// A report of a heading and one table of `righe` rows as the report writes
+// the results of a big model (a header row, five columns of numbers, a cell
+// merged over three rows every 40 rows and a shaded row every 500), and a
+// closing heading; with `sommario` a summary first, whose page numbers need
+// the pages laid out before the report is shown.
+vantor::RtfDocumento RelazioneTabellaLunga(int righe, bool sommario)
+{
+    vantor::RtfDocumento d;
+    if (sommario) {
+        d.blocchi.emplace_back(vantor::RtfSommario{});
+        d.blocchi.emplace_back(vantor::RtfSaltoPagina{});
+    }
+    vantor::RtfParagrafo titolo;
+    titolo.livelloSommario = 1;
+    titolo.segnalibro = 1;
+    titolo.elementi.emplace_back(vantor::RtfRun{"1 Spostamenti nodali", {vantor::RtfFont::TimesNewRoman, 14, true}});
+    d.blocchi.emplace_back(titolo);
+    d.sommario.push_back({"1 Spostamenti nodali", 1, 1});
+    vantor::RtfTabella t;
+    const vantor::RtfFormatoCarattere f{vantor::RtfFont::TimesNewRoman, 8};
+    auto cella = [&](const std::string& testo) {
+        vantor::RtfCella c;
+        c.larghezza = 1400;
+        c.allineamento = 2;
+        c.runs.push_back({testo, f});
+        return c;
+    };
+    vantor::RtfRiga testa;
+    testa.intestazione = true;
+    for (const char* s : {"Nodo", "Comb.", "dx [mm]", "dy [mm]", "dz [mm]"})
+        testa.celle.push_back(cella(s));
+    t.righe.push_back(testa);
+    for (int r = 0; r < righe; ++r) {
+        vantor::RtfRiga riga;
+        riga.celle.push_back(cella(r % 40 == 1 || r % 40 == 2 ? "" : std::to_string(r / 3 + 1)));
+        riga.celle.back().unioneVerticaleInizio = r % 40 == 0;
+        riga.celle.back().unioneVerticaleSegue = r % 40 == 1 || r % 40 == 2;
+        riga.celle.push_back(cella(std::to_string(r % 3 + 1)));
+        for (int k = 0; k < 3; ++k)
+            riga.celle.push_back(cella(std::to_string((r * 7 + k * 13) % 1000 / 100.0).substr(0, 5)));
+        if (r % 500 == 250)
+            for (auto& c : riga.celle)
+                c.sfondo = 0xC0C0C0;
+        t.righe.push_back(std::move(riga));
+    }
+    d.blocchi.emplace_back(std::move(t));
+    vantor::RtfParagrafo fine = titolo;
+    fine.segnalibro = 2;
+    fine.elementi = {vantor::RtfRun{"2 Conclusioni", {vantor::RtfFont::TimesNewRoman, 14, true}}};
+    d.blocchi.emplace_back(fine);
+    d.sommario.push_back({"2 Conclusioni", 1, 2});
+    return d;
+}
+
+long PiccoMemoriaMB()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+// Opening the report in the editor (the call returns with the window usable),
+// the pages laid out (the window in use meanwhile), then the document saved. The RTF is made in a temporary
+// folder and removed after.
+void BM_EditorTabellaLunga(benchmark::State& st)
+{
+    namespace fs = std::filesystem;
+    using orologio = std::chrono::steady_clock;
+    const int righe = static_cast<int>(st.range(0));
+    const bool sommario = st.range(1) != 0;
+    const fs::path cartella = fs::temp_directory_path() / ("bench-editor-" + std::to_string(::getpid()));
+    fs::create_directories(cartella);
+    const fs::path rtf = cartella / "tabella.rtf";
+    {
+        const std::string testo = vantor::ScriviRtf(RelazioneTabellaLunga(righe, sommario));
+        vantor::SalvaFileSicuro(rtf, testo.data(), testo.size());
+    }
+    double apertura = 0, pagine = 0, salvataggio = 0, bloccoMax = 0;
+    int numeroPagine = 0;
+    for (auto _ : st) {
+        TFEditorBrivonMain e;
+        const auto t0 = orologio::now();
+        if (!e.LoadRTF(rtf)) {
+            st.SkipWithError("relazione non aperta");
+            break;
+        }
+        const auto t1 = orologio::now();
+        // The window at work while the text and the pages are laid out
+        // behind it: the longest wait between two ticks of a 10 ms timer is
+        // how long the window stays frozen at worst.
+        {
+            QTimer tic;
+            auto ultimo = orologio::now();
+            QEventLoop ciclo;
+            QObject::connect(&tic, &QTimer::timeout, [&] {
+                const auto ora = orologio::now();
+                bloccoMax = std::max(bloccoMax, std::chrono::duration<double>(ora - ultimo).count());
+                ultimo = ora;
+                if (!e.ImpaginazioneInCorso())
+                    ciclo.quit();
+            });
+            tic.start(10);
+            ciclo.exec();
+        }
+        numeroPagine = e.NumeroPagine();
+        const auto t2 = orologio::now();
+        if (!e.SalvaRtf(cartella / "salvata.rtf")) {
+            st.SkipWithError("relazione non salvata");
+            break;
+        }
+        const auto t3 = orologio::now();
+        apertura = std::chrono::duration<double>(t1 - t0).count();
+        pagine = std::chrono::duration<double>(t2 - t1).count();
+        salvataggio = std::chrono::duration<double>(t3 - t2).count();
+    }
+    st.counters["apertura_s"] = apertura;
+    st.counters["pagine_s"] = pagine;
+    st.counters["salva_s"] = salvataggio;
+    st.counters["pagine"] = numeroPagine;
+    st.counters["blocco_max_s"] = bloccoMax;
+    st.counters["rtf_MB"] = static_cast<double>(fs::file_size(rtf)) / 1e6;
+    st.counters["picco_MB"] = static_cast<double>(PiccoMemoriaMB());
+    fs::remove_all(cartella);
+}
+BENCHMARK(BM_EditorTabellaLunga)
+    ->ArgsProduct({{2000, 20000, 200000}, {0, 1}})
+    ->ArgNames({"righe", "sommario"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The editor is a window: without a display it is drawn offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

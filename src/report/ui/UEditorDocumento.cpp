@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -250,11 +252,15 @@ TGrigliaTabella GrigliaDi(const vantor::RtfTabella& t)
     return g;
 }
 
-void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFormat::PageBreakFlags salto)
+// Rows [da, a) of `t` as one Qt table on the columns of the whole table, so
+// that the pieces of a long table line up and save back as one. `numero` > 0
+// marks a piece of a long table; `segue` a piece after the first, which does
+// not repeat the header rows.
+void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, const TGrigliaTabella& griglia, int da, int a,
+                      QTextFrameFormat::PageBreakFlags salto, int numero, bool segue)
 {
-    if (t.righe.empty())
+    if (a <= da)
         return;
-    const TGrigliaTabella griglia = GrigliaDi(t);
     int colonne = static_cast<int>(griglia.bordi.size());
     for (const auto& posti : griglia.posti)
         if (!posti.empty())
@@ -269,8 +275,12 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
     tf.setCellSpacing(0);
     tf.setAlignment(t.allineamento == 1 ? Qt::AlignHCenter : t.allineamento == 2 ? Qt::AlignRight : Qt::AlignLeft);
     tf.setPageBreakPolicy(salto);
+    if (numero > 0)
+        tf.setProperty(PropTabellaLunga, numero);
+    if (segue)
+        tf.setProperty(PropSegueTabella, true);
     int testa = 0;
-    while (testa < static_cast<int>(t.righe.size()) && t.righe[static_cast<std::size_t>(testa)].intestazione)
+    while (!segue && da + testa < a && t.righe[static_cast<std::size_t>(da + testa)].intestazione)
         ++testa;
     tf.setHeaderRowCount(testa);
     QList<QTextLength> larghezze;
@@ -281,8 +291,12 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
         sinistra = destra;
     }
     tf.setColumnWidthConstraints(larghezze);
-    QTextTable* tab = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
-    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
+    QTextTable* tab = c.insertTable(a - da, colonne, tf);
+    // Shading and merges first, on the empty cells; then the text, from the
+    // last cell back, so that the cells' places found once stay right: Qt
+    // finds its cells again after every change inside a table, which made
+    // a table's filling grow with the square of its cells.
+    for (int r = da; r < a; ++r) {
         const auto& riga = t.righe[static_cast<std::size_t>(r)];
         const auto& posti = griglia.posti[static_cast<std::size_t>(r)];
         for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
@@ -290,33 +304,28 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
             const int colonna = posti[static_cast<std::size_t>(k)].first;
             if (colonna >= colonne)
                 break;
-            QTextTableCell tc = tab->cellAt(r, colonna);
-            if (cella.sfondo != vantor::clNone) {
-                QTextTableCellFormat cf = tc.format().toTableCellFormat();
-                cf.setBackground(Colore(cella.sfondo));
-                tc.setFormat(cf);
-            }
-            QTextCursor cc = tc.firstCursorPosition();
-            QTextBlockFormat bf;
-            bf.setAlignment(Allineamento(cella.allineamento));
-            cc.setBlockFormat(bf);
-            InserisciRuns(cc, cella.runs);
+            if (cella.sfondo == vantor::clNone)
+                continue;
+            QTextTableCell tc = tab->cellAt(r - da, colonna);
+            QTextTableCellFormat cf = tc.format().toTableCellFormat();
+            cf.setBackground(Colore(cella.sfondo));
+            tc.setFormat(cf);
         }
     }
     // Cells joined across columns, then those that continue a vertical
     // merge join the cell above.
-    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r)
+    for (int r = da; r < a; ++r)
         for (const auto& [colonna, campate] : griglia.posti[static_cast<std::size_t>(r)])
             if (campate > 1 && colonna + campate <= colonne)
-                tab->mergeCells(r, colonna, 1, campate);
-    for (int r = 0; r < static_cast<int>(t.righe.size()); ++r) {
+                tab->mergeCells(r - da, colonna, 1, campate);
+    for (int r = da; r < a; ++r) {
         const auto& riga = t.righe[static_cast<std::size_t>(r)];
         for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
             if (!riga.celle[static_cast<std::size_t>(k)].unioneVerticaleInizio)
                 continue;
             const auto [colonna, campate] = griglia.posti[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
             int fine = r + 1;
-            auto segue = [&](int rr) {
+            auto segueUnione = [&](int rr) {
                 const auto& rg = t.righe[static_cast<std::size_t>(rr)];
                 const auto& ps = griglia.posti[static_cast<std::size_t>(rr)];
                 for (std::size_t j = 0; j < rg.celle.size(); ++j)
@@ -324,11 +333,41 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, QTextFrameFor
                         return rg.celle[j].unioneVerticaleSegue;
                 return false;
             };
-            while (fine < static_cast<int>(t.righe.size()) && segue(fine))
+            while (fine < a && segueUnione(fine))
                 ++fine;
             if (fine - r > 1 && colonna + campate <= colonne)
-                tab->mergeCells(r, colonna, fine - r, campate);
+                tab->mergeCells(r - da, colonna, fine - r, campate);
         }
+    }
+    struct TRiempimento {
+        int posizione;
+        const vantor::RtfCella* cella;
+    };
+    std::vector<TRiempimento> riempimenti;
+    for (int r = da; r < a; ++r) {
+        const auto& riga = t.righe[static_cast<std::size_t>(r)];
+        const auto& posti = griglia.posti[static_cast<std::size_t>(r)];
+        for (int k = 0; k < static_cast<int>(riga.celle.size()); ++k) {
+            const int colonna = posti[static_cast<std::size_t>(k)].first;
+            if (colonna >= colonne)
+                break;
+            const QTextTableCell tc = tab->cellAt(r - da, colonna);
+            // A cell covered by a merge shows no text of its own, as word
+            // processors show it.
+            if (tc.row() != r - da || tc.column() != colonna)
+                continue;
+            riempimenti.push_back({tc.firstPosition(), &riga.celle[static_cast<std::size_t>(k)]});
+        }
+    }
+    std::stable_sort(riempimenti.begin(), riempimenti.end(),
+                     [](const TRiempimento& x, const TRiempimento& y) { return x.posizione > y.posizione; });
+    QTextCursor cc(c.document());
+    for (const TRiempimento& x : riempimenti) {
+        cc.setPosition(x.posizione);
+        QTextBlockFormat bf;
+        bf.setAlignment(Allineamento(x.cella->allineamento));
+        cc.setBlockFormat(bf);
+        InserisciRuns(cc, x.cella->runs);
     }
     c.movePosition(QTextCursor::End);
 }
@@ -498,15 +537,68 @@ std::vector<vantor::RtfForma> DeserializzaForme(const QByteArray& dati)
 namespace {
 } // namespace
 
-void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario)
+std::vector<int> InizioBlocchiTabella(const vantor::RtfTabella& t, int righe)
+{
+    const int n = static_cast<int>(t.righe.size());
+    righe = std::max(1, righe);
+    auto continuaUnione = [&](int r) {
+        for (const auto& c : t.righe[static_cast<std::size_t>(r)].celle)
+            if (c.unioneVerticaleSegue)
+                return true;
+        return false;
+    };
+    std::vector<int> inizi{0};
+    for (int r = righe; r < n;) {
+        // A piece that would start inside a vertical merge takes the merge's
+        // rows with it.
+        while (r < n && continuaUnione(r))
+            ++r;
+        if (r >= n)
+            break;
+        inizi.push_back(r);
+        r += righe;
+    }
+    return inizi;
+}
+
+bool HaSommario(const QTextDocument& doc)
+{
+    QTextFrame* radice = doc.rootFrame();
+    for (auto it = radice->begin(); !it.atEnd(); ++it)
+        if (auto* tab = qobject_cast<QTextTable*>(it.currentFrame()))
+            if (tab->format().property(PropSommario).toBool())
+                return true;
+    return false;
+}
+
+void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool conSommario,
+                      const std::function<void(double)>& avanzamento, int righeBlocco)
 {
     doc.clear();
     doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
     doc.setUndoRedoEnabled(false);
     QTextCursor c(&doc);
+    // One edit for the whole document: Qt goes over the whole text to find
+    // its frames again at the end of every edit that touches a table (time
+    // growing with the square of a long report's tables); once is enough.
+    QTextCursor tutto(&doc);
+    tutto.beginEditBlock();
     bool primo = true;
     bool salto = false;
     bool dopoTabella = false;
+    int tabelleLunghe = 0;
+    // The share done goes by rows and paragraphs, told every few thousand.
+    std::size_t totale = 0, fatti = 0, detto = 0;
+    if (avanzamento)
+        for (const auto& b : d.blocchi)
+            totale += std::holds_alternative<vantor::RtfTabella>(b) ? std::get<vantor::RtfTabella>(b).righe.size() : 1;
+    auto fatto = [&](std::size_t n) {
+        fatti += n;
+        if (avanzamento && fatti - detto >= 2000) {
+            detto = fatti;
+            avanzamento(static_cast<double>(fatti) / static_cast<double>(std::max<std::size_t>(1, totale)));
+        }
+    };
     for (const auto& b : d.blocchi) {
         if (std::holds_alternative<vantor::RtfSaltoPagina>(b)) {
             salto = true;
@@ -541,14 +633,31 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
                 else if (const auto* im = std::get_if<vantor::RtfImmagine>(&e))
                     InserisciImmagine(c, *im);
             }
+            fatto(1);
             continue;
         }
         // Tables start on a paragraph of their own.
         if (!primo && !dopoTabella)
             c.insertBlock(QTextBlockFormat());
-        if (const auto* t = std::get_if<vantor::RtfTabella>(&b))
-            InserisciTabella(c, *t, politica);
-        else if (conSommario)
+        if (const auto* t = std::get_if<vantor::RtfTabella>(&b)) {
+            const TGrigliaTabella griglia = GrigliaDi(*t);
+            const std::vector<int> inizi =
+                righeBlocco > 0 ? InizioBlocchiTabella(*t, righeBlocco) : std::vector<int>{0};
+            const int numero = inizi.size() > 1 ? ++tabelleLunghe : 0;
+            for (std::size_t k = 0; k < inizi.size(); ++k) {
+                const int da = inizi[k];
+                const int a = k + 1 < inizi.size() ? inizi[k + 1] : static_cast<int>(t->righe.size());
+                if (k > 0) {
+                    // The paragraph Qt keeps between two tables takes no room.
+                    QTextBlockFormat giunto;
+                    giunto.setProperty(PropGiunto, true);
+                    giunto.setLineHeight(0, QTextBlockFormat::FixedHeight);
+                    c.setBlockFormat(giunto);
+                }
+                InserisciTabella(c, *t, griglia, da, a, k == 0 ? politica : QTextFormat::PageBreak_Auto, numero, k > 0);
+                fatto(static_cast<std::size_t>(a - da));
+            }
+        } else if (conSommario)
             InserisciSommario(c, d.sommario, politica);
         else
             continue;
@@ -564,6 +673,7 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
         else
             c.insertBlock(bf);
     }
+    tutto.endEditBlock();
     doc.setUndoRedoEnabled(true);
     doc.setModified(false);
 }
@@ -716,18 +826,33 @@ vantor::RtfDocumento TestoInDocumento(const QTextDocument& doc, const vantor::Rt
     out.impostazioni = impostazioni;
     QTextFrame* radice = doc.rootFrame();
     bool dopoTabella = false;
+    // The long table whose piece was the last thing written: a piece that
+    // follows it with nothing between joins it again.
+    int lungaAperta = 0;
     for (auto it = radice->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* f = it.currentFrame()) {
             auto* tab = qobject_cast<QTextTable*>(f);
             if (!tab)
                 continue;
-            if (tab->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            const QTextTableFormat tf = tab->format();
+            const int numero = tf.property(PropTabellaLunga).toInt();
+            dopoTabella = true;
+            if (numero > 0 && numero == lungaAperta && tf.property(PropSegueTabella).toBool() &&
+                !(tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !out.blocchi.empty() &&
+                std::holds_alternative<vantor::RtfTabella>(out.blocchi.back())) {
+                vantor::RtfTabella pezzo = DaTabella(tab);
+                auto& righe = std::get<vantor::RtfTabella>(out.blocchi.back()).righe;
+                righe.insert(righe.end(), std::make_move_iterator(pezzo.righe.begin()),
+                             std::make_move_iterator(pezzo.righe.end()));
+                continue;
+            }
+            if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 out.blocchi.emplace_back(vantor::RtfSaltoPagina{});
-            if (tab->format().property(PropSommario).toBool())
+            if (tf.property(PropSommario).toBool())
                 out.blocchi.emplace_back(vantor::RtfSommario{});
             else
                 out.blocchi.emplace_back(DaTabella(tab));
-            dopoTabella = true;
+            lungaAperta = numero;
             continue;
         }
         const QTextBlock b = it.currentBlock();
@@ -752,6 +877,7 @@ vantor::RtfDocumento TestoInDocumento(const QTextDocument& doc, const vantor::Rt
             !(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
             continue;
         AggiungiParagrafo(out, b);
+        lungaAperta = 0;
     }
     return out;
 }
@@ -770,8 +896,34 @@ TPagina PaginaDi(const vantor::RtfImpostazioni& imp)
     return p;
 }
 
-TImpaginato::TImpaginato(const QTextDocument& doc, const TPagina& pagina) : copia_(doc.clone()), pagina_(pagina)
+namespace {
+
+// Swallows the timer events of a paged copy's layout: Qt would go on laying
+// the copy out behind the window's back in steps of up to 200,000 characters
+// (seconds of a frozen window on long tables); the copy is laid out by
+// TImpaginato::Avanza alone, a stretch of the time it is given.
+class TFermaTimerImpaginato : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+};
+
+} // namespace
+
+TImpaginato::TImpaginato(const QTextDocument& doc, const TPagina& pagina, bool subito)
+    : copia_(doc.clone()), pagina_(pagina)
 {
+    prepara(subito);
+}
+
+TImpaginato::TImpaginato(std::unique_ptr<QTextDocument> copia, const TPagina& pagina, bool subito)
+    : copia_(std::move(copia)), pagina_(pagina)
+{
+    prepara(subito);
+}
+
+void TImpaginato::prepara(bool subito)
+{
+    const TPagina& pagina = pagina_;
     // The document margin is the root frame's: cleared first, then the page's.
     copia_->setDocumentMargin(0);
     QTextFrameFormat fmt = copia_->rootFrame()->frameFormat();
@@ -780,16 +932,67 @@ TImpaginato::TImpaginato(const QTextDocument& doc, const TPagina& pagina) : copi
     fmt.setTopMargin(pagina.margineSup);
     fmt.setBottomMargin(pagina.margineInf);
     copia_->rootFrame()->setFrameFormat(fmt);
+    fermaTimer_ = std::make_unique<TFermaTimerImpaginato>();
+    copia_->documentLayout()->installEventFilter(fermaTimer_.get());
     copia_->setPageSize(pagina.dimensione);
-    copia_->documentLayout()->documentSize(); // lays it out
+    if (subito)
+        completa();
 }
 
 TImpaginato::~TImpaginato() = default;
 
-int TImpaginato::NumeroPagine() const { return std::max(1, copia_->pageCount()); }
+void TImpaginato::completa() const
+{
+    if (completo_)
+        return;
+    copia_->documentLayout()->documentSize(); // lays out what is left
+    completo_ = true;
+}
+
+bool TImpaginato::Avanza(int millisecondi)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    const int fine = copia_->characterCount();
+    while (!completo_) {
+        fatto_ = std::min(fine, fatto_ + passo_);
+        if (fatto_ >= fine) {
+            completa();
+            break;
+        }
+        QElapsedTimer tratto;
+        tratto.start();
+        // Asking where a block lies lays the document out as far as it.
+        copia_->documentLayout()->blockBoundingRect(copia_->findBlock(fatto_));
+        // A stretch near a quarter of the time given: the window answers
+        // between two stretches.
+        const qint64 speso = tratto.elapsed();
+        if (speso * 8 < millisecondi)
+            passo_ = std::min(passo_ * 2, 4000000);
+        else if (speso * 2 > millisecondi)
+            passo_ = std::max(2000, passo_ / 2);
+        if (tempo.elapsed() >= millisecondi)
+            break;
+    }
+    return completo_;
+}
+
+double TImpaginato::Avanzamento() const
+{
+    if (completo_)
+        return 1.0;
+    return std::clamp(static_cast<double>(fatto_) / std::max(1, copia_->characterCount()), 0.0, 1.0);
+}
+
+int TImpaginato::NumeroPagine() const
+{
+    completa();
+    return std::max(1, copia_->pageCount());
+}
 
 int TImpaginato::PaginaDi(int posizione) const
 {
+    completa();
     const QTextBlock b = copia_->findBlock(posizione);
     if (!b.isValid())
         return NumeroPagine();
@@ -804,6 +1007,7 @@ int TImpaginato::PaginaDi(int posizione) const
 
 QString TImpaginato::TestoPagina(int pagina) const
 {
+    completa();
     QStringList righe;
     const double h = pagina_.dimensione.height();
     for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
@@ -839,15 +1043,11 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     copia_->documentLayout()->draw(&p, ctx);
     // Drawing objects lie over the text of their page, from the paragraph's
     // top and the left margin, as in the written document.
-    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
-        const QByteArray dati = b.blockFormat().property(PropForme).toByteArray();
-        if (dati.isEmpty())
+    for (const TForma& forma : forme()) {
+        if (forma.pagina != pagina)
             continue;
-        const QRectF r = copia_->documentLayout()->blockBoundingRect(b);
-        if (static_cast<int>(r.top() / dim.height()) + 1 != pagina)
-            continue;
-        for (const auto& f : DeserializzaForme(dati))
-            DisegnaForma(p, f, QPointF(pagina_.margineSx, r.top()));
+        for (const auto& f : DeserializzaForme(forma.dati))
+            DisegnaForma(p, f, QPointF(pagina_.margineSx, forma.y));
     }
     p.restore();
     if (!intestazioneQui)
@@ -871,7 +1071,27 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     p.restore();
 }
 
-bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp) const
+const std::vector<TImpaginato::TForma>& TImpaginato::forme() const
+{
+    // Found once for all the pages: a long report has few of them among
+    // very many paragraphs.
+    if (formeTrovate_)
+        return forme_;
+    completa();
+    const double h = pagina_.dimensione.height();
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
+        QByteArray dati = b.blockFormat().property(PropForme).toByteArray();
+        if (dati.isEmpty())
+            continue;
+        const QRectF r = copia_->documentLayout()->blockBoundingRect(b);
+        forme_.push_back({static_cast<int>(r.top() / h) + 1, r.top(), std::move(dati)});
+    }
+    formeTrovate_ = true;
+    return forme_;
+}
+
+bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp,
+                         const std::function<bool(int, int)>& avanzamento) const
 {
     stampante.setPageSize(QPageSize(QPageSize::A4));
     stampante.setPageOrientation(imp.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -892,6 +1112,10 @@ bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostaz
             pie += (pie.isEmpty() ? QString() : QStringLiteral(" - ")) +
                    QStringLiteral("Pag. %1").arg(k - 1 + std::max(1, imp.primaPagina));
         DisegnaPagina(p, k, scala, q(imp.intestazione), pie, k > 1 || imp.intestazionePrimaPagina);
+        if (avanzamento && !avanzamento(k, n)) {
+            p.end();
+            return false;
+        }
     }
     // A PDF writer reports a failed write only when it is closed.
     return p.end();
@@ -921,12 +1145,41 @@ int SostituisciTutto(QTextDocument& doc, const QString& cerca, const QString& co
 
 int AggiornaSommario(QTextDocument& doc, const TPagina& pagina)
 {
+    if (!HaSommario(doc))
+        return 0;
+    return AggiornaSommario(doc, TImpaginato(doc, pagina));
+}
+
+std::vector<int> TImpaginato::PagineTitoli() const
+{
+    completa();
+    std::vector<int> pagine;
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().property(PropLivello).toInt() > 0)
+            pagine.push_back(PaginaDi(b.position()));
+    return pagine;
+}
+
+void TImpaginato::ScriviSommario(const std::vector<int>& pagine)
+{
+    copia_->setUndoRedoEnabled(false);
+    ScriviPagineSommario(*copia_, pagine);
+    formeTrovate_ = false;
+    forme_.clear();
+}
+
+int AggiornaSommario(QTextDocument& doc, const TImpaginato& imp)
+{
     // Headings with the page each starts on.
-    TImpaginato imp(doc, pagina);
     std::vector<int> pagine;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (b.blockFormat().property(PropLivello).toInt() > 0)
             pagine.push_back(imp.PaginaDi(b.position()));
+    return ScriviPagineSommario(doc, pagine);
+}
+
+int ScriviPagineSommario(QTextDocument& doc, const std::vector<int>& pagine)
+{
     int scritte = 0;
     QTextFrame* radice = doc.rootFrame();
     for (auto it = radice->begin(); !it.atEnd(); ++it) {

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -39,13 +40,20 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QThread>
+#include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -77,7 +85,7 @@ TFEditorAbout::TFEditorAbout(QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Impaginazione in corso..."), this);
     Gauge1 = new QProgressBar(this);
-    Gauge1->setRange(0, 2);
+    Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     l->addWidget(Label1);
     l->addWidget(Gauge1);
@@ -110,12 +118,30 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
     connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { aggiornaStato(); });
     pila_->addWidget(pagine_);
+    attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
+    attesaPagine_->setObjectName(QStringLiteral("attesaPagine"));
+    attesaPagine_->setAlignment(Qt::AlignCenter);
+    pila_->addWidget(attesaPagine_);
     setCentralWidget(pila_);
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
     statoCursore_ = new QLabel(this);
+    barraPagine_ = new QProgressBar(this);
+    barraPagine_->setObjectName(QStringLiteral("barraPagine"));
+    barraPagine_->setRange(0, 100);
+    barraPagine_->setMaximumWidth(200);
+    barraPagine_->setFormat(QStringLiteral("Pagine %p%"));
+    barraPagine_->hide();
     statusBar()->addWidget(stato_, 1);
+    statusBar()->addPermanentWidget(barraPagine_);
     statusBar()->addPermanentWidget(statoCursore_);
+    timerPagine_ = new QTimer(this);
+    timerPagine_->setInterval(0);
+    connect(timerPagine_, &QTimer::timeout, this, [this] { passoImpaginazione(); });
+    ritardoPagine_ = new QTimer(this);
+    ritardoPagine_->setSingleShot(true);
+    ritardoPagine_->setInterval(400);
+    connect(ritardoPagine_, &QTimer::timeout, this, [this] { avviaImpaginazione(); });
     costruisciComandi();
     editor_->setLineWrapColumnOrWidth(static_cast<int>(editorrel::PaginaDi(impostazioni_).dimensione.width() -
                                                        editorrel::PaginaDi(impostazioni_).margineSx -
@@ -507,19 +533,167 @@ void TFEditorBrivonMain::collegaDocumento()
 {
     impaginato_.reset();
     connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        // The pages are laid out again once the typing pauses.
         impaginato_.reset();
+        timerPagine_->stop();
+        ritardoPagine_->start();
         if (InVistaPagine())
-            pagine_->updatePreview();
+            mostraPagine();
     });
     connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool) { AggiornaTitolo(); });
+    // The paragraph between two pieces of a long table takes no room; text
+    // typed into it shows it again as an ordinary paragraph (in the same
+    // step to undo).
+    QPointer<QTextDocument> doc = editor_->document();
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int da, int, int aggiunti) {
+        if (aggiunti <= 0 || !doc)
+            return;
+        const QTextBlock b = doc->findBlock(da);
+        if (!b.isValid() || !b.blockFormat().hasProperty(editorrel::PropGiunto) || b.length() <= 1)
+            return;
+        QTimer::singleShot(0, this, [doc, posizione = b.position()] {
+            if (!doc)
+                return;
+            QTextCursor c(doc);
+            c.setPosition(std::min(posizione, doc->characterCount() - 1));
+            QTextBlockFormat f = c.blockFormat();
+            if (!f.hasProperty(editorrel::PropGiunto) || c.block().length() <= 1)
+                return;
+            f.clearProperty(editorrel::PropGiunto);
+            f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+            c.joinPreviousEditBlock();
+            c.setBlockFormat(f);
+            c.endEditBlock();
+        });
+    });
 }
 
 const editorrel::TImpaginato& TFEditorBrivonMain::impaginato() const
 {
-    // Laid out again only after the text or the page changed.
+    // Laid out again only after the text or the page changed; a question
+    // about the pages finishes a layout still under way.
     if (!impaginato_)
         impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_));
     return *impaginato_;
+}
+
+bool TFEditorBrivonMain::PaginePronte() const { return impaginato_ && impaginato_->Completo(); }
+
+void TFEditorBrivonMain::avviaImpaginazione()
+{
+    ritardoPagine_->stop();
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    if (impaginato_->Completo() && !fermaLayoutEditor_) {
+        passoImpaginazione();
+        return;
+    }
+    barraPagine_->setValue(static_cast<int>(impaginato_->Avanzamento() * 100));
+    barraPagine_->show();
+    timerPagine_->start();
+    aggiornaStato();
+}
+
+namespace {
+
+// Holds back the timer of a document's layout (see fermaLayoutEditor_).
+class TFermaLayoutEditor : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer; }
+};
+
+} // namespace
+
+bool TFEditorBrivonMain::ImpaginazioneInCorso() const
+{
+    return timerPagine_->isActive() || ritardoPagine_->isActive() || fermaLayoutEditor_;
+}
+
+void TFEditorBrivonMain::passoImpaginazione()
+{
+    // First the draft's text, then the pages, each a stretch short enough
+    // that the window answers between two.
+    if (fermaLayoutEditor_) {
+        QTextDocument* doc = editor_->document();
+        QAbstractTextDocumentLayout* layout = doc->documentLayout();
+        QElapsedTimer tempo;
+        tempo.start();
+        const int fine = doc->characterCount();
+        while (testoSteso_ < fine && tempo.elapsed() < 20) {
+            QElapsedTimer tratto;
+            tratto.start();
+            testoSteso_ = std::min(fine, testoSteso_ + passoTesto_);
+            layout->blockBoundingRect(doc->findBlock(std::max(0, testoSteso_ - 1)));
+            const qint64 speso = tratto.elapsed();
+            if (speso * 8 < 20)
+                passoTesto_ = std::min(passoTesto_ * 2, 200000);
+            else if (speso * 2 > 20)
+                passoTesto_ = std::max(2000, passoTesto_ / 2);
+        }
+        if (testoSteso_ >= fine) {
+            // Laid out to the end: Qt's own timer goes on again, and the
+            // scroll bars take the whole text.
+            fermaLayoutEditor_.reset();
+            layout->documentSize();
+        }
+        // The scroll bars follow the text laid out so far.
+        emit layout->documentSizeChanged(QSizeF());
+        if (!impaginato_) {
+            if (!fermaLayoutEditor_ && !ritardoPagine_->isActive())
+                timerPagine_->stop();
+            return;
+        }
+    }
+    if (!impaginato_) {
+        timerPagine_->stop();
+        return;
+    }
+    if (!impaginato_->Avanza(fermaLayoutEditor_ ? 20 : 40)) {
+        barraPagine_->setValue(static_cast<int>(impaginato_->Avanzamento() * 100));
+        return;
+    }
+    if (fermaLayoutEditor_)
+        return;
+    timerPagine_->stop();
+    barraPagine_->hide();
+    if (pila_->currentWidget() == attesaPagine_)
+        mostraPagine();
+    aggiornaStato();
+}
+
+void TFEditorBrivonMain::mostraPagine()
+{
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    // A short document is laid out at once; a long one shows the notice
+    // until its pages are ready.
+    if (!impaginato_->Completo() && !impaginato_->Avanza(150)) {
+        pila_->setCurrentWidget(attesaPagine_);
+        if (!timerPagine_->isActive())
+            avviaImpaginazione();
+        return;
+    }
+    pila_->setCurrentWidget(pagine_);
+    pagine_->updatePreview();
+}
+
+void TFEditorBrivonMain::preparaPagineConAttesa() const
+{
+    if (impaginato_ && impaginato_->Completo())
+        return;
+    auto* io = const_cast<TFEditorBrivonMain*>(this);
+    if (!impaginato_)
+        impaginato_ = std::make_unique<editorrel::TImpaginato>(*editor_->document(), editorrel::PaginaDi(impostazioni_),
+                                                               false);
+    if (impaginato_->Avanza(150))
+        return;
+    TFEditorAbout attesa(io);
+    attesa.show();
+    while (!impaginato_->Avanza(100))
+        attesa.Passo(QStringLiteral("Preparazione pagine in corso..."), static_cast<int>(impaginato_->Avanzamento() * 100));
+    attesa.Passo(QStringLiteral("Preparazione pagine in corso..."), 100);
 }
 
 void TFEditorBrivonMain::MostraInformazione(const std::string& testo, const std::string&)
@@ -799,13 +973,17 @@ void TFEditorBrivonMain::VistaPagine(bool p)
 {
     azionePagine_->setChecked(p);
     azioneBozza_->setChecked(!p);
-    pila_->setCurrentWidget(p ? static_cast<QWidget*>(pagine_) : editor_);
     if (p)
-        pagine_->updatePreview();
+        mostraPagine();
+    else
+        pila_->setCurrentWidget(editor_);
     aggiornaStato();
 }
 
-bool TFEditorBrivonMain::InVistaPagine() const { return pila_->currentWidget() == pagine_; }
+bool TFEditorBrivonMain::InVistaPagine() const
+{
+    return pila_->currentWidget() == pagine_ || pila_->currentWidget() == attesaPagine_;
+}
 
 int TFEditorBrivonMain::NumeroPagine() const
 {
@@ -844,7 +1022,11 @@ int TFEditorBrivonMain::ZoomCorrente() const { return static_cast<int>(std::lrou
 
 void TFEditorBrivonMain::aggiornaStato()
 {
-    if (InVistaPagine())
+    // The page count is shown once the pages are laid out: asking it
+    // earlier would lay out a long document with the window frozen.
+    if (!PaginePronte())
+        stato_->setText(QStringLiteral("Preparazione pagine in corso..."));
+    else if (pila_->currentWidget() == pagine_)
         stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
     else
         stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
@@ -852,13 +1034,27 @@ void TFEditorBrivonMain::aggiornaStato()
 
 bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
 {
-    return impaginato().Stampa(stampante, impostazioni_);
+    preparaPagineConAttesa();
+    const editorrel::TImpaginato& imp = impaginato();
+    // From a hundred pages on, the drawing of the pages shows its progress.
+    if (imp.NumeroPagine() < 100)
+        return imp.Stampa(stampante, impostazioni_);
+    TFEditorAbout attesa(const_cast<TFEditorBrivonMain*>(this));
+    attesa.show();
+    return imp.Stampa(stampante, impostazioni_, [&attesa](int pagina, int pagine) {
+        if (pagina % 20 == 0 || pagina == pagine)
+            attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
+                         pagina * 100 / std::max(1, pagine));
+        return true;
+    });
 }
 
 void TFEditorBrivonMain::Nuovo()
 {
     editor_->document()->clear();
     impaginato_.reset();
+    timerPagine_->stop();
+    barraPagine_->hide();
     file_.clear();
     nuovo_ = true;
     editor_->document()->setModified(false);
@@ -885,34 +1081,83 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
         s << f.rdbuf();
         rtf = s.str();
     }
-    vantor::RtfDocumento d;
-    try {
-        d = vantor::LeggiDocumentoRtf(rtf);
-    } catch (const vantor::EMovra& e) {
-        vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
-        return false;
-    }
-    file_ = fileCaricato_ = file;
-    nuovo_ = false;
-    impostazioni_ = d.impostazioni;
-    const auto pagina = editorrel::PaginaDi(impostazioni_);
-    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     TFEditorAbout attesa(this);
     attesa.show();
-    attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 0);
+    attesa.Passo(QStringLiteral("Lettura relazione in corso..."), 0);
+    // The reader works beside the window, which goes on being drawn: a long
+    // report takes seconds to read.
+    auto d = std::make_unique<vantor::RtfDocumento>();
+    std::exception_ptr errore;
+    {
+        std::atomic<bool> finito{false};
+        std::thread lettore([&] {
+            try {
+                *d = vantor::LeggiDocumentoRtf(rtf);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            finito = true;
+        });
+        while (!finito) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(10);
+        }
+        lettore.join();
+    }
+    std::string().swap(rtf);
+    if (errore) {
+        try {
+            std::rethrow_exception(errore);
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
+    timerPagine_->stop();
+    ritardoPagine_->stop();
+    barraPagine_->hide();
+    impaginato_.reset();
+    file_ = fileCaricato_ = file;
+    nuovo_ = false;
+    impostazioni_ = d->impostazioni;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
+    attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10);
     // Built apart from the editor, which would lay it out at every insertion;
     // the editor deletes the document it had (its child).
     auto* doc = new QTextDocument(editor_);
-    editorrel::DocumentoInTesto(d, *doc, mostraSommario);
+    editorrel::DocumentoInTesto(*d, *doc, mostraSommario, [&attesa](double fatto) {
+        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 10 + static_cast<int>(fatto * 20));
+    });
+    // The copy laid out in pages is built from the report as well: copying
+    // a long document takes longer.
+    auto copia = std::make_unique<QTextDocument>();
+    editorrel::DocumentoInTesto(*d, *copia, mostraSommario, [&attesa](double fatto) {
+        attesa.Passo(QStringLiteral("Formattazione testo in corso..."), 30 + static_cast<int>(fatto * 20));
+    });
+    d.reset();
+    const bool conSommario = mostraSommario && editorrel::HaSommario(*doc);
+    auto pagine = std::make_unique<editorrel::TImpaginato>(std::move(copia), pagina, false);
     // The written summary holds no page numbers: the pages exist only once
-    // the document is laid out.
-    if (mostraSommario) {
-        attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 1);
+    // the document is laid out, a stretch at a time with the gauge moving.
+    if (conSommario) {
+        attesa.Passo(QStringLiteral("Formattazione sommario in corso..."), 50);
+        while (!pagine->Avanza(100))
+            attesa.Passo(QStringLiteral("Formattazione sommario in corso..."),
+                         50 + static_cast<int>(pagine->Avanzamento() * 45));
+        const std::vector<int> numeri = pagine->PagineTitoli();
         doc->setUndoRedoEnabled(false);
-        editorrel::AggiornaSommario(*doc, pagina);
+        editorrel::ScriviPagineSommario(*doc, numeri);
         doc->setUndoRedoEnabled(true);
+        pagine->ScriviSommario(numeri);
     }
-    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 2);
+    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 95);
+    // Qt lays the editor's text out as far as it is shown; the rest follows
+    // behind the window a stretch at a time, then the pages.
+    fermaLayoutEditor_ = std::make_unique<TFermaLayoutEditor>();
+    testoSteso_ = 0;
+    passoTesto_ = 4000;
+    doc->documentLayout()->installEventFilter(fermaLayoutEditor_.get());
     editor_->setDocument(doc);
     collegaDocumento();
     editor_->moveCursor(QTextCursor::Start);
@@ -920,9 +1165,12 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
     if (anteprima)
         editor_->setReadOnly(true);
     AggiornaTitolo();
+    impaginato_ = std::move(pagine);
+    avviaImpaginazione();
     if (InVistaPagine())
-        pagine_->updatePreview();
+        mostraPagine();
     aggiornaStato();
+    attesa.Passo(QStringLiteral("Impaginazione in corso..."), 100);
     return true;
 }
 
@@ -1190,15 +1438,46 @@ bool TFEditorBrivonMain::TabellaEliminaColonna()
     return true;
 }
 
+namespace {
+
+// The pieces of the long table `t` belongs to, in order (`t` alone when it is
+// a table of its own): the pieces of one table follow one another in the
+// root frame, each after the first marked as following.
+std::vector<QTextTable*> PezziTabellaLunga(QTextTable* t)
+{
+    const int numero = t->format().property(editorrel::PropTabellaLunga).toInt();
+    if (numero <= 0 || t->parentFrame() == nullptr)
+        return {t};
+    const QList<QTextFrame*> figli = t->parentFrame()->childFrames();
+    const auto qui = figli.indexOf(t);
+    auto diQuesta = [&](qsizetype i) {
+        auto* x = qobject_cast<QTextTable*>(figli[i]);
+        return x && x->format().property(editorrel::PropTabellaLunga).toInt() == numero ? x : nullptr;
+    };
+    qsizetype da = qui, a = qui;
+    while (da > 0 && figli[da]->format().property(editorrel::PropSegueTabella).toBool() && diQuesta(da - 1))
+        --da;
+    while (a + 1 < figli.size() && diQuesta(a + 1) && figli[a + 1]->format().property(editorrel::PropSegueTabella).toBool())
+        ++a;
+    std::vector<QTextTable*> pezzi;
+    for (qsizetype i = da; i <= a; ++i)
+        pezzi.push_back(qobject_cast<QTextTable*>(figli[i]));
+    return pezzi;
+}
+
+} // namespace
+
 bool TFEditorBrivonMain::TabellaElimina()
 {
     QTextCursor c = editor_->textCursor();
     QTextTable* t = c.currentTable();
     if (!t)
         return false;
+    // A long table shown in pieces goes whole, as one step to undo.
+    const std::vector<QTextTable*> pezzi = PezziTabellaLunga(t);
     QTextCursor tutto(editor_->document());
-    tutto.setPosition(t->firstPosition() - 1);
-    tutto.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
+    tutto.setPosition(pezzi.front()->firstPosition() - 1);
+    tutto.setPosition(pezzi.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
     tutto.removeSelectedText();
     return true;
 }
@@ -1231,9 +1510,14 @@ bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
     QTextTable* t = editor_->textCursor().currentTable();
     if (!t)
         return false;
-    QTextTableFormat tf = t->format();
-    tf.setBorder(visibile ? 0.5 : 0);
-    t->setFormat(tf);
+    QTextCursor passo(editor_->document());
+    passo.beginEditBlock();
+    for (QTextTable* pezzo : PezziTabellaLunga(t)) {
+        QTextTableFormat tf = pezzo->format();
+        tf.setBorder(visibile ? 0.5 : 0);
+        pezzo->setFormat(tf);
+    }
+    passo.endEditBlock();
     return true;
 }
 
@@ -1243,10 +1527,12 @@ void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     impaginato_.reset();
+    timerPagine_->stop();
+    ritardoPagine_->start();
     // Saved with the document: a change to be saved like any edit.
     editor_->document()->setModified(true);
     if (InVistaPagine())
-        pagine_->updatePreview();
+        mostraPagine();
     aggiornaStato();
 }
 

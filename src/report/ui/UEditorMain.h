@@ -18,6 +18,8 @@ class QStackedWidget;
 class QPrintPreviewWidget;
 class QPrinter;
 class QLabel;
+class QTimer;
+class QProgressBar;
 class QAction;
 class QFontComboBox;
 class QComboBox;
@@ -72,7 +74,16 @@ public:
     int ZoomCorrente() const;
     QPrintPreviewWidget* Pagine() const { return pagine_; }
     // Prints every page on a printer or a PDF file; false when it failed.
+    // A long document shows "Preparazione pagine in corso..." with its gauge
+    // while its pages are laid out and drawn.
     bool StampaSu(QPrinter& stampante) const;
+    // True once the pages of the document as it stands are laid out: a long
+    // document is laid out in pages a stretch at a time after it opens, with
+    // the window in use and the gauge in the status bar moving.
+    bool PaginePronte() const;
+    // True while the text or the pages are still being laid out behind the
+    // window.
+    bool ImpaginazioneInCorso() const;
     // The pages as they print, with header, footer and page numbers, into
     // a PDF file. Written beside it and renamed over it when complete, so a
     // failed write (reported to the user) leaves an earlier file as it was.
@@ -145,6 +156,15 @@ private:
     void costruisciComandi();
     void collegaDocumento();
     const editorrel::TImpaginato& impaginato() const;
+    // Starts laying the document out in pages in the background.
+    void avviaImpaginazione();
+    void passoImpaginazione();
+    // The page view: the pages when they are laid out, else the notice that
+    // they are being prepared (the view follows when they are).
+    void mostraPagine();
+    // Lays out whatever is left of the pages, with the notice and its gauge
+    // in a small window when it takes more than a moment.
+    void preparaPagineConAttesa() const;
     void aggiornaStato();
     void aggiornaCombo(const QTextCharFormat& f);
     void unisciFormato(const QTextCharFormat& f);
@@ -187,4 +207,14 @@ private:
     std::filesystem::path fileCaricato_; // the file NomeDocumento names
     bool nuovo_ = false;
     mutable std::unique_ptr<editorrel::TImpaginato> impaginato_;
+    QTimer* timerPagine_ = nullptr;    // a stretch of the background layout each tick
+    QTimer* ritardoPagine_ = nullptr;  // after an edit, the layout starts again once typing pauses
+    QProgressBar* barraPagine_ = nullptr;
+    QLabel* attesaPagine_ = nullptr; // "Preparazione pagine in corso..." in place of the pages
+    // The draft's own layout of a freshly opened document, a stretch at a
+    // time (Qt would take steps of seconds on long tables): Qt's layout
+    // timer is held back until it is complete.
+    std::unique_ptr<QObject> fermaLayoutEditor_;
+    int testoSteso_ = 0;
+    int passoTesto_ = 4000;
 };

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextTable>
 #include <atomic>
 #include <cstdlib>
@@ -651,4 +657,184 @@ TEST_F(Editor, VaiAOggettoSuccessivo)
     EXPECT_FALSE(e.SpostaAOggetto(1, true));
     ASSERT_TRUE(e.SpostaAOggetto(3, false));
     EXPECT_EQ(e.Editor()->textCursor().block().text(), QStringLiteral("1 Introduzione"));
+}
+
+// A long table is shown as a run of short tables and saved back as the one
+// table it was: 450 rows and a header, a cell merged over rows 98-103 (across
+// where the second piece would start), a shaded row. Laid out at once or a
+// stretch at a time the pages are the same, the last page shows the last row,
+// the saved document is the one read, and an edit far down saves one table.
+TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
+{
+    RtfDocumento d;
+    d.blocchi.emplace_back(ParagrafoDi("Spostamenti nodali"));
+    RtfTabella t;
+    auto testoCella = [](int r, int k) { return "R" + std::to_string(r) + "C" + std::to_string(k); };
+    for (int r = 0; r <= 450; ++r) {
+        RtfRiga riga;
+        riga.intestazione = r == 0;
+        for (int k = 0; k < 4; ++k) {
+            RtfCella c;
+            c.larghezza = 1500 + 100 * k;
+            c.allineamento = k == 0 ? 0 : 1;
+            c.sfondo = r == 250 || r == 0 ? 0xC0C0C0 : clNone;
+            c.unioneVerticaleInizio = k == 0 && r == 98;
+            c.unioneVerticaleSegue = k == 0 && r > 98 && r <= 103;
+            if (!c.unioneVerticaleSegue)
+                c.runs.push_back({testoCella(r, k), {RtfFont::TimesNewRoman, 8, r == 0}});
+            riga.celle.push_back(c);
+        }
+        t.righe.push_back(riga);
+    }
+    d.blocchi.emplace_back(t);
+    d.blocchi.emplace_back(ParagrafoDi("Fine."));
+
+    // Pieces of 100 rows; the second starts after the merge, not inside it.
+    EXPECT_EQ(editorrel::InizioBlocchiTabella(t), (std::vector<int>{0, 104, 204, 304, 404}));
+
+    const fs::path orig = cartella / "lunga.rtf";
+    ScriviTutto(orig, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    // The text and the pages are laid out behind the window, which goes on
+    // answering; the draft then scrolls to the end of the text.
+    e.show();
+    for (int k = 0; k < 3000 && e.ImpaginazioneInCorso(); ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(e.ImpaginazioneInCorso());
+    ASSERT_TRUE(e.PaginePronte());
+    QScrollBar* barra = e.Editor()->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    const QTextCursor inFondo =
+        e.Editor()->cursorForPosition(QPoint(5, e.Editor()->viewport()->height() - 5));
+    EXPECT_EQ(inFondo.block().text(), QStringLiteral("Fine."));
+    QTextDocument* doc = e.Editor()->document();
+    int pezzi = 0, righe = 0;
+    for (QTextFrame* f : doc->rootFrame()->childFrames())
+        if (auto* tab = qobject_cast<QTextTable*>(f)) {
+            ++pezzi;
+            righe += tab->rows();
+        }
+    EXPECT_EQ(pezzi, 5);
+    EXPECT_EQ(righe, 451);
+    const QString tutto = doc->toPlainText();
+    for (int r : {1, 97, 98, 104, 250, 449, 450})
+        EXPECT_TRUE(tutto.contains(QString::fromStdString(testoCella(r, 3)))) << r;
+
+    // Laid out a stretch at a time: the same pages as at once; the last
+    // shows the last row and the end of the document.
+    const auto pagina = editorrel::PaginaDi(e.Impostazioni());
+    const editorrel::TImpaginato subito(*doc, pagina);
+    editorrel::TImpaginato aTratti(*doc, pagina, false);
+    int tratti = 0;
+    while (!aTratti.Avanza(1))
+        ++tratti;
+    EXPECT_GT(tratti, 1);
+    const int n = subito.NumeroPagine();
+    ASSERT_GE(n, 9);
+    EXPECT_EQ(aTratti.NumeroPagine(), n);
+    EXPECT_EQ(e.NumeroPagine(), n);
+    for (int p = 1; p <= n; ++p)
+        EXPECT_EQ(aTratti.TestoPagina(p), subito.TestoPagina(p)) << p;
+    EXPECT_TRUE(subito.TestoPagina(n).endsWith(QStringLiteral("R450C3\nFine."))) << subito.TestoPagina(n).toStdString();
+    // Every row printed once: 450 x 4 cells less the five merged ones, the
+    // header, the two paragraphs.
+    int linee = 0;
+    for (int p = 1; p <= n; ++p)
+        linee += static_cast<int>(subito.TestoPagina(p).split(QLatin1Char('\n')).size());
+    EXPECT_EQ(linee, 451 * 4 - 5 + 2);
+
+    // The page view asked for at once shows the pages when they are ready
+    // (meanwhile "Preparazione pagine in corso...").
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(orig));
+    e2.VistaPagine(true);
+    EXPECT_TRUE(e2.InVistaPagine());
+    for (int k = 0; k < 3000 && e2.ImpaginazioneInCorso(); ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(e2.InVistaPagine());
+    EXPECT_EQ(e2.Pagine()->pageCount(), n);
+
+    // Saved: the one table read, with the header, the merge and the shading,
+    // and the same file as from the table kept whole.
+    const fs::path a = cartella / "a.rtf";
+    ASSERT_TRUE(e.SalvaRtf(a));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(a));
+    ASSERT_EQ(letto.blocchi.size(), 3u);
+    const auto& tl = std::get<RtfTabella>(letto.blocchi[1]);
+    ASSERT_EQ(tl.righe.size(), 451u);
+    for (int r = 0; r <= 450; ++r) {
+        const auto& rr = tl.righe[static_cast<std::size_t>(r)];
+        EXPECT_EQ(rr.intestazione, r == 0) << r;
+        ASSERT_EQ(rr.celle.size(), 4u) << r;
+        for (int k = 0; k < 4; ++k) {
+            const auto& c = rr.celle[static_cast<std::size_t>(k)];
+            const auto& o = t.righe[static_cast<std::size_t>(r)].celle[static_cast<std::size_t>(k)];
+            EXPECT_EQ(c.larghezza, o.larghezza) << r << " " << k;
+            EXPECT_EQ(c.sfondo, o.sfondo) << r << " " << k;
+            EXPECT_EQ(c.unioneVerticaleInizio, o.unioneVerticaleInizio) << r << " " << k;
+            EXPECT_EQ(c.unioneVerticaleSegue, o.unioneVerticaleSegue) << r << " " << k;
+            EXPECT_EQ(c.runs.empty() ? std::string() : c.runs[0].testo, o.runs.empty() ? std::string() : o.runs[0].testo);
+        }
+    }
+    QTextDocument intera;
+    editorrel::DocumentoInTesto(LeggiDocumentoRtf(LeggiTutto(orig)), intera, true, {}, 0);
+    EXPECT_EQ(LeggiTutto(a), ScriviRtf(editorrel::TestoInDocumento(intera, e.Impostazioni())));
+
+    // An edit in row 420 (the last piece) saves one table of 451 rows.
+    ASSERT_TRUE(e.Editor()->find(QStringLiteral("R420C2")));
+    QTextCursor c = e.Editor()->textCursor();
+    c.setPosition(c.selectionStart());
+    c.insertText(QStringLiteral("modificata "));
+    const fs::path b = cartella / "b.rtf";
+    ASSERT_TRUE(e.SalvaRtf(b));
+    const RtfDocumento dopo = LeggiDocumentoRtf(LeggiTutto(b));
+    int tabelle = 0;
+    for (const auto& bl : dopo.blocchi)
+        tabelle += std::holds_alternative<RtfTabella>(bl);
+    EXPECT_EQ(tabelle, 1);
+    ASSERT_EQ(dopo.blocchi.size(), 3u);
+    const auto& td = std::get<RtfTabella>(dopo.blocchi[1]);
+    ASSERT_EQ(td.righe.size(), 451u);
+    EXPECT_EQ(td.righe[420].celle[2].runs.at(0).testo, "modificata R420C2");
+    EXPECT_EQ(td.righe[450].celle[3].runs.at(0).testo, "R450C3");
+
+    // Text typed between two pieces shows as a paragraph of its own, which
+    // parts the table where it stands; undone, the table is one again.
+    QTextFrame* secondo = nullptr;
+    for (QTextFrame* f : doc->rootFrame()->childFrames())
+        if (f->format().property(editorrel::PropSegueTabella).toBool()) {
+            secondo = f;
+            break;
+        }
+    ASSERT_NE(secondo, nullptr);
+    QTextCursor giunto(doc);
+    giunto.setPosition(secondo->firstPosition() - 1);
+    ASSERT_TRUE(giunto.blockFormat().hasProperty(editorrel::PropGiunto));
+    e.Editor()->setTextCursor(giunto);
+    QTest::keyClicks(e.Editor(), QStringLiteral("Nota"));
+    QCoreApplication::processEvents();
+    giunto.setPosition(secondo->firstPosition() - 1);
+    EXPECT_EQ(giunto.block().text(), QStringLiteral("Nota"));
+    EXPECT_NE(giunto.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+    const RtfDocumento divisa = e.Documento();
+    ASSERT_EQ(divisa.blocchi.size(), 5u);
+    EXPECT_EQ(std::get<RtfTabella>(divisa.blocchi[1]).righe.size(), 104u);
+    EXPECT_EQ(std::get<RtfTabella>(divisa.blocchi[3]).righe.size(), 347u);
+    for (int k = 0; k < 4 && e.Documento().blocchi.size() != 3u; ++k)
+        e.Editor()->undo();
+    ASSERT_EQ(e.Documento().blocchi.size(), 3u);
+    EXPECT_EQ(std::get<RtfTabella>(e.Documento().blocchi[1]).righe.size(), 451u);
+
+    // The grid hidden and the table deleted from a row far down act on the
+    // whole table, not on the rows shown with it.
+    e.Editor()->setTextCursor(c);
+    ASSERT_TRUE(e.TabellaGriglia(false));
+    EXPECT_FALSE(std::get<RtfTabella>(e.Documento().blocchi[1]).bordi);
+    ASSERT_TRUE(e.TabellaElimina());
+    const RtfDocumento senza = e.Documento();
+    ASSERT_EQ(senza.blocchi.size(), 2u);
+    EXPECT_FALSE(std::holds_alternative<RtfTabella>(senza.blocchi[0]));
+    EXPECT_FALSE(std::holds_alternative<RtfTabella>(senza.blocchi[1]));
+    EXPECT_FALSE(e.Editor()->toPlainText().contains(QStringLiteral("R1C1")));
 }
