@@ -915,6 +915,7 @@ struct RecuperoNodale::Dati {
     std::unordered_map<int, std::vector<int>> elementiNodo;
     std::vector<std::optional<GeometriaPiastra>> geo;
     std::unordered_set<int> estremiAste; // nodes where a member ends
+    std::unordered_map<int, double> aree; // area of the plate a node carries
     Dati(const TSefInput& i, int g) : in(i), gruppo(g) {}
 };
 
@@ -946,10 +947,12 @@ bool RecuperoNodale::Concentrato(int nodo, bool bordo)
     for (double k : n.Molle)
         if (k != 0)
             return true;
-    for (const auto* v : {&n.Forze, &n.Momenti})
-        for (const auto& f : *v)
-            if (!nullo(f))
-                return true;
+    for (const auto& m : n.Momenti)
+        if (!nullo(m))
+            return true;
+    for (std::size_t c = 0; c < n.Forze.size(); ++c)
+        if (!nullo(n.Forze[c]) && !Diffuso(nodo, c))
+            return true;
     // A support of its own (not the edge's nor one that every node of the
     // panel shares, as a floor held in its plane).
     if (bordo)
@@ -964,6 +967,58 @@ bool RecuperoNodale::Concentrato(int nodo, bool bordo)
         }
     }
     return false;
+}
+
+// Area of the group's plate that a node carries: the integrals of its shape
+// function over the elements around it.
+double RecuperoNodale::AreaNodo(int nodo)
+{
+    auto it = d_->aree.find(nodo);
+    if (it != d_->aree.end())
+        return it->second;
+    double a = 0;
+    for (int j : d_->elementiNodo[nodo]) {
+        const GeometriaPiastra& g = Geometria(j);
+        const Eigen::Vector4d q = Quote(g);
+        for (int i = 0; i < g.n; ++i)
+            if (g.Nodi[static_cast<std::size_t>(i)] == nodo)
+                a += q(i);
+    }
+    return d_->aree[nodo] = a;
+}
+
+// Whether the force of condition `c` at the node is a share of a load spread
+// over the plate (a pressure given as nodal forces, the footprint of a
+// column on a fine mesh): every neighbour carries a force of the same sense
+// and at least half its intensity per unit of carried area. The moment is
+// then smooth across the node and the fit across it holds; a force that
+// stands out from its neighbours makes the moment's slope jump.
+bool RecuperoNodale::Diffuso(int nodo, std::size_t c)
+{
+    const auto& nodi = d_->in.Nodi;
+    auto forza = [&](int m) {
+        const auto& f = nodi[static_cast<std::size_t>(m)].Forze;
+        return c < f.size() ? Eigen::Vector3d(f[c].X, f[c].Y, f[c].Z) : Eigen::Vector3d::Zero();
+    };
+    const double a0 = AreaNodo(nodo);
+    if (!(a0 > 0))
+        return false;
+    const Eigen::Vector3d i0 = forza(nodo) / a0;
+    const auto& p = Gruppo(d_->in, d_->gruppo);
+    for (int j : d_->elementiNodo[nodo]) {
+        const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+        for (int k = 0; k < ej.NumVertici(); ++k) {
+            const int m = ej.Nodi[static_cast<std::size_t>(k)];
+            if (m == nodo)
+                continue;
+            if (m < 1 || m >= static_cast<int>(nodi.size()))
+                return false;
+            const double am = AreaNodo(m);
+            if (!(am > 0) || (forza(m) / am).dot(i0) < 0.5 * i0.squaredNorm())
+                return false;
+        }
+    }
+    return true;
 }
 
 RecuperoNodale::~RecuperoNodale() = default;
