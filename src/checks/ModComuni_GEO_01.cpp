@@ -201,7 +201,9 @@ void CostruisciColonnaStratiDaTabella(int numStrati, const TMatStratigrafia& t, 
         d.id = i;
         d.Sp = r[2];
         fondo += r[2];
-        d.BoolFalda = profFalda < fondo;
+        // Without a water table no layer is submerged, whatever depth the
+        // caller left in profFalda.
+        d.BoolFalda = presFalda && profFalda < fondo;
         d.cdr = static_cast<float>(r[3] / fattoreC);
         d.cndr = static_cast<float>(r[9] / fattoreCu);
         d.E = r[1];

@@ -5,7 +5,10 @@
 //
 // Units: lengths cm, forces daN, moments daN·cm, stresses daN/cm², unit
 // weights daN/cm³ (the layer table of piles), Kh daN/cm³.
+#include <string>
+
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/Plinti_StruttureDati.h"
 
 namespace checks {
 
@@ -44,5 +47,95 @@ void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- axial capacity
+
+namespace checks {
+
+// Methods of the axial capacity.
+enum class TMetodoPaloVerticale : uint8_t {
+    Bowles = 0,
+    KeriselCaquot = 1,
+    Terzaghi = 2,
+    Lancellotta = 3,
+    MeyerhofCPT = 4,
+    MeyerhofSPT = 5,
+    PaloResina = 7,
+};
+
+// The pile and its soil, common to every method. Depths are measured from the
+// top of the layer table; the pile head lies v = max(profFondazione −
+// profRiferimento, 0) below it and the tip v + L below it. The layer table
+// must reach the tip (the pile calculation cuts its last layer there).
+struct TDatiPaloVerticale {
+    int metodo = 0;               // TMetodoPaloVerticale
+    int tipoPalo = 0;             // 0 bored, 1 driven
+    bool falda = false;
+    double zw = 0;                // water-table depth, cm
+    int moltiplicatore = 1;       // m, on the whole capacity
+    double eta = 1;               // shaft multiplier (group efficiency), bored piles
+    double profFondazione = 0, profRiferimento = 0;
+    double D = 0, L = 0;          // cm
+    int numStrati = 0;
+    TMatStratigrafia strati{};    // unit weights daN/cm³
+    double q = 0;                 // surcharge on every vertical stress, daN/cm²
+    double V() const;
+};
+
+// Result of one action set.
+struct TRisPaloVerticale {
+    double Qb = 0, Qs = 0, Qlim = 0, SF = 1e20, N = 0;
+    double qb = 0;                // unit base resistance, daN/cm²
+    bool trazioneRidotta = false; // Qs holds the 70 % shaft of a tension load
+    TEsportazionePalo esp;
+};
+
+// The layer table of a pile: `numStrati` layers of positive thickness that
+// reach at least the tip. Returns 0, or 47 with the Italian reason.
+uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio);
+
+// Static formulas (methods 0..3) over loads 1..n + 1 (positive compression);
+// `nonDrenata` the short-term (undrained) variant.
+TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, const TDatiPaloVerticale& d,
+                                                  bool nonDrenata);
+// Methods 4 (cone) and 5 (SPT) over loads 1..n; the governing load is kept as
+// its absolute value.
+TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, const TDatiPaloVerticale& d);
+
+// Resin-injected pile.
+void ResistenzaLateraleUnitariaPaloResina(const TPaloResinaArmatoIn& in, TPaloResinaArmatoOut& out);
+void CaricoLimitePaloResina(int n, const Tvett& carichi, int m, double sfRichiesto, TPaloResinaArmato& r);
+void CaricoLimitePaloResinaDueInsiemi(int n1, const Tvett& c1, int n2, const Tvett& c2, int m,
+                                      double sfRichiesto, TPaloResinaArmato& r);
+
+// Correlation factors ξ3, ξ4 by the number of soil profiles.
+void FattoriCorrelazionePali(int profili, double& xi3, double& xi4);
+
+struct TRisCaricoVerticale {
+    TQlimVPalo lungo, breve;      // long term and short term
+    TEsportazionePalo esp;
+    std::string messaggio;        // why the layer table was refused (code 47 in lungo.CodError)
+};
+// The driver: factored soil per action set, the method, the short-term
+// variant, correlation and resistance factors, the governing set.
+// `normativa` 0..6, loads of set 1 (A1) and set 2 (A2), `breveTermine` also
+// the undrained variant, `approccio2` design approach 2 chosen under the
+// 2008 code, `profili` the number of soil profiles.
+void CalcolaCaricoLimiteVerticalePalo(int normativa, int n1, const Tvett& carichi1, int n2, const Tvett& carichi2,
+                                      const TDatiPaloVerticale& d, bool breveTermine, double sfResina,
+                                      TPaloResinaArmato* resina, const TFattoriParzialiGeo& fattori,
+                                      bool approccio2, int profili, TRisCaricoVerticale& ris);
+
+// ---------------------------------------------------------------- micropile shear
+
+// Shear of the steel tube: `modo` 0 limit states (VRd = A·f/√3), 1
+// allowable stresses (τadm = f/√3 against τ = V/A). Safety factor 100 when
+// nothing acts.
+void VerificaTaglioCamicia(int modo, double& resistenza, double& tau, double V, double f, double A, double& cs);
+// Shear of a profile: the flanges carry Vx, the web Vy.
+void VerificaTaglioProfilato(int modo, double& resistenza, double& taglio, double Vx, double Vy, double f,
+                             double Af, double Aw, double& tau, double& cs);
 
 } // namespace checks

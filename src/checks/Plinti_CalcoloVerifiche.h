@@ -5,10 +5,12 @@
 //
 // Units: cm, daN, daN·cm, daN/cm². Compression is a negative stress σ; the
 // contact pressure p = −σ where σ ≤ 0, else 0.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
 namespace checks {
@@ -78,5 +80,229 @@ void CaratteristicheSezionePoligonale(int numAnelli, const TSuv& poligoni, const
                                       double& uG, double& vG);
 double AreaTriangolo(double a, double b, double c, double d, double e, double f);
 void DistanzaEDirezione(double a, double b, double c, double d, double& lunghezza, double& direzione);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- geometry
+
+namespace checks {
+
+struct TPuntoPalo {
+    float x = 0, y = 0;
+};
+// Pile positions of the report, relative to the plinth centre: types 1..10
+// fill points 1..n of `punti` (element 0 unused, 8 elements); other types
+// leave them as they are.
+void CalcolaPosizioniPaliPlinto(int tipo, std::vector<TPuntoPalo>& punti, double Ra);
+
+// A pile cap whose piles would stand outside it or overlap: code 15 with the
+// Italian reason. Rp pile radius, R clear edge distance, Ra radius of the
+// circle of the pile centres.
+uint8_t ControllaPaliPlinto(int tipo, double Rp, double R, double Ra, std::string& messaggio);
+
+// The plan geometry of a plinth.
+struct TGeometriaPlinto {
+    int numPali = 0;
+    std::vector<TPuntoXY> pali;       // 1..numPali (element 0 unused)
+    std::vector<TPuntoXY> contorno;   // cap outline, 1..n (element 0 unused)
+    TCoorxy vertici;                  // footprint, 0 the centre
+    TVInPol anelli;                   // rings from 1
+    int numVertici = 0;
+    double A = 0, xG = 0, yG = 0;     // footprint area and centroid
+    double W0 = 0, W = 0;             // own weight, and the one added to the actions
+    double lunghezzaCaratteristica = 0;
+};
+struct TDatiGeometriaPlinto {
+    int tipo = 0;
+    int ang = 0;                      // plan rotation, degrees
+    double Rp = 0, R = 0, Ra = 0;     // pile caps
+    double Bx = 0, By = 0;            // direct footings
+    double Hc = 0, Ht = 0;            // base height and pyramid height (type 11)
+    double H = 0;                     // height for the weight (Hc, Hc + Ht for type 11, 0 for type 13)
+    double areaSommita = 0;           // |Ax·Ay| of type 11
+    bool pesoProprio = true;
+};
+void GeometriaImprontaPlinto(const TDatiGeometriaPlinto& d, TGeometriaPlinto& g);
+
+// ---------------------------------------------------------------- cantilevers of direct footings
+
+// Resultant and moment about the face of a trapezoidal line load from the
+// face (qf) to the edge (qe) over L.
+void RisultanteTrapezio(double L, double qe, double qf, double& R, double& Mf);
+
+struct TMensolaPlinto {
+    double taglio = 0, momento = 0, lunghezza = 0, qBordo = 0, qFaccia = 0;
+};
+// The two cantilevers of a direct footing for one family: `pressioni[i][j]`
+// the pressure of combination i (1..n) at outline point j (0..8, compression
+// positive), `centro[i]` the linear stress at the centre (compression
+// negative). Points 2, 6 (sides of length Bx) give `primaCoppia`, points 4,
+// 8 `secondaCoppia`. The grid is rounded to 1/1000 in place and the centre
+// values change sign, as the family tables keep them afterwards.
+void MomentiMensolaPlintoDiretto(const TCoorxy& punti, std::vector<std::vector<double>>& pressioni, double eccY,
+                                 double eccX, int n, double l1, double l2, double By, double Bx,
+                                 std::vector<double>& centro, TMensolaPlinto& primaCoppia,
+                                 TMensolaPlinto& secondaCoppia);
+
+// ---------------------------------------------------------------- bars and sections
+
+// Bar diameter (mm, even) and count for an area (cm²); `n` the wanted count
+// on entry, never lowered. Returns false (nothing chosen) on a zero diameter.
+bool ScegliDiametroENumeroBarre(int Dmax, int Dmin, double A, int& n, int& diametro, double& area);
+int DimensionaBarrePerArea(int& n, double& A, int Dmax, int Dmin);
+double AreaBarre(double n, double fi);
+// Spacing (cm) of a mesh carrying `percRete` % of the main steel As.
+double CalcolaMagliaRete(int diamRete, double magliaMin, double As, double percRete, double magliaMax);
+int NumeroBarrePercentuale(int p, int fi, double A);
+
+struct TProgettoFlessione {
+    double x = 0, As = 0, As1 = 0, MRd = 0, cs = 0;
+    double sigmaS = 0, sigmaC = 0;
+    bool esito = true;
+    int stato = 0;
+};
+// Limit-state bending design of a B × H section (cover c, k unit factor);
+// `CodeErrorSlu` gets 12 when the steel reaches 6 % of the section.
+TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double fcd, double fyd, double c,
+                                                           double H, double B, double k, double Md,
+                                                           uint8_t& CodeErrorSlu);
+// Allowable-stress design; `CodeErrorSlu` 12 or 51.
+TProgettoFlessione ProgettoFlessioneSezioneRettangolareTA(int n, double sigmaCAmm, double sigmaSAmm, double c,
+                                                          double H, double B, double Md, uint8_t& CodeErrorSlu);
+struct TProgettoPressoflessione {
+    int caso = 0;
+    double Amin = 0, As = 0;
+};
+// N compression positive (daN), M daN·m.
+TProgettoPressoflessione ProgettoPressoflessioneRettangolareSLU(int B, int H, double k, double fcd, double fyd,
+                                                               double N, double M, double c);
+
+// One real root of a3·x³ + a2·x² + a1·x + a0 = 0.
+long double RadiceRealeCubica(long double a0, long double a1, long double a2, long double a3);
+struct TVerificaTA {
+    int caso = 0;
+    double sigmaC = 0, sigmaS = 0, sigmaM = 0, Amin = 0;
+};
+// Section s (depth) × t, the same steel As on both faces (raised for a
+// tension force until the stresses are allowed). N compression positive
+// (daN), M daN·m.
+TVerificaTA VerificaPressoflessioneRettangolareTA(int s, int t, int n, double N, double M, int Rbk, double c,
+                                                  double sigmaSAmm, double& As);
+
+struct TDatiTaglioPlinto {
+    int normativa = 6, metodo = 0;
+    char duttilita = 'B';
+    double tauC0 = 0, tauC1 = 0;
+    double fcd = 0, fck = 0, fctd = 0, fyd = 0;
+    double b = 0, d = 0, As = 0, Vd = 0;
+    double sigmaSAmm = 0, a = 0;
+    double P1 = 0, P2 = 0, P3 = 0, P5 = 1, P6 = 0.5;  // CRd,c, vmin, k1, national factor, ν1
+};
+struct TRisTaglioPlinto {
+    double VRdMax = 1e15, VRd = 0, Aw = 0, cs = 100;
+};
+TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- sliding of direct footings
+
+namespace checks {
+
+// One sliding term of a plinth.
+struct TRisSlittPlintoDir {
+    float TaglioMax = 0, Nmaxslitt = 0, Frd = 0, CoeffSicSlitt = 0;
+    bool Eseguita = false, Esito = true;
+    uint8_t CodError = 0;
+};
+struct TDatiSlittamentoPlinto {
+    int normativa = 6, metodo = 0;
+    bool drenata = true;
+    double V = 0, VA2 = 0, N = 0, NA2 = 0;  // sliding force and vertical load, main and A2 actions
+    double fi = 0, c = 0, cu = 0;          // soil at the base (degrees, daN/cm²)
+    double B = 0, L = 0;                   // base sides, cm
+    double ex = 0, ey = 0, exA2 = 0, eyA2 = 0;
+    bool breve = true, lungo = true;
+};
+// Short-term and long-term sliding of a direct footing over the main and the
+// A2 actions; the smaller safety factor of each term is kept. The contact is
+// the effective area (B − 2·ex)·(L − 2·ey).
+void VerificaSlittamentoPlinto(const TDatiSlittamentoPlinto& d, const TFattoriParzialiGeo& f,
+                               TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
+// The verdicts: codes 135 (short term, when run) and 136 (long term); a
+// factor of exactly 1 fails.
+void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo);
+
+} // namespace checks
+
+// ---------------------------------------------------------------- base actions and the plinth driver
+
+namespace checks {
+
+// Combination families of a plinth, in computing order.
+enum TFamigliaPlinto { FamSleR = 0, FamSleF, FamSleQp, FamSluA2, FamSldA1, FamSldA2, FamSluA1, NumFamiglie };
+
+// Column actions of one combination: N, Mx, My (daN·m), Tx, Ty (daN).
+struct TAzioneColonna {
+    double N = 0, Mx = 0, My = 0, Tx = 0, Ty = 0;
+};
+// Resultant at the base of the plinth (daN, daN·cm, cm).
+struct TRisultanteBase {
+    double N = 0, ex = 0, ey = 0, Mx = 0, My = 0, Tx = 0, Ty = 0, x = 0, y = 0;
+};
+// The column at the footprint centroid (xG, yG); W own weight, H base height.
+TRisultanteBase RisultanteAzioniBasePlinto(const TAzioneColonna& a, double xG, double yG, double W, double H);
+// The action record of a combination: the column eccentricity on the plinth
+// and the shear taken by tie beams.
+TAzioneColonna AzioneColonnaSuPlinto(const TAzioneColonna& c, double eccX, double eccY, bool collX, bool collY);
+
+struct TDatiCalcoloPlinto {
+    TDatiGeometriaPlinto geometria;
+    double pilastroX = 0, pilastroY = 0;     // column sides in the plinth axes, cm
+    double eccX = 0, eccY = 0;               // column eccentricity, cm
+    bool collX = false, collY = false;       // tie beams in X, Y
+    std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
+    int normativa = 6, metodo = 0;
+    bool eseguiSld = false;
+    double Tat = 1e10;                       // allowable soil pressure, daN/cm²
+    // Reinforced concrete of the footing.
+    double fcd = 0, fyd = 0, cop = 5;
+    TDatiTaglioPlinto taglio;                // strengths and code parameters of the shear check
+    // Soil at the base for sliding.
+    double fi = 0, c = 0, cu = 0;
+    bool slittamentoBreve = true, slittamentoLungo = true;
+    TFattoriParzialiGeo fattori;
+};
+
+struct TRisFamigliaPlinto {
+    std::vector<TRisultanteBase> base;           // per combination
+    std::vector<std::vector<double>> caricoPali; // per combination, piles from 1 (daN, compression positive)
+    std::vector<std::vector<TPuntoXY>> momentiPali; // per combination, piles from 1: head moments (x: from My, y: from Mx), daN·m
+    std::vector<std::vector<double>> pressioni;  // direct footings: [combination from 1][outline point 0..8]
+    std::vector<double> centro;                  // direct footings: σ at the centre per combination (from 1)
+    double pMax = 0;                             // largest contact pressure
+    double caricoPaloMax = 0, caricoPaloMin = 0;
+    bool eseguita = false;
+};
+
+// The outcome of one plinth.
+struct TRisultatiPlinto {
+    uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
+    std::string messaggio;                       // Italian text of the first failure
+    TGeometriaPlinto geometria;
+    std::array<TRisFamigliaPlinto, NumFamiglie> famiglie;
+    TMensolaPlinto mensolaX, mensolaY;           // direct footings: sides of length Bx (x) and By (y)
+    TProgettoFlessione flessioneX, flessioneY;
+    TRisTaglioPlinto taglioX, taglioY;
+    TRisSlittPlintoDir SlittBt, SlittLt;
+    bool completato = false;
+};
+
+// One plinth, one call: compatibility of column and piles, footprint, base
+// actions and contact pressures or pile loads of every family; for direct
+// footings the cantilever actions, the bending design and the shear check of
+// the two directions, and the sliding check. No state outside the returned
+// record: plinths may be computed on different threads.
+TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d);
 
 } // namespace checks

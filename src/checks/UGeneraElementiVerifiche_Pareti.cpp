@@ -245,7 +245,9 @@ struct TGeneraPareti {
             else if (dg.Codici.TipoAnalisi == 3)
                 par.TipoMuratura = checkdata::TMuratura_CS;
             else
-                par.TipoMuratura = c.Modello.Muri.getTipologiaPiastra(j, s) == 1 ? checkdata::TMuratura_Arm
+                // The model's plate typology of a masonry wall is 2, or 5 when
+                // it is reinforced (it is 1 only for concrete walls).
+                par.TipoMuratura = c.Modello.Muri.getTipologiaPiastra(j, s) == 5 ? checkdata::TMuratura_Arm
                                                                                 : checkdata::TMuratura_Norm;
             if (par.TipoMuratura == checkdata::TMuratura_Norm)
                 par.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);

@@ -19,6 +19,11 @@ constexpr uint8_t Ok = 0, NonEseguita = 1, TorsioneSpigoli = 17, LarghezzaTrave 
                   DiametroMassimo = 44, ArmaturaMassima = 45, SforzoNormalizzato = 151, Compressione55 = 162,
                   Compressione65 = 163, BarreTraReggistaffe = 167, NumeroBarre = 168, AreaSuperioreMassimi = 169,
                   AreaInferioreMinimi = 170, ResistenzaSLD = 180, Duttilita = 221;
+// Beam sections and coupling beams.
+constexpr uint8_t TorsioneLongitudinale = 19, MinimoIntradosso = 48, MinimoEstradosso = 49,
+                  TrazioneAppoggio = 100, TaglioTraveAccoppiamento = 192, TraveNonDiAccoppiamento = 193,
+                  IncompatibilitaGeometrica = 194, DiametroEstradosso = 197, DiametroIntradosso = 198,
+                  MinimiEstradosso = 199, MinimiIntradosso = 200;
 }
 
 // Text of a code; "" for an empty slot or a code outside the table. The

@@ -46,10 +46,12 @@ void CoefficienteRiduzioneMuratura(double t, double e, double lambda, double& Ph
     if ((confrS(lambda, 20, 2) >= 0 && confrS(m, 1.0, 2) > 0) || (confrS(lambda, 15, 2) >= 0 && confrS(m, 1.5, 2) > 0) ||
         confrS(lambda, 20, 2) > 0 || confrS(m, 2.0, 2) > 0 || lambda < 0 || m < 0)
         return;
+    // NTC 2018 Tab. 4.5.III (and D.M. 2008 Tab. 4.5.III): rows m = 6e/t,
+    // columns lambda; 100 marks the cells the table leaves empty.
     static const vantor::TMatSingle Tab = {
         {0.0f, 0.0f, 5.0f, 10.0f, 15.0f, 20.0f},    {0.0f, 1.00f, 0.97f, 0.86f, 0.69f, 0.53f},
         {0.5f, 0.74f, 0.71f, 0.61f, 0.48f, 0.36f},  {1.0f, 0.59f, 0.55f, 0.45f, 0.32f, 0.23f},
-        {1.5f, 0.44f, 0.39f, 0.27f, 0.17f, 100.0f}, {2.0f, 0.33f, 0.27f, 0.15f, 100.0f, 100.0f}};
+        {1.5f, 0.44f, 0.39f, 0.27f, 0.17f, 100.0f}, {2.0f, 0.33f, 0.27f, 0.16f, 100.0f, 100.0f}};
     const double v = vantor::Matematica::ValTabellato(Tab, m, lambda);
     // Between a value and a missing entry (100) the table has no value.
     if (!(v <= 1.0))
@@ -147,9 +149,18 @@ void VerificaPressoflessioneCarichiVerticaliMuratura(int Metodo, double GammaPri
                 Esito = 3;
                 return;
             }
-            if (!nc1 && !nc2)
-                Valore = std::fabs((fk / 3) * d1 * d2 * Phi1 * Phi2 / N);
-        } else if (!nc2) {
+            // Outside the reduction-factor table there is no resistance to
+            // compare: the pier gets its own code, not a bare failure.
+            if (nc1 || nc2) {
+                Esito = 9;
+                return;
+            }
+            Valore = std::fabs((fk / 3) * d1 * d2 * Phi1 * Phi2 / N);
+        } else {
+            if (nc2) {
+                Esito = 9;
+                return;
+            }
             Valore = std::fabs(d1 * d2 * Phi2 * (fk / 3) / N);
         }
         Esito = Valore < 1 ? 1 : 0;

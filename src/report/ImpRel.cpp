@@ -15,6 +15,7 @@
 #include "report/URelazione_Consolidamenti.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
+#include "report/URelazione_Risultati.h"
 #include "report/URelazione_Teoria.h"
 
 namespace fs = std::filesystem;
@@ -181,8 +182,20 @@ const std::vector<int>& OrdineParagrafi()
 {
     static const std::vector<int> ordine = [] {
         std::vector<int> v;
-        for (const auto& r : RigheDriver())
+        const auto& risultati = ParagrafiRisultati();
+        for (const auto& r : RigheDriver()) {
             v.push_back(r.id);
+            // The results part follows the nodal loads; the damage and
+            // operational checks and the hazard annex come after the soil
+            // pressures.
+            if (r.id == 35)
+                for (int id : risultati)
+                    if (id != 142 && id != 2005 && id != 458 && id != 2007 && id != 150 && id != 1778)
+                        v.push_back(id);
+            if (r.id == 2014)
+                for (int id : {142, 2005, 458, 2007, 150, 1778})
+                    v.push_back(id);
+        }
         return v;
     }();
     return ordine;
@@ -191,13 +204,17 @@ const std::vector<int>& OrdineParagrafi()
 bool EsisteScrittoreParagrafo(int id)
 {
     const TRigaDriver* r = Riga(id);
-    return r && r->scrittore;
+    if (r && r->scrittore)
+        return true;
+    return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
 
 bool ParagrafoRichiedeCalcolo(int id)
 {
     const TRigaDriver* r = Riga(id);
-    return r && r->richiedeCalcolo;
+    if (r)
+        return r->richiedeCalcolo;
+    return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
 }
 
 void RipristinaAlberoParagrafi(bool relazioneMinima)
@@ -265,6 +282,29 @@ void ScriviRelazione()
     const bool calcolo = CalcoloDisponibile();
     for (const auto& r : RigheDriver()) {
         ScriviRigaDriver(r, calcolo);
+        if (r.id == 35 && !RelazioneInterrotta())
+            ScriviCapitoliRisultati(M());
+        if (r.id == 2014 && !RelazioneInterrotta()) {
+            ScriviVerificheSpostamenti(M());
+            // The annexes' chapter: its own paragraph when the tree offers
+            // it, otherwise before the first annex written.
+            bool titoloAllegati = false;
+            if (ParagrafoSelezionato(150, true)) {
+                Stato("Allegati...");
+                StampaTitoloAllegati();
+                StampaImmaginiParagrafo(150);
+                titoloAllegati = true;
+            }
+            if (ParagrafoSelezionato(1778, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) +
+                      " (Pericolosità sismica di base)...");
+                StampaAllegatoPericolositaSismica(M());
+                StampaImmaginiParagrafo(1778);
+                vantor::StampaSaltoPagina();
+            }
+        }
         // The prescriptions close the element chapters, whichever were ticked.
         if (r.id == 157 && contatoreTeoria > 0 && !RelazioneInterrotta()) {
             StampaPrescrizioneTamponamentiIrregolari(M());
@@ -292,6 +332,8 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     esito.file = file;
     ParagrafiSaltati.clear();
     NumeroTabella = 0;
+    ContatoreAllegati = 0;
+    AzzeraCacheRisultati();
     // The calculation's result files are opened once for the whole run, and
     // the soil pressures prepared before the document is opened.
     ApriCalcoliRelazione();
@@ -348,6 +390,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         fs::remove(temporaneo, ec);
         ParagrafiSaltati.clear();
         COSstampata = false;
+        AzzeraCacheRisultati();
         throw;
     }
     fs::rename(temporaneo, file, ec);
@@ -356,6 +399,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         throw vantor::EErroreIO("Impossibile scrivere la relazione \"" + file.string() +
                                 "\": la relazione precedente è rimasta invariata");
     }
+    AzzeraCacheRisultati();
     esito.scritto = true;
     esito.saltati = ParagrafiSaltati;
     COSstampata = false;

@@ -510,6 +510,38 @@ TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
     checkdata::TParete::FileChiudi();
 }
 
+TEST(GeneraPareti, MuraturaArmataRiconosciuta)
+{
+    // A reinforced-masonry wall is checked as reinforced masonry, the plain
+    // one beside it by the masonry rules of the design code.
+    TAreaFamiglie a("checks_pareti_armata");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.AggiungiFiloFisso(400, 500);
+    const int armato = m.InserisciMuro(1, 2, 1, 30, 4, 1);
+    m.InserisciMuro(2, 3, 1, 30, 4, 1);
+    m.Muri.MutElem(1, armato).TipoMuraturaArmata = 1;
+    fs::remove(a.base + ".Pareti");
+    corlin::TSefInput sef;
+    CreaPareti(m, sef);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 2);
+    auto r = std::make_unique<checkdata::TParete>();
+    int armate = 0, normali = 0;
+    for (int k = 0; k < 2; ++k) {
+        r->FileRead(k);
+        const bool eArmato = r->Elem.Id[1].LocNum == armato;
+        EXPECT_EQ(r->TipoMuratura, eArmato ? checkdata::TMuratura_Arm : checkdata::TMuratura_Norm);
+        (eArmato ? armate : normali) += 1;
+    }
+    EXPECT_EQ(armate, 1);
+    EXPECT_EQ(normali, 1);
+    checkdata::TParete::FileChiudi();
+}
+
 TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
 {
     TAreaFamiglie a("checks_pareti_run");

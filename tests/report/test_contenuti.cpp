@@ -30,13 +30,14 @@ std::vector<int> Ids(const std::vector<TVoceParagrafo>& v)
 
 bool Ha(const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); }
 
-// Position of the first occurrence of every id in the full outline.
-std::map<int, std::size_t> PosizioniSchema()
+// Positions of every id in the full outline (an id of the results names
+// one paragraph in the pushover, assessment and design branches).
+std::map<int, std::vector<std::size_t>> PosizioniSchema()
 {
-    std::map<int, std::size_t> pos;
+    std::map<int, std::vector<std::size_t>> pos;
     const auto tutti = SchemaParagrafi(true);
     for (std::size_t i = 0; i < tutti.size(); ++i)
-        pos.emplace(tutti[i].id, i);
+        pos[tutti[i].id].push_back(i);
     return pos;
 }
 
@@ -49,9 +50,13 @@ void ControllaOrdineAlbero()
     bool primo = true;
     for (const auto& v : AlberoParagrafi.Voci()) {
         ASSERT_TRUE(pos.count(v.id)) << v.id;
-        if (!primo)
-            EXPECT_GT(pos.at(v.id), prec) << v.id;
-        prec = pos.at(v.id);
+        // The first place of the id past the previous item.
+        const auto& p = pos.at(v.id);
+        const auto it = std::find_if(p.begin(), p.end(), [&](std::size_t x) { return primo || x > prec; });
+        EXPECT_TRUE(it != p.end()) << v.id;
+        if (it == p.end())
+            continue;
+        prec = *it;
         primo = false;
         if (v.padre != 0)
             EXPECT_LT(v.padre, NodiAlberoParagrafi[static_cast<std::size_t>(v.id)]) << v.id;
@@ -98,9 +103,9 @@ TEST(SchemaParagrafi, ElencoCompletoInOrdine)
     EXPECT_EQ(std::set<int>(senza.begin(), senza.end()).size(), senza.size());
     for (int id : senza)
         EXPECT_FALSE(EsisteScrittoreParagrafo(id)) << id;
-    for (int id : {36, 37, 150, 1779})
+    for (int id : {1779, 1780, 535})
         EXPECT_TRUE(Ha(senza, id)) << id;
-    for (int id : {2, 14, 23, 35, 157, 1850, 1856, 1408, 1409, 1400, 250})
+    for (int id : {2, 14, 23, 35, 36, 37, 150, 1778, 157, 1850, 1856, 1408, 1409, 1400, 250})
         EXPECT_FALSE(Ha(senza, id)) << id;
     EXPECT_EQ(DidascaliaParagrafo(850), "Combinazioni");
     EXPECT_EQ(DidascaliaParagrafo(1788), "PARETI DISSIPATIVE");
@@ -154,8 +159,8 @@ TEST(ContenutiEsempi, CalcolatiAbilitanoIRisultati)
         EXPECT_EQ(Ha(ids, 256), pareti || Presenze.PresTraviFondazione || Presenze.PresPlinti);
         // Only the paragraphs with a writer reach the tree.
         EXPECT_NE(NodiAlberoParagrafi[29], 0);
-        EXPECT_EQ(NodiAlberoParagrafi[37], 0);
-        EXPECT_EQ(NodiAlberoParagrafi[36], 0);
+        EXPECT_NE(NodiAlberoParagrafi[37], 0);
+        EXPECT_NE(NodiAlberoParagrafi[36], 0);
         EXPECT_EQ(NodiAlberoParagrafi[280] != 0, pareti);
         InputMovraRel = nullptr;
         SefInputRel.reset();

@@ -2,6 +2,7 @@
 // read back by our reader and by unrtf, and the bad-input paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_Risultati.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Input.h"
 
@@ -72,6 +74,15 @@ bool Contiene(const std::vector<std::string>& v, const std::string& s)
 
 class Relazione : public EsempioRelazione {};
 
+// Nothing skipped but the results part: these models are marked calculated
+// with a solver input of the test and no result file to read.
+bool SoloRisultatiSaltati(const std::vector<TParagrafoSaltato>& saltati)
+{
+    const auto& r = ParagrafiRisultati();
+    return std::all_of(saltati.begin(), saltati.end(),
+                       [&](const TParagrafoSaltato& s) { return std::find(r.begin(), r.end(), s.id) != r.end(); });
+}
+
 } // namespace
 
 TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
@@ -86,7 +97,7 @@ TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
     // verification procedure; no steel, timber, panels or masonry.
     EXPECT_EQ(AlberoParagrafi.Voce(NodiAlberoParagrafi[14]).padre, NodiAlberoParagrafi[13]);
     // Checks and results come with their own chapters later: not offered.
-    for (int id : {18, 19, 803, 1000, 36, 1850, 256})
+    for (int id : {18, 19, 803, 1000, 1850, 256})
         EXPECT_EQ(NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     // Parents are set.
     const auto& v23 = AlberoParagrafi.Voce(NodiAlberoParagrafi[23]);
@@ -128,7 +139,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
         "3.2 Elenco e Caratteristiche dei materiali.", "3.3 Elenco dei carichi.", "3.3.1 Pesi propri unitari - G1.",
         "3.3.2 Carichi Permanenti unitari - G2.", "3.3.3 Carichi Variabili unitari - Q.", "3.3.4 Carico della Neve.",
         "3.4 Elenco e Caratteristiche delle sezioni trasversali.", "3.5 Geometria Struttura.", "3.5.1 Fili Fissi.",
-        "3.5.2 Caratteristiche delle aste."};
+        "3.5.2 Caratteristiche delle aste.", "4 ALLEGATI.", "4.1 ALLEGATO A - (Pericolosità sismica di base)"};
     ASSERT_EQ(titoli.size(), attesi.size());
     for (std::size_t i = 0; i < attesi.size(); ++i)
         EXPECT_NE(titoli[i].find(attesi[i]), std::string::npos) << titoli[i] << " / " << attesi[i];
@@ -170,10 +181,12 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     }
     // A model without a calculation: the storey weights and the nodes of the
     // solved model need one.
-    ASSERT_EQ(esito.saltati.size(), 3u);
+    ASSERT_EQ(esito.saltati.size(), 4u);
     EXPECT_EQ(esito.saltati[0].id, 29);
     EXPECT_EQ(esito.saltati[1].id, 32);
     EXPECT_EQ(esito.saltati[2].id, 34);
+    // The results part, once.
+    EXPECT_EQ(esito.saltati[3].id, 36);
     EXPECT_NE(esito.saltati[0].motivo.find("calcolo"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Pesi Totali Impalcati"), std::string::npos);
     EXPECT_NE(DescriviParagrafiSaltati(esito.saltati).find("Caratteristiche Nodi"), std::string::npos);
@@ -241,7 +254,7 @@ TEST_F(Relazione, ConCalcoloScriveIPesi)
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     const auto esito = CreaRelazioneSuFile(cartella / "r.rtf");
-    EXPECT_TRUE(esito.saltati.empty());
+    EXPECT_TRUE(SoloRisultatiSaltati(esito.saltati));
     const auto testi = Testi(vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf")));
     EXPECT_TRUE(Contiene(testi, "Pesi Impalcati."));
     EXPECT_TRUE(Contiene(testi, "101000.00"));
@@ -314,6 +327,8 @@ TEST_F(Relazione, ImmaginiDelParagrafo)
     // The cross-section and concrete-theory chapters carry drawings of their own.
     AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[30], false);
     AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[14], false);
+    // The hazard annex carries its spectrum plots.
+    AlberoParagrafi.ImpostaSelezionato(NodiAlberoParagrafi[1778], false);
     CreaRelazioneSuFile(cartella / "r.rtf");
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     // The structure picture of the title page, the good picture, and the
@@ -564,7 +579,7 @@ TEST_F(Relazione, CaratteristicheNodi)
     modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
-    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    ASSERT_TRUE(SoloRisultatiSaltati(CreaRelazioneSuFile(cartella / "r.rtf").saltati));
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche dei nodi."));
     std::map<std::string, std::vector<std::string>> righe; // by first cell
@@ -648,7 +663,7 @@ TEST_F(Relazione, PretensioneECarichiConcentrati)
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[1650], 0);
     ASSERT_NE(NodiAlberoParagrafi[35], 0);
-    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    ASSERT_TRUE(SoloRisultatiSaltati(CreaRelazioneSuFile(cartella / "r.rtf").saltati));
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     const auto titoli = Titoli(l);
     EXPECT_TRUE(Contiene(titoli, "Pretensionamento sulle aste."));
@@ -714,7 +729,7 @@ TEST_F(Relazione, CarichiDistribuitiSugliElementi)
     sef.PesoG = sef.PesoQ = sef.PesoW = {0, 1};
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
-    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    ASSERT_TRUE(SoloRisultatiSaltati(CreaRelazioneSuFile(cartella / "r.rtf").saltati));
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     EXPECT_TRUE(Contiene(Titoli(l), "Carichi distribuiti sugli elementi."));
     std::map<std::string, std::vector<std::vector<std::string>>> tabelle; // by the first heading cell after the ids
@@ -779,7 +794,7 @@ TEST_F(Relazione, CaratteristichePiastre)
     ImpostaContestoRelazione(modello, &sef, (cartella / "Archivio.mvq").string(), "esempio");
     RipristinaAlberoParagrafi();
     ASSERT_NE(NodiAlberoParagrafi[280], 0);
-    ASSERT_TRUE(CreaRelazioneSuFile(cartella / "r.rtf").saltati.empty());
+    ASSERT_TRUE(SoloRisultatiSaltati(CreaRelazioneSuFile(cartella / "r.rtf").saltati));
     const auto l = vantor::LeggiRtf(LeggiTesto(cartella / "r.rtf"));
     EXPECT_TRUE(Contiene(Titoli(l), "Caratteristiche delle Piastre."));
     std::vector<std::vector<std::string>> righe;

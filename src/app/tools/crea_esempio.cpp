@@ -8,6 +8,7 @@
 //     movra_esempio examples/esempio.mvq
 //     movra_esempio examples/esempio_pareti.mvq
 //     movra_esempio examples/esempio_esistente.mvq
+//     movra_esempio examples/esempio_muratura.mvq
 //
 // The existing building comes with its assessment: the pushover analyses of
 // the calculation's preference file, ready to run.
@@ -26,6 +27,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -59,8 +61,11 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
         return false;
     // esempio_pareti.mvq: the building with a stair core, walls and a raft.
     const bool esistente = destinazione.stem() == "esempio_esistente";
+    // esempio_muratura.mvq: the two-storey box of load-bearing brick masonry.
     if (destinazione.stem() == "esempio_pareti")
         nubrel::CreaEdificioPareti(modello);
+    else if (destinazione.stem() == "esempio_muratura")
+        nubrel::CreaEdificioMuratura(modello);
     else if (esistente)
         nubrel::CreaEdificioEsistente(modello);
     else

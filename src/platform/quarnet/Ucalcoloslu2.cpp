@@ -89,8 +89,12 @@ inline double TensioneCLS(double eps, const TLeggeCLS& l)
 
 double EsponenteParabolaCLS(double eps_c2)
 {
-    const double oltre = eps_c2 * 1000.0 - 2.0; // ‰ beyond the normal-strength value
-    if (!(oltre > 1e-9))
+    // ‰ beyond the normal-strength value. The records keep strains in single
+    // precision (0.002f is 2.0000000950‰): a few ten-millionths above 2‰ are
+    // still a normal-strength concrete, whose exponent is exactly 2. The first
+    // high-strength class (C55/67) is at 2.2‰, far above the margin.
+    const double oltre = eps_c2 * 1000.0 - 2.0;
+    if (!(oltre > 1e-5))
         return 2.0;
     const double fck = std::min(90.0, 50.0 + std::pow(oltre / 0.085, 1.0 / 0.53));
     return 1.4 + 23.4 * std::pow((90.0 - fck) / 100.0, 4.0);

@@ -115,6 +115,10 @@ TEST(SezioneCA, CurvaConEsponenteDellaClasse)
         // The integral of the curve in closed form within 1e-5.
         EXPECT_NEAR(M, -(Sy - 25 * N), 1e-5 * std::fabs(M));
     }
+    // A normal-strength εc2 read from a single-precision record is still the
+    // parabola of exponent 2, not the C50 end of the high-strength formula.
+    EXPECT_EQ(EsponenteParabolaCLS(static_cast<double>(0.002f)), 2.0);
+    EXPECT_EQ(EsponenteParabolaCLS(static_cast<double>(0.0019999f)), 2.0);
 }
 
 TEST(SezioneCA, ServizioSenzaTrazioneControFormaChiusa)

@@ -1,0 +1,650 @@
+#include "checkdata/UVerificaSolaioTraveCont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checkdata {
+
+namespace {
+
+constexpr double VerSolMpa = 0.0980665; // daN/cm² to MPa
+constexpr double VerSolEpsCu = 0.0035;
+
+double VerSolAreaBarre(int n, int phi) { return n * M_PI * phi * phi / 400.0; }
+
+// Width of the module at depth y from the compressed edge.
+double VerSolLarghezza(bool sagging, double B, double bo, double s, double H, double y)
+{
+    if (sagging)
+        return y < s ? B : bo;
+    return y < H - s ? bo : B;
+}
+
+// Area and first moment (about the compressed edge) of the compressed block
+// of depth a.
+void VerSolBlocco(bool sagging, double B, double bo, double s, double H, double a, double& area, double& mom)
+{
+    a = std::clamp(a, 0.0, H);
+    const double t = sagging ? s : H - s; // depth where the width changes
+    const double w1 = VerSolLarghezza(sagging, B, bo, s, H, 0.0);
+    const double w2 = VerSolLarghezza(sagging, B, bo, s, H, H);
+    const double a1 = std::min(a, t), a2 = std::max(0.0, a - t);
+    area = w1 * a1 + w2 * a2;
+    mom = w1 * a1 * a1 / 2 + w2 * a2 * (t + a2 / 2);
+}
+
+} // namespace
+
+double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, double H, double As, double d,
+                                  double fcd, double fyd, double Es, double& x)
+{
+    x = 0;
+    if (!(As > 0) || !(d > 0) || !(fcd > 0) || !(fyd > 0))
+        return 0;
+    auto residuo = [&](double xx) {
+        double area, mom;
+        VerSolBlocco(sagging, B, bo, s, H, 0.8 * xx, area, mom);
+        const double sig = std::min(fyd, Es * VerSolEpsCu * (d - xx) / xx);
+        return fcd * area - As * sig;
+    };
+    double lo = 1e-9 * d, hi = H;
+    if (residuo(hi) < 0) {
+        x = hi; // the whole section cannot balance the steel: resistance of the full block
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            const double m = 0.5 * (lo + hi);
+            (residuo(m) > 0 ? hi : lo) = m;
+        }
+        x = 0.5 * (lo + hi);
+    }
+    double area, mom;
+    VerSolBlocco(sagging, B, bo, s, H, 0.8 * x, area, mom);
+    const double C = fcd * area;
+    const double yc = area > 0 ? mom / area : 0;
+    return C * (d - yc);
+}
+
+bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
+                                  double b, double H)
+{
+    const double As = std::max(Amin, (d1 * d1 * (nf1_in + nf1_es) + d2 * d2 * (nf2_in + nf2_es)) * M_PI / 400.0);
+    return !(0.07 * b * H / 100.0 > As);
+}
+
+bool VerificaAncoraggioArmaturaInferiore(int d1, int d2, int nf1_in, int nf2_in, double fyd, double V)
+{
+    return !(std::abs(V) / fyd > (d1 * d1 * nf1_in + d2 * d2 * nf2_in) * M_PI / 400.0);
+}
+
+int SezioneFrecciaElastica(const TInvAstaSolaio& rara)
+{
+    // A displacement below half a micron is the solver's round-off at a
+    // restrained node, not a free end.
+    int j = 5;
+    if (vantor::Matematica::confrS(rara[1].Min.Uz, 0, 4) != 0)
+        j = 1;
+    if (vantor::Matematica::confrS(rara[9].Min.Uz, 0, 4) != 0)
+        j = 9;
+    return j;
+}
+
+void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSolaio& E)
+{
+    const double L = a.L, H = a.H;
+    auto massimo = [](const std::array<int, 10>& v, int da, int a_) {
+        int r = 0;
+        for (int j = da; j <= a_; ++j) r = std::max(r, v[static_cast<std::size_t>(j)]);
+        return r;
+    };
+    auto conta = [](const std::array<int, 10>& v, int da, int a_, int x) {
+        int r = 0;
+        for (int j = da; j <= a_; ++j) r += v[static_cast<std::size_t>(j)] == x;
+        return r;
+    };
+    auto tondo = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    int longSup = massimo(a.nes, 4, 6);
+    if (a.Drittisuperiori) longSup = std::max(longSup, 1);
+    int longInf = 0;
+    if (!a.sbalzo) {
+        longInf = a.nin[1];
+        for (int j = 2; j <= 9; ++j) longInf = std::min(longInf, a.nin[static_cast<std::size_t>(j)]);
+    }
+    int sag = a.sbalzo ? 0 : std::max(massimo(a.nin, 1, 9) - longInf, 0);
+    if (L > 420) sag = std::max(sag, 1);
+    if (sag > 0) {
+        int i = 10;
+        for (int j = 1; j <= 9; ++j)
+            if (a.nin[static_cast<std::size_t>(j)] != longInf) { i = j; break; }
+        if (i == 10 && L > 420) i = 1;
+        E.lung_SagSx = tondo(std::min(0.2 * L, std::nearbyint(std::max(L / 6, L * (i - 1) / 8 - 3 * H))));
+        int i2 = 10;
+        for (int j = std::min(i, 9); j <= 9; ++j)
+            if (a.nin[static_cast<std::size_t>(j)] == longInf) { i2 = j; break; }
+        E.lung_SagDx = tondo(std::min(0.2 * L, std::nearbyint(std::max(L / 6, L * (10 - i2) / 8 - 3 * H))));
+    }
+    if (a.SoloFerriDritti) {
+        longInf += sag;
+        sag = 0;
+    }
+    const double quarto = a.sbalzo ? 2 * L / 3 : L / 4;
+    int mSx = std::max(massimo(a.nes, 1, 4) - longSup - sag, 0);
+    if (L > 420 && sag == 0) mSx = std::max(mSx, 1);
+    if (a.ultimaConSbalzoDx && !a.solida && L > 75 && a.f1 < 16) mSx = std::max(mSx, 1);
+    int mDx = std::max(massimo(a.nes, 5, 9) - longSup - sag, 0);
+    if (L > 420 && sag == 0) mDx = std::max(mDx, 1);
+    if (a.primaConSbalzoSx && !a.solida && L > 75 && a.f1 < 16) mDx = std::max(mDx, 1);
+    E.lung_MonconeSx = tondo(std::max(quarto, 2 * H + L * (conta(a.nes, 1, 5, 2) - 1) / 8));
+    E.lung_MonconeDx = tondo(std::max(quarto, 2 * H + L * (conta(a.nes, 5, 9, 2) - 1) / 8));
+    E.PassoMolloniBal_CA = 10;
+    E.PassoMoncBal_CA = 10;
+    if (a.solida) {
+        static constexpr std::array<std::array<int, 2>, 11> passi = {
+            {{0, 0}, {0, 0}, {50, 100}, {33, 33}, {50, 50}, {40, 40}, {33, 33}, {28, 28}, {25, 25}, {22, 22}, {20, 20}}};
+        const int J = massimo(a.nes, 1, 9);
+        if (J >= 2 && J <= 10) {
+            longSup = 1;
+            mDx = J == 2 ? 0 : 1;
+            E.PassoMolloniBal_CA = static_cast<uint8_t>(passi[static_cast<std::size_t>(J)][0]);
+            E.PassoMoncBal_CA = static_cast<uint8_t>(passi[static_cast<std::size_t>(J)][1]);
+        }
+    }
+    E.num_FerriLongSup = byte(longSup);
+    E.num_FerriLongInf = byte(longInf);
+    E.num_Sag = byte(sag);
+    E.num_MonconeSx = byte(mSx);
+    E.num_MonconeDx = byte(mDx);
+}
+
+bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, float fcdv, float fctd, float fck,
+                               float gammac, float bw, float Ac, float Hg, uint8_t d1, uint8_t d2, uint8_t nf1_in,
+                               uint8_t nf2_in, uint8_t nf1_es, uint8_t nf2_es, float VEd, float AsSup, float AsInf,
+                               uint8_t Normativa, uint8_t MetodoVerifica, float tauc0, float d, float CRdc,
+                               float vmin, float k1, float& VRd)
+{
+    const auto& e = calc.Inviluppo[TSlu].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(s));
+    double As;
+    if (std::abs(e.Max.M) <= std::abs(e.Min.M))
+        As = AsSup > 0 ? AsSup : (d1 * d1 * nf1_es + d2 * d2 * nf2_es) * M_PI / 400.0;
+    else
+        As = AsInf > 0 ? AsInf : (d1 * d1 * nf1_in + d2 * d2 * nf2_in) * M_PI / 400.0;
+    bool ok = false;
+    if (Normativa == 1 && MetodoVerifica == 1) {
+        const double tau = VEd / (0.9 * Hg * bw);
+        VRd = static_cast<float>(tau);
+        return tau < tauc0;
+    }
+    const double r = std::max(1.6 - Hg / 100.0, 1.0);
+    if (Normativa == 1) {
+        const double rho = std::min(0.02, As / (bw * Hg));
+        VRd = static_cast<float>(Hg * bw * (1 + 50 * rho) * 0.25 * fctd * r);
+        return VEd < VRd;
+    }
+    {
+        const double rho = std::min(0.02, As / (bw * Hg));
+        const double scp = -e.Min.N / Ac;
+        VRd = static_cast<float>(Hg * bw * ((1.2 + 40 * rho) * 0.25 * fctd * r + 0.15 * scp));
+        ok = VEd < VRd;
+    }
+    if (Normativa == 3 || Normativa == 5 || Normativa == 6) {
+        // The clause's ρl is the tension steel over bw d.
+        const double fckM = VerSolMpa * fck;
+        const double k = std::min(1 + std::sqrt(200.0 / (10 * d)), 2.0);
+        const double rho = std::min(As / (bw * d), 0.02);
+        const double scp = std::min(-10 * e.Min.N / (100 * Ac), 0.2 * VerSolMpa * fcdv);
+        const double b = 10.0 * bw, dd = 10.0 * d;
+        const double cr = Normativa == 3 ? CRdc * k : 0.18 * k / gammac;
+        const double kk = Normativa == 3 ? k1 : 0.15;
+        VRd = static_cast<float>(
+            std::max(b * dd * (kk * scp + cr * std::cbrt(100 * rho * fckM)), b * dd * (vmin + kk * scp)) / 10.0);
+        ok = VEd < VRd;
+    }
+    return ok;
+}
+
+void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, float Hs, float c, float fck,
+                          float fctd, float tauc0, float& tao_Punz, float& Vrp, bool& EsitoPunz, float& CsPunz)
+{
+    tao_Punz = 0;
+    Vrp = 0;
+    EsitoPunz = true;
+    CsPunz = 100;
+    const double u4 = 4 * Hs + 20, u2 = 2 * Hs + 20;
+    double Pd = 0;
+    if (Normativa == 1 && MetodoVerifica == 1) {
+        Vrp = P;
+        tao_Punz = static_cast<float>(P / (Hs * u4));
+        if (P != 0) {
+            EsitoPunz = tauc0 >= tao_Punz;
+            CsPunz = tauc0 / tao_Punz;
+        }
+        if (CsPunz < 1)
+            EsitoPunz = false;
+        return;
+    }
+    if (Normativa == 1 || Normativa == 2)
+        Vrp = static_cast<float>(0.5 * fctd * Hs * u2);
+    else if (Normativa == 0)
+        Vrp = static_cast<float>(1.2 * 0.25 * fctd * Hs * u2);
+    else if (Normativa == 3 || Normativa == 5 || Normativa == 6) {
+        const double k = std::min(1 + std::sqrt(200.0 / (10 * (Hs - c))), 2.0);
+        const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(VerSolMpa * fck);
+        Vrp = static_cast<float>(Hs * u4 * vmin * 10.197);
+    } else
+        return;
+    Pd = 1.5 * P;
+    tao_Punz = static_cast<float>(Pd);
+    if (Pd != 0) {
+        EsitoPunz = Vrp >= Pd;
+        CsPunz = static_cast<float>(Vrp / Pd);
+    }
+    if (CsPunz < 1)
+        EsitoPunz = false;
+}
+
+namespace {
+
+struct VerSolGeometria {
+    double semiModulo = 0, semiNerv = 0, ala = 0, nerv = 0, cop = 0;
+};
+
+// The diameters and bar counts of one section, designed or checked.
+struct VerSolSezione {
+    int nInf = 0, nSup = 0;
+    bool verificata = false;
+    TDatiResistentiSolaio ris;
+};
+
+} // namespace
+
+TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                                                TdatiParziali* parzialiOut)
+{
+    if (!calc.CalcoloOk)
+        throw vantor::EMovra("Eseguire prima il calcolo!");
+    const auto& sol = d.Solaio;
+    const int na = calc.NumAste();
+    const int Ls = calc.SbalzoSinistro(), Ld = calc.SbalzoDestro();
+    const bool tensAmm = d.Normativa == 1 && d.MetodoVerifica == 1;
+    const TTipoVerSolai tInv = tensAmm ? TTensAmm : TSlu;
+
+    // Geometry.
+    float b0 = 0, bb = 0, Hs = 0, Hp = 0;
+    GeometriaNervaturaSolaio(d.dati, d.Traliccio, b0, bb, Hs, Hp);
+    const double B = b0 + bb, H = Hs + Hp;
+    std::array<VerSolGeometria, 4> geo;
+    geo[1] = {B / 2, b0 / 2.0, Hs, Hp, d.copriferro};
+    geo[2] = {(B / 2 + b0 / 2.0) / 2, (B / 2 + b0 / 2.0) / 2, Hs, Hp, d.copriferro};
+    geo[3] = {B / 2, B / 2, Hs, Hp, d.copriferro};
+
+    // Design values.
+    const auto& cls = d.MaterCls;
+    const double fcd0 = cls.fcd;
+    double phi = 1;
+    if (tensAmm || d.Normativa >= 2)
+        phi = fcd0 > 0 ? RiduciResistenzaSpessoreSottile(d.MetodoVerifica, d.Normativa, Hs, static_cast<float>(fcd0)) / fcd0 : 1.0;
+    const double fcd = fcd0 * phi;
+    const double fyd = d.MaterAccArm.fyd();
+    const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
+    const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+    const double fcdv = fcd * ((d.Normativa == 0 || d.Normativa == 1) ? 0.85 : 1.0);
+    const double gammac = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    double fctd = cls.fctk005 / gammac;
+    const double fctdPunz = fctd;
+    if (Hs < 5 && d.MetodoVerifica == 0)
+        fctd /= 1.25;
+    const double dUtile = H - d.copriferro;
+    const double CRdc = d.CoeffC / gammac;
+    const double kv = std::min(1 + std::sqrt(200.0 / (10 * dUtile)), 2.0);
+    const double vmin = d.VminUtente ? d.Vmin : 0.035 * std::pow(kv, 1.5) * std::sqrt(fck * VerSolMpa);
+
+    TdatiParziali parz(static_cast<std::size_t>(na + 1));
+    auto& inv = calc.Inviluppo[tInv];
+    auto sezInv = [&](int m, int j) -> TMinMaxSezSolaio& {
+        return inv.at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+    };
+    const double f1 = tensAmm ? 1.0 : 1.4, f2 = tensAmm ? 1.0 : 1.5;
+    const bool cod56 = d.Normativa == 5 || d.Normativa == 6;
+    const bool solida = d.dati.Tipo == 9 || d.dati.Tipo == 2;
+    int diamA = d.ffiMin, diamB = d.ffiMin;
+
+    auto sbalzo = [&](int m) { return (m == 1 && Ls) || (m == na && Ld); };
+    auto mezzaLarghezza = [&](int m, int s) {
+        int k = 0;
+        AppoggioEstremoAsta(Ls, Ld, m, s, na, k);
+        return k >= 1 ? sol.Appoggi[k].Larghezza / 2.0 : 0.0;
+    };
+
+    // Checks one section with diameter phi and counts nInf, nSup (the
+    // counts grow up to what the rib can hold).
+    auto progetta = [&](int m, int j, int phi_mm, VerSolSezione& st) {
+        const auto& e = sezInv(m, j);
+        const double Mpos = std::max(0.0, e.Max.M), Mneg = std::max(0.0, -e.Min.M);
+        const double dd = H - d.copriferro - phi_mm / 20.0;
+        const double largh = solida ? B : b0;
+        const int maxBarre = std::max(2, static_cast<int>((largh - 2 * d.copriferro + 2) / (phi_mm / 10.0 + 2)));
+        auto resiste = [&](bool sag, int n, double& x) {
+            return MomentoResistenteNervatura(sag, B, b0, Hs, H, VerSolAreaBarre(n, phi_mm), dd, fcd, fyd, Es, x);
+        };
+        double xp = 0, xn = 0;
+        double Mrp = resiste(true, st.nInf, xp), Mrn = resiste(false, st.nSup, xn);
+        while (Mpos > Mrp && st.nInf < maxBarre)
+            Mrp = resiste(true, ++st.nInf, xp);
+        while (Mneg > Mrn && st.nSup < maxBarre)
+            Mrn = resiste(false, ++st.nSup, xn);
+        const double csp = Mpos > 0 ? Mrp / Mpos : 10000.0;
+        const double csn = Mneg > 0 ? Mrn / Mneg : 10000.0;
+        st.verificata = csp >= 1 && csn >= 1;
+        if (csp <= csn)
+            st.ris = {static_cast<float>(e.Max.N), static_cast<float>(Mpos), static_cast<float>(e.Max.N),
+                      static_cast<float>(Mrp), static_cast<float>(std::min(csp, 10000.0)), static_cast<float>(xp)};
+        else
+            st.ris = {static_cast<float>(e.Min.N), static_cast<float>(-Mneg), static_cast<float>(e.Min.N),
+                      static_cast<float>(-Mrn), static_cast<float>(std::min(csn, 10000.0)), static_cast<float>(xn)};
+    };
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int m = 1; m <= na; ++m) {
+            const bool sb = sbalzo(m);
+            const double L = calc.LunghezzaAsta(m);
+            // Minimum span moment (design pass).
+            if (pass == 1 && !sb && d.DenomCarichi > 0) {
+                int jmax = 5;
+                double run = 0;
+                for (int j = 2; j <= 8; ++j)
+                    if (sezInv(m, j).Max.M > run) {
+                        run = sezInv(m, j).Max.M;
+                        jmax = j;
+                    }
+                const double q1 = calc.CaricoZAsta(m, 1), q2 = calc.CaricoZAsta(m, 2);
+                double& Mx = sezInv(m, jmax).Max.M;
+                Mx = std::max(Mx, -(f1 * q1 + f2 * q2) * L * L / d.DenomCarichi);
+                if (cod56) {
+                    const double qG2 = calc.CaricoZAsta(m, calc.NumAzioniBase());
+                    Mx = std::max(Mx, -(1.5 * qG2 + 1.3 * q1 + f2 * q2) * L * L / d.DenomCarichi);
+                }
+            }
+            for (int j = 1; j <= 9; ++j) {
+                auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+                w = TDatiParzialiSezione{};
+                const auto& e = sezInv(m, j);
+                const double V = std::max(std::abs(e.Min.V), std::abs(e.Max.V));
+                VerSolSezione st;
+                st.nInf = 1;
+                st.nSup = 0;
+                if (!sb && L > 300) {
+                    if (j >= 4 && j <= 6) {
+                        st.nInf = 2;
+                        st.nSup = d.Drittisuperiori ? 1 : 0;
+                    } else if (j != 3 && j != 7) {
+                        st.nInf = 1;
+                        st.nSup = 2;
+                    }
+                }
+                const bool radice = (m == 1 && Ls && (j == 8 || j == 9)) || (m == na && Ld && (j == 1 || j == 2));
+                if (sb && L > 75 && radice) {
+                    st.nInf = 1;
+                    st.nSup = 2;
+                }
+                if (sb && solida) {
+                    st.nInf = L <= 45 ? 2 : 3;
+                    st.nSup = L <= 45 ? 4 : 6;
+                }
+                if (sb) {
+                    st.nInf = std::max(st.nInf, 1);
+                    st.nSup = std::max(st.nSup, 1);
+                }
+                const VerSolSezione iniziale = st;
+                for (;;) {
+                    st = iniziale;
+                    progetta(m, j, diamB, st);
+                    // Minimum steel, in spans and at a cantilever's root.
+                    const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
+                    if (st.verificata && (!sb || sezRadice)) {
+                        if (!VerificaArmaturaMinimaSolaio(st.nInf, 0, st.nSup, 0, diamB, diamA, 0, B, H))
+                            st.verificata = false;
+                        else if (sb && sezRadice &&
+                                 !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, 0, fyd, V))
+                            st.verificata = false;
+                    }
+                    if (st.verificata || pass == 2 || diamA >= d.ffiMax)
+                        break;
+                    diamB += 2;
+                    diamA = diamB;
+                }
+                if (diamA > d.ffiMax)
+                    w.codeErrorPressoTensoFle = 9;
+                else if (!st.verificata && (pass == 2 || !sb))
+                    w.codeErrorPressoTensoFle = 6;
+                const double LC = L - mezzaLarghezza(m, 1) - mezzaLarghezza(m, 9);
+                if (d.ControlloLuce) {
+                    if (d.dati.Tipo != 12 && H < LC / 25)
+                        w.CodeError = 3;
+                    if (d.dati.Tipo == 12 && H < LC / 30)
+                        w.CodeError = 10;
+                }
+                if ((d.Normativa == 0 || d.Normativa == 1) && H < 12)
+                    w.CodeError = 5;
+                if (d.Normativa == 2 && H < 15)
+                    w.CodeError = 8;
+                w.Tmax = static_cast<float>(V);
+                w.tipoSez = 1;
+                w.f1 = static_cast<uint8_t>(diamB);
+                w.f2 = static_cast<uint8_t>(diamA);
+                w.nf1_in = static_cast<uint8_t>(st.nInf);
+                w.nf1_es = static_cast<uint8_t>(st.nSup);
+                w.resistenze = st.ris;
+            }
+        }
+    }
+
+    // Rib shear.
+    for (int m = 1; m <= na; ++m)
+        for (int s = 1; s <= 9; ++s) {
+            auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)];
+            if (w.CodeError != 0 && w.codeErrorPressoTensoFle != 0)
+                continue;
+            w.tipoSez = 1;
+            for (;;) {
+                const auto& g = geo.at(w.tipoSez);
+                const double bw = 2 * g.semiNerv;
+                const double Ac = bw * g.nerv + 2 * g.semiModulo * g.ala;
+                const double Hg = g.ala + g.nerv;
+                const double dg = Hg - d.copriferro;
+                float VRd = 0;
+                const bool ok = ResistenzaTaglioNervatura(
+                    calc, m, s, static_cast<float>(fcdv), static_cast<float>(fctd), static_cast<float>(fck),
+                    static_cast<float>(gammac), static_cast<float>(bw), static_cast<float>(Ac), static_cast<float>(Hg),
+                    w.f1, w.f2, w.nf1_in, w.nf2_in, w.nf1_es, w.nf2_es, w.Tmax, 0, 0, d.Normativa, d.MetodoVerifica,
+                    d.TauC0, static_cast<float>(dg), static_cast<float>(CRdc), static_cast<float>(vmin), d.k1, VRd);
+                w.ControlloTaglio = VRd;
+                if (ok)
+                    break;
+                if (w.tipoSez < 3) {
+                    ++w.tipoSez;
+                    continue;
+                }
+                w.CodeErrorTaglio = 4;
+                break;
+            }
+        }
+
+    // Elastic deflection (new floors, limit states).
+    if (!tensAmm)
+        for (int m = 1; m <= na; ++m) {
+            auto& w0 = parz[static_cast<std::size_t>(m)][0];
+            const double L = calc.LunghezzaAsta(m);
+            const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
+            const std::array<double, 3> lim = {d.FrecciaLimR, d.FrecciaLimF, d.FrecciaLimQ};
+            const auto& rara = calc.Inviluppo[TSleRare].at(static_cast<std::size_t>(m));
+            const int jst = SezioneFrecciaElastica(rara);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto& ek = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m));
+                w0.FrecciaRel1[k] = 0;
+                w0.FrecciaRel2[k] = 0;
+                w0.CsFreccia[k] = 100000;
+                w0.CodDef[k] = 0;
+                const uint8_t codice = static_cast<uint8_t>(13 + k);
+                const double v = std::abs(ek[static_cast<std::size_t>(jst)].Min.Uz) / L;
+                if ((k != 0 || d.EsegDefR) && v > w0.FrecciaRel2[k]) {
+                    w0.FrecciaRel2[k] = v;
+                    w0.CsFreccia[k] = lim[k] / v;
+                    if (w0.CsFreccia[k] < 1)
+                        w0.CodDef[k] = codice;
+                }
+                if (std::abs(ek[5].Min.Uz) > lim[k] * L || w0.CodDef[k] != 0)
+                    w0.CodDef[k] = codice;
+                else
+                    w0.CodDef[k] = 0;
+            }
+        }
+
+    // Entries.
+    TdatiVerificheSolaio out(static_cast<std::size_t>(na + 1));
+    const int C = calc.NumAzioniBase();
+    const int aSismaGiu = C - calc.GPermNonStrutt;
+    for (int m = 1; m <= na; ++m) {
+        auto& E = out[static_cast<std::size_t>(m)];
+        const auto& ps = parz[static_cast<std::size_t>(m)];
+        const double L = calc.LunghezzaAsta(m);
+        E.SismaZ = calc.UsaSismaZ == 1 ? calc.CaricoZAsta(m, aSismaGiu) : 0.0;
+        E.f1 = ps[1].f1;
+        E.Cop_Da_Dan = d.copriferro;
+        const std::array<int, 3> pos = {1, 5, 9};
+        for (std::size_t p = 0; p < 3; ++p) {
+            const auto& w = ps[static_cast<std::size_t>(pos[p])];
+            if (w.CodeError != 0)
+                E.CodeErrorSlu = w.CodeError;
+            if (w.codeErrorPressoTensoFle != 0 || w.CodeErrorTaglio != 0)
+                E.CodeErrorSlu = 1;
+            if (w.codeErrorPressoTensoFle != 0)
+                E.CodeErrorSluPreTensFless = w.codeErrorPressoTensoFle;
+            if (w.CodeErrorTaglio != 0)
+                E.CodeErrorSluTaglio = w.CodeErrorTaglio;
+            auto& s = E.dati_Slu[p];
+            const auto& e = calc.Inviluppo[tInv].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(pos[p]));
+            s.nf1_in = w.nf1_in;
+            s.nf1_es = w.nf1_es;
+            s.ControlloTaglio = w.ControlloTaglio;
+            s.tipoSez = w.tipoSez;
+            s.Tmax = w.Tmax;
+            s.resistenze = w.resistenze;
+            s.Aflsup = static_cast<float>(VerSolAreaBarre(w.nf1_es, w.f1));
+            s.Aflinf = static_cast<float>(VerSolAreaBarre(w.nf1_in, w.f1));
+            s.NMax = e.Max.N; s.MMax = e.Max.M; s.VMax = e.Max.V;
+            s.NMin = e.Min.N; s.MMin = e.Min.M; s.VMin = e.Min.V; s.UzMin = e.Min.Uz;
+        }
+        // Solid and semi-solid bands from the section kinds the shear check left.
+        int n3L = 0, n3R = 0, n2L = 0, n2R = 0;
+        for (int j = 1; j <= 3; ++j) n3L += ps[static_cast<std::size_t>(j)].tipoSez == 3;
+        for (int j = 7; j <= 9; ++j) n3R += ps[static_cast<std::size_t>(j)].tipoSez == 3;
+        for (int j = 1; j <= 4; ++j) n2L += ps[static_cast<std::size_t>(j)].tipoSez == 2;
+        for (int j = 6; j <= 9; ++j) n2R += ps[static_cast<std::size_t>(j)].tipoSez == 2;
+        E.dfp_Sx = static_cast<int32_t>(std::nearbyint(std::max(10.0, (n3L - 0.5) * L / 8 - 10)));
+        E.dfp_Dx = static_cast<int32_t>(std::nearbyint(std::max(10.0, (n3R - 0.5) * L / 8 - 10)));
+        const double aSx = (m == 1 && Ls) ? 10.0 : E.dfp_Sx, aDx = (m == na && Ld) ? 10.0 : E.dfp_Dx;
+        E.dfsp_Sx = static_cast<int32_t>(std::nearbyint(std::max(aSx, L / 8 * (std::max(n2L, 1) - 1) + E.dfp_Sx)));
+        E.dfsp_Dx = static_cast<int32_t>(std::nearbyint(std::max(aDx, L / 8 * (std::max(n2R, 1) - 1) + E.dfp_Dx)));
+        if (m == 1 && Ls) E.dfsp_Sx = 10;
+        if (m == na && Ld) E.dfsp_Dx = 10;
+        if (L < E.dfp_Sx + E.dfp_Dx || L < E.dfsp_Sx + E.dfsp_Dx - E.dfp_Sx - E.dfp_Dx)
+            E.CodeErrorSluTaglio = 4;
+        TArmatureCampataSolaio arm;
+        for (int j = 1; j <= 9; ++j) {
+            arm.nin[static_cast<std::size_t>(j)] = ps[static_cast<std::size_t>(j)].nf1_in;
+            arm.nes[static_cast<std::size_t>(j)] = ps[static_cast<std::size_t>(j)].nf1_es;
+        }
+        arm.L = L;
+        arm.H = H;
+        arm.f1 = E.f1;
+        arm.sbalzo = sbalzo(m);
+        arm.primaConSbalzoSx = m == 1 && Ls;
+        arm.ultimaConSbalzoDx = m == na && Ld;
+        arm.solida = solida;
+        arm.Drittisuperiori = d.Drittisuperiori;
+        arm.SoloFerriDritti = d.SoloFerriDritti;
+        CompilaArmatureCampata(arm, E);
+        // Transverse bars: a fifth of the main bottom steel, 8 mm bars, at least 3 per metre.
+        int nmax = 0;
+        for (int j = 1; j <= 9; ++j) nmax = std::max<int>(nmax, ps[static_cast<std::size_t>(j)].nf1_in);
+        E.fi_ArmTras = 8;
+        const double Atr = B * (nmax * 0.2 * M_PI * (E.f1 / 10.0) * (E.f1 / 10.0) / 4) / 100;
+        const int kt = static_cast<int>(std::nearbyint(Atr / 0.5));
+        E.num_ArmTras = static_cast<uint8_t>(kt < 4 ? 3 : std::min(kt, 255));
+        // Deflection.
+        if (!tensAmm) {
+            const auto& w0 = ps[0];
+            for (std::size_t k = 0; k < 3; ++k)
+                E.dati_Sle_defo[k] = {w0.FrecciaRel1[k], w0.FrecciaRel2[k], w0.CsFreccia[k]};
+            const bool rara = (d.MetodoVerifica == 0 && d.Normativa == 0) || d.Normativa == 1 || cod56;
+            E.CodeErrorSleR_defo = rara ? w0.CodDef[0] : 0;
+            E.CodeErrorSleF_defo = w0.CodDef[1];
+            E.CodeErrorSleQp_defo = w0.CodDef[2];
+            if (w0.CodDef[0] != 0 || w0.CodDef[1] != 0 || w0.CodDef[2] != 0)
+                E.CodeErrorSlu = 1;
+        }
+    }
+
+    // Punching under the largest point load of the strip.
+    if (na >= 1) {
+        double P = 0;
+        if (sol.SbalzoSx.Presente) P = std::max<double>(P, sol.SbalzoSx.CaricoConc);
+        if (sol.SbalzoDx.Presente) P = std::max<double>(P, sol.SbalzoDx.CaricoConc);
+        for (int i = 1; i <= sol.NumAppoggi - 1; ++i)
+            P = std::max<double>(P, sol.CaricoConcCampata[i]);
+        auto& E1 = out[1];
+        VerificaPunzonamento(d.Normativa, d.MetodoVerifica, static_cast<float>(P), Hs, d.copriferro,
+                             cls.fck > 0 ? cls.fck : static_cast<float>(fck), static_cast<float>(fctdPunz), d.TauC0,
+                             E1.tao_Punz, E1.Vrp, E1.EsitoPunz, E1.CsPunz);
+    }
+    if (parzialiOut)
+        *parzialiOut = std::move(parz);
+    return out;
+}
+
+uint8_t EsitoStrisciaSolaio(const TdatiVerificheSolaio& r, const TSleAbilitateSolaio& sle, bool balcone)
+{
+    const std::size_t ultimo = balcone ? std::min<std::size_t>(1, r.size() - 1) : r.size() - 1;
+    if (r.size() < 2)
+        return 3;
+    for (std::size_t i = 1; i <= ultimo; ++i) {
+        const auto& e = r[i];
+        int s = balcone ? e.CodeErrorSlu : e.CodeErrorSlu + e.CodeErrorSluPreTensFless + e.CodeErrorSluTaglio;
+        if (sle.DefR) s += e.CodeErrorSleR_defo;
+        if (sle.DefF) s += e.CodeErrorSleF_defo;
+        if (sle.DefQ) s += e.CodeErrorSleQp_defo;
+        if (s != 0)
+            return 3;
+    }
+    return 1;
+}
+
+TEsitoStrisciaSolaio CalcolaVerificaStrisciaSolaio(const TDatiCalcoloSolaio& calcolo,
+                                                   const TDatiVerificaSolaio& verifica)
+{
+    TEsitoStrisciaSolaio r;
+    TCalcSolaioTraveCont calc;
+    try {
+        calc.CalcoloSolaiTraveContinua(calcolo);
+    } catch (const std::exception& e) {
+        r.Esito = 3;
+        r.Messaggio = e.what();
+        return r;
+    }
+    try {
+        r.Risultati = VerificaSolaiTraveContinua(calc, verifica);
+    } catch (const std::exception& e) {
+        r.Risultati.clear();
+        r.Esito = 3;
+        r.Messaggio = e.what();
+        return r;
+    }
+    TSleAbilitateSolaio sle{verifica.EsegDefR, verifica.EsegDefF, verifica.EsegDefQ};
+    r.Esito = EsitoStrisciaSolaio(r.Risultati, sle, calcolo.SoloBalcone);
+    return r;
+}
+
+} // namespace checkdata

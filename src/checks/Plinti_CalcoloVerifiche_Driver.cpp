@@ -1,0 +1,244 @@
+// The plinth calculation of one plinth: base actions and contact pressures
+// or pile loads of every combination family, then the body of a direct
+// footing (cantilevers, bending, shear, sliding).
+#include <algorithm>
+#include <cmath>
+
+#include "checks/Plinti_CalcoloVerifiche.h"
+
+namespace checks {
+
+TAzioneColonna AzioneColonnaSuPlinto(const TAzioneColonna& c, double eccX, double eccY, bool collX, bool collY)
+{
+    TAzioneColonna a = c;
+    const double s = (c.N < 0 || std::isnan(c.N)) ? -1.0 : 1.0;
+    a.Mx = c.Mx - eccY / 100 * c.N * s;
+    a.My = c.My + eccX / 100 * c.N * s;
+    a.Tx = collX ? 0 : c.Tx;
+    a.Ty = collY ? 0 : c.Ty;
+    return a;
+}
+
+TRisultanteBase RisultanteAzioniBasePlinto(const TAzioneColonna& a, double xG, double yG, double W, double H)
+{
+    TRisultanteBase r;
+    r.Mx = 100 * a.Mx - H * a.Ty;
+    r.My = 100 * a.My + H * a.Tx;
+    r.N = a.N + W;
+    if (r.N != 0) {
+        r.ey = r.Mx / r.N;
+        r.ex = r.My / r.N;
+    }
+    r.Tx = a.Tx;
+    r.Ty = a.Ty;
+    r.x = r.ex + xG;
+    r.y = yG - r.ey;
+    return r;
+}
+
+namespace {
+
+bool PlintoDiretto(int tipo) { return tipo == 11 || tipo == 12; }
+
+void PlintoFallito(TRisultatiPlinto& r, uint8_t codice, const std::string& testo)
+{
+    if (r.CodeErrorSlu == 0)
+        r.CodeErrorSlu = codice;
+    if (r.messaggio.empty())
+        r.messaggio = testo;
+}
+
+// Base actions and contact of one family; false when the calculation stops.
+bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
+{
+    const auto& azioni = d.famiglie[static_cast<std::size_t>(f)];
+    TRisFamigliaPlinto& fam = r.famiglie[static_cast<std::size_t>(f)];
+    const TGeometriaPlinto& g = r.geometria;
+    const int tipo = d.geometria.tipo;
+    const int n = static_cast<int>(azioni.size());
+    fam.eseguita = true;
+    fam.base.assign(static_cast<std::size_t>(n) + 1, TRisultanteBase{});
+    fam.caricoPali.assign(static_cast<std::size_t>(n) + 1, std::vector<double>(static_cast<std::size_t>(g.numPali) + 1, 0.0));
+    fam.momentiPali.assign(static_cast<std::size_t>(n) + 1, std::vector<TPuntoXY>(static_cast<std::size_t>(g.numPali) + 1));
+    fam.pressioni.assign(static_cast<std::size_t>(n) + 1, std::vector<double>(9, 0.0));
+    fam.centro.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    fam.caricoPaloMax = -1e30;
+    fam.caricoPaloMin = 1e30;
+    const bool sle = f == FamSleR || f == FamSleF || f == FamSleQp;
+    for (int i = 1; i <= n; ++i) {
+        const TAzioneColonna a =
+            AzioneColonnaSuPlinto(azioni[static_cast<std::size_t>(i - 1)], d.eccX, d.eccY, d.collX, d.collY);
+        const TRisultanteBase b = RisultanteAzioniBasePlinto(a, g.xG, g.yG, g.W, d.geometria.H);
+        fam.base[static_cast<std::size_t>(i)] = b;
+        auto& pali = fam.caricoPali[static_cast<std::size_t>(i)];
+        auto& momenti = fam.momentiPali[static_cast<std::size_t>(i)];
+        if (tipo == 1 || tipo == 13) {
+            pali[1] = b.N;
+            momenti[1] = {b.My / 100, b.Mx / 100};
+        } else {
+            const double Np = -b.N;
+            TPressioniContatto pc;
+            uint8_t codice = r.CodeErrorSlu;
+            const bool ok = CalcolaPressioniParzializzate(static_cast<uint8_t>(tipo), d.Tat, codice, static_cast<int>(g.anelli.size()) - 1,
+                                                          g.vertici, g.anelli, Np, Np * b.ex, -Np * b.ey,
+                                                          TPuntoXY{0 - g.xG, 0 - g.yG}, pc);
+            if (!ok && tipo != 2) {
+                if (sle) {
+                    if (f == FamSleR && !PlintoDiretto(tipo))
+                        PlintoFallito(r, 48, IdentificaErrorePlinto(48));
+                    continue;
+                }
+                PlintoFallito(r, PlintoDiretto(tipo) ? 14 : 13, IdentificaErrorePlinto(PlintoDiretto(tipo) ? 14 : 13));
+                r.CodeErrorFlessione = 101;
+                r.CodeErrorTaglio = 102;
+                return false;
+            }
+            if (PlintoDiretto(tipo)) {
+                if (codice == CodicePlinto::PressioneEccessiva && r.CodeErrorSlu == 0)
+                    PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
+                fam.pMax = std::max(fam.pMax, pc.pMax);
+                auto& riga = fam.pressioni[static_cast<std::size_t>(i)];
+                for (int k = 1; k <= 8; ++k)
+                    riga[static_cast<std::size_t>(k)] = pc.pressioni[1][static_cast<std::size_t>(k)];
+                riga[0] = pc.sigmaPunto < 0 ? -pc.sigmaPunto : 0;
+                fam.centro[static_cast<std::size_t>(i)] = pc.sigmaPunto;
+            } else {
+                for (int p = 1; p <= g.numPali; ++p) {
+                    double A = 0, R = 0;
+                    RisultantePressioniAnello(p, pc.contatto, pc.numContatto, pc.C0, pc.Du, pc.Dv, pc.uG, pc.vG, A, R);
+                    pali[static_cast<std::size_t>(p)] = R;
+                }
+            }
+            if (tipo == 2) {
+                const TPuntoXY& p1 = g.pali[1];
+                const TPuntoXY& p2 = g.pali[2];
+                const bool lungoY = std::fabs(p1.x - p2.x) <= std::fabs(p1.y - p2.y);
+                for (int p = 1; p <= 2; ++p)
+                    momenti[static_cast<std::size_t>(p)] =
+                        lungoY ? TPuntoXY{std::trunc(b.My / 200), 0} : TPuntoXY{0, std::trunc(b.Mx / 200)};
+                // Two piles on the y axis are statically determinate: when one
+                // of them would lift, the lever rule gives both loads (tension
+                // included) so that they still balance N and Mx.
+                const double meta = std::fabs(Np / 2);
+                const bool leggero = !(std::fabs(pali[1]) >= meta) || !(std::fabs(pali[2]) >= meta);
+                if (leggero && d.geometria.ang == 0 && d.geometria.Ra > 0) {
+                    pali[1] = std::trunc(b.N / 2) - b.Mx / (2 * d.geometria.Ra);
+                    pali[2] = std::trunc(b.N / 2) + b.Mx / (2 * d.geometria.Ra);
+                }
+            }
+        }
+        for (int p = 1; p <= g.numPali && !PlintoDiretto(tipo); ++p) {
+            fam.caricoPaloMax = std::max(fam.caricoPaloMax, pali[static_cast<std::size_t>(p)]);
+            fam.caricoPaloMin = std::min(fam.caricoPaloMin, pali[static_cast<std::size_t>(p)]);
+        }
+    }
+    if (fam.caricoPaloMax < fam.caricoPaloMin)
+        fam.caricoPaloMax = fam.caricoPaloMin = 0;
+    return true;
+}
+
+} // namespace
+
+TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
+{
+    TRisultatiPlinto r;
+    const int tipo = d.geometria.tipo;
+    // 1. Column and piles that fit the plinth.
+    std::string msg;
+    if (PlintoDiretto(tipo)) {
+        if (ControllaDimensioniPilastro(d.geometria.Bx, d.geometria.By, d.pilastroX, d.pilastroY, msg) != 0) {
+            PlintoFallito(r, CodicePlinto::PilastroNonCompatibile, msg);
+            return r;
+        }
+    } else if (tipo >= 1 && tipo <= 13) {
+        if (ControllaPaliPlinto(tipo, d.geometria.Rp, d.geometria.R, d.geometria.Ra, msg) != 0) {
+            PlintoFallito(r, CodicePlinto::AumentareDimensioni, msg);
+            return r;
+        }
+    } else {
+        PlintoFallito(r, CodicePlinto::AumentareDimensioni, "Tipologia di plinto non riconosciuta");
+        return r;
+    }
+    // 2. Footprint, then every family in its order.
+    GeometriaImprontaPlinto(d.geometria, r.geometria);
+    for (int f = 0; f < NumFamiglie; ++f) {
+        const bool esegui = (f <= FamSleQp && d.metodo == 0) ||
+                            (f == FamSluA2 && (d.normativa == 2 || d.normativa == 3 || d.normativa == 5 ||
+                                               d.normativa == 6)) ||
+                            ((f == FamSldA1 || f == FamSldA2) && d.eseguiSld &&
+                             (d.normativa == 5 || d.normativa == 6)) ||
+                            f == FamSluA1;
+        if (esegui && !PlintoFamiglia(d, f, r))
+            return r;
+    }
+    // 3. Direct footings: cantilevers, bending and shear of the two directions.
+    if (PlintoDiretto(tipo)) {
+        TRisFamigliaPlinto slu = r.famiglie[FamSluA1];
+        const int n = static_cast<int>(d.famiglie[FamSluA1].size());
+        MomentiMensolaPlintoDiretto(r.geometria.vertici, slu.pressioni, d.eccY, d.eccX, n, 0, 0, d.geometria.By,
+                                    d.geometria.Bx, slu.centro, r.mensolaX, r.mensolaY);
+        const double H = d.geometria.H;
+        uint8_t codice = 0;
+        r.flessioneX = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, d.geometria.Bx, 1,
+                                                               r.mensolaX.momento, codice);
+        r.flessioneY = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, d.geometria.By, 1,
+                                                               r.mensolaY.momento, codice);
+        if (codice != 0)
+            PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
+        auto taglio = [&](double b, const TMensolaPlinto& m, const TProgettoFlessione& fl) {
+            TDatiTaglioPlinto t = d.taglio;
+            t.normativa = d.normativa;
+            t.metodo = d.metodo;
+            t.b = b;
+            t.d = H - d.cop;
+            t.As = fl.As;
+            t.Vd = std::fabs(m.taglio);
+            t.fcd = d.fcd;
+            t.fyd = d.fyd;
+            if (t.a <= 0)
+                t.a = std::max(m.lunghezza, 1.0);
+            return VerificaTaglioPlinto(t);
+        };
+        r.taglioX = taglio(d.geometria.Bx, r.mensolaX, r.flessioneX);
+        r.taglioY = taglio(d.geometria.By, r.mensolaY, r.flessioneY);
+        if (r.taglioX.cs < 1 || r.taglioY.cs < 1) {
+            r.CodeErrorTaglio = CodicePlinto::TaglioNonSoddisfatto;
+            if (r.messaggio.empty())
+                r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
+        }
+        // 4. Sliding on the base over the main and the A2 actions.
+        auto governanti = [&](int f, double& V, double& N, double& ex, double& ey) {
+            V = N = ex = ey = 0;
+            for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
+                const double v = std::max(std::fabs(b.Tx), std::fabs(b.Ty));
+                if (v > V || (v == V && b.N > N)) {
+                    V = v;
+                    N = b.N;
+                    ex = b.ex;
+                    ey = b.ey;
+                }
+            }
+        };
+        TDatiSlittamentoPlinto s;
+        s.normativa = d.normativa;
+        s.metodo = d.metodo;
+        s.fi = d.fi;
+        s.c = d.c;
+        s.cu = d.cu;
+        s.B = d.geometria.Bx;
+        s.L = d.geometria.By;
+        s.breve = d.slittamentoBreve && d.cu > 0;
+        s.lungo = d.slittamentoLungo;
+        governanti(FamSluA1, s.V, s.N, s.ex, s.ey);
+        if (r.famiglie[FamSluA2].eseguita)
+            governanti(FamSluA2, s.VA2, s.NA2, s.exA2, s.eyA2);
+        r.SlittBt.Eseguita = s.breve;
+        r.SlittLt.Eseguita = s.lungo;
+        VerificaSlittamentoPlinto(s, d.fattori, r.SlittBt, r.SlittLt);
+        EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
+    }
+    r.completato = true;
+    return r;
+}
+
+} // namespace checks

@@ -1,0 +1,330 @@
+#pragma once
+// Design of the longitudinal bars of reinforced-concrete beams.
+//
+// A beam span is made of finite elements, each with nine check sections (its
+// ends and eighth-points). `ProgettaArmatureTraveCA` designs one span: it
+// raises the least diameters the code asks for, computes the minimum steel,
+// checks that the fullest layout of one layer can carry every combination
+// (`VerificaFattibilitaSezioneTrave`), searches the smallest workable
+// diameter (`CercaDiametroMinimoBarreTrave`) and then designs every check
+// section by trial (`ProgettaArmaturaSezioneTrave`): lay the bars, apply the
+// ratio rules of the code, check bending with axial force and the tension of
+// the bottom bars at a support, and add a bar to the face that needs it
+// until every combination passes or nothing can grow.
+//
+// A call reads only its input and writes only its result: different spans
+// may be designed at once on different threads.
+//
+// Units: daN, daN·cm, cm, cm², daN/cm² (fyk of the ratio rules in N/mm²);
+// bar diameters in whole mm. Section load lists: one entry per combination,
+// N compression positive, M1 the main moment (positive when the top face is
+// in tension, as the section engine takes its Mx), M2 the moment about the
+// vertical axis, V1 the shear in the main plane, T the torsional moment.
+// Bars: y upwards, the top face at +H/2.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UArmatureComuni.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+namespace checks {
+
+// ---------------------------------------------------------------------------
+// Bar counts of one beam section.
+
+// Counts of one section, per face: corner-diameter bars (one per stirrup
+// leg: the two corners and the hangers), main bars between them, and the
+// second register (a second layer of corner-diameter bars, in pairs).
+struct TContiFerriTrave {
+    uint8_t MainSup = 0, MainInf = 0;
+    uint8_t SecSup = 0, SecInf = 0;
+    uint8_t SpigoliSup = 2, SpigoliInf = 2;
+    bool operator==(const TContiFerriTrave&) const = default;
+};
+struct TDiametriTrave {
+    uint8_t Main = 14;    // main bars
+    uint8_t Spigoli = 14; // corner and hanger bars
+    uint8_t Secondo = 14; // second register
+};
+// Area of n bars of diameter d mm (cm²), in double precision so that a
+// minimum of exactly two bars is met by two bars.
+double AreaBarreTrave(int n, int diam);
+// Areas of the two faces (cm²) of the counts.
+double AreaFacciaInferiore(const TContiFerriTrave& c, const TDiametriTrave& d);
+double AreaFacciaSuperiore(const TContiFerriTrave& c, const TDiametriTrave& d);
+
+// How many bars of diameter `diam` fit in one layer of a face of width B
+// (edge distance f of the bar centres) and how many are wanted at least
+// (share c of the largest). dieciCm: one bar every 10 cm of B; facciaIntera:
+// across the whole face, else only between the h corner-diameter bars
+// already there (h >= 2; the counts exclude them); sopprimi: both 0;
+// passo: a preferred spacing (cm, 0 none). Centre spacing at least
+// max(2φ, φ + 2 cm) (EN 1992-1-1 8.2, NTC 2018 4.1.6.1.4).
+void CalcolaNumeroFerriStrato(uint8_t diam, bool dieciCm, bool facciaIntera, bool sopprimi, float passo, float c,
+                              uint8_t h, float B, float f, uint8_t& massimo, uint8_t& minimo);
+
+// One step of growth after a failed check: the flagged face gets a main bar
+// (the other face when the flagged one is full), then the faces are
+// balanced so that each holds at least x times the other (x = 0: no
+// balance). True when a count was raised. A count past 255 is a range error.
+bool IncrementaFerriTraveUnDiametro(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                    uint8_t maxMain, float x);
+// The same with the second register: a full main layer grows by a pair of
+// second-register bars (up to maxSec per face).
+bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                     uint8_t maxMain, uint8_t maxSec, float x);
+bool IncrementaFerriTrave(bool secondoRegistro, bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                          uint8_t maxMain, uint8_t maxSec, float x);
+
+// The code rules on the longitudinal ratios (ratios over the gross area).
+struct TRegoleRapportiTrave {
+    uint8_t Norma = NormaArm::Ntc18;
+    char Classe = 'B';
+    bool ZonaCritica = false;
+    float fykMPa = 450;
+    bool Dissipativa = false;
+    float fcd = 0, Es = 2.0e6f, fyd = 0; // daN/cm²
+    float MuPhi = 1.5f;
+};
+// True when the section respects every rule, in order: bars on both faces;
+// the tensioned face (M < 0 bottom, M > 0 top) at least its tension
+// minimum; both faces at least their unconditional minimum; EN 1998-1
+// 5.4.3.1.2(4) in critical zones (ρmax <= ρ' + 0.0018/(μφ εsyd)·fcd/fyd);
+// NTC 2008/2018 7.4.6.2.1 for dissipative beams (ρ < ρ' + 3.5/fyk, ρ' >=
+// 0.25 ρ, in critical zones ρ' >= 0.5 ρ). An area within 0.001 cm² of its
+// minimum meets it.
+bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSup, float rhoInf, float minInf,
+                                      float minSup, float minTrazInf, float minTrazSup, float areaSup,
+                                      float areaInf, float M, float posateSup, float posateInf);
+
+// ---------------------------------------------------------------------------
+// Ultimate resistance of beam sections.
+
+struct TEsitoPressoflessioneTrave {
+    uint8_t Verificata = 0;
+    double Coeff = 0;       // MRd/MEd (biaxial: |MR|/|MEd|)
+    double MRd = 0;         // about the section's X axis, with the sign of the resistance
+    double MRd2 = 0;
+    int Esito = quarnet::EsitoSezioneOk;
+};
+// Bending with axial force of a beam section: the ultimate state, or the
+// first-yield state for non-dissipative beams under D.M. 2008 / NTC 2018
+// (letter 'N') and for 'F' sections without the flanged switch; uniaxial
+// when asked and |M2| < 1. Returns 1 when the section resists.
+uint8_t VerificaPressoflessioneSezione(uint8_t norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez,
+                                       bool flangiata, char forma, const quarnet::TMaterialiSLU& m, double M2,
+                                       double M1, double N, TEsitoPressoflessioneTrave& r);
+// Resisting moments of a section at axial force N (positive: top in
+// tension; negative: bottom in tension, a negative number).
+void MomentiResistentiSezione(uint8_t norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez, char forma,
+                              const quarnet::TMaterialiSLU& m, double N, float& positivo, float& negativo);
+// Resisting moments of the two end sections of a span at zero axial force,
+// times 1.3 with the overstrength switch; an end without bars gives 10, 10.
+struct TMomentiResistentiTrave {
+    float PosInizio = 0, NegInizio = 0, PosFine = 0, NegFine = 0;
+};
+void MomentiResistentiEstremiTrave(uint8_t norma, char classe, const quarnet::TSezioneNew& primo,
+                                   const quarnet::TSezioneNew& ultimo, const quarnet::TMaterialiSLU& m,
+                                   bool sovraresistenza, TMomentiResistentiTrave& r);
+// The bottom bars at a support must carry a tension equal to the shear
+// (NTC 2018 4.1.6.1.4, EN 1992-1-1 9.2.1.4): V <= fyd·As.
+bool VerificaTrazioneArmaturaAppoggio(float V, float fyd, float As);
+
+// ---------------------------------------------------------------------------
+// Bar layout of one rectangular beam section.
+
+struct TGeometriaSezioneTrave {
+    TFormaCLS Forma;          // 'R'
+    float Copriferro = 3;     // face to the stirrups (cm)
+    uint8_t DiamStaffe = 8;
+    uint8_t Bracci = 2;       // stirrup legs (corner-diameter bars per face)
+};
+// Lays the outline and the bars: per face the corner-diameter bars at the
+// stirrup legs, the main bars spread over the gaps between them, the second
+// register as a second layer under the legs. Returns false for a shape it
+// cannot lay (only 'R' is laid).
+bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d,
+                                 const TContiFerriTrave& c, quarnet::TSezioneNew& sez);
+
+// ---------------------------------------------------------------------------
+// Design of one check section.
+
+struct TMaterialiTrave {
+    quarnet::TMaterialiSLU Slu;      // fcd, fyd, strains, Es (daN/cm²)
+    double fcdSld = 0, fydSld = 0;   // the damage-limitation check (0: as Slu)
+    float fck = 250, fyk = 4500, fctm = 25.6f; // daN/cm²
+};
+struct TDatiSezioneTrave {
+    uint8_t Norma = NormaArm::Ntc18;
+    char Classe = 'B';
+    bool Dissipativa = true;
+    bool DieciCm = false;
+    TGeometriaSezioneTrave Geo;
+    TDiametriTrave Diametri;
+    TMaterialiTrave Mat;
+    float MinTrazInf = 0, MinTrazSup = 0, MinInf = 0, MinSup = 0; // cm²
+    bool Estremo = false;           // a support: the bottom bars carry the shear
+    float FattoreBilancio = 0;      // each face at least this share of the other
+    float SogliaMomento = 1;        // both moments below it: no bending check
+    bool SecondoRegistro = false;
+    bool Uniassiale = true;
+    bool Flangiata = true;
+    bool ZonaCritica = false;
+    float MuPhi = 1.5f;
+    bool Accoppiamento = false;     // coupling beam: no main bars
+};
+struct TEsitoSezioneTrave {
+    bool Progettata = false;        // every combination passed
+    uint8_t CodiceInf = 0, CodiceSup = 0; // 48 / 49: the face cannot reach its minimum
+    float AreaCortaInf = 0, AreaCortaSup = 0; // rounded areas found short
+    int Passate = 0;                // layouts tried
+    int ControlliSezione = 0;       // calls of the section engine
+};
+// Designs the bars of one check section: `conti` holds the start counts
+// and receives the final ones, `sez` the final layout.
+void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const checkdata::TListaCarichiSezione& carichi,
+                                  TContiFerriTrave& conti, quarnet::TSezioneNew& sez, TEsitoSezioneTrave& e);
+
+// ---------------------------------------------------------------------------
+// Governing sections of a span.
+
+// Reduces the load lists of the span ([element][section]) to those of the
+// first section, the sections of the least and the greatest main moment,
+// with secondary moments those of the least and the greatest second moment,
+// and the last section (4 or 6 lists; lists no section qualifies for stay
+// empty). Also the largest |T|, |V2| and |V1|.
+void PreparaCarichiSezioniTrave(const std::vector<checkdata::TCARICHIELEMENTO>& carichi,
+                                std::vector<checkdata::TListaCarichiSezione>& ridotti, float& maxT, float& maxV2,
+                                float& maxV1);
+
+// The fullest one-layer layout of the diameters against every combination
+// of every governing section (lists as PreparaCarichiSezioniTrave gives
+// them; the first and the last list are the supports when estremoInizio /
+// estremoFine). False when some check fails: no count of bars of these
+// diameters can work. Codes 48/49 when a face cannot reach its minimum.
+struct TEsitoFattibilitaTrave {
+    bool Fattibile = false;
+    uint8_t CodiceInf = 0, CodiceSup = 0;
+    float AreaInf = 0, AreaSup = 0;
+    uint8_t NumMain = 0;
+    int ControlliSezione = 0;
+};
+bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in,
+                                     const std::vector<checkdata::TListaCarichiSezione>& carichi,
+                                     bool estremoInizio, bool estremoFine, TEsitoFattibilitaTrave& e);
+
+// The smallest even corner diameter from dmin to D for which the fullest
+// layout is feasible, with the main diameter that goes with it (four mm
+// less when that is feasible too). Bisection with two stirrup legs, upward
+// search with more.
+void CercaDiametroMinimoBarreTrave(const TDatiSezioneTrave& in,
+                                   const std::vector<checkdata::TListaCarichiSezione>& carichi, bool estremoInizio,
+                                   bool estremoFine, uint8_t dmin, uint8_t dm, uint8_t D, uint8_t& diamSpigoli,
+                                   uint8_t& diamMain, int& prove);
+
+// Top bars kept along the whole span so that they carry a quarter of the
+// top steel of the ends: N1 bars of φ1 always kept; K2 of the N2 bars of φ2
+// and K3 (pairs) of the N3 of φ3 added until a quarter is reached; K2 at
+// least `minimo`. The twin takes no minimum.
+void CalcolaBarreContinueQuartoArmatura(int N1, uint8_t phi1, int N2, uint8_t phi3, int N3, uint8_t phi2, int minimo,
+                                        int& K2, int& K3);
+void CalcolaBarreContinueQuartoArmatura2(int N1, uint8_t phi1, int N2, uint8_t phi3, int N3, uint8_t phi2, int& K2,
+                                         int& K3);
+
+// ---------------------------------------------------------------------------
+// Detailing rules and critical zones.
+
+// Curvature ductility factor: 2 q0 - 1 for TC <= T1, else 1 + 2 (q0 - 1)
+// TC/T1 (EN 1998-1 5.2.3.4); times 1.5 with the flag.
+float CalcolaDuttilitaCurvatura(bool per15, float q0, float T1, float TC);
+// NTC 2018 7.4.6.1.1: critical zone h from the ends (1.5 h for class 'A',
+// 2 h with the doubled-zone flag).
+uint8_t SezioneInZonaCriticaNTC(char classe, bool zonaDoppia, float x, float L, float h);
+// Critical zone of a check section of a span: EN 1998-1 5.4.3.1.2 (h for
+// DCM, 1.5 h for DCH) or the NTC rule for dissipative beams.
+uint8_t SezioneInZonaCriticaTrave(uint8_t norma, char classe, bool dissipativa, float L, float x, float h,
+                                  int elemento, int sezione, int numElementi, bool doppiaInizio, bool doppiaFine);
+// True when check section i of n (evenly over L) lies at least d from the
+// nearer end.
+bool SezioneFuoriZonaCritica(int i, int n, float L, float d);
+// The detailing rules of a checked section (codes 197 to 200, a later
+// failure overwriting an earlier one of the same face).
+struct TDatiRegoleDettaglioTrave {
+    uint8_t Norma = NormaArm::Ntc18;
+    bool Dissipativa = true;
+    bool ZonaCritica = false;
+    char Classe = 'B';
+    float fykMPa = 450, epsSyd = 0, fcd = 0, fyd = 0, MuPhi = 1.5f;
+    float AreaCls = 0;
+    float AreaSup = 0, AreaInf = 0, MinSup = 0, MinInf = 0, MinTrazSup = 0, MinTrazInf = 0;
+    uint8_t DiamSup = 0, DiamInf = 0;
+    bool SenzaDettagli = false;
+};
+void VerificaRegoleDettaglioTraveCA(const checkdata::TListaCarichiSezione& carichi, const TDatiRegoleDettaglioTrave& d,
+                                    uint8_t& codiceSup, uint8_t& codiceInf);
+
+// ---------------------------------------------------------------------------
+// Design of one span.
+
+struct TDatiProgettoTraveCA {
+    uint8_t Norma = NormaArm::Ntc18;
+    char Classe = 'B';
+    bool Dissipativa = true;
+    bool StatiLimite = true;
+    bool SenzaDettagli = false;       // the seismic detailing rules are not applied
+    std::vector<checkdata::TCARICHIELEMENTO> Carichi; // [element][section] ultimate lists
+    std::vector<checkdata::TCARICHIELEMENTO> CarichiSld; // same shape, or empty
+    std::vector<float> Tratti;        // element lengths (cm)
+    TGeometriaSezioneTrave Geo;       // Bracci: stirrup legs
+    int DiamMin = 12, DiamMax = 24;   // mm
+    bool EstensioneDiametro = false;
+    uint8_t TipoForma = 0;
+    float PassoMax = 35;              // greatest spacing of the bars (cm)
+    TMaterialiTrave Mat;
+    float q0 = 1, T1 = 1, TC = 1;     // Eurocode: curvature ductility demand
+    bool EstremoInizio = true, EstremoFine = true; // supports
+    bool ZonaDoppiaInizio = false, ZonaDoppiaFine = false;
+    bool Accoppiamento = false;
+};
+struct TSezioneTraveProgettata {
+    float x = 0;                      // abscissa along the span (cm)
+    bool ZonaCritica = false;
+    TContiFerriTrave Conti;
+    TDiametriTrave Diametri;
+    quarnet::TSezioneNew Sezione;
+    TEsitoSezioneTrave Esito;
+    float AreaInf = 0, AreaSup = 0;   // cm²
+    // The check of the designed bars.
+    double CoeffSlu = 0, CoeffSld = 0; // smallest MRd/MEd over the combinations
+    int CombinazioneSlu = -1;
+    float MRdPos = 0, MRdNeg = 0;     // resisting moments at N = 0 (daN·cm)
+    uint8_t CodiceSlu = 0, CodiceSld = 0, CodiceAppoggio = 0;
+    uint8_t CodiceDettaglioSup = 0, CodiceDettaglioInf = 0;
+    bool Verificata = false;
+};
+struct TRisultatoTraveCA {
+    bool Fattibile = false;
+    bool ArmaturaMassima = false;      // the fullest layout does not suffice
+    uint8_t CodiceGeometria = 0, CodiceDiametro = 0;
+    uint8_t DiamSpigoli = 0, DiamMain = 0;
+    float MuPhi = 0;
+    float MinTrazInf = 0, MinTrazSup = 0, MinInf = 0, MinSup = 0, AreaFeMaxLembo = 0;
+    float ContinueSup = 0;             // top main bars kept along the span
+    std::vector<std::vector<TSezioneTraveProgettata>> Sezioni; // [element][section]
+    TMomentiResistentiTrave MomentiEstremi;
+    bool Verificata = false;           // every section passes every check
+    int ProveFattibilita = 0, Passate = 0, ControlliSezione = 0;
+};
+// Designs the bars of one span, then checks every section with them.
+void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
+
+// Check of one designed section against its lists: ultimate bending (and
+// damage limitation when given), support tension at the ends, detailing.
+// True when the section passes.
+bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r,
+                            const checkdata::TListaCarichiSezione& slu, const checkdata::TListaCarichiSezione* sld,
+                            bool estremo, TSezioneTraveProgettata& s);
+
+} // namespace checks

@@ -1,0 +1,71 @@
+#pragma once
+// Diagonal reinforcement of reinforced-concrete coupling beams between two
+// walls (EN 1998-1 5.5.3.5, NTC 2018 7.4.4.6): two crossing cages of bars,
+// their inclination, bar diameter and count, the hoops around each cage and
+// the shear resistance VRd = 2·As·fyd·sin α they give.
+//
+// Units: cm, daN, daN/cm²; bar diameters in whole mm. A call reads only its
+// input and writes only its output.
+#include <cstddef>
+#include <cstdint>
+
+namespace checks {
+
+struct TInpTaglioTraveAcc {
+    uint8_t UltimoPiano = 0;        // last storey: the diagonals are lapped at both ends
+    float B = 0, H = 0;             // section (cm)
+    float L = 0;                    // clear length between the wall faces (cm)
+    float Copriferro = 0;           // cm
+    uint8_t DiamLong1 = 0, DiamLong2 = 0; // longitudinal bars of the beam (mm)
+    float fykDiag = 0, fydDiag = 0; // diagonal steel (daN/cm²)
+    float fydStaffe = 0;            // hoop steel (daN/cm²)
+    float fck = 0, fctd = 0;        // concrete (daN/cm²)
+    float VEd = 0;                  // daN
+    uint8_t Norma = 0;              // 3: Eurocodes (hoop rules of EN 1998-1 5.5.3.5(3))
+    uint8_t DiamMinDiag = 0, DiamMaxDiag = 0; // mm
+};
+
+// The output record as the span's check record stores it (68 bytes).
+struct TDatiOutTraveAcc {
+    float VEd = 0;
+    float VRd = 0;
+    float Rapporto = 0;             // VRd/VEd, 100 when VEd = 0
+    int32_t Esito = 0;
+    int32_t CodiceGeometria = 0;    // 194
+    int32_t CodiceVerifica = 0;     // 192
+    int32_t CodiceTipologia = 0;    // 193
+    float LarghezzaGabbia = 0;      // s
+    float AltezzaGabbia = 0;        // hc
+    float InclinazioneGradi = 0;
+    float SenoInclinazione = 0;
+    uint8_t DiamStaffe1 = 0;
+    float PassoStaffe1 = 0;
+    uint8_t DiamDiag = 0;
+    uint8_t BarreRiga = 0;          // t: bars in each of the two rows across the width
+    uint8_t BarreLato = 0;          // u: intermediate bars on each side
+    uint8_t BarreGabbia = 0;        // 2·(t + u)
+    float AreaGabbia = 0;           // cm²
+    float PassoStaffe2 = 0;
+    uint8_t DiamStaffe2 = 0;
+};
+static_assert(sizeof(TDatiOutTraveAcc) == 68);
+static_assert(offsetof(TDatiOutTraveAcc, DiamStaffe1) == 44 && offsetof(TDatiOutTraveAcc, PassoStaffe1) == 48 &&
+              offsetof(TDatiOutTraveAcc, DiamDiag) == 52 && offsetof(TDatiOutTraveAcc, AreaGabbia) == 56 &&
+              offsetof(TDatiOutTraveAcc, DiamStaffe2) == 64);
+
+// Sine of the inclination at which the axis of a cage, at o = φ/20 + φw/10
+// + c + hc/2 from the faces, runs from one end of the beam to the other
+// through its middle (the length with two laps ℓ on the last storey).
+// No such line (the beam too short for the cage): code 194 and 0.
+float CalcolaSenoInclinazioneDiagonali(uint8_t phi, bool ultimoPiano, int32_t& codice, float c, float phiW, float L,
+                                       float H, float hc, float lap);
+// EN 1998-1 (5.54): VRd = 2·As·fyd·sin α.
+void CalcolaTaglioResistenteDiagonali(float area, float& VRd, float fyd, float senoAlfa);
+// EN 1998-1 5.5.3.5(2): fctd·b·d, below which the beam is designed as an
+// ordinary one.
+void CalcolaTaglioLimiteCalcestruzzo(float& risultato, float fctd, float b, float d);
+
+// Designs the diagonals. Always completes; the outcome is in the codes.
+int ProgettaArmaturaDiagonaleTraveAccoppiamento(const TInpTaglioTraveAcc& in, TDatiOutTraveAcc& out);
+
+} // namespace checks

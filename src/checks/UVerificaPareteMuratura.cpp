@@ -1,0 +1,395 @@
+#include "checks/UVerificaPareteMuratura.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteMuratura_Interno.h"
+#include "checks/UVerificheMuratura.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+constexpr double GravitaPareti = 980.6;
+
+// The pier's plate group must have both node rows in the solver's list.
+void ControllaRigheMaschio(int maschio, const corlin::TNodiEstremiMuro& nodi)
+{
+    if (maschio < 0 || maschio >= static_cast<int>(nodi.size()))
+        vantor::LanciaRangeError(maschio, 0, static_cast<long long>(nodi.size()) - 1);
+    const auto& b = nodi[static_cast<std::size_t>(maschio)];
+    if (b.NodiSopra.empty() || b.NodiSotto.empty())
+        vantor::LanciaRangeError(0, 1, 0);
+}
+
+// The horizontal plane through a node row of the pier, along the row, its
+// normal up (`verso` +1) or down (-1): the plane's positive side is the part
+// of the wall beyond the row, so that the pier's elements meet the plane with
+// a whole side and the solver takes their nodal forces there.
+void PianoRigaMaschio(const corlin::TSefInput& in, const std::vector<int32_t>& riga, double verso,
+                      corlin::TPoint3DS& p1, corlin::TPoint3DS& p2, corlin::TPoint3DS& p3)
+{
+    auto nodo = [&](int32_t k) -> const corlin::TSefNodo& {
+        if (k < 1 || k >= static_cast<int32_t>(in.Nodi.size()))
+            vantor::LanciaRangeError(k, 1, static_cast<long long>(in.Nodi.size()) - 1);
+        return in.Nodi[static_cast<std::size_t>(k)];
+    };
+    const auto& a = nodo(riga.front());
+    const auto& b = nodo(riga.back());
+    p1 = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
+    p2 = {static_cast<float>(b.X), static_cast<float>(b.Y), p1.Z};
+    double ux = b.X - a.X, uy = b.Y - a.Y;
+    const double l = std::hypot(ux, uy);
+    if (l > 1e-6) {
+        ux /= l;
+        uy /= l;
+    } else {
+        ux = 1;
+        uy = 0;
+    }
+    // Axis 3 = axis 1 x (p3 - p1): up with p3 on the left of the row.
+    p3 = {static_cast<float>(a.X - 100 * verso * uy), static_cast<float>(a.Y + 100 * verso * ux), p1.Z};
+}
+
+corlin::TOpzioniSelezione_SC SelezioneMaschio(int maschio)
+{
+    corlin::TOpzioniSelezione_SC sel;
+    sel.Modo = 2;
+    sel.Elementi = {maschio};
+    sel.Elementi2 = {-1};
+    return sel;
+}
+
+// The forces at the pier's bottom row (values 0..5) and top row (6..11) in
+// one load condition, axial force negative in compression. A static
+// condition: the resultants of the nodal forces of the pier's plates at its
+// rows, the loads at a row going with the wall beyond it, exact by
+// equilibrium (a cut 1 cm inside the rows, through the first row of
+// elements, integrated recovered stresses that near the base of a wall fell
+// some 4 % short of the load above). A spectral condition, whose modes carry
+// no loads: the cuts along the rows, each mode's elastic nodal forces
+// combined over the modes, as magnitudes.
+std::vector<double> ValoriMaschio(corlin::TDatiCalcoloSEF& calcolo, const corlin::TNodiEstremiMuroGruppo& b,
+                                  int maschio, int condizione, corlin::TTipoVerifica tipo)
+{
+    std::vector<double> v(12, 0.0);
+    try {
+        const corlin::TForzeBordoPiastra f = calcolo.getDiagBordoPiastra({maschio}, 0, condizione, tipo);
+        for (std::size_t j = 0; j < 6; ++j) {
+            v[j] = f.Sotto[j + 1];
+            v[6 + j] = f.Sopra[j + 1];
+        }
+        return v;
+    } catch (const vantor::ERangeError&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        // A spectral condition: the cuts below.
+    }
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    const corlin::TOpzioniSelezione_SC sel = SelezioneMaschio(maschio);
+    const std::vector<int32_t>* righe[2] = {&b.NodiSotto, &b.NodiSopra};
+    const double verso[2] = {-1.0, 1.0};
+    for (std::size_t s = 0; s < 2; ++s) {
+        corlin::TPoint3DS p1, p2, p3;
+        PianoRigaMaschio(*in, *righe[s], verso[s], p1, p2, p3);
+        corlin::TForzeSezione tutto{}, piastre{};
+        calcolo.getSectCutForce(p1, p2, p3, sel, condizione, tipo, tutto, piastre);
+        for (std::size_t j = 0; j < 6; ++j)
+            v[6 * s + j] = piastre[j + 1];
+    }
+    return v;
+}
+
+} // namespace
+
+namespace MurNtc {
+std::size_t OffsetBlocco(uint8_t inviluppo)
+{
+    if (inviluppo == corlin::TV_SLC)
+        return Blocco;
+    if (inviluppo == corlin::TV_SLV)
+        return 0;
+    return 2 * Blocco;
+}
+} // namespace MurNtc
+
+void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstremiMuro& nodi,
+                                          corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
+                                          corlin::TTipoVerifica tipo, TMatriceSollMaschio& m, bool combSingola,
+                                          bool valutazione)
+{
+    m.assign(2, {});
+    ControllaRigheMaschio(maschio, nodi);
+    const auto& b = nodi[static_cast<std::size_t>(maschio)];
+    if (!calcolo.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    auto valori = [&](int c) { return ValoriMaschio(calcolo, b, maschio, c, tipo); };
+    // Row `riga` of both sections: the least values, or with `maggiore` the
+    // value of each pair of larger magnitude.
+    auto righe = [&](const std::vector<double>& mn, const std::vector<double>& mx, bool maggiore, std::size_t riga) {
+        for (std::size_t s = 0; s < 2; ++s) {
+            auto& r = m[s][riga];
+            r.assign(7, 0.0);
+            for (std::size_t j = 1; j <= 6; ++j) {
+                const std::size_t k = 6 * s + j - 1;
+                r[j] = maggiore ? murint::MaxAbsSgnMur(mn.at(k), mx.at(k)) : mn.at(k);
+            }
+        }
+    };
+    std::vector<double> mn, mx;
+    if (valutazione) {
+        const int n = std::max(0, inviluppi.getDatiInviluppi(tipo));
+        for (auto& s : m)
+            s.assign(static_cast<std::size_t>(n) + 1, {});
+        for (int i = 1; i <= n; ++i) {
+            corlin::TDatiInviluppo def;
+            inviluppi.getDatiInviluppoCombSingola(tipo, i, def);
+            inviluppi.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+            righe(mn, mx, true, static_cast<std::size_t>(i));
+        }
+        return;
+    }
+    if (combSingola) {
+        corlin::TDatiInviluppo def;
+        inviluppi.getDatiInviluppoCombSingola(tipo, 1, def);
+        inviluppi.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+    } else {
+        inviluppi.InviluppoValori(tipo, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+    }
+    for (auto& s : m)
+        s.assign(3, {});
+    righe(mn, {}, false, 1);
+    righe(mx, {}, false, 2);
+}
+
+TSollecitazioniMaschiSolver::TSollecitazioniMaschiSolver(corlin::TDatiCalcoloSEF& calcolo,
+                                                         corlin::TPreparaDatiInviluppo& inviluppi)
+    : calcolo_(calcolo), inviluppi_(inviluppi)
+{
+}
+
+void TSollecitazioniMaschiSolver::Sollecitazioni(int maschio, corlin::TTipoVerifica tipo, bool valutazione,
+                                                 bool combSingola, TMatriceSollMaschio& m)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!nodiLetti_) {
+        calcolo_.GetNodiBordoPiastre(nodi_);
+        nodiLetti_ = true;
+    }
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi_, calcolo_, inviluppi_, tipo, m, combSingola, valutazione);
+}
+
+TSollCondizioneMaschio TSollecitazioniMaschiSolver::SollecitazioniCondizione(int maschio, int condizione,
+                                                                              corlin::TTipoVerifica tipo)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!nodiLetti_) {
+        calcolo_.GetNodiBordoPiastre(nodi_);
+        nodiLetti_ = true;
+    }
+    ControllaRigheMaschio(maschio, nodi_);
+    const std::vector<double> v =
+        ValoriMaschio(calcolo_, nodi_[static_cast<std::size_t>(maschio)], maschio, condizione, tipo);
+    TSollCondizioneMaschio r{};
+    for (std::size_t s = 0; s < 2; ++s)
+        for (std::size_t j = 1; j <= 6; ++j)
+            r[s][j] = v[6 * s + j - 1];
+    return r;
+}
+
+TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo)
+{
+    TDatiSismiciPareti d;
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(true, true, GravitaPareti, sp, dm);
+    // The spectra come in the order SLV, SLD, SLC, SLO.
+    const int tipi[4] = {corlin::TV_SLV, corlin::TV_SLD, corlin::TV_SLC, corlin::TV_SLO};
+    for (int i = 0; i < 4; ++i) {
+        const auto& s = sp[static_cast<std::size_t>(i)];
+        d.AgS[static_cast<std::size_t>(tipi[i])] = s.ag * GravitaPareti * s.SsOrizz * s.St;
+    }
+    d.CoeffProt = m.DatiGenModello.getCoeffProt();
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (in) {
+        double zMin = 0, zMax = 0;
+        bool primo = true;
+        for (int k = 1; k <= in->NumNodi && k < static_cast<int>(in->Nodi.size()); ++k) {
+            const double z = in->Nodi[static_cast<std::size_t>(k)].Z;
+            zMin = primo ? z : std::min(zMin, z);
+            zMax = primo ? z : std::max(zMax, z);
+            primo = false;
+        }
+        d.HEdificio = zMax - zMin;
+        d.QuotaBase = zMin;
+    }
+    try {
+        double tx = 0, ty = 0;
+        calcolo.getPrimiPeriodi(corlin::TV_SLV, tx, ty);
+        if (tx > 0 && ty > 0)
+            d.T1 = std::min(tx, ty);
+        else
+            d.T1 = std::max(tx, ty);
+    } catch (const vantor::EMovra&) {
+        // A calculation without modes: the out-of-plane action is then
+        // taken at its floor value a·S.
+        d.T1 = 0;
+    }
+    return d;
+}
+
+TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g)
+{
+    TMaterialeMaschio m;
+    m.fk = g.fk;
+    m.fvk0 = g.fk2;
+    m.GammaM = g.Gamma;
+    m.GammaTaglio = g.Gamma;
+    m.E = g.E;
+    m.Nu = g.G > 0 ? std::clamp(g.E / (2.0 * g.G) - 1.0, 0.0, 0.5) : 0.0;
+    m.PesoSpecifico = g.PesoSpecifico;
+    return m;
+}
+
+std::string TestoCodiceMaschioMuratura(uint8_t codice)
+{
+    switch (codice) {
+    case CodMaschioGeometriaNulla: return "Lunghezza o spessore del maschio nulli: verifica non eseguibile.";
+    case CodMaschioMaterialeNullo:
+        return "Materiale muratura senza resistenza (fk o coefficiente parziale nulli): verifica non eseguibile.";
+    case 9: return "Verifica a pressoflessione non soddisfatta (Coefficiente phi non calcolabile).";
+    default: break;
+    }
+    std::string t;
+    TestoEsitoMuraturaNTC(codice, t);
+    if (t.empty())
+        TestoEsitoMuratura3274(codice, t);
+    return t;
+}
+
+namespace murint {
+
+TDatiMaschio DatiMaschio(const TContestoPareti& c, const checkdata::TParete& parete, const TDatiMuroMaschi& w,
+                         float L)
+{
+    TDatiMaschio d;
+    const auto& m = *c.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (w.NumMateriale < 1 || w.NumMateriale > 10)
+        vantor::LanciaRangeError(w.NumMateriale, 1, 10);
+    d.Mat = MaterialeMaschio(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, w.NumMateriale));
+    d.t = parete.Spess;
+    d.h = parete.H;
+    d.L = L;
+    // The wall's mid-height above the base of the building.
+    d.Z = std::max(parete.Pai.Z, parete.Paf.Z) + d.h / 2 - c.DatiSismici.QuotaBase;
+    d.Amplificazione = dg.Piani[parete.Piano].IncrementoAzioni;
+    d.Valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    d.ModoValutazione = static_cast<int>(dg.Codici.TipoIntervento);
+    d.ClasseUso = dg.Sito.ClasseUso;
+    d.Metodo = dg.Codici.MetodoVerifica;
+    d.Normativa = static_cast<int>(dg.Codici.Normativa);
+    return d;
+}
+
+uint8_t ControllaDatiMaschio(const TDatiMaschio& d, const checkdata::TParete& parete, const TDatiMuroMaschi& w,
+                             int maschio)
+{
+    uint8_t codice = 0;
+    if (!(d.L > 0) || !(d.t > 0) || !std::isfinite(d.L) || !std::isfinite(d.t))
+        codice = CodMaschioGeometriaNulla;
+    else if (!(d.Mat.fk > 0) || !(d.Mat.GammaM > 0) || !std::isfinite(d.Mat.fk) || !std::isfinite(d.Mat.GammaM))
+        codice = CodMaschioMaterialeNullo;
+    if (codice != 0 && w.Messaggi)
+        w.Messaggi->push_back("Parete " + std::to_string(parete.Ni) + "-" + std::to_string(parete.Nf) + " p." +
+                              std::to_string(parete.Piano) + ", maschio " + std::to_string(maschio) + ": " +
+                              TestoCodiceMaschioMuratura(codice));
+    return codice;
+}
+
+void SollecitazioniAmplificate(const TContestoPareti& c, const TDatiMaschio& d, int maschio,
+                               corlin::TTipoVerifica tipo, bool combSingola, bool amplifica, TMatriceSollMaschio& m)
+{
+    if (!c.Sollecitazioni)
+        throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
+    c.Sollecitazioni->Sollecitazioni(maschio, tipo, d.Valutazione, combSingola, m);
+    if (m.size() < 2)
+        vantor::LanciaRangeError(1, 0, static_cast<long long>(m.size()) - 1);
+    if (amplifica)
+        checkdata::AmplificaMatriceSollecitazioni(d.Amplificazione, m);
+}
+
+} // namespace murint
+
+bool VerificaPareteMuratura(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                            std::vector<std::string>* messaggi)
+{
+    if (!c.Modello)
+        throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
+    const auto& m = *c.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
+        c.PreferenzePGA.VerificaPareteMuratura == 0)
+        return false;
+    if (parete.Elem.Conta() < 1)
+        vantor::LanciaRangeError(1, 0, parete.Elem.Conta());
+    const auto& id = parete.Elem.Id[1];
+    const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    TDatiMuroMaschi w;
+    w.IndicePrimoMaschio = muro.IndiceSef[0];
+    w.NumMateriale = muro.NumMateriale;
+    w.Messaggi = messaggi;
+    if (w.IndicePrimoMaschio <= 0) {
+        parete.EsitoVerifica = checkdata::EV_KO;
+        if (messaggi)
+            messaggi->push_back("Parete " + std::to_string(parete.Ni) + "-" + std::to_string(parete.Nf) + " p." +
+                                std::to_string(parete.Piano) + ": parete assente nel modello di calcolo.");
+        return false;
+    }
+    // The model has one plate group per wall: the wall is one pier over its
+    // whole outline.
+    const std::vector<vantor::TVetPointS> poligoni{m.Muri.getPoligono2D(id.LocNum, id.LocPia)};
+    if (poligoni.size() > 255)
+        vantor::LanciaRangeError(static_cast<long long>(poligoni.size()), 0, 255);
+    parete.NumPezzi = static_cast<uint8_t>(poligoni.size());
+    bool esito = true;
+    for (int i = 1; i <= parete.NumPezzi; ++i) {
+        if (i > 20)
+            vantor::LanciaRangeError(i, 1, 20);
+        const auto& pol = poligoni[static_cast<std::size_t>(i - 1)];
+        if (pol.size() > 1001)
+            vantor::LanciaRangeError(static_cast<long long>(pol.size()), 0, 1001);
+        float xMin = 32000, xMax = -32000;
+        for (const auto& p : pol) {
+            xMin = std::min(xMin, p.X);
+            xMax = std::max(xMax, p.X);
+        }
+        const float L = pol.empty() ? 0.0f : xMax - xMin;
+        parete.Luci.Set<float>(4 * static_cast<std::size_t>(i - 1), L);
+        const int maschio = i - 1 + w.IndicePrimoMaschio;
+        bool ok = true;
+        if (parete.TipoMuratura == checkdata::TMuratura_Arm)
+            ok = VerificaMaschioMuraturaArmata(c, parete, w, InviluppoBase, maschio,
+                                               parete.VerMurArm.data() + MurArm::Pezzo * std::size_t(i - 1), L);
+        else if (parete.Normativa == 2 || parete.Normativa == 3)
+            ok = VerificaMaschioMuraturaDM05(c, parete, w, InviluppoBase, maschio,
+                                             parete.VerMurDM05.data() + MurDM05::Pezzo * std::size_t(i - 1), L);
+        else if (parete.Normativa == 5 || parete.Normativa == 6)
+            ok = VerificaMaschioMuraturaDM08(c, parete, w, InviluppoBase, maschio,
+                                             parete.VerMurDM08.data() + MurNtc::Pezzo * std::size_t(i - 1), L);
+        esito = esito && ok;
+    }
+    parete.EsitoVerifica = esito ? checkdata::EV_OK : checkdata::EV_KO;
+    return esito;
+}
+
+} // namespace checks

@@ -1,0 +1,358 @@
+// Rib checks of a floor strip: bending resistance, rib shear (NTC 2018
+// 4.1.2.3.5.1), punching, elastic deflection, the outcome rule and the
+// driver on a whole strip. Reference values: riferimenti/flessione_nervatura.py,
+// riferimenti/taglio_nervatura.py, riferimenti/solaio_trave_continua.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checkdata;
+
+namespace {
+
+vantor2::TMaterCls ClsVerificaSolaio()
+{
+    vantor2::TMaterCls c;
+    c.Nome = "C25/30";
+    c.Rck = 300;
+    c.Ec = 300000;
+    c.fck = 250;
+    c.fcd = 141.1f;
+    c.fctk005 = 18;
+    c.GammaMc = 1.5f;
+    c.Poisson = 0.2f;
+    return c;
+}
+
+vantor2::TMaterAcciaioArmature AcciaioVerificaSolaio()
+{
+    vantor2::TMaterAcciaioArmature a;
+    a.Nome = "B450C";
+    a.fyk = 4500;
+    a.GammaS = 1.15f;
+    a.Es = 2100000;
+    return a;
+}
+
+nubrel::TSolaio Travetti20piu4()
+{
+    nubrel::TSolaio t;
+    t.Nome = "Travetti 20+4";
+    t.Tipo = 1;
+    t.Spessore = 24;
+    t.SpessoreSoletta = 4;
+    t.Interasse = 50;
+    t.LarghezzaTravetto = 10;
+    return t;
+}
+
+TDatiCalcoloSolaio DueCampateVerifica()
+{
+    TDatiCalcoloSolaio d;
+    d.dati = Travetti20piu4();
+    d.MaterCls = ClsVerificaSolaio();
+    d.Normativa = 6;
+    auto& s = d.Solaio;
+    s.NumAppoggi = 3;
+    for (int i = 1; i <= 3; ++i) {
+        auto& a = s.Appoggi[i];
+        a.X = 500.0f * (i - 1);
+        a.G1Sx = a.G1Dx = 300;
+        a.G2Sx = a.G2Dx = 200;
+        a.QSx = a.QDx = 200;
+        a.Psi1Sx = a.Psi1Dx = 0.5f;
+        a.Psi2Sx = a.Psi2Dx = 0.3f;
+    }
+    return d;
+}
+
+TDatiVerificaSolaio VerificaDueCampate(const TDatiCalcoloSolaio& c)
+{
+    TDatiVerificaSolaio v;
+    v.DenomCarichi = 0;
+    v.copriferro = 2;
+    v.ffiMin = 10;
+    v.ffiMax = 20;
+    v.MaterCls = c.MaterCls;
+    v.MaterAccArm = AcciaioVerificaSolaio();
+    v.dati = c.dati;
+    v.Solaio = c.Solaio;
+    v.Normativa = c.Normativa;
+    return v;
+}
+
+} // namespace
+
+// Bending resistance of the 50 cm module (10 cm rib, 4 cm topping, 24 cm):
+// sagging with the neutral axis in the topping, hogging in the rib, and an
+// over-reinforced hogging section whose steel stays elastic.
+TEST(VerificaSolaioTraveCont, MomentoResistenteNervatura)
+{
+    const double fcd = 0.85 * 0.83 * 300 / 1.5, fyd = 4500 / 1.15, Es = 2100000;
+    const double As = 2 * M_PI * 144 / 400;
+    double x = 0;
+    EXPECT_NEAR(MomentoResistenteNervatura(true, 50, 10, 4, 24, As, 21.4, fcd, fyd, Es, x), 183861.2255, 0.2);
+    EXPECT_NEAR(x, 1.568231, 1e-5);
+    EXPECT_NEAR(MomentoResistenteNervatura(false, 50, 10, 4, 24, As, 21.4, fcd, fyd, Es, x), 161652.3247, 0.2);
+    EXPECT_NEAR(x, 7.841155, 1e-5);
+    EXPECT_NEAR(MomentoResistenteNervatura(false, 50, 10, 4, 24, 6 * M_PI * 400 / 400, 21.0, fcd, fyd, Es, x),
+                282430.2247, 0.3);
+    EXPECT_NEAR(x, 18.278011, 1e-4);
+}
+
+// Rib shear without shear reinforcement, NTC 2018 4.1.2.3.5.1, with the
+// hogging end of the two-span strip (two 12 mm top bars): the steel ratio
+// is taken on the effective depth d (1492.58 daN; on the gross height it
+// would be 1436.61 daN). VEd equal to VRd fails.
+TEST(VerificaSolaioTraveCont, TaglioNervaturaNtc2018)
+{
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(DueCampateVerifica());
+    float VRd = 0;
+    const bool ok = ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 2, 0, 1000,
+                                              0, 0, 6, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(VRd, 1492.5793, 0.05);
+    const float limite = VRd;
+    EXPECT_FALSE(ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 2, 0, limite,
+                                           0, 0, 6, 0, 0, 21.4f, 0.12f, 0.477032f, 0.15f, VRd));
+    // No tension steel: only the vmin term is left.
+    ResistenzaTaglioNervatura(c, 1, 9, 141.1f, 12, 249, 1.5f, 10, 400, 24, 12, 12, 0, 0, 0, 0, 1000, 0, 0, 6, 0, 0,
+                              21.4f, 0.12f, 0.477032f, 0.15f, VRd);
+    EXPECT_NEAR(VRd, 1020.848, 0.05);
+}
+
+// Punching of a 4 cm topping under 300 daN: resistance 719.74 daN against
+// 1.5 P; no load gives safety 100 under every code.
+TEST(VerificaSolaioTraveCont, Punzonamento)
+{
+    float tau, vrp, cs;
+    bool esito;
+    VerificaPunzonamento(6, 0, 300, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
+    EXPECT_NEAR(vrp, 719.7444, 0.01);
+    EXPECT_NEAR(tau, 450.0, 1e-4);
+    EXPECT_NEAR(cs, 1.599432, 1e-5);
+    EXPECT_TRUE(esito);
+    VerificaPunzonamento(6, 0, 600, 4, 2, 250, 12, 0, tau, vrp, esito, cs);
+    EXPECT_FALSE(esito);
+    for (uint8_t n : {0, 1, 2, 3, 4, 5, 6}) {
+        VerificaPunzonamento(n, 0, 0, 4, 2, 250, 12, 5, tau, vrp, esito, cs);
+        EXPECT_EQ(cs, 100.0f);
+        EXPECT_TRUE(esito);
+    }
+}
+
+// The elastic deflection check reads the mid-span, or a free end: a support
+// whose displacement is only the solver's round-off is no free end (before:
+// 1e-17 cm at section 1 sent the check to the support, whose ratio is 0).
+TEST(VerificaSolaioTraveCont, SezioneDellaFrecciaElastica)
+{
+    TInvAstaSolaio a{};
+    a[5].Min.Uz = -0.2;
+    a[1].Min.Uz = -1e-17;
+    a[9].Min.Uz = 2e-16;
+    EXPECT_EQ(SezioneFrecciaElastica(a), 5);
+    a[1].Min.Uz = -0.3; // the tip of a left cantilever
+    EXPECT_EQ(SezioneFrecciaElastica(a), 1);
+    a[9].Min.Uz = -0.1;
+    EXPECT_EQ(SezioneFrecciaElastica(a), 9);
+}
+
+// The whole two-span strip: every section designed and passed, the shear
+// resistance at the ends, the rare deflection ratio of span 1 and its
+// safety on L/250, punching without point loads, outcome 1.
+TEST(VerificaSolaioTraveCont, DueCampateVerificate)
+{
+    const auto dc = DueCampateVerifica();
+    const auto dv = VerificaDueCampate(dc);
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    TdatiParziali parz;
+    const auto r = VerificaSolaiTraveContinua(c, dv, &parz);
+    ASSERT_EQ(r.size(), 3u);
+    for (int m = 1; m <= 2; ++m)
+        for (int j = 1; j <= 9; ++j) {
+            const auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+            EXPECT_EQ(w.codeErrorPressoTensoFle, 0) << m << " " << j;
+            EXPECT_GE(w.resistenze.Cs, 1.0f) << m << " " << j;
+        }
+    const auto& e1 = r[1];
+    EXPECT_EQ(e1.CodeErrorSlu, 0);
+    EXPECT_NEAR(e1.dati_Sle_defo[0].FrecciaRel2, 0.00043233, 0.00043233e-3);
+    EXPECT_NEAR(e1.dati_Sle_defo[0].CsFreccia, 9.252141, 9.252141e-3);
+    EXPECT_EQ(e1.CodeErrorSleR_defo, 0);
+    EXPECT_EQ(e1.CsPunz, 100.0f);
+    EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), 1);
+    // The hogging middle support: 154 687.5 daN*cm ultimate.
+    EXPECT_NEAR(e1.dati_Slu[2].MMin, -154687.5, 155);
+    EXPECT_GE(-e1.dati_Slu[2].resistenze.MRd, 154687.5);
+}
+
+// Height and deflection rules on single spans of the 24 cm floor: 6.5 m
+// lightly loaded fails only the height rule (24 < 650 / 25, code 3 as the
+// span's overall code); 9 m under the full loads also exceeds L/250 in the
+// rare combination (5 w L^4 / 384 E I = 4.67 cm, code 13).
+TEST(VerificaSolaioTraveCont, CampataLungaAltezzaEFreccia)
+{
+    struct Caso {
+        float luce, carico;
+        uint8_t codSlu, codFreccia;
+    };
+    for (const Caso k : {Caso{650, 20, 3, 0}, Caso{900, 200, 1, 13}}) {
+        SCOPED_TRACE(k.luce);
+        auto dc = DueCampateVerifica();
+        dc.Solaio.NumAppoggi = 2;
+        dc.Solaio.Appoggi[2].X = k.luce;
+        for (int i = 1; i <= 2; ++i) {
+            auto& a = dc.Solaio.Appoggi[i];
+            a.G1Sx = a.G1Dx = a.G2Sx = a.G2Dx = a.QSx = a.QDx = k.carico;
+        }
+        const auto r = CalcolaVerificaStrisciaSolaio(dc, VerificaDueCampate(dc));
+        ASSERT_EQ(r.Risultati.size(), 2u);
+        EXPECT_EQ(r.Risultati[1].CodeErrorSlu, k.codSlu);
+        EXPECT_EQ(r.Risultati[1].CodeErrorSleR_defo, k.codFreccia);
+        EXPECT_EQ(r.Esito, 3);
+    }
+}
+
+// Texts of the outcome codes and the outcome rule of strips and balconies.
+TEST(VerificaSolaioTraveCont, TestiEsitiERegolaEsito)
+{
+    EXPECT_EQ(TCalcSolaioTraveCont::IdentificaErrore(9), "Diametro di progetto maggiore di quello definito dall'utente  ");
+    EXPECT_EQ(TCalcSolaioTraveCont::IdentificaErrore(5), "Spessore del solaio < 12 cm, aumentare altezza solaio ");
+    for (uint8_t k : {11, 13, 35, 255})
+        EXPECT_EQ(TCalcSolaioTraveCont::IdentificaErrore(k), "");
+    TdatiVerificheSolaio r(2);
+    r[1].CodeErrorSleF_defo = 14;
+    EXPECT_EQ(EsitoStrisciaSolaio(r, {true, false, true}, false), 1);
+    EXPECT_EQ(EsitoStrisciaSolaio(r, {true, true, true}, false), 3);
+    r[1] = {};
+    r[1].CodeErrorSluTaglio = 4;
+    EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), 3);
+    EXPECT_EQ(EsitoStrisciaSolaio(r, {}, true), 1);
+    TCalcSolaioTraveCont nonCalcolato;
+    EXPECT_THROW(VerificaSolaiTraveContinua(nonCalcolato, TDatiVerificaSolaio{}), vantor::EMovra);
+}
+
+// Minimum span moment q L² / n on the two spans (n = 10): the section of the
+// largest sagging moment (section 4, 95 801 daN*cm) rises to the larger of
+// (1.4 G1 + 1.5 Q) L²/10 = 90 000 and (1.3 G1 + 1.5 G2 + 1.5 Q) L²/10 =
+// 123 750; the other sections keep theirs. A divisor of 0 (balconies) adds
+// nothing (it used to divide by zero).
+TEST(VerificaSolaioTraveCont, MomentoMinimoInCampata)
+{
+    const auto dc = DueCampateVerifica();
+    for (int denom : {10, 0}) {
+        SCOPED_TRACE(denom);
+        auto dv = VerificaDueCampate(dc);
+        dv.DenomCarichi = denom;
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(dc);
+        const double m4 = c.Inviluppo[TSlu][1][4].Max.M, m5 = c.Inviluppo[TSlu][1][5].Max.M;
+        EXPECT_NEAR(m4, 95800.78, 1.0);
+        VerificaSolaiTraveContinua(c, dv);
+        EXPECT_NEAR(c.Inviluppo[TSlu][1][4].Max.M, denom == 10 ? 123750.0 : m4, 0.5);
+        EXPECT_EQ(c.Inviluppo[TSlu][1][5].Max.M, m5);
+        EXPECT_TRUE(std::isfinite(c.Inviluppo[TSlu][2][4].Max.M));
+    }
+}
+
+// Bars of a span from its bar counts: a 400 cm joist span with two bottom
+// bars everywhere keeps them straight, with no bent bars and no stubs; at
+// 450 cm one bar is bent (bends at L/6 = 75 cm and at 0.2 L = 90 cm) and the
+// stub minimum of long spans gives way to it; a solid-slab balcony with 5
+// top bars gets hairpins and stubs at 40 cm, with 12 the default 10 cm.
+TEST(VerificaSolaioTraveCont, ArmatureDellaCampata)
+{
+    TArmatureCampataSolaio a;
+    a.nin.fill(2);
+    a.H = 24;
+    a.f1 = 12;
+    struct Caso {
+        double L;
+        int longInf, sag, sagSx, sagDx, moncSx;
+    };
+    for (const Caso k : {Caso{400, 2, 0, 0, 0, 0}, Caso{450, 2, 1, 75, 90, 0}}) {
+        SCOPED_TRACE(k.L);
+        TVerificaCampataSolaio E;
+        a.L = k.L;
+        CompilaArmatureCampata(a, E);
+        EXPECT_EQ(E.num_FerriLongInf, k.longInf);
+        EXPECT_EQ(E.num_Sag, k.sag);
+        EXPECT_EQ(E.lung_SagSx, k.sagSx);
+        EXPECT_EQ(E.lung_SagDx, k.sagDx);
+        EXPECT_EQ(E.num_MonconeSx, k.moncSx);
+        EXPECT_EQ(E.num_MonconeDx, 0);
+    }
+    TArmatureCampataSolaio b;
+    b.L = 150;
+    b.H = 16;
+    b.sbalzo = b.solida = b.primaConSbalzoSx = true;
+    for (const auto& [nes, passo, monc] : {std::tuple{5, 40, 1}, std::tuple{12, 10, 0}}) {
+        SCOPED_TRACE(nes);
+        b.nes.fill(0);
+        b.nes[9] = nes;
+        TVerificaCampataSolaio E;
+        CompilaArmatureCampata(b, E);
+        EXPECT_EQ(E.PassoMolloniBal_CA, passo);
+        EXPECT_EQ(E.PassoMoncBal_CA, passo);
+        EXPECT_EQ(E.num_FerriLongInf, 0);
+        if (nes == 5)
+            EXPECT_EQ(E.num_MonconeDx, monc);
+    }
+}
+
+// A point load on a horizontal hinged span (θ = 0): span moment raised to
+// P L / 7, end shears to ±P / 2, deflection to P L³ / 48 E I, axial forces
+// kept at 0; on a left cantilever the root takes -P L and the tip P L³ / 3 E I.
+TEST(VerificaSolaioTraveCont, EffettiCaricoConcentrato)
+{
+    TRisSezSolaio r1, r5, r9;
+    EffettiCaricoConcentrato(2, 1, r1, 700, 400, 300000, 20000, 0, r5, r9);
+    EXPECT_DOUBLE_EQ(r5.M, 700 * 400 / 7.0);
+    EXPECT_DOUBLE_EQ(r1.V, 350);
+    EXPECT_DOUBLE_EQ(r9.V, -350);
+    EXPECT_DOUBLE_EQ(r5.Uz, -700 * 64e6 / (48 * 300000 * 20000.0));
+    EXPECT_EQ(r1.N, 0);
+    EXPECT_EQ(r9.N, 0);
+    TRisSezSolaio c1, c5, c9;
+    EffettiCaricoConcentrato(0, 1, c1, 100, 150, 300000, 34133.33, 0, c5, c9);
+    EXPECT_DOUBLE_EQ(c9.M, -15000);
+    EXPECT_DOUBLE_EQ(c9.V, -100);
+    EXPECT_NEAR(c1.Uz, -100 * 3375000 / (3 * 300000 * 34133.33), 1e-12);
+}
+
+// Strips checked at the same time on different threads give what they give
+// one after the other: the calculator and the checks keep no shared state.
+TEST(VerificaSolaioTraveCont, StrisceSuThreadDiversi)
+{
+    std::vector<TDatiCalcoloSolaio> dati;
+    for (int k = 0; k < 6; ++k) {
+        auto d = DueCampateVerifica();
+        d.Solaio.Appoggi[3].X = 900.0f + 40 * k;
+        dati.push_back(d);
+    }
+    std::vector<TEsitoStrisciaSolaio> seq, par(dati.size());
+    for (const auto& d : dati)
+        seq.push_back(CalcolaVerificaStrisciaSolaio(d, VerificaDueCampate(d)));
+    std::vector<std::thread> th;
+    for (std::size_t k = 0; k < dati.size(); ++k)
+        th.emplace_back([&, k] { par[k] = CalcolaVerificaStrisciaSolaio(dati[k], VerificaDueCampate(dati[k])); });
+    for (auto& t : th)
+        t.join();
+    for (std::size_t k = 0; k < dati.size(); ++k) {
+        ASSERT_EQ(par[k].Risultati.size(), seq[k].Risultati.size());
+        EXPECT_EQ(par[k].Esito, seq[k].Esito);
+        for (std::size_t m = 1; m < seq[k].Risultati.size(); ++m)
+            for (std::size_t p = 0; p < 3; ++p) {
+                EXPECT_EQ(par[k].Risultati[m].dati_Slu[p].MMin, seq[k].Risultati[m].dati_Slu[p].MMin);
+                EXPECT_EQ(par[k].Risultati[m].dati_Slu[p].resistenze.MRd, seq[k].Risultati[m].dati_Slu[p].resistenze.MRd);
+            }
+    }
+}

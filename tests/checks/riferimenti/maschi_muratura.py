@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Hand values of the masonry pier checks of test_pareti_muratura.cpp.
+
+Independent of the program: the formulas are written here from the code
+clauses, units daN, cm, daN/cm2 (moments daN*cm unless said).
+
+- In-plane bending, NTC 2018 (7.8.2): Mu = (l^2 t s0 / 2) (1 - s0 / (0.85 fd)),
+  s0 = N / (l t), fd = fk / gammaM (fk at the damage state).
+- Sliding shear, NTC 2018 (7.8.3)-(7.8.4): Vt = l' t fvd, fvd = (fvk0 + 0.4 sn) / gammaM
+  on the compressed length l' (l' = l when e <= l/6; 1.5 l - 3 e when
+  e <= 0.22 l; l - 2 e beyond), sn = N / (l' t).
+- Slenderness, NTC 2018 §4.5.4: lambda = h0 / t (rho = 1), limit 20.
+- Vertical loads, NTC 2018 §4.5.6.2 and Tab. 4.5.III: Phi(lambda, m = 6 e / t),
+  bilinear between the table's cells; ratio = t l Phi fk / 3 / |N| (the
+  program's second method).
+- Out-of-plane action, NTC 2008 §7.2.3 (7.2.2)-(7.2.3): Sa = a S [3 (1 + Z/H) /
+  (1 + (1 - Ta/T1)^2) - 0.5] >= a S, Fa = Wa Sa gammaI / qa with qa = 3, the strip
+  simply supported at both ends M = Fa h / 8; its period from the strip's
+  bending frequency reduced by the axial force, Ta = 2 pi / sqrt(k),
+  k = pi^4 E I g (1 - N/Ncr) / (t l h^4 w), Ncr = pi^2 E I / h^2.
+  Resistance Mu = (l t^2 s0 / 2)(1 - s0 / (0.85 fk / gammaM)).
+- Diagonal cracking, Circolare 2019 C8.7.1.3 (Turnsek-Cacovic, b = 1): Vt =
+  l t ftd sqrt(1 + s0 / ftd), with ftd the value the program passes (fvk0).
+"""
+import math
+
+# NTC 2018 Tab. 4.5.III: rows m, columns lambda; None where the table is empty.
+LAM = [0, 5, 10, 15, 20]
+MM = [0, 0.5, 1.0, 1.5, 2.0]
+PHI = [[1.00, 0.97, 0.86, 0.69, 0.53],
+       [0.74, 0.71, 0.61, 0.48, 0.36],
+       [0.59, 0.55, 0.45, 0.32, 0.23],
+       [0.44, 0.39, 0.27, 0.17, None],
+       [0.33, 0.27, 0.16, None, None]]
+
+
+def f32(x):
+    import struct
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+
+def phi(lam, m):
+    """Bilinear in the table; None outside it or next to an empty cell."""
+    if lam < 0 or m < 0 or lam > 20 or m > 2:
+        return None
+    def idx(keys, x):
+        for i in range(len(keys) - 1):
+            if x <= keys[i + 1]:
+                return i, (x - keys[i]) / (keys[i + 1] - keys[i])
+        return len(keys) - 2, 1.0
+    i, wi = idx(MM, m)
+    j, wj = idx(LAM, lam)
+    cells = [(i, j), (i, j + 1), (i + 1, j), (i + 1, j + 1)]
+    w = [(1 - wi) * (1 - wj), (1 - wi) * wj, wi * (1 - wj), wi * wj]
+    v = 0.0
+    for (r, c), ww in zip(cells, w):
+        if ww == 0:
+            continue
+        if PHI[r][c] is None:
+            return None
+        v += ww * f32(PHI[r][c])
+    return v
+
+
+MAT = dict(fk=40.0, fvk0=2.0, E=40000.0, G=16000.0, gM=2.0, ps=1800.0)
+T, H = 30.0, 300.0
+Z, HED, T1, AGS, GAMMAI = 150.0, 600.0, 0.25, 0.25 * 980.6 * 1.2, 1.0
+G = 980.6
+
+
+def bending(M, N, L, fd, t=T):
+    s0 = -N / (L * t)
+    if s0 <= 0:
+        return 0.0, 0.0, 16
+    Mu = abs((1 - s0 / (0.85 * fd)) * s0 * t * L * L / 2)
+    if M == 0:
+        return Mu, 100000.0, 2
+    return Mu, abs(Mu / M), 0 if Mu >= abs(M) else 1
+
+
+def sliding(gamma, V, N, M, L, t=T):
+    if N >= 0:
+        return None
+    e = abs(M / N)
+    if e > L / 6:
+        lc = max(L - 2 * e, 0) if e > 0.22 * L else max(1.5 * L - 3 * e, 0)
+        fr = lc / L
+        sn = abs(N) / (t * lc) if lc > 0 else 0
+    else:
+        fr, sn = 1.0, abs(N) / (L * t)
+    Vr = L * t * fr * (MAT['fvk0'] + 0.4 * sn) / gamma
+    if V == 0:
+        return fr, Vr, 100000.0, 6
+    if Vr == 0:
+        return fr, Vr, 0.0, 19
+    return fr, Vr, abs(Vr / V), 0 if Vr >= abs(V) else 5
+
+
+def governing(results, ratio_index):
+    best = None
+    for r in results:
+        if best is None or best[ratio_index] > r[ratio_index]:
+            best = r
+    return best
+
+
+def section(rows, L, sld=False):
+    (V1, N1, Mo1, M1), (V2, N2, Mo2, M2) = rows
+    M = max(abs(M1), abs(M2))
+    V = max(abs(V1), abs(V2))
+    fd = MAT['fk'] if sld else MAT['fk'] / MAT['gM']
+    pf = governing([(N,) + bending(M, N, L, fd) for N in (N1, N2)], 2)
+    gs = 1.0 if sld else MAT['gM']
+    ts = governing([(N,) + sliding(gs, V, N, M, L) for N in (N1, N2)], 3)
+    return dict(PF=dict(N=pf[0], M=M / 100, Mrd=pf[1] / 100, ratio=pf[2], code=pf[3]),
+                TS=dict(N=ts[0], M=M, V=V, frac=ts[1], Vrd=ts[2], ratio=ts[3], code=ts[4]))
+
+
+def out_of_plane(N, L, ag=AGS, t=T, h=H):
+    w = MAT['ps'] / 1e6
+    E, nu = MAT['E'], MAT['E'] / (2 * MAT['G']) - 1
+    W = L * h * t * w
+    I = t ** 3 * L / 12
+    Ncr = I * E * math.pi ** 2 / h ** 2
+    k = I * E * math.pi ** 4 / (t * L * h ** 4 * w) * G * (1 - abs(N) / Ncr)
+    Ta = 2 * math.pi / math.sqrt(k)
+    a = ag / G
+    Sa = max(a, 3 * a * ((Z / HED + 1) / (1 + (1 - Ta / T1) ** 2) - 0.5))
+    Fa = W * Sa * GAMMAI / 3
+    M = h * Fa * 0.125
+    s0 = -N / (L * t)
+    fd85 = 0.85 * MAT['fk'] / MAT['gM']
+    Mu = max(0.0, (1 - s0 / fd85) * s0 * L * t * t / 2) if s0 > 0 else 0.0
+    return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu, M=M, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
+
+
+def vertical(N, Mo, L, lam, t=T):
+    e = abs(Mo / N)
+    p2 = phi(lam, 6 * e / t)
+    p1 = phi(lam, 0.0)
+    if p2 is None:
+        return dict(code=9)
+    ratio = abs(t * L * p2 * (MAT['fk'] / 3) / N)
+    return dict(N=N, M=Mo / 100, phi1=p1, phi2=p2, fd=MAT['fk'] / MAT['gM'], ratio=ratio,
+                code=1 if ratio < 1 else 0)
+
+
+PIERS = {
+    100: dict(s0=[(3000, -8000, 12000, 400000), (-2500, -5000, -9000, -350000)],
+              s1=[(2800, -7000, 10000, 250000), (-2400, -4500, -8000, -200000)],
+              v0=(-7500, 15000), v1=(-7000, -20000)),
+    250: dict(s0=[(6000, -30000, 20000, 1200000), (-5000, -22000, -15000, -1000000)],
+              s1=[(5800, -28000, 18000, 700000), (-4800, -21000, -12000, -600000)],
+              v0=(-27000, 40000), v1=(-25000, -60000)),
+    400: dict(s0=[(15000, -20000, 30000, 2000000), (-14000, -12000, -25000, -1800000)],
+              s1=[(14500, -19000, 25000, 1500000), (-13000, -11500, -20000, -1400000)],
+              v0=(-18000, 50000), v1=(-17000, -40000)),
+}
+
+
+def pier(L):
+    p = PIERS[L]
+    lam = H / T
+    r0 = section(p['s0'], L)
+    r1 = section(p['s1'], L)
+    Nfp = 0
+    for rows in (p['s0'], p['s1']):
+        for row in rows:
+            if abs(row[1]) > abs(Nfp):
+                Nfp = row[1]
+    fp = out_of_plane(Nfp, L)
+    cv0 = vertical(p['v0'][0], p['v0'][1], L, lam)
+    cv1 = vertical(p['v1'][0], p['v1'][1], L, lam)
+    total = (r0['PF']['code'] + r1['PF']['code'] + r0['TS']['code'] + r1['TS']['code'] + fp['code'] +
+             cv0['code'] + cv1['code'])
+    return dict(lam=lam, s0=r0, s1=r1, fp=fp, cv0=cv0, cv1=cv1, passed=total == 0)
+
+
+def diagonal(V, N, L, t=T):
+    s0 = abs(N) / (L * t) if N <= 0 else 0
+    ft = MAT['fvk0']
+    Vt = L * t * ft * math.sqrt(1 + s0 / ft)
+    return Vt, abs(Vt / V), 0 if Vt >= abs(V) else 9
+
+
+if __name__ == '__main__':
+    print('Reduction factor at lambda 10, m 2 (Tab. 4.5.III):', phi(10, 2.0))
+    print('Reduction factor at lambda 7.5, m 1.75:', phi(7.5, 1.75))
+    for L in (100, 250, 400):
+        r = pier(L)
+        print('Pier', L, 'passed' if r['passed'] else 'failed')
+        for k in ('s0', 's1'):
+            print(' ', k, 'PF', r[k]['PF'])
+            print(' ', k, 'TS', r[k]['TS'])
+        print('  FP', r['fp'])
+        print('  CV0', r['cv0'])
+        print('  CV1', r['cv1'])
+    # Slenderness switch: t = 12, h = 300.
+    print('Slender pier lambda', 300 / 12.0)
+    # Assessment of the 250 cm pier, rows of the two combinations as sections s0 / s1.
+    for V, N in ((6000, -30000), (5000, -22000), (5800, -28000), (4800, -21000)):
+        print('Diagonal cracking V', V, 'N', N, diagonal(V, N, 250))
+    # Damage state of the 250 cm pier (use class III): fd = fk, gamma = 1.
+    print('SLD s0', section(PIERS[250]['s0'], 250, sld=True))
+
+
+def lateral(G, Q, L, lam=10.0, t=T):
+    """Older rules, the end of a pier under 1.4 G + 1.5 Q (Eurocode 6 / D.M. 1987
+    vertical-load method): Phi(lambda, m = 6 e / t), NRd = Phi t L fd, fd = fk / gammaM.
+    G and Q: (N, out-of-plane moment)."""
+    N = 1.4 * G[0] + 1.5 * Q[0]
+    M = 1.4 * G[1] + 1.5 * Q[1]
+    m = 6 * abs(M / N) / t
+    p = phi(lam, m)
+    NRd = t * L * p * MAT['fk'] / MAT['gM']
+    return dict(N=N, M=M / 100, m=m, phi=p, NRd=NRd, ratio=abs(NRd / N), code=0 if NRd >= abs(N) else 3)
+
+
+if __name__ == '__main__':
+    print('Lateral s0', lateral((-15000, 60000), (-4000, 20000), 250))
+    print('Lateral s1', lateral((-13000, -45000), (-3500, -15000), 250))
+    # Assessment, section 0 of the 250 cm pier: the combination with the smaller ratio.
+    for M, N in ((1200000, -30000), (-1000000, -22000)):
+        Mu, r, c = bending(M, N, 250, MAT['fk'] / MAT['gM'])
+        print('Assessment bending M', M, 'N', N, 'Mu', Mu, 'ratio', r)

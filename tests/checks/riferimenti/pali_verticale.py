@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Axial capacity of a bored pile by hand, for test_pali_verticale.cpp.
+
+Static formulas of the pile capacity (Bowles, Kerisel-Caquot, Terzaghi,
+Lancellotta), written out from the formulas of the program's method, with the
+design-code factors:
+ - NTC 2018 §6.4.3.1.1: Rc,k = Rc,cal / xi (one soil profile: xi3 = xi4 = 1.70,
+   Tab. 6.4.IV); Rc,d = Rb,k/gamma_b + Rs,k/gamma_s (Tab. 6.4.II, bored piles,
+   R3: gamma_b 1.35, gamma_s 1.15, gamma_st 1.25);
+ - NTC 2008 §6.4.3.1 approach 1 combination 2 (R2: 1.7, 1.45, 1.6);
+ - Meyerhof (1976) from SPT: shaft 2·N kPa, base 40·N kPa.
+Units: cm, daN, daN/cm², unit weights daN/cm³. Depths from the top of the
+layer table; the pile head is v below it and the tip v + L.
+"""
+import math
+
+PI = math.pi
+RAD = PI / 180
+
+
+def stress(layers, falda, z, b, zw):
+    """Total and effective vertical stress at z (water 0.001 daN/cm³)."""
+    se = 0.0
+    top = 0.0
+    for (sp, g, gs) in ((l['sp'], l['g'], l['gs']) for l in layers):
+        if top >= z:
+            break
+        bot = min(top + sp, z)
+        if not falda or zw > bot:
+            se += g * (bot - top)
+        elif zw >= top:
+            se += g * (zw - top) + gs * (bot - zw)
+        else:
+            se += gs * (bot - top)
+        top += sp
+    u = 0.001 * (z - zw) if (falda and zw < b and z > zw) else 0.0
+    return se + u, se
+
+
+def alfa(s):
+    return 0.9 if s <= 0.25 else 0.8 if s <= 0.5 else 0.6 if s <= 0.75 else 0.4
+
+
+def statica(layers, metodo, K, falda, zw, m, eta, v, D, L, loads, undrained=False, q=0.0):
+    A = PI * D * D / 4
+    W = A * L * 0.0025
+    tip = v + L
+    b = L + v
+    Qs = 0.0
+    fric = 0.0
+    cus = 0.0
+    top = 0.0
+    for l in layers:
+        bot = top + l['sp']
+        a, c = max(top, v), min(bot, tip)
+        h = max(0.0, c - a)
+        mid = (a + c) / 2
+        top = bot
+        if h <= 0:
+            continue
+        fi, cp, cu = l['fi'], l['c'], l['cu']
+        K0 = 1 - math.sin(fi * RAD)
+        td = math.tan(2 / 3 * fi * RAD)
+        sv, se = stress(layers, falda, mid, b, zw)
+        sv += q
+        se += q
+        if metodo == 0:
+            al = alfa(0.3 * se * math.sqrt(l['ocr']))
+            ci = cp if (bot < zw or cu == 0) else cu
+            fr = K0 * se * td
+            f = al * ci if (undrained and ci > 0) else al * ci + K0 * (se if ci > 0 else sv) * td
+        elif metodo == 1:
+            k = 0.0636 * math.exp(0.1133 * fi)
+            fr = math.tan(fi / 2 * RAD) * se * k
+            if cp > 0 or cu > 0:
+                ci = cu if (zw <= mid and cu != 0) else cp
+                f = ci if undrained else 0.4 * ci + fr
+            else:
+                f = fr
+        elif metodo == 2:
+            ci = cp if (bot < zw or cu == 0) else cu
+            al = alfa(max(ci, cu))
+            fr = K0 * se * td
+            f = 0.9 * ci if (undrained and ci > 0) else al * ci + fr
+        else:
+            ci = cp if (zw > bot or cu == 0) else cu
+            al = alfa(max(cu, ci))
+            fr = td * K0 * se
+            f = 0.9 * ci if (undrained and ci > 0) else fr + al * ci
+        Qs += PI * D * h * f
+        fric += PI * D * h * fr
+        cus += cu * h
+    t = layers[-1]
+    fi, cp, cu = t['fi'], t['c'], t['cu']
+    tf = math.tan(fi * RAD)
+    sv, se = stress(layers, falda, tip, b, zw)
+    sv += q
+    se += q
+    dq = max(1.0, 1 + 2 * tf * (1 - math.sin(fi * RAD)) ** 2 * math.atan(L / D))
+    if metodo == 0:
+        Nq = 2.71828 ** (PI * tf) * math.tan((45 + fi / 2) * RAD) ** 2
+        Nqs = 1.0 if (undrained and cu > 0) else Nq * (1 + tf) * dq
+        Nc = 9 if D <= 50 else 8 if D <= 80 else 7
+        cb = cu if (zw <= tip and cu != 0) else cp
+        qb = sv * Nqs + cb * Nc
+    elif metodo == 1:
+        Nq = 0.8717 * math.exp(0.1087 * fi) if K == 0 else 0.8315 * math.exp(0.1447 * fi)
+        Nqs = 1.0 if (undrained and cu > 0) else Nq * dq
+        Nc = 9.5 if D <= 50 else 8 if D <= 80 else 7
+        cb = cu if (zw <= tip and cu != 0) else cp
+        qb = sv * Nqs + cb * Nc
+    elif metodo == 2:
+        Nq = 1.0 if (undrained and cu > 0) else 0.4219 * math.exp(0.1388 * fi)
+        Ng = 2 * (Nq - 1) * tf
+        cb = cp if (tip < zw or cu == 0) else cu
+        qb = 0.3 * D * t['g'] * Ng + sv * Nq + 1.2 * cb * 9
+    else:
+        if cp <= 0 and cu <= 0:
+            Nq = 1.8572 * math.exp(0.0947 * fi)
+            s = se if (not undrained and zw >= tip) else sv
+            qb = Nq * s + 9 * cp
+        else:
+            cb = cu if (cu != 0 or zw <= tip) else cp
+            qb = sv + 9 * cb
+    Qb0 = qb * A
+    best = None
+    for N in loads:
+        if N == 0:
+            continue
+        tens = N < 0
+        qs = Qs * (0.7 if tens else 1.0)
+        qbb = 0.0 if tens else Qb0
+        if K == 0:
+            qs *= eta
+        Ql = m * ((qbb + qs + W) if tens else (qbb + qs - W))
+        sf = Ql / abs(N)
+        if best is None or sf < best['SF']:
+            best = dict(Qb=qbb, Qs=qs, Qlim=Ql, SF=sf, N=N, tens=tens, W=W)
+    return best
+
+
+def per_parti(r, gb, gs, gst, m, xi=1.0):
+    """NTC: Rd = Rb,k/gb + Rs,k/gs - W (tension Rs,k/gst + W); Rk = Rcal/xi."""
+    Qb, Qs = r['Qb'] / xi, r['Qs'] / xi
+    if r['tens']:
+        Qs = Qs / 0.7 / gst
+        Ql = m * (Qs + r['W'])
+    else:
+        Qb, Qs = Qb / gb, Qs / gs
+        Ql = m * (Qb + Qs - r['W'])
+    return dict(Qb=Qb, Qs=Qs, Qlim=Ql, SF=Ql / abs(r['N']))
+
+
+# ---- the soil of the tests: three layers, cut at the tip (v + L = 1600 cm)
+STRATI = [
+    dict(sp=400, c=0.0, fi=30, g=0.0018, gs=0.0009, cu=0.0, ocr=1.0),
+    dict(sp=600, c=0.1, fi=24, g=0.0019, gs=0.00095, cu=0.5, ocr=2.0),
+    dict(sp=600, c=0.0, fi=34, g=0.0020, gs=0.0010, cu=0.0, ocr=1.0),
+]
+V, D, L, ZW = 100.0, 60.0, 1500.0, 300.0
+
+
+def stampa(nome, r):
+    print(f"{nome}: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} Qlim={r['Qlim']:.2f} SF={r['SF']:.6f}")
+
+
+if __name__ == '__main__':
+    # 1. The four static formulas, no factors, compression 120000 daN.
+    for met in range(4):
+        stampa(f"metodo {met}", statica(STRATI, met, 0, True, ZW, 1, 1.0, V, D, L, [120000.0]))
+    # 2. Bowles in tension, eta 0.9: 70 % of the shaft times eta plus W.
+    stampa("trazione", statica(STRATI, 0, 0, True, ZW, 1, 0.9, V, D, L, [-30000.0]))
+    # 3. NTC 2018, approach 2, R3, xi 1.70, bored pile, eta 1.
+    r = statica(STRATI, 0, 0, True, ZW, 1, 1.0, V, D, L, [120000.0, -30000.0])
+    rc = statica(STRATI, 0, 0, True, ZW, 1, 1.0, V, D, L, [120000.0])
+    rt = statica(STRATI, 0, 0, True, ZW, 1, 1.0, V, D, L, [-30000.0])
+    stampa("ntc2018 compressione", per_parti(rc, 1.35, 1.15, 1.25, 1, 1.7))
+    stampa("ntc2018 trazione", per_parti(rt, 1.35, 1.15, 1.25, 1, 1.7))
+    # 4. NTC 2008 approach 1, bored, eta 0.9, m 2: set 1 R1 (1, 1, 1), set 2 R2
+    #    (1.7, 1.45, 1.6); eta applied once, on the shaft.
+    r1 = statica(STRATI, 0, 0, True, ZW, 2, 0.9, V, D, L, [120000.0])
+    r2 = statica(STRATI, 0, 0, True, ZW, 2, 0.9, V, D, L, [100000.0])
+    stampa("ntc2008 A1 set1", per_parti(r1, 1.0, 1.0, 1.0, 2, 1.7))
+    stampa("ntc2008 A1 set2", per_parti(r2, 1.7, 1.45, 1.6, 2, 1.7))
+    # 5. Kerisel-Caquot, head 100 cm down: the tip stress at v + L.
+    stampa("kerisel", statica(STRATI, 1, 0, True, ZW, 1, 1.0, V, D, L, [120000.0]))
+
+    # 6. SPT (Meyerhof 1976): shaft 2·N kPa on the perimeter between head and
+    #    tip, base 40·N kPa at the tip; N = 10, 15, 30 in the three layers.
+    P = PI * D / 100                     # m
+    hs = [300.0, 600.0, 600.0]           # shaft inside each layer, cm
+    Ns = [10, 15, 30]
+    Qs = sum(0.2 * P * h / 100 * n for h, n in zip(hs, Ns)) * 1000
+    Qb = PI * (D / 100) ** 2 / 4 * 40 * Ns[-1] * 1000
+    W = PI * D * D / 4 * L * 0.0025
+    Ql = Qb + Qs - W
+    print(f"spt: Qb={Qb:.2f} Qs={Qs:.2f} W={W:.2f} Qlim={Ql:.2f} SF={Ql / 120000:.6f}")
+    print(f"spt xi 1.7: Qb={Qb / 1.7:.2f} Qs={Qs / 1.7:.2f} Qlim={Ql / 1.7:.2f} SF={Ql / 1.7 / 120000:.6f}")
+    # NTC 2018 R3 with xi: Rd = Qb/1.7/1.35 + Qs/1.7/1.15 - W
+    Qd = Qb / 1.7 / 1.35 + Qs / 1.7 / 1.15 - W
+    print(f"spt ntc2018: Qlim={Qd:.2f} SF={Qd / 120000:.6f}")
+
+    # 7. Short term under NTC 2018: undrained, water table at the top.
+    bt = statica(STRATI, 0, 0, True, 0.0, 1, 1.0, V, D, L, [120000.0], undrained=True)
+    stampa("breve grezzo", bt)
+    stampa("breve ntc2018", per_parti(bt, 1.35, 1.15, 1.25, 1, 1.7))
+
+    # 8. Resin pile: 20 cm, 600 cm long from 100 cm down, readings every
+    #    100 cm from 0 to 800, SG1 with N = 20, alpha 1.2:
+    #    Si = 0.1 + (20 - 12)/190 MPa; only the six intervals 100..700 count.
+    Si = 0.1 + (20 - 12) / 190
+    S = 6 * 100 * (PI * 20 / 100) * 1.2 * Si * 1019.7
+    print(f"resina: Si={Si:.7f} Qs={S / 1.35:.2f} Qb={0.15 * S / 1.15:.2f} "
+          f"Qlim={S / 1.35 + 0.15 * S / 1.15:.2f} SF={(S / 1.35 + 0.15 * S / 1.15) / 20000:.6f}")
+    S7 = 7 * 100 * (PI * 20 / 100) * 1.2 * Si * 1019.7
+    print(f"resina con l'intervallo sotto la punta (prima): Qs={S7 / 1.35:.2f}")
+
+    # 9. Micropile shear (EN 1993-1-1 §6.2.6: Vpl,Rd = Av·fy/√3/γM0).
+    Dc, t = 88.9, 8.0
+    A = PI * ((Dc / 10) ** 2 - ((Dc - 2 * t) / 10) ** 2) / 4
+    f = 3550 / 1.05
+    VRd = A / 2 * f / math.sqrt(3)
+    print(f"camicia: A={A:.4f} VRd={VRd:.2f} cs={VRd / 5000:.6f}")
+    tau = 5000 / (A / 2)
+    print(f"camicia TA: tau={tau:.4f} cs={(1600 / math.sqrt(3)) / tau:.6f}")
+    # HEA 100: b 100, h 96, tw 5, tf 8 mm: flanges 2·b·tf, web h·tw (cm²)
+    Af, Aw = 2 * 100 * 8 / 100, 96 * 5 / 100
+    Rf, Rw = f * Af / math.sqrt(3), f * Aw / math.sqrt(3)
+    print(f"profilato: Rf={Rf:.2f} csf={Rf / 20000:.6f} Rw={Rw:.2f} csw={Rw / 8000:.6f}")

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Plinth sections by hand, for test_sezioni_plinto.cpp.
+
+- Bars for an area: the smallest even diameter whose ceil(A/a_bar) bars do
+  not exceed the wanted count; area of one bar π(φ/10)²/4 cm².
+- Limit-state bending design (stress block 0.8x·0.85fcd, lever arm 0.89d for
+  the first estimate, compression steel half the tension steel; NTC 2018
+  §4.1.6.1.1 minimum 0.001·B·H).
+- Allowable-stress design of a doubly reinforced section (cracked section,
+  n = 15): steel raised by 0.1 cm² until σs and σc are below their limits.
+- Allowable-stress check under N and M of a symmetric section: the neutral
+  axis is found here independently, from the equilibrium of the cracked
+  section (no cubic): N = σc·t·x/2 + n·As·σc·(x − c)/x − n·As·σc·(s − c − x)/x
+  and the eccentricity of the stress resultant equal to e (brentq).
+"""
+import math
+
+
+
+def brentq(f, a, b):
+    fa = f(a)
+    for _ in range(200):
+        m = (a + b) / 2
+        fm = f(m)
+        if (fm < 0) == (fa < 0):
+            a, fa = m, fm
+        else:
+            b = m
+    return (a + b) / 2
+
+PI = math.pi
+
+
+def barra(d):
+    return PI * (d / 10) ** 2 / 4
+
+
+def scegli(Dmax, Dmin, A, n):
+    Dmax -= Dmax % 2
+    Dmin -= Dmin % 2
+    d = Dmin
+    while True:
+        k = math.ceil(A / barra(d))
+        if k <= n or d > Dmax:
+            break
+        d += 2
+    if d > Dmax:
+        d = Dmax
+        k = math.ceil(A / barra(d))
+    k = max(k, n)
+    return d, k, k * barra(d)
+
+
+print("barre 20 cm2, 4 voluti:", scegli(25, 13, 20.0, 4))
+print("barre 0 cm2, 6 voluti:", scegli(24, 12, 0.0, 6))
+a1 = barra(8)
+for Ar in (4.0, 3.0):
+    nb = Ar / a1
+    print(f"maglia Ar={Ar}: Amax={a1 * 100 / 30:.4f} Amin={a1 * 100 / 10:.4f} passo={5 * math.trunc(100 / (5 * nb))}")
+
+
+def flessione_slu(fcd, fyd, c, H, B, Md, ntc2018=True):
+    d = H - c
+    f1 = 0.85 * fcd
+    As = Md / (0.89 * fyd * d)
+    As1 = As / 2
+    As = max(2.0, As)
+    if ntc2018:
+        As, As1 = max(As, 0.001 * H * B), max(As1, 0.001 * H * B)
+    xi = (1 - As1 / As) * (As / (B * d)) * 1.25 * (fyd / f1)
+    x = xi * d
+    xil = 7210 / (fyd + 7210)
+    if xi <= 0.259:
+        M = (0.4 * x - c) * As1 * fyd + (d - 0.4 * x) * As * fyd
+    elif xi <= xil:
+        M = (d - 0.4 * x) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
+    else:
+        M = (d - c) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
+    return As, As1, xi, M
+
+
+fcd, fyd = 0.85 * 250 / 1.5, 4500 / 1.15
+for Md in (1000.0, 3.0e6):
+    As, As1, xi, M = flessione_slu(fcd, fyd, 5, 50, 100, Md)
+    print(f"SLU Md={Md}: As={As:.6f} As1={As1:.6f} xi={xi:.6f} MRd={M:.3f} cs={M / Md:.6f}")
+
+
+def flessione_ta(n, sc, ss, c, H, B, Md):
+    d = H - c
+    As = max(Md / (0.9 * d * ss) - 0.2, 0.1)
+    As1 = As / 2
+    while True:
+        S = As + As1
+        x = (math.sqrt(1 + 2 * B * (As1 * c + As * d) / (n * S * S)) - 1) * n * S / B
+        I = B * x ** 3 / 3 + n * (As * (d - x) ** 2 + As1 * (x - c) ** 2)
+        sC, sS = Md * x / I, n * Md * (d - x) / I
+        if sS >= ss:
+            As += 0.1
+        if sC >= sc:
+            As1 += 0.1
+        if sS < ss and sC < sc:
+            break
+    return As, As1, x, sS, sC, min(sc / sC, ss / sS)
+
+
+print("TA: As=%.6f As1=%.6f x=%.6f ss=%.4f sc=%.4f cs=%.6f" % flessione_ta(15, 85, 2550, 5, 50, 100, 3.0e6))
+
+
+# Allowable-stress check, symmetric steel As each face, s × t, cover c.
+def ta_sezione(s, t, n, As, c, N, e):
+    """Neutral axis depth x from the compressed edge, cracked section: the
+    stress resultants (per unit σc) have no moment about the line of N, which
+    lies e from the centre, s/2 − e from the compressed edge."""
+    yN = s / 2 - e
+
+    def forze(x):
+        Fc = t * x / 2                    # at x/3
+        F1 = n * As * (x - c) / x         # at c
+        F2 = -n * As * (s - c - x) / x    # at s − c
+        return Fc, F1, F2
+
+    def h(x):
+        Fc, F1, F2 = forze(x)
+        return Fc * (x / 3 - yN) + F1 * (c - yN) + F2 * (s - c - yN)
+
+    x = brentq(h, 1e-6, s - c)
+    sc = N / sum(forze(x))
+    return x, sc, (s - c - x) * n * sc / x
+
+
+x, sc, ss = ta_sezione(60, 40, 15, 8.0, 4, 10000.0, 150.0)
+print(f"TA pressoflessione e=150: x={x:.6f} sc={sc:.6f} ss={ss:.6f}")
+print(f"TA compressione centrata: sc={100000 / (60 * 60 + 2 * 15 * 10):.6f}")
+# Tension with both faces in tension: As = (s/2 + e − c)·|N|/(s − 2c)/σs
+print(f"TA trazione e=0.25: As={((30 + 0.25 - 4) * 20000 / 52) / 2550:.6f}")
+# Cubics with known roots: (x − 1)(x − 2)(x − 3) and (x + 2)(x² + x + 1).
+print("cubica x^3-6x^2+11x-6: radici 1, 2, 3; x^3+3x^2+3x+2: radice reale -2")

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Sliding of a direct footing and of a whole building, for
+test_slittamento_plinto.cpp.
+
+Footing (NTC 2018 §6.4.2.1, Tab. 6.4.I: sliding γR = 1.1 in R3; EC7 §6.5.3):
+ drained   Rd = (N·tan δ + A'·c')/γR, δ = 2/3·φ'
+ undrained Rd = A'·cu/γR
+ A' = (B − 2ex)·(L − 2ey) (EC7 Annex D, effective foundation area).
+Building (global equilibrium, NTC 2018 §7.2.1 / §6.2.4.1): per direction
+ Rd = tan δ·N + A·adhesion + passive thrust, S = Rd/Vd, Vd = base shear +
+ active thrusts; overturning about the pivot P: Mrib = |(Py − zG)·V| +
+ |(Py − zSa)·Sa|, Mstab = |(Px − xG)·N| + |(Py − zSp)·Sp|.
+ Base shear V = Σ (W_i + ψ2·Q_i)·Sa/g.
+"""
+import math
+
+# ---- footing 200 × 300, ex = 10 cm
+B, L, ex, ey = 200.0, 300.0, 10.0, 0.0
+fi, c, cu, gR = 30.0, 0.05, 0.5, 1.1
+A = (B - 2 * ex) * (L - 2 * ey)
+for V, N in ((15000.0, 60000.0), (25000.0, 60000.0)):
+    Rb = A * cu / gR
+    Rl = (math.tan(math.radians(2 / 3 * fi)) * N + A * c) / gR
+    print(f"plinto V={V}: A'={A} breve Frd={Rb:.4f} cs={Rb / V:.6f}  lungo Frd={Rl:.4f} cs={Rl / V:.6f}")
+# what the effective area B − e and no γR under the 2018 code gave (before)
+A0 = (B - ex) * L
+print(f"prima: breve cs={A0 * cu / 15000:.6f} lungo cs={(math.tan(math.radians(20)) * 60000 + A0 * c) / 15000:.6f}")
+
+# ---- three-storey building
+G1 = [300000.0, 280000.0, 200000.0]
+G2 = [80000.0] * 3
+Q = [60000.0, 60000.0, 20000.0]
+psi2 = 0.3
+g = 981.0
+SaX, SaY = 0.25 * g, 0.20 * g
+gG1, gG2, gQ = 1.0, 1.0, 0.3           # sliding and overturning factors
+N = sum(a * gG1 + b * gG2 + q * gQ for a, b, q in zip(G1, G2, Q))
+W = [a + b for a, b in zip(G1, G2)]
+Vx = sum((w + psi2 * q) * SaX / g for w, q in zip(W, Q))
+Vy = sum((w + psi2 * q) * SaY / g for w, q in zip(W, Q))
+area, delta = 300000.0, 30.0
+fp = 0.5                               # passive factor, sliding and overturning
+# thrusts: wall 1 active +X 40000 at z 150, wall 2 passive +X 90000 at z 100
+# (resists X−), wall 3 active −Y 30000 at z 120
+Sa = {'X+': (40000.0, 150.0), 'X-': (0, 0), 'Y+': (0, 0), 'Y-': (30000.0, 120.0)}
+Sp = {'X+': (0, 0), 'X-': (90000.0 * fp, 100.0), 'Y+': (0, 0), 'Y-': (0, 0)}
+V = {'X+': Vx, 'X-': Vx, 'Y+': Vy, 'Y-': Vy}
+perni = {'X+': (600.0, -50.0), 'X-': (-600.0, -50.0), 'Y+': (500.0, -50.0), 'Y-': (-500.0, -50.0)}
+xG = yG = 0.0
+zG = 500.0
+print(f"N={N:.2f} Vx={Vx:.4f} Vy={Vy:.4f}")
+for dlt, ad, nome in ((delta, 0.0, "lungo"), (0.0, 0.2, "breve")):
+    for d in ('X+', 'X-', 'Y+', 'Y-'):
+        Vd = V[d] + Sa[d][0]
+        Rd = math.tan(math.radians(dlt)) * N + area * ad + Sp[d][0]
+        print(f"scorrimento {nome} {d}: Vd={Vd:.4f} Rd={Rd:.4f} S={Rd / Vd:.6f} {'ok' if round(Rd / Vd, 2) > 1.1 else 'NO'}")
+for d in ('X+', 'X-', 'Y+', 'Y-'):
+    px, py = perni[d]
+    pos = xG if d[0] == 'X' else yG
+    Mr = abs((py - zG) * V[d]) + abs((py - Sa[d][1]) * Sa[d][0])
+    Ms = abs((px - pos) * N) + abs((py - Sp[d][1]) * Sp[d][0])
+    print(f"ribaltamento {d}: Mrib={Mr:.2f} Mstab={Ms:.2f} S={Ms / Mr:.6f}")

@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Hand values of the shear of reinforced-concrete walls, test_taglio_pareti_ca.cpp.
+
+Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
+- NTC 2018 §4.1.2.3.5.2 (4.1.28)-(4.1.29): web crushing with vertical links,
+  VRcd = 0.9 d bw alpha_c f'cd cot / (1 + cot^2), f'cd = 0.5 fcd, alpha_c from
+  sigma_cp / fcd; links VRsd = 0.9 d Asw/s fyd cot (the wall's lever arm
+  0.9 lw outside seismic zones, 0.8 lw for class A when alpha_s >= 2).
+- NTC 2018 §7.4.4.5.2.1: class A, crushing at cot = 1 on 0.8 lw, 0.4 of it in
+  the critical zone; alpha_s = M / (V lw) < 2: VRd,c + 0.75 rho_h fyd,h bw alpha_s lw,
+  VRd,c of (4.1.23) with gamma_c = 1.5 and 0.15 sigma_cp (0 in the critical
+  zone under tension).
+- NTC 2018 §7.4.4.5.2.2 / EN 1998-1 5.5.3.4.4(4): sliding, Vdd = min(1.3
+  sum Asj sqrt(fcd fyd), 0.25 fyd sum Asj), Vfd = min(mu ((sum Asj fyd + N) xi
+  + M/z), 0.5 eta fcd xi lw bw), eta = 0.6 (1 - fck/250), mu 0.6 (NTC) or 0.7
+  (EC8), z = 0.8 d (NTC) or 0.9 d (EC8).
+- EN 1992-1-1 6.2.3 (6.9), (6.8): VRd,max = bw z nu1 fcd / (cot + tan),
+  VRd,s = Asw/s z fywd cot; the strut inclination the largest cot in
+  [cotmin, cotmax] that still resists VEd.
+- EN 1998-1 5.5.3.4.2(1): ductile walls in the critical zone 40 % of VRd,max
+  at cot = cotmin; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
+  VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
+"""
+import math
+
+W = dict(lw=250.0, bw=20.0, d=240.0, fck=250.0, fcd=0.85 * 250.0 / 1.5, fyd=4500.0 / 1.15,
+         Ash=2 * math.pi * 0.5 ** 2, sh=20.0, AsV=2 * 12.5 * math.pi * 0.6 ** 2, AslTesa=8.0, xi=0.3,
+         cotmin=1.0, cotmax=2.5)
+
+
+def cot_search(R, V, cotmax, cotmin):
+    """The largest cot whose resistance reaches V: R falls as cot grows."""
+    if cotmax == cotmin:
+        return cotmax, R(cotmax)
+    if R(cotmax) >= V:
+        return cotmax, R(cotmax)
+    if V > R(cotmin):
+        return cotmin, R(cotmin)
+    lo, hi = cotmin, cotmax
+    while True:
+        x = 0.5 * (lo + hi)
+        C = R(x)
+        if 0 < C - V < 10:
+            return x, C
+        if C > V:
+            lo = x
+        else:
+            hi = x
+        if abs(hi - lo) <= 0.01:
+            return lo, R(lo)
+
+
+def cot_search_old(R, V, cotmax, cotmin):
+    """The search as it was: it ended on the last midpoint."""
+    lo, hi = cotmin, cotmax
+    while True:
+        x = 0.5 * (lo + hi)
+        C = R(x)
+        if 0 < C - V < 10:
+            return x, C
+        if C > V:
+            lo = x
+        else:
+            hi = x
+        if abs(hi - lo) <= 0.01:
+            return x, C
+
+
+def alpha_c(N, h, bw, fcd):
+    if N <= 0:
+        return 1.0
+    s = N / (h * bw)
+    if s <= 0.25 * fcd:
+        return 1 + s / fcd
+    if s <= 0.5 * fcd:
+        return 1.25
+    if s < fcd:
+        return 2.5 * (1 - s / fcd)
+    return 2.5
+
+
+def vrdc_gammac(N, Asl, gc, fcd, fck, h, bw, d):
+    k = min(2.0, 1 + math.sqrt(200 / (10 * d)))
+    rho = min(0.02, Asl / (bw * d))
+    scp = 0 if N <= 0 else min(0.2 * fcd / 10, 10 * N / (10 * bw * 10 * h))
+    return (0.18 * k * (100 * rho * fck / 10) ** (1 / 3) / gc + 0.15 * scp) * (10 * bw) * (10 * d) / 10
+
+
+def vrdc_ec2(N, fcd, fck, d, h, bw, Asl, k1=0.15, crdc=0.18 / 1.5):
+    k = min(2.0, 1 + math.sqrt(200 / (10 * d)))
+    rho = min(0.02, Asl / (bw * d))
+    vmin = 0.035 * k ** 1.5 * math.sqrt(fck / 10)
+    scp = 0 if N <= 0 else min(0.2 * fcd / 10, 10 * N / (100 * bw * h))
+    v = max(crdc * k * (100 * rho * fck / 10) ** (1 / 3) + k1 * scp, vmin + k1 * scp)
+    return v * (10 * bw) * (10 * d) / 10
+
+
+def sliding(N, M, mu, z, w=W):
+    Vdd = min(1.3 * w['AsV'] * math.sqrt(w['fcd'] * w['fyd']), 0.25 * w['fyd'] * w['AsV'])
+    eta = 0.6 * (1 - w['fck'] / 10 / 250)
+    Vfd = min(mu * ((w['AsV'] * w['fyd'] + N) * w['xi'] + abs(M) / z), 0.5 * eta * w['fcd'] * w['xi'] * w['lw'] * w['bw'])
+    return Vdd, Vfd
+
+
+def ntc(cls, V, eps, M, N, critical, seismic, w=W):
+    VEd = eps * V
+    ac = alpha_c(N, w['lw'], w['bw'], w['fcd'])
+    f1 = 0.5 * w['fcd']
+    r = dict(VEd=VEd, codes=[0, 0, 0, 0])
+    if seismic and cls != 'B':
+        r['cot'] = 1.0
+        r['VRdmax'] = w['bw'] * 0.8 * w['lw'] * ac * f1 * 0.5 * (0.4 if critical else 1.0)
+    else:
+        z = 0.9 * w['d']
+        R = lambda x: f1 * ac * w['bw'] * z * x / (x * x + 1)
+        r['cot'], r['VRdmax'] = cot_search(R, abs(VEd), w['cotmax'], w['cotmin'])
+    VRd = r['VRdmax']
+    if abs(VEd) > r['VRdmax']:
+        r['codes'][1] = 196
+    rho_h = w['Ash'] / (w['bw'] * w['sh'])
+    r['VRdc'] = 0
+    def links(z):
+        return w['Ash'] / w['sh'] * z * w['fyd'] * r['cot']
+    if not seismic or cls != 'A':
+        r['VRds'] = links(0.9 * w['lw'])
+        VRd = min(VRd, r['VRds'])
+        if abs(VEd) > r['VRds']:
+            r['codes'][2] = 55
+    else:
+        a_s = abs(M) / (w['lw'] * abs(V))
+        if a_s < 2:
+            r['VRdc'] = 0 if (critical and N < 0) else vrdc_gammac(N, w['AslTesa'], 1.5, w['fcd'], w['fck'], w['lw'], w['bw'], w['d'])
+            V1 = r['VRdc'] + 0.75 * rho_h * w['fyd'] * w['bw'] * a_s * w['lw']
+            r['VRds'] = V1
+            if abs(VEd) > V1:
+                r['codes'][1] = 94
+            VRd = min(VRd, V1)
+            z = 0.8 * w['lw']
+            rho_v = w['AsV'] / (w['lw'] * w['bw'])
+            if N + z * w['bw'] * rho_v * w['fyd'] < z * w['bw'] * rho_h * w['fyd']:
+                r['codes'][3] = 55
+        else:
+            r['VRds'] = links(0.8 * w['lw'])
+            VRd = min(VRd, r['VRds'])
+            if abs(VEd) > r['VRds']:
+                r['codes'][2] = 55
+    r['Vdd'] = r['Vfd'] = 0
+    if seismic and ((cls == 'A' and critical) or cls == 'B'):
+        r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'])
+        Vsl = r['Vdd'] + r['Vfd']
+        if abs(VEd) > Vsl:
+            r['codes'][1], r['codes'][3] = 94, 55
+        VRd = min(VRd, Vsl)
+    r['VRd'] = VRd
+    r['coeff'] = abs(VRd / VEd)
+    if VRd < abs(VEd) and r['codes'][0] == 0:
+        r['codes'][0] = 94
+    return r
+
+
+def ec8_simple(V, eps, w=W):
+    VEd = eps * V
+    z = 0.9 * w['d']
+    nu1 = 0.6
+    u = w['bw'] * z * w['fcd'] * 1.0 * nu1
+    R = lambda x: u / (x + 1 / x)
+    cot, VRdmax = cot_search(R, abs(VEd), w['cotmax'], w['cotmin'])
+    VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
+    VRd = min(VRdmax, VRds)
+    return dict(VEd=VEd, cot=cot, VRdmax=VRdmax, VRds=VRds, VRd=VRd, coeff=abs(VRd / VEd))
+
+
+def ec8_ductile(V, eps, M, N, critical, w=W):
+    VEd = eps * V
+    cot = w['cotmin']
+    z = 0.9 * w['d'] if critical else 0.8 * w['d']
+    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
+    a_s = abs(M) / (abs(V) * w['lw'])
+    rho_h = w['Ash'] / (w['bw'] * w['sh'])
+    assert a_s < 2
+    V1 = VRdc + 0.75 * rho_h * w['fyd'] * w['bw'] * a_s * w['lw']
+    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d'])
+    VRd = min(VRdmax, V1, Vdd + Vfd)
+    return dict(VEd=VEd, cot=cot, VRdmax=VRdmax, VRdc=VRdc, VRds=V1, Vdd=Vdd, Vfd=Vfd, VRd=VRd, coeff=abs(VRd / VEd))
+
+
+CASI_NTC = [
+    ('B', 120000, 1.0, 5e6, 60000, False, False),
+    ('B', 60000, 1.5, 8e6, 80000, False, True),
+    ('A', 20000, 1.2, 3e6, 50000, True, True),
+    ('A', 20000, 1.0, 12e6, 50000, False, True),
+]
+
+
+def hcr(heights, lw):
+    hw = sum(heights)
+    hs = heights[0]
+    return min(max(hw / 6, lw), 2 * lw, hs if len(heights) <= 6 else 2 * hs)
+
+
+if __name__ == '__main__':
+    for c in CASI_NTC:
+        print('NTC', c, ntc(*c))
+    print('EC8 M', ec8_simple(30000, 1.5))
+    print('EC8 H', ec8_ductile(25000, 1.3, 4e6, 60000, True))
+    # The strut search that ended just short: u = 100000, cot in [1, 2.5].
+    u = 100000.0
+    R = lambda x: u / (x + 1 / x)
+    for V in [40000 + 37.0 * i for i in range(200)]:
+        xo, Co = cot_search_old(R, V, 2.5, 1.0)
+        if Co < V:
+            x, C = cot_search(R, V, 2.5, 1.0)
+            print('Strut search: V', V, 'old cot', xo, 'VRd', Co, 'new cot', x, 'VRd', C)
+            break
+    print('hcr 10 storeys 300, lw 400:', hcr([300.0] * 10, 400))
+    print('hcr 2 storeys 300, lw 250:', hcr([300.0] * 2, 250))
+
+
+def ec8_ductile_slender(V, eps, M, N, critical, w=W):
+    """alpha_s >= 2: EN 1998-1 5.5.3.4.4(1) sends the check to EN 1992-1-1 6.2:
+    the concrete alone when it suffices, else the links (cot = cotmin)."""
+    VEd = eps * V
+    cot = w['cotmin']
+    z = 0.9 * w['d'] if critical else 0.8 * w['d']
+    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
+    VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
+    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d'])
+    VRd = min(VRdmax, max(VRdc, VRds), Vdd + Vfd)
+    return dict(VEd=VEd, VRdmax=VRdmax, VRdc=VRdc, VRds=VRds, Vdd=Vdd, Vfd=Vfd, VRd=VRd, coeff=abs(VRd / VEd))
+
+
+if __name__ == '__main__':
+    # Links short outside a seismic zone: the resistance below the demand
+    # used to show only in the steel code.
+    w = dict(W, Ash=2 * math.pi * 0.3 ** 2, sh=30.0)
+    print('NTC links short', ntc('B', 90000, 1.0, 5e6, 60000, False, False, w))
+    print('EC8 H alpha_s >= 2', ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False))

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Hand references of test_trave_accoppiamento.cpp: diagonal bars of
+coupling beams, EN 1998-1 5.5.3.5 (NTC 2018 7.4.4.6).
+
+- VRd = 2 As fyd sin(alpha) (EN 1998-1 (5.54)), As the steel of one cage.
+- Each cage at least 0.5 bw deep (5.5.3.5(3)); its axis runs through the
+  middle of the beam at o = phi/2 + phi_w + c + hc/2 from the beam faces at
+  both ends (the length with two laps on the last storey): the inclination
+  is found here by bisection on the geometry, not by the closed form.
+- Hoops (EN 1998-1 5.5.3.5(3) with 5.4.3.2.2(10)): diameter
+  0.4 phi sqrt(fyd/fywd), rounded and made even; spacing
+  min(s/3, hc/3, 125 mm, 6 phi).
+- Lap 1.5 lb,rqd, lb,rqd = phi/4 sigma/fbd, fbd = 2.25 fctk,0.05/1.5
+  (EN 1992-1-1 8.4.2, 8.4.3, 8.7.3).
+- Below VEd = fctd b d, or for l >= 3 h, the beam is an ordinary one
+  (5.5.3.5(2), NTC 2018 7.4.4.6).
+- Bars at least max(phi + 2 cm, 2 phi) apart; a cage grows by one bar in
+  each row across (t, up to the most that fit) then by one on each side
+  (u), then by a larger diameter.
+"""
+import math
+
+def smin(phi):
+    return max(phi / 10 + 2, 2 * phi / 10)
+
+def lap_cm(phi, fyk, fck):
+    fck_mpa = fck / 10
+    fctk = 0.7 * 0.3 * fck_mpa ** (2 / 3)
+    fbd = 2.25 * fctk / 1.5
+    lb = phi / 4 * (fyk / 1.15 / 10) / fbd
+    if lb < 100:
+        lb = 40 * phi
+    return 1.5 * lb / 10
+
+def sin_alpha(Ld, H, o):
+    # axis through the middle at distance o from the corners (0,0), (Ld,H):
+    # H cos a - Ld sin a = 2 o, a in (0, pi/2)
+    f = lambda a: H * math.cos(a) - Ld * math.sin(a) - 2 * o
+    if f(0) <= 0:
+        return 0.0
+    lo, hi = 0.0, math.pi / 2
+    for _ in range(200):
+        m = 0.5 * (lo + hi)
+        if f(m) > 0:
+            lo = m
+        else:
+            hi = m
+    return math.sin(0.5 * (lo + hi))
+
+def design(B, H, L, c, phiL, fyk, fyd, fydw, fck, fctd, VEd, norma, dmin, dmax, last):
+    phiw = 10
+    phi = max(10, dmin)
+    def geo(phi):
+        s = B - 2 * (phiw / 10 + c + phiL / 10) - 2 * phiL / 10 - phi / 10
+        hc = max(B / 2, s / 2, phi / 10 + 2, 2 * phi / 10)
+        o = phi / 20 + phiw / 10 + c + hc / 2
+        Ld = L + 2 * lap_cm(phi, fyk, fck) if last else L
+        sa = sin_alpha(Ld, H, o)
+        As = VEd / (2 * fyd * sa) if sa > 0 else 0
+        tmax = 2
+        while s / tmax >= smin(phi):
+            tmax += 1
+        umax = 0
+        while hc / (umax + 2) >= smin(phi):
+            umax += 1
+        return s, hc, sa, As, tmax, umax
+    def hoops(phi, s, hc):
+        if norma != 3:
+            return 10, 10
+        d = round(0.4 * phi * math.sqrt(fyd / fydw))
+        d += d % 2
+        return d, min(s / 3, hc / 3, 12.5, 6 * phi / 10)
+    s, hc, sa, As, tmax, umax = geo(phi)
+    h1 = hoops(phi, s, hc)
+    t, u = 2, 0
+    A = lambda: 2 * (t + u) * math.pi * (phi / 20) ** 2
+    while sa > 0 and A() < As:
+        if t < tmax:
+            t += 1
+        elif u < umax:
+            u += 1
+        elif phi < dmax:
+            phi += 2; t, u = 2, 0
+            s, hc, sa, As, tmax, umax = geo(phi)
+        else:
+            break
+    VRd = 2 * A() * fyd * sa
+    ratio = 100 if VEd == 0 else VRd / VEd
+    c194 = sa <= 0 or s / (t - 1) < smin(phi) or hc / (u + 1) < smin(phi)
+    Vc = fctd * B * (H - (phiw / 10 + c + phiL / 20))
+    return dict(phi=phi, t=t, u=u, s=s, hc=hc, sin=sa, deg=math.degrees(math.asin(sa)), A=A(), VRd=VRd,
+                ratio=ratio, c192=ratio < 1, c193=Vc >= VEd or L >= 3 * H, c194=c194, hoops=h1, Vc=Vc)
+
+fyd = 4500 / 1.15
+cases = [
+    ("EC8 30x80 L150 VEd 60000", dict(B=30, H=80, L=150, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250,
+                                      fctd=11.97, VEd=60000, norma=3, dmin=14, dmax=24, last=False)),
+    ("EC8 30x80 L150 VEd 150000", dict(B=30, H=80, L=150, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250,
+                                       fctd=11.97, VEd=150000, norma=3, dmin=14, dmax=24, last=False)),
+    ("NTC last storey 30x80 L150 VEd 60000", dict(B=30, H=80, L=150, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd,
+                                                  fck=250, fctd=11.97, VEd=60000, norma=6, dmin=8, dmax=20,
+                                                  last=True)),
+    ("VEd 0", dict(B=30, H=80, L=150, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250, fctd=11.97, VEd=0,
+                   norma=3, dmin=14, dmax=24, last=False)),
+    ("L >= 3H", dict(B=30, H=80, L=240, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250, fctd=11.97,
+                     VEd=60000, norma=3, dmin=14, dmax=24, last=False)),
+    ("no cage fits (D < 0)", dict(B=200, H=60, L=40, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250,
+                                  fctd=11.97, VEd=60000, norma=3, dmin=14, dmax=24, last=False)),
+    ("no inclination (sin <= 0)", dict(B=200, H=80, L=150, c=3, phiL=16, fyk=4500, fyd=fyd, fydw=fyd, fck=250,
+                                       fctd=11.97, VEd=60000, norma=3, dmin=14, dmax=24, last=False)),
+]
+print(f"lap phi14: {lap_cm(14, 4500, 250):.4f} cm")
+for name, k in cases:
+    r = design(**k)
+    print(name + ":", ", ".join(f"{a}={v:.6g}" if isinstance(v, float) else f"{a}={v}" for a, v in r.items()))

@@ -1,0 +1,312 @@
+// The masonry example calculated by the program and its eight walls checked
+// through the solver's section cuts, as the check run does it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+
+namespace {
+
+struct TEsempioMuratura {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    corlin::TPreparaDatiInviluppo Inviluppi;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+TEsempioMuratura& EsempioMuratura()
+{
+    static std::unique_ptr<TEsempioMuratura> e;
+    if (e)
+        return *e;
+    namespace fs = std::filesystem;
+    e = std::make_unique<TEsempioMuratura>();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checks_esempio_muratura";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    e->Base = (dir / "Archivio").string();
+    nubrel::CreaEdificioMuratura(e->Modello);
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
+    calcrun::TVistaCalcolo v;
+    calcrun::TSalvaguardiaRisultati guardia(e->Base);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+    motore.Timer1Timer();
+    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+        motore.BtnContinuaClick();
+    e->Riuscito = motore.riuscito;
+    if (e->Riuscito) {
+        guardia.Conferma();
+        corlin::TVetDatiInviluppo def;
+        e->Modello.DatiGenModello.getDatiInviluppi(def);
+        e->Inviluppi.inizializza(def, &e->Calcolo);
+    }
+    return *e;
+}
+
+// The singles of a limit-state block (every field but the code bytes).
+bool BloccoFinitoPME(const uint8_t* b)
+{
+    struct TCampo {
+        std::size_t off, n;
+    };
+    const TCampo campi[] = {{MurNtc::Rho, 2},       {MurNtc::PF1 + 1, 1}, {MurNtc::PF1 + 9, 3}, {MurNtc::PF0 + 1, 1},
+                            {MurNtc::PF0 + 9, 3},   {MurNtc::TS1 + 1, 6}, {MurNtc::TS0 + 1, 6}, {MurNtc::CV1, 7},
+                            {MurNtc::CV0, 7},       {MurNtc::FP + 1, 9}};
+    for (const auto& c : campi)
+        for (std::size_t k = 0; k < c.n; ++k) {
+            float f;
+            std::memcpy(&f, b + c.off + 4 * k, 4);
+            if (!std::isfinite(f))
+                return false;
+        }
+    return true;
+}
+
+float SinglePME(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
+}
+
+} // namespace
+
+// The ground-storey walls carry at their base the permanent loads above:
+// the walls' own weight (windows out) and the floors' joists and blocks,
+// 300 daN/m² on 8 x 6 m twice. (A cut through the elements 1 cm above the
+// base gave 107816 daN, 4 % short.) The top of the upper walls carries the
+// roof alone.
+TEST(PareteMuraturaEsempio, TagliAllaBaseInEquilibrio)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    double N = 0;
+    for (int n = 1; n <= m.Muri.numElementi(1); ++n) {
+        const int maschio = m.Muri.getIndiceSef(n, 1);
+        ASSERT_GT(maschio, 0);
+        const auto s = soll.SollecitazioniCondizione(maschio, posG, corlin::TV_SLV);
+        EXPECT_LT(s[0][3], 0.0) << "compression negative";
+        N += s[0][3];
+    }
+    // 2800 cm of wall centre lines, 30 cm thick, 1800 daN/m³, two storeys of
+    // 300 cm less eight windows 120 x 140: 83462.4 + 28800 = 112262.4 daN.
+    const double pareti = 1800e-6 * 30 * (2800.0 * 600 - 8 * 120 * 140);
+    const double solai = 2 * 300.0 * 8 * 6;
+    EXPECT_NEAR(-N, pareti + solai, 1e-6 * (pareti + solai));
+    double Ntesta = 0;
+    for (int n = 1; n <= m.Muri.numElementi(2); ++n)
+        Ntesta += soll.SollecitazioniCondizione(m.Muri.getIndiceSef(n, 2), posG, corlin::TV_SLV)[1][3];
+    EXPECT_NEAR(-Ntesta, solai / 2, 1e-6 * solai);
+}
+
+// Every wall of the example checked to NTC 2018 with the program's own
+// check records: one pier over the wall's length, the SLV block written,
+// no number undefined, the outcome that of the block's codes.
+TEST(PareteMuraturaEsempio, OttoPareti)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMur.VerSnell = true;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    EXPECT_NEAR(c.DatiSismici.HEdificio, 600, 1e-3);
+    EXPECT_GT(c.DatiSismici.T1, 0.0);
+    EXPECT_GT(c.DatiSismici.AgS[corlin::TV_SLV], 0.0);
+
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 8);
+    auto p = std::make_unique<checkdata::TParete>();
+    int superate = 0;
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        p->FileRead(k);
+        ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+        EXPECT_EQ(p->Normativa, 6);
+        std::vector<std::string> messaggi;
+        const bool ok = VerificaPareteMuratura(c, *p, corlin::TV_SLV, &messaggi);
+        EXPECT_TRUE(messaggi.empty());
+        EXPECT_EQ(p->NumPezzi, 1);
+        const float L = p->Luci.Get<float>(0);
+        EXPECT_TRUE(L == 800.0f || L == 600.0f) << L;
+        const uint8_t* b = p->VerMurDM08.data();
+        EXPECT_EQ(b[MurNtc::Eseguito], 1);
+        EXPECT_TRUE(BloccoFinitoPME(b));
+        EXPECT_EQ(ok, checkdata::EsitoVerificaMuraturaNtc(b));
+        EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(ok, p->EsitoVerifiche());
+        // Slenderness 300 / 30 and compression at both ends.
+        float lambda, N0, N1;
+        std::memcpy(&lambda, b + MurNtc::Lambda, 4);
+        std::memcpy(&N0, b + MurNtc::PF0 + 1, 4);
+        std::memcpy(&N1, b + MurNtc::PF1 + 1, 4);
+        EXPECT_FLOAT_EQ(lambda, 10.0f);
+        EXPECT_LT(N0, 0.0f);
+        EXPECT_LT(N1, 0.0f);
+        // The lower storey carries more than the upper one.
+        if (p->Piano == 1) {
+            EXPECT_LT(N0, -5000.0f);
+        }
+        // The stored ratios are the stored resistances over the stored forces.
+        EXPECT_NEAR(SinglePME(b, MurNtc::TS0 + 21), SinglePME(b, MurNtc::TS0 + 17) / SinglePME(b, MurNtc::TS0 + 9),
+                    1e-5 * SinglePME(b, MurNtc::TS0 + 21));
+        EXPECT_NEAR(SinglePME(b, MurNtc::PF0 + 17),
+                    SinglePME(b, MurNtc::PF0 + 13) / std::fabs(SinglePME(b, MurNtc::PF0 + 9)),
+                    1e-5 * SinglePME(b, MurNtc::PF0 + 17));
+        superate += ok ? 1 : 0;
+        p->FileWrite(k);
+    }
+    checkdata::TParete::FileChiudi();
+    // The box is sound: smallest ratios 2.46 (sliding at the base of the
+    // 6 m walls) and 8.9 (out of plane, upper storey).
+    EXPECT_EQ(superate, 8);
+}
+
+// The wall check keeps no state of its own: the eight walls checked on four
+// threads sharing one force source give the records of one thread.
+TEST(PareteMuraturaEsempio, QuattroThreadComeUno)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMur.VerSnell = true;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    std::vector<std::unique_ptr<checkdata::TParete>> uno, quattro;
+    checkdata::TParete::FileApri(false);
+    for (int k = 0; k < 8; ++k) {
+        uno.push_back(std::make_unique<checkdata::TParete>());
+        uno.back()->FileRead(k);
+        quattro.push_back(std::make_unique<checkdata::TParete>(*uno.back()));
+    }
+    checkdata::TParete::FileChiudi();
+    for (auto& p : uno)
+        VerificaPareteMuratura(c, *p, corlin::TV_SLV);
+    std::vector<std::thread> t;
+    for (int i = 0; i < 4; ++i)
+        t.emplace_back([&, i] {
+            for (int k = i; k < 8; k += 4)
+                VerificaPareteMuratura(c, *quattro[static_cast<std::size_t>(k)], corlin::TV_SLV);
+        });
+    for (auto& x : t)
+        x.join();
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(uno[k]->VerMurDM08, quattro[k]->VerMurDM08) << k;
+        EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
+    }
+}
+
+// The forces of a pier per combination (assessment runs) against its
+// envelope: the most compressive axial force and the largest shear and
+// moment of the rows are the envelope's; the first fundamental combination
+// has no seismic term, so its two rows are one.
+TEST(PareteMuraturaEsempio, RighePerCombinazioneEInviluppo)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    corlin::TNodiEstremiMuro nodi;
+    e.Calcolo.GetNodiBordoPiastre(nodi);
+    const int maschio = m.Muri.getIndiceSef(1, 1);
+    TMatriceSollMaschio inv, comb, prima;
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, inv, false, false);
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, comb, false, true);
+    CalcolaSollecitazioniMaschioMuratura(maschio, nodi, e.Calcolo, e.Inviluppi, corlin::TV_SLV, prima, true, false);
+    const int n = e.Inviluppi.getDatiInviluppi(corlin::TV_SLV);
+    ASSERT_GT(n, 1);
+    for (std::size_t s = 0; s < 2; ++s) {
+        ASSERT_EQ(comb[s].size(), static_cast<std::size_t>(n) + 1);
+        EXPECT_TRUE(comb[s][0].empty());
+        double Nmin = 0, Vmax = 0, Mmax = 0;
+        for (int i = 1; i <= n; ++i) {
+            const auto& r = comb[s][static_cast<std::size_t>(i)];
+            EXPECT_EQ(r[0], 0.0);
+            Nmin = std::min(Nmin, r[3]);
+            Vmax = std::max(Vmax, std::fabs(r[1]));
+            Mmax = std::max(Mmax, std::fabs(r[5]));
+        }
+        const double tol = 1e-9;
+        EXPECT_NEAR(Nmin, inv[s][1][3], tol * std::fabs(Nmin));
+        EXPECT_NEAR(Vmax, std::max(std::fabs(inv[s][1][1]), std::fabs(inv[s][2][1])), tol * Vmax);
+        EXPECT_NEAR(Mmax, std::max(std::fabs(inv[s][1][5]), std::fabs(inv[s][2][5])), tol * Mmax);
+        for (std::size_t j = 1; j <= 6; ++j)
+            EXPECT_NEAR(prima[s][1][j], prima[s][2][j], 1e-9 * (1 + std::fabs(prima[s][1][j])));
+    }
+    // A pier index outside the solver's list stops with a range error.
+    EXPECT_THROW(CalcolaSollecitazioniMaschioMuratura(static_cast<int>(nodi.size()), nodi, e.Calcolo, e.Inviluppi,
+                                                      corlin::TV_SLV, inv, false, false),
+                 vantor::ERangeError);
+}
+
+// The check run of the program reaches the masonry walls: the eight walls
+// of the example are checked by the registered masonry checker, each once,
+// and pass; their records hold the blocks the checker wrote.
+TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(m, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(m, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 2;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    EXPECT_TRUE(mv.Esegui(false));
+    const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
+    EXPECT_EQ(pareti.Elementi, 8);
+    EXPECT_EQ(pareti.Verificati, 8);
+    EXPECT_EQ(pareti.Superati, 8);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int k = 0; k < 8; ++k) {
+        p->FileRead(k);
+        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK) << k;
+        EXPECT_EQ(p->VerMurDM08.Get<uint8_t>(MurNtc::Eseguito), 1) << k;
+    }
+    checkdata::TParete::FileChiudi();
+}
