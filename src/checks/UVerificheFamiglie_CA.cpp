@@ -66,6 +66,14 @@ checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifich
     return p.Piano[piano];
 }
 
+// These checkers work at the limit states: under allowable stresses (the
+// base envelope 5) they must not pass anything.
+void RichiediStatiLimiteCA(const TRisorseVerifica& r)
+{
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili degli elementi in cemento armato non disponibile");
+}
+
 } // namespace
 
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
@@ -226,6 +234,7 @@ TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a)
 
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
+    RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (sez.Forma != 'R')
         throw vantor::EMovra("Verifica delle colonne in cemento armato disponibile solo per sezioni rettangolari");
@@ -325,6 +334,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
+    RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (sez.Forma != 'R')
         throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari");
