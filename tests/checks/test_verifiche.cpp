@@ -207,11 +207,11 @@ TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
                 totale += n;
         ASSERT_GT(attesi.at(TFamigliaVerifica::Campate) + attesi.at(TFamigliaVerifica::Pareti), 0);
 
-        // Today's program: nothing is passed in silence.
+        // No checker: nothing is passed in silence.
         {
             const std::string base = CopiaCartellaVer(t, "ver_nessuno_" + std::to_string(quale));
             const auto prima = LeggiCartellaVer(fs::path(base).parent_path());
-            const auto r = CorriVer(t.E->Modello, base, 2, TRegistroVerificatori::Predefinito());
+            const auto r = CorriVer(t.E->Modello, base, 2, TRegistroVerificatori{});
             EXPECT_TRUE(r.NonInterrotta);
             EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
             EXPECT_FALSE(r.Completate);
