@@ -92,6 +92,8 @@ TEST(ErroriPreparazione, InsiemeDeiWarning)
     EXPECT_EQ(trovati, attesi);
     EXPECT_EQ(static_cast<int>(TE_MatSerPiatto), 79);
     EXPECT_EQ(static_cast<int>(TE_FondazioneSenzaTerreno), 80);
+    EXPECT_EQ(static_cast<int>(TE_MeshMuroNonRiuscita), 81);
+    EXPECT_FALSE(ErroreEWarning(TE_MeshMuroNonRiuscita));
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }

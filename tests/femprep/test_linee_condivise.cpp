@@ -377,7 +377,7 @@ TEST(LineeCondivise, ForoFuoriDalMuroUnErroreSoloPerQuelMuro)
     auto r = PreparaLinee(t.m);
     int errori = 0;
     for (const auto& e : r.errori)
-        if (e.tipo == TE_ErroreInternoMesh) {
+        if (e.tipo == TE_MeshMuroNonRiuscita) {
             ++errori;
             EXPECT_EQ(static_cast<int>(e.a), 1);
             EXPECT_EQ(static_cast<int>(e.b), w);
