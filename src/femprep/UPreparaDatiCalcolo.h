@@ -110,7 +110,7 @@ enum TTipoErrore : uint8_t {
     TE_TipologieXLAM,                       // 78
     TE_MatSerPiatto,                        // 79
     TE_FondazioneSenzaTerreno,              // 80
-    TE_MeshMuroNonRiuscita,                 // 81
+    TE_MeshNonRiuscita,                 // 81
 };
 
 constexpr int NumTipiErrore = 82;

@@ -805,7 +805,7 @@ namespace {
 // that the user can mend the data; the other walls are meshed all the same.
 void MeshMuroNonRiuscita(TVetPreparaDatiCalcoloErrori& errori, int n, int s, const std::string& motivo)
 {
-    AggiungiErroreSuffisso(TE_MeshMuroNonRiuscita, motivo, errori, 1, static_cast<float>(n), static_cast<float>(s));
+    AggiungiErroreSuffisso(TE_MeshNonRiuscita, motivo, errori, 1, static_cast<float>(n), static_cast<float>(s));
 }
 
 // The first opening (from 1) that reaches outside the wall's outline; 0
@@ -1076,9 +1076,16 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 double t, E, nu, peso, alfa;
                 vantor::Umesh::TMeshOutput mesh;
                 vantor::TVetPoint3DS p3;
+                const std::string nome = tipo == 1 ? "La platea" : "La volta";
+                if (!ProprietaSezionePiastra(m, tipo, s, n, t, E, nu, peso, alfa)) {
+                    AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                           nome + " non ha spessore o il suo materiale non ha modulo elastico: "
+                                                  "assegnare spessore e materiale",
+                                           errori, static_cast<float>(tipo + 1), static_cast<float>(n),
+                                           static_cast<float>(s));
+                    continue;
+                }
                 try {
-                    if (!ProprietaSezionePiastra(m, tipo, s, n, t, E, nu, peso, alfa))
-                        throw vantor::EMovra("materiale");
                     p3 = col.getPoligono3D(n, s);
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
@@ -1094,9 +1101,12 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     for (const auto& l : linee2)
                         linee.push_back(Poligono(l));
                     mesh = MeshPoligonoPiastre(contorno, {}, linee, d, fissi);
-                } catch (const vantor::EMovra&) {
-                    AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
-                                   static_cast<float>(s));
+                } catch (const vantor::EMovra& x) {
+                    AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                           std::string("Il generatore di mesh non riesce a suddividere il contorno (") +
+                                               x.what() + "): controllarne i vertici o cambiare il passo della mesh",
+                                           errori, static_cast<float>(tipo + 1), static_cast<float>(n),
+                                           static_cast<float>(s));
                     continue;
                 }
                 const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);
