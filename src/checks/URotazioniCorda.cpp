@@ -435,4 +435,91 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& 
     return e;
 }
 
+namespace {
+
+// The section turned a quarter turn: the second axis becomes the first.
+quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
+{
+    quarnet::TSezioneNew r = s;
+    for (auto& f : r.Ferri) {
+        const float x = f.X;
+        f.X = f.Y;
+        f.Y = -x;
+    }
+    return r;
+}
+
+void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k, double N, double M,
+                       double Lv, bool ultima, bool& verificata)
+{
+    if (e.Rapporto < 1)
+        verificata = false;
+    if (!(e.Rapporto < v.Rapporto))
+        return;
+    v.Sezione = sezione;
+    v.Combinazione = k + 1;
+    v.N = N;
+    v.M = M;
+    v.Domanda = e.Domanda;
+    v.Capacita = ultima ? e.ThetaU : e.ThetaY;
+    v.Rapporto = e.Rapporto;
+    v.Lv = Lv;
+    v.Lpl = e.Lpl;
+    v.PhiY = e.PhiY;
+    v.PhiU = e.PhiU;
+    v.ThetaY = e.ThetaY;
+    v.Momento = e.Momento;
+}
+
+TVerCapCorda PercorsoMembroCorda(const TMembroCorda& m, bool pilastro, bool ultima)
+{
+    TVerCapCorda r;
+    const int piani = pilastro ? 2 : 1;
+    for (int e = 0; e < 2; ++e) {
+        const TEstremoCorda& est = m.Estremi[std::size_t(e)];
+        for (int p = 0; p < piani; ++p) {
+            const quarnet::TSezioneNew sez = p == 0 ? est.Sezione : SezioneRuotataCorda(est.Sezione);
+            const double b = p == 0 ? m.b : m.h, h = p == 0 ? m.h : m.b;
+            TVoceCapacitaCorda& v = r.Voci[std::size_t(e)][std::size_t(p)];
+            for (std::size_t k = 0; k < est.Combinazioni.size(); ++k) {
+                const TCombinazioneCorda& c = est.Combinazioni[k];
+                TDomandaCorda d;
+                d.N = c.N;
+                d.M = p == 0 ? c.M1 : c.M2;
+                d.Lv = p == 0 ? c.Lv1 : c.Lv2;
+                d.Delta = p == 0 ? c.Delta1 : c.Delta2;
+                TEsitoRotazioneCorda esito;
+                if (ultima) {
+                    TOpzioniRotazioneUltima o = m.Opzioni;
+                    if (pilastro) {
+                        o.GammaEl = true;
+                        o.D = b;
+                    } else {
+                        o.Alternativa = false;
+                        o.D = 0;
+                    }
+                    esito = VerificaRotazioneUltimaSezione(sez, false, est.Materiali, b, h, o, d);
+                } else {
+                    const bool alt = pilastro && m.Opzioni.Alternativa;
+                    esito = VerificaRotazioneSnervamentoSezione(sez, true, !pilastro, alt, est.Materiali, b, h,
+                                                                2 * b, d);
+                }
+                AggiornaVoceCorda(v, esito, est.NumeroSezione, int(k), d.N, d.M, d.Lv, ultima, r.Verificata);
+            }
+        }
+    }
+    // A ratio without demand reads as 10000 in the results.
+    for (auto& estremo : r.Voci)
+        for (auto& v : estremo)
+            v.Rapporto = std::min(10000.0, v.Rapporto);
+    return r;
+}
+
+} // namespace
+
+TVerCapCorda VerificaRotazioneSnervamentoTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, false); }
+TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, true); }
+TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, false); }
+TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, true); }
+
 } // namespace checks

@@ -10,8 +10,10 @@
 // Units: daN, cm, daN/cm², daN·cm; bar diameters mm; curvatures 1/cm;
 // rotations rad; strains pure numbers; axial force positive in compression.
 // Plain functions of their arguments: no state, safe from any thread.
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -191,5 +193,45 @@ struct TOpzioniRotazioneUltima {
 TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& sez, bool parete,
                                                     const TMaterialiCorda& m, double b, double h,
                                                     const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom);
+
+// ---------------------------------------------------------------------------
+// Member walks: the two end sections of a beam or a column, every load
+// combination, the worst one kept per end (and per bending plane).
+
+// One result entry: the combination with the smallest capacity/demand ratio.
+struct TVoceCapacitaCorda {
+    int Sezione = 0, Combinazione = 0; // 1-based; 0: no combination checked
+    double N = 0, M = 0, Domanda = 0, Capacita = 0;
+    double Rapporto = RapportoRotazioneNonCalcolato;
+    double Lv = 0, Lpl = 0, PhiY = 0, PhiU = 0, ThetaY = 0, Momento = 0;
+};
+// Forces of one combination at an end: N, and M about the first and the
+// second axis (columns); demand: Lv and δ of each plane.
+struct TCombinazioneCorda {
+    double N = 0, M1 = 0, M2 = 0;
+    double Lv1 = 0, Delta1 = 0, Lv2 = 0, Delta2 = 0;
+};
+struct TEstremoCorda {
+    quarnet::TSezioneNew Sezione;
+    int NumeroSezione = 1;   // check section number of the end
+    TMaterialiCorda Materiali; // the concrete in force at this section
+    std::vector<TCombinazioneCorda> Combinazioni;
+};
+struct TMembroCorda {
+    double b = 0, h = 0;
+    std::array<TEstremoCorda, 2> Estremi;
+    TOpzioniRotazioneUltima Opzioni; // collapse factors; Alternativa for columns
+};
+struct TVerCapCorda {
+    std::array<std::array<TVoceCapacitaCorda, 2>, 2> Voci{}; // [end][plane]
+    bool Verificata = true;
+};
+// Beams: one plane, the yield curvature with linear concrete.
+TVerCapCorda VerificaRotazioneSnervamentoTrave(const TMembroCorda& m);
+TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m);
+// Columns: the second plane on the section turned a quarter turn, b and h
+// exchanged, M2, Lv2, δ2; parabolic concrete; γel 1.5; D = b.
+TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m);
+TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m);
 
 } // namespace checks

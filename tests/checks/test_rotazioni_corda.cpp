@@ -183,4 +183,57 @@ TEST(RotazioniCorda, FormulaEmpiricaCondivisaConIlPushover)
                      LunghezzaCernieraPlastica(16, 50, 150, 250, 4500));
 }
 
+TEST(RotazioniCorda, PercorsoDelleEstremitaDiTraveEPilastro)
+{
+    TMaterialiCorda mat;
+    mat.fc = 200;
+    mat.Ec = 3.0e5;
+    mat.fy = 4400;
+    // The beam of the first case: at the first end a second combination
+    // doubles the deflection, θy/demand = 1.585613/2 and the beam fails; the
+    // second end has no shear span and keeps no combination.
+    TMembroCorda trave;
+    trave.b = 30;
+    trave.h = 50;
+    trave.Estremi[0].Sezione = SezioneCorda({{-21, 14}, {-21, 14}, {21, 12}, {21, 12}});
+    trave.Estremi[0].Materiali = mat;
+    trave.Estremi[0].Combinazioni = {{0, -1.0e6, 0, 300, 1.5}, {0, -1.0e6, 0, 300, 3.0}};
+    trave.Estremi[1] = trave.Estremi[0];
+    trave.Estremi[1].NumeroSezione = 7;
+    trave.Estremi[1].Combinazioni = {{0, -1.0e6, 0, 0.5, 1.5}};
+    const TVerCapCorda y = VerificaRotazioneSnervamentoTrave(trave);
+    EXPECT_FALSE(y.Verificata);
+    EXPECT_EQ(y.Voci[0][0].Combinazione, 2);
+    EXPECT_NEAR(y.Voci[0][0].Rapporto, 1.585613 / 2, 2e-4);
+    EXPECT_NEAR(y.Voci[0][0].Capacita, 7.92806494e-03, 2e-4 * 7.928e-3);
+    EXPECT_EQ(y.Voci[1][0].Combinazione, 0);
+    EXPECT_DOUBLE_EQ(y.Voci[1][0].Rapporto, 10000.0);
+    const TVerCapCorda u = VerificaRotazioneUltimaTrave(trave);
+    EXPECT_TRUE(u.Verificata);
+    EXPECT_EQ(u.Voci[0][0].Combinazione, 2);
+    EXPECT_NEAR(u.Voci[0][0].Capacita, 4.14956869e-02, 2e-4 * 4.1496e-2);
+    EXPECT_NEAR(u.Voci[0][0].Lpl, 69.196741, 1e-5);
+
+    // A square column with its bars alike on all faces: the second plane,
+    // on the section turned a quarter turn, gives what the first gives.
+    TMembroCorda pil;
+    pil.b = pil.h = 40;
+    pil.Opzioni.R2 = false;
+    pil.Estremi[0].Sezione =
+        SezioneCorda({{-16, 20}, {-16, 20}, {-16, 20}, {0, 20}, {0, 20}, {16, 20}, {16, 20}, {16, 20}});
+    const double xs[] = {-16, 0, 16, -16, 16, -16, 0, 16};
+    for (std::size_t i = 0; i < 8; ++i)
+        pil.Estremi[0].Sezione.Ferri[i].X = float(xs[i]);
+    pil.Estremi[0].Materiali = mat;
+    pil.Estremi[0].Combinazioni = {{60000, -1.0e6, -1.0e6, 150, 0.6, 150, 0.6}};
+    pil.Estremi[1] = pil.Estremi[0];
+    const TVerCapCorda py = VerificaRotazioneSnervamentoPilastro(pil);
+    EXPECT_TRUE(py.Verificata);
+    EXPECT_NEAR(py.Voci[0][0].Capacita, 9.86945921e-03, 2e-4 * 9.869e-3);
+    EXPECT_NEAR(py.Voci[0][1].Capacita, py.Voci[0][0].Capacita, 1e-12);
+    const TVerCapCorda pu = VerificaRotazioneUltimaPilastro(pil);
+    EXPECT_NEAR(pu.Voci[1][0].Capacita, 1.04580162e-02, 2e-4 * 1.0458e-2);
+    EXPECT_NEAR(pu.Voci[1][1].Capacita, pu.Voci[1][0].Capacita, 1e-12);
+}
+
 } // namespace test_rotazioni_corda
