@@ -10,6 +10,7 @@
 // joint towards the beam's far end. Axial force of the column positive in
 // compression. Plain functions: no state, safe from any thread.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/vantor/Strutture.h"
@@ -121,5 +122,48 @@ struct TNodoFRPOut {
 // short.
 TNodoFRPOut VerificaRinforzoFRPNodo(const TNodoFRPIn& in);
 const char* DescrizioneEsitoRinforzoNodoFRP(uint8_t codice);
+
+// ---------------------------------------------------------------------------
+// Joints to the design codes (EN 1998-1 §5.5.3.3).
+
+enum : uint8_t {
+    ErroreNodoNessuno = 0,
+    ErroreNodoStaffe = 100,      // "Passo minimo o diametro massimo delle staffe insufficiente."
+    ErroreNodoAssiale = 110,     // "Sforzo normale sul nodo eccessivo."
+    ErroreNodoTrazione = 120,    // "Verifica a trazione diagonale non superata."
+    ErroreNodoCompressione = 130, // "Verifica a compressione diagonale non superata."
+};
+// The text of a joint error code; other codes leave `testo` as it was.
+void DescrizioneErroreNodo(uint8_t codice, std::string& testo);
+
+// One beam at a joint: column bc × hc with cover cc, beam bw × hb with cover
+// cb, its top and bottom bars As1, As2 (cm²); N compression negative.
+struct TNodoECIn {
+    bool Interno = true; // enclosed joint
+    double bc = 0, hc = 0, cc = 0, bw = 0, hb = 0, cb = 0;
+    double N = 0, Vc = 0, fck = 0, fcd = 0, fyd = 0, fywd = 0, As1 = 0, As2 = 0;
+};
+struct TNodoECOut {
+    double Vjhd = 0, VRd = 0, Ash = 0, Asv = 0, Nud = 0, Eta = 0, bj = 0;
+    uint8_t Codice = ErroreNodoNessuno;
+};
+// Diagonal compression (5.33)-(5.35) with η = 0.6 (1 − fck/250), 80 % for
+// an exterior joint; the horizontal hoops (5.52)-(5.53) and the vertical
+// bars (5.54). An axial force beyond η crushes the joint: code 110.
+TNodoECOut VerificaNodoEC(const TNodoECIn& in);
+// Every beam of the joint, the one needing most hoops governs; then the
+// hoops: two legs over the largest beam depth, the spacing lowered by
+// `passoStep` down to `passoMin` (mm), then the diameter raised by 2 mm up
+// to `diamMax` (code 100 beyond).
+struct TStaffeNodo {
+    int Diametro = 0;   // mm
+    double Passo = 0;   // mm
+};
+TNodoECOut VerificaConfinamentoNodoEC(const std::vector<TNodoECIn>& travi, int diamIniziale, double passoStep,
+                                      double passoMin, double passoIniziale, int diamMax, TStaffeNodo& staffe);
+// Effective joint width: class A (1) min(max(c1, max bw), max(c1, min bw) +
+// c2/2); otherwise the largest over the beams of the EN 1998-1 (5.34) widths
+// in either direction.
+double LarghezzaEfficaceNodo(int classe, const std::vector<double>& bw, double c1, double c2);
 
 } // namespace checks

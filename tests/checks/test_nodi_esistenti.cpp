@@ -3,6 +3,8 @@
 // wrapped in FRP. Reference values: riferimenti/nodi_esistenti.py.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "checks/UNodiEsistenti.h"
 
 namespace test_nodi_esistenti {
@@ -149,6 +151,66 @@ TEST(NodiEsistenti, NodoApertoOChiuso)
     EXPECT_DOUBLE_EQ(F[0], 0.0);
     EXPECT_DOUBLE_EQ(F[1], -10.05 * 4400);
     EXPECT_DOUBLE_EQ(F[2], 6.03 * 4400);
+}
+
+TEST(NodiEsistenti, NodoSecondoEurocodice)
+{
+    // 40 × 40 column (cover 4), 30 × 50 beam (cover 4), N = −60000 daN,
+    // column shear 10000, C25/30, B450C: riferimenti/nodi_normativa.py.
+    TNodoECIn in;
+    in.bc = in.hc = 40;
+    in.cc = 4;
+    in.bw = 30;
+    in.hb = 50;
+    in.cb = 4;
+    in.N = -60000;
+    in.Vc = 10000;
+    in.fck = 250;
+    in.fcd = 0.85 * 250 / 1.5;
+    in.fyd = in.fywd = 4500 / 1.15;
+    in.As1 = 10.05;
+    in.As2 = 6.03;
+    TStaffeNodo st;
+    const TNodoECOut o = VerificaConfinamentoNodoEC({in}, 8, 10, 50, 100, 32, st);
+    EXPECT_EQ(o.Codice, ErroreNodoNessuno);
+    EXPECT_NEAR(o.Nud, 0.264706, 1e-6);
+    EXPECT_NEAR(o.VRd, 69915.4232, 1e-3);
+    EXPECT_NEAR(o.Vjhd, 65506.0870, 1e-3);
+    EXPECT_NEAR(o.Ash, 15.209788, 1e-6);
+    EXPECT_NEAR(o.Asv, 7.725607, 1e-6);
+    EXPECT_EQ(st.Diametro, 10);
+    EXPECT_DOUBLE_EQ(st.Passo, 50);
+    // Exterior joint.
+    TNodoECIn est = in;
+    est.Interno = false;
+    const TNodoECOut e = VerificaNodoEC(est);
+    EXPECT_NEAR(e.VRd, 55932.3386, 1e-3);
+    EXPECT_NEAR(e.Vjhd, 37191.3043, 1e-3);
+    EXPECT_NEAR(e.Ash, 5.703671, 1e-6);
+    // Too much shear: code 130, no hoops asked.
+    TNodoECIn forte = in;
+    forte.Vc = 0;
+    forte.As1 = 20;
+    const TNodoECOut f = VerificaNodoEC(forte);
+    EXPECT_EQ(f.Codice, ErroreNodoCompressione);
+    EXPECT_DOUBLE_EQ(f.Ash, 0.0);
+    // An axial force beyond η leaves no strut: the joint must fail, not pass
+    // on a root of a negative number.
+    TNodoECIn schiacciato = in;
+    schiacciato.N = -0.6 * 1600 * in.fcd;
+    const TNodoECOut c = VerificaNodoEC(schiacciato);
+    EXPECT_EQ(c.Codice, ErroreNodoAssiale);
+    EXPECT_DOUBLE_EQ(c.VRd, 0.0);
+    std::string testo;
+    DescrizioneErroreNodo(c.Codice, testo);
+    EXPECT_EQ(testo, "Sforzo normale sul nodo eccessivo.");
+    // Hoops that cannot be found within the largest diameter.
+    TStaffeNodo poche;
+    EXPECT_EQ(VerificaConfinamentoNodoEC({in}, 6, 10, 90, 100, 8, poche).Codice, ErroreNodoStaffe);
+    EXPECT_EQ(poche.Diametro, 8);
+    // Effective widths.
+    EXPECT_DOUBLE_EQ(LarghezzaEfficaceNodo(1, {30, 25}, 40, 40), 40.0);
+    EXPECT_DOUBLE_EQ(LarghezzaEfficaceNodo(2, {50}, 40, 30), 50.0);
 }
 
 } // namespace test_nodi_esistenti
