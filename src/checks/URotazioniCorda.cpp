@@ -383,10 +383,11 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezione
     e.ThetaY = 1e-5;
     if (!(dom.Lv > 1))
         return e;
-    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, alternativa ? D : h);
-    TSezioneCorda sh = s;
-    sh.h = h; // the concrete depth; d follows the alternative depth when asked
-    const TCurvaturaCorda c = CurvaturaSnervamentoCorda(sh, elastico, m, -m.EpsCu, dom.N);
+    // The effective depth is the section's own: the alternative depth D
+    // (twice the width for columns) enters the rotation formula only, and
+    // would put the tension steel outside the concrete.
+    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h);
+    const TCurvaturaCorda c = CurvaturaSnervamentoCorda(s, elastico, m, -m.EpsCu, dom.N);
     e.Convergenza = c.Convergenza;
     e.PhiY = c.Stato.Phi;
     e.Momento = c.Stato.M;

@@ -142,6 +142,16 @@ TEST(RotazioniCorda, CasiLimiteDelleVerifiche)
     dom.M = 1.0e6;
     y = VerificaRotazioneSnervamentoSezione(capovolta, true, true, false, m, 30, 50, 0, dom);
     EXPECT_NEAR(y.PhiY, 5.40444601e-05, 2e-4 * 5.404e-05);
+    // The alternative yield formula changes the rotation, not the section:
+    // the curvature stays that of the section's own depth (D = 2b = 60 cm
+    // is a formula value, not a depth), and θy follows
+    // φy Lv/3 + 0.0022 max(0, 1 − Lv/(600 D)) + φy db fy/(8 √fc) (m, MPa).
+    dom.M = -1.0e6;
+    const auto alt = VerificaRotazioneSnervamentoSezione(sez, true, true, true, m, 30, 50, 60, dom);
+    EXPECT_NEAR(alt.PhiY, 5.40444601e-05, 2e-4 * 5.404e-05);
+    const double phi = 100 * alt.PhiY;
+    EXPECT_NEAR(alt.ThetaY, phi * 3 / 3 + 0.0022 * (1 - 3.0 / (600 * 60)) + phi * 0.013 * 440 / (8 * std::sqrt(20.0)),
+                1e-12);
     // The code factors of the collapse rotation.
     dom.M = -1.0e6;
     const double base = VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom).ThetaU;
