@@ -537,19 +537,22 @@ double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
     d.DettagliSismici = p.DettagliSismici;
     if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
         if (const TZonaRinforzoNL* z = r->Zona(p.Estremo == 0 ? 0 : 100)) {
-            // The wrap's ratio and the stress it works at in confinement;
-            // the rounded corners make it effective on part of the section.
-            const double tf = z->Strati * z->Spessore / 10; // cm
-            double rho = 2 * tf * (p.b + p.h) / Ac;
+            // The wrap's term as the member checks take it.
+            checks::TFasciaturaRotazione f;
+            f.b = p.b;
+            f.h = p.h;
+            f.tf = z->Strati * z->Spessore / 10; // cm
             if (r->Discontinuo && z->Numero > 0 && p.Lv > 0) {
-                const double passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
-                if (passo > 0)
-                    rho *= std::min(1.0, z->Larghezza / passo);
+                f.Passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
+                f.Larghezza = z->Larghezza;
             }
-            const double R = std::min(r->RaggioSpigolo, std::min(p.b, p.h) / 2);
-            d.alfaF = std::max(0.0, 1 - (std::pow(p.b - 2 * R, 2) + std::pow(p.h - 2 * R, 2)) / (3 * Ac));
-            d.rhoF = rho;
-            d.ffe = r->Ef * std::min(r->EtaA * r->EpsFk / 1000 / GammaF, EpsConfMax);
+            f.RaggioSpigolo = r->RaggioSpigolo;
+            f.Ef = r->Ef;
+            f.EpsFk = r->EpsFk;
+            f.EtaA = r->EtaA;
+            f.GammaF = GammaF;
+            f.EpsMax = EpsConfMax;
+            checks::ParametriFasciaturaRotazione(f, d.alfaF, d.rhoF, d.ffe);
         }
     }
     return CalcolaCapacitaRotazione(d);

@@ -322,6 +322,21 @@ double RotazioneUltimaEmpiricaBase(const TRotazioneUltimaEmpirica& d)
            std::pow(std::min(d.LvSuHMax, d.Lv / d.h), 0.35) * std::pow(25.0, esponente) * std::pow(1.25, 100 * d.rhoD);
 }
 
+void ParametriFasciaturaRotazione(const TFasciaturaRotazione& f, double& alfaF, double& rhoF, double& ffe)
+{
+    alfaF = rhoF = ffe = 0;
+    const double Ac = f.b * f.h;
+    if (!(Ac > 0))
+        return;
+    rhoF = 2 * f.tf * (f.b + f.h) / Ac;
+    if (f.Passo > 0)
+        rhoF *= std::min(1.0, f.Larghezza / f.Passo);
+    // The rounded corners make the wrap effective on part of the section.
+    const double R = std::min(f.RaggioSpigolo, std::min(f.b, f.h) / 2);
+    alfaF = std::max(0.0, 1 - (std::pow(f.b - 2 * R, 2) + std::pow(f.h - 2 * R, 2)) / (3 * Ac));
+    ffe = f.Ef * std::min(f.EtaA * f.EpsFk / 1000 / f.GammaF, f.EpsMax);
+}
+
 double RotazioneUltimaEmpirica(bool gammaEl, bool parete, bool R6, bool R2, bool R4, bool R3, double N, double fc,
                                double fy, double fyw, double Ac, double As, double AsP, double SommaBi2, double Lv,
                                double b, double h, double b0, double h0, double Asx, double s, double bw,

@@ -132,6 +132,17 @@ struct TRotazioneUltimaEmpirica {
     double LvSuHMax = std::numeric_limits<double>::infinity();
 };
 double RotazioneUltimaEmpiricaBase(const TRotazioneUltimaEmpirica& d);
+// The FRP term of a wrapped end: αf = 1 − ((b − 2R)² + (h − 2R)²)/(3 b h),
+// ρf = 2 tf (b + h)/(b h) (× bf/pf for strips), ffe = Ef min(ηa εfk/γf,
+// εmax). Lengths cm (tf the total thickness), Ef MPa, εfk ‰.
+struct TFasciaturaRotazione {
+    double b = 0, h = 0;
+    double tf = 0;
+    double Larghezza = 0, Passo = 0; // strips; Passo 0: continuous wrap
+    double RaggioSpigolo = 0;
+    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaF = 1.10, EpsMax = 0.004;
+};
+void ParametriFasciaturaRotazione(const TFasciaturaRotazione& f, double& alfaF, double& rhoF, double& ffe);
 // The empirical θu of a member in the check's units (N daN, fc fy fyw
 // daN/cm², lengths cm, areas cm²) with the reductions: ÷1.6 for a wall or
 // R6, ×0.85 when R2 is clear, ×0.575 when R4 or R3 is set.
