@@ -11,6 +11,7 @@
 // compression. Plain functions: no state, safe from any thread.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vantor/Strutture.h"
@@ -165,5 +166,21 @@ TNodoECOut VerificaConfinamentoNodoEC(const std::vector<TNodoECIn>& travi, int d
 // c2/2); otherwise the largest over the beams of the EN 1998-1 (5.34) widths
 // in either direction.
 double LarghezzaEfficaceNodo(int classe, const std::vector<double>& bw, double c1, double c2);
+
+// Largest diameter of the beam bars through a joint (EN 1998-1 (5.50),
+// (5.51), NTC 2018 §7.4.6.2.1) in one direction: dc (column depth along
+// the bars, mm) × 7.5 fctm (1 + 0.8 νd)/(γRd fyd), divided by
+// (1 + 0.75 kD ρ'/ρmax) where beams cross the joint on both sides; class A
+// (1) γRd 1.2, kD 1, class B (2) 1 and 2/3. ρ'/ρmax the smallest ratio of
+// the beams' two bar ratios. The limit is an even number of mm within
+// [14, 32]; without beams in the direction it is 32.
+struct TLimiteDiametroNodo {
+    int Limite = 32;
+    bool Verificata = true;
+};
+TLimiteDiametroNodo LimiteDiametroBarreNodo(int classe, double N, double dx, double dy, double fcd, double fctm,
+                                            double fyd, double dc, bool entrambiLati,
+                                            const std::vector<std::pair<double, double>>& rapportiArmatura,
+                                            int diametroMax);
 
 } // namespace checks

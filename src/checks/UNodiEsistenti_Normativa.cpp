@@ -115,4 +115,36 @@ double LarghezzaEfficaceNodo(int classe, const std::vector<double>& bw, double c
     return r;
 }
 
+TLimiteDiametroNodo LimiteDiametroBarreNodo(int classe, double N, double dx, double dy, double fcd, double fctm,
+                                            double fyd, double dc, bool entrambiLati,
+                                            const std::vector<std::pair<double, double>>& rapportiArmatura,
+                                            int diametroMax)
+{
+    TLimiteDiametroNodo r;
+    double limite = 1000;
+    if (!rapportiArmatura.empty() && fyd > 0) {
+        const double gRd = classe == 1 ? 1.2 : 1.0;
+        const double kD = classe == 1 ? 1.0 : (classe == 2 ? 2.0 / 3.0 : 1.0);
+        const double Nrd = dx * dy * fcd;
+        const double nud = Nrd > 0 ? std::min(std::abs(std::min(0.0, N / Nrd)), 1.0) : 0.0;
+        double rapporto = (1 + 0.8 * nud) * 7.5 * fctm / (gRd * fyd);
+        if (entrambiLati) {
+            double rho = std::numeric_limits<double>::max();
+            for (const auto& [rb, ra] : rapportiArmatura)
+                if (ra > 0 && rb > 0)
+                    rho = std::min(rho, std::min(ra / rb, rb / ra));
+            if (rho == std::numeric_limits<double>::max())
+                rho = 0;
+            rapporto /= 1 + 0.75 * kD * rho;
+        }
+        limite = dc * rapporto;
+    }
+    int l = int(std::trunc(limite));
+    if (l % 2 != 0)
+        --l;
+    r.Limite = std::clamp(l, 14, 32);
+    r.Verificata = !(r.Limite < diametroMax);
+    return r;
+}
+
 } // namespace checks

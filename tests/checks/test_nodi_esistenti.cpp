@@ -213,4 +213,20 @@ TEST(NodiEsistenti, NodoSecondoEurocodice)
     EXPECT_DOUBLE_EQ(LarghezzaEfficaceNodo(2, {50}, 40, 30), 50.0);
 }
 
+TEST(NodiEsistenti, DiametroMassimoDelleBarreNelNodo)
+{
+    // riferimenti/nodi_normativa.py: 18.29 mm inside, 23.78 mm outside.
+    const double fcd = 0.85 * 250 / 1.5, fyd = 4500 / 1.15;
+    const std::vector<std::pair<double, double>> rho{{10.05, 6.03}};
+    const TLimiteDiametroNodo i = LimiteDiametroBarreNodo(2, -60000, 40, 40, fcd, 25.6, fyd, 400, true, rho, 20);
+    EXPECT_EQ(i.Limite, 18);
+    EXPECT_FALSE(i.Verificata);
+    const TLimiteDiametroNodo e = LimiteDiametroBarreNodo(2, -60000, 40, 40, fcd, 25.6, fyd, 400, false, rho, 20);
+    EXPECT_EQ(e.Limite, 22); // 23 is odd
+    EXPECT_TRUE(e.Verificata);
+    // No beam in the direction, and the bounds of the limit.
+    EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 400, true, {}, 26).Limite, 32);
+    EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 200, false, rho, 12).Limite, 14);
+}
+
 } // namespace test_nodi_esistenti

@@ -36,3 +36,13 @@ while math.pi * fi * fi / 4 * 2 * (500 / s + 1) < Ash * 100:
 print(f"  hoops phi {fi} / {s:.0f} mm")
 # Exterior: one beam, 80 % of VRd, Vjhd from the top bars, Ash from the bottom ones.
 print(f"exterior: VRd={0.8 * VRd:.4f} Vjhd={1.2 * As1 * fyd - Vc:.4f} Ash={1.2 * As2 * fyd / fywd * (1 - 0.8 * nud):.6f}")
+
+# Largest beam-bar diameter through the joint, EN 1998-1 (5.50) interior,
+# class B (gRd 1, kD 2/3): hc 400 mm, N = -60000 daN on 40 x 40, fctm 2.56
+# MPa (25.6 daN/cm2), fyd 391.3 MPa; rho'/rho_max = 6.03/10.05 = 0.6.
+# (5.51) exterior: without the rho term.
+nud = 60000 / (1600 * fcd)
+base = (1 + 0.8 * nud) * 7.5 * 25.6 / (1.0 * fyd)
+interno = 400 * base / (1 + 0.75 * 2 / 3 * 0.6)
+esterno = 400 * base
+print(f"bar limit: nu_d={nud:.6f} interior {interno:.4f} mm exterior {esterno:.4f} mm")
