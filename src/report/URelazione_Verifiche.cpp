@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -39,6 +40,16 @@ std::string FmtVer(const char* f, ...)
     std::vsnprintf(b, sizeof b, f, a);
     va_end(a);
     return b;
+}
+
+// A whole number as printed: a value that rounds to zero prints "0", never
+// "-0".
+std::string InteroVer(double v)
+{
+    std::string t = FmtVer("%1.0f", v);
+    if (t == "-0")
+        t = "0";
+    return t;
 }
 
 bool ProgettoNuovoVer(const nubrel::TInputMovra& m)
@@ -282,9 +293,9 @@ void IntestazioneTaglioPilastriVer()
 std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParentesi, bool& segnato)
 {
     if (!incrementato)
-        return FmtVer("%1.0f", v);
+        return InteroVer(v);
     segnato = true;
-    return FmtVer(formatoParentesi, v, v / 1.3);
+    return FmtVer(formatoParentesi, v + 0.0, v / 1.3 + 0.0);
 }
 
 // Rows of one column in the bending table. Record entries: 0 the foot
@@ -324,9 +335,9 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
             TestiCelle[13] = ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
             TestiCelle[14] = FmtVer("%f", pf.Get<float>(o + 48));
             TestiCelle[15] = FmtVer("%f", pf.Get<float>(o + 52));
-            TestiCelle[16] = FmtVer("%1.0f", pf.Get<float>(o + 12));
-            TestiCelle[17] = FmtVer("%1.0f", pf.Get<float>(o + 16) / 100.0f);
-            TestiCelle[18] = FmtVer("%1.0f", pf.Get<float>(o + 20) / 100.0f);
+            TestiCelle[16] = InteroVer(pf.Get<float>(o + 12));
+            TestiCelle[17] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+            TestiCelle[18] = InteroVer(pf.Get<float>(o + 20) / 100.0f);
             TestiCelle[19] = FmtVer("%d", pf.Get<int32_t>(o + 28));
             const float so = pf.Get<float>(o + 24);
             TestiCelle[20] = FmtVer("%f", so);
@@ -378,13 +389,13 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
         TestiCelle[7] = FmtVer("%1.1f", f(178));
         TestiCelle[8] = ValoreAgenteVer(f(12) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
         TestiCelle[9] = ValoreAgenteVer(f(8) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
-        TestiCelle[10] = st.CalcoloX ? FmtVer("%1.0f", f(28) / 10.0f) : "-";
-        TestiCelle[11] = st.CalcoloZ ? FmtVer("%1.0f", f(24) / 10.0f) : "-";
+        TestiCelle[10] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
+        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
         TestiCelle[12] = FmtVer("%d", st.Dia);
         TestiCelle[13] = FmtVer("%d", st.NumBracci);
         TestiCelle[14] = FmtVer("%d", st.NumBracciY);
-        TestiCelle[15] = FmtVer("%1.0f", f(0) / 10.0f);
-        TestiCelle[16] = FmtVer("%1.0f", st.LunghezzaTratto(k) / 10.0f);
+        TestiCelle[15] = InteroVer(f(0) / 10.0f);
+        TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
         const float sxy = f(36), sxz = f(40);
         TestiCelle[17] = sxy < 100000.0f ? FmtVer("%f", sxy) : "-";
         TestiCelle[18] = sxz < 100000.0f ? FmtVer("%f", sxz) : "-";
@@ -677,7 +688,7 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
                     prima = false;
                 }
                 const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
-                TestiCelle[7] = FmtVer("%1.0f", pf.Get<float>(P::Xpos + 4 * r));
+                TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
                 TestiCelle[8] = FmtVer("%1.1f", c->Cop);
                 TestiCelle[9] = FmtVer("%1.2f", pf.Get<float>(o + 44));
                 TestiCelle[10] = FmtVer("%1.2f", pf.Get<float>(o + 40));
@@ -696,9 +707,9 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
                 } else {
                     TestiCelle[15] = FmtVer("%1.2f", pf.Get<float>(o + 48));
                     TestiCelle[16] = FmtVer("%1.2f", pf.Get<float>(o + 52));
-                    TestiCelle[17] = FmtVer("%1.0f", pf.Get<float>(o + 12));
-                    TestiCelle[18] = FmtVer("%1.0f", pf.Get<float>(o + 16) / 100.0f);
-                    TestiCelle[19] = m12 ? FmtVer("%1.0f", pf.Get<float>(o + 20) / 100.0f) : "-";
+                    TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+                    TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
                     TestiCelle[20] = FmtVer("%1.0d", pf.Get<int32_t>(o + 28));
                     TestiCelle[21] = FmtVer("%1.2f", s);
                     TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
@@ -718,6 +729,209 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
     ImpostaCarattereTesto();
     if (intestazione)
         StampaRigaFormattata("Nessuna trave in C.A. verificata a flessione composta.", true, 3);
+    if (incrementati)
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beam shear ------------------------------------------------------------
+
+namespace {
+
+void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    RigaPVer("Camp.\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell'asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l'asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l'asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell'asta considerata;");
+    RigaPVer("Cop.\t\t: distanza tra la superficie esterna dell'armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell'angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const bool gerarchia = ProgettoNuovoVer(m) &&
+                           (pref.Varie.Gerarchia_Resistenze_Progetta || pref.Varie.Gerarchia_Resistenze_Verifica);
+    const std::string fine =
+        gerarchia ? " (calcolato per soddisfare V" + Rtf_P1 + "Sd" + Rtf_P0 + " = V" + Rtf_P1 + "(CV)" + Rtf_P0 +
+                        " + V" + Rtf_P1 + "Ed" + Rtf_P0 + " ;"
+                  : std::string(";");
+    const std::string formula = "\t\t\t V" + Rtf_P1 + "ed" + Rtf_P0 + " = " + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" +
+                                Rtf_P0 + " (M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Sup" + vantor::Rtf_A0 +
+                                " + M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Inf" + vantor::Rtf_A0 + ") / 1" +
+                                Rtf_P1 + "p" + Rtf_P0 + ");";
+    for (const char* dir : {"XZ", "XY"}) {
+        StampaTestoRtf(std::string("\tV") + Rtf_P1 + "Sd" + dir + Rtf_P0 + "\t\t: valore del Taglio " +
+                       (dir[1] == 'Z' ? "X-Z" : "X-Y") + " sollecitante di calcolo");
+        RigaRVer(fine);
+        if (gerarchia)
+            RigaRVer(formula);
+    }
+    if (gerarchia) {
+        const int dutt = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+        const char* g = dutt > 1 ? (CodiceNormaVer(m) == 6 ? " = 1.1;" : " = 1.0;") : " = 1.2;";
+        RigaRVer("\t\t\t" + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" + Rtf_P0 + g);
+    }
+    if (pref.Slu.TraveCA.LimitaTaglioSpEl)
+        RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
+void IntestazioneTaglioTraviVer()
+{
+    const int w[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
+                       500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 19);
+    TestiCelle[9] = "Tagli Sollecitanti";
+    TestiCelle[11] = "Tagli Resistenti";
+    SegnaCelleUnite(0, 8, true);
+    SegnaCelleUnite(9, 10, true);
+    SegnaCelleUnite(11, 12, true);
+    SegnaCelleUnite(13, 19, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string t[20] = {"Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop. [cm]", "Blocco",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]",
+                               "V" + Rtf_P1 + "SdXY" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
+                               "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                               "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]", "L" + Rtf_P1 + "tr" + Rtf_P0 + " [cm]",
+                               "S" + Rtf_P1 + "XY" + Rtf_P0, "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+}
+
+} // namespace
+
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123))
+        return;
+    LegendaTaglioTraviVer(m, n);
+    using T = checkdata::TCampataTaglioSLU;
+    bool incrementati = false, intestazione = true;
+    vantor::StampaCharSize = 6;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || c->Forma == u'F')
+                continue;
+            // Strengthened spans belong to the strengthening chapters.
+            const auto v = c->Mat_CA.V();
+            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (intestazione) {
+                IntestazioneTaglioTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            const uint8_t codice = t.B(T::EsitoVerificaTaglio);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            if (st.NumBlocchi <= 0) {
+                if (FiltroEsitoElemento(false)) {
+                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FmtVer("%d", c->Piano);
+                    TestiCelle[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
+                    SvuotaCelle(6, 19);
+                    SegnaCelleUnite(0, 4, false);
+                    SegnaCelleUnite(5, 19, true);
+                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                }
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            if (!FiltroEsitoElemento(codice == 0)) {
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            const char* blocchi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                const bool segn = (k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf);
+                TestiCelle[6] = blocchi[k - 1];
+                TestiCelle[7] = FmtVer("%1.1f", f(178));
+                // The records keep no bent bars.
+                TestiCelle[8] = "-";
+                auto agente = [&](float x) {
+                    if (!segn)
+                        return InteroVer(x);
+                    incrementati = true;
+                    return "*" + FmtVer("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
+                };
+                TestiCelle[9] = agente(f(12) / 10.0f);
+                TestiCelle[10] = agente(f(8) / 10.0f);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
+                TestiCelle[13] = FmtVer("%d", st.Dia);
+                TestiCelle[14] = FmtVer("%d", st.NumBracci);
+                TestiCelle[15] = InteroVer(f(0) / 10.0f);
+                TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
+                const float sxy = f(36), sxz = f(40);
+                TestiCelle[17] = sxy < 100000.0f ? FmtVer("%.2f", sxy) : "-";
+                TestiCelle[18] = sxz < 100000.0f ? FmtVer("%.2f", sxz) : "-";
+                const float mn = std::min(sxy, sxz);
+                TestiCelle[19] = std::isnan(sxy) || std::isnan(sxz) || mn < 1.0f ? "NV" : (codice == 149 ? "NV_min" : "V");
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
     if (incrementati)
         NotaIncrementoVer(m);
     RigaVuota(2);
@@ -744,6 +958,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {120, "Verifica Travi Elevazione...", StampaTitoloTraviElevazione},
         {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
+        {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
     };
     return r;
 }

@@ -2,7 +2,7 @@
 // The member-check part of the calculation report: the member-check
 // heading, the reinforced-concrete column chapters (biaxial bending with
 // axial force, shear) and the reinforced-concrete beam chapters of the
-// elevation beams (heading, introduction, combined bending), read from the
+// elevation beams (heading, introduction, combined bending, shear), read from the
 // check records of the columns (".Colonne") and of the spans (".Campate").
 //
 // A chapter whose records are missing, damaged or older than the model
@@ -51,5 +51,7 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);
 // Elevation-beam combined-bending chapter (limit-state set 0).
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam shear chapter, ultimate state (limit-state set 0).
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
 
 } // namespace report

@@ -94,6 +94,9 @@ checks::TDatiCampataCA CampataRiferimentoVer()
     return in;
 }
 constexpr double RapportoFlessioneCampataKO = 0.71879;
+// Its stirrups, two legs D8 designed per zone: 180, 220, 170 mm, the
+// smallest shear ratio 1.02643 (end zone).
+constexpr double RapportoTaglioCampata = 1.02643;
 
 struct TEsempioVerificheRel {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
@@ -176,7 +179,7 @@ void LiberaContestoVer()
     report::SefInputRel.reset();
 }
 
-const std::vector<int> ParagrafiMembriVer = {106, 107, 108, 109, 110, 120, 121, 122};
+const std::vector<int> ParagrafiMembriVer = {106, 107, 108, 109, 110, 120, 121, 122, 123};
 
 // The table rows of the document whose first cell is `primo`, each row's
 // cells in order, up to the next table or paragraph that is not a row.
@@ -309,6 +312,28 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
         EXPECT_TRUE(ko);
         EXPECT_EQ(righe[2][7], "600"); // X of the end section
     }
+    // Beam shear: three zones, the designed spacings and the governing ratio.
+    {
+        const std::size_t taglio = t.find(" Verifiche SLV - Taglio", t.find("Verifiche Travi di Elevazione"));
+        ASSERT_NE(taglio, std::string::npos);
+        const auto righe = RigheConPrimaCella(t.substr(taglio), "Tabella", std::to_string(r.campata + 1));
+        ASSERT_EQ(righe.size(), 3u);
+        const char* blocchi[3] = {"Ini", "Med", "fin"};
+        const char* passi[3] = {"18", "22", "17"};
+        double minimo = 1e30;
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(righe[k].size(), 20u);
+            EXPECT_EQ(righe[k][6], blocchi[k]);
+            EXPECT_EQ(righe[k][15], passi[k]);
+            EXPECT_EQ(righe[k][19], "V");
+            minimo = std::min(minimo, std::atof(righe[k][17].c_str()));
+        }
+        EXPECT_NEAR(minimo, RapportoTaglioCampata, 0.006);
+        EXPECT_NEAR(minimo, r.esitoCampata.CoeffTaglio, 0.006);
+    }
+    // No negative zero anywhere in the tables.
+    EXPECT_EQ(t.find("|-0|"), std::string::npos);
+    EXPECT_EQ(t.find("\n-0|"), std::string::npos);
 
     // LibreOffice reads the document, when it is installed.
     if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
@@ -380,6 +405,39 @@ TEST(VerificheRelazione, RecordMancantiOObsoletiDannoUnaRigaENessunaTabella)
         EXPECT_EQ(t.find("Pilastro|"), std::string::npos);
         EXPECT_EQ(t.find("Camp|"), std::string::npos);
     }
+    // A column of a storey built over an existing one: its foot section
+    // shows the stored force with the analysis value in brackets, and the
+    // chapter closes with the note of the design code.
+    {
+        const fs::path salva = dir / "Colonne.amp";
+        const auto [t, esito] = scrivi("incrementati.rtf", [&] {
+            fs::copy_file(colonne, salva, fs::copy_options::overwrite_existing);
+            checkdata::ImpostaNomeFileTmp(r.e->Base);
+            checkdata::TColonna::FileApri(false);
+            auto c = std::make_unique<checkdata::TColonna>();
+            c->FileRead(r.colonnaOK);
+            c->AmplSollSovrElev = true;
+            c->FileWrite(r.colonnaOK);
+            checkdata::TColonna::FileChiudi();
+            // The records stay newer than the calculation.
+            fs::last_write_time(calcolo, fs::last_write_time(colonne) - std::chrono::seconds(10));
+        });
+        fs::copy_file(salva, colonne, fs::copy_options::overwrite_existing);
+        fs::remove(salva);
+        const auto righe = RigheConPrimaCella(t, "Flessione Composta", std::to_string(r.colonnaOK + 1));
+        ASSERT_GE(righe.size(), 3u);
+        // 12 000 daNm stored, 12 000 / 1.3 = 9 231 from the analysis.
+        EXPECT_EQ(righe[2][7], "Piede");
+        EXPECT_EQ(righe[2][12], "-12000 (-9231)*");
+        EXPECT_EQ(righe[0][12].find('*'), std::string::npos);
+        EXPECT_NE(t.find("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.5 del D.M. 17/01/2018."),
+                  std::string::npos);
+        // The shear blocks of the column carry the increase too.
+        const auto taglio = RigheConPrimaCella(t, "Taglio.", std::to_string(r.colonnaOK + 1));
+        ASSERT_EQ(taglio.size(), 3u);
+        EXPECT_NE(taglio[0][8].find(")*"), std::string::npos);
+    }
+
     // A model changed after its calculation.
     {
         auto& stato = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
