@@ -937,6 +937,155 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+// --- beam torsion ----------------------------------------------------------
+
+namespace {
+
+void LegendaTorsioneTraviVer()
+{
+    RigaPVer("Campata\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaVuota();
+    RigaRVer("Aree ferro:");
+    RigaRVer("\tA" + Rtf_P1 + "Staffe" + vantor::Rtf_N + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + Rtf_P1 + "Long" + vantor::Rtf_N +
+             "\t\t: valore dell’area dell’armatura longitudinale disposta per torsione;");
+    RigaRVer("Momenti Torcenti:");
+    RigaRVer("\tMt" + Rtf_P1 + "S" + vantor::Rtf_N + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
+    RigaRVer("\tMt" + Rtf_P1 + "R" + vantor::Rtf_N + "\t\t: valore del Momento Torcente resistente di calcolo;");
+    RigaRVer("S\t\t\t: Coefficiente di sicurezza;");
+    RigaVuota();
+}
+
+void IntestazioneTorsioneTraviVer()
+{
+    const int w[14] = {800, 600, 900, 700, 500, 600, 600, 600, 700, 700, 850, 850, 850, 500};
+    for (int c = 0; c < 14; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    ApriTabellaBuffer(14);
+    SvuotaCelle(0, 13);
+    TestiCelle[8] = "Aree ferro";
+    TestiCelle[10] = "Momenti Torcenti";
+    SegnaCelleUnite(0, 7, true);
+    SegnaCelleUnite(8, 9, true);
+    SegnaCelleUnite(10, 11, true);
+    SegnaCelleUnite(12, 13, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string t[14] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Blocco",
+                               "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
+                               "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]", "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S",
+                               "Esito"};
+    for (int c = 0; c < 14; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 13);
+}
+
+} // namespace
+
+void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
+{
+    const int codice = CodiceNormaVer(m);
+    TitoloVer(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124))
+        return;
+    LegendaTorsioneTraviVer();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    using T = checkdata::TCampataTaglioSLU;
+    bool intestazione = true;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || !c->EseguiVerificaTorsione() || c->ePremoTbs() || c->Forma == u'F')
+                continue;
+            const auto v = c->Mat_CA.V();
+            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            // A span whose shear and torsion were not checked has nothing to show.
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (intestazione) {
+                IntestazioneTorsioneTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            // The outcome the filter sees is the torsion check's own: a span
+            // with stirrups whose torsion failed is a failed element.
+            const bool passato = st.NumBlocchi > 0 && t.B(T::EsitoVerificaTorsione) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+            if (st.NumBlocchi <= 0) {
+                TestiCelle[4] = "Verifica a torsione fallita!";
+                SvuotaCelle(5, 13);
+                SegnaCelleUnite(0, 4, false);
+                SegnaCelleUnite(5, 13, true);
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            // The longitudinal steel for torsion, when the check stored it.
+            const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
+            const char* blocchi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                TestiCelle[6] = FmtVer("%1.1f", f(178));
+                TestiCelle[7] = blocchi[k - 1];
+                TestiCelle[8] = FmtVer("%f", f(57) / 100.0f);
+                TestiCelle[9] = aLong > 0 ? FmtVer("%f", aLong) : "-";
+                TestiCelle[10] = InteroVer(f(65) / 10000.0f);
+                TestiCelle[11] = f(69) != 0.0f ? InteroVer(f(69) / 10000.0f) : "-";
+                const float sT = f(61);
+                TestiCelle[12] = sT < 100000.0f ? FmtVer("%f", sT) : "-";
+                TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
 // --- driver ----------------------------------------------------------------
 
 namespace {
@@ -959,6 +1108,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
     };
     return r;
 }

@@ -2,7 +2,7 @@
 // The member-check part of the calculation report: the member-check
 // heading, the reinforced-concrete column chapters (biaxial bending with
 // axial force, shear) and the reinforced-concrete beam chapters of the
-// elevation beams (heading, introduction, combined bending, shear), read from the
+// elevation beams (heading, introduction, combined bending, shear, torsion), read from the
 // check records of the columns (".Colonne") and of the spans (".Campate").
 //
 // A chapter whose records are missing, damaged or older than the model
@@ -53,5 +53,8 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam shear chapter, ultimate state (limit-state set 0).
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam torsion chapter, ultimate state: the spans checked for
+// torsion (by the preference or by their own flag).
+void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
 
 } // namespace report

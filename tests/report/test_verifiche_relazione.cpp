@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -97,12 +98,15 @@ constexpr double RapportoFlessioneCampataKO = 0.71879;
 // Its stirrups, two legs D8 designed per zone: 180, 220, 170 mm, the
 // smallest shear ratio 1.02643 (end zone).
 constexpr double RapportoTaglioCampata = 1.02643;
+// A span under V = 12 000 daN and T = 2 000 daNm all along: in its first
+// zone D8 at 180 mm, cot θ = 2.5, shear and torsion ratio 1.03370.
+constexpr double RapportoTorsioneCampata = 1.03370;
 
 struct TEsempioVerificheRel {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
-    int64_t colonnaOK = -1, colonnaKO = -1, campata = -1;
+    int64_t colonnaOK = -1, colonnaKO = -1, campata = -1, campataTorsione = -1;
     checks::TEsitoColonnaCA esitoOK, esitoKO;
-    checks::TEsitoCampataCA esitoCampata;
+    checks::TEsitoCampataCA esitoCampata, esitoTorsione;
 };
 
 // One calculation and one check run for every test of this file.
@@ -142,13 +146,26 @@ TEsempioVerificheRel& EsempioVer()
         checkdata::TCampata::FileApri(false);
         auto c = std::make_unique<checkdata::TCampata>();
         const int64_t n = checkdata::TCampata::FileSize();
-        for (int64_t i = 0; i < n && r->campata < 0; ++i) {
+        for (int64_t i = 0; i < n && r->campataTorsione < 0; ++i) {
             c->FileRead(i);
             if (c->Mater != checkdata::MatCA || c->Forma == u'F' || c->Piano < 1)
                 continue;
-            checks::VerificaCampataCA(CampataRiferimentoVer(), *c, r->esitoCampata);
+            if (r->campata < 0) {
+                checks::VerificaCampataCA(CampataRiferimentoVer(), *c, r->esitoCampata);
+                r->campata = i;
+            } else {
+                // The span asks for its torsion check (as a member flagged
+                // for it gives its span).
+                auto in = CampataRiferimentoVer();
+                in.Inferiori = in.Superiori = {};
+                for (auto& l : in.Carichi)
+                    for (auto& k : l)
+                        k.V1 = 12000, k.T = 200000;
+                c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione, true);
+                checks::VerificaCampataCA(in, *c, r->esitoTorsione);
+                r->campataTorsione = i;
+            }
             c->FileWrite(i);
-            r->campata = i;
         }
         checkdata::TCampata::FileChiudi();
     }
@@ -157,8 +174,15 @@ TEsempioVerificheRel& EsempioVer()
     return *r;
 }
 
+// Every beam checked for torsion while a test writes its report, as the
+// check preference asks.
+bool TorsionePrimaVer = false;
+
 void ContestoVer(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi)
 {
+    auto& torsione = checkdata::PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTorsione;
+    TorsionePrimaVer = torsione;
+    torsione = true;
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
@@ -174,12 +198,13 @@ void ContestoVer(esempio_test::TEsempioCalcolato& e, const std::vector<int>& par
 
 void LiberaContestoVer()
 {
+    checkdata::PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTorsione = TorsionePrimaVer;
     report::ChiudiCalcoliRelazione();
     report::InputMovraRel = nullptr;
     report::SefInputRel.reset();
 }
 
-const std::vector<int> ParagrafiMembriVer = {106, 107, 108, 109, 110, 120, 121, 122, 123};
+const std::vector<int> ParagrafiMembriVer = {106, 107, 108, 109, 110, 120, 121, 122, 123, 124};
 
 // The table rows of the document whose first cell is `primo`, each row's
 // cells in order, up to the next table or paragraph that is not a row.
@@ -208,6 +233,14 @@ std::vector<std::vector<std::string>> RigheConPrimaCella(const std::string& test
             righe.push_back(celle);
     }
     return righe;
+}
+
+// MtR = S · MtS, with MtS = 2 000 daNm, as the table prints it.
+std::string InteroVer2000(double s)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%1.0f", 2000.0 * s);
+    return b;
 }
 
 } // namespace
@@ -330,6 +363,30 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
         }
         EXPECT_NEAR(minimo, RapportoTaglioCampata, 0.006);
         EXPECT_NEAR(minimo, r.esitoCampata.CoeffTaglio, 0.006);
+    }
+    // Beam torsion: the torque and the ratio of the span under torsion.
+    {
+        const std::size_t torsione = t.find(" Verifiche SLV - Torsione.");
+        ASSERT_NE(torsione, std::string::npos);
+        const std::string parte = t.substr(torsione);
+        // The span without torque: no demand, "-" and "V".
+        const auto senza = RigheConPrimaCella(parte, "Tabella", std::to_string(r.campata + 1));
+        ASSERT_EQ(senza.size(), 3u);
+        for (const auto& c : senza) {
+            EXPECT_EQ(c[12], "-");
+            EXPECT_EQ(c[13], "V");
+        }
+        const auto righe = RigheConPrimaCella(parte, "Tabella", std::to_string(r.campataTorsione + 1));
+        ASSERT_EQ(righe.size(), 3u);
+        ASSERT_EQ(righe[0].size(), 14u);
+        EXPECT_EQ(righe[0][7], "Ini");
+        EXPECT_EQ(righe[0][6], "2.5");
+        EXPECT_EQ(righe[0][10], "2000");
+        EXPECT_NEAR(std::atof(righe[0][12].c_str()), RapportoTorsioneCampata, 1e-4 * RapportoTorsioneCampata);
+        EXPECT_EQ(righe[0][11], InteroVer2000(RapportoTorsioneCampata));
+        EXPECT_EQ(righe[0][13], "V");
+        // The longitudinal steel is not kept by the record: no number for it.
+        EXPECT_EQ(righe[0][9], "-");
     }
     // No negative zero anywhere in the tables.
     EXPECT_EQ(t.find("|-0|"), std::string::npos);
