@@ -136,10 +136,46 @@ void NotaIncrementoVer(const nubrel::TInputMovra& m)
 // Before a table of records: the records must be there and belong to the
 // model as it is. Otherwise one line says why, the paragraph is listed
 // among the skipped ones, and no table is written.
-bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi,
-                           int id)
+// Whether any record holds the check a table shows: 0 column bending,
+// 1 column shear, 2 span bending, 3 span shear and torsion.
+bool EsisteVerificaEseguitaVer(int genere)
 {
-    const auto stato = StatoRecordVerifiche(m, suffisso);
+    CartellaRecordVer();
+    if (genere <= 1) {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+        const int64_t n = checkdata::TColonna::FileSize();
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            if (genere == 0 ? c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                            : c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                return true;
+        }
+        return false;
+    }
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Forma == u'F' || c->ePremoTbs())
+            continue;
+        if (genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
+                        : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
+            return true;
+    }
+    return false;
+}
+
+bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi,
+                           int id, int genere)
+{
+    auto stato = StatoRecordVerifiche(m, suffisso);
+    // Records where no element holds this check: nothing was checked.
+    if (stato == TStatoRecordVerifiche::Validi && !EsisteVerificaEseguitaVer(genere))
+        stato = TStatoRecordVerifiche::Mancanti;
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
     const std::string msg = MessaggioRecordVerifiche(stato, elementi);
@@ -506,6 +542,10 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
             c->FileRead(i);
             if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
                 continue;
+            // A column whose check of this kind was not run has no results.
+            if (tipo == 0 ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                          : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                continue;
             if (intestazione) {
                 if (tipo == 0)
                     IntestazioneFlessionePilastriVer();
@@ -542,7 +582,7 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m)
 {
     TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109))
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
         return;
     LegendaFlessionePilastriVer(m);
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -555,7 +595,7 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
 {
     TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
     const int n = ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110))
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
         return;
     LegendaTaglioPilastriVer();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -643,7 +683,7 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122))
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
     LegendaFlessioneTraviVer(n);
     using P = checkdata::TCampataPreFleSLU;
@@ -727,8 +767,6 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
     if (!intestazione)
         vantor::Rtf_ChiudiTabella();
     ImpostaCarattereTesto();
-    if (intestazione)
-        StampaRigaFormattata("Nessuna trave in C.A. verificata a flessione composta.", true, 3);
     if (incrementati)
         NotaIncrementoVer(m);
     RigaVuota(2);
@@ -832,7 +870,7 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
 {
     TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
     const int n = ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123))
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
         return;
     LegendaTaglioTraviVer(m, n);
     using T = checkdata::TCampataTaglioSLU;
@@ -999,7 +1037,7 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
     const int codice = CodiceNormaVer(m);
     TitoloVer(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
     const int n = ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124))
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124, 3))
         return;
     LegendaTorsioneTraviVer();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");

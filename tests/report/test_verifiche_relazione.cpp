@@ -5,7 +5,8 @@
 // colonna_ca.py and campata_ca.py: strip integration of the sections to
 // NTC 2018 4.1.2.3.4 and the variable-strut shear of 4.1.2.3.5.2), so the
 // figures printed here are tied to an independent calculation as well as to
-// the records.
+// the records. The figures the report derives from them (units, the 30%
+// brackets, MtR = S MtS): riferimenti/verifiche_relazione.py.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -344,6 +345,11 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
         EXPECT_NEAR(minimo, RapportoFlessioneCampataKO, 0.01);
         EXPECT_TRUE(ko);
         EXPECT_EQ(righe[2][7], "600"); // X of the end section
+        // The governing moments of the start, middle and end sections
+        // (riferimenti/verifiche_relazione.py).
+        EXPECT_EQ(righe[0][13], "-18000");
+        EXPECT_EQ(righe[1][13], "14000");
+        EXPECT_EQ(righe[2][13], "-22000");
     }
     // Beam shear: three zones, the designed spacings and the governing ratio.
     {
@@ -444,6 +450,26 @@ TEST(VerificheRelazione, RecordMancantiOObsoletiDannoUnaRigaENessunaTabella)
             saltati += s.id == 109 || s.id == 110;
         EXPECT_EQ(saltati, 2);
         EXPECT_FALSE(fs::exists(colonne)); // nothing created in its place
+    }
+    fs::copy_file(salvaColonne, colonne, fs::copy_options::overwrite_existing);
+
+    // Column records whose checks were never run (as the generation leaves
+    // them): the same line, no empty table.
+    {
+        const auto [t, esito] = scrivi("non_verificati.rtf", [&] {
+            checkdata::ImpostaNomeFileTmp(r.e->Base);
+            checkdata::TColonna::FileApri(false);
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i : {r.colonnaOK, r.colonnaKO}) {
+                c->FileRead(i);
+                c->AzzeraRisultatiVerifiche();
+                c->FileWrite(i);
+            }
+            checkdata::TColonna::FileChiudi();
+        });
+        EXPECT_NE(t.find("Verifiche dei pilastri non eseguite"), std::string::npos);
+        EXPECT_EQ(t.find("Pilastro|"), std::string::npos);
+        EXPECT_NE(t.find("Camp|"), std::string::npos);
     }
     fs::copy_file(salvaColonne, colonne, fs::copy_options::overwrite_existing);
 
