@@ -46,35 +46,12 @@ TEstremiSezPf EstremiSezPf(const TSezioneLavoro& L)
     return e;
 }
 
-// Root of f (increasing) on [0, tMax] by regula falsi with the Illinois
-// step; f(0) < 0 < f(tMax) assumed.
+// Root of f (increasing) on [0, tMax]; f(0) < 0 < f(tMax) assumed.
 double RadiceMonotonaSezPf(const std::function<double(double)>& f, double tMax, double tol)
 {
-    double ta = 0, tb = tMax, fa = f(ta), fb = f(tb);
-    double t = 0.5 * (ta + tb);
-    int lato = 0;
-    for (int it = 0; it < 200; ++it) {
-        t = (ta * fb - tb * fa) / (fb - fa);
-        if (!(t > ta && t < tb))
-            t = 0.5 * (ta + tb);
-        const double ft = f(t);
-        if (std::fabs(ft) <= tol || tb - ta < 1e-13)
-            break;
-        if (ft < 0) {
-            ta = t;
-            fa = ft;
-            if (lato == -1)
-                fb *= 0.5;
-            lato = -1;
-        } else {
-            tb = t;
-            fb = ft;
-            if (lato == 1)
-                fa *= 0.5;
-            lato = 1;
-        }
-    }
-    return t;
+    const double fa = f(0);
+    const double fb = f(tMax);
+    return quarnet::RadiceMonotona(f, 0, fa, tMax, fb, tol);
 }
 
 double CoefficienteSicurezzaSezPf(const TStatoPianoSezione& s, double NEd, double M)

@@ -503,30 +503,7 @@ void PianoUltimoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU
         if (fb <= 0) {
             t = 3.0;
         } else {
-            const double tol = std::max(1e-3, 1e-9 * (Nmax - Nmin));
-            int lato = 0;
-            t = 0.5 * (ta + tb);
-            for (int it = 0; it < 200; ++it) {
-                t = (ta * fb - tb * fa) / (fb - fa);
-                if (!(t > ta && t < tb))
-                    t = 0.5 * (ta + tb);
-                const double ft = valuta(t);
-                if (std::fabs(ft) <= tol || tb - ta < 1e-13)
-                    break;
-                if (ft < 0) {
-                    ta = t;
-                    fa = ft;
-                    if (lato == -1)
-                        fb *= 0.5;
-                    lato = -1;
-                } else {
-                    tb = t;
-                    fb = ft;
-                    if (lato == 1)
-                        fa *= 0.5;
-                    lato = 1;
-                }
-            }
+            t = RadiceMonotona(valuta, ta, fa, tb, fb, std::max(1e-3, 1e-9 * (Nmax - Nmin)));
         }
     }
     // s holds the state of the last evaluation, the one at t.
@@ -642,6 +619,34 @@ int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, cons
         dominio.push_back({alfa, r.MRd, r.MRd2, r.Campo});
     }
     return EsitoSezioneOk;
+}
+
+double RadiceMonotona(const std::function<double(double)>& f, double ta, double fa, double tb, double fb, double tol)
+{
+    int lato = 0;
+    double t = 0.5 * (ta + tb);
+    for (int it = 0; it < 200; ++it) {
+        t = (ta * fb - tb * fa) / (fb - fa);
+        if (!(t > ta && t < tb))
+            t = 0.5 * (ta + tb);
+        const double ft = f(t);
+        if (std::fabs(ft) <= tol || tb - ta < 1e-13)
+            break;
+        if (ft < 0) {
+            ta = t;
+            fa = ft;
+            if (lato == -1)
+                fb *= 0.5; // Illinois: the end that stays gets half its weight
+            lato = -1;
+        } else {
+            tb = t;
+            fb = ft;
+            if (lato == 1)
+                fa *= 0.5;
+            lato = 1;
+        }
+    }
+    return t;
 }
 
 double DifferenzaAngolo(double a, double b)

@@ -108,6 +108,10 @@ struct TLeggeCLS {
 // 1.4 at C90/105. The material records carry the strains, not n.
 double EsponenteParabolaCLS(double eps_c2);
 
+// Root of f, increasing, between ta and tb where f is fa < 0 and fb > 0: regula
+// falsi with the Illinois step, to |f| <= tol. The last call of f is at the
+// root returned, so a state f leaves behind is the state at the root.
+double RadiceMonotona(const std::function<double(double)>& f, double ta, double fa, double tb, double fb, double tol);
 // Angle from b to a, in (-pi, pi].
 double DifferenzaAngolo(double a, double b);
 // The turn of the neutral axis (radians, from 0 to 2 pi) at which the
