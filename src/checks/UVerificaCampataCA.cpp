@@ -139,12 +139,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     auto blocco = cam.Mat_CA.Taglio(ls);
     using T = checkdata::TCampataTaglioSLU;
     const std::size_t nSez = in.Carichi.size();
-    std::vector<float> ascisse = in.Ascisse;
-    if (ascisse.size() != nSez) {
-        ascisse.resize(nSez);
-        for (std::size_t k = 0; k < nSez; ++k)
-            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
-    }
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
 
     // Geometry (mm) and strengths (N/mm²).
     TGeometriaTaglioCampataCA g;
@@ -359,12 +354,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     pf.SetBool(P::VerCapDefDs + 1, true);
 
     const std::size_t nSez = in.Carichi.size();
-    std::vector<float> ascisse = in.Ascisse;
-    if (ascisse.size() != nSez) {
-        ascisse.resize(nSez);
-        for (std::size_t k = 0; k < nSez; ++k)
-            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
-    }
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
     const float d = in.H - in.Copriferro;
     out.AsMin = ArmaturaMinimaTraveCA(in.B, d, in.fck, in.fyk);
     out.Sezioni.assign(nSez, {});

@@ -91,6 +91,16 @@ float LunghezzaCriticaColonnaCA(float profonditaMax, float luce)
 
 namespace detail {
 
+std::vector<float> AscisseSezioniCA(const std::vector<float>& date, std::size_t n, float luce)
+{
+    if (date.size() == n)
+        return date;
+    std::vector<float> a(n);
+    for (std::size_t k = 0; k < n; ++k)
+        a[k] = n > 1 ? luce * float(k) / float(n - 1) : 0.0f;
+    return a;
+}
+
 int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi)
 {
     if (carichi.empty())
@@ -127,12 +137,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
 
     // Sections: the given abscissae or evenly spread over the clear length.
     const std::size_t nSez = in.Carichi.size();
-    std::vector<float> ascisse = in.Ascisse;
-    if (ascisse.size() != nSez) {
-        ascisse.resize(nSez);
-        for (std::size_t k = 0; k < nSez; ++k)
-            ascisse[k] = nSez > 1 ? in.Luce * float(k) / float(nSez - 1) : 0.0f;
-    }
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
 
     // Bending: every section and combination, the end resisting moments.
     TInputPilastroDeviata pd;

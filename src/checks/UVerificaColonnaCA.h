@@ -110,6 +110,9 @@ namespace detail {
 // there are none, quarnet::EsitoSezioneValoreNonNumerico when a value is not
 // a number (a NaN shear must not read as no shear), else 0.
 int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi);
+// Abscissae of the n check sections of an element: the given ones when there
+// is one for each section, else spread evenly over the length (cm).
+std::vector<float> AscisseSezioniCA(const std::vector<float>& date, std::size_t n, float luce);
 // Resisting shear of one direction with the variable strut inclination
 // (NTC 2018 4.1.2.3.5.2), in daN: z = 0.9 d, αc from the axial force N (daN,
 // compression positive) over the concrete area Ac (cm²).
