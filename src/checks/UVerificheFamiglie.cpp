@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -76,6 +77,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // The member checkers of the families land here as they are built; a
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
+    r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     return r;
 }
