@@ -227,15 +227,23 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         // Horizontal bars on both faces: at least 0.2 % of the section per
         // unit height, at most 30 cm apart; grown (spacing down to 10 cm,
         // then diameter up to 16 mm) until the bars carry their share.
-        bool fatto = false;
+        // A spacing below 10 cm is not laid: that diameter is passed over
+        // (a wall too thick for 16 mm bars at 10 cm keeps those).
+        bool fatto = false, provato = false;
         for (int fi = 8; fi <= 16 && !fatto; fi += 2) {
             const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
             for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
                 rt = taglio(fi, passo);
+                provato = true;
                 r.FiOrizzontali = static_cast<uint8_t>(fi);
                 r.PassoOrizzontali = passo;
                 fatto = rt.CodiceAcciaio == 0;
             }
+        }
+        if (!provato) {
+            rt = taglio(16, 10);
+            r.FiOrizzontali = 16;
+            r.PassoOrizzontali = 10;
         }
     }
     r.VEd = rt.VEd;

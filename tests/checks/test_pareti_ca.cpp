@@ -156,6 +156,16 @@ TEST(PareteCA, ProgettoBarreVerticali)
     EXPECT_GT(r1.AreaVerticali, r0.AreaVerticali);
     EXPECT_GT(r1.CoeffFlessione, 1.0);
     EXPECT_GT(r1.MRd, 4.0e7);
+    // A wall so thick that no horizontal layout reaches 0.2 % at 10 cm
+    // still gets its shear checked (16 mm at 10 cm), never a resistance 0
+    // that passes.
+    TDatiPareteCA spesso = d;
+    spesso.t = 250;
+    const auto r2 = VerificaSezionePezzoPareteCA(spesso, s);
+    EXPECT_EQ(r2.FiOrizzontali, 16);
+    EXPECT_DOUBLE_EQ(r2.PassoOrizzontali, 10.0);
+    EXPECT_GT(r2.VRd, 0.0);
+    EXPECT_GT(r2.VRds, 0.0);
 }
 
 // Bad data give a code and an Italian message, never a NaN.
