@@ -15,6 +15,7 @@
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -50,6 +51,40 @@ uint8_t CodiceTaglio(const TRisultatoTaglioParete& r)
         if (c != 0)
             return c;
     return 0;
+}
+
+// Bending across the wall: the rows of the vertical layout with their two
+// bars at the faces (cover and half a bar in), the depth the thickness.
+// The safety factor at the section's axial force (10000 without moment, 0
+// when the section cannot carry the axial force).
+double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezioneParete& disp, double c, double N,
+                          double M, double& MRd)
+{
+    MRd = 0;
+    if (M == 0)
+        return 10000.0;
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione p;
+    const float L = static_cast<float>(d.L), t = static_cast<float>(d.t);
+    p.Vertici = {{0, 0}, {0, t}, {L, t}, {L, 0}};
+    sez.Poligoni.push_back(p);
+    const double a = d.Copriferro + disp.Fi1 / 20.0;
+    for (int j = 0; j < disp.Righe1 && disp.Fi1 > 0; ++j)
+        for (double y : {a, d.t - a}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(c + j * disp.Passo1);
+            f.Y = static_cast<float>(y);
+            f.DiamNom = static_cast<uint8_t>(disp.Fi1);
+            f.Diam = static_cast<float>(disp.Fi1);
+            sez.Ferri.push_back(f);
+        }
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(N, std::fabs(M), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0,
+                                    false, r);
+    if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.MRd))
+        return 0.0;
+    MRd = r.MRd;
+    return r.CoeffSicurezza;
 }
 
 } // namespace
@@ -128,7 +163,9 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.N1 = static_cast<float>(s.N1);
     in.N2 = static_cast<float>(s.N2);
     in.M1 = static_cast<float>(std::fabs(s.M));
-    in.M2 = static_cast<float>(std::fabs(s.MFuoriPiano));
+    // The moment across the wall is checked below with the bars at the
+    // faces; the layout grows for the in-plane moment.
+    in.M2 = 0;
     in.AsMin = static_cast<float>(0.002 * Ac);
     in.AsMax = static_cast<float>(0.04 * Ac);
     const bool date = d.FiVerticali > 0 && d.PassoVerticali > 0;
@@ -159,12 +196,12 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.RigheVerticali = disp.Righe1;
     r.PassoVerticali = disp.Passo1;
     r.AreaVerticali = disp.Area;
-    // The in-plane checks (the first two) give MRd; the least factor of all
-    // four is the section's.
+    // The in-plane checks (the first two) give MRd; the least factor of
+    // them and of the checks across the wall is the section's.
     std::size_t gov = 0;
     double xGov = 0;
     r.CoeffFlessione = 3.4e38;
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 2; ++k) {
         const double cf = SingleBloccoPareteCA(blocco, SezParete::Verifica * k + SezParete::Coeff);
         r.CoeffFlessione = std::min(r.CoeffFlessione, cf);
         if (k < 2 && (k == 0 || cf < SingleBloccoPareteCA(blocco, SezParete::Verifica * gov + SezParete::Coeff)))
@@ -176,6 +213,18 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.NRd = SingleBloccoPareteCA(blocco, og + SezParete::NRd);
     r.MRd = SingleBloccoPareteCA(blocco, og + SezParete::MRd);
     xGov = SingleBloccoPareteCA(blocco, og + SezParete::Asse);
+    r.CoeffFuoriPiano = 3.4e38;
+    for (double N : {s.N1, s.N2}) {
+        double mrd = 0;
+        const double cf = FuoriPianoPareteCA(d, disp, in.c, N, s.MFuoriPiano, mrd);
+        if (cf < r.CoeffFuoriPiano) {
+            r.CoeffFuoriPiano = cf;
+            r.MRdFuoriPiano = mrd;
+        }
+    }
+    r.CoeffFlessione = std::min(r.CoeffFlessione, r.CoeffFuoriPiano);
+    if (!(r.CoeffFuoriPiano > 1.001))
+        r.CodFlessione = CodPareteCAFlessione;
     if (r.MEd == 0) {
         // No in-plane moment: the resisting moment at the section's axial
         // force is not computed; the shear amplification takes its cap.
@@ -293,6 +342,8 @@ void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePar
     e[o + Critica] = r.ZonaCritica ? 1 : 0;
     e[o + Fi] = r.FiVerticali;
     e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
+    ScriviSinglePareteCA(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
+    ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
 }
 
 std::string NomeParetePareteCA(const checkdata::TParete& p)

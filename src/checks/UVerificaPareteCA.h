@@ -73,6 +73,9 @@ struct TRisultatoSezionePareteCA {
     uint8_t CodSforzoNormale = 0, CodFlessione = 0, CodTaglio = 0, CodSpessore = 0, CodDati = 0;
     double Nu = 0;                // NEd / (L t fcd), the larger compression
     double NEd = 0, MEd = 0, NRd = 0, MRd = 0, CoeffFlessione = 0;
+    // Across the wall (bars at the faces): the least factor of the two
+    // axial forces and its resisting moment.
+    double CoeffFuoriPiano = 0, MRdFuoriPiano = 0;
     // The vertical bars: per face one bar every `PassoVerticali`.
     uint8_t FiVerticali = 0;
     int RigheVerticali = 0;
@@ -100,13 +103,14 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 // (bottom at 268, top at 356) singles: z, NEd, MEd, NRd, MRd, bending
 // factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
 // vertical bars' spacing and area; bytes for the critical zone, the bars'
-// diameter and rows.
+// diameter and rows; then the factor and resisting moment across the wall.
 namespace PezzoPareteCA {
 inline constexpr std::size_t Esito = 0, CodSforzoNormale = 1, CodFlessione = 2, CodTaglio = 3, CodSpessore = 4,
                              CodDati = 5, ArmOrizz = 124, Sezione0 = 268, Sezione1 = 356;
 inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffFless = 20, VEd = 24, VRd = 28,
                              VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
-                             Area = 60, Critica = 64, Fi = 65, Righe = 66;
+                             Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
+                             MRdFuoriPiano = 72;
 } // namespace PezzoPareteCA
 // A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
 // section, base then top: the section's values at the offsets above from

@@ -97,6 +97,20 @@ TEST(PareteCA, MensolaAMano)
     // the bending check (x 51.9 cm by the script).
     EXPECT_NEAR(r.VRd, 71143.3, 0.005 * 71143.3);
     EXPECT_NEAR(r.CoeffTaglio, r.VRd / 15000, 1e-6 * r.CoeffTaglio);
+    EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
+
+    // Across the wall, 300000 daN·cm with the same N, the bars at the
+    // faces: MRd 2056725.2 (x 3.70 cm), factor 6.85575; the in-plane factor
+    // still governs.
+    TSollSezionePareteCA fp = s;
+    fp.MFuoriPiano = 3.0e5;
+    const auto rf = VerificaSezionePezzoPareteCA(d, fp);
+    EXPECT_TRUE(rf.Verificata());
+    EXPECT_NEAR(rf.MRdFuoriPiano, 2056725.2, 0.005 * 2056725.2);
+    EXPECT_NEAR(rf.CoeffFuoriPiano, 6.85575, 0.005 * 6.85575);
+    EXPECT_NEAR(rf.CoeffFlessione, 4.28434, 0.005 * 4.28434);
+    fp.MFuoriPiano = 2.2e6;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, fp).CodFlessione, CodPareteCAFlessione);
 
     // nu 0.4 is the bound of a dissipative wall, not of a
     // non-dissipative one.

@@ -12,7 +12,8 @@ vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
   (NTC 2018 §4.1.2.3.4), by fine integration (sezione_parete_ca.mrd).
 - VRd: NTC 2018 §7.4.4.5.2 for a low-ductility (CD"B") wall: web crushing
   (4.1.29) with the strut inclination in [1, 2.5], horizontal bars (4.1.28) on
-  0.9 lw, sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc); the analysis
+  0.9 lw, sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc, with this wall's
+  sliding terms); the analysis
   shear amplified by 1.5 (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(6)).
 - eps of high-ductility walls: NTC 2018 (7.4.13), EN 1998-1 (5.25):
   eps = q sqrt((gamma_Rd MRd / (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2),
@@ -57,6 +58,12 @@ r['coeff'] = r['VRd'] / r['VEd']
 print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
 print(f"nu {N / (L * t * fcd):.6f}")
+
+# Across the wall: depth t, width L, the 16 rows' bars at the faces
+# (cover + half bar), the same N, a moment of 300000 daN cm.
+Mfp = 3.0e5
+MRdfp, xfp = mrd(N, t, L, [(c, 16 * A12), (t - c, 16 * A12)], fcd, fyd, Es, eud, 1.0)
+print(f"across: MRd {MRdfp:.1f} x {xfp:.3f} factor {MRdfp / Mfp:.5f}")
 
 # The amplification of high-ductility walls: a table of cases.
 for q, MRd_, MEd, rse in [(3.0, 5.0e6, 4.0e6, 1.0), (3.0, 1.0e6, 4.0e6, 1.0), (4.0, 9.0e6, 2.0e6, 2.5),
