@@ -13,6 +13,7 @@
 #include <cholmod.h>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
@@ -130,6 +131,33 @@ void Assemblaggio(benchmark::State& st, bool schema)
 
 void BM_Assemblaggio(benchmark::State& st) { Assemblaggio(st, true); }
 void BM_AssemblaggioTerne(benchmark::State& st) { Assemblaggio(st, false); }
+
+// The element stiffness alone (what most of the assembly is): every plate
+// element of the building, one after the other on one thread. Time per
+// element in the counter.
+void BM_RigidezzaPiastre(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    const auto elenco = corlin::fem::ElenchiPiastre(s);
+    std::vector<corlin::fem::GeometriaPiastra> geo;
+    geo.reserve(elenco.size());
+    for (const auto& r : elenco)
+        geo.push_back(corlin::fem::GeometriaElemento(s, r.Gruppo, r.Elemento));
+    std::vector<corlin::fem::SezionePiastra> sez(static_cast<std::size_t>(s.NumPiastre) + 1);
+    for (int g = 1; g <= s.NumPiastre; ++g)
+        sez[static_cast<std::size_t>(g)] = corlin::fem::SezioneGruppo(s, g);
+    double t = 0;
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        double somma = 0;
+        for (const auto& g : geo)
+            somma += corlin::fem::RigidezzaElemento(s, g.Gruppo, g, sez[static_cast<std::size_t>(g.Gruppo)])(0, 0);
+        benchmark::DoNotOptimize(somma);
+        t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    st.counters["us_per_elemento"] = 1e6 * t / static_cast<double>(geo.size());
+    Contatori(st, s);
+}
 
 void BM_Statica(benchmark::State& st)
 {
@@ -302,6 +330,7 @@ void Taglie(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Preparazione)->Apply(Taglie);
 BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_AssemblaggioTerne)->Apply(Taglie);
+BENCHMARK(BM_RigidezzaPiastre)->Apply(Taglie);
 BENCHMARK(BM_Statica)->Apply(Taglie);
 BENCHMARK(BM_Modi12)->Apply(Taglie);
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();

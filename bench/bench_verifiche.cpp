@@ -5,10 +5,13 @@
 // rewrites hold the same bytes at every iteration, so the iterations start
 // from the same files.
 //
-// Second argument: threads of a phase. Third: the checkers, 0 none (today's
-// program: the walk, the reads and the counts), 1 a stand-in of about 1 ms
-// of arithmetic per element that writes its record (what the member
-// checkers will cost, to see how the phase spreads over the cores).
+// Second argument: threads of a phase. Third: the checkers, 0 none (the
+// walk, the reads and the counts), 1 a stand-in of about 1 ms of arithmetic
+// per element that writes its record (to see how a phase spreads over the
+// cores), 2 the program's own checkers (reinforced-concrete columns with
+// their bar design, beam spans above the foundations); for these the check
+// elements are generated again before the run, outside the timing, so that
+// every column is designed and not re-checked with the bars of a former run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -112,7 +115,7 @@ void BM_Verifiche(benchmark::State& st)
     const int campate = static_cast<int>(st.range(0));
     const int piani = 10;
     const int thread = static_cast<int>(st.range(1));
-    const bool sostituti = st.range(2) != 0;
+    const int verificatori = static_cast<int>(st.range(2));
     auto& e = EdificioVerifiche(campate, piani);
     if (!e.Riuscito) {
         st.SkipWithError("calcolo non riuscito");
@@ -122,10 +125,19 @@ void BM_Verifiche(benchmark::State& st)
     checks::TMotoreVerifiche::TTempi tempi;
     int visite = 0;
     for (auto _ : st) {
+        if (verificatori == 2) {
+            st.PauseTiming();
+            checkdata::ImpostaNomeFileTmp(e.Base);
+            checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+            st.ResumeTiming();
+        }
         checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
         mv.NumThread = thread;
-        if (sostituti)
+        mv.Verificatori = {};
+        if (verificatori == 1)
             SostitutiBench(mv.Verificatori);
+        else if (verificatori == 2)
+            mv.Verificatori = checks::TRegistroVerificatori::Predefinito();
         checks::TGiornaleVerifiche g;
         mv.Giornale = &g;
         visite = 0;
@@ -141,6 +153,8 @@ void BM_Verifiche(benchmark::State& st)
     st.counters["verificati"] = tot.Verificati;
     st.counters["non_verificati"] = tot.NonVerificati;
     st.counters["visite"] = visite;
+    st.counters["superati"] = tot.Superati;
+    st.counters["falliti"] = tot.Falliti;
 }
 
 } // namespace
@@ -152,6 +166,10 @@ BENCHMARK(BM_Verifiche)
     ->Args({12, 8, 0})
     ->Args({12, 1, 1})
     ->Args({12, 8, 1})
+    ->Args({2, 1, 2})
+    ->Args({2, 8, 2})
+    ->Args({12, 1, 2})
+    ->Args({12, 8, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "checkdata/USezioniRinforzate.h"
+#include "checks/URotazioniCorda.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Materiali.h"
@@ -491,14 +492,25 @@ bool RinforzoAstaDaModello(const nubrel::TInputMovra& m, int astaModello, bool p
 
 double CalcolaCapacitaRotazione(const TRotazioneUltima& d)
 {
-    if (!(d.fc > 0) || !(d.h > 0) || !(d.Lv > 0))
-        return 0;
-    const double nu = std::max(0.0, d.nu);
-    const double rapporto = std::max(0.01, d.omegaP) / std::max(0.01, d.omega) * d.fc;
-    const double esponente = d.alfa * d.rhoSx * d.fyw / d.fc + d.alfaF * d.rhoF * d.ffe / d.fc;
-    double t = 1 / std::max(1.0, d.gammaEl) * 0.016 * std::pow(0.3, nu) * std::pow(rapporto, 0.225) *
-               std::pow(std::min(9.0, d.Lv / d.h), 0.35) * std::pow(25.0, esponente) *
-               std::pow(1.25, 100 * d.rhoD);
+    // The empirical formula of the member checks, with the fibre model's
+    // bound on the shear span ratio.
+    checks::TRotazioneUltimaEmpirica e;
+    e.nu = d.nu;
+    e.omega = d.omega;
+    e.omegaP = d.omegaP;
+    e.fc = d.fc;
+    e.Lv = d.Lv;
+    e.h = d.h;
+    e.alfa = d.alfa;
+    e.rhoSx = d.rhoSx;
+    e.fyw = d.fyw;
+    e.rhoD = d.rhoD;
+    e.gammaEl = d.gammaEl;
+    e.alfaF = d.alfaF;
+    e.rhoF = d.rhoF;
+    e.ffe = d.ffe;
+    e.LvSuHMax = 9;
+    double t = checks::RotazioneUltimaEmpiricaBase(e);
     if (!d.DettagliSismici)
         t *= 0.85;
     return t;
@@ -525,19 +537,22 @@ double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
     d.DettagliSismici = p.DettagliSismici;
     if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
         if (const TZonaRinforzoNL* z = r->Zona(p.Estremo == 0 ? 0 : 100)) {
-            // The wrap's ratio and the stress it works at in confinement;
-            // the rounded corners make it effective on part of the section.
-            const double tf = z->Strati * z->Spessore / 10; // cm
-            double rho = 2 * tf * (p.b + p.h) / Ac;
+            // The wrap's term as the member checks take it.
+            checks::TFasciaturaRotazione f;
+            f.b = p.b;
+            f.h = p.h;
+            f.tf = z->Strati * z->Spessore / 10; // cm
             if (r->Discontinuo && z->Numero > 0 && p.Lv > 0) {
-                const double passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
-                if (passo > 0)
-                    rho *= std::min(1.0, z->Larghezza / passo);
+                f.Passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
+                f.Larghezza = z->Larghezza;
             }
-            const double R = std::min(r->RaggioSpigolo, std::min(p.b, p.h) / 2);
-            d.alfaF = std::max(0.0, 1 - (std::pow(p.b - 2 * R, 2) + std::pow(p.h - 2 * R, 2)) / (3 * Ac));
-            d.rhoF = rho;
-            d.ffe = r->Ef * std::min(r->EtaA * r->EpsFk / 1000 / GammaF, EpsConfMax);
+            f.RaggioSpigolo = r->RaggioSpigolo;
+            f.Ef = r->Ef;
+            f.EpsFk = r->EpsFk;
+            f.EtaA = r->EtaA;
+            f.GammaF = GammaF;
+            f.EpsMax = EpsConfMax;
+            checks::ParametriFasciaturaRotazione(f, d.alfaF, d.rhoF, d.ffe);
         }
     }
     return CalcolaCapacitaRotazione(d);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "checks/URotazioniCorda.h"
 #include "platform/vantor/Matematica.h"
 
 namespace calcrun {
@@ -74,7 +75,8 @@ double LunghezzaCernieraPlastica(int formula, double L, double h, double dbL, do
     const double Lv = L / 2;
     const double rad = fc > 0 ? std::sqrt(fc) : 0;
     switch (formula) {
-    case 0: return 0.1 * Lv + 0.17 * h + (rad > 0 ? 0.24 * dbL * fy / rad : 0);
+    // The Circolare's length, the one the member checks use too.
+    case 0: return checks::LunghezzaCernieraPlastica(10 * dbL, h, Lv, 10 * fc, 10 * fy);
     case 1: return 0.08 * Lv + 0.022 * dbL * fy;
     case 2: return L / 60 + 0.2 * h + (rad > 0 ? 0.11 * dbL * fy / rad : 0);
     case 3: return 0.12 * Lv + 0.014 * dbL * fy;

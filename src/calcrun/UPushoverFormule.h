@@ -4,6 +4,8 @@
 // length, and the shear resistances of a member end (concrete and stirrups,
 // and the compressed struts as NTC 2018 §4.1.2.3.5.2). Pure functions.
 // Units: cm, daN, daN/cm² unless said; bar diameters in mm; strains pure.
+#include "checks/URotazioniCorda.h"
+
 namespace calcrun {
 
 // A concrete section by its shape letter and eight dimensions (cm):
@@ -54,7 +56,7 @@ TResistenzeTaglio ResistenzeTaglioSezione(const TFormaSezioneNL& f, double fcd, 
 // member with its jacket, and the capacities so found are then cut: shear
 // resistance, yield moment, yield and ultimate chord rotation each times
 // 0.9 (Circolare NTC 2018 C8.7.4.2.1).
-inline constexpr double FattoreCamiciaCA = 0.9;
+inline constexpr double FattoreCamiciaCA = checks::FattoreCamiciaCA;
 // The resistances of a jacketed end: those of the monolithic section `f`
 // (struts included) times FattoreCamiciaCA, then bounded by Vmax1, Vmax2,
 // which belong to the joints and are not cut.

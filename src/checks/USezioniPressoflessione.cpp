@@ -77,14 +77,6 @@ double RadiceMonotonaSezPf(const std::function<double(double)>& f, double tMax, 
     return t;
 }
 
-double DifferenzaAngoloSezPf(double a, double b)
-{
-    double d = std::remainder(a - b, 2.0 * std::numbers::pi);
-    if (d <= -std::numbers::pi)
-        d += 2.0 * std::numbers::pi;
-    return d;
-}
-
 double CoefficienteSicurezzaSezPf(const TStatoPianoSezione& s, double NEd, double M)
 {
     if (!s.PortaN)
@@ -255,55 +247,12 @@ void VerSez_FCDev_VEL(double NEd, double MxEd, double MyEd, const TMaterialiSLU&
         r.Verificata = true;
         return;
     }
-    // A ring of neutral-axis turns brackets the acting direction; a
-    // bisection closes on it.
-    const double teta = std::atan2(MyEd, MxEd);
-    constexpr int nGiro = 36;
-    const double passo = 2.0 * std::numbers::pi / nGiro;
-    double aPrec = 0, dPrec = DifferenzaAngoloSezPf(std::atan2(p.M2, p.M), teta);
-    double migliore = InfinitoSezPf, aMigliore = 0;
-    bool trovato = false;
-    double a0 = 0, a1 = 0, d0 = 0;
-    for (int i = 0; i <= nGiro && !trovato; ++i) {
-        const double a = i * passo;
-        if (i > 0)
+    const double alfa = quarnet::CercaRotazioneAsseNeutro(
+        [&](double a) {
             piano(a);
-        const double d = DifferenzaAngoloSezPf(std::atan2(p.M2, p.M), teta);
-        if (std::fabs(d) < migliore) {
-            migliore = std::fabs(d);
-            aMigliore = a;
-        }
-        if (d == 0.0)
-            break;
-        if (i > 0 && std::fabs(d) < std::numbers::pi / 2 && std::fabs(dPrec) < std::numbers::pi / 2 &&
-            ((dPrec <= 0 && d >= 0) || (dPrec >= 0 && d <= 0))) {
-            trovato = true;
-            a0 = aPrec;
-            a1 = a;
-            d0 = dPrec;
-        }
-        aPrec = a;
-        dPrec = d;
-    }
-    double alfa = aMigliore;
-    if (trovato && migliore > 0.0) {
-        for (int it = 0; it < 60 && a1 - a0 > 1e-12; ++it) {
-            const double a = 0.5 * (a0 + a1);
-            piano(a);
-            const double d = DifferenzaAngoloSezPf(std::atan2(p.M2, p.M), teta);
-            if (d == 0.0) {
-                a0 = a1 = a;
-                break;
-            }
-            if ((d < 0) == (d0 < 0)) {
-                a0 = a;
-                d0 = d;
-            } else {
-                a1 = a;
-            }
-        }
-        alfa = 0.5 * (a0 + a1);
-    }
+            return std::atan2(p.M2, p.M);
+        },
+        std::atan2(MyEd, MxEd));
     piano(alfa);
     prendi(alfa);
     const double MR = (p.M * MxEd + p.M2 * MyEd) / MEd;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <numbers>
@@ -499,6 +500,29 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         out.CoeffFlessione = std::min(out.CoeffFlessione, sz.Coeff);
     }
     out.VerificataFlessione = out.CoeffFlessione >= 1.0 && out.EsitoSezione == 0;
+    // Given bars below the least steel (NTC 2018 4.1.6.1.1) fail on a face
+    // that some combination puts in tension, whatever their resisting moment:
+    // the least steel guards against a brittle break at first cracking,
+    // which the ultimate moments do not show.
+    if (!out.Progetto && out.EsitoSezione == 0) {
+        bool tesoInf = false, tesoSup = false;
+        for (const auto& lista : in.Carichi)
+            for (const auto& cs : lista) {
+                tesoInf = tesoInf || cs.M1 > 0;
+                tesoSup = tesoSup || cs.M1 < 0;
+            }
+        const double asInf = in.Inferiori.Numero * AreaBarraCampataCA(in.Inferiori.Diametro);
+        const double asSup = in.Superiori.Numero * AreaBarraCampataCA(in.Superiori.Diametro);
+        const double tolleranza = 1e-4 * out.AsMin;
+        if ((tesoInf && asInf < out.AsMin - tolleranza) || (tesoSup && asSup < out.AsMin - tolleranza)) {
+            out.VerificataFlessione = false;
+            char testo[160];
+            std::snprintf(testo, sizeof testo,
+                          "Armatura tesa inferiore al minimo di normativa (%.2f cm²): la sezione non verifica.",
+                          static_cast<double>(out.AsMin));
+            out.Messaggio = testo;
+        }
+    }
     if (!out.VerificataFlessione)
         pf.SetB(P::EsitoVerificaSlu + 1, CodiceSluNonVerificata);
     // Start, middle and end sections in the block.

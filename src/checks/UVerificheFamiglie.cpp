@@ -5,6 +5,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -77,6 +78,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // The member checkers of the families land here as they are built; a
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
+    RegistraVerificatoriCA(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     return r;
@@ -157,9 +159,11 @@ std::string NomeMateriale(uint8_t m)
 
 TRisultatoElemento VerificaCampata(checkdata::TCampata& c, TRisorseVerifica& r, const TRegistroVerificatori& reg)
 {
-    const TVerificatoreCampata* f = reg.Campata(c.Mater);
+    const bool fondazione = c.Forma == u'F';
+    const TVerificatoreCampata* f = fondazione ? reg.CampataFondazione(c.Mater) : reg.Campata(c.Mater);
     if (!f)
-        return SenzaVerificatore(c.EsitoVerifica, std::string(MotivoSenzaVerificatore) + " per le travi in " +
+        return SenzaVerificatore(c.EsitoVerifica, std::string(MotivoSenzaVerificatore) +
+                                                      (fondazione ? " per le travi di fondazione in " : " per le travi in ") +
                                                       NomeMateriale(c.Mater));
     return EseguiVerificatore(c, c.EsitoVerifica, *f, r);
 }
@@ -246,7 +250,9 @@ namespace {
 // their order, and of its warnings.
 constexpr int CodiciFlessioneCampata[] = {3, 1, 8, 9, 10, 5, 6, 7, 44, 64};
 constexpr int AvvisiFlessioneCampata[] = {16, 0, 14, 18, 17};
-constexpr int CodiciFlessioneColonna[] = {3, 1, 5, 6, 7, 8, 9, 10, 44, 64, 2, 4, 67};
+// The least and greatest steel of a designed column (11, 12) last: a column
+// failed by them alone must still say why.
+constexpr int CodiciFlessioneColonna[] = {3, 1, 5, 6, 7, 8, 9, 10, 44, 64, 2, 4, 67, 11, 12};
 
 template <class TT>
 void CodiciTaglio(const TT& t, TGiornaleVerifiche& g)

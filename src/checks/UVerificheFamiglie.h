@@ -105,7 +105,18 @@ enum class TTipoColonnaVerifica : uint8_t { CA, CAMista, Acciaio, Isolatore, Leg
 
 class TRegistroVerificatori {
 public:
-    void RegistraCampata(uint8_t materiale, TVerificatoreCampata f) { campate_[materiale] = std::move(f); }
+    // A span checker for every span of the material; or for the spans above
+    // the foundations only, or for the foundation beams (shape 'F') only.
+    void RegistraCampata(uint8_t materiale, const TVerificatoreCampata& f)
+    {
+        campate_[materiale] = f;
+        campateFond_[materiale] = f;
+    }
+    void RegistraCampataElevazione(uint8_t materiale, TVerificatoreCampata f) { campate_[materiale] = std::move(f); }
+    void RegistraCampataFondazione(uint8_t materiale, TVerificatoreCampata f)
+    {
+        campateFond_[materiale] = std::move(f);
+    }
     void RegistraColonna(TTipoColonnaVerifica tipo, TVerificatoreColonna f) { colonne_[tipo] = std::move(f); }
     void RegistraParete(uint8_t materiale, TVerificatoreParete f) { pareti_[materiale] = std::move(f); }
     // Node checkers by phase: the node check, the capacity-design
@@ -114,6 +125,10 @@ public:
     void RegistraRecord(TFamigliaVerifica famiglia, TVerificatoreRecord f) { record_[famiglia] = std::move(f); }
 
     const TVerificatoreCampata* Campata(uint8_t materiale) const { return Cerca(campate_, materiale); }
+    const TVerificatoreCampata* CampataFondazione(uint8_t materiale) const
+    {
+        return Cerca(campateFond_, materiale);
+    }
     const TVerificatoreColonna* Colonna(TTipoColonnaVerifica t) const { return Cerca(colonne_, t); }
     const TVerificatoreParete* Parete(uint8_t materiale) const { return Cerca(pareti_, materiale); }
     const TVerificatoreNodo* Nodo(TTipoFaseVerifica fase) const { return Cerca(nodi_, fase); }
@@ -124,7 +139,8 @@ public:
     bool HaVerificatori(TFamigliaVerifica f, TTipoFaseVerifica fase) const
     {
         switch (f) {
-        case TFamigliaVerifica::Campate: return !campate_.empty();
+        case TFamigliaVerifica::Campate:
+            return fase == TTipoFaseVerifica::FaseVerCampateFond ? !campateFond_.empty() : !campate_.empty();
         case TFamigliaVerifica::Colonne: return !colonne_.empty();
         case TFamigliaVerifica::Pareti: return !pareti_.empty();
         case TFamigliaVerifica::NodiStru: return Nodo(fase) != nullptr;
@@ -142,7 +158,7 @@ private:
         const auto it = m.find(k);
         return it == m.end() || !it->second ? nullptr : &it->second;
     }
-    std::map<uint8_t, TVerificatoreCampata> campate_;
+    std::map<uint8_t, TVerificatoreCampata> campate_, campateFond_;
     std::map<TTipoColonnaVerifica, TVerificatoreColonna> colonne_;
     std::map<uint8_t, TVerificatoreParete> pareti_;
     std::map<TTipoFaseVerifica, TVerificatoreNodo> nodi_;

@@ -35,6 +35,22 @@ using vantor::Matematica::confrS;
 
 namespace {
 
+// A building whose walls (one at least, with a height) are all of masonry.
+bool EdificioInMuraturaPortante(const nubrel::TInputMovra& m)
+{
+    bool muri = false;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            if (w.Altezza <= 0)
+                continue;
+            if (w.TipoMateriale != 4)
+                return false;
+            muri = true;
+        }
+    return muri;
+}
+
 constexpr const char* kTestoNodi = "Preparazione dati calcolo: creazione nodi";
 constexpr const char* kTestoMesh = "Preparazione dati calcolo: creazione mesh";
 constexpr const char* kTestoAste = "Preparazione dati calcolo: creazione aste";
@@ -868,6 +884,13 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
             sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
             sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
         }
+    } else if (norm == 6 && EdificioInMuraturaPortante(m) && !isolatori) {
+        // The storey stiffness is that of the columns: it knows nothing of
+        // load-bearing masonry walls. The period of a masonry building comes
+        // from its height, T1 = C1 H^(3/4) with C1 = 0.050.
+        const double C1 = m.calcolaCoefC1();
+        sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
+        sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
     } else if (norm == 6) {
         if (!CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
                            sef.CoeffPeriodoX, sef.CoeffPeriodoY))

@@ -110,9 +110,10 @@ enum TTipoErrore : uint8_t {
     TE_TipologieXLAM,                       // 78
     TE_MatSerPiatto,                        // 79
     TE_FondazioneSenzaTerreno,              // 80
+    TE_MeshNonRiuscita,                 // 81
 };
 
-constexpr int NumTipiErrore = 81;
+constexpr int NumTipiErrore = 82;
 
 // True for the 31 codes that only warn; every other code (also one above 79)
 // is an error.

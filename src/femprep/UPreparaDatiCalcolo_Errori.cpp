@@ -463,6 +463,15 @@ std::string TestoBase(const TModelloTestiErrori& m, const TPreparaDatiCalcoloErr
         case 3: return Format("Errore interno nel calcolo della mesh della volta %d del piano %d", {I(b), I(c)});
         default: return {};
         }
+    case TE_MeshNonRiuscita:
+        // a = 1 wall, 2 raft, 3 vault; b its number, c its storey; the reason
+        // is the suffix.
+        switch (static_cast<int>(I(a))) {
+        case 1: return "Non è possibile generare la mesh del muro " + FiliMuroTesto(m, b, c);
+        case 2: return Format("Non è possibile generare la mesh della platea %d del piano %d", {I(b), I(c)});
+        case 3: return Format("Non è possibile generare la mesh della volta %d del piano %d", {I(b), I(c)});
+        default: return {};
+        }
     case TE_TipologieXLAM:
         return "Errore tipologia piastra " + m.NomeTipologiaPiastra(static_cast<int>(I(a))) + ". " +
                "Una sezione xlam deve avere un numero di strati dispari e deve essere simmetrica rispetto al piano "

@@ -801,6 +801,25 @@ void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoce
 
 namespace {
 
+// A wall that cannot be meshed: the message names the wall and says why, so
+// that the user can mend the data; the other walls are meshed all the same.
+void MeshMuroNonRiuscita(TVetPreparaDatiCalcoloErrori& errori, int n, int s, const std::string& motivo)
+{
+    AggiungiErroreSuffisso(TE_MeshNonRiuscita, motivo, errori, 1, static_cast<float>(n), static_cast<float>(s));
+}
+
+// The first opening (from 1) that reaches outside the wall's outline; 0
+// when all lie within it. Openings that overlap are one opening to the
+// mesher, which cuts them all from the outline.
+int ForoFuoriDalMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori)
+{
+    for (std::size_t k = 0; k < fori.size(); ++k)
+        for (const auto& q : fori[k])
+            if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
+                return static_cast<int>(k) + 1;
+    return 0;
+}
+
 // Every wall with a height: its plate group, mesh, loads and border rows.
 void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
 {
@@ -819,12 +838,22 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             }
             double t, E, nu, peso, alfa;
             if (!ProprietaSezionePiastra(m, 0, s, n, t, E, nu, peso, alfa)) {
-                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                MeshMuroNonRiuscita(errori, n, s,
+                                    "Il muro non ha spessore o il suo materiale non ha modulo elastico: assegnare "
+                                    "spessore e materiale");
                 continue;
             }
             const double L = m.Muri.getLunghezza(n, s);
             if (!(L > 0)) {
-                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                MeshMuroNonRiuscita(errori, n, s, "Il muro ha lunghezza nulla");
+                continue;
+            }
+            // An opening that reaches outside its wall is an error of the
+            // wall's data, not a notch to cut.
+            if (const int foro = ForoFuoriDalMuro(m.Muri.getPoligono2D(n, s), m.Muri.getForiIntContorno(n, s))) {
+                MeshMuroNonRiuscita(errori, n, s,
+                                    "Il foro " + std::to_string(foro) +
+                                        " esce dal contorno del muro: correggerne posizione e dimensioni");
                 continue;
             }
             const P3 e{(w.X2 - w.X1) / L, (w.Y2 - w.Y1) / L, 0};
@@ -850,12 +879,6 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                     for (auto& foro : fori)
                         foro = InserisciPuntiSuLati(foro, true, f, puntiCarichi);
                 }
-                // An opening that reaches outside its wall is an error of the
-                // wall's data, not a notch to cut.
-                for (const auto& foro : fori)
-                    for (const auto& q : foro)
-                        if (!DentroPoligono(contorno, q.X, q.Y) && DistanzaDaPolilinea(contorno, true, q.X, q.Y) > TolLinea)
-                            throw vantor::Umesh::EMeshError("Foro fuori dal muro");
                 vantor::TVetPoligonoS linee;
                 std::vector<vantor::TVetPointS> lineeInterne;
                 for (const auto& l : LineeInterneMuro(m, n, s)) {
@@ -873,8 +896,11 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                         fissi.push_back({q.X, q.Z});
                 }
                 mesh = MeshPoligonoPiastre(contorno, fori, linee, d, fissi);
-            } catch (const vantor::EMovra&) {
-                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+            } catch (const vantor::EMovra& x) {
+                MeshMuroNonRiuscita(errori, n, s,
+                                    std::string("Il generatore di mesh non riesce a suddividere il muro (") + x.what() +
+                                        "): controllare fori e carichi concentrati o cambiare il passo della mesh "
+                                        "delle pareti");
                 continue;
             }
             const int g = CreaPiastraSef(c, 1, m.Muri.getIdGlobale(s, n), s, {e, up, Vett(e, up)}, t, E, nu, peso, alfa);
@@ -890,7 +916,9 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             std::vector<int32_t> nodi;
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
-                AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, 1, static_cast<float>(n), static_cast<float>(s));
+                MeshMuroNonRiuscita(errori, n, s,
+                                    "Un carico concentrato non cade su un nodo della mesh: cambiare il passo della "
+                                    "mesh delle pareti");
             // Border nodes: the rows on the wall's base and on its top side,
             // along the wall. The top follows the end level changes, so a
             // sloping top is one row too.
@@ -1048,9 +1076,16 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 double t, E, nu, peso, alfa;
                 vantor::Umesh::TMeshOutput mesh;
                 vantor::TVetPoint3DS p3;
+                const std::string nome = tipo == 1 ? "La platea" : "La volta";
+                if (!ProprietaSezionePiastra(m, tipo, s, n, t, E, nu, peso, alfa)) {
+                    AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                           nome + " non ha spessore o il suo materiale non ha modulo elastico: "
+                                                  "assegnare spessore e materiale",
+                                           errori, static_cast<float>(tipo + 1), static_cast<float>(n),
+                                           static_cast<float>(s));
+                    continue;
+                }
                 try {
-                    if (!ProprietaSezionePiastra(m, tipo, s, n, t, E, nu, peso, alfa))
-                        throw vantor::EMovra("materiale");
                     p3 = col.getPoligono3D(n, s);
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
@@ -1066,9 +1101,12 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     for (const auto& l : linee2)
                         linee.push_back(Poligono(l));
                     mesh = MeshPoligonoPiastre(contorno, {}, linee, d, fissi);
-                } catch (const vantor::EMovra&) {
-                    AggiungiErrore(TE_ErroreInternoMesh, errori, nullptr, static_cast<float>(tipo + 1), static_cast<float>(n),
-                                   static_cast<float>(s));
+                } catch (const vantor::EMovra& x) {
+                    AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                           std::string("Il generatore di mesh non riesce a suddividere il contorno (") +
+                                               x.what() + "): controllarne i vertici o cambiare il passo della mesh",
+                                           errori, static_cast<float>(tipo + 1), static_cast<float>(n),
+                                           static_cast<float>(s));
                     continue;
                 }
                 const bool fond = tipo == 1 && (sl.PlateaFondazione != 0 || sl.SuTerreno != 0);

@@ -51,9 +51,9 @@ void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& se
                              std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori);
 
 // Meshes every wall, raft and vault of the model into plate groups. An
-// outline that cannot be meshed adds one TE_ErroreInternoMesh for that
-// element (a = 1 wall, 2 raft, 3 vault; b number; c storey) and meshing goes
-// on. Mesh points get new solver nodes; points that coincide with model
+// element that cannot be meshed adds one TE_MeshNonRiuscita for it (a = 1
+// wall, 2 raft, 3 vault; b number; c storey; the cause in the suffix) and
+// meshing goes on. Mesh points get new solver nodes; points that coincide with model
 // nodes or with the points of another mesh are merged by the clean-up, so
 // that meshes that share a line divide it alike (equal division of each
 // side between given vertices). Returns the number of plate groups made.

@@ -256,9 +256,12 @@ TImpostazioniTipoStruttura ImpostazioniTipoStruttura(const nubrel::TInputMovra& 
 bool RichiestaPareteDissipativaOk(const nubrel::TInputMovra& m, bool secondoSlot, bool assessmentOffFlag)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    // Dissipative walls are reinforced-concrete walls: load-bearing masonry
+    // takes its behaviour factor from its own rules and asks for none.
     bool muri = false;
     for (int s = 0; s <= nubrel::MaxPiani && !muri; ++s)
-        muri = m.Muri.numElementi(s) > 0;
+        for (int n = 1; n <= m.Muri.numElementi(s) && !muri; ++n)
+            muri = m.Muri.getMuro(n, s).TipoMateriale != 4;
     if (!muri || m.Telai.numElems() > 0)
         return true;
     if (TipoInterventoCalcolo(false, m) != 0 && !assessmentOffFlag)

@@ -17,6 +17,7 @@
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Risultati.h"
 #include "report/URelazione_Teoria.h"
+#include "report/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
 
@@ -192,9 +193,13 @@ const std::vector<int>& OrdineParagrafi()
                 for (int id : risultati)
                     if (id != 142 && id != 2005 && id != 458 && id != 2007 && id != 150 && id != 1778)
                         v.push_back(id);
-            if (r.id == 2014)
+            // The member checks follow the soil pressures.
+            if (r.id == 2014) {
+                for (int id : ParagrafiVerifiche())
+                    v.push_back(id);
                 for (int id : {142, 2005, 458, 2007, 150, 1778})
                     v.push_back(id);
+            }
         }
         return v;
     }();
@@ -205,6 +210,8 @@ bool EsisteScrittoreParagrafo(int id)
 {
     const TRigaDriver* r = Riga(id);
     if (r && r->scrittore)
+        return true;
+    if (ParagrafoVerificheConScrittore(id, InputMovraRel))
         return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
@@ -285,6 +292,7 @@ void ScriviRelazione()
         if (r.id == 35 && !RelazioneInterrotta())
             ScriviCapitoliRisultati(M());
         if (r.id == 2014 && !RelazioneInterrotta()) {
+            ScriviCapitoliVerifiche(M());
             ScriviVerificheSpostamenti(M());
             // The annexes' chapter: its own paragraph when the tree offers
             // it, otherwise before the first annex written.

@@ -800,29 +800,41 @@ TEST(Pushover, TraveInLegnoElastica)
 // The frame under six times the gravity load, with plain bilinear bars: past
 // the peak the columns crush under their high axial force, and the push must
 // get through those steps down to the usual end of a capacity curve, the
-// shear at 85 % of its peak, instead of stopping on the way.
+// shear at 85 % of its peak, instead of stopping on the way. With steps of
+// 0.25 cm the step from 8.75 cm has no equilibrium near its end (a layer of
+// concrete fibres at the top of a ground-storey column switches between
+// loading and unloading, however short the part of the step): the push
+// stopped there at 85.7 % of the peak. A longer step finds the equilibrium
+// further on.
 TEST(Pushover, TelaioCaricatoFinoAlDecadimentoDelTaglio)
 {
-    Telaio t = TelaioTrePiani(-30000);
-    TPreferenzePushover pref;
-    pref.UsaPassoSpostamento = 1;
-    pref.PassoSpostamento = 0.5f;
-    pref.ArrestoDecadimentoTaglio = true;
-    pref.PercDecadimentoTaglio = 15;
-    TListaMsgErr msg;
-    bool terminato = false;
-    TPushover drv(t.m, pref, msg, terminato);
-    drv.EseguiAnalisiPushover(DirezioneX(), "");
-    const auto& log = drv.Risultati().LogMotore;
-    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
-    const auto& c = Dati().CurvaCapacita;
-    ASSERT_GT(c.size(), 2u) << log;
-    size_t iPicco = 0;
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i].Y > c[iPicco].Y)
-            iPicco = i;
-    EXPECT_LT(iPicco + 1, c.size()) << log;
-    EXPECT_LE(c.back().Y, 0.85 * c[iPicco].Y)
-        << "fine a " << c.back().X << " cm, taglio al " << 100 * c.back().Y / c[iPicco].Y << " % del picco\n"
-        << log;
+    for (const float passo : {0.5f, 0.25f}) {
+        SCOPED_TRACE("passo " + std::to_string(passo) + " cm");
+        Telaio t = TelaioTrePiani(-30000);
+        TPreferenzePushover pref;
+        pref.UsaPassoSpostamento = 1;
+        pref.PassoSpostamento = passo;
+        pref.ArrestoDecadimentoTaglio = true;
+        pref.PercDecadimentoTaglio = 15;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        const auto& log = drv.Risultati().LogMotore;
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+        const auto& c = Dati().CurvaCapacita;
+        ASSERT_GT(c.size(), 2u) << log;
+        size_t iPicco = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (c[i].Y > c[iPicco].Y)
+                iPicco = i;
+        EXPECT_LT(iPicco + 1, c.size()) << log;
+        EXPECT_LE(c.back().Y, 0.85 * c[iPicco].Y)
+            << "fine a " << c.back().X << " cm, taglio al " << 100 * c.back().Y / c[iPicco].Y << " % del picco\n"
+            << log;
+        // The points of the curve go forward along the push (a longer step
+        // leaves a gap, never a step back).
+        for (size_t i = 1; i < c.size(); ++i)
+            EXPECT_GT(c[i].X, c[i - 1].X) << "punto " << i;
+    }
 }

@@ -127,6 +127,21 @@ TEST(CampataCA, ArmaturaRichiestaBarrePerFacciaEVerifica)
     EXPECT_NEAR(out.Sezioni[8].Coeff, 0.71879, 0.005 * 0.71879);
     EXPECT_EQ(cam->Mat_CA.PreFle(0).CodiceSlu(1), CodiceSluNonVerificata);
     EXPECT_EQ(cam->EsitoVerifica, checkdata::EV_KO);
+
+    // Given bars strong enough for light loads but below the least steel of
+    // 2.0451 cm² on a tensioned face (2 D10 = 1.5708 cm²) fail; 2 D12
+    // (2.2619 cm²) pass (ref/campata_ca.py).
+    auto leggera = in;
+    for (auto& l : leggera.Carichi)
+        for (auto& cs : l)
+            cs.M1 *= 0.02f;
+    leggera.Inferiori = {2, 10};
+    leggera.Superiori = {2, 12};
+    EXPECT_FALSE(VerificaCampataCA(leggera, *cam, out));
+    EXPECT_GT(out.CoeffFlessione, 1.0);
+    EXPECT_NE(out.Messaggio.find("minimo di normativa"), std::string::npos) << out.Messaggio;
+    leggera.Inferiori = {2, 12};
+    EXPECT_TRUE(VerificaCampataCA(leggera, *cam, out)) << out.Messaggio;
 }
 
 TEST(CampataCA, StaffeTaglioTorsioneEBielle)

@@ -207,31 +207,24 @@ TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
                 totale += n;
         ASSERT_GT(attesi.at(TFamigliaVerifica::Campate) + attesi.at(TFamigliaVerifica::Pareti), 0);
 
-        // Today's program: the concrete walls are checked (the examples'
-        // walls are all of concrete), nothing else is passed in silence.
+        // No checker: nothing is passed in silence.
         {
             const std::string base = CopiaCartellaVer(t, "ver_nessuno_" + std::to_string(quale));
-            auto prima = LeggiCartellaVer(fs::path(base).parent_path());
-            const auto r = CorriVer(t.E->Modello, base, 2, TRegistroVerificatori::Predefinito());
+            const auto prima = LeggiCartellaVer(fs::path(base).parent_path());
+            const auto r = CorriVer(t.E->Modello, base, 2, TRegistroVerificatori{});
             EXPECT_TRUE(r.NonInterrotta);
             EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
             EXPECT_FALSE(r.Completate);
             // The joints once, and again for the capacity design when the
             // preferences ask for it.
             const int giri = checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica ? 2 : 1;
-            const int pareti = attesi.at(TFamigliaVerifica::Pareti);
-            EXPECT_EQ(r.Totali.NonVerificati, totale - pareti + giri * attesi.at(TFamigliaVerifica::NodiStru));
-            EXPECT_EQ(r.Totali.Verificati, pareti);
-            EXPECT_LE(r.Totali.Superati, pareti);
+            EXPECT_EQ(r.Totali.NonVerificati, totale + giri * attesi.at(TFamigliaVerifica::NodiStru));
+            EXPECT_EQ(r.Totali.Verificati, 0);
+            EXPECT_EQ(r.Totali.Superati, 0);
             if (attesi.at(TFamigliaVerifica::Campate) > 0)
                 EXPECT_NE(r.Giornale.find("non verificat"), std::string::npos);
-            // Nothing but the walls checked, nothing but their files written.
-            auto dopo = LeggiCartellaVer(fs::path(base).parent_path());
-            for (auto* c : {&prima, &dopo}) {
-                c->erase("Archivio.Pareti");
-                c->erase("Archivio.Pareti_RisVer");
-            }
-            EXPECT_EQ(dopo, prima);
+            // Nothing checked, nothing written.
+            EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), prima);
         }
         // A checker for every family.
         {

@@ -179,7 +179,7 @@ TEST(CarichiMuri, CarichiSuiNodiDellaMeshConSommaEMomentoEsatti)
     MuroConCarichi w({Carico(123, 171, 1000), Carico(333, 300, 2000), Carico(250, 210, 500), Carico(300, 100, 700)});
     ASSERT_EQ(w.r->gruppi, 1);
     EXPECT_EQ(ContaErrori(w.r->errori, TE_CaricoConcEliminato), 0);
-    EXPECT_EQ(ContaErrori(w.r->errori, TE_ErroreInternoMesh), 0);
+    EXPECT_EQ(ContaErrori(w.r->errori, TE_MeshNonRiuscita), 0);
     double f, mx, mz, massa;
     w.Somme(f, mx, mz, massa);
     EXPECT_NEAR(f, 4200, 1e-6);
@@ -252,7 +252,7 @@ TEST(CarichiMuri, MuroDiAreaNullaSegnalatoELasciatoFuori)
     SoloMesh r(t.m);
     EXPECT_EQ(r.gruppi, 1);
     ASSERT_EQ(ContaErrori(r.errori, TE_MuroAreaNulla), 1);
-    EXPECT_EQ(ContaErrori(r.errori, TE_ErroreInternoMesh), 0);
+    EXPECT_EQ(ContaErrori(r.errori, TE_MeshNonRiuscita), 0);
     for (const auto& e : r.errori) {
         if (e.tipo == TE_MuroAreaNulla) {
             EXPECT_NE(TestoErrorePreparaDatiCalcolo(t.m, e).find("ha area nulla"), std::string::npos);

@@ -92,6 +92,8 @@ TEST(ErroriPreparazione, InsiemeDeiWarning)
     EXPECT_EQ(trovati, attesi);
     EXPECT_EQ(static_cast<int>(TE_MatSerPiatto), 79);
     EXPECT_EQ(static_cast<int>(TE_FondazioneSenzaTerreno), 80);
+    EXPECT_EQ(static_cast<int>(TE_MeshNonRiuscita), 81);
+    EXPECT_FALSE(ErroreEWarning(TE_MeshNonRiuscita));
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }
@@ -243,6 +245,8 @@ TEST(ErroriPreparazione, TabellaDeiTesti)
          "previste dalla normativa"},
         {TE_ErroreInternoMesh, 1, 5, 2, "Errore interno nel calcolo della mesh del muro 50-51 del piano 2"},
         {TE_ErroreInternoMesh, 3, 5, 2, "Errore interno nel calcolo della mesh della volta 5 del piano 2"},
+        {TE_MeshNonRiuscita, 1, 5, 2, "Non è possibile generare la mesh del muro 50-51 del piano 2"},
+        {TE_MeshNonRiuscita, 2, 5, 2, "Non è possibile generare la mesh della platea 5 del piano 2"},
         {TE_TipologieXLAM, 1, 0, 0,
          "Errore tipologia piastra XLAM 5s. Una sezione xlam deve avere un numero di strati dispari e deve essere "
          "simmetrica rispetto al piano mediano."},

@@ -110,7 +110,7 @@ void PassoMesh(nubrel::TInputMovra& m, float passo)
 void NessunErroreMesh(const PreparatoLinee& r)
 {
     for (const auto& e : r.errori)
-        EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+        EXPECT_NE(e.tipo, TE_MeshNonRiuscita);
 }
 
 } // namespace
@@ -377,7 +377,7 @@ TEST(LineeCondivise, ForoFuoriDalMuroUnErroreSoloPerQuelMuro)
     auto r = PreparaLinee(t.m);
     int errori = 0;
     for (const auto& e : r.errori)
-        if (e.tipo == TE_ErroreInternoMesh) {
+        if (e.tipo == TE_MeshNonRiuscita) {
             ++errori;
             EXPECT_EQ(static_cast<int>(e.a), 1);
             EXPECT_EQ(static_cast<int>(e.b), w);

@@ -85,7 +85,7 @@ TEST(Mesh, NucleoSuPlateaConformeERisolto)
     Nucleo t;
     auto r = PreparaMesh(t.m);
     for (const auto& e : r.errori)
-        EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
     ASSERT_EQ(r.sef.NumPiastre, 5);
     int pareti = 0, platee = 0;
     for (int g = 1; g <= r.sef.NumPiastre; ++g) {
@@ -180,9 +180,11 @@ TEST(Mesh, ProfiloNonValidoUnErrorePerElementoEIlRestoProsegue)
     auto r = PreparaMesh(t.m);
     int errori = 0;
     for (const auto& e : r.errori)
-        if (e.tipo == TE_ErroreInternoMesh) {
+        if (e.tipo == TE_MeshNonRiuscita) {
             ++errori;
-            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e), "Errore interno nel calcolo della mesh della platea 1 del piano 1");
+            EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e),
+                      "Non è possibile generare la mesh della platea 1 del piano 1. La platea non ha spessore o il suo "
+                      "materiale non ha modulo elastico: assegnare spessore e materiale");
         }
     EXPECT_EQ(errori, 1);
 }

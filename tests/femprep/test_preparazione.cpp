@@ -151,7 +151,7 @@ TEST(Preparazione, ErroriCheFermano)
         // corners are the solver nodes of the grid lines.
         auto r = Prepara(t.m);
         for (const auto& e : r.errori)
-            EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+            EXPECT_NE(e.tipo, TE_MeshNonRiuscita);
         ASSERT_EQ(r.sef.NumPiastre, 1);
         const auto& p = r.sef.Piastre[1];
         EXPECT_EQ(p.Tipo, 1);

@@ -196,7 +196,10 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     // An independent reader opens it.
     if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
         const fs::path testo = cartella / "unrtf.txt";
-        const std::string cmd = "unrtf --text '" + file.string() + "' > '" + testo.string() + "' 2>/dev/null";
+        // unrtf leaves the pictures it finds in its working folder: run it in
+        // the test's own folder, not wherever the test program was started.
+        const std::string cmd = "cd '" + cartella.string() + "' && unrtf --text '" + file.string() + "' > '" +
+                                testo.string() + "' 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const std::string t = LeggiTesto(testo);
         EXPECT_NE(t.find("Dati Generali"), std::string::npos);

@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/ui/UAzioneVerifiche.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormPrincipale.h"
 #include "app/ui/USegnaliProgramma.h"
+#include "checks/ui/UControlliGlobali.h"
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
 #include "platform/ui/DialoghiQt.h"
 
@@ -27,6 +29,12 @@ int main(int argc, char** argv)
     vantor::InstallaTraduzioniQt();
     vantor::InstallaInterfacceQt();
     corlin::InstallaFormPreferenzePGA();
+    // "Verifiche" shows the global checks of the structure before the member
+    // checks (tests that script the action install their own).
+    ControlliGlobaliVerifiche() = [](QWidget* parent, nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
+                                     const std::string& base) {
+        return checks::MostraControlliGlobali(parent, modello, calcolo, base);
+    };
 
     // Settings and projects of the user, not of the installation: every user
     // and every running copy had shared the files beside the program, which

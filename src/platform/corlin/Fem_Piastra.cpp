@@ -214,60 +214,181 @@ MatX TaglioAssunto(const GeometriaPiastra& g, const Derivate& d, double r, doubl
     return d.J.inverse() * e;
 }
 
-// Normal rotation minus the in-plane rotation of the membrane field (1 x 6n).
-MatX Drilling(const GeometriaPiastra& g, const Derivate& d)
-{
-    MatX B = MatX::Zero(1, 6 * g.n);
-    for (int i = 0; i < g.n; ++i) {
-        const int c = 6 * i;
-        B(0, c + 5) = d.f.N[i];
-        B(0, c + 1) = -0.5 * d.Nx[i];
-        B(0, c) = 0.5 * d.Ny[i];
-    }
-    return B;
-}
-
-struct MatriciLocali {
-    MatX Kcc, Kci, Kii;
+// The element's matrices in its own axes, of fixed size for the n = N
+// vertices (no allocation; the element loop of a plate building runs them
+// hundreds of thousands of times): Kcc on the compatible freedoms, Kci and
+// Kii coupling them with the incompatible membrane modes of the
+// quadrilateral (zero on a triangle). Without `rigidezza` only Kci and Kii
+// (the condensed modes of a displacement state).
+template <int N>
+struct LocaliFisse {
+    static constexpr int ND = 6 * N;
+    Eigen::Matrix<double, ND, ND> Kcc;
+    Eigen::Matrix<double, ND, 4> Kci;
+    Eigen::Matrix4d Kii;
 };
 
-MatriciLocali Locali(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo)
+template <int N>
+void CalcolaLocali(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo, bool rigidezza,
+                   LocaliFisse<N>& m)
 {
-    const int nd = 6 * g.n, ni = g.n == 4 ? 4 : 0;
-    MatriciLocali m;
-    m.Kcc = MatX::Zero(nd, nd);
-    m.Kci = MatX::Zero(nd, ni);
-    m.Kii = MatX::Zero(ni, ni);
-    const double gd = s.C(2, 2);
-    const Legami lg = CalcolaLegami(g);
-    MatX B, Bi;
-    for (const auto& p : Gauss(g.n)) {
-        const Derivate d = CalcolaDerivate(g, p.r, p.s);
-        const double w = p.w * d.det;
-        MatriceB(g, d, p.r, p.s, B, Bi);
-        const MatX CB = s.C * B;
-        m.Kcc.noalias() += w * B.transpose() * CB;
-        if (ni > 0) {
-            m.Kci.noalias() += w * CB.transpose() * Bi;
-            m.Kii.noalias() += w * Bi.transpose() * s.C * Bi;
+    constexpr int ND = 6 * N;
+    using MS = Eigen::Matrix<double, 2, ND>;
+    m.Kcc.setZero();
+    m.Kci.setZero();
+    m.Kii.setZero();
+    const Eigen::Matrix<double, 6, 6>& C = s.C;
+    const double gd = C(2, 2);
+    // Covariant shear strains at the tying points (as TaglioCovariante).
+    auto covariante = [&](double r, double sc) {
+        const Derivate d = CalcolaDerivate(g, r, sc);
+        MS B = MS::Zero();
+        for (int i = 0; i < N; ++i) {
+            const int c = 6 * i;
+            B(0, c + 2) = d.Nx[i];
+            B(0, c + 4) = d.f.N[i];
+            B(1, c + 2) = d.Ny[i];
+            B(1, c + 3) = -d.f.N[i];
         }
-        const MatX Bs = TaglioAssunto(g, d, p.r, p.s, lg);
-        m.Kcc.noalias() += w * Bs.transpose() * s.S * Bs;
-        const MatX Bd = Drilling(g, d);
-        m.Kcc.noalias() += (w * gd * DrillingStabilizzazione) * Bd.transpose() * Bd;
-        if (!kSuolo.isZero(0)) {
-            MatX Nt = MatX::Zero(3, nd);
-            for (int i = 0; i < g.n; ++i)
-                for (int k = 0; k < 3; ++k)
-                    Nt(k, 6 * i + k) = d.f.N[i];
-            m.Kcc.noalias() += w * Nt.transpose() * kSuolo * Nt;
+        return MS(d.J * B);
+    };
+    MS T[4];
+    if (rigidezza) {
+        if constexpr (N == 4) {
+            T[0] = covariante(0, 1);
+            T[1] = covariante(0, -1);
+            T[2] = covariante(-1, 0);
+            T[3] = covariante(1, 0);
+        } else {
+            T[0] = covariante(0.5, 0);
+            T[1] = covariante(0, 0.5);
+            T[2] = covariante(0.5, 0.5);
         }
     }
-    const double rc = g.n == 4 ? 0.0 : 1.0 / 3, sc = rc;
+    // Taylor's incompatible modes: derivatives through the centre Jacobian.
+    Eigen::Matrix2d J0i = Eigen::Matrix2d::Identity();
+    double detJ0 = 0;
+    if constexpr (N == 4) {
+        const Eigen::Matrix2d J0 = Jacobiano(g, CalcolaForme(4, 0, 0));
+        J0i = J0.inverse();
+        detJ0 = J0.determinant();
+    }
+    const bool suolo = rigidezza && !kSuolo.isZero(0);
+    for (const auto& p : Gauss(N)) {
+        const Derivate d = CalcolaDerivate(g, p.r, p.s);
+        const double w = p.w * d.det;
+        // C B column by column: B has at each node ux -> (Nx, 0, Ny) on the
+        // membrane strains, uy -> (0, Ny, Nx), rx -> (0, -Ny, -Nx) and
+        // ry -> (Nx, 0, Ny) on the curvatures; uz and rz nothing.
+        Eigen::Matrix<double, 6, ND> CB = Eigen::Matrix<double, 6, ND>::Zero();
+        for (int i = 0; i < N; ++i) {
+            const int c = 6 * i;
+            const double nx = d.Nx[i], ny = d.Ny[i];
+            CB.col(c) = nx * C.col(0) + ny * C.col(2);
+            CB.col(c + 1) = ny * C.col(1) + nx * C.col(2);
+            CB.col(c + 3) = -ny * C.col(4) - nx * C.col(5);
+            CB.col(c + 4) = nx * C.col(3) + ny * C.col(5);
+        }
+        if (rigidezza)
+            for (int i = 0; i < N; ++i) {
+                const int c = 6 * i;
+                const double nx = w * d.Nx[i], ny = w * d.Ny[i];
+                m.Kcc.row(c) += nx * CB.row(0) + ny * CB.row(2);
+                m.Kcc.row(c + 1) += ny * CB.row(1) + nx * CB.row(2);
+                m.Kcc.row(c + 3) -= ny * CB.row(4) + nx * CB.row(5);
+                m.Kcc.row(c + 4) += nx * CB.row(3) + ny * CB.row(5);
+            }
+        if constexpr (N == 4) {
+            const double k = detJ0 / d.det;
+            const Eigen::Vector2d p1 = k * (J0i * Eigen::Vector2d(-2 * p.r, 0));
+            const Eigen::Vector2d p2 = k * (J0i * Eigen::Vector2d(0, -2 * p.s));
+            Eigen::Matrix<double, 6, 4> Bi = Eigen::Matrix<double, 6, 4>::Zero();
+            Bi(0, 0) = p1(0), Bi(0, 1) = p2(0);
+            Bi(1, 2) = p1(1), Bi(1, 3) = p2(1);
+            Bi(2, 0) = p1(1), Bi(2, 1) = p2(1), Bi(2, 2) = p1(0), Bi(2, 3) = p2(0);
+            m.Kci.noalias() += w * CB.transpose() * Bi;
+            m.Kii.noalias() += w * Bi.transpose() * C * Bi;
+        }
+        if (!rigidezza)
+            continue;
+        // Assumed transverse shear (as TaglioAssunto).
+        MS e;
+        if constexpr (N == 4) {
+            e.row(0) = 0.5 * (1 - p.s) * T[1].row(0) + 0.5 * (1 + p.s) * T[0].row(0);
+            e.row(1) = 0.5 * (1 - p.r) * T[2].row(1) + 0.5 * (1 + p.r) * T[3].row(1);
+        } else {
+            const Eigen::Matrix<double, 1, ND> cc = (T[2].row(0) - T[0].row(0)) - (T[2].row(1) - T[1].row(1));
+            e.row(0) = T[0].row(0) + p.s * cc;
+            e.row(1) = T[1].row(1) - p.r * cc;
+        }
+        const MS Bs = d.J.inverse() * e;
+        const MS SBs = (w * s.S) * Bs;
+        m.Kcc.noalias() += Bs.transpose() * SBs;
+        // Light full-integration drilling term: the normal rotation minus
+        // the in-plane rotation of the membrane field.
+        Eigen::Matrix<double, 1, ND> Bd = Eigen::Matrix<double, 1, ND>::Zero();
+        for (int i = 0; i < N; ++i) {
+            const int c = 6 * i;
+            Bd(c + 5) = d.f.N[i];
+            Bd(c + 1) = -0.5 * d.Nx[i];
+            Bd(c) = 0.5 * d.Ny[i];
+        }
+        m.Kcc.noalias() += (w * gd * DrillingStabilizzazione) * Bd.transpose() * Bd;
+        if (suolo)
+            for (int i = 0; i < N; ++i)
+                for (int j = 0; j < N; ++j)
+                    m.Kcc.template block<3, 3>(6 * i, 6 * j) += (w * d.f.N[i] * d.f.N[j]) * kSuolo;
+    }
+    if (!rigidezza)
+        return;
+    const double rc = N == 4 ? 0.0 : 1.0 / 3, sc = rc;
     const Derivate dc = CalcolaDerivate(g, rc, sc);
-    const MatX Bd = Drilling(g, dc);
+    Eigen::Matrix<double, 1, ND> Bd = Eigen::Matrix<double, 1, ND>::Zero();
+    for (int i = 0; i < N; ++i) {
+        const int c = 6 * i;
+        Bd(c + 5) = dc.f.N[i];
+        Bd(c + 1) = -0.5 * dc.Nx[i];
+        Bd(c) = 0.5 * dc.Ny[i];
+    }
     m.Kcc.noalias() += (gd * g.Area) * Bd.transpose() * Bd;
-    return m;
+}
+
+// The condensed stiffness of the element in global axes: the incompatible
+// modes condensed out, then the rigid offsets of the corners from the mean
+// plane (u = u_node - z e3 x theta, as Trasformazione) applied as column and
+// row updates, then each 3 x 3 block turned into global axes, R^T K_ab R:
+// the product T^T K T without its zeros.
+template <int N>
+Eigen::MatrixXd RigidezzaGlobale(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo)
+{
+    constexpr int ND = 6 * N;
+    LocaliFisse<N> m;
+    CalcolaLocali<N>(g, s, kSuolo, true, m);
+    Eigen::Matrix<double, ND, ND>& K = m.Kcc;
+    if constexpr (N == 4)
+        K.noalias() -= m.Kci * m.Kii.ldlt().solve(m.Kci.transpose());
+    for (int i = 0; i < N; ++i) {
+        const double z = g.z[static_cast<std::size_t>(i)];
+        if (z == 0)
+            continue;
+        K.col(6 * i + 4) -= z * K.col(6 * i);
+        K.col(6 * i + 3) += z * K.col(6 * i + 1);
+    }
+    for (int i = 0; i < N; ++i) {
+        const double z = g.z[static_cast<std::size_t>(i)];
+        if (z == 0)
+            continue;
+        K.row(6 * i + 4) -= z * K.row(6 * i);
+        K.row(6 * i + 3) += z * K.row(6 * i + 1);
+    }
+    const Eigen::Matrix3d& R = g.R;
+    Eigen::MatrixXd Kg(ND, ND);
+    for (int b = 0; b < 2 * N; ++b)
+        for (int a = 0; a < 2 * N; ++a) {
+            const Eigen::Matrix3d KR = K.template block<3, 3>(3 * a, 3 * b) * R;
+            Kg.block<3, 3>(3 * a, 3 * b).noalias() = R.transpose() * KR;
+        }
+    return 0.5 * (Kg + Kg.transpose());
 }
 
 // Local freedoms of the flat element from the global ones of its nodes:
@@ -632,13 +753,8 @@ std::string AvvisoSvergolamento(const TSefInput& in)
 
 Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s)
 {
-    const MatriciLocali m = Locali(g, s, SuoloLocale(in, Gruppo(in, gruppo), g));
-    MatX K = m.Kcc;
-    if (m.Kii.size() > 0)
-        K -= m.Kci * m.Kii.ldlt().solve(m.Kci.transpose());
-    const MatX T = Trasformazione(g);
-    MatX Kg = T.transpose() * K * T;
-    return 0.5 * (Kg + Kg.transpose());
+    const Eigen::Matrix3d kSuolo = SuoloLocale(in, Gruppo(in, gruppo), g);
+    return g.n == 4 ? RigidezzaGlobale<4>(g, s, kSuolo) : RigidezzaGlobale<3>(g, s, kSuolo);
 }
 
 Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione)
@@ -696,7 +812,8 @@ StatoElemento Stato(const GeometriaPiastra& g, const SezionePiastra& s, const Ei
     StatoElemento st;
     st.u = Trasformazione(g) * ug;
     if (g.n == 4) {
-        const MatriciLocali m = Locali(g, s, Eigen::Matrix3d::Zero());
+        LocaliFisse<4> m;
+        CalcolaLocali<4>(g, s, Eigen::Matrix3d::Zero(), false, m);
         st.a = -m.Kii.ldlt().solve(m.Kci.transpose() * st.u);
     }
     st.lg = CalcolaLegami(g);
@@ -798,6 +915,7 @@ struct RecuperoNodale::Dati {
     std::unordered_map<int, std::vector<int>> elementiNodo;
     std::vector<std::optional<GeometriaPiastra>> geo;
     std::unordered_set<int> estremiAste; // nodes where a member ends
+    std::unordered_map<int, double> aree; // area of the plate a node carries
     Dati(const TSefInput& i, int g) : in(i), gruppo(g) {}
 };
 
@@ -829,10 +947,12 @@ bool RecuperoNodale::Concentrato(int nodo, bool bordo)
     for (double k : n.Molle)
         if (k != 0)
             return true;
-    for (const auto* v : {&n.Forze, &n.Momenti})
-        for (const auto& f : *v)
-            if (!nullo(f))
-                return true;
+    for (const auto& m : n.Momenti)
+        if (!nullo(m))
+            return true;
+    for (std::size_t c = 0; c < n.Forze.size(); ++c)
+        if (!nullo(n.Forze[c]) && !Diffuso(nodo, c))
+            return true;
     // A support of its own (not the edge's nor one that every node of the
     // panel shares, as a floor held in its plane).
     if (bordo)
@@ -847,6 +967,58 @@ bool RecuperoNodale::Concentrato(int nodo, bool bordo)
         }
     }
     return false;
+}
+
+// Area of the group's plate that a node carries: the integrals of its shape
+// function over the elements around it.
+double RecuperoNodale::AreaNodo(int nodo)
+{
+    auto it = d_->aree.find(nodo);
+    if (it != d_->aree.end())
+        return it->second;
+    double a = 0;
+    for (int j : d_->elementiNodo[nodo]) {
+        const GeometriaPiastra& g = Geometria(j);
+        const Eigen::Vector4d q = Quote(g);
+        for (int i = 0; i < g.n; ++i)
+            if (g.Nodi[static_cast<std::size_t>(i)] == nodo)
+                a += q(i);
+    }
+    return d_->aree[nodo] = a;
+}
+
+// Whether the force of condition `c` at the node is a share of a load spread
+// over the plate (a pressure given as nodal forces, the footprint of a
+// column on a fine mesh): every neighbour carries a force of the same sense
+// and at least half its intensity per unit of carried area. The moment is
+// then smooth across the node and the fit across it holds; a force that
+// stands out from its neighbours makes the moment's slope jump.
+bool RecuperoNodale::Diffuso(int nodo, std::size_t c)
+{
+    const auto& nodi = d_->in.Nodi;
+    auto forza = [&](int m) {
+        const auto& f = nodi[static_cast<std::size_t>(m)].Forze;
+        return c < f.size() ? Eigen::Vector3d(f[c].X, f[c].Y, f[c].Z) : Eigen::Vector3d::Zero();
+    };
+    const double a0 = AreaNodo(nodo);
+    if (!(a0 > 0))
+        return false;
+    const Eigen::Vector3d i0 = forza(nodo) / a0;
+    const auto& p = Gruppo(d_->in, d_->gruppo);
+    for (int j : d_->elementiNodo[nodo]) {
+        const auto& ej = p.Elementi[static_cast<std::size_t>(j)];
+        for (int k = 0; k < ej.NumVertici(); ++k) {
+            const int m = ej.Nodi[static_cast<std::size_t>(k)];
+            if (m == nodo)
+                continue;
+            if (m < 1 || m >= static_cast<int>(nodi.size()))
+                return false;
+            const double am = AreaNodo(m);
+            if (!(am > 0) || (forza(m) / am).dot(i0) < 0.5 * i0.squaredNorm())
+                return false;
+        }
+    }
+    return true;
 }
 
 RecuperoNodale::~RecuperoNodale() = default;

@@ -130,10 +130,14 @@ public:
     std::vector<PesoRecupero> Pesi(int elemento, int vertice);
     const GeometriaPiastra& Geometria(int elemento);
     // Whether a concentrated action enters the plate at the node: a nodal
-    // load or spring, a member, or (inside the group) a support that its
-    // neighbours do not share. There the moment is read from each side.
+    // moment, a nodal force that stands out from its neighbours' (not a
+    // share of a pressure spread over them), a spring, a member, or (inside
+    // the group) a support that its neighbours do not share. There the
+    // moment is read from each side.
     bool Concentrato(int nodo, bool bordo);
 private:
+    double AreaNodo(int nodo);
+    bool Diffuso(int nodo, std::size_t condizione);
     struct Dati;
     std::unique_ptr<Dati> d_;
 };

@@ -594,8 +594,9 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
                 }
         }
         M.outerIndexPtr()[colonne] = static_cast<int>(k);
+        // The rows of each column of the pattern are sorted, and so stay:
+        // the matrix is already in the form the factorisation takes.
         M.finalize();
-        M = SpMat(M.transpose()).transpose();
     };
     riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
     std::vector<double>().swap(vFF);

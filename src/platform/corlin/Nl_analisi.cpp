@@ -535,6 +535,10 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     return false;
 }
 
+// Longest step, in steps of the asked length, tried when no part of a
+// displacement-controlled step converges.
+constexpr int PassiLunghiMax = 4;
+
 bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string& messaggio,
                          std::vector<int>& elementiLog)
 {
@@ -578,7 +582,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
     for (int p = 0; p < passi; ++p) {
         std::string m;
         bool ok = prova(imp, lineare ? 1 : 3, m);
-        const bool intero = ok;
+        bool intero = ok;
         if (!ok && !lineare) {
             // The step cut into parts: a path whose tangent changes sharply
             // within the step (cracks closing, fibres unloading, bars
@@ -611,6 +615,22 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             }
             if (!ok)
                 Ripristina(*inizio);
+        }
+        if (!ok && !lineare && imp.controlloSpostamento) {
+            // No part of the step converges. Where a layer of fibres
+            // switches between loading and unloading (a column crushing
+            // past the peak) there may be no equilibrium at all near the
+            // end of the step, however short, while there is one a little
+            // further on: the step is tried at 2, 3 and 4 times its length,
+            // each with every algorithm, from the last converged state. Only
+            // a converged state is committed, so the curve skips the stretch
+            // that has none and never holds a state that is not one.
+            ImpostazioniAnalisi lungo = imp;
+            for (int k = 2; k <= PassiLunghiMax && !ok; ++k) {
+                lungo.incremento = k * imp.incremento;
+                std::string ml;
+                ok = intero = prova(lungo, 3, ml);
+            }
         }
         if (!ok) {
             std::sort(elementiLog.begin(), elementiLog.end());

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -643,9 +644,6 @@ int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, cons
     return EsitoSezioneOk;
 }
 
-namespace {
-
-// Angle from b to a, in (-pi, pi].
 double DifferenzaAngolo(double a, double b)
 {
     double d = std::remainder(a - b, 2.0 * std::numbers::pi);
@@ -654,7 +652,51 @@ double DifferenzaAngolo(double a, double b)
     return d;
 }
 
-} // namespace
+double CercaRotazioneAsseNeutro(const std::function<double(double)>& direzione, double teta)
+{
+    // The direction of the resisting moment turns with the neutral axis; a
+    // coarse turn brackets the acting direction, a bisection closes on it.
+    constexpr int nGiro = 36;
+    const double passo = 2.0 * std::numbers::pi / nGiro;
+    double aPrec = 0.0, dPrec = 0.0;
+    double migliore = std::numeric_limits<double>::infinity(), aMigliore = 0.0;
+    bool trovato = false;
+    double a0 = 0.0, a1 = 0.0, d0 = 0.0;
+    for (int i = 0; i <= nGiro && !trovato; ++i) {
+        const double a = i * passo;
+        const double d = DifferenzaAngolo(direzione(a), teta);
+        if (std::fabs(d) < migliore) {
+            migliore = std::fabs(d);
+            aMigliore = a;
+        }
+        if (d == 0.0)
+            break; // a turn of the ring already points along the acting moment
+        if (i > 0 && std::fabs(d) < std::numbers::pi / 2 && std::fabs(dPrec) < std::numbers::pi / 2 &&
+            ((dPrec <= 0 && d >= 0) || (dPrec >= 0 && d <= 0))) {
+            trovato = true;
+            a0 = aPrec;
+            a1 = a;
+            d0 = dPrec;
+        }
+        aPrec = a;
+        dPrec = d;
+    }
+    if (!trovato || migliore == 0.0)
+        return aMigliore;
+    for (int it = 0; it < 60 && a1 - a0 > 1e-12; ++it) {
+        const double a = 0.5 * (a0 + a1);
+        const double d = DifferenzaAngolo(direzione(a), teta);
+        if (d == 0.0)
+            return a;
+        if ((d < 0) == (d0 < 0)) {
+            a0 = a;
+            d0 = d;
+        } else {
+            a1 = a;
+        }
+    }
+    return 0.5 * (a0 + a1);
+}
 
 void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m,
                                     const TSezioneNew& sez, TRisultatoDeviata& r)
@@ -698,55 +740,12 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
         r.Verificata = true;
         return;
     }
-    // The direction of the resisting moment turns with the neutral axis; a
-    // coarse turn brackets the acting direction, a bisection closes on it.
-    const double teta = std::atan2(MyEd, MxEd);
-    constexpr int nGiro = 36;
-    const double passo = 2.0 * std::numbers::pi / nGiro;
-    double aPrec = 0.0, dPrec = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
-    double migliore = Infinito, aMigliore = 0.0;
-    bool trovato = false;
-    double a0 = 0.0, a1 = 0.0, d0 = 0.0;
-    for (int i = 0; i <= nGiro && !trovato; ++i) {
-        const double a = i * passo;
-        if (i > 0)
+    const double alfa = CercaRotazioneAsseNeutro(
+        [&](double a) {
             piano(a);
-        const double d = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
-        if (std::fabs(d) < migliore) {
-            migliore = std::fabs(d);
-            aMigliore = a;
-        }
-        if (d == 0.0)
-            break; // a turn of the ring already points along the acting moment
-        if (i > 0 && std::fabs(d) < std::numbers::pi / 2 && std::fabs(dPrec) < std::numbers::pi / 2 &&
-            ((dPrec <= 0 && d >= 0) || (dPrec >= 0 && d <= 0))) {
-            trovato = true;
-            a0 = aPrec;
-            a1 = a;
-            d0 = dPrec;
-        }
-        aPrec = a;
-        dPrec = d;
-    }
-    double alfa = aMigliore;
-    if (trovato && migliore > 0.0) {
-        for (int it = 0; it < 60 && a1 - a0 > 1e-12; ++it) {
-            const double a = 0.5 * (a0 + a1);
-            piano(a);
-            const double d = DifferenzaAngolo(std::atan2(p.MRd2, p.MRd), teta);
-            if (d == 0.0) {
-                a0 = a1 = a;
-                break;
-            }
-            if ((d < 0) == (d0 < 0)) {
-                a0 = a;
-                d0 = d;
-            } else {
-                a1 = a;
-            }
-        }
-        alfa = 0.5 * (a0 + a1);
-    }
+            return std::atan2(p.MRd2, p.MRd);
+        },
+        std::atan2(MyEd, MxEd));
     piano(alfa);
     prendi(alfa);
     // Only the component along the acting direction resists it.

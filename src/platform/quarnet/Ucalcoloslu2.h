@@ -9,6 +9,7 @@
 // positive in compression; a positive moment compresses the fibres of
 // negative y (M1) or of negative x (M2).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -106,6 +107,15 @@ struct TLeggeCLS {
 // 0.085‰·(fck - 50)^0.53 and n = 1.4 + 23.4·((90 - fck)/100)^4, down to
 // 1.4 at C90/105. The material records carry the strains, not n.
 double EsponenteParabolaCLS(double eps_c2);
+
+// Angle from b to a, in (-pi, pi].
+double DifferenzaAngolo(double a, double b);
+// The turn of the neutral axis (radians, from 0 to 2 pi) at which the
+// resisting moment of a biaxial search points along the acting direction
+// teta: a ring of 36 turns brackets it and a bisection closes on it; where
+// no turn brackets it, the turn nearest to it. direzione(a) sets the section
+// at turn a and returns the direction of its resisting moment.
+double CercaRotazioneAsseNeutro(const std::function<double(double)>& direzione, double teta);
 
 // Force and moments of the concrete stresses for the strain eps(y) = a + b·y
 // (b >= 0; y the turned, shifted ordinate), counting only concrete with

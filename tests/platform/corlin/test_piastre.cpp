@@ -1327,3 +1327,104 @@ TEST(Piastre, AvvisoSugliElementiSvergolati)
     (void)Griglia(p, g, 2, 2, [](double u, double v) { return std::array<double, 3>{100 * u, 100 * v * v, 0}; }, false);
     EXPECT_EQ(fem::AvvisoSvergolamento(p), "");
 }
+
+namespace {
+
+// A column on a raft on Winkler soil, printed by ref/pilastro_platea.py:
+// the infinite plate with its shear deformation under 100 000 daN spread
+// over a 50 x 50 cm footprint (raft 40 cm thick, k = 10 daN/cm^3), the
+// deflection and the moment under the middle of the footprint. Westergaard's
+// interior formula for the thin plate is within 0.3 % of the script's
+// thin-plate moment.
+constexpr double WPilastroPlatea = 0.100793, MPilastroPlatea = 19029.79;
+
+struct CasoPlatea {
+    double passo, tolW, tolM;
+};
+
+// Share of a uniform load over [a, b] that the hat function of the node at
+// x (mesh step h) takes: the integral of the hat over the interval.
+double QuotaCappello(double x, double h, double a, double b)
+{
+    double s = 0;
+    for (const double verso : {-1.0, 1.0}) {
+        // The half of the hat on the side `verso`: 1 - |t - x| / h for t
+        // between x and x + verso h.
+        const double t0 = std::max(std::min(x, x + verso * h), a), t1 = std::min(std::max(x, x + verso * h), b);
+        if (t1 <= t0)
+            continue;
+        auto primitiva = [&](double t) { return t - verso * (t - x) * (t - x) / (2 * h); };
+        s += primitiva(t1) - primitiva(t0);
+    }
+    return s;
+}
+
+} // namespace
+
+class PilastroSuPlateaTest : public ::testing::TestWithParam<CasoPlatea> {};
+
+// The column's load enters the raft as the consistent nodal forces of a
+// uniform pressure on its footprint, centred on a node: the deflection and
+// the moment read at that node against the infinite plate. The moment peaks
+// there, so the element-centre values around the node stay well below it
+// (mesh 50, 25, 12.5 cm: -40.2 %, -16.9 %, -4.1 %); the recovered value
+// converges to it (-24.5 %, -1.5 %, -1.8 %; the 50 cm mesh is as coarse as
+// the footprint). On the 12.5 cm mesh every node under the footprint
+// carries the same share of the pressure: the moment is smooth across the
+// middle one, and reading it from each side, as under a concentrated force,
+// overshot by 4.5 %.
+TEST_P(PilastroSuPlateaTest, MomentoEFrecciaSottoIlPilastro)
+{
+    const CasoPlatea c = GetParam();
+    const double L = 1600, t = 40, P = 100000, lato = 50, k = 10;
+    const int n = static_cast<int>(std::lround(L / c.passo));
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, t);
+    TSefTerreno ter;
+    ter.K = {0, 0, k, 0, 0, 0};
+    s.Terreni.push_back(ter);
+    s.NumTerreni = 1;
+    s.Piastre[1].Terreno = 1;
+    s.Piastre[1].CodiceElemento = 4;
+    const auto nodi = Griglia(s, g, n, n, [&](double u, double v) { return std::array<double, 3>{L * u, L * v, 0}; }, false);
+    const double a = L / 2 - lato / 2, b = L / 2 + lato / 2, p = P / (lato * lato);
+    double somma = 0;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(nodi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.Vincoli = {1, 1, 0, 0, 0, 1};
+            const double f = p * QuotaCappello(nd.X, c.passo, a, b) * QuotaCappello(nd.Y, c.passo, a, b);
+            nd.Forze[1].Z = -f;
+            somma += f;
+        }
+    ASSERT_NEAR(somma, P, 1e-9 * P);
+    Salvato sv(s, "pilastro_platea.calc");
+    const int centro = nodi[static_cast<std::size_t>(n / 2)][static_cast<std::size_t>(n / 2)];
+    ASSERT_DOUBLE_EQ(s.Nodi[static_cast<std::size_t>(centro)].X, L / 2);
+    ASSERT_DOUBLE_EQ(s.Nodi[static_cast<std::size_t>(centro)].Y, L / 2);
+    const double w = -sv.calc.GetCinNodi(1, 0, 0, 0)[static_cast<std::size_t>(centro)][2];
+    const auto f = sv.calc.getDiagPiastre(1, 1, 0);
+    // Sagging under the column: tension on the bottom face, Mx < 0.
+    const ValoreNodale m = MxGlobaleAlNodo(f, s, centro);
+    double mCentri = 0;
+    int conta = 0;
+    for (int e = 1; e <= s.Piastre[1].NumElementi; ++e) {
+        const auto& el = s.Piastre[1].Elementi[static_cast<std::size_t>(e)];
+        for (int v = 0; v < el.NumVertici(); ++v)
+            if (el.Nodi[static_cast<std::size_t>(v)] == centro) {
+                mCentri += f[static_cast<std::size_t>(e)][4][3];
+                ++conta;
+            }
+    }
+    ASSERT_EQ(conta, 4);
+    mCentri /= conta;
+    // The recovered moment is well above the element centres' mean.
+    EXPECT_GT(-m.media, -mCentri + 0.01 * MPilastroPlatea);
+    EXPECT_NEAR(w, WPilastroPlatea, c.tolW * WPilastroPlatea);
+    EXPECT_NEAR(-m.media, MPilastroPlatea, c.tolM * MPilastroPlatea);
+    EXPECT_LE(m.scarto, 1e-6 * MPilastroPlatea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, PilastroSuPlateaTest,
+                         ::testing::Values(CasoPlatea{50, 0.03, 0.26}, CasoPlatea{25, 0.01, 0.025}, CasoPlatea{12.5, 0.005, 0.025}),
+                         [](const auto& i) { return "passo" + std::to_string(static_cast<int>(10 * i.param.passo)) + "mm"; });

@@ -1,0 +1,186 @@
+#pragma once
+// Beam-column joints of existing reinforced-concrete structures (Circolare
+// 2019 C8.7.2.3.5, NTC 2018 §7.4.4.3): the joint shear from the beams' bar
+// forces less the column shear, the principal tensile and compressive
+// stresses of the joint panel (or the stirrups' demand), the search of the
+// column shear at which the joint fails, and the joint wrapped in FRP
+// sheets (CNR-DT 200 R1/2013 §4.7).
+//
+// Units: daN, cm, daN/cm²; bar diameters mm; directions in degrees from the
+// joint towards the beam's far end. Axial force of the column positive in
+// compression. Plain functions: no state, safe from any thread.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/vantor/Strutture.h"
+
+namespace checks {
+
+inline constexpr double RapportoNodoSenzaDomanda = 100000.0;
+
+// A beam at the joint as the checks read it.
+struct TTraveNodo {
+    double Alfa = 0;        // direction (degrees)
+    double M = 0;           // end moment (daN·cm)
+    double d = 0;           // effective depth (cm)
+    double AsNeg = 0, AsPos = 0; // bars limiting negative and positive forces (cm²)
+    double fy = 0;          // daN/cm²
+    double AsSup = 0, AsInf = 0; // the two bar layers (cm²), for the yield forces
+    double Altezza = 0;     // beam depth (cm)
+};
+// A further force reaching the joint along a direction.
+struct TForzaNodo {
+    double Alfa = 0, F = 0;
+};
+
+// Bar force of each beam: M/(0.9 d) (M/d for a diaphragm master), limited by
+// the bars: −AsNeg fy for a negative force, AsPos fy for a positive one.
+std::vector<double> ForzeArmatureTraviDaMomenti(const std::vector<TTraveNodo>& travi, bool master);
+
+// Whether the beams leave the joint open on one side: one beam; two beams
+// more than 45° off aligned; three or more when a gap of 180° or more
+// between consecutive beams faces out of the plan outline `pianta` (empty:
+// the gaps alone decide).
+bool NodoEsternoDaDirezioni(const std::vector<double>& direzioni, const vantor::TPointD& nodo,
+                            const vantor::TVetPointD& pianta);
+
+struct TNodoEsistenteIn {
+    std::vector<TTraveNodo> Travi;
+    bool Master = false;
+    std::vector<TForzaNodo> ForzeAggiuntive; // added when not empty
+    double Ag = 0, fc = 0;   // joint area (cm²) and concrete strength
+    double N = 0;            // column, compression positive
+    double Vcx = 0, Vcy = 0; // column shears
+    double Passo = 0, DiamStaffe = 0, fyw = 0; // stirrups in the joint
+    int BracciX = 2, BracciY = 2;
+    bool MetodoStaffe = false; // check the stirrups instead of the stresses
+    bool CercaCapacita = false;
+};
+struct TNodoDirezione {
+    double Forza = 0;        // raw sum of the bar forces along the direction
+    double V = 0;            // net joint shear |X| − |Vc|
+    double SigmaT = 0, SigmaC = 0; // stresses (or the stirrup stress twice)
+    double RapportoT = RapportoNodoSenzaDomanda, RapportoC = RapportoNodoSenzaDomanda;
+    bool FallitaT = false, FallitaC = false;
+    double Rapporto = RapportoNodoSenzaDomanda;
+    double Capacita = 0;     // column shear at which the joint fails
+};
+struct TNodoEsistenteOut {
+    double MenoN = 0;
+    int Metodo = 0; // 0 principal stresses, 1 stirrups
+    TNodoDirezione X, Y;
+    bool CapacitaLimitata = false; // the search stopped at its bound
+};
+// Principal stresses σ = N/(2Ag) ∓ √((N/(2Ag))² + (V/Ag)²): tension up to
+// 0.3 √fc, compression up to 0.5 fc (fc in MPa). With the stirrup method
+// the stirrups' stress (1 − 0.8ν)|V|/(n Ash) is compared with fyw.
+TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in);
+
+// ---------------------------------------------------------------------------
+// Joint wrapped in FRP.
+
+struct TStratoFRPNodo {
+    int Numero = 1;
+    double Spessore = 0;  // mm
+    double Larghezza = 0; // mm
+    double ffd = 0;       // design strength (MPa)
+    double la = 0;        // available anchorage length (mm)
+    double Ef = 0;        // GPa
+};
+struct TNodoFRPIn {
+    std::vector<TTraveNodo> Travi;
+    bool Aperto = false;     // the joint is open on one side
+    std::vector<TForzaNodo> ForzeAggiuntive;
+    bool ConForzeAggiuntive = false;
+    double TerminaleX = 0, TerminaleY = 0; // column terms of the two directions
+    double N = 0, A = 0, fc = 0;
+    double fctm = 0;         // MPa, for the anchorage
+    bool Diagonali = false;
+    double AngoloDiagonali = 45, LarghezzaDiagonali = 0, SpessoreDiagonali = 0; // degrees, mm, mm
+    int StratiDiagonali = 1;
+    double ffdDiagonali = 0; // MPa
+    std::vector<TStratoFRPNodo> Strati;
+    bool CercaCapacita = false;
+};
+struct TNodoFRPDirezione {
+    double Domanda = 0, Resistenza = 0, Rapporto = RapportoNodoSenzaDomanda;
+    bool Fallita = false;
+    uint8_t Codice = 0;
+    double Capacita = 0;
+};
+struct TNodoFRPOut {
+    double Nu = 0;
+    double RapportoAncoraggio = 0, le = 0;
+    TNodoFRPDirezione X, Y;
+    bool CapacitaLimitata = false;
+};
+// Demand: the beams' bars at 1.2 fy reduced by (1 − 0.8 ν) (both layers for
+// an enclosed joint, one for an open one); resistance: the sheets' layers at
+// min(4‰ Ef, ffd) plus the diagonal strips' component. Codes: 0 passed, 1
+// fibres in the joint insufficient, 4 no anchorage length, 5 anchorage too
+// short.
+TNodoFRPOut VerificaRinforzoFRPNodo(const TNodoFRPIn& in);
+const char* DescrizioneEsitoRinforzoNodoFRP(uint8_t codice);
+
+// ---------------------------------------------------------------------------
+// Joints to the design codes (EN 1998-1 §5.5.3.3).
+
+enum : uint8_t {
+    ErroreNodoNessuno = 0,
+    ErroreNodoStaffe = 100,      // "Passo minimo o diametro massimo delle staffe insufficiente."
+    ErroreNodoAssiale = 110,     // "Sforzo normale sul nodo eccessivo."
+    ErroreNodoTrazione = 120,    // "Verifica a trazione diagonale non superata."
+    ErroreNodoCompressione = 130, // "Verifica a compressione diagonale non superata."
+};
+// The text of a joint error code; other codes leave `testo` as it was.
+void DescrizioneErroreNodo(uint8_t codice, std::string& testo);
+
+// One beam at a joint: column bc × hc with cover cc, beam bw × hb with cover
+// cb, its top and bottom bars As1, As2 (cm²); N compression negative.
+struct TNodoECIn {
+    bool Interno = true; // enclosed joint
+    double bc = 0, hc = 0, cc = 0, bw = 0, hb = 0, cb = 0;
+    double N = 0, Vc = 0, fck = 0, fcd = 0, fyd = 0, fywd = 0, As1 = 0, As2 = 0;
+};
+struct TNodoECOut {
+    double Vjhd = 0, VRd = 0, Ash = 0, Asv = 0, Nud = 0, Eta = 0, bj = 0;
+    uint8_t Codice = ErroreNodoNessuno;
+};
+// Diagonal compression (5.33)-(5.35) with η = 0.6 (1 − fck/250), 80 % for
+// an exterior joint; the horizontal hoops (5.52)-(5.53) and the vertical
+// bars (5.54). An axial force beyond η crushes the joint: code 110.
+TNodoECOut VerificaNodoEC(const TNodoECIn& in);
+// Every beam of the joint, the one needing most hoops governs; then the
+// hoops: two legs over the largest beam depth, the spacing lowered by
+// `passoStep` down to `passoMin` (mm), then the diameter raised by 2 mm up
+// to `diamMax` (code 100 beyond).
+struct TStaffeNodo {
+    int Diametro = 0;   // mm
+    double Passo = 0;   // mm
+};
+TNodoECOut VerificaConfinamentoNodoEC(const std::vector<TNodoECIn>& travi, int diamIniziale, double passoStep,
+                                      double passoMin, double passoIniziale, int diamMax, TStaffeNodo& staffe);
+// Effective joint width: class A (1) min(max(c1, max bw), max(c1, min bw) +
+// c2/2); otherwise the largest over the beams of the EN 1998-1 (5.34) widths
+// in either direction.
+double LarghezzaEfficaceNodo(int classe, const std::vector<double>& bw, double c1, double c2);
+
+// Largest diameter of the beam bars through a joint (EN 1998-1 (5.50),
+// (5.51), NTC 2018 §7.4.6.2.1) in one direction: dc (column depth along
+// the bars, mm) × 7.5 fctm (1 + 0.8 νd)/(γRd fyd), divided by
+// (1 + 0.75 kD ρ'/ρmax) where beams cross the joint on both sides; class A
+// (1) γRd 1.2, kD 1, class B (2) 1 and 2/3. ρ'/ρmax the smallest ratio of
+// the beams' two bar ratios. The limit is an even number of mm within
+// [14, 32]; without beams in the direction it is 32.
+struct TLimiteDiametroNodo {
+    int Limite = 32;
+    bool Verificata = true;
+};
+TLimiteDiametroNodo LimiteDiametroBarreNodo(int classe, double N, double dx, double dy, double fcd, double fctm,
+                                            double fyd, double dc, bool entrambiLati,
+                                            const std::vector<std::pair<double, double>>& rapportiArmatura,
+                                            int diametroMax);
+
+} // namespace checks

@@ -1,0 +1,541 @@
+#include "checks/URotazioniCorda.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace checks {
+
+namespace {
+
+constexpr double EsCorda = 2.1e6;   // daN/cm², the bars of the curvature analysis
+constexpr double TollNCorda = 1.0;  // daN: equilibrium of the searches
+constexpr int IterMaxCorda = 200;   // bisections: far below the 1e-12 width
+
+double AreaBarraCorda(double diamMm) { return std::numbers::pi * (diamMm / 20) * (diamMm / 20); }
+
+// Bars: strain proportional to the distance from the neutral axis, scaled
+// so that the fibre at distance `dist` has `epsRif`; tension below it.
+void SommaBarreCorda(const TSezioneCorda& s, double yNA, double dist, double epsRif, double fy, double& N,
+                     double& M)
+{
+    for (const auto& f : s.Barre) {
+        const double y = f.Y;
+        const double eps = dist != 0 ? std::abs(y - yNA) * epsRif / dist : 0.0;
+        double F = TensioneAcciaioCorda(eps, fy) * AreaBarraCorda(f.Diam);
+        if (y < yNA)
+            F = -F;
+        N += F;
+        M += F * y;
+    }
+}
+
+// Parabolic concrete in n layers over depth x from the compressed edge, the
+// edge at epsEdge.
+void SommaStratiCorda(const TSezioneCorda& s, double x, double epsEdge, double fc, int n, double& N, double& M)
+{
+    const double delta = x / n;
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) * delta;
+        const double eps = (x - t) * epsEdge / x;
+        const double F = delta * s.b * TensioneCalcestruzzoCorda(eps, fc);
+        N += F;
+        M += F * (s.h / 2 - t);
+    }
+}
+
+// Bisection on φ between lo and hi for the target N; `crescente`: N grows
+// with φ. Out of the bracket: not converged, the nearer end's state.
+template <class Valuta>
+TCurvaturaCorda BisezioneCurvaturaCorda(double lo, double hi, double Nt, bool crescente, Valuta valuta)
+{
+    TCurvaturaCorda r;
+    TStatoSezioneCorda sLo = valuta(lo), sHi = valuta(hi);
+    auto sotto = [&](double a, double b) { return crescente ? a < b : a > b; };
+    if (std::abs(Nt - sLo.N) < TollNCorda) {
+        r.Stato = sLo;
+        r.Convergenza = true;
+        return r;
+    }
+    if (std::abs(Nt - sHi.N) < TollNCorda) {
+        r.Stato = sHi;
+        r.Convergenza = true;
+        return r;
+    }
+    if (sotto(Nt, sLo.N)) {
+        r.Stato = sLo;
+        return r;
+    }
+    if (sotto(sHi.N, Nt)) {
+        r.Stato = sHi;
+        return r;
+    }
+    for (int it = 0; it < IterMaxCorda; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        const TStatoSezioneCorda sMid = valuta(mid);
+        r.Stato = sMid;
+        if (std::abs(sMid.N - Nt) <= TollNCorda) {
+            r.Convergenza = true;
+            return r;
+        }
+        if (std::abs(hi - lo) < 1e-12)
+            return r;
+        if (sotto(sMid.N, Nt))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return r;
+}
+
+} // namespace
+
+quarnet::TvetFerri CopiaBarreSezione(const quarnet::TSezioneNew& sez, double M)
+{
+    quarnet::TvetFerri b(sez.Ferri.begin(), sez.Ferri.begin() + std::min<std::ptrdiff_t>(sez.NumFerri(), 1501));
+    if (M > 0 || std::isnan(M))
+        for (auto& f : b)
+            f.Y = -f.Y;
+    return b;
+}
+
+double AltezzaUtileBarre(const quarnet::TvetFerri& barre, double H)
+{
+    if (barre.empty())
+        return H;
+    double yMin = barre.front().Y;
+    for (const auto& f : barre)
+        yMin = std::min<double>(yMin, f.Y);
+    return H - (H / 2 - std::abs(yMin));
+}
+
+double DiametroMedioBarre(const quarnet::TvetFerri& barre)
+{
+    if (barre.empty())
+        return 0;
+    double s = 0;
+    for (const auto& f : barre)
+        s += f.DiamNom;
+    return s / double(barre.size());
+}
+
+void AreeArmatureTeseCompresse(const quarnet::TvetFerri& barre, double M, double& AsCompressa, double& AsTesa)
+{
+    AsCompressa = AsTesa = 0;
+    if (barre.empty())
+        return;
+    double yMax = barre.front().Y, yMin = barre.front().Y;
+    for (const auto& f : barre) {
+        yMax = std::max<double>(yMax, f.Y);
+        yMin = std::min<double>(yMin, f.Y);
+    }
+    double alto = 0, basso = 0;
+    for (const auto& f : barre) {
+        const double a = AreaBarraCorda(f.DiamNom);
+        if (f.Y > yMax - 2)
+            alto += a;
+        if (f.Y < yMin + 2)
+            basso += a;
+    }
+    if (M > 0 || std::isnan(M)) {
+        AsTesa = alto;
+        AsCompressa = basso;
+    } else {
+        AsTesa = basso;
+        AsCompressa = alto;
+    }
+}
+
+double TensioneAcciaioCorda(double eps, double fy)
+{
+    const double epsY = fy / EsCorda;
+    if (eps < epsY)
+        return EsCorda * eps;
+    return eps > 0 ? fy : (eps < 0 ? -fy : 0.0);
+}
+
+double TensioneCalcestruzzoCorda(double eps, double fc)
+{
+    if (eps >= 0.002)
+        return fc;
+    return 1000 * fc * eps * (1 - 250 * eps);
+}
+
+TStatoSezioneCorda StatoSezioneSnervamentoElastico(const TSezioneCorda& s, double phi, double epsS, double fy,
+                                                   double Ec)
+{
+    TStatoSezioneCorda st;
+    st.Phi = phi;
+    const double X = phi != 0 ? epsS / phi : 22 * s.h;
+    st.x = s.d - X;
+    if (s.d > X) {
+        st.Eps = epsS * st.x / X;
+        const double Nc = 0.5 * st.Eps * Ec * s.b * st.x;
+        st.N += Nc;
+        st.M += Nc * (s.h / 2 - st.x / 3);
+    }
+    SommaBarreCorda(s, s.h / 2 - st.x, X, epsS, fy, st.N, st.M);
+    return st;
+}
+
+TStatoSezioneCorda StatoSezioneSnervamentoParabola(const TSezioneCorda& s, double phi, double epsS, double fy,
+                                                   double fc, int n)
+{
+    TStatoSezioneCorda st;
+    st.Phi = phi;
+    const double X = phi != 0 ? epsS / phi : 22 * s.h;
+    st.x = s.d - X;
+    if (s.d > X) {
+        st.Eps = epsS * st.x / X;
+        SommaStratiCorda(s, st.x, st.Eps, fc, std::max(1, n), st.N, st.M);
+    }
+    SommaBarreCorda(s, s.h / 2 - st.x, X, epsS, fy, st.N, st.M);
+    return st;
+}
+
+TStatoSezioneCorda StatoSezioneUltimoCalcestruzzo(const TSezioneCorda& s, double phi, double epsCu, double fy,
+                                                  double fc, int n)
+{
+    TStatoSezioneCorda st;
+    st.Phi = phi;
+    const double ecu = std::abs(epsCu);
+    st.x = phi != 0 ? std::abs(epsCu / phi) : -22 * s.h;
+    if (st.x > 0) {
+        st.Eps = (s.d - st.x) * ecu / st.x;
+        SommaStratiCorda(s, st.x, ecu, fc, std::max(1, n), st.N, st.M);
+    }
+    SommaBarreCorda(s, s.h / 2 - st.x, std::abs(st.x), ecu, fy, st.N, st.M);
+    return st;
+}
+
+TCurvaturaCorda CurvaturaSnervamentoElastica(const TSezioneCorda& s, double epsCLim, double epsSRif, double fc,
+                                             double Ec, double fy, double Nt)
+{
+    (void)fc;
+    if (!(s.d > 0))
+        return {};
+    double lo = epsSRif / s.d, hi = (epsSRif - epsCLim) / s.d;
+    if (epsCLim > 0)
+        std::swap(lo, hi);
+    return BisezioneCurvaturaCorda(lo, hi, Nt, true,
+                                   [&](double p) { return StatoSezioneSnervamentoElastico(s, p, epsSRif, fy, Ec); });
+}
+
+TCurvaturaCorda CurvaturaSnervamentoParabola(const TSezioneCorda& s, double epsCLim, double epsSRif, double fc,
+                                             double fy, double Nt)
+{
+    if (!(s.d > 0))
+        return {};
+    double lo = epsSRif / s.d, hi = (epsSRif - epsCLim) / s.d;
+    if (epsCLim > 0)
+        std::swap(lo, hi);
+    return BisezioneCurvaturaCorda(lo, hi, Nt, true,
+                                   [&](double p) { return StatoSezioneSnervamentoParabola(s, p, epsSRif, fy, fc); });
+}
+
+TCurvaturaCorda CurvaturaUltimaCalcestruzzo(const TSezioneCorda& s, double epsCu, double epsSMax, double fc,
+                                            double fy, double Nt)
+{
+    if (!(s.d > 0))
+        return {};
+    const double ecu = std::abs(epsCu);
+    return BisezioneCurvaturaCorda(ecu / s.d, (ecu + epsSMax) / s.d, Nt, false,
+                                   [&](double p) { return StatoSezioneUltimoCalcestruzzo(s, p, epsCu, fy, fc); });
+}
+
+TCurvatureUltime CurvaturaUltimaSezione(const TSezioneCorda& s, double fc, double fy, double Nt)
+{
+    TCurvatureUltime u;
+    const TCurvaturaCorda c = CurvaturaUltimaCalcestruzzo(s, -0.0035, 0.01, fc, fy, Nt);
+    u.ConvCls = c.Convergenza;
+    u.PhiCls = c.Convergenza ? c.Stato.Phi : 0.0;
+    TCurvaturaCorda a = CurvaturaSnervamentoParabola(s, -0.0035, 0.04, fc, fy, Nt);
+    if (!a.Convergenza)
+        a = CurvaturaSnervamentoParabola(s, -0.0035, 0.01, fc, fy, Nt);
+    u.ConvAcciaio = a.Convergenza;
+    u.PhiAcciaio = a.Convergenza ? a.Stato.Phi : 0.0;
+    return u;
+}
+
+double RotazioneSnervamento(bool travePilastro, bool alternativa, double db, double fc, double fy, double h,
+                            double Lv, double phiY, double D)
+{
+    const double phi = 100 * phiY, L = Lv / 100, H = h / 100, dB = db / 1000;
+    const double fyM = fy / 10, rc = fc > 0 ? std::sqrt(fc / 10) : 0.0;
+    const double aderenza = rc > 0 ? phi * dB * fyM / rc : 0.0;
+    if (!(L > 0))
+        return 0;
+    if (travePilastro && alternativa)
+        return phi * L / 3 + 0.0022 * std::max(0.0, D > 0 ? 1 - L / (600 * D) : 0.0) + aderenza / 8;
+    if (travePilastro)
+        return phi * L / 3 + 0.0013 * (1 + 1.5 * H / L) + 0.13 * aderenza;
+    if (!(H > 0))
+        return 0;
+    return phi * L / 3 + 0.002 * (1 - 0.125 * L / H) + 0.13 * aderenza;
+}
+
+double LunghezzaCernieraPlastica(double db, double h, double Lv, double fc, double fy)
+{
+    const double rc = fc > 0 ? std::sqrt(fc / 10) : 0.0;
+    return 0.1 * Lv + 0.17 * h + (rc > 0 ? 0.24 * (db / 10) * (fy / 10) / rc : 0.0);
+}
+
+double RotazioneUltimaCernieraBase(double gammaEl, double thetaY, double phiY, double phiU, double Lv, double Lpl)
+{
+    if (!(Lv > 0) || !(gammaEl > 0))
+        return 0;
+    return (thetaY + (phiU - phiY) * Lpl * (1 - 0.5 * std::min(Lpl / Lv, 2.0))) / gammaEl;
+}
+
+double RotazioneUltimaCernieraPacchetto(bool R2, bool parete, double phiY, double phiU, double thetaY, double Lv,
+                                        double Lpl)
+{
+    double t = RotazioneUltimaCernieraBase(1.5, thetaY, phiY, phiU, Lv, Lpl);
+    if (parete)
+        t /= 1.6;
+    if (!R2)
+        t *= 0.85;
+    return t;
+}
+
+double RotazioneUltimaCerniera(bool parete, bool R6, bool R2, bool gammaEl, bool R4, bool R3, double thetaY,
+                               double phiY, double phiU, double Lv, double Lpl)
+{
+    double t = RotazioneUltimaCernieraBase(gammaEl ? 1.5 : 1.0, thetaY, phiY, phiU, Lv, Lpl);
+    if (parete || R6)
+        t /= 1.6;
+    if (!R2)
+        t *= 0.85;
+    if (R4 && R3)
+        t *= 0.575;
+    return t;
+}
+
+double RotazioneUltimaEmpiricaBase(const TRotazioneUltimaEmpirica& d)
+{
+    if (!(d.fc > 0) || !(d.h > 0) || !(d.Lv > 0))
+        return 0;
+    const double nu = std::max(0.0, d.nu);
+    const double rapporto = std::max(0.01, d.omegaP) / std::max(0.01, d.omega) * d.fc;
+    const double esponente = d.alfa * d.rhoSx * d.fyw / d.fc + d.alfaF * d.rhoF * d.ffe / d.fc;
+    return 1 / std::max(1.0, d.gammaEl) * 0.016 * std::pow(0.3, nu) * std::pow(rapporto, 0.225) *
+           std::pow(std::min(d.LvSuHMax, d.Lv / d.h), 0.35) * std::pow(25.0, esponente) * std::pow(1.25, 100 * d.rhoD);
+}
+
+void ParametriFasciaturaRotazione(const TFasciaturaRotazione& f, double& alfaF, double& rhoF, double& ffe)
+{
+    alfaF = rhoF = ffe = 0;
+    const double Ac = f.b * f.h;
+    if (!(Ac > 0))
+        return;
+    rhoF = 2 * f.tf * (f.b + f.h) / Ac;
+    if (f.Passo > 0)
+        rhoF *= std::min(1.0, f.Larghezza / f.Passo);
+    // The rounded corners make the wrap effective on part of the section.
+    const double R = std::min(f.RaggioSpigolo, std::min(f.b, f.h) / 2);
+    alfaF = std::max(0.0, 1 - (std::pow(f.b - 2 * R, 2) + std::pow(f.h - 2 * R, 2)) / (3 * Ac));
+    ffe = f.Ef * std::min(f.EtaA * f.EpsFk / 1000 / f.GammaF, f.EpsMax);
+}
+
+double RotazioneUltimaEmpirica(bool gammaEl, bool parete, bool R6, bool R2, bool R4, bool R3, double N, double fc,
+                               double fy, double fyw, double Ac, double As, double AsP, double SommaBi2, double Lv,
+                               double b, double h, double b0, double h0, double Asx, double s, double bw,
+                               double rhoD)
+{
+    if (!(fc > 0) || !(b > 0) || !(h > 0))
+        return 0;
+    TRotazioneUltimaEmpirica d;
+    d.nu = N > 0 && Ac > 0 ? N / (Ac * fc) : 0.0;
+    d.omega = As * fy / (b * h * fc);
+    d.omegaP = AsP * fy / (b * h * fc);
+    d.fc = fc / 10;
+    d.Lv = Lv;
+    d.h = h;
+    if (s > 0 && b0 > 0 && h0 > 0 && bw > 0) {
+        d.alfa = (1 - s / (2 * b0)) * (1 - s / (2 * h0)) * (1 - SommaBi2 / (6 * b0 * h0));
+        d.rhoSx = Asx / (bw * s);
+    }
+    d.fyw = fyw / 10;
+    d.rhoD = rhoD;
+    d.gammaEl = gammaEl ? 1.5 : 1.0;
+    double t = RotazioneUltimaEmpiricaBase(d);
+    if (parete || R6)
+        t /= 1.6;
+    if (!R2)
+        t *= 0.85;
+    if (R4 || R3)
+        t *= 0.575;
+    return t;
+}
+
+namespace {
+
+TSezioneCorda SezioneCordaDa(const quarnet::TSezioneNew& sez, double M, double b, double h)
+{
+    TSezioneCorda s;
+    s.Barre = CopiaBarreSezione(sez, M);
+    s.b = b;
+    s.h = h;
+    s.d = AltezzaUtileBarre(s.Barre, h);
+    return s;
+}
+
+TCurvaturaCorda CurvaturaSnervamentoCorda(const TSezioneCorda& s, bool elastico, const TMaterialiCorda& m,
+                                          double epsCLim, double N)
+{
+    const double epsY = m.Es > 0 ? m.fy / m.Es : 0.0;
+    return elastico ? CurvaturaSnervamentoElastica(s, epsCLim, epsY, m.fc, m.Ec, m.fy, N)
+                    : CurvaturaSnervamentoParabola(s, epsCLim, epsY, m.fc, m.fy, N);
+}
+
+} // namespace
+
+TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezioneNew& sez, bool travePilastro,
+                                                         bool elastico, bool alternativa, const TMaterialiCorda& m,
+                                                         double b, double h, double D, const TDomandaCorda& dom)
+{
+    TEsitoRotazioneCorda e;
+    e.ThetaY = 1e-5;
+    if (!(dom.Lv > 1))
+        return e;
+    // The effective depth is the section's own: the alternative depth D
+    // (twice the width for columns) enters the rotation formula only, and
+    // would put the tension steel outside the concrete.
+    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h);
+    const TCurvaturaCorda c = CurvaturaSnervamentoCorda(s, elastico, m, -m.EpsCu, dom.N);
+    e.Convergenza = c.Convergenza;
+    e.PhiY = c.Stato.Phi;
+    e.Momento = c.Stato.M;
+    e.ThetaY = RotazioneSnervamento(travePilastro, alternativa, DiametroMedioBarre(s.Barre), m.fc, m.fy, h, dom.Lv,
+                                    e.PhiY, D);
+    e.Domanda = dom.Delta / dom.Lv;
+    e.Rapporto = e.Domanda > 1e-14 ? e.ThetaY / e.Domanda : 10000.0;
+    e.Verificata = e.Domanda <= e.ThetaY;
+    return e;
+}
+
+TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& sez, bool parete,
+                                                    const TMaterialiCorda& m, double b, double h,
+                                                    const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom)
+{
+    TEsitoRotazioneCorda e;
+    e.ThetaU = 1e-6;
+    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h);
+    const double dm = DiametroMedioBarre(s.Barre);
+    e.Lpl = LunghezzaCernieraPlastica(dm, h, dom.Lv, m.fc, m.fy);
+    const TCurvaturaCorda cy = CurvaturaSnervamentoCorda(s, o.Elastico, m, -0.0035, dom.N);
+    e.Convergenza = cy.Convergenza;
+    e.PhiY = cy.Stato.Phi;
+    e.Momento = cy.Stato.M;
+    if (!(dom.Lv > 1))
+        return e;
+    e.ThetaY = RotazioneSnervamento(!parete, o.Alternativa, dm, m.fc, m.fy, h, dom.Lv, e.PhiY, o.D);
+    const TCurvatureUltime u = CurvaturaUltimaSezione(s, m.fc, m.fy, dom.N);
+    if (u.ConvCls || u.ConvAcciaio) {
+        e.PhiU = u.ConvCls ? u.PhiCls : u.PhiAcciaio;
+        e.ThetaU = RotazioneUltimaCerniera(parete, o.R6, o.R2, o.GammaEl, o.R4, o.R3, e.ThetaY, e.PhiY, e.PhiU,
+                                           dom.Lv, e.Lpl);
+    } else {
+        double AsP = 0, As = 0;
+        AreeArmatureTeseCompresse(s.Barre, dom.M, AsP, As);
+        const double Asx = std::numbers::pi * (o.DiamStaffa / 20) * (o.DiamStaffa / 20);
+        e.ThetaU = RotazioneUltimaEmpirica(o.GammaEl, parete, o.R6, o.R2, o.R4, o.R3, dom.N, m.fc, m.fy, m.fy, b * h,
+                                           As, AsP, 2 * b * b + 2 * h * h, dom.Lv, b, h, b, h, Asx, o.Passo, b, 0);
+        e.Empirica = true;
+    }
+    if (o.R1)
+        e.ThetaU *= 0.75;
+    e.Domanda = std::abs(dom.Delta / dom.Lv);
+    e.Verificata = e.Domanda <= e.ThetaU;
+    e.Rapporto = e.Domanda > 0 ? e.ThetaU / e.Domanda : RapportoRotazioneNonCalcolato;
+    return e;
+}
+
+namespace {
+
+// The section turned a quarter turn: the second axis becomes the first.
+quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
+{
+    quarnet::TSezioneNew r = s;
+    for (auto& f : r.Ferri) {
+        const float x = f.X;
+        f.X = f.Y;
+        f.Y = -x;
+    }
+    return r;
+}
+
+void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k, double N, double M,
+                       double Lv, bool ultima, bool& verificata)
+{
+    if (e.Rapporto < 1)
+        verificata = false;
+    if (!(e.Rapporto < v.Rapporto))
+        return;
+    v.Sezione = sezione;
+    v.Combinazione = k + 1;
+    v.N = N;
+    v.M = M;
+    v.Domanda = e.Domanda;
+    v.Capacita = ultima ? e.ThetaU : e.ThetaY;
+    v.Rapporto = e.Rapporto;
+    v.Lv = Lv;
+    v.Lpl = e.Lpl;
+    v.PhiY = e.PhiY;
+    v.PhiU = e.PhiU;
+    v.ThetaY = e.ThetaY;
+    v.Momento = e.Momento;
+}
+
+TVerCapCorda PercorsoMembroCorda(const TMembroCorda& m, bool pilastro, bool ultima)
+{
+    TVerCapCorda r;
+    const int piani = pilastro ? 2 : 1;
+    for (int e = 0; e < 2; ++e) {
+        const TEstremoCorda& est = m.Estremi[std::size_t(e)];
+        for (int p = 0; p < piani; ++p) {
+            const quarnet::TSezioneNew sez = p == 0 ? est.Sezione : SezioneRuotataCorda(est.Sezione);
+            const double b = p == 0 ? m.b : m.h, h = p == 0 ? m.h : m.b;
+            TVoceCapacitaCorda& v = r.Voci[std::size_t(e)][std::size_t(p)];
+            for (std::size_t k = 0; k < est.Combinazioni.size(); ++k) {
+                const TCombinazioneCorda& c = est.Combinazioni[k];
+                TDomandaCorda d;
+                d.N = c.N;
+                d.M = p == 0 ? c.M1 : c.M2;
+                d.Lv = p == 0 ? c.Lv1 : c.Lv2;
+                d.Delta = p == 0 ? c.Delta1 : c.Delta2;
+                TEsitoRotazioneCorda esito;
+                if (ultima) {
+                    TOpzioniRotazioneUltima o = m.Opzioni;
+                    if (pilastro) {
+                        o.GammaEl = true;
+                        o.D = b;
+                    } else {
+                        o.Alternativa = false;
+                        o.D = 0;
+                    }
+                    esito = VerificaRotazioneUltimaSezione(sez, false, est.Materiali, b, h, o, d);
+                } else {
+                    const bool alt = pilastro && m.Opzioni.Alternativa;
+                    esito = VerificaRotazioneSnervamentoSezione(sez, true, !pilastro, alt, est.Materiali, b, h,
+                                                                2 * b, d);
+                }
+                AggiornaVoceCorda(v, esito, est.NumeroSezione, int(k), d.N, d.M, d.Lv, ultima, r.Verificata);
+            }
+        }
+    }
+    // A ratio without demand reads as 10000 in the results.
+    for (auto& estremo : r.Voci)
+        for (auto& v : estremo)
+            v.Rapporto = std::min(10000.0, v.Rapporto);
+    return r;
+}
+
+} // namespace
+
+TVerCapCorda VerificaRotazioneSnervamentoTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, false); }
+TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, true); }
+TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, false); }
+TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, true); }
+
+} // namespace checks

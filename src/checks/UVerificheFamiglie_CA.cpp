@@ -1,0 +1,396 @@
+// The reinforced-concrete member checkers of the check run: rectangular
+// columns and rectangular beam spans above the foundations. Each reads its
+// element's check sections and loads through the worker's own results and
+// envelope object, the section's materials through one helper, and hands
+// everything to the member checker.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaSezioniCampata.h"
+#include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/USollecitazioniColonna.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UProgettoPilastri.h"
+#include "checks/UVerificaCampataCA.h"
+#include "checks/UVerificaColonnaCA.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// A diameter of the storey preferences (mm), or the fallback when the byte
+// holds none.
+int DiametroPrefCA(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? v : fallback; }
+
+int NumeroMaterialeCA(int n, const char* cosa)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(std::string("Materiale ") + cosa + " non definito (numero " + std::to_string(n) + ")");
+    return n;
+}
+
+// First finite-element member and first model node of a model member.
+checkdata::TAstaModelloDi AsteModelloSefCA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
+    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
+        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
+        if (g > 0 && !mappa->count(g))
+            (*mappa)[g] = e;
+    }
+    return [&m, mappa](int32_t glob) {
+        const auto it = mappa->find(glob);
+        if (it == mappa->end())
+            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
+        return checkdata::TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
+    };
+}
+
+checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
+{
+    if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
+        vantor::LanciaRangeError(piano, 0, static_cast<long long>(std::size(p.Piano)) - 1);
+    return p.Piano[piano];
+}
+
+// These checkers work at the limit states: under allowable stresses (the
+// base envelope 5) they must not pass anything.
+void RichiediStatiLimiteCA(const TRisorseVerifica& r)
+{
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili degli elementi in cemento armato non disponibile");
+}
+
+} // namespace
+
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
+{
+    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
+    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), piano);
+    const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
+    int nAcc = pp.b[colonna ? prefs::piano::Pil_CA_Lon_Mat : prefs::piano::Tra_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = sez.NumMateriale2;
+    nAcc = NumeroMaterialeCA(nAcc, "acciaio per armature");
+    int nSta = pp.b[colonna ? prefs::piano::Pil_CA_Sta_Mat : prefs::piano::Tra_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& cls = m.EditorMateriali.Cls(nCls);
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    if (!(cls.fck > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0) || !(sta.fyk > 0) || !(sta.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della sezione " + std::to_string(tipologia) + " non valide");
+    TMaterialiSezioneCA r;
+    r.Cls = cls;
+    r.fck = cls.fck;
+    r.fyk = acc.fyk;
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc_ = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    r.Slu.fcd = acc_ * cls.fck / gc;
+    r.Slu.fyd = acc.fyk / acc.GammaS;
+    if (acc.Es > 0)
+        r.Slu.Es = acc.Es;
+    if (cls.epsC2 > 0)
+        r.Slu.eps_c2 = cls.epsC2 / 1000.0;
+    if (cls.epsCu > 0)
+        r.Slu.eps_cu = cls.epsCu / 1000.0;
+    r.fywd = sta.fyk / sta.GammaS;
+    r.Ec = cls.Ec;
+    return r;
+}
+
+namespace {
+
+// Check sections of a span with their ultimate loads, from the start.
+struct TCarichiElementoCA {
+    std::vector<float> Ascisse;
+    checkdata::TCARICHIELEMENTO Carichi;
+    float Luce = 0;
+};
+
+TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefCA(r.Modello, sef), c.Aste, el);
+    checkdata::TOpzioniSezioniCampata o;
+    o.TipoBase = r.InviluppoBase;
+    checkdata::TVetSezVerAste m;
+    checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+    const auto& pr = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    checkdata::TPrefCarichiTrave p;
+    p.ConsideraM12 = false;
+    p.ConsideraSNcompressione = pr.ConsideraSNcopressione;
+    p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
+    p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
+    const bool torsione = c.EseguiVerificaTorsione();
+    TCarichiElementoCA out;
+    for (const auto& riga : m)
+        for (const auto& z : riga) {
+            checkdata::TListaCarichiSezione l;
+            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, z.DiagSlu.Min.Valori[0], z.DiagSlu.Max.Valori[0],
+                                                       z.Xtot, torsione, p, l);
+            // The load cases follow the section engine, whose positive
+            // moment compresses the bottom fibres (hogging); the span
+            // checker takes a positive moment as sagging.
+            for (auto& q : l)
+                q.M1 = -q.M1;
+            out.Ascisse.push_back(z.Xtot);
+            out.Carichi.push_back(std::move(l));
+        }
+    if (out.Ascisse.empty())
+        throw vantor::EMovra("Trave senza sezioni di verifica");
+    const float x0 = out.Ascisse.front();
+    for (float& x : out.Ascisse)
+        x -= x0;
+    out.Luce = out.Ascisse.back();
+    return out;
+}
+
+// Check sections of a column with their ultimate loads, from the foot up.
+TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefCA(r.Modello, sef), c.Aste, el);
+    checkdata::TOpzioniSezioniColonna o;
+    o.Richieste.Tipo = r.InviluppoBase;
+    o.Richieste.CalcestruzzoArmato = true;
+    int conteggio = 5;
+    checkdata::TVetSezVerAste m;
+    checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
+    checkdata::TOpzioniSollColonna os;
+    os.TipoBase = r.InviluppoBase;
+    os.VerifSoloTestaPiede = 0;
+    os.Calc = &calc;
+    os.Torsione.assign(static_cast<std::size_t>(std::max(el.Num, 1)), c.EseguiVerificaTorsione());
+    checkdata::TColonnaSollecitazioni cs;
+    cs.Nt = c.Nt, cs.PNt = c.PNt, cs.Np = c.Np, cs.PNp = c.PNp;
+    cs.SpostaSollTesta = c.SpostaSollTesta, cs.SpostaSollPiede = c.SpostaSollPiede;
+    cs.HMaxTraCaTesta = c.HMaxTraCaTesta, cs.HMaxTraCaPiede = c.HMaxTraCaPiede;
+    cs.NodoPiedeFondazione = c.NodoPiedeFondazione;
+    checkdata::TCarichiColonna carichi;
+    checkdata::CalcolaSollecitazioniColonna(&inv, &m, os, cs, el, {}, carichi);
+    TCarichiElementoCA out;
+    std::vector<float> xs;
+    for (const auto& riga : m)
+        for (const auto& z : riga)
+            xs.push_back(z.Xtot);
+    if (xs.empty() || carichi.Slu.size() != xs.size())
+        throw vantor::EMovra("Colonna senza sezioni di verifica");
+    // The sections lie from the head down: the checkers take them foot first.
+    const float xPiede = xs.back();
+    for (std::size_t k = xs.size(); k-- > 0;) {
+        out.Ascisse.push_back(xPiede - xs[k]);
+        out.Carichi.push_back(carichi.Slu[k]);
+    }
+    out.Luce = out.Ascisse.back();
+    return out;
+}
+
+TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s)
+{
+    TArmaturaPilastro a;
+    a.DiamSpigoli = s.DiamA1;
+    a.NumLato1 = s.NumFerriContInf;
+    a.DiamLato1 = s.DiamCont;
+    a.NumLato2 = s.NumFerriCD / 2;
+    a.DiamLato2 = s.DiamLaterali;
+    return a;
+}
+
+TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a)
+{
+    TArmInSezTrasv s;
+    s.NumFerriA1 = a.DiamSpigoli > 0 ? 4 : 0;
+    s.DiamA1 = a.DiamSpigoli;
+    s.NumFerriContInf = s.NumFerriContSup = a.NumLato1;
+    s.DiamCont = a.DiamLato1;
+    s.NumFerriCD = 2 * a.NumLato2;
+    s.DiamLaterali = a.DiamLato2;
+    s.BracciX = a.BracciIntermedi1;
+    s.BracciY = a.BracciIntermedi2;
+    return s;
+}
+
+} // namespace
+
+bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
+    if (sez.Forma != 'R')
+        throw vantor::EMovra("Verifica delle colonne in cemento armato disponibile solo per sezioni rettangolari");
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true);
+    const auto car = CarichiColonnaCA(c, r);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& pp = PrefPianoCA(pref, c.Piano);
+
+    TInputProgettoPilastro ip;
+    ip.Forma.Forma = 'R';
+    ip.Forma.B = sez.D[1];
+    ip.Forma.H = sez.D[2];
+    ip.Tratti = {car.Luce > 0 ? car.Luce : c.Luce};
+    ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
+    ip.DiamMin = DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Min], 14);
+    ip.DiamMax = std::max(ip.DiamMin, DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Max], 24));
+    ip.DiamStaffe = static_cast<uint8_t>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
+    ip.Mat.Slu = mat.Slu;
+    ip.Mat.fcdSld = mat.Slu.fcd;
+    ip.Mat.fydSld = mat.Slu.fyd;
+    ip.Mat.Ec = mat.Ec;
+    ip.Mat.Cls = mat.Cls;
+    ip.Slu = car.Carichi;
+
+    // Bars given in the record are checked; otherwise they are designed and
+    // stored in the record.
+    auto pf = c.Mat_CA.PreFle(0);
+    std::array<TArmInSezTrasv, 3> dati;
+    for (std::size_t s = 0; s < 3; ++s)
+        dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+    const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    TRisultatoProgettoPilastro rp;
+    quarnet::TSezioneNew sezione;
+    if (date) {
+        // Given bars (or those a former run designed): checked again with
+        // every rule of the design, the code's least and greatest steel
+        // included, so that a second run reaches the first one's outcome.
+        for (std::size_t s = 0; s < 3; ++s)
+            rp.Armature[s] = ArmaturaDaRecordCA(dati[s]);
+        RicalcolaVerifichePilastroCA(ip, rp);
+        rp.Progettato = true;
+    } else {
+        ProgettaArmaturaPilastroCA(ip, rp);
+    }
+    sezione = rp.Sezione;
+
+    TDatiColonnaCA in;
+    in.Sezione = sezione;
+    // The checker takes the section about its centroid: the middle of the
+    // rectangle's outline.
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& p : in.Sezione.Poligoni)
+        for (const auto& v : p.Vertici)
+            xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
+    if (xMin > xMax)
+        throw vantor::EMovra("Sezione della colonna senza contorno");
+    const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
+    for (auto& p : in.Sezione.Poligoni)
+        for (auto& v : p.Vertici)
+            v.X -= xc, v.Y -= yc;
+    for (auto& f : in.Sezione.Ferri)
+        f.X -= xc, f.Y -= yc;
+    in.Materiali = mat.Slu;
+    in.fywd = static_cast<float>(mat.fywd);
+    in.Ascisse = car.Ascisse;
+    in.Carichi = car.Carichi;
+    in.Luce = car.Luce;
+    const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
+    in.Norma = g.CodiceNorma;
+    in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
+    in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
+    in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
+                                 static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+    TEsitoColonnaCA out;
+    bool ok = VerificaColonnaCA(in, c, out);
+    if (out.EsitoSezione != 0)
+        throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    // The bars and the codes of the design go into the record.
+    pf = c.Mat_CA.PreFle(0);
+    for (std::size_t s = 0; s < 3; ++s) {
+        const auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s]);
+        std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &d, 96);
+    }
+    for (std::size_t k = 1; k < rp.Codici.size(); ++k)
+        if (rp.Codici[k] != 0 && pf.CodiceSlu(static_cast<int>(k)) == 0)
+            pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + k, rp.Codici[k]);
+    // The bars must also keep within the code's least and greatest steel
+    // (the design marks the breach and goes on): a column that needs more
+    // than the greatest steel is not satisfied.
+    if (!rp.Progettato || !c.EsitoVerifiche(true, false)) {
+        ok = false;
+        c.EsitoVerifica = checkdata::EV_KO;
+    }
+    return ok;
+}
+
+bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
+    if (sez.Forma != 'R')
+        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari");
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
+    const auto car = CarichiCampataCA(c, r);
+    const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
+
+    TDatiCampataCA in;
+    in.B = sez.D[1];
+    in.H = sez.D[2];
+
+    in.Materiali = mat.Slu;
+    in.fck = mat.fck;
+    in.fyk = mat.fyk;
+    in.fywd = static_cast<float>(mat.fywd);
+    in.Luce = car.Luce;
+    in.Ascisse = car.Ascisse;
+    in.Carichi = car.Carichi;
+    in.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Min], 14));
+    in.DiamMax = std::max(in.DiamMin, static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Max], 24)));
+    in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Min], 8));
+    in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
+                                 static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Max], 10)));
+    const auto& pt = checkdata::PreferenzeVerifiche().Slu.TraveCA;
+    if (pt.CotTetaMin >= 1 && pt.CotTetaMax >= pt.CotTetaMin && pt.CotTetaMax <= 2.5f)
+        in.Staffe.CotTetaMin = pt.CotTetaMin, in.Staffe.CotTetaMax = pt.CotTetaMax;
+    in.Torsione = c.EseguiVerificaTorsione();
+    // The record's cover is the clear cover of the stirrups; the checker
+    // wants the bars' axis: cover, stirrup and half the largest bar.
+    // Capacity-design shear needs the gravity load of the seismic
+    // combination along the span; the check sections do not carry it yet,
+    // and without it the capacity shear would be too small: left off.
+    in.Gerarchia = false;
+    // Bars given in the record (both faces) are checked, not designed.
+    const auto pf = c.Mat_CA.PreFle(0);
+    const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+    float diamBarre = in.DiamMax;
+    if (a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+        in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
+        in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
+        diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
+    }
+    in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
+    TEsitoCampataCA out;
+    const bool ok = VerificaCampataCA(in, c, out);
+    if (out.EsitoSezione != 0)
+        throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    return ok;
+}
+
+void RegistraVerificatoriCA(TRegistroVerificatori& reg)
+{
+    reg.RegistraColonna(TTipoColonnaVerifica::CA, VerificaColonnaCAModello);
+    // Spans above the foundations only: foundation beams rest on the soil
+    // and stay unchecked until their own checker lands.
+    reg.RegistraCampataElevazione(checkdata::MatCA, VerificaCampataCAModello);
+}
+
+} // namespace checks

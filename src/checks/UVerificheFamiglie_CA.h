@@ -1,0 +1,37 @@
+#pragma once
+// The reinforced-concrete member checkers of the check run (rectangular
+// columns, rectangular beam spans above the foundations) and the one
+// helper that reads the materials of a section for both.
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Materials of a concrete section on a storey: the concrete of the section
+// type, the bar and stirrup steels of the storey's preferences (the
+// section's bar steel when the storey names none). Strengths daN/cm².
+// Throws an Italian error for a material that is missing or has no strength.
+struct TMaterialiSezioneCA {
+    quarnet::TMaterialiSLU Slu;  // fcd = αcc fck / γc, fyd = fyk / γs
+    float fck = 0, fyk = 0;
+    double fywd = 0;             // stirrups
+    double Ec = 0;
+    vantor2::TMaterCls Cls;
+};
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+
+// The checkers as the registry calls them: loads of the check sections from
+// the worker's envelopes, bars from the record when given (otherwise designed;
+// a column's designed bars are stored in its record).
+bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
+bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+
+void RegistraVerificatoriCA(TRegistroVerificatori& reg);
+
+} // namespace checks

@@ -1,0 +1,1200 @@
+#include "report/URelazione_Verifiche.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_I0;
+using vantor::Rtf_I1;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+std::string FmtVer(const char* f, ...)
+{
+    char b[256];
+    va_list a;
+    va_start(a, f);
+    std::vsnprintf(b, sizeof b, f, a);
+    va_end(a);
+    return b;
+}
+
+// A whole number as printed: a value that rounds to zero prints "0", never
+// "-0".
+std::string InteroVer(double v)
+{
+    std::string t = FmtVer("%1.0f", v);
+    if (t == "-0")
+        t = "0";
+    return t;
+}
+
+bool ProgettoNuovoVer(const nubrel::TInputMovra& m)
+{
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+int CodiceNormaVer(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+// The record families read the working files of the project the report
+// describes.
+void CartellaRecordVer()
+{
+    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+}
+
+// Join flags of the cells first..last: one merged cell when `unisci`.
+void SegnaCelleUnite(int primo, int ultimo, bool unisci)
+{
+    for (int c = primo; c < ultimo; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
+    if (ultimo >= 0 && ultimo < MaxColonneTabella)
+        UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
+}
+
+void SvuotaCelle(int primo, int ultimo)
+{
+    for (int c = primo; c <= ultimo; ++c)
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+}
+
+// A safety factor passes at 1 or more; a value that is not a number was
+// never computed as a failure and reads as passed.
+bool CoeffSoddisfatto(float s) { return std::isnan(s) || s >= 1.0f; }
+
+// The combination index as printed: 1-based, "G" for the combinations
+// added for capacity design after the code's and the user's.
+std::string CombinazioneVer(const nubrel::TInputMovra& m, int32_t c)
+{
+    const int nf = m.DatiGenModello.GetNumCombinazioniFisse(0);
+    const int nu = m.DatiGenModello.getNumCombinazioniUtente(0);
+    return FmtVer("%d", c + 1) + (c + 1 > nf + nu ? "G" : "");
+}
+
+struct TDeformazioniClsVer {
+    float ec2 = 0, ecu2 = 0;
+};
+
+TDeformazioniClsVer DeformazioniClsVer(const nubrel::TInputMovra& m, int tipologia)
+{
+    TDeformazioniClsVer d;
+    if (!EditorMaterialiRel || tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return d;
+    vantor2::TSezione s;
+    m.EditorTipologie.getTipologia(tipologia, s);
+    if (s.NumMateriale >= 1 && s.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& c = EditorMaterialiRel->Cls(s.NumMateriale);
+        d.ec2 = c.epsC2;
+        d.ecu2 = c.epsCu;
+    }
+    return d;
+}
+
+std::string NomePianoVer(const nubrel::TInputMovra& m, int piano) { return m.DatiGenModello.getNomePiano(piano); }
+
+void RigaPVer(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+void RigaRVer(const std::string& t) { StampaRigaRtfTabulata(t); }
+
+void NotaIncrementoVer(const nubrel::TInputMovra& m)
+{
+    const int n = CodiceNormaVer(m);
+    if (n == 5)
+        vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.4 del D.M. 14/01/2008. Il "
+                          "dato tra parentesi è quello ricavato dall’analisi della struttura.");
+    else if (n == 6)
+        vantor::StampaCr3("* Sollecitazioni incrementate del 30% nel rispetto del punto 7.8.5 del D.M. 17/01/2018. Il "
+                          "dato tra parentesi è quello ricavato dall’analisi della struttura.");
+}
+
+// Before a table of records: the records must be there and belong to the
+// model as it is. Otherwise one line says why, the paragraph is listed
+// among the skipped ones, and no table is written.
+// Whether any record holds the check a table shows: 0 column bending,
+// 1 column shear, 2 span bending, 3 span shear and torsion.
+bool EsisteVerificaEseguitaVer(int genere)
+{
+    CartellaRecordVer();
+    if (genere <= 1) {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+        const int64_t n = checkdata::TColonna::FileSize();
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            if (genere == 0 ? c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                            : c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                return true;
+        }
+        return false;
+    }
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Forma == u'F' || c->ePremoTbs())
+            continue;
+        if (genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
+                        : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
+            return true;
+    }
+    return false;
+}
+
+bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi,
+                           int id, int genere)
+{
+    auto stato = StatoRecordVerifiche(m, suffisso);
+    // Records where no element holds this check: nothing was checked.
+    if (stato == TStatoRecordVerifiche::Validi && !EsisteVerificaEseguitaVer(genere))
+        stato = TStatoRecordVerifiche::Mancanti;
+    if (stato == TStatoRecordVerifiche::Validi)
+        return true;
+    const std::string msg = MessaggioRecordVerifiche(stato, elementi);
+    StampaRigaFormattata(msg, true, 3);
+    RigaVuota(2);
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    return false;
+}
+
+// --- column tables ---------------------------------------------------------
+
+void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    RigaRVer("Pilastro\t\t: numerazione del pilastro " + Rtf_I1 + "(interna alla relazione di calcolo)" + Rtf_I0 + ";");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRVer("Filo\t\t: filo fisso dell’asta considerata " + Rtf_I1 +
+             "(numerazione corrispondente con elaborati grafici esecutivi)" + Rtf_I0 + ";");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della "
+                                     "massima tensione;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPVer("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("A" + Rtf_P1 + "sn" + Rtf_P0 + "\t\t: valore dell’area dell’acciaio strettamente necessaria;");
+    RigaVuota();
+    RigaPVer("CdC\t\t: indice della combinazione di carico più gravosa (\"G\" è relativa alle combinazioni "
+             "aggiuntive per la");
+    RigaPVer("\t\t  gerarchia di resistenza)");
+    const std::string fine = nuovo ? "" : ";";
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo" + fine);
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo" + fine);
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cls\t\t: deformazione massima del calcestruzzo compresso");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaVuota();
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("C\t\t: campo di rottura");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+}
+
+void LegendaTaglioPilastriVer()
+{
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco:");
+    RigaPVer("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+}
+
+void IntestazioneFlessionePilastriVer()
+{
+    vantor::StampaCharSize = 6;
+    const int w[22] = {550, 550, 500, 400, 380, 350, 350, 450, 400, 470, 400,
+                       520, 540, 540, 350, 350, 520, 540, 540, 250, 350, 420};
+    for (int c = 0; c < 22; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 22, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 21);
+    TestiCelle[11] = "Azioni Sollecitanti";
+    TestiCelle[16] = "Azioni Resistenti";
+    SegnaCelleUnite(0, 10, true);
+    SegnaCelleUnite(11, 13, true);
+    SegnaCelleUnite(14, 15, true);
+    SegnaCelleUnite(16, 18, true);
+    SegnaCelleUnite(19, 21, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string e = Rtf_Fs + "e" + Rtf_Ft;
+    const char* t[22] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "", "", "Pos.", "Cop [cm]", "Asn [cm²]", "CdC",
+                         "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", "", "", "Nrd [daN]", "Mrdxz [daNm]",
+                         "Mrdxy [daNm]", "C", "S", "Esito"};
+    for (int c = 0; c < 22; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    TestiCelle[5] = e + "c2 [‰]";
+    TestiCelle[6] = e + "cu2 [‰]";
+    TestiCelle[14] = e + "cls [‰]";
+    TestiCelle[15] = e + "acc [‰]";
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 21);
+}
+
+void IntestazioneTaglioPilastriVer()
+{
+    vantor::StampaCharSize = 6;
+    const int w[20] = {650, 480, 600, 500, 500, 600, 500, 500, 750, 750,
+                       850, 850, 650, 500, 500, 500, 500, 500, 500, 500};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 19);
+    TestiCelle[8] = "Tagli Sollecitanti";
+    TestiCelle[10] = "Tagli Resistenti";
+    SegnaCelleUnite(0, 7, true);
+    SegnaCelleUnite(8, 9, true);
+    SegnaCelleUnite(10, 11, true);
+    SegnaCelleUnite(12, 19, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const char* t[20] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]", "", "Vsdxy [daN]",
+                         "Vsdxz [daN]", "Vrdxy [daN]", "Vrdxz [daN]", "", "Nbr_X", "Nbr_Y", "DStaffe [cm]", "Ltr [cm]",
+                         "", "", "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    TestiCelle[7] = "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")";
+    TestiCelle[12] = Rtf_Fs + "f" + Rtf_Ft + " [mm]";
+    TestiCelle[17] = "S" + Rtf_P1 + "XY" + Rtf_P0;
+    TestiCelle[18] = "S" + Rtf_P1 + "XZ" + Rtf_P0;
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+}
+
+// The acting value, with the analysis value in brackets when the stored one
+// carries the 30% increase of a storey built over an existing one.
+std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParentesi, bool& segnato)
+{
+    if (!incrementato)
+        return InteroVer(v);
+    segnato = true;
+    return FmtVer(formatoParentesi, v + 0.0, v / 1.3 + 0.0);
+}
+
+// Rows of one column in the bending table. Record entries: 0 the foot
+// (abscissa 0), 1 the governing intermediate section, 2 the head; printed
+// from the head down.
+void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TColonna& c, bool& incrementati,
+                               int& righe)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    // A column whose bending check was not run has no results to show: its
+    // empty entries would read as failed sections.
+    if (!pf.Bool(P::Eseguita))
+        return;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto d = DeformazioniClsVer(m, c.Tipologia);
+    TestiCelle[5] = FmtVer("%1.2f", d.ec2);
+    TestiCelle[6] = FmtVer("%1.2f", d.ecu2);
+    const bool rettangolare = c.Forma == u'R';
+    const int ordine[3] = {2, 1, 0};
+    const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t e = static_cast<std::size_t>(ordine[k]);
+        if (k == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+            continue;
+        const std::size_t ox = P::ValResSezTrave + 140 * e, oy = P::ValResSezTraveY + 140 * e;
+        const float s = pf.Get<float>(ox + 24);
+        if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+            continue;
+        const bool piede = e == 0 && c.AmplSollSovrElev;
+        auto riga = [&](std::size_t o, std::size_t offComb) {
+            TestiCelle[8] = FmtVer("%1.1f", c.Cop);
+            TestiCelle[9] = FmtVer("%1.1f", pf.Get<float>(o + 36));
+            TestiCelle[10] = CombinazioneVer(m, pf.Get<int32_t>(o + offComb));
+            TestiCelle[11] = ValoreAgenteVer(pf.Get<float>(o + 0), piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[12] = ValoreAgenteVer(pf.Get<float>(o + 4) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[13] = ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
+            TestiCelle[14] = FmtVer("%f", pf.Get<float>(o + 48));
+            TestiCelle[15] = FmtVer("%f", pf.Get<float>(o + 52));
+            TestiCelle[16] = InteroVer(pf.Get<float>(o + 12));
+            TestiCelle[17] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+            TestiCelle[18] = InteroVer(pf.Get<float>(o + 20) / 100.0f);
+            TestiCelle[19] = FmtVer("%d", pf.Get<int32_t>(o + 28));
+            const float so = pf.Get<float>(o + 24);
+            TestiCelle[20] = FmtVer("%f", so);
+            TestiCelle[21] = CoeffSoddisfatto(so) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            ++righe;
+        };
+        TestiCelle[7] = posizioni[k];
+        riga(ox, 56);
+        SvuotaCelle(0, 7);
+        if (rettangolare && pref.Slu.PilasCA.EseguiFlessCompRetta) {
+            riga(oy, 60);
+            SvuotaCelle(0, 7);
+        }
+    }
+}
+
+void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!t.Bool(T::Eseguita))
+        return;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+    const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+    if (st.NumBlocchi == 0) {
+        if (!FiltroEsitoElemento(false))
+            return;
+        TestiCelle[5] = "Verifica a taglio non necessaria!";
+        SvuotaCelle(6, 19);
+        SegnaCelleUnite(0, 4, false);
+        SegnaCelleUnite(5, 19, true);
+        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+        SvuotaCelle(0, 19);
+        ++righe;
+        return;
+    }
+    if (!FiltroEsitoElemento(passato))
+        return;
+    for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+        const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+        auto f = [&](std::size_t off) {
+            float v;
+            std::memcpy(&v, b.data() + off, sizeof v);
+            return v;
+        };
+        TestiCelle[5] = FmtVer("%d", k);
+        TestiCelle[6] = FmtVer("%1.1f", c.Cop);
+        TestiCelle[7] = FmtVer("%1.1f", f(178));
+        TestiCelle[8] = ValoreAgenteVer(f(12) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[9] = ValoreAgenteVer(f(8) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[10] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
+        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
+        TestiCelle[12] = FmtVer("%d", st.Dia);
+        TestiCelle[13] = FmtVer("%d", st.NumBracci);
+        TestiCelle[14] = FmtVer("%d", st.NumBracciY);
+        TestiCelle[15] = InteroVer(f(0) / 10.0f);
+        TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
+        const float sxy = f(36), sxz = f(40);
+        TestiCelle[17] = sxy < 100000.0f ? FmtVer("%f", sxy) : "-";
+        TestiCelle[18] = sxz < 100000.0f ? FmtVer("%f", sxz) : "-";
+        TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
+        vantor::Rtf_RigaTabella(TestiCelle, false);
+        SvuotaCelle(0, 4);
+        ++righe;
+    }
+}
+
+// Paragraph heading with the numbering of `livello`.
+void TitoloVer(int livello, const std::string& testo)
+{
+    vantor::IncrementaParagrafo(livello);
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
+}
+
+std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer(m) == 3 ? "SLU" : "SLV"; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
+        return TStatoRecordVerifiche::Mancanti;
+    // Any change of the model resets its calculation, and a new calculation
+    // leaves every check behind it.
+    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2)
+        return TStatoRecordVerifiche::Obsoleti;
+    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    if (!fs::exists(calcolo, ec))
+        return TStatoRecordVerifiche::Obsoleti;
+    const auto tRecord = fs::last_write_time(file, ec);
+    if (ec)
+        return TStatoRecordVerifiche::Danneggiati;
+    const auto tCalcolo = fs::last_write_time(calcolo, ec);
+    if (!ec && tRecord < tCalcolo)
+        return TStatoRecordVerifiche::Obsoleti;
+    try {
+        CartellaRecordVer();
+        const int64_t n = suffisso == ".Colonne" ? checkdata::TColonna::FileSize() : checkdata::TCampata::FileSize();
+        if (n <= 0)
+            return TStatoRecordVerifiche::Mancanti;
+    } catch (const std::exception&) {
+        return TStatoRecordVerifiche::Danneggiati;
+    }
+    return TStatoRecordVerifiche::Validi;
+}
+
+std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi)
+{
+    switch (stato) {
+    case TStatoRecordVerifiche::Mancanti:
+        return "Verifiche " + elementi + " non eseguite: eseguire le verifiche prima di creare la relazione.";
+    case TStatoRecordVerifiche::Obsoleti:
+        return "Le verifiche " + elementi +
+               " sono precedenti alle ultime modifiche del modello o del calcolo: eseguire di nuovo le verifiche.";
+    case TStatoRecordVerifiche::Danneggiati:
+        return "Il file delle verifiche " + elementi + " è danneggiato o incompleto: eseguire di nuovo le verifiche.";
+    case TStatoRecordVerifiche::Validi: break;
+    }
+    return {};
+}
+
+void StampaTitoloVerificaAste() { TitoloVer(2, " Verifica Aste."); }
+
+void StampaTitoloPilastri(const nubrel::TInputMovra& m) { TitoloVer(ProgettoNuovoVer(m) ? 3 : 4, " Pilastri."); }
+
+void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Pilastri in C.A..");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "ai pilastri della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+    vantor::StampaCr3("");
+}
+
+void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 3 : 4, " Travi di Elevazione.");
+}
+
+void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi di Elevazione in C.A. .");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "alle travi di elevazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+}
+
+bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
+{
+    bool incrementati = false;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    int righe = 0;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            // A column whose check of this kind was not run has no results.
+            if (tipo == 0 ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                          : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+                continue;
+            if (intestazione) {
+                if (tipo == 0)
+                    IntestazioneFlessionePilastriVer();
+                else
+                    IntestazioneTaglioPilastriVer();
+                intestazione = false;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FmtVer("%d", c->Filo);
+            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            vantor::StampaCharSize = 6;
+            if (tipo == 0)
+                RigheFlessionePilastroVer(m, *c, incrementati, righe);
+            else
+                RigheTaglioPilastroVer(*c, incrementati, righe);
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    return incrementati;
+}
+
+void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m)
+{
+    TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
+        return;
+    LegendaFlessionePilastriVer(m);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 0))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
+        return;
+    LegendaTaglioPilastriVer();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 1))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beams -------------------------------------------------------------------
+
+namespace {
+
+void LegendaFlessioneTraviVer(int n)
+{
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della "
+                                     "massima tensione;");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("A" + Rtf_P1 + "sup" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + Rtf_P1 + "inf" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+    RigaVuota();
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "Cls\t\t: deformazione massima del calcestruzzo compresso");
+    RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaVuota();
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("C\t\t: campo di rottura");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
+void IntestazioneFlessioneTraviVer()
+{
+    const int w[23] = {460, 400, 580, 370, 400, 370, 370, 370, 360, 410, 410, 410,
+                       450, 550, 550, 410, 410, 450, 550, 550, 200, 430, 400};
+    for (int c = 0; c < 23; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 22);
+    TestiCelle[12] = "Azioni Sollecitanti";
+    TestiCelle[17] = "Azioni Resistenti";
+    SegnaCelleUnite(0, 11, true);
+    SegnaCelleUnite(12, 14, true);
+    SegnaCelleUnite(15, 16, true);
+    SegnaCelleUnite(17, 19, true);
+    SegnaCelleUnite(20, 22, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string e = Rtf_Fs + "e" + Rtf_Ft;
+    const std::string t[23] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", e + "c2 [‰]", e + "cu2 [‰]", "X [cm]",
+                               "Cop [cm]", "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                               "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]",
+                               "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                               "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]", e + "cls [‰]", e + "acc [‰]",
+                               "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]", "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                               "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "C", "S", "Esito"};
+    for (int c = 0; c < 23; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 22);
+}
+
+} // namespace
+
+void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
+        return;
+    LegendaFlessioneTraviVer(n);
+    using P = checkdata::TCampataPreFleSLU;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    bool incrementati = false, intestazione = true;
+    vantor::StampaCharSize = 6;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs() || c->Forma == u'F')
+                continue;
+            const auto pf = c->Mat_CA.PreFle(0);
+            if (!pf.Bool(P::Eseguita))
+                continue;
+            if (intestazione) {
+                IntestazioneFlessioneTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            const auto d = DeformazioniClsVer(m, c->Tipologia);
+            bool prima = true;
+            for (std::size_t r = 0; r < 3; ++r) {
+                const std::size_t o = P::ValResSezTrave + 140 * r;
+                const float s = pf.Get<float>(o + 24);
+                if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
+                    continue;
+                if (prima) {
+                    TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+                    TestiCelle[1] = aste;
+                    TestiCelle[2] = NomePianoVer(m, c->Piano);
+                    TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+                    TestiCelle[4] = FmtVer("%d", c->Tipologia);
+                    TestiCelle[5] = FmtVer("%1.2f", d.ec2);
+                    TestiCelle[6] = FmtVer("%1.2f", d.ecu2);
+                    prima = false;
+                }
+                const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
+                TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
+                TestiCelle[8] = FmtVer("%1.1f", c->Cop);
+                TestiCelle[9] = FmtVer("%1.2f", pf.Get<float>(o + 44));
+                TestiCelle[10] = FmtVer("%1.2f", pf.Get<float>(o + 40));
+                TestiCelle[11] = FmtVer("%1.2f", pf.Get<float>(o + 36));
+                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+                TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);
+                TestiCelle[13] = ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati);
+                TestiCelle[14] = m12 ? ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, segn, "%1.0f (%1.0f)*", incrementati)
+                                     : "-";
+                if (nsd == 0.0f && msd == 0.0f) {
+                    // No action on the section: nothing to check.
+                    SvuotaCelle(14, 21);
+                    for (int k = 14; k <= 21; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                    TestiCelle[22] = "V";
+                } else {
+                    TestiCelle[15] = FmtVer("%1.2f", pf.Get<float>(o + 48));
+                    TestiCelle[16] = FmtVer("%1.2f", pf.Get<float>(o + 52));
+                    TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
+                    TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
+                    TestiCelle[20] = FmtVer("%1.0d", pf.Get<int32_t>(o + 28));
+                    TestiCelle[21] = FmtVer("%1.2f", s);
+                    TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (incrementati)
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beam shear ------------------------------------------------------------
+
+namespace {
+
+void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    RigaPVer("Camp.\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell'asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l'asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l'asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell'asta considerata;");
+    RigaPVer("Cop.\t\t: distanza tra la superficie esterna dell'armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell'angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const bool gerarchia = ProgettoNuovoVer(m) &&
+                           (pref.Varie.Gerarchia_Resistenze_Progetta || pref.Varie.Gerarchia_Resistenze_Verifica);
+    const std::string fine =
+        gerarchia ? " (calcolato per soddisfare V" + Rtf_P1 + "Sd" + Rtf_P0 + " = V" + Rtf_P1 + "(CV)" + Rtf_P0 +
+                        " + V" + Rtf_P1 + "Ed" + Rtf_P0 + " ;"
+                  : std::string(";");
+    const std::string formula = "\t\t\t V" + Rtf_P1 + "ed" + Rtf_P0 + " = " + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" +
+                                Rtf_P0 + " (M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Sup" + vantor::Rtf_A0 +
+                                " + M" + Rtf_P1 + "C,Rd" + Rtf_P0 + vantor::Rtf_A1 + "Inf" + vantor::Rtf_A0 + ") / 1" +
+                                Rtf_P1 + "p" + Rtf_P0 + ");";
+    for (const char* dir : {"XZ", "XY"}) {
+        StampaTestoRtf(std::string("\tV") + Rtf_P1 + "Sd" + dir + Rtf_P0 + "\t\t: valore del Taglio " +
+                       (dir[1] == 'Z' ? "X-Z" : "X-Y") + " sollecitante di calcolo");
+        RigaRVer(fine);
+        if (gerarchia)
+            RigaRVer(formula);
+    }
+    if (gerarchia) {
+        const int dutt = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+        const char* g = dutt > 1 ? (CodiceNormaVer(m) == 6 ? " = 1.1;" : " = 1.0;") : " = 1.2;";
+        RigaRVer("\t\t\t" + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" + Rtf_P0 + g);
+    }
+    if (pref.Slu.TraveCA.LimitaTaglioSpEl)
+        RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
+void IntestazioneTaglioTraviVer()
+{
+    const int w[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
+                       500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelle(0, 19);
+    TestiCelle[9] = "Tagli Sollecitanti";
+    TestiCelle[11] = "Tagli Resistenti";
+    SegnaCelleUnite(0, 8, true);
+    SegnaCelleUnite(9, 10, true);
+    SegnaCelleUnite(11, 12, true);
+    SegnaCelleUnite(13, 19, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string t[20] = {"Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop. [cm]", "Blocco",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]",
+                               "V" + Rtf_P1 + "SdXY" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
+                               "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                               "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]", "L" + Rtf_P1 + "tr" + Rtf_P0 + " [cm]",
+                               "S" + Rtf_P1 + "XY" + Rtf_P0, "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+}
+
+} // namespace
+
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
+{
+    TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
+        return;
+    LegendaTaglioTraviVer(m, n);
+    using T = checkdata::TCampataTaglioSLU;
+    bool incrementati = false, intestazione = true;
+    vantor::StampaCharSize = 6;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || c->Forma == u'F')
+                continue;
+            // Strengthened spans belong to the strengthening chapters.
+            const auto v = c->Mat_CA.V();
+            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (intestazione) {
+                IntestazioneTaglioTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            const uint8_t codice = t.B(T::EsitoVerificaTaglio);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            if (st.NumBlocchi <= 0) {
+                if (FiltroEsitoElemento(false)) {
+                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FmtVer("%d", c->Piano);
+                    TestiCelle[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
+                    SvuotaCelle(6, 19);
+                    SegnaCelleUnite(0, 4, false);
+                    SegnaCelleUnite(5, 19, true);
+                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                }
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            if (!FiltroEsitoElemento(codice == 0)) {
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            const char* blocchi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                const bool segn = (k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf);
+                TestiCelle[6] = blocchi[k - 1];
+                TestiCelle[7] = FmtVer("%1.1f", f(178));
+                // The records keep no bent bars.
+                TestiCelle[8] = "-";
+                auto agente = [&](float x) {
+                    if (!segn)
+                        return InteroVer(x);
+                    incrementati = true;
+                    return "*" + FmtVer("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
+                };
+                TestiCelle[9] = agente(f(12) / 10.0f);
+                TestiCelle[10] = agente(f(8) / 10.0f);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
+                TestiCelle[13] = FmtVer("%d", st.Dia);
+                TestiCelle[14] = FmtVer("%d", st.NumBracci);
+                TestiCelle[15] = InteroVer(f(0) / 10.0f);
+                TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
+                const float sxy = f(36), sxz = f(40);
+                TestiCelle[17] = sxy < 100000.0f ? FmtVer("%.2f", sxy) : "-";
+                TestiCelle[18] = sxz < 100000.0f ? FmtVer("%.2f", sxz) : "-";
+                const float mn = std::min(sxy, sxz);
+                TestiCelle[19] = std::isnan(sxy) || std::isnan(sxz) || mn < 1.0f ? "NV" : (codice == 149 ? "NV_min" : "V");
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (incrementati)
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+// --- beam torsion ----------------------------------------------------------
+
+namespace {
+
+void LegendaTorsioneTraviVer()
+{
+    RigaPVer("Campata\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaVuota();
+    RigaRVer("Aree ferro:");
+    RigaRVer("\tA" + Rtf_P1 + "Staffe" + vantor::Rtf_N + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + Rtf_P1 + "Long" + vantor::Rtf_N +
+             "\t\t: valore dell’area dell’armatura longitudinale disposta per torsione;");
+    RigaRVer("Momenti Torcenti:");
+    RigaRVer("\tMt" + Rtf_P1 + "S" + vantor::Rtf_N + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
+    RigaRVer("\tMt" + Rtf_P1 + "R" + vantor::Rtf_N + "\t\t: valore del Momento Torcente resistente di calcolo;");
+    RigaRVer("S\t\t\t: Coefficiente di sicurezza;");
+    RigaVuota();
+}
+
+void IntestazioneTorsioneTraviVer()
+{
+    const int w[14] = {800, 600, 900, 700, 500, 600, 600, 600, 700, 700, 850, 850, 850, 500};
+    for (int c = 0; c < 14; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    ApriTabellaBuffer(14);
+    SvuotaCelle(0, 13);
+    TestiCelle[8] = "Aree ferro";
+    TestiCelle[10] = "Momenti Torcenti";
+    SegnaCelleUnite(0, 7, true);
+    SegnaCelleUnite(8, 9, true);
+    SegnaCelleUnite(10, 11, true);
+    SegnaCelleUnite(12, 13, true);
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string t[14] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]",
+                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Blocco",
+                               "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
+                               "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]", "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S",
+                               "Esito"};
+    for (int c = 0; c < 14; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 13);
+}
+
+} // namespace
+
+void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
+{
+    const int codice = CodiceNormaVer(m);
+    TitoloVer(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124, 3))
+        return;
+    LegendaTorsioneTraviVer();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    using T = checkdata::TCampataTaglioSLU;
+    bool intestazione = true;
+    CartellaRecordVer();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || !c->EseguiVerificaTorsione() || c->ePremoTbs() || c->Forma == u'F')
+                continue;
+            const auto v = c->Mat_CA.V();
+            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+                continue;
+            const auto t = c->Mat_CA.Taglio(0);
+            // A span whose shear and torsion were not checked has nothing to show.
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (intestazione) {
+                IntestazioneTorsioneTraviVer();
+                intestazione = false;
+            }
+            if (!PianoStampato(c->Piano))
+                continue;
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            // The outcome the filter sees is the torsion check's own: a span
+            // with stirrups whose torsion failed is a failed element.
+            const bool passato = st.NumBlocchi > 0 && t.B(T::EsitoVerificaTorsione) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+            if (st.NumBlocchi <= 0) {
+                TestiCelle[4] = "Verifica a torsione fallita!";
+                SvuotaCelle(5, 13);
+                SegnaCelleUnite(0, 4, false);
+                SegnaCelleUnite(5, 13, true);
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCelle(0, 24);
+                continue;
+            }
+            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            // The longitudinal steel for torsion, when the check stored it.
+            const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
+            const char* blocchi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                TestiCelle[6] = FmtVer("%1.1f", f(178));
+                TestiCelle[7] = blocchi[k - 1];
+                TestiCelle[8] = FmtVer("%f", f(57) / 100.0f);
+                TestiCelle[9] = aLong > 0 ? FmtVer("%f", aLong) : "-";
+                TestiCelle[10] = InteroVer(f(65) / 10000.0f);
+                TestiCelle[11] = f(69) != 0.0f ? InteroVer(f(69) / 10000.0f) : "-";
+                const float sT = f(61);
+                TestiCelle[12] = sT < 100000.0f ? FmtVer("%f", sT) : "-";
+                TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 6);
+            }
+            SvuotaCelle(0, 24);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+// --- driver ----------------------------------------------------------------
+
+namespace {
+
+struct TRigaVerifiche {
+    int id;
+    const char* stato;
+    void (*scrittore)(const nubrel::TInputMovra&);
+};
+
+const std::vector<TRigaVerifiche>& RigheVerifiche()
+{
+    static const std::vector<TRigaVerifiche> r = {
+        {106, "Verifica Aste...", [](const nubrel::TInputMovra&) { StampaTitoloVerificaAste(); }},
+        {107, "Verifica Pilastri...", StampaTitoloPilastri},
+        {108, "Verifica Pilastri in C.A....", StampaIntroVerifichePilastriCA},
+        {109, "", StampaVerificheFlessionePilastri},
+        {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
+        {120, "Verifica Travi Elevazione...", StampaTitoloTraviElevazione},
+        {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
+        {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
+        {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
+    };
+    return r;
+}
+
+} // namespace
+
+const std::vector<int>& ParagrafiVerifiche()
+{
+    static const std::vector<int> v = [] {
+        std::vector<int> ids;
+        for (const auto& r : RigheVerifiche())
+            ids.push_back(r.id);
+        return ids;
+    }();
+    return v;
+}
+
+bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m)
+{
+    bool presente = false;
+    for (const auto& r : RigheVerifiche())
+        presente = presente || r.id == id;
+    if (!presente)
+        return false;
+    // An assessment and a non-linear static analysis give these ids their
+    // own chapters, not written yet.
+    if (m && (!ProgettoNuovoVer(*m) || m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2))
+        return false;
+    return true;
+}
+
+void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
+{
+    if (!ProgettoNuovoVer(m) || m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+        return;
+    for (const auto& r : RigheVerifiche()) {
+        if (RelazioneInterrotta() || !ParagrafoSelezionato(r.id, true))
+            continue;
+        std::string stato = r.stato;
+        if (r.id == 109)
+            stato = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
+                        ? "Pilastri C.A. - Flessioni Composte Rette...."
+                        : "Pilastri C.A. - Flessione Composta Deviata....";
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(stato);
+        r.scrittore(m);
+        StampaImmaginiParagrafo(r.id);
+    }
+}
+
+} // namespace report

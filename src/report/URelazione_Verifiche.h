@@ -1,0 +1,60 @@
+#pragma once
+// The member-check part of the calculation report: the member-check
+// heading, the reinforced-concrete column chapters (biaxial bending with
+// axial force, shear) and the reinforced-concrete beam chapters of the
+// elevation beams (heading, introduction, combined bending, shear, torsion), read from the
+// check records of the columns (".Colonne") and of the spans (".Campate").
+//
+// A chapter whose records are missing, damaged or older than the model
+// writes one Italian line that says so instead of its table: a stale or
+// empty table must never read as a check.
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace report {
+
+enum class TStatoRecordVerifiche { Validi, Mancanti, Obsoleti, Danneggiati };
+
+// The state of the check records of the working file `suffisso` (".Colonne",
+// ".Campate") of the report's project: missing when the file is absent or
+// holds no record, stale when the model changed after its calculation or the
+// records are older than the calculation's result file, damaged when they
+// cannot be read.
+TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso);
+// The Italian line a chapter writes instead of its table ("" when valid).
+// `elementi` with its article: "dei pilastri", "delle travi".
+std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi);
+
+// Paragraph ids of the member-check part written here, in writing order.
+const std::vector<int>& ParagrafiVerifiche();
+bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m);
+// Writes every ticked paragraph of the member-check part.
+void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m);
+
+// Headings.
+void StampaTitoloVerificaAste();
+void StampaTitoloPilastri(const nubrel::TInputMovra& m);
+void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m);
+void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m);
+void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m);
+
+// Column check table of one kind: 0 biaxial bending, 1 shear. True when a
+// row shows an acting value increased by 30% for a storey built over an
+// existing one.
+bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo);
+// Column chapters (limit-state set 0).
+void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m);
+void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);
+// Elevation-beam combined-bending chapter (limit-state set 0).
+void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam shear chapter, ultimate state (limit-state set 0).
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam torsion chapter, ultimate state: the spans checked for
+// torsion (by the preference or by their own flag).
+void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
+
+} // namespace report

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Hand figures of the beam of the check-run test (tests/checks/test_verifiche_famiglie.cpp).
+
+The first span of storey 1 of the framed example: 30 x 50 cm, C25/30
+(fcd = 0.85 * 250 / 1.5 daN/cm2), B450C (fyd = 4500 / 1.15 daN/cm2,
+Es = 2.1e6 daN/cm2), clear cover 3 cm, stirrups 8 mm, so the bar axes lie
+3 + 0.8 + phi/2 cm from the faces.
+
+Resisting moment under N = 0 with bars on both faces (NTC 2018 4.1.2.3.4.1):
+parabola-rectangle concrete (eps_c2 = 0.2 %, eps_cu = 0.35 %, 4.1.2.1.2.1),
+elastic-perfectly plastic steel (4.1.2.1.2.2), plane sections, the neutral
+axis found by bisection on the equilibrium of forces; the concrete stress
+block integrated numerically (2000 strips).
+"""
+import math
+
+fcd = 0.85 * 250 / 1.5
+fyd = 4500 / 1.15
+Es = 2.1e6
+ec2, ecu = 0.002, 0.0035
+b, h = 30.0, 50.0
+
+
+def sigma_c(eps):
+    if eps <= 0:
+        return 0.0
+    if eps < ec2:
+        return fcd * (1 - (1 - eps / ec2) ** 2)
+    return fcd
+
+
+def sigma_s(eps):
+    return max(-fyd, min(fyd, Es * eps))
+
+
+def mrd(n_face, phi_mm):
+    a = 3.0 + 0.8 + phi_mm / 20.0
+    As = n_face * math.pi * (phi_mm / 10.0) ** 2 / 4
+    d = h - a
+
+    def forze(x):
+        # top fibre at eps_cu (failure by concrete) or bottom bars at the
+        # ultimate steel strain; for these sections the concrete governs.
+        phi = ecu / x
+        nstr = 2000
+        C = Mc = 0.0
+        for i in range(nstr):
+            y = (i + 0.5) * h / nstr  # from the top
+            eps = phi * (x - y)
+            f = sigma_c(eps) * b * h / nstr
+            C += f
+            Mc += f * (h / 2 - y)
+        es_top = phi * (x - a)
+        es_bot = phi * (x - d)
+        Ft, Fb = sigma_s(es_top) * As, sigma_s(es_bot) * As
+        N = C + Ft + Fb
+        M = Mc + Ft * (h / 2 - a) + Fb * (h / 2 - d)
+        return N, M
+
+    lo, hi = 0.01, h
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        N, _ = forze(x)
+        if N > 0:
+            hi = x
+        else:
+            lo = x
+    return forze(0.5 * (lo + hi))[1]
+
+
+MEd = 2.53867e6  # daN cm: the largest hogging moment of the span's envelope, read by the test
+for n, phi in ((2, 8), (6, 20)):
+    m = mrd(n, phi)
+    print(f"{n} D{phi} per face: MRd = {m:.0f} daN cm, MRd/MEd = {m / MEd:.4f}")
+
+
+def mrd_colonna(N, As_faccia, a, b=30.0, h=30.0, nstr=2000):
+    """MRd (daN cm) of a b x h section under compression N (daN, positive)
+    with As_faccia on each of the two faces across the bending, axes a from
+    the faces: the same stress-strain laws, top fibre at eps_cu (for this
+    axial force the concrete governs)."""
+    def forze(x):
+        phi = ecu / x
+        C = Mc = 0.0
+        for i in range(nstr):
+            y = (i + 0.5) * h / nstr
+            f = sigma_c(phi * (x - y)) * b * h / nstr
+            C += f
+            Mc += f * (h / 2 - y)
+        Ft = sigma_s(phi * (x - a)) * As_faccia
+        Fb = sigma_s(phi * (x - (h - a))) * As_faccia
+        return C + Ft + Fb, Mc + (Ft - Fb) * (h / 2 - a)
+
+    lo, hi = 0.5, 3 * h
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        if forze(x)[0] > N:
+            hi = x
+        else:
+            lo = x
+    return forze(0.5 * (lo + hi))[1]
+
+
+# Column of line 5, storey 1 (30 x 30 cm, clear cover 3 cm, ties 8 mm,
+# 24 mm bars: a = 5 cm). Its head under the seismic combination: N = 52714
+# daN, Mx = 2.02917e6 daN cm (with My = 6.05e5 daN cm beside it). Upper bound
+# of what 4 % of the section can give (NTC 2018 4.1.6.1.2, 7.4.6.2.2:
+# As <= 0.04 Ac = 36 cm2): all of it on the two faces across the bending,
+# My ignored. If even this is below Mx, the column needs more than the code's
+# greatest steel and cannot pass.
+Mcol = mrd_colonna(52714.0, 18.0, 5.0)
+print(f"column 5/1: MRd(4 %, uniaxial bound) = {Mcol:.0f} daN cm, MEd = 2029170, ratio = {Mcol / 2.02917e6:.4f}")

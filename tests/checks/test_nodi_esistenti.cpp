@@ -1,0 +1,232 @@
+// Beam-column joints of an existing structure: the principal stresses of an
+// unconfined joint, its stirrups, the failing column shear, and a joint
+// wrapped in FRP. Reference values: riferimenti/nodi_esistenti.py.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/UNodiEsistenti.h"
+
+namespace test_nodi_esistenti {
+
+using namespace checks;
+
+TTraveNodo TraveNodo(double alfa, double M)
+{
+    TTraveNodo t;
+    t.Alfa = alfa;
+    t.M = M;
+    t.d = 46;
+    t.AsNeg = 10.05;
+    t.AsPos = 6.03;
+    t.fy = 4400;
+    t.Altezza = 50;
+    return t;
+}
+
+TEST(NodiEsistenti, TensioniPrincipaliDiUnNodoNonConfinato)
+{
+    // 40 × 40 column, fc 200, N = 80000 daN; beams at 0° and 180°.
+    struct Caso {
+        const char* Nome;
+        double M1, M2, Vcx;
+        double V, SigmaT, SigmaC, RappT, RappC, Capacita, RappStaffe;
+    };
+    const Caso casi[] = {
+        // The first beam's force is bounded by its 10.05 cm² of bars.
+        {"sbilanciato", -2.0e6, 1.5e6, 15000, 55752.0, 17.885592, 67.885592, 0.75, 1.47, 0, 0.43},
+        {"moderato", -1.0e6, 0.8e6, 10000, 33478.2609, 7.600769, 57.600769, 1.77, 1.74, 90300, 0.72},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TNodoEsistenteIn in;
+        in.Travi = {TraveNodo(0, c.M1), TraveNodo(180, c.M2)};
+        in.Ag = 1600;
+        in.fc = 200;
+        in.N = 80000;
+        in.Vcx = c.Vcx;
+        in.Passo = 10;
+        in.DiamStaffe = 8;
+        in.fyw = 3200;
+        in.CercaCapacita = true;
+        const TNodoEsistenteOut o = VerificaTensioniPrincipaliNodo(in);
+        EXPECT_EQ(o.Metodo, 0);
+        EXPECT_NEAR(o.X.V, c.V, 1e-3);
+        EXPECT_NEAR(o.X.SigmaT, c.SigmaT, 1e-5);
+        EXPECT_NEAR(o.X.SigmaC, c.SigmaC, 1e-5);
+        EXPECT_DOUBLE_EQ(o.X.RapportoT, c.RappT);
+        EXPECT_DOUBLE_EQ(o.X.RapportoC, c.RappC);
+        EXPECT_EQ(o.X.FallitaT, c.RappT < 1);
+        EXPECT_DOUBLE_EQ(o.X.Capacita, c.Capacita);
+        EXPECT_FALSE(o.CapacitaLimitata);
+        // No beam along y and no column shear: no tension, no demand.
+        EXPECT_DOUBLE_EQ(o.Y.RapportoT, RapportoNodoSenzaDomanda);
+        EXPECT_FALSE(o.Y.FallitaT || o.Y.FallitaC);
+
+        in.MetodoStaffe = true;
+        in.CercaCapacita = false;
+        const TNodoEsistenteOut s = VerificaTensioniPrincipaliNodo(in);
+        EXPECT_EQ(s.Metodo, 1);
+        EXPECT_DOUBLE_EQ(s.X.RapportoT, c.RappStaffe);
+        EXPECT_TRUE(s.X.FallitaT);
+    }
+}
+
+TEST(NodiEsistenti, NodoRinforzatoConFRP)
+{
+    // Exterior joint: beams at 0° (6.03 cm² below) and 90° (4.02 cm²),
+    // N = 80000 on 1600 cm², fc 200; column term of x −5000 daN; sheets of
+    // 0.165 mm, 300 mm wide, ffd 1500 MPa, Ef 230 GPa; diagonal strips at
+    // 45°, 100 mm wide, ffd 1000 MPa; fctm 2.2 MPa.
+    struct Caso {
+        const char* Nome;
+        int StratiFogli, StratiDiagonali;
+        double la;
+        double R, RappX, RappY, RappAncoraggio;
+        uint8_t Codice;
+        double CapX, CapY;
+    };
+    const Caso casi[] = {
+        {"fibre insufficienti", 2, 2, 200, 11441.4524, 0.56, 0.67, 1.522774, 1, 0, 0},
+        {"ancoraggio corto", 6, 4, 200, 31990.9048, 0.879174, 0.879174, 0.879174, 5, 0, 0},
+        {"superata", 6, 4, 300, 31990.9048, 1.56, 1.88, 1.318761, 0, 57700, 15200},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TNodoFRPIn in;
+        TTraveNodo t1, t2;
+        t1.Alfa = 0;
+        t1.AsInf = 6.03;
+        t1.AsSup = 10.05;
+        t1.fy = 4400;
+        t2 = t1;
+        t2.Alfa = 90;
+        t2.AsInf = 4.02;
+        in.Travi = {t1, t2};
+        in.Aperto = true;
+        in.TerminaleX = -5000;
+        in.N = 80000;
+        in.A = 1600;
+        in.fc = 200;
+        in.fctm = 2.2;
+        in.Diagonali = true;
+        in.AngoloDiagonali = 45;
+        in.LarghezzaDiagonali = 100;
+        in.SpessoreDiagonali = 0.165;
+        in.StratiDiagonali = c.StratiDiagonali;
+        in.ffdDiagonali = 1000;
+        TStratoFRPNodo s;
+        s.Numero = c.StratiFogli;
+        s.Spessore = 0.165;
+        s.Larghezza = 300;
+        s.ffd = 1500;
+        s.la = c.la;
+        s.Ef = 230;
+        in.Strati = {s};
+        in.CercaCapacita = true;
+        const TNodoFRPOut o = VerificaRinforzoFRPNodo(in);
+        EXPECT_NEAR(o.X.Domanda, 20470.72, 1e-6);
+        EXPECT_NEAR(o.Y.Domanda, 16980.48, 1e-6);
+        EXPECT_NEAR(o.X.Resistenza, c.R, 1e-3);
+        EXPECT_NEAR(o.RapportoAncoraggio, c.RappAncoraggio, 1e-6);
+        EXPECT_NEAR(o.X.Rapporto, c.RappX, 1e-6);
+        EXPECT_NEAR(o.Y.Rapporto, c.RappY, 1e-6);
+        EXPECT_EQ(o.X.Codice, c.Codice);
+        EXPECT_DOUBLE_EQ(o.X.Capacita, c.CapX);
+        EXPECT_DOUBLE_EQ(o.Y.Capacita, c.CapY);
+    }
+    EXPECT_STREQ(DescrizioneEsitoRinforzoNodoFRP(5), "Lunghezza di ancoraggio per delaminazione insufficiente.");
+}
+
+TEST(NodiEsistenti, NodoApertoOChiuso)
+{
+    const vantor::TPointD nodo{0, 0};
+    const vantor::TVetPointD nessuna;
+    EXPECT_TRUE(NodoEsternoDaDirezioni({90}, nodo, nessuna));
+    EXPECT_FALSE(NodoEsternoDaDirezioni({0, 180}, nodo, nessuna));
+    EXPECT_TRUE(NodoEsternoDaDirezioni({0, 135}, nodo, nessuna));
+    EXPECT_FALSE(NodoEsternoDaDirezioni({0, 136}, nodo, nessuna));
+    // Bounded bar forces.
+    const auto F = ForzeArmatureTraviDaMomenti({TraveNodo(0, 0), TraveNodo(0, -1e9), TraveNodo(0, 1e9)}, false);
+    EXPECT_DOUBLE_EQ(F[0], 0.0);
+    EXPECT_DOUBLE_EQ(F[1], -10.05 * 4400);
+    EXPECT_DOUBLE_EQ(F[2], 6.03 * 4400);
+}
+
+TEST(NodiEsistenti, NodoSecondoEurocodice)
+{
+    // 40 × 40 column (cover 4), 30 × 50 beam (cover 4), N = −60000 daN,
+    // column shear 10000, C25/30, B450C: riferimenti/nodi_normativa.py.
+    TNodoECIn in;
+    in.bc = in.hc = 40;
+    in.cc = 4;
+    in.bw = 30;
+    in.hb = 50;
+    in.cb = 4;
+    in.N = -60000;
+    in.Vc = 10000;
+    in.fck = 250;
+    in.fcd = 0.85 * 250 / 1.5;
+    in.fyd = in.fywd = 4500 / 1.15;
+    in.As1 = 10.05;
+    in.As2 = 6.03;
+    TStaffeNodo st;
+    const TNodoECOut o = VerificaConfinamentoNodoEC({in}, 8, 10, 50, 100, 32, st);
+    EXPECT_EQ(o.Codice, ErroreNodoNessuno);
+    EXPECT_NEAR(o.Nud, 0.264706, 1e-6);
+    EXPECT_NEAR(o.VRd, 69915.4232, 1e-3);
+    EXPECT_NEAR(o.Vjhd, 65506.0870, 1e-3);
+    EXPECT_NEAR(o.Ash, 15.209788, 1e-6);
+    EXPECT_NEAR(o.Asv, 7.725607, 1e-6);
+    EXPECT_EQ(st.Diametro, 10);
+    EXPECT_DOUBLE_EQ(st.Passo, 50);
+    // Exterior joint.
+    TNodoECIn est = in;
+    est.Interno = false;
+    const TNodoECOut e = VerificaNodoEC(est);
+    EXPECT_NEAR(e.VRd, 55932.3386, 1e-3);
+    EXPECT_NEAR(e.Vjhd, 37191.3043, 1e-3);
+    EXPECT_NEAR(e.Ash, 5.703671, 1e-6);
+    // Too much shear: code 130, no hoops asked.
+    TNodoECIn forte = in;
+    forte.Vc = 0;
+    forte.As1 = 20;
+    const TNodoECOut f = VerificaNodoEC(forte);
+    EXPECT_EQ(f.Codice, ErroreNodoCompressione);
+    EXPECT_DOUBLE_EQ(f.Ash, 0.0);
+    // An axial force beyond η leaves no strut: the joint must fail, not pass
+    // on a root of a negative number.
+    TNodoECIn schiacciato = in;
+    schiacciato.N = -0.6 * 1600 * in.fcd;
+    const TNodoECOut c = VerificaNodoEC(schiacciato);
+    EXPECT_EQ(c.Codice, ErroreNodoAssiale);
+    EXPECT_DOUBLE_EQ(c.VRd, 0.0);
+    std::string testo;
+    DescrizioneErroreNodo(c.Codice, testo);
+    EXPECT_EQ(testo, "Sforzo normale sul nodo eccessivo.");
+    // Hoops that cannot be found within the largest diameter.
+    TStaffeNodo poche;
+    EXPECT_EQ(VerificaConfinamentoNodoEC({in}, 6, 10, 90, 100, 8, poche).Codice, ErroreNodoStaffe);
+    EXPECT_EQ(poche.Diametro, 8);
+    // Effective widths.
+    EXPECT_DOUBLE_EQ(LarghezzaEfficaceNodo(1, {30, 25}, 40, 40), 40.0);
+    EXPECT_DOUBLE_EQ(LarghezzaEfficaceNodo(2, {50}, 40, 30), 50.0);
+}
+
+TEST(NodiEsistenti, DiametroMassimoDelleBarreNelNodo)
+{
+    // riferimenti/nodi_normativa.py: 18.29 mm inside, 23.78 mm outside.
+    const double fcd = 0.85 * 250 / 1.5, fyd = 4500 / 1.15;
+    const std::vector<std::pair<double, double>> rho{{10.05, 6.03}};
+    const TLimiteDiametroNodo i = LimiteDiametroBarreNodo(2, -60000, 40, 40, fcd, 25.6, fyd, 400, true, rho, 20);
+    EXPECT_EQ(i.Limite, 18);
+    EXPECT_FALSE(i.Verificata);
+    const TLimiteDiametroNodo e = LimiteDiametroBarreNodo(2, -60000, 40, 40, fcd, 25.6, fyd, 400, false, rho, 20);
+    EXPECT_EQ(e.Limite, 22); // 23 is odd
+    EXPECT_TRUE(e.Verificata);
+    // No beam in the direction, and the bounds of the limit.
+    EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 400, true, {}, 26).Limite, 32);
+    EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 200, false, rho, 12).Limite, 14);
+}
+
+} // namespace test_nodi_esistenti

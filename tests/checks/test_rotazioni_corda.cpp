@@ -1,0 +1,270 @@
+// Chord rotation at yield and at collapse of existing members: a beam, a
+// column, a jacketed column, and the empirical formula the pushover shares.
+// Reference values: riferimenti/rotazioni_corda.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/UPushoverFormule.h"
+#include "checks/URotazioniCorda.h"
+
+namespace test_rotazioni_corda {
+
+using namespace checks;
+
+// Bars as (y, diameter mm) pairs, x = 0: only y matters to a straight bend.
+quarnet::TSezioneNew SezioneCorda(std::initializer_list<std::pair<double, int>> barre)
+{
+    quarnet::TSezioneNew s;
+    for (const auto& [y, d] : barre) {
+        quarnet::TFerroSezione f;
+        f.Y = float(y);
+        f.DiamNom = uint8_t(d);
+        f.Diam = float(d);
+        s.Ferri.push_back(f);
+    }
+    return s;
+}
+
+struct CasoCorda {
+    const char* Nome;
+    quarnet::TSezioneNew Sez;
+    double b, h;
+    bool Elastico;    // the yield check with linear concrete (beams)
+    double N, Lv, Delta;
+    bool Dettagli;    // seismic detailing (R2)
+    double Fattore;   // 0.9 for a jacketed member
+    double PhiY, ThetaY, RappY;
+    double PhiYU, PhiU, Lpl, ThetaU, RappU;
+    bool Empirica;
+    bool ConvY = true;
+    double Passo = 20; // stirrups φ8
+};
+
+TEST(RotazioniCorda, SnervamentoECollassoDiTraviEPilastri)
+{
+    TMaterialiCorda m;
+    m.fc = 200;
+    m.Ec = 3.0e5;
+    m.fy = 4400;
+    m.Es = 2.1e6;
+    const CasoCorda casi[] = {
+        // 30 x 50 beam, 2φ14 below and 2φ12 above, N = 0: the steel at 4 %
+        // bounds its collapse.
+        {"trave", SezioneCorda({{-21, 14}, {-21, 14}, {21, 12}, {21, 12}}), 30, 50, true, 0, 300, 1.5, true, 1.0,
+         5.40444601e-05, 7.92806494e-03, 1.585613, 5.64453657e-05, 9.39140704e-04, 69.196741, 4.14956869e-02, 8.299137,
+         false},
+        // 30 x 30 column nearly crushed, N = 160000 daN: no yield plane
+        // within the concrete's 3.5 ‰ carries N (the bound's curvature is
+        // kept and flagged), no collapse plane either: the empirical
+        // formula with φ8/15 stirrups.
+        {"pilastro compresso", SezioneCorda({{-11, 16}, {-11, 16}, {11, 16}, {11, 16}}), 30, 30, false, 160000, 150,
+         0.6, true, 1.0, 2.15201465e-04, 1.68540624e-02, 4.213516, 2.15201465e-04, 0, 57.880605, 1.27955840e-02,
+         3.198896, true, false, 15},
+        // 40 x 40 column, 8φ20, N = 60000 daN, no seismic detailing: the
+        // concrete at 3.5 ‰ bounds its collapse.
+        {"pilastro",
+         SezioneCorda({{-16, 20}, {-16, 20}, {-16, 20}, {0, 20}, {0, 20}, {16, 20}, {16, 20}, {16, 20}}), 40, 40,
+         false, 60000, 150, 0.6, false, 1.0, 1.06501633e-04, 9.86945921e-03, 2.467365, 1.06501633e-04,
+         2.68060394e-04, 69.025756, 1.04580162e-02, 2.614504, false},
+        // 30 x 30 column jacketed to 45 x 45: the old 4φ16 and the jacket's
+        // 8φ20 as one section, θ cut to 0.9.
+        {"camicia",
+         SezioneCorda({{-11, 16}, {-11, 16}, {11, 16}, {11, 16}, {-18.5, 20}, {-18.5, 20}, {-18.5, 20}, {0, 20},
+                       {0, 20}, {18.5, 20}, {18.5, 20}, {18.5, 20}}),
+         45, 45, false, 40000, 150, 0.6, false, FattoreCamiciaCA, 8.45006344e-05, 7.31475442e-03, 1.828689,
+         8.45006344e-05, 3.00217664e-04, 66.727372, 9.85325347e-03, 2.463313, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TDomandaCorda dom;
+        dom.N = c.N;
+        dom.M = -1.0e6; // compressed edge on top: the bars as given
+        dom.Lv = c.Lv;
+        dom.Delta = c.Delta;
+        const TEsitoRotazioneCorda y =
+            VerificaRotazioneSnervamentoSezione(c.Sez, true, c.Elastico, false, m, c.b, c.h, 0, dom);
+        EXPECT_EQ(y.Convergenza, c.ConvY);
+        EXPECT_NEAR(y.PhiY, c.PhiY, 2e-4 * c.PhiY);
+        EXPECT_NEAR(y.ThetaY * c.Fattore, c.ThetaY, 2e-4 * c.ThetaY);
+        EXPECT_NEAR(y.ThetaY * c.Fattore / y.Domanda, c.RappY, 2e-4 * c.RappY);
+        EXPECT_TRUE(y.Verificata);
+
+        TOpzioniRotazioneUltima o;
+        o.R2 = c.Dettagli;
+        o.GammaEl = true;
+        o.DiamStaffa = 8;
+        o.Passo = c.Passo;
+        const TEsitoRotazioneCorda u = VerificaRotazioneUltimaSezione(c.Sez, false, m, c.b, c.h, o, dom);
+        EXPECT_EQ(u.Empirica, c.Empirica);
+        EXPECT_NEAR(u.PhiY, c.PhiYU, 2e-4 * c.PhiYU);
+        if (!c.Empirica)
+            EXPECT_NEAR(u.PhiU, c.PhiU, 2e-4 * c.PhiU);
+        EXPECT_NEAR(u.Lpl, c.Lpl, 1e-6 * c.Lpl);
+        EXPECT_NEAR(u.ThetaU * c.Fattore, c.ThetaU, 2e-4 * c.ThetaU);
+        EXPECT_NEAR(u.ThetaU * c.Fattore / u.Domanda, c.RappU, 2e-4 * c.RappU);
+    }
+}
+
+TEST(RotazioniCorda, CasiLimiteDelleVerifiche)
+{
+    TMaterialiCorda m;
+    m.fc = 200;
+    m.Ec = 3.0e5;
+    m.fy = 4400;
+    const auto sez = SezioneCorda({{-21, 14}, {-21, 14}, {21, 12}, {21, 12}});
+    TDomandaCorda dom;
+    dom.M = -1.0e6;
+    // No shear span: nothing is checked, the ratio stays at its sentinel.
+    dom.Lv = 1;
+    dom.Delta = 1;
+    auto y = VerificaRotazioneSnervamentoSezione(sez, true, true, false, m, 30, 50, 0, dom);
+    EXPECT_DOUBLE_EQ(y.ThetaY, 1e-5);
+    EXPECT_EQ(y.Rapporto, RapportoRotazioneNonCalcolato);
+    EXPECT_TRUE(y.Verificata);
+    TOpzioniRotazioneUltima o;
+    auto u = VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom);
+    EXPECT_DOUBLE_EQ(u.ThetaU, 1e-6);
+    EXPECT_GT(u.Lpl, 0.0);
+    // A deflection against the bending: the yield check has no demand.
+    dom.Lv = 300;
+    dom.Delta = -1.5;
+    y = VerificaRotazioneSnervamentoSezione(sez, true, true, false, m, 30, 50, 0, dom);
+    EXPECT_DOUBLE_EQ(y.Rapporto, 10000.0);
+    EXPECT_TRUE(y.Verificata);
+    // A positive moment turns the section: the same beam upside down gives
+    // the yield curvature of the beam with its bars exchanged.
+    const auto capovolta = SezioneCorda({{21, 14}, {21, 14}, {-21, 12}, {-21, 12}});
+    dom.Delta = 1.5;
+    dom.M = 1.0e6;
+    y = VerificaRotazioneSnervamentoSezione(capovolta, true, true, false, m, 30, 50, 0, dom);
+    EXPECT_NEAR(y.PhiY, 5.40444601e-05, 2e-4 * 5.404e-05);
+    // The alternative yield formula changes the rotation, not the section:
+    // the curvature stays that of the section's own depth (D = 2b = 60 cm
+    // is a formula value, not a depth), and θy follows
+    // φy Lv/3 + 0.0022 max(0, 1 − Lv/(600 D)) + φy db fy/(8 √fc) (m, MPa).
+    dom.M = -1.0e6;
+    const auto alt = VerificaRotazioneSnervamentoSezione(sez, true, true, true, m, 30, 50, 60, dom);
+    EXPECT_NEAR(alt.PhiY, 5.40444601e-05, 2e-4 * 5.404e-05);
+    const double phi = 100 * alt.PhiY;
+    EXPECT_NEAR(alt.ThetaY, phi * 3 / 3 + 0.0022 * (1 - 3.0 / (600 * 60)) + phi * 0.013 * 440 / (8 * std::sqrt(20.0)),
+                1e-12);
+    // The code factors of the collapse rotation.
+    dom.M = -1.0e6;
+    const double base = VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom).ThetaU;
+    o.R1 = true;
+    EXPECT_NEAR(VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom).ThetaU, 0.75 * base, 1e-12);
+    o.R1 = false;
+    o.R2 = false;
+    EXPECT_NEAR(VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom).ThetaU, 0.85 * base, 1e-12);
+}
+
+TEST(RotazioniCorda, FormulaEmpiricaCondivisaConIlPushover)
+{
+    // The pushover's 30 × 30 column: both roads give one value; the
+    // pushover bounds Lv/h to 9, the checks take the code formula as is.
+    const double Asx = 2 * M_PI * 0.4 * 0.4; // two legs φ8
+    auto verifica = [&](double Lv) {
+        return RotazioneUltimaEmpirica(true, false, false, false, false, false, 30000, 200, 4000, 4000, 900, 6.032,
+                                       6.032, 4 * 576, Lv, 30, 30, 24, 24, Asx, 15, 30, 0);
+    };
+    calcrun::TPilastroRotazione p;
+    p.b = p.h = 30;
+    p.As = p.AsP = 6.032;
+    p.fy = p.fyw = 400;
+    p.fc = 20;
+    p.ds = 8;
+    p.s = 15;
+    p.b0 = p.h0 = 24;
+    p.SommaBi2 = 4 * 24 * 24;
+    p.N = -30000;
+    p.Lv = 150;
+    p.DettagliSismici = false;
+    EXPECT_NEAR(verifica(150), 2.61525014e-02, 1e-9);
+    EXPECT_NEAR(calcrun::CalcolaCapacitaRotazionePilastro(p), verifica(150), 1e-12);
+    EXPECT_NEAR(verifica(600), 4.24848638e-02, 1e-9);
+    p.Lv = 600;
+    EXPECT_NEAR(calcrun::CalcolaCapacitaRotazionePilastro(p), 3.21261446e-02, 1e-9);
+    // Wrapped in two layers of CFRP: the wrap's term that both roads use.
+    TFasciaturaRotazione f;
+    f.b = f.h = 30;
+    f.tf = 2 * 0.0165;
+    f.RaggioSpigolo = 2;
+    f.Ef = 230000;
+    f.EpsFk = 15;
+    TRotazioneUltimaEmpirica e;
+    ParametriFasciaturaRotazione(f, e.alfaF, e.rhoF, e.ffe);
+    EXPECT_NEAR(e.alfaF, 0.49925926, 1e-8);
+    EXPECT_NEAR(e.rhoF, 4.4e-03, 1e-12);
+    EXPECT_NEAR(e.ffe, 920.0, 1e-9);
+    e.nu = 30000.0 / (900 * 200);
+    e.omega = e.omegaP = 6.032 * 4000 / (900 * 200);
+    e.fc = 20;
+    e.Lv = 150;
+    e.h = 30;
+    e.alfa = std::pow(1 - 15.0 / 48, 2) * (1 - 4.0 * 576 / (6 * 576));
+    e.rhoSx = Asx / (30 * 15);
+    e.fyw = 400;
+    EXPECT_NEAR(RotazioneUltimaEmpiricaBase(e) * 0.85, 3.62055521e-02, 1e-9);
+    // And one plastic hinge length.
+    EXPECT_DOUBLE_EQ(calcrun::LunghezzaCernieraPlastica(0, 300, 50, 1.6, 450, 25),
+                     LunghezzaCernieraPlastica(16, 50, 150, 250, 4500));
+}
+
+TEST(RotazioniCorda, PercorsoDelleEstremitaDiTraveEPilastro)
+{
+    TMaterialiCorda mat;
+    mat.fc = 200;
+    mat.Ec = 3.0e5;
+    mat.fy = 4400;
+    // The beam of the first case: at the first end a second combination
+    // doubles the deflection, θy/demand = 1.585613/2 and the beam fails; the
+    // second end has no shear span and keeps no combination.
+    TMembroCorda trave;
+    trave.b = 30;
+    trave.h = 50;
+    trave.Estremi[0].Sezione = SezioneCorda({{-21, 14}, {-21, 14}, {21, 12}, {21, 12}});
+    trave.Estremi[0].Materiali = mat;
+    trave.Estremi[0].Combinazioni = {{0, -1.0e6, 0, 300, 1.5}, {0, -1.0e6, 0, 300, 3.0}};
+    trave.Estremi[1] = trave.Estremi[0];
+    trave.Estremi[1].NumeroSezione = 7;
+    trave.Estremi[1].Combinazioni = {{0, -1.0e6, 0, 0.5, 1.5}};
+    const TVerCapCorda y = VerificaRotazioneSnervamentoTrave(trave);
+    EXPECT_FALSE(y.Verificata);
+    EXPECT_EQ(y.Voci[0][0].Combinazione, 2);
+    EXPECT_NEAR(y.Voci[0][0].Rapporto, 1.585613 / 2, 2e-4);
+    EXPECT_NEAR(y.Voci[0][0].Capacita, 7.92806494e-03, 2e-4 * 7.928e-3);
+    EXPECT_EQ(y.Voci[1][0].Combinazione, 0);
+    EXPECT_DOUBLE_EQ(y.Voci[1][0].Rapporto, 10000.0);
+    const TVerCapCorda u = VerificaRotazioneUltimaTrave(trave);
+    EXPECT_TRUE(u.Verificata);
+    EXPECT_EQ(u.Voci[0][0].Combinazione, 2);
+    EXPECT_NEAR(u.Voci[0][0].Capacita, 4.14956869e-02, 2e-4 * 4.1496e-2);
+    EXPECT_NEAR(u.Voci[0][0].Lpl, 69.196741, 1e-5);
+
+    // A square column with its bars alike on all faces: the second plane,
+    // on the section turned a quarter turn, gives what the first gives.
+    TMembroCorda pil;
+    pil.b = pil.h = 40;
+    pil.Opzioni.R2 = false;
+    pil.Estremi[0].Sezione =
+        SezioneCorda({{-16, 20}, {-16, 20}, {-16, 20}, {0, 20}, {0, 20}, {16, 20}, {16, 20}, {16, 20}});
+    const double xs[] = {-16, 0, 16, -16, 16, -16, 0, 16};
+    for (std::size_t i = 0; i < 8; ++i)
+        pil.Estremi[0].Sezione.Ferri[i].X = float(xs[i]);
+    pil.Estremi[0].Materiali = mat;
+    pil.Estremi[0].Combinazioni = {{60000, -1.0e6, -1.0e6, 150, 0.6, 150, 0.6}};
+    pil.Estremi[1] = pil.Estremi[0];
+    const TVerCapCorda py = VerificaRotazioneSnervamentoPilastro(pil);
+    EXPECT_TRUE(py.Verificata);
+    EXPECT_NEAR(py.Voci[0][0].Capacita, 9.86945921e-03, 2e-4 * 9.869e-3);
+    EXPECT_NEAR(py.Voci[0][1].Capacita, py.Voci[0][0].Capacita, 1e-12);
+    const TVerCapCorda pu = VerificaRotazioneUltimaPilastro(pil);
+    EXPECT_NEAR(pu.Voci[1][0].Capacita, 1.04580162e-02, 2e-4 * 1.0458e-2);
+    EXPECT_NEAR(pu.Voci[1][1].Capacita, pu.Voci[1][0].Capacita, 1e-12);
+}
+
+} // namespace test_rotazioni_corda

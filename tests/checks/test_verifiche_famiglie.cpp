@@ -1,0 +1,257 @@
+// The reinforced-concrete checkers wired into the check run, on the framed
+// example calculated once for the whole suite: every column and every span
+// above the foundations checked, outcomes read back from the record files,
+// elements equal to their checker called alone, 1 and 8 threads writing the
+// same bytes, and a beam whose given bars are too few failing with its
+// message while the same beam with enough bars passes.
+// Hand figures of the bars of that beam: riferimenti/verifiche_famiglie.py.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UProgettoPilastri.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificheSlu.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TEsempioFamiglie {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    fs::path Cartella;
+    // The run on one thread, kept for the tests that read it.
+    std::string Base1;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    std::string Giornale;
+};
+
+std::string CopiaCartellaFam(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(da))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+std::map<std::string, std::vector<uint8_t>> LeggiCartellaFam(const fs::path& dir)
+{
+    std::map<std::string, std::vector<uint8_t>> c;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file())
+            c[e.path().filename().string()] = vantor::CaricaFile(e.path());
+    return c;
+}
+
+TEsempioFamiglie& EsempioFam()
+{
+    static TEsempioFamiglie t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("fam_esempio");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        t.Cartella = fs::path(t.E->Base).parent_path();
+        t.Base1 = CopiaCartellaFam(t.Cartella, "fam_uno");
+        TMotoreVerifiche mv(t.E->Modello, t.Base1, t.Base1 + ".calcolazione");
+        mv.NumThread = 1;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.Esegui(false);
+        t.PerFase = mv.PerFase;
+        t.Giornale = g.Testo();
+    }
+    return t;
+}
+
+template <class R>
+std::vector<R> LeggiRecordFam(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<R> v;
+    const int64_t n = R::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        auto r = std::make_unique<R>();
+        r->FileRead(k);
+        v.push_back(*r);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+TEST(VerificheFamiglieCA, EsempioColonneECampateVerificateComeIRecord)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& col = t.PerFase[TTipoFaseVerifica::FaseVerColonne];
+    const auto& cam = t.PerFase[TTipoFaseVerifica::FaseVerCampateElev];
+    EXPECT_GT(col.Elementi, 0);
+    EXPECT_GT(cam.Elementi, 0);
+    // Every column and every span above the foundations is checked.
+    EXPECT_EQ(col.NonVerificati, 0);
+    EXPECT_EQ(cam.NonVerificati, 0);
+    EXPECT_EQ(col.Verificati, col.Elementi);
+    EXPECT_EQ(cam.Verificati, cam.Elementi);
+
+    // The outcomes in the records are the run's counts.
+    const auto colonne = LeggiRecordFam<checkdata::TColonna>(t.Base1);
+    const auto campate = LeggiRecordFam<checkdata::TCampata>(t.Base1);
+    int colKo = 0, colOk = 0, camKo = 0, camOk = 0;
+    for (const auto& c : colonne) {
+        colKo += c.EsitoVerifica == checkdata::EV_KO;
+        colOk += c.EsitoVerifica == checkdata::EV_OK;
+    }
+    for (const auto& c : campate) {
+        if (c.Forma == u'F')
+            continue;
+        camKo += c.EsitoVerifica == checkdata::EV_KO;
+        camOk += c.EsitoVerifica == checkdata::EV_OK;
+    }
+    EXPECT_EQ(colKo, col.Falliti);
+    EXPECT_EQ(colOk, col.Superati);
+    EXPECT_EQ(camKo, cam.Falliti);
+    EXPECT_EQ(camOk, cam.Superati);
+
+    // Two columns and two spans: the checker called alone on the record as
+    // the generation left it gives the same bytes.
+    const auto colGen = LeggiRecordFam<checkdata::TColonna>(t.E->Base);
+    const auto camGen = LeggiRecordFam<checkdata::TCampata>(t.E->Base);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    for (std::size_t k : {std::size_t{0}, colGen.size() - 1}) {
+        auto c = std::make_unique<checkdata::TColonna>(colGen[k]);
+        const bool ok = VerificaColonnaCAModello(*c, r);
+        EXPECT_EQ(ok, colonne[k].EsitoVerifica == checkdata::EV_OK) << k;
+        EXPECT_EQ(c->EsitoVerifica, colonne[k].EsitoVerifica) << k;
+        EXPECT_EQ(std::memcmp(c->Mat_CA.Dati.data(), colonne[k].Mat_CA.Dati.data(), checkdata::TColonna_Mat_CA::DimComp), 0) << k;
+    }
+    TRisorseVerifica rc(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    int fatti = 0;
+    for (std::size_t k = 0; k < camGen.size() && fatti < 2; ++k) {
+        if (camGen[k].Forma == u'F')
+            continue;
+        auto c = std::make_unique<checkdata::TCampata>(camGen[k]);
+        const bool ok = VerificaCampataCAModello(*c, rc);
+        EXPECT_EQ(ok, campate[k].EsitoVerifica == checkdata::EV_OK) << k;
+        EXPECT_EQ(std::memcmp(c->Mat_CA.Norm.data(), campate[k].Mat_CA.Norm.data(), checkdata::TCampata_Mat_CA::Dimensione), 0) << k;
+        ++fatti;
+    }
+    EXPECT_EQ(fatti, 2);
+}
+
+TEST(VerificheFamiglieCA, UnoEOttoThreadStessiFile)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base8 = CopiaCartellaFam(t.Cartella, "fam_otto");
+    TMotoreVerifiche mv(t.E->Modello, base8, base8 + ".calcolazione");
+    mv.NumThread = 8;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    EXPECT_EQ(g.Testo(), t.Giornale);
+    EXPECT_TRUE(LeggiCartellaFam(fs::path(base8).parent_path()) == LeggiCartellaFam(fs::path(t.Base1).parent_path()));
+}
+
+// The first span of storey 1 with bars given in its record: two 8 mm bars a
+// face cannot carry its end moment of 254 kNm (fails, with the bending
+// message in the log); six 20 mm bars a face can.
+TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto camGen = LeggiRecordFam<checkdata::TCampata>(t.E->Base);
+    std::size_t k = 0;
+    while (k < camGen.size() && (camGen[k].Forma == u'F' || camGen[k].Piano != 1))
+        ++k;
+    ASSERT_LT(k, camGen.size());
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    // The bending safety of the span and the resisting moment of its governing
+    // section (the start, where the hogging moment is largest).
+    auto prova = [&](uint8_t n, uint8_t diam, std::string& log, float& mrd, float& coeff) {
+        auto c = std::make_unique<checkdata::TCampata>(camGen[k]);
+        auto pf = c->Mat_CA.PreFle(0);
+        TArmInSezTrasv a;
+        a.NumFerriA1 = a.NumFerriA2 = n;
+        a.DiamA1 = a.DiamA2 = diam;
+        std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, &a, 96);
+        const TRegistroVerificatori reg = TRegistroVerificatori::Predefinito();
+        const auto esito = VerificaCampata(*c, r, reg);
+        TGiornaleVerifiche g;
+        if (esito.Esito == TEsitoElemento::Fallito)
+            VisualizzaErroriCampata(*c, g);
+        log = g.Testo() + esito.Messaggio;
+        const auto q = c->Mat_CA.PreFle(0);
+        mrd = q.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + MomRes::MRx);
+        coeff = q.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
+        return esito.Esito;
+    };
+    std::string logPochi, logMolti;
+    float mrd = 0, coeff = 0;
+    EXPECT_EQ(prova(2, 8, logPochi, mrd, coeff), TEsitoElemento::Fallito);
+    EXPECT_NE(logPochi.find(MessaggioVerificaCA(30)), std::string::npos) << logPochi;
+    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.0745 of the end's hogging moment.
+    EXPECT_NEAR(mrd, 189207.0, 0.005 * 189207.0);
+    EXPECT_NEAR(coeff, 0.0745, 0.002);
+    EXPECT_EQ(prova(6, 20, logMolti, mrd, coeff), TEsitoElemento::Superato) << logMolti;
+    EXPECT_NEAR(mrd, 3023818.0, 0.005 * 3023818.0);
+    EXPECT_NEAR(coeff, 1.1911, 0.006);
+}
+
+// A column the run fails must be a real under-design. The column of line 5
+// on storey 1 (30 x 30 cm) carries Mx = 203 kNm at its head with N = 527 kN:
+// riferimenti/verifiche_famiglie.py shows that even 4 % of the section (the
+// code's greatest steel) on the two faces across the bending resists only
+// 186 kNm, so its design needs more than the greatest steel: failed, with
+// the message of that code in the log. A second run over the records, whose
+// bars the first run stored, reaches the same outcomes.
+TEST(VerificheFamiglieCA, ColonnaSottodimensionataFallitaEDiNuovoAlSecondoGiro)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto colonne = LeggiRecordFam<checkdata::TColonna>(t.Base1);
+    bool trovata = false;
+    for (const auto& c : colonne) {
+        if (c.Filo != 5 || c.Piano != 1)
+            continue;
+        trovata = true;
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+        const uint8_t codice = c.Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMassima);
+        EXPECT_EQ(codice, 45);
+        auto copia = std::make_unique<checkdata::TColonna>(c);
+        TGiornaleVerifiche g;
+        VisualizzaErroriColonna(*copia, g);
+        EXPECT_NE(g.Testo().find(MessaggioVerificaCA(45)), std::string::npos) << g.Testo();
+    }
+    EXPECT_TRUE(trovata);
+
+    const std::string base2 = CopiaCartellaFam(fs::path(t.Base1).parent_path(), "fam_secondo");
+    TMotoreVerifiche mv(t.E->Modello, base2, base2 + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    const auto seconde = LeggiRecordFam<checkdata::TColonna>(base2);
+    ASSERT_EQ(seconde.size(), colonne.size());
+    for (std::size_t k = 0; k < colonne.size(); ++k)
+        EXPECT_EQ(seconde[k].EsitoVerifica, colonne[k].EsitoVerifica) << k;
+    const auto campate = LeggiRecordFam<checkdata::TCampata>(t.Base1);
+    const auto campate2 = LeggiRecordFam<checkdata::TCampata>(base2);
+    ASSERT_EQ(campate2.size(), campate.size());
+    for (std::size_t k = 0; k < campate.size(); ++k)
+        EXPECT_EQ(campate2[k].EsitoVerifica, campate[k].EsitoVerifica) << k;
+}
