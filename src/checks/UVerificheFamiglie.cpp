@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
@@ -78,6 +79,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     return r;
 }

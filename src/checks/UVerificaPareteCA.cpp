@@ -1,0 +1,567 @@
+#include "checks/UVerificaPareteCA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSezioneParete.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Pga_preferenze.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+constexpr double GravitaPareteCA = 980.6;
+constexpr uint8_t CodPareteCASollecitazioni = 47;
+
+double AreaBarraPareteCA(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+bool FinitoPositivoPareteCA(double v) { return std::isfinite(v) && v > 0; }
+
+float SingleBloccoPareteCA(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
+}
+
+void ScriviSinglePareteCA(uint8_t* b, std::size_t off, double v)
+{
+    const float f = std::isfinite(v) ? static_cast<float>(std::clamp(v, -3.4e38, 3.4e38)) : 0.0f;
+    std::memcpy(b + off, &f, 4);
+}
+
+bool Dissipativa(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
+
+// The first code a shear result carries.
+uint8_t CodiceTaglio(const TRisultatoTaglioParete& r)
+{
+    for (uint8_t c : {r.CodiceAnima, r.CodiceAcciaio, r.CodiceScorrimento, r.CodiceGenerale})
+        if (c != 0)
+            return c;
+    return 0;
+}
+
+// Bending across the wall: the rows of the vertical layout with their two
+// bars at the faces (cover and half a bar in), the depth the thickness.
+// The safety factor at the section's axial force (10000 without moment, 0
+// when the section cannot carry the axial force).
+double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezioneParete& disp, double c, double N,
+                          double M, double& MRd)
+{
+    MRd = 0;
+    if (M == 0)
+        return 10000.0;
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione p;
+    const float L = static_cast<float>(d.L), t = static_cast<float>(d.t);
+    p.Vertici = {{0, 0}, {0, t}, {L, t}, {L, 0}};
+    sez.Poligoni.push_back(p);
+    const double a = d.Copriferro + disp.Fi1 / 20.0;
+    for (int j = 0; j < disp.Righe1 && disp.Fi1 > 0; ++j)
+        for (double y : {a, d.t - a}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(c + j * disp.Passo1);
+            f.Y = static_cast<float>(y);
+            f.DiamNom = static_cast<uint8_t>(disp.Fi1);
+            f.Diam = static_cast<float>(disp.Fi1);
+            sez.Ferri.push_back(f);
+        }
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(N, std::fabs(M), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0,
+                                    false, r);
+    if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.MRd))
+        return 0.0;
+    MRd = r.MRd;
+    return r.CoeffSicurezza;
+}
+
+} // namespace
+
+std::string TestoCodicePareteCA(uint8_t codice)
+{
+    switch (codice) {
+    case 0: return "";
+    case CodPareteCAFlessione: return "Verifica a pressoflessione non soddisfatta con l'armatura massima disponibile.";
+    case CodPareteCASforzoNormale:
+        return "Sforzo normale di compressione eccessivo per una parete dissipativa (nu > 0,40).";
+    case CodPareteCASpessore: return "Spessore della parete inferiore al minimo (15 cm e 1/20 dell'altezza di piano).";
+    case CodPareteCAGeometriaNulla: return "Lunghezza o spessore della parete nulli: verifica non eseguibile.";
+    case CodPareteCAMaterialeNullo:
+        return "Materiali della parete senza resistenza (calcestruzzo o acciaio): verifica non eseguibile.";
+    case CodPareteCAAperture:
+        return "Parete con aperture: la verifica dei maschi tra le aperture non è disponibile, parete non verificata.";
+    case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
+    case CodPareteCASollecitazioni: return "Sollecitazioni della parete non valide: verifica non eseguibile.";
+    default: break;
+    }
+    const char* t = TestoCodiceTaglioParete(codice);
+    return t && *t ? std::string(t) : "Verifica non soddisfatta (codice " + std::to_string(codice) + ").";
+}
+
+double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe)
+{
+    if (classe == 'B' || classe == 'M')
+        return 1.5;
+    if (classe != 'A' && classe != 'H')
+        return 1.0;
+    // Without a moment the overstrength term has no bound: the cap q holds.
+    double eps = q;
+    if (std::fabs(MEd) > 0 && q > 0 && std::isfinite(MRd)) {
+        const double a = 1.2 * std::fabs(MRd) / (q * std::fabs(MEd));
+        eps = q * std::sqrt(a * a + 0.1 * rapportoSe * rapportoSe);
+    }
+    return std::max(1.5, std::min(eps, q));
+}
+
+TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
+{
+    TRisultatoSezionePareteCA r;
+    r.z = s.z;
+    r.ZonaCritica = s.z < d.QuotaCritica;
+    if (!FinitoPositivoPareteCA(d.L) || !FinitoPositivoPareteCA(d.t)) {
+        r.CodDati = CodPareteCAGeometriaNulla;
+        return r;
+    }
+    if (!FinitoPositivoPareteCA(d.fcd) || !FinitoPositivoPareteCA(d.fck) || !FinitoPositivoPareteCA(d.fyd) ||
+        !FinitoPositivoPareteCA(d.Es)) {
+        r.CodDati = CodPareteCAMaterialeNullo;
+        return r;
+    }
+    for (double v : {s.N1, s.N2, s.M, s.MFuoriPiano, s.V})
+        if (!std::isfinite(v)) {
+            r.CodDati = CodPareteCASollecitazioni;
+            return r;
+        }
+    const bool dissipativa = Dissipativa(d.Classe);
+    const double Ac = d.L * d.t;
+    const double Nmax = std::max(s.N1, s.N2), Nmin = std::min(s.N1, s.N2);
+    r.Nu = Nmax / (Ac * d.fcd);
+    // NTC 2018 §7.4.4.5.2.1 and EN 1998-1 5.4.3.4.1(2): nu_d <= 0.4;
+    // EN 1998-1 5.5.3.4.2(1) for high ductility: 0.35.
+    if (dissipativa && r.Nu > (d.Classe == 'H' ? 0.35 : 0.40))
+        r.CodSforzoNormale = CodPareteCASforzoNormale;
+    // NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1): bw >= max(15 cm, hs/20).
+    if (dissipativa && d.t < std::max(15.0, d.hs / 20.0) - 1e-6)
+        r.CodSpessore = CodPareteCASpessore;
+
+    // Bending with axial force. The vertical bars, on both faces, at least
+    // 0.2 % and at most 4 % of the section, at most 30 cm apart (NTC 2018
+    // §4.1.6.1.4, §7.4.6.2.4).
+    TInputSezioneParete in;
+    in.N1 = static_cast<float>(s.N1);
+    in.N2 = static_cast<float>(s.N2);
+    in.M1 = static_cast<float>(std::fabs(s.M));
+    // The moment across the wall is checked below with the bars at the
+    // faces; the layout grows for the in-plane moment.
+    in.M2 = 0;
+    in.AsMin = static_cast<float>(0.002 * Ac);
+    in.AsMax = static_cast<float>(0.04 * Ac);
+    const bool date = d.FiVerticali > 0 && d.PassoVerticali > 0;
+    in.FiMin1 = date ? d.FiVerticali : 10;
+    in.FiMax1 = date ? d.FiVerticali : 26;
+    in.K0_1 = 2;
+    in.KMax1 = 2;
+    in.c = static_cast<float>(d.Copriferro + in.FiMin1 / 20.0);
+    in.sMax = static_cast<float>(date ? d.PassoVerticali : 30.0);
+    in.A0 = 0;
+    in.Disposizione = 1;
+    in.fd = static_cast<float>(d.fcd);
+    in.fyd = static_cast<float>(d.fyd);
+    in.Es = static_cast<float>(d.Es);
+    in.EpsYd = static_cast<float>(d.fyd / d.Es);
+    in.EpsC2 = static_cast<float>(d.EpsC2);
+    in.EpsCu = static_cast<float>(d.EpsCu);
+    in.EpsUd = static_cast<float>(d.EpsUd);
+    in.kIncr = 1;
+    in.L = static_cast<float>(d.L);
+    in.t = static_cast<float>(d.t);
+    in.Normativa = d.Normativa;
+    uint8_t blocco[124] = {};
+    TDisposizioneSezioneParete disp;
+    const uint8_t codFl = VerificaSezionePareteCA(in, blocco, &disp);
+    r.CodFlessione = codFl == 0 ? 0 : CodPareteCAFlessione;
+    r.FiVerticali = static_cast<uint8_t>(disp.Fi1);
+    r.RigheVerticali = disp.Righe1;
+    r.PassoVerticali = disp.Passo1;
+    r.AreaVerticali = disp.Area;
+    // The in-plane checks (the first two) give MRd; the least factor of
+    // them and of the checks across the wall is the section's.
+    std::size_t gov = 0;
+    double xGov = 0;
+    r.CoeffFlessione = 3.4e38;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double cf = SingleBloccoPareteCA(blocco, SezParete::Verifica * k + SezParete::Coeff);
+        r.CoeffFlessione = std::min(r.CoeffFlessione, cf);
+        if (k < 2 && (k == 0 || cf < SingleBloccoPareteCA(blocco, SezParete::Verifica * gov + SezParete::Coeff)))
+            gov = k;
+    }
+    const std::size_t og = SezParete::Verifica * gov;
+    r.NEd = SingleBloccoPareteCA(blocco, og + SezParete::N);
+    r.MEd = SingleBloccoPareteCA(blocco, og + SezParete::M);
+    r.NRd = SingleBloccoPareteCA(blocco, og + SezParete::NRd);
+    r.MRd = SingleBloccoPareteCA(blocco, og + SezParete::MRd);
+    xGov = SingleBloccoPareteCA(blocco, og + SezParete::Asse);
+    r.CoeffFuoriPiano = 3.4e38;
+    for (double N : {s.N1, s.N2}) {
+        double mrd = 0;
+        const double cf = FuoriPianoPareteCA(d, disp, in.c, N, s.MFuoriPiano, mrd);
+        if (cf < r.CoeffFuoriPiano) {
+            r.CoeffFuoriPiano = cf;
+            r.MRdFuoriPiano = mrd;
+        }
+    }
+    r.CoeffFlessione = std::min(r.CoeffFlessione, r.CoeffFuoriPiano);
+    if (!(r.CoeffFuoriPiano > 1.001))
+        r.CodFlessione = CodPareteCAFlessione;
+    if (r.MEd == 0) {
+        // No in-plane moment: the resisting moment at the section's axial
+        // force is not computed; the shear amplification takes its cap.
+        r.MRd = 0;
+    }
+
+    // Shear.
+    r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Classe, d.q, r.MRd, s.M, d.RapportoSe) : 1.0;
+    if (!d.VerificaTaglio)
+        return r;
+    TDatiTaglioParete td;
+    const bool ec = d.Normativa == 3;
+    td.Classe = ec ? (d.Classe == 'H' || d.Classe == 'M' ? d.Classe : 'L') : (d.Classe == 'A' ? 'A' : 'B');
+    td.ZonaSismica = dissipativa;
+    td.Duttile = d.Classe == 'H';
+    td.ZonaCritica = r.ZonaCritica;
+    td.SezioneBase = s.z <= 0;
+    td.V = std::fabs(s.V);
+    td.Eps = r.Eps;
+    td.M = std::fabs(s.M);
+    td.N = Nmin;
+    td.lw = d.L;
+    td.bw = d.t;
+    td.d = std::max(d.L - in.c, 0.5 * d.L);
+    td.fck = d.fck;
+    td.fcd = d.fcd;
+    td.fydV = td.fydH = d.fyd;
+    td.AsV = r.AreaVerticali;
+    td.AslTesa = 0.5 * r.AreaVerticali;
+    td.Xi = std::clamp(std::fabs(xGov) / d.L, 0.0, 1.0);
+    td.CotMin = d.CotMin;
+    td.CotMax = d.CotMax;
+    auto taglio = [&](int fi, double passo) {
+        td.Ash = 2 * AreaBarraPareteCA(fi);
+        td.sh = passo;
+        TRisultatoTaglioParete rt;
+        if (ec)
+            VerificaTaglioPareteEc8(td, rt);
+        else
+            VerificaTaglioPareteNtc(td, rt);
+        return rt;
+    };
+    TRisultatoTaglioParete rt;
+    if (d.FiOrizzontali > 0 && d.PassoOrizzontali > 0) {
+        r.FiOrizzontali = d.FiOrizzontali;
+        r.PassoOrizzontali = d.PassoOrizzontali;
+        rt = taglio(d.FiOrizzontali, d.PassoOrizzontali);
+    } else {
+        // Horizontal bars on both faces: at least 0.2 % of the section per
+        // unit height, at most 30 cm apart; grown (spacing down to 10 cm,
+        // then diameter up to 16 mm) until the bars carry their share.
+        // A spacing below 10 cm is not laid: that diameter is passed over
+        // (a wall too thick for 16 mm bars at 10 cm keeps those).
+        bool fatto = false, provato = false;
+        for (int fi = 8; fi <= 16 && !fatto; fi += 2) {
+            const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
+            for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
+                rt = taglio(fi, passo);
+                provato = true;
+                r.FiOrizzontali = static_cast<uint8_t>(fi);
+                r.PassoOrizzontali = passo;
+                fatto = rt.CodiceAcciaio == 0;
+            }
+        }
+        if (!provato) {
+            rt = taglio(16, 10);
+            r.FiOrizzontali = 16;
+            r.PassoOrizzontali = 10;
+        }
+    }
+    r.VEd = rt.VEd;
+    r.VRd = rt.VRd;
+    r.VRdMax = rt.VRdMax;
+    r.VRds = rt.VRds;
+    r.CotTeta = rt.CotTeta;
+    r.CoeffTaglio = rt.CoeffSic;
+    r.CodTaglio = CodiceTaglio(rt);
+    return r;
+}
+
+namespace {
+
+// The value of a pair of plan directions along the wall: the radius, along
+// the line from the wall's start to its end, of the ellipse with semi-axes
+// vx (first plan axis) and vy.
+double ValoreDirezioneParete(const checkdata::TParete& p, double vx, double vy)
+{
+    const double dx = p.Pf.X - p.Pi.X, dy = p.Pf.Y - p.Pi.Y;
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0) || vx <= 0 || vy <= 0)
+        return std::max(vx, vy);
+    const double c = dx / l, s = dy / l;
+    return vx * vy / std::sqrt(vy * vy * c * c + vx * vx * s * s);
+}
+
+void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePareteCA& r)
+{
+    using namespace PezzoPareteCA;
+    ScriviSinglePareteCA(e, o + Z, r.z);
+    ScriviSinglePareteCA(e, o + NEd, r.NEd);
+    ScriviSinglePareteCA(e, o + MEd, r.MEd);
+    ScriviSinglePareteCA(e, o + NRd, r.NRd);
+    ScriviSinglePareteCA(e, o + MRd, r.MRd);
+    ScriviSinglePareteCA(e, o + CoeffFless, r.CoeffFlessione);
+    ScriviSinglePareteCA(e, o + VEd, r.VEd);
+    ScriviSinglePareteCA(e, o + VRd, r.VRd);
+    ScriviSinglePareteCA(e, o + VRdMax, r.VRdMax);
+    ScriviSinglePareteCA(e, o + VRds, r.VRds);
+    ScriviSinglePareteCA(e, o + Cot, r.CotTeta);
+    ScriviSinglePareteCA(e, o + CoeffTaglio, r.CoeffTaglio);
+    ScriviSinglePareteCA(e, o + Eps, r.Eps);
+    ScriviSinglePareteCA(e, o + Nu, r.Nu);
+    ScriviSinglePareteCA(e, o + Passo, r.PassoVerticali);
+    ScriviSinglePareteCA(e, o + Area, r.AreaVerticali);
+    e[o + Critica] = r.ZonaCritica ? 1 : 0;
+    e[o + Fi] = r.FiVerticali;
+    e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
+    ScriviSinglePareteCA(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
+    ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
+}
+
+std::string NomeParetePareteCA(const checkdata::TParete& p)
+{
+    return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
+}
+
+} // namespace
+
+bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                      std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
+{
+    if (!c.Modello)
+        throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
+    const auto& m = *c.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    if (valutazione && c.PreferenzePGA.VerificaPareteCA == 0)
+        return false;
+    if (sezioni)
+        sezioni->clear();
+    // Walls of the newer kind keep one element result per check section;
+    // the others one piece entry of the regular-wall block.
+    checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
+                                   : InviluppoBase == corlin::TV_SLV ? parete.New_Slu
+                                                                     : parete.New_Sld;
+    checkdata::TPareteReg& blocco = InviluppoBase == corlin::TV_SLC   ? parete.Re_Slc
+                                    : InviluppoBase == corlin::TV_SLV ? parete.Re_Slu
+                                                                      : parete.Re_Sld;
+    uint8_t* e = nullptr;
+    if (parete.NewVer) {
+        nuovo.Clear();
+        nuovo.Eseguita = true;
+        nuovo.DOP.resize(1);
+        e = nuovo.DOP[0].data();
+    } else {
+        blocco = checkdata::TPareteReg{};
+        blocco.Set<uint8_t>(0, 1);
+        e = blocco.data() + checkdata::TPareteReg::OffSez(1);
+    }
+    parete.NumPezzi = 1;
+    parete.NumFori_M2 = 0;
+    parete.Luci_M2.Set<float>(0, parete.Luce);
+    parete.Posizioni_M2.Set<float>(0, 0.0f);
+    auto rifiuta = [&](uint8_t codice) {
+        if (parete.NewVer) {
+            e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = codice;
+            e[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            nuovo.EsitoGen = false;
+        } else {
+            e[PezzoPareteCA::Esito] = 0;
+            e[PezzoPareteCA::CodDati] = codice;
+        }
+        parete.EsitoVerifica = checkdata::EV_KO;
+        if (messaggi)
+            messaggi->push_back(NomeParetePareteCA(parete) + ": " + TestoCodicePareteCA(codice));
+        return false;
+    };
+    if (parete.Elem.Conta() < 1)
+        vantor::LanciaRangeError(1, 0, parete.Elem.Conta());
+    const auto& id = parete.Elem.Id[1];
+    const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    const int maschio = muro.IndiceSef[0];
+    if (maschio <= 0)
+        return rifiuta(CodPareteCASenzaModello);
+    if (muro.NumFori > 0)
+        return rifiuta(CodPareteCAAperture);
+
+    TDatiPareteCA d;
+    d.L = parete.Luce;
+    d.t = parete.Spess;
+    d.Copriferro = parete.Cop > 0 ? parete.Cop : 3.0;
+    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        d.fck = cls.fck;
+        d.fcd = cls.fcd;
+        if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+            d.EpsC2 = cls.epsC2 / 1000.0;
+            d.EpsCu = cls.epsCu / 1000.0;
+        }
+    }
+    // The reinforcing steel of the model (material 1): εud = 0.9 εuk
+    // (EN 1992-1-1 3.2.7(2)).
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    d.fyd = acc.fyd();
+    d.Es = acc.Es;
+    if (acc.epsUk > 0)
+        d.EpsUd = 0.9 * acc.epsUk / 1000.0;
+    d.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    d.Classe = m.DatiGenModello.getCodiceDuttilita();
+    d.q = ValoreDirezioneParete(parete, dg.Sito.qX, dg.Sito.qY);
+    if (!(d.q >= 1))
+        d.q = 1;
+    // Se(Tc)/Se(T1) of the elastic spectrum; without the building's period
+    // the amplification takes its cap q.
+    d.RapportoSe = 1e3;
+    if (c.DatiSismici.T1 > 0) {
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        m.DatiGenModello.getValoriSpettro(false, true, GravitaPareteCA, sp, dm);
+        const double s1 = sp[0].Sa(c.DatiSismici.T1);
+        if (s1 > 0)
+            d.RapportoSe = sp[0].Sa(sp[0].TCOrizz) / s1;
+    }
+    std::vector<double> altezze;
+    for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
+        altezze.push_back(dg.Piani[k].Altezza);
+    d.hs = altezze.empty() ? parete.H : altezze.front();
+    const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
+    d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
+    if (c.Preferenze) {
+        const auto& pr = c.Preferenze->Slu.PareteCA;
+        if (pr.CotTetaMin >= 1 && pr.CotTetaMax >= pr.CotTetaMin && pr.CotTetaMax <= 2.5) {
+            d.CotMin = pr.CotTetaMin;
+            d.CotMax = pr.CotTetaMax;
+        }
+    }
+
+    // Forces of the two end sections, amplified by the storey's factor.
+    if (!c.Sollecitazioni)
+        throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
+    TMatriceSollMaschio ms;
+    c.Sollecitazioni->Sollecitazioni(maschio, InviluppoBase, valutazione, false, ms);
+    if (ms.size() < 2)
+        vantor::LanciaRangeError(1, 0, static_cast<long long>(ms.size()) - 1);
+    if (parete.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    bool esito = true;
+    TRisultatoSezionePareteCA ris[2];
+    for (std::size_t k = 0; k < 2; ++k) {
+        TSollSezionePareteCA s;
+        s.z = k == 0 ? 0.0 : parete.H;
+        bool primo = true;
+        for (std::size_t r = 1; r < ms[k].size(); ++r) {
+            const auto& v = ms[k][r];
+            if (v.size() < 6)
+                continue;
+            const double N = -v[3];
+            s.N1 = primo ? N : std::max(s.N1, N);
+            s.N2 = primo ? N : std::min(s.N2, N);
+            s.M = std::max(s.M, std::fabs(v[5]));
+            s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
+            s.V = std::max(s.V, std::fabs(v[1]));
+            primo = false;
+        }
+        ris[k] = VerificaSezionePezzoPareteCA(d, s);
+        esito = esito && ris[k].Verificata();
+        if (sezioni)
+            sezioni->push_back(ris[k]);
+        if (messaggi)
+            for (uint8_t cod : {ris[k].CodDati, ris[k].CodSforzoNormale, ris[k].CodSpessore, ris[k].CodFlessione,
+                                ris[k].CodTaglio})
+                if (cod != 0)
+                    messaggi->push_back(NomeParetePareteCA(parete) + (k == 0 ? ", sezione di base: " : ", sezione di sommità: ") +
+                                        TestoCodicePareteCA(cod));
+    }
+    // The piece entry: the codes of the worse section, both sections'
+    // values, the bars of the section with the larger demand. A wall of
+    // the newer kind: one element result per section, its codes where the
+    // element results keep theirs, its verdict in the verdict byte.
+    auto peggiore = [&](uint8_t a, uint8_t b) { return a != 0 ? a : b; };
+    if (parete.NewVer) {
+        nuovo.DOP.resize(2);
+        for (std::size_t k = 0; k < 2; ++k) {
+            uint8_t* el = nuovo.DOP[k].data();
+            ScriviSezionePareteCA(el, 0, ris[k]);
+            uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            cod[PezzoPareteCA::CodSforzoNormale] = ris[k].CodSforzoNormale;
+            cod[PezzoPareteCA::CodFlessione] = ris[k].CodFlessione;
+            cod[PezzoPareteCA::CodTaglio] = ris[k].CodTaglio;
+            cod[PezzoPareteCA::CodSpessore] = ris[k].CodSpessore;
+            cod[PezzoPareteCA::CodDati] = ris[k].CodDati;
+            el[checkdata::TDatiOut_Elem::EsitoV] = ris[k].Verificata() ? 1 : 0;
+        }
+        nuovo.EsitoGen = esito;
+        e = nullptr;
+    } else {
+        e[PezzoPareteCA::Esito] = esito ? 1 : 0;
+        e[PezzoPareteCA::CodSforzoNormale] = peggiore(ris[0].CodSforzoNormale, ris[1].CodSforzoNormale);
+        e[PezzoPareteCA::CodFlessione] = peggiore(ris[0].CodFlessione, ris[1].CodFlessione);
+        e[PezzoPareteCA::CodTaglio] = peggiore(ris[0].CodTaglio, ris[1].CodTaglio);
+        e[PezzoPareteCA::CodSpessore] = peggiore(ris[0].CodSpessore, ris[1].CodSpessore);
+        e[PezzoPareteCA::CodDati] = peggiore(ris[0].CodDati, ris[1].CodDati);
+        ScriviSezionePareteCA(e, PezzoPareteCA::Sezione0, ris[0]);
+        ScriviSezionePareteCA(e, PezzoPareteCA::Sezione1, ris[1]);
+    }
+    const std::size_t b = ris[1].AreaVerticali > ris[0].AreaVerticali ? 1 : 0;
+    checkdata::TDatiArm av{}, ao{};
+    av.DiametroProgetto = ris[b].FiVerticali;
+    av.Interax = static_cast<float>(ris[b].PassoVerticali);
+    const std::size_t bo = ris[1].FiOrizzontali * 100 / std::max(ris[1].PassoOrizzontali, 1.0) >
+                                   ris[0].FiOrizzontali * 100 / std::max(ris[0].PassoOrizzontali, 1.0)
+                               ? 1
+                               : 0;
+    ao.DiametroProgetto = ris[bo].FiOrizzontali;
+    ao.Interax = static_cast<float>(ris[bo].PassoOrizzontali);
+    if (e)
+        std::memcpy(e + PezzoPareteCA::ArmOrizz, &ao, sizeof ao);
+    parete.Arm_Vert = av;
+    parete.Arm_Orizz = ao;
+    parete.ZonaConf = ris[0].ZonaCritica;
+    parete.Cop = static_cast<float>(d.Copriferro);
+    parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
+    return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
+bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
+{
+    const auto& m = r.Modello;
+    TSollecitazioniMaschiSolver soll(r.Calcolo(), r.Inviluppo());
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = &checkdata::PreferenzeVerifiche();
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
+    return VerificaPareteCA(c, parete, r.InviluppoBase);
+}
+
+} // namespace checks

@@ -1,0 +1,133 @@
+#pragma once
+// Check of a regular reinforced-concrete wall (one rectangular piece per
+// storey wall, no openings): the sections at the bottom and at the top
+// node rows of the wall's mesh, with the forces the solver passes through
+// them (the same cuts the masonry piers use), checked for bending with
+// axial force (vertical bars designed when none are given), for shear with
+// the capacity-design amplification of dissipative walls (NTC 2018
+// §7.4.4.5.1, EN 1998-1 5.5.2.4.1), for the axial-force limit and the least
+// thickness of dissipative walls (NTC 2018 §7.4.4.5.2.1, §7.4.6.1.4).
+//
+// One call checks one wall and writes only its record: no state is kept
+// between calls, so walls may be checked on several threads at once.
+//
+// Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
+// this header are positive in compression.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace checkdata {
+struct TParete;
+}
+
+namespace checks {
+
+struct TContestoPareti;
+class TRisorseVerifica;
+
+// What one piece check needs besides its forces.
+struct TDatiPareteCA {
+    double L = 0, t = 0;          // length and thickness
+    double Copriferro = 3;        // concrete cover to the bars' surface
+    double fck = 0, fcd = 0;      // concrete
+    double EpsC2 = 0.002, EpsCu = 0.0035;
+    double fyd = 0, Es = 2.0e6, EpsUd = 0.0675; // vertical and horizontal steel
+    uint8_t Normativa = 6;        // 3 Eurocodes, 5 and 6 NTC 2008 and 2018
+    char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
+    double q = 1;                 // behaviour factor along the wall
+    double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum
+    double hs = 300;              // height of the first storey (least thickness)
+    double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
+    // Given bars (0: the vertical bars are designed).
+    uint8_t FiVerticali = 0;
+    double PassoVerticali = 0;
+    uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
+    double PassoOrizzontali = 0;
+    double CotMin = 1, CotMax = 2.5;
+    bool VerificaTaglio = true;
+};
+
+// Forces of one section: the two envelope rows' axial forces, the largest
+// in-plane moment, out-of-plane moment and in-plane shear (magnitudes).
+struct TSollSezionePareteCA {
+    double z = 0;                 // height above the wall's base
+    double N1 = 0, N2 = 0;
+    double M = 0, MFuoriPiano = 0, V = 0;
+};
+
+// Codes of the wall check (beside the shear codes of UTaglioPareteCA.h).
+inline constexpr uint8_t CodPareteCAFlessione = 5;
+inline constexpr uint8_t CodPareteCASforzoNormale = 41;
+inline constexpr uint8_t CodPareteCASpessore = 42;
+inline constexpr uint8_t CodPareteCAGeometriaNulla = 43;
+inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
+inline constexpr uint8_t CodPareteCAAperture = 45;
+inline constexpr uint8_t CodPareteCASenzaModello = 46;
+// Italian text of a wall code ("" for 0).
+std::string TestoCodicePareteCA(uint8_t codice);
+
+struct TRisultatoSezionePareteCA {
+    double z = 0;
+    bool ZonaCritica = false;
+    uint8_t CodSforzoNormale = 0, CodFlessione = 0, CodTaglio = 0, CodSpessore = 0, CodDati = 0;
+    double Nu = 0;                // NEd / (L t fcd), the larger compression
+    double NEd = 0, MEd = 0, NRd = 0, MRd = 0, CoeffFlessione = 0;
+    // Across the wall (bars at the faces): the least factor of the two
+    // axial forces and its resisting moment.
+    double CoeffFuoriPiano = 0, MRdFuoriPiano = 0;
+    // The vertical bars: per face one bar every `PassoVerticali`.
+    uint8_t FiVerticali = 0;
+    int RigheVerticali = 0;
+    double PassoVerticali = 0, AreaVerticali = 0;
+    uint8_t FiOrizzontali = 0;       // horizontal bars on both faces
+    double PassoOrizzontali = 0;
+    double Eps = 1, VEd = 0, VRd = 0, VRdMax = 0, VRds = 0, CotTeta = 0, CoeffTaglio = 0;
+    bool Verificata() const
+    {
+        return CodSforzoNormale == 0 && CodFlessione == 0 && CodTaglio == 0 && CodSpessore == 0 && CodDati == 0;
+    }
+};
+
+// Amplification of the analysis shear of a dissipative wall: high class
+// ('A', 'H') eps = q sqrt((1.2 MRd / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²)
+// within [1.5, q]; low or medium class ('B', 'M') 1.5; otherwise 1.
+double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe);
+
+// One section of the piece. Never NaN: bad data give CodDati.
+TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
+
+// Offsets of the results in a piece entry of the regular-wall blocks
+// (1,060 bytes): the outcome, the codes (axial force, bending, shear,
+// thickness, data), the horizontal bars (`TDatiArm`), then per end section
+// (bottom at 268, top at 356) singles: z, NEd, MEd, NRd, MRd, bending
+// factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
+// vertical bars' spacing and area; bytes for the critical zone, the bars'
+// diameter and rows; then the factor and resisting moment across the wall.
+namespace PezzoPareteCA {
+inline constexpr std::size_t Esito = 0, CodSforzoNormale = 1, CodFlessione = 2, CodTaglio = 3, CodSpessore = 4,
+                             CodDati = 5, ArmOrizz = 124, Sezione0 = 268, Sezione1 = 356;
+inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffFless = 20, VEd = 24, VRd = 28,
+                             VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
+                             Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
+                             MRdFuoriPiano = 72;
+} // namespace PezzoPareteCA
+// A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
+// section, base then top: the section's values at the offsets above from
+// byte 0, its codes at `ByteRisProgEtVer` + the code offsets above, its
+// verdict (1 passed, 0 failed) at `EsitoV`.
+
+// The wall: its storey piece between the bottom and the top rows of its
+// mesh, in the block of the base envelope (8 SLC, 0 SLV, other SLD) of
+// its kind (the newer kind's or the regular wall's);
+// `EsitoVerifica` set. False when a section failed, and when the check did
+// not run (walls not admitted to an assessment: the record is untouched).
+// `sezioni` receives the two section results when given.
+bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                      std::vector<std::string>* messaggi = nullptr,
+                      std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+
+// The concrete wall checker of the check run (registered for material 0).
+bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r);
+
+} // namespace checks

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Hand values of the regular reinforced-concrete wall check, test_pareti_ca.cpp.
+
+Units daN, cm, daN/cm2. The wall: 300 x 25 cm, C25/30 (fcd = 0.85 fck / 1.5,
+NTC 2018 §4.1.2.1.1.1), B450C (fyd = fyk / 1.15, eps_ud = 0.9 eps_uk,
+EN 1992-1-1 3.2.7(2)), 16 rows of two 12 mm vertical bars from 3.6 cm of the
+ends (cover 3 cm + half bar), 10 mm horizontal bars every 20 cm on both
+faces. A cantilever 600 cm high with a horizontal load F = 10000 daN and a
+vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
+
+- MRd: plane sections, parabola-rectangle concrete, elastic-plastic bars
+  (NTC 2018 §4.1.2.3.4), by fine integration (sezione_parete_ca.mrd).
+- VRd: NTC 2018 §7.4.4.5.2 for a low-ductility (CD"B") wall: web crushing
+  (4.1.29) with the strut inclination in [1, 2.5], horizontal bars (4.1.28) on
+  0.9 lw, sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc, with this wall's
+  sliding terms); the analysis
+  shear amplified by 1.5 (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(6)).
+- eps of high-ductility walls: NTC 2018 (7.4.13), EN 1998-1 (5.25):
+  eps = q sqrt((gamma_Rd MRd / (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2),
+  1.5 <= eps <= q, gamma_Rd = 1.2.
+- nu_d = NEd / (Ac fcd) <= 0.4 (NTC 2018 §7.4.4.5.2.1); bw >= max(15 cm,
+  hs / 20) (NTC 2018 §7.4.6.1.4).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sezione_parete_ca import mrd  # noqa: E402
+from taglio_pareti_ca import ntc, sliding  # noqa: E402
+
+L, t, cover = 300.0, 25.0, 3.0
+fck = 250.0
+fcd = 0.85 * fck / 1.5
+fyd = 4500.0 / 1.15
+Es, eud = 2.1e6, 0.9 * 0.075
+A12 = math.pi * 0.6 ** 2
+A10 = math.pi * 0.5 ** 2
+c = cover + 12 / 20
+passo = (L - 2 * c) / 15          # 15 spaces of at most 20 cm
+bars = [(c + j * passo, 2 * A12) for j in range(16)]
+AsV = sum(a for _, a in bars)
+
+h, F, P = 600.0, 10000.0, 60000.0
+N, V, M = P, F, F * h
+
+MRd, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
+print(f"rows {len(bars)} spacing {passo:.4f} AsV {AsV:.4f}")
+print(f"MRd {MRd:.1f} x {x:.3f} factor {MRd / M:.5f}")
+
+w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A10, sh=20.0, AsV=AsV,
+         AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
+r = ntc('B', V, 1.5, M, N, True, True, w)
+# ntc() takes the sliding terms of its own default wall: this wall's here.
+r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
+r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
+r['coeff'] = r['VRd'] / r['VEd']
+print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
+      f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
+print(f"nu {N / (L * t * fcd):.6f}")
+
+# Across the wall: depth t, width L, the 16 rows' bars at the faces
+# (cover + half bar), the same N, a moment of 300000 daN cm.
+Mfp = 3.0e5
+MRdfp, xfp = mrd(N, t, L, [(c, 16 * A12), (t - c, 16 * A12)], fcd, fyd, Es, eud, 1.0)
+print(f"across: MRd {MRdfp:.1f} x {xfp:.3f} factor {MRdfp / Mfp:.5f}")
+
+# The amplification of high-ductility walls: a table of cases.
+for q, MRd_, MEd, rse in [(3.0, 5.0e6, 4.0e6, 1.0), (3.0, 1.0e6, 4.0e6, 1.0), (4.0, 9.0e6, 2.0e6, 2.5),
+                          (3.0, 2.0e6, 4.0e6, 2.0)]:
+    e = q * math.sqrt((1.2 * MRd_ / (q * MEd)) ** 2 + 0.1 * rse ** 2)
+    print(f"eps q={q} MRd={MRd_} MEd={MEd} Se={rse}: {max(1.5, min(e, q)):.6f}")

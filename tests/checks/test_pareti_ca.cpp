@@ -1,0 +1,416 @@
+// The regular reinforced-concrete wall check: one wall by hand against
+// riferimenti/pareti_ca.py (NTC 2018 §4.1.2.3.4, §7.4.4.5), the walls of the
+// walls-on-raft example checked through the solver's cuts, and bad data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+
+namespace {
+
+// The wall of the reference script: 300 x 25 cm, C25/30, B450C, 12 mm
+// vertical bars every 20 cm and 10 mm horizontal bars every 20 cm on both
+// faces, low ductility, q = 3.
+TDatiPareteCA PareteAMano()
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 25;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.EpsUd = 0.9 * 0.075;
+    d.Normativa = 6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.hs = 300;
+    d.QuotaCritica = 300;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 20;
+    d.FiOrizzontali = 10;
+    d.PassoOrizzontali = 20;
+    return d;
+}
+
+bool FinitoPCA(const TRisultatoSezionePareteCA& r)
+{
+    for (double v : {r.Nu, r.NEd, r.MEd, r.NRd, r.MRd, r.CoeffFlessione, r.PassoVerticali, r.AreaVerticali, r.Eps,
+                     r.VEd, r.VRd, r.VRdMax, r.VRds, r.CotTeta, r.CoeffTaglio})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The cantilever's base section: N = P, V = F, M = F h (F = 10000 daN at
+// 600 cm, P = 60000 daN). Script: MRd 25706053.8 daN·cm (x 51.909 cm),
+// VEd = 1.5 F, VRdmax 172090.9, VRds 207447.6, sliding 35029.7 + 36113.6,
+// VRd 71143.3 daN, nu 0.056471.
+TEST(PareteCA, MensolaAMano)
+{
+    const TDatiPareteCA d = PareteAMano();
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.V = 10000;
+    s.M = 10000.0 * 600;
+    const auto r = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_TRUE(r.ZonaCritica);
+    EXPECT_EQ(r.RigheVerticali, 16);
+    EXPECT_NEAR(r.PassoVerticali, 19.52, 1e-4);
+    EXPECT_NEAR(r.AreaVerticali, 36.1911, 1e-3);
+    EXPECT_NEAR(r.MRd, 25706053.8, 0.005 * 25706053.8);
+    EXPECT_NEAR(r.CoeffFlessione, 4.28434, 0.005 * 4.28434);
+    EXPECT_NEAR(r.Nu, 0.056471, 1e-6);
+    EXPECT_DOUBLE_EQ(r.Eps, 1.5);
+    EXPECT_NEAR(r.VEd, 15000, 1e-6);
+    EXPECT_NEAR(r.CotTeta, 2.5, 1e-9);
+    EXPECT_NEAR(r.VRdMax, 172090.9, 0.5);
+    EXPECT_NEAR(r.VRds, 207447.6, 0.5);
+    // Sliding governs; its friction term depends on the neutral axis of
+    // the bending check (x 51.9 cm by the script).
+    EXPECT_NEAR(r.VRd, 71143.3, 0.005 * 71143.3);
+    EXPECT_NEAR(r.CoeffTaglio, r.VRd / 15000, 1e-6 * r.CoeffTaglio);
+    EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
+
+    // Across the wall, 300000 daN·cm with the same N, the bars at the
+    // faces: MRd 2056725.2 (x 3.70 cm), factor 6.85575; the in-plane factor
+    // still governs.
+    TSollSezionePareteCA fp = s;
+    fp.MFuoriPiano = 3.0e5;
+    const auto rf = VerificaSezionePezzoPareteCA(d, fp);
+    EXPECT_TRUE(rf.Verificata());
+    EXPECT_NEAR(rf.MRdFuoriPiano, 2056725.2, 0.005 * 2056725.2);
+    EXPECT_NEAR(rf.CoeffFuoriPiano, 6.85575, 0.005 * 6.85575);
+    EXPECT_NEAR(rf.CoeffFlessione, 4.28434, 0.005 * 4.28434);
+    fp.MFuoriPiano = 2.2e6;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, fp).CodFlessione, CodPareteCAFlessione);
+
+    // nu 0.4 is the bound of a dissipative wall, not of a
+    // non-dissipative one.
+    TSollSezionePareteCA alta = s;
+    alta.N1 = alta.N2 = 0.41 * 300 * 25 * d.fcd;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, alta).CodSforzoNormale, CodPareteCASforzoNormale);
+    TDatiPareteCA nd = d;
+    nd.Classe = 'N';
+    const auto rn = VerificaSezionePezzoPareteCA(nd, alta);
+    EXPECT_EQ(rn.CodSforzoNormale, 0);
+    EXPECT_DOUBLE_EQ(rn.Eps, 1.0);
+    // Least thickness max(15, hs / 20): 25 cm hold up to a 500 cm storey.
+    TDatiPareteCA alto = d;
+    alto.hs = 500;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(alto, s).CodSpessore, 0);
+    alto.hs = 520;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(alto, s).CodSpessore, CodPareteCASpessore);
+}
+
+// The capacity-design factor of high-ductility walls (script table).
+TEST(PareteCA, AmplificazioneTaglio)
+{
+    struct TCaso {
+        char classe;
+        double q, MRd, MEd, rse, eps;
+    };
+    const TCaso casi[] = {
+        {'A', 3.0, 5.0e6, 4.0e6, 1.0, 1.774824}, {'A', 3.0, 1.0e6, 4.0e6, 1.0, 1.5},
+        {'H', 4.0, 9.0e6, 2.0e6, 2.5, 4.0},      {'A', 3.0, 2.0e6, 4.0e6, 2.0, 1.989975},
+        {'B', 3.0, 2.0e6, 4.0e6, 2.0, 1.5},      {'M', 3.0, 2.0e6, 4.0e6, 2.0, 1.5},
+        {'N', 3.0, 2.0e6, 4.0e6, 2.0, 1.0},      {'A', 3.0, 2.0e6, 0.0, 2.0, 3.0},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(AmplificazioneTaglioParete(c.classe, c.q, c.MRd, c.MEd, c.rse), c.eps, 1e-6) << c.classe;
+}
+
+// Designed bars: none given, the least layout that resists; a larger
+// moment takes more bars and still passes; no moment the least area 0.2 %.
+TEST(PareteCA, ProgettoBarreVerticali)
+{
+    TDatiPareteCA d = PareteAMano();
+    d.FiVerticali = 0;
+    d.PassoVerticali = 0;
+    d.FiOrizzontali = 0;
+    d.PassoOrizzontali = 0;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    const auto r0 = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_TRUE(r0.Verificata());
+    EXPECT_GE(r0.AreaVerticali, 0.002 * 300 * 25);
+    EXPECT_LE(r0.PassoVerticali, 30.0);
+    EXPECT_EQ(r0.FiOrizzontali, 8);
+    s.M = 4.0e7;
+    s.V = 30000;
+    const auto r1 = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_TRUE(r1.Verificata()) << TestoCodicePareteCA(r1.CodFlessione) << TestoCodicePareteCA(r1.CodTaglio);
+    EXPECT_GT(r1.AreaVerticali, r0.AreaVerticali);
+    EXPECT_GT(r1.CoeffFlessione, 1.0);
+    EXPECT_GT(r1.MRd, 4.0e7);
+    // A wall so thick that no horizontal layout reaches 0.2 % at 10 cm
+    // still gets its shear checked (16 mm at 10 cm), never a resistance 0
+    // that passes.
+    TDatiPareteCA spesso = d;
+    spesso.t = 250;
+    const auto r2 = VerificaSezionePezzoPareteCA(spesso, s);
+    EXPECT_EQ(r2.FiOrizzontali, 16);
+    EXPECT_DOUBLE_EQ(r2.PassoOrizzontali, 10.0);
+    EXPECT_GT(r2.VRd, 0.0);
+    EXPECT_GT(r2.VRds, 0.0);
+}
+
+// Bad data give a code and an Italian message, never a NaN.
+TEST(PareteCA, DatiDegeneri)
+{
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 1000;
+    s.M = 1e5;
+    s.V = 100;
+    struct TCaso {
+        const char* nome;
+        TDatiPareteCA d;
+        TSollSezionePareteCA s;
+        uint8_t codice;
+    };
+    TDatiPareteCA zero = PareteAMano();
+    zero.L = 0;
+    TDatiPareteCA nan = PareteAMano();
+    nan.t = std::nan("");
+    TDatiPareteCA cls = PareteAMano();
+    cls.fcd = 0;
+    TDatiPareteCA acc = PareteAMano();
+    acc.fyd = 0;
+    TSollSezionePareteCA sn = s;
+    sn.V = std::nan("");
+    const TCaso casi[] = {
+        {"lunghezza nulla", zero, s, CodPareteCAGeometriaNulla},
+        {"spessore non numerico", nan, s, CodPareteCAGeometriaNulla},
+        {"calcestruzzo senza resistenza", cls, s, CodPareteCAMaterialeNullo},
+        {"acciaio senza resistenza", acc, s, CodPareteCAMaterialeNullo},
+        {"taglio non numerico", PareteAMano(), sn, 47},
+    };
+    for (const auto& c : casi) {
+        const auto r = VerificaSezionePezzoPareteCA(c.d, c.s);
+        EXPECT_EQ(r.CodDati, c.codice) << c.nome;
+        EXPECT_FALSE(r.Verificata()) << c.nome;
+        EXPECT_TRUE(FinitoPCA(r)) << c.nome;
+        EXPECT_FALSE(TestoCodicePareteCA(r.CodDati).empty()) << c.nome;
+    }
+    // A wall with no bars given and no room for them (5 cm thick, 1 m
+    // long, a large moment) fails in bending with its message.
+    TDatiPareteCA sottile = PareteAMano();
+    sottile.FiVerticali = 0;
+    sottile.L = 100;
+    sottile.t = 5;
+    TSollSezionePareteCA grande = s;
+    grande.M = 1e8;
+    const auto r = VerificaSezionePezzoPareteCA(sottile, grande);
+    EXPECT_EQ(r.CodFlessione, CodPareteCAFlessione);
+    EXPECT_TRUE(FinitoPCA(r));
+    EXPECT_NE(TestoCodicePareteCA(CodPareteCAFlessione).find("pressoflessione"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The walls-on-raft example, calculated by the program.
+
+namespace {
+
+struct TEsempioPareteCA {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    corlin::TPreparaDatiInviluppo Inviluppi;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+TEsempioPareteCA& EsempioPareteCA()
+{
+    static std::unique_ptr<TEsempioPareteCA> e;
+    if (e)
+        return *e;
+    namespace fs = std::filesystem;
+    e = std::make_unique<TEsempioPareteCA>();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checks_esempio_pareti_ca";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    e->Base = (dir / "Archivio").string();
+    nubrel::CreaEdificioPareti(e->Modello);
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
+    calcrun::TVistaCalcolo v;
+    calcrun::TSalvaguardiaRisultati guardia(e->Base);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+    motore.Timer1Timer();
+    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+        motore.BtnContinuaClick();
+    e->Riuscito = motore.riuscito;
+    if (e->Riuscito) {
+        guardia.Conferma();
+        corlin::TVetDatiInviluppo def;
+        e->Modello.DatiGenModello.getDatiInviluppi(def);
+        e->Inviluppi.inizializza(def, &e->Calcolo);
+    }
+    return *e;
+}
+
+std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteCA(TEsempioPareteCA& e)
+{
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(e.Modello, *e.Calcolo.GetPSefInput());
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    checkdata::TParete::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
+        v.push_back(std::make_unique<checkdata::TParete>());
+        v.back()->FileRead(k);
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+// The stair core carries its own weight alone (no floor rests on it): at
+// the base of the ground storey the four core walls' cuts add up to the
+// weight of the core's eight walls, the door openings out; at the base of
+// the upper storey, to the upper four.
+TEST(PareteCAEsempio, SforzoNormaleAllaBase)
+{
+    auto& e = EsempioPareteCA();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    const double gamma = m.EditorMateriali.Cls(1).PesoSpecifico * 1e-6; // daN/cm³
+    ASSERT_GT(gamma, 0.0);
+    for (int piano = 1; piano <= 2; ++piano) {
+        double N = 0;
+        int nucleo = 0;
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            if (w.Spessore != 20)
+                continue;
+            ++nucleo;
+            N += soll.SollecitazioniCondizione(w.IndiceSef[0], posG, corlin::TV_SLV)[0][3];
+        }
+        ASSERT_EQ(nucleo, 4);
+        const int piani = 3 - piano;
+        const double peso = gamma * 20 * piani * (4 * 250.0 * 300 - 90 * 210);
+        EXPECT_NEAR(-N, peso, 1e-5 * peso) << piano;
+    }
+}
+
+// Every concrete wall of the example checked: walls with openings are
+// refused with their message (never passed), the others carry finite
+// results in the ultimate block, the outcome of their codes; four
+// threads sharing one force source give the records of one.
+TEST(PareteCAEsempio, PareteEQuattroThread)
+{
+    auto& e = EsempioPareteCA();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    auto uno = LeggiPareteCA(e);
+    ASSERT_EQ(uno.size(), 12u);
+    std::vector<std::unique_ptr<checkdata::TParete>> quattro;
+    for (auto& p : uno)
+        quattro.push_back(std::make_unique<checkdata::TParete>(*p));
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    int verificate = 0, rifiutate = 0;
+    for (auto& p : uno) {
+        ASSERT_EQ(p->Mater, checkdata::MatCA);
+        SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
+        std::vector<std::string> msg;
+        std::vector<TRisultatoSezionePareteCA> sez;
+        const bool ok = VerificaPareteCA(c, *p, corlin::TV_SLV, &msg, &sez);
+        EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(ok, p->EsitoVerifiche());
+        // The example's walls are of the newer kind: one element result
+        // per section.
+        ASSERT_TRUE(p->NewVer);
+        ASSERT_TRUE(p->New_Slu.Eseguita);
+        ASSERT_FALSE(p->New_Slu.DOP.empty());
+        const uint8_t* cod = p->New_Slu.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        if (cod[PezzoPareteCA::CodDati] == CodPareteCAAperture) {
+            ++rifiutate;
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(msg.size(), 1u);
+            EXPECT_NE(msg[0].find("aperture"), std::string::npos);
+            continue;
+        }
+        ++verificate;
+        ASSERT_EQ(sez.size(), 2u);
+        for (const auto& r : sez) {
+            EXPECT_TRUE(FinitoPCA(r));
+            EXPECT_EQ(r.CodDati, 0);
+            EXPECT_GT(r.AreaVerticali, 0.0);
+        }
+        EXPECT_EQ(ok, sez[0].Verificata() && sez[1].Verificata());
+        // Low ductility: the shear amplified by 1.5; the base of the ground
+        // storey in the critical zone (hcr = max(250, 600 / 6) = 250 cm).
+        EXPECT_DOUBLE_EQ(sez[0].Eps, 1.5);
+        EXPECT_EQ(sez[0].ZonaCritica, p->Piano == 1);
+        EXPECT_EQ(ok, msg.empty());
+        ASSERT_EQ(p->New_Slu.DOP.size(), 2u);
+        EXPECT_EQ(p->New_Slu.EsitoGen, ok);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(p->New_Slu.DOP[k].Verificato(), sez[k].Verificata());
+            float z;
+            std::memcpy(&z, p->New_Slu.DOP[k].data() + PezzoPareteCA::Z, 4);
+            EXPECT_FLOAT_EQ(z, static_cast<float>(sez[k].z));
+        }
+    }
+    EXPECT_EQ(verificate, 6);
+    EXPECT_EQ(rifiutate, 6);
+
+    std::vector<std::thread> t;
+    for (int i = 0; i < 4; ++i)
+        t.emplace_back([&, i] {
+            for (std::size_t k = static_cast<std::size_t>(i); k < quattro.size(); k += 4)
+                VerificaPareteCA(c, *quattro[k], corlin::TV_SLV);
+        });
+    for (auto& x : t)
+        x.join();
+    for (std::size_t k = 0; k < uno.size(); ++k) {
+        ASSERT_EQ(uno[k]->New_Slu.DOP.size(), quattro[k]->New_Slu.DOP.size()) << k;
+        for (std::size_t j = 0; j < uno[k]->New_Slu.DOP.size(); ++j)
+            EXPECT_EQ(uno[k]->New_Slu.DOP[j], quattro[k]->New_Slu.DOP[j]) << k;
+        EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
+    }
+}
+
+// The check run's registry has a checker for concrete walls.
+TEST(PareteCAEsempio, Registrata)
+{
+    const auto r = TRegistroVerificatori::Predefinito();
+    EXPECT_NE(r.Parete(checkdata::MatCA), nullptr);
+    EXPECT_NE(r.Parete(checkdata::MatMuratura), nullptr);
+}
