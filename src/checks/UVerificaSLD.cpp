@@ -192,6 +192,15 @@ struct TContestoSLD {
         const auto& e = it->second.at(static_cast<std::size_t>(nodo));
         return {e.Min[0], e.Min[1], e.Max[0], e.Max[1]};
     }
+    // Into a packed record: its fields cannot be bound to references.
+    template <class E>
+    void RelativiIn(const TEstremiNodo& u, const TEstremiNodo& l, E& e) const
+    {
+        float vx = 0, vy = 0;
+        Relativi(u, l, vx, vy);
+        e.VxRel = vx;
+        e.VyRel = vy;
+    }
     // Drifts of an upper level over a lower one: like-signed extremes, or
     // every pair with wave modes.
     void Relativi(const TEstremiNodo& u, const TEstremiNodo& l, float& vx, float& vy) const
@@ -283,11 +292,13 @@ void CsModoImpalcati(TContestoSLD& c, TVerificaSLD& v, int codice, TVerificaSLD_
         if (f > 51)
             throw vantor::ERangeError("piano " + std::to_string(f));
         const auto x = c.Estremi(i, codice);
+        // The records are packed: their fields are copied, never bound to
+        // the references std::max takes.
         auto& e = R.Piani[static_cast<std::size_t>(f)];
-        e.VxMax = std::max(e.VxMax, static_cast<float>(x.UxMax));
-        e.VyMax = std::max(e.VyMax, static_cast<float>(x.UyMax));
-        e.VxMin = std::min(e.VxMin, static_cast<float>(x.UxMin));
-        e.VyMin = std::min(e.VyMin, static_cast<float>(x.UyMin));
+        e.VxMax = std::max(float{e.VxMax}, static_cast<float>(x.UxMax));
+        e.VyMax = std::max(float{e.VyMax}, static_cast<float>(x.UyMax));
+        e.VxMin = std::min(float{e.VxMin}, static_cast<float>(x.UxMin));
+        e.VyMin = std::min(float{e.VyMin}, static_cast<float>(x.UyMin));
         toccato[static_cast<std::size_t>(f)] = true;
     }
     for (std::size_t f = 0; f < 52; ++f)
@@ -298,7 +309,7 @@ void CsModoImpalcati(TContestoSLD& c, TVerificaSLD& v, int codice, TVerificaSLD_
     for (int i = 1; i <= v.NPiani && i < 52; ++i) {
         auto& e = R.Piani[static_cast<std::size_t>(i)];
         const auto& g = R.Piani[static_cast<std::size_t>(i - 1)];
-        c.Relativi({e.VxMin, e.VyMin, e.VxMax, e.VyMax}, {g.VxMin, g.VyMin, g.VxMax, g.VyMax}, e.VxRel, e.VyRel);
+        c.RelativiIn({e.VxMin, e.VyMin, e.VxMax, e.VyMax}, {g.VxMin, g.VyMin, g.VxMax, g.VyMax}, e);
         const double h = c.quotaLivello.at(static_cast<std::size_t>(i)) - c.quotaLivello.at(static_cast<std::size_t>(i - 1));
         e.H = static_cast<float>(std::fabs(h));
         e.VLim = c.Limite(std::fabs(h), codice, 0, false, true);
@@ -368,7 +379,7 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
             e.Piano = r;
             e.Tipo = 0;
             e.Num1 = e.Num2 = g;
-            c.Relativi(c.Estremi(alto, codice), c.Estremi(basso, codice), e.VxRel, e.VyRel);
+            c.RelativiIn(c.Estremi(alto, codice), c.Estremi(basso, codice), e);
             e.H = static_cast<float>(za - zb);
             e.VLim = c.Limite(za - zb, codice, t.TipoMateriale, false, true);
             e.Verificato = CsVerificaPiano(c, v, R, r, livello, e.VLim, e.VxRel, e.VyRel, e.H, true, minimo) ? 1 : 0;
@@ -410,7 +421,7 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
                 e.Tipo = 1;
                 e.Num1 = w.Filo1;
                 e.Num2 = w.Filo2;
-                c.Relativi(sopra, sotto, e.VxRel, e.VyRel);
+                c.RelativiIn(sopra, sotto, e);
                 e.H = static_cast<float>(std::fabs(zs - zi));
                 e.VLim = c.Limite(std::fabs(zs - zi), codice, 0, false, true);
                 e.Verificato = CsVerificaPiano(c, v, R, r, livello, e.VLim, e.VxRel, e.VyRel, e.H, true, minimo) ? 1 : 0;
@@ -471,7 +482,7 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
         e.Piano = g;
         e.Num1 = alto;
         e.Num2 = piede;
-        c.Relativi(c.Estremi(nt, codice), c.Estremi(nf, codice), e.VxRel, e.VyRel);
+        c.RelativiIn(c.Estremi(nt, codice), c.Estremi(nf, codice), e);
         const double h = std::fabs(c.in->Nodi.at(static_cast<std::size_t>(nt)).Z - c.in->Nodi.at(static_cast<std::size_t>(nf)).Z);
         e.H = static_cast<float>(h);
         e.VLim = c.Limite(h, codice, 2, true, false);

@@ -60,7 +60,7 @@ TListatoSLD ListatoVerificaSLD(const TSchedaSLD& s, const TVerificaSLD& v, const
 {
     TListatoSLD l;
     const auto& R = v.Slot.at(static_cast<std::size_t>(s.Slot));
-    const int nPiani = std::min(v.NPiani, 51);
+    const int nPiani = std::min(int{v.NPiani}, 51);
     if (s.Tag <= 1 || s.Tag > 10) {
         l.Messaggio = "Verifica non gestita";
         return l;

@@ -29,8 +29,8 @@ TEST(FileVerificaSLD, ZeroedFileVersionsAndSideFiles)
         for (int k = 0; k < 9; ++k) {
             TVerificaSLD_Dati d;
             f.read(reinterpret_cast<char*>(&d), sizeof d);
-            EXPECT_EQ(d.Versione, 288);
-            EXPECT_EQ(d.Esito, 0);
+            EXPECT_EQ((+d.Versione), 288);
+            EXPECT_EQ((+d.Esito), 0);
         }
     }
     // A file of version 80 holds slots 0 and 1: the others keep what the
@@ -48,8 +48,8 @@ TEST(FileVerificaSLD, ZeroedFileVersionsAndSideFiles)
     TVerificaSLD w;
     w.Slot[2].Martellamento[0].STot = 7.0f;
     ASSERT_TRUE(w.Leggi(base));
-    EXPECT_FLOAT_EQ(w.Slot[1].Piani[1].VxRel, 1.5f);
-    EXPECT_FLOAT_EQ(w.Slot[2].Martellamento[0].STot, 7.0f);
+    EXPECT_FLOAT_EQ((+w.Slot[1].Piani[1].VxRel), 1.5f);
+    EXPECT_FLOAT_EQ((+w.Slot[2].Martellamento[0].STot), 7.0f);
     // A file cut inside slot 1 is not read.
     fs::resize_file(base + ".VerificaSLD", 2081 + 100);
     EXPECT_FALSE(w.Leggi(base));
@@ -58,7 +58,7 @@ TEST(FileVerificaSLD, ZeroedFileVersionsAndSideFiles)
     e[1].Num1 = 42;
     TVerificaSLD::ScriviElementi(base + ".VerificaSLD2", e);
     EXPECT_EQ(fs::file_size(base + ".VerificaSLD2"), 93u);
-    EXPECT_EQ(TVerificaSLD::LeggiElementi(base + ".VerificaSLD2")[1].Num1, 42);
+    EXPECT_EQ((+TVerificaSLD::LeggiElementi(base + ".VerificaSLD2")[1].Num1), 42);
     fs::resize_file(base + ".VerificaSLD2", 93 - 10);
     try {
         TVerificaSLD::LeggiElementi(base + ".VerificaSLD2");
@@ -111,8 +111,8 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
     const auto el = TVerificaSLD::LeggiElementi(e->Base + ".VerificaSLD2");
     ASSERT_EQ(el.size(), 27u);
     for (const auto& x : el) {
-        EXPECT_NEAR(x.H, 320.0, 0.01);
-        EXPECT_NEAR(x.VLim, 1.6, 1e-5);
+        EXPECT_NEAR((+x.H), 320.0, 0.01);
+        EXPECT_NEAR((+x.VLim), 1.6, 1e-5);
     }
     // Storey drifts from the nodes' mean displacements of the SLD
     // conditions: Ex + 0.3 Ey with their accidental torsions bound the
@@ -149,7 +149,7 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
         EXPECT_LE(sup, maxSup * 1.001) << piano;
         maxInf = std::max(maxInf, inf);
         // The floor keeps its worst column.
-        EXPECT_FLOAT_EQ(v.Slot[0].Piani[static_cast<std::size_t>(piano)].VLim, 1.6f);
+        EXPECT_FLOAT_EQ((+v.Slot[0].Piani[static_cast<std::size_t>(piano)].VLim), 1.6f);
     }
     EXPECT_GT(maxInf, 0.1);
 
@@ -159,18 +159,18 @@ TEST(VerificaSLD, ExampleBuildingDriftAndPounding)
     TVerificaSLD w;
     w.VerificheSLD(m, calc, inv, p, e->Base);
     const auto& P = w.Slot[2].Martellamento;
-    EXPECT_NEAR(P[0].QuotaVer, 960.0, 0.5);
+    EXPECT_NEAR((+P[0].QuotaVer), 960.0, 0.5);
     std::array<nubrel::TSpettroSito, 4> sp;
     nubrel::TSpettroDM dm;
     dg.getValoriSpettro(true, true, 1.0, sp, dm);
-    EXPECT_NEAR(P[0].SEdEs, 960.0 * sp[0].ag * sp[0].SsOrizz * sp[0].St / 100.0, 1e-4);
-    EXPECT_NEAR(P[0].STot, std::fabs(P[0].SSt) + std::fabs(P[0].SEdEs), 1e-5);
-    EXPECT_FLOAT_EQ(P[0].SpesGiunto, 10.0f);
+    EXPECT_NEAR((+P[0].SEdEs), 960.0 * sp[0].ag * sp[0].SsOrizz * sp[0].St / 100.0, 1e-4);
+    EXPECT_NEAR((+P[0].STot), std::fabs(P[0].SSt) + std::fabs(P[0].SEdEs), 1e-5);
+    EXPECT_FLOAT_EQ((+P[0].SpesGiunto), 10.0f);
     for (int d = 1; d < 4; ++d) {
-        EXPECT_EQ(P[static_cast<std::size_t>(d)].Esito, 1);
-        EXPECT_FLOAT_EQ(P[static_cast<std::size_t>(d)].STot, 0.0f);
+        EXPECT_EQ((+P[static_cast<std::size_t>(d)].Esito), 1);
+        EXPECT_FLOAT_EQ((+P[static_cast<std::size_t>(d)].STot), 0.0f);
     }
     // The structure's displacement at the top: the SLV floor extreme times
     // mu_d, which is at least 1.
-    EXPECT_GE(P[0].SSt, w.Slot[2].Piani[3].VxMax * 0.999);
+    EXPECT_GE((+P[0].SSt), (+w.Slot[2].Piani[3].VxMax) * 0.999);
 }
