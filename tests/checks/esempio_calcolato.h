@@ -3,6 +3,7 @@
 // as the main window's calculation action does it: the model, its linear
 // results and the working base name of its files.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,33 +24,43 @@ struct TEsempioCalcolato {
     bool Riuscito = false;
 };
 
-// A fresh model calculated into its own folder `nome` under the test area:
-// the framed example, or with `pareti` the example of walls on a raft.
-inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome, bool pareti = false)
+// A model made by `crea` calculated into its own folder `nome` under the
+// test area, into `e`.
+inline void CalcolaModello(TEsempioCalcolato& e, const std::string& nome,
+                           const std::function<void(nubrel::TInputMovra&)>& crea)
 {
     namespace fs = std::filesystem;
-    auto e = std::make_unique<TEsempioCalcolato>();
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    e->Base = (dir / "Archivio").string();
-    if (pareti)
-        nubrel::CreaEdificioPareti(e->Modello);
-    else
-        nubrel::CreaEdificioEsempio(e->Modello);
-    // The ultimate spectrum must stay above the damage one on this site.
-    e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
+    e.Base = (dir / "Archivio").string();
+    crea(e.Modello);
+    e.Calcolo.setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(e.Modello, e.Calcolo);
     calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
+    calcrun::TSalvaguardiaRisultati guardia(e.Base);
     calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
     motore.Timer1Timer();
     if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
         motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
-    if (e->Riuscito)
+    e.Riuscito = motore.riuscito;
+    if (e.Riuscito)
         guardia.Conferma();
+}
+
+// A fresh model calculated into its own folder `nome` under the test area:
+// the framed example, or with `pareti` the example of walls on a raft.
+inline std::unique_ptr<TEsempioCalcolato> CalcolaEsempio(const std::string& nome, bool pareti = false)
+{
+    auto e = std::make_unique<TEsempioCalcolato>();
+    CalcolaModello(*e, nome, [pareti](nubrel::TInputMovra& m) {
+        if (pareti)
+            nubrel::CreaEdificioPareti(m);
+        else
+            nubrel::CreaEdificioEsempio(m);
+        // The ultimate spectrum must stay above the damage one on this site.
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    });
     return e;
 }
 

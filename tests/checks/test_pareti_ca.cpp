@@ -23,6 +23,7 @@
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -238,12 +239,9 @@ TEST(PareteCA, DatiDegeneri)
 
 namespace {
 
-struct TEsempioPareteCA {
-    nubrel::TInputMovra Modello;
-    corlin::TDatiCalcoloSEF Calcolo;
+// The example with its envelopes, calculated once for the tests of this file.
+struct TEsempioPareteCA : esempio_test::TEsempioCalcolato {
     corlin::TPreparaDatiInviluppo Inviluppi;
-    std::string Base;
-    bool Riuscito = false;
 };
 
 TEsempioPareteCA& EsempioPareteCA()
@@ -251,24 +249,10 @@ TEsempioPareteCA& EsempioPareteCA()
     static std::unique_ptr<TEsempioPareteCA> e;
     if (e)
         return *e;
-    namespace fs = std::filesystem;
     e = std::make_unique<TEsempioPareteCA>();
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checks_esempio_pareti_ca";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    e->Base = (dir / "Archivio").string();
-    nubrel::CreaEdificioPareti(e->Modello);
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
+    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_ca",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
     if (e->Riuscito) {
-        guardia.Conferma();
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);
         e->Inviluppi.inizializza(def, &e->Calcolo);

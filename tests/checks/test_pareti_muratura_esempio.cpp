@@ -22,6 +22,7 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -31,12 +32,9 @@ using namespace checks;
 
 namespace {
 
-struct TEsempioMuratura {
-    nubrel::TInputMovra Modello;
-    corlin::TDatiCalcoloSEF Calcolo;
+// The example with its envelopes, calculated once for the tests of this file.
+struct TEsempioMuratura : esempio_test::TEsempioCalcolato {
     corlin::TPreparaDatiInviluppo Inviluppi;
-    std::string Base;
-    bool Riuscito = false;
 };
 
 TEsempioMuratura& EsempioMuratura()
@@ -44,24 +42,10 @@ TEsempioMuratura& EsempioMuratura()
     static std::unique_ptr<TEsempioMuratura> e;
     if (e)
         return *e;
-    namespace fs = std::filesystem;
     e = std::make_unique<TEsempioMuratura>();
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checks_esempio_muratura";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    e->Base = (dir / "Archivio").string();
-    nubrel::CreaEdificioMuratura(e->Modello);
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(e->Modello, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
+    esempio_test::CalcolaModello(*e, "checks_esempio_muratura",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
     if (e->Riuscito) {
-        guardia.Conferma();
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);
         e->Inviluppi.inizializza(def, &e->Calcolo);
