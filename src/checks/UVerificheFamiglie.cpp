@@ -5,6 +5,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaPiastre.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -81,6 +82,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriCA(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
     return r;
 }
 

@@ -1,0 +1,447 @@
+// The raft family of the check run: one raft or plate panel of the model,
+// its results at the points of its mesh gathered combination by
+// combination, the columns standing on it, the design and checks of
+// UVerificaPiastre, and the outcome written into its record and into the
+// plate output file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <mutex>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPiastre.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Of each combination only the states that govern a layer or a shear are
+// kept: the design needs the envelope and nothing else.
+struct TInviluppoPuntiPiastra {
+    std::array<double, 6> Max{};
+    std::array<TPuntoPiastra, 6> Punto{};
+    std::array<bool, 6> Presente{};
+    void Aggiungi(const TPuntoPiastra& q)
+    {
+        const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
+        const double v[6] = {w.InfX, w.SupX, w.InfY, w.SupY, std::fabs(q.vx), std::fabs(q.vy)};
+        for (std::size_t k = 0; k < 6; ++k)
+            if (!Presente[k] || v[k] > Max[k]) {
+                Max[k] = v[k];
+                Punto[k] = q;
+                Presente[k] = true;
+            }
+    }
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (Presente[k])
+                r.push_back(Punto[k]);
+        return r;
+    }
+};
+
+constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
+
+// Every combination of check kind `tipo` over the elements of plate group
+// `gruppo`: the forces at the element vertices and centres. A combination
+// with seismic terms gives each component between two extremes; every
+// corner of the moments' box is taken, so that the design covers the
+// simultaneous values whatever the signs.
+TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
+                                                    corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                    int gruppo, corlin::TTipoVerifica tipo)
+{
+    TInviluppoPuntiPiastra acc;
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    const int ne = pg.NumElementi;
+    const std::size_t n = static_cast<std::size_t>(std::max(ne, 0)) * 5 * ValoriPuntoPiastra;
+    std::map<int, std::vector<double>> cache;
+    auto valori = [&](int c) -> std::vector<double> {
+        auto it = cache.find(c);
+        if (it != cache.end())
+            return it->second;
+        std::vector<double> v(n, 0.0);
+        const auto d = calcolo.getDiagPiastre(gruppo, c, tipo);
+        for (int e = 1; e <= ne && e < static_cast<int>(d.size()); ++e)
+            for (std::size_t p = 0; p < 5; ++p) {
+                const auto& s = d[static_cast<std::size_t>(e)][p];
+                double* o = v.data() + ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // Per metre of width.
+                o[0] = 100 * s[3];
+                o[1] = 100 * s[4];
+                o[2] = 100 * s[5];
+                o[3] = 100 * s[6];
+                o[4] = 100 * s[7];
+            }
+        cache.emplace(c, v);
+        return v;
+    };
+    const int nc = std::max(0, inv.getDatiInviluppi(tipo));
+    std::vector<double> mn, mx;
+    for (int i = 1; i <= nc; ++i) {
+        corlin::TDatiInviluppo def;
+        inv.getDatiInviluppoCombSingola(tipo, i, def);
+        inv.InviluppoValoriUtente(def, corlin::IE_StrutturaCA, n, valori, mn, mx);
+        if (mn.size() < n || mx.size() < n)
+            continue;
+        for (int e = 1; e <= ne; ++e) {
+            const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+            for (std::size_t p = 0; p < 5; ++p) {
+                if (p == 3 && el.Tipo == 3)
+                    continue; // a triangle has no fourth vertex
+                const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                const double vx = std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
+                const double vy = std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
+                const bool unico = mn[o] == mx[o] && mn[o + 1] == mx[o + 1] && mn[o + 2] == mx[o + 2];
+                for (int k = 0; k < (unico ? 1 : 8); ++k) {
+                    TPuntoPiastra q;
+                    // The solver's moments stretch the +z face when
+                    // positive: turned over, positive stretches the bottom.
+                    q.mx = -((k & 1) ? mx[o] : mn[o]);
+                    q.my = -((k & 2) ? mx[o + 1] : mn[o + 1]);
+                    q.mxy = -((k & 4) ? mx[o + 2] : mn[o + 2]);
+                    q.vx = vx;
+                    q.vy = vy;
+                    acc.Aggiungi(q);
+                }
+            }
+        }
+    }
+    return acc;
+}
+
+bool PuntoInContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = pol[i].X, yi = pol[i].Y, xj = pol[j].X, yj = pol[j].Y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Distance from (x, y) along direction (dx, dy) to where the outline is
+// left (0 when the point lies on the outline and the direction leads out),
+// or -1 when it is never left.
+double DistanzaContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y, double dx, double dy)
+{
+    constexpr double passo = 0.5; // cm: beyond any rounding of the outline
+    if (pol.size() < 3 || !PuntoInContornoPiastra(pol, x + passo * dx, y + passo * dy))
+        return 0;
+    double best = -1;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = pol[i];
+        const auto& b = pol[(i + 1) % n];
+        const double ex = b.X - a.X, ey = b.Y - a.Y;
+        const double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double wx = a.X - x, wy = a.Y - y;
+        const double t = (wx * ey - wy * ex) / den;
+        const double u = (wx * dy - wy * dx) / den;
+        if (t > passo && u >= -1e-9 && u <= 1 + 1e-9 && (best < 0 || t < best))
+            best = t;
+    }
+    return best;
+}
+
+// The columns whose foot is a node of the plate group, with their section
+// sides along x and y and the compression they bring in the combinations
+// of `tipo`.
+std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                  corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                  int gruppo, corlin::TTipoVerifica tipo,
+                                                  const vantor::TVetPoint3DS& contorno)
+{
+    std::vector<TPilastroSuPiastra> out;
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    std::vector<char> nodoPiastra(in.Nodi.size(), 0);
+    for (int e = 1; e <= pg.NumElementi; ++e) {
+        const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const auto nd = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
+            if (nd < nodoPiastra.size())
+                nodoPiastra[nd] = 1;
+        }
+    }
+    struct TPiede {
+        int Asta;
+        bool Inizio;
+    };
+    std::vector<TPiede> piedi;
+    for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
+        const auto& s = in.Aste[static_cast<std::size_t>(a)];
+        if (!s.Pilastro)
+            continue;
+        const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
+        if (ni >= in.Nodi.size() || nj >= in.Nodi.size())
+            continue;
+        // The column stands on the plate: its lower node is the plate's.
+        const bool inizio = in.Nodi[ni].Z <= in.Nodi[nj].Z;
+        const std::size_t piede = inizio ? ni : nj, testa = inizio ? nj : ni;
+        if (!nodoPiastra[piede] || nodoPiastra[testa])
+            continue;
+        TPilastroSuPiastra c;
+        c.X = in.Nodi[piede].X;
+        c.Y = in.Nodi[piede].Y;
+        const auto sz = static_cast<std::size_t>(s.Sezione);
+        const int tipoSez = sz < in.Sezioni.size() ? in.Sezioni[sz].NumeroTipo : 0;
+        if (tipoSez < 1 || tipoSez > m.EditorTipologie.numTipologie())
+            continue;
+        const auto v = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipoSez));
+        double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        for (const auto& anello : v)
+            for (const auto& q : anello) {
+                x0 = std::min<double>(x0, q.X);
+                x1 = std::max<double>(x1, q.X);
+                y0 = std::min<double>(y0, q.Y);
+                y1 = std::max<double>(y1, q.Y);
+            }
+        if (!(x1 > x0) || !(y1 > y0))
+            continue;
+        c.cx = x1 - x0;
+        c.cy = y1 - y0;
+        // A section turned by a right angle swaps its sides.
+        if (std::fabs(std::sin(s.Angolo * 3.14159265358979323846 / 180)) > 0.7071)
+            std::swap(c.cx, c.cy);
+        // Distances of the faces from the free edges; a column that stands
+        // out of the plate loads it only with the part inside.
+        const double dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        double parte[4];
+        for (int k = 0; k < 4; ++k) {
+            const double half = k < 2 ? c.cx / 2 : c.cy / 2;
+            const double t = DistanzaContornoPiastra(contorno, c.X, c.Y, dir[k][0], dir[k][1]);
+            c.Bordi[static_cast<std::size_t>(k)] = t < 0 ? -1 : std::max(0.0, t - half);
+            parte[k] = t < 0 ? half : std::min(half, t);
+        }
+        c.cx = parte[0] + parte[1];
+        c.cy = parte[2] + parte[3];
+        if (!(c.cx > 0) || !(c.cy > 0))
+            continue;
+        out.push_back(c);
+        piedi.push_back({a, inizio});
+    }
+    if (out.empty())
+        return out;
+    auto valori = [&](int cond) {
+        std::vector<double> v(piedi.size(), 0.0);
+        for (std::size_t i = 0; i < piedi.size(); ++i) {
+            const auto& s = in.Aste[static_cast<std::size_t>(piedi[i].Asta)];
+            const auto d = calcolo.GetDiagAsta(piedi[i].Asta, cond, tipo, 0, nullptr, 1.0);
+            const std::size_t st = piedi[i].Inizio ? 0 : std::min<std::size_t>(s.Suddivisioni, d.size() - 1);
+            v[i] = d[st][3];
+        }
+        return v;
+    };
+    std::vector<double> mn, mx;
+    inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, piedi.size(), valori, mn, mx);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i].VEd = i < mn.size() ? std::max(0.0, -mn[i]) : 0.0; // compression is negative
+    return out;
+}
+
+std::mutex& MutexRisultatiPiastre()
+{
+    static std::mutex m;
+    return m;
+}
+
+void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vector<uint8_t>& codici, bool x)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    for (uint8_t c : codici) {
+        C::Codice dove;
+        switch (c) {
+        case CodPiastra::Flessione: dove = x ? C::ByteVerSLU_X : C::ByteVerSLU_Y; break;
+        case CodPiastra::ArmaturaMassima: dove = x ? C::ByteQuantArm_MaggPrescrNorm_X : C::ByteQuantArm_MaggPrescrNorm_Y; break;
+        case CodPiastra::DiametroUtente: dove = x ? C::ByteFiProg_X_Magg_DefUtente : C::ByteFiProg_Y_Magg_DefUtente; break;
+        case CodPiastra::FessRara: dove = x ? C::ByteVerSLE_Fess_RR_X : C::ByteVerSLE_Fess_RR_Y; break;
+        case CodPiastra::FessFrequente: dove = x ? C::ByteVerSLE_Fess_FF_X : C::ByteVerSLE_Fess_FF_Y; break;
+        case CodPiastra::FessQuasiPermanente: dove = x ? C::ByteVerSLE_Fess_QP_X : C::ByteVerSLE_Fess_QP_Y; break;
+        case CodPiastra::TensRara: dove = x ? C::ByteVerSLE_TensEs_RR_X : C::ByteVerSLE_TensEs_RR_Y; break;
+        case CodPiastra::TensFrequente: dove = x ? C::ByteVerSLE_TensEs_FF_X : C::ByteVerSLE_TensEs_FF_Y; break;
+        case CodPiastra::TensQuasiPermanente: dove = x ? C::ByteVerSLE_TensEs_QP_X : C::ByteVerSLE_TensEs_QP_Y; break;
+        case CodPiastra::Taglio: dove = C::ByteVerTaglio; break;
+        default: continue;
+        }
+        rec.SetCod(dove, c);
+    }
+}
+
+// Booleans after the 26 code bytes: which checks ran.
+constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
+                      PiastraEffPunz = 34;
+
+} // namespace
+
+bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
+{
+    auto p = std::make_unique<checkdata::TPLatea>();
+    if (record.size() != sizeof(checkdata::TPLatea))
+        throw vantor::ERangeError("record della platea di dimensione errata");
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        throw vantor::EMovra("Verifica dei pannelli in legno non disponibile");
+    if (r.InviluppoBase != corlin::TV_SLV && r.InviluppoBase != corlin::TV_SLD && r.InviluppoBase != corlin::TV_SLC)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili delle platee non disponibile");
+    const auto& m = r.Modello;
+    const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+    const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    auto& calcolo = r.Calcolo();
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in)
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    p->AzzeraRisultatiVerifiche();
+    if (gruppo <= 0 || gruppo > in->NumPiastre || gruppo >= static_cast<int>(in->Piastre.size())) {
+        // A panel the solver never meshed has no results to check.
+        p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_KO);
+        std::memcpy(record.data(), p->data(), record.size());
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo: " +
+                             MessaggioCodicePiastra(CodPiastra::SenzaMesh));
+    }
+
+    // Materials: the panel's concrete, the raft steel of the storey's
+    // preferences (material 1 when none is set).
+    TDatiPiastra d;
+    if (sol.NumMateriale < 1 || sol.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha un calcestruzzo valido");
+    const auto& cls = m.EditorMateriali.Cls(sol.NumMateriale);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& pp = pref.Piano[std::clamp(piano, 0, 51)];
+    int nAcc = pp.b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    if (!(cls.fck > 0) || !(cls.fcd > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della platea " + std::to_string(num) + " non valide");
+    d.Mat.fck = cls.fck;
+    d.Mat.fcd = cls.fcd;
+    d.Mat.fctm = cls.fctm;
+    d.Mat.Ecm = cls.Ec;
+    d.Mat.GammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    if (cls.epsCu > 0)
+        d.Mat.EpsCu = cls.epsCu / 1000;
+    d.Mat.fyk = acc.fyk;
+    d.Mat.fyd = acc.fyd();
+    if (acc.Es > 0)
+        d.Mat.Es = acc.Es;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Materiali.CoeffOmogeneizzazione > 0)
+        d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+    d.h = p->Get<float>(checkdata::TPLatea::Spess);
+    if (!(d.h > 0))
+        d.h = sol.Spessore;
+    const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
+    const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
+    d.Copriferro = cop > 0 ? cop : 4.0;
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
+        d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiMin)
+        d.FiMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
+    d.FiMax = std::max(d.FiMax, d.FiMin);
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Min] > 0)
+        d.PassoMin = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
+        d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
+    d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+    // Service limits: the preferences' coefficients, else the usual
+    // 0.60·fck (rare), 0.45·fck (quasi-permanent) and 0.80·fyk (rare).
+    const checkdata::TPreferenzeVerificheSleTraveCond* sle[3] = {&pref.Sle.PlateeCA.Rara, &pref.Sle.PlateeCA.Freq,
+                                                                  &pref.Sle.PlateeCA.Perm};
+    const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (sle[k]->TensioniEse) {
+            d.SigmaCLim[k] = (sle[k]->CoefTensLimCLS > 0 ? sle[k]->CoefTensLimCLS : cC[k]) * d.Mat.fck;
+            d.SigmaSLim[k] = (sle[k]->CoefTensLimACC > 0 ? sle[k]->CoefTensLimACC : cS[k]) * d.Mat.fyk;
+        }
+        if (sle[k]->Fessurazione && sle[k]->AmpiezzaMax > 0)
+            d.WLim[k] = sle[k]->AmpiezzaMax;
+    }
+
+    // Results, combination by combination.
+    auto& inv = r.Inviluppo();
+    const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo).Punti();
+    const corlin::TTipoVerifica tipiSle[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                              corlin::TV_SLE_QuasiPermanente};
+    if (tipo == corlin::TV_SLV)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
+                d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k]).Punti();
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+
+    const TEsitoPiastra e = VerificaPiastra(d);
+
+    // The plate output: codes, bars, the flags of what ran.
+    checkdata::TDatiOutput_Pia out;
+    checkdata::TRecordCodiciErrorPia pia, sec;
+    ScriviCodiciPiastra(pia, e.CodiciX, true);
+    ScriviCodiciPiastra(pia, e.CodiciY, false);
+    pia.SetBoolean(PiastraEffFlex, true);
+    pia.SetBoolean(PiastraEffTaglio, true);
+    bool tens = false, fess = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));
+        fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
+    }
+    pia.SetBoolean(PiastraEffTens, tens);
+    pia.SetBoolean(PiastraEffFess, fess);
+    if (!e.CodiciPunzonamento.empty())
+        sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
+    sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+    std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
+    std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
+    // The outer layer (bars along y) at cover c from both faces, the inner
+    // one (along x) inside it.
+    auto strato = [&](const TStratoPiastra& s, float copr) {
+        checkdata::T_Arm_Prog a;
+        a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
+        a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
+        a.Interax_AP = static_cast<float>(s.Barre.Passo);
+        a.Copr_Sup = a.Copr_Inf = copr;
+        a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
+            s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
+        return a;
+    };
+    const float c = static_cast<float>(d.Copriferro);
+    strato(e.Y, c).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    strato(e.X, c + e.Y.Barre.Fi / 10.0f)
+        .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
+
+    const bool esito = e.Verificata();
+    const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
+                               : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
+                                                                   : checkdata::TPLatea::Slu;
+    int64_t pos = -1;
+    {
+        // Every worker appends to the one output file.
+        std::lock_guard<std::mutex> l(MutexRisultatiPiastre());
+        pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, out);
+    }
+    p->SetRisultati(blocco, true, pos);
+    p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, esito ? checkdata::EV_OK : checkdata::EV_KO);
+    std::memcpy(record.data(), p->data(), record.size());
+    return esito;
+}
+
+} // namespace checks
