@@ -368,6 +368,15 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
 
 } // namespace
 
+bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
+{
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    for (const auto& c : p.Pilastri)
+        if (std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a)
+            return true;
+    return false;
+}
+
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
 {
     TEsitoPiastra r;
@@ -378,6 +387,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
         r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
         // A strip along x carries the shear on the faces normal to x.
+        if (PuntoInZonaPunzonamento(p, q.X, q.Y))
+            continue;
         r.X.VEd = std::max(r.X.VEd, std::fabs(q.vx));
         r.Y.VEd = std::max(r.Y.VEd, std::fabs(q.vy));
     }

@@ -122,6 +122,7 @@ std::string MessaggioCodicePiastra(uint8_t codice);
 struct TPuntoPiastra {
     double mx = 0, my = 0, mxy = 0; // daN·cm/m, positive stretching the bottom face
     double vx = 0, vy = 0;          // daN/m
+    double X = 0, Y = 0;            // plan position (cm)
 };
 struct TPilastroSuPiastra {
     double X = 0, Y = 0, cx = 0, cy = 0; // centre and sides (cm)
@@ -158,7 +159,11 @@ struct TEsitoPiastra {
 };
 // The bars along y form the outer layer at both faces, those along x lie
 // inside them; both layers are the same at the top and at the bottom.
+// The shear of a strip is not checked at the points within 2·d of the faces
+// of a column standing on the plate: punching checks that zone (d taken
+// with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
+bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);

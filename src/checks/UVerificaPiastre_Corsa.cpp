@@ -57,13 +57,16 @@ struct TInviluppoPuntiPiastra {
 constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
 
 // Every combination of check kind `tipo` over the elements of plate group
-// `gruppo`: the forces at the element vertices and centres. A combination
+// `gruppo`: the forces at the element vertices and centres, or with
+// `soloCentri` (design with the mean values of each element, the
+// preferences' default) at the centres only. A combination
 // with seismic terms gives each component between two extremes; every
 // corner of the moments' box is taken, so that the design covers the
 // simultaneous values whatever the signs.
 TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
                                                     corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
-                                                    int gruppo, corlin::TTipoVerifica tipo)
+                                                    int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
+                                                    bool soloCentri)
 {
     TInviluppoPuntiPiastra acc;
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
@@ -100,12 +103,28 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
             continue;
         for (int e = 1; e <= ne; ++e) {
             const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+            double xc = 0, yc = 0;
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]));
+                xc += nd.X / el.NumVertici();
+                yc += nd.Y / el.NumVertici();
+            }
             for (std::size_t p = 0; p < 5; ++p) {
                 if (p == 3 && el.Tipo == 3)
                     continue; // a triangle has no fourth vertex
+                if (soloCentri && p < 4)
+                    continue;
+                double xp = xc, yp = yc;
+                if (p < 4) {
+                    const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[p]));
+                    xp = nd.X;
+                    yp = nd.Y;
+                }
+                const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
                 const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
-                const double vx = std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
-                const double vy = std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
+                // Shear near a column is punching's.
+                const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
+                const double vy = punz ? 0.0 : std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
                 const bool unico = mn[o] == mx[o] && mn[o + 1] == mx[o + 1] && mn[o + 2] == mx[o + 2];
                 for (int k = 0; k < (unico ? 1 : 8); ++k) {
                     TPuntoPiastra q;
@@ -116,6 +135,8 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     q.mxy = -((k & 4) ? mx[o + 2] : mn[o + 2]);
                     q.vx = vx;
                     q.vy = vy;
+                    q.X = xp;
+                    q.Y = yp;
                     acc.Aggiungi(q);
                 }
             }
@@ -142,7 +163,13 @@ bool PuntoInContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y)
 double DistanzaContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y, double dx, double dy)
 {
     constexpr double passo = 0.5; // cm: beyond any rounding of the outline
-    if (pol.size() < 3 || !PuntoInContornoPiastra(pol, x + passo * dx, y + passo * dy))
+    if (pol.size() < 3)
+        return 0;
+    // A point on the outline: the direction leads inside when the plate is
+    // on either side of the ray just ahead.
+    const double ax = x + passo * dx, ay = y + passo * dy;
+    if (!PuntoInContornoPiastra(pol, ax - passo * dy, ay + passo * dx) &&
+        !PuntoInContornoPiastra(pol, ax + passo * dy, ay - passo * dx))
         return 0;
     double best = -1;
     const std::size_t n = pol.size();
@@ -218,8 +245,9 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
             continue;
         c.cx = x1 - x0;
         c.cy = y1 - y0;
-        // A section turned by a right angle swaps its sides.
-        if (std::fabs(std::sin(s.Angolo * 3.14159265358979323846 / 180)) > 0.7071)
+        // A section turned by a right angle in plan swaps its sides (the
+        // solver's columns carry a quarter turn of their own axes).
+        if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
             std::swap(c.cx, c.cy);
         // Distances of the faces from the free edges; a column that stands
         // out of the plate loads it only with the part inside.
@@ -378,16 +406,17 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
 
     // Results, combination by combination.
+    const bool media = pref.Slu.PlateaCA.MediaSollecitazioni;
     auto& inv = r.Inviluppo();
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
-    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo).Punti();
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media).Punti();
     const corlin::TTipoVerifica tipiSle[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
                                               corlin::TV_SLE_QuasiPermanente};
     if (tipo == corlin::TV_SLV)
         for (std::size_t k = 0; k < 3; ++k)
             if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
-                d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k]).Punti();
-    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+                d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k], d, media).Punti();
 
     const TEsitoPiastra e = VerificaPiastra(d);
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "checkdata/UImportaFerri.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -181,6 +183,12 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
 {
     auto e = esempio_test::CalcolaEsempio("pia_pareti", true);
     ASSERT_TRUE(e->Riuscito);
+    // The program's preferences for this model, put back afterwards.
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     const fs::path origine = fs::path(e->Base).parent_path();
@@ -213,7 +221,9 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
         ASSERT_EQ(platee[i].size(), sizeof p);
         std::memcpy(p.data(), platee[i].data(), sizeof p);
         const uint8_t esito = p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica);
-        EXPECT_TRUE(esito == checkdata::EV_OK || esito == checkdata::EV_KO);
+        // With the program's preferences the raft holds, the punching of its
+        // six columns within its limits.
+        EXPECT_EQ(esito, checkdata::EV_OK);
         EXPECT_TRUE(p.Eseguita(checkdata::TPLatea::Slu));
         EXPECT_EQ(p.NumPosRisultati(checkdata::TPLatea::Slu), 0);
         checkdata::ImpostaNomeFileTmp(base);
@@ -229,18 +239,16 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
         EXPECT_GT(yy.Interax_AP, 0);
         // The inner layer lies one outer bar inside the outer one.
         EXPECT_NEAR(yy.Copr_Sup - x.Copr_Sup, x.FiTond / 10.0, 1e-5);
-        // Flexure and shear ran, and punching under the columns.
-        EXPECT_EQ(out.RecordCodiciErrorPia.data()[26], 1);
-        EXPECT_EQ(out.RecordCodiciErrorPia.data()[29], 1);
+        // Flexure, service stresses, cracks and shear ran, and punching
+        // under the columns.
+        for (int k : {26, 27, 28, 29})
+            EXPECT_EQ(out.RecordCodiciErrorPia.data()[k], 1) << k;
         EXPECT_EQ(out.RecordCodiciError_BlSec.data()[34], 1);
         checkdata::TRecordCodiciErrorPia pia, sec;
         std::memcpy(pia.data(), out.RecordCodiciErrorPia.data(), 35);
         std::memcpy(sec.data(), out.RecordCodiciError_BlSec.data(), 35);
         const bool codici = checkdata::TPlateaSlu_EsitoVerifiche(true, pia, sec);
         EXPECT_EQ(codici, esito == checkdata::EV_OK);
-        std::cout << "platea: esito " << int(esito) << ", barre x " << int(yy.FiTond) << "/" << yy.Interax_AP
-                  << ", barre y " << int(x.FiTond) << "/" << x.Interax_AP << ", punzonamento "
-                  << int(out.RecordCodiciError_BlSec.data()[25]) << "\n";
     }
     EXPECT_TRUE(platee[0] == platee[1]);
     EXPECT_TRUE(ris[0] == ris[1]);
