@@ -313,6 +313,52 @@ void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vecto
     }
 }
 
+void PiastraSingle(uint8_t* p, std::size_t off, double v)
+{
+    const float f = static_cast<float>(v);
+    std::memcpy(p + off, &f, 4);
+}
+
+double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
+
+// The check values of the output: per direction the bending record (design
+// and resisting moment, ratio), the service records (crack and stress, in
+// the order x rare, frequent, quasi-permanent, then y) and the shear
+// record of the governing strip.
+void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+{
+    const TStratoPiastra* strati[2] = {&e.X, &e.Y};
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
+        PiastraSingle(f, 0, strati[k]->MEd);
+        PiastraSingle(f, 4, strati[k]->MRd);
+        PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEd));
+        for (std::size_t c = 0; c < 3; ++c) {
+            uint8_t* fe = out.DatiVerifiche.SLE.data() + 32 * (3 * k + c);
+            PiastraSingle(fe, 0, strati[k]->MEs[c]);
+            PiastraSingle(fe, 8, d.WLim[c]);
+            const double w = strati[k]->Wk[c];
+            std::memcpy(fe + 16, &w, 8);
+            PiastraSingle(fe, 24, d.WLim[c] > 0 ? RapportoPiastra(d.WLim[c], w) : 1000.0);
+            uint8_t* t = out.DatiVerifiche.SLE.data() + 192 + 28 * (3 * k + c);
+            PiastraSingle(t, 0, strati[k]->MEs[c]);
+            PiastraSingle(t, 4, d.SigmaCLim[c]);
+            PiastraSingle(t, 8, strati[k]->SigmaC[c]);
+            PiastraSingle(t, 12, d.SigmaCLim[c] > 0 ? RapportoPiastra(d.SigmaCLim[c], strati[k]->SigmaC[c]) : 1000.0);
+            PiastraSingle(t, 16, d.SigmaSLim[c]);
+            PiastraSingle(t, 20, strati[k]->SigmaS[c]);
+            PiastraSingle(t, 24, d.SigmaSLim[c] > 0 ? RapportoPiastra(d.SigmaSLim[c], strati[k]->SigmaS[c]) : 1000.0);
+        }
+    }
+    const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
+    uint8_t* t = out.DatiVerifiche.Taglio.data();
+    PiastraSingle(t, 0, g.VEd);
+    PiastraSingle(t, 4, g.VRdc);  // VRd1: concrete alone
+    PiastraSingle(t, 20, g.VRdc); // VRd
+    PiastraSingle(t, 24, g.VRdc); // without shear bars
+    PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+}
+
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
                       PiastraEffPunz = 34;
@@ -456,6 +502,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     strato(e.X, c + e.Y.Barre.Fi / 10.0f)
         .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
     out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
+    ScriviValoriPiastra(d, e, out);
 
     const bool esito = e.Verificata();
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc

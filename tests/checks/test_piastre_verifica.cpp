@@ -244,6 +244,17 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
         for (int k : {26, 27, 28, 29})
             EXPECT_EQ(out.RecordCodiciErrorPia.data()[k], 1) << k;
         EXPECT_EQ(out.RecordCodiciError_BlSec.data()[34], 1);
+        // The bending record of each direction: design moment, resistance,
+        // their ratio.
+        for (std::size_t k = 0; k < 2; ++k) {
+            float mEd = 0, mRd = 0, coeff = 0;
+            std::memcpy(&mEd, out.DatiVerifiche.FlexSlu.data() + 32 * k, 4);
+            std::memcpy(&mRd, out.DatiVerifiche.FlexSlu.data() + 32 * k + 4, 4);
+            std::memcpy(&coeff, out.DatiVerifiche.FlexSlu.data() + 32 * k + 16, 4);
+            EXPECT_GT(mEd, 0);
+            EXPECT_GE(mRd, mEd);
+            EXPECT_NEAR(coeff, mRd / mEd, 1e-4);
+        }
         checkdata::TRecordCodiciErrorPia pia, sec;
         std::memcpy(pia.data(), out.RecordCodiciErrorPia.data(), 35);
         std::memcpy(sec.data(), out.RecordCodiciError_BlSec.data(), 35);
