@@ -457,6 +457,11 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
     d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
     d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media).Punti();
+    // Without a combination of the limit state nothing would be checked:
+    // the raft must not pass on the least bars alone.
+    if (d.Slu.empty())
+        throw vantor::EMovra("La platea " + std::to_string(num) +
+                             " non ha risultati nelle combinazioni dello stato limite: eseguire il calcolo della struttura");
     const corlin::TTipoVerifica tipiSle[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
                                               corlin::TV_SLE_QuasiPermanente};
     if (tipo == corlin::TV_SLV)
