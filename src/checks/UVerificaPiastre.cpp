@@ -30,7 +30,72 @@ void CoppiaWoodArmerPiastra(double mx, double my, double a, double& px, double& 
     }
 }
 
+bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Distance from (x, y) along direction (dx, dy) to where the outline is
+// left (0 when the point lies on the outline and the direction leads out),
+// or -1 when it is never left.
+double DistanzaContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y, double dx, double dy)
+{
+    constexpr double passo = 0.5; // cm: beyond any rounding of the outline
+    if (pol.size() < 3)
+        return 0;
+    // A point on the outline: the direction leads inside when the plate is
+    // on either side of the ray just ahead.
+    const double ax = x + passo * dx, ay = y + passo * dy;
+    if (!PuntoInContornoPiastra(pol, ax - passo * dy, ay + passo * dx) &&
+        !PuntoInContornoPiastra(pol, ax + passo * dy, ay - passo * dx))
+        return 0;
+    double best = -1;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = pol[i];
+        const auto& b = pol[(i + 1) % n];
+        const double ex = b[0] - a[0], ey = b[1] - a[1];
+        const double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double wx = a[0] - x, wy = a[1] - y;
+        const double t = (wx * ey - wy * ex) / den;
+        const double u = (wx * dy - wy * dx) / den;
+        if (t > passo && u >= -1e-9 && u <= 1 + 1e-9 && (best < 0 || t < best))
+            best = t;
+    }
+    return best;
+}
+
 } // namespace
+
+TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
+                                             double cx, double cy)
+{
+    TPilastroSuPiastra c;
+    c.X = X;
+    c.Y = Y;
+    // Distances of the faces from the free edges; a column that stands out
+    // of the plate loads it only with the part inside.
+    const double dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    double parte[4];
+    for (int k = 0; k < 4; ++k) {
+        const double half = k < 2 ? cx / 2 : cy / 2;
+        const double t = DistanzaContornoPiastra(contorno, X, Y, dir[k][0], dir[k][1]);
+        c.Bordi[static_cast<std::size_t>(k)] = t < 0 ? -1 : std::max(0.0, t - half);
+        parte[k] = t < 0 ? half : std::min(half, t);
+    }
+    c.cx = parte[0] + parte[1];
+    c.cy = parte[2] + parte[3];
+    return c;
+}
 
 TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy)
 {

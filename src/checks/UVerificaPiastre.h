@@ -129,6 +129,13 @@ struct TPilastroSuPiastra {
     double VEd = 0;                      // compression it brings (daN)
     std::array<double, 4> Bordi{-1, -1, -1, -1};
 };
+// A column of sides cx, cy centred at (X, Y) on a plate of outline
+// `contorno` (plan points, either sense): the distances of its faces from
+// the free edges and, for a column standing partly out of the plate, the
+// sides of the part inside (0 when the centre lies outside).
+TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
+                                             double cx, double cy);
+
 struct TDatiPiastra {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;

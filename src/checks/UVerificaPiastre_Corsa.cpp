@@ -145,58 +145,17 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
     return acc;
 }
 
-bool PuntoInContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y)
-{
-    bool dentro = false;
-    const std::size_t n = pol.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = pol[i].X, yi = pol[i].Y, xj = pol[j].X, yj = pol[j].Y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            dentro = !dentro;
-    }
-    return dentro;
-}
-
-// Distance from (x, y) along direction (dx, dy) to where the outline is
-// left (0 when the point lies on the outline and the direction leads out),
-// or -1 when it is never left.
-double DistanzaContornoPiastra(const vantor::TVetPoint3DS& pol, double x, double y, double dx, double dy)
-{
-    constexpr double passo = 0.5; // cm: beyond any rounding of the outline
-    if (pol.size() < 3)
-        return 0;
-    // A point on the outline: the direction leads inside when the plate is
-    // on either side of the ray just ahead.
-    const double ax = x + passo * dx, ay = y + passo * dy;
-    if (!PuntoInContornoPiastra(pol, ax - passo * dy, ay + passo * dx) &&
-        !PuntoInContornoPiastra(pol, ax + passo * dy, ay - passo * dx))
-        return 0;
-    double best = -1;
-    const std::size_t n = pol.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = pol[i];
-        const auto& b = pol[(i + 1) % n];
-        const double ex = b.X - a.X, ey = b.Y - a.Y;
-        const double den = dx * ey - dy * ex;
-        if (std::fabs(den) < 1e-12)
-            continue;
-        const double wx = a.X - x, wy = a.Y - y;
-        const double t = (wx * ey - wy * ex) / den;
-        const double u = (wx * dy - wy * dx) / den;
-        if (t > passo && u >= -1e-9 && u <= 1 + 1e-9 && (best < 0 || t < best))
-            best = t;
-    }
-    return best;
-}
-
 // The columns whose foot is a node of the plate group, with their section
 // sides along x and y and the compression they bring in the combinations
 // of `tipo`.
 std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
                                                   corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
                                                   int gruppo, corlin::TTipoVerifica tipo,
-                                                  const vantor::TVetPoint3DS& contorno)
+                                                  const vantor::TVetPoint3DS& contorno3D)
 {
+    std::vector<std::array<double, 2>> contorno;
+    for (const auto& v : contorno3D)
+        contorno.push_back({v.X, v.Y});
     std::vector<TPilastroSuPiastra> out;
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
     std::vector<char> nodoPiastra(in.Nodi.size(), 0);
@@ -249,20 +208,10 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         // solver's columns carry a quarter turn of their own axes).
         if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
             std::swap(c.cx, c.cy);
-        // Distances of the faces from the free edges; a column that stands
-        // out of the plate loads it only with the part inside.
-        const double dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-        double parte[4];
-        for (int k = 0; k < 4; ++k) {
-            const double half = k < 2 ? c.cx / 2 : c.cy / 2;
-            const double t = DistanzaContornoPiastra(contorno, c.X, c.Y, dir[k][0], dir[k][1]);
-            c.Bordi[static_cast<std::size_t>(k)] = t < 0 ? -1 : std::max(0.0, t - half);
-            parte[k] = t < 0 ? half : std::min(half, t);
-        }
-        c.cx = parte[0] + parte[1];
-        c.cy = parte[2] + parte[3];
-        if (!(c.cx > 0) || !(c.cy > 0))
+        const auto su = PilastroSuContornoPiastra(contorno, c.X, c.Y, c.cx, c.cy);
+        if (!(su.cx > 0) || !(su.cy > 0))
             continue;
+        c = su;
         out.push_back(c);
         piedi.push_back({a, inizio});
     }

@@ -175,6 +175,40 @@ TEST(PiastreVerifica, PunzonamentoInternoBordoAngolo)
     }
 }
 
+// A 30 x 40 column on a 1000 x 900 plate, and on an L-shaped one (the
+// quadrant x > 600, y > 500 cut away): the distances of its faces from the
+// free edges, and the part of a column standing out of the plate.
+TEST(PiastreVerifica, PilastroRispettoAiBordi)
+{
+    const std::vector<std::array<double, 2>> rett = {{0, 0}, {1000, 0}, {1000, 900}, {0, 900}};
+    const std::vector<std::array<double, 2>> rettOrario(rett.rbegin(), rett.rend());
+    const std::vector<std::array<double, 2>> elle = {{0, 0}, {1000, 0}, {1000, 500}, {600, 500}, {600, 900}, {0, 900}};
+    struct Caso {
+        const char* nome;
+        const std::vector<std::array<double, 2>>* pol;
+        double X, Y, cx, cy;
+        std::array<double, 4> bordi;
+    };
+    const Caso casi[] = {
+        {"interno", &rett, 500, 450, 30, 40, {485, 485, 430, 430}},
+        {"interno, contorno orario", &rettOrario, 500, 450, 30, 40, {485, 485, 430, 430}},
+        {"sul bordo", &rett, 500, 0, 30, 20, {485, 485, 0, 880}},
+        {"sull'angolo", &rett, 0, 0, 15, 20, {0, 985, 0, 880}},
+        {"a 10 cm dal bordo", &rett, 975, 450, 30, 40, {960, 10, 430, 430}},
+        {"nella L, davanti al rientro", &elle, 500, 700, 30, 40, {485, 85, 680, 180}},
+        {"fuori", &rett, 1100, 450, 0, 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto p = PilastroSuContornoPiastra(*c.pol, c.X, c.Y, 30, 40);
+        EXPECT_NEAR(p.cx, c.cx, 1e-9);
+        EXPECT_NEAR(p.cy, c.cy, 1e-9);
+        if (c.cx > 0)
+            for (std::size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(p.Bordi[k], c.bordi[k], 1e-6) << k;
+    }
+}
+
 // The raft of the walls example through the check run: a raft checker
 // only, so the other families stay unchecked; the raft gets its outcome,
 // its bars and its output block, the six columns standing on it their
