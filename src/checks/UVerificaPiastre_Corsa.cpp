@@ -145,9 +145,11 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
     return acc;
 }
 
-// The columns whose foot is a node of the plate group, with their section
-// sides along x and y and the compression they bring in the combinations
-// of `tipo`.
+// The columns that meet the plate at one of its nodes, from above (their
+// foot is the node) or from below (their head is): per node the larger
+// section sides along x and y, and the force the node passes through the
+// plate, the axial force above less the one below, taken combination by
+// combination in the combinations of `tipo` and as a magnitude.
 std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
                                                   corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
                                                   int gruppo, corlin::TTipoVerifica tipo,
@@ -156,7 +158,6 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
     std::vector<std::array<double, 2>> contorno;
     for (const auto& v : contorno3D)
         contorno.push_back({v.X, v.Y});
-    std::vector<TPilastroSuPiastra> out;
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
     std::vector<char> nodoPiastra(in.Nodi.size(), 0);
     for (int e = 1; e <= pg.NumElementi; ++e) {
@@ -167,26 +168,29 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
                 nodoPiastra[nd] = 1;
         }
     }
-    struct TPiede {
-        int Asta;
-        bool Inizio;
+    // Per node: the column above and the one below (0 none), the station
+    // of each at the node, the sides of the larger loaded area.
+    struct TNodoPilastri {
+        int Sopra = 0, Sotto = 0;
+        std::size_t StSopra = 0, StSotto = 0;
+        double cx = 0, cy = 0;
     };
-    std::vector<TPiede> piedi;
+    std::map<std::size_t, TNodoPilastri> nodi;
     for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
         const auto& s = in.Aste[static_cast<std::size_t>(a)];
         if (!s.Pilastro)
             continue;
         const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
-        if (ni >= in.Nodi.size() || nj >= in.Nodi.size())
+        if (ni >= in.Nodi.size() || nj >= in.Nodi.size() || ni == nj)
             continue;
-        // The column stands on the plate: its lower node is the plate's.
-        const bool inizio = in.Nodi[ni].Z <= in.Nodi[nj].Z;
-        const std::size_t piede = inizio ? ni : nj, testa = inizio ? nj : ni;
-        if (!nodoPiastra[piede] || nodoPiastra[testa])
+        const std::size_t basso = in.Nodi[ni].Z <= in.Nodi[nj].Z ? ni : nj;
+        const std::size_t alto = basso == ni ? nj : ni;
+        // One end on the plate, the other off it.
+        const bool sopra = nodoPiastra[basso] && !nodoPiastra[alto];
+        const bool sotto = nodoPiastra[alto] && !nodoPiastra[basso];
+        if (!sopra && !sotto)
             continue;
-        TPilastroSuPiastra c;
-        c.X = in.Nodi[piede].X;
-        c.Y = in.Nodi[piede].Y;
+        const std::size_t nodo = sopra ? basso : alto;
         const auto sz = static_cast<std::size_t>(s.Sezione);
         const int tipoSez = sz < in.Sezioni.size() ? in.Sezioni[sz].NumeroTipo : 0;
         if (tipoSez < 1 || tipoSez > m.EditorTipologie.numTipologie())
@@ -202,35 +206,52 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
             }
         if (!(x1 > x0) || !(y1 > y0))
             continue;
-        c.cx = x1 - x0;
-        c.cy = y1 - y0;
+        double cx = x1 - x0, cy = y1 - y0;
         // A section turned by a right angle in plan swaps its sides (the
         // solver's columns carry a quarter turn of their own axes).
         if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
-            std::swap(c.cx, c.cy);
-        const auto su = PilastroSuContornoPiastra(contorno, c.X, c.Y, c.cx, c.cy);
+            std::swap(cx, cy);
+        auto& n = nodi[nodo];
+        const std::size_t st = nodo == ni ? 0 : std::min<std::size_t>(s.Suddivisioni, 19);
+        if (sopra && n.Sopra == 0) {
+            n.Sopra = a;
+            n.StSopra = st;
+        } else if (sotto && n.Sotto == 0) {
+            n.Sotto = a;
+            n.StSotto = st;
+        } else {
+            continue;
+        }
+        n.cx = std::max(n.cx, cx);
+        n.cy = std::max(n.cy, cy);
+    }
+    std::vector<TPilastroSuPiastra> out;
+    std::vector<TNodoPilastri> usati;
+    for (const auto& [nodo, n] : nodi) {
+        const auto su = PilastroSuContornoPiastra(contorno, in.Nodi[nodo].X, in.Nodi[nodo].Y, n.cx, n.cy);
         if (!(su.cx > 0) || !(su.cy > 0))
             continue;
-        c = su;
-        out.push_back(c);
-        piedi.push_back({a, inizio});
+        out.push_back(su);
+        usati.push_back(n);
     }
     if (out.empty())
         return out;
+    auto assiale = [&](int asta, std::size_t st, int cond) {
+        if (asta == 0)
+            return 0.0;
+        const auto d = calcolo.GetDiagAsta(asta, cond, tipo, 0, nullptr, 1.0);
+        return d[std::min(st, d.size() - 1)][3];
+    };
     auto valori = [&](int cond) {
-        std::vector<double> v(piedi.size(), 0.0);
-        for (std::size_t i = 0; i < piedi.size(); ++i) {
-            const auto& s = in.Aste[static_cast<std::size_t>(piedi[i].Asta)];
-            const auto d = calcolo.GetDiagAsta(piedi[i].Asta, cond, tipo, 0, nullptr, 1.0);
-            const std::size_t st = piedi[i].Inizio ? 0 : std::min<std::size_t>(s.Suddivisioni, d.size() - 1);
-            v[i] = d[st][3];
-        }
+        std::vector<double> v(usati.size(), 0.0);
+        for (std::size_t i = 0; i < usati.size(); ++i)
+            v[i] = assiale(usati[i].Sopra, usati[i].StSopra, cond) - assiale(usati[i].Sotto, usati[i].StSotto, cond);
         return v;
     };
     std::vector<double> mn, mx;
-    inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, piedi.size(), valori, mn, mx);
+    inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, usati.size(), valori, mn, mx);
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i].VEd = i < mn.size() ? std::max(0.0, -mn[i]) : 0.0; // compression is negative
+        out[i].VEd = i < mn.size() && i < mx.size() ? std::max(std::fabs(mn[i]), std::fabs(mx[i])) : 0.0;
     return out;
 }
 
