@@ -447,22 +447,23 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     TEsitoPiastra r;
     // Envelopes: the design moment of a layer is the larger of its top and
     // bottom demands, since both faces get the same bars.
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
     for (const auto& q : p.Slu) {
-        const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
+        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
         r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
         r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
         // A strip along x carries the shear on the faces normal to x.
         if (PuntoInZonaPunzonamento(p, q.X, q.Y))
             continue;
-        r.X.VEd = std::max(r.X.VEd, std::fabs(q.vx));
-        r.Y.VEd = std::max(r.Y.VEd, std::fabs(q.vy));
+        r.X.VEd = std::max(r.X.VEd, k * std::fabs(q.vx));
+        r.Y.VEd = std::max(r.Y.VEd, k * std::fabs(q.vy));
     }
     std::array<double, 3> mx{}, my{};
-    for (int k = 0; k < 3; ++k)
-        for (const auto& q : p.Sle[static_cast<std::size_t>(k)]) {
-            const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
-            mx[k] = std::max({mx[k], w.InfX, w.SupX});
-            my[k] = std::max({my[k], w.InfY, w.SupY});
+    for (std::size_t c = 0; c < 3; ++c)
+        for (const auto& q : p.Sle[c]) {
+            const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+            mx[c] = std::max({mx[c], w.InfX, w.SupX});
+            my[c] = std::max({my[c], w.InfY, w.SupY});
         }
     ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
     ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
@@ -470,6 +471,11 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         AggiungiCodicePiastra(r.CodiciX, CodPiastra::DiametroUtente);
     if (r.Y.Barre.Fi > p.FiMax)
         AggiungiCodicePiastra(r.CodiciY, CodPiastra::DiametroUtente);
+    // Room for the bars: covers, the outer rows, the inner rows and a gap.
+    const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
+    r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
+    if (p.h < r.SpessoreMinimo)
+        AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
     // Punching: the two layers' depths and ratios.
     const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
     const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;

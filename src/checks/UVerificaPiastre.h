@@ -146,6 +146,10 @@ struct TDatiPiastra {
     // quasi-permanent combinations.
     std::array<double, 3> SigmaCLim{}, SigmaSLim{}, WLim{};
     double Beta = 1.5;
+    // Factor on the moments and shears of a plate that is not a foundation
+    // raft (1.3), which covers what the plate's mesh leaves out of its
+    // moment peaks; 1 for a raft.
+    double Amplificazione = 1;
     std::vector<TPuntoPiastra> Slu;
     std::array<std::vector<TPuntoPiastra>, 3> Sle;
     std::vector<TPilastroSuPiastra> Pilastri;
@@ -161,8 +165,14 @@ struct TEsitoPiastra {
     TStratoPiastra X, Y; // bars along x (carry mx) and along y (carry my)
     std::vector<TPunzonamento> Punzonamento;
     std::vector<TPerimetroPunzonamento> Perimetri;
-    std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento;
-    bool Verificata() const { return CodiciX.empty() && CodiciY.empty() && CodiciPunzonamento.empty(); }
+    // The least thickness that holds the four bar rows, their covers and a
+    // gap of max(2 cm, two inner bars) between the faces' rows.
+    double SpessoreMinimo = 0;
+    std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento, CodiciSpessore;
+    bool Verificata() const
+    {
+        return CodiciX.empty() && CodiciY.empty() && CodiciPunzonamento.empty() && CodiciSpessore.empty();
+    }
 };
 // The bars along y form the outer layer at both faces, those along x lie
 // inside them; both layers are the same at the top and at the bottom.

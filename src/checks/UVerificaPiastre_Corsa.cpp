@@ -331,7 +331,7 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
 
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
-                      PiastraEffPunz = 34;
+                      PiastraEffSpessore = 31, PiastraEffPunz = 34;
 
 } // namespace
 
@@ -396,6 +396,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         d.h = sol.Spessore;
     const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
     const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
+    d.Amplificazione = fondazione ? 1.0 : 1.3;
     d.Copriferro = cop > 0 ? cop : 4.0;
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
         d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
@@ -454,6 +455,12 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
     }
     pia.SetBoolean(PiastraEffTens, tens);
+    pia.SetBoolean(PiastraEffSpessore, true);
+    if (!e.CodiciSpessore.empty())
+        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
+    out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
     pia.SetBoolean(PiastraEffFess, fess);
     if (!e.CodiciPunzonamento.empty())
         sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);

@@ -131,6 +131,13 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     EXPECT_EQ(e.Y.Barre.Passo, 15);
     EXPECT_NEAR(e.Y.Wk[2], 0.24663, 1e-4);
 
+    // A slab that is not a raft takes its moments 1.3 times.
+    p.Amplificazione = 1.3;
+    e = VerificaPiastra(p);
+    EXPECT_NEAR(e.Y.MEd, 1.3 * 2.0e6, 1e-6);
+    EXPECT_NEAR(e.Y.MEs[2], 1.3 * 1.2e6, 1e-6);
+    p.Amplificazione = 1;
+
     // A 20 cm slab cannot carry the moment: bending fails with its code.
     p.h = 20;
     p.Sle = {};
@@ -140,6 +147,15 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     ASSERT_FALSE(e.CodiciY.empty());
     EXPECT_EQ(e.CodiciY.front(), CodPiastra::Flessione);
     EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::Flessione), "La verifica a flessione ha avuto esito negativo");
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+
+    // A 15 cm plate with 16 mm bars: 2·(4 + 1.6) + 1.6 + 3.2 = 16 cm needed.
+    p.h = 15;
+    p.Slu = {{0, 1.0e5, 0, 0, 0}};
+    e = VerificaPiastra(p);
+    EXPECT_NEAR(e.SpessoreMinimo, 16.0, 1e-9);
+    ASSERT_EQ(e.CodiciSpessore.size(), 1u);
+    EXPECT_EQ(e.CodiciSpessore.front(), CodPiastra::Spessore);
 }
 
 // A 30 x 40 column bringing 600 kN, inside the plate, flush with a free
@@ -275,7 +291,7 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
         EXPECT_NEAR(yy.Copr_Sup - x.Copr_Sup, x.FiTond / 10.0, 1e-5);
         // Flexure, service stresses, cracks and shear ran, and punching
         // under the columns.
-        for (int k : {26, 27, 28, 29})
+        for (int k : {26, 27, 28, 29, 31})
             EXPECT_EQ(out.RecordCodiciErrorPia.data()[k], 1) << k;
         EXPECT_EQ(out.RecordCodiciError_BlSec.data()[34], 1);
         // The bending record of each direction: design moment, resistance,

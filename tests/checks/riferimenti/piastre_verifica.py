@@ -173,3 +173,9 @@ def wk_di(sp):
     return (3.4 * c + 0.8 * 0.5 * 0.425 * 1.6 / rho_) * e_ * 10
 print("crack-governed: 16 mm at %d cm (As %.4f) wk %.5f mm" % (math.floor(a1 * 100 / (Aprov * 1.1)),
       a1 * 100 / math.floor(a1 * 100 / (Aprov * 1.1)), wk_di(math.floor(a1 * 100 / (Aprov * 1.1)))))
+
+# --- Room for the bars of a 15 cm plate with 16 mm bars in both layers: two
+# covers of 4 cm to the outer rows, two outer rows, one inner bar and a gap
+# of max(2 cm, two inner bars).
+fi_e = fi_i = 1.6
+print("least thickness: %.2f cm" % (max(2.0, 2 * fi_i) + fi_i + 2 * (c + fi_e)))
