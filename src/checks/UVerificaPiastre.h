@@ -184,5 +184,8 @@ bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);
+// The messages of a failed raft, from the codes of its last stored output.
+class TGiornaleVerifiche;
+void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerifiche& g);
 
 } // namespace checks

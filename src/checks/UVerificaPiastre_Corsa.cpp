@@ -16,6 +16,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPiastre.h"
 #include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -500,6 +501,39 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, esito ? checkdata::EV_OK : checkdata::EV_KO);
     std::memcpy(record.data(), p->data(), record.size());
     return esito;
+}
+
+void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerifiche& g)
+{
+    if (record.size() != sizeof(checkdata::TPLatea))
+        return;
+    auto p = std::make_unique<checkdata::TPLatea>();
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        return;
+    for (std::size_t blocco : {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld}) {
+        const int64_t pos = p->NumPosRisultati(blocco);
+        if (!p->Eseguita(blocco) || pos < 0)
+            continue;
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, pos);
+        // The codes in their record order, each with its direction.
+        using C = checkdata::TRecordCodiciErrorPia;
+        const uint8_t* pia = out.RecordCodiciErrorPia.data();
+        for (int k = 0; k <= C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = pia[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (x ? " (armatura in direzione x)" : y ? " (armatura in direzione y)" : ""),
+                                   ColoreGiornaleErrore);
+        }
+        if (out.RecordCodiciError_BlSec.data()[C::Byte_Ver_Punz] != 0)
+            g.VisualizzaErrore(MessaggioCodicePiastra(CodPiastra::Punzonamento), ColoreGiornaleErrore);
+    }
 }
 
 } // namespace checks

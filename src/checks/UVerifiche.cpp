@@ -13,6 +13,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPiastre.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -217,7 +218,11 @@ struct TAdattatoreTipizzatoVer {
     {
         return VerificaRecord(Famiglia, r, D.OffEsito, ris, reg);
     }
-    void Errori(const Record&, TGiornaleVerifiche&) const {}
+    void Errori(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Platee)
+            VisualizzaErroriPlatea(r, g);
+    }
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}
 };

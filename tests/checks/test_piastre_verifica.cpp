@@ -313,4 +313,28 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
     }
     EXPECT_TRUE(platee[0] == platee[1]);
     EXPECT_TRUE(ris[0] == ris[1]);
+
+    // A crack limit of 0.01 mm under the quasi-permanent loads: no bars of
+    // the preferences reach it, the raft fails and the log says why.
+    checkdata::PreferenzeVerifiche().Sle.PlateeCA.Perm.AmpiezzaMax = 0.01f;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pia_pareti_fess";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(origine))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+    mv.NumThread = 2;
+    TRegistroVerificatori reg;
+    reg.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
+    mv.Verificatori = reg;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    EXPECT_TRUE(mv.Esegui(false));
+    EXPECT_EQ(mv.PerFase.at(TTipoFaseVerifica::FaseVerPlatee).Falliti, 1);
+    EXPECT_NE(g.Testo().find("La verifica a fessurazione per condizioni di carico Quasi Permanenti ha avuto esito "
+                             "negativo (armatura in direzione"),
+              std::string::npos)
+        << g.Testo();
 }
