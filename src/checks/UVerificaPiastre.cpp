@@ -355,7 +355,8 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     const bool fess = p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0;
     s.MEs = mEs;
     // Start from the bars that bending and the least steel ask, then
-    // tighten them until the service checks hold (or nothing is left).
+    // tighten them until the service checks and the shear without shear
+    // bars hold (or nothing is left).
     auto richiesta = [&](int fi) {
         const double d = profondita(fi);
         const auto f = AreaFlessioneStriscia(s.MEd, d, mat);
@@ -376,7 +377,7 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
         }
         const double d = profondita(s.Barre.Fi);
         const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
-        bool ok = true;
+        bool ok = s.VEd <= TaglioResistentePiastra(d, s.Barre.Area, mat);
         for (int k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
                 continue;

@@ -131,6 +131,15 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     EXPECT_EQ(e.Y.Barre.Passo, 15);
     EXPECT_NEAR(e.Y.Wk[2], 0.24663, 1e-4);
 
+    // A shear of 18000 daN/m beyond what 16/17 and 16/15 hold without
+    // shear bars: the layer goes to 16/13 (VRd,c 18472 daN/m).
+    p.Slu = {{0, 2.0e6, 0, 0, 18000}};
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Passo, 13);
+    EXPECT_NEAR(e.Y.VRdc, 18472.0, 1.0);
+    p.Slu = {{0, 2.0e6, 0, 0, 0}};
+
     // A slab that is not a raft takes its moments 1.3 times.
     p.Amplificazione = 1.3;
     e = VerificaPiastra(p);

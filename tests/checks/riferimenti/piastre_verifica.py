@@ -179,3 +179,14 @@ print("crack-governed: 16 mm at %d cm (As %.4f) wk %.5f mm" % (math.floor(a1 * 1
 # of max(2 cm, two inner bars).
 fi_e = fi_i = 1.6
 print("least thickness: %.2f cm" % (max(2.0, 2 * fi_i) + fi_i + 2 * (c + fi_e)))
+
+# --- Shear of 18000 daN/m on the strip of 200 kNm/m (16 mm bars, d 45.2):
+# 16/17 holds VRd,c = 16997 daN/m only; ten per cent more steel at a time
+# (16/15, then 16/13) until VRd,c reaches it (6.2.2(1) as above).
+def vrdc_di(sp):
+    A = a1 * 100 / sp
+    k_ = min(2.0, 1 + math.sqrt(200 / dmm))
+    r_ = min(0.02, A / (B * d16))
+    return max(0.18 / gc * k_ * (100 * r_ * 25) ** (1 / 3), 0.035 * k_ ** 1.5 * 5) * 1000 * dmm / 10
+for sp in (17, 15, 13):
+    print("shear-governed: 16 mm at %d cm -> VRd,c %.1f daN/m" % (sp, vrdc_di(sp)))
