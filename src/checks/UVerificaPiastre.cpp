@@ -468,10 +468,6 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         }
     ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
     ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
-    if (r.X.Barre.Fi > p.FiMax)
-        AggiungiCodicePiastra(r.CodiciX, CodPiastra::DiametroUtente);
-    if (r.Y.Barre.Fi > p.FiMax)
-        AggiungiCodicePiastra(r.CodiciY, CodPiastra::DiametroUtente);
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
     const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
     r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
