@@ -5,6 +5,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -81,6 +82,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriCA(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    RegistraVerificatoriSolai(r);
     return r;
 }
 
@@ -119,6 +121,7 @@ template <class R, class F>
 TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisorseVerifica& r)
 {
     TRisultatoElemento out;
+    r.PrendiRinvio();
     try {
         const bool ok = f(rec, r);
         if (ok && esito != EV_OK && esito != EV_OKNOGRAF)
@@ -126,7 +129,14 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             esito = EV_KO;
         out.Esito = ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito;
+        out.InOrdine = r.PrendiRinvio();
+    } catch (const ENonVerificabile& x) {
+        r.PrendiRinvio();
+        esito = EV_None;
+        out.Esito = TEsitoElemento::NonVerificato;
+        out.Motivo = x.what();
     } catch (...) {
+        r.PrendiRinvio();
         esito = EV_KO;
         out.Esito = TEsitoElemento::Fallito;
         out.Messaggio = TestoEccezione(std::current_exception());
