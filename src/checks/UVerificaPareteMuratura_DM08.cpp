@@ -241,6 +241,12 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
     for (std::size_t r : daConvertire) {
         InMetriMur(b, r + PfM);
         InMetriMur(b, r + PfMrd);
+        // The sliding section beside it keeps its moment in the same unit.
+        const std::size_t ts = r == MurNtc::PF1    ? MurNtc::TS1
+                               : r == MurNtc::PF0  ? MurNtc::TS0
+                               : r == MurNtc::PF1Sld ? MurNtc::TS1Sld
+                                                     : MurNtc::TS0Sld;
+        InMetriMur(b, ts + TsM);
     }
     if (carichiVerticali)
         for (std::size_t r : {MurNtc::CV1, MurNtc::CV0}) {
