@@ -115,7 +115,8 @@ struct TVerificaNtc {
         if (tieniPeggiore && !RapportoDaSostituireMur(LeggiSingleMur(b, r + 33), coeff))
             return;
         b[r] = cod;
-        const double v[9] = {N, Ta, Fa, Mu, m2a, 0, 0, 0, coeff};
+        // Moments in daN·m, as every moment of the block.
+        const double v[9] = {N, Ta, Fa, Mu / 100, m2a / 100, 0, 0, 0, coeff};
         for (std::size_t k = 0; k < 9; ++k)
             ScriviSingleMur(b, r + 1 + 4 * k, v[k]);
     }

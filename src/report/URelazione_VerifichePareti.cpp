@@ -1,5 +1,6 @@
 #include "report/URelazione_VerifichePareti.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
@@ -118,6 +120,12 @@ struct TSezioneMuraturaPar {
     // passed; `superiore` picks the upper section.
     std::function<bool(const checkdata::TParete&, int k, bool superiore, std::vector<std::string>&)> Valori;
     int RigheVuoteDopo = 2;
+    // One row a pier (no lower and upper rows, no unlabelled column).
+    bool UnaRigaPerMaschio = false;
+    // The outcome filter of the report settings applies.
+    bool Filtro = true;
+    // The pier test of the filter when it differs from the rows' outcome.
+    std::function<bool(const checkdata::TParete&, int k)> Passa;
 };
 
 void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInputMovra& m, int n, int& ordinale,
@@ -156,26 +164,36 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
         // The wall is printed when the outcome filter keeps its piers: with
         // only verified elements all of them, with only failed ones any.
         int filtrati = 0;
-        for (int k = 1; k <= pezzi; ++k) {
-            const bool ok = s.Valori(*p, k, false, val) && s.Valori(*p, k, true, val);
+        for (int k = 1; k <= pezzi && s.Filtro; ++k) {
+            bool ok = true;
+            if (s.Passa)
+                ok = s.Passa(*p, k);
+            else if (s.UnaRigaPerMaschio)
+                ok = s.Valori(*p, k, false, val);
+            else
+                ok = s.Valori(*p, k, false, val) && s.Valori(*p, k, true, val);
             if (!FiltroEsitoElemento(ok))
                 ++filtrati;
         }
         const bool soloVerificati = FiltroEsitoElemento(true) && !FiltroEsitoElemento(false);
-        if (pezzi == 0 || (soloVerificati ? filtrati != 0 : filtrati >= pezzi))
+        if (pezzi == 0 || (s.Filtro && (soloVerificati ? filtrati != 0 : filtrati >= pezzi)))
             continue;
+        const int primaValore = s.UnaRigaPerMaschio ? 4 : 5;
         for (int k = 1; k <= pezzi; ++k)
             for (bool sup : {false, true}) {
+                if (sup && s.UnaRigaPerMaschio)
+                    break;
                 const bool primo = k == 1 && !sup;
                 TestiCelle[0] = primo ? FmtPar("%d", static_cast<int>(i + 1)) : "";
                 TestiCelle[1] = primo ? m.DatiGenModello.getNomePiano(p->Piano) : "";
                 TestiCelle[2] = primo ? FmtPar("%d, %d", p->Ni, p->Nf) : "";
                 TestiCelle[3] = sup ? "" : FmtPar("%d", k);
-                TestiCelle[4] = sup ? "Sup." : "Inf.";
+                if (!s.UnaRigaPerMaschio)
+                    TestiCelle[4] = sup ? "Sup." : "Inf.";
                 val.clear();
                 const bool ok = s.Valori(*p, k, sup, val);
-                for (std::size_t c = 0; c < val.size() && 5 + c < TestiCelle.size(); ++c)
-                    TestiCelle[5 + c] = val[c];
+                for (std::size_t c = 0; c < val.size() && primaValore + c < TestiCelle.size(); ++c)
+                    TestiCelle[static_cast<std::size_t>(primaValore) + c] = val[c];
                 TestiCelle[static_cast<std::size_t>(nc - 1)] = ok ? "V" : "NV";
                 RigaTabellaBuffer(false);
             }
@@ -346,14 +364,177 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     scorrimento.RigheVuoteDopo = 1;
 
     const auto& min = StatiLimiteRel.Famiglie[FR_PareteMur][SR_SLV];
-    for (const auto* s : {&flessione, &scorrimento}) {
-        if (!conTabelle && statoLimite == 0 && StatiLimiteLetti && min.Eseguita) {
+    auto minimo = [&](bool tutti) {
+        if (!conTabelle && (tutti || statoLimite == 0) && StatiLimiteLetti && min.Eseguita) {
             vantor::StampaBold = false;
             StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
         }
+    };
+    for (const auto* s : {&flessione, &scorrimento}) {
+        minimo(false);
         StampaSezioneMuraturaPar(*s, m, n, ordinale, conTabelle, nRec);
     }
+
+    const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    const bool valutazione = intervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    const bool ntc = norma == 5 || norma == 6;
+    // Block of the limit state within a pier's 975 bytes, and the SLV block.
+    const auto bloccoNtc = [&](int k, bool slv) {
+        return 975 * static_cast<std::size_t>(k - 1) + (slv || statoLimite == 0 ? 0 : statoLimite == 8 ? 325 : 650);
+    };
+
+    // Lateral compression (vertical loads): a new building only.
+    if (!valutazione) {
+        ImpostaCarattereTesto();
+        RigaVuota();
+        TSezioneMuraturaPar cl;
+        cl.Titolo = eurocodice ? "Verifica a Compressione laterale." : "Verifica a Compressione laterale SLV.";
+        cl.Legenda = [eurocodice] {
+            LegendaIdentificazionePar(true);
+            if (eurocodice) {
+                RigaPar("NV\t: sforzo normale di calcolo dei carichi verticali;");
+                RigaPar("Md\t: momento flettente di calcolo agente nel piano della parete;");
+                RigaPar("Mfp\t: momento flettente agente fuori piano della parete;");
+                StampaRigaRtfTabulata("C" + Rtf_Fs + "f" + Rtf_Ft + "\t: coefficiente riduttivo della resistenza;");
+                RigaPar("Nr\t: Sforzo Normale resistente di calcolo;");
+            } else {
+                RigaPar("Ho/t\t: rapporto altezza spessore;");
+                RigaPar("Nd\t: Sforzo Normale di calcolo;");
+                RigaPar("Mfp\t: momento flettente agente fuori piano della parete;");
+                RigaPar("Øt\t: coefficiente sullo spessore;");
+                RigaPar("fd\t: resistenza unitaria di calcolo;");
+            }
+            LegendaEsitoPar();
+        };
+        if (eurocodice)
+            cl.Colonne = {{"Parete", 1000}, {"Imp.", 1000}, {"Fili", 1000}, {"Maschio", 1000}, {"", 500},
+                          {"Nv [daN]", 1000}, {"Md [daN]", 1000}, {"Mfp [daNm]", 1000},
+                          {"C" + Rtf_Fs + "f" + Rtf_Ft, 1000}, {"Nr [daN]", 1000}, {"S", 1000}, {"Esito", 1000}};
+        else
+            cl.Colonne = {{"Parete", 1000}, {"Imp.", 1000},      {"Fili", 1000}, {"Maschio", 1000},
+                          {"", 500},        {"Ho/t", 1000},      {"Nd [daN]", 1000}, {"Mfp [daN]", 1000},
+                          {"Øt", 1000},     {"fd", 1000},        {"S", 1000},    {"Esito", 1000}};
+        cl.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
+            if (eurocodice) {
+                // code, Nv, Md, Mfp, CΦ, Nr, S
+                const std::size_t o = 151 * static_cast<std::size_t>(k - 1) + (sup ? 101 : 126);
+                const auto& b = w.VerMurDM05;
+                for (std::size_t j = 0; j < 6; ++j)
+                    v.push_back(FmtPar("%.2f", b.Get<float>(o + 1 + 4 * j)));
+                return b.Get<uint8_t>(o) == 0;
+            }
+            // Nd, -, Mfp, -, Φt, fd, S, code
+            const std::size_t blocco = bloccoNtc(k, true);
+            const std::size_t o = blocco + (sup ? 195 : 224);
+            const auto& b = w.VerMurDM08;
+            v = {FmtPar("%.2f", b.Get<float>(blocco + 5)), FmtPar("%.2f", b.Get<float>(o)),
+                 FmtPar("%.2f", b.Get<float>(o + 8)),      FmtPar("%.2f", b.Get<float>(o + 16)),
+                 FmtPar("%.2f", b.Get<float>(o + 20)),     FmtPar("%.2f", b.Get<float>(o + 24))};
+            return b.Get<uint8_t>(o + 28) == 0;
+        };
+        if (!conTabelle && StatiLimiteLetti && min.Eseguita) {
+            vantor::StampaBold = false;
+            StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
+        }
+        StampaSezioneMuraturaPar(cl, m, n, ordinale, conTabelle, nRec);
+    }
+
+    if (ntc && intervento != nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
+        // Out of plane: one row a pier; the outcome column follows S, the
+        // filter the stored code.
+        TSezioneMuraturaPar fp;
+        fp.Titolo = "Verifica Fuori - Piano" + SiglaStatoPar(statoLimite);
+        fp.Legenda = [] {
+            LegendaIdentificazionePar(true);
+            RigaPar("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+            RigaPar("Tp\t: periodo di vibrazione dell’elemento;");
+            RigaPar("Fs\t: forza sismica locale calcolata secondo il punto 7.2.3 delle NTC;");
+            RigaPar("Mu\t: momento resistente del pannello;");
+            RigaPar("Msd\t: momento sollecitante in mezzeria;");
+            LegendaEsitoPar();
+        };
+        fp.Colonne = {{"Parete", 1000},    {"Imp.", 1000},      {"Fili", 1000},       {"Maschio", 1000},
+                      {"Nsd [daN]", 1000}, {"Tp [s]", 1000},    {"Fs [daN]", 1000},   {"Mu [daNm]", 1000},
+                      {"Msd [daNm]", 1000}, {"S", 1000},        {"Esito", 1000}};
+        fp.UnaRigaPerMaschio = true;
+        fp.RigheVuoteDopo = 1;
+        fp.Valori = [&](const checkdata::TParete& w, int k, bool, std::vector<std::string>& v) {
+            const std::size_t o = bloccoNtc(k, false) + 253;
+            const auto& b = w.VerMurDM08;
+            const float S = b.Get<float>(o + 33);
+            v = {FmtPar("%.2f", b.Get<float>(o + 1)),  FmtPar("%1.3f", b.Get<float>(o + 5)),
+                 FmtPar("%.2f", b.Get<float>(o + 9)),  FmtPar("%.2f", b.Get<float>(o + 13)),
+                 FmtPar("%.2f", b.Get<float>(o + 17)), FmtPar("%.2f", S)};
+            return std::isnan(S) || S >= 1.0f;
+        };
+        fp.Passa = [&](const checkdata::TParete& w, int k) {
+            return w.VerMurDM08.Get<uint8_t>(bloccoNtc(k, false) + 253) == 0;
+        };
+        minimo(false);
+        StampaSezioneMuraturaPar(fp, m, n, ordinale, conTabelle, nRec);
+
+        bool diagonale = false;
+        if (valutazione && DatiCalcoloPGARel)
+            diagonale = DatiCalcoloPGARel->getPreferenze().PareteMur_VerTaglDiag;
+        if (diagonale) {
+            TSezioneMuraturaPar td;
+            td.Titolo = "Verifica a Taglio diagonale" + SiglaStatoPar(statoLimite);
+            td.Legenda = [] {
+                LegendaIdentificazionePar(true);
+                RigaPar("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più "
+                        "gravosa;");
+                RigaPar("Tsd\t: taglio sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+                RigaPar("Trd\t: Taglio resistente di calcolo;");
+                LegendaEsitoPar();
+            };
+            td.Colonne = {{"Parete", 1000},   {"Imp.", 1000},      {"Fili", 1000},      {"Maschio", 1000},
+                          {"", 1000},         {"Nsd [daN]", 1000}, {"Tsd [daN]", 1000}, {"Trd [daN]", 1000},
+                          {"S", 1000},        {"Esito", 1000}};
+            td.Filtro = false;
+            td.RigheVuoteDopo = 1;
+            td.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
+                const std::size_t o = bloccoNtc(k, false) + (sup ? 290 : 307);
+                const auto& b = w.VerMurDM08;
+                const float S = b.Get<float>(o + 13);
+                v = {FmtPar("%.2f", b.Get<float>(o + 1)), FmtPar("%1.3f", b.Get<float>(o + 5)),
+                     FmtPar("%.2f", b.Get<float>(o + 9)), FmtPar("%.2f", S)};
+                return std::isnan(S) || S >= 1.0f;
+            };
+            StampaSezioneMuraturaPar(td, m, n, ordinale, conTabelle, nRec);
+        }
+    }
     ImpostaCarattereTesto();
+
+    // The damage-state resistance checks, when the preferences ask them.
+    if (ntc && checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) {
+        RigaVuota();
+        auto pfSld = flessione;
+        pfSld.Titolo = "Verifica a Pressoflessione SLD";
+        pfSld.Colonne = {{"Parete", 700}, {"Imp.", 500},      {"Fili", 500},        {"Maschio", 750},
+                         {"", 500},       {"Nsd [daN]", 1000}, {"Msd [daNm]", 1000}, {"Mu [daNm]", 1000},
+                         {"S", 700},      {"Esito", 700}};
+        pfSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
+            const auto x = LeggiPFPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 103 : 124));
+            v = {FmtPar("%.2f", x.Nsd), FmtPar("%.2f", x.Msd), FmtPar("%.2f", x.Mu), FmtPar("%.2f", x.S)};
+            return x.Cod == 0;
+        };
+        minimo(false);
+        StampaSezioneMuraturaPar(pfSld, m, n, ordinale, conTabelle, nRec);
+        auto tsSld = scorrimento;
+        tsSld.Titolo = "Verifica a Taglio scorrimento SLD";
+        tsSld.Colonne = {{"Parete", 700},     {"Imp.", 500},       {"Fili", 500},        {"Maschio", 750},
+                         {"", 500},           {"Nsd [daN]", 1000}, {"Msd [daNm]", 1000}, {"Tsd [daN]", 1000},
+                         {Rtf_Fs + "b" + Rtf_Ft, 500}, {"Trd [daN]", 900}, {"S", 700}, {"Esito", 700}};
+        tsSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
+            const auto x = LeggiTSPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 145 : 170));
+            v = {FmtPar("%.2f", x.Nsd),  FmtPar("%.2f", x.Msd), FmtPar("%.2f", x.Tsd),
+                 FmtPar("%.2f", x.Beta), FmtPar("%.2f", x.Trd), FmtPar("%.2f", x.S)};
+            return x.Cod == 0;
+        };
+        tsSld.RigheVuoteDopo = 0;
+        minimo(false);
+        StampaSezioneMuraturaPar(tsSld, m, n, ordinale, conTabelle, nRec);
+    }
     RigaVuota(2);
 }
 

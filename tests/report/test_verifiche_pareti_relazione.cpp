@@ -191,6 +191,48 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
     }
 }
 
+// The further tables of a new building under NTC 2018: lateral compression
+// (two rows a pier, the pier's slenderness in both) and out of plane (one
+// row a pier), each with the values of its record.
+TEST(VerifichePareteRelazione, MuraturaCompressioneLateraleEFuoriPiano)
+{
+    auto& r = MuraturaRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::string t = TestoMuraturaRel(*r.e, "muratura_altre.rtf", nullptr);
+    EXPECT_NE(t.find("Verifica a Compressione laterale SLV."), std::string::npos);
+    EXPECT_NE(t.find("Verifica Fuori - Piano SLV"), std::string::npos);
+    EXPECT_EQ(t.find("Verifica a Taglio diagonale"), std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto cl = RigheTabellaRel(t, "Tabella " + n0 + ".IV\n");
+    const auto fp = RigheTabellaRel(t, "Tabella " + n0 + ".V\n");
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    const int64_t n = checkdata::TParete::FileSize();
+    int pezzi = 0;
+    auto q = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < n; ++i) {
+        q->FileRead(i);
+        pezzi += q->NumPezzi;
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_EQ(cl.size(), 1u + 2u * static_cast<std::size_t>(pezzi));
+    ASSERT_EQ(fp.size(), 1u + static_cast<std::size_t>(pezzi));
+    EXPECT_EQ(cl[0][5], "Ho/t");
+    // Wall 1, pier 1: slenderness, Nd of the lower section, S.
+    const auto& b = p->VerMurDM08;
+    EXPECT_EQ(cl[1][5], Due(b.Get<float>(checks::MurNtc::Lambda)));
+    EXPECT_EQ(cl[2][5], cl[1][5]);
+    EXPECT_EQ(cl[1][6], Due(b.Get<float>(checks::MurNtc::CV0)));
+    EXPECT_EQ(cl[1][10], Due(b.Get<float>(checks::MurNtc::CV0 + 24)));
+    EXPECT_EQ(fp[1][3], "1");
+    EXPECT_EQ(fp[1][9], Due(b.Get<float>(checks::MurNtc::FP + 33)));
+    EXPECT_EQ(fp[1][10], b.Get<float>(checks::MurNtc::FP + 33) >= 1 ? "V" : "NV");
+}
+
 // Wall records older than the calculation: one line, no table.
 TEST(VerifichePareteRelazione, RecordObsoletiUnaRigaNessunaTabella)
 {

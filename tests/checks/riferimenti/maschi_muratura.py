@@ -131,7 +131,8 @@ def out_of_plane(N, L, ag=AGS, t=T, h=H):
     s0 = -N / (L * t)
     fd85 = 0.85 * MAT['fk'] / MAT['gM']
     Mu = max(0.0, (1 - s0 / fd85) * s0 * L * t * t / 2) if s0 > 0 else 0.0
-    return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu, M=M, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
+    # Moments stored in daN·m.
+    return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu / 100, M=M / 100, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
 
 
 def vertical(N, Mo, L, lam, t=T):
