@@ -18,6 +18,7 @@
 #include "checks/UVerificaPareteMuratura.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "checks/esempio_calcolato.h"
 
