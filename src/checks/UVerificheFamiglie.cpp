@@ -4,6 +4,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
@@ -79,6 +80,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     return r;
@@ -282,6 +284,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
     VisualizzaSegnalazioniCampata(c, false, g);
 }
 
@@ -309,6 +312,7 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME.Blocchi, c.Mat_LE, g);
     VisualizzaSegnalazioniColonna(c, false, g);
 }
 
