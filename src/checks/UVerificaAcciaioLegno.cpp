@@ -47,6 +47,35 @@ std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const check
     return t;
 }
 
+void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
+                                  std::vector<checkdata::TCombinazioneAsta>& comb)
+{
+    std::vector<checkdata::TCombinazioneAsta> out;
+    for (const auto& c : comb) {
+        std::vector<std::size_t> sismiche;
+        for (std::size_t a = 0; a < azioni.size() && a < c.Coeff.size(); ++a)
+            if (azioni[a].Sismica && c.Coeff[a] != 0.0f)
+                sismiche.push_back(a);
+        if (sismiche.size() > 8)
+            throw vantor::EMovra("Combinazione \"" + c.Nome + "\" con troppe condizioni sismiche (" +
+                                 std::to_string(sismiche.size()) + ")");
+        const std::size_t n = std::size_t{1} << sismiche.size();
+        for (std::size_t mask = 0; mask < n; ++mask) {
+            auto v = c;
+            for (std::size_t k = 0; k < sismiche.size(); ++k)
+                if (mask & (std::size_t{1} << k))
+                    v.Coeff[sismiche[k]] = -v.Coeff[sismiche[k]];
+            v.Numero = static_cast<int16_t>(std::min<std::size_t>(out.size() + 1, 32767));
+            out.push_back(v);
+            if (out.size() > static_cast<std::size_t>(quarnet::MaxCombinazioni))
+                throw vantor::EMovra("Troppe combinazioni di carico per la verifica dell'asta (oltre " +
+                                     std::to_string(quarnet::MaxCombinazioni) +
+                                     " con i due segni delle azioni sismiche)");
+        }
+    }
+    comb = std::move(out);
+}
+
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano) { return "Colonna " + std::to_string(filo) + piano; }
 std::string TitoloColonnaLegno(int nodoTesta, const std::string& piano)
 {
@@ -135,6 +164,11 @@ void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModell
                                                dm.ValutazionePGA, d.Azioni, d.Comb);
     if (d.Comb.empty())
         throw vantor::EMovra(titolo + ": nessuna combinazione di carico da verificare");
+    try {
+        CombinazioniSismicheConSegni(d.Azioni, d.Comb);
+    } catch (const vantor::EMovra& e) {
+        throw vantor::EMovra(titolo + ": " + e.what());
+    }
     d.NumColonne = nAzioni;
     d.Forze = checkdata::ForzeAzioniCalcolo(calc, nAzioni, 0);
     d.Spostamenti = checkdata::SpostamentiVerticaliAzioni(calc, k.El, nAzioni, 0);

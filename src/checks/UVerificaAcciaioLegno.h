@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 
@@ -37,6 +38,14 @@ struct TOpzioniTipiVerificaAsta {
     bool Valutazione = false;   // PGA assessment: no further kinds
 };
 std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const checkdata::TCampataColonnaVerSle& sle);
+
+// The seismic load conditions of the solver carry no sign of their own: a
+// combination with seismic terms enters the check once for every choice of
+// their signs (G + E and G - E, and so on for each seismic condition), in the
+// order of the table. More than the check's 300 combinations is an Italian
+// error, never a silent cut.
+void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
+                                  std::vector<checkdata::TCombinazioneAsta>& comb);
 
 // Titles of the member checks as the report shows them.
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano);

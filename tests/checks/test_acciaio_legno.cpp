@@ -590,6 +590,31 @@ TEST(AcciaioLegnoEsempio, ProfiloSconosciutoESezioneNulla)
     }
 }
 
+// A seismic condition enters with both signs: G + Ex + 0.3 Ey gives four
+// combinations; a list that would pass the check's 300 stops with an error.
+TEST(AcciaioLegno, CombinazioniSismicheConIDueSegni)
+{
+    std::vector<checkdata::TAzioneBase> az(3);
+    az[1].Sismica = az[2].Sismica = true;
+    checkdata::TCombinazioneAsta g, e;
+    g.Coeff[0] = 1.3f;
+    e.Coeff[0] = 1.0f, e.Coeff[1] = 1.0f, e.Coeff[2] = 0.3f;
+    std::vector<checkdata::TCombinazioneAsta> c{g, e};
+    CombinazioniSismicheConSegni(az, c);
+    const std::array<float, 3> attesi[] = {{1.3f, 0, 0}, {1, 1, 0.3f}, {1, -1, 0.3f}, {1, 1, -0.3f}, {1, -1, -0.3f}};
+    ASSERT_EQ(c.size(), std::size(attesi));
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        EXPECT_EQ(c[k].Numero, int(k) + 1);
+        for (std::size_t a = 0; a < 3; ++a)
+            EXPECT_FLOAT_EQ(c[k].Coeff[a], attesi[k][a]) << k << " " << a;
+    }
+    std::vector<checkdata::TCombinazioneAsta> molte(76, e);
+    EXPECT_THROW(CombinazioniSismicheConSegni(az, molte), vantor::EMovra);
+    std::vector<checkdata::TCombinazioneAsta> giuste(75, e);
+    CombinazioniSismicheConSegni(az, giuste);
+    EXPECT_EQ(giuste.size(), 300u);
+}
+
 // A section of zero size never passes: the steel check reports missing
 // data, the timber check is not completed.
 TEST(AcciaioLegno, SezioneNullaNonPassa)
