@@ -76,6 +76,62 @@ void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azi
     comb = std::move(out);
 }
 
+std::array<float, checkdata::MaxColonneForze> FrecceRelativeCampata(corlin::TDatiCalcoloSEF& calc,
+                                                                    const checkdata::TElemsAsteVerif& el,
+                                                                    const std::vector<checkdata::TAzioneBase>& azioni)
+{
+    const auto& sef = *calc.GetPSefInput();
+    const std::size_t nA = std::min<std::size_t>(azioni.size(), checkdata::MaxColonneForze);
+    if (el.Num < 1 || el.IndSef.size() < static_cast<std::size_t>(el.Num) ||
+        el.LuciSef.size() < static_cast<std::size_t>(el.Num) || el.AstaNonInv.size() < static_cast<std::size_t>(el.Num))
+        throw vantor::ERangeError("catena di aste vuota o incoerente");
+    // Stations along the chain: position (cm) and, per condition, uz (cm).
+    std::vector<double> pos;
+    std::vector<std::vector<double>> uz(nA);
+    double inizio = 0;
+    for (int m = 0; m < el.Num; ++m) {
+        const int asta = el.IndSef[static_cast<std::size_t>(m)];
+        if (asta < 1 || asta > sef.NumAste || static_cast<std::size_t>(asta) >= sef.Aste.size())
+            vantor::LanciaRangeError(asta, 1, sef.NumAste);
+        const int n = std::clamp<int>(sef.Aste[static_cast<std::size_t>(asta)].Suddivisioni, 1, 19);
+        const double L = el.LuciSef[static_cast<std::size_t>(m)];
+        const bool diritta = el.AstaNonInv[static_cast<std::size_t>(m)] != 0;
+        std::vector<corlin::TDefoConciAsta> d(nA);
+        for (std::size_t a = 0; a < nA; ++a)
+            d[a] = calc.GetDefoAsta(asta, static_cast<int>(a) + 1, corlin::TTipoVerifica(0));
+        for (int k = 0; k <= n; ++k) {
+            // Stations run from the member's first node.
+            const int kk = diritta ? k : n - k;
+            pos.push_back(inizio + L * k / n);
+            for (std::size_t a = 0; a < nA; ++a)
+                uz[a].push_back(d[a][static_cast<std::size_t>(kk)][2]);
+        }
+        inizio += L;
+    }
+    const std::size_t nS = pos.size();
+    const double lung = pos.back() - pos.front();
+    std::vector<std::vector<double>> rel(nA, std::vector<double>(nS, 0.0));
+    for (std::size_t a = 0; a < nA; ++a)
+        for (std::size_t s = 0; s < nS; ++s) {
+            const double t = lung > 0 ? (pos[s] - pos.front()) / lung : 0.0;
+            rel[a][s] = uz[a][s] - (uz[a].front() + t * (uz[a].back() - uz[a].front()));
+        }
+    std::size_t sMax = 0;
+    double vMax = -1;
+    for (std::size_t s = 0; s < nS; ++s) {
+        double v = 0;
+        for (std::size_t a = 0; a < nA; ++a)
+            if (!azioni[a].Sismica)
+                v += rel[a][s];
+        if (std::abs(v) > vMax)
+            vMax = std::abs(v), sMax = s;
+    }
+    std::array<float, checkdata::MaxColonneForze> out{};
+    for (std::size_t a = 0; a < nA; ++a)
+        out[a] = azioni[a].Sismica ? 0.0f : static_cast<float>(100.0 * rel[a][sMax]);
+    return out;
+}
+
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano) { return "Colonna " + std::to_string(filo) + piano; }
 std::string TitoloColonnaLegno(int nodoTesta, const std::string& piano)
 {
@@ -143,7 +199,8 @@ struct TCatenaAcciaioLegno {
 };
 
 void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm, int piano, int gruppo,
-                               const std::vector<int>& tipi, const std::string& titolo, TCatenaAcciaioLegno& k)
+                               const std::vector<int>& tipi, const std::string& titolo, bool campata,
+                               TCatenaAcciaioLegno& k)
 {
     auto& calc = r.Calcolo();
     const auto& sef = *calc.GetPSefInput();
@@ -171,7 +228,10 @@ void PreparaCatenaAcciaioLegno(TRisorseVerifica& r, const checkdata::TDatiModell
     }
     d.NumColonne = nAzioni;
     d.Forze = checkdata::ForzeAzioniCalcolo(calc, nAzioni, 0);
-    d.Spostamenti = checkdata::SpostamentiVerticaliAzioni(calc, k.El, nAzioni, 0);
+    // A span's deflection is measured from the chord of its ends; a column
+    // has no deflection check.
+    if (campata)
+        d.Spostamenti = FrecceRelativeCampata(calc, k.El, d.Azioni);
     d.Stab = checkdata::DatiStabilitaAsta(false, false, 0, 0);
     // The effective lengths are the chain's: a sway column asks the user
     // for longer ones in the preferences of the buckling analysis.
@@ -297,7 +357,7 @@ bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto& sef = *r.Calcolo().GetPSefInput();
     checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, true), c.VerSle);
-    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, *k);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, false, *k);
     const auto a = DatiAcciaioAL(r.Modello, dm, s, true, c.VerSle);
     const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME.Blocchi);
     c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
@@ -315,7 +375,7 @@ bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto& sef = *r.Calcolo().GetPSefInput();
     checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, false), c.VerSle);
-    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, *k);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, false, *k);
     const auto l = DatiLegnoAL(r.Modello, dm, s);
     const bool ok = EseguiLegnoAL(*k, l, stato, true, c.Mat_LE);
     c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
@@ -333,8 +393,9 @@ bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& sef = *r.Calcolo().GetPSefInput();
     checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, true), c.VerSle);
-    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, *k);
-    const auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, true, *k);
+    auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
+    a.DeFo = checkdata::DatiDeformabilitaAcciaio(false, checkdata::PreferenzeVerifiche().Slu.TraveMe, k->D.Spostamenti);
     const bool ok = EseguiAcciaioAL(*k, a, stato, c.Mat_ME);
     c.EsitoVerifica = c.EsitoVerifiche(r.Modello, false) ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
@@ -351,7 +412,7 @@ bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& sef = *r.Calcolo().GetPSefInput();
     checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, false), c.VerSle);
-    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, *k);
+    PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, true, *k);
     auto l = DatiLegnoAL(r.Modello, dm, s);
     l.DeFo = checkdata::DatiDeformabilitaLegno(checkdata::PreferenzeVerifiche().Slu.TraveLe, k->D.Spostamenti);
     const bool ok = EseguiLegnoAL(*k, l, stato, false, c.Mat_LE);

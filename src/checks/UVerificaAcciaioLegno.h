@@ -11,6 +11,7 @@
 // kc, kcrit and deflection for timber); their input and output stay in the
 // limit-state block of the element's record, so that viewers and reports can
 // show them without running the check again.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
+
+namespace corlin {
+class TDatiCalcoloSEF;
+}
 
 namespace checks {
 
@@ -46,6 +51,16 @@ std::vector<int> TipiVerificaAsta(const TOpzioniTipiVerificaAsta& o, const check
 // error, never a silent cut.
 void CombinazioniSismicheConSegni(const std::vector<checkdata::TAzioneBase>& azioni,
                                   std::vector<checkdata::TCombinazioneAsta>& comb);
+
+// The deflection of a beam span in each load condition of the solver
+// (cm x 100, one per force column): the vertical displacement of the span's
+// stations relative to the chord of its two ends, at the station where the
+// conditions without seismic terms together deflect it most. (The
+// displacement of the members' end nodes alone would only show how far the
+// supports moved.)
+std::array<float, checkdata::MaxColonneForze> FrecceRelativeCampata(corlin::TDatiCalcoloSEF& calc,
+                                                                    const checkdata::TElemsAsteVerif& el,
+                                                                    const std::vector<checkdata::TAzioneBase>& azioni);
 
 // Titles of the member checks as the report shows them.
 std::string TitoloColonnaAcciaio(int filo, const std::string& piano);

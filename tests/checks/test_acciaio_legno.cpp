@@ -18,6 +18,8 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
@@ -613,6 +615,51 @@ TEST(AcciaioLegno, CombinazioniSismicheConIDueSegni)
     std::vector<checkdata::TCombinazioneAsta> giuste(75, e);
     CombinazioniSismicheConSegni(az, giuste);
     EXPECT_EQ(giuste.size(), 300u);
+}
+
+// A beam of 600 cm in two members, simply supported, with a point load P at
+// its middle node: δ = P L³ / (48 E I) = 0.048 cm below the chord
+// (riferimenti/acciaio_legno.py) in the first condition, half of it in the
+// second, whichever way the second member runs.
+TEST(AcciaioLegno, FrecciaDellaCampataDallaCordaDegliEstremi)
+{
+    using namespace corlin::prova;
+    struct Caso {
+        bool invertita;  // the second member runs from the end to the middle
+    };
+    for (const Caso c : {Caso{false}, Caso{true}}) {
+        SCOPED_TRACE(c.invertita);
+        auto sef = Vuoto(2, false);
+        sef.Azioni[1].Tipo = 1;
+        const int n1 = Nodo(sef, 0, 0, 0), n2 = Nodo(sef, 300, 0, 0), n3 = Nodo(sef, 600, 0, 0);
+        sef.Nodi[std::size_t(n1)].Vincoli = {1, 1, 1, 1, 0, 1};
+        sef.Nodi[std::size_t(n3)].Vincoli = {0, 1, 1, 1, 0, 1};
+        sef.Nodi[std::size_t(n2)].Vincoli = {0, 1, 0, 1, 0, 1};
+        Asta(sef, n1, n2);
+        c.invertita ? Asta(sef, n3, n2) : Asta(sef, n2, n3);
+        sef.Nodi[std::size_t(n2)].Forze[1].Z = -1000;
+        sef.Nodi[std::size_t(n2)].Forze[2].Z = -500;
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(FileProva(c.invertita ? "freccia_campata_inv.calc" : "freccia_campata.calc"));
+        ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, nullptr, {}, nullptr, false, nullptr, nullptr));
+        checkdata::TElemsAsteVerif el;
+        el.Num = 2;
+        el.IdGlob = {1, 2};
+        el.NSez = {0, 0};
+        el.LuciSef = {300, 300};
+        el.IndSef = {1, 2};
+        el.AstaNonInv = {1, uint8_t(c.invertita ? 0 : 1)};
+        std::vector<checkdata::TAzioneBase> az(2);
+        const auto f = FrecceRelativeCampata(calc, el, az);
+        const double d = 1000.0 * 600 * 600 * 600 / (48 * E * Iforte);
+        ASSERT_NEAR(d, 0.048, 1e-9);
+        EXPECT_NEAR(f[0], -100 * d, 1e-3);
+        EXPECT_NEAR(f[1], -50 * d, 1e-3);
+        EXPECT_EQ(f[2], 0.0f);
+        // A seismic condition has no deflection of its own in the check.
+        az[1].Sismica = true;
+        EXPECT_EQ(FrecceRelativeCampata(calc, el, az)[1], 0.0f);
+    }
 }
 
 // A section of zero size never passes: the steel check reports missing

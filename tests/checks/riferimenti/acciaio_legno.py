@@ -221,3 +221,10 @@ fd = fk / gm
 NRd = min(p1, p2) * fd * B * t
 print(f"column 50 x 38, h0 300 cm, fk 50 daN/cm2, gM 3, NEd 20000 daN, es 2 cm: lambda={lam:.4f} e1={e1:.3f} "
       f"m1={m1:.4f} Phi1={p1:.4f} e2={e2:.3f} m2={m2:.4f} Phi2={p2:.4f} NRd={NRd:.1f} daN ratio={NEd / NRd:.4f}")
+
+print("== Span deflection from the chord of its ends ==")
+# Simply supported beam, point load at mid-span: delta = P L^3 / (48 E I).
+E_t, I_t = 300000.0, 30 * 50 ** 3 / 12  # daN/cm2, cm4 (the solver test section)
+for P in (1000.0, 500.0):
+    d = P * 600 ** 3 / (48 * E_t * I_t)
+    print(f"P={P:.0f} daN, L=600 cm: delta={d:.5f} cm = {100 * d:.3f} (cm x 100)")
