@@ -4,6 +4,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -80,6 +81,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     RegistraVerificatoriSolai(r);
@@ -292,6 +294,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
     VisualizzaSegnalazioniCampata(c, false, g);
 }
 
@@ -319,6 +322,7 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME.Blocchi, c.Mat_LE, g);
     VisualizzaSegnalazioniColonna(c, false, g);
 }
 
