@@ -8,7 +8,6 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <mutex>
 
 #include "checkdata/UImportaFerri.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -256,11 +255,6 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
     return out;
 }
 
-std::mutex& MutexRisultatiPiastre()
-{
-    static std::mutex m;
-    return m;
-}
 
 void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vector<uint8_t>& codici, bool x)
 {
@@ -343,7 +337,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         throw vantor::ERangeError("record della platea di dimensione errata");
     std::memcpy(p->data(), record.data(), record.size());
     if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
-        throw vantor::EMovra("Verifica dei pannelli in legno non disponibile");
+        throw ENonVerificabile("verifica non ancora disponibile per le piastre in legno");
     if (r.InviluppoBase != corlin::TV_SLV && r.InviluppoBase != corlin::TV_SLD && r.InviluppoBase != corlin::TV_SLC)
         throw vantor::EMovra("Verifica alle tensioni ammissibili delle platee non disponibile");
     const auto& m = r.Modello;
@@ -491,15 +485,19 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
                                : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
                                                                    : checkdata::TPLatea::Slu;
-    int64_t pos = -1;
-    {
-        // Every worker appends to the one output file.
-        std::lock_guard<std::mutex> l(MutexRisultatiPiastre());
-        pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, out);
-    }
-    p->SetRisultati(blocco, true, pos);
+    p->SetRisultati(blocco, true, -1);
     p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, esito ? checkdata::EV_OK : checkdata::EV_KO);
     std::memcpy(record.data(), p->data(), record.size());
+    // The output goes to the end of the shared file when the record is
+    // written back, in record order: its place does not depend on the
+    // number of threads.
+    r.RinviaInOrdine([&record, blocco, out = std::move(out)]() {
+        const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, out);
+        auto q = std::make_unique<checkdata::TPLatea>();
+        std::memcpy(q->data(), record.data(), record.size());
+        q->SetRisultati(blocco, true, pos);
+        std::memcpy(record.data(), q->data(), record.size());
+    });
     return esito;
 }
 
