@@ -6,6 +6,7 @@
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaPiastre.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
@@ -84,6 +85,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
     RegistraVerificatoriSolai(r);
     return r;
 }
