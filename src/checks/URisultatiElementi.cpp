@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -32,6 +33,12 @@ std::string RisElemFmt(const char* formato, double v)
     char b[64];
     std::snprintf(b, sizeof b, formato, v);
     std::string s(b);
+    // A value that prints as zero is shown without its sign ("-0").
+    if (s.find_first_of("123456789") == std::string::npos) {
+        const auto m = s.find('-');
+        if (m != std::string::npos)
+            s.erase(m, 1);
+    }
     const auto i = s.find_first_not_of(' ');
     return i == std::string::npos ? s : s.substr(i);
 }
@@ -208,6 +215,23 @@ std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std
     return r;
 }
 
+// The outcome codes of a bending block beyond the bending itself (bars
+// outside the code's limits, least steel, ...): one failed row each, so
+// that an element failed for them says why.
+template <class P>
+void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::initializer_list<int> posti)
+{
+    int g = -1;
+    for (int k : posti) {
+        const uint8_t codice = pf.CodiceSlu(k);
+        if (codice == 0)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Prescrizioni di normativa", {}, 1);
+        r.Aggiungi(g, RisElemMessaggio(codice), "Non verificata", 1, RisElemMessaggio(codice));
+    }
+}
+
 } // namespace
 
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice)
@@ -354,6 +378,9 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
             RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
         }
     }
+    // The code slots the span's outcome counts, bending (slot 1) aside.
+    if (pf.Bool(P::Eseguita))
+        RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
         RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
@@ -419,9 +446,11 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
             RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
         }
     }
+    // The code slots the column's outcome counts, bending (slot 1) aside.
+    if (pf.Bool(P::Eseguita))
+        RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
     const auto tg = c.Mat_CA.Taglio(0);
-    if (c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) &&
-        tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
         // Shear blocks from the head down: head, middle, foot.
         RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                       tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
@@ -433,8 +462,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     RisElemEsitoDaiFigli(r, slu);
     if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
-        r.Aggiungi(slu, "Esito", "Non verificato", 1,
-                   "L'elemento non ha superato la verifica (armatura fuori dai limiti di normativa).");
+        r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
     }
     return r;
 }
