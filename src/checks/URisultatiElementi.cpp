@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 
@@ -15,6 +16,9 @@
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerificaColonnaCA.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificheMuratura.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -244,6 +248,11 @@ std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem
     return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice, "colonne");
 }
 
+std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
+}
+
 // ---------------------------------------------------------------------------
 
 int TRisultatiElemento::Aggiungi(int padre, std::string didascalia, std::string valore, int8_t esito,
@@ -468,6 +477,241 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+float RisElemF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisElemTestoMuratura(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura3274(codice, t);
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+std::string RisElemTestoMuratura87(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura87(codice, t);
+    return t.empty() ? RisElemTestoMuratura(codice) : t;
+}
+
+// One group with its bottom ("Inferiore") and top ("Superiore") sections;
+// `righe` adds a section's rows and returns its code.
+int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
+                         std::size_t offSup,
+                         const std::function<uint8_t(int riga, std::size_t off)>& righe)
+{
+    const int g = r.Aggiungi(padre, nome);
+    bool ko = false;
+    for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
+        const int s = r.Aggiungi(g, caption);
+        const uint8_t codice = righe(s, off);
+        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
+        ko = ko || codice != 0;
+    }
+    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
+    return g;
+}
+
+void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+                           bool esistente, bool sld)
+{
+    using namespace MurNtc;
+    const char* f = "%11.2f";
+    if (!sld) {
+        const uint8_t cs = b[CodSnellezza];
+        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
+        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, Rho)));
+        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+        if (!esistente)
+            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
+                const uint8_t c = b[o + 28];
+                r.Aggiungi(s, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)));
+                r.Aggiungi(s, "Nd [daN]", RisElemFmt(f, RisElemF(b, o)));
+                r.Aggiungi(s, "Mfp [daNm]", RisElemFmt(f, RisElemF(b, o + 8)));
+                r.Aggiungi(s, "Øt", RisElemFmt(f, RisElemF(b, o + 16)));
+                r.Aggiungi(s, "fd [daN/cm²]", RisElemFmt(f, RisElemF(b, o + 20)));
+                r.Aggiungi(s, "S", RisElemFmt(f, RisElemF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+                return c;
+            });
+    }
+    const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
+    const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
+    RisElemGruppoSezioni(r, ls, "Presso-Flessione", pf0, pf1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
+        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    RisElemGruppoSezioni(r, ls, "Taglio scorrimento", ts0, ts1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
+        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    if (sld)
+        return;
+    if (esistente)
+        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
+            r.Aggiungi(s, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 5)));
+            r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    if (b[FlagFP]) {
+        const uint8_t c = b[FP];
+        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+        r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 1)));
+        r.Aggiungi(g, "Tp [sec]", RisElemFmt("%5.4f", RisElemF(b, FP + 5)));
+        r.Aggiungi(g, "Fs [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 9)));
+        r.Aggiungi(g, "Mu [daNm]", RisElemFmt("%5.2f", RisElemF(b, FP + 13)));
+        r.Aggiungi(g, "Msd [daNm]", RisElemFmt("%9.2f", RisElemF(b, FP + 17)));
+        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisElemF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+    }
+}
+
+void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
+{
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(p.PNi) + " F=" + std::to_string(p.Ni));
+    r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(p.PNf) + " F=" + std::to_string(p.Nf));
+    r.Aggiungi(dati, "Lunghezza [cm]", RisElemFmt("%7.1f", p.Luce));
+    r.Aggiungi(dati, "Spessore [cm]", RisElemFmt("%7.1f", p.Spess));
+    r.Aggiungi(dati, "Altezza [cm]", RisElemFmt("%7.1f", p.H));
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
+{
+    namespace Z = PezzoPareteCA;
+    TRisultatiElemento r;
+    r.Titolo = "Parete CA";
+    r.Sezioni = {"Base", "Sommità"};
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, "Slv");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t* val[2] = {};
+    const uint8_t* cod[2] = {};
+    if (p.NewVer) {
+        // One element result only when the wall was refused before its sections.
+        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DOP.size())); ++s) {
+                val[s] = p.New_Slu.DOP[static_cast<std::size_t>(s)].data();
+            cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        }
+    } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
+        const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+        val[0] = e + Z::Sezione0, val[1] = e + Z::Sezione1;
+        cod[0] = cod[1] = e;
+    }
+    static const char* const nomi[2] = {"Base", "Sommità"};
+    for (int s = 0; s < 2; ++s) {
+        if (!val[s])
+            continue;
+        const uint8_t* v = val[s];
+        const uint8_t* c = cod[s];
+        const int rs = r.Aggiungi(slu, nomi[s]);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
+        if (c[Z::CodDati]) {
+            r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
+            r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
+            continue;
+        }
+        const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+        r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
+        r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
+        r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
+        r.Aggiungi(gf, "Verticali", "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
+        r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
+        r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodFlessione]));
+        const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+        r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
+        r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
+        r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
+        r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
+        r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
+        r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodTaglio]));
+        const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
+        r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodSforzoNormale]));
+        if (c[Z::CodSpessore])
+            r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
+    }
+    RisElemEsitoDaiFigli(r, slu);
+    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
+    }
+    return r;
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
+{
+    using namespace MurNtc;
+    TRisultatiElemento r;
+    r.Titolo = "Parete in muratura";
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel) {
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    for (int j = 1; j <= n; ++j) {
+        r.Sezioni.push_back("Maschio " + std::to_string(j));
+        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
+        const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+        r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+        r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+        const uint8_t* slv = pezzo;
+        const uint8_t* slc = pezzo + Blocco;
+        const uint8_t* sldRes = pezzo + 2 * Blocco;
+        int g = r.Aggiungi(gm, "Slv");
+        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
+        if (slc[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
+        if (slv[FlagSLD])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
+        if (sldRes[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
+        RisElemEsitoDaiFigli(r, gm);
+    }
+    return r;
+}
 
 bool TDominioCA::Contiene(double x, double y) const
 {

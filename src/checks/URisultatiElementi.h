@@ -21,6 +21,7 @@ class TInputMovra;
 namespace checkdata {
 struct TCampata;
 struct TColonna;
+struct TParete;
 }
 
 namespace checks {
@@ -63,6 +64,12 @@ std::string FormatoValore(const char* formato, double v);
 // column. `nuovaNorma`: design code 2008 or 2018 (groups "Slv"), else "Slu".
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true);
 TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true);
+// Rows of a concrete wall (its bottom and top sections) and of a plain
+// masonry wall checked to the current rules (one group per pier; the tabs
+// are the piers). `esistente`: the building is under assessment (diagonal
+// shear shown, lateral compression not).
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p);
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente = false);
 
 // Record `indice` (from 0) of a family from the result files of the working
 // base name `base`, the project's own base name left as it was. Throws
@@ -71,6 +78,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
 // written by an older run.
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice);
 std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice);
+std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice);
 
 // ---------------------------------------------------------------------------
 // Resistance domains.

@@ -18,10 +18,13 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -323,4 +326,117 @@ TEST(RisultatiElementi, FileMancanteCortoODanneggiatoDaMessaggioItaliano)
     // The project's own base name is left as it was.
     EXPECT_EQ(checkdata::NomeFileTmp(), prima);
     EXPECT_FALSE(checkdata::FileCampate().Aperto());
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// An example with its check run, and its wall records.
+std::vector<std::unique_ptr<checkdata::TParete>> PareteDellEsempioRis(const std::string& nome, bool muratura,
+                                                                     std::unique_ptr<esempio_test::TEsempioCalcolato>& e)
+{
+    e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, nome, [muratura](nubrel::TInputMovra& m) {
+        if (muratura)
+            nubrel::CreaEdificioMuratura(m);
+        else
+            nubrel::CreaEdificioPareti(m);
+    });
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    if (!e->Riuscito)
+        return v;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    for (int64_t k = 0; k < n; ++k)
+        v.push_back(LeggiPareteRisultati(e->Base, k));
+    return v;
+}
+
+float FloatRis(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+} // namespace
+
+TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_muratura", true, e);
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_FALSE(pareti.empty());
+    int maschi = 0;
+    for (const auto& p : pareti) {
+        ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+        const auto r = RisultatiPareteMuratura(*p);
+        EXPECT_EQ(r.Titolo, "Parete in muratura");
+        ASSERT_EQ(r.Sezioni.size(), p->NumPezzi);
+        bool ko = false;
+        for (int j = 1; j <= p->NumPezzi; ++j) {
+            ++maschi;
+            const uint8_t* b = p->VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(j - 1);
+            const std::string m = "Maschio " + std::to_string(j) + "/Slv/";
+            EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Inferiore/Nsd [daN]"), FloatRis(b, MurNtc::PF0 + 1), 0.006);
+            EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Superiore/Msd [daNm]"), FloatRis(b, MurNtc::PF1 + 9), 0.006);
+            EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/Superiore/Tsd [daN]"), FloatRis(b, MurNtc::TS1 + 9), 0.006);
+            const int hot = r.Cerca(r.Percorso(m + "Snellezza"), "Ho/t");
+            ASSERT_GE(hot, 0);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(hot)].Valore), FloatRis(b, MurNtc::Lambda), 0.006);
+            EXPECT_EQ(RigaRis(r, m + "Presso-Flessione/Inferiore").Esito, b[MurNtc::PF0] ? 1 : 0);
+            EXPECT_EQ(RigaRis(r, "Maschio " + std::to_string(j)).Sezione, j);
+            ko = ko || RigaRis(r, "Maschio " + std::to_string(j)).Esito == 1;
+        }
+        EXPECT_EQ(ko, p->EsitoVerifica == checkdata::EV_KO);
+    }
+    EXPECT_GT(maschi, 0);
+}
+
+TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_pareti_ca", false, e);
+    ASSERT_TRUE(e->Riuscito);
+    int viste = 0, rifiutate = 0;
+    for (const auto& p : pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None)
+            continue;
+        ++viste;
+        const auto r = RisultatiPareteCA(*p);
+        ASSERT_TRUE(p->NewVer);
+        ASSERT_GE(p->New_Slu.DOP.size(), 1u);
+        bool ko = false;
+        for (int s = 0; s < static_cast<int>(std::min<std::size_t>(2, p->New_Slu.DOP.size())); ++s) {
+            const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+            const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const std::string sez = s == 0 ? "Slv/Base/" : "Slv/Sommità/";
+            if (c[PezzoPareteCA::CodDati]) {
+                // Refused: the reason is the row's message.
+                const int d = r.Cerca(r.Percorso(sez.substr(0, sez.size() - 1)), "Dati");
+                ASSERT_GE(d, 0);
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(d)].Esito, 1);
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(d)].Messaggio, TestoCodicePareteCA(c[PezzoPareteCA::CodDati]));
+                ko = true;
+                ++rifiutate;
+                continue;
+            }
+            EXPECT_NEAR(ValoreRis(r, sez + "Flessione Composta/MEd [daNm]"), FloatRis(v, PezzoPareteCA::MEd) / 100.0, 0.006);
+            EXPECT_NEAR(ValoreRis(r, sez + "Flessione Composta/NEd [daN]"), FloatRis(v, PezzoPareteCA::NEd), 0.51);
+            EXPECT_NEAR(ValoreRis(r, sez + "Taglio/VEd [daN]"), FloatRis(v, PezzoPareteCA::VEd), 0.51);
+            EXPECT_EQ(RigaRis(r, sez + "Taglio").Esito, c[PezzoPareteCA::CodTaglio] ? 1 : 0);
+            ko = ko || c[PezzoPareteCA::CodFlessione] || c[PezzoPareteCA::CodTaglio] ||
+                 c[PezzoPareteCA::CodSforzoNormale] || c[PezzoPareteCA::CodSpessore];
+        }
+        EXPECT_EQ(RigaRis(r, "Slv").Esito == 1, ko || p->EsitoVerifica == checkdata::EV_KO);
+    }
+    EXPECT_GT(viste, rifiutate);
 }

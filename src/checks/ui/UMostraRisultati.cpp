@@ -127,6 +127,26 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.MostraIn(ospite);
             return &w;
         }
+        case F::Pareti: {
+            auto p = checks::LeggiPareteRisultati(base, indice);
+            checks::TRisultatiElemento righe;
+            if (p->Mater == checkdata::MatCA)
+                righe = checks::RisultatiPareteCA(*p);
+            else if (p->Mater == checkdata::MatMuratura)
+                righe = checks::RisultatiPareteMuratura(
+                    *p, modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                            nubrel::TTipoCalcoloIndicatore::Progetto);
+            else
+                return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
+                                                                               : "di questa parete");
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            w.OnDominio = nullptr;
+            w.Mostra(righe);
+            w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));
         }
