@@ -389,6 +389,12 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
             EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Inferiore/Nsd [daN]"), FloatRis(b, MurNtc::PF0 + 1), 0.006);
             EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Superiore/Msd [daNm]"), FloatRis(b, MurNtc::PF1 + 9), 0.006);
             EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/Superiore/Tsd [daN]"), FloatRis(b, MurNtc::TS1 + 9), 0.006);
+            // Both checks of a section take the same moment in a design: one
+            // value in daN·m in both groups (the record keeps the sliding
+            // check's in daN·cm).
+            for (const char* s : {"Inferiore", "Superiore"})
+                EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/" + s + "/Msd [daNm]"),
+                            ValoreRis(r, m + "Presso-Flessione/" + s + "/Msd [daNm]"), 0.011);
             const int hot = r.Cerca(r.Percorso(m + "Snellezza"), "Ho/t");
             ASSERT_GE(hot, 0);
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(hot)].Valore), FloatRis(b, MurNtc::Lambda), 0.006);

@@ -2,12 +2,14 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete] [numero]
+//     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|plinto] [numero]
 //
 // "dominio" opens the interaction domain of the column's foot section; "nm"
 // the axial force and bending domain of the same section; "pilastro-debole"
 // a column given too few bars (failed rows, demand outside its domain);
-// "parete" a family whose window is not available yet (its message).
+// "parete-ca" a wall of the example of walls on a raft, "muratura" a wall of
+// the masonry example; "plinto" a family whose window is not available yet
+// (its message).
 #include <QApplication>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -31,6 +33,8 @@
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
@@ -64,8 +68,14 @@ int main(int argc, char** argv)
     fs::create_directories(dir);
     const std::string base = (dir / "Archivio").string();
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    if (tipo == "parete-ca")
+        nubrel::CreaEdificioPareti(m);
+    else if (tipo == "muratura")
+        nubrel::CreaEdificioMuratura(m);
+    else
+        nubrel::CreaEdificioEsempio(m);
+    if (tipo != "muratura")
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
     {
@@ -127,7 +137,10 @@ int main(int argc, char** argv)
             r = app.exec();
         }
     } else {
-        const F f = tipo == "pilastro" ? F::Colonne : tipo == "parete" ? F::Pareti : F::Campate;
+        const F f = tipo == "pilastro"                           ? F::Colonne
+                    : tipo == "parete-ca" || tipo == "muratura" ? F::Pareti
+                    : tipo == "plinto"                          ? F::Plinti
+                                                                : F::Campate;
         QWidget* w = MostraRisultatiElemento(f, numero - 1, base, m);
         if (w) {
             ApriTuttoRisultati(w);
