@@ -4,7 +4,8 @@
 // marked alike in both and shows its message in red; a row under a section
 // selects that section's tab; the column's "Dominio" opens the domain with
 // the demand point green inside (the checker passed it) and red outside
-// (a column given too few bars); families without a window, a missing
+// (a column given too few bars); a masonry wall with one tab per pier;
+// families without a window, a missing
 // element and a damaged file give an Italian message and no window.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;
@@ -228,7 +230,7 @@ TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)
     struct {
         F famiglia;
         const char* testo;
-    } casi[] = {{F::Pareti, "delle pareti non è ancora disponibile"},
+    } casi[] = {{F::Solai, "dei solai non è ancora disponibile"},
                 {F::Plinti, "dei plinti non è ancora disponibile"},
                 {F::NodiStru, "dei nodi strutturali non è ancora disponibile"}};
     for (const auto& c : casi) {
@@ -254,4 +256,34 @@ TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)
     EXPECT_EQ(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello), nullptr);
     EXPECT_TRUE(d2.HaMostrato("danneggiato"));
     EXPECT_EQ(fs::file_size(base + suff), dati.size());
+}
+
+TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_muratura",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.Esegui(false);
+    }
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Pareti, 0, e.Base, e.Modello));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Parete in muratura - parete 1");
+    const auto p = checks::LeggiPareteRisultati(e.Base, 0);
+    ASSERT_GT(p->NumPezzi, 0);
+    ASSERT_EQ(w->TabSet1->count(), p->NumPezzi);
+    EXPECT_EQ(w->TabSet1->tabText(0), "Maschio 1");
+    // A row inside the last pier's group selects its tab.
+    const std::string ultimo = "Maschio " + std::to_string(p->NumPezzi);
+    const int riga = w->Righe().Percorso(ultimo + "/Slv/Presso-Flessione/Superiore/S");
+    ASSERT_GE(riga, 0);
+    w->SelezionaRiga(riga);
+    EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    w->hide();
 }
