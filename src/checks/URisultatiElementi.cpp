@@ -188,12 +188,20 @@ std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std
     if (file.Aperto())
         throw vantor::EMovra(std::string("Archivio delle ") + famiglia +
                              " in uso da una verifica in corso: riprovare al termine.");
+    // The project's own base name is the usual case: left untouched then.
     const fs::path vecchia = checkdata::NomeFileTmp();
+    const bool altra = vecchia != base;
     struct TRipristino {
         fs::path p;
-        ~TRipristino() { checkdata::ImpostaNomeFileTmp(p); }
-    } ripristino{vecchia};
-    checkdata::ImpostaNomeFileTmp(base);
+        bool attivo;
+        ~TRipristino()
+        {
+            if (attivo)
+                checkdata::ImpostaNomeFileTmp(p);
+        }
+    } ripristino{vecchia, altra};
+    if (altra)
+        checkdata::ImpostaNomeFileTmp(base);
     const fs::path nome = checkdata::NomeFileLavoro(file.Suffisso());
     std::error_code ec;
     if (!fs::is_regular_file(nome, ec))
