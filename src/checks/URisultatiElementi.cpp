@@ -569,9 +569,7 @@ void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TPare
     RisElemGruppoSezioni(r, ls, "Taglio scorrimento", ts0, ts1, [&](int s, std::size_t o) {
         const uint8_t c = b[o];
         r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
-        // The wall checker turns the bending moments of the block into
-        // daN·m but leaves the sliding check's moment in daN·cm.
-        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5) / 100.0));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
         r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
         r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
         r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));

@@ -390,8 +390,7 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
             EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Superiore/Msd [daNm]"), FloatRis(b, MurNtc::PF1 + 9), 0.006);
             EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/Superiore/Tsd [daN]"), FloatRis(b, MurNtc::TS1 + 9), 0.006);
             // Both checks of a section take the same moment in a design: one
-            // value in daN·m in both groups (the record keeps the sliding
-            // check's in daN·cm).
+            // value in daN·m in both groups.
             for (const char* s : {"Inferiore", "Superiore"})
                 EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/" + s + "/Msd [daNm]"),
                             ValoreRis(r, m + "Presso-Flessione/" + s + "/Msd [daNm]"), 0.011);
