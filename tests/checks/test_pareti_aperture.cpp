@@ -550,6 +550,13 @@ TEST(PareteApertureEsempio, PareteConAperture)
                   << g.Travi.size() << " architravi, esito " << (ok ? "positivo" : "negativo") << "\n";
         for (const auto& s : msg)
             std::cout << "             " << s << "\n";
+        for (std::size_t k = 0; k < 2 * g.Maschi.size(); ++k) {
+            const uint8_t* el = p->New_Slu.DOP[k].data();
+            using namespace PezzoPareteCA;
+            std::cout << "             maschio " << k / 2 + 1 << (k % 2 ? " sup." : " inf.") << ": NEd "
+                      << SingleApT(el, NEd) << " MEd " << SingleApT(el, MEd) << " MRd " << SingleApT(el, MRd)
+                      << " VEd " << SingleApT(el, VEd) << " VRd " << SingleApT(el, VRd) << "\n";
+        }
     }
     EXPECT_EQ(conAperture, 6);
 
