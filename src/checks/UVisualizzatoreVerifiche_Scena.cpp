@@ -170,7 +170,7 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
             if (!valido)
                 continue;
             ++c.Elementi();
-            c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, 0xB0);
+            c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, strisce ? 0x70 : 0xB0);
         }
 }
 
