@@ -497,7 +497,11 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
             if (k == 1 && mezzo)
                 continue;
             e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offA + 140 * k + 24));
-            if (deviata)
+            // The second direction's entry only where the check wrote one: a
+            // biaxial check keeps its result in the first entry and leaves
+            // the second empty, whose ratio 0 would read as failed.
+            const uint8_t* b = pf.data() + offB + 140 * k;
+            if (deviata && std::any_of(b, b + 140, [](uint8_t x) { return x != 0; }))
                 e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + 140 * k + 24));
         }
     };

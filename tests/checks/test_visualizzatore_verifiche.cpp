@@ -10,8 +10,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -148,7 +150,12 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
     ASSERT_EQ(conteggio.size(), colonne.size() + 1);
     EXPECT_TRUE(std::none_of(conteggio.begin(), conteggio.end(), [](const auto& e) { return e.Pre; }));
     CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
-    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic), false, flessione);
+    // Biaxial bending asked for: rectangular columns fold the second
+    // direction's entries too.
+    auto sf = SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic);
+    sf.Stato = TStatoVisVerifiche::DaModello(t.E->Modello, checkdata::PreferenzeVerifiche());
+    sf.Stato.FlessCompRetta = true;
+    CaricaRisultatiPilastri(t.E->Base, sf, false, flessione);
     int controllati = 0;
     for (std::size_t k = 0; k < colonne.size(); ++k) {
         const auto& c = *colonne[k];
@@ -159,16 +166,24 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
         const auto pf = c.Mat_CA.PreFle(0);
         if (!pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita))
             continue;
+        // The smallest ratio of the sections; an entry of the second
+        // direction counts only where the check wrote it.
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
-        float mn = pf.Get<float>(o + 24);
-        for (std::size_t s = 1; s < 3; ++s)
-            if (!(s == 1 && checkdata::PrefPilastroSoloTestaPiede()))
-                mn = std::min(mn, pf.Get<float>(o + 140 * s + 24));
+        const std::size_t oy = checkdata::TColonnaPreFleSLU::ValResSezTraveY;
+        float mn = std::numeric_limits<float>::max();
+        for (std::size_t s = 0; s < 3; ++s) {
+            if (s == 1 && sf.Stato.PilastriSoloTestaPiede)
+                continue;
+            mn = std::min(mn, pf.Get<float>(o + 140 * s + 24));
+            const uint8_t* y = pf.data() + oy + 140 * s;
+            if (c.Forma == u'R' && std::any_of(y, y + 140, [](uint8_t b) { return b != 0; }))
+                mn = std::min(mn, pf.Get<float>(oy + 140 * s + 24));
+        }
         ASSERT_TRUE(flessione[k + 1].Pre) << k;
-        if (c.Forma != u'R')
-            EXPECT_EQ(flessione[k + 1].Val, mn) << k;
-        else
-            EXPECT_LE(flessione[k + 1].Val, mn) << k;
+        EXPECT_EQ(flessione[k + 1].Val, mn) << k;
+        // A column that passed its check does not show a failing ratio.
+        if (c.EsitoVerifica == checkdata::EV_OK)
+            EXPECT_GE(flessione[k + 1].Val, 1.0f) << k;
         ++controllati;
     }
     EXPECT_GT(controllati, 0);

@@ -2,11 +2,13 @@
 // runs its checks with the program's checkers, and opens the check-results
 // viewer on them: a quick look at the viewer for developers and screenshots.
 //
-//     movra_visualizzatore_esempio [pareti|esistente|muratura] [risultato N] [immagine FILE]
+//     movra_visualizzatore_esempio [pareti|esistente|muratura] [gruppo N] [risultato N] [immagine FILE]
 //
-// "risultato N" picks the N-th result of the list (from 0); "immagine"
+// "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
+// N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window.
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -34,11 +37,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
-    int risultato = -1;
+    int risultato = -1, gruppo = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura")
             esempio = a;
+        else if (a == "gruppo" && i + 1 < argc)
+            gruppo = std::atoi(argv[++i]);
         else if (a == "risultato" && i + 1 < argc)
             risultato = std::atoi(argv[++i]);
         else if (a == "immagine" && i + 1 < argc)
@@ -58,6 +63,8 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (esempio == "telaio" || esempio == "pareti")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    // The preferences follow the example's design code and site, as in its archive.
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false);
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
     {
@@ -65,9 +72,7 @@ int main(int argc, char** argv)
         calcrun::TVistaCalcolo v;
         calcrun::TSalvaguardiaRisultati guardia(base);
         calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.Timer1Timer();
-        if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-            motore.BtnContinuaClick();
+        motore.EseguiSenzaAttese();
         if (!motore.riuscito) {
             std::cerr << "Calcolo non riuscito\n";
             return 1;
@@ -84,6 +89,8 @@ int main(int argc, char** argv)
     int r = 0;
     {
         checks::TFormVisualizzaRisultatiVerifiche f(m, base, (dir / "PrefVisRisVer.dat").string());
+        if (gruppo >= 0 && gruppo < f.CB_TipoVerifica->count())
+            f.CB_TipoVerifica->setCurrentIndex(gruppo);
         if (risultato >= 0 && risultato < f.RG_Verifica->count())
             f.RG_Verifica->setCurrentRow(risultato);
         if (!immagine.empty())
