@@ -722,8 +722,31 @@ void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bo
     CaricaIndicizzatiVisVer<checkdata::TNodoStru>(
         base, ".NodiStru", c, soloConteggio, out,
         [](const checkdata::TNodoStru& n, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
-            if (s.Verifica == Vis_Esito_Verifiche)
-                EsitoDaByteVisVer(n.EsitoVerifica, e);
+            switch (s.Verifica) {
+            case Vis_Esito_Verifiche: EsitoDaByteVisVer(n.EsitoVerifica, e); return;
+            case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+                // One tie spacing in the joint (mm, shown in cm).
+                if (n.Confinamento_Slu.Eseguita)
+                    e = {n.Confinamento_Slu.Arm.Inter / 10.0f, true};
+                return;
+            case Vis_GR_Dir_X:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxy, n.GerRes.ResMiny), true};
+                return;
+            case Vis_GR_Dir_Y:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxz, n.GerRes.ResMinz), true};
+                return;
+            case Vis_SLV_pgaLamda: LambdaVisVer(n.PGALamda_slv, e); return;
+            case Vis_SLC_pgaLamda: LambdaVisVer(n.PGALamda_Slc, e); return;
+            case Vis_SLDres_pgaLamda: LambdaVisVer(n.PGALamda_SldRes, e); return;
+            case Vis_VerDiamTra:
+                if (n.VerDiamTravi.Eseguita)
+                    e = {n.VerDiamTravi.EsitoX && n.VerDiamTravi.EsitoY && n.VerDiamTravi.EsitoIncl ? 1.0f : 0.0f,
+                         true};
+                return;
+            default: return;
+            }
         });
 }
 
