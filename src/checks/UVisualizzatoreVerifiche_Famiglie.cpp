@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -707,10 +709,61 @@ void CaricaRisultatiTravi(const std::string& base, const TSceltaVisVer& c, bool 
     CaricaIndicizzatiVisVer<checkdata::TCampata>(base, ".Campate", c, soloConteggio, out, ValoreCampataVisVer);
 }
 
+namespace {
+
+// Side file of the element drifts of a drift result, "" for other results.
+const char* FileSpostamentiVisVer(TVisVerifiche v, int& direzione)
+{
+    direzione = v == Vis_SLDy || v == Vis_SLEry || v == Vis_SLEfy || v == Vis_SLEqy || v == Vis_SLOy ? 1 : 0;
+    switch (v) {
+    case Vis_SLDx: case Vis_SLDy: return SuffissoElementiSLD(0);
+    case Vis_SLOx: case Vis_SLOy: return SuffissoElementiSLD(1);
+    case Vis_SLErx: case Vis_SLEry: return SuffissoElementiSLD(3);
+    case Vis_SLEfx: case Vis_SLEfy: return SuffissoElementiSLD(4);
+    case Vis_SLEqx: case Vis_SLEqy: return SuffissoElementiSLD(5);
+    default: return "";
+    }
+}
+
+} // namespace
+
 void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer);
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer);
+        return;
+    }
+    // Drifts: the largest relative displacement (cm, without sign) of the
+    // column's members in the element drift file, which names each column
+    // member by its global number; 0 for a column none of whose members is
+    // there. The damage and operational drifts only when the drift check is
+    // made element by element.
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    std::map<int32_t, float> spost;
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == 0) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                auto& x = spost[el.Num1];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<checkdata::TColonna>(
+        base, ".Colonne", c, false, out,
+        [&](const checkdata::TColonna& col, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+            if (!perElemento)
+                return;
+            e = {0.0f, true};
+            for (int32_t m = 1; m <= col.Aste.Conta(); ++m)
+                if (const auto it = spost.find(col.Aste.Id[static_cast<std::size_t>(m)].Glob); it != spost.end())
+                    e.Val = std::max(e.Val, it->second);
+        });
 }
+
 
 void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
@@ -752,8 +805,43 @@ void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bo
 
 void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c,
-                       soloConteggio, out);
+    CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
+    const TVisVerifiche v = c.Verifica;
+    const bool portanza = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 ||
+                          v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+    const bool lambda = v == Vis_SLV_pgaLamda || v == Vis_SLC_pgaLamda;
+    if (soloConteggio || out.empty() || !(portanza || lambda))
+        return;
+    // The raft records read whole, for the bearing ratios and the PGA
+    // multipliers they keep.
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    using P = checkdata::TPLatea;
+    using PF = checkdata::TPLateaPortFondAx;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
+            throw vantor::EMovra("Errore di lettura del file \"" + fs::path(base + ".Platee").filename().string() + "\"");
+        auto& e = out[i];
+        e = {};
+        if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
+            continue;
+        if (lambda) {
+            checkdata::TPGALamda l;
+            std::memcpy(&l, r->data() + (v == Vis_SLV_pgaLamda ? P::PGALamda_slv : P::PGALamda_slc), sizeof l);
+            LambdaVisVer(l, e);
+            continue;
+        }
+        const bool slu = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2;
+        const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+        const PF pf(r->data() + (slu ? P::PortFondSlu : P::PortFondSlc));
+        // Entries of a raft: A1_lt, A1_bt, A2_lt, A2_bt.
+        const int lt = a2 ? 2 : 0, bt = a2 ? 3 : 1;
+        if (!pf.EseguitoEntry(lt) && !pf.EseguitoEntry(bt))
+            continue;
+        e = {pf.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
+        if (pf.EseguitoEntry(bt))
+            e.Val = std::min(e.Val, pf.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
+    }
 }
 
 void CaricaRisultatiSolai(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)

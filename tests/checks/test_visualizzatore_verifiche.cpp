@@ -17,6 +17,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaSLD.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "esempio_calcolato.h"
@@ -469,4 +470,58 @@ TEST(VisualizzatoreVerifiche, ScenaEScelta)
     EXPECT_GT(trovato, 0);
     EXPECT_LT(trovato, 200000);
     EXPECT_EQ(ElementoSottoPuntoVisVer(s, cam, w, h, -50, -50), 0);
+}
+
+// Column drifts come from the element drift file, which names each column
+// member by its global number: the largest absolute drift of the column's
+// members (-0.8 and 0.5 give 0.8), 0 for a column none of whose members is
+// there, walls' entries left aside; the damage-limit drifts only when the
+// drift check is made element by element.
+TEST(VisualizzatoreVerifiche, SpostamentiPilastriDalFileDegliElementi)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto colonne = RecordVisVer<checkdata::TColonna>(t.E->Base);
+    ASSERT_GE(colonne.size(), 2u);
+    const auto& a = colonne[0]->Aste;
+    ASSERT_GE(a.Conta(), 1);
+    const int32_t g1 = a.Id[1].Glob;
+    const int32_t g2 = a.Conta() >= 2 ? a.Id[2].Glob : colonne[1]->Aste.Id[1].Glob;
+    std::vector<TVerificaSLD_Elemento> el(3);
+    el[0].Tipo = 0, el[0].Num1 = el[0].Num2 = g1, el[0].VxRel = -0.8f, el[0].VyRel = 0.1f;
+    el[1].Tipo = 0, el[1].Num1 = el[1].Num2 = g2, el[1].VxRel = 0.5f, el[1].VyRel = -0.3f;
+    el[2].Tipo = 1, el[2].Num1 = g1, el[2].Num2 = g1 + 1, el[2].VxRel = 9.0f;
+    TVerificaSLD::ScriviElementi(t.E->Base + SuffissoElementiSLD(3), el);
+    TVerificaSLD::ScriviElementi(t.E->Base + SuffissoElementiSLD(0), el);
+    TDatiVerFamiglia x, y, sld;
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_SLErx, 1), false, x);
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_SLEry, 1), false, y);
+    ASSERT_EQ(x.size(), colonne.size() + 1);
+    EXPECT_TRUE(x[1].Pre);
+    EXPECT_FLOAT_EQ(x[1].Val, 0.8f);
+    EXPECT_FLOAT_EQ(y[1].Val, a.Conta() >= 2 ? 0.3f : 0.1f);
+    // A column without drift entries: present with 0.
+    std::size_t senza = 0;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        bool ha = false;
+        for (int32_t m = 1; m <= colonne[k]->Aste.Conta(); ++m)
+            ha = ha || colonne[k]->Aste.Id[static_cast<std::size_t>(m)].Glob == g1 ||
+                 colonne[k]->Aste.Id[static_cast<std::size_t>(m)].Glob == g2;
+        if (!ha && colonne[k]->EsitoVerifica != checkdata::EV_None) {
+            senza = k + 1;
+            break;
+        }
+    }
+    ASSERT_GT(senza, 0u);
+    EXPECT_TRUE(x[senza].Pre);
+    EXPECT_EQ(x[senza].Val, 0.0f);
+    auto s = SceltaVisVer(Vis_SLDx, 1);
+    s.Stato.SldTipoVerifica = 0;
+    CaricaRisultatiPilastri(t.E->Base, s, false, sld);
+    EXPECT_FALSE(sld[1].Pre);
+    s.Stato.SldTipoVerifica = 1;
+    CaricaRisultatiPilastri(t.E->Base, s, false, sld);
+    EXPECT_FLOAT_EQ(sld[1].Val, 0.8f);
+    fs::remove(t.E->Base + SuffissoElementiSLD(3));
+    fs::remove(t.E->Base + SuffissoElementiSLD(0));
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
@@ -102,7 +103,8 @@ TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
         mv.NumThread = 2;
         mv.Esegui(false);
     }
-    programma->GestionePulsanti();
+    w->GestionePulsanti();
+    ASSERT_TRUE(fs::exists(base + ".Campate"));
     QAction* a = w->Azione(QStringLiteral("ActRisVerifiche"));
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
@@ -123,6 +125,10 @@ TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
         f->Button1->click();
     });
     t.start();
+    // The menu's commands run only while their window is the active one.
+    QWidget* corrente = w->getFormCorrente() ? w->getFormCorrente() : w.get();
+    corrente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(corrente));
     a->trigger();
     t.stop();
     EXPECT_TRUE(visto);
