@@ -65,17 +65,17 @@ void DecodificaNumElem(int32_t id, TVisVerSelElem& f, int32_t& num)
 }
 
 namespace {
-constexpr const char* UmNo = UmNonEsiste;
+constexpr const char* UmNoVisVer = UmNonEsiste;
 }
 
 const std::array<TDescrVisVerifica, NumVisVerifiche> DescrVisVerifiche = {{
     {"Esito Verifiche", "", "", "", false, "%8.2f"}, // 0 Vis_Esito_Verifiche
-    {"Area Ferri", "[cm²]", UmNo, UmNo, false, "%8.2f"}, // 1 Vis_Area_Ferri
-    {"Densità Ferri", "[%]", UmNo, UmNo, false, "%8.2f"}, // 2 Vis_Densita_Ferri
-    {"Passo Staffe Min", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 3 Vis_Passo_Staffe_Min
-    {"Passo Staffe Max", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 4 Vis_Passo_Staffe_Max
-    {"Gerarchia Resistenze Dir. X", "[]", "[]", UmNo, false, "%8.2f"}, // 5 Vis_GR_Dir_X
-    {"Gerarchia Resistenze Dir. Y", "[]", "[]", UmNo, false, "%8.2f"}, // 6 Vis_GR_Dir_Y
+    {"Area Ferri", "[cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 1 Vis_Area_Ferri
+    {"Densità Ferri", "[%]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 2 Vis_Densita_Ferri
+    {"Passo Staffe Min", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 3 Vis_Passo_Staffe_Min
+    {"Passo Staffe Max", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 4 Vis_Passo_Staffe_Max
+    {"Gerarchia Resistenze Dir. X", "[]", "[]", UmNoVisVer, false, "%8.2f"}, // 5 Vis_GR_Dir_X
+    {"Gerarchia Resistenze Dir. Y", "[]", "[]", UmNoVisVer, false, "%8.2f"}, // 6 Vis_GR_Dir_Y
     {"Spo. Rel. X", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 7 Vis_SLDx
     {"Spo. Rel. Y", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 8 Vis_SLDy
     {"SLEr X", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 9 Vis_SLErx
@@ -88,80 +88,80 @@ const std::array<TDescrVisVerifica, NumVisVerifiche> DescrVisVerifiche = {{
     {"Mart X-", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 16 Vis_MartXm
     {"Mart Y+", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 17 Vis_MartYp
     {"Mart Y-", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 18 Vis_MartYm
-    {"Esito", "", UmNo, UmNo, false, "%8.2f"}, // 19 Vis_SLDpgaEsito
-    {"Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 20 Vis_SLDpgaCoef
-    {"Lambda", "", UmNo, UmNo, false, "%8.2f"}, // 21 Vis_SLDpgaLamda
-    {"Esito", "", UmNo, UmNo, false, "%8.2f"}, // 22 Vis_SLOpgaEsito
-    {"Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 23 Vis_SLOpgaCoef
-    {"Lambda", "", UmNo, UmNo, false, "%8.2f"}, // 24 Vis_SLOpgaLamda
+    {"Esito", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 19 Vis_SLDpgaEsito
+    {"Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 20 Vis_SLDpgaCoef
+    {"Lambda", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 21 Vis_SLDpgaLamda
+    {"Esito", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 22 Vis_SLOpgaEsito
+    {"Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 23 Vis_SLOpgaCoef
+    {"Lambda", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 24 Vis_SLOpgaLamda
     {"SLO X", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 25 Vis_SLOx
     {"SLO Y", "[cm]", "[cm]", "[cm]", false, "%8.4f"}, // 26 Vis_SLOy
-    {"Pre-Fle Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 27 Vis_SLD_Pre_Fle_Coef_Sic
-    {"Taglio Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 28 Vis_SLD_Taglio_Coef_Sic
-    {"Taglio Val", "[daN]", UmNo, UmNo, false, "%8.2f"}, // 29 Vis_SLD_Taglio_Val
+    {"Pre-Fle Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 27 Vis_SLD_Pre_Fle_Coef_Sic
+    {"Taglio Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 28 Vis_SLD_Taglio_Coef_Sic
+    {"Taglio Val", "[daN]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 29 Vis_SLD_Taglio_Val
     {"Esito Verifiche", "", "", "", false, "%8.2f"}, // 30 Vis_SLU_Esito_Verifiche
-    {"Pre-Fle Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 31 Vis_SLU_Pre_Fle_Coef_Sic
-    {"Taglio Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 32 Vis_SLU_Taglio_Coef_Sic
-    {"Taglio Val", "[daN]", UmNo, UmNo, false, "%8.2f"}, // 33 Vis_SLU_Taglio_Val
-    {"Torsione Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 34 Vis_SLU_Torsione_Coef_Sic
-    {"Torsione Val", "[daNm]", UmNo, UmNo, false, "%8.2f"}, // 35 Vis_SLU_Torsione_Val
-    {"Stabilità Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 36 Vis_SLU_Stabilita_Coef_Sic
-    {"Stabilità Val", "lambda", UmNo, UmNo, false, "%8.2f"}, // 37 Vis_SLU_Stabilita_Val
-    {"Tensioni CLS Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 38 Vis_SLU_Tensioni_CLS_Coef_Sic
-    {"Tensioni CLS Val", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 39 Vis_SLU_Tensioni_CLS_Val
-    {"Tensioni di Taglio Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 40 Vis_SLU_Tens_Taglio_Coef_Sic
-    {"Tensioni di Taglio Val", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 41 Vis_SLU_Tens_Taglio_Val
-    {"Tensioni terreno Val A1", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 42 Vis_SLU_Tensioni_sul_terreno_Val
-    {"Tensioni terreno Val A2", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 43 Vis_SLU_Tensioni_sul_terreno_Val_A2
-    {"Tensioni terreno Coef. Sic. A1", "[daN/cm²]", UmNo, UmNo, true, "%8.2f"}, // 44 Vis_SLU_Tensioni_sul_terreno_Coef_Sic
-    {"Tensioni terreno Coef. Sic. A2", "[daN/cm²]", UmNo, UmNo, true, "%8.2f"}, // 45 Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2
-    {"Cedimenti massimi", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 46 Vis_SLU_Cedimenti_Massimi
-    {"Cedimenti minimi", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 47 Vis_SLU_Cedimenti_Minimi
-    {"Cedimenti differenza", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 48 Vis_SLU_Cedimenti_Differenza
+    {"Pre-Fle Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 31 Vis_SLU_Pre_Fle_Coef_Sic
+    {"Taglio Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 32 Vis_SLU_Taglio_Coef_Sic
+    {"Taglio Val", "[daN]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 33 Vis_SLU_Taglio_Val
+    {"Torsione Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 34 Vis_SLU_Torsione_Coef_Sic
+    {"Torsione Val", "[daNm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 35 Vis_SLU_Torsione_Val
+    {"Stabilità Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 36 Vis_SLU_Stabilita_Coef_Sic
+    {"Stabilità Val", "lambda", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 37 Vis_SLU_Stabilita_Val
+    {"Tensioni CLS Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 38 Vis_SLU_Tensioni_CLS_Coef_Sic
+    {"Tensioni CLS Val", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 39 Vis_SLU_Tensioni_CLS_Val
+    {"Tensioni di Taglio Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 40 Vis_SLU_Tens_Taglio_Coef_Sic
+    {"Tensioni di Taglio Val", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 41 Vis_SLU_Tens_Taglio_Val
+    {"Tensioni terreno Val A1", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 42 Vis_SLU_Tensioni_sul_terreno_Val
+    {"Tensioni terreno Val A2", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 43 Vis_SLU_Tensioni_sul_terreno_Val_A2
+    {"Tensioni terreno Coef. Sic. A1", "[daN/cm²]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 44 Vis_SLU_Tensioni_sul_terreno_Coef_Sic
+    {"Tensioni terreno Coef. Sic. A2", "[daN/cm²]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 45 Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2
+    {"Cedimenti massimi", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 46 Vis_SLU_Cedimenti_Massimi
+    {"Cedimenti minimi", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 47 Vis_SLU_Cedimenti_Minimi
+    {"Cedimenti differenza", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 48 Vis_SLU_Cedimenti_Differenza
     {"Esito Verifiche", "", "", "", false, "%8.2f"}, // 49 Vis_SLC_Esito_Verifiche
-    {"Pre-Fle Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 50 Vis_SLC_Pre_Fle_Coef_Sic
-    {"Taglio Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 51 Vis_SLC_Taglio_Coef_Sic
-    {"Taglio Val", "[daN]", UmNo, UmNo, false, "%8.2f"}, // 52 Vis_SLC_Taglio_Val
-    {"Tensioni terreno Val A1", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 53 Vis_SLC_Tensioni_sul_terreno_Val
-    {"Tensioni terreno Val A2", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 54 Vis_SLC_Tensioni_sul_terreno_Val_A2
-    {"Tensioni terreno Coef. Sic. A1", "[daN/cm²]", UmNo, UmNo, true, "%8.2f"}, // 55 Vis_SLC_Tensioni_sul_terreno_Coef_Sic
-    {"Tensioni terreno Coef. Sic. A2", "[daN/cm²]", UmNo, UmNo, true, "%8.2f"}, // 56 Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2
-    {"Capacità di deformazione", "[S]", UmNo, UmNo, true, "%8.2f"}, // 57 Vis_SLV_DefCap_Coef_Sic
-    {"Nodo al piede", "[S]", UmNo, UmNo, true, "%8.2f"}, // 58 Vis_SLV_NodoPiede_Coef_Sic
-    {"Lambda", "", UmNo, UmNo, false, "%8.2f"}, // 59 Vis_SLV_pgaLamda
-    {"Capacità di deformazione", "[S]", UmNo, UmNo, true, "%8.2f"}, // 60 Vis_SLC_DefCap_Coef_Sic
-    {"Nodo al piede", "[S]", UmNo, UmNo, true, "%8.2f"}, // 61 Vis_SLC_NodoPiede_Coef_Sic
-    {"Lambda", "", UmNo, UmNo, false, "%8.2f"}, // 62 Vis_SLC_pgaLamda
+    {"Pre-Fle Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 50 Vis_SLC_Pre_Fle_Coef_Sic
+    {"Taglio Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 51 Vis_SLC_Taglio_Coef_Sic
+    {"Taglio Val", "[daN]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 52 Vis_SLC_Taglio_Val
+    {"Tensioni terreno Val A1", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 53 Vis_SLC_Tensioni_sul_terreno_Val
+    {"Tensioni terreno Val A2", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 54 Vis_SLC_Tensioni_sul_terreno_Val_A2
+    {"Tensioni terreno Coef. Sic. A1", "[daN/cm²]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 55 Vis_SLC_Tensioni_sul_terreno_Coef_Sic
+    {"Tensioni terreno Coef. Sic. A2", "[daN/cm²]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 56 Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2
+    {"Capacità di deformazione", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 57 Vis_SLV_DefCap_Coef_Sic
+    {"Nodo al piede", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 58 Vis_SLV_NodoPiede_Coef_Sic
+    {"Lambda", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 59 Vis_SLV_pgaLamda
+    {"Capacità di deformazione", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 60 Vis_SLC_DefCap_Coef_Sic
+    {"Nodo al piede", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 61 Vis_SLC_NodoPiede_Coef_Sic
+    {"Lambda", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 62 Vis_SLC_pgaLamda
     {"Esito Verifiche", "", "", "", false, "%8.2f"}, // 63 Vis_SLE_Esito_Verifiche
-    {"Tensioni Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 64 Vis_SLE_Tensioni_Coef_Sic
-    {"Tensioni CLS", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 65 Vis_SLE_Tensioni_CLS
-    {"Tensioni Acciaio", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 66 Vis_SLE_Tensioni_Acciaio
-    {"Fessurazione Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 67 Vis_SLE_Fessurazione_Coef_Sic
-    {"Fessurazione Wk", "[mm]", UmNo, UmNo, false, "%8.2f"}, // 68 Vis_SLE_Fessurazione_Wk
-    {"Deformabilità Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 69 Vis_SLE_Deformabilita_Coef_Sic
-    {"Deformabilità Val", "[F/L]", UmNo, UmNo, false, "%8.4f"}, // 70 Vis_SLE_Deformabilita_Val
-    {"Tensioni sul terreno", "[daN/cm²]", UmNo, UmNo, false, "%8.2f"}, // 71 Vis_SLE_Tensioni_sul_terreno
-    {"Cedimenti massimi", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 72 Vis_SLE_Cedimenti_Massimi
-    {"Cedimenti minimi", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 73 Vis_SLE_Cedimenti_Minimi
-    {"Cedimenti differenza", "[cm]", UmNo, UmNo, false, "%8.2f"}, // 74 Vis_SLE_Cedimenti_Differenza
-    {"Resistenza Coef. Sic.", UmNo, "[S]", UmNo, true, "%8.2f"}, // 75 Vis_Acc_Resistenza_Coef_Sic
-    {"Stabilità Coef. Sic.", UmNo, "[S]", UmNo, true, "%8.2f"}, // 76 Vis_Acc_Stabilita_Coef_Sic
-    {"Deformabilità Coef. Sic.", UmNo, "[S]", UmNo, true, "%8.2f"}, // 77 Vis_Acc_Deformabilita_Coef_Sic
-    {"Resistenza Normale Coef. Sic.", UmNo, UmNo, "[S]", true, "%8.2f"}, // 78 Vis_Leg_Resistenza_Normale_Coef_Sic
-    {"Resistenza Tangenziale Coef. Sic.", UmNo, UmNo, "[S]", true, "%8.2f"}, // 79 Vis_Leg_Resistenza_Tangenziale_Coef_Sic
-    {"Instabilità Coef. Sic.", UmNo, UmNo, "[S]", true, "%8.2f"}, // 80 Vis_Leg_Instabilita_Coef_Sic
-    {"Svergolamento Coef. Sic.", UmNo, UmNo, "[S]", true, "%8.2f"}, // 81 Vis_Leg_Svergolamento_Coef_Sic
-    {"Deformabilità Coef. Sic.", UmNo, UmNo, "[S]", true, "%8.2f"}, // 82 Vis_Leg_Deformabilita_Coef_Sic
-    {"Fragili/Duttili", "", UmNo, UmNo, false, "%8.2f"}, // 83 Vis_Pga_Fragili_Duttili
-    {"fattore di struttura aste C.A.(Q)", "", UmNo, UmNo, false, "%8.2f"}, // 84 Vis_Pga_Q
-    {"Classe acciaio", UmNo, "", UmNo, false, "%8.0f"}, // 85 Vis_Acc_Classe
+    {"Tensioni Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 64 Vis_SLE_Tensioni_Coef_Sic
+    {"Tensioni CLS", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 65 Vis_SLE_Tensioni_CLS
+    {"Tensioni Acciaio", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 66 Vis_SLE_Tensioni_Acciaio
+    {"Fessurazione Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 67 Vis_SLE_Fessurazione_Coef_Sic
+    {"Fessurazione Wk", "[mm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 68 Vis_SLE_Fessurazione_Wk
+    {"Deformabilità Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 69 Vis_SLE_Deformabilita_Coef_Sic
+    {"Deformabilità Val", "[F/L]", UmNoVisVer, UmNoVisVer, false, "%8.4f"}, // 70 Vis_SLE_Deformabilita_Val
+    {"Tensioni sul terreno", "[daN/cm²]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 71 Vis_SLE_Tensioni_sul_terreno
+    {"Cedimenti massimi", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 72 Vis_SLE_Cedimenti_Massimi
+    {"Cedimenti minimi", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 73 Vis_SLE_Cedimenti_Minimi
+    {"Cedimenti differenza", "[cm]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 74 Vis_SLE_Cedimenti_Differenza
+    {"Resistenza Coef. Sic.", UmNoVisVer, "[S]", UmNoVisVer, true, "%8.2f"}, // 75 Vis_Acc_Resistenza_Coef_Sic
+    {"Stabilità Coef. Sic.", UmNoVisVer, "[S]", UmNoVisVer, true, "%8.2f"}, // 76 Vis_Acc_Stabilita_Coef_Sic
+    {"Deformabilità Coef. Sic.", UmNoVisVer, "[S]", UmNoVisVer, true, "%8.2f"}, // 77 Vis_Acc_Deformabilita_Coef_Sic
+    {"Resistenza Normale Coef. Sic.", UmNoVisVer, UmNoVisVer, "[S]", true, "%8.2f"}, // 78 Vis_Leg_Resistenza_Normale_Coef_Sic
+    {"Resistenza Tangenziale Coef. Sic.", UmNoVisVer, UmNoVisVer, "[S]", true, "%8.2f"}, // 79 Vis_Leg_Resistenza_Tangenziale_Coef_Sic
+    {"Instabilità Coef. Sic.", UmNoVisVer, UmNoVisVer, "[S]", true, "%8.2f"}, // 80 Vis_Leg_Instabilita_Coef_Sic
+    {"Svergolamento Coef. Sic.", UmNoVisVer, UmNoVisVer, "[S]", true, "%8.2f"}, // 81 Vis_Leg_Svergolamento_Coef_Sic
+    {"Deformabilità Coef. Sic.", UmNoVisVer, UmNoVisVer, "[S]", true, "%8.2f"}, // 82 Vis_Leg_Deformabilita_Coef_Sic
+    {"Fragili/Duttili", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 83 Vis_Pga_Fragili_Duttili
+    {"fattore di struttura aste C.A.(Q)", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 84 Vis_Pga_Q
+    {"Classe acciaio", UmNoVisVer, "", UmNoVisVer, false, "%8.0f"}, // 85 Vis_Acc_Classe
     {"Controllo armatura travi", "", "", "", false, "%8.0f"}, // 86 Vis_VerDiamTra
     {"Esito Verifiche", "", "", "", false, "%8.2f"}, // 87 Vis_SLDres_Esito_Verifiche
-    {"Pre-Fle Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 88 Vis_SLDres_Pre_Fle_Coef_Sic
-    {"Taglio Coef. Sic.", "[S]", UmNo, UmNo, true, "%8.2f"}, // 89 Vis_SLDres_Taglio_Coef_Sic
-    {"Taglio Val", "[daN]", UmNo, UmNo, false, "%8.2f"}, // 90 Vis_SLDres_Taglio_Val
-    {"Nodo al piede", "[S]", UmNo, UmNo, true, "%8.2f"}, // 91 Vis_SLDres_NodoPiede_Coef_Sic
-    {"Lambda", "", UmNo, UmNo, false, "%8.2f"}, // 92 Vis_SLDres_pgaLamda
+    {"Pre-Fle Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 88 Vis_SLDres_Pre_Fle_Coef_Sic
+    {"Taglio Coef. Sic.", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 89 Vis_SLDres_Taglio_Coef_Sic
+    {"Taglio Val", "[daN]", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 90 Vis_SLDres_Taglio_Val
+    {"Nodo al piede", "[S]", UmNoVisVer, UmNoVisVer, true, "%8.2f"}, // 91 Vis_SLDres_NodoPiede_Coef_Sic
+    {"Lambda", "", UmNoVisVer, UmNoVisVer, false, "%8.2f"}, // 92 Vis_SLDres_pgaLamda
 }};
 
 bool VerificaEsito(TVisVerifiche v)

@@ -71,14 +71,7 @@ TSceltaVisVer SceltaVisVer(TVisVerifiche v, uint8_t gruppo = 2)
     return c;
 }
 
-float F32(const uint8_t* p, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, p + off, 4);
-    return v;
-}
-
-TOpzioniScalaVisVer TutteSpuntate()
+TOpzioniScalaVisVer TutteSpuntateVisVer()
 {
     TOpzioniScalaVisVer o;
     o.Spuntate.fill(true);
@@ -183,8 +176,9 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
         ASSERT_TRUE(flessione[k + 1].Pre) << k;
         EXPECT_EQ(flessione[k + 1].Val, mn) << k;
         // A column that passed its check does not show a failing ratio.
-        if (c.EsitoVerifica == checkdata::EV_OK)
+        if (c.EsitoVerifica == checkdata::EV_OK) {
             EXPECT_GE(flessione[k + 1].Val, 1.0f) << k;
+        }
         ++controllati;
     }
     EXPECT_GT(controllati, 0);
@@ -201,7 +195,7 @@ TEST(VisualizzatoreVerifiche, ElementiNonVerificatiGrigi)
     const auto nodi = RecordVisVer<checkdata::TNodoStru>(t.E->Base);
     const auto& dn = dati[IndiceFamiglia(TVisVerSelElem::SelElem_NodiStru)];
     ASSERT_EQ(dn.size(), nodi.size() + 1);
-    const auto o = TutteSpuntate();
+    const auto o = TutteSpuntateVisVer();
     TScalaColoriVisVer sc;
     int grigi = 0;
     for (std::size_t k = 0; k < nodi.size(); ++k) {
@@ -271,7 +265,7 @@ TEST(VisualizzatoreVerifiche, ColoreComeLegenda)
         d.assign(c.valori.size() + 1, {});
         for (std::size_t k = 0; k < c.valori.size(); ++k)
             d[k + 1] = {c.valori[k], true};
-        auto o = TutteSpuntate();
+        auto o = TutteSpuntateVisVer();
         o.Range01 = c.range01;
         o.SoloMaxMin = c.soloMaxMin;
         o.Manuale = c.manuale;
@@ -304,11 +298,13 @@ TEST(VisualizzatoreVerifiche, ColoreComeLegenda)
             // The legend prints the limits the colours use.
             EXPECT_NEAR(limiti[banda], sc.RangColori[banda], 0.5 * std::pow(10.0, -dec) + 1e-6) << c.nome;
             EXPECT_EQ(col, l.Bande[banda + primo].Colore) << c.nome << " " << e.Val;
-            if (DescrVisVerifiche[c.v].Coef && e.Val < 1 && !c.range01)
+            if (DescrVisVerifiche[c.v].Coef && e.Val < 1 && !c.range01) {
                 EXPECT_EQ(col, RgbVisVer(255, 15, 15)) << c.nome << " " << e.Val;
+            }
         }
-        if (std::string(c.nome) == "rapporti")
+        if (std::string(c.nome) == "rapporti") {
             EXPECT_FLOAT_EQ(sc.RangColori[1], 1.0f);
+        }
         if (std::string(c.nome) == "massimo e minimo") {
             EXPECT_TRUE(d[1].Pre && d[4].Pre);
             EXPECT_FALSE(d[2].Pre || d[3].Pre);
@@ -349,8 +345,9 @@ TEST(VisualizzatoreVerifiche, IdentificativiDiSelezione)
         DecodificaNumElem(c.id, f, n);
         EXPECT_EQ(f, c.f) << c.id;
         EXPECT_EQ(n, c.n) << c.id;
-        if (c.id >= 0)
+        if (c.id >= 0) {
             EXPECT_EQ(IdElementoVisVer(f, n), c.id);
+        }
     }
 }
 
@@ -425,7 +422,7 @@ TEST(VisualizzatoreVerifiche, ScenaEScelta)
     ASSERT_TRUE(t.E->Riuscito);
     TDatiVer dati;
     CaricaRisultati(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
-    const auto o = TutteSpuntate();
+    const auto o = TutteSpuntateVisVer();
     const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
     const auto s = CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_Esito_Verifiche, dati, sc, o, {});
     ASSERT_EQ(s.IdSegmenti.size(), s.Scena.Segmenti.size());

@@ -204,8 +204,13 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     vis->addWidget(CB_VisioneSolida);
     vis->addWidget(CB_Vista, 1);
     v->addLayout(vis);
+    auto* comandi = new QHBoxLayout;
     BtRicarica = new QPushButton(QStringLiteral("Ricarica risultati"), destra);
-    v->addWidget(BtRicarica);
+    SpeedButton3 = new QPushButton(QStringLiteral("Esporta vista"), destra);
+    SpeedButton3->setToolTip(QStringLiteral("Esporta viste"));
+    comandi->addWidget(BtRicarica);
+    comandi->addWidget(SpeedButton3);
+    v->addLayout(comandi);
     h->addWidget(destra);
 
     Panel3D1->Sovrapposizione = [this](QPainter& p, int w, int hh) { DisegnaSovrapposizione(p, w, hh); };
@@ -259,6 +264,14 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { Aggiorna(true); });
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { Aggiorna(); });
     connect(BtRicarica, &QPushButton::clicked, this, [this] { Aggiorna(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] {
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare(
+            "Esporta vista", {{"Immagine PNG", {"*.png"}}, {"Immagine BMP", {"*.bmp"}}},
+            std::filesystem::path(base_).parent_path() / "RisVer.png");
+        if (f && !SalvaImmagine(f->string()))
+            vantor::dialoghi().Messaggio("Impossibile scrivere l'immagine \"" + f->string() + "\"",
+                                         vantor::TTipoMessaggio::Errore);
+    });
     connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
     connect(CB_Vista, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) {

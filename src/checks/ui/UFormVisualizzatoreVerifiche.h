@@ -112,6 +112,7 @@ public:
     QPushButton* SpeedButton2 = nullptr;   // "Trova elemento"
     QComboBox* CB_Vista = nullptr;
     QPushButton* BtRicarica = nullptr;
+    QPushButton* SpeedButton3 = nullptr;   // "Esporta vista": the picture with its legend
     QPushButton* Button1 = nullptr;        // "Chiudi"
     QLabel* StaticText1 = nullptr;
 

@@ -33,8 +33,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class AzioneRisultatiVerifiche : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -77,8 +75,6 @@ protected:
     std::unique_ptr<TProgrammaMovra> programma;
     std::unique_ptr<TFormPrincipale> w;
 };
-
-} // namespace
 
 TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
 {

@@ -47,7 +47,7 @@ std::string FilePrefVisVer()
 }
 
 // The pixel of the panel at the middle of the longest span on screen.
-QPoint PuntoCampata(const TFormVisualizzaRisultatiVerifiche& f, int32_t& id)
+QPoint PuntoCampataVisVer(const TFormVisualizzaRisultatiVerifiche& f, int32_t& id)
 {
     const auto& s = f.Panel3D1->ScenaVisVer;
     const int w = f.Panel3D1->width(), h = f.Panel3D1->height();
@@ -125,7 +125,7 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     f.show();
     QApplication::processEvents();
     int32_t id = 0;
-    const QPoint p = PuntoCampata(f, id);
+    const QPoint p = PuntoCampataVisVer(f, id);
     ASSERT_GT(id, 0);
     TVisVerSelElem fam{};
     int32_t num = -1;
@@ -155,6 +155,13 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     EXPECT_NE(t.find(std::string(NomiFamiglieSing[static_cast<std::size_t>(fa)]) + " " + std::to_string(na)),
               std::string::npos);
     EXPECT_NE(t.find("Esito: Verifiche"), std::string::npos) << t;
+    // "Esporta vista" writes the picture where the user says.
+    const fs::path img = fs::path(MOVRA_TEST_TMP) / "form_visver_vista.png";
+    fs::remove(img);
+    d.file.push_back(img);
+    f.SpeedButton3->click();
+    EXPECT_TRUE(fs::exists(img));
+    EXPECT_EQ(d.mostrati.size(), 1u);
     vantor::InstallaDialoghi(std::move(prima));
 }
 
