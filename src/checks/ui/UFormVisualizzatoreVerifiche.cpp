@@ -35,6 +35,8 @@ std::function<void(TVisVerSelElem, int32_t, const std::string&)> ApriRisultatiEl
 
 namespace {
 
+TFormVisualizzaRisultatiVerifiche* VisualizzatoreApertoVisVer = nullptr;
+
 QColor QColoreVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 } // namespace
@@ -109,6 +111,7 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     : QDialog(parent), modello_(modello), base_(std::move(base)), filePreferenze_(std::move(filePreferenze))
 {
     faseGeneraInterfaccia_ = true;
+    VisualizzatoreApertoVisVer = this;
     setObjectName(QStringLiteral("FormVisRisVer"));
     setWindowTitle(QCoreApplication::applicationName().isEmpty()
                        ? QStringLiteral("Visualizza Risultati Verifiche")
@@ -286,7 +289,13 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     Aggiorna();
 }
 
-TFormVisualizzaRisultatiVerifiche::~TFormVisualizzaRisultatiVerifiche() = default;
+TFormVisualizzaRisultatiVerifiche::~TFormVisualizzaRisultatiVerifiche()
+{
+    if (VisualizzatoreApertoVisVer == this)
+        VisualizzatoreApertoVisVer = nullptr;
+}
+
+TFormVisualizzaRisultatiVerifiche* TFormVisualizzaRisultatiVerifiche::Aperto() { return VisualizzatoreApertoVisVer; }
 
 int TFormVisualizzaRisultatiVerifiche::showModal(bool visOrto)
 {

@@ -77,8 +77,13 @@ public:
 
     // Reload, scale, redraw (after a change of any control, or of results).
     void Aggiorna(bool manuale = false);
-    // Called by a detailed window after it saved changes.
+    // Called by a detailed window after it saved changes: the project is
+    // marked changed by the caller; here the results are read again and
+    // recoloured.
     void RisultatiModificati();
+    // The viewer open now (it is modal: one at a time), or null; for the
+    // result windows that report saved changes.
+    static TFormVisualizzaRisultatiVerifiche* Aperto();
     bool FlagModificheInterattive = false;
 
     // The chosen result ("" none) and what the window holds.

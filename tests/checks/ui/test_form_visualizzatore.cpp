@@ -140,6 +140,10 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     EXPECT_EQ(num, na);
     EXPECT_EQ(f.IdElemCorr, id);
     EXPECT_EQ(fs::path(cartella), fs::path(e.Base).parent_path());
+    // The result window reports saved changes to the open viewer.
+    ASSERT_EQ(TFormVisualizzaRisultatiVerifiche::Aperto(), &f);
+    TFormVisualizzaRisultatiVerifiche::Aperto()->RisultatiModificati();
+    EXPECT_TRUE(f.FlagModificheInterattive);
     // The element is highlighted: a halo segment under it.
     const auto& s = f.Panel3D1->ScenaVisVer;
     EXPECT_NE(std::find_if(s.Scena.Segmenti.begin(), s.Scena.Segmenti.end(),
