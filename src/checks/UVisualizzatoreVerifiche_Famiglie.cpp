@@ -625,10 +625,13 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
         if (!n.Eseguita)
             return;
+        // Every element of the wall's mesh, from 0, and its stability check.
         e = {1.0f, true};
-        for (int64_t k = 1; k <= static_cast<int64_t>(n.DOP.size()); ++k)
+        for (int64_t k = 0; k < static_cast<int64_t>(n.DOP.size()); ++k)
             if (!n.EsitoVerifiche(k))
                 e.Val = 0;
+        if (n.Eseguita_Inst && !n.DatiVer_Inst.GetBoolean(checkdata::TPareteNew::Inst_EsitoOut))
+            e.Val = 0;
     } else if (p.FormaGenerica) {
         const auto& g = b == 0 ? p.Ge_slu : b == 1 ? p.Ge_slc : p.Ge_sld;
         if (g.GetBoolean(checkdata::TPareteGen::Eseguita))

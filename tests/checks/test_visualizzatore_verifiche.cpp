@@ -522,3 +522,46 @@ TEST(VisualizzatoreVerifiche, SpostamentiPilastriDalFileDegliElementi)
     fs::remove(t.E->Base + SuffissoElementiSLD(3));
     fs::remove(t.E->Base + SuffissoElementiSLD(0));
 }
+
+// Walls of the example of walls on a raft: the overall outcome of every
+// record, and the ultimate outcome of the walls checked by elements (every
+// element of the mesh satisfied, and the stability check) read back from the
+// record's own blocks.
+TEST(VisualizzatoreVerifiche, CaricatorePareti)
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = esempio_test::CalcolaEsempio("visver_pareti", true);
+        ASSERT_TRUE(e->Riuscito);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    const auto pareti = RecordVisVer<checkdata::TParete>(e->Base);
+    ASSERT_FALSE(pareti.empty());
+    TDatiVerFamiglia esito, slu;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLU_Esito_Verifiche), false, slu);
+    ASSERT_EQ(esito.size(), pareti.size() + 1);
+    int perElementi = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        ASSERT_EQ(esito[k + 1].Pre, p.EsitoVerifica != checkdata::EV_None) << k;
+        if (!esito[k + 1].Pre)
+            continue;
+        EXPECT_EQ(esito[k + 1].Val, p.EsitoVerifica == checkdata::EV_KO ? 0.0f : 1.0f) << k;
+        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita)
+            continue;
+        bool ok = true;
+        for (const auto& el : p.New_Slu.DOP)
+            ok = ok && (el.Get<uint8_t>(checkdata::TDatiOut_Elem::EsitoV) & 0x7F) == 1;
+        if (p.New_Slu.Eseguita_Inst)
+            ok = ok && p.New_Slu.DatiVer_Inst.Get<uint8_t>(checkdata::TPareteNew::Inst_EsitoOut) != 0;
+        ASSERT_TRUE(slu[k + 1].Pre) << k;
+        EXPECT_EQ(slu[k + 1].Val, ok ? 1.0f : 0.0f) << k;
+        ++perElementi;
+    }
+    EXPECT_GT(perElementi, 0);
+}

@@ -30,6 +30,7 @@
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,11 @@ int main(int argc, char** argv)
         mv.Esegui(false);
         std::cout << "Verifiche: " << mv.MessaggioFinale << "\n";
     }
+    // Messages of the viewer go to the console.
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* messaggi = scriptati.get();
+    if (!immagine.empty())
+        vantor::InstallaDialoghi(std::move(scriptati));
     int r = 0;
     {
         checks::TFormVisualizzaRisultatiVerifiche f(m, base, (dir / "PrefVisRisVer.dat").string());
@@ -98,6 +104,9 @@ int main(int argc, char** argv)
         else
             r = f.showModal(true) >= 0 ? 0 : 1;
     }
+    if (!immagine.empty())
+        for (const auto& m : messaggi->mostrati)
+            std::cerr << m.testo << "\n";
     std::error_code ec;
     fs::remove_all(dir, ec);
     return r;
