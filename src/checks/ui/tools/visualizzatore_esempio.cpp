@@ -6,8 +6,12 @@
 //
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
-// saves the picture with its legend and quits instead of showing the window.
+// saves the picture with its legend and quits instead of showing the window;
+// "tutti" shows every result of every group and material in turn and prints
+// the messages the viewer gave.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QListWidget>
 #include <cstdlib>
@@ -38,11 +42,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
+    bool tutti = false;
     int risultato = -1, gruppo = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura")
             esempio = a;
+        else if (a == "tutti")
+            tutti = true, immagine = (fs::temp_directory_path() / "movra-visver-tutti.png").string();
         else if (a == "gruppo" && i + 1 < argc)
             gruppo = std::atoi(argv[++i]);
         else if (a == "risultato" && i + 1 < argc)
@@ -95,6 +102,16 @@ int main(int argc, char** argv)
     int r = 0;
     {
         checks::TFormVisualizzaRisultatiVerifiche f(m, base, (dir / "PrefVisRisVer.dat").string());
+        // "tutti": every material, group and result shown once, to see
+        // that each reloads and draws without a message.
+        for (int mat = 0; tutti && mat < 3; ++mat) {
+            f.RG_Materiale->button(mat)->click();
+            for (int g = 0; g < f.CB_TipoVerifica->count(); ++g) {
+                f.CB_TipoVerifica->setCurrentIndex(g);
+                for (int k = 0; k < f.RG_Verifica->count(); ++k)
+                    f.RG_Verifica->setCurrentRow(k);
+            }
+        }
         if (gruppo >= 0 && gruppo < f.CB_TipoVerifica->count())
             f.CB_TipoVerifica->setCurrentIndex(gruppo);
         if (risultato >= 0 && risultato < f.RG_Verifica->count())
