@@ -127,6 +127,13 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     int32_t id = 0;
     const QPoint p = PuntoCampataVisVer(f, id);
     ASSERT_GT(id, 0);
+    // Resting the mouse on it names it, with its outcome in the status text.
+    QTest::mouseMove(f.Panel3D1, p);
+    EXPECT_EQ(f.Panel3D1->IdSottoMouse, id);
+    f.Panel3D1->grab();
+    EXPECT_TRUE(f.StaticText1->text() == QStringLiteral("Verifiche OK") ||
+                f.StaticText1->text() == QStringLiteral("Verifiche KO"))
+        << f.StaticText1->text().toStdString();
     TVisVerSelElem fam{};
     int32_t num = -1;
     std::string cartella;
