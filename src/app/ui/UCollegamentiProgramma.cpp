@@ -22,6 +22,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -298,6 +299,13 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         if (!principale_ || !inputGrafico_)
             return;
         actVerificheExecute(*this);
+    });
+    // "Risultati verifiche": the structure coloured by the check results of
+    // the working files (enabled only once the checks have run).
+    w.ImpostaGestore(QStringLiteral("ActRisVerificheExecute"), [this](QAction*) {
+        if (!principale_ || !inputGrafico_ || !archivi_)
+            return;
+        checks::MostraRisultatiVerifiche(principale_, Modello(), archivi_->NomeFileTmp());
     });
     w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
     w.ImpostaGestore(QStringLiteral("ActTipologieDANExecute"), [this](QAction*) {

@@ -1,0 +1,168 @@
+// The check-results viewer on the framed building of TelaioRegolare.h (12 by
+// 12 bays, 10 storeys), calculated, its check elements generated and checked
+// once outside the timing (stand-in checkers that pass most elements and
+// fail a few, so that the colours vary as after a real run).
+//
+//   BM_VisVerCarica     the reload alone: every family's records read for the
+//                       overall outcome and for a bending ratio
+//   BM_VisVerApertura   the window opened: lists, first reload, colour scale,
+//                       scene, and the first picture drawn (1400 x 1000)
+//   BM_VisVerRotazione  one frame of the view turning by 3 degrees (the
+//                       scene drawn again from the new camera)
+//
+// Run offscreen: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_visualizzatore
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+#include "TelaioRegolare.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TEdificioVisVer {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    fs::path Cartella;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+TEdificioVisVer& EdificioVisVer(int campate, int piani)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<TEdificioVisVer>> cache;
+    auto& e = cache[{campate, piani}];
+    if (e)
+        return *e;
+    e = std::make_unique<TEdificioVisVer>();
+    auto& m = e->Modello;
+    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
+    e->Cartella = fs::temp_directory_path() / ("bench-visver-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(campate) + "x" + std::to_string(piani));
+    fs::remove_all(e->Cartella);
+    fs::create_directories(e->Cartella);
+    e->Base = (e->Cartella / "Archivio").string();
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, e->Calcolo);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(e->Base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.Timer1Timer();
+        if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+            motore.BtnContinuaClick();
+        e->Riuscito = motore.riuscito;
+        if (e->Riuscito)
+            guardia.Conferma();
+    }
+    if (!e->Riuscito)
+        return *e;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
+    mv.Verificatori = {};
+    mv.Verificatori.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, checks::TRisorseVerifica&) {
+        return (c.Ni + c.Nf) % 7 != 0;
+    });
+    mv.Verificatori.RegistraColonna(checks::TTipoColonnaVerifica::CA,
+                                    [](checkdata::TColonna& c, checks::TRisorseVerifica&) { return c.Filo % 11 != 0; });
+    mv.Verificatori.RegistraNodo(checks::TTipoFaseVerifica::FaseVerNodiStru,
+                                 [](checkdata::TNodoStru&, checks::TRisorseVerifica&) { return true; });
+    mv.Esegui(false);
+    return *e;
+}
+
+void BM_VisVerCarica(benchmark::State& st)
+{
+    auto& e = EdificioVisVer(static_cast<int>(st.range(0)), 10);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checks::TDatiVer dati;
+    checks::TSceltaVisVer c;
+    c.Verifica = st.range(1) == 0 ? checks::Vis_Esito_Verifiche : checks::Vis_SLU_Pre_Fle_Coef_Sic;
+    c.Gruppo = 2;
+    for (auto _ : st)
+        checks::CaricaRisultati(e.Base, c, false, dati);
+    std::size_t n = 0;
+    for (const auto& d : dati)
+        n += d.empty() ? 0 : d.size() - 1;
+    st.counters["elementi"] = static_cast<double>(n);
+}
+
+void BM_VisVerApertura(benchmark::State& st)
+{
+    auto& e = EdificioVisVer(static_cast<int>(st.range(0)), 10);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    QImage img(1400, 1000, QImage::Format_RGB32);
+    std::size_t segmenti = 0, poligoni = 0;
+    for (auto _ : st) {
+        checks::TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+        QPainter p(&img);
+        f.Panel3D1->Disegna(p, img.width(), img.height());
+        segmenti = f.Panel3D1->Scena().Segmenti.size();
+        poligoni = f.Panel3D1->Scena().Poligoni.size();
+    }
+    st.counters["segmenti"] = static_cast<double>(segmenti);
+    st.counters["poligoni"] = static_cast<double>(poligoni);
+}
+
+void BM_VisVerRotazione(benchmark::State& st)
+{
+    auto& e = EdificioVisVer(static_cast<int>(st.range(0)), 10);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checks::TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    QImage img(1400, 1000, QImage::Format_RGB32);
+    for (auto _ : st) {
+        f.Panel3D1->Camera.Azimut += 3;
+        QPainter p(&img);
+        f.Panel3D1->Disegna(p, img.width(), img.height());
+    }
+    st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_VisVerCarica)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VisVerApertura)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VisVerRotazione)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(fs::temp_directory_path(), ec))
+        if (f.path().filename().string().rfind("bench-visver-" + std::to_string(::getpid()) + "-", 0) == 0)
+            fs::remove_all(f.path(), ec);
+    return 0;
+}

@@ -1,0 +1,355 @@
+#pragma once
+// The check-results viewer without its window: the element families and the
+// results it can show, the result choice by limit-state group and material,
+// one loader per family that reads the check records of the working folder
+// into per-element values, the colour scale with its legend, the colour of
+// an element, the texts beside the mouse, and the 3D scene of the structure
+// coloured by the chosen result (drawn by the result plot's panel).
+//
+// An element whose record was never checked (outcome 0) holds no value for
+// any result: it is drawn grey, "non verificato", never as passed.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Plot3d_scena.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TPreferenzeVerifiche;
+}
+
+namespace checks {
+
+// ---------------------------------------------------------------------------
+// Element families, in the order of the lists.
+enum class TVisVerSelElem : uint8_t {
+    SelElem_Travi,
+    SelElem_Pilastri,
+    SelElem_Pareti,
+    SelElem_Platee,
+    SelElem_Solai,
+    SelElem_Balconi,
+    SelElem_Plinti,
+    SelElem_Pali,
+    SelElem_NodiStru,
+    SelElem_Tamponamenti,
+    SelElem_Volte,
+};
+inline constexpr int NumFamiglieVisVer = 11;
+inline constexpr int IndiceFamiglia(TVisVerSelElem f) { return static_cast<int>(f); }
+
+extern const std::array<const char*, NumFamiglieVisVer> NomiFamiglie;      // "Travi", ...
+extern const std::array<const char*, NumFamiglieVisVer> NomiFamiglieSing;  // "Trave", ...
+extern const std::array<int32_t, NumFamiglieVisVer> BaseIdFamiglie;         // pick-identifier bases
+extern const std::array<uint8_t, NumFamiglieVisVer> TipoElemVisualizza;     // kind code of the result windows
+extern const std::array<const char*, NumFamiglieVisVer> SuffissiFamiglie;  // result file of each loader
+
+// Pick identifier of element `num` (from 1) of a family, and back. Below 0:
+// beams, number 0; from 1,000,000: vaults.
+int32_t IdElementoVisVer(TVisVerSelElem f, int32_t num);
+void DecodificaNumElem(int32_t id, TVisVerSelElem& f, int32_t& num);
+
+// ---------------------------------------------------------------------------
+// The results the viewer can show.
+enum TVisVerifiche : uint8_t {
+    Vis_Esito_Verifiche = 0,
+    Vis_Area_Ferri = 1,
+    Vis_Densita_Ferri = 2,
+    Vis_Passo_Staffe_Min = 3,
+    Vis_Passo_Staffe_Max = 4,
+    Vis_GR_Dir_X = 5,
+    Vis_GR_Dir_Y = 6,
+    Vis_SLDx = 7,
+    Vis_SLDy = 8,
+    Vis_SLErx = 9,
+    Vis_SLEry = 10,
+    Vis_SLEfx = 11,
+    Vis_SLEfy = 12,
+    Vis_SLEqx = 13,
+    Vis_SLEqy = 14,
+    Vis_MartXp = 15,
+    Vis_MartXm = 16,
+    Vis_MartYp = 17,
+    Vis_MartYm = 18,
+    Vis_SLDpgaEsito = 19,
+    Vis_SLDpgaCoef = 20,
+    Vis_SLDpgaLamda = 21,
+    Vis_SLOpgaEsito = 22,
+    Vis_SLOpgaCoef = 23,
+    Vis_SLOpgaLamda = 24,
+    Vis_SLOx = 25,
+    Vis_SLOy = 26,
+    Vis_SLD_Pre_Fle_Coef_Sic = 27,
+    Vis_SLD_Taglio_Coef_Sic = 28,
+    Vis_SLD_Taglio_Val = 29,
+    Vis_SLU_Esito_Verifiche = 30,
+    Vis_SLU_Pre_Fle_Coef_Sic = 31,
+    Vis_SLU_Taglio_Coef_Sic = 32,
+    Vis_SLU_Taglio_Val = 33,
+    Vis_SLU_Torsione_Coef_Sic = 34,
+    Vis_SLU_Torsione_Val = 35,
+    Vis_SLU_Stabilita_Coef_Sic = 36,
+    Vis_SLU_Stabilita_Val = 37,
+    Vis_SLU_Tensioni_CLS_Coef_Sic = 38,
+    Vis_SLU_Tensioni_CLS_Val = 39,
+    Vis_SLU_Tens_Taglio_Coef_Sic = 40,
+    Vis_SLU_Tens_Taglio_Val = 41,
+    Vis_SLU_Tensioni_sul_terreno_Val = 42,
+    Vis_SLU_Tensioni_sul_terreno_Val_A2 = 43,
+    Vis_SLU_Tensioni_sul_terreno_Coef_Sic = 44,
+    Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 = 45,
+    Vis_SLU_Cedimenti_Massimi = 46,
+    Vis_SLU_Cedimenti_Minimi = 47,
+    Vis_SLU_Cedimenti_Differenza = 48,
+    Vis_SLC_Esito_Verifiche = 49,
+    Vis_SLC_Pre_Fle_Coef_Sic = 50,
+    Vis_SLC_Taglio_Coef_Sic = 51,
+    Vis_SLC_Taglio_Val = 52,
+    Vis_SLC_Tensioni_sul_terreno_Val = 53,
+    Vis_SLC_Tensioni_sul_terreno_Val_A2 = 54,
+    Vis_SLC_Tensioni_sul_terreno_Coef_Sic = 55,
+    Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2 = 56,
+    Vis_SLV_DefCap_Coef_Sic = 57,
+    Vis_SLV_NodoPiede_Coef_Sic = 58,
+    Vis_SLV_pgaLamda = 59,
+    Vis_SLC_DefCap_Coef_Sic = 60,
+    Vis_SLC_NodoPiede_Coef_Sic = 61,
+    Vis_SLC_pgaLamda = 62,
+    Vis_SLE_Esito_Verifiche = 63,
+    Vis_SLE_Tensioni_Coef_Sic = 64,
+    Vis_SLE_Tensioni_CLS = 65,
+    Vis_SLE_Tensioni_Acciaio = 66,
+    Vis_SLE_Fessurazione_Coef_Sic = 67,
+    Vis_SLE_Fessurazione_Wk = 68,
+    Vis_SLE_Deformabilita_Coef_Sic = 69,
+    Vis_SLE_Deformabilita_Val = 70,
+    Vis_SLE_Tensioni_sul_terreno = 71,
+    Vis_SLE_Cedimenti_Massimi = 72,
+    Vis_SLE_Cedimenti_Minimi = 73,
+    Vis_SLE_Cedimenti_Differenza = 74,
+    Vis_Acc_Resistenza_Coef_Sic = 75,
+    Vis_Acc_Stabilita_Coef_Sic = 76,
+    Vis_Acc_Deformabilita_Coef_Sic = 77,
+    Vis_Leg_Resistenza_Normale_Coef_Sic = 78,
+    Vis_Leg_Resistenza_Tangenziale_Coef_Sic = 79,
+    Vis_Leg_Instabilita_Coef_Sic = 80,
+    Vis_Leg_Svergolamento_Coef_Sic = 81,
+    Vis_Leg_Deformabilita_Coef_Sic = 82,
+    Vis_Pga_Fragili_Duttili = 83,
+    Vis_Pga_Q = 84,
+    Vis_Acc_Classe = 85,
+    Vis_VerDiamTra = 86,
+    Vis_SLDres_Esito_Verifiche = 87,
+    Vis_SLDres_Pre_Fle_Coef_Sic = 88,
+    Vis_SLDres_Taglio_Coef_Sic = 89,
+    Vis_SLDres_Taglio_Val = 90,
+    Vis_SLDres_NodoPiede_Coef_Sic = 91,
+    Vis_SLDres_pgaLamda = 92,
+};
+inline constexpr int NumVisVerifiche = 93;
+
+// Unit text of a result that does not exist for a material.
+inline constexpr const char* UmNonEsiste = "*********";
+struct TDescrVisVerifica {
+    const char* Descr;
+    const char* UmCA;   // reinforced concrete
+    const char* UmAcc;  // steel
+    const char* UmLeg;  // timber
+    bool Coef;          // a safety ratio: 1 or more is satisfied
+    const char* Formato;
+};
+extern const std::array<TDescrVisVerifica, NumVisVerifiche> DescrVisVerifiche;
+// An outcome (1 satisfied, 0 failed) rather than a quantity.
+bool VerificaEsito(TVisVerifiche v);
+// A PGA multiplier.
+bool VerificaLambda(TVisVerifiche v);
+// Unit of a result for material 0 "C.A.", 1 "Acciaio", 2 "Legno".
+const char* UnitaVerifica(TVisVerifiche v, int materiale);
+// `Formato` ("%8.2f") applied to a value, with "." as decimal separator.
+std::string FormattaValoreVisVer(const char* formato, double v);
+
+// ---------------------------------------------------------------------------
+// The value of one element for the result shown.
+struct TDatiElem_VisRisVer {
+    float Val = 0;
+    bool Pre = false;   // the element holds the result
+};
+// Entry 0 belongs to no element; entry i to record i - 1 of the family's file.
+using TDatiVerFamiglia = std::vector<TDatiElem_VisRisVer>;
+using TDatiVer = std::array<TDatiVerFamiglia, NumFamiglieVisVer>;
+
+// ---------------------------------------------------------------------------
+// What the lists and the loaders read of the model and of the check
+// preferences.
+struct TStatoVisVerifiche {
+    int Intervento = 0;          // non-zero: existing building under PGA assessment
+    int Normativa = 6;           // 5 D.M. 2008, 6 D.M. 2018
+    int MetodoVerifica = 0;
+    int ClasseUso = 2;
+    bool SpostamentiRichiesti = false;
+    uint8_t SldTipoVerifica = 0;
+    bool SldEseguiVerifica = false, SldEseguiResistenza = false, SldEseguiVerificaR = false,
+         SldEseguiVerificaF = false, SldEseguiVerificaQ = false;
+    bool Martellamento = false;
+    std::array<float, 4> LatiMartellamento{};   // X+, X-, Y+, Y-
+    bool GerarchiaProgetta = false, GerarchiaVerifica = false;
+    bool VerDiamTravi = false, VerificaCedimenti = false;
+    bool PilastriSoloTestaPiede = false, FlessCompRetta = false;
+    // PGA assessment: level switches and capacity PGA texts by level code
+    // (0 life safety, 1 damage limit, 2 collapse, 3 operational, 4 damage-limit
+    // resistance); empty when not computed.
+    bool SwitchSLC = false, SwitchSLO = false, SwitchSLDRes = false;
+    std::array<std::string, 5> TestiPGA;
+    float SogliaQ = 0;           // behaviour-factor threshold of the assessment
+    float LimiteGerarchia = 1;   // pass limit of the capacity-design ratios
+    bool Valutazione() const { return Intervento != 0; }
+
+    static TStatoVisVerifiche DaModello(const nubrel::TInputMovra& m, const checkdata::TPreferenzeVerifiche& p);
+};
+
+// One limit-state group of the result choice.
+struct TGruppoVisVer {
+    uint8_t Codice = 0;   // 0 various, 1 damage limit, 2 ultimate, 3 serviceability, 4 collapse,
+                          // 5 operational, 6 damage-limit resistance
+    std::string Testo;
+};
+// The groups offered for a material (0 "C.A.", 1 "Acciaio", 2 "Legno").
+std::vector<TGruppoVisVer> CreaElencoTipiVerifica(const TStatoVisVerifiche& s, int materiale);
+// The results of a group that exist for the material.
+std::vector<TVisVerifiche> CreaElencoVerifiche(const TStatoVisVerifiche& s, uint8_t gruppo, int materiale);
+
+// ---------------------------------------------------------------------------
+// Loaders.
+struct TSceltaVisVer {
+    TVisVerifiche Verifica = Vis_Esito_Verifiche;
+    uint8_t Gruppo = 0;
+    TStatoVisVerifiche Stato;
+    // Gross area (cm2) of a section type of the model, for the reinforcement
+    // ratio; none: the ratio is not offered.
+    std::function<double(int tipologia)> AreaSezione;
+};
+// Each reads its family's file (the working base name followed by its
+// suffix); a missing file leaves `out` empty. In the count-only pass every
+// entry is absent. Errors of reading end the load with the error.
+void CaricaRisultatiTravi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiSolai(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiBalconi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio,
+                                 TDatiVerFamiglia& out);
+void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+void CaricaRisultatiVolte(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out);
+// All eleven, in the order of the reload.
+void CaricaRisultati(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVer& dati);
+
+// Running extremes by absolute value of the values of one element: the first
+// value is taken as it is.
+struct TPiegaVisVer {
+    bool PrimoAssegnato = false;
+    float AssegnaMaxAbs(float vecchio, float nuovo);
+    float AssegnaMinAbs(float vecchio, float nuovo);
+};
+// n bars of d mm: n·π·d²/4 (mm2).
+float AreaBarre(int n, int d);
+
+// ---------------------------------------------------------------------------
+// Colour scale.
+enum class TPassiColoreVisVer : uint8_t { Crescenti, Decrescenti, CoefSic, FragiliDuttili, Classi };
+std::array<vantor::TColor, 11> PassiColoreVisVer(TPassiColoreVisVer set);
+inline constexpr vantor::TColor RgbVisVer(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+struct TOpzioniScalaVisVer {
+    std::array<bool, NumFamiglieVisVer> Spuntate{};   // families listed and ticked
+    bool SoloMaxMin = false;     // "Solo massimo e minimo"
+    bool Range01 = false;        // "Range colore 0~1"
+    bool Manuale = false;        // ">>": the typed limits
+    float MinManuale = 0, MaxManuale = 0;
+};
+struct TScalaColoriVisVer {
+    std::array<vantor::TColor, 11> PassiColore = PassiColoreVisVer(TPassiColoreVisVer::Crescenti);
+    // Lower limit of each class: class k holds the values from RangColori[k]
+    // up to the next limit; below the first, class 0.
+    std::array<float, 11> RangColori{};
+    float Min = 0, Max = 0;      // shown in "Min" and "Max"
+    int Decimali = 2;
+    bool Manuale = false;        // the legend shows one band more
+    int NumSfum = 1;
+};
+// The range of the ticked families' values for result `v` and its classes.
+// With "Solo massimo e minimo" the elements that hold neither extreme lose
+// their value in `dati`.
+TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TOpzioniScalaVisVer& o,
+                                       const TStatoVisVerifiche& s);
+int ClasseDaValore(const TScalaColoriVisVer& sc, float v);
+
+inline constexpr vantor::TColor ColoreDisattivatoVisVer = RgbVisVer(50, 50, 50);
+inline constexpr vantor::TColor ColoreNonVerificato = RgbVisVer(128, 128, 128);
+inline constexpr vantor::TColor ColoreEsitoOk = RgbVisVer(0, 220, 0);
+inline constexpr vantor::TColor ColoreEsitoKo = RgbVisVer(220, 0, 0);
+// Colour of an outcome value.
+vantor::TColor ColoreEsito(TVisVerifiche v, const TDatiElem_VisRisVer& e);
+// Colour of element `num` of family `f` for result `v`; an unticked family,
+// or an element without a value, in the neutral colour.
+vantor::TColor ColoreElementoVisVer(TVisVerSelElem f, int32_t num, TVisVerifiche v, const TDatiVer& dati,
+                                    const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o);
+
+// One band of the legend, top to bottom: its colour and the text at its top
+// edge ("" none); class names for the two class maps.
+struct TVoceLegendaVisVer {
+    vantor::TColor Colore = 0;
+    std::string Testo;
+};
+struct TLegendaVisVer {
+    std::string Unita;                     // first line ("" none)
+    std::vector<TVoceLegendaVisVer> Bande;
+    bool Classi = false;                   // named classes, not limits
+};
+TLegendaVisVer LegendaVisVer(TVisVerifiche v, int materiale, const TScalaColoriVisVer& sc);
+
+// The lines beside the mouse for element `id`: its name and number, then
+// its value ("Verifiche OK", "Val    1.23", ...) when it holds one.
+std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const TDatiVer& dati);
+
+// ---------------------------------------------------------------------------
+// The scene: every element of the model that a family draws, with its pick
+// identifier (0 for what cannot be picked), coloured by the result.
+struct TScenaVisVer {
+    corlin::TScenaPlot Scena;
+    std::vector<int32_t> IdSegmenti, IdPoligoni;   // parallel to the scene's lists
+    int Elementi = 0;
+};
+struct TOpzioniDisegnoVisVer {
+    bool Solida = true;
+    int32_t IdEvidenziato = 0;   // last clicked
+    TVisVerSelElem FamigliaCercata = TVisVerSelElem::SelElem_Travi;
+    int32_t NumeroCercato = 0;   // "Evidenzia": 0 none
+};
+TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
+                             const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
+                             const TOpzioniDisegnoVisVer& d);
+
+// The pick identifier of the element under pixel (x, y) of a w x h picture
+// of the scene seen by `cam`; 0 for none. Lines within a few pixels come
+// before faces; among faces the nearest to the viewer.
+int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlot& cam, int w, int h, double x,
+                                 double y);
+
+// ---------------------------------------------------------------------------
+// The families ticked in "PrefVisRisVer.dat": pairs of lines (name, "-1" or
+// "0"). Names that are not listed are skipped; a value that is no Boolean
+// leaves the tick as it is.
+void LeggiPrefVisRisVer(const std::string& file, const std::vector<std::string>& nomi, std::vector<bool>& spunte);
+void ScriviPrefVisRisVer(const std::string& file, const std::vector<std::string>& nomi,
+                         const std::vector<bool>& spunte);
+
+} // namespace checks

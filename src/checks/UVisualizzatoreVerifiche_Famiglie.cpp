@@ -1,0 +1,903 @@
+// The loaders of the check-results viewer: one per element family, each
+// reading its result file of the working folder into one value per element
+// for the chosen result. A record that was never checked (outcome 0) holds
+// no value; the overall outcome is the one the check run stored in the
+// record (1 or 2 satisfied, 3 failed), so that an element whose check threw
+// shows failed, as the run counted it.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaSLD.h"
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checks {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The working base name of the record files (the families' files are
+// opened through it).
+void BaseVisVer(const std::string& base)
+{
+    if (checkdata::NomeFileTmp() != fs::path(base))
+        checkdata::ImpostaNomeFileTmp(base);
+}
+
+bool EsisteFileVisVer(const std::string& base, const char* suffisso)
+{
+    std::error_code ec;
+    return fs::is_regular_file(base + suffisso, ec);
+}
+
+// Outcome byte of a record: 1 or 2 satisfied, 3 failed; anything else
+// (0 never checked) holds no value.
+void EsitoDaByteVisVer(uint8_t esito, TDatiElem_VisRisVer& e)
+{
+    if (esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF)
+        e = {1.0f, true};
+    else if (esito == checkdata::EV_KO)
+        e = {0.0f, true};
+}
+
+float F32VisVer(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+// Limit-state block of a result: 0 ultimate, 1 collapse, 2 damage-limit
+// resistance.
+int BloccoDiVisVer(TVisVerifiche v)
+{
+    switch (v) {
+    case Vis_SLC_Esito_Verifiche: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLC_Taglio_Val: return 1;
+    case Vis_SLDres_Esito_Verifiche: case Vis_SLDres_Pre_Fle_Coef_Sic: case Vis_SLDres_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Val: return 2;
+    default: return 0;
+    }
+}
+
+// The shear ratio of the blocks of a stirrup layout, folded by the smallest
+// absolute value: in each block the x ratio when x was computed, else 10 (a
+// direction not computed passes), then z likewise.
+template <class Taglio>
+void RapportiTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    for (int b = 0; b < st.NumBlocchi; ++b) {
+        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+        e.Val = st.CalcoloX ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offX)) : (p.PrimoAssegnato = true, 10.0f);
+        e.Val = st.CalcoloZ ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offZ)) : e.Val;
+    }
+}
+
+// The shear demands (N, shown in daN) of the computed directions, folded by
+// the largest absolute value.
+template <class Taglio>
+void DomandeTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    for (int b = 0; b < st.NumBlocchi; ++b) {
+        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+        if (st.CalcoloX)
+            e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offX) / 10.0f);
+        if (st.CalcoloZ)
+            e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offZ) / 10.0f);
+    }
+}
+
+// Stirrup spacings (mm, shown in cm), smallest or largest.
+template <class Taglio>
+bool PassiStaffeVisVer(const Taglio& t, bool massimo, TDatiElem_VisRisVer& e)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi <= 0)
+        return false;
+    if (st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    e.Pre = true;
+    for (int b = 1; b <= st.NumBlocchi; ++b)
+        e.Val = massimo ? p.AssegnaMaxAbs(e.Val, st.Passo(b)) : p.AssegnaMinAbs(e.Val, st.Passo(b));
+    e.Val /= 10.0f;
+    return true;
+}
+
+// Steel and timber member checks: the ratio of the block of the group, or
+// under "Varie" the smallest of the blocks that ran.
+template <class Blocco, class Dato>
+void RapportoPerGruppoVisVer(const std::array<const Blocco*, 3>& b, uint8_t gruppo, Dato dato, TDatiElem_VisRisVer& e)
+{
+    bool eseguita = false, r = false;
+    float v = 0;
+    for (const auto* x : b)
+        if (dato(*x, r, v))
+            eseguita = true;
+    if (!eseguita)
+        return;
+    if (gruppo == 0) {
+        float mn = std::numeric_limits<float>::max();
+        bool trovato = false;
+        for (const auto* x : b)
+            if (dato(*x, r, v); r)
+                mn = std::min(mn, v), trovato = true;
+        if (trovato)
+            e = {mn, true};
+        return;
+    }
+    const int k = gruppo == 2 ? 0 : gruppo == 4 ? 1 : gruppo == 6 ? 2 : -1;
+    if (k < 0)
+        return;
+    if (dato(*b[static_cast<std::size_t>(k)], r, v); r)
+        e = {v, true};
+}
+
+// Offsets of the steel and timber outputs (flag, ratio) by result.
+bool OffsetAcciaioVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
+{
+    switch (v) {
+    case Vis_Acc_Resistenza_Coef_Sic: flag = 0, rapporto = 606; return true;
+    case Vis_Acc_Stabilita_Coef_Sic: flag = 610, rapporto = 1551; return true;
+    case Vis_Acc_Deformabilita_Coef_Sic: flag = 1556, rapporto = 1610; return true;
+    default: return false;
+    }
+}
+bool OffsetLegnoVisVer(TVisVerifiche v, std::size_t& flag, std::size_t& rapporto)
+{
+    switch (v) {
+    case Vis_Leg_Resistenza_Normale_Coef_Sic: flag = 0, rapporto = 278; return true;
+    case Vis_Leg_Resistenza_Tangenziale_Coef_Sic: flag = 283, rapporto = 501; return true;
+    case Vis_Leg_Instabilita_Coef_Sic: flag = 506, rapporto = 658; return true;
+    case Vis_Leg_Svergolamento_Coef_Sic: flag = 663, rapporto = 846; return true;
+    case Vis_Leg_Deformabilita_Coef_Sic: flag = 852, rapporto = 1181; return true;
+    default: return false;
+    }
+}
+
+// Steel and timber results shared by spans and columns.
+template <class Me, class Le>
+bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    std::size_t fl = 0, ra = 0;
+    if (mater == checkdata::MatAcciaio && OffsetAcciaioVisVer(v, fl, ra)) {
+        RapportoPerGruppoVisVer<checkdata::TCampataColonnaMeSlu>(
+            {&me.Slu, &me.Slc, &me.Sld}, c.Gruppo,
+            [&](const checkdata::TCampataColonnaMeSlu& b, bool& r, float& x) {
+                r = b.Eseguita && b.Output.template Get<uint8_t>(fl) != 0;
+                x = b.Output.template Get<float>(ra);
+                return r;
+            },
+            e);
+        return true;
+    }
+    if (mater == checkdata::MatLegno && OffsetLegnoVisVer(v, fl, ra)) {
+        RapportoPerGruppoVisVer<checkdata::TCampataColonnaLeSlu>(
+            {&le.Slu, &le.Slc, &le.Sld}, c.Gruppo,
+            [&](const checkdata::TCampataColonnaLeSlu& b, bool& r, float& x) {
+                r = b.Eseguita && b.Risultati.template Get<uint8_t>(fl) != 0;
+                x = b.Risultati.template Get<float>(ra);
+                return r;
+            },
+            e);
+        return true;
+    }
+    if (mater == checkdata::MatAcciaio && v == Vis_Acc_Classe) {
+        const int classe = me.Slu.Output.template Get<uint8_t>(1);
+        if (classe > 0)
+            e = {static_cast<float>(classe), true};
+        return true;
+    }
+    const int blocco = BloccoDiVisVer(v);
+    const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
+    if (esito && mater == checkdata::MatAcciaio) {
+        const auto& b = blocco == 0 ? me.Slu : blocco == 1 ? me.Slc : me.Sld;
+        if (b.Eseguita)
+            e = {b.Output.template Get<int32_t>(2920) == 0 ? 1.0f : 0.0f, true};
+        return true;
+    }
+    if (esito && mater == checkdata::MatLegno) {
+        const auto& b = blocco == 0 ? le.Slu : blocco == 1 ? le.Slc : le.Sld;
+        if (b.Eseguita)
+            e = {b.Risultati.template Get<uint8_t>(quarnet::TQORVA_Result_Verifiche::OffEsito) <= 1 &&
+                         b.Risultati.template Get<uint8_t>(quarnet::TQORVA_Result_Verifiche::OffCompletata) != 0
+                     ? 1.0f
+                     : 0.0f,
+                 true};
+        return true;
+    }
+    return mater == checkdata::MatAcciaio || mater == checkdata::MatLegno;
+}
+
+// A PGA multiplier that the assessment found.
+void LambdaVisVer(const checkdata::TPGALamda& l, TDatiElem_VisRisVer& e)
+{
+    if (l.Trovata())
+        e = {static_cast<float>(l.Pga()), true};
+}
+
+// Serviceability loops of a span or column: three check sections, rare,
+// frequent and quasi-permanent combinations in turn.
+struct TCombSleVisVer {
+    const uint8_t* Tensioni[3] = {};   // first of three 40-byte entries, or null
+    const uint8_t* Fessure[3] = {};    // first of three 28-byte entries, or null
+};
+
+bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, bool saltaMezzo, TDatiElem_VisRisVer& e)
+{
+    const bool tens = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Tensioni_CLS || v == Vis_SLE_Tensioni_Acciaio;
+    const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
+    if (!tens && !fess)
+        return false;
+    bool alcuna = false;
+    for (int c = 0; c < 3; ++c)
+        alcuna = alcuna || (tens ? s.Tensioni[c] : s.Fessure[c]) != nullptr;
+    if (!alcuna)
+        return true;
+    e.Pre = true;
+    TPiegaVisVer p;
+    for (int k = 0; k < 3; ++k) {
+        if (k == 1 && saltaMezzo)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            if (tens && s.Tensioni[c]) {
+                const uint8_t* d = s.Tensioni[c] + 40 * static_cast<std::size_t>(k);
+                if (v == Vis_SLE_Tensioni_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 28));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, std::fabs(F32VisVer(d, v == Vis_SLE_Tensioni_CLS ? 24 : 20)));
+            }
+            if (fess && s.Fessure[c]) {
+                const uint8_t* d = s.Fessure[c] + 28 * static_cast<std::size_t>(k);
+                if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 20));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, std::fabs(F32VisVer(d, 16)));
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Beam spans.
+
+void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(cam.EsitoVerifica, e);
+        return;
+    }
+    if (AcciaioLegnoVisVer(cam.Mater, cam.Mat_ME, cam.Mat_LE, c, e))
+        return;
+    if (cam.Mater != checkdata::MatCA)
+        return;
+    const auto& ca = cam.Mat_CA;
+    const auto V = ca.V();
+    const bool flessione = V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
+    const bool fondazione = cam.Forma == u'F';
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    // The bending ratios of the three check sections of a block, when the
+    // block ran (its run flag, or the bending flag of its code record).
+    auto rapportiSezioni = [&](const P& pf, std::size_t off, std::size_t offFlag) {
+        if (!flessione || !(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(off + 140 * k + 24));
+    };
+    switch (v) {
+    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+        if (!flessione)
+            return;
+        if (v == Vis_Densita_Ferri && !c.AreaSezione)
+            return;
+        const auto pf = ca.PreFle(0);
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
+        if (v == Vis_Densita_Ferri) {
+            const double a = c.AreaSezione(cam.Tipologia);
+            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
+        }
+        return;
+    }
+    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+        if (flessione)
+            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
+        return;
+    case Vis_SLDpgaLamda: LambdaVisVer(cam.PGALamda_SldRig, e); return;
+    case Vis_SLOpgaLamda: LambdaVisVer(cam.PGALamda_Slo, e); return;
+    case Vis_SLV_pgaLamda: LambdaVisVer(cam.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(cam.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(cam.PGALamda_SldRes, e); return;
+    case Vis_SLD_Pre_Fle_Coef_Sic: rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::EsitoVerificaSlu + 65); return;
+    case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLDres_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(BloccoDiVisVer(v)), P::ValResSezTrave, P::EsitoVerificaSlu + 56);
+        return;
+    case Vis_SLU_Esito_Verifiche: case Vis_SLC_Esito_Verifiche: case Vis_SLDres_Esito_Verifiche: {
+        const int b = BloccoDiVisVer(v);
+        const auto pf = ca.PreFle(b);
+        const auto t = ca.Taglio(b);
+        if (!pf.Bool(P::Eseguita) && !t.Bool(T::Eseguita))
+            return;
+        e = {1.0f, true};
+        if (pf.Bool(P::Eseguita) && !pf.EsitoVerifiche())
+            e.Val = 0;
+        if (t.Bool(T::Eseguita) && !t.EsitoVerifiche())
+            e.Val = 0;
+        return;
+    }
+    case Vis_SLD_Taglio_Coef_Sic: case Vis_SLU_Taglio_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Coef_Sic: case Vis_SLD_Taglio_Val: case Vis_SLU_Taglio_Val: case Vis_SLC_Taglio_Val:
+    case Vis_SLDres_Taglio_Val: {
+        const bool sld = v == Vis_SLD_Taglio_Coef_Sic || v == Vis_SLD_Taglio_Val;
+        const auto t = ca.Taglio(sld ? 0 : BloccoDiVisVer(v));
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        if (!flessione || st.NumBlocchi <= 0)
+            return;
+        e.Pre = true;
+        const bool rapporto = DescrVisVerifiche[v].Coef;
+        if (rapporto)
+            RapportiTaglioVisVer(t, sld ? 126 : 36, sld ? 130 : 40, e);
+        else
+            DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
+        return;
+    }
+    case Vis_SLU_Torsione_Coef_Sic: {
+        if (!flessione)
+            return;
+        const auto t = ca.Taglio(0);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        e = {10.0f, true};
+        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
+        return;
+    }
+    case Vis_SLU_Torsione_Val:
+        // Torsion demand in N·mm, shown in daN·m.
+        if (flessione)
+            e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true};
+        return;
+    case Vis_SLU_Tensioni_sul_terreno_Coef_Sic: case Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2:
+    case Vis_SLC_Tensioni_sul_terreno_Coef_Sic: case Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2: {
+        if (!fondazione)
+            return;
+        const auto pfd = ca.PortFond(v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic ||
+                                             v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2
+                                         ? 0
+                                         : 1);
+        // Entries: A1_lt, A2_lt, A1_bt, A2_bt.
+        const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+        const int lt = a2 ? 1 : 0, bt = a2 ? 3 : 2;
+        using PF = checkdata::TCampataPortFondAx;
+        if (!pfd.EseguitoEntry(lt) && !pfd.EseguitoEntry(bt))
+            return;
+        e = {pfd.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
+        if (pfd.EseguitoEntry(bt))
+            e.Val = std::min(e.Val, pfd.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
+        return;
+    }
+    case Vis_SLU_Cedimenti_Massimi: case Vis_SLU_Cedimenti_Minimi: case Vis_SLE_Cedimenti_Massimi:
+    case Vis_SLE_Cedimenti_Minimi: {
+        if (!fondazione)
+            return;
+        const auto sle = ca.SleB();
+        const bool massimi = v == Vis_SLU_Cedimenti_Massimi || v == Vis_SLE_Cedimenti_Massimi;
+        using R = checkdata::TCampataSLErfq;
+        for (int k = 0; k < 3; ++k) {
+            const auto comb = sle.Comb(k);
+            if (!comb.Bool(R::CedEseguito))
+                continue;
+            e.Pre = true;
+            e.Val = static_cast<float>(vantor::Matematica::MaxAbsSgn(e.Val, comb.Get<float>(massimi ? R::CedMaxTot : R::CedMinTot)));
+        }
+        return;
+    }
+    case Vis_SLE_Esito_Verifiche:
+        if (flessione)
+            e = {ca.SleB().EsitoVerifiche() ? 1.0f : 0.0f, true};
+        return;
+    case Vis_SLE_Deformabilita_Coef_Sic: case Vis_SLE_Deformabilita_Val: {
+        const bool sel[3] = {cam.VerSle.Rd, cam.VerSle.Fd, cam.VerSle.Qd};
+        if (!V.Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform) || !(sel[0] || sel[1] || sel[2]))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        using R = checkdata::TCampataSLErfq;
+        for (int k = 0; k < 3; ++k) {
+            if (!sel[k])
+                continue;
+            const auto comb = ca.SleB().Comb(k);
+            if (v == Vis_SLE_Deformabilita_Coef_Sic)
+                e.Val = pg.AssegnaMinAbs(e.Val, comb.Get<float>(R::Defo + 9));
+            else {
+                e.Val = pg.AssegnaMaxAbs(e.Val, comb.Get<float>(R::Defo + 1));
+                e.Val = pg.AssegnaMaxAbs(e.Val, comb.Get<float>(R::Defo + 5));
+            }
+        }
+        return;
+    }
+    case Vis_Pga_Fragili_Duttili:
+        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {cam.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
+        return;
+    case Vis_Pga_Q:
+        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {cam.VerCapDefQ, true};
+        return;
+    default: break;
+    }
+    if (!flessione)
+        return;
+    TCombSleVisVer s;
+    const bool tens[3] = {cam.VerSle.Rt, cam.VerSle.Ft, cam.VerSle.Qt};
+    const bool fess[3] = {cam.VerSle.Rf, cam.VerSle.Ff, cam.VerSle.Qf};
+    using R = checkdata::TCampataSLErfq;
+    for (int k = 0; k < 3; ++k) {
+        const auto comb = ca.SleB().Comb(k);
+        if (tens[k])
+            s.Tensioni[k] = comb.data() + R::Tensioni;
+        if (fess[k])
+            s.Fessure[k] = comb.data() + R::Fessurazione;
+    }
+    if (SleVisVer(v, s, false, e) && v == Vis_SLE_Fessurazione_Coef_Sic && e.Pre)
+        e.Val = static_cast<float>(vantor::Matematica::MinAbsSgn(e.Val, 10.0));
+}
+
+// ---------------------------------------------------------------------------
+// Columns.
+
+void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(col.EsitoVerifica, e);
+        return;
+    }
+    if (AcciaioLegnoVisVer(col.Mater, col.Mat_ME.Blocchi, col.Mat_LE, c, e))
+        return;
+    if (col.Mater != checkdata::MatCA || col.Mat_CA.SezComp)
+        return;
+    const auto& ca = col.Mat_CA;
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    const bool taglioNecessario = ca.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria);
+    const bool deviata = c.Stato.FlessCompRetta && col.Forma == u'R';
+    const bool mezzo = c.Stato.PilastriSoloTestaPiede;
+    auto rapportiSezioni = [&](const P& pf, std::size_t offA, std::size_t offB, std::size_t offFlag) {
+        if (!(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
+            return;
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (k == 1 && mezzo)
+                continue;
+            e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offA + 140 * k + 24));
+            // The second direction's entry only where the check wrote one: a
+            // biaxial check keeps its result in the first entry and leaves
+            // the second empty, whose ratio 0 would read as failed.
+            const uint8_t* b = pf.data() + offB + 140 * k;
+            if (deviata && std::any_of(b, b + 140, [](uint8_t x) { return x != 0; }))
+                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + 140 * k + 24));
+        }
+    };
+    switch (v) {
+    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+        if (v == Vis_Densita_Ferri && !c.AreaSezione)
+            return;
+        const auto pf = ca.PreFle(0);
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
+        if (v == Vis_Densita_Ferri) {
+            const double a = c.AreaSezione(col.Tipologia);
+            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
+        }
+        return;
+    }
+    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+        if (taglioNecessario)
+            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
+        return;
+    case Vis_SLDpgaLamda: LambdaVisVer(col.PGALamda_SldRig, e); return;
+    case Vis_SLOpgaLamda: LambdaVisVer(col.PGALamda_Slo, e); return;
+    case Vis_SLV_pgaLamda: LambdaVisVer(col.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(col.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(col.PGALamda_SldRes, e); return;
+    case Vis_SLD_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::ValResSezTraveY_SLD, P::EsitoVerificaSlu + 65);
+        return;
+    case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLDres_Pre_Fle_Coef_Sic:
+        rapportiSezioni(ca.PreFle(BloccoDiVisVer(v)), P::ValResSezTrave, P::ValResSezTraveY, P::EsitoVerificaSlu + 56);
+        return;
+    case Vis_SLU_Esito_Verifiche: case Vis_SLC_Esito_Verifiche: case Vis_SLDres_Esito_Verifiche:
+        e = {ca.PreFle(BloccoDiVisVer(v)).EsitoVerifiche() ? 1.0f : 0.0f, true};
+        return;
+    case Vis_SLD_Taglio_Coef_Sic: case Vis_SLU_Taglio_Coef_Sic: case Vis_SLC_Taglio_Coef_Sic:
+    case Vis_SLDres_Taglio_Coef_Sic: case Vis_SLD_Taglio_Val: case Vis_SLU_Taglio_Val: case Vis_SLC_Taglio_Val:
+    case Vis_SLDres_Taglio_Val: {
+        if (!taglioNecessario)
+            return;
+        const bool sld = v == Vis_SLD_Taglio_Coef_Sic || v == Vis_SLD_Taglio_Val;
+        const auto t = ca.Taglio(sld ? 0 : BloccoDiVisVer(v));
+        e.Pre = true;
+        if (DescrVisVerifiche[v].Coef)
+            RapportiTaglioVisVer(t, sld ? 126 : 36, sld ? 130 : 40, e);
+        else
+            DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
+        return;
+    }
+    case Vis_SLU_Torsione_Coef_Sic: {
+        const auto st = checkdata::TStaffature::Leggi(ca.Taglio(0).data() + T::Staffe);
+        e = {10.0f, true};
+        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
+        return;
+    }
+    case Vis_SLU_Torsione_Val: e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true}; return;
+    case Vis_SLU_Stabilita_Coef_Sic: case Vis_SLU_Stabilita_Val: {
+        const auto pf = ca.PreFle(0);
+        const std::size_t o = P::VerInstabl;
+        if (v == Vis_SLU_Stabilita_Val)
+            e = {static_cast<float>(vantor::Matematica::MaxAbsSgn(pf.Get<float>(o + 64), pf.Get<float>(o + 24))), true};
+        else if (pf.Get<float>(o + 28) > pf.Get<float>(o + 24))
+            e = {10.0f, true};
+        else
+            e = {static_cast<float>(vantor::Matematica::MinAbsSgn(pf.Get<float>(o + 76), pf.Get<float>(o + 36))), true};
+        return;
+    }
+    case Vis_SLE_Esito_Verifiche: e = {ca.SleB().EsitoVerifiche(mezzo) ? 1.0f : 0.0f, true}; return;
+    case Vis_Pga_Fragili_Duttili:
+        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {col.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
+        return;
+    case Vis_Pga_Q:
+        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {col.VerCapDefQ, true};
+        return;
+    default: break;
+    }
+    TCombSleVisVer s;
+    const bool tens[3] = {col.VerSle.Rt, col.VerSle.Ft, col.VerSle.Qt};
+    const bool fess[3] = {col.VerSle.Rf, col.VerSle.Ff, col.VerSle.Qf};
+    const auto sle = ca.SleB();
+    using S = checkdata::TColonnaSLE;
+    for (int k = 0; k < 3; ++k) {
+        // Each combination: its run flag, then three section entries.
+        if (tens[k])
+            s.Tensioni[k] = sle.data() + S::Tensioni + S::DimTens * static_cast<std::size_t>(k) + 1;
+        if (fess[k])
+            s.Fessure[k] = sle.data() + S::Fessurazioni + S::DimFess * static_cast<std::size_t>(k) + 1;
+    }
+    SleVisVer(v, s, mezzo, e);
+}
+
+// ---------------------------------------------------------------------------
+// Walls.
+
+void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    if (v == Vis_Esito_Verifiche) {
+        EsitoDaByteVisVer(p.EsitoVerifica, e);
+        return;
+    }
+    const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
+    if (!esito)
+        return;
+    const int b = BloccoDiVisVer(v);
+    if (p.Mater == checkdata::MatMuratura) {
+        // Masonry walls are checked at one limit state: the stored outcome.
+        if (b == 0)
+            EsitoDaByteVisVer(p.EsitoVerifica, e);
+        return;
+    }
+    if (p.Mater != checkdata::MatCA)
+        return;
+    if (p.NewVer) {
+        const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+        if (!n.Eseguita)
+            return;
+        // Every element of the wall's mesh, from 0, and its stability check.
+        e = {1.0f, true};
+        for (int64_t k = 0; k < static_cast<int64_t>(n.DOP.size()); ++k)
+            if (!n.EsitoVerifiche(k))
+                e.Val = 0;
+        if (n.Eseguita_Inst && !n.DatiVer_Inst.GetBoolean(checkdata::TPareteNew::Inst_EsitoOut))
+            e.Val = 0;
+    } else if (p.FormaGenerica) {
+        const auto& g = b == 0 ? p.Ge_slu : b == 1 ? p.Ge_slc : p.Ge_sld;
+        if (g.GetBoolean(checkdata::TPareteGen::Eseguita))
+            e = {g.EsitoVerifiche() ? 1.0f : 0.0f, true};
+    } else {
+        const auto& r = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+        if (!r.GetBoolean(0))
+            return;
+        e = {1.0f, true};
+        for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k)
+            if (!r.EsitoVerifiche(k))
+                e.Val = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Families kept as typed files of fixed-size records: the overall outcome
+// from the record's outcome byte; the count from the file's size.
+
+void CaricaRecordVisVer(const std::string& base, const char* suffisso, std::size_t dimensione, std::size_t offEsito,
+                        const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, suffisso))
+        return;
+    const std::string nome = base + suffisso;
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire il file \"" + fs::path(nome).filename().string() + "\"");
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio || c.Verifica != Vis_Esito_Verifiche)
+        return;
+    for (std::size_t i = 1; i <= n; ++i) {
+        char b = 0;
+        f.seekg(static_cast<std::streamoff>((i - 1) * dimensione + offEsito));
+        if (!f.read(&b, 1))
+            throw vantor::EMovra("Errore di lettura del file \"" + fs::path(nome).filename().string() + "\"");
+        EsitoDaByteVisVer(static_cast<uint8_t>(b), out[i]);
+    }
+}
+
+// Families of the indexed record files, one record at a time.
+template <class R, class Valore>
+void CaricaIndicizzatiVisVer(const std::string& base, const char* suffisso, const TSceltaVisVer& c, bool soloConteggio,
+                             TDatiVerFamiglia& out, Valore valore)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, suffisso))
+        return;
+    BaseVisVer(base);
+    R::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { R::FileChiudi(); }
+    } chiudi;
+    const int64_t n = R::FileSize();
+    if (n < 0 || n > std::numeric_limits<int32_t>::max() - 1)
+        vantor::LanciaRangeError(n, 0, std::numeric_limits<int32_t>::max() - 1);
+    out.assign(static_cast<std::size_t>(n) + 1, {});
+    if (soloConteggio)
+        return;
+    auto r = std::make_unique<R>();
+    for (int64_t i = 1; i <= n; ++i) {
+        r->FileRead(i - 1);
+        auto& e = out[static_cast<std::size_t>(i)];
+        e = {};
+        if (r->EsitoVerifica == checkdata::EV_None)
+            continue;
+        valore(*r, c, e);
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiTravi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaIndicizzatiVisVer<checkdata::TCampata>(base, ".Campate", c, soloConteggio, out, ValoreCampataVisVer);
+}
+
+namespace {
+
+// Side file of the element drifts of a drift result, "" for other results.
+const char* FileSpostamentiVisVer(TVisVerifiche v, int& direzione)
+{
+    direzione = v == Vis_SLDy || v == Vis_SLEry || v == Vis_SLEfy || v == Vis_SLEqy || v == Vis_SLOy ? 1 : 0;
+    switch (v) {
+    case Vis_SLDx: case Vis_SLDy: return SuffissoElementiSLD(0);
+    case Vis_SLOx: case Vis_SLOy: return SuffissoElementiSLD(1);
+    case Vis_SLErx: case Vis_SLEry: return SuffissoElementiSLD(3);
+    case Vis_SLEfx: case Vis_SLEfy: return SuffissoElementiSLD(4);
+    case Vis_SLEqx: case Vis_SLEqy: return SuffissoElementiSLD(5);
+    default: return "";
+    }
+}
+
+} // namespace
+
+void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer);
+        return;
+    }
+    // Drifts: the largest relative displacement (cm, without sign) of the
+    // column's members in the element drift file, which names each column
+    // member by its global number; 0 for a column none of whose members is
+    // there. The damage and operational drifts only when the drift check is
+    // made element by element.
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    std::map<int32_t, float> spost;
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == 0) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                auto& x = spost[el.Num1];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<checkdata::TColonna>(
+        base, ".Colonne", c, false, out,
+        [&](const checkdata::TColonna& col, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+            if (!perElemento)
+                return;
+            e = {0.0f, true};
+            for (int32_t m = 1; m <= col.Aste.Conta(); ++m)
+                if (const auto it = spost.find(col.Aste.Id[static_cast<std::size_t>(m)].Glob); it != spost.end())
+                    e.Val = std::max(e.Val, it->second);
+        });
+}
+
+
+void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer);
+}
+
+void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaIndicizzatiVisVer<checkdata::TNodoStru>(
+        base, ".NodiStru", c, soloConteggio, out,
+        [](const checkdata::TNodoStru& n, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+            switch (s.Verifica) {
+            case Vis_Esito_Verifiche: EsitoDaByteVisVer(n.EsitoVerifica, e); return;
+            case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+                // One tie spacing in the joint (mm, shown in cm).
+                if (n.Confinamento_Slu.Eseguita)
+                    e = {n.Confinamento_Slu.Arm.Inter / 10.0f, true};
+                return;
+            case Vis_GR_Dir_X:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxy, n.GerRes.ResMiny), true};
+                return;
+            case Vis_GR_Dir_Y:
+                if (n.GerRes.VerEseguita)
+                    e = {std::min(n.GerRes.ResMaxz, n.GerRes.ResMinz), true};
+                return;
+            case Vis_SLV_pgaLamda: LambdaVisVer(n.PGALamda_slv, e); return;
+            case Vis_SLC_pgaLamda: LambdaVisVer(n.PGALamda_Slc, e); return;
+            case Vis_SLDres_pgaLamda: LambdaVisVer(n.PGALamda_SldRes, e); return;
+            case Vis_VerDiamTra:
+                if (n.VerDiamTravi.Eseguita)
+                    e = {n.VerDiamTravi.EsitoX && n.VerDiamTravi.EsitoY && n.VerDiamTravi.EsitoIncl ? 1.0f : 0.0f,
+                         true};
+                return;
+            default: return;
+            }
+        });
+}
+
+void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
+    const TVisVerifiche v = c.Verifica;
+    const bool portanza = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 ||
+                          v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+    const bool lambda = v == Vis_SLV_pgaLamda || v == Vis_SLC_pgaLamda;
+    if (soloConteggio || out.empty() || !(portanza || lambda))
+        return;
+    // The raft records read whole, for the bearing ratios and the PGA
+    // multipliers they keep.
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    auto r = std::make_unique<checkdata::TPLatea>();
+    using P = checkdata::TPLatea;
+    using PF = checkdata::TPLateaPortFondAx;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
+            throw vantor::EMovra("Errore di lettura del file \"" + fs::path(base + ".Platee").filename().string() + "\"");
+        auto& e = out[i];
+        e = {};
+        if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
+            continue;
+        if (lambda) {
+            checkdata::TPGALamda l;
+            std::memcpy(&l, r->data() + (v == Vis_SLV_pgaLamda ? P::PGALamda_slv : P::PGALamda_slc), sizeof l);
+            LambdaVisVer(l, e);
+            continue;
+        }
+        const bool slu = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2;
+        const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
+        const PF pf(r->data() + (slu ? P::PortFondSlu : P::PortFondSlc));
+        // Entries of a raft: A1_lt, A1_bt, A2_lt, A2_bt.
+        const int lt = a2 ? 2 : 0, bt = a2 ? 3 : 1;
+        if (!pf.EseguitoEntry(lt) && !pf.EseguitoEntry(bt))
+            continue;
+        e = {pf.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
+        if (pf.EseguitoEntry(bt))
+            e.Val = std::min(e.Val, pf.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
+    }
+}
+
+void CaricaRisultatiSolai(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaRecordVisVer(base, ".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963, c, soloConteggio, out);
+}
+
+void CaricaRisultatiBalconi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaRecordVisVer(base, ".Balconi", checkdata::TBalcone::Dimensione, 671, c, soloConteggio, out);
+}
+
+void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    CaricaRecordVisVer(base, ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito, c, soloConteggio, out);
+}
+
+void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    // Piles are checked with their plinth: one value per plinth record.
+    CaricaRecordVisVer(base, ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito, c, soloConteggio, out);
+}
+
+void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio,
+                                 TDatiVerFamiglia& out)
+{
+    CaricaRecordVisVer(base, ".Tamponamenti", 1687, 1686, c, soloConteggio, out);
+}
+
+void CaricaRisultatiVolte(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
+{
+    // 33-byte records: storey, vault, walls and their lines, outcome last.
+    CaricaRecordVisVer(base, ".Volte", 33, 32, c, soloConteggio, out);
+}
+
+void CaricaRisultati(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVer& dati)
+{
+    for (auto& d : dati)
+        d.clear();
+    using F = TVisVerSelElem;
+    auto& d = dati;
+    auto at = [&d](F f) -> TDatiVerFamiglia& { return d[static_cast<std::size_t>(f)]; };
+    CaricaRisultatiTravi(base, c, soloConteggio, at(F::SelElem_Travi));
+    CaricaRisultatiPilastri(base, c, soloConteggio, at(F::SelElem_Pilastri));
+    CaricaRisultatiPareti(base, c, soloConteggio, at(F::SelElem_Pareti));
+    CaricaRisultatiPlatee(base, c, soloConteggio, at(F::SelElem_Platee));
+    CaricaRisultatiSolai(base, c, soloConteggio, at(F::SelElem_Solai));
+    CaricaRisultatiBalconi(base, c, soloConteggio, at(F::SelElem_Balconi));
+    CaricaRisultatiPlinti(base, c, soloConteggio, at(F::SelElem_Plinti));
+    CaricaRisultatiPali(base, c, soloConteggio, at(F::SelElem_Pali));
+    CaricaRisultatiTamponamenti(base, c, soloConteggio, at(F::SelElem_Tamponamenti));
+    CaricaRisultatiNodiStru(base, c, soloConteggio, at(F::SelElem_NodiStru));
+    CaricaRisultatiVolte(base, c, soloConteggio, at(F::SelElem_Volte));
+}
+
+} // namespace checks

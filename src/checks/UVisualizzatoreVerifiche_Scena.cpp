@@ -1,0 +1,339 @@
+// The 3D scene of the check-results viewer: the model's members, walls,
+// rafts, floors, vaults, plinths and structural nodes, each with the pick
+// identifier of its check element and the colour of its value, as the
+// result plot's panel draws them; and the element under a point of the
+// picture.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace checks {
+
+namespace {
+
+using corlin::TPunto3;
+
+uint32_t ArgbVisVer(vantor::TColor c, uint8_t alfa = 0xFF)
+{
+    const uint32_t r = static_cast<uint32_t>(c) & 0xFF, g = (static_cast<uint32_t>(c) >> 8) & 0xFF,
+                   b = (static_cast<uint32_t>(c) >> 16) & 0xFF;
+    return (static_cast<uint32_t>(alfa) << 24) | (r << 16) | (g << 8) | b;
+}
+
+// A node of the model: nodes 1 to the fixed-line count sit on the lines.
+bool PuntoNodoVisVer(const nubrel::TInputMovra& m, int piano, int nodo, TPunto3& p)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani || nodo < 1)
+        return false;
+    if (nodo <= m.GestioneNodi.numElementi(piano)) {
+        const auto n = m.GestioneNodi.getNodo(piano, nodo);
+        p = {n.X, n.Y, n.Z};
+        return true;
+    }
+    if (nodo <= m.FiliFissi.numFili()) {
+        const auto f = m.FiliFissi.getFilo(nodo);
+        p = {f.X, f.Y, m.DatiGenModello.getQuotaPiano(piano)};
+        return true;
+    }
+    return false;
+}
+
+class TCostruttoreScenaVisVer {
+public:
+    TCostruttoreScenaVisVer(TVisVerifiche v, const TDatiVer& dati, const TScalaColoriVisVer& sc,
+                            const TOpzioniScalaVisVer& o, const TOpzioniDisegnoVisVer& d)
+        : v_(v), dati_(dati), sc_(sc), o_(o), d_(d)
+    {
+    }
+
+    // Colour and highlight of element `num` of family `f`.
+    vantor::TColor Colore(TVisVerSelElem f, int32_t num) const
+    {
+        return ColoreElementoVisVer(f, num, v_, dati_, sc_, o_);
+    }
+    bool Evidenziato(TVisVerSelElem f, int32_t num) const
+    {
+        if (num <= 0)
+            return false;
+        if (d_.IdEvidenziato > 0 && d_.IdEvidenziato == IdElementoVisVer(f, num))
+            return true;
+        return d_.NumeroCercato > 0 && d_.FamigliaCercata == f && d_.NumeroCercato == num;
+    }
+    // Pick identifier, 0 when the family is not ticked (it cannot be picked).
+    int32_t Id(TVisVerSelElem f, int32_t num) const
+    {
+        return num > 0 && o_.Spuntate[static_cast<std::size_t>(f)] ? IdElementoVisVer(f, num) : 0;
+    }
+
+    void Segmento(const TPunto3& a, const TPunto3& b, TVisVerSelElem f, int32_t num, float spessore)
+    {
+        const bool ev = Evidenziato(f, num);
+        if (ev) {
+            // A halo under the element.
+            s_.Scena.Segmenti.push_back({a, b, 0xFFFFD800u, spessore + 6.0f});
+            s_.IdSegmenti.push_back(0);
+        }
+        s_.Scena.Segmenti.push_back({a, b, ArgbVisVer(Colore(f, num)), ev ? spessore + 1.5f : spessore});
+        s_.IdSegmenti.push_back(Id(f, num));
+        Estendi(a), Estendi(b);
+    }
+
+    void Poligono(std::vector<TPunto3> p, TVisVerSelElem f, int32_t num, uint8_t alfa)
+    {
+        if (p.size() < 3)
+            return;
+        TPunto3 c{};
+        for (const auto& q : p) {
+            for (int k = 0; k < 3; ++k)
+                c[static_cast<std::size_t>(k)] += q[static_cast<std::size_t>(k)] / static_cast<double>(p.size());
+            Estendi(q);
+        }
+        const bool ev = Evidenziato(f, num);
+        const int32_t id = Id(f, num);
+        s_.Scena.Poligoni.push_back({p, ArgbVisVer(Colore(f, num), alfa), true, c});
+        s_.IdPoligoni.push_back(id);
+        s_.Scena.Poligoni.push_back({std::move(p), ev ? 0xFFFFD800u : 0xFF303030u, false, c});
+        s_.IdPoligoni.push_back(id);
+    }
+
+    // A vertical box on a plan polygon between two levels.
+    void Prisma(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num)
+    {
+        std::vector<TPunto3> cima;
+        for (const auto& p : base)
+            cima.push_back({p[0], p[1], p[2] + h});
+        Poligono(base, f, num, 0xFF);
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const std::size_t j = (i + 1) % base.size();
+            Poligono({base[i], base[j], cima[j], cima[i]}, f, num, 0xFF);
+        }
+        Poligono(cima, f, num, 0xFF);
+    }
+
+    TScenaVisVer Fine()
+    {
+        if (!esteso_)
+            s_.Scena.Minimo = s_.Scena.Massimo = {0, 0, 0};
+        s_.Scena.ValoreMin = s_.Scena.ValoreMax = 0;   // the legend is the viewer's own
+        return std::move(s_);
+    }
+    int& Elementi() { return s_.Elementi; }
+
+private:
+    void Estendi(const TPunto3& p)
+    {
+        if (!esteso_) {
+            s_.Scena.Minimo = s_.Scena.Massimo = p;
+            esteso_ = true;
+            return;
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            s_.Scena.Minimo[k] = std::min(s_.Scena.Minimo[k], p[k]);
+            s_.Scena.Massimo[k] = std::max(s_.Scena.Massimo[k], p[k]);
+        }
+    }
+
+    TVisVerifiche v_;
+    const TDatiVer& dati_;
+    const TScalaColoriVisVer& sc_;
+    const TOpzioniScalaVisVer& o_;
+    const TOpzioniDisegnoVisVer& d_;
+    TScenaVisVer s_;
+    bool esteso_ = false;
+};
+
+void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVisVerSelElem f, bool strisce,
+                 TCostruttoreScenaVisVer& c)
+{
+    for (int s = 0; s <= solai.numPiani(); ++s)
+        for (int n = 1; n <= solai.numElementi(s); ++n) {
+            const auto& sol = solai.Elem(s, n);
+            if (sol.NumVertici < 3 || sol.NumVertici > nubrel::TSol::MaxVertici)
+                continue;
+            std::vector<TPunto3> p;
+            const double z = m.DatiGenModello.getQuotaPiano(s) - sol.AbbassamentoZ;
+            bool valido = true;
+            for (int i = 1; i <= sol.NumVertici && valido; ++i) {
+                const int fl = sol.Vertici[i];
+                valido = fl >= 1 && fl <= m.FiliFissi.numFili();
+                if (valido) {
+                    const auto filo = m.FiliFissi.getFilo(fl);
+                    p.push_back({filo.X, filo.Y, z});
+                }
+            }
+            if (!valido)
+                continue;
+            ++c.Elementi();
+            c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, strisce ? 0x70 : 0xB0);
+        }
+}
+
+} // namespace
+
+TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
+                             const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
+                             const TOpzioniDisegnoVisVer& d)
+{
+    using F = TVisVerSelElem;
+    TCostruttoreScenaVisVer c(v, dati, sc, o, d);
+
+    // Rafts, floors and vaults first: the members and walls lie over them.
+    SolaiVisVer(m, m.SolaiPlatee, F::SelElem_Platee, false, c);
+    SolaiVisVer(m, m.SolaiMaglie, F::SelElem_Solai, true, c);
+    SolaiVisVer(m, m.Volte, F::SelElem_Volte, false, c);
+
+    // Walls: a panel from the base line up by the height; infill panels are
+    // the infills' own family.
+    const auto& muri = m.Muri;
+    for (int s = 0; s <= muri.numPiani(); ++s)
+        for (int n = 1; n <= muri.numElementi(s); ++n) {
+            const auto& w = muri.Elem(s, n);
+            ++c.Elementi();
+            const TPunto3 a{w.X1, w.Y1, w.Z1}, b{w.X2, w.Y2, w.Z2};
+            const double h = w.Altezza;
+            c.Poligono({a, b, {b[0], b[1], b[2] + h}, {a[0], a[1], a[2] + h}},
+                       w.Tamponamento != 0 ? F::SelElem_Tamponamenti : F::SelElem_Pareti,
+                       w.Tamponamento != 0 ? 0 : w.IndiceVerifica, 0xE0);
+        }
+
+    // Members: columns (vertical) and beams.
+    const auto& aste = m.GestioneAste;
+    for (int s = 0; s <= aste.numPiani(); ++s)
+        for (int n = 1; n <= aste.numElementi(s); ++n) {
+            const auto& a = aste.Elem(s, n).Asta;
+            if (a.Nascosta != 0)
+                continue;
+            TPunto3 p1, p2;
+            if (!PuntoNodoVisVer(m, a.Piano1, a.Filo1, p1) || !PuntoNodoVisVer(m, a.Piano2, a.Filo2, p2))
+                continue;
+            p1[2] += a.DeltaZIni;
+            p2[2] += a.DeltaZFin;
+            const bool colonna = !nubrel::AstaOrizzontale(a.TipoAsta);
+            ++c.Elementi();
+            c.Segmento(p1, p2, colonna ? F::SelElem_Pilastri : F::SelElem_Travi, a.IndiceVerifica,
+                       colonna ? (d.Solida ? 5.0f : 3.0f) : (d.Solida ? 4.0f : 2.0f));
+        }
+
+    // Plinths under their nodes.
+    const auto& plinti = m.Plinti.Dati();
+    for (std::size_t s = 0; s < plinti.size(); ++s)
+        for (std::size_t i = 0; i < plinti[s].size(); ++i) {
+            const auto& pl = plinti[s][i];
+            const int filo = static_cast<int>(i) + 1;
+            if (pl.Tipo <= 0 || filo > m.FiliFissi.numFili())
+                continue;
+            double b = 150, l = 150, h = 60;
+            if (pl.Tipo <= m.EditorTipologiePlinti.numTipi()) {
+                const auto& t = m.EditorTipologiePlinti.getTipo(pl.Tipo);
+                if (t.B > 0)
+                    b = t.B;
+                if (t.L > 0)
+                    l = t.L;
+                if (t.H > 0)
+                    h = t.H;
+            }
+            int numero = 0;
+            if (filo <= m.GestioneNodi.numElementi(static_cast<int>(s)))
+                numero = m.GestioneNodi.getNodo(static_cast<int>(s), filo).IndiceVerPlinto;
+            const auto fl = m.FiliFissi.getFilo(filo);
+            const double z = m.DatiGenModello.getQuotaPiano(static_cast<int>(s));
+            const double ang = pl.Rotazione * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
+            std::vector<TPunto3> basePl;
+            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
+                const double x = u * b / 2 + pl.EccX, y = w * l / 2 + pl.EccY;
+                basePl.push_back({fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h});
+            }
+            ++c.Elementi();
+            c.Prisma(basePl, h, F::SelElem_Plinti, numero);
+        }
+
+    // Structural nodes: a small square at the joint, from the joint records.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base + ".NodiStru", ec)) {
+        if (checkdata::NomeFileTmp() != std::filesystem::path(base))
+            checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TNodoStru::FileApri(false);
+        struct TChiudi {
+            ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
+        } chiudi;
+        const int64_t n = checkdata::TNodoStru::FileSize();
+        auto r = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t k = 0; k < n; ++k) {
+            r->FileRead(k);
+            TPunto3 p;
+            if (!PuntoNodoVisVer(m, r->Piano, r->Nodo, p))
+                continue;
+            const double q = 25;
+            ++c.Elementi();
+            c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
+                        {p[0] - q, p[1] + q, p[2] + 1}},
+                       F::SelElem_NodiStru, static_cast<int32_t>(k + 1), 0xFF);
+        }
+    }
+    return c.Fine();
+}
+
+int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlot& cam, int w, int h, double x,
+                                 double y)
+{
+    const auto& sc = s.Scena;
+    int32_t migliore = 0;
+    double profMigliore = -std::numeric_limits<double>::max();
+    double distMigliore = std::numeric_limits<double>::max();
+    // Segments: within a few pixels of the line, the nearest to the viewer.
+    for (std::size_t i = 0; i < sc.Segmenti.size() && i < s.IdSegmenti.size(); ++i) {
+        if (s.IdSegmenti[i] == 0)
+            continue;
+        const auto& g = sc.Segmenti[i];
+        const auto a = cam.Proietta(g.a, sc.Minimo, sc.Massimo, w, h);
+        const auto b = cam.Proietta(g.b, sc.Minimo, sc.Massimo, w, h);
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((x - a[0]) * dx + (y - a[1]) * dy) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double px = a[0] + t * dx - x, py = a[1] + t * dy - y;
+        const double dist = std::sqrt(px * px + py * py);
+        if (dist > std::max(4.0, g.spessore / 2.0 + 2.0))
+            continue;
+        TPunto3 m{};
+        for (std::size_t k = 0; k < 3; ++k)
+            m[k] = g.a[k] + t * (g.b[k] - g.a[k]);
+        const double prof = cam.Profondita(m);
+        if (dist < distMigliore - 1.0 || (std::fabs(dist - distMigliore) <= 1.0 && prof > profMigliore)) {
+            migliore = s.IdSegmenti[i];
+            distMigliore = dist;
+            profMigliore = prof;
+        }
+    }
+    if (migliore != 0)
+        return migliore;
+    // Faces: the nearest that holds the point.
+    for (std::size_t i = 0; i < sc.Poligoni.size() && i < s.IdPoligoni.size(); ++i) {
+        const auto& f = sc.Poligoni[i];
+        if (s.IdPoligoni[i] == 0 || !f.Riempito)
+            continue;
+        bool dentro = false;
+        const std::size_t n = f.p.size();
+        for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
+            const auto pa = cam.Proietta(f.p[a], sc.Minimo, sc.Massimo, w, h);
+            const auto pb = cam.Proietta(f.p[b], sc.Minimo, sc.Massimo, w, h);
+            if ((pa[1] > y) != (pb[1] > y) && x < (pb[0] - pa[0]) * (y - pa[1]) / (pb[1] - pa[1]) + pa[0])
+                dentro = !dentro;
+        }
+        if (!dentro)
+            continue;
+        const double prof = cam.Profondita(f.Centro);
+        if (prof > profMigliore) {
+            profMigliore = prof;
+            migliore = s.IdPoligoni[i];
+        }
+    }
+    return migliore;
+}
+
+} // namespace checks

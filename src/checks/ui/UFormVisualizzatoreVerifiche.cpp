@@ -1,0 +1,648 @@
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheGiornale.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace checks {
+
+std::function<void(TVisVerSelElem, int32_t, const std::string&)> ApriRisultatiElemento;
+
+namespace {
+
+TFormVisualizzaRisultatiVerifiche* VisualizzatoreApertoVisVer = nullptr;
+
+QColor QColoreVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The panel.
+
+TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPannelloPlot3D(parent)
+{
+    setMouseTracking(true);
+}
+
+int32_t TPannelloVisVer::ElementoIn(double x, double y) const
+{
+    return ElementoSottoPuntoVisVer(ScenaVisVer, Camera, width(), height(), x, y);
+}
+
+void TPannelloVisVer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Disegna(p, width(), height());
+    if (Sovrapposizione)
+        Sovrapposizione(p, width(), height());
+}
+
+void TPannelloVisVer::mousePressEvent(QMouseEvent* e)
+{
+    premuto_ = e->position().toPoint();
+    trascina_ = false;
+    TPannelloPlot3D::mousePressEvent(e);
+}
+
+void TPannelloVisVer::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() != Qt::NoButton) {
+        if ((e->position().toPoint() - premuto_).manhattanLength() > 3)
+            trascina_ = true;
+        IdSottoMouse = 0;   // nothing is named while the view moves
+        TPannelloPlot3D::mouseMoveEvent(e);
+        return;
+    }
+    PosMouse = e->position().toPoint();
+    const int32_t id = ElementoIn(PosMouse.x(), PosMouse.y());
+    if (id != IdSottoMouse || id > 0) {
+        IdSottoMouse = id;
+        update();
+    }
+}
+
+void TPannelloVisVer::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && !trascina_ && Selezione) {
+        const QPoint p = e->position().toPoint();
+        Selezione(ElementoIn(p.x(), p.y()));
+    }
+    trascina_ = false;
+}
+
+void TPannelloVisVer::leaveEvent(QEvent*)
+{
+    if (IdSottoMouse != 0) {
+        IdSottoMouse = 0;
+        update();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TInputMovra& modello, std::string base,
+                                                                     std::string filePreferenze, QWidget* parent)
+    : QDialog(parent), modello_(modello), base_(std::move(base)), filePreferenze_(std::move(filePreferenze))
+{
+    faseGeneraInterfaccia_ = true;
+    VisualizzatoreApertoVisVer = this;
+    setObjectName(QStringLiteral("FormVisRisVer"));
+    setWindowTitle(QCoreApplication::applicationName().isEmpty()
+                       ? QStringLiteral("Visualizza Risultati Verifiche")
+                       : QCoreApplication::applicationName() + QStringLiteral(" - Visualizza Risultati Verifiche"));
+    resize(1300, 860);
+    auto* h = new QHBoxLayout(this);
+    auto* sinistra = new QVBoxLayout;
+    Panel3D1 = new TPannelloVisVer(this);
+    Panel3D1->setToolTip(QString());
+    sinistra->addWidget(Panel3D1, 1);
+    auto* basso = new QHBoxLayout;
+    StaticText1 = new QLabel(this);
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setToolTip(QStringLiteral("Valore dell'elemento selezionato"));
+    StaticText1->setMinimumWidth(200);
+    Button1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    basso->addWidget(StaticText1, 1);
+    basso->addWidget(Button1);
+    sinistra->addLayout(basso);
+    h->addLayout(sinistra, 1);
+
+    auto* destra = new QWidget(this);
+    destra->setFixedWidth(300);
+    auto* v = new QVBoxLayout(destra);
+    v->setContentsMargins(2, 2, 2, 2);
+
+    auto* evid = new QGroupBox(QStringLiteral("Evidenzia"), destra);
+    auto* he = new QHBoxLayout(evid);
+    EditEx2 = new QSpinBox(evid);
+    EditEx2->setRange(0, 1000000);
+    EditEx2->setPrefix(QStringLiteral("Num "));
+    CB_Evid_Elem = new QComboBox(evid);
+    SpeedButton2 = new QPushButton(QStringLiteral("Trova"), evid);
+    SpeedButton2->setToolTip(QStringLiteral("Trova elemento"));
+    he->addWidget(EditEx2);
+    he->addWidget(CB_Evid_Elem, 1);
+    he->addWidget(SpeedButton2);
+    v->addWidget(evid);
+
+    v->addWidget(new QLabel(QStringLiteral("Considera elementi"), destra));
+    CLB_Elementi = new QListWidget(destra);
+    CLB_Elementi->setFlow(QListView::LeftToRight);
+    CLB_Elementi->setWrapping(true);
+    CLB_Elementi->setMaximumHeight(90);
+    v->addWidget(CLB_Elementi);
+
+    auto* mat = new QGroupBox(QStringLiteral("Materiale"), destra);
+    auto* hm = new QHBoxLayout(mat);
+    RG_Materiale = new QButtonGroup(this);
+    int k = 0;
+    for (const char* t : {"C.A.", "Acciaio", "Legno"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), mat);
+        RG_Materiale->addButton(r, k++);
+        hm->addWidget(r);
+    }
+    RG_Materiale->button(0)->setChecked(true);
+    v->addWidget(mat);
+
+    CB_TipoVerifica = new QComboBox(destra);
+    v->addWidget(CB_TipoVerifica);
+    RG_Verifica = new QListWidget(destra);
+    RG_Verifica->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(RG_Verifica, 1);
+
+    CB_SoloMaxMin = new QCheckBox(QStringLiteral("Solo massimo e minimo"), destra);
+    CB_Range_0_1 = new QCheckBox(QStringLiteral("Range colore 0~1"), destra);
+    v->addWidget(CB_SoloMaxMin);
+    v->addWidget(CB_Range_0_1);
+
+    auto* lim = new QHBoxLayout;
+    EditExMinVal = new QLineEdit(destra);
+    EditExMaxVal = new QLineEdit(destra);
+    EditExMinVal->setPlaceholderText(QStringLiteral("Min"));
+    EditExMaxVal->setPlaceholderText(QStringLiteral("Max"));
+    SpeedButton4 = new QPushButton(QStringLiteral(">>"), destra);
+    SpeedButton4->setToolTip(QStringLiteral("Modifica estremi"));
+    SpeedButton5 = new QPushButton(QStringLiteral("Resetta valori"), destra);
+    SpeedButton5->setToolTip(QStringLiteral("Resetta valori"));
+    lim->addWidget(new QLabel(QStringLiteral("Min"), destra));
+    lim->addWidget(EditExMinVal);
+    lim->addWidget(new QLabel(QStringLiteral("Max"), destra));
+    lim->addWidget(EditExMaxVal);
+    lim->addWidget(SpeedButton4);
+    v->addLayout(lim);
+    v->addWidget(SpeedButton5);
+
+    auto* vis = new QHBoxLayout;
+    CB_VisioneSolida = new QCheckBox(QStringLiteral("Visione solida"), destra);
+    CB_VisioneSolida->setChecked(true);
+    CB_Vista = new QComboBox(destra);
+    for (const auto& n : corlin::TCameraPlot::NomiViste())
+        CB_Vista->addItem(QString::fromStdString(n));
+    vis->addWidget(CB_VisioneSolida);
+    vis->addWidget(CB_Vista, 1);
+    v->addLayout(vis);
+    auto* comandi = new QHBoxLayout;
+    BtRicarica = new QPushButton(QStringLiteral("Ricarica risultati"), destra);
+    SpeedButton3 = new QPushButton(QStringLiteral("Esporta vista"), destra);
+    SpeedButton3->setToolTip(QStringLiteral("Esporta viste"));
+    comandi->addWidget(BtRicarica);
+    comandi->addWidget(SpeedButton3);
+    v->addLayout(comandi);
+    h->addWidget(destra);
+
+    Panel3D1->Sovrapposizione = [this](QPainter& p, int w, int hh) { DisegnaSovrapposizione(p, w, hh); };
+    Panel3D1->Selezione = [this](int32_t id) { Panel3D1Selezione(id); };
+
+    // What the window starts from: the model, the preferences, the families
+    // that hold records, every family ticked, then the stored ticks.
+    stato_ = TStatoVisVerifiche::DaModello(modello_, checkdata::PreferenzeVerifiche());
+    CreaElencoElementi();
+    for (int i = 0; i < CLB_Elementi->count(); ++i)
+        CLB_Elementi->item(i)->setCheckState(Qt::Checked);
+    if (!filePreferenze_.empty()) {
+        std::vector<std::string> nomi;
+        std::vector<bool> spunte(famiglie_.size(), true);
+        for (auto f : famiglie_)
+            nomi.push_back(NomiFamiglie[static_cast<std::size_t>(f)]);
+        LeggiPrefVisRisVer(filePreferenze_, nomi, spunte);
+        for (std::size_t i = 0; i < spunte.size(); ++i)
+            CLB_Elementi->item(static_cast<int>(i))->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    CreaElencoTipiVerifica();
+    faseGeneraInterfaccia_ = false;
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CB_TipoVerifica, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!faseGeneraInterfaccia_)
+            CreaElencoVerifiche();
+    });
+    connect(RG_Materiale, &QButtonGroup::idClicked, this, [this](int) {
+        if (faseGeneraInterfaccia_)
+            return;
+        if (!stato_.Valutazione())
+            CreaElencoTipiVerifica();
+        CreaElencoVerifiche();
+    });
+    connect(RG_Verifica, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!faseGeneraInterfaccia_)
+            Aggiorna();
+    });
+    connect(CLB_Elementi, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
+        if (!faseGeneraInterfaccia_)
+            Aggiorna();
+    });
+    for (auto* c : {CB_SoloMaxMin, CB_Range_0_1})
+        connect(c, &QCheckBox::toggled, this, [this](bool) { Aggiorna(); });
+    connect(CB_Evid_Elem, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!faseGeneraInterfaccia_)
+            Aggiorna();
+    });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { Aggiorna(); });
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { Aggiorna(true); });
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] { Aggiorna(); });
+    connect(BtRicarica, &QPushButton::clicked, this, [this] { Aggiorna(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] {
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare(
+            "Esporta vista", {{"Immagine PNG", {"*.png"}}, {"Immagine BMP", {"*.bmp"}}},
+            std::filesystem::path(base_).parent_path() / "RisVer.png");
+        if (f && !SalvaImmagine(f->string()))
+            vantor::dialoghi().Messaggio("Impossibile scrivere l'immagine \"" + f->string() + "\"",
+                                         vantor::TTipoMessaggio::Errore);
+    });
+    connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
+    connect(CB_Vista, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) {
+            Panel3D1->Camera.ImpostaVista(CB_Vista->itemText(i).toStdString());
+            Panel3D1->update();
+        }
+    });
+
+    faseGeneraInterfaccia_ = true;
+    CreaElencoVerifiche();
+    faseGeneraInterfaccia_ = false;
+    Aggiorna();
+}
+
+TFormVisualizzaRisultatiVerifiche::~TFormVisualizzaRisultatiVerifiche()
+{
+    if (VisualizzatoreApertoVisVer == this)
+        VisualizzatoreApertoVisVer = nullptr;
+}
+
+TFormVisualizzaRisultatiVerifiche* TFormVisualizzaRisultatiVerifiche::Aperto() { return VisualizzatoreApertoVisVer; }
+
+int TFormVisualizzaRisultatiVerifiche::showModal(bool visOrto)
+{
+    Panel3D1->Camera.Ortografica = visOrto;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return exec();
+}
+
+int TFormVisualizzaRisultatiVerifiche::Materiale() const
+{
+    const int m = RG_Materiale->checkedId();
+    return m < 0 ? 0 : m;
+}
+
+void TFormVisualizzaRisultatiVerifiche::CreaElencoElementi()
+{
+    TDatiVer conteggio;
+    CaricaRisultati(base_, TSceltaVisVer{}, true, conteggio);
+    CLB_Elementi->clear();
+    famiglie_.clear();
+    CB_Evid_Elem->clear();
+    for (int f = 0; f < NumFamiglieVisVer; ++f) {
+        const auto fam = static_cast<TVisVerSelElem>(f);
+        if (conteggio[static_cast<std::size_t>(f)].size() <= 1)
+            continue;
+        // An assessed building has no balcony checks to show.
+        if (fam == TVisVerSelElem::SelElem_Balconi && stato_.Valutazione())
+            continue;
+        auto* it = new QListWidgetItem(QString::fromUtf8(NomiFamiglie[static_cast<std::size_t>(f)]), CLB_Elementi);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+        famiglie_.push_back(fam);
+        CB_Evid_Elem->addItem(QString::fromUtf8(NomiFamiglie[static_cast<std::size_t>(f)]));
+    }
+}
+
+void TFormVisualizzaRisultatiVerifiche::CreaElencoTipiVerifica()
+{
+    const bool fase = faseGeneraInterfaccia_;
+    faseGeneraInterfaccia_ = true;
+    gruppi_ = checks::CreaElencoTipiVerifica(stato_, Materiale());
+    CB_TipoVerifica->clear();
+    for (const auto& g : gruppi_)
+        CB_TipoVerifica->addItem(QString::fromStdString(g.Testo));
+    CB_TipoVerifica->setCurrentIndex(0);
+    faseGeneraInterfaccia_ = fase;
+}
+
+void TFormVisualizzaRisultatiVerifiche::CreaElencoVerifiche()
+{
+    const bool fase = faseGeneraInterfaccia_;
+    faseGeneraInterfaccia_ = true;
+    const int g = CB_TipoVerifica->currentIndex();
+    verifiche_ = g >= 0 && g < static_cast<int>(gruppi_.size())
+                     ? checks::CreaElencoVerifiche(stato_, gruppi_[static_cast<std::size_t>(g)].Codice, Materiale())
+                     : std::vector<TVisVerifiche>{};
+    RG_Verifica->clear();
+    for (auto v : verifiche_)
+        RG_Verifica->addItem(QString::fromUtf8(DescrVisVerifiche[v].Descr));
+    faseGeneraInterfaccia_ = fase;
+    if (!verifiche_.empty())
+        RG_Verifica->setCurrentRow(0);   // raises the reload when not filling
+    else if (!faseGeneraInterfaccia_)
+        Aggiorna();
+}
+
+bool TFormVisualizzaRisultatiVerifiche::HaVerificaScelta() const
+{
+    const int r = RG_Verifica->currentRow();
+    return r >= 0 && r < static_cast<int>(verifiche_.size());
+}
+
+TVisVerifiche TFormVisualizzaRisultatiVerifiche::VerificaScelta() const
+{
+    return HaVerificaScelta() ? verifiche_[static_cast<std::size_t>(RG_Verifica->currentRow())] : Vis_Esito_Verifiche;
+}
+
+void TFormVisualizzaRisultatiVerifiche::CaricaRisultatiScelti()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        TSceltaVisVer c;
+        c.Verifica = VerificaScelta();
+        const int g = CB_TipoVerifica->currentIndex();
+        c.Gruppo = g >= 0 && g < static_cast<int>(gruppi_.size()) ? gruppi_[static_cast<std::size_t>(g)].Codice : 0;
+        c.Stato = stato_;
+        c.AreaSezione = [this](int t) -> double {
+            if (t <= 0 || t > modello_.EditorTipologie.numTipologie())
+                return 0;
+            const auto& s = modello_.EditorTipologie.Tipologia(t);
+            return s.Forma == 'R' ? static_cast<double>(s.D[1]) * s.D[2] : 0.0;
+        };
+        if (!HaVerificaScelta()) {
+            // No result for this material in this group: counts only.
+            CaricaRisultati(base_, c, true, dati_);
+        } else
+            CaricaRisultati(base_, c, false, dati_);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        for (auto& d : dati_)
+            d.clear();
+        vantor::dialoghi().Messaggio(std::string("Lettura dei risultati delle verifiche non riuscita:\n") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormVisualizzaRisultatiVerifiche::Aggiorna(bool manuale)
+{
+    CaricaRisultatiScelti();
+    opzioni_ = {};
+    for (int i = 0; i < CLB_Elementi->count() && i < static_cast<int>(famiglie_.size()); ++i)
+        opzioni_.Spuntate[static_cast<std::size_t>(famiglie_[static_cast<std::size_t>(i)])] =
+            CLB_Elementi->item(i)->checkState() == Qt::Checked;
+    opzioni_.SoloMaxMin = CB_SoloMaxMin->isChecked();
+    opzioni_.Range01 = CB_Range_0_1->isChecked();
+    opzioni_.Manuale = manuale;
+    if (manuale) {
+        // A limit that is no number counts as 0.
+        opzioni_.MinManuale = EditExMinVal->text().replace(',', '.').toFloat();
+        opzioni_.MaxManuale = EditExMaxVal->text().replace(',', '.').toFloat();
+    }
+    scala_ = AggiornaScalaColori(VerificaScelta(), dati_, opzioni_, stato_);
+    if (!manuale) {
+        EditExMinVal->setText(QString::number(scala_.Min, 'f', scala_.Decimali));
+        EditExMaxVal->setText(QString::number(scala_.Max, 'f', scala_.Decimali));
+    }
+    Ridisegna();
+}
+
+void TFormVisualizzaRisultatiVerifiche::Ridisegna()
+{
+    TOpzioniDisegnoVisVer d;
+    d.Solida = CB_VisioneSolida->isChecked();
+    d.IdEvidenziato = IdElemCorr;
+    const int fe = CB_Evid_Elem->currentIndex();
+    if (fe >= 0 && fe < static_cast<int>(famiglie_.size())) {
+        d.FamigliaCercata = famiglie_[static_cast<std::size_t>(fe)];
+        d.NumeroCercato = EditEx2->value();
+    }
+    const bool primo = Panel3D1->ScenaVisVer.Scena.Segmenti.empty() && Panel3D1->ScenaVisVer.Scena.Poligoni.empty();
+    try {
+        Panel3D1->ScenaVisVer = CreaScenaVisVer(modello_, base_, HaVerificaScelta() ? VerificaScelta() : Vis_Esito_Verifiche,
+                                                dati_, scala_, opzioni_, d);
+    } catch (const std::exception& e) {
+        Panel3D1->ScenaVisVer = {};
+        vantor::dialoghi().Messaggio(std::string("Disegno della struttura non riuscito:\n") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+    }
+    Panel3D1->ImpostaScena(Panel3D1->ScenaVisVer.Scena);
+    if (primo)
+        Panel3D1->Camera.ImpostaVista("3D");
+}
+
+void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int, int)
+{
+    const bool risultato = HaVerificaScelta();
+    const TVisVerifiche v = VerificaScelta();
+    const QColor testo = Qt::black;
+    QFont f = p.font();
+    f.setPointSizeF(8.5);
+    p.setFont(f);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int W = 30, H = 16, x0 = 5;
+    int y = 5;
+    // Title: the group and the result shown.
+    const QString titolo = CB_TipoVerifica->currentText() +
+                           (risultato ? QStringLiteral(" - ") + RG_Verifica->currentItem()->text() : QString());
+    p.setPen(testo);
+    p.drawText(132, 16, titolo);
+    if (risultato) {
+        const TLegendaVisVer l = LegendaVisVer(v, Materiale(), scala_);
+        if (VerificaEsito(v)) {
+            // The outcome colours, named.
+            const std::pair<vantor::TColor, const char*> voci[] = {
+                {v == Vis_VerDiamTra ? RgbVisVer(192, 192, 192) : ColoreEsitoOk, "Verificato"},
+                {v == Vis_VerDiamTra ? RgbVisVer(0, 0, 220) : ColoreEsitoKo, "Non verificato"},
+                {ColoreNonVerificato, "Senza verifica"}};
+            for (const auto& [c, t] : voci) {
+                p.fillRect(x0, y, W, H, QColoreVisVer(c));
+                p.setPen(testo);
+                p.drawRect(x0, y, W, H);
+                p.drawText(x0 + W + 4, y + 12, QString::fromUtf8(t));
+                y += H;
+            }
+        } else {
+            if (!l.Unita.empty()) {
+                p.drawText(x0 + W, y + 12, QString::fromUtf8(l.Unita));
+                y += H;
+            }
+            for (const auto& b : l.Bande) {
+                p.fillRect(x0, y, W, H, QColoreVisVer(b.Colore));
+                p.setPen(testo);
+                p.drawLine(x0, y, x0, y + H);
+                p.drawLine(x0 + W, y, x0 + W, y + H);
+                if (!b.Testo.empty()) {
+                    if (!l.Classi) {
+                        p.drawLine(x0, y, x0 + W + 3, y);
+                        p.drawText(x0 + W + 5, y + 4, QString::fromUtf8(b.Testo));
+                    } else
+                        p.drawText(x0 + W + 5, y + 12, QString::fromUtf8(b.Testo));
+                }
+                y += H;
+            }
+            p.drawLine(x0, y, x0 + W, y);
+        }
+    }
+    // The element under the mouse.
+    const int32_t id = Panel3D1->IdSottoMouse;
+    if (id > 0) {
+        const auto righe = TestiElementoVisVer(id, v, dati_);
+        const std::vector<std::string> mostrate = risultato ? righe : std::vector<std::string>{righe.front()};
+        StaticText1->setText(mostrate.size() >= 2 ? QString::fromUtf8(mostrate[1]) : QString());
+        const QPoint m = Panel3D1->PosMouse + QPoint(12, 12);
+        QColor fondo(128, 128, 128, 200);
+        p.fillRect(m.x(), m.y(), 150, 16 * static_cast<int>(mostrate.size()), fondo);
+        p.setPen(Qt::white);
+        for (std::size_t k = 0; k < mostrate.size(); ++k)
+            p.drawText(m.x() + 3, m.y() + 13 + 16 * static_cast<int>(k), QString::fromUtf8(mostrate[k]));
+    } else
+        StaticText1->clear();
+}
+
+void TFormVisualizzaRisultatiVerifiche::Panel3D1Selezione(int32_t id)
+{
+    IdElemCorr = id;
+    TVisVerSelElem f;
+    int32_t n;
+    DecodificaNumElem(id, f, n);
+    Ridisegna();
+    if (n <= 0)
+        return;
+    const std::string cartella = std::filesystem::path(base_).parent_path().string();
+    if (ApriRisultatiElemento)
+        ApriRisultatiElemento(f, n, cartella);
+    else
+        MostraElementoSemplice(f, n);
+}
+
+void TFormVisualizzaRisultatiVerifiche::MostraElementoSemplice(TVisVerSelElem f, int32_t n)
+{
+    std::string t = std::string(NomiFamiglieSing[static_cast<std::size_t>(f)]) + " " + std::to_string(n) + "\n";
+    const TVisVerifiche v = VerificaScelta();
+    if (HaVerificaScelta()) {
+        const auto righe = TestiElementoVisVer(IdElementoVisVer(f, n), v, dati_);
+        std::string d = DescrVisVerifiche[v].Descr;
+        t += d + ": " + (righe.size() >= 2 ? righe[1] : std::string("nessun valore")) + "\n";
+    }
+    // The outcome the check run stored, and its messages.
+    TSceltaVisVer c;
+    c.Stato = stato_;
+    TDatiVerFamiglia esito;
+    std::string messaggi;
+    try {
+        if (checkdata::NomeFileTmp() != std::filesystem::path(base_))
+            checkdata::ImpostaNomeFileTmp(base_);
+        if (f == TVisVerSelElem::SelElem_Travi && std::filesystem::exists(base_ + ".Campate")) {
+            checkdata::TCampata::FileApri(false);
+            auto r = std::make_unique<checkdata::TCampata>();
+            if (n <= checkdata::TCampata::FileSize()) {
+                r->FileRead(n - 1);
+                esito.assign(static_cast<std::size_t>(n) + 1, {});
+                const uint8_t e = r->EsitoVerifica;
+                esito[static_cast<std::size_t>(n)] = {e == checkdata::EV_KO ? 0.0f : 1.0f, e != checkdata::EV_None};
+                TGiornaleVerifiche g;
+                if (e == checkdata::EV_KO)
+                    VisualizzaErroriCampata(*r, g);
+                messaggi = g.Testo();
+            }
+            checkdata::TCampata::FileChiudi();
+        } else if (f == TVisVerSelElem::SelElem_Pilastri && std::filesystem::exists(base_ + ".Colonne")) {
+            checkdata::TColonna::FileApri(false);
+            auto r = std::make_unique<checkdata::TColonna>();
+            if (n <= checkdata::TColonna::FileSize()) {
+                r->FileRead(n - 1);
+                esito.assign(static_cast<std::size_t>(n) + 1, {});
+                const uint8_t e = r->EsitoVerifica;
+                esito[static_cast<std::size_t>(n)] = {e == checkdata::EV_KO ? 0.0f : 1.0f, e != checkdata::EV_None};
+                TGiornaleVerifiche g;
+                if (e == checkdata::EV_KO)
+                    VisualizzaErroriColonna(*r, g);
+                messaggi = g.Testo();
+            }
+            checkdata::TColonna::FileChiudi();
+        } else {
+            using L = void (*)(const std::string&, const TSceltaVisVer&, bool, TDatiVerFamiglia&);
+            static const L caricatori[NumFamiglieVisVer] = {
+                CaricaRisultatiTravi,   CaricaRisultatiPilastri, CaricaRisultatiPareti,     CaricaRisultatiPlatee,
+                CaricaRisultatiSolai,   CaricaRisultatiBalconi,  CaricaRisultatiPlinti,     CaricaRisultatiPali,
+                CaricaRisultatiNodiStru, CaricaRisultatiTamponamenti, CaricaRisultatiVolte};
+            caricatori[static_cast<std::size_t>(f)](base_, c, false, esito);
+        }
+    } catch (const std::exception& e) {
+        messaggi = e.what();
+    }
+    std::string es = "Verifica non eseguita";
+    if (static_cast<std::size_t>(n) < esito.size() && esito[static_cast<std::size_t>(n)].Pre)
+        es = esito[static_cast<std::size_t>(n)].Val >= 1 ? "Verifiche soddisfatte" : "Verifiche NON soddisfatte";
+    t += "Esito: " + es;
+    if (!messaggi.empty())
+        t += "\n\n" + messaggi;
+    vantor::dialoghi().Messaggio(t, vantor::TTipoMessaggio::Informazione);
+}
+
+void TFormVisualizzaRisultatiVerifiche::RisultatiModificati()
+{
+    FlagModificheInterattive = true;
+    Aggiorna();
+}
+
+bool TFormVisualizzaRisultatiVerifiche::SalvaImmagine(const std::string& file, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    Panel3D1->Disegna(p, w, h);
+    DisegnaSovrapposizione(p, w, h);
+    p.end();
+    return img.save(QString::fromStdString(file));
+}
+
+void TFormVisualizzaRisultatiVerifiche::ScriviPreferenze()
+{
+    if (filePreferenze_.empty())
+        return;
+    std::vector<std::string> nomi;
+    std::vector<bool> spunte;
+    for (int i = 0; i < CLB_Elementi->count() && i < static_cast<int>(famiglie_.size()); ++i) {
+        nomi.push_back(NomiFamiglie[static_cast<std::size_t>(famiglie_[static_cast<std::size_t>(i)])]);
+        spunte.push_back(CLB_Elementi->item(i)->checkState() == Qt::Checked);
+    }
+    ScriviPrefVisRisVer(filePreferenze_, nomi, spunte);
+}
+
+void TFormVisualizzaRisultatiVerifiche::done(int r)
+{
+    // However the window closes ("Chiudi", Esc, its close box).
+    ScriviPreferenze();
+    QDialog::done(r);
+}
+
+void MostraRisultatiVerifiche(QWidget* parent, nubrel::TInputMovra& modello, const std::string& base)
+{
+    const std::string pref =
+        (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "PrefVisRisVer.dat").string();
+    TFormVisualizzaRisultatiVerifiche f(modello, base, pref, parent);
+    f.showModal(true);
+}
+
+} // namespace checks

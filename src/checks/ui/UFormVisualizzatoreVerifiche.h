@@ -1,0 +1,152 @@
+#pragma once
+// The check-results viewer: the structure in 3D coloured by one check result
+// chosen by limit-state group, material and result; the families to show,
+// the colour scale with its limits, the legend, the value of the element
+// under the mouse, the element search, the named views, and the detailed
+// results of a clicked element. It reads the record files of the working
+// folder on every reload and writes only its ticks file "PrefVisRisVer.dat".
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "platform/corlin/ui/Plot3d.h"
+
+class QButtonGroup;
+class QPainter;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// Opens the detailed results of element `numero` (from 1: record numero - 1
+// of the family's result file) of family `famiglia`, from the check results
+// in the working folder `cartellaRun`. Filled by the result windows'
+// dispatcher; while it is empty the viewer shows the element's value,
+// outcome and messages in a plain dialog.
+extern std::function<void(TVisVerSelElem famiglia, int32_t numero, const std::string& cartellaRun)>
+    ApriRisultatiElemento;
+
+// The drawing surface: the result plot's panel with the legend and the
+// label of the element under the mouse drawn over it; a click (press and
+// release without dragging) picks an element.
+class TPannelloVisVer : public TPannelloPlot3D {
+    Q_OBJECT
+public:
+    explicit TPannelloVisVer(QWidget* parent = nullptr);
+    checks::TScenaVisVer ScenaVisVer;   // pick identifiers of the scene drawn
+    std::function<void(QPainter&, int w, int h)> Sovrapposizione;
+    std::function<void(int32_t id)> Selezione;
+    int32_t IdSottoMouse = 0;
+    QPoint PosMouse;
+    // The element under pixel (x, y) of the panel.
+    int32_t ElementoIn(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    QPoint premuto_;
+    bool trascina_ = false;
+};
+
+class TFormVisualizzaRisultatiVerifiche : public QDialog {
+    Q_OBJECT
+public:
+    // `base`: the working base name of the record files. `filePreferenze`:
+    // the ticks file ("" none: the ticks are not kept).
+    TFormVisualizzaRisultatiVerifiche(nubrel::TInputMovra& modello, std::string base, std::string filePreferenze,
+                                      QWidget* parent = nullptr);
+    ~TFormVisualizzaRisultatiVerifiche() override;
+
+    // Orthographic or perspective view, then modal.
+    int showModal(bool visOrto);
+
+    // Reload, scale, redraw (after a change of any control, or of results).
+    void Aggiorna(bool manuale = false);
+    // Called by a detailed window after it saved changes: the project is
+    // marked changed by the caller; here the results are read again and
+    // recoloured.
+    void RisultatiModificati();
+    // The viewer open now (it is modal: one at a time), or null; for the
+    // result windows that report saved changes.
+    static TFormVisualizzaRisultatiVerifiche* Aperto();
+    bool FlagModificheInterattive = false;
+
+    // The chosen result ("" none) and what the window holds.
+    TVisVerifiche VerificaScelta() const;
+    bool HaVerificaScelta() const;
+    const TDatiVer& DatiVer() const { return dati_; }
+    const TScalaColoriVisVer& Scala() const { return scala_; }
+    const TOpzioniScalaVisVer& OpzioniScala() const { return opzioni_; }
+    // A click on element `id` (as the panel reports it).
+    void Panel3D1Selezione(int32_t id);
+    int32_t IdElemCorr = 0;
+    // Families listed, in list order.
+    const std::vector<TVisVerSelElem>& FamiglieElencate() const { return famiglie_; }
+    // Saves the current picture with its legend (PNG or BMP by extension).
+    bool SalvaImmagine(const std::string& file, int w = 1400, int h = 1000);
+
+    TPannelloVisVer* Panel3D1 = nullptr;
+    QComboBox* CB_TipoVerifica = nullptr;
+    QButtonGroup* RG_Materiale = nullptr;
+    QListWidget* RG_Verifica = nullptr;
+    QListWidget* CLB_Elementi = nullptr;
+    QCheckBox* CB_SoloMaxMin = nullptr;
+    QCheckBox* CB_Range_0_1 = nullptr;
+    QCheckBox* CB_VisioneSolida = nullptr;
+    QLineEdit* EditExMinVal = nullptr;
+    QLineEdit* EditExMaxVal = nullptr;
+    QPushButton* SpeedButton4 = nullptr;   // ">>" "Modifica estremi"
+    QPushButton* SpeedButton5 = nullptr;   // "Resetta valori"
+    QSpinBox* EditEx2 = nullptr;           // "Num"
+    QComboBox* CB_Evid_Elem = nullptr;
+    QPushButton* SpeedButton2 = nullptr;   // "Trova elemento"
+    QComboBox* CB_Vista = nullptr;
+    QPushButton* BtRicarica = nullptr;
+    QPushButton* SpeedButton3 = nullptr;   // "Esporta vista": the picture with its legend
+    QPushButton* Button1 = nullptr;        // "Chiudi"
+    QLabel* StaticText1 = nullptr;
+
+    void done(int r) override;
+
+private:
+    void CreaElencoElementi();
+    void CreaElencoTipiVerifica();
+    void CreaElencoVerifiche();
+    void CaricaRisultatiScelti();
+    void Ridisegna();
+    void DisegnaSovrapposizione(QPainter& p, int w, int h);
+    void MostraElementoSemplice(TVisVerSelElem f, int32_t numero);
+    int Materiale() const;
+    void ScriviPreferenze();
+
+    nubrel::TInputMovra& modello_;
+    std::string base_, filePreferenze_;
+    TStatoVisVerifiche stato_;
+    std::vector<TGruppoVisVer> gruppi_;
+    std::vector<TVisVerifiche> verifiche_;
+    std::vector<TVisVerSelElem> famiglie_;
+    TDatiVer dati_;
+    TScalaColoriVisVer scala_;
+    TOpzioniScalaVisVer opzioni_;
+    bool faseGeneraInterfaccia_ = false;
+};
+
+// The viewer opened from the main window on the project's working files.
+void MostraRisultatiVerifiche(QWidget* parent, nubrel::TInputMovra& modello, const std::string& base);
+
+} // namespace checks

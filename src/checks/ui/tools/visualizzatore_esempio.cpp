@@ -1,0 +1,130 @@
+// Calculates an example building into a temporary folder, generates and
+// runs its checks with the program's checkers, and opens the check-results
+// viewer on them: a quick look at the viewer for developers and screenshots.
+//
+//     movra_visualizzatore_esempio [pareti|esistente|muratura] [gruppo N] [risultato N] [immagine FILE]
+//
+// "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
+// N-th result of its list; "immagine"
+// saves the picture with its legend and quits instead of showing the window;
+// "tutti" shows every result of every group and material in turn and prints
+// the messages the viewer gave.
+#include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QListWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::string esempio = "telaio", immagine;
+    bool tutti = false;
+    int risultato = -1, gruppo = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "pareti" || a == "esistente" || a == "muratura")
+            esempio = a;
+        else if (a == "tutti")
+            tutti = true, immagine = (fs::temp_directory_path() / "movra-visver-tutti.png").string();
+        else if (a == "gruppo" && i + 1 < argc)
+            gruppo = std::atoi(argv[++i]);
+        else if (a == "risultato" && i + 1 < argc)
+            risultato = std::atoi(argv[++i]);
+        else if (a == "immagine" && i + 1 < argc)
+            immagine = argv[++i];
+    }
+    const fs::path dir = fs::temp_directory_path() / ("movra-visver-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    if (esempio == "pareti")
+        nubrel::CreaEdificioPareti(m);
+    else if (esempio == "esistente")
+        nubrel::CreaEdificioEsistente(m);
+    else if (esempio == "muratura")
+        nubrel::CreaEdificioMuratura(m);
+    else
+        nubrel::CreaEdificioEsempio(m);
+    if (esempio == "telaio" || esempio == "pareti")
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    // The preferences follow the example's design code and site, as in its archive.
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        if (!motore.riuscito) {
+            std::cerr << "Calcolo non riuscito\n";
+            return 1;
+        }
+        guardia.Conferma();
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+        mv.Esegui(false);
+        std::cout << "Verifiche: " << mv.MessaggioFinale << "\n";
+    }
+    // Messages of the viewer go to the console.
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* messaggi = scriptati.get();
+    if (!immagine.empty())
+        vantor::InstallaDialoghi(std::move(scriptati));
+    int r = 0;
+    {
+        checks::TFormVisualizzaRisultatiVerifiche f(m, base, (dir / "PrefVisRisVer.dat").string());
+        // "tutti": every material, group and result shown once, to see
+        // that each reloads and draws without a message.
+        for (int mat = 0; tutti && mat < 3; ++mat) {
+            f.RG_Materiale->button(mat)->click();
+            for (int g = 0; g < f.CB_TipoVerifica->count(); ++g) {
+                f.CB_TipoVerifica->setCurrentIndex(g);
+                for (int k = 0; k < f.RG_Verifica->count(); ++k)
+                    f.RG_Verifica->setCurrentRow(k);
+            }
+        }
+        if (gruppo >= 0 && gruppo < f.CB_TipoVerifica->count())
+            f.CB_TipoVerifica->setCurrentIndex(gruppo);
+        if (risultato >= 0 && risultato < f.RG_Verifica->count())
+            f.RG_Verifica->setCurrentRow(risultato);
+        if (!immagine.empty())
+            r = f.SalvaImmagine(immagine) ? 0 : 1;
+        else
+            r = f.showModal(true) >= 0 ? 0 : 1;
+    }
+    if (!immagine.empty())
+        for (const auto& m : messaggi->mostrati)
+            std::cerr << m.testo << "\n";
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}

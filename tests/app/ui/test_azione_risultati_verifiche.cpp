@@ -1,0 +1,138 @@
+// "Risultati verifiche" from the main window on the example archives: once
+// the example is calculated and checked, the action opens the check-results
+// viewer on the project's working files, with the families that hold check
+// records listed and their elements coloured, and "Chiudi" brings the main
+// window back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/ui/UAbout.h"
+#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormPrincipale.h"
+#include "app/UGestioneArchivi.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace fs = std::filesystem;
+
+class AzioneRisultatiVerifiche : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        TFormSplash::IntervalloSplash = 1;
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) / ("azione-risver-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+        for (const char* d : {"exe", "tmp", "prog"})
+            fs::create_directories(radice / d);
+        const fs::path archivio = radice / "prog" / GetParam();
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / GetParam(), archivio);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+        app::TAmbienteArchivi a;
+        a.pathExe = (radice / "exe").string();
+        a.cartellaTemp = (radice / "tmp").string();
+        a.nomeProgramma = "movra";
+        a.leggiRigaComando = false;
+        a.parametri = {archivio.string()};
+        programma = std::make_unique<TProgrammaMovra>(a);
+        w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        programma->FormGestioneArchivi()->GestioneArchivi().InstallaDialoghi(std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        programma.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        TFormSplash::IntervalloSplash = 3000;
+        fs::remove_all(radice);
+    }
+
+    fs::path radice;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+    std::unique_ptr<TProgrammaMovra> programma;
+    std::unique_ptr<TFormPrincipale> w;
+};
+
+TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
+{
+    // The example calculated and checked on the project's working files.
+    const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
+    nubrel::TInputMovra& m = programma->Modello();
+    corlin::TDatiCalcoloSEF& lin = *programma->DatiCalcoloLinMesh();
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    w->GestionePulsanti();
+    ASSERT_TRUE(fs::exists(base + ".Campate"));
+    QAction* a = w->Azione(QStringLiteral("ActRisVerifiche"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+
+    int famiglie = 0, colorati = 0;
+    bool visto = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<checks::TFormVisualizzaRisultatiVerifiche*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        visto = true;
+        famiglie = f->CLB_Elementi->count();
+        for (const auto& d : f->DatiVer())
+            for (const auto& e : d)
+                colorati += e.Pre;
+        f->Button1->click();
+    });
+    t.start();
+    // The menu's commands run only while their window is the active one.
+    QWidget* corrente = w->getFormCorrente() ? w->getFormCorrente() : w.get();
+    corrente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(corrente));
+    a->trigger();
+    t.stop();
+    EXPECT_TRUE(visto);
+    EXPECT_GE(famiglie, 1);
+    EXPECT_GT(colorati, 0);
+    for (const auto& d : dialoghi->mostrati)
+        ADD_FAILURE() << d.testo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, AzioneRisultatiVerifiche,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq"));

@@ -1,0 +1,567 @@
+// The check-results viewer's engine: the loaders against the records of a
+// check run of the framed example (read back in the test by their fields),
+// elements never checked never shown as passed, the colour of a value equal
+// to the colour of its band on the legend, the failing and not-checked
+// colours, the pick identifiers, the result choice and the ticks file, and
+// the element found under a pixel of the scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaSLD.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "esempio_calcolato.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TEsempioVisVer {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    TContatoriVerifiche Totali;
+};
+
+// The framed example calculated, its check elements generated and checked.
+TEsempioVisVer& EsempioVisVer()
+{
+    static TEsempioVisVer t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("visver_esempio");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+        t.Totali = mv.Totali;
+    }
+    return t;
+}
+
+template <class R>
+std::vector<std::unique_ptr<R>> RecordVisVer(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<std::unique_ptr<R>> v;
+    for (int64_t k = 0; k < R::FileSize(); ++k) {
+        v.push_back(std::make_unique<R>());
+        v.back()->FileRead(k);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+TSceltaVisVer SceltaVisVer(TVisVerifiche v, uint8_t gruppo = 2)
+{
+    TSceltaVisVer c;
+    c.Verifica = v;
+    c.Gruppo = gruppo;
+    return c;
+}
+
+TOpzioniScalaVisVer TutteSpuntateVisVer()
+{
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    return o;
+}
+
+} // namespace
+
+// Spans: the outcome, the bending ratio (smallest of the three check
+// sections), the reinforcement area (largest) and the shear ratio of every
+// record, against the record's own fields; the shear ratio also against the
+// span's stored overall shear ratio, which the checker writes apart.
+TEST(VisualizzatoreVerifiche, CaricatoreCampateComeIRecord)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto campate = RecordVisVer<checkdata::TCampata>(t.E->Base);
+    ASSERT_FALSE(campate.empty());
+    TDatiVerFamiglia esito, flessione, area, taglio;
+    CaricaRisultatiTravi(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
+    CaricaRisultatiTravi(t.E->Base, SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic), false, flessione);
+    CaricaRisultatiTravi(t.E->Base, SceltaVisVer(Vis_Area_Ferri, 0), false, area);
+    CaricaRisultatiTravi(t.E->Base, SceltaVisVer(Vis_SLU_Taglio_Coef_Sic), false, taglio);
+    ASSERT_EQ(esito.size(), campate.size() + 1);
+    EXPECT_FALSE(esito[0].Pre);
+    int ok = 0, ko = 0, nonVerificate = 0, conTaglio = 0;
+    for (std::size_t k = 0; k < campate.size(); ++k) {
+        const auto& c = *campate[k];
+        const auto& e = esito[k + 1];
+        if (c.EsitoVerifica == checkdata::EV_None) {
+            ++nonVerificate;
+            EXPECT_FALSE(e.Pre || flessione[k + 1].Pre || area[k + 1].Pre || taglio[k + 1].Pre) << k;
+            continue;
+        }
+        ASSERT_TRUE(e.Pre) << k;
+        EXPECT_EQ(e.Val, c.EsitoVerifica == checkdata::EV_KO ? 0.0f : 1.0f) << k;
+        (e.Val == 1 ? ok : ko)++;
+        const auto pf = c.Mat_CA.PreFle(0);
+        const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave;
+        const float r[3] = {pf.Get<float>(o + 24), pf.Get<float>(o + 164), pf.Get<float>(o + 304)};
+        const float a[3] = {pf.Get<float>(o + 36), pf.Get<float>(o + 176), pf.Get<float>(o + 316)};
+        if (pf.Bool(checkdata::TCampataPreFleSLU::Eseguita)) {
+            ASSERT_TRUE(flessione[k + 1].Pre) << k;
+            EXPECT_EQ(flessione[k + 1].Val, *std::min_element(r, r + 3)) << k;
+            EXPECT_EQ(area[k + 1].Val, *std::max_element(a, a + 3)) << k;
+        }
+        const auto tg = c.Mat_CA.Taglio(0);
+        if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
+            ASSERT_TRUE(taglio[k + 1].Pre) << k;
+            EXPECT_FLOAT_EQ(taglio[k + 1].Val, tg.Get<float>(9)) << k;
+            ++conTaglio;
+        }
+    }
+    // The run's counts: every checked span above the foundations is here.
+    EXPECT_EQ(ok + ko + nonVerificate, static_cast<int>(campate.size()));
+    EXPECT_GT(ok + ko, 0);
+    EXPECT_GT(conTaglio, 0);
+}
+
+// Columns: outcome and bending ratio against the records; the count-only
+// pass sizes the family with every entry absent.
+TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto colonne = RecordVisVer<checkdata::TColonna>(t.E->Base);
+    ASSERT_FALSE(colonne.empty());
+    TDatiVerFamiglia conteggio, esito, flessione;
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), true, conteggio);
+    ASSERT_EQ(conteggio.size(), colonne.size() + 1);
+    EXPECT_TRUE(std::none_of(conteggio.begin(), conteggio.end(), [](const auto& e) { return e.Pre; }));
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
+    // Biaxial bending asked for: rectangular columns fold the second
+    // direction's entries too.
+    auto sf = SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic);
+    sf.Stato = TStatoVisVerifiche::DaModello(t.E->Modello, checkdata::PreferenzeVerifiche());
+    sf.Stato.FlessCompRetta = true;
+    CaricaRisultatiPilastri(t.E->Base, sf, false, flessione);
+    int controllati = 0;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        const auto& c = *colonne[k];
+        ASSERT_EQ(esito[k + 1].Pre, c.EsitoVerifica != checkdata::EV_None) << k;
+        if (!esito[k + 1].Pre)
+            continue;
+        EXPECT_EQ(esito[k + 1].Val, c.EsitoVerifica == checkdata::EV_KO ? 0.0f : 1.0f) << k;
+        const auto pf = c.Mat_CA.PreFle(0);
+        if (!pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita))
+            continue;
+        // The smallest ratio of the sections; an entry of the second
+        // direction counts only where the check wrote it.
+        const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
+        const std::size_t oy = checkdata::TColonnaPreFleSLU::ValResSezTraveY;
+        float mn = std::numeric_limits<float>::max();
+        for (std::size_t s = 0; s < 3; ++s) {
+            if (s == 1 && sf.Stato.PilastriSoloTestaPiede)
+                continue;
+            mn = std::min(mn, pf.Get<float>(o + 140 * s + 24));
+            const uint8_t* y = pf.data() + oy + 140 * s;
+            if (c.Forma == u'R' && std::any_of(y, y + 140, [](uint8_t b) { return b != 0; }))
+                mn = std::min(mn, pf.Get<float>(oy + 140 * s + 24));
+        }
+        ASSERT_TRUE(flessione[k + 1].Pre) << k;
+        EXPECT_EQ(flessione[k + 1].Val, mn) << k;
+        // A column that passed its check does not show a failing ratio.
+        if (c.EsitoVerifica == checkdata::EV_OK) {
+            EXPECT_GE(flessione[k + 1].Val, 1.0f) << k;
+        }
+        ++controllati;
+    }
+    EXPECT_GT(controllati, 0);
+}
+
+// Families whose records were never checked: their elements are absent and
+// drawn in the not-checked grey under the outcome, never in the passed green.
+TEST(VisualizzatoreVerifiche, ElementiNonVerificatiGrigi)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    TDatiVer dati;
+    CaricaRisultati(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
+    const auto nodi = RecordVisVer<checkdata::TNodoStru>(t.E->Base);
+    const auto& dn = dati[IndiceFamiglia(TVisVerSelElem::SelElem_NodiStru)];
+    ASSERT_EQ(dn.size(), nodi.size() + 1);
+    const auto o = TutteSpuntateVisVer();
+    TScalaColoriVisVer sc;
+    int grigi = 0;
+    for (std::size_t k = 0; k < nodi.size(); ++k) {
+        const auto c = ColoreElementoVisVer(TVisVerSelElem::SelElem_NodiStru, static_cast<int32_t>(k + 1),
+                                            Vis_Esito_Verifiche, dati, sc, o);
+        if (nodi[k]->EsitoVerifica == checkdata::EV_None) {
+            EXPECT_FALSE(dn[k + 1].Pre);
+            EXPECT_EQ(c, ColoreNonVerificato);
+            ++grigi;
+        } else
+            EXPECT_EQ(c, nodi[k]->EsitoVerifica == checkdata::EV_KO ? ColoreEsitoKo : ColoreEsitoOk);
+    }
+    EXPECT_GT(nodi.size(), 0u);
+    // An unticked family is drawn in the neutral colour whatever it holds.
+    auto spenti = o;
+    spenti.Spuntate[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)] = false;
+    EXPECT_EQ(ColoreElementoVisVer(TVisVerSelElem::SelElem_Travi, 1, Vis_Esito_Verifiche, dati, sc, spenti),
+              ColoreDisattivatoVisVer);
+    (void)grigi;
+}
+
+// The outcome colours.
+TEST(VisualizzatoreVerifiche, ColoriEsito)
+{
+    struct C {
+        TVisVerifiche v;
+        TDatiElem_VisRisVer e;
+        vantor::TColor atteso;
+    };
+    const C casi[] = {
+        {Vis_Esito_Verifiche, {1.0f, true}, RgbVisVer(0, 220, 0)},
+        {Vis_Esito_Verifiche, {0.999f, true}, RgbVisVer(220, 0, 0)},
+        {Vis_Esito_Verifiche, {0.0f, true}, RgbVisVer(220, 0, 0)},
+        {Vis_SLU_Esito_Verifiche, {1.0f, false}, RgbVisVer(128, 128, 128)},
+        {Vis_VerDiamTra, {1.0f, true}, RgbVisVer(192, 192, 192)},
+        {Vis_VerDiamTra, {0.0f, true}, RgbVisVer(0, 0, 220)},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ColoreEsito(c.v, c.e), c.atteso) << c.v << " " << c.e.Val;
+}
+
+// The colour of an element equals the colour of the band of the legend whose
+// limits hold its value; failing ratios take the failing red of step 0.
+TEST(VisualizzatoreVerifiche, ColoreComeLegenda)
+{
+    struct C {
+        const char* nome;
+        TVisVerifiche v;
+        std::vector<float> valori;
+        bool range01, soloMaxMin, manuale;
+        float minM, maxM;
+        float minAtteso, maxAtteso;
+    };
+    const C casi[] = {
+        {"rapporti", Vis_SLU_Pre_Fle_Coef_Sic, {0.5f, 1.2f, 3.0f}, false, false, false, 0, 0, 0, 3},
+        {"rapporti 0~1", Vis_SLU_Pre_Fle_Coef_Sic, {0.5f, 1.2f, 3.0f}, true, false, false, 0, 0, 0, 0.99f},
+        {"rapporti oltre 100", Vis_SLU_Taglio_Coef_Sic, {0.8f, 250.0f, 100000.0f}, false, false, false, 0, 0, 0, 100},
+        {"tutti falliti", Vis_SLU_Taglio_Coef_Sic, {0.2f, 0.7f}, false, false, false, 0, 0, 0, 0.7f},
+        {"aree", Vis_Area_Ferri, {2, 5, 5, 9, 12.3f, 8, 15.1f, 3.3f, 4.4f, 6.6f, 7.7f, 10, 11, 13, 14}, false, false, false, 0, 0, 2, 15.1f},
+        {"massimo e minimo", Vis_Area_Ferri, {2, 5, 5, 9}, false, true, false, 0, 0, 2, 9},
+        {"estremi scritti", Vis_SLU_Taglio_Val, {100, 200, 300}, false, false, true, 3, 1, 0, 1},
+        {"lambda", Vis_SLV_pgaLamda, {0.3f, 0.6f, 1.1f}, false, false, false, 0, 0, 0.3f, 1.1f},
+    };
+    for (const auto& c : casi) {
+        TDatiVer dati;
+        auto& d = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)];
+        d.assign(c.valori.size() + 1, {});
+        for (std::size_t k = 0; k < c.valori.size(); ++k)
+            d[k + 1] = {c.valori[k], true};
+        auto o = TutteSpuntateVisVer();
+        o.Range01 = c.range01;
+        o.SoloMaxMin = c.soloMaxMin;
+        o.Manuale = c.manuale;
+        o.MinManuale = c.minM;
+        o.MaxManuale = c.maxM;
+        const TScalaColoriVisVer sc = AggiornaScalaColori(c.v, dati, o, TStatoVisVerifiche{});
+        EXPECT_FLOAT_EQ(sc.Min, c.minAtteso) << c.nome;
+        EXPECT_FLOAT_EQ(sc.Max, c.maxAtteso) << c.nome;
+        const TLegendaVisVer l = LegendaVisVer(c.v, 0, sc);
+        const std::size_t primo = c.manuale ? 1 : 0;
+        ASSERT_EQ(l.Bande.size(), 11 + primo) << c.nome;
+        // The band of a value: the last whose top limit it reaches (the first
+        // when it is below every limit).
+        std::vector<double> limiti;
+        for (std::size_t b = primo; b < l.Bande.size(); ++b)
+            limiti.push_back(std::stod(l.Bande[b].Testo));
+        const int dec = DescrVisVerifiche[c.v].Formato[3] - '0';
+        for (std::size_t k = 0; k < c.valori.size(); ++k) {
+            const auto& e = d[k + 1];
+            const auto col = ColoreElementoVisVer(TVisVerSelElem::SelElem_Pilastri, static_cast<int32_t>(k + 1), c.v,
+                                                  dati, sc, o);
+            if (!e.Pre) {
+                EXPECT_EQ(col, ColoreDisattivatoVisVer) << c.nome << " " << k;
+                continue;
+            }
+            std::size_t banda = 0;
+            for (std::size_t b = 1; b < limiti.size(); ++b)
+                if (e.Val >= sc.RangColori[b])
+                    banda = b;
+            // The legend prints the limits the colours use.
+            EXPECT_NEAR(limiti[banda], sc.RangColori[banda], 0.5 * std::pow(10.0, -dec) + 1e-6) << c.nome;
+            EXPECT_EQ(col, l.Bande[banda + primo].Colore) << c.nome << " " << e.Val;
+            if (DescrVisVerifiche[c.v].Coef && e.Val < 1 && !c.range01) {
+                EXPECT_EQ(col, RgbVisVer(255, 15, 15)) << c.nome << " " << e.Val;
+            }
+        }
+        if (std::string(c.nome) == "rapporti") {
+            EXPECT_FLOAT_EQ(sc.RangColori[1], 1.0f);
+        }
+        if (std::string(c.nome) == "massimo e minimo") {
+            EXPECT_TRUE(d[1].Pre && d[4].Pre);
+            EXPECT_FALSE(d[2].Pre || d[3].Pre);
+        }
+    }
+}
+
+// A ratio of exactly 10 shows ">=" before its value; a failing outcome reads
+// "Verifiche KO"; an element without a value shows its name alone.
+TEST(VisualizzatoreVerifiche, TestiElemento)
+{
+    TDatiVer dati;
+    auto& d = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)];
+    d = {{}, {10.0f, true}, {9.99f, true}, {0.0f, true}, {}, {}, {}, {}};
+    const int32_t base = BaseIdFamiglie[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)];
+    EXPECT_EQ(TestiElementoVisVer(base + 1, Vis_SLU_Taglio_Coef_Sic, dati),
+              (std::vector<std::string>{"Pilastro 1", "Val >=   10.00"}));
+    EXPECT_EQ(TestiElementoVisVer(base + 2, Vis_SLU_Taglio_Coef_Sic, dati),
+              (std::vector<std::string>{"Pilastro 2", "Val     9.99"}));
+    EXPECT_EQ(TestiElementoVisVer(base + 3, Vis_Esito_Verifiche, dati),
+              (std::vector<std::string>{"Pilastro 3", "Verifiche KO"}));
+    EXPECT_EQ(TestiElementoVisVer(base + 7, Vis_Esito_Verifiche, dati), (std::vector<std::string>{"Pilastro 7"}));
+}
+
+TEST(VisualizzatoreVerifiche, IdentificativiDiSelezione)
+{
+    struct C {
+        int32_t id;
+        TVisVerSelElem f;
+        int32_t n;
+    };
+    const C casi[] = {{450012, TVisVerSelElem::SelElem_Balconi, 50012}, {512, TVisVerSelElem::SelElem_Travi, 512},
+                      {1000003, TVisVerSelElem::SelElem_Volte, 3},      {-5, TVisVerSelElem::SelElem_Travi, 0},
+                      {512000, TVisVerSelElem::SelElem_Solai, 12000},   {800007, TVisVerSelElem::SelElem_NodiStru, 7}};
+    for (const auto& c : casi) {
+        TVisVerSelElem f;
+        int32_t n;
+        DecodificaNumElem(c.id, f, n);
+        EXPECT_EQ(f, c.f) << c.id;
+        EXPECT_EQ(n, c.n) << c.id;
+        if (c.id >= 0) {
+            EXPECT_EQ(IdElementoVisVer(f, n), c.id);
+        }
+    }
+}
+
+TEST(VisualizzatoreVerifiche, SceltaDelRisultato)
+{
+    TStatoVisVerifiche s;
+    s.Normativa = 6;
+    s.SpostamentiRichiesti = true;
+    auto testi = [](const std::vector<TGruppoVisVer>& g) {
+        std::vector<std::string> t;
+        for (const auto& x : g)
+            t.push_back(x.Testo);
+        return t;
+    };
+    EXPECT_EQ(testi(CreaElencoTipiVerifica(s, 0)), (std::vector<std::string>{"Varie", "SLD Rig", "SLV", "SLE"}));
+    EXPECT_EQ(testi(CreaElencoTipiVerifica(s, 1)), (std::vector<std::string>{"Varie", "SLD Rig"}));
+    s.SpostamentiRichiesti = false;
+    EXPECT_EQ(testi(CreaElencoTipiVerifica(s, 0)), (std::vector<std::string>{"Varie", "SLV", "SLE"}));
+    // Steel under "Varie": the outcome, the class, the bar control, capacity
+    // design and the steel ratios; nothing of the concrete results.
+    s.VerDiamTravi = s.GerarchiaProgetta = true;
+    EXPECT_EQ(CreaElencoVerifiche(s, 0, 1), (std::vector<TVisVerifiche>{Vis_Esito_Verifiche, Vis_Acc_Classe,
+                                                                        Vis_VerDiamTra, Vis_GR_Dir_X, Vis_GR_Dir_Y,
+                                                                        Vis_Acc_Resistenza_Coef_Sic,
+                                                                        Vis_Acc_Stabilita_Coef_Sic,
+                                                                        Vis_Acc_Deformabilita_Coef_Sic}));
+    // Assessed, code 5, collapse and operational switches: PGA texts padded.
+    TStatoVisVerifiche a;
+    a.Intervento = 1;
+    a.Normativa = 5;
+    a.SpostamentiRichiesti = true;
+    a.SwitchSLC = a.SwitchSLO = true;
+    a.TestiPGA = {" 0.1500", " 0.0600", " 0.2000", " 0.0400", ""};
+    EXPECT_EQ(testi(CreaElencoTipiVerifica(a, 0)),
+              (std::vector<std::string>{"Varie", "SLD       ( PGA =  0.0600 )", "SLO       ( PGA =  0.0400 )",
+                                        "SLV       ( PGA =  0.1500 )", "SLC       ( PGA =  0.2000 )"}));
+    // Pounding on X+ and Y- only.
+    TStatoVisVerifiche m;
+    m.Martellamento = true;
+    m.LatiMartellamento = {2.0f, 0.0f, 0.0f, 1.5f};
+    const auto l = CreaElencoVerifiche(m, 1, 0);
+    EXPECT_NE(std::find(l.begin(), l.end(), Vis_MartXp), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), Vis_MartYm), l.end());
+    EXPECT_EQ(std::find(l.begin(), l.end(), Vis_MartXm), l.end());
+    EXPECT_EQ(std::find(l.begin(), l.end(), Vis_MartYp), l.end());
+}
+
+TEST(VisualizzatoreVerifiche, FilePreferenzeSpunte)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visver_pref";
+    fs::create_directories(dir);
+    const std::string f = (dir / "PrefVisRisVer.dat").string();
+    {
+        std::ofstream o(f, std::ios::binary);
+        o << "Pilastri\r\n0\r\nSolai\r\n-1\r\nTravi\r\nforse\r\n";
+    }
+    const std::vector<std::string> nomi = {"Travi", "Pilastri", "Nodi Strutturali"};
+    std::vector<bool> spunte(3, true);
+    LeggiPrefVisRisVer(f, nomi, spunte);
+    EXPECT_EQ(spunte, (std::vector<bool>{true, false, true}));
+    ScriviPrefVisRisVer(f, nomi, spunte);
+    std::ifstream i(f, std::ios::binary);
+    const std::string testo((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(testo, "Travi\r\n-1\r\nPilastri\r\n0\r\nNodi Strutturali\r\n-1\r\n");
+}
+
+// The scene of the example: every span and column drawn with its pick
+// identifier, and the element found at the projection of a span's middle.
+TEST(VisualizzatoreVerifiche, ScenaEScelta)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    TDatiVer dati;
+    CaricaRisultati(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
+    const auto o = TutteSpuntateVisVer();
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    const auto s = CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_Esito_Verifiche, dati, sc, o, {});
+    ASSERT_EQ(s.IdSegmenti.size(), s.Scena.Segmenti.size());
+    ASSERT_EQ(s.IdPoligoni.size(), s.Scena.Poligoni.size());
+    std::set<int32_t> travi, pilastri;
+    for (const auto id : s.IdSegmenti)
+        (id >= 100000 ? pilastri : travi).insert(id);
+    travi.erase(0);
+    const auto& dt = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
+    const auto& dp = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)];
+    EXPECT_EQ(pilastri.size(), dp.size() - 1);
+    // Foundation beams and spans above are members of the model.
+    EXPECT_EQ(travi.size(), dt.size() - 1);
+    // The colour of a drawn span is the colour of its outcome.
+    for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i) {
+        const int32_t id = s.IdSegmenti[i];
+        if (id <= 0 || id >= 100000)
+            continue;
+        const auto c = ColoreEsito(Vis_Esito_Verifiche, dt[static_cast<std::size_t>(id)]);
+        const uint32_t argb = 0xFF000000u | (static_cast<uint32_t>(c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+        EXPECT_EQ(s.Scena.Segmenti[i].colore, argb) << id;
+    }
+    // Pick the middle of the longest-on-screen beam segment.
+    corlin::TCameraPlot cam;
+    const int w = 1000, h = 800;
+    double lmax = -1;
+    std::size_t scelto = 0;
+    for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i) {
+        if (s.IdSegmenti[i] <= 0)
+            continue;
+        const auto a = cam.Proietta(s.Scena.Segmenti[i].a, s.Scena.Minimo, s.Scena.Massimo, w, h);
+        const auto b = cam.Proietta(s.Scena.Segmenti[i].b, s.Scena.Minimo, s.Scena.Massimo, w, h);
+        const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+        if (l > lmax)
+            lmax = l, scelto = i;
+    }
+    const auto a = cam.Proietta(s.Scena.Segmenti[scelto].a, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const auto b = cam.Proietta(s.Scena.Segmenti[scelto].b, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    const int32_t trovato = ElementoSottoPuntoVisVer(s, cam, w, h, (a[0] + b[0]) / 2, (a[1] + b[1]) / 2);
+    // Another member may cross the same pixel nearer to the eye; then it is
+    // a member too.
+    EXPECT_GT(trovato, 0);
+    EXPECT_LT(trovato, 200000);
+    EXPECT_EQ(ElementoSottoPuntoVisVer(s, cam, w, h, -50, -50), 0);
+}
+
+// Column drifts come from the element drift file, which names each column
+// member by its global number: the largest absolute drift of the column's
+// members (-0.8 and 0.5 give 0.8), 0 for a column none of whose members is
+// there, walls' entries left aside; the damage-limit drifts only when the
+// drift check is made element by element.
+TEST(VisualizzatoreVerifiche, SpostamentiPilastriDalFileDegliElementi)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto colonne = RecordVisVer<checkdata::TColonna>(t.E->Base);
+    ASSERT_GE(colonne.size(), 2u);
+    const auto& a = colonne[0]->Aste;
+    ASSERT_GE(a.Conta(), 1);
+    const int32_t g1 = a.Id[1].Glob;
+    const int32_t g2 = a.Conta() >= 2 ? a.Id[2].Glob : colonne[1]->Aste.Id[1].Glob;
+    std::vector<TVerificaSLD_Elemento> el(3);
+    el[0].Tipo = 0, el[0].Num1 = el[0].Num2 = g1, el[0].VxRel = -0.8f, el[0].VyRel = 0.1f;
+    el[1].Tipo = 0, el[1].Num1 = el[1].Num2 = g2, el[1].VxRel = 0.5f, el[1].VyRel = -0.3f;
+    el[2].Tipo = 1, el[2].Num1 = g1, el[2].Num2 = g1 + 1, el[2].VxRel = 9.0f;
+    TVerificaSLD::ScriviElementi(t.E->Base + SuffissoElementiSLD(3), el);
+    TVerificaSLD::ScriviElementi(t.E->Base + SuffissoElementiSLD(0), el);
+    TDatiVerFamiglia x, y, sld;
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_SLErx, 1), false, x);
+    CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_SLEry, 1), false, y);
+    ASSERT_EQ(x.size(), colonne.size() + 1);
+    EXPECT_TRUE(x[1].Pre);
+    EXPECT_FLOAT_EQ(x[1].Val, 0.8f);
+    EXPECT_FLOAT_EQ(y[1].Val, a.Conta() >= 2 ? 0.3f : 0.1f);
+    // A column without drift entries: present with 0.
+    std::size_t senza = 0;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        bool ha = false;
+        for (int32_t m = 1; m <= colonne[k]->Aste.Conta(); ++m)
+            ha = ha || colonne[k]->Aste.Id[static_cast<std::size_t>(m)].Glob == g1 ||
+                 colonne[k]->Aste.Id[static_cast<std::size_t>(m)].Glob == g2;
+        if (!ha && colonne[k]->EsitoVerifica != checkdata::EV_None) {
+            senza = k + 1;
+            break;
+        }
+    }
+    ASSERT_GT(senza, 0u);
+    EXPECT_TRUE(x[senza].Pre);
+    EXPECT_EQ(x[senza].Val, 0.0f);
+    auto s = SceltaVisVer(Vis_SLDx, 1);
+    s.Stato.SldTipoVerifica = 0;
+    CaricaRisultatiPilastri(t.E->Base, s, false, sld);
+    EXPECT_FALSE(sld[1].Pre);
+    s.Stato.SldTipoVerifica = 1;
+    CaricaRisultatiPilastri(t.E->Base, s, false, sld);
+    EXPECT_FLOAT_EQ(sld[1].Val, 0.8f);
+    fs::remove(t.E->Base + SuffissoElementiSLD(3));
+    fs::remove(t.E->Base + SuffissoElementiSLD(0));
+}
+
+// Walls of the example of walls on a raft: the overall outcome of every
+// record, and the ultimate outcome of the walls checked by elements (every
+// element of the mesh satisfied, and the stability check) read back from the
+// record's own blocks.
+TEST(VisualizzatoreVerifiche, CaricatorePareti)
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = esempio_test::CalcolaEsempio("visver_pareti", true);
+        ASSERT_TRUE(e->Riuscito);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    const auto pareti = RecordVisVer<checkdata::TParete>(e->Base);
+    ASSERT_FALSE(pareti.empty());
+    TDatiVerFamiglia esito, slu;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLU_Esito_Verifiche), false, slu);
+    ASSERT_EQ(esito.size(), pareti.size() + 1);
+    int perElementi = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        ASSERT_EQ(esito[k + 1].Pre, p.EsitoVerifica != checkdata::EV_None) << k;
+        if (!esito[k + 1].Pre)
+            continue;
+        EXPECT_EQ(esito[k + 1].Val, p.EsitoVerifica == checkdata::EV_KO ? 0.0f : 1.0f) << k;
+        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita)
+            continue;
+        bool ok = true;
+        for (const auto& el : p.New_Slu.DOP)
+            ok = ok && (el.Get<uint8_t>(checkdata::TDatiOut_Elem::EsitoV) & 0x7F) == 1;
+        if (p.New_Slu.Eseguita_Inst)
+            ok = ok && p.New_Slu.DatiVer_Inst.Get<uint8_t>(checkdata::TPareteNew::Inst_EsitoOut) != 0;
+        ASSERT_TRUE(slu[k + 1].Pre) << k;
+        EXPECT_EQ(slu[k + 1].Val, ok ? 1.0f : 0.0f) << k;
+        ++perElementi;
+    }
+    EXPECT_GT(perElementi, 0);
+}
