@@ -23,6 +23,7 @@
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UMostraRisultati.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -305,7 +306,38 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("ActRisVerificheExecute"), [this](QAction*) {
         if (!principale_ || !inputGrafico_ || !archivi_)
             return;
-        checks::MostraRisultatiVerifiche(principale_, Modello(), archivi_->NomeFileTmp());
+        // A click on an element opens its result window where its family
+        // has one, else the viewer's own summary of the element.
+        const std::string base = archivi_->NomeFileTmp();
+        checks::ApriRisultatiElemento = [this, base](checks::TVisVerSelElem f, int32_t numero, const std::string&) {
+            using S = checks::TVisVerSelElem;
+            using F = checks::TFamigliaVerifica;
+            const F famiglia = f == S::SelElem_Travi      ? F::Campate
+                               : f == S::SelElem_Pilastri ? F::Colonne
+                               : f == S::SelElem_Pareti   ? F::Pareti
+                                                          : F::Nessuna;
+            if (famiglia != F::Nessuna) {
+                // Over the viewer, which runs modal, the window must be
+                // modal itself to take the user's input.
+                if (QWidget* w = checks::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
+                    w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
+                    w->hide();
+                    w->setWindowModality(Qt::ApplicationModal);
+                    w->show();
+                }
+            } else if (auto* v = checks::TFormVisualizzaRisultatiVerifiche::Aperto()) {
+                v->MostraElementoSemplice(f, numero);
+            }
+        };
+        checks::MostraRisultatiVerifiche(principale_, Modello(), base);
+        // The result windows opened from the viewer go with it.
+        for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
+                         checks::TFamigliaVerifica::Pareti})
+            if (auto* w = checks::FinestraRisultati(fam); w && !w->parentWidget()) {
+                w->hide();
+                w->setWindowModality(Qt::NonModal);
+            }
+        checks::ApriRisultatiElemento = nullptr;
     });
     w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
     w.ImpostaGestore(QStringLiteral("ActTipologieDANExecute"), [this](QAction*) {

@@ -84,6 +84,9 @@ public:
     // The viewer open now (it is modal: one at a time), or null; for the
     // result windows that report saved changes.
     static TFormVisualizzaRisultatiVerifiche* Aperto();
+    // The element's shown value, outcome and messages in a plain dialog:
+    // what a click shows for a family without a result window.
+    void MostraElementoSemplice(TVisVerSelElem f, int32_t numero);
     bool FlagModificheInterattive = false;
 
     // The chosen result ("" none) and what the window holds.
@@ -130,7 +133,6 @@ private:
     void CaricaRisultatiScelti();
     void Ridisegna();
     void DisegnaSovrapposizione(QPainter& p, int w, int h);
-    void MostraElementoSemplice(TVisVerSelElem f, int32_t numero);
     int Materiale() const;
     void ScriviPreferenze();
 
