@@ -4,6 +4,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaNodi.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
@@ -81,6 +82,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriCA(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    RegistraVerificatoriNodi(r);
     return r;
 }
 
@@ -218,6 +220,12 @@ TRisultatoElemento VerificaNodoStrutturale(checkdata::TNodoStru& n, TRisorseVeri
                                            const TRegistroVerificatori& reg)
 {
     const TVerificatoreNodo* f = reg.Nodo(r.Fase);
+    // The joint checks are of reinforced concrete: a node of another
+    // material (or with no column below) stays unchecked, never passed.
+    if (f && n.Mater() != checkdata::MatCA)
+        return SenzaVerificatore(n.EsitoVerifica, std::string(MotivoSenzaVerificatore) +
+                                                      (n.NumPilInf <= 0 ? " per i nodi senza pilastro inferiore"
+                                                                        : " per i nodi strutturali non in cemento armato"));
     if (!f)
         return SenzaVerificatore(n.EsitoVerifica, std::string(MotivoSenzaVerificatore) + " per i nodi strutturali");
     return EseguiVerificatore(n, n.EsitoVerifica, *f, r);
