@@ -302,6 +302,15 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     return d;
 }
 
+// The joint checks are of reinforced concrete: a node of another material,
+// or at the foot of a column with none below, stays unchecked.
+void RichiediNodoCA(const checkdata::TNodoStru& n)
+{
+    if (n.Mater() != checkdata::MatCA)
+        throw ENonVerificato(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
+                                              : "verifica non ancora disponibile per i nodi non in cemento armato");
+}
+
 void RichiediStatiLimiteNodi(const TRisorseVerifica& r)
 {
     if (r.InviluppoBase != 0)
@@ -336,6 +345,7 @@ void DiametroDirezioneNodo(const TDatiNodoModello& d, const TDirezioneNodoNuovo&
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
+    RichiediNodoCA(n);
     RichiediStatiLimiteNodi(r);
     const auto a = ArchivioNodi();
     const auto d = DatiNodoModello(n, r, *a);
@@ -391,6 +401,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
 
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
+    RichiediNodoCA(n);
     RichiediStatiLimiteNodi(r);
     auto& g = n.GerRes;
     const auto& cod = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
@@ -450,6 +461,7 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 
 bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica&)
 {
+    RichiediNodoCA(n);
     const bool ok = n.EsitoVerifiche();
     n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

@@ -114,6 +114,16 @@ std::string TestoEccezione(std::exception_ptr e)
     }
 }
 
+TRisultatoElemento SenzaVerificatore(uint8_t esito, const std::string& motivo)
+{
+    TRisultatoElemento out;
+    out.Esito = EsitoDaRecord(esito);
+    // An element that was never checked stays so: the run counts it.
+    if (out.Esito == TEsitoElemento::NonVerificato)
+        out.Motivo = motivo;
+    return out;
+}
+
 // Runs the checker under guard: an exception fails the element with its
 // text. A checker that reports satisfied without setting an outcome still
 // leaves outcome 1; one that reports failed, outcome 3.
@@ -128,6 +138,8 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             esito = EV_KO;
         out.Esito = ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito;
+    } catch (const ENonVerificato& e) {
+        return SenzaVerificatore(esito, e.what());
     } catch (...) {
         esito = EV_KO;
         out.Esito = TEsitoElemento::Fallito;
@@ -136,15 +148,6 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
     return out;
 }
 
-TRisultatoElemento SenzaVerificatore(uint8_t esito, const std::string& motivo)
-{
-    TRisultatoElemento out;
-    out.Esito = EsitoDaRecord(esito);
-    // An element that was never checked stays so: the run counts it.
-    if (out.Esito == TEsitoElemento::NonVerificato)
-        out.Motivo = motivo;
-    return out;
-}
 
 std::string NomeMateriale(uint8_t m)
 {
@@ -220,12 +223,6 @@ TRisultatoElemento VerificaNodoStrutturale(checkdata::TNodoStru& n, TRisorseVeri
                                            const TRegistroVerificatori& reg)
 {
     const TVerificatoreNodo* f = reg.Nodo(r.Fase);
-    // The joint checks are of reinforced concrete: a node of another
-    // material (or with no column below) stays unchecked, never passed.
-    if (f && n.Mater() != checkdata::MatCA)
-        return SenzaVerificatore(n.EsitoVerifica, std::string(MotivoSenzaVerificatore) +
-                                                      (n.NumPilInf <= 0 ? " per i nodi senza pilastro inferiore"
-                                                                        : " per i nodi strutturali non in cemento armato"));
     if (!f)
         return SenzaVerificatore(n.EsitoVerifica, std::string(MotivoSenzaVerificatore) + " per i nodi strutturali");
     return EseguiVerificatore(n, n.EsitoVerifica, *f, r);

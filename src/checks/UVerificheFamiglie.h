@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,12 @@ public:
 private:
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
+};
+
+// Thrown by a checker for an element it has no check for (its reason, in
+// Italian): the element stays unchecked and is counted so, never passed.
+struct ENonVerificato : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A checker: checks the element in its record, sets the record's outcome

@@ -315,8 +315,8 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     EXPECT_EQ(c.NonVerificati, 9);
     EXPECT_EQ(c.Superati, 9);
     EXPECT_EQ(c.Falliti, 18);
-    EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non ancora disponibile per i nodi senza "
-                                  "pilastro inferiore)"),
+    EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro "
+                                  "inferiore)"),
               std::string::npos);
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
     EXPECT_NE(t.Uno.Giornale.find("Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.35"),
