@@ -177,6 +177,13 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     return o;
 }
 
+double GammaRdGerarchiaNodo(int norma, int classe)
+{
+    if (norma == 3)
+        return 1.3;
+    return classe == 1 ? 1.3 : 1.1;
+}
+
 TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y)
 {
     namespace MN = vantor::Matematica;

@@ -129,6 +129,9 @@ struct TGerarchiaNodoOut {
     TGerarchiaNodoDirOut X, Y;
     bool Verificata = true;
 };
+// γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)); under
+// D.M. 2008 and NTC 2018 1.3 in class A and 1.1 in class B.
+double GammaRdGerarchiaNodo(int norma, int classe);
 TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
 
 // The node checkers of the check run: the joint check with the beam-bar

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USollecitazioniSezioni.h"
@@ -217,11 +218,9 @@ void AssialeColonnaNodo(const checkdata::TNodoStru& n, TRisorseVerifica& r, doub
     auto& inv = r.Inviluppo();
     corlin::TDatiInviluppo def;
     inv.getDatiInviluppoCombSismiche(corlin::TV_SLV, corlin::IE_StrutturaCA, def);
-    if (def.NumComb == 0)
-        inv.getDatiInviluppoCombSismiche(corlin::TV_SLV, 4, def);
-    if (def.NumComb == 0)
-        return;
-    const auto d = inv.GetDiagAstaUtente(elem, corlin::TV_SLV, def, corlin::IE_StrutturaCA, nullptr, 1.0);
+    // Without a seismic combination the whole ultimate envelope stands in.
+    const auto d = def.NumComb > 0 ? inv.GetDiagAstaUtente(elem, corlin::TV_SLV, def, corlin::IE_StrutturaCA, nullptr, 1.0)
+                                   : inv.GetDiagAsta(elem, corlin::TV_SLV, corlin::IE_StrutturaCA, nullptr, 1.0);
     // The solver's axial force is positive in tension.
     const double a = -d.Min.Valori[static_cast<std::size_t>(staz)][3];
     const double b = -d.Max.Valori[static_cast<std::size_t>(staz)][3];
@@ -302,10 +301,14 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     return d;
 }
 
-// The joint checks are of reinforced concrete: a node of another material,
-// or at the foot of a column with none below, stays unchecked.
-void RichiediNodoCA(const checkdata::TNodoStru& n)
+// The joint checks are of new reinforced-concrete frames: a node of
+// another material, at the foot of a column with none below, or of an
+// existing building under assessment (whose joints the design rules of new
+// frames would judge wrongly) stays unchecked.
+void RichiediNodoCA(const checkdata::TNodoStru& n, const TRisorseVerifica& r)
 {
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificato("verifica dei nodi degli edifici esistenti non ancora disponibile");
     if (n.Mater() != checkdata::MatCA)
         throw ENonVerificato(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
                                               : "verifica non ancora disponibile per i nodi non in cemento armato");
@@ -345,7 +348,7 @@ void DiametroDirezioneNodo(const TDatiNodoModello& d, const TDirezioneNodoNuovo&
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
-    RichiediNodoCA(n);
+    RichiediNodoCA(n, r);
     RichiediStatiLimiteNodi(r);
     const auto a = ArchivioNodi();
     const auto d = DatiNodoModello(n, r, *a);
@@ -401,7 +404,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
 
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
-    RichiediNodoCA(n);
+    RichiediNodoCA(n, r);
     RichiediStatiLimiteNodi(r);
     auto& g = n.GerRes;
     const auto& cod = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
@@ -439,8 +442,7 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     x.Travi.B = TraveDelNodo(n, n.TraQuad3, *a, r.Modello, nullptr);
     y.Travi.A = TraveDelNodo(n, n.TraQuad2, *a, r.Modello, nullptr);
     y.Travi.B = TraveDelNodo(n, n.TraQuad4, *a, r.Modello, nullptr);
-    const auto o = VerificaGerarchiaNodo(checkdata::FattoreSovraresistenza(static_cast<int>(cod.Normativa), classe, false),
-                                         x, y);
+    const auto o = VerificaGerarchiaNodo(GammaRdGerarchiaNodo(static_cast<int>(cod.Normativa), classe), x, y);
     g.VerEseguita = true;
     g.ResMiny = static_cast<float>(o.X.Rapporto1);
     g.ResMaxy = static_cast<float>(o.X.Rapporto2);
@@ -459,9 +461,9 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     return ok;
 }
 
-bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica&)
+bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
-    RichiediNodoCA(n);
+    RichiediNodoCA(n, r);
     const bool ok = n.EsitoVerifiche();
     n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

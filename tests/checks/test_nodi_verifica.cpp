@@ -19,6 +19,7 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioEsistente.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;
@@ -231,6 +232,16 @@ TEST(NodiVerifica, GerarchiaAMano)
     const auto o2 = VerificaGerarchiaNodo(1.1, x, TGerarchiaNodoDirIn{});
     EXPECT_TRUE(o2.Verificata);
     EXPECT_FALSE(o2.Y.Eseguita);
+    // γRd: NTC 2018 §7.4.4.2.1 and D.M. 2008 1.3 (A) and 1.1 (B); EN 1998-1
+    // (4.29) 1.3. The joint's (NTC 2018 Tab. 7.2.I): 1.2 (A), 1.1 (B).
+    const struct {
+        int norma, classe;
+        double ger, nodo;
+    } g[] = {{6, 1, 1.3, 1.2}, {6, 2, 1.1, 1.1}, {5, 1, 1.3, 1.2}, {5, 2, 1.1, 1.2}, {3, 2, 1.3, 1.2}, {6, 4, 1.1, 1.0}};
+    for (const auto& c : g) {
+        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodo(c.norma, c.classe), c.ger) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdNodo(c.norma, c.classe), c.nodo) << c.norma << " " << c.classe;
+    }
 }
 
 // The interior joint of storey 1, fixed line 5 of the framed example (30 x 30
@@ -406,4 +417,32 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         EXPECT_EQ(g.Testo().find(atteso) != std::string::npos, !esito) << g.Testo();
     }
     p = prima;
+}
+
+// The joints of an existing building under assessment are not judged by
+// the rules of new frames: they stay unchecked with their reason, and so
+// does a joint at the foot of a column with none below.
+TEST(NodiVerifica, EsistentiEPiediNonVerificati)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    TRisorseVerifica r(*m, "", 0, TTipoFaseVerifica::FaseVerNodiStru);
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    n->GerRes.Mater = checkdata::MatCA;
+    n->NumPilInf = n->NumPilSup = 1;
+    auto esito = VerificaNodoStrutturale(*n, r, reg);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Motivo, "verifica dei nodi degli edifici esistenti non ancora disponibile");
+    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+
+    auto nuovo = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*nuovo);
+    TRisorseVerifica rn(*nuovo, "", 0, TTipoFaseVerifica::FaseGerResVer);
+    n->GerRes.Mater = checkdata::MatMuratura;
+    n->NumPilInf = 0;
+    esito = VerificaNodoStrutturale(*n, rn, reg);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Motivo, "verifica non prevista per i nodi senza pilastro inferiore");
+    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
 }
