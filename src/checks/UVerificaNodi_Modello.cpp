@@ -54,6 +54,7 @@ struct TColonnaPerNodi {
     std::array<float, 8> MR{};
     bool StaffeEseguite = false;
     int Dia = 0, NumBlocchi = 0, BracciX = 0, BracciY = 0;
+    int DiamBarre = 0; // largest longitudinal bar (mm)
     float PassoPrimo = 0, PassoUltimo = 0;
 };
 
@@ -134,6 +135,10 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                 e.BracciX = st.NumBracci, e.BracciY = st.NumBracciY;
                 e.PassoPrimo = st.Passo(1);
                 e.PassoUltimo = st.Passo(e.NumBlocchi);
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
+                    e.DiamBarre = std::max({e.DiamBarre, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
+                }
             }
             for (int i = 1; i <= c->Aste.Conta(); ++i)
                 a->ColonnaDiAsta.emplace(c->Aste.Id[static_cast<std::size_t>(i)].Glob, static_cast<int>(k));
@@ -276,7 +281,9 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
             d.StaffeTrovate = true;
             d.DiamPil = c.Dia;
             d.PassoPil = passo;
-            in.CopPil = c.Cop;
+            // hjc runs between the outermost column bars: their axis lies
+            // past the cover, the stirrup and half the bar.
+            in.CopPil = (c.Cop > 0 ? c.Cop : 3.0) + c.Dia / 10.0 + c.DiamBarre / 20.0;
             in.BracciX = std::max(2, c.BracciY);
             in.BracciY = std::max(2, c.BracciX);
         }

@@ -4,6 +4,7 @@
 // through the check run, and 1 and 4 threads writing the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -118,8 +119,34 @@ std::pair<float, float> MomentiTraveNodoV(const std::string& base, int glob, int
     return {0, 0};
 }
 
-} // namespace
+// Largest longitudinal bar (mm) and stirrup diameter of the column record
+// holding member `glob`.
+std::pair<int, int> BarreColonnaV(const std::string& base, int glob)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        for (int i = 1; i <= c->Aste.Conta(); ++i) {
+            if (c->Aste.Id[static_cast<std::size_t>(i)].Glob != glob)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(0);
+            int d = 0;
+            for (std::size_t j = 0; j < 3; ++j) {
+                const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
+                d = std::max({d, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
+            }
+            const auto st =
+                checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+            return {d, st.Dia};
+        }
+    }
+    ADD_FAILURE() << "colonna " << glob << " senza record";
+    return {0, 0};
+}
 
+} // namespace
 
 // The joint rules against riferimenti/nodi_verifica.py: a 40 x 40 column
 // (cover 4) between beams 30 x 50 (cover to the bars 4, end moments
@@ -275,19 +302,23 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
         EXPECT_FLOAT_EQ(tr.q->Larg, 30);
         EXPECT_FLOAT_EQ(tr.q->Alte, 50);
     }
+    const auto barre = BarreColonnaV(t.Uno.Base, n.NumPilInf);
+    // Column bars 24 mm, stirrups 8 mm, cover 3: hjc = 30 - 2 (3 + 0.8 + 1.2).
+    EXPECT_EQ(barre.first, 24);
+    EXPECT_EQ(barre.second, 8);
     const auto& b = n.Confinamento_Slu;
     EXPECT_NEAR(b.N_X, 35306.5, 0.5);
     EXPECT_TRUE(b.Eseguita);
     // Vjbd X = 1.1 (2.49171e6 + 1.31027e6)/(0.9·45) = 103264 daN, Y 110923
-    // daN; η = 0.54, νd = 0.2769: VRd = 38446 daN, ratios 0.37 and 0.35; the
+    // daN; η = 0.54, νd = 0.2769, hjc = 20: VRd = 32038 daN, ratios 0.31 and 0.29; the
     // stirrups need 20.54 and 22.07 cm², 12/50 gives 18.10: code 100.
     EXPECT_NEAR(b.Cls.Rx, 103263.654, 1.0);
     EXPECT_NEAR(b.Cls.Ry, 110923.457, 1.0);
     EXPECT_NEAR(b.Cls.eta, 0.54, 1e-6);
     EXPECT_NEAR(b.Cls.nid, 0.276914, 1e-5);
-    EXPECT_FLOAT_EQ(b.Cls.scx, 0.37f);
-    EXPECT_FLOAT_EQ(b.Cls.scy, 0.35f);
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 0.35f);
+    EXPECT_FLOAT_EQ(b.Cls.scx, 0.31f);
+    EXPECT_FLOAT_EQ(b.Cls.scy, 0.29f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 0.29f);
     EXPECT_EQ(b.Cls.CodeSnc_X, ErroreNodoCompressione);
     EXPECT_EQ(b.Arm.fi, 12);
     EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
@@ -315,8 +346,8 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
 // The example's 36 nodes through the run: the 9 at the foot of the columns
 // (no column below) are not checked and say so; the 18 of storeys 1 and 2
 // fail their joints (30 x 30 columns under the seismic bars of 30 x 50
-// beams), the 9 of the roof pass; the hierarchy is checked where a column
-// stands above and below.
+// beams), 6 of the 9 of the roof pass; the hierarchy is checked where a
+// column stands above and below.
 TEST(NodiVerifica, EsempioNodiNellaCorsa)
 {
     auto& t = EsempioNodiV();
@@ -324,13 +355,13 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     const auto& c = t.Uno.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
     EXPECT_EQ(c.Elementi, 36);
     EXPECT_EQ(c.NonVerificati, 9);
-    EXPECT_EQ(c.Superati, 9);
-    EXPECT_EQ(c.Falliti, 18);
+    EXPECT_EQ(c.Superati, 6);
+    EXPECT_EQ(c.Falliti, 21);
     EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro "
                                   "inferiore)"),
               std::string::npos);
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
-    EXPECT_NE(t.Uno.Giornale.find("Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.35"),
+    EXPECT_NE(t.Uno.Giornale.find("Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.29"),
               std::string::npos);
     int gerarchie = 0;
     for (const auto& n : LeggiNodiV(t.Uno.Base)) {
@@ -340,7 +371,10 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
             continue;
         }
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
-        EXPECT_EQ(n.EsitoVerifica, n.Piano == 3 ? checkdata::EV_OK : checkdata::EV_KO);
+        // On the roof the joints of the middle frame line (fixed lines 2, 5,
+        // 8: the longer beams) fail their diagonal compression.
+        const bool passa = n.Piano == 3 && n.Nodo != 2 && n.Nodo != 5 && n.Nodo != 8;
+        EXPECT_EQ(n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
         gerarchie += n.GerRes.VerEseguita ? 1 : 0;
         EXPECT_EQ(bool(n.GerRes.VerEseguita), n.Piano != 3);
     }

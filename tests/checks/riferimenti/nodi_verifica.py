@@ -194,12 +194,13 @@ if __name__ == '__main__':
     # a 30 x 30 column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm,
     # designed bars up to 24 mm: cover to the bars 3 + 0.8 + 1.2 = 5 cm).
     # End resisting moments as the span records hold them; column stirrups
-    # 8/110 (cover 3), axial force of the column above over the seismic
+    # 8/110, column bars 24 mm with cover 3: the outermost bars lie
+    # 3 + 0.8 + 1.2 = 5 cm inside the faces (hjc = 30 - 10); axial force of the column above over the seismic
     # combinations 35306.5 daN (no swing at the middle of the plan).
     a = (30, 50, 5, 1.31027e6, 2.49171e6)
     b = (30, 50, 5, 2.042e6, 2.042e6)
     es = dict(BASE)
-    es.update(Lx=30, Ly=30, copPil=3, conf=True, Nmax=35306.5, Nmin=35306.5, fi0=8, s0=110, X=[a, a], Y=[b, b])
+    es.update(Lx=30, Ly=30, copPil=5, conf=True, Nmax=35306.5, Nmin=35306.5, fi0=8, s0=110, X=[a, a], Y=[b, b])
     stampa('esempio piano 1 filo 5', es)
     # Its hierarchy: column below (head) 2389400.2, column above (foot)
     # 2221113.5 in both planes.
