@@ -171,7 +171,10 @@ TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNo
     t.Altezza = q.Alte;
     const auto it = a.CampataDiAsta.find(q.NumAstaGlob);
     const TCampataPerNodi* c = it != a.CampataDiAsta.end() ? &a.Campate[static_cast<std::size_t>(it->second)] : nullptr;
-    if (!c || c->Mater != checkdata::MatCA || c->Esito == checkdata::EV_None || (c->MR[0] <= 0 && c->MR[1] <= 0 && c->MR[2] <= 0 && c->MR[3] <= 0))
+    // A beam of another material makes a joint these rules do not cover.
+    if (c && c->Mater != checkdata::MatCA)
+        throw ENonVerificato("verifica non ancora disponibile per i nodi con travi non in cemento armato");
+    if (!c || c->Esito == checkdata::EV_None || (c->MR[0] <= 0 && c->MR[1] <= 0 && c->MR[2] <= 0 && c->MR[3] <= 0))
         throw vantor::EMovra("Momenti resistenti della trave " + std::to_string(q.NumAstaGlob) +
                              " al nodo non disponibili: la trave non è stata verificata");
     bool inizio;
@@ -506,8 +509,9 @@ void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche&
                 continue;
             std::string t;
             DescrizioneErroreNodo(c, t);
-            if (c == ErroreNodoTrazione)
-                t += " Staffe nel nodo fornite/richieste = " + NumeroNodi(b.Arm.SigNt_X) + ".";
+            if (c == ErroreNodoTrazione || c == ErroreNodoStaffe)
+                t += " Staffe nel nodo Ø" + std::to_string(b.Arm.fi) + "/" + std::to_string(std::lround(b.Arm.Inter)) +
+                     " mm: fornite/richieste = " + NumeroNodi(b.Arm.SigNt_X) + ".";
             else if (c == ErroreNodoCompressione)
                 t += " Resistenza/Vjbd = " + NumeroNodi(b.Cls.SigNc_X) + " (Vjbd X = " + NumeroNodi(b.Cls.Rx) +
                      " daN, Y = " + NumeroNodi(b.Cls.Ry) + " daN).";

@@ -361,8 +361,13 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
                                   "inferiore)"),
               std::string::npos);
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
-    EXPECT_NE(t.Uno.Giornale.find("Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.29"),
-              std::string::npos);
+    EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"
+                                  "    Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo "
+                                  "Ø12/50 mm: fornite/richieste = 0.82.\n"
+                                  "    Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.29 (Vjbd "
+                                  "X = 103263.66 daN, Y = 110923.42 daN).\n"),
+              std::string::npos)
+        << t.Uno.Giornale;
     int gerarchie = 0;
     for (const auto& n : LeggiNodiV(t.Uno.Base)) {
         SCOPED_TRACE(n.Piano * 100 + n.Nodo);
