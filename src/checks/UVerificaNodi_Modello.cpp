@@ -405,6 +405,8 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         v.Eseguita = true;
         DiametroDirezioneNodo(d, d.In.X, d.FydTravi[0], d.FydTravi[2], d.In.Lx, v.fiX_Lim_Out, v.fiX_d, v.EsitoX);
         DiametroDirezioneNodo(d, d.In.Y, d.FydTravi[1], d.FydTravi[3], d.In.Ly, v.fiY_Lim_Out, v.fiY_d, v.EsitoY);
+        // The quadrants hold no inclined beam: no bar crosses diagonally.
+        v.fiIncl_Lim_Out = 32;
         v.EsitoIncl = true;
     }
     const bool ok = n.EsitoVerifiche();
