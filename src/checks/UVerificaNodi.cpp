@@ -64,6 +64,15 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     namespace MN = vantor::Matematica;
     if (!(in.Lx > 0) || !(in.Ly > 0) || !(in.fcd > 0) || !(in.fck > 0) || !(in.fywd > 0))
         throw vantor::EMovra("Dati del nodo non validi: dimensioni del pilastro o resistenze dei materiali nulle");
+    // A value that is not a number must not read as a joint with no demand.
+    bool finiti = std::isfinite(in.NMaxCompr) && std::isfinite(in.NMinCompr) && std::isfinite(in.CopPil);
+    for (const auto* d : {&in.X, &in.Y})
+        for (const auto* t : {&d->A, &d->B})
+            finiti = finiti && (!t->Presente || (std::isfinite(t->MRinf) && std::isfinite(t->MRsup) &&
+                                                 std::isfinite(t->Altezza) && std::isfinite(t->Larghezza) &&
+                                                 std::isfinite(t->Copriferro)));
+    if (!finiti)
+        throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
     TNodoNuovoOut o;
     o.GammaRd = GammaRdNodo(in.Norma, in.Classe);
     const double Nrd = in.Lx * in.Ly * in.fcd;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -21,6 +22,7 @@
 #include "checks/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioEsistente.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;
@@ -231,7 +233,11 @@ TEST(NodiVerifica, TabellaNodiAMano)
     EXPECT_EQ(o5c.Diametro, 8);
     EXPECT_DOUBLE_EQ(o5c.Passo, 100);
     EXPECT_TRUE(o5c.Verificata());
-    // Data that cannot make a joint are refused in Italian.
+    // Data that cannot make a joint are refused in Italian: a column without
+    // a side, a moment that is not a number.
+    dm.X.A.MRsup = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(VerificaNodoNuovo(dm), vantor::EMovra);
+    dm.X.A.MRsup = 1.0e6;
     dm.Lx = 0;
     EXPECT_THROW(VerificaNodoNuovo(dm), vantor::EMovra);
 }
