@@ -173,7 +173,7 @@ TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNo
     const TCampataPerNodi* c = it != a.CampataDiAsta.end() ? &a.Campate[static_cast<std::size_t>(it->second)] : nullptr;
     // A beam of another material makes a joint these rules do not cover.
     if (c && c->Mater != checkdata::MatCA)
-        throw ENonVerificato("verifica non ancora disponibile per i nodi con travi non in cemento armato");
+        throw ENonVerificabile("verifica non ancora disponibile per i nodi con travi non in cemento armato");
     if (!c || c->Esito == checkdata::EV_None || (c->MR[0] <= 0 && c->MR[1] <= 0 && c->MR[2] <= 0 && c->MR[3] <= 0))
         throw vantor::EMovra("Momenti resistenti della trave " + std::to_string(q.NumAstaGlob) +
                              " al nodo non disponibili: la trave non è stata verificata");
@@ -318,9 +318,9 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
 void RichiediNodoCA(const checkdata::TNodoStru& n, const TRisorseVerifica& r)
 {
     if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
-        throw ENonVerificato("verifica dei nodi degli edifici esistenti non ancora disponibile");
+        throw ENonVerificabile("verifica dei nodi degli edifici esistenti non ancora disponibile");
     if (n.Mater() != checkdata::MatCA)
-        throw ENonVerificato(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
+        throw ENonVerificabile(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
                                               : "verifica non ancora disponibile per i nodi non in cemento armato");
 }
 

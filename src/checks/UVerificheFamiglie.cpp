@@ -5,7 +5,9 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaNodi.h"
+#include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -80,8 +82,10 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    RegistraVerificatoriSolai(r);
     RegistraVerificatoriNodi(r);
     return r;
 }
@@ -131,6 +135,7 @@ template <class R, class F>
 TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisorseVerifica& r)
 {
     TRisultatoElemento out;
+    r.PrendiRinvio();
     try {
         const bool ok = f(rec, r);
         if (ok && esito != EV_OK && esito != EV_OKNOGRAF)
@@ -138,9 +143,14 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             esito = EV_KO;
         out.Esito = ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito;
-    } catch (const ENonVerificato& e) {
-        return SenzaVerificatore(esito, e.what());
+        out.InOrdine = r.PrendiRinvio();
+    } catch (const ENonVerificabile& x) {
+        r.PrendiRinvio();
+        esito = EV_None;
+        out.Esito = TEsitoElemento::NonVerificato;
+        out.Motivo = x.what();
     } catch (...) {
+        r.PrendiRinvio();
         esito = EV_KO;
         out.Esito = TEsitoElemento::Fallito;
         out.Messaggio = TestoEccezione(std::current_exception());
@@ -287,6 +297,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
     VisualizzaSegnalazioniCampata(c, false, g);
 }
 
@@ -314,6 +325,7 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME.Blocchi, c.Mat_LE, g);
     VisualizzaSegnalazioniColonna(c, false, g);
 }
 

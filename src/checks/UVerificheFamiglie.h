@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nubrel {
@@ -84,14 +85,24 @@ public:
     corlin::TDatiCalcoloSEF& Calcolo();
     corlin::TPreparaDatiInviluppo& Inviluppo();
 
+    // Work a checker leaves for the run to do when the element is written
+    // back, in record order and on one thread: the appending of its results
+    // to a family's shared results file, which then does not depend on the
+    // number of threads. At most one per element; it may change the record.
+    void RinviaInOrdine(std::function<void()> f) { rinvio_ = std::move(f); }
+    std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
+
 private:
+    std::function<void()> rinvio_;
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
 };
 
-// Thrown by a checker for an element it has no check for (its reason, in
-// Italian): the element stays unchecked and is counted so, never passed.
-struct ENonVerificato : std::runtime_error {
+// Raised by a checker for an element it cannot check (a kind of floor or
+// member the program does not calculate): the element stays unchecked and
+// the run counts it "non verificato" with this reason, never as passed.
+class ENonVerificabile : public std::runtime_error {
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -182,6 +193,7 @@ struct TRisultatoElemento {
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;   // text of an exception that failed the element
     std::string Motivo;      // why it was not checked ("" when checked)
+    std::function<void()> InOrdine; // the checker's deferred work (TRisorseVerifica::RinviaInOrdine)
 };
 
 // The entries. Each checks the element whose record it is given, by

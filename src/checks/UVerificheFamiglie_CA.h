@@ -31,6 +31,10 @@ TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipolog
 // a column's designed bars are stored in its record).
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+// Gravity load of the seismic combination along the span (daN/cm) that its
+// capacity-design shear adds; -1 when the envelope has no seismic
+// combination.
+float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 
