@@ -1,4 +1,5 @@
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaNodi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -190,9 +191,12 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru> {
     {
         return VerificaNodoStrutturale(r, ris, reg);
     }
-    void Errori(const Record&, TGiornaleVerifiche&) const {}
-    bool Segnalazioni(const Record&) const { return false; }
-    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+    void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriNodoStru(r, g); }
+    // The warnings of a passed node (the beam-bar diameters) belong to the
+    // joint check's phase.
+    bool Segnalazioni(const Record& r) const { return Fase == F::FaseVerNodiStru && r.EsistonoSegnalazioni(); }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniNodoStru(r, g); }
+    TTipoFaseVerifica Fase = F::FaseVerNodiStru;
 };
 
 // Typed files of fixed-size records: read and rewritten in place, record k
@@ -785,6 +789,7 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
             break;
         TApertoVer<checkdata::TNodoStru> a;
         TAdattatoreNodiVer ad;
+        ad.Fase = fase;
         CicloFamiglia(ad, inviluppoBase, salta);
         break;
     }

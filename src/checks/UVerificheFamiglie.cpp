@@ -4,6 +4,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaNodi.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaPiastre.h"
@@ -87,6 +88,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
     RegistraVerificatoriSolai(r);
+    RegistraVerificatoriNodi(r);
     return r;
 }
 
@@ -116,6 +118,16 @@ std::string TestoEccezione(std::exception_ptr e)
     } catch (...) {
         return "Errore imprevisto durante la verifica";
     }
+}
+
+TRisultatoElemento SenzaVerificatore(uint8_t esito, const std::string& motivo)
+{
+    TRisultatoElemento out;
+    out.Esito = EsitoDaRecord(esito);
+    // An element that was never checked stays so: the run counts it.
+    if (out.Esito == TEsitoElemento::NonVerificato)
+        out.Motivo = motivo;
+    return out;
 }
 
 // Runs the checker under guard: an exception fails the element with its
@@ -148,15 +160,6 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
     return out;
 }
 
-TRisultatoElemento SenzaVerificatore(uint8_t esito, const std::string& motivo)
-{
-    TRisultatoElemento out;
-    out.Esito = EsitoDaRecord(esito);
-    // An element that was never checked stays so: the run counts it.
-    if (out.Esito == TEsitoElemento::NonVerificato)
-        out.Motivo = motivo;
-    return out;
-}
 
 std::string NomeMateriale(uint8_t m)
 {

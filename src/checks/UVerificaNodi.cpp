@@ -1,0 +1,219 @@
+// Beam-column joints of new frames: the joint shear, the diagonal
+// compression, the joint stirrups and the hierarchy of strengths.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checks/UNodiEsistenti.h"
+#include "checks/UVerificaNodi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+
+namespace checks {
+
+namespace {
+
+double BraccioTraveNodo(const TTraveNodoNuovo& t)
+{
+    const double d = t.Altezza - t.Copriferro;
+    if (!(d > 0))
+        throw vantor::EMovra("Trave al nodo senza altezza utile (altezza " + std::to_string(t.Altezza) +
+                             " cm, copriferro " + std::to_string(t.Copriferro) + " cm)");
+    return 0.9 * d;
+}
+
+// Ratios are kept to two decimals, as they are compared and shown.
+double ArrotondaRapportoNodo(double r) { return std::round(r * 100.0) / 100.0; }
+
+double AreaStaffaNodo(int diam) { return std::numbers::pi * diam * diam / 4.0 / 100.0; } // cm²
+
+} // namespace
+
+double TTraveNodoNuovo::TInf() const { return Presente ? std::fabs(MRinf) / BraccioTraveNodo(*this) : 0.0; }
+double TTraveNodoNuovo::TSup() const { return Presente ? std::fabs(MRsup) / BraccioTraveNodo(*this) : 0.0; }
+
+double TaglioNodoVjbd(const TDirezioneNodoNuovo& d, double gammaRd)
+{
+    if (d.A.Presente && d.B.Presente)
+        return gammaRd * std::max(d.A.TSup() + d.B.TInf(), d.B.TSup() + d.A.TInf());
+    const TTraveNodoNuovo* t = d.A.Presente ? &d.A : (d.B.Presente ? &d.B : nullptr);
+    // One beam: its larger bar layer yields whichever way the frame sways.
+    return t ? gammaRd * std::max(t->TSup(), t->TInf()) : 0.0;
+}
+
+double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw)
+{
+    return bc > bw ? std::min(bc, bw + hc / 2) : std::min(bw, bc + hc / 2);
+}
+
+double GammaRdNodo(int norma, int classe)
+{
+    if (norma == 3 || norma == 5)
+        return 1.2;
+    if (norma == 6) {
+        if (classe == 1)
+            return 1.2;
+        if (classe == 2)
+            return 1.1;
+    }
+    return 1.0;
+}
+
+TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
+{
+    namespace MN = vantor::Matematica;
+    if (!(in.Lx > 0) || !(in.Ly > 0) || !(in.fcd > 0) || !(in.fck > 0) || !(in.fywd > 0))
+        throw vantor::EMovra("Dati del nodo non validi: dimensioni del pilastro o resistenze dei materiali nulle");
+    // A value that is not a number must not read as a joint with no demand.
+    bool finiti = std::isfinite(in.NMaxCompr) && std::isfinite(in.NMinCompr) && std::isfinite(in.CopPil);
+    for (const auto* d : {&in.X, &in.Y})
+        for (const auto* t : {&d->A, &d->B})
+            finiti = finiti && (!t->Presente || (std::isfinite(t->MRinf) && std::isfinite(t->MRsup) &&
+                                                 std::isfinite(t->Altezza) && std::isfinite(t->Larghezza) &&
+                                                 std::isfinite(t->Copriferro)));
+    if (!finiti)
+        throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
+    TNodoNuovoOut o;
+    o.GammaRd = GammaRdNodo(in.Norma, in.Classe);
+    const double Nrd = in.Lx * in.Ly * in.fcd;
+    o.NuC = std::clamp(in.NMaxCompr / Nrd, 0.0, 1.0);
+    o.NuT = std::clamp(in.NMinCompr / Nrd, 0.0, 1.0);
+    o.Eta = (in.Confinato ? 0.6 : 0.48) * (1 - in.fck / 2500.0);
+    for (const auto* d : {&in.X, &in.Y})
+        for (const auto* t : {&d->A, &d->B})
+            if (t->Presente)
+                o.hjw = std::max(o.hjw, t->Altezza - 2 * t->Copriferro);
+    o.Diametro = in.DiamIniziale;
+    o.Passo = in.PassoIniziale;
+
+    const bool completa = in.Norma == 6 || in.Classe == 1;
+    const bool minimaDM2008 = !completa && in.Norma == 5 && !in.Confinato;
+    struct TDirLavoro {
+        const TDirezioneNodoNuovo* d;
+        TNodoNuovoDirezioneOut* o;
+        double hc, bc;
+        int bracci;
+    };
+    const TDirLavoro dirs[2] = {{&in.X, &o.X, in.Lx, in.Ly, in.BracciX}, {&in.Y, &o.Y, in.Ly, in.Lx, in.BracciY}};
+    double bjMax = 0;
+    for (const auto& w : dirs) {
+        if (w.d->NumTravi() == 0)
+            continue;
+        double bw = 0;
+        for (const auto* t : {&w.d->A, &w.d->B})
+            if (t->Presente)
+                bw = std::max(bw, t->Larghezza);
+        w.o->bj = LarghezzaEfficaceNodoNuovo(w.bc, w.hc, bw);
+        bjMax = std::max(bjMax, w.o->bj);
+        if (!completa)
+            continue;
+        w.o->Eseguita = true;
+        w.o->Interno = w.d->NumTravi() == 2;
+        w.o->Vjbd = TaglioNodoVjbd(*w.d, o.GammaRd);
+        w.o->hjc = w.hc - 2 * in.CopPil;
+        const double radicando = o.Eta > 0 ? 1 - o.NuC / o.Eta : -1.0;
+        if (radicando < 0 || !(w.o->hjc > 0)) {
+            // The axial force alone crushes the strut.
+            o.CodiceC = ErroreNodoAssiale;
+            w.o->VRd = 0;
+            w.o->RapportoC = 0;
+        } else {
+            w.o->VRd = o.Eta * in.fcd * w.o->bj * w.o->hjc * std::sqrt(radicando);
+            w.o->RapportoC = w.o->Vjbd > 0 ? ArrotondaRapportoNodo(w.o->VRd / w.o->Vjbd) : RapportoNodoNuovoSenzaDomanda;
+        }
+        w.o->AshRichiesta = (1 - 0.8 * o.NuT) * w.o->Vjbd / in.fywd;
+    }
+
+    if (!completa && !minimaDM2008)
+        return o;
+
+    // Stirrup design: the spacing first, then the diameter.
+    const double step = in.PassoStep > 0 ? in.PassoStep : std::max(in.PassoIniziale, 1.0);
+    auto strati = [&](double s) { return s > 0 ? static_cast<int>(std::floor(o.hjw * 10.0 / s + 1e-9)) : 0; };
+    auto basta = [&](int fi, double s) {
+        if (completa) {
+            bool ok = true;
+            for (const auto& w : dirs)
+                if (w.o->Eseguita)
+                    ok = ok && strati(s) * w.bracci * AreaStaffaNodo(fi) >= w.o->AshRichiesta;
+            return ok;
+        }
+        // D.M. 2008 (7.4.12): nst Ast/(i bj) ≥ 0.05 fck/fyk, in mm.
+        const double r1 = bjMax > 0 ? std::min(in.BracciX, in.BracciY) * AreaStaffaNodo(fi) * 100.0 / (s * bjMax * 10.0)
+                                    : 0.0;
+        return MN::confrS(r1, 0.05 * in.fck / (in.fywd * 1.15), 6) >= 0;
+    };
+    int fi = std::max(in.DiamIniziale, 1);
+    double s = in.PassoIniziale > 0 ? in.PassoIniziale : in.PassoMin;
+    uint8_t codiceStaffe = 0;
+    while (!basta(fi, s)) {
+        s -= step;
+        if (s < in.PassoMin - 1e-9) {
+            fi += 2;
+            s = in.PassoIniziale > 0 ? in.PassoIniziale : in.PassoMin;
+            if (fi > in.DiamMax) {
+                fi = in.DiamMax;
+                s = in.PassoMin;
+                codiceStaffe = ErroreNodoStaffe;
+                break;
+            }
+        }
+    }
+    o.Diametro = fi;
+    o.Passo = s;
+    o.Strati = strati(s);
+    if (!completa) {
+        o.Rap1 = bjMax > 0 ? std::min(in.BracciX, in.BracciY) * AreaStaffaNodo(fi) * 100.0 / (s * bjMax * 10.0) : 0.0;
+        o.Rap2 = 0.05 * in.fck / (in.fywd * 1.15);
+        o.CodiceT = codiceStaffe;
+        return o;
+    }
+    for (const auto& w : dirs) {
+        if (!w.o->Eseguita)
+            continue;
+        w.o->AshFornita = o.Strati * w.bracci * AreaStaffaNodo(fi);
+        w.o->RapportoT = w.o->AshRichiesta > 0 ? ArrotondaRapportoNodo(w.o->AshFornita / w.o->AshRichiesta)
+                                               : RapportoNodoNuovoSenzaDomanda;
+        o.SigNt = std::min(o.SigNt, w.o->RapportoT);
+        o.SigNc = std::min(o.SigNc, w.o->RapportoC);
+    }
+    if (codiceStaffe != 0)
+        o.CodiceT = codiceStaffe;
+    else if (o.SigNt < 1)
+        o.CodiceT = ErroreNodoTrazione;
+    if (o.CodiceC == 0 && o.SigNc < 1)
+        o.CodiceC = ErroreNodoCompressione;
+    return o;
+}
+
+double GammaRdGerarchiaNodo(int norma, int classe)
+{
+    if (norma == 3)
+        return 1.3;
+    return classe == 1 ? 1.3 : 1.1;
+}
+
+TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y)
+{
+    namespace MN = vantor::Matematica;
+    TGerarchiaNodoOut o;
+    o.GammaRd = gammaRd;
+    for (const auto& [in, out] : {std::pair{&x, &o.X}, std::pair{&y, &o.Y}}) {
+        const auto& a = in->Travi.A;
+        const auto& b = in->Travi.B;
+        if (in->Travi.NumTravi() == 0)
+            continue;
+        out->Eseguita = true;
+        out->SommaMc = std::fabs(in->McInf) + std::fabs(in->McSup);
+        out->SommaMb1 = (a.Presente ? std::fabs(a.MRsup) : 0.0) + (b.Presente ? std::fabs(b.MRinf) : 0.0);
+        out->SommaMb2 = (a.Presente ? std::fabs(a.MRinf) : 0.0) + (b.Presente ? std::fabs(b.MRsup) : 0.0);
+        if (out->SommaMb1 > 0)
+            out->Rapporto1 = ArrotondaRapportoNodo(out->SommaMc / (gammaRd * out->SommaMb1));
+        if (out->SommaMb2 > 0)
+            out->Rapporto2 = ArrotondaRapportoNodo(out->SommaMc / (gammaRd * out->SommaMb2));
+        o.Verificata = o.Verificata && MN::confrS(out->Rapporto1, 1.0, 2) >= 0 && MN::confrS(out->Rapporto2, 1.0, 2) >= 0;
+    }
+    return o;
+}
+
+} // namespace checks

@@ -1,0 +1,149 @@
+#pragma once
+// Beam-column joints of new reinforced-concrete frames (NTC 2018 §7.4.4.3,
+// §7.4.6.2.1, §7.4.4.2.1): the joint shear from the beam bars, the diagonal
+// compression of the joint core, the horizontal stirrups the joint needs,
+// the hierarchy of strengths between columns and beams at the node, and the
+// largest diameter of the beam bars that cross the joint; then the node
+// checkers of the check run, which read the joints' beams and columns from
+// the span and column records the member checks left.
+//
+// Units: daN, cm, daN/cm², moments daN·cm; bar and stirrup diameters and
+// stirrup spacings mm. Axial forces of the column positive in compression.
+// The rules are plain functions; the checkers read the records under their
+// own lock and may run on several threads at once.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "checks/UVerificheFamiglie.h"
+
+namespace checkdata {
+struct TNodoStru;
+}
+
+namespace checks {
+
+class TGiornaleVerifiche;
+
+// A ratio whose demand is zero.
+inline constexpr double RapportoNodoNuovoSenzaDomanda = 10000.0;
+
+// One beam framing into the joint, as the joint rules read it.
+struct TTraveNodoNuovo {
+    bool Presente = false;
+    double Larghezza = 0, Altezza = 0; // cm
+    double Copriferro = 0;             // face to the bars' axis, cm
+    double MRinf = 0, MRsup = 0;       // resisting moments at the joint end, bottom and top bars in tension
+    int Diametro = 0;                  // largest bar through the joint, mm (0 unknown)
+    // Yield force of the bottom and top bars: MR over the lever 0.9 d.
+    double TInf() const;
+    double TSup() const;
+};
+
+// The two beams of one direction, on either side of the column.
+struct TDirezioneNodoNuovo {
+    TTraveNodoNuovo A, B;
+    int NumTravi() const { return int(A.Presente) + int(B.Presente); }
+};
+
+// Joint shear of one direction (NTC 2018 (7.4.6), (7.4.7), the column
+// shear left out on the safe side): γRd times the larger bar force the
+// two sway senses bring, top bars of one side and bottom bars of the
+// other for an interior joint, the larger layer of the single beam for an
+// exterior one.
+double TaglioNodoVjbd(const TDirezioneNodoNuovo& d, double gammaRd);
+
+// Effective joint width (NTC 2018 §7.4.4.3.1): bc column width across the
+// direction, hc column depth along it, bw widest beam.
+double LarghezzaEfficaceNodoNuovo(double bc, double hc, double bw);
+
+// γRd of the joint: 1.2 for the Eurocodes and D.M. 2008; under NTC 2018 1.2
+// in class A, 1.1 in class B; 1.0 otherwise.
+double GammaRdNodo(int norma, int classe);
+
+struct TNodoNuovoIn {
+    int Norma = 6, Classe = 2;
+    double Lx = 0, Ly = 0;       // column sides along X and Y
+    double CopPil = 0;           // column cover to the bars' axis
+    bool Confinato = false;
+    double fck = 0, fcd = 0, fywd = 0;
+    // Column axial force over the seismic combinations: the greatest
+    // compression governs the strut, the least one the stirrups.
+    double NMaxCompr = 0, NMinCompr = 0;
+    // Stirrups: the column's at the node, then the storey's limits.
+    int DiamIniziale = 8, DiamMax = 12;
+    double PassoIniziale = 100, PassoMin = 50, PassoStep = 10;
+    int BracciX = 2, BracciY = 2; // legs parallel to X and to Y
+    TDirezioneNodoNuovo X, Y;
+};
+
+struct TNodoNuovoDirezioneOut {
+    bool Eseguita = false;       // beams in the direction
+    bool Interno = false;        // beams on both sides
+    double Vjbd = 0;             // daN
+    double bj = 0, hjc = 0;      // cm
+    double VRd = 0;              // diagonal compression resistance, daN
+    double RapportoC = RapportoNodoNuovoSenzaDomanda;
+    double AshRichiesta = 0, AshFornita = 0; // cm², over the joint height
+    double RapportoT = RapportoNodoNuovoSenzaDomanda;
+};
+
+struct TNodoNuovoOut {
+    double GammaRd = 0, Eta = 0, NuC = 0, NuT = 0;
+    double hjw = 0;              // height the joint stirrups take, cm
+    int Diametro = 0;            // joint stirrups, mm
+    double Passo = 0;            // mm
+    int Strati = 0;              // stirrup layers within hjw
+    TNodoNuovoDirezioneOut X, Y;
+    double SigNt = RapportoNodoNuovoSenzaDomanda, SigNc = RapportoNodoNuovoSenzaDomanda;
+    double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
+    uint8_t CodiceT = 0, CodiceC = 0; // the joint error codes (ErroreNodo*)
+    bool Verificata() const { return CodiceT == 0 && CodiceC == 0; }
+};
+
+// Joint of a new structure: Vjbd per direction; diagonal compression
+// Vjbd ≤ η fcd bj hjc √(1 − νd/η), η = αj (1 − fck/250), αj 0.6 for a
+// confined joint and 0.48 otherwise (NTC 2018 (7.4.8)); the stirrups
+// Ash fywd ≥ (1 − 0.8 νd) Vjbd (NTC 2018 (7.4.10), (7.4.11)), designed from
+// the column's: the spacing lowered by the step to the least spacing, then
+// the diameter raised by 2 mm up to the greatest (code 100 beyond).
+// Under the Eurocodes and D.M. 2008 in class B only the D.M. 2008 least
+// stirrups of an unconfined joint are asked (R1 ≥ R2).
+TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
+
+// Hierarchy of strengths (NTC 2018 (7.4.4)): per direction and sway sense
+// ΣMc,Rd / (γRd ΣMb,Rd), the columns' resisting moments in the plane of the
+// beams against the beams' (top bars of side A with bottom bars of side B,
+// then the other way round).
+struct TGerarchiaNodoDirIn {
+    double McInf = 0, McSup = 0; // columns below and above (magnitudes)
+    TDirezioneNodoNuovo Travi;
+};
+struct TGerarchiaNodoDirOut {
+    bool Eseguita = false;
+    double SommaMc = 0, SommaMb1 = 0, SommaMb2 = 0;
+    double Rapporto1 = 100000.0, Rapporto2 = 100000.0;
+};
+struct TGerarchiaNodoOut {
+    double GammaRd = 0;
+    TGerarchiaNodoDirOut X, Y;
+    bool Verificata = true;
+};
+// γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)); under
+// D.M. 2008 and NTC 2018 1.3 in class A and 1.1 in class B.
+double GammaRdGerarchiaNodo(int norma, int classe);
+TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
+
+// The node checkers of the check run: the joint check with the beam-bar
+// diameter check (FaseVerNodiStru), the hierarchy of strengths
+// (FaseGerResVer) and the node outcome (FaseVerNodiEsitoGlob).
+bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
+bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
+bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r);
+void RegistraVerificatoriNodi(TRegistroVerificatori& reg);
+
+// Outcome messages of a failed node and the warnings of a passed one.
+void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g);
+void VisualizzaSegnalazioniNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g);
+
+} // namespace checks

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Hand figures of the beam-column joint checks of new frames
+(tests/checks/test_nodi_verifica.cpp).
+
+NTC 2018:
+- §7.4.4.3.1 (7.4.6), (7.4.7): joint shear Vjbd = gRd (As1 + As2) fyd - Vc for
+  an interior joint, gRd As1 fyd - Vc for an exterior one. The bars' yield
+  force As fyd is taken as the beam's end resisting moment over the lever
+  0.9 d; the column shear Vc is left out (safe side). Interior joint: the
+  larger of the two sway senses (top bars of one side with bottom bars of
+  the other); exterior: the larger layer of the single beam.
+- gRd of the joint (Tab. 7.2.I): 1.2 in class A, 1.1 in class B.
+- (7.4.8): Vjbd <= eta fcd bj hjc sqrt(1 - nud/eta), eta = aj (1 - fck/250),
+  aj = 0.6 for a confined joint, 0.48 otherwise; bj = min(bc, bw + hc/2) when
+  bc > bw, else min(bw, bc + hc/2); hjc = hc - 2 cover.
+- (7.4.10), (7.4.11): Ash fywd >= (1 - 0.8 nud) Vjbd (the stirrup demand of
+  the joint), nud with the least compression; the stirrups are layers at
+  spacing s within hjw = h - 2 c of the deepest beam, floor(hjw/s) layers.
+  Design: from the column's stirrups, the spacing lowered by the step to the
+  least spacing, then the diameter raised by 2 mm up to the greatest.
+- §7.4.4.2.1 (7.4.4): sum Mc,Rd >= gRd sum Mb,Rd, gRd = 1.3 class A, 1.1
+  class B (Tab. 7.2.I, columns in bending).
+- §7.4.6.2.1 (7.4.27)-(7.4.29): largest beam bar through the joint,
+  d_bl/h_c <= 7.5 fctm/(gRd fyd) (1 + 0.8 nud) / (1 + 0.75 kD rho'/rho) for an
+  interior joint (no divisor for an exterior one); class B gRd 1, kD 2/3;
+  limit in mm rounded down to an even number within 14..32.
+- D.M. 2008 (7.4.12), class B, unconfined joint: nst Ast/(i bj) >= 0.05 fck/fyk.
+
+Units: daN, cm, daN/cm2, daN cm; diameters and spacings mm.
+"""
+import math
+
+PI = math.pi
+
+
+def gamma_rd_nodo(norma, classe):
+    if norma in (3, 5):
+        return 1.2
+    if norma == 6 and classe == 1:
+        return 1.2
+    if norma == 6 and classe == 2:
+        return 1.1
+    return 1.0
+
+
+def forze(trave):
+    """Yield forces of the bottom and top bars from the end moments."""
+    b, h, c, mrinf, mrsup = trave
+    z = 0.9 * (h - c)
+    return mrinf / z, mrsup / z
+
+
+def vjbd(travi, g):
+    if len(travi) == 2:
+        ia, sa = forze(travi[0])
+        ib, sb = forze(travi[1])
+        return g * max(sa + ib, sb + ia)
+    if len(travi) == 1:
+        i, s = forze(travi[0])
+        return g * max(i, s)
+    return 0.0
+
+
+def bj_nodo(bc, hc, bw):
+    return min(bc, bw + hc / 2) if bc > bw else min(bw, bc + hc / 2)
+
+
+def arrotonda(r):
+    return round(r * 100) / 100
+
+
+def nodo(c):
+    """c: dict of the case; returns the figures the test asserts."""
+    g = gamma_rd_nodo(c['norma'], c['classe'])
+    ac = c['Lx'] * c['Ly']
+    nuc = min(max(c['Nmax'] / (ac * c['fcd']), 0), 1)
+    nut = min(max(c['Nmin'] / (ac * c['fcd']), 0), 1)
+    eta = (0.6 if c['conf'] else 0.48) * (1 - c['fck'] / 2500)
+    tutte = c['X'] + c['Y']
+    hjw = max((t[1] - 2 * t[2] for t in tutte), default=0)
+    completa = c['norma'] == 6 or c['classe'] == 1
+    out = {'g': g, 'nuc': nuc, 'nut': nut, 'eta': eta, 'hjw': hjw, 'cT': 0, 'cC': 0}
+    dirs = []
+    for nome, travi, hc, bc, bracci in (('X', c['X'], c['Lx'], c['Ly'], c['brX']),
+                                         ('Y', c['Y'], c['Ly'], c['Lx'], c['brY'])):
+        d = {'ese': False, 'V': 0, 'VRd': 0, 'rc': 10000, 'ash': 0, 'af': 0, 'rt': 10000, 'bj': 0, 'br': bracci}
+        if travi:
+            d['bj'] = bj_nodo(bc, hc, max(t[0] for t in travi))
+        if travi and completa:
+            d['ese'] = True
+            d['V'] = vjbd(travi, g)
+            hjc = hc - 2 * c['copPil']
+            rad = 1 - nuc / eta
+            if rad < 0:
+                out['cC'] = 110
+                d['rc'] = 0
+            else:
+                d['VRd'] = eta * c['fcd'] * d['bj'] * hjc * math.sqrt(rad)
+                d['rc'] = arrotonda(d['VRd'] / d['V']) if d['V'] > 0 else 10000
+            d['ash'] = (1 - 0.8 * nut) * d['V'] / c['fywd']
+        out[nome] = d
+        dirs.append(d)
+    if not completa and not (c['norma'] == 5 and not c['conf']):
+        out.update(fi=c['fi0'], s=c['s0'])
+        return out
+    bjmax = max(d['bj'] for d in dirs)
+    area = lambda fi: PI * fi * fi / 4 / 100
+    strati = lambda s: math.floor(hjw * 10 / s + 1e-9)
+
+    def basta(fi, s):
+        if completa:
+            return all(strati(s) * d['br'] * area(fi) >= d['ash'] for d in dirs if d['ese'])
+        r1 = min(c['brX'], c['brY']) * area(fi) * 100 / (s * bjmax * 10)
+        return round(r1, 6) >= round(0.05 * c['fck'] / (c['fywd'] * 1.15), 6)
+
+    fi, s, codice = c['fi0'], c['s0'], 0
+    while not basta(fi, s):
+        s -= c['step']
+        if s < c['smin'] - 1e-9:
+            fi += 2
+            s = c['s0']
+            if fi > c['fimax']:
+                fi, s, codice = c['fimax'], c['smin'], 100
+                break
+    out.update(fi=fi, s=s, strati=strati(s))
+    if not completa:
+        out['r1'] = min(c['brX'], c['brY']) * area(fi) * 100 / (s * bjmax * 10)
+        out['r2'] = 0.05 * c['fck'] / (c['fywd'] * 1.15)
+        out['cT'] = codice
+        return out
+    sigt, sigc = 10000, 10000
+    for d in dirs:
+        if not d['ese']:
+            continue
+        d['af'] = strati(s) * d['br'] * area(fi)
+        d['rt'] = arrotonda(d['af'] / d['ash']) if d['ash'] > 0 else 10000
+        sigt, sigc = min(sigt, d['rt']), min(sigc, d['rc'])
+    out.update(sigt=sigt, sigc=sigc)
+    out['cT'] = codice if codice else (120 if sigt < 1 else 0)
+    if out['cC'] == 0 and sigc < 1:
+        out['cC'] = 130
+    return out
+
+
+def stampa(nome, c):
+    o = nodo(c)
+    print(f"{nome}: gRd {o['g']} nuC {o['nuc']:.6f} nuT {o['nut']:.6f} eta {o['eta']:.6f} hjw {o['hjw']}")
+    for k in ('X', 'Y'):
+        d = o[k]
+        print(f"   {k}: Vjbd {d['V']:.3f} bj {d['bj']:.3f} VRd {d['VRd']:.3f} rC {d['rc']} "
+              f"Ash req {d['ash']:.5f} prov {d['af']:.5f} rT {d['rt']}")
+    extra = f" R1 {o['r1']:.6f} R2 {o['r2']:.6f}" if 'r1' in o else ''
+    print(f"   staffe fi {o['fi']} s {o['s']} strati {o.get('strati')} SigNt {o.get('sigt')} "
+          f"SigNc {o.get('sigc')} codes {o['cT']} {o['cC']}{extra}")
+
+
+# Table of joints: 40 x 40 column, cover 4; beams 30 x 50, cover to bars 4,
+# MR bottom 0.6e6, top 1.0e6 daN cm; C25/30 (fcd = 0.85 * 250 / 1.5), B450C
+# stirrups (fywd = 4500 / 1.15); column stirrups 8/100, limits 12 mm and 50 mm
+# with steps of 10 mm; NTC 2018 class B.
+T = (30, 50, 4, 0.6e6, 1.0e6)
+FORTE = (30, 50, 4, 1.5e6, 2.5e6)
+BASSA = (30, 40, 4, 0.67e6, 1.1e6)
+BASE = dict(norma=6, classe=2, Lx=40, Ly=40, copPil=4, conf=False, fck=250, fcd=0.85 * 250 / 1.5,
+            fywd=4500 / 1.15, Nmax=60000, Nmin=40000, fi0=8, fimax=12, s0=100, smin=50, step=10,
+            brX=2, brY=2, X=[T, T], Y=[T, T])
+CASI = [
+    ('interno confinato', dict(conf=True)),
+    ('esterno in X', dict(X=[T])),
+    ('copertura', dict(Nmax=0, Nmin=0, Y=[T])),
+    ('senza travi in Y', dict(Y=[])),
+    ('classe A', dict(classe=1, conf=True)),
+    ('schiacciato', dict(Nmax=0.5 * 1600 * 0.85 * 250 / 1.5)),
+    ('compressione diagonale', dict(X=[FORTE, FORTE], Y=[FORTE, FORTE])),
+    ('staffe oltre il massimo', dict(conf=True, Nmin=0, X=[BASSA, BASSA], Y=[BASSA, BASSA])),
+    ('DM2008 classe B', dict(norma=5)),
+    ('DM2008 classe B confinato', dict(norma=5, conf=True)),
+]
+
+if __name__ == '__main__':
+    for nome, d in CASI:
+        c = dict(BASE)
+        c.update(d)
+        stampa(nome, c)
+
+    # Hierarchy of strengths, class B, NTC 2018: gRd = 1.1.
+    g = 1.1
+    mc_x = 2.0e6 + 1.8e6
+    print('gerarchia X', arrotonda(mc_x / (g * (2.0e6 + 1.2e6))), arrotonda(mc_x / (g * (1.0e6 + 1.6e6))))
+    mc_y = 1.0e6 + 0.9e6
+    print('gerarchia Y', arrotonda(mc_y / (g * 2.5e6)), arrotonda(mc_y / (g * 1.5e6)))
+
+    # The framed example, storey 1, fixed line 5: interior confined joint of
+    # a 30 x 30 column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm,
+    # designed bars up to 24 mm: cover to the bars 3 + 0.8 + 1.2 = 5 cm).
+    # End resisting moments as the span records hold them; column stirrups
+    # 8/110, column bars 24 mm with cover 3: the outermost bars lie
+    # 3 + 0.8 + 1.2 = 5 cm inside the faces (hjc = 30 - 10); axial force of the column above over the seismic
+    # combinations 35306.5 daN (no swing at the middle of the plan).
+    a = (30, 50, 5, 1.31027e6, 2.49171e6)
+    b = (30, 50, 5, 2.042e6, 2.042e6)
+    es = dict(BASE)
+    es.update(Lx=30, Ly=30, copPil=5, conf=True, Nmax=35306.5, Nmin=35306.5, fi0=8, s0=110, X=[a, a], Y=[b, b])
+    stampa('esempio piano 1 filo 5', es)
+    # Its hierarchy: column below (head) 2389400.2, column above (foot)
+    # 2221113.5 in both planes.
+    mc = 2389400.2 + 2221113.5
+    print('esempio gerarchia X', mc, arrotonda(mc / (g * (2.49171e6 + 1.31027e6))),
+          'Y', arrotonda(mc / (g * (2.042e6 + 2.042e6))))
+    # Its largest beam bar along X with 16 mm bars given to the beam of
+    # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35306.5 daN,
+    # rho'/rho = MRbottom/MRtop of the beams along X.
+    fctm = 0.3 * 25 ** (2 / 3) * 10
+    nud = 35306.5 / (30 * 30 * 0.85 * 250 / 1.5)
+    rho = 1.31027e6 / 2.49171e6
+    lim = 300 * 7.5 * fctm / (1.0 * 4500 / 1.15) * (1 + 0.8 * nud) / (1 + 0.75 * (2 / 3) * rho)
+    li = math.floor(lim)
+    li -= li % 2
+    print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')

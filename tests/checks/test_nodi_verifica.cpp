@@ -1,0 +1,493 @@
+// Beam-column joints of new frames: the joint rules against hand figures
+// (riferimenti/nodi_verifica.py), one interior joint and one hierarchy of
+// strengths of the framed example checked by hand, the example's nodes
+// through the check run, and 1 and 4 threads writing the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UNodiEsistenti.h"
+#include "checks/UVerificaNodi.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TCorsaNodiV {
+    std::string Base;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    std::string Giornale;
+};
+struct TEsempioNodiV {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    TCorsaNodiV Uno, Quattro;
+};
+
+std::string CopiaCartellaNodiV(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(da))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+TCorsaNodiV CorriNodiV(TEsempioNodiV& t, const std::string& nome, int thread)
+{
+    TCorsaNodiV c;
+    c.Base = CopiaCartellaNodiV(fs::path(t.E->Base).parent_path(), nome);
+    TMotoreVerifiche mv(t.E->Modello, c.Base, c.Base + ".calcolazione");
+    mv.NumThread = thread;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    c.PerFase = mv.PerFase;
+    c.Giornale = g.Testo();
+    return c;
+}
+
+// The framed example checked with the hierarchy of strengths and the
+// beam-bar diameters asked for, on one thread and on four.
+TEsempioNodiV& EsempioNodiV()
+{
+    static TEsempioNodiV t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("nodi_esempio");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        auto& p = checkdata::PreferenzeVerifiche();
+        const auto prima = p;
+        p.Varie.Gerarchia_Resistenze_Verifica = true;
+        p.VerDiamTravi = true;
+        t.Uno = CorriNodiV(t, "nodi_uno", 1);
+        t.Quattro = CorriNodiV(t, "nodi_quattro", 4);
+        p = prima;
+    }
+    return t;
+}
+
+std::vector<checkdata::TNodoStru> LeggiNodiV(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TNodoStru::FileApri(false);
+    std::vector<checkdata::TNodoStru> v(static_cast<std::size_t>(checkdata::TNodoStru::FileSize()));
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k].FileRead(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+    return v;
+}
+
+// The end resisting moments (bottom, top in tension) of the span that holds
+// member `glob`, at the end over the node (storey, fixed line).
+std::pair<float, float> MomentiTraveNodoV(const std::string& base, int glob, int piano, int nodo, float& cop)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        bool ha = false;
+        for (int i = 1; i <= c->Aste.Conta(); ++i)
+            ha = ha || c->Aste.Id[static_cast<std::size_t>(i)].Glob == glob;
+        if (!ha)
+            continue;
+        const bool inizio = c->PNi == piano && c->Ni == nodo;
+        const auto v = c->Mat_CA.V();
+        const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave + (inizio ? 0 : 8);
+        cop = c->Cop;
+        return {v.Get<float>(o), v.Get<float>(o + 4)};
+    }
+    ADD_FAILURE() << "trave " << glob << " senza campata";
+    return {0, 0};
+}
+
+// Largest longitudinal bar (mm) and stirrup diameter of the column record
+// holding member `glob`.
+std::pair<int, int> BarreColonnaV(const std::string& base, int glob)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        for (int i = 1; i <= c->Aste.Conta(); ++i) {
+            if (c->Aste.Id[static_cast<std::size_t>(i)].Glob != glob)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(0);
+            int d = 0;
+            for (std::size_t j = 0; j < 3; ++j) {
+                const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
+                d = std::max({d, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
+            }
+            const auto st =
+                checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+            return {d, st.Dia};
+        }
+    }
+    ADD_FAILURE() << "colonna " << glob << " senza record";
+    return {0, 0};
+}
+
+} // namespace
+
+// The joint rules against riferimenti/nodi_verifica.py: a 40 x 40 column
+// (cover 4) between beams 30 x 50 (cover to the bars 4, end moments
+// 0.6e6 / 1.0e6 daN cm unless the case says otherwise), C25/30, B450C
+// stirrups designed from 8/100 within 12 mm and 50 mm, NTC 2018 class B.
+TEST(NodiVerifica, TabellaNodiAMano)
+{
+    const TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    const TTraveNodoNuovo forte{true, 30, 50, 4, 1.5e6, 2.5e6, 0};
+    const TTraveNodoNuovo bassa{true, 30, 40, 4, 0.67e6, 1.1e6, 0};
+    const TTraveNodoNuovo nessuna{};
+    struct TCaso {
+        const char* nome;
+        std::function<void(TNodoNuovoIn&)> modifica;
+        double vx, vy, rcx, rcy, ashx, ashy;
+        int fi;
+        double passo, sigNt, sigNc;
+        uint8_t codT, codC;
+    };
+    const TCaso casi[] = {
+        {"interno confinato", [](TNodoNuovoIn& i) { i.Confinato = true; },
+         42512.077, 42512.077, 1.64, 1.64, 9.33043, 9.33043, 10, 70, 1.01, 1.64, 0, 0},
+        {"esterno in X", [&](TNodoNuovoIn& i) { i.X.B = nessuna; },
+         26570.048, 42512.077, 1.83, 1.15, 5.83152, 9.33043, 10, 70, 1.01, 1.15, 0, 0},
+        {"copertura", [&](TNodoNuovoIn& i) { i.NMaxCompr = i.NMinCompr = 0; i.Y.B = nessuna; },
+         42512.077, 26570.048, 1.84, 2.95, 10.86420, 6.79012, 10, 60, 1.01, 1.84, 0, 0},
+        {"senza travi in Y", [&](TNodoNuovoIn& i) { i.Y = {}; },
+         42512.077, 0, 1.15, RapportoNodoNuovoSenzaDomanda, 9.33043, 0, 10, 70, 1.01, 1.15, 0, 0},
+        {"classe A", [](TNodoNuovoIn& i) { i.Classe = 1; i.Confinato = true; },
+         46376.812, 46376.812, 1.51, 1.51, 10.17865, 10.17865, 10, 60, 1.08, 1.51, 0, 0},
+        {"schiacciato", [](TNodoNuovoIn& i) { i.NMaxCompr = 0.5 * 1600 * 0.85 * 250 / 1.5; },
+         42512.077, 42512.077, 0, 0, 9.33043, 9.33043, 10, 70, 1.01, 0, 0, ErroreNodoAssiale},
+        {"compressione diagonale", [&](TNodoNuovoIn& i) { i.X = {forte, forte}; i.Y = {forte, forte}; },
+         106280.193, 106280.193, 0.46, 0.46, 23.32607, 23.32607, 12, 50, 0.78, 0.46, ErroreNodoStaffe,
+         ErroreNodoCompressione},
+        {"staffe oltre il massimo",
+         [&](TNodoNuovoIn& i) { i.Confinato = true; i.NMinCompr = 0; i.X = {bassa, bassa}; i.Y = {bassa, bassa}; },
+         60092.593, 60092.593, 1.16, 1.16, 15.35700, 15.35700, 12, 50, 0.88, 1.16, ErroreNodoStaffe, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TNodoNuovoIn in;
+        in.Norma = 6, in.Classe = 2;
+        in.Lx = in.Ly = 40, in.CopPil = 4;
+        in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+        in.NMaxCompr = 60000, in.NMinCompr = 40000;
+        in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+        in.X = {T, T}, in.Y = {T, T};
+        c.modifica(in);
+        const auto o = VerificaNodoNuovo(in);
+        EXPECT_NEAR(o.X.Vjbd, c.vx, 0.01);
+        EXPECT_NEAR(o.Y.Vjbd, c.vy, 0.01);
+        EXPECT_DOUBLE_EQ(o.X.RapportoC, c.rcx);
+        EXPECT_DOUBLE_EQ(o.Y.RapportoC, c.rcy);
+        EXPECT_NEAR(o.X.AshRichiesta, c.ashx, 1e-4);
+        EXPECT_NEAR(o.Y.AshRichiesta, c.ashy, 1e-4);
+        EXPECT_EQ(o.Diametro, c.fi);
+        EXPECT_DOUBLE_EQ(o.Passo, c.passo);
+        EXPECT_DOUBLE_EQ(o.SigNt, c.sigNt);
+        EXPECT_DOUBLE_EQ(o.SigNc, c.sigNc);
+        EXPECT_EQ(o.CodiceT, c.codT);
+        EXPECT_EQ(o.CodiceC, c.codC);
+        EXPECT_EQ(o.Verificata(), c.codT == 0 && c.codC == 0);
+    }
+    // D.M. 2008 in class B: only the least stirrups of an unconfined joint,
+    // nst Ast/(i bj) ≥ 0.05 fck/fyk: 8/90 (R1 0.002793 against 0.002778); a
+    // confined joint keeps the column's stirrups.
+    TNodoNuovoIn dm;
+    dm.Norma = 5, dm.Classe = 2, dm.Lx = dm.Ly = 40, dm.CopPil = 4;
+    dm.fck = 250, dm.fcd = 0.85 * 250 / 1.5, dm.fywd = 4500 / 1.15;
+    dm.DiamIniziale = 8, dm.DiamMax = 12, dm.PassoIniziale = 100, dm.PassoMin = 50, dm.PassoStep = 10;
+    dm.X = {T, T}, dm.Y = {T, T};
+    const auto o5 = VerificaNodoNuovo(dm);
+    EXPECT_EQ(o5.Diametro, 8);
+    EXPECT_DOUBLE_EQ(o5.Passo, 90);
+    EXPECT_NEAR(o5.Rap1, 0.002793, 1e-6);
+    EXPECT_NEAR(o5.Rap2, 0.002778, 1e-6);
+    EXPECT_EQ(o5.X.Vjbd, 0.0);
+    EXPECT_TRUE(o5.Verificata());
+    dm.Confinato = true;
+    const auto o5c = VerificaNodoNuovo(dm);
+    EXPECT_EQ(o5c.Diametro, 8);
+    EXPECT_DOUBLE_EQ(o5c.Passo, 100);
+    EXPECT_TRUE(o5c.Verificata());
+    // Data that cannot make a joint are refused in Italian: a column without
+    // a side, a moment that is not a number.
+    dm.X.A.MRsup = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(VerificaNodoNuovo(dm), vantor::EMovra);
+    dm.X.A.MRsup = 1.0e6;
+    dm.Lx = 0;
+    EXPECT_THROW(VerificaNodoNuovo(dm), vantor::EMovra);
+}
+
+// ΣMc,Rd/(γRd ΣMb,Rd) per direction and sway sense (γRd 1.1, class B):
+// X 3.8e6/(1.1·3.2e6) = 1.08 and 3.8e6/(1.1·2.6e6) = 1.33; Y with one beam
+// 1.9e6/(1.1·2.5e6) = 0.69 fails.
+TEST(NodiVerifica, GerarchiaAMano)
+{
+    TGerarchiaNodoDirIn x, y;
+    x.McInf = 2.0e6, x.McSup = -1.8e6;
+    x.Travi.A = {true, 30, 50, 4, 1.0e6, 2.0e6, 0};
+    x.Travi.B = {true, 30, 50, 4, 1.2e6, 1.6e6, 0};
+    y.McInf = 1.0e6, y.McSup = 0.9e6;
+    y.Travi.A = {true, 30, 50, 4, 1.5e6, 2.5e6, 0};
+    const auto o = VerificaGerarchiaNodo(1.1, x, y);
+    EXPECT_DOUBLE_EQ(o.X.SommaMc, 3.8e6);
+    EXPECT_DOUBLE_EQ(o.X.Rapporto1, 1.08);
+    EXPECT_DOUBLE_EQ(o.X.Rapporto2, 1.33);
+    EXPECT_DOUBLE_EQ(o.Y.Rapporto1, 0.69);
+    EXPECT_DOUBLE_EQ(o.Y.Rapporto2, 1.15);
+    EXPECT_FALSE(o.Verificata);
+    // Without the failing direction the node passes; a direction without
+    // beams is not checked.
+    const auto o2 = VerificaGerarchiaNodo(1.1, x, TGerarchiaNodoDirIn{});
+    EXPECT_TRUE(o2.Verificata);
+    EXPECT_FALSE(o2.Y.Eseguita);
+    // γRd: NTC 2018 §7.4.4.2.1 and D.M. 2008 1.3 (A) and 1.1 (B); EN 1998-1
+    // (4.29) 1.3. The joint's (NTC 2018 Tab. 7.2.I): 1.2 (A), 1.1 (B).
+    const struct {
+        int norma, classe;
+        double ger, nodo;
+    } g[] = {{6, 1, 1.3, 1.2}, {6, 2, 1.1, 1.1}, {5, 1, 1.3, 1.2}, {5, 2, 1.1, 1.2}, {3, 2, 1.3, 1.2}, {6, 4, 1.1, 1.0}};
+    for (const auto& c : g) {
+        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodo(c.norma, c.classe), c.ger) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdNodo(c.norma, c.classe), c.nodo) << c.norma << " " << c.classe;
+    }
+}
+
+// The interior joint of storey 1, fixed line 5 of the framed example (30 x 30
+// column, confined, four beams 30 x 50) and its hierarchy of strengths, by
+// hand in riferimenti/nodi_verifica.py from the resisting moments the span
+// and column records hold.
+TEST(NodiVerifica, EsempioNodoInternoAMano)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodi = LeggiNodiV(t.Uno.Base);
+    ASSERT_GT(nodi.size(), 13u);
+    const auto& n = nodi[13];
+    ASSERT_EQ(n.Piano, 1);
+    ASSERT_EQ(n.Nodo, 5);
+    EXPECT_TRUE(n.Confinato);
+    EXPECT_FLOAT_EQ(n.xy_width, 30);
+    EXPECT_FLOAT_EQ(n.xy_height, 30);
+    // The figures the hand check starts from.
+    const struct {
+        const checkdata::TNodoStruQuad* q;
+        float inf, sup;
+    } travi[] = {{&n.TraQuad1, 1.31027e6f, 2.49171e6f}, {&n.TraQuad2, 2.042e6f, 2.042e6f},
+                 {&n.TraQuad3, 1.31027e6f, 2.49171e6f}, {&n.TraQuad4, 2.042e6f, 2.042e6f}};
+    for (const auto& tr : travi) {
+        float cop = 0;
+        const auto mr = MomentiTraveNodoV(t.Uno.Base, tr.q->NumAstaGlob, n.Piano, n.Nodo, cop);
+        EXPECT_NEAR(mr.first, tr.inf, 5.0);
+        EXPECT_NEAR(mr.second, tr.sup, 5.0);
+        EXPECT_FLOAT_EQ(cop, 3);
+        EXPECT_FLOAT_EQ(tr.q->Larg, 30);
+        EXPECT_FLOAT_EQ(tr.q->Alte, 50);
+    }
+    const auto barre = BarreColonnaV(t.Uno.Base, n.NumPilInf);
+    // Column bars 24 mm, stirrups 8 mm, cover 3: hjc = 30 - 2 (3 + 0.8 + 1.2).
+    EXPECT_EQ(barre.first, 24);
+    EXPECT_EQ(barre.second, 8);
+    const auto& b = n.Confinamento_Slu;
+    EXPECT_NEAR(b.N_X, 35306.5, 0.5);
+    EXPECT_TRUE(b.Eseguita);
+    // Vjbd X = 1.1 (2.49171e6 + 1.31027e6)/(0.9·45) = 103264 daN, Y 110923
+    // daN; η = 0.54, νd = 0.2769, hjc = 20: VRd = 32038 daN, ratios 0.31 and 0.29; the
+    // stirrups need 20.54 and 22.07 cm², 12/50 gives 18.10: code 100.
+    EXPECT_NEAR(b.Cls.Rx, 103263.654, 1.0);
+    EXPECT_NEAR(b.Cls.Ry, 110923.457, 1.0);
+    EXPECT_NEAR(b.Cls.eta, 0.54, 1e-6);
+    EXPECT_NEAR(b.Cls.nid, 0.276914, 1e-5);
+    EXPECT_FLOAT_EQ(b.Cls.scx, 0.31f);
+    EXPECT_FLOAT_EQ(b.Cls.scy, 0.29f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 0.29f);
+    EXPECT_EQ(b.Cls.CodeSnc_X, ErroreNodoCompressione);
+    EXPECT_EQ(b.Arm.fi, 12);
+    EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.82f);
+    EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoStaffe);
+    EXPECT_FALSE(b.Arm.UsaStaffePil);
+    EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
+    // Hierarchy: (2389400 + 2221114)/(1.1 (2.49171e6 + 1.31027e6)) = 1.10
+    // along X, /(1.1 · 2 · 2.042e6) = 1.03 along Y.
+    const auto& g = n.GerRes;
+    EXPECT_TRUE(g.VerEseguita);
+    EXPECT_NEAR(g.SomSollPMinYloc, 4610513.7, 1.0);
+    EXPECT_FLOAT_EQ(g.ResMiny, 1.10f);
+    EXPECT_FLOAT_EQ(g.ResMaxy, 1.10f);
+    EXPECT_FLOAT_EQ(g.ResMinz, 1.03f);
+    EXPECT_FLOAT_EQ(g.ResMaxz, 1.03f);
+    EXPECT_TRUE(g.esito);
+    // The designed beam bars are not known one by one: no diameter is
+    // judged.
+    EXPECT_TRUE(n.VerDiamTravi.Eseguita);
+    EXPECT_TRUE(n.VerDiamTravi.EsitoX);
+    EXPECT_EQ(n.VerDiamTravi.fiX_Lim_Out, 32);
+}
+
+// The example's 36 nodes through the run: the 9 at the foot of the columns
+// (no column below) are not checked and say so; the 18 of storeys 1 and 2
+// fail their joints (30 x 30 columns under the seismic bars of 30 x 50
+// beams), 6 of the 9 of the roof pass; the hierarchy is checked where a
+// column stands above and below.
+TEST(NodiVerifica, EsempioNodiNellaCorsa)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& c = t.Uno.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
+    EXPECT_EQ(c.Elementi, 36);
+    EXPECT_EQ(c.NonVerificati, 9);
+    EXPECT_EQ(c.Superati, 6);
+    EXPECT_EQ(c.Falliti, 21);
+    EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro "
+                                  "inferiore)"),
+              std::string::npos);
+    EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
+    EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"
+                                  "    Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo "
+                                  "Ø12/50 mm: fornite/richieste = 0.82.\n"
+                                  "    Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.29 (Vjbd "
+                                  "X = 103263.66 daN, Y = 110923.42 daN).\n"),
+              std::string::npos)
+        << t.Uno.Giornale;
+    int gerarchie = 0;
+    for (const auto& n : LeggiNodiV(t.Uno.Base)) {
+        SCOPED_TRACE(n.Piano * 100 + n.Nodo);
+        if (n.Piano == 0) {
+            EXPECT_EQ(n.EsitoVerifica, checkdata::EV_None);
+            continue;
+        }
+        EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
+        // On the roof the joints of the middle frame line (fixed lines 2, 5,
+        // 8: the longer beams) fail their diagonal compression.
+        const bool passa = n.Piano == 3 && n.Nodo != 2 && n.Nodo != 5 && n.Nodo != 8;
+        EXPECT_EQ(n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
+        gerarchie += n.GerRes.VerEseguita ? 1 : 0;
+        EXPECT_EQ(bool(n.GerRes.VerEseguita), n.Piano != 3);
+    }
+    EXPECT_EQ(gerarchie, 18);
+}
+
+TEST(NodiVerifica, UnoEQuattroThreadStessiFile)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    std::map<std::string, std::vector<uint8_t>> f[2];
+    int i = 0;
+    for (const auto* c : {&t.Uno, &t.Quattro}) {
+        for (const auto& e : fs::directory_iterator(fs::path(c->Base).parent_path()))
+            if (e.is_regular_file())
+                f[i][e.path().filename().string()] = vantor::CaricaFile(e.path());
+        ++i;
+    }
+    ASSERT_TRUE(f[0].count("Archivio.NodiStru"));
+    EXPECT_EQ(f[0], f[1]);
+    EXPECT_EQ(t.Uno.Giornale, t.Quattro.Giornale);
+}
+
+// Given bars of 16 mm in the beam of quadrant 1 of the interior joint on
+// storey 1: along X the limit is 14 mm (riferimenti/nodi_verifica.py), the
+// joint gets its warning; 14 mm bars pass; along Y no bar is known.
+TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodi = LeggiNodiV(t.Uno.Base);
+    const auto nodo = nodi.at(13);
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.VerDiamTravi = true;
+    for (const auto [diam, esito] : {std::pair{16, false}, std::pair{14, true}}) {
+        SCOPED_TRACE(diam);
+        const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_diam");
+        checkdata::ImpostaNomeFileTmp(base);
+        {
+            auto c = std::make_unique<checkdata::TCampata>();
+            const int64_t nc = checkdata::TCampata::FileSize();
+            bool trovata = false;
+            for (int64_t k = 0; k < nc && !trovata; ++k) {
+                c->FileRead(k);
+                for (int i = 1; i <= c->Aste.Conta(); ++i)
+                    trovata = trovata || c->Aste.Id[static_cast<std::size_t>(i)].Glob == nodo.TraQuad1.NumAstaGlob;
+                if (!trovata)
+                    continue;
+                auto pf = c->Mat_CA.PreFle(0);
+                TArmInSezTrasv a;
+                a.NumFerriA1 = a.NumFerriA2 = 4;
+                a.DiamA1 = a.DiamA2 = static_cast<uint8_t>(diam);
+                std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, &a, 96);
+                c->FileWrite(k);
+            }
+            ASSERT_TRUE(trovata);
+        }
+        auto n = std::make_unique<checkdata::TNodoStru>(nodo);
+        TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+        VerificaNodoStrutturaleModello(*n, r);
+        const auto& v = n->VerDiamTravi;
+        EXPECT_TRUE(v.Eseguita);
+        EXPECT_EQ(v.fiX_Lim_Out, 14);
+        EXPECT_EQ(v.fiX_d, diam);
+        EXPECT_EQ(bool(v.EsitoX), esito);
+        EXPECT_EQ(v.fiY_Lim_Out, 32);
+        EXPECT_TRUE(v.EsitoY);
+        EXPECT_EQ(n->EsistonoSegnalazioni(), !esito);
+        TGiornaleVerifiche g;
+        VisualizzaSegnalazioniNodoStru(*n, g);
+        const std::string atteso =
+            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø16) superiore al massimo ammesso (Ø14).";
+        EXPECT_EQ(g.Testo().find(atteso) != std::string::npos, !esito) << g.Testo();
+    }
+    p = prima;
+}
+
+// The joints of an existing building under assessment are not judged by
+// the rules of new frames: they stay unchecked with their reason, and so
+// does a joint at the foot of a column with none below.
+TEST(NodiVerifica, EsistentiEPiediNonVerificati)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    TRisorseVerifica r(*m, "", 0, TTipoFaseVerifica::FaseVerNodiStru);
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    n->GerRes.Mater = checkdata::MatCA;
+    n->NumPilInf = n->NumPilSup = 1;
+    auto esito = VerificaNodoStrutturale(*n, r, reg);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Motivo, "verifica dei nodi degli edifici esistenti non ancora disponibile");
+    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+
+    auto nuovo = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*nuovo);
+    TRisorseVerifica rn(*nuovo, "", 0, TTipoFaseVerifica::FaseGerResVer);
+    n->GerRes.Mater = checkdata::MatMuratura;
+    n->NumPilInf = 0;
+    esito = VerificaNodoStrutturale(*n, rn, reg);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Motivo, "verifica non prevista per i nodi senza pilastro inferiore");
+    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+}
