@@ -439,7 +439,7 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     return *schema_;
 }
 
-Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
+Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRichiesti) const
 {
     Assemblato as;
     as.Firma = firma;
@@ -483,7 +483,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma) const
     // buffer per thread (contiguous element ranges), then added in element
     // order.
     const int ne = sc.NumElementi();
-    const int fili = FiliCalcolo::Liberi();
+    const int fili = filiRichiesti > 0 ? filiRichiesti : FiliCalcolo::Liberi();
     const int blocco = std::max(1, 1024 * fili);
     struct Uscita {
         std::vector<long long> pos;

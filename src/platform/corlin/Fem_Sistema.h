@@ -107,8 +107,10 @@ public:
     // matrices in parallel (2.5x to 4x faster on large plate models): the
     // one the solution uses. Its summation order differs from Assembla's,
     // so the two agree to round-off; the factor does not let round-off
-    // decide a mechanism, so both give the same outcome.
-    Assemblato AssemblaSchema(const std::vector<int32_t>& firma) const;
+    // decide a mechanism, so both give the same outcome. Each entry is
+    // summed in element order whatever the threads (`fili`, 0: the free
+    // cores): the same bits on any machine and load.
+    Assemblato AssemblaSchema(const std::vector<int32_t>& firma, int fili = 0) const;
     std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
     bool MassaPresente() const { return massaPresente_; }
     bool Modale(const Assemblato& as, const Fattore& f, const Opzioni& opz, RisultatiModali& out, Esito& esito) const;

@@ -3,8 +3,10 @@
 // a plate on Winkler soil, layered sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -789,6 +791,58 @@ TEST(Piastre, AssemblaggioPerSchemaComePerTerne)
         }
         EXPECT_GT(rmax, 0);
         EXPECT_LE(dr, 1e-10 * rmax) << c;
+    }
+}
+
+TEST(Piastre, AssemblaggioPerSchemaStessiBitConOgniNumeroDiFili)
+{
+    // The element matrices are made in parallel: the sums must not depend
+    // on how the elements are shared among the threads.
+    Parete w;
+    fem::Sistema sis(w.s);
+    const fem::Assemblato a = sis.AssemblaSchema({}, 1);
+    auto uguali = [](const fem::SpMat& x, const fem::SpMat& y) {
+        return x.rows() == y.rows() && x.cols() == y.cols() && x.nonZeros() == y.nonZeros() &&
+               std::equal(x.outerIndexPtr(), x.outerIndexPtr() + x.outerSize() + 1, y.outerIndexPtr()) &&
+               std::equal(x.innerIndexPtr(), x.innerIndexPtr() + x.nonZeros(), y.innerIndexPtr()) &&
+               std::memcmp(x.valuePtr(), y.valuePtr(), sizeof(double) * static_cast<std::size_t>(x.nonZeros())) == 0;
+    };
+    for (int fili : {2, 3, 8, 13}) {
+        const fem::Assemblato b = sis.AssemblaSchema({}, fili);
+        EXPECT_TRUE(uguali(a.Kff, b.Kff)) << fili;
+        EXPECT_TRUE(uguali(a.Kfx, b.Kfx)) << fili;
+        EXPECT_TRUE(uguali(a.Kxx, b.Kxx)) << fili;
+    }
+}
+
+TEST(Piastre, ModiDiUnaPareteUgualiConIDueSolutori)
+{
+    // The wall with masses along x, y and z (bending out of its plane, in
+    // its plane, axial modes): its first 12 modes by the exact condensation
+    // on the mass freedoms and by the Lanczos on the sparse factor agree to
+    // round-off, none skipped.
+    Parete w;
+    w.s.Piastre[1].Masse = {0.002, 0.001, 0};
+    w.s.Piastre[1].CoeffMasse = {1, 0.5, 1};
+    w.s.NumModiMax = 12;
+    w.s.MassaModaleMinima = 100.0;
+    auto modi = [&](int soglia) {
+        fem::Opzioni opz;
+        opz.SogliaModaleDensa = soglia;
+        std::vector<fem::RisultatiVerifica> r;
+        fem::Esito e;
+        EXPECT_TRUE(fem::Risolvi(w.s, opz, nullptr, r, e)) << e.Dettaglio;
+        return r.empty() ? fem::RisultatiModali{} : r[0].Modale;
+    };
+    const fem::RisultatiModali densa = modi(100000), lanczos = modi(0);
+    ASSERT_EQ(densa.Modi.size(), 12u);
+    ASSERT_EQ(lanczos.Modi.size(), 12u);
+    EXPECT_EQ(lanczos.ConteggioSturm, 12);
+    EXPECT_EQ(densa.ConteggioSturm, 12);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_NEAR(lanczos.Modi[i].Omega, densa.Modi[i].Omega, 1e-9 * densa.Modi[i].Omega) << i;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(lanczos.Modi[i].MassaPerc[k], densa.Modi[i].MassaPerc[k], 1e-7) << i << " " << k;
     }
 }
 
