@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "checkdata/UDatiBalcone.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UGeneraElementiVerifiche.h"

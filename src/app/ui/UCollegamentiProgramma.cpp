@@ -23,6 +23,7 @@
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -319,7 +320,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             if (famiglia != F::Nessuna) {
                 // Over the viewer, which runs modal, the window must be
                 // modal itself to take the user's input.
-                if (QWidget* w = checks::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
+                if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
                     w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
                     w->hide();
                     w->setWindowModality(Qt::ApplicationModal);
@@ -333,7 +334,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         // The result windows opened from the viewer go with it.
         for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
                          checks::TFamigliaVerifica::Pareti})
-            if (auto* w = checks::FinestraRisultati(fam); w && !w->parentWidget()) {
+            if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
                 w->hide();
                 w->setWindowModality(Qt::NonModal);
             }
