@@ -6,6 +6,8 @@
 #include "report/URelazione_Disegno.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -457,6 +459,16 @@ void RigaVuota(int n)
 {
     for (int i = 0; i < n; ++i)
         vantor::StampaCr3("");
+}
+
+std::string FormatoRel(const char* formato, ...)
+{
+    char b[256];
+    va_list a;
+    va_start(a, formato);
+    std::vsnprintf(b, sizeof b, formato, a);
+    va_end(a);
+    return b;
 }
 
 std::string LetteraNumerazione(int n, bool minuscola)

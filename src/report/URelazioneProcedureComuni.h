@@ -184,6 +184,8 @@ void StampaIntestazione(int livello, const std::string& titolo);
 void RigaVuota(int n = 1);
 
 std::string LetteraNumerazione(int n, bool minuscola);
+// printf-style text of one table cell or line (at most 255 characters).
+std::string FormatoRel(const char* formato, ...);
 // Cuts from `sorgente` the head that fits in `colonna` characters (at a
 // blank when there is one) and returns it in `riga`.
 void SpezzaRigaTesto(int colonna, std::string& sorgente, std::string& riga);

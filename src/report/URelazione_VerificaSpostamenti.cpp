@@ -30,16 +30,6 @@ using vantor::Rtf_Ft;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
 
-std::string FmtSpo(const char* f, ...)
-{
-    char b[256];
-    va_list a;
-    va_start(a, f);
-    std::vsnprintf(b, sizeof b, f, a);
-    va_end(a);
-    return b;
-}
-
 void RigaSpo(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
 // The drift check's storey record (2,081 bytes: a version, then 52 storey
@@ -119,7 +109,7 @@ void RelazioneSpo(int norma, bool slo, bool perElementi, bool rapportoUtente, fl
     std::string r = "d" + Rtf_P1 + "r" + Rtf_P0 + " < ";
     if (slo)
         r += rapportoUtente && !perElementi ? "(2/3)" : "(2/3) · ";
-    r += FmtSpo("%5.4f", limite) + " h";
+    r += FormatoRel("%5.4f", limite) + " h";
     if (rapportoUtente && !(slo && perElementi))
         r += " " + Rtf_Fs + "£" + Rtf_Ft + " 0.01 h";
     vantor::StampaAlign = 2;
@@ -190,8 +180,8 @@ void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conT
             RigaTabellaBuffer(true);
             for (int i = 0; i <= N; ++i) {
                 const auto& p = piani[static_cast<std::size_t>(i)];
-                Celle({FmtSpo("%d", i), FmtSpo("%1.4f", p.VxMin), FmtSpo("%1.4f", p.VxMax), FmtSpo("%1.4f", p.VyMin),
-                       FmtSpo("%1.4f", p.VyMax)});
+                Celle({FormatoRel("%d", i), FormatoRel("%1.4f", p.VxMin), FormatoRel("%1.4f", p.VxMax), FormatoRel("%1.4f", p.VyMin),
+                       FormatoRel("%1.4f", p.VyMax)});
                 RigaTabellaBuffer(false);
             }
             vantor::Rtf_ChiudiTabella();
@@ -232,8 +222,8 @@ void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conT
             RigaTabellaBuffer(true);
             for (int i = 1; i <= N; ++i) {
                 const auto& p = piani[static_cast<std::size_t>(i)];
-                Celle({FmtSpo("%d", i), FmtSpo("%d - %d", i - 1, i), FmtSpo("%1.4f", p.drx), FmtSpo("%1.4f", p.dry),
-                       FmtSpo("%.2f", p.h), FmtSpo("%.2f", p.dlim), p.ok ? "Verificato" : "Non Verificato"});
+                Celle({FormatoRel("%d", i), FormatoRel("%d - %d", i - 1, i), FormatoRel("%1.4f", p.drx), FormatoRel("%1.4f", p.dry),
+                       FormatoRel("%.2f", p.h), FormatoRel("%.2f", p.dlim), p.ok ? "Verificato" : "Non Verificato"});
                 RigaTabellaBuffer(false);
             }
             vantor::Rtf_ChiudiTabella();
@@ -294,8 +284,8 @@ void StampaVerificaSpostamenti(const nubrel::TInputMovra& m, bool slo, bool conT
                     Celle({nome,
                            e.tipo == 0 ? "Pilastro N° " + std::to_string(e.num1)
                                        : "Parete " + std::to_string(e.num1) + "-" + std::to_string(e.num2),
-                           FmtSpo("%8.4f", e.drx), FmtSpo("%8.4f", e.dry), FmtSpo("%8.4f", e.H),
-                           FmtSpo("%8.4f", e.dlim), e.ok ? "Verificato" : "Non Verificato"});
+                           FormatoRel("%8.4f", e.drx), FormatoRel("%8.4f", e.dry), FormatoRel("%8.4f", e.H),
+                           FormatoRel("%8.4f", e.dlim), e.ok ? "Verificato" : "Non Verificato"});
                     RigaTabellaBuffer(false);
                     nome.clear();
                 }

@@ -33,21 +33,11 @@ using vantor::Rtf_I1;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
 
-std::string FmtVer(const char* f, ...)
-{
-    char b[256];
-    va_list a;
-    va_start(a, f);
-    std::vsnprintf(b, sizeof b, f, a);
-    va_end(a);
-    return b;
-}
-
 // A whole number as printed: a value that rounds to zero prints "0", never
 // "-0".
 std::string InteroVer(double v)
 {
-    std::string t = FmtVer("%1.0f", v);
+    std::string t = FormatoRel("%1.0f", v);
     if (t == "-0")
         t = "0";
     return t;
@@ -96,7 +86,7 @@ std::string CombinazioneVer(const nubrel::TInputMovra& m, int32_t c)
 {
     const int nf = m.DatiGenModello.GetNumCombinazioniFisse(0);
     const int nu = m.DatiGenModello.getNumCombinazioniUtente(0);
-    return FmtVer("%d", c + 1) + (c + 1 > nf + nu ? "G" : "");
+    return FormatoRel("%d", c + 1) + (c + 1 > nf + nu ? "G" : "");
 }
 
 struct TDeformazioniClsVer {
@@ -332,7 +322,7 @@ std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParen
     if (!incrementato)
         return InteroVer(v);
     segnato = true;
-    return FmtVer(formatoParentesi, v + 0.0, v / 1.3 + 0.0);
+    return FormatoRel(formatoParentesi, v + 0.0, v / 1.3 + 0.0);
 }
 
 // Rows of one column in the bending table. Record entries: 0 the foot
@@ -349,8 +339,8 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
         return;
     const auto& pref = checkdata::PreferenzeVerifiche();
     const auto d = DeformazioniClsVer(m, c.Tipologia);
-    TestiCelle[5] = FmtVer("%1.2f", d.ec2);
-    TestiCelle[6] = FmtVer("%1.2f", d.ecu2);
+    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
+    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
     const bool rettangolare = c.Forma == u'R';
     const int ordine[3] = {2, 1, 0};
     const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
@@ -364,20 +354,20 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
             continue;
         const bool piede = e == 0 && c.AmplSollSovrElev;
         auto riga = [&](std::size_t o, std::size_t offComb) {
-            TestiCelle[8] = FmtVer("%1.1f", c.Cop);
-            TestiCelle[9] = FmtVer("%1.1f", pf.Get<float>(o + 36));
+            TestiCelle[8] = FormatoRel("%1.1f", c.Cop);
+            TestiCelle[9] = FormatoRel("%1.1f", pf.Get<float>(o + 36));
             TestiCelle[10] = CombinazioneVer(m, pf.Get<int32_t>(o + offComb));
             TestiCelle[11] = ValoreAgenteVer(pf.Get<float>(o + 0), piede, "%1.0f (%1.0f)*", incrementati);
             TestiCelle[12] = ValoreAgenteVer(pf.Get<float>(o + 4) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
             TestiCelle[13] = ValoreAgenteVer(pf.Get<float>(o + 8) / 100.0f, piede, "%1.0f (%1.0f)*", incrementati);
-            TestiCelle[14] = FmtVer("%f", pf.Get<float>(o + 48));
-            TestiCelle[15] = FmtVer("%f", pf.Get<float>(o + 52));
+            TestiCelle[14] = FormatoRel("%f", pf.Get<float>(o + 48));
+            TestiCelle[15] = FormatoRel("%f", pf.Get<float>(o + 52));
             TestiCelle[16] = InteroVer(pf.Get<float>(o + 12));
             TestiCelle[17] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
             TestiCelle[18] = InteroVer(pf.Get<float>(o + 20) / 100.0f);
-            TestiCelle[19] = FmtVer("%d", pf.Get<int32_t>(o + 28));
+            TestiCelle[19] = FormatoRel("%d", pf.Get<int32_t>(o + 28));
             const float so = pf.Get<float>(o + 24);
-            TestiCelle[20] = FmtVer("%f", so);
+            TestiCelle[20] = FormatoRel("%f", so);
             TestiCelle[21] = CoeffSoddisfatto(so) ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             ++righe;
@@ -421,21 +411,21 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
             std::memcpy(&v, b.data() + off, sizeof v);
             return v;
         };
-        TestiCelle[5] = FmtVer("%d", k);
-        TestiCelle[6] = FmtVer("%1.1f", c.Cop);
-        TestiCelle[7] = FmtVer("%1.1f", f(178));
+        TestiCelle[5] = FormatoRel("%d", k);
+        TestiCelle[6] = FormatoRel("%1.1f", c.Cop);
+        TestiCelle[7] = FormatoRel("%1.1f", f(178));
         TestiCelle[8] = ValoreAgenteVer(f(12) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
         TestiCelle[9] = ValoreAgenteVer(f(8) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
         TestiCelle[10] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
         TestiCelle[11] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
-        TestiCelle[12] = FmtVer("%d", st.Dia);
-        TestiCelle[13] = FmtVer("%d", st.NumBracci);
-        TestiCelle[14] = FmtVer("%d", st.NumBracciY);
+        TestiCelle[12] = FormatoRel("%d", st.Dia);
+        TestiCelle[13] = FormatoRel("%d", st.NumBracci);
+        TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
         TestiCelle[15] = InteroVer(f(0) / 10.0f);
         TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
         const float sxy = f(36), sxz = f(40);
-        TestiCelle[17] = sxy < 100000.0f ? FmtVer("%f", sxy) : "-";
-        TestiCelle[18] = sxz < 100000.0f ? FmtVer("%f", sxz) : "-";
+        TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%f", sxy) : "-";
+        TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%f", sxz) : "-";
         TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
         vantor::Rtf_RigaTabella(TestiCelle, false);
         SvuotaCelle(0, 4);
@@ -558,11 +548,11 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
             }
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[1] = aste;
             TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FmtVer("%d", c->Filo);
-            TestiCelle[4] = FmtVer("%d", c->Tipologia);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
             vantor::StampaCharSize = 6;
             if (tipo == 0)
                 RigheFlessionePilastroVer(m, *c, incrementati, righe);
@@ -721,21 +711,21 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
                 if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
                     continue;
                 if (prima) {
-                    TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
                     TestiCelle[1] = aste;
                     TestiCelle[2] = NomePianoVer(m, c->Piano);
-                    TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
-                    TestiCelle[4] = FmtVer("%d", c->Tipologia);
-                    TestiCelle[5] = FmtVer("%1.2f", d.ec2);
-                    TestiCelle[6] = FmtVer("%1.2f", d.ecu2);
+                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                    TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
+                    TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
                     prima = false;
                 }
                 const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
                 TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
-                TestiCelle[8] = FmtVer("%1.1f", c->Cop);
-                TestiCelle[9] = FmtVer("%1.2f", pf.Get<float>(o + 44));
-                TestiCelle[10] = FmtVer("%1.2f", pf.Get<float>(o + 40));
-                TestiCelle[11] = FmtVer("%1.2f", pf.Get<float>(o + 36));
+                TestiCelle[8] = FormatoRel("%1.1f", c->Cop);
+                TestiCelle[9] = FormatoRel("%1.2f", pf.Get<float>(o + 44));
+                TestiCelle[10] = FormatoRel("%1.2f", pf.Get<float>(o + 40));
+                TestiCelle[11] = FormatoRel("%1.2f", pf.Get<float>(o + 36));
                 const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
                 TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);
                 TestiCelle[13] = ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati);
@@ -748,13 +738,13 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
                         TestiCelle[static_cast<std::size_t>(k)] = "-";
                     TestiCelle[22] = "V";
                 } else {
-                    TestiCelle[15] = FmtVer("%1.2f", pf.Get<float>(o + 48));
-                    TestiCelle[16] = FmtVer("%1.2f", pf.Get<float>(o + 52));
+                    TestiCelle[15] = FormatoRel("%1.2f", pf.Get<float>(o + 48));
+                    TestiCelle[16] = FormatoRel("%1.2f", pf.Get<float>(o + 52));
                     TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
                     TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
                     TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
-                    TestiCelle[20] = FmtVer("%1.0d", pf.Get<int32_t>(o + 28));
-                    TestiCelle[21] = FmtVer("%1.2f", s);
+                    TestiCelle[20] = FormatoRel("%1.0d", pf.Get<int32_t>(o + 28));
+                    TestiCelle[21] = FormatoRel("%1.2f", s);
                     TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
                 }
                 vantor::Rtf_RigaTabella(TestiCelle, false);
@@ -906,15 +896,15 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
             const uint8_t codice = t.B(T::EsitoVerificaTaglio);
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[1] = aste;
             TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
-            TestiCelle[4] = FmtVer("%d", c->Tipologia);
-            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
             if (st.NumBlocchi <= 0) {
                 if (FiltroEsitoElemento(false)) {
-                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FmtVer("%d", c->Piano);
+                    TestiCelle[2] = c->Piano == 0 ? std::string("F") : FormatoRel("%d", c->Piano);
                     TestiCelle[5] = codice != 0 ? "Verifica a taglio fallita!" : "Verifica a taglio non eseguita!";
                     SvuotaCelle(6, 19);
                     SegnaCelleUnite(0, 4, false);
@@ -938,26 +928,26 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
                 };
                 const bool segn = (k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf);
                 TestiCelle[6] = blocchi[k - 1];
-                TestiCelle[7] = FmtVer("%1.1f", f(178));
+                TestiCelle[7] = FormatoRel("%1.1f", f(178));
                 // The records keep no bent bars.
                 TestiCelle[8] = "-";
                 auto agente = [&](float x) {
                     if (!segn)
                         return InteroVer(x);
                     incrementati = true;
-                    return "*" + FmtVer("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
+                    return "*" + FormatoRel("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
                 };
                 TestiCelle[9] = agente(f(12) / 10.0f);
                 TestiCelle[10] = agente(f(8) / 10.0f);
                 TestiCelle[11] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
                 TestiCelle[12] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
-                TestiCelle[13] = FmtVer("%d", st.Dia);
-                TestiCelle[14] = FmtVer("%d", st.NumBracci);
+                TestiCelle[13] = FormatoRel("%d", st.Dia);
+                TestiCelle[14] = FormatoRel("%d", st.NumBracci);
                 TestiCelle[15] = InteroVer(f(0) / 10.0f);
                 TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
                 const float sxy = f(36), sxz = f(40);
-                TestiCelle[17] = sxy < 100000.0f ? FmtVer("%.2f", sxy) : "-";
-                TestiCelle[18] = sxz < 100000.0f ? FmtVer("%.2f", sxz) : "-";
+                TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%.2f", sxy) : "-";
+                TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%.2f", sxz) : "-";
                 const float mn = std::min(sxy, sxz);
                 TestiCelle[19] = std::isnan(sxy) || std::isnan(sxz) || mn < 1.0f ? "NV" : (codice == 149 ? "NV_min" : "V");
                 vantor::Rtf_RigaTabella(TestiCelle, false);
@@ -1077,10 +1067,10 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
                 continue;
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FmtVer("%d", static_cast<int>(i + 1));
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[1] = aste;
             TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FmtVer("%d-%d", c->Ni, c->Nf);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
             if (st.NumBlocchi <= 0) {
                 TestiCelle[4] = "Verifica a torsione fallita!";
                 SvuotaCelle(5, 13);
@@ -1090,8 +1080,8 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
                 SvuotaCelle(0, 24);
                 continue;
             }
-            TestiCelle[4] = FmtVer("%d", c->Tipologia);
-            TestiCelle[5] = FmtVer("%1.1f", c->Cop);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
             // The longitudinal steel for torsion, when the check stored it.
             const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
             const char* blocchi[3] = {"Ini", "Med", "fin"};
@@ -1102,14 +1092,14 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
                     std::memcpy(&x, b.data() + off, sizeof x);
                     return x;
                 };
-                TestiCelle[6] = FmtVer("%1.1f", f(178));
+                TestiCelle[6] = FormatoRel("%1.1f", f(178));
                 TestiCelle[7] = blocchi[k - 1];
-                TestiCelle[8] = FmtVer("%f", f(57) / 100.0f);
-                TestiCelle[9] = aLong > 0 ? FmtVer("%f", aLong) : "-";
+                TestiCelle[8] = FormatoRel("%f", f(57) / 100.0f);
+                TestiCelle[9] = aLong > 0 ? FormatoRel("%f", aLong) : "-";
                 TestiCelle[10] = InteroVer(f(65) / 10000.0f);
                 TestiCelle[11] = f(69) != 0.0f ? InteroVer(f(69) / 10000.0f) : "-";
                 const float sT = f(61);
-                TestiCelle[12] = sT < 100000.0f ? FmtVer("%f", sT) : "-";
+                TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT) : "-";
                 TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
                 vantor::Rtf_RigaTabella(TestiCelle, false);
                 SvuotaCelle(0, 6);

@@ -25,16 +25,6 @@ namespace {
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 
-std::string FmtPar(const char* f, ...)
-{
-    char b[256];
-    va_list a;
-    va_start(a, f);
-    std::vsnprintf(b, sizeof b, f, a);
-    va_end(a);
-    return b;
-}
-
 void TitoloPar(int livello, const std::string& testo)
 {
     vantor::IncrementaParagrafo(livello);
@@ -184,10 +174,10 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
                 if (sup && s.UnaRigaPerMaschio)
                     break;
                 const bool primo = k == 1 && !sup;
-                TestiCelle[0] = primo ? FmtPar("%d", static_cast<int>(i + 1)) : "";
+                TestiCelle[0] = primo ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
                 TestiCelle[1] = primo ? m.DatiGenModello.getNomePiano(p->Piano) : "";
-                TestiCelle[2] = primo ? FmtPar("%d, %d", p->Ni, p->Nf) : "";
-                TestiCelle[3] = sup ? "" : FmtPar("%d", k);
+                TestiCelle[2] = primo ? FormatoRel("%d, %d", p->Ni, p->Nf) : "";
+                TestiCelle[3] = sup ? "" : FormatoRel("%d", k);
                 if (!s.UnaRigaPerMaschio)
                     TestiCelle[4] = sup ? "Sup." : "Inf.";
                 val.clear();
@@ -286,9 +276,9 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                 RigaTabellaBuffer(true, false, true);
                 aperta = true;
             }
-            Celle({FmtPar("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
-                   FmtPar("%d, %d", p->Ni, p->Nf), FmtPar("%.2f", p->Luce), FmtPar("%.2f", p->H),
-                   FmtPar("%.2f", p->Spess)});
+            Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
+                   FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%.2f", p->Luce), FormatoRel("%.2f", p->H),
+                   FormatoRel("%.2f", p->Spess)});
             RigaTabellaBuffer(false, false, true);
         }
         if (aperta)
@@ -337,7 +327,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                          {"S", 1000},          {"Esito", 1000}};
     flessione.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
         const auto s = pf(w, k, sup);
-        v = {FmtPar("%.2f", s.Nsd), FmtPar("%.2f", s.Msd), FmtPar("%.2f", s.Mu), FmtPar("%.2f", s.S)};
+        v = {FormatoRel("%.2f", s.Nsd), FormatoRel("%.2f", s.Msd), FormatoRel("%.2f", s.Mu), FormatoRel("%.2f", s.S)};
         return s.Cod == 0;
     };
 
@@ -357,8 +347,8 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                            {Rtf_Fs + "b" + Rtf_Ft, 1000}, {"Trd [daN]", 1000}, {"S", 1000}, {"Esito", 1000}};
     scorrimento.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
         const auto s = ts(w, k, sup);
-        v = {FmtPar("%.2f", s.Nsd),  FmtPar("%.2f", s.Msd), FmtPar("%.2f", s.Tsd),
-             FmtPar("%.2f", s.Beta), FmtPar("%.2f", s.Trd), FmtPar("%.2f", s.S)};
+        v = {FormatoRel("%.2f", s.Nsd),  FormatoRel("%.2f", s.Msd), FormatoRel("%.2f", s.Tsd),
+             FormatoRel("%.2f", s.Beta), FormatoRel("%.2f", s.Trd), FormatoRel("%.2f", s.S)};
         return s.Cod == 0;
     };
     scorrimento.RigheVuoteDopo = 1;
@@ -420,16 +410,16 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                 const std::size_t o = 151 * static_cast<std::size_t>(k - 1) + (sup ? 101 : 126);
                 const auto& b = w.VerMurDM05;
                 for (std::size_t j = 0; j < 6; ++j)
-                    v.push_back(FmtPar("%.2f", b.Get<float>(o + 1 + 4 * j)));
+                    v.push_back(FormatoRel("%.2f", b.Get<float>(o + 1 + 4 * j)));
                 return b.Get<uint8_t>(o) == 0;
             }
             // Nd, -, Mfp, -, Φt, fd, S, code
             const std::size_t blocco = bloccoNtc(k, true);
             const std::size_t o = blocco + (sup ? 195 : 224);
             const auto& b = w.VerMurDM08;
-            v = {FmtPar("%.2f", b.Get<float>(blocco + 5)), FmtPar("%.2f", b.Get<float>(o)),
-                 FmtPar("%.2f", b.Get<float>(o + 8)),      FmtPar("%.2f", b.Get<float>(o + 16)),
-                 FmtPar("%.2f", b.Get<float>(o + 20)),     FmtPar("%.2f", b.Get<float>(o + 24))};
+            v = {FormatoRel("%.2f", b.Get<float>(blocco + 5)), FormatoRel("%.2f", b.Get<float>(o)),
+                 FormatoRel("%.2f", b.Get<float>(o + 8)),      FormatoRel("%.2f", b.Get<float>(o + 16)),
+                 FormatoRel("%.2f", b.Get<float>(o + 20)),     FormatoRel("%.2f", b.Get<float>(o + 24))};
             return b.Get<uint8_t>(o + 28) == 0;
         };
         if (!conTabelle && StatiLimiteLetti && min.Eseguita) {
@@ -462,9 +452,9 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
             const std::size_t o = bloccoNtc(k, false) + 253;
             const auto& b = w.VerMurDM08;
             const float S = b.Get<float>(o + 33);
-            v = {FmtPar("%.2f", b.Get<float>(o + 1)),  FmtPar("%1.3f", b.Get<float>(o + 5)),
-                 FmtPar("%.2f", b.Get<float>(o + 9)),  FmtPar("%.2f", b.Get<float>(o + 13)),
-                 FmtPar("%.2f", b.Get<float>(o + 17)), FmtPar("%.2f", S)};
+            v = {FormatoRel("%.2f", b.Get<float>(o + 1)),  FormatoRel("%1.3f", b.Get<float>(o + 5)),
+                 FormatoRel("%.2f", b.Get<float>(o + 9)),  FormatoRel("%.2f", b.Get<float>(o + 13)),
+                 FormatoRel("%.2f", b.Get<float>(o + 17)), FormatoRel("%.2f", S)};
             return std::isnan(S) || S >= 1.0f;
         };
         fp.Passa = [&](const checkdata::TParete& w, int k) {
@@ -496,8 +486,8 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                 const std::size_t o = bloccoNtc(k, false) + (sup ? 290 : 307);
                 const auto& b = w.VerMurDM08;
                 const float S = b.Get<float>(o + 13);
-                v = {FmtPar("%.2f", b.Get<float>(o + 1)), FmtPar("%1.3f", b.Get<float>(o + 5)),
-                     FmtPar("%.2f", b.Get<float>(o + 9)), FmtPar("%.2f", S)};
+                v = {FormatoRel("%.2f", b.Get<float>(o + 1)), FormatoRel("%1.3f", b.Get<float>(o + 5)),
+                     FormatoRel("%.2f", b.Get<float>(o + 9)), FormatoRel("%.2f", S)};
                 return std::isnan(S) || S >= 1.0f;
             };
             StampaSezioneMuraturaPar(td, m, n, ordinale, conTabelle, nRec);
@@ -515,7 +505,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                          {"S", 700},      {"Esito", 700}};
         pfSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
             const auto x = LeggiPFPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 103 : 124));
-            v = {FmtPar("%.2f", x.Nsd), FmtPar("%.2f", x.Msd), FmtPar("%.2f", x.Mu), FmtPar("%.2f", x.S)};
+            v = {FormatoRel("%.2f", x.Nsd), FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Mu), FormatoRel("%.2f", x.S)};
             return x.Cod == 0;
         };
         minimo(false);
@@ -527,8 +517,8 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                          {Rtf_Fs + "b" + Rtf_Ft, 500}, {"Trd [daN]", 900}, {"S", 700}, {"Esito", 700}};
         tsSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
             const auto x = LeggiTSPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 145 : 170));
-            v = {FmtPar("%.2f", x.Nsd),  FmtPar("%.2f", x.Msd), FmtPar("%.2f", x.Tsd),
-                 FmtPar("%.2f", x.Beta), FmtPar("%.2f", x.Trd), FmtPar("%.2f", x.S)};
+            v = {FormatoRel("%.2f", x.Nsd),  FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Tsd),
+                 FormatoRel("%.2f", x.Beta), FormatoRel("%.2f", x.Trd), FormatoRel("%.2f", x.S)};
             return x.Cod == 0;
         };
         tsSld.RigheVuoteDopo = 0;
