@@ -5,6 +5,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -79,6 +80,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    RegistraVerificatoriFondazioni(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     return r;
@@ -281,6 +283,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         const auto t = c.Mat_CA.Taglio(0);
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
+        VisualizzaErroriTerrenoCampata(c, g);
     }
     VisualizzaSegnalazioniCampata(c, false, g);
 }

@@ -338,13 +338,21 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (sez.Forma != 'R')
         throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari");
+    return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
+}
+
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H)
+{
+    RichiediStatiLimiteCA(r);
+    if (!(B > 0) || !(H > 0))
+        throw vantor::EMovra("Sezione della trave con base o altezza nulla");
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
     const auto car = CarichiCampataCA(c, r);
     const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
 
     TDatiCampataCA in;
-    in.B = sez.D[1];
-    in.H = sez.D[2];
+    in.B = B;
+    in.H = H;
 
     in.Materiali = mat.Slu;
     in.fck = mat.fck;
