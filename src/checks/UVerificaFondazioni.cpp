@@ -126,7 +126,9 @@ TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const T
         // Only compression loads the soil; a lifted section carries nothing.
         const double p = s.p > 0 ? s.p : 0.0;
         const TRisPortanzaTrave r = PortanzaSezioneCampata(d, caso, s.X, p);
-        if (r.cs < e.CoeffSic || std::isnan(r.cs)) {
+        // Ratios are kept at two decimals: of two sections with the same
+        // ratio the more loaded one is reported.
+        if (r.cs < e.CoeffSic || (r.cs == e.CoeffSic && p > e.sigma) || std::isnan(r.cs)) {
             e.CoeffSic = r.cs;
             e.Ascissa = s.X;
             e.sigma = p;
@@ -348,6 +350,7 @@ void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerif
 void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg)
 {
     reg.RegistraCampataFondazione(checkdata::MatCA, VerificaCampataFondazioneCAModello);
+    reg.RegistraRecord(TFamigliaVerifica::Plinti, VerificaPlintoModello);
 }
 
 } // namespace checks

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/vantor/Editortipologiedandialog.h"
 
@@ -103,6 +104,24 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
 // The soil lines of a span's log: the failed bearing entries in red, the
 // warnings in blue.
 void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g);
+
+// Direct plinths under a column node: the calculation of one plinth from
+// its record (the node's actions per family, the contact pressures, body
+// and sliding of the footing) and the design bearing capacity of its strata
+// under the most demanding ultimate combination (A1+M1, and A2+M2 when the
+// code asks for it). Plinths on piles, under beams or under slabs are
+// refused with an Italian message (the run marks them failed).
+struct TCalcoloPlintoRun {
+    TDatiCalcoloPlinto Dati;
+    TRisultatiPlinto Ris;
+    TRisPortanzaPlinto Portanza;     // the governing combination
+    double CoeffSicPortanza = 320000;
+};
+TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The checker of the run: block SLV of the record with its codes (after the
+// run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,
+// 5 and 6 sliding in the short and long term) and the outcome byte.
+bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r);
 
 void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg);
 

@@ -17,6 +17,7 @@
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
@@ -287,22 +288,29 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
     EXPECT_EQ(uno.Fase.Elementi, FiliFond - 1);
     EXPECT_EQ(uno.Fase.NonVerificati, 0);
     EXPECT_EQ(uno.Campate, quattro.Campate);
-    float sigmaMax = 0, qd = -1;
+    float sigmaMax = 0;
     int piuCaricata = -1;
-    for (std::size_t k = 0; k < uno.Record.size(); ++k) {
+    const std::size_t n = uno.Record.size();
+    for (std::size_t k = 0; k < n; ++k) {
         const auto& c = uno.Record[k];
         ASSERT_TRUE(c.Mat_CA.PortFond(0).EseguitoEntry(0));
         EXPECT_FLOAT_EQ(CampoF(c, 0, 5), 100.0f);
-        // One sand column under every node: the same capacity everywhere.
-        if (qd < 0)
-            qd = CampoF(c, 0, 21);
-        EXPECT_FLOAT_EQ(CampoF(c, 0, 21), qd);
+        // One sand column under every node: each 50 cm span is a 50 × 100
+        // footing with the same capacity.
+        EXPECT_NEAR(CampoF(c, 0, 21), 2.1543, 0.006);
+        // The free beam loaded at its middle is symmetric.
+        EXPECT_NEAR(CampoF(c, 0, 13), CampoF(uno.Record[n - 1 - k], 0, 13), 1e-5);
         if (CampoF(c, 0, 13) > sigmaMax)
             sigmaMax = CampoF(c, 0, 13), piuCaricata = static_cast<int>(k);
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
     }
-    EXPECT_GT(qd, 0.5f);
-    // The spans either side of the load carry the peak, at the load.
-    EXPECT_TRUE(piuCaricata == 11 || piuCaricata == 12) << piuCaricata;
+    // The peak under the load: 1.3 (own weight + Hetényi's peak), within the
+    // shear deformation of the solver's members.
+    ASSERT_EQ(piuCaricata, 11);
+    EXPECT_NEAR(sigmaMax, 0.560145, 0.560145 * 0.02);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[11], 0, 1), 50.0f);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[12], 0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[12], 0, 13), sigmaMax);
 
     auto& s = TraveFond(false);
     ASSERT_TRUE(s.E->Riuscito);
@@ -313,4 +321,140 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
         EXPECT_EQ(c.Mat_CA.PortFond(0).CodeEntry(0), 3);
     }
     EXPECT_NE(senza.Giornale.find("Stratigrafia non assegnata o non corretta"), std::string::npos) << senza.Giornale;
+}
+
+namespace {
+
+constexpr float PPlinto = 60000;     // daN on the column head
+
+// A 30 × 30 column 300 cm high on a direct plinth 200 × 180 × 60 cm set
+// 20 cm off the column along x, on the sand column; `strati` false leaves
+// the plinth without strata.
+void CreaPlintoProva(nubrel::TInputMovra& m, bool strati)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setCarichi(1, 1, 1, 0, 0, -PPlinto);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 200x180";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.B = 200;
+    t.L = 180;
+    t.H = 60;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    if (strati) {
+        vantor2::TColStrato c;
+        c.Nome = "Sabbia";
+        c.NumStrati = 1;
+        auto& s = c.Strati[1];
+        s.Val[vantor2::TStrato::Spessore] = 3000;
+        s.Val[vantor2::TStrato::PesoVolume] = 1800;
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+        s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+        s.Val[vantor2::TStrato::ModuloElastico] = 300;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+        pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    }
+    m.ImpostaPlinto(1, 0, pl);
+}
+
+std::vector<uint8_t> PrimoPlinto(const std::string& base)
+{
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    return std::vector<uint8_t>(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
+}
+
+} // namespace
+
+// The plinth of the column by hand: the ultimate actions of the node with
+// the column's eccentricity and the footing's weight give a trapezoid of
+// contact pressure; the run checks it and writes its outcome.
+TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, true); });
+    ASSERT_TRUE(e.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    const auto run = CalcolaPlintoModello(rec, r);
+    const auto& fam = run.Ris.famiglie[FamSluA1];
+    ASSERT_TRUE(fam.eseguita);
+    ASSERT_GE(fam.base.size(), 2u);
+    // N = 1.3 (load + column + footing), the column 20 cm off the centre.
+    for (std::size_t i = 1; i < fam.base.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fam.base[i].N, 85897.5, 1.0);
+        EXPECT_NEAR(std::fabs(fam.base[i].ex), 20.0, 1e-3);
+    }
+    EXPECT_NEAR(fam.pMax, 3.817667, 3.817667 * 1e-4);
+    // The capacity of the strata carries it (A1+M1+R3).
+    EXPECT_EQ(run.Portanza.risultato, 0);
+    EXPECT_NEAR(run.CoeffSicPortanza, run.Portanza.caricoProgetto / run.Portanza.caricoAgente, 0.011);
+    EXPECT_GT(run.CoeffSicPortanza, 1.0);
+
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 2;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPlinti];
+    EXPECT_EQ(c.Elementi, 1);
+    EXPECT_EQ(c.NonVerificati, 0);
+    const auto dopo = PrimoPlinto(e.Base);
+    EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0]], 1);
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], run.Ris.CodeErrorSlu == 0 && run.Ris.CodeErrorFlessione == 0 &&
+                                                         run.Ris.CodeErrorTaglio == 0
+                                                     ? checkdata::EV_OK
+                                                     : checkdata::EV_KO);
+    std::cout << g.Testo() << int(run.Ris.CodeErrorFlessione) << " " << int(run.Ris.CodeErrorTaglio) << " "
+              << run.Ris.SlittLt.Esito << run.Ris.SlittBt.Esito << "\n";
+}
+
+// A plinth without strata is failed with the Italian reason.
+TEST(FondazioniVerifica, PlintoSenzaStratigrafiaFallito)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_senza", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, false); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(0);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
+    EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_NE(g.Testo().find("Plinto senza stratigrafia assegnata"), std::string::npos) << g.Testo();
 }

@@ -24,11 +24,13 @@
 3. Plinth under an eccentric load N with e along one side (no tension):
    e <= B/6: trapezoid p = N/(B L) (1 +- 6 e / B);
    e >  B/6: triangle over 3 (B/2 - e): p_max = 2 N / (3 L (B/2 - e)).
+   (The triangle case of the contact routine is covered by the
+   geotechnical tests; the plinth of the run stays in the kern.)
 """
 import math
 
 # ---------------------------------------------------------------- beam
-E = 314758.0          # C25/30: Ecm = 22000 (fcm/10)^0.3 MPa = 31476 MPa, daN/cm2
+E = round(22000 * (33 / 10) ** 0.3) * 10.0   # C25/30: Ecm = 22000 (fcm/10)^0.3 MPa (EC2 Tab. 3.1), daN/cm2 at 10 per MPa
 k = 2.0               # daN/cm3
 b_web, b_left, b_right = 40.0, 30.0, 30.0
 h_flange, h_web = 30.0, 50.0
@@ -90,13 +92,30 @@ phi2 = math.degrees(math.atan(math.tan(math.radians(phi)) / 1.25))
 qlim2, *_ = brinch_hansen(phi2, 0.0, gamma_s, B, Lf, D)
 print(f"A2+M2: phi_d = {phi2:.4f}, qlim = {qlim2:.4f}, qd (R2, 1.8) = {qlim2 / 1.8:.4f} daN/cm2")
 
+# The spans of the run are 50 cm long: each is a 50 x 100 footing (the
+# shorter side is B in the formula).
+qlim50, *_ = brinch_hansen(phi, 0.0, gamma_s, 50.0, 100.0, D)
+print(f"span 50 cm: qlim = {qlim50:.4f}, qd (R3) = {qlim50 / 2.3:.4f} daN/cm2")
+# Soil pressure of the run at the load: the ultimate combination A1 of
+# NTC 2018 Tab. 2.6.I takes both permanent loads with gamma_G1 = 1.3.
+print(f"run, largest pressure 1.3 (q/B + p(0)) = {1.3 * (q_sw / B + k * w0):.6f} daN/cm2")
+
 # ---------------------------------------------------------------- plinth
-Bp, Lp, N = 200.0, 180.0, 60000.0
-for e in (20.0, 50.0):
-    if e <= Bp / 6:
-        pmax = N / (Bp * Lp) * (1 + 6 * e / Bp)
-        pmin = N / (Bp * Lp) * (1 - 6 * e / Bp)
-    else:
-        pmax = 2 * N / (3 * Lp * (Bp / 2 - e))
-        pmin = 0.0
-    print(f"plinth {Bp:.0f}x{Lp:.0f}, N = {N:.0f}, e = {e:.0f}: pmax = {pmax:.6f}, pmin = {pmin:.6f} daN/cm2")
+# Column 30 x 30 x 300 cm on a direct plinth 200 x 180 x 60 cm (C25/30,
+# 2500 daN/m3), 60000 daN on the column head, all permanent (gamma_G1 = 1.3).
+# The node carries the column, the load and the plinth's body; the column's
+# offset of 20 cm along x is applied to the whole node load (so e = 20 cm,
+# on the safe side: the body's own weight acts at the centre).
+Bp, Lp, Hp = 200.0, 180.0, 60.0
+W = Bp * Lp * Hp * 0.0025
+col = 30 * 30 * 300 * 0.0025
+N = 1.3 * (60000 + col + W)
+e = 20.0
+if e <= Bp / 6:
+    pmax = N / (Bp * Lp) * (1 + 6 * e / Bp)
+    pmin = N / (Bp * Lp) * (1 - 6 * e / Bp)
+else:
+    pmax = 2 * N / (3 * Lp * (Bp / 2 - e))
+    pmin = 0.0
+print(f"plinth: W = {W:.1f}, column = {col:.1f}, N = {N:.1f} daN, e = {e:.0f} cm (kern B/6 = {Bp / 6:.2f})")
+print(f"plinth: pmax = {pmax:.6f}, pmin = {pmin:.6f} daN/cm2")
