@@ -44,8 +44,15 @@ std::vector<TRett> Rettangoli(const TSezione& s)
     case 'F': {
         // Foundation tee: a footing D3 + D1 + D2 wide and H1 thick under a
         // web D1 wide and H2 high (D3 the left overhang).
+        // A part with no height (a footing without its web, or a web without
+        // its footing) is left out rather than refused.
         const double h1 = s.H[1], h2 = s.H[2];
-        return {{0, 0, d3 + d1 + d2, h1}, {d3, h1, d1, h2}};
+        std::vector<TRett> r;
+        if (h1 != 0)
+            r.push_back({0, 0, d3 + d1 + d2, h1});
+        if (h2 != 0)
+            r.push_back({d3, h1, d1, h2});
+        return r;
     }
     default: return {};
     }
