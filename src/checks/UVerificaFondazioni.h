@@ -122,6 +122,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,
 // 5 and 6 sliding in the short and long term) and the outcome byte.
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The reasons of a failed plinth in the log, from the codes of its blocks.
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
 
 void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg);
 

@@ -13,6 +13,7 @@
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UPreparaDatiVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -165,7 +166,9 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         TarrayColStra colM;
         ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
         TTabellaFattoriR fattoriR(81, 1.0f);
-        fattoriR[0] = approccio == 4 ? dan.Gruppi[2][0] : dan.Gruppi[3][0];
+        // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
+        // the Eurocodes (design approach 1, combination 2).
+        fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
         fattoriR[27] = dan.Gruppi[3][0];
         fattoriR[54] = dan.Gruppi[4][0];
         TFlagPortanza fl;
@@ -217,6 +220,26 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
+}
+
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
+{
+    if (rec.size() != checkdata::plinto::Dimensione)
+        return;
+    for (std::size_t o : checkdata::plinto::Blocchi) {
+        const uint8_t* b = rec.data() + o;
+        if (b[0] == 0)
+            continue;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            if (b[k] == 0)
+                continue;
+            std::string t = k == 4 ? std::string("Verifica a capacità portante del terreno non superata")
+                                   : IdentificaErrorePlinto(b[k]);
+            if (t.empty())
+                t = "Verifica del plinto non superata (codice " + std::to_string(b[k]) + ")";
+            g.VisualizzaErrore(t, ColoreGiornaleErrore);
+        }
+    }
 }
 
 } // namespace checks

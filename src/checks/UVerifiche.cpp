@@ -1,5 +1,7 @@
 #include "checks/UVerifiche.h"
 
+#include "checks/UVerificaFondazioni.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -217,7 +219,11 @@ struct TAdattatoreTipizzatoVer {
     {
         return VerificaRecord(Famiglia, r, D.OffEsito, ris, reg);
     }
-    void Errori(const Record&, TGiornaleVerifiche&) const {}
+    void Errori(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Plinti)
+            VisualizzaErroriPlinto(r, g);
+    }
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}
 };

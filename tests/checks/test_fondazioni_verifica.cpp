@@ -436,8 +436,23 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
                                                          run.Ris.CodeErrorTaglio == 0
                                                      ? checkdata::EV_OK
                                                      : checkdata::EV_KO);
-    std::cout << g.Testo() << int(run.Ris.CodeErrorFlessione) << " " << int(run.Ris.CodeErrorTaglio) << " "
-              << run.Ris.SlittLt.Esito << run.Ris.SlittBt.Esito << "\n";
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], checkdata::EV_OK) << g.Testo();
+
+    // A design pressure of the preferences of 1 daN/cm² in place of the
+    // strata: the footing is not enough, and the log says why.
+    v.Calc_Port_Da_Strat = false;
+    v.qlimd_Slv_lt_A1 = 1.0f;
+    TMotoreVerifiche mv2(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv2.NumThread = 1;
+    TGiornaleVerifiche g2;
+    mv2.Giornale = &g2;
+    mv2.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    v.Calc_Port_Da_Strat = true;
+    v.qlimd_Slv_lt_A1 = 0;
+    EXPECT_EQ(mv2.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
+    EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_NE(g2.Testo().find("Verifica a capacità portante del terreno non superata"), std::string::npos)
+        << g2.Testo();
 }
 
 // A plinth without strata is failed with the Italian reason.
