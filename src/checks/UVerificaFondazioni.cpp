@@ -298,7 +298,13 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
     bool suTerreno = false;
     if (!c.NervPlatea && el.Num > 0) {
         const int a = el.IndSef[0];
-        suTerreno = a >= 1 && a < static_cast<int>(sef.Aste.size()) && sef.Aste[static_cast<std::size_t>(a)].Terreno > 0;
+        // A soil record without a vertical modulus carries nothing: its
+        // pressures would be zero and the check meaningless.
+        if (a >= 1 && a < static_cast<int>(sef.Aste.size())) {
+            const int t = sef.Aste[static_cast<std::size_t>(a)].Terreno;
+            suTerreno = t > 0 && t < static_cast<int>(sef.Terreni.size()) &&
+                        sef.Terreni[static_cast<std::size_t>(t)].K[2] > 0;
+        }
     }
     if (suTerreno) {
         const auto d = DatiPortanzaDaModello(c, m, geo);

@@ -117,9 +117,8 @@ struct TCorsaFond {
     TContatoriVerifiche Fase;
 };
 
-TCorsaFond CorriFond(TTraveFondCalcolata& t, int thread)
+TCorsaFond CorriFond(esempio_test::TEsempioCalcolato& e, int thread)
 {
-    auto& e = *t.E;
     // Capacity from the strata, Brinch Hansen's formulas, Approach 2.
     auto& v = checkdata::PreferenzeVerifiche().Varie;
     v.Calc_Port_Da_Strat = true;
@@ -282,8 +281,8 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
 {
     auto& t = TraveFond(true);
     ASSERT_TRUE(t.E->Riuscito);
-    const auto uno = CorriFond(t, 1);
-    const auto quattro = CorriFond(t, 4);
+    const auto uno = CorriFond(*t.E, 1);
+    const auto quattro = CorriFond(*t.E, 4);
     ASSERT_EQ(uno.Record.size(), static_cast<std::size_t>(FiliFond - 1));
     EXPECT_EQ(uno.Fase.Elementi, FiliFond - 1);
     EXPECT_EQ(uno.Fase.NonVerificati, 0);
@@ -314,7 +313,7 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
 
     auto& s = TraveFond(false);
     ASSERT_TRUE(s.E->Riuscito);
-    const auto senza = CorriFond(s, 2);
+    const auto senza = CorriFond(*s.E, 2);
     EXPECT_EQ(senza.Fase.Falliti, FiliFond - 1);
     for (const auto& c : senza.Record) {
         EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
@@ -472,4 +471,28 @@ TEST(FondazioniVerifica, PlintoSenzaStratigrafiaFallito)
     EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
     EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
     EXPECT_NE(g.Testo().find("Plinto senza stratigrafia assegnata"), std::string::npos) << g.Testo();
+}
+
+// A foundation tee that the model does not rest on soil (not flagged as a
+// foundation, its ends fixed): no soil check is made, the web is still
+// checked.
+TEST(FondazioniVerifica, TraveSenzaTerrenoSoloCementoArmato)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_trave_vincolata", [](nubrel::TInputMovra& m) {
+        CreaTraveFondProva(m, true);
+        auto s = SezioneFondProva();
+        s.Fondazione = false;
+        m.ModificaTipologia(1, s);
+        m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+        m.GestioneNodi.setVincoliEsterni(0, FiliFond, 63);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const auto r = CorriFond(e, 2);
+    EXPECT_EQ(r.Fase.Elementi, FiliFond - 1);
+    EXPECT_EQ(r.Fase.NonVerificati, 0);
+    for (const auto& c : r.Record) {
+        EXPECT_FALSE(c.Mat_CA.PortFond(0).Eseguita());
+        EXPECT_TRUE(c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+    }
 }
