@@ -390,7 +390,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     const bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
-    return ok;
+    // The span's outcome reads every block of its record, not only bending
+    // and shear: a span failed there must not be reported satisfied (the
+    // run's entry would turn a true answer into outcome 1).
+    return ok && c.EsitoVerifica == checkdata::EV_OK;
 }
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg)

@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -495,4 +496,26 @@ TEST(FondazioniVerifica, TraveSenzaTerrenoSoloCementoArmato)
         EXPECT_FALSE(c.Mat_CA.PortFond(0).Eseguita());
         EXPECT_TRUE(c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
     }
+}
+
+// A span whose bending and shear pass but whose record holds a failed block
+// (here a bearing entry of the collapse state) stays failed through the
+// run's entry.
+TEST(FondazioniVerifica, BloccoFallitoNonDiventaSuperato)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    auto c = CorriFond(*t.E, 1).Record.at(0);
+    ASSERT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+    const auto slc = c.Mat_CA.PortFond(1);
+    slc.SetBool(checkdata::TCampataPortFondAx::Off(0), true);
+    slc.SetB(checkdata::TCampataPortFondAx::Off(0) + checkdata::TCampataPortFondAx::OffCode, 2);
+    TRisorseVerifica r(t.E->Modello, t.E->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateFond);
+    TRegistroVerificatori reg;
+    reg.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& x, TRisorseVerifica& rr) {
+        return VerificaCampataCARettangolo(x, rr, 40, 80);
+    });
+    const auto e = VerificaCampata(c, r, reg);
+    EXPECT_EQ(e.Esito, TEsitoElemento::Fallito);
+    EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
 }
