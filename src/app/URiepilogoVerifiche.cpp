@@ -1,9 +1,12 @@
 #include "app/URiepilogoVerifiche.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/URelazione_Calcolo.h"
@@ -91,6 +94,68 @@ void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
     }
 }
 
+// Masonry walls of the current rules: every pier's compression with
+// bending, sliding, lateral compression and out-of-plane factors at SLV,
+// its damage-state factors when its SLD check ran. Block offsets of a pier
+// (975 bytes, SLV block first): bending 10/31 (S at 17), sliding 52/77 (S
+// at 21), lateral compression 195/224 (S at 24), out of plane 253 (S at
+// 33); the SLD flag at 102, its bending 103/124 and sliding 145/170.
+void CompilaMuratureRiep(report::TStatiLimite& r)
+{
+    using namespace report;
+    auto& slv = r.Famiglie[FR_PareteMur][SR_SLV];
+    auto& sld = r.Famiglie[FR_PareteMur][SR_SLD];
+    checkdata::TParete::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { checkdata::TParete::FileChiudi(); }
+    } chiudi;
+    const int64_t n = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t k = 0; k < n; ++k) {
+        p->FileRead(k);
+        if (p->Mater != checkdata::MatMuratura || p->TipoMuratura != checkdata::TMuratura_Norm ||
+            p->EsitoVerifica == checkdata::EV_None || (p->Normativa != 5 && p->Normativa != 6))
+            continue;
+        const auto& b = p->VerMurDM08;
+        for (std::size_t q = 0; q < std::min<std::size_t>(p->NumPezzi, 20); ++q) {
+            const std::size_t o = 975 * q;
+            if (b.Get<uint8_t>(o) == 0)
+                continue;
+            for (std::size_t off : {10 + 17, 31 + 17, 52 + 21, 77 + 21, 195 + 24, 224 + 24, 253 + 33})
+                slv.Assegna(b.Get<float>(o + off));
+            if (b.Get<uint8_t>(o + 102) != 0)
+                for (std::size_t off : {103 + 17, 124 + 17, 145 + 21, 170 + 21})
+                    sld.Assegna(b.Get<float>(o + off));
+        }
+    }
+}
+
+// Floor strips: per floor type, every checked span's bending factor at its
+// three sections and its shear ratio (resisting over acting shear, 10000
+// with no shear), read from the strip's result block.
+void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
+{
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    for (const auto& s : strisce) {
+        if (s.EsitoVerifica != checkdata::EV_OK && s.EsitoVerifica != checkdata::EV_KO)
+            continue;
+        if (s.NumMaterSolaio < 1 || s.NumMaterSolaio > report::NumSlotSolai)
+            continue;
+        auto& cella = r.Solai[static_cast<std::size_t>(s.NumMaterSolaio - 1)][report::SR_SLV];
+        s.get_Risultati_Stc(*blocco);
+        for (int m = 0; m < std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++m) {
+            const std::size_t e = checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(m);
+            for (std::size_t q = 0; q < 3; ++q) {
+                const std::size_t o = e + 152 + 264 * q;
+                cella.Assegna(blocco->Get<float>(o + 92));
+                const float v1 = blocco->Get<float>(o + 4), vsd = blocco->Get<float>(o + 72);
+                cella.Assegna(vsd != 0 ? std::fabs(v1 / vsd) : 10000.0f);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,
@@ -106,6 +171,10 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
             CompilaTraviRiep(modello, riepilogo, sld);
         if (fs::exists(base + ".Colonne"))
             CompilaColonneRiep(riepilogo, sld, p.Slu.PilasCA.VerifSoloTestaPiede == 1);
+        if (fs::exists(base + ".Pareti"))
+            CompilaMuratureRiep(riepilogo);
+        if (fs::exists(base + ".SolaiTC"))
+            CompilaSolaiRiep(base, riepilogo);
     } catch (const std::exception&) {
     }
 }

@@ -15,9 +15,10 @@ struct TStatiLimite;
 namespace app {
 
 // Adds to `riepilogo` the safety coefficients that the check records of the
-// working folder `base` hold (beams, columns, so far the bending
-// coefficients of their three check sections at SLV, and at SLD when the
-// preferences ask for the damage-state resistance). A missing file adds
+// working folder `base` hold (beams, columns: the bending coefficients of
+// their three check sections at SLV, and at SLD when the preferences ask for
+// the damage-state resistance; masonry piers: every check's factor at SLV
+// and SLD; floor strips: bending and shear per floor type). A missing file adds
 // nothing; a damaged one stops the filling where it is and leaves what was
 // recorded.
 void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,

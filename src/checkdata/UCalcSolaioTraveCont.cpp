@@ -835,6 +835,30 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
             }
         }
     }
+    // Clamped supports with no cantilever leave the solver no freedom at
+    // all: each span is then a fixed-end beam. The first support's rotation
+    // is handed back, held by a spring 1e12 times stiffer than any span's
+    // 4EI/L, so that the clamp holds to round-off and the solver has one
+    // equation to solve.
+    {
+        bool qualcheLibero = false;
+        for (int k = 1; k <= n && !qualcheLibero; ++k)
+            for (int v : SefI.Nodi.at(static_cast<std::size_t>(k)).Vincoli)
+                qualcheLibero = qualcheLibero || v == 0;
+        if (!qualcheLibero && n >= 2) {
+            double kMax = 0;
+            for (int k = 1; k < n; ++k) {
+                const auto& p = SefI.Nodi.at(static_cast<std::size_t>(k));
+                const auto& q = SefI.Nodi.at(static_cast<std::size_t>(k + 1));
+                const double L = std::hypot(q.X - p.X, q.Y - p.Y, q.Z - p.Z);
+                if (L > 0)
+                    kMax = std::max(kMax, 4.0 * E * Iv / L);
+            }
+            auto& nd = SefI.Nodi.at(1);
+            nd.Vincoli[4] = 0;
+            nd.Molle[4] = 1e12 * std::max(kMax, 1.0);
+        }
+    }
 
     // 11. Members.
     for (int m = 1; m <= na; ++m) {

@@ -163,6 +163,8 @@ bool VerificaMaschioMuraturaDM05(const TContestoPareti& c, const checkdata::TPar
         for (std::size_t r : {MurDM05::PF1, MurDM05::PF0}) {
             InMetriMur(b, r + Dm05PfM);
             InMetriMur(b, r + Dm05PfMrd);
+            // The sliding section's moment, in the same unit.
+            InMetriMur(b, (r == MurDM05::PF1 ? MurDM05::TS1 : MurDM05::TS0) + 5);
         }
     if (lateraliScritti)
         for (std::size_t r : {MurDM05::CL1, MurDM05::CL0})

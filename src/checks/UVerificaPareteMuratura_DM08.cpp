@@ -115,7 +115,8 @@ struct TVerificaNtc {
         if (tieniPeggiore && !RapportoDaSostituireMur(LeggiSingleMur(b, r + 33), coeff))
             return;
         b[r] = cod;
-        const double v[9] = {N, Ta, Fa, Mu, m2a, 0, 0, 0, coeff};
+        // Moments in daN·m, as every moment of the block.
+        const double v[9] = {N, Ta, Fa, Mu / 100, m2a / 100, 0, 0, 0, coeff};
         for (std::size_t k = 0; k < 9; ++k)
             ScriviSingleMur(b, r + 1 + 4 * k, v[k]);
     }
@@ -241,6 +242,12 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
     for (std::size_t r : daConvertire) {
         InMetriMur(b, r + PfM);
         InMetriMur(b, r + PfMrd);
+        // The sliding section beside it keeps its moment in the same unit.
+        const std::size_t ts = r == MurNtc::PF1    ? MurNtc::TS1
+                               : r == MurNtc::PF0  ? MurNtc::TS0
+                               : r == MurNtc::PF1Sld ? MurNtc::TS1Sld
+                                                     : MurNtc::TS0Sld;
+        InMetriMur(b, ts + TsM);
     }
     if (carichiVerticali)
         for (std::size_t r : {MurNtc::CV1, MurNtc::CV0}) {

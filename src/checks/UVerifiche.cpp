@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -14,11 +15,14 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checkdata/UCalcSolaioTraveCont.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
 
 namespace checks {
 
@@ -194,6 +198,37 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru> {
 
 // Typed files of fixed-size records: read and rewritten in place, record k
 // at k times the record size.
+// The spans of a failed floor strip that did not pass, each with the text
+// of its first failed check, read from the strip's result block.
+void ErroriStrisciaSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
+{
+    if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
+        return;
+    vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> img;
+    std::memcpy(img.data(), r.data(), r.size());
+    const auto s = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img);
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    s.get_Risultati_Stc(*blocco);
+    for (int k = 1; k <= std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++k) {
+        if (s.EsitiCamp[k] != 0)
+            continue;
+        checkdata::TDatiVerSolaio v;
+        std::memcpy(v.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                    checkdata::TDatiVerSolaio::Dimensione);
+        std::string perche;
+        for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
+            if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
+                std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
+                while (!t.empty() && t.back() == ' ')
+                    t.pop_back();
+                if (!t.empty() && perche.find(t) == std::string::npos)
+                    perche += (perche.empty() ? "" : "; ") + t;
+            }
+        g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
+                           ColoreGiornaleErrore);
+    }
+}
+
 struct TAdattatoreTipizzatoVer {
     using Record = std::vector<uint8_t>;
     TFamigliaVerifica Famiglia;
@@ -221,6 +256,8 @@ struct TAdattatoreTipizzatoVer {
     }
     void Errori(const Record& r, TGiornaleVerifiche& g) const
     {
+        if (Famiglia == TFamigliaVerifica::Solai)
+            ErroriStrisciaSolaio(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)
             VisualizzaErroriPlinto(r, g);
     }
@@ -655,6 +692,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 continue;
             ++cont.Elementi;
             if (e.DaVerificare && e.Risultato.Esito != TEsitoElemento::NonVerificato) {
+                if (e.Risultato.InOrdine)
+                    e.Risultato.InOrdine();
                 ad.Scrivi(e.Indice, *e.Rec);
                 ++cont.Verificati;
             }

@@ -4,8 +4,10 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -81,8 +83,10 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
     RegistraVerificatoriFondazioni(r);
+    RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    RegistraVerificatoriSolai(r);
     return r;
 }
 
@@ -121,6 +125,7 @@ template <class R, class F>
 TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisorseVerifica& r)
 {
     TRisultatoElemento out;
+    r.PrendiRinvio();
     try {
         const bool ok = f(rec, r);
         if (ok && esito != EV_OK && esito != EV_OKNOGRAF)
@@ -128,7 +133,14 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             esito = EV_KO;
         out.Esito = ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito;
+        out.InOrdine = r.PrendiRinvio();
+    } catch (const ENonVerificabile& x) {
+        r.PrendiRinvio();
+        esito = EV_None;
+        out.Esito = TEsitoElemento::NonVerificato;
+        out.Motivo = x.what();
     } catch (...) {
+        r.PrendiRinvio();
         esito = EV_KO;
         out.Esito = TEsitoElemento::Fallito;
         out.Messaggio = TestoEccezione(std::current_exception());
@@ -285,6 +297,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         CodiciTaglioSld(t, g);
         VisualizzaErroriTerrenoCampata(c, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
     VisualizzaSegnalazioniCampata(c, false, g);
 }
 
@@ -312,6 +325,7 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
     }
+    VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME.Blocchi, c.Mat_LE, g);
     VisualizzaSegnalazioniColonna(c, false, g);
 }
 

@@ -16,7 +16,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nubrel {
@@ -83,9 +85,25 @@ public:
     corlin::TDatiCalcoloSEF& Calcolo();
     corlin::TPreparaDatiInviluppo& Inviluppo();
 
+    // Work a checker leaves for the run to do when the element is written
+    // back, in record order and on one thread: the appending of its results
+    // to a family's shared results file, which then does not depend on the
+    // number of threads. At most one per element; it may change the record.
+    void RinviaInOrdine(std::function<void()> f) { rinvio_ = std::move(f); }
+    std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
+
 private:
+    std::function<void()> rinvio_;
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
+};
+
+// Raised by a checker for an element it cannot check (a kind of floor or
+// member the program does not calculate): the element stays unchecked and
+// the run counts it "non verificato" with this reason, never as passed.
+class ENonVerificabile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // A checker: checks the element in its record, sets the record's outcome
@@ -175,6 +193,7 @@ struct TRisultatoElemento {
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;   // text of an exception that failed the element
     std::string Motivo;      // why it was not checked ("" when checked)
+    std::function<void()> InOrdine; // the checker's deferred work (TRisorseVerifica::RinviaInOrdine)
 };
 
 // The entries. Each checks the element whose record it is given, by

@@ -116,10 +116,57 @@ namespace {
 
 // Check sections of a span with their ultimate loads, from the start.
 struct TCarichiElementoCA {
+    // Gravity load of the seismic combination along the span (daN/cm), -1
+    // when the envelope holds no seismic combination.
+    float CaricoGravita = -1;
     std::vector<float> Ascisse;
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
 };
+
+// Gravity load of the seismic combination along the span (daN/cm): the
+// conditions that are not seismic, with their coefficients in the first
+// seismic combination of the ultimate envelope, read as the fall of the
+// shear along the span's finite-element members over their length. -1 when
+// the envelope holds no seismic combination.
+float CaricoGravitaSismaCA(const checkdata::TElemsAsteVerif& el, TRisorseVerifica& r)
+{
+    auto& inv = r.Inviluppo();
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    int comb = 0;
+    for (int k = 1; k <= inv.getDatiInviluppi(corlin::TV_SLV) && comb == 0; ++k)
+        if (inv.CombSismica(corlin::TV_SLV, k))
+            comb = k;
+    if (comb == 0)
+        return -1;
+    corlin::TDatiInviluppo def;
+    inv.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, def);
+    for (std::size_t riga = 1; riga < def.PosAzioni.size() && riga < static_cast<std::size_t>(corlin::MaxAzioniSef);
+         ++riga) {
+        const int cond = def.PosAzioni[riga];
+        // Every condition but the seismic ones (kinds 4 to 8), with the
+        // combination's own coefficients (ψ2 for the variable ones).
+        const int tipo = cond >= 1 && cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 4;
+        const bool gravita = tipo < 4 || tipo > 8;
+        if (!gravita)
+            for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
+                def.C(g, static_cast<int>(riga), 0) = 0.0f;
+    }
+    double carico = 0, lunghezza = 0;
+    for (int k = 0; k < el.Num && k < static_cast<int>(el.IndSef.size()); ++k) {
+        const int asta = el.IndSef[static_cast<std::size_t>(k)];
+        if (asta < 1 || asta > sef.NumAste)
+            continue;
+        const int n = std::clamp<int>(sef.Aste[static_cast<std::size_t>(asta)].Suddivisioni, 1, 19);
+        const auto d = inv.GetDiagAstaUtente(asta, corlin::TV_SLV, def, 4, nullptr, 1.0);
+        const auto& v = d.Max.Valori;
+        const std::size_t ult = static_cast<std::size_t>(n);
+        // The shear of the vertical plane: the larger fall of the two.
+        carico += std::max(std::fabs(v[0][6] - v[ult][6]), std::fabs(v[0][8] - v[ult][8]));
+        lunghezza += std::hypot(v[ult][0] - v[0][0], v[ult][1] - v[0][1], v[ult][2] - v[0][2]);
+    }
+    return lunghezza > 0 ? static_cast<float>(carico / lunghezza) : 0.0f;
+}
 
 TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
 {
@@ -155,6 +202,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
         }
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
+    out.CaricoGravita = CaricoGravitaSismaCA(el, r);
     const float x0 = out.Ascisse.front();
     for (float& x : out.Ascisse)
         x -= x0;
@@ -332,6 +380,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     return ok;
 }
 
+float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    return CarichiCampataCA(c, r).CaricoGravita;
+}
+
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
@@ -372,10 +425,17 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Torsione = c.EseguiVerificaTorsione();
     // The record's cover is the clear cover of the stirrups; the checker
     // wants the bars' axis: cover, stirrup and half the largest bar.
-    // Capacity-design shear needs the gravity load of the seismic
-    // combination along the span; the check sections do not carry it yet,
-    // and without it the capacity shear would be too small: left off.
-    in.Gerarchia = false;
+    // Capacity-design shear of a dissipative span (NTC 2018 7.4.4.1.1):
+    // γRd ΣMRd / l from the bars provided plus the gravity shear of the
+    // seismic combination.
+    const auto g = checkdata::DatiGerarchiaElemento(r.Modello, checkdata::PreferenzeVerifiche(), false, false, false);
+    in.Norma = g.CodiceNorma;
+    in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
+    // A foundation beam is not a dissipative member: its seismic actions
+    // come from the structure above (NTC 2018 §7.2.5), not from its own
+    // resisting moments.
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 && c.Forma != u'F';
+    in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
     const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
@@ -400,7 +460,7 @@ void RegistraVerificatoriCA(TRegistroVerificatori& reg)
 {
     reg.RegistraColonna(TTipoColonnaVerifica::CA, VerificaColonnaCAModello);
     // Spans above the foundations only: foundation beams rest on the soil
-    // and stay unchecked until their own checker lands.
+    // and have their own checker (UVerificaFondazioni.h).
     reg.RegistraCampataElevazione(checkdata::MatCA, VerificaCampataCAModello);
 }
 

@@ -34,6 +34,10 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
 // The same on a B x H rectangle (cm) given by the caller: a foundation beam
 // is checked on the rectangle of its web over the whole height.
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H);
+// Gravity load of the seismic combination along the span (daN/cm) that its
+// capacity-design shear adds; -1 when the envelope has no seismic
+// combination.
+float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

@@ -4,6 +4,7 @@
 // objects the run opened (URelazione_Calcolo): the solver input of the
 // result file, its per-condition results and the envelope object.
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_VerificaSpostamenti.h"
 
 #include <algorithm>
 #include <array>
@@ -1782,7 +1783,7 @@ const std::vector<int>& ParagrafiRisultati()
                 v.push_back(id);
         for (int id : {78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
                        315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 142, 2005,
-                       458, 2007, 150, 1778})
+                       2006, 458, 2007, 2008, 150, 1778})
             v.push_back(id);
         return v;
     }();
@@ -1807,7 +1808,8 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
         // skipped paragraphs, under its first ticked paragraph.
         int primo = 0;
         for (int id : ParagrafiRisultati()) {
-            if (id == 142 || id == 2005 || id == 458 || id == 2007 || id == 150 || id == 1778)
+            if (id == 142 || id == 2005 || id == 2006 || id == 458 || id == 2007 || id == 2008 || id == 150 ||
+                id == 1778)
                 continue;
             if (!ParagrafoRisultatiConScrittore(id, &m))
                 continue;
@@ -1984,7 +1986,7 @@ void ScriviVerificheSpostamenti(const TInputMovra& m)
     const std::string motivo = MotivoRisultati();
     if (!motivo.empty()) {
         int primo = 0;
-        for (int id : {142, 2005, 458, 2007})
+        for (int id : {142, 2005, 2006, 458, 2007, 2008})
             if (ParagrafoSelezionato(id, true) && primo == 0)
                 primo = id;
         if (primo != 0)
@@ -1997,6 +1999,8 @@ void ScriviVerificheSpostamenti(const TInputMovra& m)
         StampaIntestazione(2, " Verifica Stati Limite di Danno.");
         if (ApriParagrafoRis(2005, motivoTipo(1), ""))
             StampaInviluppiCinematismiVerificaRis(1, true);
+        if (ApriParagrafoRis(2006, "", ""))
+            StampaVerificaSpostamenti(m, false, true);
         ChiudiParagrafoRis(142);
     }
     if (ParagrafoSelezionato(458, true)) {
@@ -2004,6 +2008,8 @@ void ScriviVerificheSpostamenti(const TInputMovra& m)
         StampaIntestazione(2, " Verifica Stati Limite di Operatività.");
         if (ApriParagrafoRis(2007, motivoTipo(9), ""))
             StampaInviluppiCinematismiVerificaRis(9, true);
+        if (ApriParagrafoRis(2008, "", ""))
+            StampaVerificaSpostamenti(m, true, true);
         ChiudiParagrafoRis(458);
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerifichePareti.h"
 
 namespace fs = std::filesystem;
 
@@ -476,7 +477,9 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
         return TStatoRecordVerifiche::Obsoleti;
     try {
         CartellaRecordVer();
-        const int64_t n = suffisso == ".Colonne" ? checkdata::TColonna::FileSize() : checkdata::TCampata::FileSize();
+        const int64_t n = suffisso == ".Colonne"  ? checkdata::TColonna::FileSize()
+                          : suffisso == ".Pareti" ? checkdata::TParete::FileSize()
+                                                  : checkdata::TCampata::FileSize();
         if (n <= 0)
             return TStatoRecordVerifiche::Mancanti;
     } catch (const std::exception&) {
@@ -1147,6 +1150,11 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
+        {143, "Verifica Elementi Bidimensionali....",
+         [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
+        {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
+        {199, "Verifica Pareti in Muratura....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
     };
     return r;
 }

@@ -12,6 +12,7 @@
 
 #include "app/URiepilogoVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/URelazione_Calcolo.h"
@@ -129,5 +130,79 @@ TEST(RiepilogoVerifiche, TraviEColonneNelleLoroCelle)
     app::CompilaRiepilogoVerifiche(m, vuota, r2);
     EXPECT_FLOAT_EQ(r2.Famiglie[FR_TraveCA][SR_SLV].CoeffSMin, 0.8f);
     EXPECT_FALSE(r2.Famiglie[FR_PilastroCA][SR_SLV].Eseguita);
+    checkdata::ImpostaNomeFileTmp({});
+}
+
+// Masonry piers: every check's factor of the SLV block, and the SLD block's
+// when its check ran; a wall never checked adds nothing.
+TEST(RiepilogoVerifiche, MaschiMuratura)
+{
+    const std::string base = CartellaRiep("riepilogo_muratura");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TParete::FileApri(true);
+    for (int w = 0; w < 2; ++w) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatMuratura;
+        p->Normativa = 6;
+        p->NumPezzi = 2;
+        p->EsitoVerifica = w == 0 ? checkdata::EV_OK : checkdata::EV_None;
+        for (std::size_t q = 0; q < 2; ++q) {
+            const std::size_t o = 975 * q;
+            p->VerMurDM08.Set<uint8_t>(o, 1);
+            // bending, sliding, lateral compression, out of plane
+            const float v[7] = {3.0f, 2.5f, 1.9f, 2.2f, 4.0f, 6.0f, q == 0 ? 1.3f : 12.0f};
+            const std::size_t off[7] = {27, 48, 73, 98, 219, 248, 286};
+            for (std::size_t j = 0; j < 7; ++j)
+                p->VerMurDM08.Set<float>(o + off[j], w == 0 ? v[j] : 0.01f);
+            p->VerMurDM08.Set<uint8_t>(o + 102, q == 1 ? 1 : 0);
+            for (std::size_t off2 : {120u, 141u, 166u, 191u})
+                p->VerMurDM08.Set<float>(o + off2, 1.7f + 0.1f * static_cast<float>(off2 % 7));
+        }
+        p->FileWrite(w);
+    }
+    checkdata::TParete::FileChiudi();
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& slv = r.Famiglie[FR_PareteMur][SR_SLV];
+    const auto& sld = r.Famiglie[FR_PareteMur][SR_SLD];
+    EXPECT_TRUE(slv.Eseguita);
+    EXPECT_FLOAT_EQ(slv.CoeffSMin, 1.3f);
+    EXPECT_FLOAT_EQ(slv.CoeffSMax, 12.0f);
+    // Only the second pier ran its SLD check: 1.7 + 0.1 (120 % 7 = 1) etc.
+    EXPECT_TRUE(sld.Eseguita);
+    EXPECT_FLOAT_EQ(sld.CoeffSMin, 1.7f + 0.1f * 1);
+    EXPECT_FLOAT_EQ(sld.CoeffSMax, 1.7f + 0.1f * 5);
+    checkdata::ImpostaNomeFileTmp({});
+}
+
+// Floor strips: per floor type the bending factors of the spans' three
+// sections and their shear ratios V1 / Vsd.
+TEST(RiepilogoVerifiche, StrisceDiSolaio)
+{
+    const std::string base = CartellaRiep("riepilogo_solai");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TSolaiTraveContinua s;
+    s.NumMaterSolaio = 2;
+    s.NAste = 2;
+    s.EsitoVerifica = checkdata::EV_OK;
+    checkdata::TBloccoRisultatiSolaio b;
+    for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t q = 0; q < 3; ++q) {
+            const std::size_t o = 1928 * k + 152 + 264 * q;
+            b.Set<float>(o + 92, 2.0f + static_cast<float>(k + q));
+            b.Set<float>(o + 4, 3000.0f);
+            b.Set<float>(o + 72, q == 1 ? 0.0f : 2000.0f);
+        }
+    s.Set_Risultati_Stc(b);
+    checkdata::ScriviFileRecord(base + ".SolaiTC", std::vector<checkdata::TSolaiTraveContinua>{s});
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& c = r.Solai[1][SR_SLV];
+    EXPECT_TRUE(c.Eseguita);
+    EXPECT_FLOAT_EQ(c.CoeffSMin, 1.5f);      // 3000 / 2000
+    EXPECT_FLOAT_EQ(c.CoeffSMax, 10000.0f);  // no shear at mid-span
+    EXPECT_FALSE(r.Solai[0][SR_SLV].Eseguita);
     checkdata::ImpostaNomeFileTmp({});
 }

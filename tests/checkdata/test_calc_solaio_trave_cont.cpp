@@ -147,6 +147,30 @@ TEST(CalcSolaioTraveCont, DueCampateInviluppiComeEquazioneTreMomenti)
     EXPECT_EQ(c.InviluppoF[TSlu][1][5].Max.M, c.Inviluppo[TSlu][1][5].Max.M);
 }
 
+// Clamped supports (the strip-restraint choice "Incastro", the default)
+// with no cantilever: every node is restrained, and each span is a
+// fixed-end beam. Ultimate line load of a rib q = (1.3·300 + 1.5·200 +
+// 1.5·200)·0.5/100 = 4.95 daN/cm, rare 3.5 daN/cm; L = 500 cm: end moments
+// −qL²/12 (−103 125 and −72 916.67 daN·cm), mid-span +qL²/24 (51 562.5 and
+// 36 458.33). The solver used to refuse such a strip ("nessun grado di
+// libertà libero"), and the check run failed every strip of a model.
+TEST(CalcSolaioTraveCont, AppoggiIncastratiTraviIncastrate)
+{
+    auto d = DueCampate(6);
+    d.TipoVincolo = 0;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(d);
+    ASSERT_TRUE(c.CalcoloOk);
+    for (const auto& [t, q] : {std::pair{TSlu, 4.95}, std::pair{TSleRare, 3.5}}) {
+        SCOPED_TRACE(int(t));
+        for (int m = 1; m <= 2; ++m) {
+            AttesoRel(-q * 500 * 500 / 12, Sez(c, t, m, 1).Min.M, "M iniziale");
+            AttesoRel(-q * 500 * 500 / 12, Sez(c, t, m, 9).Min.M, "M finale");
+            AttesoRel(q * 500 * 500 / 24, Sez(c, t, m, 5).Max.M, "M mezzeria");
+        }
+    }
+}
+
 // The rare deflection at mid-span of span 1 (imposed load on span 1 alone).
 TEST(CalcSolaioTraveCont, DueCampateFrecciaInMezzeria)
 {

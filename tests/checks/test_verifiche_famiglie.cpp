@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -254,4 +255,71 @@ TEST(VerificheFamiglieCA, ColonnaSottodimensionataFallitaEDiNuovoAlSecondoGiro)
     ASSERT_EQ(campate2.size(), campate.size());
     for (std::size_t k = 0; k < campate.size(); ++k)
         EXPECT_EQ(campate2[k].EsitoVerifica, campate[k].EsitoVerifica) << k;
+}
+
+// The gravity load of the seismic combination that a span's capacity-design
+// shear adds: every span of the first storey against the hand loads
+// (riferimenti/carico_gravita_travi.py prints them).
+TEST(VerificheFamiglieCA, CaricoGravitaSismaDelleTravi)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto camGen = LeggiRecordFam<checkdata::TCampata>(t.E->Base);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica rc(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    // By the span's end lines: the interior beam along X, the edge beams
+    // along X, the perimeter beams along Y, the interior beam along Y.
+    const std::map<std::pair<int, int>, double> atteso = {
+        {{4, 5}, 28.95}, {{5, 6}, 28.95}, {{1, 2}, 24.35}, {{2, 3}, 24.35}, {{7, 8}, 24.35}, {{8, 9}, 24.35},
+        {{1, 4}, 11.75}, {{4, 7}, 11.75}, {{3, 6}, 11.75}, {{6, 9}, 11.75}, {{2, 5}, 3.75},  {{5, 8}, 3.75}};
+    int viste = 0;
+    for (std::size_t k = 0; k < camGen.size(); ++k) {
+        if (camGen[k].Forma == u'F' || camGen[k].Piano != 1)
+            continue;
+        auto c = std::make_unique<checkdata::TCampata>(camGen[k]);
+        const auto it = atteso.find({std::min(c->Ni, c->Nf), std::max(c->Ni, c->Nf)});
+        ASSERT_NE(it, atteso.end()) << c->Ni << "-" << c->Nf;
+        EXPECT_NEAR(CaricoGravitaCampataCA(*c, rc), it->second, 1e-4 * it->second) << c->Ni << "-" << c->Nf;
+        ++viste;
+    }
+    EXPECT_EQ(viste, 12);
+}
+
+// With the preferences a new design gets (capacity design on), the spans of
+// the example carry the capacity-design shear: γRd ΣMRd / l from the bars
+// provided plus the gravity shear of the seismic combination; their
+// stirrups can only grow against the run without it.
+TEST(VerificheFamiglieCA, TraviConGerarchiaDelleResistenze)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salvate = pref;
+    pref.Varie.Gerarchia_Resistenze_Verifica = true;
+    const std::string base = CopiaCartellaFam(t.Cartella, "fam_gerarchia");
+    {
+        TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+        mv.NumThread = 4;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateElev, false);
+        const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerCampateElev];
+        EXPECT_EQ(c.Verificati, c.Elementi);
+        EXPECT_EQ(c.Superati, c.Elementi); // the designed stirrups carry it
+    }
+    const auto senza = LeggiRecordFam<checkdata::TCampata>(t.Base1);
+    const auto con = LeggiRecordFam<checkdata::TCampata>(base);
+    ASSERT_EQ(senza.size(), con.size());
+    int piuFitte = 0;
+    for (std::size_t k = 0; k < con.size(); ++k) {
+        if (con[k].Forma == u'F')
+            continue;
+        const auto a = checkdata::TStaffature::Leggi(senza[k].Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        const auto b = checkdata::TStaffature::Leggi(con[k].Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        ASSERT_EQ(a.NumBlocchi, b.NumBlocchi) << k;
+        for (int z = 1; z <= b.NumBlocchi; ++z) {
+            EXPECT_LE(b.Passo(z), a.Passo(z) + 1e-3f) << "campata " << k << " zona " << z;
+            piuFitte += b.Passo(z) < a.Passo(z) - 1e-3f;
+        }
+    }
+    EXPECT_GT(piuFitte, 0);
+    pref = salvate;
 }

@@ -419,7 +419,10 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
             const bool wpl = classeMax <= 2 && metodo_ != 0;
             const double Wy = wpl ? sez_.Wply : sez_.Wely, Wz = wpl ? sez_.Wplz : sez_.Welz;
             double chiLT = 1;
-            const bool conLT = !colonna && gen_.Ver_Stab_Fles_Tors && MyMax > 0;
+            // A column has no floor to hold its flanges: its bending about y
+            // always meets lateral-torsional buckling; a beam's only when the
+            // preferences say it is not restrained.
+            const bool conLT = (colonna || gen_.Ver_Stab_Fles_Tors) && MyMax > 0;
             if (conLT) {
                 const double Llt = betaLT_ * L;
                 const double Mcr = Pi * Pi * E * sez_.Iz / (Llt * Llt) *
@@ -436,13 +439,17 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
             const bool conN = Ncmax > 0 && (!colonna || gen_.Ver_Stab_Pres_Fles);
             if (conN || conLT) {
                 stabEseguita = true;
+                // The equivalent moments belong to members in compression; a
+                // member in bending alone takes its largest moment against
+                // the lateral-torsional buckling resistance.
+                const double MyUsa = Ncmax > 0 ? MyEq : MyMax, MzUsa = Ncmax > 0 ? MzEq : MzMax;
                 auto g = [&](double k) {
                     const double N = k * Ncmax;
                     const double ay = 1 - N / NcrY, az = 1 - N / NcrZ;
                     if (ay <= 0 || az <= 0)
                         return 2.0;
-                    return N / (std::min(chiY, chiZ) * sez_.A * fy / gM1) + k * MyEq / (chiLT * Wy * fy / gM1 * ay) +
-                           k * MzEq / (Wz * fy / gM1 * az);
+                    return N / (std::min(chiY, chiZ) * sez_.A * fy / gM1) + k * MyUsa / (chiLT * Wy * fy / gM1 * ay) +
+                           k * MzUsa / (Wz * fy / gM1 * az);
                 };
                 const double r = UtilizzoDaMoltiplicatore(g);
                 if (r > rStab)

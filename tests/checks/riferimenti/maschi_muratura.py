@@ -113,7 +113,7 @@ def section(rows, L, sld=False):
     gs = 1.0 if sld else MAT['gM']
     ts = governing([(N,) + sliding(gs, V, N, M, L) for N in (N1, N2)], 3)
     return dict(PF=dict(N=pf[0], M=M / 100, Mrd=pf[1] / 100, ratio=pf[2], code=pf[3]),
-                TS=dict(N=ts[0], M=M, V=V, frac=ts[1], Vrd=ts[2], ratio=ts[3], code=ts[4]))
+                TS=dict(N=ts[0], M=M / 100, V=V, frac=ts[1], Vrd=ts[2], ratio=ts[3], code=ts[4]))
 
 
 def out_of_plane(N, L, ag=AGS, t=T, h=H):
@@ -131,7 +131,8 @@ def out_of_plane(N, L, ag=AGS, t=T, h=H):
     s0 = -N / (L * t)
     fd85 = 0.85 * MAT['fk'] / MAT['gM']
     Mu = max(0.0, (1 - s0 / fd85) * s0 * L * t * t / 2) if s0 > 0 else 0.0
-    return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu, M=M, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
+    # Moments stored in daN·m.
+    return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu / 100, M=M / 100, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
 
 
 def vertical(N, Mo, L, lam, t=T):

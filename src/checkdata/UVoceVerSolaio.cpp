@@ -1,0 +1,151 @@
+#include "checkdata/UVoceVerSolaio.h"
+
+#include "checkdata/UDatiBalcone.h"
+
+namespace checkdata {
+
+namespace {
+
+using O = TOffVoceVerSolaio;
+
+uint8_t* CodiciDellaVoce(TVerificaCampataSolaio& e, int c)
+{
+    switch (c) {
+    case CVS_Slu: return &e.CodeErrorSlu;
+    case CVS_SluPreTensFless: return &e.CodeErrorSluPreTensFless;
+    case CVS_SluTaglio: return &e.CodeErrorSluTaglio;
+    case CVS_SleR_defo: return &e.CodeErrorSleR_defo;
+    case CVS_SleF_defo: return &e.CodeErrorSleF_defo;
+    case CVS_SleQp_defo: return &e.CodeErrorSleQp_defo;
+    default: return nullptr; // cracking, stresses and the topping are not computed by these checks
+    }
+}
+
+} // namespace
+
+TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
+{
+    TVerificaCampataSolaio e = e0;
+    TDatiVerSolaio d{};
+    TDatiVerBalcone testa;
+    testa.Cop_Da_Dan = e.Cop_Da_Dan > 0 ? e.Cop_Da_Dan : copriferro;
+    testa.f1 = e.f1;
+    testa.num_FerriLongSup = e.num_FerriLongSup;
+    testa.num_MonconeSx = e.num_MonconeSx;
+    testa.lung_MonconeSx = static_cast<float>(e.lung_MonconeSx);
+    testa.num_MonconeDx = e.num_MonconeDx;
+    testa.lung_MonconeDx = static_cast<float>(e.lung_MonconeDx);
+    testa.dfp_Sx = static_cast<float>(e.dfp_Sx);
+    testa.dfp_Dx = static_cast<float>(e.dfp_Dx);
+    testa.dfsp_Sx = static_cast<float>(e.dfsp_Sx);
+    testa.dfsp_Dx = static_cast<float>(e.dfsp_Dx);
+    testa.num_ArmTras = e.num_ArmTras;
+    testa.fi_ArmTras = e.fi_ArmTras;
+    testa.PassoMolloniBal_CA = e.PassoMolloniBal_CA;
+    testa.PassoMoncBal_CA = e.PassoMoncBal_CA;
+    testa.Scrivi(d);
+    for (int c = 0; c < CVS_NumCodici; ++c)
+        if (const uint8_t* v = CodiciDellaVoce(e, c))
+            d.Set<uint8_t>(O::Codici + static_cast<std::size_t>(c), *v);
+    d.Set<uint8_t>(O::EsitoPunz, e.EsitoPunz ? 1 : 0);
+    d.Set<int16_t>(O::num_FerriLongInf, e.num_FerriLongInf);
+    d.Set<int16_t>(O::num_Sag, e.num_Sag);
+    d.Set<float>(O::lung_SagSx, static_cast<float>(e.lung_SagSx));
+    d.Set<float>(O::lung_SagDx, static_cast<float>(e.lung_SagDx));
+    d.Set<float>(O::tao_Punz, e.tao_Punz);
+    d.Set<float>(O::Vrp, e.Vrp);
+    d.Set<float>(O::CsPunz, e.CsPunz);
+    d.Set<double>(O::SismaZ, e.SismaZ);
+    for (std::size_t s = 0; s < 3; ++s) {
+        const auto& u = e.dati_Slu[s];
+        const std::size_t b = O::Slu + O::DimSlu * s;
+        d.Set<uint8_t>(b, u.nf1_in);
+        d.Set<uint8_t>(b + 1, u.nf1_es);
+        d.Set<float>(b + O::SluV1, u.ControlloTaglio);
+        d.Set<uint8_t>(b + O::SluTipoSez, u.tipoSez);
+        const double v[] = {u.NMax, u.MMax, u.VMax, u.NMin, u.MMin, u.VMin, u.UzMin};
+        for (std::size_t k = 0; k < 7; ++k)
+            d.Set<double>(b + O::SluNMax + 8 * k, v[k]);
+        d.Set<float>(b + O::SluVsd, u.Tmax);
+        d.Set<float>(b + O::SluNEd, u.resistenze.NEd);
+        d.Set<float>(b + O::SluMEd, u.resistenze.MEd);
+        d.Set<float>(b + O::SluNRd, u.resistenze.NRd);
+        d.Set<float>(b + O::SluMRd, u.resistenze.MRd);
+        d.Set<float>(b + O::SluCs, u.resistenze.Cs);
+        d.Set<float>(b + O::SluX, u.resistenze.X);
+        d.Set<float>(b + O::SluAflsup, u.Aflsup);
+        d.Set<float>(b + O::SluAflinf, u.Aflinf);
+        const auto& f = e.dati_Sle_defo[s];
+        const std::size_t bd = O::SleDefo + O::DimSleDefo * s;
+        d.Set<double>(bd, f.FrecciaRel1);
+        d.Set<double>(bd + 8, f.FrecciaRel2);
+        d.Set<double>(bd + 16, f.CsFreccia);
+    }
+    return d;
+}
+
+TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
+{
+    TVerificaCampataSolaio e;
+    const TDatiVerBalcone t = TDatiVerBalcone::Leggi(d);
+    e.Cop_Da_Dan = t.Cop_Da_Dan;
+    e.f1 = static_cast<uint8_t>(t.f1);
+    e.num_FerriLongSup = static_cast<uint8_t>(t.num_FerriLongSup);
+    e.num_MonconeSx = static_cast<uint8_t>(t.num_MonconeSx);
+    e.lung_MonconeSx = static_cast<int32_t>(t.lung_MonconeSx);
+    e.num_MonconeDx = static_cast<uint8_t>(t.num_MonconeDx);
+    e.lung_MonconeDx = static_cast<int32_t>(t.lung_MonconeDx);
+    e.dfp_Sx = static_cast<int32_t>(t.dfp_Sx);
+    e.dfp_Dx = static_cast<int32_t>(t.dfp_Dx);
+    e.dfsp_Sx = static_cast<int32_t>(t.dfsp_Sx);
+    e.dfsp_Dx = static_cast<int32_t>(t.dfsp_Dx);
+    e.num_ArmTras = static_cast<uint8_t>(t.num_ArmTras);
+    e.fi_ArmTras = static_cast<uint8_t>(t.fi_ArmTras);
+    e.PassoMolloniBal_CA = static_cast<uint8_t>(t.PassoMolloniBal_CA);
+    e.PassoMoncBal_CA = static_cast<uint8_t>(t.PassoMoncBal_CA);
+    for (int c = 0; c < CVS_NumCodici; ++c)
+        if (uint8_t* v = CodiciDellaVoce(e, c))
+            *v = d.Get<uint8_t>(O::Codici + static_cast<std::size_t>(c));
+    e.EsitoPunz = d.Get<uint8_t>(O::EsitoPunz) != 0;
+    e.num_FerriLongInf = static_cast<uint8_t>(d.Get<int16_t>(O::num_FerriLongInf));
+    e.num_Sag = static_cast<uint8_t>(d.Get<int16_t>(O::num_Sag));
+    e.lung_SagSx = static_cast<int32_t>(d.Get<float>(O::lung_SagSx));
+    e.lung_SagDx = static_cast<int32_t>(d.Get<float>(O::lung_SagDx));
+    e.tao_Punz = d.Get<float>(O::tao_Punz);
+    e.Vrp = d.Get<float>(O::Vrp);
+    e.CsPunz = d.Get<float>(O::CsPunz);
+    e.SismaZ = d.Get<double>(O::SismaZ);
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto& u = e.dati_Slu[s];
+        const std::size_t b = O::Slu + O::DimSlu * s;
+        u.nf1_in = d.Get<uint8_t>(b);
+        u.nf1_es = d.Get<uint8_t>(b + 1);
+        u.ControlloTaglio = d.Get<float>(b + O::SluV1);
+        u.tipoSez = d.Get<uint8_t>(b + O::SluTipoSez);
+        double* v[] = {&u.NMax, &u.MMax, &u.VMax, &u.NMin, &u.MMin, &u.VMin, &u.UzMin};
+        for (std::size_t k = 0; k < 7; ++k)
+            *v[k] = d.Get<double>(b + O::SluNMax + 8 * k);
+        u.Tmax = d.Get<float>(b + O::SluVsd);
+        u.resistenze.NEd = d.Get<float>(b + O::SluNEd);
+        u.resistenze.MEd = d.Get<float>(b + O::SluMEd);
+        u.resistenze.NRd = d.Get<float>(b + O::SluNRd);
+        u.resistenze.MRd = d.Get<float>(b + O::SluMRd);
+        u.resistenze.Cs = d.Get<float>(b + O::SluCs);
+        u.resistenze.X = d.Get<float>(b + O::SluX);
+        u.Aflsup = d.Get<float>(b + O::SluAflsup);
+        u.Aflinf = d.Get<float>(b + O::SluAflinf);
+        auto& f = e.dati_Sle_defo[s];
+        const std::size_t bd = O::SleDefo + O::DimSleDefo * s;
+        f.FrecciaRel1 = d.Get<double>(bd);
+        f.FrecciaRel2 = d.Get<double>(bd + 8);
+        f.CsFreccia = d.Get<double>(bd + 16);
+    }
+    return e;
+}
+
+uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c)
+{
+    return d.Get<uint8_t>(O::Codici + static_cast<std::size_t>(c));
+}
+
+} // namespace checkdata

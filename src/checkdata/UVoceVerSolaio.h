@@ -1,0 +1,68 @@
+#pragma once
+// The 1,928-byte check entry of one member of a floor strip or of a balcony
+// (the entries of the ".StcRis" and ".BalRis" result blocks), written from
+// and read back into the slab checks' own result (`TVerificaCampataSolaio`).
+//
+// Layout (this program's own; little-endian, no padding rules of any
+// compiler: every field is copied at its offset):
+//      0  head: the bars and bands the balcony drawing reads (offsets of
+//         TDatiVerBalcone), then
+//     48  15 outcome codes (bytes, 0 satisfied): Slu, SluPreTensFless,
+//         SluTaglio, SleR/F/Qp_defo, SleR/F/Qp_fess, SleR/F/Qp_tens,
+//         SluPreTensFlessSolC, SluTaglioSolC, SluScorrSolC; 63 EsitoPunz
+//     64  num_FerriLongInf, num_MonconeSx_inf, num_MonconeDx_inf, num_Sag
+//         (int16); 72 lung_SagSx, 76 lung_SagDx, 80 tao_Punz, 84 Vrp,
+//         88 CsPunz (single); 92 SismaZ (double)
+//    152  dati_Slu: 3 sections (start, mid-span, end) of 264 bytes:
+//           0 bottom and 1 top bar count (bytes), 4 resisting shear V1,
+//           8 section kind (byte), 16..64 NMax, MMax, VMax, NMin, MMin,
+//           VMin, UzMin (doubles), 72 acting shear Vsd, 76 NEd, 80 MEd,
+//           84 NRd, 88 MRd, 92 bending safety factor, 96 neutral axis,
+//           100 lattice, 104 top, 108 bottom bar areas, 112 FRP area,
+//           116 ffdd, 120 εfdd (singles); 124.. the collaborating topping
+//           and its connectors (not computed here: zero)
+//    944  dati_Sle: 3 combinations x 3 sections of 96 bytes (crack width
+//         double, cracking factor, σc, σs, stress factor, Nsd, Msd, two
+//         cracking moments as doubles, the moment flag)
+//   1808  dati_Sle_defo: per combination two deflection ratios and the
+//         factor (doubles)
+//   1880  dati_TA: per section σc, σs, the allowable-stress factor and the
+//         largest shear stress (singles)
+// The bending factor of a section is the single at 152 + 264 s + 92 and its
+// shear ratio V1 / Vsd the singles at + 4 and + 72: the readers of the
+// report's summary tables take them from there.
+#include <cstddef>
+
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UVerificaSolaioTraveCont.h"
+
+namespace checkdata {
+
+struct TOffVoceVerSolaio {
+    static constexpr std::size_t Codici = 48, EsitoPunz = 63, num_FerriLongInf = 64, num_MonconeSx_inf = 66,
+                                 num_MonconeDx_inf = 68, num_Sag = 70, lung_SagSx = 72, lung_SagDx = 76,
+                                 tao_Punz = 80, Vrp = 84, CsPunz = 88, SismaZ = 92;
+    static constexpr std::size_t Slu = 152, DimSlu = 264, Sle = 944, DimSle = 96, SleDefo = 1808, DimSleDefo = 24,
+                                 TA = 1880, DimTA = 16;
+    // Within a dati_Slu section.
+    static constexpr std::size_t SluV1 = 4, SluTipoSez = 8, SluNMax = 16, SluVsd = 72, SluNEd = 76, SluMEd = 80,
+                                 SluNRd = 84, SluMRd = 88, SluCs = 92, SluX = 96, SluAflsup = 104, SluAflinf = 108;
+};
+static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
+
+// Outcome codes in the order of the entry.
+enum TCodiceVoceSolaio : int {
+    CVS_Slu = 0, CVS_SluPreTensFless, CVS_SluTaglio, CVS_SleR_defo, CVS_SleF_defo, CVS_SleQp_defo, CVS_SleR_fess,
+    CVS_SleF_fess, CVS_SleQp_fess, CVS_SleR_tens, CVS_SleF_tens, CVS_SleQp_tens, CVS_SluPreTensFlessSolC,
+    CVS_SluTaglioSolC, CVS_SluScorrSolC, CVS_NumCodici
+};
+
+// The entry of one member; `copriferro` is the cover the checks used (cm).
+TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e, float copriferro);
+// What the entry holds of the checks' result (the inverse of the above for
+// the fields the checks compute).
+TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d);
+// One outcome code of an entry.
+uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c);
+
+} // namespace checkdata

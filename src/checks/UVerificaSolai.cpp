@@ -1,0 +1,313 @@
+// Floor strips and balconies in the check run.
+#include "checks/UVerificaSolai.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Gravity of the spectra the slab calculator reads (cm/s²).
+constexpr double GravitaSolai = 980.665;
+
+// Floor kinds the slab calculator solves as continuous beams: cast joists
+// and blocks, precast ribs, lattice girders, prestressed joists, solid
+// slabs. The others (profiled sheet, steel and timber floors) are the floor
+// module's, which this program does not have.
+bool TipoCalcolabileSolai(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4 || tipo == 9 || tipo == 12; }
+
+int DiametroSolai(uint8_t v, int fallback) { return v >= 5 && v <= 30 ? v : fallback; }
+
+// Width of a support: the base of the beam that carries the floor's load
+// line, the thickness of a wall on it; 0 (the axis) when neither is found,
+// which lengthens the span and is on the safe side for the span moments.
+float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
+{
+    if (carico < 1 || carico > m.Carichi.numElementi(piano))
+        return 0;
+    const auto c = m.Carichi.getCarico(carico, piano);
+    const auto stessiFili = [&c](int f1, int f2) {
+        return (f1 == c.Filo1 && f2 == c.Filo2) || (f1 == c.Filo2 && f2 == c.Filo1);
+    };
+    for (int j = 1; j <= m.Travi.numElementi(piano); ++j) {
+        const auto t = m.Travi.getTrave(j, piano);
+        if (t.Carico != carico && !stessiFili(t.Filo1, t.Filo2))
+            continue;
+        if (t.Sezione >= 1 && t.Sezione <= m.EditorTipologie.numTipologie()) {
+            const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+            if (s.D[1] > 0)
+                return static_cast<float>(s.D[1]);
+        }
+        return 0;
+    }
+    for (int j = 1; j <= m.Muri.numElementi(piano); ++j) {
+        const auto w = m.Muri.getMuro(j, piano);
+        if (stessiFili(w.Filo1, w.Filo2))
+            return w.Spessore > 0 ? w.Spessore : 0.0f;
+    }
+    return 0;
+}
+
+const nubrel::TTipoSolaio& TipoSolaioModello(const nubrel::TInputMovra& m, int n)
+{
+    const auto& t = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (n < 1 || n > static_cast<int>(t.size()))
+        throw vantor::EMovra("Tipologia di solaio " + std::to_string(n) + " non definita nei dati generali");
+    return t[static_cast<std::size_t>(n - 1)];
+}
+
+int MaterialeSolaio(int n, const char* cosa)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(std::string("Materiale ") + cosa + " del solaio non definito (numero " + std::to_string(n) +
+                             ")");
+    return n;
+}
+
+// Limit stresses of the rare, frequent and quasi-permanent combinations
+// (daN/cm²): the preferences' coefficients times fck and fyk.
+void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, const vantor2::TMaterCls& cls,
+                         const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& tc, std::array<float, 3>& ts)
+{
+    const checkdata::TPreferenzeVerificheSleTraveCond* c[] = {&p.Sle.Stc.Rara, &p.Sle.Stc.Freq, &p.Sle.Stc.Perm};
+    for (std::size_t k = 0; k < 3; ++k) {
+        tc[k] = c[k]->CoefTensLimCLS * cls.fck;
+        ts[k] = c[k]->CoefTensLimACC * acc.fyk;
+    }
+}
+
+// The vertical design spectrum of the site sampled for the calculator.
+corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m)
+{
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(true, true, GravitaSolai, sp, dm);
+    corlin::TSpettro s;
+    for (int i = 0; i <= 200; ++i) {
+        const double T = 0.02 * i;
+        s.Periodi.push_back(T);
+        s.Accelerazioni.push_back(sp[2].SaVert(T));
+    }
+    return s;
+}
+
+} // namespace
+
+TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const nubrel::TSolaiATrCont& st,
+                                           int numTipoSolaio, int piano, bool balcone)
+{
+    const auto& ts = TipoSolaioModello(m, numTipoSolaio);
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    TDatiStrisciaModello d;
+    auto& c = d.Calcolo;
+    c.dati = ts.Solaio;
+    c.MaterCls = m.EditorMateriali.Cls(MaterialeSolaio(ts.Solaio.NumMatCls, "calcestruzzo"));
+    const auto& acc = m.EditorMateriali.AcciaioArm(MaterialeSolaio(ts.Solaio.NumMatAcc, "acciaio"));
+    c.Solaio = checkdata::StrisciaDaModello(st);
+    for (int i = 1; i <= st.NumAppoggi; ++i)
+        c.Solaio.Appoggi[i].Larghezza = LarghezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
+    // Combination coefficients of the storey's use.
+    const int pz = std::clamp(piano, 0, nubrel::MaxPiani);
+    const auto du = m.DatiGenModello.getValDestUso(pz);
+    for (int i = 1; i <= c.Solaio.NumAppoggi; ++i) {
+        auto& a = c.Solaio.Appoggi[i];
+        a.Psi1Sx = a.Psi1Dx = du.Psi1;
+        a.Psi2Sx = a.Psi2Dx = du.Psi2;
+    }
+    c.Solaio.Appoggi[1].Psi0 = du.Psi0;
+    c.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    c.MetodoVerifica = dg.Codici.MetodoVerifica;
+    c.TipoVincolo = balcone ? 0 : pref.Slu.Stc.TipoVincolo;
+    c.Coeff_GammaI = static_cast<float>(m.DatiGenModello.getCoeffProt());
+    c.Coeff_I_ProtSism = c.Coeff_GammaI;
+    if (pz >= 1 && pz <= dg.NumPiani) {
+        c.Coeff_s = dg.Piani[pz].CoeffS;
+        c.fip = dg.Piani[pz].Fip;
+    }
+    checkdata::TDatiRegime reg;
+    reg.ComportamentoDissipativo = dg.Codici.ComportamentoDissipativo;
+    reg.ClasseDuttilita = dg.Codici.ClasseDuttilita;
+    reg.CodiceNorma = static_cast<int>(dg.Codici.Normativa);
+    c.ZonaSismica = checkdata::RegimeDissipativoPiano(reg, piano, false);
+    if (c.ZonaSismica != 0)
+        c.SpettroSLU = SpettroVerticaleSolai(m);
+    c.Cop = 2;
+    c.SoloBalcone = balcone;
+
+    auto& v = d.Verifica;
+    v.DenomCarichi = balcone ? 0 : pref.Slu.Stc.MomMaxCamp;
+    v.copriferro = c.Cop;
+    const auto& pp = pref.Piano[std::clamp(piano, 0, 51)];
+    v.ffiMin = DiametroSolai(pp.b[prefs::piano::Stc_CA_Lon_Fi_Min], 8);
+    v.ffiMax = std::max(v.ffiMin, DiametroSolai(pp.b[prefs::piano::Stc_CA_Lon_Fi_Max], 20));
+    const checkdata::TPreferenzeVerificheSleTraveCond* sc[] = {&pref.Sle.Stc.Rara, &pref.Sle.Stc.Freq,
+                                                               &pref.Sle.Stc.Perm};
+    v.EsegDefR = sc[0]->Deformabilita;
+    v.EsegDefF = sc[1]->Deformabilita;
+    v.EsegDefQ = sc[2]->Deformabilita;
+    if (sc[0]->FrecciaMax > 0) v.FrecciaLimR = sc[0]->FrecciaMax;
+    if (sc[1]->FrecciaMax > 0) v.FrecciaLimF = sc[1]->FrecciaMax;
+    if (sc[2]->FrecciaMax > 0) v.FrecciaLimQ = sc[2]->FrecciaMax;
+    d.Sle = {v.EsegDefR, v.EsegDefF, v.EsegDefQ};
+    v.MaterCls = c.MaterCls;
+    v.MaterAccArm = acc;
+    v.dati = c.dati;
+    v.Solaio = c.Solaio;
+    v.Drittisuperiori = !pref.Slu.Stc.UsaMonconiSuperiori;
+    v.SoloFerriDritti = pref.Slu.Stc.SoloFerriDiritti;
+    v.Normativa = c.Normativa;
+    v.MetodoVerifica = c.MetodoVerifica;
+    v.ControlloLuce = !balcone && pref.Slu.Stc.ControllaHMin;
+    v.solobalcone = balcone;
+    return d;
+}
+
+namespace {
+
+// What a strip or a balcony has in common for the run.
+struct TEsitoSolaioRun {
+    uint8_t Esito = 0;
+    checkdata::TEsitoStrisciaSolaio Calcolo;
+    checkdata::TSleAbilitateSolaio Sle;
+    float Cop = 2;
+};
+
+TEsitoSolaioRun CalcolaSolaioRun(const nubrel::TInputMovra& m, const nubrel::TSolaiATrCont& st, int numTipo, int piano,
+                                 bool balcone, std::array<float, 3>& tc, std::array<float, 3>& ts)
+{
+    const auto& tipo = TipoSolaioModello(m, numTipo);
+    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    if (!TipoCalcolabileSolai(tipo.Solaio.Tipo) || !checkdata::TipoSolaioVerificabile(tipo.Solaio.Tipo, norma))
+        throw ENonVerificabile("solaio di tipo " + std::to_string(tipo.Solaio.Tipo) +
+                               " (" + tipo.Solaio.Nome + "): calcolo non disponibile per questo tipo di solaio");
+    const auto d = DatiStrisciaDaModello(m, st, numTipo, piano, balcone);
+    TensioniLimiteSolai(checkdata::PreferenzeVerifiche(), d.Calcolo.MaterCls, d.Verifica.MaterAccArm, tc, ts);
+    TEsitoSolaioRun out;
+    out.Cop = d.Verifica.copriferro;
+    out.Sle = d.Sle;
+    out.Calcolo = checkdata::CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
+    if (!out.Calcolo.Messaggio.empty() && out.Calcolo.Risultati.size() <= 1)
+        throw vantor::EMovra(out.Calcolo.Messaggio);
+    out.Esito = checkdata::EsitoStrisciaSolaio(out.Calcolo.Risultati, d.Sle, balcone);
+    return out;
+}
+
+// Offset of IndStream in the records: the result block's offset is written
+// there when the run appends the block.
+constexpr std::size_t OffIndStreamStrisce = 16972, OffIndStreamBalconi = 676;
+
+void ScriviInt64Record(std::vector<uint8_t>& rec, std::size_t off, int64_t v)
+{
+    if (off + sizeof v > rec.size())
+        throw vantor::ERangeError("offset oltre la fine del record di verifica");
+    std::memcpy(rec.data() + off, &v, sizeof v);
+}
+
+} // namespace
+
+bool VerificaStrisciaSolaioRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    if (rec.size() != checkdata::TSolaiTraveContinua::Dimensione)
+        throw vantor::ERangeError("record di striscia di solaio di lunghezza errata");
+    vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> img;
+    std::memcpy(img.data(), rec.data(), rec.size());
+    auto s = std::make_unique<checkdata::TSolaiTraveContinua>(vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img));
+    auto st = std::make_unique<nubrel::TSolaiATrCont>();
+    st->NumAppoggi = s->numAppoggi;
+    for (int i = 1; i <= std::clamp(s->numAppoggi, 0, 30); ++i)
+        st->Appoggi[i] = s->appoggi[i];
+    st->SbalzoSx = s->sbalzi[1];
+    st->SbalzoDx = s->sbalzi[2];
+    st->TipoSolaio = s->NumMaterSolaio;
+    st->Piano = s->Piano;
+    const auto e = CalcolaSolaioRun(r.Modello, *st, s->NumMaterSolaio, s->Piano, false, s->TensLimCls, s->TensLimTon);
+    const auto& ris = e.Calcolo.Risultati;
+    const int n = static_cast<int>(ris.size()) - 1;
+    if (n > checkdata::TSolaiTraveContinua::MaxAste)
+        throw vantor::EMovra("Striscia di solaio con " + std::to_string(n) + " campate: ne sono ammesse al più 30");
+    s->NAste = n;
+    s->EsitoVerifica = e.Esito;
+    auto blocco = std::make_shared<checkdata::TBloccoRisultatiSolaio>();
+    for (int k = 1; k <= n; ++k) {
+        // One span fails on its own codes, as the strip's outcome counts them.
+        checkdata::TdatiVerificheSolaio uno(2);
+        uno[1] = ris[static_cast<std::size_t>(k)];
+        s->EsitiCamp[k] = checkdata::EsitoStrisciaSolaio(uno, e.Sle, false) == 1 ? 1 : 0;
+        const auto voce = checkdata::VoceVerSolaio(ris[static_cast<std::size_t>(k)], e.Cop);
+        std::memcpy(blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                    voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+    }
+    for (int k = n + 1; k <= 30; ++k)
+        s->EsitiCamp[k] = 0;
+    const auto out = vantor2::ImmagineDi(*s);
+    std::memcpy(rec.data(), out.data(), rec.size());
+    std::vector<uint8_t>* p = &rec;
+    r.RinviaInOrdine([p, blocco] {
+        int64_t off = -1;
+        checkdata::AccodaBloccoRisultatiSolaio(off, "StcRis", *blocco);
+        ScriviInt64Record(*p, OffIndStreamStrisce, off);
+    });
+    return e.Esito == checkdata::EV_OK;
+}
+
+bool VerificaBalconeRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    if (rec.size() != checkdata::TBalcone::Dimensione)
+        throw vantor::ERangeError("record di balcone di lunghezza errata");
+    vantor::TImmagineByte<checkdata::TBalcone::Dimensione> img;
+    std::memcpy(img.data(), rec.data(), rec.size());
+    auto b = std::make_unique<checkdata::TBalcone>(vantor2::DaImmagine<checkdata::TBalcone>(img));
+    auto st = std::make_unique<nubrel::TSolaiATrCont>();
+    st->NumAppoggi = 1;
+    st->Appoggi[1] = b->appoggio;
+    // The cantilever on the side the balcony stands out.
+    (b->lato == nubrel::TLatoSbalzo::Sinistro ? st->SbalzoSx : st->SbalzoDx) = b->sbalzo;
+    st->TipoSolaio = b->NumMaterSolaio;
+    st->Piano = b->Piano;
+    if (!b->sbalzo.Esiste || !(b->sbalzo.Luce > 0))
+        throw vantor::EMovra("Balcone senza sbalzo: luce nulla");
+    const auto e = CalcolaSolaioRun(r.Modello, *st, b->NumMaterSolaio, b->Piano, true, b->TensLimCls, b->TensLimTon);
+    const auto& ris = e.Calcolo.Risultati;
+    if (ris.size() < 2)
+        throw vantor::EMovra("Balcone: nessun risultato del calcolo");
+    b->AreaSezione = 0;
+    b->EsitoVerifica = e.Esito;
+    const auto voce = std::make_shared<checkdata::TDatiVerSolaio>(checkdata::VoceVerSolaio(ris[1], e.Cop));
+    const auto out = vantor2::ImmagineDi(*b);
+    std::memcpy(rec.data(), out.data(), rec.size());
+    std::vector<uint8_t>* p = &rec;
+    r.RinviaInOrdine([p, voce] {
+        checkdata::TBloccoRisultatiSolaio blocco;
+        std::memcpy(blocco.data(), voce->data(), checkdata::TDatiVerSolaio::Dimensione);
+        int64_t off = -1;
+        checkdata::AccodaBloccoRisultatiSolaio(off, "BalRis", blocco);
+        ScriviInt64Record(*p, OffIndStreamBalconi, off);
+    });
+    return e.Esito == checkdata::EV_OK;
+}
+
+void RegistraVerificatoriSolai(TRegistroVerificatori& reg)
+{
+    reg.RegistraRecord(TFamigliaVerifica::Solai,
+                       [](std::vector<uint8_t>& rec, TRisorseVerifica& r) { return VerificaStrisciaSolaioRecord(rec, r); });
+    reg.RegistraRecord(TFamigliaVerifica::Balconi,
+                       [](std::vector<uint8_t>& rec, TRisorseVerifica& r) { return VerificaBalconeRecord(rec, r); });
+}
+
+} // namespace checks

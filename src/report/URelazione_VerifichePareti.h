@@ -1,0 +1,29 @@
+#pragma once
+// The check chapters of the two-dimensional elements in the calculation
+// report: the headings of the group and of the walls, and the masonry wall
+// chapter (geometry, compression with bending, sliding shear), read from the
+// wall records (".Pareti") of the check run.
+#include <cstdint>
+#include <string>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace report {
+
+// "I" .. "XX" for 1..20, "" for any other number.
+std::string NumeroRomano(int n);
+
+void StampaTitoloElementiBidimensionali();
+void StampaTitoloVerificaPareti();
+// The masonry wall chapter for the limit state `statoLimite` (0 SLV, 8 SLC,
+// 1 SLD Res); without `conTabelle` each table is replaced by a reference to
+// the table of the same number in the results listing.
+void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle);
+
+// Whether the model has masonry walls of the chapter's kinds (every kind but
+// reinforced masonry).
+bool EsistonoParetiMuratura(const nubrel::TInputMovra& m);
+
+} // namespace report

@@ -1,0 +1,711 @@
+// Steel, timber and masonry members: the member checks against hand
+// calculations to the Italian code and the Eurocodes (an HE 200 B column in
+// compression and bending, an IPE 300 span with lateral-torsional buckling
+// and high shear, a GL24h column with kc, a C24 beam with kcrit, a masonry
+// column), and the steel and timber checkers in the check run on the framed
+// example with a steel and a timber column and a steel and a timber beam on
+// its top storey. Hand figures: riferimenti/acciaio_legno.py.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaAcciaioLegno.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A member of `lunghezzaMm` with one section per entry of `forze` (N, Vy, Vz
+// in daN, My, Mz, Mt in daNm; N negative in compression), equally spaced,
+// and one ultimate combination of one base action of duration `durata`.
+struct TMembroAL {
+    quarnet::TQORVA_Geometria g;
+    quarnet::TQORVA_Azioni a;
+};
+TMembroAL MembroAL(double lunghezzaMm, const std::vector<std::array<float, 6>>& forze, uint8_t durata = 2)
+{
+    TMembroAL in;
+    in.g.Parte1.Set<float>(0, float(lunghezzaMm));
+    const std::size_t n = forze.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        quarnet::TSezioneAsta s;
+        s.Distanza = j == 0 ? 0.0f : float(lunghezzaMm / double(n - 1));
+        in.g.Sez.push_back(s.Immagine());
+        quarnet::TQORVA_StatiSez st;
+        for (std::size_t k = 0; k < 6; ++k)
+            st.Set<float>(4 * k, forze[j][k]);
+        in.a.StatiSez.push_back(st);
+    }
+    in.a.AzBase.SetBoolean(0, true);
+    in.a.AzBase.Set<uint8_t>(22, durata);
+    in.a.AzBase.Set<int16_t>(23, 1);
+    in.a.AzBase.Set<float>(27, 1.0f);
+    in.a.Comb.SetBoolean(0, true);
+    in.a.Comb.Set<uint8_t>(1, 6);
+    in.a.Comb.Set<int16_t>(2, 1);
+    in.a.Comb.Set<float>(4, 1.0f);
+    in.a.Comb.Set<uint8_t>(204, durata);
+    return in;
+}
+
+void CaricaMembroAL(quarnet::TAsta_Class& c, const TMembroAL& in)
+{
+    c.SetGeom(in.g);
+    c.SetAzioniBase(in.a);
+    for (int j = 0; j < c.NumSezioni(); ++j)
+        c.SetAzioniSuSez(j, in.a.StatiSez[std::size_t(j)]);
+    c.SetCombCarico(in.a);
+}
+
+quarnet::TPontar_Output AcciaioS275(const TMembroAL& in, const std::string& profilo, int funzione, bool lt)
+{
+    quarnet::TPontar_BClasse c(1);
+    c.SetTyNorma(4);
+    c.SetMatSteel({"S275", 275, 430, 210000, 1.05});
+    quarnet::TSezOmbrik s;
+    s.Nome = profilo;
+    s.fy = 275;
+    s.P1 = quarnet::ConvertiProfInOmbrikIn(profilo);
+    quarnet::CalcolaOmbrik(s);
+    c.SetSezOmbrik(s);
+    c.SetFunzElem(funzione);
+    quarnet::TPontar_DtGen g;
+    g.Ver_Stab_Pres_Fles = true;
+    g.Ver_Stab_Fles_Tors = lt;
+    c.SetDatiGen(g);
+    CaricaMembroAL(c, in);
+    c.DelmorALL(true);
+    return c.GetOutput();
+}
+
+// Timber of EN 14080 (GL24h) and EN 338 (C24), N/mm², kg/m³.
+quarnet::WdT_MatWood LegnoAL(bool lamellare)
+{
+    quarnet::WdT_MatWood m;
+    m.Set<uint8_t>(0, lamellare ? 54 : 5);
+    m.SetBoolean(33, lamellare);
+    m.Set<float>(34, lamellare ? 1.45f : 1.50f);
+    const std::array<float, 12> gl{24, 19.2f, 0.5f, 24, 2.5f, 3.5f, 11500, 9600, 300, 650, 385, 420};
+    const std::array<float, 12> c24{24, 14.5f, 0.4f, 21, 2.5f, 4.0f, 11000, 7400, 370, 690, 350, 420};
+    const auto& v = lamellare ? gl : c24;
+    for (std::size_t i = 0; i < 12; ++i)
+        m.Set<float>(38 + 4 * i, v[i]);
+    return m;
+}
+
+quarnet::TQORVA_Result_Verifiche LegnoAL(const TMembroAL& in, bool lamellare, double b, double h, int funzione)
+{
+    quarnet::TQORVA_Cl t(1);
+    t.InizializzaStruttura(0, 0, 0, 0, 0, 0, 0, 0, false);
+    CaricaMembroAL(t, in);
+    t.SetMatLegno(LegnoAL(lamellare));
+    quarnet::TQORVA_DatiGenerali g;
+    g.ClasseServizio = 1;
+    g.Norma = 2;
+    g.Funzione = static_cast<uint8_t>(funzione);
+    t.SetDatiGEN(g);
+    t.SetListaSez({true, float(b / 2), float(b / 2), float(h)});
+    quarnet::TQORVA_Result_Verifiche r;
+    t.Design_TIMBER(true, true, r, true, false, false);
+    r.SetEsito(CodiceEsitoLegno(r, funzione == 2));
+    return r;
+}
+
+float FAL(const quarnet::TQORVA_Result_Verifiche& r, std::size_t off) { return r.Get<float>(off); }
+
+} // namespace
+
+// HE 200 B, S275, l0 = 4 m about both axes, uniform N and My (NTC 2018
+// 4.2.4.1.3.3, eq. 4.2.38): χy 0.8663, χz 0.5939, Nb,Rd 1214.46 kN, χLT
+// 0.8975; the column's moment meets lateral-torsional buckling.
+TEST(AcciaioLegno, ColonnaHE200BPressoInflessaComeACalcoloAMano)
+{
+    struct Caso {
+        float N, M;      // kN, kNm
+        double stab, res;
+    };
+    const Caso casi[] = {{600, 50, 0.8597, 0.5561}, {300, 80, 0.8049, 0.5670}, {900, 20, 0.8944, 0.5452}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.N);
+        const std::array<float, 6> f{-100 * c.N, 0, 0, 100 * c.M, 0, 0};
+        const auto o = AcciaioS275(MembroAL(4000, {f, f, f}), "HE 200 B", 2, false);
+        using O = quarnet::TPontar_OffsetOutput;
+        EXPECT_EQ(o.ClasseSezione(), 1);
+        EXPECT_NEAR(o.Get<float>(O::Chi_y), 0.8663, 2e-3);
+        EXPECT_NEAR(o.Get<float>(O::Chi_z), 0.5939, 2e-3);
+        EXPECT_NEAR(o.Get<float>(O::NbRd) / 1e3, 1214.46, 0.005 * 1214.46);
+        EXPECT_NEAR(o.Get<float>(O::Chi_LT), 0.8975, 3e-3);
+        EXPECT_NEAR(o.RapportoStabilita(), c.stab, 0.005 * c.stab);
+        EXPECT_NEAR(o.RapportoResistenza(), c.res, 0.005 * c.res);
+        EXPECT_TRUE(o.Superata());
+    }
+    // Half as much again on the first case: buckling fails it, and the
+    // failure is the stability one.
+    const std::array<float, 6> f{-90000, 0, 0, 7500, 0, 0};
+    const auto o = AcciaioS275(MembroAL(4000, {f, f, f}), "HE 200 B", 2, false);
+    EXPECT_GT(o.RapportoStabilita(), 1.0f);
+    EXPECT_EQ(o.CodiceErrore(), quarnet::PontarStabilita);
+    EXPECT_FALSE(o.Superata());
+}
+
+// IPE 300 S275 span of 6 m, moment linear from Mmax to 0, constant shear:
+// resistance max(M / My,V,Rd, V / Vpl,Rd), lateral-torsional buckling on the
+// largest moment (eq. 4.2.49), χLT 0.4806.
+TEST(AcciaioLegno, CampataIPE300FlessioneTaglioESvergolamento)
+{
+    struct Caso {
+        float M, V;      // kNm, kN
+        double taglio, res, lt;
+        bool passa;
+    };
+    const Caso casi[] = {{60, 40, 0.1030, 0.3646, 0.7586, true}, {100, 250, 0.6438, 0.6438, 1.2644, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.M);
+        const auto o = AcciaioS275(MembroAL(6000, {{0, 0, 100 * c.V, 100 * c.M, 0, 0},
+                                                   {0, 0, 100 * c.V, 50 * c.M, 0, 0},
+                                                   {0, 0, 100 * c.V, 0, 0, 0}}),
+                                   "IPE 300", 1, true);
+        using O = quarnet::TPontar_OffsetOutput;
+        EXPECT_NEAR(o.Get<float>(O::RapportoTaglio), c.taglio, 0.005 * c.taglio);
+        EXPECT_NEAR(o.RapportoResistenza(), c.res, 0.005 * c.res);
+        EXPECT_NEAR(o.Get<float>(O::Chi_LT), 0.4806, 3e-3);
+        EXPECT_NEAR(o.RapportoStabilita(), c.lt, 0.005 * c.lt);
+        EXPECT_EQ(o.Superata(), c.passa);
+    }
+}
+
+// GL24h column 160 x 160 mm, medium term, service class 1 (kmod 0.80, γM
+// 1.45, kh 1.1): kc 0.7402 over 3 m, 0.3835 over 4.5 m.
+TEST(AcciaioLegno, ColonnaGL24hConKc)
+{
+    struct Caso {
+        double L;
+        float N, M;      // kN, kNm
+        double kc, stab, res;
+        int codice;
+    };
+    const Caso casi[] = {{3000, 200, 0, 0.7402, 0.7971, 0.5900, 0},
+                         {3000, 100, 5, 0.7402, 0.9014, 0.6390, 0},
+                         {4500, 150, 0, 0.3835, 1.1537, 0.4425, 8}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.L + c.N);
+        const std::array<float, 6> f{-100 * c.N, 0, 0, 100 * c.M, 0, 0};
+        const auto r = LegnoAL(MembroAL(c.L, {f, f, f}), true, 160, 160, 2);
+        using O = quarnet::TQORVA_OffsetOutput;
+        EXPECT_NEAR(FAL(r, O::Kc_z), c.kc, 5e-4);
+        EXPECT_NEAR(FAL(r, O::Kc_y), c.kc, 5e-4);
+        EXPECT_FLOAT_EQ(FAL(r, O::Kcrit), 1.0f);
+        EXPECT_NEAR(FAL(r, O::RapportoStabilita), c.stab, 5e-4);
+        EXPECT_NEAR(FAL(r, O::RapportoFlessione), c.res, 5e-4);
+        EXPECT_EQ(r.Esito(), c.codice);
+        EXPECT_TRUE(r.Completata());
+    }
+}
+
+// C24 beam 80 x 280 mm over 4 m, moment linear from Mmax to 0, constant
+// shear (kmod 0.80, γM 1.50): σm,crit 30.13 N/mm², kcrit 0.8906.
+TEST(AcciaioLegno, TraveC24FlessioneTaglioEKcrit)
+{
+    struct Caso {
+        float M, V;      // kNm, kN
+        double fless, taglio, lt;
+        int codice;
+    };
+    const Caso casi[] = {{10, 5, 0.7474, 0.2343, 0.8391, 0}, {12, 20, 0.8968, 0.9370, 1.0070, 10}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.M);
+        const auto r = LegnoAL(MembroAL(4000, {{0, 0, 100 * c.V, 100 * c.M, 0, 0},
+                                               {0, 0, 100 * c.V, 50 * c.M, 0, 0},
+                                               {0, 0, 100 * c.V, 0, 0, 0}}),
+                               false, 80, 280, 1);
+        using O = quarnet::TQORVA_OffsetOutput;
+        EXPECT_NEAR(FAL(r, O::Kcrit), 0.8906, 5e-4);
+        EXPECT_NEAR(FAL(r, O::RapportoFlessione), c.fless, 5e-4);
+        EXPECT_NEAR(FAL(r, O::RapportoTaglio), c.taglio, 5e-4);
+        EXPECT_NEAR(FAL(r, O::RapportoStabilita), c.lt, 5e-4);
+        EXPECT_EQ(r.Esito(), c.codice);
+    }
+}
+
+TEST(AcciaioLegno, PilastroInMuratura)
+{
+    struct Caso {
+        double lambda, m, phi;
+    };
+    const Caso casi[] = {{0, 0, 1.0},      {10, 1.0, 0.45},   {7.5, 0.25, 0.7875}, {12, 0.8, 0.4620},
+                         {20, 1.0, 0.23},  {17.5, 0.75, 0.3475}};
+    for (const auto& c : casi)
+        EXPECT_NEAR(FattorePhiMuratura(c.lambda, c.m), c.phi, 1e-9) << c.lambda << " " << c.m;
+    // Beyond the table: slenderness over 20, m over 2, the blank cells.
+    for (auto [l, m] : {std::pair{21.0, 0.0}, {5.0, 2.2}, {16.0, 1.6}, {20.0, 1.5}})
+        EXPECT_THROW(FattorePhiMuratura(l, m), vantor::EMovra) << l << " " << m;
+
+    // 50 x 38 cm, h0 300 cm, fk 50 daN/cm², γM 3, NEd 20000 daN, es 2 cm.
+    TDatiPilastroMuratura d;
+    d.B = 50, d.T = 38, d.H0 = 300, d.fk = 50, d.GammaM = 3, d.NEd = 20000, d.Es = 2;
+    const auto e = VerificaPilastroMuratura(d);
+    EXPECT_NEAR(e.Lambda, 7.8947, 1e-4);
+    EXPECT_NEAR(e.E1, 3.5, 1e-9);
+    EXPECT_NEAR(e.Phi1, 0.6353, 1e-4);
+    EXPECT_NEAR(e.Phi2, 0.7658, 1e-4);
+    EXPECT_NEAR(e.NRd, 20116.7, 0.1);
+    EXPECT_NEAR(e.Rapporto, 0.9942, 1e-4);
+    EXPECT_TRUE(e.Superata);
+    d.NEd = 21000;
+    EXPECT_FALSE(VerificaPilastroMuratura(d).Superata);
+    // Bad data: a zero section, a tension, an eccentricity beyond 0.33 t.
+    auto zero = d;
+    zero.T = 0;
+    auto tesa = d;
+    tesa.NEd = -100;
+    auto eccentrica = d;
+    eccentrica.Es = 12;
+    for (const auto& x : {zero, tesa, eccentrica})
+        EXPECT_THROW(VerificaPilastroMuratura(x), vantor::EMovra);
+}
+
+TEST(AcciaioLegno, TipiDiVerificaEMessaggi)
+{
+    struct Caso {
+        bool colonna, acciaio;
+        uint8_t norma, classeUso;
+        bool sld, valutazione, rt, rd, ft, qd;
+        std::vector<int> attesi;
+    };
+    const Caso casi[] = {
+        {true, true, 6, 2, true, false, true, false, false, false, {0, 2}},      // steel column, use class II
+        {true, true, 6, 3, true, false, true, false, false, false, {0, 1, 2}},   // use class III
+        {true, false, 6, 2, true, false, false, false, true, false, {0, 1, 3}},  // timber column
+        {false, true, 5, 2, true, false, false, true, false, true, {0, 1, 2, 4}}, // span: deflection flags
+        {true, false, 6, 2, false, false, false, true, false, true, {0}},        // column: no deflection
+        {false, true, 3, 4, true, false, true, false, false, false, {0, 2}},     // Eurocode: no SLD entry
+        {false, true, 6, 4, true, true, true, true, true, true, {0}},            // assessment
+    };
+    for (const auto& c : casi) {
+        TOpzioniTipiVerificaAsta o;
+        o.Colonna = c.colonna, o.Acciaio = c.acciaio, o.Normativa = c.norma, o.ClasseUso = c.classeUso;
+        o.SldResistenza = c.sld, o.Valutazione = c.valutazione;
+        checkdata::TCampataColonnaVerSle s;
+        s.Rt = c.rt, s.Rd = c.rd, s.Ft = c.ft, s.Qd = c.qd;
+        EXPECT_EQ(TipiVerificaAsta(o, s), c.attesi);
+    }
+    EXPECT_EQ(TitoloColonnaAcciaio(12, "Piano 2"), "Colonna 12Piano 2");
+    EXPECT_EQ(TitoloColonnaLegno(40, "Piano 2"), "Colonna 40 Piano 2");
+    EXPECT_EQ(TitoloCampataAcciaio(3, 4, "Piano 1"), "Campata 3-4Piano 1");
+    EXPECT_EQ(TitoloCampataLegno(3, 4, "Piano 1"), "Campata 3-4 Piano 1");
+
+    EXPECT_EQ(TestoEsitoMembraturaLegno(0), "Verifica OK.");
+    for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {8, 9}, {10, 11}})
+        EXPECT_EQ(TestoEsitoMembraturaLegno(a), TestoEsitoMembraturaLegno(b));
+    EXPECT_EQ(TestoEsitoMembraturaLegno(5), "Calcolazione sospesa!\rElemento non verificato per taglio");
+    EXPECT_EQ(TestoEsitoMembraturaLegno(10), "Calcolazione sospesa!\rElemento non verificato allo svergolamento");
+    EXPECT_EQ(TestoEsitoMembraturaLegno(27), "");
+}
+
+// ---------------------------------------------------------------------------
+// The check run.
+
+namespace {
+
+struct TEsempioAL {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::string Base1, Giornale;
+    std::map<TTipoFaseVerifica, TContatoriVerifiche> PerFase;
+    int TipoHE = 0, TipoColLegno = 0, TipoIPE = 0, TipoTraveLegno = 0;
+};
+
+std::string CopiaCartellaAL(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(da))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+std::map<std::string, std::vector<uint8_t>> LeggiCartellaAL(const fs::path& dir)
+{
+    std::map<std::string, std::vector<uint8_t>> c;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file())
+            c[e.path().filename().string()] = vantor::CaricaFile(e.path());
+    return c;
+}
+
+template <class R>
+std::vector<R> LeggiRecordAL(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<R> v;
+    const int64_t n = R::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        auto r = std::make_unique<R>();
+        r->FileRead(k);
+        v.push_back(*r);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+// The model made by `crea` calculated as the main window's action does it;
+// the calculation's messages when it fails.
+std::string CalcolaModelloAL(esempio_test::TEsempioCalcolato& e, const std::string& nome,
+                             const std::function<void(nubrel::TInputMovra&)>& crea)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    e.Base = (dir / "Archivio").string();
+    crea(e.Modello);
+    e.Calcolo.setNomeFileCalcolo(e.Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(e.Modello, e.Calcolo);
+    calcrun::TVistaCalcolo v;
+    calcrun::TSalvaguardiaRisultati guardia(e.Base);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+    motore.Timer1Timer();
+    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+        motore.BtnContinuaClick();
+    e.Riuscito = motore.riuscito;
+    std::string msg;
+    for (const auto& r : motore.ListaMsg.RigheLista())
+        msg += r + "\n";
+    if (e.Riuscito)
+        guardia.Conferma();
+    return msg;
+}
+
+// The framed example with, on its top storey, the columns of lines 1 and 3
+// of steel (HE 200 B, S275) and timber (GL24h 30 x 30), the beam 1-2 of
+// steel (IPE 300) and the beam 1-4 of timber (GL24h 20 x 40).
+TEsempioAL& EsempioAL()
+{
+    static TEsempioAL t;
+    if (t.E)
+        return t;
+    t.E = std::make_unique<esempio_test::TEsempioCalcolato>();
+    const std::string msg = CalcolaModelloAL(*t.E, "acciaio_legno_esempio", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        });
+        // The steel types are I outlines (flange width, depth, web and flange
+        // thickness, cm) named after their catalogue profile: the solver's
+        // preparation takes the outline, the member check the profile.
+        auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
+                          float d4 = 0) {
+            vantor2::TSezione s;
+            s.Forma = static_cast<uint8_t>(forma);
+            s.Nome = nome;
+            s.TipoMateriale = mat;
+            s.NumMateriale = 1;
+            s.D[1] = d1;
+            s.D[2] = d2;
+            s.D[3] = d3;
+            s.D[4] = d4;
+            return s;
+        };
+        t.TipoHE = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
+        t.TipoColLegno = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
+        t.TipoIPE = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
+        t.TipoTraveLegno = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
+        for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
+            const auto a = m.GestioneAste.getAsta1(3, n);
+            int tipo = 0;
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+                tipo = a.Filo1 == 1 ? t.TipoHE : a.Filo1 == 3 ? t.TipoColLegno : 0;
+            else if (a.Filo1 == 1 && a.Filo2 == 2)
+                tipo = t.TipoIPE;
+            else if (a.Filo1 == 1 && a.Filo2 == 4)
+                tipo = t.TipoTraveLegno;
+            if (tipo != 0)
+                m.GestioneAste.setTipSezione(3, n, tipo, false);
+        }
+        m.SvuotaStoria();
+    });
+    EXPECT_TRUE(t.E->Riuscito) << msg;
+    if (!t.E->Riuscito)
+        return t;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+    t.Base1 = CopiaCartellaAL(fs::path(t.E->Base).parent_path(), "acciaio_legno_uno");
+    TMotoreVerifiche mv(t.E->Modello, t.Base1, t.Base1 + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    t.PerFase = mv.PerFase;
+    t.Giornale = g.Testo();
+    return t;
+}
+
+} // namespace
+
+TEST(AcciaioLegnoEsempio, ColonneETraviDiAcciaioELegnoVerificate)
+{
+    auto& t = EsempioAL();
+    ASSERT_TRUE(t.E->Riuscito);
+    // Every column and every span above the foundations has its checker.
+    EXPECT_EQ(t.PerFase[TTipoFaseVerifica::FaseVerColonne].NonVerificati, 0);
+    EXPECT_EQ(t.PerFase[TTipoFaseVerifica::FaseVerCampateElev].NonVerificati, 0);
+
+    const auto colonne = LeggiRecordAL<checkdata::TColonna>(t.Base1);
+    const auto colGen = LeggiRecordAL<checkdata::TColonna>(t.E->Base);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    int acciaio = 0, legno = 0;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        const auto& c = colonne[k];
+        if (c.Mater == checkdata::MatAcciaio) {
+            ++acciaio;
+            const auto& b = c.Mat_ME.Blocchi.Slu;
+            ASSERT_TRUE(b.Eseguita);
+            EXPECT_TRUE(b.Output.ResistenzaEseguita());
+            EXPECT_TRUE(b.Output.StabilitaEseguita());
+            EXPECT_EQ(b.Output.ClasseSezione(), 1);
+            // A top-storey corner column: light, well inside its strength.
+            EXPECT_GT(b.Output.RapportoStabilita(), 0.0f);
+            EXPECT_LT(b.Output.RapportoStabilita(), 1.0f);
+            EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+            EXPECT_FALSE(c.Mat_ME.Blocchi.Slc.Eseguita);
+            // The checker called alone on the generated record gives the
+            // same output.
+            auto alone = std::make_unique<checkdata::TColonna>(colGen[k]);
+            EXPECT_TRUE(VerificaColonnaAcciaioModello(*alone, r));
+            EXPECT_TRUE(alone->Mat_ME.Blocchi.Slu.Output == b.Output);
+            EXPECT_TRUE(alone->Mat_ME.Blocchi.Slu.Input == b.Input);
+        } else if (c.Mater == checkdata::MatLegno) {
+            ++legno;
+            const auto& b = c.Mat_LE.Slu;
+            ASSERT_TRUE(b.Eseguita);
+            EXPECT_TRUE(b.Risultati.Completata());
+            using O = quarnet::TQORVA_OffsetOutput;
+            EXPECT_GT(b.Risultati.Get<float>(O::RapportoStabilita), 0.0f);
+            EXPECT_LT(b.Risultati.Get<float>(O::Kc_y), 1.0f);
+            EXPECT_EQ(b.Risultati.Esito(), 0);
+            EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+        }
+    }
+    EXPECT_EQ(acciaio, 1);
+    EXPECT_EQ(legno, 1);
+
+    const auto campate = LeggiRecordAL<checkdata::TCampata>(t.Base1);
+    int ca = 0, cl = 0;
+    for (const auto& c : campate) {
+        if (c.Mater == checkdata::MatAcciaio) {
+            ++ca;
+            const auto& b = c.Mat_ME.Slu;
+            ASSERT_TRUE(b.Eseguita);
+            EXPECT_GT(b.Output.RapportoResistenza(), 0.0f);
+            EXPECT_EQ(c.EsitoVerifica, b.Output.Superata() ? checkdata::EV_OK : checkdata::EV_KO);
+        } else if (c.Mater == checkdata::MatLegno) {
+            ++cl;
+            const auto& b = c.Mat_LE.Slu;
+            ASSERT_TRUE(b.Eseguita);
+            EXPECT_TRUE(b.Risultati.Completata());
+            EXPECT_GT(b.Risultati.Get<float>(quarnet::TQORVA_OffsetOutput::RapportoFlessione), 0.0f);
+            EXPECT_EQ(c.EsitoVerifica, b.Risultati.Superata() ? checkdata::EV_OK : checkdata::EV_KO);
+        }
+    }
+    EXPECT_EQ(ca, 1);
+    EXPECT_EQ(cl, 1);
+}
+
+TEST(AcciaioLegnoEsempio, UnoEQuattroThreadStessiFile)
+{
+    auto& t = EsempioAL();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base4 = CopiaCartellaAL(fs::path(t.E->Base).parent_path(), "acciaio_legno_quattro");
+    TMotoreVerifiche mv(t.E->Modello, base4, base4 + ".calcolazione");
+    mv.NumThread = 4;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    EXPECT_EQ(g.Testo(), t.Giornale);
+    EXPECT_TRUE(LeggiCartellaAL(fs::path(base4).parent_path()) == LeggiCartellaAL(fs::path(t.Base1).parent_path()));
+}
+
+// A profile the catalogue does not know, a timber section that is no
+// rectangle and a steel without strength fail their element with an Italian
+// message naming the cause; the model is put back afterwards. (The model
+// itself refuses a section of zero width.)
+TEST(AcciaioLegnoEsempio, ProfiloSconosciutoESezioneNulla)
+{
+    auto& t = EsempioAL();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& m = t.E->Modello;
+    const auto colGen = LeggiRecordAL<checkdata::TColonna>(t.E->Base);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica r(m, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    struct Caso {
+        int tipo;
+        std::function<void(vantor2::TSezione&)> guasta;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {t.TipoHE, [](vantor2::TSezione& s) { s.Nome = "HE 999 X"; }, "non è nel catalogo dei profili a I e H"},
+        {t.TipoColLegno, [](vantor2::TSezione& s) { s.Forma = 'C'; }, "non è una sezione rettangolare valida"},
+        {t.TipoHE, [](vantor2::TSezione& s) { s.NumMateriale = 2; }, "tensione di snervamento fy non assegnata"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        const vantor2::TSezione buona = m.EditorTipologie.Tipologia(c.tipo);
+        auto guasta = buona;
+        c.guasta(guasta);
+        m.ModificaTipologia(c.tipo, guasta);
+        bool trovata = false;
+        for (const auto& g : colGen) {
+            if (g.Tipologia != c.tipo)
+                continue;
+            trovata = true;
+            auto col = std::make_unique<checkdata::TColonna>(g);
+            const auto e = VerificaColonna(*col, r, reg);
+            EXPECT_EQ(e.Esito, TEsitoElemento::Fallito);
+            EXPECT_EQ(col->EsitoVerifica, checkdata::EV_KO);
+            EXPECT_NE(e.Messaggio.find(c.messaggio), std::string::npos) << e.Messaggio;
+        }
+        m.ModificaTipologia(c.tipo, buona);
+        EXPECT_TRUE(trovata);
+    }
+}
+
+// A seismic condition enters with both signs: G + Ex + 0.3 Ey gives four
+// combinations; a list that would pass the check's 300 stops with an error.
+TEST(AcciaioLegno, CombinazioniSismicheConIDueSegni)
+{
+    std::vector<checkdata::TAzioneBase> az(3);
+    az[1].Sismica = az[2].Sismica = true;
+    checkdata::TCombinazioneAsta g, e;
+    g.Coeff[0] = 1.3f;
+    e.Coeff[0] = 1.0f, e.Coeff[1] = 1.0f, e.Coeff[2] = 0.3f;
+    std::vector<checkdata::TCombinazioneAsta> c{g, e};
+    CombinazioniSismicheConSegni(az, c);
+    const std::array<float, 3> attesi[] = {{1.3f, 0, 0}, {1, 1, 0.3f}, {1, -1, 0.3f}, {1, 1, -0.3f}, {1, -1, -0.3f}};
+    ASSERT_EQ(c.size(), std::size(attesi));
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        EXPECT_EQ(c[k].Numero, int(k) + 1);
+        for (std::size_t a = 0; a < 3; ++a)
+            EXPECT_FLOAT_EQ(c[k].Coeff[a], attesi[k][a]) << k << " " << a;
+    }
+    std::vector<checkdata::TCombinazioneAsta> molte(76, e);
+    EXPECT_THROW(CombinazioniSismicheConSegni(az, molte), vantor::EMovra);
+    std::vector<checkdata::TCombinazioneAsta> giuste(75, e);
+    CombinazioniSismicheConSegni(az, giuste);
+    EXPECT_EQ(giuste.size(), 300u);
+}
+
+// A beam of 600 cm in two members, simply supported, with a point load P at
+// its middle node: δ = P L³ / (48 E I) = 0.048 cm below the chord
+// (riferimenti/acciaio_legno.py) in the first condition, half of it in the
+// second, whichever way the second member runs.
+TEST(AcciaioLegno, FrecciaDellaCampataDallaCordaDegliEstremi)
+{
+    using namespace corlin::prova;
+    struct Caso {
+        bool invertita;  // the second member runs from the end to the middle
+    };
+    for (const Caso c : {Caso{false}, Caso{true}}) {
+        SCOPED_TRACE(c.invertita);
+        auto sef = Vuoto(2, false);
+        sef.Azioni[1].Tipo = 1;
+        const int n1 = Nodo(sef, 0, 0, 0), n2 = Nodo(sef, 300, 0, 0), n3 = Nodo(sef, 600, 0, 0);
+        sef.Nodi[std::size_t(n1)].Vincoli = {1, 1, 1, 1, 0, 1};
+        sef.Nodi[std::size_t(n3)].Vincoli = {0, 1, 1, 1, 0, 1};
+        sef.Nodi[std::size_t(n2)].Vincoli = {0, 1, 0, 1, 0, 1};
+        Asta(sef, n1, n2);
+        c.invertita ? Asta(sef, n3, n2) : Asta(sef, n2, n3);
+        sef.Nodi[std::size_t(n2)].Forze[1].Z = -1000;
+        sef.Nodi[std::size_t(n2)].Forze[2].Z = -500;
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(FileProva(c.invertita ? "freccia_campata_inv.calc" : "freccia_campata.calc"));
+        ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, nullptr, {}, nullptr, false, nullptr, nullptr));
+        checkdata::TElemsAsteVerif el;
+        el.Num = 2;
+        el.IdGlob = {1, 2};
+        el.NSez = {0, 0};
+        el.LuciSef = {300, 300};
+        el.IndSef = {1, 2};
+        el.AstaNonInv = {1, uint8_t(c.invertita ? 0 : 1)};
+        std::vector<checkdata::TAzioneBase> az(2);
+        const auto f = FrecceRelativeCampata(calc, el, az);
+        const double d = 1000.0 * 600 * 600 * 600 / (48 * E * Iforte);
+        ASSERT_NEAR(d, 0.048, 1e-9);
+        EXPECT_NEAR(f[0], -100 * d, 1e-3);
+        EXPECT_NEAR(f[1], -50 * d, 1e-3);
+        EXPECT_EQ(f[2], 0.0f);
+        // A seismic condition has no deflection of its own in the check.
+        az[1].Sismica = true;
+        EXPECT_EQ(FrecceRelativeCampata(calc, el, az)[1], 0.0f);
+    }
+}
+
+// A section of zero size never passes: the steel check reports missing
+// data, the timber check is not completed.
+TEST(AcciaioLegno, SezioneNullaNonPassa)
+{
+    const std::array<float, 6> f{-1000, 0, 0, 100, 0, 0};
+    const auto in = MembroAL(3000, {f, f});
+    quarnet::TPontar_BClasse c(1);
+    c.SetMatSteel({"S275", 275, 430, 210000, 1.05});
+    c.SetSezOmbrik(quarnet::TSezOmbrik{});
+    c.SetFunzElem(2);
+    CaricaMembroAL(c, in);
+    c.DelmorALL(true);
+    EXPECT_EQ(c.GetOutput().CodiceErrore(), quarnet::PontarDatiMancanti);
+    EXPECT_FALSE(c.GetOutput().Superata());
+    for (auto [b, h] : {std::pair{0.0, 200.0}, {120.0, 0.0}}) {
+        const auto r = LegnoAL(in, true, b, h, 2);
+        EXPECT_FALSE(r.Completata());
+        EXPECT_EQ(r.Esito(), 25);
+        checkdata::TCampata_MatAcciaioCarp acc;
+        checkdata::TCampata_MatLegno leg;
+        leg.Slu.Eseguita = true;
+        leg.Slu.Risultati = r;
+        EXPECT_FALSE(checkdata::EsitoVerificheLegno(leg));
+        TGiornaleVerifiche g;
+        VisualizzaErroriAcciaioLegno(checkdata::MatLegno, acc, leg, g);
+        EXPECT_NE(g.Testo().find("dati della sezione o del materiale mancanti"), std::string::npos) << g.Testo();
+    }
+}
+
+// The log of a failed steel or timber element says which check failed.
+TEST(AcciaioLegno, GiornaleDiUnElementoFallito)
+{
+    checkdata::TCampata_MatAcciaioCarp acc;
+    checkdata::TCampata_MatLegno leg;
+    acc.Slu.Eseguita = true;
+    acc.Slu.Output.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarStabilita);
+    acc.Slu.Output.SetNumVerificheFallite(1);
+    TGiornaleVerifiche g;
+    VisualizzaErroriAcciaioLegno(checkdata::MatAcciaio, acc, leg, g);
+    EXPECT_NE(g.Testo().find("Verifica di stabilità dell'asta non soddisfatta"), std::string::npos) << g.Testo();
+    leg.Sld.Eseguita = true;
+    leg.Sld.Risultati.SetCompletata(true);
+    leg.Sld.Risultati.SetEsito(5);
+    TGiornaleVerifiche h;
+    VisualizzaErroriAcciaioLegno(checkdata::MatLegno, acc, leg, h);
+    EXPECT_NE(h.Testo().find("Elemento non verificato per taglio"), std::string::npos) << h.Testo();
+}

@@ -1,0 +1,333 @@
+// Floor strips and balconies in the check run: the result entry's layout,
+// the framed example's strips checked through the run (outcomes, per-span
+// outcomes and result blocks equal to the slab calculator called alone,
+// blocks appended in record order whatever the number of threads), and a
+// floor kind the calculator does not solve left unchecked, never passed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "checkdata/UDatiBalcone.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificaSolai.h"
+#include "checks/UVerificheFamiglie.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every field the entry keeps, set to a distinct value.
+checkdata::TVerificaCampataSolaio VoceCampione()
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.CodeErrorSlu = 3;
+    e.CodeErrorSluTaglio = 4;
+    e.CodeErrorSleQp_defo = 14;
+    e.f1 = 12;
+    e.num_FerriLongInf = 2;
+    e.num_FerriLongSup = 1;
+    e.num_MonconeSx = 2;
+    e.lung_MonconeSx = 95;
+    e.num_MonconeDx = 3;
+    e.lung_MonconeDx = 120;
+    e.num_Sag = 1;
+    e.lung_SagSx = 40;
+    e.lung_SagDx = 45;
+    e.dfp_Sx = 30;
+    e.dfsp_Dx = 55;
+    e.num_ArmTras = 5;
+    e.fi_ArmTras = 6;
+    e.tao_Punz = 1.5f;
+    e.Vrp = 2500;
+    e.EsitoPunz = false;
+    e.CsPunz = 0.8f;
+    e.SismaZ = -0.25;
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto& u = e.dati_Slu[s];
+        u.nf1_in = static_cast<uint8_t>(2 + s);
+        u.nf1_es = static_cast<uint8_t>(1 + s);
+        u.ControlloTaglio = 1800.5f + s;
+        u.tipoSez = 2;
+        u.MMax = 85000.25 + s;
+        u.MMin = -120000.5;
+        u.VMin = -2100;
+        u.Tmax = 900.25f;
+        u.resistenze = {0, 85000, 0, 170000, 2.0f + s, 3.5f};
+        u.Aflsup = 1.13f;
+        u.Aflinf = 2.26f;
+        e.dati_Sle_defo[s] = {1.0 / 600, -1.0 / 900, 1.5 + s};
+    }
+    return e;
+}
+
+struct TEsempioSolai {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    fs::path Cartella;
+};
+
+TEsempioSolai& EsempioSol()
+{
+    static TEsempioSolai t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("sol_esempio");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        t.Cartella = fs::path(t.E->Base).parent_path();
+    }
+    return t;
+}
+
+std::string CopiaCartellaSol(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(da))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// The floor phase alone on a copy of the example's folder.
+TContatoriVerifiche VerificaSolaiSu(const std::string& base, int thread)
+{
+    TMotoreVerifiche mv(EsempioSol().E->Modello, base, base + ".calcolazione");
+    mv.NumThread = thread;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+
+    return mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+}
+
+// The example's floor types changed for one test, and put back after it.
+class TTipiSolaioModificati {
+public:
+    TTipiSolaioModificati(nubrel::TInputMovra& m, const std::function<void(nubrel::TTipoSolaio&)>& f)
+        : m_(m), prima_(m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio)
+    {
+        m_.ModificaDatiGenerali([&f](nubrel::TStrutturaDatiGenerali& d) {
+            for (auto& ts : d.TipiSolaio)
+                f(ts);
+        });
+    }
+    ~TTipiSolaioModificati()
+    {
+        m_.ModificaDatiGenerali([this](nubrel::TStrutturaDatiGenerali& d) { d.TipiSolaio = prima_; });
+    }
+
+private:
+    nubrel::TInputMovra& m_;
+    std::vector<nubrel::TTipoSolaio> prima_;
+};
+
+} // namespace
+
+// The entry keeps what the checks computed, at the offsets the summary
+// tables read (bending factor at 92 of a section block, the shear ratio from
+// 4 and 72), and the balcony drawing reads its head unchanged.
+TEST(VerificaSolai, VoceDelBloccoRisultati)
+{
+    const auto e = VoceCampione();
+    const auto d = checkdata::VoceVerSolaio(e, 2.5f);
+    const auto r = checkdata::LeggiVoceVerSolaio(d);
+    EXPECT_EQ(r.CodeErrorSlu, 3);
+    EXPECT_EQ(r.CodeErrorSluTaglio, 4);
+    EXPECT_EQ(r.CodeErrorSleQp_defo, 14);
+    EXPECT_EQ(checkdata::CodiceVoceSolaio(d, checkdata::CVS_SleQp_defo), 14);
+    EXPECT_EQ(r.num_FerriLongInf, 2);
+    EXPECT_EQ(r.lung_MonconeDx, 120);
+    EXPECT_EQ(r.num_Sag, 1);
+    EXPECT_EQ(r.lung_SagDx, 45);
+    EXPECT_FALSE(r.EsitoPunz);
+    EXPECT_FLOAT_EQ(r.CsPunz, 0.8f);
+    EXPECT_DOUBLE_EQ(r.SismaZ, -0.25);
+    for (std::size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(r.dati_Slu[s].nf1_in, 2 + s);
+        EXPECT_DOUBLE_EQ(r.dati_Slu[s].MMax, 85000.25 + s);
+        EXPECT_FLOAT_EQ(r.dati_Slu[s].resistenze.MRd, 170000);
+        EXPECT_DOUBLE_EQ(r.dati_Sle_defo[s].CsFreccia, 1.5 + s);
+        const std::size_t b = 152 + 264 * s;
+        EXPECT_FLOAT_EQ(d.Get<float>(b + 92), 2.0f + s);
+        EXPECT_FLOAT_EQ(d.Get<float>(b + 4) / d.Get<float>(b + 72), (1800.5f + s) / 900.25f);
+    }
+    const auto testa = checkdata::TDatiVerBalcone::Leggi(d);
+    EXPECT_FLOAT_EQ(testa.Cop_Da_Dan, 2.5f);
+    EXPECT_EQ(testa.f1, 12);
+    EXPECT_EQ(testa.num_MonconeSx, 2);
+    EXPECT_FLOAT_EQ(testa.lung_MonconeSx, 95);
+    EXPECT_EQ(testa.num_ArmTras, 5);
+    EXPECT_EQ(testa.fi_ArmTras, 6);
+}
+
+// Every strip of the example is checked; each record's outcome, per-span
+// outcomes and stored block equal the slab calculator on the same data, and
+// the blocks follow the records' order.
+TEST(VerificaSolai, StrisceEsempioComeIlCalcolatore)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_uno");
+    const auto cont = VerificaSolaiSu(base, 1);
+    ASSERT_GT(cont.Elementi, 0);
+    EXPECT_EQ(cont.Verificati, cont.Elementi);
+    EXPECT_EQ(cont.NonVerificati, 0);
+    EXPECT_EQ(cont.Superati + cont.Falliti, cont.Elementi);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto recs = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
+    ASSERT_EQ(static_cast<int>(recs.size()), cont.Elementi);
+    int64_t atteso = 0;
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& s = recs[k];
+        EXPECT_EQ(s.IndStream, atteso);
+        atteso += static_cast<int64_t>(checkdata::DimBloccoRisultatiSolaio);
+        nubrel::TSolaiATrCont st;
+        st.NumAppoggi = s.numAppoggi;
+        for (int i = 1; i <= s.numAppoggi; ++i)
+            st.Appoggi[i] = s.appoggi[i];
+        st.SbalzoSx = s.sbalzi[1];
+        st.SbalzoDx = s.sbalzi[2];
+        const auto d = DatiStrisciaDaModello(t.E->Modello, st, s.NumMaterSolaio, s.Piano, false);
+        const auto c = checkdata::CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
+        ASSERT_EQ(s.NAste + 1, static_cast<int>(c.Risultati.size())) << c.Messaggio;
+        EXPECT_EQ(s.EsitoVerifica, c.Esito);
+        checkdata::TBloccoRisultatiSolaio b;
+        s.get_Risultati_Stc(b);
+        for (int m = 1; m <= s.NAste; ++m) {
+            checkdata::TDatiVerSolaio v;
+            std::memcpy(v.data(), b.data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(m - 1),
+                        checkdata::TDatiVerSolaio::Dimensione);
+            EXPECT_TRUE(v == checkdata::VoceVerSolaio(c.Risultati[static_cast<std::size_t>(m)], 2));
+            checkdata::TdatiVerificheSolaio uno(2);
+            uno[1] = c.Risultati[static_cast<std::size_t>(m)];
+            EXPECT_EQ(s.EsitiCamp[m], checkdata::EsitoStrisciaSolaio(uno, d.Sle, false) == 1 ? 1 : 0);
+        }
+    }
+    EXPECT_EQ(static_cast<int64_t>(fs::file_size(base + ".StcRis")), atteso);
+}
+
+// 1 and 4 threads write the same record and result files.
+TEST(VerificaSolai, UnoEQuattroThreadStessiFile)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string b1 = CopiaCartellaSol(t.Cartella, "sol_t1"), b4 = CopiaCartellaSol(t.Cartella, "sol_t4");
+    VerificaSolaiSu(b1, 1);
+    VerificaSolaiSu(b4, 4);
+    for (const char* suf : {".SolaiTC", ".StcRis"})
+        EXPECT_TRUE(vantor::CaricaFile(b1 + suf) == vantor::CaricaFile(b4 + suf)) << suf;
+}
+
+// A floor type the calculator does not solve (a timber floor) leaves the
+// strips unchecked with the reason, and writes nothing.
+TEST(VerificaSolai, TipoNonCalcolabileNonVerificato)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_legno");
+    auto& modello = t.E->Modello;
+    ASSERT_FALSE(modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.empty());
+    TTipiSolaioModificati legno(modello, [](nubrel::TTipoSolaio& ts) { ts.Solaio.Tipo = 10; });
+    const auto prima = vantor::CaricaFile(base + ".SolaiTC");
+    TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+    EXPECT_EQ(c.NonVerificati, c.Elementi);
+    EXPECT_EQ(c.Superati, 0);
+    EXPECT_NE(g.Testo().find("calcolo non disponibile per questo tipo di solaio"), std::string::npos);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".SolaiTC") == prima);
+    EXPECT_FALSE(fs::exists(base + ".StcRis"));
+}
+
+// A 150 cm balcony on a beam of the example's first storey, checked by its
+// record checker: outcome and entry as the slab calculator gives them, and
+// the block appended (offset written into the record) only when the run
+// does the checker's deferred work.
+TEST(VerificaSolai, BalconeComeIlCalcolatore)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_balcone");
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TBalcone b;
+    b.AppTrave = true;
+    b.Piano = 1;
+    b.NumApp = 1;
+    b.lato = nubrel::TLatoSbalzo::Destro;
+    b.NumMaterSolaio = 1;
+    b.appoggio.X = 250;
+    b.appoggio.Y = 0;
+    b.appoggio.Z = 320;
+    b.appoggio.G1Dx = 300;
+    b.appoggio.G2Dx = 200;
+    b.appoggio.QDx = 400;
+    b.sbalzo.Esiste = 1;
+    b.sbalzo.Luce = 150;
+    b.sbalzo.CaricoPunta = 100;
+    const auto img = vantor2::ImmagineDi(b);
+    std::vector<uint8_t> rec(img.data(), img.data() + checkdata::TBalcone::Dimensione);
+    TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerBalconi);
+    const bool ok = VerificaBalconeRecord(rec, r);
+    auto rinvio = r.PrendiRinvio();
+    ASSERT_TRUE(rinvio);
+    EXPECT_FALSE(fs::exists(base + ".BalRis"));
+    rinvio();
+    vantor::TImmagineByte<checkdata::TBalcone::Dimensione> out;
+    std::memcpy(out.data(), rec.data(), rec.size());
+    const auto letto = vantor2::DaImmagine<checkdata::TBalcone>(out);
+    EXPECT_EQ(letto.IndStream, 0);
+    EXPECT_EQ(static_cast<std::size_t>(fs::file_size(base + ".BalRis")), checkdata::DimBloccoRisultatiSolaio);
+
+    nubrel::TSolaiATrCont st;
+    st.NumAppoggi = 1;
+    st.Appoggi[1] = b.appoggio;
+    st.SbalzoDx = b.sbalzo;
+    const auto d = DatiStrisciaDaModello(t.E->Modello, st, 1, 1, true);
+    const auto c = checkdata::CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
+    ASSERT_GE(c.Risultati.size(), 2u);
+    EXPECT_EQ(letto.EsitoVerifica, checkdata::EsitoStrisciaSolaio(c.Risultati, d.Sle, true));
+    EXPECT_EQ(ok, letto.EsitoVerifica == checkdata::EV_OK);
+    checkdata::TDatiVerSolaio v;
+    letto.get_Risultati_Stc(v);
+    EXPECT_TRUE(v == checkdata::VoceVerSolaio(c.Risultati[1], 2));
+    // The cantilever's root section carries the hogging moment.
+    EXPECT_LT(c.Risultati[1].dati_Slu[0].MMin, 0);
+}
+
+// A floor 8 cm deep cannot carry the example's spans: every strip fails,
+// and the log names each failed span with the reason.
+TEST(VerificaSolai, SolaioSottileFallisceConIlMotivo)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_sottile");
+    TTipiSolaioModificati sottile(t.E->Modello, [](nubrel::TTipoSolaio& ts) {
+        ts.Solaio.Spessore = 8;
+        ts.Solaio.SpessoreSoletta = 4;
+    });
+    TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+    EXPECT_GT(c.Elementi, 0);
+    EXPECT_EQ(c.Falliti, c.Elementi);
+    EXPECT_NE(g.Testo().find("Campata 1 non verificata: "), std::string::npos) << g.Testo();
+    EXPECT_NE(g.Testo().find("Verifica a flessione non soddisfatta"), std::string::npos) << g.Testo();
+}
