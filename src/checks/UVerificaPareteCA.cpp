@@ -9,6 +9,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerificheFamiglie.h"
@@ -101,7 +102,8 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case CodPareteCAMaterialeNullo:
         return "Materiali della parete senza resistenza (calcestruzzo o acciaio): verifica non eseguibile.";
     case CodPareteCAAperture:
-        return "Parete con aperture: la verifica dei maschi tra le aperture non è disponibile, parete non verificata.";
+        return "Parete con aperture: più di 10 tra maschi e architravi, oltre quanto il registro della parete "
+               "conserva: parete non verificata.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
     case CodPareteCASollecitazioni: return "Sollecitazioni della parete non valide: verifica non eseguibile.";
     default: break;
@@ -409,8 +411,6 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     const int maschio = muro.IndiceSef[0];
     if (maschio <= 0)
         return rifiuta(CodPareteCASenzaModello);
-    if (muro.NumFori > 0)
-        return rifiuta(CodPareteCAAperture);
 
     TDatiPareteCA d;
     d.L = parete.Luce;
@@ -461,6 +461,10 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
             d.CotMax = pr.CotTetaMax;
         }
     }
+
+    // A wall with openings: its piers and lintels.
+    if (muro.NumFori > 0)
+        return VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi);
 
     // Forces of the two end sections, amplified by the storey's factor.
     if (!c.Sollecitazioni)

@@ -52,6 +52,16 @@ using TMatriceSollMaschio = std::vector<std::vector<std::vector<double>>>;
 // One load condition at the two end sections: [section][value] as above.
 using TSollCondizioneMaschio = std::array<std::array<double, 7>, 2>;
 
+// A piece of a wall's mesh, a pier or a lintel of a wall with openings:
+// the elements within [Da, A] along the wall's base line from P1 toward P2
+// and within [ZBase, ZTesta] above P1 (cm). A pier's ends are its bottom
+// and top, a lintel's (`Trave`) its left and right ends.
+struct TPezzoMaschio {
+    std::array<float, 3> P1{}, P2{};
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    bool Trave = false;
+};
+
 // Where the pier checks get their forces.
 class ISollecitazioniMaschi {
 public:
@@ -64,6 +74,17 @@ public:
     // One load condition (a position of the general data's action list).
     virtual TSollCondizioneMaschio SollecitazioniCondizione(int maschio, int condizione,
                                                             corlin::TTipoVerifica tipo) = 0;
+    // The forces on the two ends of each piece of plate group `maschio`
+    // (values as above, the pieces' own axes), enveloped as `Sollecitazioni`
+    // does it: [2 piece + end][row][value]. Sources without the mesh raise
+    // EMovra.
+    virtual void SollecitazioniPezzi(int maschio, const std::vector<TPezzoMaschio>& pezzi,
+                                     corlin::TTipoVerifica tipo, bool valutazione, TMatriceSollMaschio& m);
+    // One load condition: [2 piece + end][value].
+    virtual std::vector<std::array<double, 7>> SollecitazioniPezziCondizione(int maschio,
+                                                                             const std::vector<TPezzoMaschio>& pezzi,
+                                                                             int condizione,
+                                                                             corlin::TTipoVerifica tipo);
 };
 
 // The pier forces of the solver's results. One object may serve several
@@ -74,6 +95,12 @@ public:
     void Sollecitazioni(int maschio, corlin::TTipoVerifica tipo, bool valutazione, bool combSingola,
                         TMatriceSollMaschio& m) override;
     TSollCondizioneMaschio SollecitazioniCondizione(int maschio, int condizione, corlin::TTipoVerifica tipo) override;
+    void SollecitazioniPezzi(int maschio, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica tipo,
+                             bool valutazione, TMatriceSollMaschio& m) override;
+    std::vector<std::array<double, 7>> SollecitazioniPezziCondizione(int maschio,
+                                                                     const std::vector<TPezzoMaschio>& pezzi,
+                                                                     int condizione,
+                                                                     corlin::TTipoVerifica tipo) override;
 
 private:
     corlin::TDatiCalcoloSEF& calcolo_;

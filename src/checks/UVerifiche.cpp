@@ -18,6 +18,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 #include "checkdata/UCalcSolaioTraveCont.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPiastre.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -256,6 +257,8 @@ struct TAdattatoreTipizzatoVer {
     }
     void Errori(const Record& r, TGiornaleVerifiche& g) const
     {
+        if (Famiglia == TFamigliaVerifica::Platee)
+            VisualizzaErroriPlatea(r, g);
         if (Famiglia == TFamigliaVerifica::Solai)
             ErroriStrisciaSolaio(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)

@@ -7,6 +7,7 @@
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificaPiastre.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
@@ -86,6 +87,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
+    r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
     RegistraVerificatoriSolai(r);
     return r;
 }

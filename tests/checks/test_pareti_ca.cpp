@@ -307,8 +307,8 @@ TEST(PareteCAEsempio, SforzoNormaleAllaBase)
     }
 }
 
-// Every concrete wall of the example checked: walls with openings are
-// refused with their message (never passed), the others carry finite
+// Every concrete wall of the example checked: walls with openings by
+// their piers and lintels, the others carry finite
 // results in the ultimate block, the outcome of their codes; four
 // threads sharing one force source give the records of one.
 TEST(PareteCAEsempio, PareteEQuattroThread)
@@ -328,7 +328,7 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
     c.Preferenze = pref.get();
     c.Sollecitazioni = &soll;
     c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
-    int verificate = 0, rifiutate = 0;
+    int verificate = 0, aperture = 0;
     for (auto& p : uno) {
         ASSERT_EQ(p->Mater, checkdata::MatCA);
         SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
@@ -342,12 +342,12 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         ASSERT_TRUE(p->NewVer);
         ASSERT_TRUE(p->New_Slu.Eseguita);
         ASSERT_FALSE(p->New_Slu.DOP.empty());
-        const uint8_t* cod = p->New_Slu.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
-        if (cod[PezzoPareteCA::CodDati] == CodPareteCAAperture) {
-            ++rifiutate;
-            EXPECT_FALSE(ok);
-            ASSERT_EQ(msg.size(), 1u);
-            EXPECT_NE(msg[0].find("aperture"), std::string::npos);
+        // Walls with openings go through their piers and lintels
+        // (test_pareti_aperture.cpp).
+        const auto& id = p->Elem.Id[1];
+        if (m.Muri.getMuro(id.LocNum, id.LocPia).NumFori > 0) {
+            ++aperture;
+            EXPECT_GT(p->New_Slu.DOP.size(), 2u);
             continue;
         }
         ++verificate;
@@ -373,7 +373,7 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         }
     }
     EXPECT_EQ(verificate, 6);
-    EXPECT_EQ(rifiutate, 6);
+    EXPECT_EQ(aperture, 6);
 
     std::vector<std::thread> t;
     for (int i = 0; i < 4; ++i)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/corlin/Fem_Calcolo.h"
 #include "platform/corlin/Fem_Elemento.h"
@@ -1201,6 +1202,161 @@ TForzeBordoPiastra TDatiCalcoloSEF::getDiagBordoPiastra(const std::vector<int>& 
     r.Sopra = risultante(b.NodiSopra, 1.0);
     r.Sotto = risultante(b.NodiSotto, -1.0);
     return r;
+}
+
+namespace {
+
+// A piece's elements, its end nodes and the axes and centres of its ends.
+struct PezzoSC {
+    std::vector<int> elementi;
+    std::set<int> nodi[2];
+    TernaSC terna[2];
+    Eigen::Vector3d centro[2];
+};
+
+PezzoSC PreparaPezzoSC(const TSefInput& in, int gr, const TPezzoPiastraSC& p, const TNodiEstremiMuroGruppo* bordo)
+{
+    PezzoSC r;
+    const Eigen::Vector3d O = PuntoSC(p.Origine), Z = Eigen::Vector3d::UnitZ();
+    Eigen::Vector3d u = PuntoSC(p.Fine) - O;
+    u.z() = 0;
+    u = u.norm() > 1e-6 ? Eigen::Vector3d(u.normalized()) : Eigen::Vector3d::UnitX();
+    const auto& g = in.Piastre[static_cast<std::size_t>(gr)];
+    auto punto = [&](int k) {
+        if (k < 1 || k > in.NumNodi)
+            throw vantor::ERangeError("nodo " + std::to_string(k));
+        const auto& n = in.Nodi[static_cast<std::size_t>(k)];
+        return Eigen::Vector3d(n.X, n.Y, n.Z);
+    };
+    std::set<int> dentro, fuori;
+    for (int e = 1; e <= g.NumElementi; ++e) {
+        const auto& el = g.Elementi[static_cast<std::size_t>(e)];
+        const int nv = el.NumVertici();
+        Eigen::Vector3d c = Eigen::Vector3d::Zero();
+        for (int i = 0; i < nv; ++i)
+            c += punto(el.Nodi[static_cast<std::size_t>(i)]);
+        c /= nv;
+        const double s = (c - O).dot(u), h = c.z() - O.z();
+        const bool nel = s >= p.Da - 1e-6 && s <= p.A + 1e-6 && h >= p.ZBase - 1e-6 && h <= p.ZTesta + 1e-6;
+        if (nel)
+            r.elementi.push_back(e);
+        for (int i = 0; i < nv; ++i)
+            (nel ? dentro : fuori).insert(el.Nodi[static_cast<std::size_t>(i)]);
+    }
+    std::set<int> confine;
+    for (int k : dentro)
+        if (fuori.count(k))
+            confine.insert(k);
+    if (!p.Trave && bordo)
+        for (const auto* riga : {&bordo->NodiSotto, &bordo->NodiSopra})
+            for (int k : *riga)
+                if (dentro.count(k))
+                    confine.insert(k);
+    const double metaS = 0.5 * (p.Da + p.A), metaZ = 0.5 * (p.ZBase + p.ZTesta);
+    for (int k : confine) {
+        const Eigen::Vector3d X = punto(k);
+        const bool alto = p.Trave ? (X - O).dot(u) >= metaS : X.z() - O.z() >= metaZ;
+        r.nodi[alto ? 1 : 0].insert(k);
+    }
+    for (int j = 0; j < 2; ++j) {
+        TernaSC& t = r.terna[j];
+        const double verso = j == 0 ? -1.0 : 1.0;
+        if (p.Trave) {
+            t.e1 = Z;
+            t.e3 = verso * u;
+            r.centro[j] = O + u * (j == 0 ? p.Da : p.A) + Z * metaZ;
+        } else {
+            t.e1 = u;
+            t.e3 = verso * Z;
+            r.centro[j] = O + u * metaS + Z * (j == 0 ? p.ZBase : p.ZTesta);
+        }
+        t.e2 = t.e3.cross(t.e1);
+        t.O = r.centro[j];
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo,
+                                                                     const std::vector<TPezzoPiastraSC>& pezzi,
+                                                                     int condizione, TTipoVerifica tipo,
+                                                                     double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    const TSefInput& in = p_->input;
+    if (gruppo < 1 || gruppo > in.NumPiastre)
+        throw vantor::ERangeError("piastra " + std::to_string(gruppo));
+    const TNodiEstremiMuroGruppo* bordo =
+        gruppo < static_cast<int>(p_->bordo.size()) ? &p_->bordo[static_cast<std::size_t>(gruppo)] : nullptr;
+    std::vector<PezzoSC> pz;
+    for (const auto& p : pezzi)
+        pz.push_back(PreparaPezzoSC(in, gruppo, p, bordo));
+    // Force and moment about each end's middle, per piece, in one case.
+    auto forze = [&](const fem::RisultatiCaso& c, int condSezione, int condCarichi) {
+        const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gruppo, condSezione, tipo);
+        std::vector<TForzePezzoPiastra> r(pz.size());
+        for (std::size_t q = 0; q < pz.size(); ++q) {
+            Eigen::Vector3d F[2] = {Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero()};
+            Eigen::Vector3d M[2] = {Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero()};
+            for (int e : pz[q].elementi) {
+                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gruppo, e);
+                const Eigen::VectorXd carico = condCarichi > 0 ? fem::CaricoElemento(in, gruppo, e, g, condCarichi)
+                                                               : Eigen::VectorXd::Zero(6 * g.n);
+                const Eigen::VectorXd f = fem::RigidezzaElemento(in, gruppo, g, sez) * SpostamentiElemento(c, g) - carico;
+                for (int i = 0; i < g.n; ++i) {
+                    const int k = g.Nodi[static_cast<std::size_t>(i)];
+                    for (int j = 0; j < 2; ++j)
+                        if (pz[q].nodi[j].count(k)) {
+                            const auto& nd = in.Nodi[static_cast<std::size_t>(k)];
+                            const Eigen::Vector3d fi = f.segment<3>(6 * i);
+                            F[j] += fi;
+                            M[j] += (Eigen::Vector3d(nd.X, nd.Y, nd.Z) - pz[q].centro[j]).cross(fi) +
+                                    f.segment<3>(6 * i + 3);
+                        }
+                }
+            }
+            for (int j = 0; j < 2; ++j)
+                r[q][static_cast<std::size_t>(j)] = ComponentiSC(pz[q].terna[j], F[j], M[j], fattore);
+        }
+        return r;
+    };
+    try {
+        if (!caso.Spettrale)
+            return forze(caso, condizione, condizione);
+        // A spectral condition: every mode, scaled as the solution scales
+        // it, then each component combined over the modes (CQC).
+        const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
+        const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
+        const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
+        const fem::Sistema sis(in);
+        const int cm = fem::CondizioneModale(in);
+        const std::vector<int32_t> firma = sis.Firma(cm, tipo);
+        std::vector<std::vector<TForzePezzoPiastra>> rm(nm);
+        for (std::size_t i = 0; i < nm; ++i) {
+            std::vector<double> u = modale.Forme[i];
+            for (double& v : u)
+                v *= coeff[i];
+            rm[i] = forze(sis.CasoDeformata(firma, u), cm, 0);
+        }
+        std::vector<double> rho(nm * nm);
+        for (std::size_t i = 0; i < nm; ++i)
+            for (std::size_t j = 0; j < nm; ++j)
+                rho[i * nm + j] = fem::CorrelazioneModi(in, modale, i, j);
+        std::vector<TForzePezzoPiastra> out(pz.size());
+        for (std::size_t q = 0; q < pz.size(); ++q)
+            for (std::size_t e = 0; e < 2; ++e)
+                for (std::size_t k = 1; k < 7; ++k) {
+                    double v = 0;
+                    for (std::size_t i = 0; i < nm; ++i)
+                        for (std::size_t j = 0; j < nm; ++j)
+                            v += rm[i][q][e][k] * rho[i * nm + j] * rm[j][q][e][k];
+                    out[q][e][k] = std::sqrt(std::max(0.0, v));
+                }
+        return out;
+    } catch (const fem::ErroreSistema& e) {
+        throw vantor::EMovra(e.what());
+    }
 }
 
 } // namespace corlin

@@ -68,6 +68,22 @@ struct TForzeBordoPiastra {
     TForzeSezione Sopra{}, Sotto{};
 };
 
+// A piece of a wall's plate group (a pier or a lintel of a wall with
+// openings): the elements whose centre lies within [Da, A] along the wall's
+// base line from `Origine` toward `Fine` and within [ZBase, ZTesta] above
+// `Origine` (cm). A pier's ends are its bottom and top, a lintel's
+// (`Trave`) its left and right ends.
+struct TPezzoPiastraSC {
+    TPoint3DS Origine, Fine;
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    bool Trave = false;
+};
+// Forces on a piece at its two ends (low, high), entries as TForzeSezione.
+// Axes of a pier's end: 1 along the wall, 3 down at the bottom and up at
+// the top; of a lintel's: 1 up, 3 back along the wall at the left end and
+// forward at the right; 2 = 3 x 1; moments about the end's middle.
+using TForzePezzoPiastra = std::array<TForzeSezione, 2>;
+
 // Outcome of the last run: a non-zero Codice tells failure; its low seven
 // bits index SefDescrCodUscita, the high bit marks a warning shown through
 // the message callback while the run waits.
@@ -194,6 +210,15 @@ public:
     // groups' elements at the border nodes, surface loads taken out.
     TForzeBordoPiastra getDiagBordoPiastra(const std::vector<int>& piastre, int posizione, int condizione,
                                            TTipoVerifica tipo, double fattore = 1.0);
+    // Forces the rest of the model passes to the pieces of plate group
+    // `gruppo`: the nodal forces of each piece's elements (surface loads
+    // taken out) at its nodes shared with the group's other elements and,
+    // for a pier, at the group's border rows, each node to the nearer end
+    // of the piece; exact by the piece's equilibrium on any mesh. A
+    // spectral condition gives each component combined over the modes
+    // (CQC), as a magnitude.
+    std::vector<TForzePezzoPiastra> getForzePezziPiastra(int gruppo, const std::vector<TPezzoPiastraSC>& pezzi,
+                                                         int condizione, TTipoVerifica tipo, double fattore = 1.0);
 
 private:
     struct Impl;

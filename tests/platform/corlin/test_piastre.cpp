@@ -882,6 +882,38 @@ TEST(Piastre, TaglioOrizzontaleDiUnaParete_ComeLaTrave)
     EXPECT_THROW(calc.getDiagBordoPiastra({1}, 1, 1, 0), vantor::ERangeError);
 }
 
+// The lower half of the cantilever wall taken as a pier: at its bottom the
+// support's reactions, at its top what the upper half passes; exact by
+// equilibrium: shear -P and P, moments P H and P (H - 300) about the ends'
+// middles, axial force -V at both ends (compression negative).
+TEST(Piastre, ForzeAgliEstremiDiUnMaschioDellaParete)
+{
+    Parete w;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("pezzi_parete.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(w.s, &w.bordi, {}, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
+    TPezzoPiastraSC maschio;
+    maschio.Origine = P3(0, 0, 0);
+    maschio.Fine = P3(Parete::b, 0, 0);
+    maschio.Da = 0;
+    maschio.A = Parete::b;
+    maschio.ZBase = 0;
+    maschio.ZTesta = 300;
+    const double tol = 1e-7 * (Parete::P + Parete::V);
+    const auto fp = calc.getForzePezziPiastra(1, {maschio}, 2, 0);
+    ASSERT_EQ(fp.size(), 1u);
+    EXPECT_NEAR(fp[0][0][1], -Parete::P, tol);
+    EXPECT_NEAR(fp[0][0][5], Parete::P * Parete::H, tol * Parete::H);
+    EXPECT_NEAR(fp[0][1][1], Parete::P, tol);
+    EXPECT_NEAR(fp[0][1][5], Parete::P * (Parete::H - 300), tol * Parete::H);
+    EXPECT_NEAR(fp[0][0][3], 0.0, tol);
+    const auto fv = calc.getForzePezziPiastra(1, {maschio}, 1, 0);
+    EXPECT_NEAR(fv[0][0][3], -Parete::V, tol);
+    EXPECT_NEAR(fv[0][1][3], -Parete::V, tol);
+    EXPECT_NEAR(fv[0][0][5], 0.0, tol * Parete::b);
+    EXPECT_THROW(calc.getForzePezziPiastra(2, {maschio}, 1, 0), vantor::ERangeError);
+}
+
 TEST(Piastre, TaglioDiUnaLastraAppoggiataSuDueLati_ComeLaTrave)
 {
     // A slab strip L x b simply supported on x = 0 and x = L, free on the

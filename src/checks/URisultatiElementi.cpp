@@ -1,0 +1,874 @@
+#include "checks/URisultatiElementi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UMessaggiVerifica.h"
+#include "checks/UProgettoPilastri.h"
+#include "checks/UVerificaColonnaCA.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificheMuratura.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificheSLU2.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Factors at or above this mean "no demand" in the records.
+constexpr double RisElemSenzaDomanda = 9999.0;
+
+std::string RisElemFmt(const char* formato, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, formato, v);
+    std::string s(b);
+    // A value that prints as zero is shown without its sign ("-0").
+    if (s.find_first_of("123456789") == std::string::npos) {
+        const auto m = s.find('-');
+        if (m != std::string::npos)
+            s.erase(m, 1);
+    }
+    const auto i = s.find_first_not_of(' ');
+    return i == std::string::npos ? s : s.substr(i);
+}
+
+std::string RisElemIntero(long long v) { return std::to_string(v); }
+
+std::string RisElemMessaggio(int codice)
+{
+    if (codice <= 0)
+        return {};
+    std::string t = TestoMessaggioVerifica(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+// The 140-byte section entries of a bending block.
+struct TRisElemVoceSez {
+    float N = 0, Mx = 0, My = 0, NRd = 0, MRx = 0, MRy = 0, S = 0, Ascissa = 0, Af = 0;
+    int32_t Comb = 0;
+};
+template <class V>
+TRisElemVoceSez RisElemLeggiVoce(const V& blocco, std::size_t off, bool invertita)
+{
+    TRisElemVoceSez e;
+    const float segno = invertita ? -1.0f : 1.0f;
+    e.N = segno * blocco.template Get<float>(off + MomRes::N);
+    e.Mx = segno * blocco.template Get<float>(off + MomRes::Mx);
+    e.My = segno * blocco.template Get<float>(off + MomRes::My);
+    e.NRd = blocco.template Get<float>(off + MomRes::NRd);
+    e.MRx = blocco.template Get<float>(off + MomRes::MRx);
+    e.MRy = blocco.template Get<float>(off + MomRes::MRy);
+    e.S = blocco.template Get<float>(off + MomRes::CoeffSic);
+    e.Ascissa = blocco.template Get<float>(off + MomRes::Ascissa);
+    e.Af = blocco.template Get<float>(off + MomRes::AreaFerri);
+    e.Comb = blocco.template Get<int32_t>(off + MomRes::Combinazione);
+    return e;
+}
+
+float RisElemFloat(const std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, z.data() + off, sizeof v);
+    return v;
+}
+
+// A safety-factor row "S": passed or failed as the printed factor stands to 1.
+int RisElemRigaS(TRisultatiElemento& r, int padre, const char* didascalia, double s, const std::string& msg,
+                 const char* formato = "%7.2f")
+{
+    const bool ok = EsitoCoefSic(formato, s, ">=", 1.0);
+    return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
+}
+
+// The group's outcome from its children: failed when one of them is.
+void RisElemEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
+{
+    bool ko = false, marcato = false;
+    for (int f : r.Figli(gruppo)) {
+        RisElemEsitoDaiFigli(r, f);
+        if (r.Righe[static_cast<std::size_t>(f)].Esito >= 0)
+            marcato = true;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+    }
+    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
+    if (ko)
+        g.Esito = 1;
+    else if (marcato && g.Esito < 0)
+        g.Esito = 0;
+}
+
+// Shear blocks (N and N·mm in the record; shown in daN and daN·m).
+void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
+                   const std::vector<int>& sezioneBlocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    if (st.NumBlocchi <= 0)
+        return;
+    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    const int n = std::min(st.NumBlocchi, 3);
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float sxy = RisElemFloat(z, 36), sxz = RisElemFloat(z, 40);
+        const bool vxz = colonna;
+        double sb = sxy;
+        if (vxz)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 12) / 10.0));
+        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 28) / 10.0));
+        if (vxz) {
+            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 8) / 10.0));
+            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 24) / 10.0));
+        }
+        r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        r.Aggiungi(rb, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
+        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
+        const float cot = RisElemFloat(z, 178);
+        if (cot > 0)
+            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
+        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        if (vxz)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio);
+    const int n = std::min(st.NumBlocchi, 3);
+    bool qualcuna = false;
+    for (int b = 0; b < n; ++b)
+        qualcuna = qualcuna || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0;
+    if (!qualcuna)
+        return;
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+}
+
+template <class R>
+std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std::filesystem::path& base,
+                                      int64_t indice, const char* famiglia)
+{
+    namespace fs = std::filesystem;
+    if (file.Aperto())
+        throw vantor::EMovra(std::string("Archivio delle ") + famiglia +
+                             " in uso da una verifica in corso: riprovare al termine.");
+    // The project's own base name is the usual case: left untouched then.
+    const fs::path vecchia = checkdata::NomeFileTmp();
+    const bool altra = vecchia != base;
+    struct TRipristino {
+        fs::path p;
+        bool attivo;
+        ~TRipristino()
+        {
+            if (attivo)
+                checkdata::ImpostaNomeFileTmp(p);
+        }
+    } ripristino{vecchia, altra};
+    if (altra)
+        checkdata::ImpostaNomeFileTmp(base);
+    const fs::path nome = checkdata::NomeFileLavoro(file.Suffisso());
+    std::error_code ec;
+    if (!fs::is_regular_file(nome, ec))
+        throw vantor::EMovra(std::string("Risultati delle verifiche delle ") + famiglia +
+                             " non trovati: eseguire le verifiche.");
+    auto r = std::make_unique<R>();
+    try {
+        checkdata::TAperturaAutomatica a(file);
+        if (indice < 0 || indice >= file.Conteggio() || file.PosizioneLettura(indice) == 0)
+            throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle " +
+                                 famiglia + ": eseguire di nuovo le verifiche.");
+        r->FileRead(indice);
+    } catch (const vantor::EMovra& e) {
+        if (std::string(e.what()).rfind("Elemento ", 0) == 0)
+            throw;
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " delle " + famiglia +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche. (" +
+                             e.what() + ")");
+    } catch (const std::exception& e) {
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " delle " + famiglia +
+                             " illeggibile: eseguire di nuovo le verifiche. (" + e.what() + ")");
+    }
+    return r;
+}
+
+// The outcome codes of a bending block beyond the bending itself (bars
+// outside the code's limits, least steel, ...): one failed row each, so
+// that an element failed for them says why.
+template <class P>
+void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::initializer_list<int> posti)
+{
+    int g = -1;
+    for (int k : posti) {
+        const uint8_t codice = pf.CodiceSlu(k);
+        if (codice == 0)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Prescrizioni di normativa", {}, 1);
+        r.Aggiungi(g, RisElemMessaggio(codice), "Non verificata", 1, RisElemMessaggio(codice));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice, "travi");
+}
+
+std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice, "colonne");
+}
+
+std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
+}
+
+// ---------------------------------------------------------------------------
+
+int TRisultatiElemento::Aggiungi(int padre, std::string didascalia, std::string valore, int8_t esito,
+                                 std::string messaggio)
+{
+    TRigaRisultato riga;
+    riga.Padre = padre;
+    riga.Didascalia = std::move(didascalia);
+    riga.Valore = std::move(valore);
+    riga.Esito = esito;
+    riga.Messaggio = std::move(messaggio);
+    Righe.push_back(std::move(riga));
+    return static_cast<int>(Righe.size()) - 1;
+}
+
+std::vector<int> TRisultatiElemento::Figli(int riga) const
+{
+    std::vector<int> f;
+    for (std::size_t i = 0; i < Righe.size(); ++i)
+        if (Righe[i].Padre == riga)
+            f.push_back(static_cast<int>(i));
+    return f;
+}
+
+int TRisultatiElemento::Cerca(int padre, const std::string& didascalia) const
+{
+    for (std::size_t i = 0; i < Righe.size(); ++i)
+        if (Righe[i].Padre == padre && Righe[i].Didascalia == didascalia)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TRisultatiElemento::Percorso(const std::string& percorso) const
+{
+    int riga = -1;
+    std::size_t da = 0;
+    while (da <= percorso.size()) {
+        const auto a = percorso.find('/', da);
+        const std::string parte = percorso.substr(da, a == std::string::npos ? std::string::npos : a - da);
+        riga = Cerca(riga, parte);
+        if (riga < 0 || a == std::string::npos)
+            return riga;
+        da = a + 1;
+    }
+    return riga;
+}
+
+int TRisultatiElemento::SezioneRiga(int riga) const
+{
+    while (riga >= 0 && riga < static_cast<int>(Righe.size())) {
+        if (Righe[static_cast<std::size_t>(riga)].Sezione > 0)
+            return Righe[static_cast<std::size_t>(riga)].Sezione;
+        riga = Righe[static_cast<std::size_t>(riga)].Padre;
+    }
+    return 0;
+}
+
+bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, formato, coef);
+    const double v = std::strtod(b, nullptr);
+    const std::string o(op);
+    if (o == ">=")
+        return v >= limite;
+    if (o == ">")
+        return v > limite;
+    if (o == "<")
+        return v < limite;
+    return v <= limite;
+}
+
+std::string FormatoValore(const char* formato, double v)
+{
+    if (!std::isfinite(v) || v >= RisElemSenzaDomanda)
+        return "-";
+    return RisElemFmt(formato, v);
+}
+
+// ---------------------------------------------------------------------------
+
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    TRisultatiElemento r;
+    r.Titolo = "Trave CA";
+    r.Sezioni = {"Inizio", "Mezzeria", "Fine"};
+    const auto pf = c.Mat_CA.PreFle(0);
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    int k = r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(c.PNi) + " F=" + std::to_string(c.Ni));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    float xm = pf.Get<float>(P::ValResSezTrave + 140 + MomRes::Ascissa);
+    if (xm == 0)
+        xm = pf.Get<float>(P::Xpos + 4);
+    k = r.Aggiungi(dati, "Mezzeria [cm]", RisElemIntero(std::lround(xm)));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 2;
+    k = r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(c.PNf) + " F=" + std::to_string(c.Nf));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
+    r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
+    r.Aggiungi(dati, "Luce [cm]", RisElemFmt("%7.0f", c.Luce));
+    r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (c.AmplSollSovrElevEi || c.AmplSollSovrElevEf)
+        r.Aggiungi(dati, "AmplSoll",
+                   c.AmplSollSovrElevEi && c.AmplSollSovrElevEf ? "Entr. Estr."
+                   : c.AmplSollSovrElevEi                       ? "Estr. Ini."
+                                                                : "Estr. Fin.");
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    if (c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita)) {
+        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+        const int g = r.Aggiungi(slu, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            if (s == 1 && c.ePremoTbs())
+                continue;
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
+            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+        }
+    }
+    // The code slots the span's outcome counts, bending (slot 1) aside.
+    if (pf.Bool(P::Eseguita))
+        RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
+    const auto tg = c.Mat_CA.Taglio(0);
+    if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
+        RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                      tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
+        RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
+                        tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
+    }
+    RisElemEsitoDaiFigli(r, slu);
+    // The element's outcome as the run recorded it holds over the rows: a
+    // span failed for a reason no row shows must not look passed.
+    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
+    }
+    return r;
+}
+
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    TRisultatiElemento r;
+    r.Titolo = "Pilastro CA";
+    // The column's check entries run from the foot up.
+    r.Sezioni = {"Piede", "Mezzeria", "Testa"};
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    int k = r.Aggiungi(dati, "Testa", "P=" + std::to_string(c.PNt) + " F=" + std::to_string(c.Nt));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
+    k = r.Aggiungi(dati, "Piede", "P=" + std::to_string(c.PNp) + " F=" + std::to_string(c.Np));
+    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    r.Aggiungi(dati, "Altezza [cm]", RisElemIntero(std::lround(c.Luce)));
+    r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
+    r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const auto pf = c.Mat_CA.PreFle(0);
+    if (pf.Bool(P::Eseguita)) {
+        const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
+        const int g = r.Aggiungi(slu, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+        for (int s : {2, 1, 0}) {
+            // The record keeps N and the moments with the opposite sign
+            // (tension positive); shown as the checker sees them.
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
+            if (s == 1 && e.S == 0 && e.N == 0 && e.Mx == 0)
+                continue; // middle section not checked
+            const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
+            const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
+        }
+    }
+    // The code slots the column's outcome counts, bending (slot 1) aside.
+    if (pf.Bool(P::Eseguita))
+        RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    const auto tg = c.Mat_CA.Taglio(0);
+    if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
+        // Shear blocks from the head down: head, middle, foot.
+        RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
+                      tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
+    } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
+        const int g = r.Aggiungi(slu, "Taglio");
+        r.Aggiungi(g, "Esito", "-", -1,
+                   "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
+    }
+    RisElemEsitoDaiFigli(r, slu);
+    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+float RisElemF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisElemTestoMuratura(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura3274(codice, t);
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+std::string RisElemTestoMuratura87(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura87(codice, t);
+    return t.empty() ? RisElemTestoMuratura(codice) : t;
+}
+
+// One group with its bottom ("Inferiore") and top ("Superiore") sections;
+// `righe` adds a section's rows and returns its code.
+int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
+                         std::size_t offSup,
+                         const std::function<uint8_t(int riga, std::size_t off)>& righe)
+{
+    const int g = r.Aggiungi(padre, nome);
+    bool ko = false;
+    for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
+        const int s = r.Aggiungi(g, caption);
+        const uint8_t codice = righe(s, off);
+        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
+        ko = ko || codice != 0;
+    }
+    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
+    return g;
+}
+
+void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+                           bool esistente, bool sld)
+{
+    using namespace MurNtc;
+    const char* f = "%11.2f";
+    if (!sld) {
+        const uint8_t cs = b[CodSnellezza];
+        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
+        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, Rho)));
+        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+        if (!esistente)
+            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
+                const uint8_t c = b[o + 28];
+                r.Aggiungi(s, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)));
+                r.Aggiungi(s, "Nd [daN]", RisElemFmt(f, RisElemF(b, o)));
+                r.Aggiungi(s, "Mfp [daNm]", RisElemFmt(f, RisElemF(b, o + 8)));
+                r.Aggiungi(s, "Øt", RisElemFmt(f, RisElemF(b, o + 16)));
+                r.Aggiungi(s, "fd [daN/cm²]", RisElemFmt(f, RisElemF(b, o + 20)));
+                r.Aggiungi(s, "S", RisElemFmt(f, RisElemF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+                return c;
+            });
+    }
+    const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
+    const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
+    RisElemGruppoSezioni(r, ls, "Presso-Flessione", pf0, pf1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
+        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    RisElemGruppoSezioni(r, ls, "Taglio scorrimento", ts0, ts1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
+        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    if (sld)
+        return;
+    if (esistente)
+        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
+            r.Aggiungi(s, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 5)));
+            r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    if (b[FlagFP]) {
+        const uint8_t c = b[FP];
+        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+        r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 1)));
+        r.Aggiungi(g, "Tp [sec]", RisElemFmt("%5.4f", RisElemF(b, FP + 5)));
+        r.Aggiungi(g, "Fs [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 9)));
+        r.Aggiungi(g, "Mu [daNm]", RisElemFmt("%5.2f", RisElemF(b, FP + 13)));
+        r.Aggiungi(g, "Msd [daNm]", RisElemFmt("%9.2f", RisElemF(b, FP + 17)));
+        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisElemF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+    }
+}
+
+void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
+{
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(p.PNi) + " F=" + std::to_string(p.Ni));
+    r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(p.PNf) + " F=" + std::to_string(p.Nf));
+    r.Aggiungi(dati, "Lunghezza [cm]", RisElemFmt("%7.1f", p.Luce));
+    r.Aggiungi(dati, "Spessore [cm]", RisElemFmt("%7.1f", p.Spess));
+    r.Aggiungi(dati, "Altezza [cm]", RisElemFmt("%7.1f", p.H));
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
+{
+    namespace Z = PezzoPareteCA;
+    TRisultatiElemento r;
+    r.Titolo = "Parete CA";
+    r.Sezioni = {"Base", "Sommità"};
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, "Slv");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t* val[2] = {};
+    const uint8_t* cod[2] = {};
+    if (p.NewVer) {
+        // One element result only when the wall was refused before its sections.
+        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DOP.size())); ++s) {
+                val[s] = p.New_Slu.DOP[static_cast<std::size_t>(s)].data();
+            cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        }
+    } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
+        const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+        val[0] = e + Z::Sezione0, val[1] = e + Z::Sezione1;
+        cod[0] = cod[1] = e;
+    }
+    static const char* const nomi[2] = {"Base", "Sommità"};
+    for (int s = 0; s < 2; ++s) {
+        if (!val[s])
+            continue;
+        const uint8_t* v = val[s];
+        const uint8_t* c = cod[s];
+        const int rs = r.Aggiungi(slu, nomi[s]);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
+        if (c[Z::CodDati]) {
+            r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
+            r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
+            continue;
+        }
+        const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+        r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
+        r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
+        r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
+        r.Aggiungi(gf, "Verticali", "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
+        r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
+        r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodFlessione]));
+        const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+        r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
+        r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
+        r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
+        r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
+        r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
+        r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodTaglio]));
+        const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
+        r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
+                   TestoCodicePareteCA(c[Z::CodSforzoNormale]));
+        if (c[Z::CodSpessore])
+            r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
+    }
+    RisElemEsitoDaiFigli(r, slu);
+    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
+    }
+    return r;
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
+{
+    using namespace MurNtc;
+    TRisultatiElemento r;
+    r.Titolo = "Parete in muratura";
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel) {
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    for (int j = 1; j <= n; ++j) {
+        r.Sezioni.push_back("Maschio " + std::to_string(j));
+        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
+        const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+        r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+        r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+        const uint8_t* slv = pezzo;
+        const uint8_t* slc = pezzo + Blocco;
+        const uint8_t* sldRes = pezzo + 2 * Blocco;
+        int g = r.Aggiungi(gm, "Slv");
+        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
+        if (slc[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
+        if (slv[FlagSLD])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
+        if (sldRes[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
+        RisElemEsitoDaiFigli(r, gm);
+    }
+    return r;
+}
+
+bool TDominioCA::Contiene(double x, double y) const
+{
+    // Even-odd rule, with points on an edge taken as inside.
+    const std::size_t n = Punti.size();
+    if (n < 3)
+        return false;
+    bool dentro = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = Punti[i].X, yi = Punti[i].Y, xj = Punti[j].X, yj = Punti[j].Y;
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        const double scala = std::hypot(xj - xi, yj - yi) * std::max(std::hypot(x - xi, y - yi), 1.0);
+        if (std::fabs(cross) <= 1e-9 * scala && x >= std::min(xi, xj) - 1e-9 && x <= std::max(xi, xj) + 1e-9 &&
+            y >= std::min(yi, yj) - 1e-9 && y <= std::max(yi, yj) + 1e-9)
+            return true;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti)
+{
+    TDominioCA d;
+    d.NM = true;
+    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    bool ok = false;
+    double nc = 0, nt = 0, mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    if (!(nc > 0) || !(nt < 0))
+        throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
+    nPunti = std::max(nPunti, 4);
+    std::vector<TPuntoDominioCA> pos, neg;
+    for (int i = 1; i < nPunti; ++i) {
+        // Denser near the two ends, where the curve turns fastest.
+        const double t = 0.5 - 0.5 * std::cos(std::numbers::pi * i / nPunti);
+        const double N = nt + (nc - nt) * t;
+        for (int segno : {1, -1}) {
+            quarnet::TRisultatoFlessione f;
+            quarnet::VerSez_FlexCompRetta_B(N, segno * 1.0e3, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k,
+                                            sez, 1.0, false, f);
+            if (f.Esito != quarnet::EsitoSezioneOk)
+                continue;
+            (segno > 0 ? pos : neg).push_back({N, segno * std::fabs(f.MRd) / 100.0, f.Campo});
+        }
+    }
+    d.Punti.push_back({nt, 0, 1});
+    for (const auto& p : pos)
+        d.Punti.push_back(p);
+    d.Punti.push_back({nc, 0, 6});
+    for (auto it = neg.rbegin(); it != neg.rend(); ++it)
+        d.Punti.push_back(*it);
+    return d;
+}
+
+TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                int nPunti)
+{
+    TDominioCA d;
+    d.NM = false;
+    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    d.N = N;
+    bool ok = false;
+    double nc = 0, nt = 0, mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    if (!(N > nt && N < nc))
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+    std::vector<quarnet::TPuntoDominioDeviata> v;
+    const int esito = quarnet::DominioFlessioneDeviata(N, std::max(nPunti, 8), m, sez, v);
+    if (esito != quarnet::EsitoSezioneOk || v.empty())
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza della sezione: dominio non disponibile");
+    for (const auto& p : v)
+        d.Punti.push_back({p.MRx / 100.0, p.MRy / 100.0, p.Campo});
+    // In order of the moment's direction, so that the curve closes without crossing.
+    std::sort(d.Punti.begin(), d.Punti.end(), [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) {
+        return std::atan2(a.Y, a.X) < std::atan2(b.Y, b.X);
+    });
+    return d;
+}
+
+TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (tipo.Forma != 'R')
+        throw vantor::EMovra("Dominio disponibile solo per colonne a sezione rettangolare");
+    const auto pf = c.Mat_CA.PreFle(0);
+    // The checker checks every section with the bars of the middle one.
+    const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+    if (!(a.NumFerriA1 > 0 && a.DiamA1 > 0))
+        throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
+    TArmaturaPilastro arm;
+    arm.DiamSpigoli = a.DiamA1;
+    arm.NumLato1 = a.NumFerriContInf;
+    arm.DiamLato1 = a.DiamCont;
+    arm.NumLato2 = a.NumFerriCD / 2;
+    arm.DiamLato2 = a.DiamLaterali;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    if (c.Piano < 0 || c.Piano >= static_cast<int>(std::size(pref.Piano)))
+        vantor::LanciaRangeError(c.Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
+    const uint8_t dSt = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
+    TInputProgettoPilastro ip;
+    ip.Forma.Forma = 'R';
+    ip.Forma.B = tipo.D[1];
+    ip.Forma.H = tipo.D[2];
+    ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
+    ip.DiamStaffe = static_cast<uint8_t>(dSt >= 6 && dSt <= 40 ? dSt : 8);
+    TSezioneVerificataCA out;
+    out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& p : out.Sezione.Poligoni)
+        for (const auto& v : p.Vertici)
+            xMin = std::min(xMin, v.X), xMax = std::max(xMax, v.X), yMin = std::min(yMin, v.Y), yMax = std::max(yMax, v.Y);
+    if (xMin > xMax)
+        throw vantor::EMovra("Sezione della colonna senza contorno");
+    const float xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
+    for (auto& p : out.Sezione.Poligoni)
+        for (auto& v : p.Vertici)
+            v.X -= xc, v.Y -= yc;
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= xc, f.Y -= yc;
+    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
+    return out;
+}
+
+TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    const auto s = SezioneColonnaCAVerificata(m, c, k);
+    const auto e = RisElemLeggiVoce(c.Mat_CA.PreFle(0),
+                                    checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k), true);
+    TDominioCA d;
+    try {
+        d = DominioMxMySezioneCA(s.Sezione, s.Materiali, e.N);
+        d.Domanda = {e.Mx / 100.0, e.My / 100.0, 0};
+    } catch (const vantor::EMovra&) {
+        // An axial force beyond the section's: the N-M domain about x shows
+        // how far outside the demand lies.
+        d = DominioNMSezioneCA(s.Sezione, s.Materiali);
+        d.Domanda = {e.N, e.Mx / 100.0, 0};
+    }
+    d.CoeffSic = e.S;
+    static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
+    d.Titolo = std::string("Dominio Mx-My, sezione di ") + nomi[k];
+    return d;
+}
+
+} // namespace checks

@@ -1,0 +1,124 @@
+#pragma once
+// What the result windows show of one element's check record: a tree of
+// rows (caption with its unit, value, passed or failed mark, message),
+// built here without Qt so that tests can read it against the record; and
+// the resistance domain of a concrete section with the demand points the
+// record keeps, from the section engine.
+//
+// Units shown: forces daN, moments daN·m, areas cm², lengths cm; the
+// records keep moments in daN·cm and the shear blocks N and N·mm.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TCampata;
+struct TColonna;
+struct TParete;
+}
+
+namespace checks {
+
+// One row of a result tree.
+struct TRigaRisultato {
+    int Padre = -1;             // index of the parent row; -1 at the top
+    std::string Didascalia;     // caption, its unit in brackets: "Nsd [daN]"
+    std::string Valore;
+    int8_t Esito = -1;          // -1 plain, 0 passed, 1 failed
+    std::string Messaggio;      // shown in the message strip when the row is chosen
+    int Sezione = 0;            // check section (1..3) the row belongs to; 0 none
+    int Dominio = -1;           // 0..2: the row opens the domain of that section entry
+    bool Espansa = false;
+};
+
+struct TRisultatiElemento {
+    std::string Titolo;                 // the window's caption
+    std::vector<std::string> Sezioni;   // names of the check sections (tabs), entry order
+    std::vector<TRigaRisultato> Righe;
+
+    int Aggiungi(int padre, std::string didascalia, std::string valore = {}, int8_t esito = -1,
+                 std::string messaggio = {});
+    std::vector<int> Figli(int riga) const;
+    // The first row with that caption under `padre` (-1: the top level), or -1.
+    int Cerca(int padre, const std::string& didascalia) const;
+    // The row reached by captions from the top ("Slv/Flessione Composta/Mezzeria"), or -1.
+    int Percorso(const std::string& percorso) const;
+    // The section a row belongs to: its own or the first of its parents'; 0 none.
+    int SezioneRiga(int riga) const;
+};
+
+// True when `coef` stands to `limite` as `op` (">=", ">", "<", "<=") says,
+// compared as the format prints it: a factor shown as "1.00" passes ">= 1".
+bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite);
+// A value with a printf format; "-" for a factor that means "no demand".
+std::string FormatoValore(const char* formato, double v);
+
+// Rows of a reinforced-concrete beam span and of a reinforced-concrete
+// column. `nuovaNorma`: design code 2008 or 2018 (groups "Slv"), else "Slu".
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true);
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true);
+// Rows of a concrete wall (its bottom and top sections) and of a plain
+// masonry wall checked to the current rules (one group per pier; the tabs
+// are the piers). `esistente`: the building is under assessment (diagonal
+// shear shown, lateral compression not).
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p);
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente = false);
+
+// Record `indice` (from 0) of a family from the result files of the working
+// base name `base`, the project's own base name left as it was. Throws
+// vantor::EMovra with the Italian text for the user when the file is
+// missing, the element is not in it, or its record is damaged or was
+// written by an older run.
+std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice);
+std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice);
+std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice);
+
+// ---------------------------------------------------------------------------
+// Resistance domains.
+struct TPuntoDominioCA {
+    double X = 0, Y = 0;        // N [daN] and M [daN·m], or Mx and My [daN·m]
+    uint8_t Campo = 0;          // strain field of the point (0 unknown)
+};
+struct TDominioCA {
+    bool NM = true;             // axial force and bending; false: biaxial at N
+    std::string AsseX, UnitaX, AsseY, UnitaY;
+    std::vector<TPuntoDominioCA> Punti;   // a closed curve, last point not repeated
+    double N = 0;               // the axial force of a biaxial domain [daN]
+    TPuntoDominioCA Domanda;    // the demand point
+    double CoeffSic = 0;        // the record's safety factor of the demand
+    std::string Titolo;
+    // True when P lies inside the closed curve (on it counts inside).
+    bool Contiene(double x, double y) const;
+};
+
+// Axial force and bending about the section's x axis (M = Mx): for nPunti
+// axial forces from the tensile to the compressive resistance, the
+// resisting moment of both signs. N compression positive.
+TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti = 60);
+// Biaxial domain at axial force N (daN, compression positive).
+TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                int nPunti = 72);
+
+// The section of check entry `k` (0 foot, 1 middle, 2 head) of a checked
+// rectangular concrete column as its checker built it: outline from the
+// section type, bars from the record, centred on the outline; and its
+// materials. Throws an Italian error when the record holds no bars.
+struct TSezioneVerificataCA {
+    quarnet::TSezioneNew Sezione;
+    quarnet::TMaterialiSLU Materiali;
+};
+TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
+
+// The biaxial domain of column entry k at the axial force of its governing
+// combination, with that combination's moments as the demand point (the
+// checker's signs: N compression positive).
+TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
+
+} // namespace checks

@@ -1,0 +1,713 @@
+#include "checks/UVerificaPareteAperture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <numbers>
+
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UTaglioPareteCA.h"
+#include "checks/UTraveAccoppiamento.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaPareteMuratura_Interno.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+// Openings closer than this to each other or to an end leave no pier.
+constexpr double LarghezzaMinimaMaschioApert = 1.0;
+constexpr double TolleranzaApert = 1e-3;
+// Forces not finite (the regular wall check's code of the same meaning).
+constexpr uint8_t CodSollecitazioniApert = 47;
+
+double AreaBarraApert(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+bool FinitoPositivoApert(double v) { return std::isfinite(v) && v > 0; }
+
+void ScriviSingleApert(uint8_t* b, std::size_t off, double v)
+{
+    const float f = std::isfinite(v) ? static_cast<float>(std::clamp(v, -3.4e38, 3.4e38)) : 0.0f;
+    std::memcpy(b + off, &f, 4);
+}
+
+bool DissipativaApert(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
+
+// A safety factor: 100000 without demand.
+double CoeffApert(double resistenza, double domanda)
+{
+    return std::fabs(domanda) > 0 ? resistenza / std::fabs(domanda) : 100000.0;
+}
+
+} // namespace
+
+std::string TestoCodicePareteAperture(uint8_t codice)
+{
+    switch (codice) {
+    case 0: return "";
+    case CodAperturaFuoriParete:
+        return "Apertura non contenuta nella parete o di dimensioni nulle: verifica non eseguibile.";
+    case CodMaschioLarghezzaNulla:
+        return "Maschio di larghezza nulla tra le aperture o tra un'apertura e l'estremità della parete: verifica "
+               "non eseguibile.";
+    case CodTraveFlessione: return "Esito negativo nella verifica a flessione";
+    case CodTraveTaglio: return "Esito negativo nella verifica a taglio";
+    case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
+    case CodTraveDiagonali:
+        return "Trave di accoppiamento: l'armatura diagonale non assorbe il taglio di progetto.";
+    default: break;
+    }
+    return TestoCodicePareteCA(codice);
+}
+
+TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
+{
+    TGeometriaAperture g;
+    auto rifiuta = [&](uint8_t codice, int foro) {
+        g.Maschi.clear();
+        g.Travi.clear();
+        g.Codice = codice;
+        g.Foro = foro;
+        return g;
+    };
+    if (!FinitoPositivoApert(L) || !FinitoPositivoApert(H))
+        return rifiuta(CodPareteCAGeometriaNulla, -1);
+    for (std::size_t i = 0; i < fori.size(); ++i) {
+        const auto& f = fori[i];
+        const bool finiti = std::isfinite(f.X) && std::isfinite(f.Z) && std::isfinite(f.B) && std::isfinite(f.H);
+        if (!finiti || !(f.B > 0) || !(f.H > 0) || f.X < -TolleranzaApert || f.X + f.B > L + TolleranzaApert ||
+            f.Z < -TolleranzaApert || f.Z + f.H > H + TolleranzaApert)
+            return rifiuta(CodAperturaFuoriParete, static_cast<int>(i));
+    }
+    // Spans along the wall of the openings, those that overlap joined (one
+    // opening over another shares its piers).
+    struct TCampataApert {
+        double a, b;
+        std::vector<int> fori;
+    };
+    std::vector<int> ordine(fori.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = static_cast<int>(i);
+    std::sort(ordine.begin(), ordine.end(), [&](int p, int q) { return fori[p].X < fori[q].X; });
+    std::vector<TCampataApert> campate;
+    for (int i : ordine) {
+        const auto& f = fori[static_cast<std::size_t>(i)];
+        if (!campate.empty() && f.X < campate.back().b - TolleranzaApert) {
+            campate.back().b = std::max(campate.back().b, f.X + f.B);
+            campate.back().fori.push_back(i);
+        } else
+            campate.push_back({f.X, f.X + f.B, {i}});
+    }
+    // Piers between the spans and the ends: free from the lowest bottom to
+    // the highest top of the openings beside them.
+    double inizio = 0;
+    for (std::size_t k = 0; k <= campate.size(); ++k) {
+        const double fine = k < campate.size() ? campate[k].a : L;
+        if (fine - inizio < LarghezzaMinimaMaschioApert) {
+            const int foro = k < campate.size() ? campate[k].fori.front()
+                             : campate.empty()  ? -1
+                                                : campate[k - 1].fori.front();
+            return rifiuta(CodMaschioLarghezzaNulla, foro);
+        }
+        TMaschioAperture m;
+        m.Da = inizio;
+        m.A = fine;
+        m.ZBase = H;
+        m.ZTesta = 0;
+        for (std::size_t j : {k - 1, k})
+            if (j < campate.size())
+                for (int i : campate[j].fori) {
+                    m.ZBase = std::min(m.ZBase, fori[static_cast<std::size_t>(i)].Z);
+                    m.ZTesta = std::max(m.ZTesta, fori[static_cast<std::size_t>(i)].Z + fori[static_cast<std::size_t>(i)].H);
+                }
+        if (campate.empty()) {
+            m.ZBase = 0;
+            m.ZTesta = H;
+        }
+        g.Maschi.push_back(m);
+        if (k < campate.size())
+            inizio = campate[k].b;
+    }
+    // Lintels: over each opening up to the next opening above it or the
+    // top, under it down to the next below or the base.
+    for (std::size_t i = 0; i < fori.size(); ++i) {
+        const auto& f = fori[i];
+        double sopra = H, sotto = 0;
+        for (std::size_t j = 0; j < fori.size(); ++j) {
+            const auto& o = fori[j];
+            if (j == i || o.X >= f.X + f.B - TolleranzaApert || o.X + o.B <= f.X + TolleranzaApert)
+                continue;
+            if (o.Z >= f.Z + f.H - TolleranzaApert)
+                sopra = std::min(sopra, o.Z);
+            else if (o.Z + o.H <= f.Z + TolleranzaApert)
+                sotto = std::max(sotto, o.Z + o.H);
+        }
+        if (sopra - (f.Z + f.H) > TolleranzaApert)
+            g.Travi.push_back({f.X, f.X + f.B, f.Z + f.H, sopra, true, static_cast<int>(i)});
+        // Under an opening the strip down to another opening below is the
+        // same piece as the latter's lintel over it: counted once.
+        if (f.Z - sotto > TolleranzaApert && sotto <= TolleranzaApert)
+            g.Travi.push_back({f.X, f.X + f.B, 0, f.Z, false, static_cast<int>(i)});
+    }
+    return g;
+}
+
+TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r;
+    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
+        r.CodDati = CodPareteCAGeometriaNulla;
+        return r;
+    }
+    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
+        r.CodDati = CodPareteCAMaterialeNullo;
+        return r;
+    }
+    for (double v : {s.M, s.V, s.N})
+        if (!std::isfinite(v)) {
+            r.CodDati = CodSollecitazioniApert;
+            return r;
+        }
+    r.MEd = std::fabs(s.M);
+    r.VEd = std::fabs(s.V);
+    // fctd = 0.7 fctm / 1.5, fctm = 0.30 fck^(2/3) (NTC 2018 §11.2.10.2,
+    // §4.1.2.1.1.2), in daN/cm².
+    const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
+
+    // Longitudinal bars, equal at the top and at the bottom (the moment
+    // changes sign along a lintel): As = MEd / (0.9 d fyd), at least
+    // max(0.26 fctm / fyk, 0.0013) b d (NTC 2018 §4.1.6.1.1), from 12 mm
+    // up, as many as fit in one row with a clear gap of one bar and 2 cm.
+    const double fctm = 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0;
+    bool messe = false;
+    for (int fi = 12; fi <= 20 && !messe; fi += 2) {
+        const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
+        const double asMin = std::max(0.26 * fctm / d.fyk, 0.0013) * d.b * dd;
+        const double asRich = std::max(dd > 0 ? r.MEd / (0.9 * dd * d.fyd) : 1e30, asMin);
+        const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
+        const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
+        const int nMax = netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
+        const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+        r.d = dd;
+        r.AreaRichiesta = asRich;
+        r.FiLongitudinali = static_cast<uint8_t>(fi);
+        r.NumLongitudinali = std::min(n, std::max(nMax, 2));
+        messe = n <= nMax;
+    }
+    r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
+    r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+
+    // A short lintel of a dissipative wall whose shear exceeds fctd b d is
+    // a coupling beam: the shear goes to diagonal bars (NTC 2018 §7.4.4.6,
+    // EN 1998-1 5.5.3.5).
+    r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
+    bool taglioOk = false;
+    if (DissipativaApert(d.Classe) && d.Luce < 3 * d.h && r.VEd > r.VLimiteCls) {
+        r.Accoppiamento = true;
+        TInpTaglioTraveAcc in;
+        in.UltimoPiano = d.UltimoPiano ? 1 : 0;
+        in.B = static_cast<float>(d.b);
+        in.H = static_cast<float>(d.h);
+        in.L = static_cast<float>(d.Luce);
+        in.Copriferro = static_cast<float>(d.Copriferro);
+        in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
+        in.fykDiag = static_cast<float>(d.fyk);
+        in.fydDiag = in.fydStaffe = static_cast<float>(d.fyd);
+        in.fck = static_cast<float>(d.fck);
+        in.fctd = static_cast<float>(fctd);
+        in.VEd = static_cast<float>(r.VEd);
+        in.Norma = d.Normativa;
+        in.DiamMinDiag = 12;
+        in.DiamMaxDiag = 26;
+        TDatiOutTraveAcc out;
+        ProgettaArmaturaDiagonaleTraveAccoppiamento(in, out);
+        r.FiDiagonali = out.DiamDiag;
+        r.BarreDiagonale = out.BarreGabbia;
+        r.SenoDiagonali = out.SenoInclinazione;
+        r.VRd = out.VRd;
+        r.FiStaffe = out.DiamStaffe1;
+        r.PassoStaffe = out.PassoStaffe1;
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+        taglioOk = out.CodiceGeometria == 0 && out.CodiceVerifica == 0 && r.CoeffTaglio >= 1;
+        if (!taglioOk) {
+            r.Codice = flessioneOk ? CodTraveDiagonali : CodTraveFlessioneTaglio;
+            return r;
+        }
+    } else {
+        // Stirrups of two legs, NTC 2018 §4.1.2.3.5.2: VRsd = 0.9 d Asw/s
+        // fyd cot θ, VRcd = 0.9 d b ν fcd cot θ / (1 + cot² θ), ν = 0.5
+        // (the axial force of a lintel left out); cot θ where the two meet,
+        // within [1, 2.5], 1 in high-ductility walls. Spacing at most
+        // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1).
+        const double z = 0.9 * std::max(r.d, 0.0);
+        const double nu = 0.5;
+        const bool alta = d.Classe == 'A' || d.Classe == 'H';
+        for (int fi = std::max<int>(d.FiStaffe, 6); fi <= 12 && !taglioOk; fi += 2) {
+            const double asw = 2 * AreaBarraApert(fi);
+            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b)}));
+            for (double passo = sMax; passo >= 5 - 1e-9 && !taglioOk; passo -= 1) {
+                double cot = 1;
+                if (!alta) {
+                    const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
+                    cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+                }
+                r.FiStaffe = static_cast<uint8_t>(fi);
+                r.PassoStaffe = passo;
+                r.CotTeta = cot;
+                r.VRds = z * asw / passo * d.fyd * cot;
+                r.VRcd = z * d.b * nu * d.fcd * cot / (1 + cot * cot);
+                r.VRd = std::min(r.VRds, r.VRcd);
+                taglioOk = r.VRd >= r.VEd && z > 0;
+            }
+        }
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    }
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = CodTraveTaglio;
+    return r;
+}
+
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g)
+{
+    std::vector<TPezzoMaschio> v;
+    const std::array<float, 3> p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
+    for (const auto& m : g.Maschi)
+        v.push_back({p1, p2, m.Da, m.A, m.ZBase, m.ZTesta, false});
+    for (const auto& t : g.Travi)
+        v.push_back({p1, p2, t.Da, t.A, t.ZBase, t.ZTesta, true});
+    return v;
+}
+
+// ---- the force sources
+
+void ISollecitazioniMaschi::SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>&, corlin::TTipoVerifica, bool,
+                                                TMatriceSollMaschio&)
+{
+    throw vantor::EMovra("Forze sui maschi delle pareti non disponibili: eseguire il calcolo della struttura");
+}
+
+std::vector<std::array<double, 7>> ISollecitazioniMaschi::SollecitazioniPezziCondizione(
+    int, const std::vector<TPezzoMaschio>&, int, corlin::TTipoVerifica)
+{
+    throw vantor::EMovra("Forze sui maschi delle pareti non disponibili: eseguire il calcolo della struttura");
+}
+
+namespace {
+
+// The pieces in one load condition: six values per end (values 1..6 of a
+// row), two ends per piece.
+std::vector<double> ValoriPezziApert(corlin::TDatiCalcoloSEF& calcolo, int gruppo,
+                                     const std::vector<TPezzoMaschio>& pezzi, int condizione,
+                                     corlin::TTipoVerifica tipo)
+{
+    std::vector<corlin::TPezzoPiastraSC> pp;
+    for (const auto& p : pezzi) {
+        corlin::TPezzoPiastraSC q;
+        q.Origine = {p.P1[0], p.P1[1], p.P1[2]};
+        q.Fine = {p.P2[0], p.P2[1], p.P2[2]};
+        q.Da = p.Da;
+        q.A = p.A;
+        q.ZBase = p.ZBase;
+        q.ZTesta = p.ZTesta;
+        q.Trave = p.Trave;
+        pp.push_back(q);
+    }
+    const auto f = calcolo.getForzePezziPiastra(gruppo, pp, condizione, tipo);
+    std::vector<double> v(12 * pezzi.size(), 0.0);
+    for (std::size_t k = 0; k < f.size() && k < pezzi.size(); ++k)
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t j = 0; j < 6; ++j)
+                v[12 * k + 6 * e + j] = f[k][e][j + 1];
+    return v;
+}
+
+} // namespace
+
+void TSollecitazioniMaschiSolver::SollecitazioniPezzi(int maschio, const std::vector<TPezzoMaschio>& pezzi,
+                                                      corlin::TTipoVerifica tipo, bool valutazione,
+                                                      TMatriceSollMaschio& m)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!calcolo_.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    const std::size_t n = 2 * pezzi.size();
+    m.assign(n, {});
+    if (n == 0)
+        return;
+    auto valori = [&](int c) { return ValoriPezziApert(calcolo_, maschio, pezzi, c, tipo); };
+    auto righe = [&](const std::vector<double>& mn, const std::vector<double>& mx, bool maggiore, std::size_t riga) {
+        for (std::size_t s = 0; s < n; ++s) {
+            auto& r = m[s][riga];
+            r.assign(7, 0.0);
+            for (std::size_t j = 1; j <= 6; ++j) {
+                const std::size_t k = 6 * s + j - 1;
+                r[j] = maggiore ? murint::MaxAbsSgnMur(mn.at(k), mx.at(k)) : mn.at(k);
+            }
+        }
+    };
+    std::vector<double> mn, mx;
+    if (valutazione) {
+        const int nc = std::max(0, inviluppi_.getDatiInviluppi(tipo));
+        for (auto& s : m)
+            s.assign(static_cast<std::size_t>(nc) + 1, {});
+        for (int i = 1; i <= nc; ++i) {
+            corlin::TDatiInviluppo def;
+            inviluppi_.getDatiInviluppoCombSingola(tipo, i, def);
+            inviluppi_.InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 6 * n, valori, mn, mx);
+            righe(mn, mx, true, static_cast<std::size_t>(i));
+        }
+        return;
+    }
+    inviluppi_.InviluppoValori(tipo, corlin::IE_StrutturaMuratura, 6 * n, valori, mn, mx);
+    for (auto& s : m)
+        s.assign(3, {});
+    righe(mn, {}, false, 1);
+    righe(mx, {}, false, 2);
+}
+
+std::vector<std::array<double, 7>> TSollecitazioniMaschiSolver::SollecitazioniPezziCondizione(
+    int maschio, const std::vector<TPezzoMaschio>& pezzi, int condizione, corlin::TTipoVerifica tipo)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    if (!calcolo_.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    const std::vector<double> v = ValoriPezziApert(calcolo_, maschio, pezzi, condizione, tipo);
+    std::vector<std::array<double, 7>> r(2 * pezzi.size());
+    for (std::size_t s = 0; s < r.size(); ++s)
+        for (std::size_t j = 1; j <= 6; ++j)
+            r[s][j] = v[6 * s + j - 1];
+    return r;
+}
+
+// ---- the wall
+
+namespace {
+
+void ScriviSezioneApert(uint8_t* e, std::size_t o, const TRisultatoSezionePareteCA& r)
+{
+    using namespace PezzoPareteCA;
+    ScriviSingleApert(e, o + Z, r.z);
+    ScriviSingleApert(e, o + NEd, r.NEd);
+    ScriviSingleApert(e, o + MEd, r.MEd);
+    ScriviSingleApert(e, o + NRd, r.NRd);
+    ScriviSingleApert(e, o + MRd, r.MRd);
+    ScriviSingleApert(e, o + CoeffFless, r.CoeffFlessione);
+    ScriviSingleApert(e, o + VEd, r.VEd);
+    ScriviSingleApert(e, o + VRd, r.VRd);
+    ScriviSingleApert(e, o + VRdMax, r.VRdMax);
+    ScriviSingleApert(e, o + VRds, r.VRds);
+    ScriviSingleApert(e, o + Cot, r.CotTeta);
+    ScriviSingleApert(e, o + CoeffTaglio, r.CoeffTaglio);
+    ScriviSingleApert(e, o + Eps, r.Eps);
+    ScriviSingleApert(e, o + Nu, r.Nu);
+    ScriviSingleApert(e, o + Passo, r.PassoVerticali);
+    ScriviSingleApert(e, o + Area, r.AreaVerticali);
+    e[o + Critica] = r.ZonaCritica ? 1 : 0;
+    e[o + Fi] = r.FiVerticali;
+    e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
+    ScriviSingleApert(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
+    ScriviSingleApert(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
+}
+
+void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const TRisultatoTraveAperture& r)
+{
+    using namespace PezzoTraveAperture;
+    e[o + Tipo] = MarcaTrave;
+    e[o + Accoppiamento] = r.Accoppiamento ? 1 : 0;
+    e[o + FiLong] = r.FiLongitudinali;
+    e[o + FiStaffe] = r.FiStaffe;
+    e[o + FiDiag] = r.FiDiagonali;
+    e[o + NumLong] = static_cast<uint8_t>(std::clamp(r.NumLongitudinali, 0, 255));
+    e[o + BarreDiag] = static_cast<uint8_t>(std::clamp(r.BarreDiagonale, 0, 255));
+    ScriviSingleApert(e, o + MEd, r.MEd);
+    ScriviSingleApert(e, o + MRd, r.MRd);
+    ScriviSingleApert(e, o + CoeffFless, r.CoeffFlessione);
+    ScriviSingleApert(e, o + VEd, r.VEd);
+    ScriviSingleApert(e, o + VRd, r.VRd);
+    ScriviSingleApert(e, o + VRds, r.VRds);
+    ScriviSingleApert(e, o + VRcd, r.VRcd);
+    ScriviSingleApert(e, o + CoeffTaglio, r.CoeffTaglio);
+    ScriviSingleApert(e, o + PassoStaffe, r.PassoStaffe);
+    ScriviSingleApert(e, o + AreaLong, r.AreaLongitudinali);
+    ScriviSingleApert(e, o + Luce, t.Luce());
+    ScriviSingleApert(e, o + Altezza, t.Altezza());
+    ScriviSingleApert(e, o + Da, t.Da);
+    ScriviSingleApert(e, o + ZBase, t.ZBase);
+}
+
+std::string NomePareteApert(const checkdata::TParete& p)
+{
+    return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
+}
+
+// The section forces of one cut: the envelope rows' axial forces
+// (compression positive), the largest magnitudes of the moments and shear.
+TSollSezionePareteCA SollecitazioniTaglioApert(const std::vector<std::vector<double>>& righe, double z)
+{
+    TSollSezionePareteCA s;
+    s.z = z;
+    bool primo = true;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        const double N = -v[3];
+        s.N1 = primo ? N : std::max(s.N1, N);
+        s.N2 = primo ? N : std::min(s.N2, N);
+        s.M = std::max(s.M, std::fabs(v[5]));
+        s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
+        s.V = std::max(s.V, std::fabs(v[1]));
+        primo = false;
+        // A value that is not a number must reach the check, not vanish
+        // in the maxima.
+        for (std::size_t j = 1; j <= 5; ++j)
+            if (!std::isfinite(v[j]))
+                s.M = std::numeric_limits<double>::quiet_NaN();
+    }
+    return s;
+}
+
+} // namespace
+
+bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
+                              const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris)
+{
+    if (!c.Modello)
+        throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
+    const auto& dg = c.Modello->DatiGenModello.StrutturaDatiGenerali;
+    const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    TRisultatoPareteAperture locale;
+    TRisultatoPareteAperture& R = ris ? *ris : locale;
+    R = TRisultatoPareteAperture{};
+
+    std::vector<TForoParete> fori;
+    for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
+        fori.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+    R.Geometria = GeometriaPareteAperture(d.L, muro.Altezza, fori);
+    const auto& g = R.Geometria;
+
+    checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
+                                   : InviluppoBase == corlin::TV_SLV ? parete.New_Slu
+                                                                     : parete.New_Sld;
+    checkdata::TPareteReg& blocco = InviluppoBase == corlin::TV_SLC   ? parete.Re_Slc
+                                    : InviluppoBase == corlin::TV_SLV ? parete.Re_Slu
+                                                                      : parete.Re_Sld;
+    if (parete.NewVer) {
+        nuovo.Clear();
+        nuovo.Eseguita = true;
+    } else {
+        blocco = checkdata::TPareteReg{};
+        blocco.Set<uint8_t>(0, 1);
+    }
+    parete.NumFori_M2 = static_cast<uint8_t>(std::min<std::size_t>(fori.size(), 10));
+    for (std::size_t i = 0; i < parete.NumFori_M2; ++i)
+        parete.PosizioniFori.Set<float>(4 * i, static_cast<float>(fori[i].X));
+    const std::size_t nPezzi = g.Maschi.size() + g.Travi.size();
+    auto rifiuta = [&](uint8_t codice, const std::string& dove) {
+        uint8_t* e = nullptr;
+        if (parete.NewVer) {
+            nuovo.DOP.resize(1);
+            e = nuovo.DOP[0].data();
+            e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = codice;
+            e[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            nuovo.EsitoGen = false;
+        } else {
+            e = blocco.data() + checkdata::TPareteReg::OffSez(1);
+            e[PezzoPareteCA::Esito] = 0;
+            e[PezzoPareteCA::CodDati] = codice;
+        }
+        parete.NumPezzi = 1;
+        parete.EsitoVerifica = checkdata::EV_KO;
+        if (messaggi)
+            messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(codice));
+        return false;
+    };
+    if (g.Codice != 0)
+        return rifiuta(g.Codice, g.Foro >= 0 ? ", apertura " + std::to_string(g.Foro + 1) : std::string());
+    // The regular block keeps ten pieces.
+    if (!parete.NewVer && nPezzi > 10)
+        return rifiuta(CodPareteCAAperture, "");
+
+    if (!c.Sollecitazioni)
+        throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
+    const std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g);
+    TMatriceSollMaschio ms;
+    c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, InviluppoBase, valutazione, ms);
+    if (ms.size() != 2 * pezzi.size())
+        vantor::LanciaRangeError(static_cast<long long>(ms.size()), static_cast<long long>(2 * pezzi.size()),
+                                 static_cast<long long>(2 * pezzi.size()));
+    if (parete.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+
+    bool esito = true;
+    auto messaggio = [&](const std::string& dove, uint8_t cod) {
+        if (messaggi && cod != 0)
+            messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(cod));
+    };
+    // Piers: sections at the bottom and the top of their free height.
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+        const auto& mm = g.Maschi[i];
+        TDatiPareteCA dp = d;
+        dp.L = mm.L();
+        for (std::size_t k = 0; k < 2; ++k) {
+            const TSollSezionePareteCA s = SollecitazioniTaglioApert(ms[2 * i + k], k == 0 ? mm.ZBase : mm.ZTesta);
+            const TRisultatoSezionePareteCA r = VerificaSezionePezzoPareteCA(dp, s);
+            R.Maschi.push_back(r);
+            esito = esito && r.Verificata();
+            const std::string dove = ", maschio " + std::to_string(i + 1) +
+                                     (k == 0 ? ", sezione inferiore" : ", sezione superiore");
+            for (uint8_t cod : {r.CodDati, r.CodSforzoNormale, r.CodSpessore, r.CodFlessione, r.CodTaglio})
+                messaggio(dove, cod);
+        }
+        // Confined edge zones of dissipative piers in the critical zone:
+        // max(0.20 lw, 1.5 bw) (NTC 2018 §7.4.6.2.4).
+        const bool critica = R.Maschi[2 * i].ZonaCritica && DissipativaApert(d.Classe);
+        R.LunghezzaConfinata.push_back(critica ? std::min(LunghezzaConfinataNtc(dp.L, dp.t), 0.5 * dp.L) : 0.0);
+    }
+    // Lintels: their two ends.
+    const std::size_t base = 2 * g.Maschi.size();
+    for (std::size_t j = 0; j < g.Travi.size(); ++j) {
+        const auto& tr = g.Travi[j];
+        TDatiTraveAperture dt;
+        dt.b = d.t;
+        dt.h = tr.Altezza();
+        dt.Luce = tr.Luce();
+        dt.Copriferro = d.Copriferro;
+        dt.fck = d.fck;
+        dt.fcd = d.fcd;
+        dt.fyd = d.fyd;
+        dt.fyk = d.fyd * 1.15;
+        dt.Classe = d.Classe;
+        dt.Normativa = d.Normativa;
+        dt.UltimoPiano = parete.Piano >= dg.NumPiani;
+        for (std::size_t k = 0; k < 2; ++k) {
+            TSollTraveAperture s;
+            const auto& righe = ms[base + 2 * j + k];
+            for (std::size_t r = 1; r < righe.size(); ++r) {
+                const auto& v = righe[r];
+                if (v.size() < 6)
+                    continue;
+                s.V = std::max(s.V, std::fabs(v[1]));
+                s.N = std::max(s.N, std::fabs(v[3]));
+                s.M = std::max(s.M, std::fabs(v[5]));
+                for (std::size_t q = 1; q <= 5; ++q)
+                    if (!std::isfinite(v[q]))
+                        s.M = std::numeric_limits<double>::quiet_NaN();
+            }
+            const TRisultatoTraveAperture r = VerificaTraveAperture(dt, s);
+            R.Travi.push_back(r);
+            esito = esito && r.Verificata();
+            messaggio(std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
+                          std::to_string(tr.Foro + 1) + (k == 0 ? ", estremo sinistro" : ", estremo destro"),
+                      r.CodDati != 0 ? r.CodDati : r.Codice);
+        }
+    }
+    R.Esito = esito;
+
+    // The records.
+    parete.NumPezzi = static_cast<uint8_t>(std::min<std::size_t>(nPezzi, 255));
+    for (std::size_t i = 0; i < g.Maschi.size() && i < 10; ++i) {
+        parete.Luci_M2.Set<float>(4 * i, static_cast<float>(g.Maschi[i].L()));
+        parete.Posizioni_M2.Set<float>(4 * i, static_cast<float>(g.Maschi[i].Da));
+    }
+    auto codiciSezione = [](uint8_t* cod, const TRisultatoSezionePareteCA& r) {
+        cod[PezzoPareteCA::CodSforzoNormale] = r.CodSforzoNormale;
+        cod[PezzoPareteCA::CodFlessione] = r.CodFlessione;
+        cod[PezzoPareteCA::CodTaglio] = r.CodTaglio;
+        cod[PezzoPareteCA::CodSpessore] = r.CodSpessore;
+        cod[PezzoPareteCA::CodDati] = r.CodDati;
+    };
+    auto codiciTrave = [](uint8_t* cod, const TRisultatoTraveAperture& r) {
+        cod[PezzoPareteCA::CodFlessione] = r.Codice == CodTraveFlessione || r.Codice == CodTraveFlessioneTaglio
+                                               ? r.Codice
+                                               : 0;
+        cod[PezzoPareteCA::CodTaglio] = r.Codice == CodTraveTaglio || r.Codice == CodTraveDiagonali ? r.Codice : 0;
+        cod[PezzoPareteCA::CodDati] = r.CodDati;
+    };
+    if (parete.NewVer) {
+        nuovo.DOP.resize(R.Maschi.size() + R.Travi.size());
+        for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
+            uint8_t* el = nuovo.DOP[k].data();
+            ScriviSezioneApert(el, 0, R.Maschi[k]);
+            codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < R.Travi.size(); ++k) {
+            uint8_t* el = nuovo.DOP[R.Maschi.size() + k].data();
+            ScriviTraveApert(el, 0, g.Travi[k / 2], R.Travi[k]);
+            codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Travi[k]);
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Travi[k].Verificata() ? 1 : 0;
+        }
+        nuovo.EsitoGen = esito;
+    } else {
+        auto peggiore = [](uint8_t a, uint8_t b) { return a != 0 ? a : b; };
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(i + 1));
+            const auto& r0 = R.Maschi[2 * i];
+            const auto& r1 = R.Maschi[2 * i + 1];
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() ? 1 : 0;
+            e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
+            e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
+            e[PezzoPareteCA::CodTaglio] = peggiore(r0.CodTaglio, r1.CodTaglio);
+            e[PezzoPareteCA::CodSpessore] = peggiore(r0.CodSpessore, r1.CodSpessore);
+            e[PezzoPareteCA::CodDati] = peggiore(r0.CodDati, r1.CodDati);
+            ScriviSezioneApert(e, PezzoPareteCA::Sezione0, r0);
+            ScriviSezioneApert(e, PezzoPareteCA::Sezione1, r1);
+        }
+        for (std::size_t j = 0; j < g.Travi.size(); ++j) {
+            uint8_t* e =
+                blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(g.Maschi.size() + j + 1));
+            const auto& r0 = R.Travi[2 * j];
+            const auto& r1 = R.Travi[2 * j + 1];
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() ? 1 : 0;
+            uint8_t c0[8] = {}, c1[8] = {};
+            codiciTrave(c0, r0);
+            codiciTrave(c1, r1);
+            for (std::size_t b : {PezzoPareteCA::CodFlessione, PezzoPareteCA::CodTaglio, PezzoPareteCA::CodDati})
+                e[b] = peggiore(c0[b], c1[b]);
+            ScriviTraveApert(e, PezzoPareteCA::Sezione0, g.Travi[j], r0);
+            ScriviTraveApert(e, PezzoPareteCA::Sezione1, g.Travi[j], r1);
+        }
+    }
+    // The wall's bars: those of the pier section with the most vertical
+    // steel, and the denser horizontal bars.
+    std::size_t bv = 0, bo = 0;
+    for (std::size_t k = 1; k < R.Maschi.size(); ++k) {
+        if (R.Maschi[k].AreaVerticali > R.Maschi[bv].AreaVerticali)
+            bv = k;
+        auto densita = [&](std::size_t i) {
+            return R.Maschi[i].FiOrizzontali * R.Maschi[i].FiOrizzontali / std::max(R.Maschi[i].PassoOrizzontali, 1.0);
+        };
+        if (densita(k) > densita(bo))
+            bo = k;
+    }
+    checkdata::TDatiArm av{}, ao{};
+    if (!R.Maschi.empty()) {
+        av.DiametroProgetto = R.Maschi[bv].FiVerticali;
+        av.Interax = static_cast<float>(R.Maschi[bv].PassoVerticali);
+        ao.DiametroProgetto = R.Maschi[bo].FiOrizzontali;
+        ao.Interax = static_cast<float>(R.Maschi[bo].PassoOrizzontali);
+    }
+    parete.Arm_Vert = av;
+    parete.Arm_Orizz = ao;
+    parete.ZonaConf = false;
+    for (double lc : R.LunghezzaConfinata)
+        parete.ZonaConf = parete.ZonaConf || lc > 0;
+    parete.Cop = static_cast<float>(d.Copriferro);
+    parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
+    return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
+} // namespace checks

@@ -1,0 +1,159 @@
+#pragma once
+// Check of a reinforced-concrete storey wall with openings. The wall is cut
+// into its piers (the strips of full storey height between the openings and
+// the wall's ends) and its lintels (the strips over and under each
+// opening). Each pier is checked as a wall section at the two ends of its
+// free height (the bottom and the top of the openings beside it): bending
+// with axial force with its vertical bars designed, shear with the
+// capacity-design amplification of dissipative walls (NTC 2018 §7.4.4.5),
+// axial-force limit and least thickness, the length of its confined edge
+// zones (NTC 2018 §7.4.6.2.4). Each lintel is checked as a beam at its two
+// ends: longitudinal bars for bending, stirrups for shear, and, in a
+// dissipative wall, as a coupling beam that needs diagonal bars when it is
+// short and its shear exceeds fctd b d (NTC 2018 §7.4.4.6).
+//
+// The forces are those the rest of the wall passes to each pier and lintel
+// at its two ends: the nodal forces of the piece's own mesh elements at
+// the nodes it shares with the rest, as the regular wall check takes them
+// at its rows; exact by the piece's equilibrium on any mesh.
+//
+// Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
+// this header are positive in compression. One call checks one wall and
+// keeps no state: walls may be checked on several threads at once.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+
+namespace checkdata {
+struct TParete;
+}
+namespace nubrel {
+struct TMur;
+}
+
+namespace checks {
+
+// One opening in the wall's plane: from its start and base.
+struct TForoParete {
+    double X = 0, Z = 0, B = 0, H = 0;
+};
+
+// A pier: the strip [Da, A] along the wall, free between ZBase and ZTesta.
+struct TMaschioAperture {
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    double L() const { return A - Da; }
+};
+
+// A lintel: the strip [Da, A] along the wall (the opening's width), from
+// ZBase to ZTesta; over the opening (`Sopra`) or under it.
+struct TTraveAperture {
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    bool Sopra = true;
+    int Foro = 0; // the opening's index (0-based) in the list given
+    double Luce() const { return A - Da; }
+    double Altezza() const { return ZTesta - ZBase; }
+};
+
+// Codes of a wall with openings whose shape leaves nothing to check, and
+// of the lintel checks.
+inline constexpr uint8_t CodAperturaFuoriParete = 48;
+inline constexpr uint8_t CodMaschioLarghezzaNulla = 49;
+inline constexpr uint8_t CodTraveFlessione = 208;
+inline constexpr uint8_t CodTraveTaglio = 209;
+inline constexpr uint8_t CodTraveFlessioneTaglio = 210;
+inline constexpr uint8_t CodTraveDiagonali = 192;
+// Italian text of a code of this check ("" for 0); other codes as the
+// regular wall's.
+std::string TestoCodicePareteAperture(uint8_t codice);
+
+struct TGeometriaAperture {
+    std::vector<TMaschioAperture> Maschi; // from the wall's start
+    std::vector<TTraveAperture> Travi;    // per opening: over it, then under it
+    uint8_t Codice = 0;                   // 0 or one of the two codes above
+    int Foro = -1;                        // the opening the code speaks of
+};
+
+// Piers and lintels of a wall of length L and height H. Openings side by
+// side with overlapping spans (one over the other) share their piers. An
+// opening not wholly inside the wall, or of no size, gives
+// CodAperturaFuoriParete; two openings less than 1 cm apart, or an opening
+// less than 1 cm from an end of the wall, leave a pier of no width:
+// CodMaschioLarghezzaNulla. Either way no piece is returned.
+TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori);
+
+// What a lintel check needs besides its forces: the wall's materials and
+// class of `TDatiPareteCA`, the lintel's span and depth.
+struct TDatiTraveAperture {
+    double b = 0, h = 0, Luce = 0, Copriferro = 3;
+    double fck = 0, fcd = 0, fctd = 0, fyd = 0, fyk = 4500;
+    char Classe = 'B';
+    uint8_t Normativa = 6;
+    uint8_t FiStaffe = 8;   // two-legged stirrups
+    bool UltimoPiano = false;
+};
+// Forces at one end of a lintel (magnitudes).
+struct TSollTraveAperture {
+    double M = 0, V = 0, N = 0;
+};
+struct TRisultatoTraveAperture {
+    uint8_t Codice = 0, CodDati = 0;
+    bool Accoppiamento = false;          // checked with diagonal bars
+    double MEd = 0, VEd = 0, d = 0;
+    // Longitudinal bars, equal top and bottom: n bars of diameter Fi.
+    uint8_t FiLongitudinali = 0;
+    int NumLongitudinali = 0;
+    double AreaLongitudinali = 0, AreaRichiesta = 0, MRd = 0, CoeffFlessione = 0;
+    // Stirrups: diameter, spacing; resistances.
+    uint8_t FiStaffe = 0;
+    double PassoStaffe = 0, CotTeta = 1, VRds = 0, VRcd = 0, VRd = 0, CoeffTaglio = 0;
+    double VLimiteCls = 0;               // fctd b d
+    // Diagonal bars of a coupling beam (when `Accoppiamento`).
+    uint8_t FiDiagonali = 0;
+    int BarreDiagonale = 0;
+    double SenoDiagonali = 0;
+    bool Verificata() const { return Codice == 0 && CodDati == 0; }
+};
+// One lintel end. Never NaN: bad data give CodDati.
+TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
+
+// Results of a whole wall with openings.
+struct TRisultatoPareteAperture {
+    TGeometriaAperture Geometria;
+    // Per pier: bottom and top section; per lintel: its two ends.
+    std::vector<TRisultatoSezionePareteCA> Maschi;
+    std::vector<double> LunghezzaConfinata; // per pier, 0 out of the critical zone
+    std::vector<TRisultatoTraveAperture> Travi;
+    bool Esito = false;
+};
+
+// Offsets of a lintel end in an element result of the wall record (the
+// pier sections keep the regular wall's layout `PezzoPareteCA`): marker
+// byte (2: a lintel end), flag of the coupling beam, the longitudinal and
+// stirrup and diagonal bars, then singles.
+namespace PezzoTraveAperture {
+inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
+                             BarreDiag = 6, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20, VRd = 24, VRds = 28,
+                             VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44, Luce = 48,
+                             Altezza = 52, Da = 56, ZBase = 60;
+inline constexpr uint8_t MarcaTrave = 2;
+} // namespace PezzoTraveAperture
+
+// The wall `parete` with openings `muro` (its model record), `d` the data
+// of its whole section (materials, class, critical height), `gruppo` its
+// plate group. Writes one element result per pier section and per lintel
+// end into the block of `InviluppoBase` (walls of the newer kind) or one
+// piece per pier and lintel (at most 10 pieces) into the regular block;
+// `EsitoVerifica` set. `ris` receives the results when given.
+bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
+                              const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris = nullptr);
+
+// The pieces the force source is asked for: every pier, then every
+// lintel, on the wall's base line from (X1, Y1, Z1) to (X2, Y2) of the
+// model's record.
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g);
+
+} // namespace checks

@@ -1,0 +1,490 @@
+#include "checks/UVerificaPiastre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace checks {
+
+namespace {
+
+constexpr double PiastrePi = 3.14159265358979323846;
+constexpr double PiastreB = 100.0; // width of a design strip (cm)
+
+double AreaBarraPiastra(double fi) { return PiastrePi * fi * fi / 400.0; }
+
+// The pair of the bottom face for mx, my, |mxy| = a: each direction takes
+// its own moment plus a; a direction that would still be in hogging gets
+// nothing and the other one takes a²/|m| instead of a.
+void CoppiaWoodArmerPiastra(double mx, double my, double a, double& px, double& py)
+{
+    if (mx >= -a && my >= -a) {
+        px = mx + a;
+        py = my + a;
+    } else if (mx < -a) {
+        px = 0;
+        py = std::max(0.0, my + a * a / std::fabs(mx));
+    } else {
+        py = 0;
+        px = std::max(0.0, mx + a * a / std::fabs(my));
+    }
+}
+
+bool PuntoInContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = pol[i][0], yi = pol[i][1], xj = pol[j][0], yj = pol[j][1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Distance from (x, y) along direction (dx, dy) to where the outline is
+// left (0 when the point lies on the outline and the direction leads out),
+// or -1 when it is never left.
+double DistanzaContornoPiastra(const std::vector<std::array<double, 2>>& pol, double x, double y, double dx, double dy)
+{
+    constexpr double passo = 0.5; // cm: beyond any rounding of the outline
+    if (pol.size() < 3)
+        return 0;
+    // A point on the outline: the direction leads inside when the plate is
+    // on either side of the ray just ahead.
+    const double ax = x + passo * dx, ay = y + passo * dy;
+    if (!PuntoInContornoPiastra(pol, ax - passo * dy, ay + passo * dx) &&
+        !PuntoInContornoPiastra(pol, ax + passo * dy, ay - passo * dx))
+        return 0;
+    double best = -1;
+    const std::size_t n = pol.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = pol[i];
+        const auto& b = pol[(i + 1) % n];
+        const double ex = b[0] - a[0], ey = b[1] - a[1];
+        const double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double wx = a[0] - x, wy = a[1] - y;
+        const double t = (wx * ey - wy * ex) / den;
+        const double u = (wx * dy - wy * dx) / den;
+        if (t > passo && u >= -1e-9 && u <= 1 + 1e-9 && (best < 0 || t < best))
+            best = t;
+    }
+    return best;
+}
+
+} // namespace
+
+TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
+                                             double cx, double cy)
+{
+    TPilastroSuPiastra c;
+    c.X = X;
+    c.Y = Y;
+    // Distances of the faces from the free edges; a column that stands out
+    // of the plate loads it only with the part inside.
+    const double dir[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    double parte[4];
+    for (int k = 0; k < 4; ++k) {
+        const double half = k < 2 ? cx / 2 : cy / 2;
+        const double t = DistanzaContornoPiastra(contorno, X, Y, dir[k][0], dir[k][1]);
+        c.Bordi[static_cast<std::size_t>(k)] = t < 0 ? -1 : std::max(0.0, t - half);
+        parte[k] = t < 0 ? half : std::min(half, t);
+    }
+    c.cx = parte[0] + parte[1];
+    c.cy = parte[2] + parte[3];
+    return c;
+}
+
+TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy)
+{
+    const double a = std::fabs(mxy);
+    TMomentiWoodArmer r;
+    CoppiaWoodArmerPiastra(mx, my, a, r.InfX, r.InfY);
+    // The top face is the bottom face of the plate turned over.
+    CoppiaWoodArmerPiastra(-mx, -my, a, r.SupX, r.SupY);
+    return r;
+}
+
+TFlessioneStriscia AreaFlessioneStriscia(double m, double d, const TMaterialiPiastra& mat)
+{
+    TFlessioneStriscia r;
+    m = std::fabs(m);
+    if (!(m > 0))
+        return r;
+    if (!(d > 0) || !(mat.fcd > 0) || !(mat.fyd > 0)) {
+        r.Possibile = false;
+        return r;
+    }
+    // m = 0.8·x·b·fcd·(d − 0.4·x): with ξ = x/d, μ = 0.8·ξ − 0.32·ξ².
+    const double mu = m / (PiastreB * d * d * mat.fcd);
+    const double disc = 0.64 - 1.28 * mu;
+    const double xiLim = mat.EpsCu / (mat.EpsCu + mat.fyd / mat.Es);
+    if (disc < 0) {
+        r.Possibile = false;
+        r.x = d;
+        return r;
+    }
+    const double xi = (0.8 - std::sqrt(disc)) / 0.64;
+    r.x = xi * d;
+    r.As = 0.8 * r.x * PiastreB * mat.fcd / mat.fyd;
+    r.Possibile = xi <= xiLim;
+    return r;
+}
+
+double MomentoResistenteStriscia(double As, double d, const TMaterialiPiastra& mat)
+{
+    if (!(As > 0) || !(d > 0) || !(mat.fcd > 0))
+        return 0;
+    const double xiLim = mat.EpsCu / (mat.EpsCu + mat.fyd / mat.Es);
+    double x = As * mat.fyd / (0.8 * PiastreB * mat.fcd);
+    if (x > xiLim * d) {
+        // The bars no longer yield: the resistance of the balanced
+        // section is all the strip can give.
+        x = xiLim * d;
+        return 0.8 * x * PiastreB * mat.fcd * (d - 0.4 * x);
+    }
+    return As * mat.fyd * (d - 0.4 * x);
+}
+
+double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat)
+{
+    if (!(mat.fyk > 0))
+        return 0.0013 * PiastreB * d;
+    return std::max(0.26 * mat.fctm / mat.fyk, 0.0013) * PiastreB * d;
+}
+
+double AreaMinimaFessurazionePiastra(double h, const TMaterialiPiastra& mat)
+{
+    if (!(mat.fyk > 0))
+        return 0;
+    const double k = h <= 30 ? 1.0 : h >= 80 ? 0.65 : 1.0 - 0.35 * (h - 30) / 50;
+    return 0.4 * k * mat.fctm * (PiastreB * h / 2) / mat.fyk;
+}
+
+TTensioniStriscia TensioniEsercizioStriscia(double m, double As, double d, double n)
+{
+    TTensioniStriscia r;
+    m = std::fabs(m);
+    if (!(As > 0) || !(d > 0) || !(m > 0))
+        return r;
+    // b·x²/2 = n·As·(d − x)
+    const double a = n * As / PiastreB;
+    r.x = a * (-1 + std::sqrt(1 + 2 * d / a));
+    const double I = PiastreB * r.x * r.x * r.x / 3 + n * As * (d - r.x) * (d - r.x);
+    r.SigmaC = m * r.x / I;
+    r.SigmaS = n * m * (d - r.x) / I;
+    return r;
+}
+
+TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h, double c, double phi, double s,
+                                         double kt, const TMaterialiPiastra& mat)
+{
+    TFessureStriscia r;
+    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n);
+    r.x = t.x;
+    r.SigmaS = t.SigmaS;
+    if (!(t.SigmaS > 0))
+        return r;
+    const double hcef = std::min({2.5 * (h - d), (h - t.x) / 3, h / 2});
+    r.RhoEff = As / (PiastreB * hcef);
+    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.n;
+    const double eps = (t.SigmaS - kt * mat.fctm / r.RhoEff * (1 + alfaE * r.RhoEff)) / mat.Es;
+    r.DeltaEps = std::max(eps, 0.6 * t.SigmaS / mat.Es);
+    // Greatest crack spacing: bars close enough to control the cracks,
+    // otherwise the bound of widely spaced bars.
+    if (s <= 5 * (c + phi / 20))
+        r.SrMax = 3.4 * c + 0.8 * 0.5 * 0.425 * (phi / 10) / r.RhoEff;
+    else
+        r.SrMax = 1.3 * (h - t.x);
+    r.Wk = r.SrMax * r.DeltaEps * 10;
+    return r;
+}
+
+double TaglioResistentePiastra(double d, double As, const TMaterialiPiastra& mat)
+{
+    if (!(d > 0))
+        return 0;
+    const double dmm = 10 * d, fck = mat.fck / 10;
+    const double k = std::min(2.0, 1 + std::sqrt(200 / dmm));
+    const double rho = std::min(0.02, As / (PiastreB * d));
+    const double v = 0.18 / mat.GammaC * k * std::cbrt(100 * rho * fck);
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    return std::max(v, vmin) * (10 * PiastreB) * dmm / 10;
+}
+
+TBarrePiastra ScegliBarrePiastra(double As, int fiMin, int fiMax, double passoMin, double passoMax)
+{
+    TBarrePiastra r;
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    passoMax = std::max(passoMax, passoMin);
+    for (int fi = fiMin; fi <= fiMax; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        double s = As > 0 ? std::floor(a1 * 100 / As) : passoMax;
+        s = std::min(s, passoMax);
+        if (s >= passoMin || fi + 2 > fiMax) {
+            r.Fi = fi;
+            r.Passo = std::max(s, passoMin);
+            r.Area = a1 * 100 / r.Passo;
+            r.Sufficienti = r.Area >= As * (1 - 1e-9);
+            return r;
+        }
+    }
+    return r;
+}
+
+TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, const std::array<double, 4>& bordi)
+{
+    // Sides: 0 −x, 1 +x, 2 −y, 3 +y. A free edge within 2·d of a face cuts
+    // the perimeter of an inner column; the perimeter then runs to the edge
+    // and stops there.
+    const double a = 2 * d;
+    auto libero = [&](int k) { return bordi[k] < 0 || bordi[k] >= a; };
+    auto e = [&](int k) { return std::max(0.0, bordi[k]); };
+    TPerimetroPunzonamento best;
+    best.u1 = std::numeric_limits<double>::max();
+    auto prova = [&](double u1, double u0, TPosizionePunzonamento pos) {
+        if (u1 < best.u1) {
+            best.u1 = u1;
+            best.u0 = u0;
+            best.Posizione = pos;
+        }
+    };
+    if (libero(0) && libero(1) && libero(2) && libero(3))
+        prova(2 * (cx + cy) + 2 * PiastrePi * a, 2 * (cx + cy), TPosizionePunzonamento::Interna);
+    // An edge on one side: c1 the side across the edge, c2 the one along it.
+    for (int k = 0; k < 4; ++k) {
+        if (bordi[k] < 0)
+            continue;
+        const int opposto = k ^ 1;
+        const int l1 = k < 2 ? 2 : 0, l2 = l1 + 1;
+        if (!libero(opposto) || !libero(l1) || !libero(l2))
+            continue;
+        const double c1 = k < 2 ? cx : cy, c2 = k < 2 ? cy : cx;
+        prova(c2 + 2 * (c1 + e(k)) + PiastrePi * a, std::min(c2 + 3 * d, c2 + 2 * c1), TPosizionePunzonamento::Bordo);
+    }
+    // Edges on two adjacent sides.
+    for (int kx = 0; kx < 2; ++kx)
+        for (int ky = 2; ky < 4; ++ky) {
+            if (bordi[kx] < 0 || bordi[ky] < 0)
+                continue;
+            prova(cx + cy + e(kx) + e(ky) + PiastrePi * a / 2, std::min(3 * d, cx + cy), TPosizionePunzonamento::Angolo);
+        }
+    if (best.u1 == std::numeric_limits<double>::max()) {
+        // A column in a strip narrower than 4·d: the perimeter of an inner
+        // column is all there is.
+        best.u1 = 2 * (cx + cy) + 2 * PiastrePi * a;
+        best.u0 = 2 * (cx + cy);
+    }
+    return best;
+}
+
+TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
+                                          double dy, double rhox, double rhoy, const TMaterialiPiastra& mat)
+{
+    TPunzonamento r;
+    const double d = (dx + dy) / 2;
+    if (!(d > 0) || !(p.u1 > 0)) {
+        r.Verificata = false;
+        return r;
+    }
+    VEd = std::fabs(VEd);
+    const double fck = mat.fck / 10;
+    const double k = std::min(2.0, 1 + std::sqrt(200 / (10 * d)));
+    const double rho = std::min(0.02, std::sqrt(std::max(0.0, rhox) * std::max(0.0, rhoy)));
+    const double vc = 0.18 / mat.GammaC * k * std::cbrt(100 * rho * fck);
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    r.vRdc = std::max(vc, vmin) * 10;
+    r.vEd = beta * VEd / (p.u1 * d);
+    const double nu = 0.6 * (1 - fck / 250);
+    r.vRdMax = 0.4 * nu * mat.fcd;
+    r.vEd0 = p.u0 > 0 ? beta * VEd / (p.u0 * d) : 0;
+    const double c1 = r.vEd > 0 ? r.vRdc / r.vEd : 1000;
+    const double c0 = r.vEd0 > 0 ? r.vRdMax / r.vEd0 : 1000;
+    r.CoeffSic = std::min({c1, c0, 1000.0});
+    r.Verificata = r.vEd <= r.vRdc && r.vEd0 <= r.vRdMax;
+    return r;
+}
+
+std::string MessaggioCodicePiastra(uint8_t codice)
+{
+    switch (codice) {
+    case CodPiastra::Flessione: return "La verifica a flessione ha avuto esito negativo";
+    case CodPiastra::Taglio: return "La verifica a taglio ha avuto esito negativo";
+    case CodPiastra::FessRara:
+        return "La verifica a fessurazione per condizioni di carico Rare ha avuto esito negativo";
+    case CodPiastra::FessFrequente:
+        return "La verifica a fessurazione per condizioni di carico Frequenti ha avuto esito negativo";
+    case CodPiastra::FessQuasiPermanente:
+        return "La verifica a fessurazione per condizioni di carico Quasi Permanenti ha avuto esito negativo";
+    case CodPiastra::TensRara:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Rare ha avuto esito negativo";
+    case CodPiastra::TensFrequente:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Frequenti ha avuto esito negativo";
+    case CodPiastra::TensQuasiPermanente:
+        return "La verifica delle tensioni in esercizio per condizioni di carico Quasi Permanenti ha avuto esito "
+               "negativo";
+    case CodPiastra::ArmaturaMassima: return "L'armatura necessaria è superiore a quella prescritta da normativa";
+    case CodPiastra::DiametroUtente:
+        return "Il diametro di progetto è superiore a quello massimo definito dall'utente";
+    case CodPiastra::Spessore: return "Spessore della piastra insufficiente";
+    case CodPiastra::Punzonamento: return "Verifica a punzonamento Fallita";
+    case CodPiastra::SenzaMesh: return "Ridurre il Passo Mesh";
+    default: return "";
+    }
+}
+
+namespace {
+
+void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
+{
+    if (std::find(v.begin(), v.end(), c) == v.end())
+        v.push_back(c);
+}
+
+// One layer: its ultimate moment, service moments and shear from the
+// envelope, the bars, then the checks with the bars laid.
+void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+                           TStratoPiastra& s, std::vector<uint8_t>& codici)
+{
+    const auto& mat = p.Mat;
+    const double h = p.h;
+    auto profondita = [&](int fi) { return h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0; };
+    const bool fess = p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0;
+    s.MEs = mEs;
+    // Start from the bars that bending and the least steel ask, then
+    // tighten them until the service checks and the shear without shear
+    // bars hold (or nothing is left).
+    auto richiesta = [&](int fi) {
+        const double d = profondita(fi);
+        const auto f = AreaFlessioneStriscia(s.MEd, d, mat);
+        double As = std::max(f.As, AreaMinimaFlessionePiastra(d, mat));
+        if (fess)
+            As = std::max(As, AreaMinimaFessurazionePiastra(h, mat));
+        return As;
+    };
+    double As = richiesta(p.FiMin);
+    s.Barre = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+    for (int giro = 0; giro < 200; ++giro) {
+        // The depth depends on the diameter chosen.
+        const double req = richiesta(s.Barre.Fi);
+        if (req > s.Barre.Area * (1 + 1e-9) && s.Barre.Sufficienti) {
+            s.Barre = ScegliBarrePiastra(std::max(req, As), p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+            As = std::max(req, As);
+            continue;
+        }
+        const double d = profondita(s.Barre.Fi);
+        const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+        bool ok = s.VEd <= TaglioResistentePiastra(d, s.Barre.Area, mat);
+        for (int k = 0; k < 3; ++k) {
+            if (!(mEs[k] > 0))
+                continue;
+            const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, d, mat.n);
+            if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
+                ok = false;
+            if (p.WLim[k] > 0) {
+                const auto w = AperturaFessureStriscia(mEs[k], s.Barre.Area, d, h, cBar, s.Barre.Fi, s.Barre.Passo,
+                                                       k == 0 ? 0.6 : 0.4, mat);
+                if (w.Wk > p.WLim[k])
+                    ok = false;
+            }
+        }
+        if (ok || !s.Barre.Sufficienti)
+            break;
+        // Ten per cent more steel and choose again.
+        As = s.Barre.Area * 1.1;
+        const auto nuove = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+        if (nuove.Area <= s.Barre.Area * (1 + 1e-9))
+            break;
+        s.Barre = nuove;
+    }
+    s.AsRichiesta = richiesta(s.Barre.Fi);
+    s.d = profondita(s.Barre.Fi);
+    // The checks of the bars laid.
+    s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
+    if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
+        AggiungiCodicePiastra(codici, CodPiastra::Flessione);
+    if (s.Barre.Area > 0.04 * PiastreB * h)
+        AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
+    const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+    static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
+    static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
+    for (int k = 0; k < 3; ++k) {
+        if (!(mEs[k] > 0))
+            continue;
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n);
+        s.SigmaC[k] = t.SigmaC;
+        s.SigmaS[k] = t.SigmaS;
+        if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
+            AggiungiCodicePiastra(codici, codT[k]);
+        if (p.WLim[k] > 0) {
+            s.Wk[k] = AperturaFessureStriscia(mEs[k], s.Barre.Area, s.d, h, cBar, s.Barre.Fi, s.Barre.Passo,
+                                              k == 0 ? 0.6 : 0.4, mat)
+                          .Wk;
+            if (s.Wk[k] > p.WLim[k])
+                AggiungiCodicePiastra(codici, codF[k]);
+        }
+    }
+    s.VRdc = TaglioResistentePiastra(s.d, s.Barre.Area, mat);
+    if (s.VEd > s.VRdc)
+        AggiungiCodicePiastra(codici, CodPiastra::Taglio);
+}
+
+} // namespace
+
+bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
+{
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    for (const auto& c : p.Pilastri)
+        if (std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a)
+            return true;
+    return false;
+}
+
+TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
+{
+    TEsitoPiastra r;
+    // Envelopes: the design moment of a layer is the larger of its top and
+    // bottom demands, since both faces get the same bars.
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    for (const auto& q : p.Slu) {
+        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+        r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
+        r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
+        // A strip along x carries the shear on the faces normal to x.
+        if (PuntoInZonaPunzonamento(p, q.X, q.Y))
+            continue;
+        r.X.VEd = std::max(r.X.VEd, k * std::fabs(q.vx));
+        r.Y.VEd = std::max(r.Y.VEd, k * std::fabs(q.vy));
+    }
+    std::array<double, 3> mx{}, my{};
+    for (std::size_t c = 0; c < 3; ++c)
+        for (const auto& q : p.Sle[c]) {
+            const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+            mx[c] = std::max({mx[c], w.InfX, w.SupX});
+            my[c] = std::max({my[c], w.InfY, w.SupY});
+        }
+    ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
+    ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    // Room for the bars: covers, the outer rows, the inner rows and a gap.
+    const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
+    r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
+    if (p.h < r.SpessoreMinimo)
+        AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
+    // Punching: the two layers' depths and ratios.
+    const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
+    const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;
+    for (const auto& c : p.Pilastri) {
+        const double d = (r.X.d + r.Y.d) / 2;
+        const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
+        r.Perimetri.push_back(per);
+        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, r.X.d, r.Y.d, rhox, rhoy, p.Mat));
+        if (!r.Punzonamento.back().Verificata)
+            AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+    }
+    return r;
+}
+
+} // namespace checks

@@ -1,0 +1,537 @@
+// The raft family of the check run: one raft or plate panel of the model,
+// its results at the points of its mesh gathered combination by
+// combination, the columns standing on it, the design and checks of
+// UVerificaPiastre, and the outcome written into its record and into the
+// plate output file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPiastre.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+#include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
+
+namespace checks {
+
+namespace {
+
+// Of each combination only the states that govern a layer or a shear are
+// kept: the design needs the envelope and nothing else.
+struct TInviluppoPuntiPiastra {
+    std::array<double, 6> Max{};
+    std::array<TPuntoPiastra, 6> Punto{};
+    std::array<bool, 6> Presente{};
+    void Aggiungi(const TPuntoPiastra& q)
+    {
+        const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
+        const double v[6] = {w.InfX, w.SupX, w.InfY, w.SupY, std::fabs(q.vx), std::fabs(q.vy)};
+        for (std::size_t k = 0; k < 6; ++k)
+            if (!Presente[k] || v[k] > Max[k]) {
+                Max[k] = v[k];
+                Punto[k] = q;
+                Presente[k] = true;
+            }
+    }
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (Presente[k])
+                r.push_back(Punto[k]);
+        return r;
+    }
+};
+
+constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
+
+// Every combination of check kind `tipo` over the elements of plate group
+// `gruppo`: the forces at the element vertices and centres, or with
+// `soloCentri` (design with the mean values of each element, the
+// preferences' default) at the centres only. A combination
+// with seismic terms gives each component between two extremes; every
+// corner of the moments' box is taken, so that the design covers the
+// simultaneous values whatever the signs.
+TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
+                                                    corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                    int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
+                                                    bool soloCentri)
+{
+    TInviluppoPuntiPiastra acc;
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    const int ne = pg.NumElementi;
+    const std::size_t n = static_cast<std::size_t>(std::max(ne, 0)) * 5 * ValoriPuntoPiastra;
+    std::map<int, std::vector<double>> cache;
+    auto valori = [&](int c) -> std::vector<double> {
+        auto it = cache.find(c);
+        if (it != cache.end())
+            return it->second;
+        std::vector<double> v(n, 0.0);
+        const auto d = calcolo.getDiagPiastre(gruppo, c, tipo);
+        for (int e = 1; e <= ne && e < static_cast<int>(d.size()); ++e)
+            for (std::size_t p = 0; p < 5; ++p) {
+                const auto& s = d[static_cast<std::size_t>(e)][p];
+                double* o = v.data() + ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // Per metre of width.
+                o[0] = 100 * s[3];
+                o[1] = 100 * s[4];
+                o[2] = 100 * s[5];
+                o[3] = 100 * s[6];
+                o[4] = 100 * s[7];
+            }
+        cache.emplace(c, v);
+        return v;
+    };
+    const int nc = std::max(0, inv.getDatiInviluppi(tipo));
+    std::vector<double> mn, mx;
+    for (int i = 1; i <= nc; ++i) {
+        corlin::TDatiInviluppo def;
+        inv.getDatiInviluppoCombSingola(tipo, i, def);
+        inv.InviluppoValoriUtente(def, corlin::IE_StrutturaCA, n, valori, mn, mx);
+        if (mn.size() < n || mx.size() < n)
+            continue;
+        for (int e = 1; e <= ne; ++e) {
+            const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+            double xc = 0, yc = 0;
+            for (int k = 0; k < el.NumVertici(); ++k) {
+                const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]));
+                xc += nd.X / el.NumVertici();
+                yc += nd.Y / el.NumVertici();
+            }
+            for (std::size_t p = 0; p < 5; ++p) {
+                if (p == 3 && el.Tipo == 3)
+                    continue; // a triangle has no fourth vertex
+                if (soloCentri && p < 4)
+                    continue;
+                double xp = xc, yp = yc;
+                if (p < 4) {
+                    const auto& nd = in.Nodi.at(static_cast<std::size_t>(el.Nodi[p]));
+                    xp = nd.X;
+                    yp = nd.Y;
+                }
+                const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
+                const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // Shear near a column is punching's.
+                const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
+                const double vy = punz ? 0.0 : std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
+                const bool unico = mn[o] == mx[o] && mn[o + 1] == mx[o + 1] && mn[o + 2] == mx[o + 2];
+                for (int k = 0; k < (unico ? 1 : 8); ++k) {
+                    TPuntoPiastra q;
+                    // The solver's moments stretch the +z face when
+                    // positive: turned over, positive stretches the bottom.
+                    q.mx = -((k & 1) ? mx[o] : mn[o]);
+                    q.my = -((k & 2) ? mx[o + 1] : mn[o + 1]);
+                    q.mxy = -((k & 4) ? mx[o + 2] : mn[o + 2]);
+                    q.vx = vx;
+                    q.vy = vy;
+                    q.X = xp;
+                    q.Y = yp;
+                    acc.Aggiungi(q);
+                }
+            }
+        }
+    }
+    return acc;
+}
+
+// The columns that meet the plate at one of its nodes, from above (their
+// foot is the node) or from below (their head is): per node the larger
+// section sides along x and y, and the force the node passes through the
+// plate, the axial force above less the one below, taken combination by
+// combination in the combinations of `tipo` and as a magnitude.
+std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
+                                                  corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
+                                                  int gruppo, corlin::TTipoVerifica tipo,
+                                                  const vantor::TVetPoint3DS& contorno3D)
+{
+    std::vector<std::array<double, 2>> contorno;
+    for (const auto& v : contorno3D)
+        contorno.push_back({v.X, v.Y});
+    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
+    std::vector<char> nodoPiastra(in.Nodi.size(), 0);
+    for (int e = 1; e <= pg.NumElementi; ++e) {
+        const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const auto nd = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
+            if (nd < nodoPiastra.size())
+                nodoPiastra[nd] = 1;
+        }
+    }
+    // Per node: the column above and the one below (0 none), the station
+    // of each at the node, the sides of the larger loaded area.
+    struct TNodoPilastri {
+        int Sopra = 0, Sotto = 0;
+        std::size_t StSopra = 0, StSotto = 0;
+        double cx = 0, cy = 0;
+    };
+    std::map<std::size_t, TNodoPilastri> nodi;
+    for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
+        const auto& s = in.Aste[static_cast<std::size_t>(a)];
+        if (!s.Pilastro)
+            continue;
+        const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
+        if (ni >= in.Nodi.size() || nj >= in.Nodi.size() || ni == nj)
+            continue;
+        const std::size_t basso = in.Nodi[ni].Z <= in.Nodi[nj].Z ? ni : nj;
+        const std::size_t alto = basso == ni ? nj : ni;
+        // One end on the plate, the other off it.
+        const bool sopra = nodoPiastra[basso] && !nodoPiastra[alto];
+        const bool sotto = nodoPiastra[alto] && !nodoPiastra[basso];
+        if (!sopra && !sotto)
+            continue;
+        const std::size_t nodo = sopra ? basso : alto;
+        const auto sz = static_cast<std::size_t>(s.Sezione);
+        const int tipoSez = sz < in.Sezioni.size() ? in.Sezioni[sz].NumeroTipo : 0;
+        if (tipoSez < 1 || tipoSez > m.EditorTipologie.numTipologie())
+            continue;
+        const auto v = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipoSez));
+        double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        for (const auto& anello : v)
+            for (const auto& q : anello) {
+                x0 = std::min<double>(x0, q.X);
+                x1 = std::max<double>(x1, q.X);
+                y0 = std::min<double>(y0, q.Y);
+                y1 = std::max<double>(y1, q.Y);
+            }
+        if (!(x1 > x0) || !(y1 > y0))
+            continue;
+        double cx = x1 - x0, cy = y1 - y0;
+        // A section turned by a right angle in plan swaps its sides (the
+        // solver's columns carry a quarter turn of their own axes).
+        if (std::fabs(std::sin((s.Angolo - 90) * 3.14159265358979323846 / 180)) > 0.7071)
+            std::swap(cx, cy);
+        auto& n = nodi[nodo];
+        const std::size_t st = nodo == ni ? 0 : std::min<std::size_t>(s.Suddivisioni, 19);
+        if (sopra && n.Sopra == 0) {
+            n.Sopra = a;
+            n.StSopra = st;
+        } else if (sotto && n.Sotto == 0) {
+            n.Sotto = a;
+            n.StSotto = st;
+        } else {
+            continue;
+        }
+        n.cx = std::max(n.cx, cx);
+        n.cy = std::max(n.cy, cy);
+    }
+    std::vector<TPilastroSuPiastra> out;
+    std::vector<TNodoPilastri> usati;
+    for (const auto& [nodo, n] : nodi) {
+        const auto su = PilastroSuContornoPiastra(contorno, in.Nodi[nodo].X, in.Nodi[nodo].Y, n.cx, n.cy);
+        if (!(su.cx > 0) || !(su.cy > 0))
+            continue;
+        out.push_back(su);
+        usati.push_back(n);
+    }
+    if (out.empty())
+        return out;
+    auto assiale = [&](int asta, std::size_t st, int cond) {
+        if (asta == 0)
+            return 0.0;
+        const auto d = calcolo.GetDiagAsta(asta, cond, tipo, 0, nullptr, 1.0);
+        return d[std::min(st, d.size() - 1)][3];
+    };
+    auto valori = [&](int cond) {
+        std::vector<double> v(usati.size(), 0.0);
+        for (std::size_t i = 0; i < usati.size(); ++i)
+            v[i] = assiale(usati[i].Sopra, usati[i].StSopra, cond) - assiale(usati[i].Sotto, usati[i].StSotto, cond);
+        return v;
+    };
+    std::vector<double> mn, mx;
+    inv.InviluppoValori(tipo, corlin::IE_StrutturaCA, usati.size(), valori, mn, mx);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i].VEd = i < mn.size() && i < mx.size() ? std::max(std::fabs(mn[i]), std::fabs(mx[i])) : 0.0;
+    return out;
+}
+
+
+void ScriviCodiciPiastra(checkdata::TRecordCodiciErrorPia& rec, const std::vector<uint8_t>& codici, bool x)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    for (uint8_t c : codici) {
+        C::Codice dove;
+        switch (c) {
+        case CodPiastra::Flessione: dove = x ? C::ByteVerSLU_X : C::ByteVerSLU_Y; break;
+        case CodPiastra::ArmaturaMassima: dove = x ? C::ByteQuantArm_MaggPrescrNorm_X : C::ByteQuantArm_MaggPrescrNorm_Y; break;
+        case CodPiastra::DiametroUtente: dove = x ? C::ByteFiProg_X_Magg_DefUtente : C::ByteFiProg_Y_Magg_DefUtente; break;
+        case CodPiastra::FessRara: dove = x ? C::ByteVerSLE_Fess_RR_X : C::ByteVerSLE_Fess_RR_Y; break;
+        case CodPiastra::FessFrequente: dove = x ? C::ByteVerSLE_Fess_FF_X : C::ByteVerSLE_Fess_FF_Y; break;
+        case CodPiastra::FessQuasiPermanente: dove = x ? C::ByteVerSLE_Fess_QP_X : C::ByteVerSLE_Fess_QP_Y; break;
+        case CodPiastra::TensRara: dove = x ? C::ByteVerSLE_TensEs_RR_X : C::ByteVerSLE_TensEs_RR_Y; break;
+        case CodPiastra::TensFrequente: dove = x ? C::ByteVerSLE_TensEs_FF_X : C::ByteVerSLE_TensEs_FF_Y; break;
+        case CodPiastra::TensQuasiPermanente: dove = x ? C::ByteVerSLE_TensEs_QP_X : C::ByteVerSLE_TensEs_QP_Y; break;
+        case CodPiastra::Taglio: dove = C::ByteVerTaglio; break;
+        default: continue;
+        }
+        rec.SetCod(dove, c);
+    }
+}
+
+void PiastraSingle(uint8_t* p, std::size_t off, double v)
+{
+    const float f = static_cast<float>(v);
+    std::memcpy(p + off, &f, 4);
+}
+
+double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
+
+// The check values of the output: per direction the bending record (design
+// and resisting moment, ratio), the service records (crack and stress, in
+// the order x rare, frequent, quasi-permanent, then y) and the shear
+// record of the governing strip.
+void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+{
+    const TStratoPiastra* strati[2] = {&e.X, &e.Y};
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
+        PiastraSingle(f, 0, strati[k]->MEd);
+        PiastraSingle(f, 4, strati[k]->MRd);
+        PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEd));
+        for (std::size_t c = 0; c < 3; ++c) {
+            uint8_t* fe = out.DatiVerifiche.SLE.data() + 32 * (3 * k + c);
+            PiastraSingle(fe, 0, strati[k]->MEs[c]);
+            PiastraSingle(fe, 8, d.WLim[c]);
+            const double w = strati[k]->Wk[c];
+            std::memcpy(fe + 16, &w, 8);
+            PiastraSingle(fe, 24, d.WLim[c] > 0 ? RapportoPiastra(d.WLim[c], w) : 1000.0);
+            uint8_t* t = out.DatiVerifiche.SLE.data() + 192 + 28 * (3 * k + c);
+            PiastraSingle(t, 0, strati[k]->MEs[c]);
+            PiastraSingle(t, 4, d.SigmaCLim[c]);
+            PiastraSingle(t, 8, strati[k]->SigmaC[c]);
+            PiastraSingle(t, 12, d.SigmaCLim[c] > 0 ? RapportoPiastra(d.SigmaCLim[c], strati[k]->SigmaC[c]) : 1000.0);
+            PiastraSingle(t, 16, d.SigmaSLim[c]);
+            PiastraSingle(t, 20, strati[k]->SigmaS[c]);
+            PiastraSingle(t, 24, d.SigmaSLim[c] > 0 ? RapportoPiastra(d.SigmaSLim[c], strati[k]->SigmaS[c]) : 1000.0);
+        }
+    }
+    const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
+    uint8_t* t = out.DatiVerifiche.Taglio.data();
+    PiastraSingle(t, 0, g.VEd);
+    PiastraSingle(t, 4, g.VRdc);  // VRd1: concrete alone
+    PiastraSingle(t, 20, g.VRdc); // VRd
+    PiastraSingle(t, 24, g.VRdc); // without shear bars
+    PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+}
+
+// Booleans after the 26 code bytes: which checks ran.
+constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
+                      PiastraEffSpessore = 31, PiastraEffPunz = 34;
+
+} // namespace
+
+bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
+{
+    auto p = std::make_unique<checkdata::TPLatea>();
+    if (record.size() != sizeof(checkdata::TPLatea))
+        throw vantor::ERangeError("record della platea di dimensione errata");
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        throw ENonVerificabile("verifica non ancora disponibile per le piastre in legno");
+    if (r.InviluppoBase != corlin::TV_SLV && r.InviluppoBase != corlin::TV_SLD && r.InviluppoBase != corlin::TV_SLC)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili delle platee non disponibile");
+    const auto& m = r.Modello;
+    const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+    const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+    const nubrel::TSol sol = m.SolaiPlatee.getMaglia(num, piano);
+    const int gruppo = sol.IndiceSef[0];
+    auto& calcolo = r.Calcolo();
+    const corlin::TSefInput* in = calcolo.GetPSefInput();
+    if (!in)
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    p->AzzeraRisultatiVerifiche();
+    if (gruppo <= 0 || gruppo > in->NumPiastre || gruppo >= static_cast<int>(in->Piastre.size())) {
+        // A panel the solver never meshed has no results to check.
+        p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_KO);
+        std::memcpy(record.data(), p->data(), record.size());
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo: " +
+                             MessaggioCodicePiastra(CodPiastra::SenzaMesh));
+    }
+
+    // Materials: the panel's concrete, the raft steel of the storey's
+    // preferences (material 1 when none is set).
+    TDatiPiastra d;
+    if (sol.NumMateriale < 1 || sol.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("La platea " + std::to_string(num) + " non ha un calcestruzzo valido");
+    const auto& cls = m.EditorMateriali.Cls(sol.NumMateriale);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& pp = pref.Piano[std::clamp(piano, 0, 51)];
+    int nAcc = pp.b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    if (!(cls.fck > 0) || !(cls.fcd > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0))
+        throw vantor::EMovra("Resistenze dei materiali della platea " + std::to_string(num) + " non valide");
+    d.Mat.fck = cls.fck;
+    d.Mat.fcd = cls.fcd;
+    d.Mat.fctm = cls.fctm;
+    d.Mat.Ecm = cls.Ec;
+    d.Mat.GammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    if (cls.epsCu > 0)
+        d.Mat.EpsCu = cls.epsCu / 1000;
+    d.Mat.fyk = acc.fyk;
+    d.Mat.fyd = acc.fyd();
+    if (acc.Es > 0)
+        d.Mat.Es = acc.Es;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Materiali.CoeffOmogeneizzazione > 0)
+        d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+    d.h = p->Get<float>(checkdata::TPLatea::Spess);
+    if (!(d.h > 0))
+        d.h = sol.Spessore;
+    const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
+    const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
+    d.Amplificazione = fondazione ? 1.0 : 1.3;
+    d.Copriferro = cop > 0 ? cop : 4.0;
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
+        d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiMin)
+        d.FiMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
+    d.FiMax = std::max(d.FiMax, d.FiMin);
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Min] > 0)
+        d.PassoMin = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
+        d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
+    d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+    // Service limits: the preferences' coefficients, else the usual
+    // 0.60·fck (rare), 0.45·fck (quasi-permanent) and 0.80·fyk (rare).
+    const checkdata::TPreferenzeVerificheSleTraveCond* sle[3] = {&pref.Sle.PlateeCA.Rara, &pref.Sle.PlateeCA.Freq,
+                                                                  &pref.Sle.PlateeCA.Perm};
+    const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (sle[k]->TensioniEse) {
+            d.SigmaCLim[k] = (sle[k]->CoefTensLimCLS > 0 ? sle[k]->CoefTensLimCLS : cC[k]) * d.Mat.fck;
+            d.SigmaSLim[k] = (sle[k]->CoefTensLimACC > 0 ? sle[k]->CoefTensLimACC : cS[k]) * d.Mat.fyk;
+        }
+        if (sle[k]->Fessurazione && sle[k]->AmpiezzaMax > 0)
+            d.WLim[k] = sle[k]->AmpiezzaMax;
+    }
+
+    // Results, combination by combination.
+    const bool media = pref.Slu.PlateaCA.MediaSollecitazioni;
+    auto& inv = r.Inviluppo();
+    const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media).Punti();
+    // Without a combination of the limit state nothing would be checked:
+    // the raft must not pass on the least bars alone.
+    if (d.Slu.empty())
+        throw vantor::EMovra("La platea " + std::to_string(num) +
+                             " non ha risultati nelle combinazioni dello stato limite: eseguire il calcolo della struttura");
+    const corlin::TTipoVerifica tipiSle[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                              corlin::TV_SLE_QuasiPermanente};
+    if (tipo == corlin::TV_SLV)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0 || d.WLim[k] > 0)
+                d.Sle[k] = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipiSle[k], d, media).Punti();
+
+    const TEsitoPiastra e = VerificaPiastra(d);
+
+    // The plate output: codes, bars, the flags of what ran.
+    checkdata::TDatiOutput_Pia out;
+    checkdata::TRecordCodiciErrorPia pia, sec;
+    ScriviCodiciPiastra(pia, e.CodiciX, true);
+    ScriviCodiciPiastra(pia, e.CodiciY, false);
+    pia.SetBoolean(PiastraEffFlex, true);
+    pia.SetBoolean(PiastraEffTaglio, true);
+    bool tens = false, fess = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));
+        fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
+    }
+    pia.SetBoolean(PiastraEffTens, tens);
+    pia.SetBoolean(PiastraEffSpessore, true);
+    if (!e.CodiciSpessore.empty())
+        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
+    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
+    out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
+    pia.SetBoolean(PiastraEffFess, fess);
+    if (!e.CodiciPunzonamento.empty())
+        sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
+    sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+    std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
+    std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
+    // The outer layer (bars along y) at cover c from both faces, the inner
+    // one (along x) inside it.
+    auto strato = [&](const TStratoPiastra& s, float copr) {
+        checkdata::T_Arm_Prog a;
+        a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
+        a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
+        a.Interax_AP = static_cast<float>(s.Barre.Passo);
+        a.Copr_Sup = a.Copr_Inf = copr;
+        a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
+            s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
+        return a;
+    };
+    const float c = static_cast<float>(d.Copriferro);
+    strato(e.Y, c).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    strato(e.X, c + e.Y.Barre.Fi / 10.0f)
+        .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
+    ScriviValoriPiastra(d, e, out);
+
+    const bool esito = e.Verificata();
+    const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
+                               : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
+                                                                   : checkdata::TPLatea::Slu;
+    p->SetRisultati(blocco, true, -1);
+    p->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, esito ? checkdata::EV_OK : checkdata::EV_KO);
+    std::memcpy(record.data(), p->data(), record.size());
+    // The output goes to the end of the shared file when the record is
+    // written back, in record order: its place does not depend on the
+    // number of threads.
+    r.RinviaInOrdine([&record, blocco, out = std::move(out)]() {
+        const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, out);
+        auto q = std::make_unique<checkdata::TPLatea>();
+        std::memcpy(q->data(), record.data(), record.size());
+        q->SetRisultati(blocco, true, pos);
+        std::memcpy(record.data(), q->data(), record.size());
+    });
+    return esito;
+}
+
+void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerifiche& g)
+{
+    if (record.size() != sizeof(checkdata::TPLatea))
+        return;
+    auto p = std::make_unique<checkdata::TPLatea>();
+    std::memcpy(p->data(), record.data(), record.size());
+    if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+        return;
+    for (std::size_t blocco : {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld}) {
+        const int64_t pos = p->NumPosRisultati(blocco);
+        if (!p->Eseguita(blocco) || pos < 0)
+            continue;
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, pos);
+        // The codes in their record order, each with its direction.
+        using C = checkdata::TRecordCodiciErrorPia;
+        const uint8_t* pia = out.RecordCodiciErrorPia.data();
+        for (int k = 0; k <= C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = pia[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (x ? " (armatura in direzione x)" : y ? " (armatura in direzione y)" : ""),
+                                   ColoreGiornaleErrore);
+        }
+        if (out.RecordCodiciError_BlSec.data()[C::Byte_Ver_Punz] != 0)
+            g.VisualizzaErrore(MessaggioCodicePiastra(CodPiastra::Punzonamento), ColoreGiornaleErrore);
+    }
+}
+
+} // namespace checks

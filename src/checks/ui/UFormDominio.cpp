@@ -1,0 +1,366 @@
+#include "checks/ui/UFormDominio.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Dialoghi.h"
+
+namespace {
+
+// Step of the grid: 1, 2 or 5 times a power of ten, about `n` steps over the span.
+double PassoGrigliaDominio(double span, int n)
+{
+    if (!(span > 0))
+        return 1;
+    const double grezzo = span / n;
+    const double p = std::pow(10.0, std::floor(std::log10(grezzo)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (grezzo <= m * p)
+            return m * p;
+    return 10 * p;
+}
+
+QString NumeroDominio(double v, int decimali = 0)
+{
+    return QLocale(QLocale::Italian).toString(v, 'f', decimali);
+}
+
+} // namespace
+
+TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setMinimumSize(320, 240);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+QColor TGraficoDominio::ColoreCampo(int campo)
+{
+    switch (campo) {
+    case 1: return QColor(255, 0, 0);
+    case 2: return QColor(230, 200, 0);
+    case 3: return QColor(0, 200, 200);
+    case 4: return QColor(0, 0, 255);
+    case 5: return QColor(255, 0, 255);
+    case 7: return QColor(128, 128, 128);
+    default: return QColor(160, 160, 160);
+    }
+}
+QColor TGraficoDominio::ColoreDentro() { return QColor(0, 150, 0); }
+QColor TGraficoDominio::ColoreFuori() { return QColor(210, 0, 0); }
+
+void TGraficoDominio::Imposta(const checks::TDominioCA& d)
+{
+    dominio_ = d;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    auto include = [&](double x, double y) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    };
+    for (const auto& p : d.Punti)
+        include(p.X, p.Y);
+    include(d.Domanda.X, d.Domanda.Y);
+    if (!d.NM) {
+        // Moments about x and y at one scale: the domain's true shape.
+        const double m = std::max({std::fabs(x0), x1, std::fabs(y0), y1, 1.0});
+        x0 = y0 = -m, x1 = y1 = m;
+    }
+    const double mx = 0.08 * std::max(x1 - x0, 1.0), my = 0.08 * std::max(y1 - y0, 1.0);
+    xMin_ = x0 - mx, xMax_ = x1 + mx, yMin_ = y0 - my, yMax_ = y1 + my;
+    VistaIntera();
+}
+
+void TGraficoDominio::VistaIntera()
+{
+    cx_ = (xMin_ + xMax_) / 2, cy_ = (yMin_ + yMax_) / 2, zoom_ = 1;
+    update();
+}
+
+QRectF TGraficoDominio::AreaGrafico() const
+{
+    return QRectF(70, 20, std::max(10, width() - 90), std::max(10, height() - 60));
+}
+
+QPointF TGraficoDominio::ASchermo(double x, double y) const
+{
+    const QRectF a = AreaGrafico();
+    double sx = a.width() / (xMax_ - xMin_) * zoom_, sy = a.height() / (yMax_ - yMin_) * zoom_;
+    if (!dominio_.NM)
+        sx = sy = std::min(sx, sy);
+    return {a.center().x() + (x - cx_) * sx, a.center().y() - (y - cy_) * sy};
+}
+
+QPointF TGraficoDominio::ADati(QPointF p) const
+{
+    const QRectF a = AreaGrafico();
+    double sx = a.width() / (xMax_ - xMin_) * zoom_, sy = a.height() / (yMax_ - yMin_) * zoom_;
+    if (!dominio_.NM)
+        sx = sy = std::min(sx, sy);
+    return {cx_ + (p.x() - a.center().x()) / sx, cy_ - (p.y() - a.center().y()) / sy};
+}
+
+void TGraficoDominio::Zoom(double fattore, QPointF centro)
+{
+    const QPointF prima = ADati(centro);
+    zoom_ = std::clamp(zoom_ * fattore, 0.2, 500.0);
+    const QPointF dopo = ADati(centro);
+    cx_ += prima.x() - dopo.x();
+    cy_ += prima.y() - dopo.y();
+    update();
+}
+
+QString TGraficoDominio::TestoPunto(QPointF p) const
+{
+    const auto& d = dominio_;
+    const checks::TPuntoDominioCA* vicino = nullptr;
+    double dist = 8.0;
+    for (const auto& q : d.Punti) {
+        const QPointF s = AschermoConst(q);
+        const double dd = std::hypot(s.x() - p.x(), s.y() - p.y());
+        if (dd < dist)
+            dist = dd, vicino = &q;
+    }
+    const QString ax = QString::fromStdString(d.AsseX + " [" + d.UnitaX + "]");
+    const QString ay = QString::fromStdString(d.AsseY + " [" + d.UnitaY + "]");
+    if (vicino) {
+        QString t = ax + " = " + NumeroDominio(vicino->X, d.NM ? 0 : 2) + "   " + ay + " = " +
+                    NumeroDominio(vicino->Y, 2);
+        if (vicino->Campo > 0)
+            t += "   campo " + QString::number(vicino->Campo);
+        return t;
+    }
+    const QPointF q = ADati(p);
+    return "Cursore: " + ax + " = " + NumeroDominio(q.x(), d.NM ? 0 : 2) + "   " + ay + " = " + NumeroDominio(q.y(), 2);
+}
+
+void TGraficoDominio::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF a = AreaGrafico();
+    g.fillRect(rect(), Qt::white);
+    const auto& d = dominio_;
+    const QPointF c0 = ADati(a.topLeft()), c1 = ADati(a.bottomRight());
+    const double vx0 = c0.x(), vx1 = c1.x(), vy0 = c1.y(), vy1 = c0.y();
+
+    // Grid with its values.
+    g.setClipRect(a.adjusted(-1, -1, 1, 1));
+    const double px = PassoGrigliaDominio(vx1 - vx0, 8), py = PassoGrigliaDominio(vy1 - vy0, 8);
+    g.setPen(QPen(QColor(225, 225, 225), 1));
+    for (double x = std::ceil(vx0 / px) * px; x <= vx1; x += px)
+        g.drawLine(AschermoConst({x, vy0, 0}), AschermoConst({x, vy1, 0}));
+    for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py)
+        g.drawLine(AschermoConst({vx0, y, 0}), AschermoConst({vx1, y, 0}));
+    // Axes through the origin.
+    g.setPen(QPen(QColor(0, 0, 128), 1.5));
+    g.drawLine(AschermoConst({vx0, 0, 0}), AschermoConst({vx1, 0, 0}));
+    g.drawLine(AschermoConst({0, vy0, 0}), AschermoConst({0, vy1, 0}));
+
+    // The curve: a dark underlay, then each piece in its field's colour.
+    const std::size_t n = d.Punti.size();
+    if (n >= 2) {
+        QPainterPath path;
+        path.moveTo(AschermoConst(d.Punti[0]));
+        for (std::size_t i = 1; i < n; ++i)
+            path.lineTo(AschermoConst(d.Punti[i]));
+        path.closeSubpath();
+        g.setPen(QPen(QColor(45, 55, 23), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.setBrush(QColor(240, 245, 235));
+        g.drawPath(path);
+        g.setBrush(Qt::NoBrush);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& p = d.Punti[i];
+            const auto& q = d.Punti[(i + 1) % n];
+            g.setPen(QPen(ColoreCampo(std::max(p.Campo, q.Campo)), 2.5, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(AschermoConst(p), AschermoConst(q));
+        }
+    }
+    // The demand point, its colour saying inside or outside.
+    const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
+    const QColor cp = dentro ? ColoreDentro() : ColoreFuori();
+    const QPointF sp = AschermoConst(d.Domanda);
+    g.setPen(QPen(cp, 1, Qt::DashLine));
+    g.drawLine(AschermoConst({0, 0, 0}), sp);
+    g.setPen(QPen(cp.darker(130), 1.5));
+    g.setBrush(cp);
+    g.drawEllipse(sp, 5, 5);
+    g.setBrush(Qt::NoBrush);
+    QFont f = font();
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(sp + QPointF(8, -8), "P");
+    g.setFont(font());
+    g.setClipping(false);
+
+    // Tick values and axis captions with their units.
+    g.setPen(QColor(60, 60, 60));
+    const QFontMetrics fm(font());
+    for (double x = std::ceil(vx0 / px) * px; x <= vx1; x += px) {
+        const QString t = NumeroDominio(std::fabs(x) < px * 1e-6 ? 0 : x);
+        const double sx = AschermoConst({x, 0, 0}).x();
+        g.drawText(QPointF(sx - fm.horizontalAdvance(t) / 2.0, a.bottom() + fm.height()), t);
+    }
+    for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py) {
+        const QString t = NumeroDominio(std::fabs(y) < py * 1e-6 ? 0 : y);
+        const double sy = AschermoConst({0, y, 0}).y();
+        g.drawText(QPointF(a.left() - 6 - fm.horizontalAdvance(t), sy + fm.ascent() / 2.0), t);
+    }
+    g.setPen(QColor(0, 0, 128));
+    g.setFont(f);
+    const QString ax = QString::fromStdString(d.AsseX + " [" + d.UnitaX + "]");
+    const QString ay = QString::fromStdString(d.AsseY + " [" + d.UnitaY + "]");
+    g.drawText(QPointF(a.right() - fm.horizontalAdvance(ax) - 4, a.bottom() + 2.2 * fm.height()), ax);
+    g.drawText(QPointF(4, a.top() - 4), ay);
+    g.setFont(font());
+    g.setPen(QColor(90, 90, 90));
+    g.drawRect(a);
+
+    // Legend of the fields met on the curve.
+    std::vector<int> campi;
+    for (const auto& p : d.Punti)
+        if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
+            campi.push_back(p.Campo);
+    std::sort(campi.begin(), campi.end());
+    double yl = a.top() + 8;
+    const double xl = a.right() - 110;
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(255, 255, 255, 220));
+    g.drawRect(QRectF(xl - 6, yl - 4, 112, (campi.size() + 1) * (fm.height() + 2) + 8));
+    for (int cpo : campi) {
+        g.setPen(QPen(ColoreCampo(cpo), 3));
+        g.drawLine(QPointF(xl, yl + fm.height() / 2.0), QPointF(xl + 22, yl + fm.height() / 2.0));
+        g.setPen(Qt::black);
+        g.drawText(QPointF(xl + 28, yl + fm.ascent()), cpo > 0 ? "Campo " + QString::number(cpo) : "Campo -");
+        yl += fm.height() + 2;
+    }
+    g.setPen(cp.darker(130));
+    g.setBrush(cp);
+    g.drawEllipse(QPointF(xl + 11, yl + fm.height() / 2.0), 4, 4);
+    g.setPen(Qt::black);
+    g.drawText(QPointF(xl + 28, yl + fm.ascent()), dentro ? "P interno" : "P esterno");
+}
+
+void TGraficoDominio::wheelEvent(QWheelEvent* e)
+{
+    Zoom(e->angleDelta().y() > 0 ? 1.25 : 0.8, e->position());
+    e->accept();
+}
+
+void TGraficoDominio::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        trascina_ = true, ultimo_ = e->position();
+}
+
+void TGraficoDominio::mouseMoveEvent(QMouseEvent* e)
+{
+    if (trascina_) {
+        const QPointF a = ADati(ultimo_), b = ADati(e->position());
+        cx_ -= b.x() - a.x(), cy_ -= b.y() - a.y();
+        ultimo_ = e->position();
+        update();
+    }
+    if (OnPunto)
+        OnPunto(TestoPunto(e->position()));
+}
+
+void TGraficoDominio::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
+void TGraficoDominio::mouseDoubleClickEvent(QMouseEvent*) { VistaIntera(); }
+
+// ---------------------------------------------------------------------------
+
+TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Dominio");
+    resize(900, 560);
+    Grafico = new TGraficoDominio(this);
+    auto* destra = new QVBoxLayout;
+    auto* gb = new QGroupBox("Dati Punto", this);
+    auto* fl = new QFormLayout(gb);
+    LabelValAdd = new QLabel(gb);
+    LabelAsseX = new QLabel(gb);
+    LabelAsseY = new QLabel(gb);
+    LabelS = new QLabel(gb);
+    LabelEsito = new QLabel(gb);
+    LabelEsito->setWordWrap(true);
+    fl->addRow("N", LabelValAdd);
+    fl->addRow("X", LabelAsseX);
+    fl->addRow("Y", LabelAsseY);
+    fl->addRow("S", LabelS);
+    fl->addRow(LabelEsito);
+    destra->addWidget(gb);
+    auto* aiuto = new QLabel("Rotella: zoom\nTrascinamento: sposta\nDoppio clic: dominio intero", this);
+    aiuto->setStyleSheet("color: #555;");
+    destra->addWidget(aiuto);
+    destra->addStretch(1);
+    BtEsporta = new QPushButton("Esporta immagine", this);
+    BtChiudi = new QPushButton("Chiudi", this);
+    destra->addWidget(BtEsporta);
+    destra->addWidget(BtChiudi);
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(Grafico, 1);
+    alto->addLayout(destra);
+    Stato = new QLabel("Muovi il mouse sui punti delle curve per ottenere il valore", this);
+    Stato->setFrameShape(QFrame::StyledPanel);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(alto, 1);
+    v->addWidget(Stato);
+    Grafico->OnPunto = [this](const QString& t) { Stato->setText(t); };
+    connect(BtChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtEsporta, &QPushButton::clicked, this, [this] { EsportaClick(); });
+}
+
+void TFormDominio::Imposta(const checks::TDominioCA& d)
+{
+    Grafico->Imposta(d);
+    setWindowTitle(QString::fromStdString(d.Titolo.empty() ? std::string("Dominio") : d.Titolo));
+    auto* fl = static_cast<QFormLayout*>(LabelValAdd->parentWidget()->layout());
+    const bool conN = !d.NM;
+    LabelValAdd->setVisible(conN);
+    if (auto* l = fl->labelForField(LabelValAdd))
+        l->setVisible(conN);
+    LabelValAdd->setText(QLocale(QLocale::Italian).toString(d.N, 'f', 0) + " daN");
+    if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseX)))
+        l->setText(QString::fromStdString(d.AsseX));
+    if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseY)))
+        l->setText(QString::fromStdString(d.AsseY));
+    LabelAsseX->setText(QLocale(QLocale::Italian).toString(d.Domanda.X, 'f', d.NM ? 0 : 2) + " " +
+                        QString::fromStdString(d.UnitaX));
+    LabelAsseY->setText(QLocale(QLocale::Italian).toString(d.Domanda.Y, 'f', 2) + " " +
+                        QString::fromStdString(d.UnitaY));
+    const bool ok = checks::EsitoCoefSic("%7.2f", d.CoeffSic, ">=", 1.0);
+    LabelS->setText(QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)));
+    LabelS->setStyleSheet(ok ? "color: white; background: #009600; font-weight: bold; padding: 2px;"
+                             : "color: white; background: #d20000; font-weight: bold; padding: 2px;");
+    const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
+    LabelEsito->setText(dentro ? "Punto interno al dominio" : "Punto esterno al dominio");
+    LabelEsito->setStyleSheet(dentro ? "color: #009600; font-weight: bold;" : "color: #d20000; font-weight: bold;");
+}
+
+bool TFormDominio::EsportaImmagine(const QString& file) const
+{
+    return Grafico->grab().save(file, "PNG");
+}
+
+void TFormDominio::EsportaClick()
+{
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Esporta immagine", {{"Immagine PNG (*.png)", {"*.png"}}},
+                                                          "Dominio.png");
+    if (!f)
+        return;
+    if (!EsportaImmagine(QString::fromStdString(f->string())))
+        vantor::dialoghi().Messaggio("Impossibile salvare l'immagine \"" + f->string() + "\".",
+                                     vantor::TTipoMessaggio::Errore);
+}

@@ -1,0 +1,289 @@
+#include "checks/ui/UFormRisultati.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+QIcon IconaEsitoRisultati(bool ok)
+{
+    static QIcon icone[2];
+    QIcon& i = icone[ok ? 1 : 0];
+    if (i.isNull()) {
+        QPixmap p(14, 14);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ok ? QColor(0, 150, 0) : QColor(210, 0, 0));
+        g.drawEllipse(QRectF(1, 1, 12, 12));
+        g.setPen(QPen(Qt::white, 2));
+        if (ok) {
+            g.drawLine(QPointF(4, 7.5), QPointF(6, 10));
+            g.drawLine(QPointF(6, 10), QPointF(10.5, 4.5));
+        } else {
+            g.drawLine(QPointF(4.5, 4.5), QPointF(9.5, 9.5));
+            g.drawLine(QPointF(9.5, 4.5), QPointF(4.5, 9.5));
+        }
+        g.end();
+        i = QIcon(p);
+    }
+    return i;
+}
+
+} // namespace
+
+void MarcaRigaRisultato(QTreeWidgetItem* it, int esito)
+{
+    if (!it)
+        return;
+    if (esito == 1) {
+        it->setIcon(0, IconaEsitoRisultati(false));
+        QFont f = it->font(0);
+        f.setBold(true);
+        for (int c = 0; c < 2; ++c) {
+            it->setBackground(c, QColor(255, 0, 0));
+            it->setForeground(c, Qt::white);
+            it->setFont(c, f);
+        }
+    } else if (esito == 0) {
+        it->setIcon(0, IconaEsitoRisultati(true));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TDisegnoSezioneCA::TDisegnoSezioneCA(QWidget* parent) : QWidget(parent) { setMinimumSize(160, 160); }
+
+void TDisegnoSezioneCA::Imposta(const quarnet::TSezioneNew& s, const QString& didascalia)
+{
+    sez_ = s;
+    testo_ = didascalia;
+    vuota_ = false;
+    update();
+}
+
+void TDisegnoSezioneCA::Svuota(const QString& messaggio)
+{
+    sez_ = {};
+    testo_ = messaggio;
+    vuota_ = true;
+    update();
+}
+
+void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.fillRect(rect(), Qt::white);
+    const QRectF area = QRectF(rect()).adjusted(14, 14, -14, -34);
+    g.setPen(QColor(60, 60, 60));
+    g.drawText(QRectF(4, height() - 30, width() - 8, 26), Qt::AlignCenter | Qt::TextWordWrap, testo_);
+    if (vuota_)
+        return;
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& p : sez_.Poligoni)
+        for (const auto& v : p.Vertici)
+            x0 = std::min<double>(x0, v.X), x1 = std::max<double>(x1, v.X), y0 = std::min<double>(y0, v.Y),
+            y1 = std::max<double>(y1, v.Y);
+    if (!(x1 > x0 && y1 > y0))
+        return;
+    const double sc = std::min(area.width() / (x1 - x0), area.height() / (y1 - y0));
+    auto pt = [&](double x, double y) {
+        return QPointF(area.center().x() + (x - (x0 + x1) / 2) * sc, area.center().y() - (y - (y0 + y1) / 2) * sc);
+    };
+    for (const auto& p : sez_.Poligoni) {
+        QPolygonF poly;
+        for (const auto& v : p.Vertici)
+            poly << pt(v.X, v.Y);
+        g.setPen(QPen(QColor(90, 90, 90), 1.5));
+        g.setBrush(p.TipoPoligono == quarnet::PoligonoForo ? QColor(Qt::white) : QColor(215, 215, 205));
+        g.drawPolygon(poly);
+    }
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 128));
+    for (const auto& f : sez_.Ferri)
+        g.drawEllipse(pt(f.X, f.Y), std::max(2.0, f.Diam / 20.0 * sc), std::max(2.0, f.Diam / 20.0 * sc));
+}
+
+// ---------------------------------------------------------------------------
+
+TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent)
+{
+    resize(640, 520);
+    NextInspector1 = new QTreeWidget(this);
+    NextInspector1->setColumnCount(2);
+    NextInspector1->setHeaderLabels({"Voce", "Valore"});
+    NextInspector1->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    NextInspector1->setColumnWidth(0, 290);
+    NextInspector1->setAlternatingRowColors(false);
+
+    PanelErrore = new QFrame(this);
+    auto* pe = new QHBoxLayout(PanelErrore);
+    pe->setContentsMargins(0, 0, 0, 0);
+    LabelErrore = new QLabel(PanelErrore);
+    LabelErrore->setWordWrap(true);
+    LabelErrore->setMargin(4);
+    pe->addWidget(LabelErrore);
+    PanelErrore->hide();
+
+    auto* destra = new QWidget(this);
+    auto* vd = new QVBoxLayout(destra);
+    vd->setContentsMargins(0, 0, 0, 0);
+    TabSet1 = new QTabBar(destra);
+    Disegno = new TDisegnoSezioneCA(destra);
+    vd->addWidget(TabSet1);
+    vd->addWidget(Disegno, 1);
+
+    auto* split = new QSplitter(this);
+    split->addWidget(NextInspector1);
+    split->addWidget(destra);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+
+    BtNascondi = new QPushButton("Nascondi", this);
+    auto* basso = new QHBoxLayout;
+    basso->addStretch(1);
+    basso->addWidget(BtNascondi);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(split, 1);
+    v->addWidget(PanelErrore);
+    v->addLayout(basso);
+
+    connect(BtNascondi, &QPushButton::clicked, this, &QWidget::hide);
+    connect(NextInspector1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
+        const auto pos = std::find(voci_.begin(), voci_.end(), it);
+        if (pos != voci_.end())
+            SelezionaRiga(static_cast<int>(pos - voci_.begin()));
+    });
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { AggiornaDisegno(); });
+}
+
+QTreeWidgetItem* TFormRisultatiElemento::Voce(int i) const
+{
+    return i >= 0 && i < static_cast<int>(voci_.size()) ? voci_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
+{
+    righe_ = r;
+    setWindowTitle(QString::fromStdString(r.Titolo));
+    NextInspector1->clear();
+    voci_.assign(r.Righe.size(), nullptr);
+    for (std::size_t i = 0; i < r.Righe.size(); ++i) {
+        const auto& riga = r.Righe[i];
+        QTreeWidgetItem* padre = riga.Padre >= 0 ? voci_[static_cast<std::size_t>(riga.Padre)] : nullptr;
+        auto* it = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(NextInspector1);
+        it->setText(0, QString::fromStdString(riga.Didascalia));
+        if (riga.Dominio < 0)
+            it->setText(1, QString::fromStdString(riga.Valore));
+        it->setToolTip(0, QString::fromStdString(riga.Messaggio));
+        MarcaRigaRisultato(it, riga.Esito);
+        voci_[i] = it;
+    }
+    for (std::size_t i = 0; i < r.Righe.size(); ++i) {
+        const auto& riga = r.Righe[i];
+        if (riga.Dominio >= 0) {
+            auto* b = new QPushButton(QString::fromStdString(riga.Valore));
+            b->setEnabled(static_cast<bool>(OnDominio));
+            if (!OnDominio)
+                b->setToolTip("Dominio non disponibile: il risultato non registra la posizione delle armature");
+            const int k = riga.Dominio;
+            connect(b, &QPushButton::clicked, this, [this, k] {
+                if (OnDominio)
+                    OnDominio(k);
+            });
+            NextInspector1->setItemWidget(voci_[i], 1, b);
+        }
+        voci_[i]->setExpanded(riga.Espansa);
+    }
+    TabSet1->blockSignals(true);
+    while (TabSet1->count() > 0)
+        TabSet1->removeTab(0);
+    for (const auto& s : r.Sezioni)
+        TabSet1->addTab(QString::fromStdString(s));
+    TabSet1->setCurrentIndex(0);
+    TabSet1->blockSignals(false);
+    TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
+    PanelErrore->hide();
+    AggiornaDisegno();
+}
+
+void TFormRisultatiElemento::SelezionaRiga(int i)
+{
+    if (i < 0 || i >= static_cast<int>(righe_.Righe.size()))
+        return;
+    const auto& riga = righe_.Righe[static_cast<std::size_t>(i)];
+    PanelErrore->setVisible(!riga.Messaggio.empty());
+    if (!riga.Messaggio.empty()) {
+        LabelErrore->setText(QString::fromStdString(riga.Messaggio));
+        LabelErrore->setStyleSheet(riga.Esito == 1 ? "background: rgb(255,0,0); color: white; font-weight: bold;"
+                                                   : "background: rgb(255,255,225); color: black; font-weight: bold;");
+    }
+    const int s = righe_.SezioneRiga(i);
+    if (s > 0 && s <= TabSet1->count())
+        TabSet1->setCurrentIndex(s - 1);
+}
+
+void TFormRisultatiElemento::AggiornaDisegno()
+{
+    const int k = TabSet1->currentIndex();
+    if (!SezioneDi || k < 0) {
+        Disegno->Svuota("Disegno della sezione non disponibile");
+        return;
+    }
+    try {
+        const auto s = SezioneDi(k);
+        int n = 0;
+        std::map<int, int> per;
+        for (const auto& f : s.Ferri)
+            ++per[f.DiamNom], ++n;
+        QString t;
+        for (const auto& [d, c] : per)
+            t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
+        Disegno->Imposta(s, TabSet1->tabText(k) + ": " + t);
+    } catch (const std::exception& e) {
+        Disegno->Svuota(QString::fromStdString(e.what()));
+    }
+}
+
+void TFormRisultatiElemento::MostraIn(QWidget* ospite)
+{
+    if (ospite) {
+        if (parentWidget() != ospite) {
+            hide();
+            setParent(ospite);
+            if (!ospite->layout()) {
+                auto* l = new QVBoxLayout(ospite);
+                l->setContentsMargins(0, 0, 0, 0);
+            }
+            ospite->layout()->addWidget(this);
+        }
+        for (auto* altra : ospite->findChildren<TFormRisultatiElemento*>(Qt::FindDirectChildrenOnly))
+            if (altra != this)
+                altra->hide();
+    }
+    show();
+    raise();
+}
+
+void TFormRisultatiElemento::closeEvent(QCloseEvent* e)
+{
+    // Docked, the window is put away with "Nascondi".
+    if (parentWidget())
+        e->ignore();
+    else
+        e->accept();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The result window of one checked element: the tree of its check groups
+// (caption with unit, value, passed or failed mark), the message strip of
+// the chosen row, the tabs of its check sections with the section's
+// picture, and the "Dominio" rows that open the interaction domain. It is
+// shown docked in a host panel (one result window visible there at a time)
+// or floating; "Nascondi" puts it away.
+//
+// A failed row looks the same in every result window: red background,
+// white bold text and the red mark; passed rows carry the green mark.
+#include <QWidget>
+#include <functional>
+
+#include "checks/URisultatiElementi.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Marks a tree row by its outcome (-1 plain, 0 passed, 1 failed).
+void MarcaRigaRisultato(QTreeWidgetItem* it, int esito);
+
+// The picture of a concrete section: outline and bars.
+class TDisegnoSezioneCA : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDisegnoSezioneCA(QWidget* parent = nullptr);
+    void Imposta(const quarnet::TSezioneNew& s, const QString& didascalia);
+    void Svuota(const QString& messaggio);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    QSize sizeHint() const override { return {240, 260}; }
+
+private:
+    quarnet::TSezioneNew sez_;
+    QString testo_;
+    bool vuota_ = true;
+};
+
+class TFormRisultatiElemento : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormRisultatiElemento(QWidget* parent = nullptr);
+
+    // Fills the window from the rows (caption, tabs, tree).
+    void Mostra(const checks::TRisultatiElemento& r);
+    // Docks the window into `ospite`, hiding the other result windows
+    // there; with no host the window floats.
+    void MostraIn(QWidget* ospite);
+
+    const checks::TRisultatiElemento& Righe() const { return righe_; }
+    // The tree item of row i of Righe().
+    QTreeWidgetItem* Voce(int i) const;
+    // What a click on a row does: message strip and section tab.
+    void SelezionaRiga(int i);
+
+    // Opens the domain of section entry k (0..2); set by the dispatcher.
+    std::function<void(int k)> OnDominio;
+    // The section of entry k for the picture; empty: no picture.
+    std::function<quarnet::TSezioneNew(int k)> SezioneDi;
+
+    QTreeWidget* NextInspector1 = nullptr;
+    QFrame* PanelErrore = nullptr;
+    QLabel* LabelErrore = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    TDisegnoSezioneCA* Disegno = nullptr;
+    QPushButton* BtNascondi = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void AggiornaDisegno();
+    checks::TRisultatiElemento righe_;
+    std::vector<QTreeWidgetItem*> voci_;
+};

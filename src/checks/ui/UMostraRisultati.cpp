@@ -1,0 +1,157 @@
+#include "checks/ui/UMostraRisultati.h"
+
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormRisultati.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+std::function<void(TFormDominio&)> MostraDominioRisultati;
+
+namespace {
+
+std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>>& FinestreRisultatiAperte()
+{
+    static std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>> m;
+    return m;
+}
+
+TFormRisultatiElemento& FinestraRisultatiPer(checks::TFamigliaVerifica f)
+{
+    auto& p = FinestreRisultatiAperte()[f];
+    if (!p)
+        p = new TFormRisultatiElemento(nullptr);
+    return *p;
+}
+
+void ApriDominioRisultati(QWidget* padre, const std::function<checks::TDominioCA()>& calcola)
+{
+    checks::TDominioCA d;
+    try {
+        d = calcola();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    TFormDominio w(padre);
+    w.Imposta(d);
+    if (MostraDominioRisultati)
+        MostraDominioRisultati(w);
+    else
+        w.exec();
+}
+
+bool NuovaNormaRisultati(const nubrel::TInputMovra& m)
+{
+    const auto n = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    return n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018;
+}
+
+const char* NomeFamigliaRisultati(checks::TFamigliaVerifica f)
+{
+    using F = checks::TFamigliaVerifica;
+    switch (f) {
+    case F::Campate: return "delle travi";
+    case F::Colonne: return "dei pilastri";
+    case F::Pareti: return "delle pareti";
+    case F::NodiStru: return "dei nodi strutturali";
+    case F::Platee: return "delle platee";
+    case F::Solai: return "dei solai";
+    case F::Balconi: return "dei balconi";
+    case F::Plinti: return "dei plinti";
+    case F::Tamponamenti: return "dei tamponamenti";
+    default: return "di questo elemento";
+    }
+}
+
+QWidget* NonDisponibileRisultati(const std::string& cosa)
+{
+    vantor::dialoghi().Messaggio("La finestra dei risultati " + cosa + " non è ancora disponibile.",
+                                 vantor::TTipoMessaggio::Informazione);
+    return nullptr;
+}
+
+} // namespace
+
+TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
+{
+    const auto it = FinestreRisultatiAperte().find(famiglia);
+    return it == FinestreRisultatiAperte().end() ? nullptr : it->second.data();
+}
+
+QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
+                                 const nubrel::TInputMovra& modello, QWidget* ospite)
+{
+    using F = checks::TFamigliaVerifica;
+    try {
+        if (indice < 0)
+            throw vantor::EMovra("Nessun elemento scelto.");
+        switch (famiglia) {
+        case F::Campate: {
+            auto c = checks::LeggiCampataRisultati(base, indice);
+            if (c->Mater != checkdata::MatCA)
+                return NonDisponibileRisultati(c->Mater == checkdata::MatAcciaio ? "delle travi in acciaio"
+                                               : c->Mater == checkdata::MatLegno ? "delle travi in legno"
+                                                                                 : "di questa trave");
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            // The span's record keeps the steel area of its sections, not
+            // where the bars lie: the domain cannot be drawn from it.
+            w.OnDominio = nullptr;
+            w.Mostra(checks::RisultatiCampataCA(*c, NuovaNormaRisultati(modello)));
+            w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        case F::Colonne: {
+            std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice));
+            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                return NonDisponibileRisultati(c->Mater == checkdata::MatCA   ? "dei pilastri a sezione composta"
+                                               : c->Mater == checkdata::MatAcciaio ? "dei pilastri in acciaio"
+                                               : c->Mater == checkdata::MatLegno   ? "dei pilastri in legno"
+                                                                                   : "di questo pilastro");
+            auto& w = FinestraRisultatiPer(famiglia);
+            const nubrel::TInputMovra* m = &modello;
+            w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
+            w.OnDominio = [&w, m, c](int k) {
+                ApriDominioRisultati(&w, [&] { return checks::DominioColonnaCA(*m, *c, k); });
+            };
+            w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
+            w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        case F::Pareti: {
+            auto p = checks::LeggiPareteRisultati(base, indice);
+            checks::TRisultatiElemento righe;
+            if (p->Mater == checkdata::MatCA)
+                righe = checks::RisultatiPareteCA(*p);
+            else if (p->Mater == checkdata::MatMuratura)
+                righe = checks::RisultatiPareteMuratura(
+                    *p, modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                            nubrel::TTipoCalcoloIndicatore::Progetto);
+            else
+                return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
+                                                                               : "di questa parete");
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            w.OnDominio = nullptr;
+            w.Mostra(righe);
+            w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        default:
+            return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));
+        }
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return nullptr;
+    }
+}

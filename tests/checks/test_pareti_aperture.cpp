@@ -1,0 +1,577 @@
+// Reinforced-concrete walls with openings: piers and lintels of the wall's
+// shape, a lintel and a pier by hand against riferimenti/pareti_aperture.py
+// (NTC 2018 §4.1.2.3.5.2, §4.1.6.1.1, §7.4.4.5, §7.4.4.6, §7.4.6.2.4), the
+// cuts of the walls-on-raft example against the weight of a lintel, the
+// example's walls with openings checked, and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+
+namespace {
+
+float SingleApT(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
+}
+
+// C25/30, B450C as the reference script takes them.
+TDatiTraveAperture TraveApT(char classe)
+{
+    TDatiTraveAperture d;
+    d.b = 20;
+    d.h = 90;
+    d.Luce = 90;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.Classe = classe;
+    d.Normativa = 6;
+    return d;
+}
+
+} // namespace
+
+// Piers between the openings and the ends, free from the lowest bottom to
+// the highest top of the openings beside them; lintels over and under each
+// opening, up to the next opening above.
+TEST(PareteAperture, Geometria)
+{
+    struct TCaso {
+        const char* nome;
+        double L, H;
+        std::vector<TForoParete> fori;
+        std::vector<TMaschioAperture> maschi;
+        std::vector<TTraveAperture> travi;
+    };
+    const std::vector<TCaso> casi = {
+        {"door in the middle", 250, 300, {{80, 0, 90, 210}},
+         {{0, 80, 0, 210}, {170, 250, 0, 210}}, {{80, 170, 210, 300, true, 0}}},
+        {"two windows", 500, 300, {{100, 90, 120, 140}, {300, 90, 120, 140}},
+         {{0, 100, 90, 230}, {220, 300, 90, 230}, {420, 500, 90, 230}},
+         {{100, 220, 230, 300, true, 0}, {100, 220, 0, 90, false, 0}, {300, 420, 230, 300, true, 1},
+          {300, 420, 0, 90, false, 1}}},
+        {"door and window beside, listed right to left", 500, 300, {{300, 90, 120, 140}, {80, 0, 90, 210}},
+         {{0, 80, 0, 210}, {170, 300, 0, 230}, {420, 500, 90, 230}},
+         {{300, 420, 230, 300, true, 0}, {300, 420, 0, 90, false, 0}, {80, 170, 210, 300, true, 1}}},
+        {"window over a door shares its piers", 400, 600, {{100, 0, 100, 210}, {120, 300, 60, 100}},
+         {{0, 100, 0, 400}, {200, 400, 0, 400}},
+         {{100, 200, 210, 300, true, 0}, {120, 180, 400, 600, true, 1}}},
+        {"opening up to the top: no lintel over it", 300, 300, {{100, 100, 100, 200}},
+         {{0, 100, 100, 300}, {200, 300, 100, 300}}, {{100, 200, 0, 100, false, 0}}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto g = GeometriaPareteAperture(k.L, k.H, k.fori);
+        EXPECT_EQ(g.Codice, 0);
+        ASSERT_EQ(g.Maschi.size(), k.maschi.size());
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            EXPECT_DOUBLE_EQ(g.Maschi[i].Da, k.maschi[i].Da) << i;
+            EXPECT_DOUBLE_EQ(g.Maschi[i].A, k.maschi[i].A) << i;
+            EXPECT_DOUBLE_EQ(g.Maschi[i].ZBase, k.maschi[i].ZBase) << i;
+            EXPECT_DOUBLE_EQ(g.Maschi[i].ZTesta, k.maschi[i].ZTesta) << i;
+        }
+        ASSERT_EQ(g.Travi.size(), k.travi.size());
+        for (std::size_t i = 0; i < g.Travi.size(); ++i) {
+            EXPECT_DOUBLE_EQ(g.Travi[i].Da, k.travi[i].Da) << i;
+            EXPECT_DOUBLE_EQ(g.Travi[i].A, k.travi[i].A) << i;
+            EXPECT_DOUBLE_EQ(g.Travi[i].ZBase, k.travi[i].ZBase) << i;
+            EXPECT_DOUBLE_EQ(g.Travi[i].ZTesta, k.travi[i].ZTesta) << i;
+            EXPECT_EQ(g.Travi[i].Sopra, k.travi[i].Sopra) << i;
+            EXPECT_EQ(g.Travi[i].Foro, k.travi[i].Foro) << i;
+        }
+    }
+}
+
+// Openings outside the wall or of no size, and piers of no width, leave
+// nothing to check: a code naming the opening and an Italian text.
+TEST(PareteAperture, GeometriaErrata)
+{
+    struct TCaso {
+        const char* nome;
+        std::vector<TForoParete> fori;
+        uint8_t codice;
+        int foro;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<TCaso> casi = {
+        {"beyond the end", {{80, 0, 90, 210}, {200, 0, 90, 210}}, CodAperturaFuoriParete, 1},
+        {"above the top", {{80, 100, 90, 210}}, CodAperturaFuoriParete, 0},
+        {"below the base", {{80, -10, 90, 100}}, CodAperturaFuoriParete, 0},
+        {"no width", {{80, 0, 0, 210}}, CodAperturaFuoriParete, 0},
+        {"not a number", {{nan, 0, 90, 210}}, CodAperturaFuoriParete, 0},
+        {"at the start", {{0, 0, 90, 210}}, CodMaschioLarghezzaNulla, 0},
+        {"at the end", {{160, 0, 90, 210}}, CodMaschioLarghezzaNulla, 0},
+        {"side by side", {{20, 0, 90, 210}, {110.5, 0, 90, 210}}, CodMaschioLarghezzaNulla, 1},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto g = GeometriaPareteAperture(250, 300, k.fori);
+        EXPECT_EQ(g.Codice, k.codice);
+        EXPECT_EQ(g.Foro, k.foro);
+        EXPECT_TRUE(g.Maschi.empty());
+        EXPECT_TRUE(g.Travi.empty());
+        EXPECT_FALSE(TestoCodicePareteAperture(g.Codice).empty());
+    }
+    // 1.5 cm between two openings still make a pier.
+    EXPECT_EQ(GeometriaPareteAperture(250, 300, {{20, 0, 90, 210}, {111.5, 0, 90, 210}}).Maschi.size(), 3u);
+    EXPECT_EQ(GeometriaPareteAperture(0, 300, {}).Codice, CodPareteCAGeometriaNulla);
+}
+
+// A 20 x 90 cm lintel over a 90 cm opening, at one end (script values).
+TEST(PareteAperture, TraveAMano)
+{
+    struct TCaso {
+        char classe;
+        double M, V;
+        uint8_t codice;
+        bool diagonali;
+        int fiL, nL;
+        double MRd;
+        int fiSt;
+        double passo, cot, VRd;
+    };
+    const std::vector<TCaso> casi = {
+        // Non-dissipative and low ductility: cot θ 2.5 at 33 cm.
+        {'N', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 33, 2.5, 22959.2},
+        {'B', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 33, 2.5, 22959.2},
+        // High ductility: cot θ 1, 8 mm at 20 cm.
+        {'A', 4e5, 15000, 0, false, 12, 3, 1.02283e6, 8, 20, 1, 15153.1},
+        // Above fctd b d = 20492.4 in a short lintel: diagonal bars, six
+        // 12 mm per cage, sin α 0.592349.
+        {'B', 4e5, 30000, 0, true, 12, 3, 1.02283e6, 0, 0, 0, 31457.6},
+        // Three 20 mm bars are all that fit: bending fails.
+        {'N', 8e6, 15000, CodTraveFlessione, false, 20, 3, 2.82793e6, 8, 33, 2.5, 22851.9},
+        // The struts crush at cot θ 1 whatever the stirrups.
+        {'N', 4e5, 2e5, CodTraveTaglio, false, 12, 3, 1.02283e6, 12, 5, 1, 54570.0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(1, k.classe) + " M " + std::to_string(k.M) + " V " + std::to_string(k.V));
+        const auto r = VerificaTraveAperture(TraveApT(k.classe), {k.M, k.V, 0});
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_EQ(r.Accoppiamento, k.diagonali);
+        EXPECT_EQ(r.FiLongitudinali, k.fiL);
+        EXPECT_EQ(r.NumLongitudinali, k.nL);
+        EXPECT_NEAR(r.MRd, k.MRd, 1e-5 * k.MRd);
+        EXPECT_NEAR(r.CoeffFlessione, r.MRd / k.M, 1e-9 * r.CoeffFlessione);
+        EXPECT_NEAR(r.VRd, k.VRd, 1e-5 * k.VRd);
+        if (k.diagonali) {
+            EXPECT_EQ(r.FiDiagonali, 12);
+            EXPECT_EQ(r.BarreDiagonale, 6);
+            EXPECT_NEAR(r.SenoDiagonali, 0.592349, 1e-5);
+            EXPECT_NEAR(r.VLimiteCls, 20492.4, 0.1);
+        } else {
+            EXPECT_EQ(r.FiStaffe, k.fiSt);
+            EXPECT_DOUBLE_EQ(r.PassoStaffe, k.passo);
+            EXPECT_NEAR(r.CotTeta, k.cot, 1e-9);
+        }
+    }
+    // No demand: factors 100000; bad data: a code, no NaN.
+    const auto zero = VerificaTraveAperture(TraveApT('B'), {0, 0, 0});
+    EXPECT_TRUE(zero.Verificata());
+    EXPECT_DOUBLE_EQ(zero.CoeffFlessione, 100000.0);
+    EXPECT_DOUBLE_EQ(zero.CoeffTaglio, 100000.0);
+    TDatiTraveAperture nulla = TraveApT('B');
+    nulla.h = 0;
+    EXPECT_EQ(VerificaTraveAperture(nulla, {1e5, 1e4, 0}).CodDati, CodPareteCAGeometriaNulla);
+    const auto inf = VerificaTraveAperture(TraveApT('B'), {std::numeric_limits<double>::infinity(), 1e4, 0});
+    EXPECT_NE(inf.CodDati, 0);
+    EXPECT_FALSE(inf.Verificata());
+}
+
+// An 80 x 20 cm pier at the bottom of its free height, in the critical
+// zone of a low-ductility wall: 12 mm bars at most 20 cm apart, 8 mm
+// horizontal bars every 20 cm; N 20000, V 5000, M 1.5e6 (script values).
+TEST(PareteAperture, MaschioAMano)
+{
+    TDatiPareteCA d;
+    d.L = 80;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.EpsUd = 0.9 * 0.075;
+    d.Classe = 'B';
+    d.q = 3;
+    d.hs = 300;
+    d.QuotaCritica = 300;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 20;
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 20;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 20000;
+    s.V = 5000;
+    s.M = 1.5e6;
+    const auto r = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_EQ(r.RigheVerticali, 5);
+    EXPECT_NEAR(r.PassoVerticali, 18.2, 1e-4);
+    EXPECT_NEAR(r.AreaVerticali, 11.3097, 1e-3);
+    EXPECT_NEAR(r.MRd, 2082197.1, 0.005 * 2082197.1);
+    EXPECT_NEAR(r.Nu, 0.088235, 1e-6);
+    EXPECT_DOUBLE_EQ(r.Eps, 1.5);
+    EXPECT_NEAR(r.VEd, 7500, 1e-6);
+    EXPECT_NEAR(r.VRdMax, 36553.4, 0.5);
+    EXPECT_NEAR(r.VRds, 35404.4, 0.5);
+    EXPECT_NEAR(r.VRd, 24700.3, 0.005 * 24700.3);
+    EXPECT_NEAR(LunghezzaConfinataNtc(80, 20), 30.0, 1e-12);
+}
+
+namespace {
+
+// Forces of a wall handed over as fixed values (no solver).
+class TSollecitazioniFisseApT : public ISollecitazioniMaschi {
+public:
+    double Valore = 0;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        m.assign(2 * pezzi.size(), std::vector<std::vector<double>>(3, std::vector<double>(7, Valore)));
+    }
+};
+
+} // namespace
+
+// The whole wall on bad input: a refused shape or forces that are not
+// numbers give an Italian message and a failed record, never NaN.
+TEST(PareteAperture, PareteDatiErrati)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollecitazioniFisseApT soll;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 141.667;
+    d.fyd = 3913;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    struct TCaso {
+        const char* nome;
+        nubrel::TForoMuro foro;
+        double forze;
+        uint8_t codice;
+        const char* testo;
+    };
+    const std::vector<TCaso> casi = {
+        {"opening outside", {200, 0, 90, 210}, 0, CodAperturaFuoriParete, "Apertura non contenuta"},
+        {"pier of no width", {0, 0, 90, 210}, 0, CodMaschioLarghezzaNulla, "Maschio di larghezza nulla"},
+        {"forces not numbers", {80, 0, 90, 210}, std::numeric_limits<double>::quiet_NaN(), 47,
+         "Sollecitazioni della parete non valide"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->NewVer = true;
+        p->Mater = checkdata::MatCA;
+        muro.Fori[1] = k.foro;
+        soll.Valore = k.forze;
+        std::vector<std::string> msg;
+        TRisultatoPareteAperture ris;
+        EXPECT_FALSE(VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris));
+        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+        ASSERT_FALSE(msg.empty());
+        EXPECT_NE(msg[0].find(k.testo), std::string::npos) << msg[0];
+        ASSERT_FALSE(p->New_Slu.DOP.empty());
+        const uint8_t* cod = p->New_Slu.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        EXPECT_EQ(cod[PezzoPareteCA::CodDati], k.codice);
+        for (const auto& e : p->New_Slu.DOP)
+            for (std::size_t o = 8; o < 64; o += 4)
+                EXPECT_FALSE(std::isnan(SingleApT(e.data(), o))) << o;
+    }
+}
+
+// A wall of the older kind keeps one piece per pier and lintel in its
+// regular block: the piers' two sections, the lintel's two ends marked.
+TEST(PareteAperture, RegistroPezzi)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollecitazioniFisseApT soll;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 141.667;
+    d.fyd = 3913;
+    d.Classe = 'N';
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_TRUE(VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris));
+    EXPECT_TRUE(msg.empty());
+    EXPECT_EQ(p->NumPezzi, 3);
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+    ASSERT_EQ(ris.Maschi.size(), 4u);
+    ASSERT_EQ(ris.Travi.size(), 2u);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(p->Re_Slu.Get<uint8_t>(checkdata::TPareteReg::OffSez(k) + PezzoPareteCA::Esito), 1) << k;
+    const std::size_t o = checkdata::TPareteReg::OffSez(3);
+    EXPECT_EQ(p->Re_Slu.Get<uint8_t>(o + PezzoPareteCA::Sezione0 + PezzoTraveAperture::Tipo),
+              PezzoTraveAperture::MarcaTrave);
+    EXPECT_FLOAT_EQ(p->Re_Slu.Get<float>(o + PezzoPareteCA::Sezione1 + PezzoTraveAperture::Luce), 90.0f);
+    EXPECT_FLOAT_EQ(p->Re_Slu.Get<float>(checkdata::TPareteReg::OffSez(2) + PezzoPareteCA::Sezione1 +
+                                         PezzoPareteCA::Z),
+                    210.0f);
+    EXPECT_FLOAT_EQ(p->Luci_M2.Get<float>(4), 80.0f);
+    EXPECT_FLOAT_EQ(p->Posizioni_M2.Get<float>(4), 170.0f);
+    // Non-dissipative: no confined zones.
+    EXPECT_DOUBLE_EQ(ris.LunghezzaConfinata[0], 0.0);
+}
+
+namespace {
+
+struct TEsempioApT : esempio_test::TEsempioCalcolato {
+    corlin::TPreparaDatiInviluppo Inviluppi;
+};
+
+TEsempioApT& EsempioApT()
+{
+    static std::unique_ptr<TEsempioApT> e;
+    if (e)
+        return *e;
+    e = std::make_unique<TEsempioApT>();
+    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_aperture",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    if (e->Riuscito) {
+        corlin::TVetDatiInviluppo def;
+        e->Modello.DatiGenModello.getDatiInviluppi(def);
+        e->Inviluppi.inizializza(def, &e->Calcolo);
+    }
+    return *e;
+}
+
+} // namespace
+
+// The door of the stair core (90 x 210 cm in a 250 cm wall, 300 cm storeys,
+// nothing rests on the core): under its own weight the lintel over the door
+// hangs on its two ends, which carry together the weight of its mesh
+// elements (their area by the shoelace formula, 2500 daN/m3, 20 cm; about
+// 405 daN for the 90 x 90 cm strip, the script's value); the two piers'
+// bottoms add up to the wall's base row.
+TEST(PareteApertureEsempio, ForzeSottoPesoProprio)
+{
+    auto& e = EsempioApT();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    const double gamma = m.EditorMateriali.Cls(1).PesoSpecifico * 1e-6;
+    ASSERT_NEAR(gamma, 2500e-6, 1e-9);
+    const corlin::TSefInput& in = *e.Calcolo.GetPSefInput();
+    int porte = 0;
+    for (int piano = 1; piano <= 2; ++piano)
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            if (w.NumFori != 1)
+                continue;
+            ++porte;
+            SCOPED_TRACE("piano " + std::to_string(piano));
+            const auto g = GeometriaPareteAperture(m.Muri.getLunghezza(n, piano), w.Altezza,
+                                                   {{w.Fori[1].X, w.Fori[1].Z, w.Fori[1].B, w.Fori[1].H}});
+            ASSERT_EQ(g.Maschi.size(), 2u);
+            ASSERT_EQ(g.Travi.size(), 1u);
+            const auto pezzi = PezziPareteAperture(w, g);
+            ASSERT_EQ(pezzi.size(), 3u);
+            // The lintel's elements: centre within 80..170 along the wall
+            // (the wall runs along x here) and 210..300 up.
+            ASSERT_FLOAT_EQ(w.Y1, w.Y2);
+            const auto& gr = in.Piastre[static_cast<std::size_t>(w.IndiceSef[0])];
+            double area = 0;
+            for (int k = 1; k <= gr.NumElementi; ++k) {
+                const auto& el = gr.Elementi[static_cast<std::size_t>(k)];
+                const int nv = el.NumVertici();
+                double cx = 0, cz = 0, a2 = 0;
+                for (int i = 0; i < nv; ++i) {
+                    const auto& p = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(i)])];
+                    const auto& q = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>((i + 1) % nv)])];
+                    cx += p.X / nv;
+                    cz += p.Z / nv;
+                    a2 += p.X * q.Z - q.X * p.Z;
+                }
+                cx -= w.X1;
+                cz -= w.Z1;
+                if (cx >= 80 && cx <= 170 && cz >= 210 && cz <= 300)
+                    area += 0.5 * std::fabs(a2);
+            }
+            EXPECT_NEAR(area, 90.0 * 90.0, 0.1 * 90 * 90);
+            const double W = gamma * 20 * area;
+            const auto v = soll.SollecitazioniPezziCondizione(w.IndiceSef[0], pezzi, posG, corlin::TV_SLV);
+            ASSERT_EQ(v.size(), 6u);
+            // Vertical equilibrium of the lintel's free body. Its top
+            // nodes also take the rigid floor's horizontal ties, and the
+            // raft under the building settles unevenly: neither the
+            // horizontal forces nor the split of the weight between the
+            // ends have a closed form here.
+            EXPECT_NEAR(v[4][1] + v[5][1], W, 1e-6 * W);
+            const auto riga = soll.SollecitazioniCondizione(w.IndiceSef[0], posG, corlin::TV_SLV);
+            EXPECT_NEAR(v[0][3] + v[2][3], riga[0][3], 1e-6 * std::fabs(riga[0][3]));
+            EXPECT_NEAR(std::fabs(v[0][1] + v[2][1]), std::fabs(riga[0][1]), 1e-6 * std::fabs(riga[0][3]));
+            EXPECT_LT(v[0][3], 0.0); // compression
+            std::cout << "[ architrave ] piano " << piano << ": area " << area << " cm2, peso " << W
+                      << " daN, estremi " << v[4][1] << " e " << v[5][1] << " daN\n";
+        }
+    EXPECT_EQ(porte, 2);
+}
+
+namespace {
+
+std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteApT(TEsempioApT& e)
+{
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(e.Modello, *e.Calcolo.GetPSefInput());
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    checkdata::TParete::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
+        v.push_back(std::make_unique<checkdata::TParete>());
+        v.back()->FileRead(k);
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+// The example's six walls with openings go through the pier and lintel
+// check: one element result per pier section and lintel end, finite
+// values, messages exactly for the failures; four threads give the records
+// of one.
+TEST(PareteApertureEsempio, PareteConAperture)
+{
+    auto& e = EsempioApT();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    auto uno = LeggiPareteApT(e);
+    ASSERT_EQ(uno.size(), 12u);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    std::vector<std::unique_ptr<checkdata::TParete>> quattro;
+    for (auto& p : uno)
+        quattro.push_back(std::make_unique<checkdata::TParete>(*p));
+    int conAperture = 0;
+    for (auto& p : uno) {
+        const auto& id = p->Elem.Id[1];
+        const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+        const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
+        SCOPED_TRACE(nome);
+        std::vector<std::string> msg;
+        const bool ok = VerificaPareteCA(c, *p, corlin::TV_SLV, &msg);
+        if (muro.NumFori == 0)
+            continue;
+        ++conAperture;
+        const auto g = GeometriaPareteAperture(p->Luce, muro.Altezza, [&] {
+            std::vector<TForoParete> f;
+            for (int i = 1; i <= muro.NumFori; ++i)
+                f.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+            return f;
+        }());
+        ASSERT_EQ(g.Codice, 0);
+        EXPECT_EQ(p->NumPezzi, g.Maschi.size() + g.Travi.size());
+        ASSERT_TRUE(p->New_Slu.Eseguita);
+        ASSERT_EQ(p->New_Slu.DOP.size(), 2 * (g.Maschi.size() + g.Travi.size()));
+        EXPECT_EQ(p->New_Slu.EsitoGen, ok);
+        EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(ok, msg.empty());
+        int falliti = 0;
+        for (std::size_t k = 0; k < p->New_Slu.DOP.size(); ++k) {
+            const uint8_t* el = p->New_Slu.DOP[k].data();
+            const uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            EXPECT_EQ(cod[PezzoPareteCA::CodDati], 0) << k;
+            falliti += p->New_Slu.DOP[k].Verificato() ? 0 : 1;
+            if (k < 2 * g.Maschi.size()) {
+                using namespace PezzoPareteCA;
+                for (std::size_t o : {Z, NEd, MEd, NRd, MRd, CoeffFless, VEd, VRd, VRdMax, VRds, Cot, CoeffTaglio, Eps,
+                                      Nu, Passo, Area, CoeffFuoriPiano})
+                    EXPECT_TRUE(std::isfinite(SingleApT(el, o))) << k << " " << o;
+                EXPECT_GT(SingleApT(el, Area), 0.0f) << k;
+                // Low ductility: the pier shear amplified by 1.5.
+                EXPECT_FLOAT_EQ(SingleApT(el, Eps), 1.5f) << k;
+            } else {
+                using namespace PezzoTraveAperture;
+                EXPECT_EQ(el[Tipo], MarcaTrave);
+                for (std::size_t o : {MEd, MRd, CoeffFless, VEd, VRd, CoeffTaglio, AreaLong, Luce, Altezza})
+                    EXPECT_TRUE(std::isfinite(SingleApT(el, o))) << k << " " << o;
+                EXPECT_GT(SingleApT(el, VEd), 0.0f) << k;
+                EXPECT_GT(SingleApT(el, MRd), 0.0f) << k;
+            }
+        }
+        EXPECT_EQ(ok, falliti == 0);
+        std::cout << "[ parete ] " << nome << " L " << p->Luce << ": " << g.Maschi.size() << " maschi, "
+                  << g.Travi.size() << " architravi, esito " << (ok ? "positivo" : "negativo") << "\n";
+        for (const auto& s : msg)
+            std::cout << "             " << s << "\n";
+        for (std::size_t k = 0; k < 2 * g.Maschi.size(); ++k) {
+            const uint8_t* el = p->New_Slu.DOP[k].data();
+            using namespace PezzoPareteCA;
+            std::cout << "             maschio " << k / 2 + 1 << (k % 2 ? " sup." : " inf.") << ": NEd "
+                      << SingleApT(el, NEd) << " MEd " << SingleApT(el, MEd) << " MRd " << SingleApT(el, MRd)
+                      << " VEd " << SingleApT(el, VEd) << " VRd " << SingleApT(el, VRd) << "\n";
+        }
+    }
+    EXPECT_EQ(conAperture, 6);
+
+    std::vector<std::thread> t;
+    for (int i = 0; i < 4; ++i)
+        t.emplace_back([&, i] {
+            for (std::size_t k = static_cast<std::size_t>(i); k < quattro.size(); k += 4)
+                VerificaPareteCA(c, *quattro[k], corlin::TV_SLV);
+        });
+    for (auto& x : t)
+        x.join();
+    for (std::size_t k = 0; k < uno.size(); ++k) {
+        ASSERT_EQ(uno[k]->New_Slu.DOP.size(), quattro[k]->New_Slu.DOP.size()) << k;
+        for (std::size_t j = 0; j < uno[k]->New_Slu.DOP.size(); ++j)
+            EXPECT_EQ(uno[k]->New_Slu.DOP[j], quattro[k]->New_Slu.DOP[j]) << k;
+        EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
+    }
+}

@@ -1,0 +1,447 @@
+// The rows the result windows show and the resistance domain they draw:
+// the domain of a rectangle against a hand sweep of the ultimate strain
+// planes (riferimenti/dominio_rettangolare.py); the rows of the framed
+// example's spans and columns against their records; each column's demand
+// point inside its domain exactly as the checker's factor says, the point
+// scaled to the factor lying on the boundary; a missing, short or damaged
+// result file read as an Italian message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificheSLU2.h"
+#include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+// 30 x 50 cm, six 20 mm bars at x = -10, 0, 10 and y = +-20 cm; C25/30, B450C.
+quarnet::TSezioneNew SezioneRettangolareDominio()
+{
+    quarnet::TSezioneNew s;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    s.Poligoni.push_back(p);
+    for (float x : {-10.0f, 0.0f, 10.0f})
+        for (float y : {-20.0f, 20.0f})
+            s.Ferri.push_back({x, y, 20, 20.0f});
+    return s;
+}
+
+quarnet::TMaterialiSLU MaterialiDominio()
+{
+    quarnet::TMaterialiSLU m;
+    m.fcd = 0.85 * 250.0 / 1.5;
+    m.fyd = 4500.0 / 1.15;
+    return m;
+}
+
+// The moment of a closed curve at the direction `angolo` from the origin.
+double RaggioDominio(const TDominioCA& d, double angolo)
+{
+    const double ux = std::cos(angolo), uy = std::sin(angolo);
+    double migliore = -1;
+    const std::size_t n = d.Punti.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = d.Punti[i];
+        const auto& b = d.Punti[(i + 1) % n];
+        // a + t (b - a) = r u
+        const double ex = b.X - a.X, ey = b.Y - a.Y;
+        const double den = ex * uy - ey * ux;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double t = (a.Y * ux - a.X * uy) / den;
+        if (t < -1e-9 || t > 1 + 1e-9)
+            continue;
+        const double r = (a.X + t * ex) * ux + (a.Y + t * ey) * uy;
+        if (r > 0)
+            migliore = std::max(migliore, r);
+    }
+    return migliore;
+}
+
+} // namespace
+
+TEST(DominioSezioneCA, RettangoloControSpazzataDeiPianiUltimi)
+{
+    const auto d = DominioNMSezioneCA(SezioneRettangolareDominio(), MaterialiDominio(), 8);
+    // Axial limits, then the positive branch at the sampled axial forces.
+    ASSERT_EQ(d.Punti.size(), 2u + 2u * 7u);
+    EXPECT_NEAR(d.Punti.front().X, -73759.1, 1.0);
+    EXPECT_NEAR(d.Punti[8].X, 286259.1, 1.0);
+    const double atteso[7][2] = {{-60056.8, 3151.05},  {-21035.7, 11044.61}, {37363.5, 22375.49},
+                                 {106250.0, 26980.40}, {175136.5, 19400.10}, {233535.7, 9949.45},
+                                 {272556.8, 2647.50}};
+    for (int i = 0; i < 7; ++i) {
+        const auto& p = d.Punti[static_cast<std::size_t>(1 + i)];
+        EXPECT_NEAR(p.X, atteso[i][0], 1.0) << i;
+        EXPECT_NEAR(p.Y, atteso[i][1], 0.005 * atteso[i][1]) << i;
+        // The negative branch mirrors it on this symmetrical section.
+        const auto& q = d.Punti[d.Punti.size() - 1 - static_cast<std::size_t>(i)];
+        EXPECT_NEAR(q.X, p.X, 1e-6);
+        EXPECT_NEAR(q.Y, -p.Y, 0.005 * atteso[i][1]);
+    }
+    EXPECT_TRUE(d.Contiene(0, 0));
+    EXPECT_TRUE(d.Contiene(106250.0, 0.99 * 26980.40));
+    EXPECT_FALSE(d.Contiene(106250.0, 1.01 * 26980.40));
+    EXPECT_FALSE(d.Contiene(-80000.0, 0));
+}
+
+TEST(DominioSezioneCA, BiassialeIncrociaGliAssiAiMomentiRetti)
+{
+    const auto s = SezioneRettangolareDominio();
+    const auto m = MaterialiDominio();
+    // MRd about x and about y at N = 0 and N = 100000 daN from the hand sweep.
+    const double atteso[2][3] = {{0.0, 15266.15, 8227.35}, {100000.0, 27588.11, 12437.28}};
+    for (const auto& a : atteso) {
+        const auto d = DominioMxMySezioneCA(s, m, a[0], 144);
+        EXPECT_FALSE(d.NM);
+        EXPECT_DOUBLE_EQ(d.N, a[0]);
+        for (double ang : {0.0, std::numbers::pi})
+            EXPECT_NEAR(RaggioDominio(d, ang), a[1], 0.01 * a[1]) << a[0];
+        for (double ang : {std::numbers::pi / 2, -std::numbers::pi / 2})
+            EXPECT_NEAR(RaggioDominio(d, ang), a[2], 0.01 * a[2]) << a[0];
+    }
+    EXPECT_THROW(DominioMxMySezioneCA(s, m, 400000.0), vantor::EMovra);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct TEsempioRisultati {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::string Base;
+};
+
+TEsempioRisultati& EsempioRisultati()
+{
+    static TEsempioRisultati t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("risultati_elementi");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        t.Base = t.E->Base;
+        TMotoreVerifiche mv(t.E->Modello, t.Base, t.Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    return t;
+}
+
+const TRigaRisultato& RigaRis(const TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+double ValoreRis(const TRisultatiElemento& r, const std::string& percorso)
+{
+    return std::stod(RigaRis(r, percorso).Valore);
+}
+
+} // namespace
+
+TEST(RisultatiElementi, CampateDellEsempioComeIRecord)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    ASSERT_GT(n, 0);
+    int viste = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        const auto c = LeggiCampataRisultati(t.Base, k);
+        const auto r = RisultatiCampataCA(*c);
+        EXPECT_EQ(r.Titolo, "Trave CA");
+        if (c->EsitoVerifica == checkdata::EV_None) {
+            // Foundation beams have no checker yet.
+            EXPECT_GE(r.Cerca(-1, "Veriche non effettuate"), 0);
+            continue;
+        }
+        ++viste;
+        const auto pf = c->Mat_CA.PreFle(0);
+        const char* nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        bool ko = false;
+        for (std::size_t s = 0; s < 3; ++s) {
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * s;
+            const std::string p = std::string("Slv/Flessione Composta/") + nomi[s];
+            const double S = pf.Get<float>(o + MomRes::CoeffSic);
+            EXPECT_NEAR(ValoreRis(r, p + "/Nsd [daN]"), pf.Get<float>(o + MomRes::N), 0.51);
+            EXPECT_NEAR(ValoreRis(r, p + "/MsdXZ [daNm]"), pf.Get<float>(o + MomRes::Mx) / 100.0, 0.006);
+            EXPECT_NEAR(ValoreRis(r, p + "/MRdXZ [daNm]"), pf.Get<float>(o + MomRes::MRx) / 100.0, 0.006);
+            EXPECT_NEAR(ValoreRis(r, p + "/S"), S, 0.006);
+            EXPECT_EQ(RigaRis(r, p).Esito, S >= 0.995 ? 0 : 1);
+            EXPECT_EQ(RigaRis(r, p).Sezione, static_cast<int>(s) + 1);
+            ko = ko || S < 0.995;
+        }
+        // The shear block: every zone's demand and resistance in daN.
+        const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        for (int b = 0; b < st.NumBlocchi; ++b) {
+            float v, vr;
+            std::memcpy(&v, st.Sect[static_cast<std::size_t>(b)].data() + 12, 4);
+            std::memcpy(&vr, st.Sect[static_cast<std::size_t>(b)].data() + 28, 4);
+            const std::string p = "Slv/Taglio/Blocco " + std::to_string(b + 1);
+            EXPECT_NEAR(ValoreRis(r, p + "/Vsdxy [daN]"), v / 10.0, 0.006);
+            EXPECT_NEAR(ValoreRis(r, p + "/Vrdxy [daN]"), vr / 10.0, 0.006);
+        }
+        // A failed span is failed at the top of its tree, whatever the reason.
+        EXPECT_EQ(RigaRis(r, "Slv").Esito == 1, c->EsitoVerifica == checkdata::EV_KO || ko) << k;
+    }
+    EXPECT_GT(viste, 0);
+}
+
+TEST(RisultatiElementi, ColonneDellEsempioDominioEDomanda)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GT(n, 0);
+    int dentro = 0, fuori = 0;
+    for (int64_t k = 0; k < n; k += std::max<int64_t>(1, n / 6)) {
+        const auto c = LeggiColonnaRisultati(t.Base, k);
+        ASSERT_NE(c->EsitoVerifica, checkdata::EV_None);
+        const auto r = RisultatiColonnaCA(*c);
+        const auto pf = c->Mat_CA.PreFle(0);
+        for (int s : {0, 2}) {
+            const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(s);
+            const std::string p = std::string("Slv/Flessione Composta Deviata/") + (s == 0 ? "Piede" : "Testa");
+            // The record keeps tension positive: the rows show compression positive.
+            EXPECT_NEAR(ValoreRis(r, p + "/Nsd [daN]"), -pf.Get<float>(o + MomRes::N), 0.51);
+            const double S = pf.Get<float>(o + MomRes::CoeffSic);
+            EXPECT_NEAR(ValoreRis(r, p + "/S"), S, 0.006);
+
+            const auto d = DominioColonnaCA(t.E->Modello, *c, s);
+            EXPECT_FALSE(d.NM);
+            EXPECT_NEAR(d.N, -pf.Get<float>(o + MomRes::N), 0.5);
+            EXPECT_NEAR(d.CoeffSic, S, 1e-6);
+            const double mx = d.Domanda.X, my = d.Domanda.Y;
+            if (std::hypot(mx, my) < 1.0 || S >= 9999)
+                continue;
+            // The demand is inside exactly when the checker passed it, and
+            // the demand scaled by its factor lies on the boundary.
+            const bool ok = S >= 1.0;
+            EXPECT_EQ(d.Contiene(mx, my), ok) << k << " " << s << " S=" << S;
+            (ok ? dentro : fuori)++;
+            EXPECT_TRUE(d.Contiene(0.98 * S * mx, 0.98 * S * my)) << k << " " << s;
+            EXPECT_FALSE(d.Contiene(1.02 * S * mx, 1.02 * S * my)) << k << " " << s;
+        }
+    }
+    EXPECT_GT(dentro, 0);
+
+    // A column of the example given too few bars fails: its demand lies outside.
+    auto c = LeggiColonnaRisultati(t.Base, 0);
+    auto pf = c->Mat_CA.PreFle(0);
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+        a.DiamA1 = 12;
+        a.NumFerriContInf = a.NumFerriContSup = 0;
+        a.NumFerriCD = 0;
+        std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+    }
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    EXPECT_FALSE(VerificaColonnaCAModello(*c, ris));
+    const auto r = RisultatiColonnaCA(*c);
+    EXPECT_EQ(RigaRis(r, "Slv").Esito, 1);
+    int fuoriDeboli = 0;
+    for (int s : {0, 2}) {
+        const double S = c->Mat_CA.PreFle(0).Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * s +
+                                                       MomRes::CoeffSic);
+        const auto d = DominioColonnaCA(t.E->Modello, *c, s);
+        EXPECT_EQ(d.Contiene(d.Domanda.X, d.Domanda.Y), S >= 1.0) << s << " S=" << S;
+        fuoriDeboli += S < 1.0;
+    }
+    EXPECT_GT(fuoriDeboli, 0);
+}
+
+TEST(RisultatiElementi, FileMancanteCortoODanneggiatoDaMessaggioItaliano)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_danneggiati";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    auto messaggio = [&](auto leggi) {
+        try {
+            leggi();
+        } catch (const vantor::EMovra& e) {
+            return std::string(e.what());
+        }
+        return std::string("nessun errore");
+    };
+    const fs::path prima = checkdata::NomeFileTmp();
+    // No result file at all.
+    EXPECT_NE(messaggio([&] { LeggiCampataRisultati(base, 0); }).find("non trovati"), std::string::npos);
+    EXPECT_FALSE(fs::exists(base + checkdata::FileCampate().Suffisso()));
+    // An element past the end of the file.
+    const std::string sorgente = t.Base + checkdata::FileCampate().Suffisso();
+    for (const auto& e : fs::directory_iterator(fs::path(t.Base).parent_path()))
+        if (e.path().filename().string().rfind("Archivio" + checkdata::FileCampate().Suffisso(), 0) == 0)
+            fs::copy_file(e.path(), dir / e.path().filename());
+    EXPECT_NE(messaggio([&] { LeggiCampataRisultati(base, 9999); }).find("assente"), std::string::npos)
+        << messaggio([&] { LeggiCampataRisultati(base, 9999); });
+    // A file cut in the middle of its first record.
+    {
+        auto dati = vantor::CaricaFile(sorgente);
+        dati.resize(static_cast<std::size_t>(checkdata::TFileRisultati::DimIntestazione) + 5000);
+        std::ofstream(base + checkdata::FileCampate().Suffisso(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+    }
+    const auto m = messaggio([&] { LeggiCampataRisultati(base, 0); });
+    EXPECT_NE(m.find("danneggiato"), std::string::npos) << m;
+    // A slot table whose count is nonsense.
+    {
+        std::fstream f(base + checkdata::FileCampate().Suffisso(), std::ios::binary | std::ios::in | std::ios::out);
+        const int64_t tanti = 123456789;
+        f.write(reinterpret_cast<const char*>(&tanti), 8);
+    }
+    EXPECT_NE(messaggio([&] { LeggiCampataRisultati(base, 0); }).find("danneggiato"), std::string::npos);
+    // The project's own base name is left as it was.
+    EXPECT_EQ(checkdata::NomeFileTmp(), prima);
+    EXPECT_FALSE(checkdata::FileCampate().Aperto());
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// An example with its check run, and its wall records.
+std::vector<std::unique_ptr<checkdata::TParete>> PareteDellEsempioRis(const std::string& nome, bool muratura,
+                                                                     std::unique_ptr<esempio_test::TEsempioCalcolato>& e)
+{
+    e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, nome, [muratura](nubrel::TInputMovra& m) {
+        if (muratura)
+            nubrel::CreaEdificioMuratura(m);
+        else
+            nubrel::CreaEdificioPareti(m);
+    });
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    if (!e->Riuscito)
+        return v;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    for (int64_t k = 0; k < n; ++k)
+        v.push_back(LeggiPareteRisultati(e->Base, k));
+    return v;
+}
+
+float FloatRis(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+} // namespace
+
+TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_muratura", true, e);
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_FALSE(pareti.empty());
+    int maschi = 0;
+    for (const auto& p : pareti) {
+        ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+        const auto r = RisultatiPareteMuratura(*p);
+        EXPECT_EQ(r.Titolo, "Parete in muratura");
+        ASSERT_EQ(r.Sezioni.size(), p->NumPezzi);
+        bool ko = false;
+        for (int j = 1; j <= p->NumPezzi; ++j) {
+            ++maschi;
+            const uint8_t* b = p->VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(j - 1);
+            const std::string m = "Maschio " + std::to_string(j) + "/Slv/";
+            EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Inferiore/Nsd [daN]"), FloatRis(b, MurNtc::PF0 + 1), 0.006);
+            EXPECT_NEAR(ValoreRis(r, m + "Presso-Flessione/Superiore/Msd [daNm]"), FloatRis(b, MurNtc::PF1 + 9), 0.006);
+            EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/Superiore/Tsd [daN]"), FloatRis(b, MurNtc::TS1 + 9), 0.006);
+            // Both checks of a section take the same moment in a design: one
+            // value in daN·m in both groups.
+            for (const char* s : {"Inferiore", "Superiore"})
+                EXPECT_NEAR(ValoreRis(r, m + "Taglio scorrimento/" + s + "/Msd [daNm]"),
+                            ValoreRis(r, m + "Presso-Flessione/" + s + "/Msd [daNm]"), 0.011);
+            const int hot = r.Cerca(r.Percorso(m + "Snellezza"), "Ho/t");
+            ASSERT_GE(hot, 0);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(hot)].Valore), FloatRis(b, MurNtc::Lambda), 0.006);
+            EXPECT_EQ(RigaRis(r, m + "Presso-Flessione/Inferiore").Esito, b[MurNtc::PF0] ? 1 : 0);
+            EXPECT_EQ(RigaRis(r, "Maschio " + std::to_string(j)).Sezione, j);
+            ko = ko || RigaRis(r, "Maschio " + std::to_string(j)).Esito == 1;
+        }
+        EXPECT_EQ(ko, p->EsitoVerifica == checkdata::EV_KO);
+    }
+    EXPECT_GT(maschi, 0);
+}
+
+TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_pareti_ca", false, e);
+    ASSERT_TRUE(e->Riuscito);
+    int viste = 0, rifiutate = 0;
+    for (const auto& p : pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None)
+            continue;
+        ++viste;
+        const auto r = RisultatiPareteCA(*p);
+        ASSERT_TRUE(p->NewVer);
+        ASSERT_GE(p->New_Slu.DOP.size(), 1u);
+        bool ko = false;
+        for (int s = 0; s < static_cast<int>(std::min<std::size_t>(2, p->New_Slu.DOP.size())); ++s) {
+            const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+            const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const std::string sez = s == 0 ? "Slv/Base/" : "Slv/Sommità/";
+            if (c[PezzoPareteCA::CodDati]) {
+                // Refused: the reason is the row's message.
+                const int d = r.Cerca(r.Percorso(sez.substr(0, sez.size() - 1)), "Dati");
+                ASSERT_GE(d, 0);
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(d)].Esito, 1);
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(d)].Messaggio, TestoCodicePareteCA(c[PezzoPareteCA::CodDati]));
+                ko = true;
+                ++rifiutate;
+                continue;
+            }
+            EXPECT_NEAR(ValoreRis(r, sez + "Flessione Composta/MEd [daNm]"), FloatRis(v, PezzoPareteCA::MEd) / 100.0, 0.006);
+            EXPECT_NEAR(ValoreRis(r, sez + "Flessione Composta/NEd [daN]"), FloatRis(v, PezzoPareteCA::NEd), 0.51);
+            EXPECT_NEAR(ValoreRis(r, sez + "Taglio/VEd [daN]"), FloatRis(v, PezzoPareteCA::VEd), 0.51);
+            EXPECT_EQ(RigaRis(r, sez + "Taglio").Esito, c[PezzoPareteCA::CodTaglio] ? 1 : 0);
+            ko = ko || c[PezzoPareteCA::CodFlessione] || c[PezzoPareteCA::CodTaglio] ||
+                 c[PezzoPareteCA::CodSforzoNormale] || c[PezzoPareteCA::CodSpessore];
+        }
+        EXPECT_EQ(RigaRis(r, "Slv").Esito == 1, ko || p->EsitoVerifica == checkdata::EV_KO);
+    }
+    EXPECT_GT(viste, rifiutate);
+}

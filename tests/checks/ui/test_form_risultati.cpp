@@ -1,0 +1,289 @@
+// The check-result windows on the framed example's check run: the
+// dispatcher opens the span and the column window filled from their
+// records, docked one at a time in a host panel and reused; a failed row is
+// marked alike in both and shows its message in red; a row under a section
+// selects that section's tab; the column's "Dominio" opens the domain with
+// the demand point green inside (the checker passed it) and red outside
+// (a column given too few bars); a masonry wall with one tab per pier;
+// families without a window, a missing
+// element and a damaged file give an Italian message and no window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UMostraRisultati.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace fs = std::filesystem;
+using F = checks::TFamigliaVerifica;
+
+namespace {
+
+struct TEsempioFinestre {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::string Base;
+};
+
+TEsempioFinestre& EsempioFinestre()
+{
+    static TEsempioFinestre t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("form_risultati");
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        checks::GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        t.Base = t.E->Base;
+        checks::TMotoreVerifiche mv(t.E->Modello, t.Base, t.Base + ".calcolazione");
+        mv.Esegui(false);
+    }
+    return t;
+}
+
+vantor::TDialoghiScriptati& DialoghiFinestre()
+{
+    static vantor::TDialoghiScriptati* d = nullptr;
+    if (!d) {
+        auto u = std::make_unique<vantor::TDialoghiScriptati>();
+        d = u.get();
+        vantor::InstallaDialoghi(std::move(u));
+    }
+    d->mostrati.clear();
+    return *d;
+}
+
+int RigaFinestra(const TFormRisultatiElemento& w, const std::string& percorso)
+{
+    return w.Righe().Percorso(percorso);
+}
+
+// The colour of the demand point as drawn.
+QColor ColorePuntoDomanda(TFormDominio& w)
+{
+    w.resize(900, 560);
+    w.show();
+    QApplication::processEvents();
+    const QImage img = w.Grafico->grab().toImage();
+    const auto& d = w.Grafico->Dominio();
+    const QPointF p = w.Grafico->ASchermo(d.Domanda.X, d.Domanda.Y);
+    return img.pixelColor(p.toPoint());
+}
+
+} // namespace
+
+TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+
+    auto* wt = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, 0, t.Base, t.E->Modello, &ospite));
+    ASSERT_NE(wt, nullptr);
+    EXPECT_EQ(wt->windowTitle(), "Trave CA - campata 1");
+    EXPECT_EQ(wt->parentWidget(), &ospite);
+    EXPECT_TRUE(wt->isVisible());
+    ASSERT_EQ(wt->NextInspector1->topLevelItemCount(), 2);
+    EXPECT_EQ(wt->NextInspector1->topLevelItem(0)->text(0), "Dati");
+    EXPECT_EQ(wt->NextInspector1->topLevelItem(1)->text(0), "Slv");
+    // Values with their units, as the record holds them.
+    const auto c = checks::LeggiCampataRisultati(t.Base, 0);
+    const int luce = RigaFinestra(*wt, "Dati/Luce [cm]");
+    ASSERT_GE(luce, 0);
+    EXPECT_EQ(wt->Voce(luce)->text(1).toStdString(), std::to_string(static_cast<int>(std::lround(c->Luce))));
+    // The span's record does not say where its bars lie: no domain from it.
+    const int dom = RigaFinestra(*wt, "Slv/Flessione Composta/Mezzeria/Dominio");
+    ASSERT_GE(dom, 0);
+    auto* bt = qobject_cast<QPushButton*>(wt->NextInspector1->itemWidget(wt->Voce(dom), 1));
+    ASSERT_NE(bt, nullptr);
+    EXPECT_EQ(bt->text(), "Visualizza");
+    EXPECT_FALSE(bt->isEnabled());
+    // A row under the end section selects the "Fine" tab.
+    wt->SelezionaRiga(RigaFinestra(*wt, "Slv/Flessione Composta/Estremo finale/S"));
+    EXPECT_EQ(wt->TabSet1->currentIndex(), 2);
+    EXPECT_EQ(wt->TabSet1->tabText(2), "Fine");
+    EXPECT_GT(wt->TabSet1->height(), 10);
+
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello, &ospite));
+    ASSERT_NE(wp, nullptr);
+    EXPECT_NE(wp, wt);
+    EXPECT_EQ(wp->windowTitle(), "Pilastro CA - pilastro 1");
+    EXPECT_TRUE(wp->isVisible());
+    EXPECT_FALSE(wt->isVisible());
+    // Back to a span: the same window, the column's hidden.
+    EXPECT_EQ(MostraRisultatiElemento(F::Campate, 1, t.Base, t.E->Modello, &ospite), wt);
+    EXPECT_EQ(wt->windowTitle(), "Trave CA - campata 2");
+    EXPECT_TRUE(wt->isVisible());
+    EXPECT_FALSE(wp->isVisible());
+    // Docked, the close command leaves it; "Nascondi" puts it away.
+    EXPECT_FALSE(wt->close());
+    wt->BtNascondi->click();
+    EXPECT_FALSE(wt->isVisible());
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+}
+
+TEST(FormRisultati, DominioDelPilastroDentroEFuori)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    std::vector<std::pair<std::string, QColor>> visti;
+    std::string esito;
+    MostraDominioRisultati = [&](TFormDominio& w) {
+        visti.push_back({w.windowTitle().toStdString(), ColorePuntoDomanda(w)});
+        esito = w.LabelEsito->text().toStdString();
+    };
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
+    ASSERT_NE(wp, nullptr);
+    const int dom = RigaFinestra(*wp, "Slv/Flessione Composta Deviata/Piede/Dominio");
+    ASSERT_GE(dom, 0);
+    auto* bt = qobject_cast<QPushButton*>(wp->NextInspector1->itemWidget(wp->Voce(dom), 1));
+    ASSERT_NE(bt, nullptr);
+    ASSERT_TRUE(bt->isEnabled());
+    bt->click();
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].first, "Dominio Mx-My, sezione di piede");
+    // The example's columns pass their bending: the point is inside, green.
+    EXPECT_EQ(esito, "Punto interno al dominio");
+    EXPECT_EQ(visti[0].second, TGraficoDominio::ColoreDentro());
+
+    // The same column given 12 mm corner bars only fails: outside, red, and
+    // its failed rows are marked as the span's are.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_debole";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    {
+        auto c = checks::LeggiColonnaRisultati(base, 0);
+        auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto a = checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            a.DiamA1 = 12;
+            a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+            std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+        }
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::TRisorseVerifica ris(t.E->Modello, base + ".calcolazione", 0, checks::TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_FALSE(checks::VerificaColonnaCAModello(*c, ris));
+        c->FileWrite(0);
+        checkdata::TColonna::FileChiudi();
+    }
+    wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello));
+    ASSERT_NE(wp, nullptr);
+    const int s = RigaFinestra(*wp, "Slv/Flessione Composta Deviata/Piede/S");
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(wp->Righe().Righe[static_cast<std::size_t>(s)].Esito, 1);
+    const auto* it = wp->Voce(s);
+    EXPECT_EQ(it->background(0).color(), QColor(255, 0, 0));
+    EXPECT_EQ(it->foreground(0).color(), QColor(Qt::white));
+    EXPECT_TRUE(it->font(0).bold());
+    // Its message in the strip, white on red.
+    wp->show();
+    wp->SelezionaRiga(s);
+    EXPECT_TRUE(wp->PanelErrore->isVisible());
+    EXPECT_FALSE(wp->LabelErrore->text().isEmpty());
+    EXPECT_NE(wp->LabelErrore->styleSheet().indexOf("rgb(255,0,0)"), -1);
+    // A plain row hides the strip.
+    wp->SelezionaRiga(RigaFinestra(*wp, "Dati/Altezza [cm]"));
+    EXPECT_FALSE(wp->PanelErrore->isVisible());
+    // The span window marks its failed rows the same way.
+    QTreeWidgetItem campione;
+    MarcaRigaRisultato(&campione, 1);
+    EXPECT_EQ(campione.background(0), it->background(0));
+    EXPECT_EQ(campione.foreground(0), it->foreground(0));
+
+    qobject_cast<QPushButton*>(wp->NextInspector1->itemWidget(
+                                   wp->Voce(RigaFinestra(*wp, "Slv/Flessione Composta Deviata/Piede/Dominio")), 1))
+        ->click();
+    ASSERT_EQ(visti.size(), 2u);
+    EXPECT_EQ(esito, "Punto esterno al dominio");
+    EXPECT_EQ(visti[1].second, TGraficoDominio::ColoreFuori());
+    MostraDominioRisultati = nullptr;
+    wp->hide();
+}
+
+TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    struct {
+        F famiglia;
+        const char* testo;
+    } casi[] = {{F::Solai, "dei solai non è ancora disponibile"},
+                {F::Plinti, "dei plinti non è ancora disponibile"},
+                {F::NodiStru, "dei nodi strutturali non è ancora disponibile"}};
+    for (const auto& c : casi) {
+        auto& d = DialoghiFinestre();
+        EXPECT_EQ(MostraRisultatiElemento(c.famiglia, 0, t.Base, t.E->Modello), nullptr);
+        EXPECT_TRUE(d.HaMostrato(c.testo)) << c.testo;
+    }
+    auto& d = DialoghiFinestre();
+    EXPECT_EQ(MostraRisultatiElemento(F::Colonne, 5000, t.Base, t.E->Modello), nullptr);
+    EXPECT_TRUE(d.HaMostrato("assente dai risultati"));
+
+    // A column file cut short: the message, no window, the file untouched.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_guasto";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    const std::string suff = checkdata::FileColonne().Suffisso();
+    auto dati = vantor::CaricaFile(t.Base + suff);
+    dati.resize(static_cast<std::size_t>(checkdata::TFileRisultati::DimIntestazione) + 700);
+    std::ofstream(base + suff, std::ios::binary).write(reinterpret_cast<const char*>(dati.data()),
+                                                      static_cast<std::streamsize>(dati.size()));
+    auto& d2 = DialoghiFinestre();
+    EXPECT_EQ(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello), nullptr);
+    EXPECT_TRUE(d2.HaMostrato("danneggiato"));
+    EXPECT_EQ(fs::file_size(base + suff), dati.size());
+}
+
+TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_muratura",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.Esegui(false);
+    }
+    DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Pareti, 0, e.Base, e.Modello));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Parete in muratura - parete 1");
+    const auto p = checks::LeggiPareteRisultati(e.Base, 0);
+    ASSERT_GT(p->NumPezzi, 0);
+    ASSERT_EQ(w->TabSet1->count(), p->NumPezzi);
+    EXPECT_EQ(w->TabSet1->tabText(0), "Maschio 1");
+    // A row inside the last pier's group selects its tab.
+    const std::string ultimo = "Maschio " + std::to_string(p->NumPezzi);
+    const int riga = w->Righe().Percorso(ultimo + "/Slv/Presso-Flessione/Superiore/S");
+    ASSERT_GE(riga, 0);
+    w->SelezionaRiga(riga);
+    EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    w->hide();
+}
