@@ -1,6 +1,8 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificaNodi.h"
 
+#include "checks/UVerificaFondazioni.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -263,6 +265,8 @@ struct TAdattatoreTipizzatoVer {
             VisualizzaErroriPlatea(r, g);
         if (Famiglia == TFamigliaVerifica::Solai)
             ErroriStrisciaSolaio(r, g);
+        if (Famiglia == TFamigliaVerifica::Plinti)
+            VisualizzaErroriPlinto(r, g);
     }
     bool Segnalazioni(const Record&) const { return false; }
     void Avvisi(const Record&, TGiornaleVerifiche&) const {}

@@ -7,6 +7,7 @@
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -83,6 +84,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     // family left out is counted "not checked" by the run.
     TRegistroVerificatori r;
     RegistraVerificatoriCA(r);
+    RegistraVerificatoriFondazioni(r);
     RegistraVerificatoriAcciaioLegno(r);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
@@ -298,6 +300,7 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         const auto t = c.Mat_CA.Taglio(0);
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
+        VisualizzaErroriTerrenoCampata(c, g);
     }
     VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
     VisualizzaSegnalazioniCampata(c, false, g);

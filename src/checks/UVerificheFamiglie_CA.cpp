@@ -391,13 +391,21 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (sez.Forma != 'R')
         throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari");
+    return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
+}
+
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H)
+{
+    RichiediStatiLimiteCA(r);
+    if (!(B > 0) || !(H > 0))
+        throw vantor::EMovra("Sezione della trave con base o altezza nulla");
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
     const auto car = CarichiCampataCA(c, r);
     const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
 
     TDatiCampataCA in;
-    in.B = sez.D[1];
-    in.H = sez.D[2];
+    in.B = B;
+    in.H = H;
 
     in.Materiali = mat.Slu;
     in.fck = mat.fck;
@@ -423,7 +431,10 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, checkdata::PreferenzeVerifiche(), false, false, false);
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
-    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0;
+    // A foundation beam is not a dissipative member: its seismic actions
+    // come from the structure above (NTC 2018 §7.2.5), not from its own
+    // resisting moments.
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 && c.Forma != u'F';
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
@@ -439,14 +450,17 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
-    return ok;
+    // The span's outcome reads every block of its record, not only bending
+    // and shear: a span failed there must not be reported satisfied (the
+    // run's entry would turn a true answer into outcome 1).
+    return ok && c.EsitoVerifica == checkdata::EV_OK;
 }
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg)
 {
     reg.RegistraColonna(TTipoColonnaVerifica::CA, VerificaColonnaCAModello);
     // Spans above the foundations only: foundation beams rest on the soil
-    // and stay unchecked until their own checker lands.
+    // and have their own checker (UVerificaFondazioni.h).
     reg.RegistraCampataElevazione(checkdata::MatCA, VerificaCampataCAModello);
 }
 

@@ -31,6 +31,9 @@ TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipolog
 // a column's designed bars are stored in its record).
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+// The same on a B x H rectangle (cm) given by the caller: a foundation beam
+// is checked on the rectangle of its web over the whole height.
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H);
 // Gravity load of the seismic combination along the span (daN/cm) that its
 // capacity-design shear adds; -1 when the envelope has no seismic
 // combination.

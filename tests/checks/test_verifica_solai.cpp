@@ -12,6 +12,7 @@
 #include "checkdata/UDatiBalcone.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"

@@ -41,6 +41,19 @@ std::vector<TRett> Rettangoli(const TSezione& s)
     case 'T': return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
     case 'L': return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
     case 'I': return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};
+    case 'F': {
+        // Foundation tee: a footing D3 + D1 + D2 wide and H1 thick under a
+        // web D1 wide and H2 high (D3 the left overhang).
+        // A part with no height (a footing without its web, or a web without
+        // its footing) is left out rather than refused.
+        const double h1 = s.H[1], h2 = s.H[2];
+        std::vector<TRett> r;
+        if (h1 != 0)
+            r.push_back({0, 0, d3 + d1 + d2, h1});
+        if (h2 != 0)
+            r.push_back({d3, h1, d1, h2});
+        return r;
+    }
     default: return {};
     }
 }
@@ -107,6 +120,11 @@ vantor::TMatPointS VerticiSezione(const TSezione& s)
         break;
     }
     case 'L': v = {{0, 0}, {d1, 0}, {d1, d4}, {d3, d4}, {d3, d2}, {0, d2}}; break;
+    case 'F': {
+        const float h1 = s.H[1], h = s.H[1] + s.H[2], b = d3 + d1 + d2;
+        v = {{0, 0}, {b, 0}, {b, h1}, {d3 + d1, h1}, {d3 + d1, h}, {d3, h}, {d3, h1}, {0, h1}};
+        break;
+    }
     case 'I': {
         const float x0 = (d1 - d3) / 2;
         v = {{0, 0}, {d1, 0}, {d1, d4}, {x0 + d3, d4}, {x0 + d3, d2 - d4}, {d1, d2 - d4}, {d1, d2}, {0, d2},

@@ -1,0 +1,362 @@
+// Foundation beams in the check run: the web checked as a reinforced-
+// concrete span, the soil under the footing against the design bearing
+// capacity of the geotechnical routines.
+#include "checks/UVerificaFondazioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificheGiornale.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checks {
+
+TGeometriaTraveFondazione GeometriaTraveFondazione(const vantor2::TSezione& s)
+{
+    TGeometriaTraveFondazione g;
+    if (s.Forma == 'F') {
+        g.Anima = s.D[1];
+        g.Bfond = s.D[1] + s.D[2] + s.D[3] + s.D[4] + s.D[5];
+        g.H = s.H[1] + s.H[2] + s.H[3];
+    } else if (s.Forma == 'R' && s.Fondazione) {
+        g.Anima = g.Bfond = s.D[1];
+        g.H = s.D[2];
+    } else {
+        throw vantor::EMovra("Sezione \"" + s.Nome + "\" non prevista per le travi di fondazione");
+    }
+    // Negated tests: a width that is not a number is refused as well.
+    if (!(g.Anima > 0) || !(g.Bfond > 0))
+        throw vantor::EMovra("Trave di fondazione \"" + s.Nome +
+                             "\" con larghezza nulla o negativa: verifica non eseguita");
+    if (!(g.H > 0))
+        throw vantor::EMovra("Trave di fondazione \"" + s.Nome +
+                             "\" con altezza nulla o negativa: verifica non eseguita");
+    return g;
+}
+
+namespace {
+
+// The design code's divisor of the limit pressure (allowable stresses of
+// the old codes).
+double DivisoreNormaFondazioni(int norma) { return norma == 0 ? 2.0 : norma == 1 ? 3.0 : 1.0; }
+
+const vantor::TDatiDAN& DanDelCaso(const TDatiPortanzaCampata& d, int approccio, vantor::TDatiDAN& tmp)
+{
+    tmp = d.Dan;
+    // The approach-5 record reads its γR (R2) in the first resistance group,
+    // as the defaults give it.
+    if (approccio == 5 && d.CodiceNorma != 3)
+        tmp.Gruppi[2][0] = d.Dan.Gruppi[3][0];
+    return tmp;
+}
+
+} // namespace
+
+TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso, double X,
+                                         double p)
+{
+    vantor::TDatiDAN tmp;
+    const auto& dan = DanDelCaso(d, caso.Approccio, tmp);
+    // M1 (set 1) or M2 (set 2) on the strata.
+    TTabellaFattoriUtente fattoriM(58, 1.0f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        fattoriM[i] = dan.Gruppi[0][i];
+        fattoriM[29 + i] = dan.Gruppi[1][i];
+    }
+    const int insiemeM = caso.Approccio == 4 ? 1 : 2;
+    TMatColStra colonne(d.Colonne.size());
+    for (std::size_t k = 1; k < d.Colonne.size(); ++k)
+        if (k < d.ConColonna.size() && d.ConColonna[k])
+            ApplicaCoefficientiParzialiStrati(true, 0, insiemeM, colonne[k], d.Colonne[k], fattoriM);
+    // γR: R1, R2, R3 in groups of 27.
+    TTabellaFattoriR fattoriR(81, 1.0f);
+    fattoriR[0] = dan.Gruppi[2][0];
+    fattoriR[27] = dan.Gruppi[3][0];
+    fattoriR[54] = dan.Gruppi[4][0];
+    TFlagPortanza f;
+    f.fondazioniMiste = d.FondazioniMiste;
+    f.ntc2018 = d.CodiceNorma == 6;
+    f.rocciaOEurocodice = d.CodiceNorma == 3;
+    f.soloApproccio2 = d.SoloApproccio2 && (d.CodiceNorma == 5 || d.CodiceNorma == 6);
+    TDatiPortanzaTrave t;
+    t.lunghezze = d.Lunghezze;
+    t.conColonna = d.ConColonna;
+    t.metodo = d.Metodo;
+    t.drenata = caso.LungoTermine;
+    t.B = d.Geo.Bfond;
+    t.sigma = p;
+    t.FS = DivisoreNormaFondazioni(d.CodiceNorma);
+    t.X = X;
+    t.daStratigrafia = d.DaStratigrafia;
+    t.qUtente = d.qUtente;
+    // The seismic reductions of the capacity are not applied here: the
+    // input stays neutral (no inertial or kinematic effect).
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaTrave r;
+    CalcolaPortanzaTraveFondazione(f, sismici, colonne, t, fattoriR, 0, true, r);
+    return r;
+}
+
+TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                          const std::vector<TPressioneSezioneTrave>& sezioni)
+{
+    TEsitoTerrenoTrave e;
+    e.Eseguito = true;
+    for (std::size_t k = 1; k < d.Colonne.size(); ++k)
+        if (k < d.ConColonna.size() && d.ConColonna[k])
+            e.ProfPosa = std::max(e.ProfPosa, static_cast<double>(d.Colonne[k].ProfPFond) - d.Colonne[k].PosPianoPosa);
+    for (const auto& s : sezioni) {
+        // Only compression loads the soil; a lifted section carries nothing.
+        const double p = s.p > 0 ? s.p : 0.0;
+        const TRisPortanzaTrave r = PortanzaSezioneCampata(d, caso, s.X, p);
+        // Ratios are kept at two decimals: of two sections with the same
+        // ratio the more loaded one is reported.
+        if (r.cs < e.CoeffSic || (r.cs == e.CoeffSic && p > e.sigma) || std::isnan(r.cs)) {
+            e.CoeffSic = r.cs;
+            e.Ascissa = s.X;
+            e.sigma = p;
+            e.qlim = r.qlim;
+            e.qd = r.qd;
+            e.Dettaglio = r.dettaglio;
+            // A column that cannot be used (or none) leaves the routine's
+            // result at 0 with its reason in the outcome: it fails.
+            e.Codice = r.risultato != 0 ? r.risultato
+                       : r.esito != Codice(TEsitoGeotecnico::BreveTermineNonNecessaria) ? r.esito
+                                                                                       : 0;
+            e.Avviso = r.esito == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria) ? r.esito : 0;
+        }
+    }
+    return e;
+}
+
+void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
+                             const TEsitoTerrenoTrave& e)
+{
+    const auto blocco = c.Mat_CA.PortFond(statoLimite);
+    const std::size_t o = checkdata::TCampataPortFondAx::Off(caso.Entry);
+    blocco.AzzeraEntry(caso.Entry);
+    if (!e.Eseguito)
+        return;
+    auto F = [](double v) { return static_cast<float>(v); };
+    blocco.SetBool(o + 0, true);
+    blocco.Set<float>(o + 1, F(e.Ascissa));
+    blocco.Set<float>(o + 9, F(e.ProfPosa));
+    blocco.Set<float>(o + 13, F(e.sigma));
+    blocco.Set<float>(o + 17, F(e.qlim));
+    blocco.Set<float>(o + 21, F(e.qd));
+    const auto img = vantor2::ImmagineDi(e.Dettaglio);
+    std::memcpy(blocco.data() + o + 25, img.data(), TRisPortanzaCompatta::Dimensione);
+    blocco.Set<float>(o + checkdata::TCampataPortFondAx::OffCoeffSic, F(e.CoeffSic));
+    blocco.SetB(o + checkdata::TCampataPortFondAx::OffCode, e.Codice);
+    blocco.SetB(o + checkdata::TCampataPortFondAx::OffCodeWarn, e.Avviso);
+}
+
+std::string MessaggioTerrenoTrave(uint8_t codice, int approccio)
+{
+    if (codice == 0)
+        return "";
+    std::string t;
+    IdentificaErroreGeotecnico(codice, approccio == 4 ? 1 : 2, t);
+    if (t.empty())
+        t = "Verifica del terreno non superata (codice " + std::to_string(codice) + ")";
+    return t;
+}
+
+namespace {
+
+// First finite-element member and first model node of a model member.
+checkdata::TAstaModelloDi AsteModelloSefFondazione(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
+    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
+        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
+        if (g > 0 && !mappa->count(g))
+            (*mappa)[g] = e;
+    }
+    return [&m, mappa](int32_t glob) {
+        const auto it = mappa->find(glob);
+        if (it == mappa->end())
+            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
+        return checkdata::TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
+    };
+}
+
+// The span's sub-segments and the strata under its nodes: the column of
+// the plinth data on the node's fixed line, else the preferences' default
+// column; the base lies H below the top of the beam.
+TDatiPortanzaCampata DatiPortanzaDaModello(const checkdata::TCampata& c, const nubrel::TInputMovra& m,
+                                           const TGeometriaTraveFondazione& geo)
+{
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& v = pref.Varie;
+    TDatiPortanzaCampata d;
+    d.Geo = geo;
+    d.CodiceNorma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    d.Metodo = v.Metodo_verifica_capacita_portante + 1;
+    d.DaStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
+    d.SoloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    d.FondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+    d.VerificaBreveTermine = static_cast<bool>(v.Esegui_Verifica_Port_Bt);
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, d.Dan);
+    const int n = c.Aste.Conta();
+    if (n < 1)
+        throw vantor::EMovra("Trave di fondazione senza aste");
+    d.Lunghezze.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int k = 1; k <= n; ++k)
+        d.Lunghezze[static_cast<std::size_t>(k)] = vantor::At(c.Aste.Luci, k);
+    d.Colonne.assign(static_cast<std::size_t>(n) + 2, TarrayColStra{});
+    d.ConColonna.assign(static_cast<std::size_t>(n) + 2, false);
+    const auto& strati = *m.ColonneStratigrafiche;
+    const int numColonne = strati.numColonne();
+    const int predefinita = pref.Plinti.StratiNs();
+    for (int k = 1; k <= n + 1; ++k) {
+        const int filo = vantor::At(c.Aste.Nodi, k);
+        int col = filo >= 1 ? m.Plinti.getStrato(filo, c.Piano) : 0;
+        if (col < 1 || col > numColonne)
+            col = predefinita;
+        if (col < 1 || col > numColonne)
+            continue;
+        auto& a = d.Colonne[static_cast<std::size_t>(k)];
+        CostruisciColonnaStratiPlinto(strati.getColonna(col), a);
+        a.ProfPFond = static_cast<float>(geo.H - vantor::At(c.Aste.Quote, k));
+        d.ConColonna[static_cast<std::size_t>(k)] = true;
+    }
+    return d;
+}
+
+// Soil pressures of the span's sections, each the largest over the
+// combinations of the foundation set (4 A1, 5 A2) of the ultimate kind, at
+// its abscissa from the start of the span.
+std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::TElemsAsteVerif& el,
+                                                              TRisorseVerifica& r, int gruppo)
+{
+    std::vector<TPressioneSezioneTrave> out;
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    double x0 = 0;
+    for (int k = 0; k < el.Num; ++k) {
+        const int asta = el.IndSef[static_cast<std::size_t>(k)];
+        const auto forma = corlin::CalcoloTensioniTerrenoAsta(calc, asta, 1, corlin::TV_SLV);
+        if (forma.size() < 2)
+            continue;
+        const std::size_t n = forma.size();
+        std::vector<double> mn, mx;
+        inv.InviluppoValori(corlin::TV_SLV, gruppo, n, [&](int cond) {
+            const auto t = corlin::CalcoloTensioniTerrenoAsta(calc, asta, cond, corlin::TV_SLV);
+            std::vector<double> v(n, 0.0);
+            for (std::size_t i = 0; i < n && i < t.size(); ++i)
+                v[i] = t[i].Pressione;
+            return v;
+        }, mn, mx);
+        const auto& a = forma.front().Punto;
+        const auto& b = forma.back().Punto;
+        const double L = std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
+        const bool diritta = k >= static_cast<int>(el.AstaNonInv.size()) || el.AstaNonInv[static_cast<std::size_t>(k)] != 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / static_cast<double>(n - 1);
+            out.push_back({x0 + (diritta ? t : 1 - t) * L, i < mx.size() ? mx[i] : 0.0});
+        }
+        x0 += L;
+    }
+    return out;
+}
+
+} // namespace
+
+bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili delle travi di fondazione non disponibile");
+    const auto& m = r.Modello;
+    const auto geo = GeometriaTraveFondazione(m.EditorTipologie.Tipologia(c.Tipologia));
+    // A span is checked from scratch: the soil blocks of every limit state.
+    for (int ls = 0; ls < 3; ++ls)
+        for (int i = 0; i < 4; ++i)
+            c.Mat_CA.PortFond(ls).AzzeraEntry(i);
+
+    auto& calc = r.Calcolo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefFondazione(m, sef), c.Aste, el);
+    bool suTerreno = false;
+    if (!c.NervPlatea && el.Num > 0) {
+        const int a = el.IndSef[0];
+        // A soil record without a vertical modulus carries nothing: its
+        // pressures would be zero and the check meaningless.
+        if (a >= 1 && a < static_cast<int>(sef.Aste.size())) {
+            const int t = sef.Aste[static_cast<std::size_t>(a)].Terreno;
+            suTerreno = t > 0 && t < static_cast<int>(sef.Terreni.size()) &&
+                        sef.Terreni[static_cast<std::size_t>(t)].K[2] > 0;
+        }
+    }
+    if (suTerreno) {
+        const auto d = DatiPortanzaDaModello(c, m, geo);
+        std::map<int, std::vector<TPressioneSezioneTrave>> pressioni;
+        for (const auto& caso : CasiTerrenoTrave) {
+            if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, d.CodiceNorma, false,
+                                                      d.SoloApproccio2, d.VerificaBreveTermine, 0))
+                continue;
+            auto dc = d;
+            dc.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, caso.Approccio,
+                                                           caso.LungoTermine);
+            const int gruppo = caso.Approccio == 4 ? corlin::IE_FondazioneA1 : corlin::IE_FondazioneA2;
+            if (!pressioni.count(gruppo))
+                pressioni[gruppo] = PressioniCampataFondazione(el, r, gruppo);
+            const auto e = VerificaTerrenoCampata(dc, caso, pressioni[gruppo]);
+            ScriviEsitoTerrenoTrave(c, 0, caso, e);
+            const auto blocco = c.Mat_CA.PortFond(0);
+            blocco.Set<float>(checkdata::TCampataPortFondAx::Off(caso.Entry) + 5, static_cast<float>(geo.Bfond));
+        }
+    }
+    // The web over the whole height, as a rectangular span; its outcome
+    // reads the soil blocks too.
+    const bool okCA = VerificaCampataCARettangolo(c, r, static_cast<float>(geo.Anima), static_cast<float>(geo.H));
+    const bool ok = okCA && c.Mat_CA.PortFond(0).EsitoVerifiche() && c.EsitoVerifica == checkdata::EV_OK;
+    c.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g)
+{
+    if (c.Mater != checkdata::MatCA || c.Forma != u'F')
+        return;
+    for (int ls = 0; ls < 3; ++ls) {
+        const auto b = c.Mat_CA.PortFond(ls);
+        for (const auto& caso : CasiTerrenoTrave) {
+            if (!b.EseguitoEntry(caso.Entry))
+                continue;
+            const uint8_t code = b.CodeEntry(caso.Entry);
+            const uint8_t warn = b.B(checkdata::TCampataPortFondAx::Off(caso.Entry) +
+                                     checkdata::TCampataPortFondAx::OffCodeWarn);
+            if (code != 0)
+                g.VisualizzaErrore(MessaggioTerrenoTrave(code, caso.Approccio), ColoreGiornaleErrore);
+            else if (warn != 0)
+                g.VisualizzaErrore(MessaggioTerrenoTrave(warn, caso.Approccio), ColoreGiornaleAvviso);
+        }
+    }
+}
+
+void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg)
+{
+    reg.RegistraCampataFondazione(checkdata::MatCA, VerificaCampataFondazioneCAModello);
+    reg.RegistraRecord(TFamigliaVerifica::Plinti, VerificaPlintoModello);
+}
+
+} // namespace checks

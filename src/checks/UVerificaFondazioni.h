@@ -1,0 +1,130 @@
+#pragma once
+// Foundation beams in the check run: the reinforced-concrete check of the
+// span and the soil under it. The soil pressure comes from the solver (the
+// Winkler springs of the beam: modulus times settlement), enveloped over
+// the foundation combinations of the A1 and A2 sets; the design bearing
+// capacity comes from the geotechnical routines with the partial factors of
+// the approach in force. The results go into the span's bearing blocks, so
+// that the span's outcome and the log read them as for any other check.
+//
+// Units: cm, daN, daN/cm².
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checks/ModComuni_GEO_01.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/vantor/Editortipologiedandialog.h"
+
+namespace vantor2 {
+struct TSezione;
+class TEditorStrati;
+}
+
+namespace checks {
+
+// Widths and height of a foundation-beam section type: the web (checked as
+// a reinforced-concrete rectangle over the whole height) and the footing
+// that rests on the soil. Shape 'F': web D1, overhangs D2 and D3 (D4 and D5
+// of old archives added to the footing), footing H1 thick under a web H2
+// high (H3 of old archives added); shape 'R' with the foundation flag: the
+// rectangle itself. Throws an Italian error for any other shape, a width or
+// a height that is not positive.
+struct TGeometriaTraveFondazione {
+    double Anima = 0;     // web width
+    double Bfond = 0;     // footing width on the soil
+    double H = 0;         // whole height: depth of the base below the top
+};
+TGeometriaTraveFondazione GeometriaTraveFondazione(const vantor2::TSezione& s);
+
+// One case of the soil check: approach 4 (A1+M1) or 5 (A2+M2), long term
+// (drained) or short term (undrained). Block entries in the record's order.
+struct TCasoTerrenoTrave {
+    int Approccio = 4;
+    bool LungoTermine = true;
+    int Entry = 0;        // 0 A1_lt, 1 A2_lt, 2 A1_bt, 3 A2_bt
+};
+inline constexpr TCasoTerrenoTrave CasiTerrenoTrave[4] = {{4, true, 0}, {4, false, 2}, {5, true, 1}, {5, false, 3}};
+
+// What the bearing capacity of one span needs, prepared from the model.
+struct TDatiPortanzaCampata {
+    TGeometriaTraveFondazione Geo;
+    std::vector<double> Lunghezze;        // sub-segments 1..n (element 0 unused)
+    std::vector<TarrayColStra> Colonne;   // strata of nodes 1..n + 1, characteristic values
+    std::vector<bool> ConColonna;         // nodes 1..n + 1
+    int Metodo = 4;                       // formula set of the geotechnical routines (1..4 for beams)
+    int CodiceNorma = 6;
+    bool DaStratigrafia = true;
+    double qUtente = 0;                   // design pressure of the preferences when not from the strata
+    bool SoloApproccio2 = false;          // A1+M1+R3 only
+    bool FondazioniMiste = false;
+    bool VerificaBreveTermine = true;
+    vantor::TDatiDAN Dan;                 // the model's partial factors (M1, M2, R1, R2, R3)
+};
+
+// The governing section of one case.
+struct TEsitoTerrenoTrave {
+    bool Eseguito = false;
+    double Ascissa = 0, sigma = 0, qlim = 0, qd = 0;
+    double CoeffSic = 320000;
+    uint8_t Codice = 0;       // 0 satisfied, 2 bearing capacity, 3 no strata, 9 eccentricity
+    uint8_t Avviso = 0;       // 4 short term not needed
+    double ProfPosa = 0;
+    TRisPortanzaCompatta Dettaglio;
+};
+
+// Design bearing capacity of the span at abscissa X under the pressure p
+// (compression positive): the strata with the partial factors of the set
+// (M1 for approach 4, M2 for 5), γR of the approach (R1 or R3 for 4, R2
+// for 5). The result is that of the geotechnical routine (qlim, qd, cs,
+// outcome codes).
+TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso, double X,
+                                         double p);
+
+// A section of the span with its soil pressure (compression positive).
+struct TPressioneSezioneTrave {
+    double X = 0, p = 0;
+};
+// One case over the sections: the section of the smallest safety ratio
+// governs. A span without strata where the capacity comes from the strata
+// fails (code 3): a check that cannot be made is not passed.
+TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                          const std::vector<TPressioneSezioneTrave>& sezioni);
+
+// The case's block entry of the span record, and the Italian message of a
+// failed or warned entry ("" when none).
+void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
+                             const TEsitoTerrenoTrave& e);
+std::string MessaggioTerrenoTrave(uint8_t codice, int approccio);
+
+// The checker of the foundation beams (shape 'F') of the run.
+bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+
+// The soil lines of a span's log: the failed bearing entries in red, the
+// warnings in blue.
+void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g);
+
+// Direct plinths under a column node: the calculation of one plinth from
+// its record (the node's actions per family, the contact pressures, body
+// and sliding of the footing) and the design bearing capacity of its strata
+// under the most demanding ultimate combination (A1+M1, and A2+M2 when the
+// code asks for it). Plinths on piles, under beams or under slabs are
+// refused with an Italian message (the run marks them failed).
+struct TCalcoloPlintoRun {
+    TDatiCalcoloPlinto Dati;
+    TRisultatiPlinto Ris;
+    TRisPortanzaPlinto Portanza;     // the governing combination
+    double CoeffSicPortanza = 320000;
+};
+TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The checker of the run: block SLV of the record with its codes (after the
+// run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,
+// 5 and 6 sliding in the short and long term) and the outcome byte.
+bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The reasons of a failed plinth in the log, from the codes of its blocks.
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
+
+void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg);
+
+} // namespace checks

@@ -1,0 +1,245 @@
+// Direct plinths in the check run: the actions of the column node per
+// combination family, the contact pressures, the body of the footing
+// (cantilever bending and shear), sliding, and the design bearing capacity
+// of the strata under the eccentric load.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/UPreparaDatiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificheGiornale.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+
+namespace checks {
+
+namespace {
+
+template <class T>
+T PlintoCampo(const std::vector<uint8_t>& rec, std::size_t off)
+{
+    if (off + sizeof(T) > rec.size())
+        throw vantor::ERangeError("campo oltre la fine del record del plinto");
+    T v;
+    std::memcpy(&v, rec.data() + off, sizeof v);
+    return v;
+}
+
+// The load table's blocks in the order the node routine fills them.
+constexpr int BloccoDellaFamiglia[NumFamiglie] = {1, 2, 3, 5, 4, 6, 0};
+
+} // namespace
+
+TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra("Verifica alle tensioni ammissibili dei plinti non disponibile");
+    if (rec.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di dimensione errata");
+    const auto& m = r.Modello;
+    if (rec[0] != 0)
+        throw vantor::EMovra("Verifica dei plinti sotto travi o solette non ancora disponibile");
+    const int numTipo = PlintoCampo<int32_t>(rec, 11);
+    if (numTipo < 1 || numTipo > m.EditorTipologiePlinti.numTipi())
+        throw vantor::EMovra("Tipologia del plinto non definita (numero " + std::to_string(numTipo) + ")");
+    const auto& tipo = m.EditorTipologiePlinti.getTipo(numTipo);
+    if (tipo.Tipo != 0)
+        throw vantor::EMovra("Verifica dei plinti su pali non ancora disponibile");
+    if (!(tipo.B > 0) || !(tipo.L > 0) || !(tipo.H > 0))
+        throw vantor::EMovra("Plinto \"" + tipo.Nome + "\" con dimensioni nulle: verifica non eseguita");
+
+    TCalcoloPlintoRun out;
+    TDatiCalcoloPlinto& d = out.Dati;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    d.normativa = static_cast<int>(dg.Codici.Normativa);
+    d.metodo = 0;
+    d.geometria.tipo = 11;
+    d.geometria.Bx = tipo.B;
+    d.geometria.By = tipo.L;
+    d.geometria.Hc = d.geometria.H = tipo.H;
+    // The solver already loads the node with the body of the plinth (in the
+    // permanent condition, so with the combination's factor): the reaction
+    // holds it, and adding it again would count it twice.
+    d.geometria.pesoProprio = false;
+    d.pilastroX = PlintoCampo<float>(rec, 51);
+    d.pilastroY = PlintoCampo<float>(rec, 55);
+    d.eccX = PlintoCampo<float>(rec, 35);
+    d.eccY = PlintoCampo<float>(rec, 39);
+    d.collX = rec[75] != 0;
+    d.collY = rec[76] != 0;
+
+    // Actions of the node per family.
+    TInputReazioniNodo in;
+    in.CodiceElemento = 11;
+    in.Normativa = d.normativa;
+    in.Nodo = PlintoCampo<int32_t>(rec, 7);
+    in.Master = rec[6] != 0;
+    TMatSollLoc r1, r2;
+    TTabellaCarichiPlinto tab;
+    CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
+    for (int f = 0; f < NumFamiglie; ++f) {
+        const auto& b = tab.Blocchi[static_cast<std::size_t>(BloccoDellaFamiglia[f])];
+        auto& az = d.famiglie[static_cast<std::size_t>(f)];
+        for (const auto& riga : b) {
+            if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
+                continue;
+            az.push_back({riga[0], riga[1], riga[2], riga[3], riga[4]});
+        }
+    }
+
+    // Materials of the body.
+    const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
+    const int nAcc = tipo.NumMatAcc >= 1 ? tipo.NumMatAcc : 1;
+    const auto& cls = m.EditorMateriali.Cls(nCls);
+    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
+    if (!(cls.fck > 0) || !(acc.fyk > 0))
+        throw vantor::EMovra("Materiali del plinto \"" + tipo.Nome + "\" senza resistenza");
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    d.fcd = ac * cls.fck / gc;
+    d.fyd = acc.fyk / (acc.GammaS > 0 ? acc.GammaS : 1.15);
+    d.cop = 5;
+    d.taglio.fck = cls.fck;
+    d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
+    // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
+    // 6.2.2): CRd,c = 0.18 / γc, k1 = 0.15, vmin = 0.035 k^1.5 fck^0.5 (N/mm²),
+    // ν = 0.5 for the crushing of the struts.
+    {
+        const double dUtile = std::max(tipo.H - d.cop, 1.0);
+        const double k = std::min(1 + std::sqrt(200 / (10 * dUtile)), 2.0);
+        d.taglio.P1 = 0.18 / gc;
+        d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * cls.fck);
+        d.taglio.P3 = 0.15;
+        d.taglio.P5 = 1;
+        d.taglio.P6 = 0.5;
+    }
+    d.Tat = 1e10;   // the soil is checked below, with its design capacity
+
+    // Strata under the plinth: its column, else the default one.
+    const auto& strati = *m.ColonneStratigrafiche;
+    int col = PlintoCampo<int32_t>(rec, 43);
+    if (col < 1 || col > strati.numColonne())
+        col = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    if (col < 1 || col > strati.numColonne())
+        throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
+    TarrayColStra colonna;
+    CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
+    colonna.ProfPFond = static_cast<float>(colonna.PosPianoPosa + tipo.H);
+    double pesoSat = 0, cu = 0, c = 0, fi = 0;
+    ParametriStratoPianoPosa(colonna, pesoSat, cu, c, fi);
+    d.fi = fi;
+    d.c = c;
+    d.cu = cu;
+
+    out.Ris = CalcoloPlinto(d);
+
+    // Bearing capacity per combination of the ultimate families: N with its
+    // eccentricities on the effective footprint, A1+M1 (and A2+M2 when the
+    // code asks for both).
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    vantor::TDatiDAN dan;
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
+    out.CoeffSicPortanza = 320000;
+    for (const int f : {FamSluA1, FamSluA2}) {
+        const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            continue;
+        const int approccio = f == FamSluA1 ? 4 : 5;
+        if (!checkdata::VerificaPortanzaRichiesta(approccio, true, d.normativa, false, solo2, false, 0))
+            continue;
+        TTabellaFattoriUtente fattoriM(58, 1.0f);
+        for (std::size_t i = 0; i < 4; ++i) {
+            fattoriM[i] = dan.Gruppi[0][i];
+            fattoriM[29 + i] = dan.Gruppi[1][i];
+        }
+        TarrayColStra colM;
+        ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
+        TTabellaFattoriR fattoriR(81, 1.0f);
+        // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
+        // the Eurocodes (design approach 1, combination 2).
+        fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
+        fattoriR[27] = dan.Gruppi[3][0];
+        fattoriR[54] = dan.Gruppi[4][0];
+        TFlagPortanza fl;
+        fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+        fl.ntc2018 = d.normativa == 6;
+        fl.rocciaOEurocodice = d.normativa == 3;
+        fl.soloApproccio2 = solo2 && (d.normativa == 5 || d.normativa == 6);
+        for (std::size_t i = 1; i < fam.base.size(); ++i) {
+            const auto& b = fam.base[i];
+            if (!(b.N > 0))
+                continue;
+            TDatiPortanzaPlinto dp;
+            dp.daStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
+            dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, approccio, true);
+            dp.metodo = v.Metodo_verifica_capacita_portante + 1;
+            dp.drenata = true;
+            dp.Bx = tipo.B;
+            dp.By = tipo.L;
+            dp.ex = b.ex;
+            dp.ey = b.ey;
+            dp.N = b.N;
+            TEff_Inerziale_Cinem_In sismici;
+            TRisPortanzaPlinto rp;
+            CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
+            if (rp.cs < out.CoeffSicPortanza || std::isnan(rp.cs)) {
+                out.CoeffSicPortanza = rp.cs;
+                out.Portanza = rp;
+            }
+        }
+    }
+    return out;
+}
+
+bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    const auto run = CalcolaPlintoModello(rec, r);
+    checkdata::AzzeraRisultatiPlinto(rec.data());
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    b[0] = 1;
+    const auto& ris = run.Ris;
+    b[1] = ris.CodeErrorSlu;
+    b[2] = ris.CodeErrorFlessione;
+    b[3] = ris.CodeErrorTaglio;
+    // The soil: not enough capacity, or a routine that could not compute it.
+    const bool portanzaOk = run.Portanza.risultato == 0 && run.CoeffSicPortanza >= 1;
+    b[4] = portanzaOk ? 0 : CodicePlinto::PressioneEccessiva;
+    b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
+    b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
+    const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
+    rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
+void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
+{
+    if (rec.size() != checkdata::plinto::Dimensione)
+        return;
+    for (std::size_t o : checkdata::plinto::Blocchi) {
+        const uint8_t* b = rec.data() + o;
+        if (b[0] == 0)
+            continue;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            if (b[k] == 0)
+                continue;
+            std::string t = k == 4 ? std::string("Verifica a capacità portante del terreno non superata")
+                                   : IdentificaErrorePlinto(b[k]);
+            if (t.empty())
+                t = "Verifica del plinto non superata (codice " + std::to_string(b[k]) + ")";
+            g.VisualizzaErrore(t, ColoreGiornaleErrore);
+        }
+    }
+}
+
+} // namespace checks

@@ -1,0 +1,521 @@
+// Foundation beams in the check run: the soil pressure under a beam on
+// Winkler soil against Hetényi's closed forms, the design bearing capacity
+// against the hand formula, the family through the run (1 and 4 threads
+// alike), and bad input refused in Italian.
+// References: tests/checks/riferimenti/fondazioni_verifica.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_calcolotensioniterreno.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float PFond = 20000;      // daN at the middle of the beam
+constexpr int FiliFond = 25;         // every 50 cm over 1200 cm
+
+vantor2::TSezione SezioneFondProva()
+{
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Nome = "Trave rovescia";
+    s.NumMateriale = 1;
+    s.NumMateriale2 = 1;
+    s.Fondazione = true;
+    s.D[1] = 40;   // web
+    s.D[2] = 30;   // overhangs
+    s.D[3] = 30;
+    s.H[1] = 30;   // footing
+    s.H[2] = 50;   // web above it
+    return s;
+}
+
+// A free beam 1200 cm long on soil of 2 daN/cm³, its own weight and a load
+// at the middle node; with `strati` one sand column (φ 30°, 1800 daN/m³)
+// under every node.
+void CreaTraveFondProva(nubrel::TInputMovra& m, bool strati)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    const int tf = m.AggiungiTipologia(SezioneFondProva());
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Materiali.WinklerTrasl = 2.0f;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Pilastro";
+        d.Azioni.Tipi[1] = 1;
+    });
+    for (int i = 0; i < FiliFond; ++i)
+        m.AggiungiFiloFisso(50.0f * static_cast<float>(i), 0);
+    for (int i = 1; i < FiliFond; ++i)
+        m.InserisciTrave(i, i + 1, 0, tf);
+    // Held in plan and against twist: the soil alone carries it vertically.
+    for (int f = 1; f <= FiliFond; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 8 | 32);
+    m.GestioneNodi.setCarichi(0, (FiliFond + 1) / 2, 1, 0, 0, -PFond);
+    if (strati) {
+        vantor2::TColStrato c;
+        c.Nome = "Sabbia";
+        c.NumStrati = 1;
+        auto& s = c.Strati[1];
+        s.Nome = "Sabbia";
+        s.Val[vantor2::TStrato::Spessore] = 3000;
+        s.Val[vantor2::TStrato::PesoVolume] = 1800;
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+        s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+        s.Val[vantor2::TStrato::ModuloElastico] = 300;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+        const int col = m.ColonneStratigrafiche->aggiungiColonna(c);
+        for (int f = 1; f <= FiliFond; ++f) {
+            nubrel::TPlinto p;
+            p.ColonnaStrati = col;
+            m.ImpostaPlinto(f, 0, p);
+        }
+    }
+}
+
+struct TTraveFondCalcolata {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+};
+
+TTraveFondCalcolata& TraveFond(bool strati)
+{
+    static std::map<bool, TTraveFondCalcolata> cache;
+    auto& t = cache[strati];
+    if (!t.E) {
+        t.E = std::make_unique<esempio_test::TEsempioCalcolato>();
+        esempio_test::CalcolaModello(*t.E, strati ? "fond_trave_strati" : "fond_trave_senza",
+                                     [strati](nubrel::TInputMovra& m) { CreaTraveFondProva(m, strati); });
+    }
+    return t;
+}
+
+struct TCorsaFond {
+    std::vector<std::vector<uint8_t>> Campate;   // the span records' soil blocks and outcomes
+    std::vector<checkdata::TCampata> Record;
+    std::string Giornale;
+    TContatoriVerifiche Fase;
+};
+
+TCorsaFond CorriFond(esempio_test::TEsempioCalcolato& e, int thread)
+{
+    // Capacity from the strata, Brinch Hansen's formulas, Approach 2.
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = thread;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateFond, false);
+    TCorsaFond r;
+    r.Giornale = g.Testo();
+    r.Fase = mv.PerFase[TTipoFaseVerifica::FaseVerCampateFond];
+    checkdata::TCampata::FileApri(false);
+    const auto n = checkdata::TCampata::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(i);
+        const auto b = c->Mat_CA.PortFond(0);
+        r.Campate.emplace_back(b.data(), b.data() + 4 * checkdata::TCampataPortFondAx::DimEntry);
+        r.Campate.back().push_back(c->EsitoVerifica);
+        r.Record.push_back(*c);
+    }
+    checkdata::TCampata::FileChiudi();
+    return r;
+}
+
+float CampoF(const checkdata::TCampata& c, int entry, std::size_t off)
+{
+    return c.Mat_CA.PortFond(0).Get<float>(checkdata::TCampataPortFondAx::Off(entry) + off);
+}
+
+} // namespace
+
+// The solver's soil pressure under the free beam: its own weight settles it
+// rigidly (q / B everywhere), the middle load gives Hetényi's peak; the
+// pressures of the load carry the load.
+TEST(FondazioniVerifica, PressioneTraveWinklerComeHetenyi)
+{
+    auto& t = TraveFond(false);
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& calc = t.E->Calcolo;
+    const auto& sef = *calc.GetPSefInput();
+    ASSERT_GE(sef.Azioni.size(), 2u);
+    // Conditions: find the own weight (uniform) and the load (peaked).
+    int trovate = 0;
+    for (int cond = 1; cond < static_cast<int>(sef.Azioni.size()); ++cond) {
+        double pMax = -1e30, pMin = 1e30, xPicco = 0, risultante = 0;
+        for (int a = 1; a <= sef.NumAste; ++a) {
+            const auto p = corlin::CalcoloTensioniTerrenoAsta(calc, a, cond, corlin::TV_SLV);
+            for (std::size_t i = 0; i < p.size(); ++i) {
+                if (p[i].Pressione > pMax)
+                    pMax = p[i].Pressione, xPicco = p[i].Punto.X;
+                pMin = std::min(pMin, p[i].Pressione);
+                if (i > 0) {
+                    const double dx = std::fabs(p[i].Punto.X - p[i - 1].Punto.X);
+                    risultante += 0.5 * (p[i].Pressione + p[i - 1].Pressione) * dx * 100;
+                }
+            }
+        }
+        if (pMax - pMin < 1e-4 && pMax > 0) {
+            EXPECT_NEAR(pMax, 0.125, 0.125 * 0.002) << "peso proprio";
+            ++trovate;
+        } else if (pMax > 0.2) {
+            EXPECT_NEAR(xPicco, 600, 0.5);
+            // The solver's members deform in shear too, which Hetényi's
+            // bending beam leaves out: the peak comes out a little higher.
+            EXPECT_NEAR(pMax, 0.305881, 0.305881 * 0.02) << "carico concentrato";
+            EXPECT_NEAR(risultante, PFond, PFond * 0.002);
+            ++trovate;
+        }
+    }
+    EXPECT_EQ(trovate, 2);
+}
+
+// The design bearing capacity of one section by hand: sand φ 30°, base
+// 80 cm deep, footing 100 × 600 cm, Approach 2 (A1+M1+R3) and A2+M2+R2.
+TEST(FondazioniVerifica, PortanzaDiProgettoComeAMano)
+{
+    TDatiPortanzaCampata d;
+    d.Geo = GeometriaTraveFondazione(SezioneFondProva());
+    EXPECT_DOUBLE_EQ(d.Geo.Bfond, 100);
+    EXPECT_DOUBLE_EQ(d.Geo.Anima, 40);
+    EXPECT_DOUBLE_EQ(d.Geo.H, 80);
+    d.Lunghezze = {0, 600};
+    TarrayColStra col;
+    col.Strati.resize(2);
+    col.Strati[1] = {1, 3000, 1800, 800, 30, 0, 0, 300, 0.3f, 0, 0, 0, 0, 0, false, 2};
+    col.PesoAcqua = 1000;
+    col.ProfPFond = 80;
+    d.Colonne = {{}, col, col};
+    d.ConColonna = {false, true, true};
+    d.Metodo = 4;
+    d.CodiceNorma = 6;
+    d.Dan = vantor::DatiDANPredefiniti();
+    d.Dan.Gruppi[2][0] = 1.0f;
+    struct Caso {
+        bool solo2;
+        int approccio;
+        double qd;
+    };
+    for (const Caso& k : {Caso{true, 4, 2.1050}, Caso{false, 5, 1.4276}}) {
+        SCOPED_TRACE(k.approccio);
+        d.SoloApproccio2 = k.solo2;
+        const auto r = PortanzaSezioneCampata(d, {k.approccio, true, 0}, 300, 1.0);
+        EXPECT_NEAR(r.qd, k.qd, 0.006);
+        EXPECT_NEAR(r.cs, std::round(k.qd / 1.0 * 100) / 100, 0.011);
+        EXPECT_EQ(r.risultato, 0);
+    }
+    // The governing section is the most loaded; above qd it fails (code 2).
+    d.SoloApproccio2 = true;
+    const auto e = VerificaTerrenoCampata(d, {4, true, 0}, {{0, 0.5}, {300, 2.5}, {600, -0.2}});
+    EXPECT_DOUBLE_EQ(e.Ascissa, 300);
+    EXPECT_DOUBLE_EQ(e.sigma, 2.5);
+    EXPECT_EQ(e.Codice, 2);
+    EXPECT_NEAR(e.CoeffSic, 0.84, 0.011);
+    EXPECT_EQ(MessaggioTerrenoTrave(e.Codice, 4), "Verifica a capacità portante non superata (cond. A1+M1).");
+    // No strata under any node: the check cannot be made and is not passed.
+    d.ConColonna = {false, false, false};
+    const auto nessuna = VerificaTerrenoCampata(d, {4, true, 0}, {{300, 1.0}});
+    EXPECT_EQ(nessuna.Codice, 3);
+    EXPECT_EQ(MessaggioTerrenoTrave(nessuna.Codice, 4),
+              "Stratigrafia non assegnata o non corretta. Verifica non effettuata (cond. A1+M1).");
+}
+
+// Sections that cannot be a foundation beam are refused in Italian.
+TEST(FondazioniVerifica, SezioniNonValideRifiutate)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(vantor2::TSezione&)> cambia;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"larghezza nulla", [](vantor2::TSezione& s) { s.D[1] = s.D[2] = s.D[3] = 0; }, "larghezza nulla"},
+        {"altezza nulla", [](vantor2::TSezione& s) { s.H[1] = s.H[2] = 0; }, "altezza nulla"},
+        {"non un numero", [](vantor2::TSezione& s) { s.D[1] = std::nanf(""); }, "larghezza nulla"},
+        {"tee di elevazione", [](vantor2::TSezione& s) { s.Forma = 'T'; }, "non prevista per le travi di fondazione"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto s = SezioneFondProva();
+        k.cambia(s);
+        try {
+            GeometriaTraveFondazione(s);
+            ADD_FAILURE() << "accettata";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(k.testo), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The family through the run: every foundation span checked, the soil
+// blocks written (the peak under the load, the hand capacity), the same
+// bytes on 1 and 4 threads; without strata every span fails with the
+// Italian reason in the log.
+TEST(FondazioniVerifica, FamigliaNellaCorsa)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto uno = CorriFond(*t.E, 1);
+    const auto quattro = CorriFond(*t.E, 4);
+    ASSERT_EQ(uno.Record.size(), static_cast<std::size_t>(FiliFond - 1));
+    EXPECT_EQ(uno.Fase.Elementi, FiliFond - 1);
+    EXPECT_EQ(uno.Fase.NonVerificati, 0);
+    EXPECT_EQ(uno.Campate, quattro.Campate);
+    float sigmaMax = 0;
+    int piuCaricata = -1;
+    const std::size_t n = uno.Record.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& c = uno.Record[k];
+        ASSERT_TRUE(c.Mat_CA.PortFond(0).EseguitoEntry(0));
+        EXPECT_FLOAT_EQ(CampoF(c, 0, 5), 100.0f);
+        // One sand column under every node: each 50 cm span is a 50 × 100
+        // footing with the same capacity.
+        EXPECT_NEAR(CampoF(c, 0, 21), 2.1543, 0.006);
+        // The free beam loaded at its middle is symmetric.
+        EXPECT_NEAR(CampoF(c, 0, 13), CampoF(uno.Record[n - 1 - k], 0, 13), 1e-5);
+        if (CampoF(c, 0, 13) > sigmaMax)
+            sigmaMax = CampoF(c, 0, 13), piuCaricata = static_cast<int>(k);
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+    }
+    // The peak under the load: 1.3 (own weight + Hetényi's peak), within the
+    // shear deformation of the solver's members.
+    ASSERT_EQ(piuCaricata, 11);
+    EXPECT_NEAR(sigmaMax, 0.560145, 0.560145 * 0.02);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[11], 0, 1), 50.0f);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[12], 0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(CampoF(uno.Record[12], 0, 13), sigmaMax);
+
+    auto& s = TraveFond(false);
+    ASSERT_TRUE(s.E->Riuscito);
+    const auto senza = CorriFond(*s.E, 2);
+    EXPECT_EQ(senza.Fase.Falliti, FiliFond - 1);
+    for (const auto& c : senza.Record) {
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+        EXPECT_EQ(c.Mat_CA.PortFond(0).CodeEntry(0), 3);
+    }
+    EXPECT_NE(senza.Giornale.find("Stratigrafia non assegnata o non corretta"), std::string::npos) << senza.Giornale;
+}
+
+namespace {
+
+constexpr float PPlinto = 60000;     // daN on the column head
+
+// A 30 × 30 column 300 cm high on a direct plinth 200 × 180 × 60 cm set
+// 20 cm off the column along x, on the sand column; `strati` false leaves
+// the plinth without strata.
+void CreaPlintoProva(nubrel::TInputMovra& m, bool strati)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setCarichi(1, 1, 1, 0, 0, -PPlinto);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 200x180";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.B = 200;
+    t.L = 180;
+    t.H = 60;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    if (strati) {
+        vantor2::TColStrato c;
+        c.Nome = "Sabbia";
+        c.NumStrati = 1;
+        auto& s = c.Strati[1];
+        s.Val[vantor2::TStrato::Spessore] = 3000;
+        s.Val[vantor2::TStrato::PesoVolume] = 1800;
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+        s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+        s.Val[vantor2::TStrato::ModuloElastico] = 300;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+        pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    }
+    m.ImpostaPlinto(1, 0, pl);
+}
+
+std::vector<uint8_t> PrimoPlinto(const std::string& base)
+{
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    return std::vector<uint8_t>(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
+}
+
+} // namespace
+
+// The plinth of the column by hand: the ultimate actions of the node with
+// the column's eccentricity and the footing's weight give a trapezoid of
+// contact pressure; the run checks it and writes its outcome.
+TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, true); });
+    ASSERT_TRUE(e.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    const auto run = CalcolaPlintoModello(rec, r);
+    const auto& fam = run.Ris.famiglie[FamSluA1];
+    ASSERT_TRUE(fam.eseguita);
+    ASSERT_GE(fam.base.size(), 2u);
+    // N = 1.3 (load + column + footing), the column 20 cm off the centre.
+    for (std::size_t i = 1; i < fam.base.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fam.base[i].N, 85897.5, 1.0);
+        EXPECT_NEAR(std::fabs(fam.base[i].ex), 20.0, 1e-3);
+    }
+    EXPECT_NEAR(fam.pMax, 3.817667, 3.817667 * 1e-4);
+    // The capacity of the strata carries it (A1+M1+R3).
+    EXPECT_EQ(run.Portanza.risultato, 0);
+    EXPECT_NEAR(run.CoeffSicPortanza, run.Portanza.caricoProgetto / run.Portanza.caricoAgente, 0.011);
+    EXPECT_GT(run.CoeffSicPortanza, 1.0);
+
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 2;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPlinti];
+    EXPECT_EQ(c.Elementi, 1);
+    EXPECT_EQ(c.NonVerificati, 0);
+    const auto dopo = PrimoPlinto(e.Base);
+    EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0]], 1);
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], run.Ris.CodeErrorSlu == 0 && run.Ris.CodeErrorFlessione == 0 &&
+                                                         run.Ris.CodeErrorTaglio == 0
+                                                     ? checkdata::EV_OK
+                                                     : checkdata::EV_KO);
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], checkdata::EV_OK) << g.Testo();
+
+    // A design pressure of the preferences of 1 daN/cm² in place of the
+    // strata: the footing is not enough, and the log says why.
+    v.Calc_Port_Da_Strat = false;
+    v.qlimd_Slv_lt_A1 = 1.0f;
+    TMotoreVerifiche mv2(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv2.NumThread = 1;
+    TGiornaleVerifiche g2;
+    mv2.Giornale = &g2;
+    mv2.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    v.Calc_Port_Da_Strat = true;
+    v.qlimd_Slv_lt_A1 = 0;
+    EXPECT_EQ(mv2.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
+    EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_NE(g2.Testo().find("Verifica a capacità portante del terreno non superata"), std::string::npos)
+        << g2.Testo();
+}
+
+// A plinth without strata is failed with the Italian reason.
+TEST(FondazioniVerifica, PlintoSenzaStratigrafiaFallito)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_senza", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, false); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(0);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
+    EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_NE(g.Testo().find("Plinto senza stratigrafia assegnata"), std::string::npos) << g.Testo();
+}
+
+// A foundation tee that the model does not rest on soil (not flagged as a
+// foundation, its ends fixed): no soil check is made, the web is still
+// checked.
+TEST(FondazioniVerifica, TraveSenzaTerrenoSoloCementoArmato)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_trave_vincolata", [](nubrel::TInputMovra& m) {
+        CreaTraveFondProva(m, true);
+        auto s = SezioneFondProva();
+        s.Fondazione = false;
+        m.ModificaTipologia(1, s);
+        m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+        m.GestioneNodi.setVincoliEsterni(0, FiliFond, 63);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const auto r = CorriFond(e, 2);
+    EXPECT_EQ(r.Fase.Elementi, FiliFond - 1);
+    EXPECT_EQ(r.Fase.NonVerificati, 0);
+    for (const auto& c : r.Record) {
+        EXPECT_FALSE(c.Mat_CA.PortFond(0).Eseguita());
+        EXPECT_TRUE(c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+    }
+}
+
+// A span whose bending and shear pass but whose record holds a failed block
+// (here a bearing entry of the collapse state) stays failed through the
+// run's entry.
+TEST(FondazioniVerifica, BloccoFallitoNonDiventaSuperato)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    auto c = CorriFond(*t.E, 1).Record.at(0);
+    ASSERT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+    const auto slc = c.Mat_CA.PortFond(1);
+    slc.SetBool(checkdata::TCampataPortFondAx::Off(0), true);
+    slc.SetB(checkdata::TCampataPortFondAx::Off(0) + checkdata::TCampataPortFondAx::OffCode, 2);
+    TRisorseVerifica r(t.E->Modello, t.E->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateFond);
+    TRegistroVerificatori reg;
+    reg.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& x, TRisorseVerifica& rr) {
+        return VerificaCampataCARettangolo(x, rr, 40, 80);
+    });
+    const auto e = VerificaCampata(c, r, reg);
+    EXPECT_EQ(e.Esito, TEsitoElemento::Fallito);
+    EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+}
