@@ -1,11 +1,32 @@
 #include "checkdata/UElemsAsteVerif.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Controlli.h"
 
 namespace checkdata {
+
+TAstaModelloDi AsteModelloDaSef(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
+    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
+        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
+        if (g > 0 && !mappa->count(g))
+            (*mappa)[g] = e;
+    }
+    return [&m, mappa](int32_t glob) {
+        const auto it = mappa->find(glob);
+        if (it == mappa->end())
+            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
+        return TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
+    };
+}
 
 namespace {
 float LunghezzaSef(const corlin::TSefInput& sef, int32_t m)

@@ -9,6 +9,9 @@
 namespace corlin {
 struct TSefInput;
 }
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace checkdata {
 
@@ -19,6 +22,10 @@ struct TAstaModelloSef {
     int32_t NodoIniziale = 0;
 };
 using TAstaModelloDi = std::function<TAstaModelloSef(int32_t glob)>;
+// The lookup of a solved model: first finite-element member of each model
+// member and its first model node; a member the solver does not hold raises
+// an Italian error. The model must outlive the lookup.
+TAstaModelloDi AsteModelloDaSef(const nubrel::TInputMovra& m, const corlin::TSefInput& sef);
 
 // Span: one entry per finite-element member; writes the station counts back
 // into the element list.

@@ -148,23 +148,6 @@ std::string TitoloCampataLegno(int ni, int nf, const std::string& piano)
 
 namespace {
 
-// First finite-element member and first model node of a model member.
-checkdata::TAstaModelloDi AsteModelloSefAcciaioLegno(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
-{
-    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
-    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
-        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
-        if (g > 0 && !mappa->count(g))
-            (*mappa)[g] = e;
-    }
-    return [&m, mappa](int32_t glob) {
-        const auto it = mappa->find(glob);
-        if (it == mappa->end())
-            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
-        return checkdata::TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
-    };
-}
-
 // These checkers work at the limit states, outside a seismic assessment.
 void RichiediStatiLimiteAcciaioLegno(const TRisorseVerifica& r, const checkdata::TDatiModelloVerifiche& dm,
                                      const char* membrature)
@@ -355,7 +338,7 @@ bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
     const auto& sef = *r.Calcolo().GetPSefInput();
-    checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, true), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, false, *k);
     const auto a = DatiAcciaioAL(r.Modello, dm, s, true, c.VerSle);
@@ -373,7 +356,7 @@ bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
     const auto& sef = *r.Calcolo().GetPSefInput();
-    checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, false), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, false, *k);
     const auto l = DatiLegnoAL(r.Modello, dm, s);
@@ -391,7 +374,7 @@ bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatAcciaio, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
     const auto& sef = *r.Calcolo().GetPSefInput();
-    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, true), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, true, *k);
     auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
@@ -410,7 +393,7 @@ bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
     const auto& s = SezioneAcciaioLegno(r.Modello, c.Tipologia, checkdata::MatLegno, titolo);
     auto k = std::make_unique<TCatenaAcciaioLegno>();
     const auto& sef = *r.Calcolo().GetPSefInput();
-    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefAcciaioLegno(r.Modello, sef), c.Aste, k->El);
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, false), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 2, tipi, titolo, true, *k);
     auto l = DatiLegnoAL(r.Modello, dm, s);

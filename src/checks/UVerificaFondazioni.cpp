@@ -181,23 +181,6 @@ std::string MessaggioTerrenoTrave(uint8_t codice, int approccio)
 
 namespace {
 
-// First finite-element member and first model node of a model member.
-checkdata::TAstaModelloDi AsteModelloSefFondazione(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
-{
-    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
-    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
-        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
-        if (g > 0 && !mappa->count(g))
-            (*mappa)[g] = e;
-    }
-    return [&m, mappa](int32_t glob) {
-        const auto it = mappa->find(glob);
-        if (it == mappa->end())
-            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
-        return checkdata::TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
-    };
-}
-
 // The span's sub-segments and the strata under its nodes: the column of
 // the plinth data on the node's fixed line, else the preferences' default
 // column; the base lies H below the top of the beam.
@@ -294,7 +277,7 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
     auto& calc = r.Calcolo();
     const auto& sef = *calc.GetPSefInput();
     checkdata::TElemsAsteVerif el;
-    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefFondazione(m, sef), c.Aste, el);
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(m, sef), c.Aste, el);
     bool suTerreno = false;
     if (!c.NervPlatea && el.Num > 0) {
         const int a = el.IndSef[0];

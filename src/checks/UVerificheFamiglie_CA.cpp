@@ -42,23 +42,6 @@ int NumeroMaterialeCA(int n, const char* cosa)
     return n;
 }
 
-// First finite-element member and first model node of a model member.
-checkdata::TAstaModelloDi AsteModelloSefCA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
-{
-    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
-    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
-        const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
-        if (g > 0 && !mappa->count(g))
-            (*mappa)[g] = e;
-    }
-    return [&m, mappa](int32_t glob) {
-        const auto it = mappa->find(glob);
-        if (it == mappa->end())
-            throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
-        return checkdata::TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
-    };
-}
-
 checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
 {
     if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))
@@ -174,7 +157,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     auto& inv = r.Inviluppo();
     const auto& sef = *calc.GetPSefInput();
     checkdata::TElemsAsteVerif el;
-    checkdata::RiempiElemsAsteVerifCampata(sef, AsteModelloSefCA(r.Modello, sef), c.Aste, el);
+    checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, el);
     checkdata::TOpzioniSezioniCampata o;
     o.TipoBase = r.InviluppoBase;
     checkdata::TVetSezVerAste m;
@@ -217,7 +200,7 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     auto& inv = r.Inviluppo();
     const auto& sef = *calc.GetPSefInput();
     checkdata::TElemsAsteVerif el;
-    checkdata::RiempiElemsAsteVerifColonna(sef, AsteModelloSefCA(r.Modello, sef), c.Aste, el);
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, el);
     checkdata::TOpzioniSezioniColonna o;
     o.Richieste.Tipo = r.InviluppoBase;
     o.Richieste.CalcestruzzoArmato = true;
