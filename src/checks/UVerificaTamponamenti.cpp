@@ -399,7 +399,9 @@ void DatiPezzoTamponamento(const TDatiSismiciTamponamento& d, const TPoligonoTam
     r.L = static_cast<float>(L);
     r.H = static_cast<float>(A / L);
     r.Ta = static_cast<float>(PeriodoPannelloTamponamento(p, tip, r.Parapetto, r.T1));
-    if (d.Normativa != 6)
+    if (!(d.Alfa > 0))
+        r.Fa = 0;  // no seismic action on the site
+    else if (d.Normativa != 6)
         r.Fa = static_cast<float>(ForzaSismicaTamponamentoDM08(d.CatSuolo, d.CatTopografica, r.T1, r.Ta,
                                                                d.AltezzaEdificio, r.Y, qa, r.W, d.F0, d.Alfa));
     else if (d.Modale && !d.AccPianoModi.empty() && !d.PeriodiModi.empty())
@@ -497,7 +499,9 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
                              ": spessore della chiusura nullo.");
     const auto piano = GeometriaLocalePannelloTamponamento(pannello.Geom3d, pannello.T1, d.T1a, d.T1b);
     pannello.Geom = SuddividiPannelloCordolo(piano, pannello.CordoloOrizzontale, pannello.ZCordolo);
-    const bool datiValidi = pannello.T1 > 0 && d.AltezzaEdificio > 0;
+    // Without the building period (or height) the floor spectrum has no
+    // meaning; a site without seismic action needs neither.
+    const bool datiValidi = !(d.Alfa > 0) || (pannello.T1 > 0 && d.AltezzaEdificio > 0);
     const double yPannello = YMinTamp(piano);
     uint8_t peggiore = 0;
     for (std::size_t i = 0; i < pannello.Geom.size(); ++i) {
@@ -509,9 +513,8 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
         r.CoeffPres = pannello.CoeffPresenza;
         r.Parapetto = pannello.Parapetto;
         if (!datiValidi) {
-            // Without the building period (or height) the floor spectrum has
-            // no meaning: the piece is failed with its own message, never
-            // checked against a force of zero.
+            // The piece fails with its own message, never checked against
+            // a force of zero.
             r.Cod = CodTampDatiSismici;
             ris.push_back(r);
             peggiore = std::max(peggiore, r.Cod);

@@ -3,9 +3,11 @@
 // values (riferimenti/tamponamenti.py), and the infill phase of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -169,6 +171,13 @@ TEST(TamponamentiVerifica, CasiLimite)
         auto panY = PannelloProvaTamp(0, 0, 1);
         EXPECT_EQ(VerificaPannelloTamponamento(d, ris, panY, tipi, 0), 0);
         EXPECT_EQ(ris.at(0).T1, 0.7f);
+        // A site without seismic action needs no period: only the Hk check.
+        d.Alfa = 0;
+        auto pan0 = PannelloProvaTamp(0);
+        EXPECT_EQ(VerificaPannelloTamponamento(d, ris, pan0, tipi, 0), 0);
+        EXPECT_EQ(ris.at(0).Fa, 0);
+        EXPECT_EQ(ris[0].Cs, CsNonCalcolato);
+        EXPECT_FLOAT_EQ(ris[0].Cs_Hk, 1.24f);
     }
     {   // A panel at exactly 45° in plan takes the second period.
         auto pan = PannelloProvaTamp(0, 0.70710678f, 0.70710678f);
