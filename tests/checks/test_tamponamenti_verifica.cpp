@@ -279,16 +279,20 @@ TEST(TamponamentiVerifica, FaseTamponamentiEsempio1E4Thread)
     const int nFili = e->Modello.FiliFissi.numFili();
     ASSERT_GE(nFili, 4);
     std::vector<uint8_t> file;
-    const int nPannelli = 3;
+    // Panels 1 and 2 on the first storey (the first with the parapet rule,
+    // which a lower storey ignores), 3 with the typology without thickness,
+    // 4 with the parapet rule on the top storey: a parapet.
+    const int nPannelli = 4;
     for (int k = 0; k < nPannelli; ++k) {
         TRecordTamponamento t;
-        t.Filo1 = k + 1;
-        t.Filo2 = k + 2;
+        t.Filo1 = k == 3 ? 1 : k + 1;
+        t.Filo2 = k == 3 ? 2 : k + 2;
         t.NumGlobale = k + 1;
         t.NumCarico = k + 1;
-        t.Piano = 1;
+        t.Piano = k == 3 ? sdg.NumPiani : 1;
         t.Tipologia = k == 2 ? 2 : 1;
         t.CoeffPresenza = 1;
+        t.RegolaParapetto = k == 0 || k == 3;
         std::vector<uint8_t> rec(DimRecordTamponamento, 0);
         ScriviRecordTamponamento(t, rec);
         file.insert(file.end(), rec.begin(), rec.end());
@@ -341,6 +345,13 @@ TEST(TamponamentiVerifica, FaseTamponamentiEsempio1E4Thread)
             EXPECT_TRUE(checkdata::EsitoVerificaTamponamento(rec.data(), rec.size()) == (t.Esito == checkdata::EV_OK));
         }
         EXPECT_EQ(esito[i][2 * DimRecordTamponamento + OffEsitoTamponamento], checkdata::EV_KO);
+        const std::vector<uint8_t> rec4(esito[i].begin() + 3 * DimRecordTamponamento, esito[i].end());
+        const auto t4 = LeggiRecordTamponamento(rec4);
+        ASSERT_EQ(t4.Risultati.size(), 1u);
+        EXPECT_TRUE(t4.Risultati[0].Parapetto);
+        EXPECT_FALSE(LeggiRecordTamponamento(esito[i]).Risultati.at(0).Parapetto);
+        // The parapet sits on the roof storey: its centroid above the first panel's.
+        EXPECT_GT(t4.Risultati[0].Y, LeggiRecordTamponamento(esito[i]).Risultati.at(0).Y);
     }
     EXPECT_TRUE(esito[0] == esito[1]);
 }
