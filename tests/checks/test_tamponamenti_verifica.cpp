@@ -108,6 +108,11 @@ TEST(TamponamentiVerifica, SpettroDiPiano)
     EXPECT_NEAR(sa(0.5, 0.3), 1.656250, 1e-6);   // T1 0.5 takes a 0.3, b 1.2, ap 4
     EXPECT_NEAR(sa(0.49, 0.3), 1.696526, 1e-6);  // T1 0.49 takes a 0.8, b 1.4, ap 5
     EXPECT_EQ(sa(0.45, 0.04, 0), 0.0);           // no soil category: no force
+    // Modal floor spectra: two modes (0.45 s, 0.3 g; 0.15 s, 0.1 g), Ta 0.2 s;
+    // a weak floor response stays at α·S; W = 2, qa = 2.
+    EXPECT_NEAR(ForzaSismicaTamponamentoModale({0.3, 0.1}, {0.45, 0.15}, 3, 1, 0.2, 2, 2, 2.5, 0.25), 0.566557,
+                1e-6);
+    EXPECT_NEAR(ForzaSismicaTamponamentoModale({0.05}, {0.45}, 3, 1, 0.2, 1, 1, 2.5, 0.25), 0.33125, 1e-9);
 }
 
 // One panel by hand: weight, period, floor-spectrum force and the arching

@@ -116,3 +116,11 @@ print("B %.6f  T1 0.8 Ta 0.3: Sa %.6f = B*4  T1 1.2 Ta 1.2: Sa %.6f = B*2.5"
 print("S D: %.4f  S E T4: %.4f" % (S_sito(4, 1, 2.5, 0.25), S_sito(5, 4, 2.5, 0.25)))
 print("T1 0.5 Ta 0.3: Sa %.6f  T1 0.49 Ta 0.3: Sa %.6f"
       % (Sa18(0.25, S, 150, 600, 0.5, 0.3), Sa18(0.25, S, 150, 600, 0.49, 0.3)))
+
+# Modal combination (Circolare C7.2.3, floor spectra from the modes):
+# eta_i = [(1 - Ta/Ti)^2 + (0.1 Ta/Ti)^2]^-0.45, Sa = max(a S, SRSS(eta_i a_i)).
+def Sa_modale(acc, per, Ta, alfa, S):
+    return max(alfa * S, math.sqrt(sum((((1 - Ta / T) ** 2 + (0.1 * Ta / T) ** 2) ** -0.45 * a) ** 2
+                                       for a, T in zip(acc, per))))
+print("modale: Sa %.6f  (floor a*S %.6f)" % (Sa_modale([0.3, 0.1], [0.45, 0.15], 0.2, 0.25, S),
+                                             Sa_modale([0.05], [0.45], 0.2, 0.25, S)))
