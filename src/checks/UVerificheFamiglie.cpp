@@ -10,6 +10,7 @@
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
 #include "checks/UVerificaSolai.h"
+#include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -91,6 +92,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
     RegistraVerificatoriSolai(r);
     RegistraVerificatoriNodi(r);
+    RegistraVerificatoreTamponamenti(r);
     return r;
 }
 

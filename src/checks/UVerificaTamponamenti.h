@@ -1,0 +1,158 @@
+#pragma once
+// Infill panels out of their plane: the panel (a masonry wall between
+// columns and beams, a parapet or an anchored curtain closure) is split into
+// pieces by a horizontal tie beam; each piece gets its weight, period and
+// out-of-plane seismic force Fa = Wa·Sa/qa (floor spectrum of NTC 2018
+// §7.2.3 / Circolare C7.2.3, or the D.M. 14/01/2008 rule), and a masonry
+// piece is checked by the arching mechanism (confined panel) or as a
+// cantilever (parapet), against Fa and against the service load Hk on walls.
+//
+// Units: cm, daN, daN·cm, daN/cm²; layer unit weights daN/m³; weights per
+// wall area daN/m²; periods s.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace checks {
+
+struct TStratoTamponamento {
+    float Spessore = 0;      // cm
+    float PesoUnita = 0;     // daN/m³
+    bool Connesso = false;   // carries load and resists
+};
+
+struct TTipologiaTamponamento {
+    bool Ancorata = false;                       // anchored curtain closure instead of masonry
+    float SpessoreChiusura = 0, PesoChiusura = 0;  // cm, daN/m³
+    float ResAncoraggio = 0, ResConnessione = 0;   // daN
+    int ClasseMalta = 1;                         // 1..5 weakest to strongest (5 read as 4)
+    float fbk = 0;                               // block strength, daN/cm²
+    std::vector<TStratoTamponamento> Strati;     // at most 11
+};
+
+struct TPunto3Tamp { float x = 0, y = 0, z = 0; };
+struct TPunto2Tamp { double x = 0, y = 0; };
+using TPoligonoTamp = std::vector<TPunto2Tamp>;
+
+struct TTampVSecXMovra {
+    std::vector<TPunto3Tamp> Geom3d;
+    int NumMatTamp = -1;           // -1: no typology, no check
+    float CoeffPresenza = 1;
+    bool CordoloOrizzontale = false;
+    float ZCordolo = 0;
+    std::vector<TPoligonoTamp> Geom;  // the pieces (filled by the check)
+    float T1 = 0;
+    bool Parapetto = false;
+};
+
+inline constexpr float CsNonCalcolato = 100000.0f;
+
+struct TRifPanCalcXMovra {
+    int32_t indT = 0, ni = -1, nf = -1, pian = 0, mat = 0;
+    float fk = 0, W = 0, Fa = 0, Rig_M = 0, Rig_Mu_P = 0, Rig_Fu = 0;
+    double X = 0, Y = 0;
+    float Zg = 0, L = 0, H = 0, s = 0, Lc = 0, Ta = 0;
+    float Cs = CsNonCalcolato, CsR = CsNonCalcolato, T1 = 0;
+    double Anc_FmaxSin = 0, Anc_RMax = 0;
+    uint8_t Cod = 0, CodR = 0;
+    float CoeffPres = 1;
+    bool Parapetto = false;
+    float Rig_Mu_M = 0, Hk = 0, Rig_Mu_M_Hk = 0, Rig_Mu_P_Hk = 0, Rig_Fu_Hk = 0;
+    float Cs_Hk = CsNonCalcolato;
+    uint8_t Cod_Hk = 0;
+};
+using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;
+
+// Outcome codes of a piece.
+inline constexpr uint8_t CodTampSuperata = 0, CodTampForato = 8, CodTampSismica = 9, CodTampEsercizio = 10,
+                         CodTampDatiSismici = 100;
+// The message of an outcome code; false (text untouched) for a code without one.
+bool TestoEsitoVerificaTamponamento(uint8_t cod, std::string& testo);
+
+// Site and building data of the seismic demand.
+struct TDatiSismiciTamponamento {
+    int Normativa = 6;        // 6 NTC 2018, other: D.M. 14/01/2008 rule
+    double Alfa = 0;          // ag/g at the life-safety limit state
+    double F0 = 0;
+    int CatSuolo = 0;         // 1..5 = A..E
+    int CatTopografica = 1;   // 1..4
+    double AltezzaEdificio = 0;  // cm
+    double T1a = 0, T1b = 0;  // building periods for panels along X and along Y (s)
+    // Modal combination (NTC 2018 only, when both are given and Modale is on):
+    // per mode its period and the floor acceleration normal to the panel (g).
+    bool Modale = false;
+    std::vector<double> PeriodiModi, AccPianoModi;
+    double CaricoHk = 0;      // horizontal service line load, daN/m
+    double QuotaHk = 120;     // its height above the piece's foot, cm
+    bool PiedeIncernierato = false;
+};
+
+// Typology values.
+double PesoUnitarioTipologiaTamponamento(const TTipologiaTamponamento& t);    // daN/m²
+double SpessoreTipologiaTamponamento(const TTipologiaTamponamento& t);         // connected layers
+double SpessoreTotaleTipologiaTamponamento(const TTipologiaTamponamento& t);
+double SpessoreResistenteTamponamento(const TTipologiaTamponamento& t);
+void SpessoriStratiConnessiEstremi(const TTipologiaTamponamento& t, double& primo, double& ultimo);
+
+// Masonry compressive strength of solid and semi-solid artificial units
+// (NTC 2018 Table 11.10.VI). fbk below the table is raised and written back.
+double ResistenzaCompressioneMuratura(int tipoElemento, float& fbk, int classeMalta);
+
+// Plane outline of the panel (x along the panel, y the global height) and
+// the building period of the direction normal to it.
+TPoligonoTamp GeometriaLocalePannelloTamponamento(const std::vector<TPunto3Tamp>& g3, float& T1, double Ta_,
+                                                  double Tb_);
+// Net length of the horizontal section of the polygon at height y.
+double LunghezzaSezioneOrizzontale(const TPoligonoTamp& p, double y);
+// The pieces left of the outline once the tie beam's band (10 wide) is taken away.
+std::vector<TPoligonoTamp> SuddividiPannelloCordolo(const TPoligonoTamp& p, bool cordolo, double zCordolo);
+
+// Site coefficients S = Ss·ST (0 for a category outside the tables).
+double CoeffSuoloTamponamento(int catSuolo, int catTopo, double F0, double alfa);
+double PeriodoPannelloTamponamento(const TPoligonoTamp& p, const TTipologiaTamponamento& t, bool parapetto,
+                                   double T1);
+double ForzaSismicaTamponamentoDM08(int suolo, int topo, double T1, double Ta, double H, double Z, double qa,
+                                    double W, double F0, double alfa);
+double ForzaSismicaTamponamentoNorma18(int suolo, int topo, double T1, double Ta, double H, double Z, double qa,
+                                       double W, double F0, double alfa);
+double ForzaSismicaTamponamentoModale(const std::vector<double>& accPiano, const std::vector<double>& periodi,
+                                      int suolo, int topo, double Ta, double qa, double W, double F0, double alfa);
+
+// Out-of-plane bending resistance of a masonry section: |N|·(t − min(|N|/(0.85·fk·l/γ), c))/2.
+double MomentoResistenteTamponamento(double N, double t, double l, double fk, double gamma, double c);
+
+// Checks one panel: fills `ris` (one entry per piece) and returns the
+// largest `Cod`. Throws vantor::EMovra with an Italian message for a
+// typology or an outline that cannot be checked (no thickness, no length).
+uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifPanCalcXMovra& ris,
+                                     TTampVSecXMovra& pannello, const std::vector<TTipologiaTamponamento>& tipi,
+                                     int indice);
+
+// The record of ".Tamponamenti" (1,687 bytes): the panel's fixed lines,
+// load, storey, typology (1..5), presence, tie beam and parapet rule, up to
+// five piece results of 320 bytes from byte 38, the outcome at 1686.
+inline constexpr std::size_t DimRecordTamponamento = 1687, OffEsitoTamponamento = 1686,
+                             OffRisultatiTamponamento = 38, DimRisultatoTamponamento = 320,
+                             MaxRisultatiTamponamento = 5;
+struct TRecordTamponamento {
+    int32_t Filo1 = 0, Filo2 = 0, NumGlobale = 0, NumCarico = 0, Piano = 0, Tipologia = 0;
+    float CoeffPresenza = 1;
+    bool Cordolo = false;
+    float QuotaCordolo = 0;
+    bool RegolaParapetto = false;
+    TVetRifPanCalcXMovra Risultati;
+    uint8_t Esito = 0;
+};
+TRecordTamponamento LeggiRecordTamponamento(const std::vector<uint8_t>& rec);
+void ScriviRecordTamponamento(const TRecordTamponamento& t, std::vector<uint8_t>& rec);
+
+class TRegistroVerificatori;
+class TRisorseVerifica;
+// Checks the panel of one record against the model and the calculation:
+// writes its piece results and outcome (1 satisfied, 3 failed).
+bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The infill checker of the run on the records of ".Tamponamenti".
+void RegistraVerificatoreTamponamenti(TRegistroVerificatori& reg);
+
+} // namespace checks
