@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "checkdata/UCalcSolaioTraveCont.h"
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"
@@ -57,6 +58,16 @@ const TRigaRisultato& RigaAltri(const TRisultatiElemento& r, const std::string& 
 double ValoreAltri(const TRisultatiElemento& r, const std::string& percorso)
 {
     return std::stod(RigaAltri(r, percorso).Valore);
+}
+
+// A row whose caption holds a slash ("[daNm/m]"), under the group reached by `gruppo`.
+const TRigaRisultato& FogliaAltri(const TRisultatiElemento& r, const std::string& gruppo, const std::string& didascalia)
+{
+    const int g = r.Percorso(gruppo);
+    const int i = g < 0 ? -1 : r.Cerca(g, didascalia);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + gruppo + " > " + didascalia);
+    return r.Righe[static_cast<std::size_t>(i)];
 }
 
 float SingleAltri(const uint8_t* p, std::size_t off)
@@ -208,8 +219,8 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     dm08.Normativa = 5;
     r = RisultatiNodoStrutturale(n, dm08);
     const std::string g = "SLV/Armatura Nodo (7.4.6.2.3)";
-    EXPECT_EQ(RigaAltri(r, g + "/R1 (Nst,min*Ast/i*Bj)").Valore, "0.002100");
-    EXPECT_EQ(RigaAltri(r, g + "/R2 (0.05*fck/fyk)").Valore, "0.002800");
+    EXPECT_EQ(FogliaAltri(r, g, "R1 (Nst,min*Ast/i*Bj)").Valore, "0.002100");
+    EXPECT_EQ(FogliaAltri(r, g, "R2 (0.05*fck/fyk)").Valore, "0.002800");
     EXPECT_EQ(RigaAltri(r, g + "/Esito").Valore, "NV");
     EXPECT_EQ(RigaAltri(r, g + "/Esito").Messaggio, [] {
         std::string s;
@@ -263,11 +274,14 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     const uint8_t* f = o.DatiVerifiche.FlexSlu.data();
     for (std::size_t k = 0; k < 2; ++k) {
         const std::string g = std::string("Slv/Flessione/") + (k == 0 ? "X" : "Y");
-        EXPECT_NEAR(ValoreAltri(r, g + "/Msd [daNm/m]"), SingleAltri(f + 32 * k, 0) / 100.0, 0.006);
-        EXPECT_NEAR(ValoreAltri(r, g + "/Mrd [daNm/m]"), SingleAltri(f + 32 * k, 4) / 100.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(f + 32 * k, 0) / 100.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Mrd [daNm/m]").Valore), SingleAltri(f + 32 * k, 4) / 100.0, 0.006);
         EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(f + 32 * k, 16), 0.006);
     }
-    EXPECT_NEAR(ValoreAltri(r, "Slv/Taglio/Vrd [daN/m]"), SingleAltri(o.DatiVerifiche.Taglio.data(), 20), 0.6);
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vrd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 20),
+                0.6);
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
+                0.6);
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
 
     // An unchecked raft: the data and the note only.

@@ -374,6 +374,6 @@ TEST(FormRisultati, PlateaDellEsempioPareti)
     EXPECT_EQ(w->parentWidget(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_GE(RigaFinestra(*w, "Armatura/Direzione X/Estr."), 0);
-    EXPECT_GE(RigaFinestra(*w, "Slv/Flessione/X/Msd [daNm/m]"), 0);
+    EXPECT_GE(w->Righe().Cerca(RigaFinestra(*w, "Slv/Flessione/X"), "Msd [daNm/m]"), 0);
     w->hide();
 }
