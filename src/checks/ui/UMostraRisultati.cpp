@@ -171,9 +171,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             return &w;
         }
         case F::NodiStru: {
+            // Every joint has its window; a foundation node (no column
+            // below) simply shows no checks.
             const auto n = checks::LeggiNodoStruRisultati(base, indice);
-            if (n->GerRes.Mater != checkdata::MatCA)
-                return NonDisponibileRisultati("dei nodi in acciaio");
             auto& w = FinestraRisultatiPer(famiglia);
             w.SezioneDi = nullptr;
             w.OnDominio = nullptr;

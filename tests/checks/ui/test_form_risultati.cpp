@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -306,7 +307,7 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     ospite.resize(800, 600);
     ospite.show();
     auto* ws = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, 0, t.Base, t.E->Modello, &ospite));
-    ASSERT_NE(ws, nullptr) << (DialoghiFinestre().mostrati.empty() ? "" : DialoghiFinestre().mostrati.back().testo);
+    ASSERT_NE(ws, nullptr);
     EXPECT_EQ(ws->windowTitle(), "Solaio a Trave Continua - striscia 1");
     const auto st = checks::LeggiStrisciaRisultati(t.Base, 0);
     ASSERT_GT(st.Record->NAste, 0);
@@ -322,8 +323,9 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
         EXPECT_EQ(RigaMarcataFallita(ws->Voce(g)), !st.Record->EsitiCamp[k]) << k;
     }
 
+    auto& dlg = DialoghiFinestre();
     auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello, &ospite));
-    ASSERT_NE(wn, nullptr);
+    ASSERT_NE(wn, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
     EXPECT_NE(wn, ws);
     EXPECT_TRUE(wn->isVisible());
     EXPECT_FALSE(ws->isVisible());
@@ -367,9 +369,9 @@ TEST(FormRisultati, PlateaDellEsempioPareti)
         mv.Verificatori = reg;
         mv.Esegui(false);
     }
-    DialoghiFinestre();
+    auto& dlg = DialoghiFinestre();
     auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Platee, 0, e->Base, e->Modello));
-    ASSERT_NE(w, nullptr) << (DialoghiFinestre().mostrati.empty() ? "" : DialoghiFinestre().mostrati.back().testo);
+    ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
     EXPECT_EQ(w->windowTitle(), "Platea C.A. - platea 1");
     EXPECT_EQ(w->parentWidget(), nullptr);
     EXPECT_TRUE(w->isVisible());
