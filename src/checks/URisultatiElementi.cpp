@@ -261,6 +261,15 @@ std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::
     return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
 }
 
+std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice, "nodi strutturali");
+    if (n->EsitoVerifica > checkdata::EV_KO)
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) +
+                             " dei nodi strutturali danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    return n;
+}
+
 // ---------------------------------------------------------------------------
 
 int TRisultatiElemento::Aggiungi(int padre, std::string didascalia, std::string valore, int8_t esito,

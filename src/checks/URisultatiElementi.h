@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Flussi.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -22,6 +23,10 @@ namespace checkdata {
 struct TCampata;
 struct TColonna;
 struct TParete;
+struct TNodoStru;
+struct TPLatea;
+struct TDatiOutput_Pia;
+struct TSolaiTraveContinua;
 }
 
 namespace checks {
@@ -79,6 +84,50 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esi
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice);
 std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice);
 std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice);
+std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice);
+
+// ---------------------------------------------------------------------------
+// Rafts and plates, floor strips, beam-column joints.
+
+// What the captions depend on of the model's general data: the design code
+// (3 Eurocodes, 5 D.M. 2008, 6 NTC 2018), the check method (0 limit
+// states, 1 allowable stresses), an existing building under assessment,
+// the ductility class (1 high).
+struct TNormaRisultati {
+    int Normativa = 6;
+    int Metodo = 0;
+    bool Esistente = false;
+    int ClasseDuttilita = 2;
+};
+TNormaRisultati NormaRisultatiModello(const nubrel::TInputMovra& m);
+// The ultimate group's caption: "Slv", "Slu", "Ta" or "Ds".
+std::string DidascaliaStatoLimite(const TNormaRisultati& n);
+
+// A raft record with the plate outputs of its limit states (null where that
+// limit state did not run).
+struct TPlateaRisultati {
+    std::shared_ptr<checkdata::TPLatea> Record;
+    std::shared_ptr<checkdata::TDatiOutput_Pia> Slu, Slc, Sld;
+};
+// Record `indice` of ".Platee" and its outputs in ".PlateeRis". Italian
+// errors as the readers above.
+TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t indice);
+// Moments per metre shown in daN·m/m, shears per metre in daN/m.
+TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& p, const TNormaRisultati& n);
+
+// A floor strip with its block of span entries from ".StcRis" (null for a
+// strip not checked, or checked by the dry-floor module).
+struct TStrisciaRisultati {
+    std::shared_ptr<checkdata::TSolaiTraveContinua> Record;
+    std::shared_ptr<vantor::TImmagineByte<57840>> Blocco;
+};
+TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int64_t indice);
+// The tabs of a strip: "Men. SX", "Campata 2", ..., "Men. DX".
+std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinua& s);
+// One group per member (its tab), the member's mark the checker's.
+TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& s, const TNormaRisultati& n);
+
+TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n);
 
 // ---------------------------------------------------------------------------
 // Resistance domains.

@@ -316,6 +316,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             const F famiglia = f == S::SelElem_Travi      ? F::Campate
                                : f == S::SelElem_Pilastri ? F::Colonne
                                : f == S::SelElem_Pareti   ? F::Pareti
+                               : f == S::SelElem_Platee   ? F::Platee
+                               : f == S::SelElem_Solai    ? F::Solai
+                               : f == S::SelElem_NodiStru ? F::NodiStru
                                                           : F::Nessuna;
             if (famiglia != F::Nessuna) {
                 // Over the viewer, which runs modal, the window must be
@@ -333,7 +336,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         checks::MostraRisultatiVerifiche(principale_, Modello(), base);
         // The result windows opened from the viewer go with it.
         for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
-                         checks::TFamigliaVerifica::Pareti})
+                         checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
+                         checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru})
             if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
                 w->hide();
                 w->setWindowModality(Qt::NonModal);

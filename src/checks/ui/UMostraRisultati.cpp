@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/ui/UFormDominio.h"
@@ -144,6 +145,40 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.OnDominio = nullptr;
             w.Mostra(righe);
             w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        case F::Platee: {
+            const auto pl = checks::LeggiPlateaRisultati(base, indice);
+            if (pl.Record->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+                return NonDisponibileRisultati("delle piastre in legno");
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            w.OnDominio = nullptr;
+            w.Mostra(checks::RisultatiPlateaCA(pl, checks::NormaRisultatiModello(modello)));
+            w.setWindowTitle(w.windowTitle() + " - platea " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        case F::Solai: {
+            const auto st = checks::LeggiStrisciaRisultati(base, indice);
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            w.OnDominio = nullptr;
+            w.Mostra(checks::RisultatiStrisciaSolaio(st, checks::NormaRisultatiModello(modello)));
+            w.setWindowTitle(w.windowTitle() + " - striscia " + QString::number(indice + 1));
+            w.MostraIn(ospite);
+            return &w;
+        }
+        case F::NodiStru: {
+            // Every joint has its window; a foundation node (no column
+            // below) simply shows no checks.
+            const auto n = checks::LeggiNodoStruRisultati(base, indice);
+            auto& w = FinestraRisultatiPer(famiglia);
+            w.SezioneDi = nullptr;
+            w.OnDominio = nullptr;
+            w.Mostra(checks::RisultatiNodoStrutturale(*n, checks::NormaRisultatiModello(modello)));
+            w.setWindowTitle(w.windowTitle() + " - nodo " + QString::number(indice + 1));
             w.MostraIn(ospite);
             return &w;
         }

@@ -5,8 +5,10 @@
 // selects that section's tab; the column's "Dominio" opens the domain with
 // the demand point green inside (the checker passed it) and red outside
 // (a column given too few bars); a masonry wall with one tab per pier;
-// families without a window, a missing
-// element and a damaged file give an Italian message and no window.
+// the floor strip with one tab per member and the joint, both marking a
+// failed row as the other windows do; the raft of the walls example;
+// families without a window, a missing element and a damaged file give an
+// Italian message and no window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,11 +21,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaPiastre.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDominio.h"
@@ -230,9 +234,8 @@ TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)
     struct {
         F famiglia;
         const char* testo;
-    } casi[] = {{F::Solai, "dei solai non è ancora disponibile"},
-                {F::Plinti, "dei plinti non è ancora disponibile"},
-                {F::NodiStru, "dei nodi strutturali non è ancora disponibile"}};
+    } casi[] = {{F::Balconi, "dei balconi non è ancora disponibile"},
+                {F::Plinti, "dei plinti non è ancora disponibile"}};
     for (const auto& c : casi) {
         auto& d = DialoghiFinestre();
         EXPECT_EQ(MostraRisultatiElemento(c.famiglia, 0, t.Base, t.E->Modello), nullptr);
@@ -285,5 +288,94 @@ TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
     w->SelezionaRiga(riga);
     EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    w->hide();
+}
+
+// The failed mark of a row as drawn: red background, white bold text.
+static bool RigaMarcataFallita(QTreeWidgetItem* it)
+{
+    return it && it->background(0).color() == QColor(255, 0, 0) && it->foreground(0).color() == QColor(Qt::white) &&
+           it->font(0).bold();
+}
+
+TEST(FormRisultati, StrisciaENodoDellEsempio)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    auto* ws = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Solai, 0, t.Base, t.E->Modello, &ospite));
+    ASSERT_NE(ws, nullptr);
+    EXPECT_EQ(ws->windowTitle(), "Solaio a Trave Continua - striscia 1");
+    const auto st = checks::LeggiStrisciaRisultati(t.Base, 0);
+    ASSERT_GT(st.Record->NAste, 0);
+    EXPECT_EQ(ws->TabSet1->count(), st.Record->NAste);
+    // A row of the last member selects its tab.
+    const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
+    ws->SelezionaRiga(RigaFinestra(*ws, ultima + "/Slv/Taglio/Mezzeria/S"));
+    EXPECT_EQ(ws->TabSet1->currentIndex(), st.Record->NAste - 1);
+    // Each member's row carries the checker's mark.
+    for (int k = 1; k <= st.Record->NAste; ++k) {
+        const int g = RigaFinestra(*ws, ws->TabSet1->tabText(k - 1).toStdString());
+        ASSERT_GE(g, 0);
+        EXPECT_EQ(RigaMarcataFallita(ws->Voce(g)), !st.Record->EsitiCamp[k]) << k;
+    }
+
+    auto& dlg = DialoghiFinestre();
+    auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello, &ospite));
+    ASSERT_NE(wn, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
+    EXPECT_NE(wn, ws);
+    EXPECT_TRUE(wn->isVisible());
+    EXPECT_FALSE(ws->isVisible());
+    EXPECT_EQ(wn->windowTitle(), "Nodo Strutturale - nodo 1");
+    const auto n = checks::LeggiNodoStruRisultati(t.Base, 0);
+    EXPECT_EQ(wn->Voce(RigaFinestra(*wn, "Dati/Lx [cm]"))->text(1).toStdString(),
+              std::to_string(std::lround(n->xy_width)));
+    // A failed row of the joint is drawn as in the span's window, and shows
+    // its message in the strip.
+    auto righe = wn->Righe();
+    righe.Righe[static_cast<std::size_t>(RigaFinestra(*wn, "Dati/Filo"))].Esito = 1;
+    righe.Righe[static_cast<std::size_t>(RigaFinestra(*wn, "Dati/Filo"))].Messaggio = "Prova";
+    wn->Mostra(righe);
+    const int filo = RigaFinestra(*wn, "Dati/Filo");
+    EXPECT_TRUE(RigaMarcataFallita(wn->Voce(filo)));
+    wn->SelezionaRiga(filo);
+    EXPECT_FALSE(wn->PanelErrore->isHidden());
+    EXPECT_EQ(wn->LabelErrore->text(), "Prova");
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+
+    // A strip whose results block is gone: a message, no window.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_striscia";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(t.Base + ".SolaiTC", dir / "Archivio.SolaiTC");
+    auto& d = DialoghiFinestre();
+    EXPECT_EQ(MostraRisultatiElemento(F::Solai, 0, (dir / "Archivio").string(), t.E->Modello), nullptr);
+    EXPECT_TRUE(d.HaMostrato("danneggiato"));
+}
+
+TEST(FormRisultati, PlateaDellEsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("form_risultati_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        checks::TRegistroVerificatori reg;
+        reg.RegistraRecord(F::Platee, checks::VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        mv.Esegui(false);
+    }
+    auto& dlg = DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Platee, 0, e->Base, e->Modello));
+    ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
+    EXPECT_EQ(w->windowTitle(), "Platea C.A. - platea 1");
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_GE(RigaFinestra(*w, "Armatura/Direzione X/Estr."), 0);
+    EXPECT_GE(w->Righe().Cerca(RigaFinestra(*w, "Slv/Flessione/X"), "Msd [daNm/m]"), 0);
     w->hide();
 }

@@ -2,13 +2,16 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|plinto] [numero]
+//     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
+//                                       solaio|nodo|plinto] [numero]
 //
 // "dominio" opens the interaction domain of the column's foot section; "nm"
 // the axial force and bending domain of the same section; "pilastro-debole"
 // a column given too few bars (failed rows, demand outside its domain);
 // "parete-ca" a wall of the example of walls on a raft, "muratura" a wall of
-// the masonry example; "plinto" a family whose window is not available yet
+// the masonry example; "platea" the raft of the example of walls on a
+// raft; "solaio" a floor strip and "nodo" a beam-column joint of the
+// framed example; "plinto" a family whose window is not available yet
 // (its message).
 #include <QApplication>
 #include <QTreeWidget>
@@ -68,7 +71,7 @@ int main(int argc, char** argv)
     fs::create_directories(dir);
     const std::string base = (dir / "Archivio").string();
     nubrel::TInputMovra m;
-    if (tipo == "parete-ca")
+    if (tipo == "parete-ca" || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura")
         nubrel::CreaEdificioMuratura(m);
@@ -139,6 +142,9 @@ int main(int argc, char** argv)
     } else {
         const F f = tipo == "pilastro"                           ? F::Colonne
                     : tipo == "parete-ca" || tipo == "muratura" ? F::Pareti
+                    : tipo == "platea"                          ? F::Platee
+                    : tipo == "solaio"                          ? F::Solai
+                    : tipo == "nodo"                            ? F::NodiStru
                     : tipo == "plinto"                          ? F::Plinti
                                                                 : F::Campate;
         QWidget* w = MostraRisultatiElemento(f, numero - 1, base, m);

@@ -1,0 +1,351 @@
+// The rows of the raft, floor-strip and joint result windows against the
+// records of the examples' check runs (values with their units, the
+// record's outcome on the rows), joints laid out by design code on
+// hand-made records, and missing, short or damaged files read as an
+// Italian message with the project's own files left alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UNodiEsistenti.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificaPiastre.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TEsempioAltri {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+};
+
+// The framed example through its whole check run.
+TEsempioAltri& EsempioAltri()
+{
+    static TEsempioAltri t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("risultati_altri");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    return t;
+}
+
+const TRigaRisultato& RigaAltri(const TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+double ValoreAltri(const TRisultatiElemento& r, const std::string& percorso)
+{
+    return std::stod(RigaAltri(r, percorso).Valore);
+}
+
+// A row whose caption holds a slash ("[daNm/m]"), under the group reached by `gruppo`.
+const TRigaRisultato& FogliaAltri(const TRisultatiElemento& r, const std::string& gruppo, const std::string& didascalia)
+{
+    const int g = r.Percorso(gruppo);
+    const int i = g < 0 ? -1 : r.Cerca(g, didascalia);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + gruppo + " > " + didascalia);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+float SingleAltri(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, 4);
+    return v;
+}
+
+bool QualcheRigaFallita(const TRisultatiElemento& r)
+{
+    for (const auto& g : r.Righe)
+        if (g.Esito == 1)
+            return true;
+    return false;
+}
+
+std::string MessaggioAltri(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "nessun errore";
+}
+
+} // namespace
+
+// Every strip of the example: one tab per member, the sections' bending
+// factor, moments (daN·m from the record's daN·cm) and shear as the entry
+// holds them, and each member marked as the checker judged it.
+TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
+{
+    auto& t = EsempioAltri();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.E->Base + ".SolaiTC");
+    ASSERT_FALSE(strisce.empty());
+    int controllate = 0;
+    const TNormaRisultati norma = NormaRisultatiModello(t.E->Modello);
+    for (std::size_t i = 0; i < strisce.size(); ++i) {
+        const auto st = LeggiStrisciaRisultati(t.E->Base, static_cast<int64_t>(i));
+        ASSERT_EQ(st.Record->NAste, strisce[i].NAste);
+        if (!st.Blocco)
+            continue;
+        const auto r = RisultatiStrisciaSolaio(st, norma);
+        ASSERT_EQ(static_cast<int>(r.Sezioni.size()), st.Record->NAste);
+        for (int k = 1; k <= st.Record->NAste; ++k) {
+            const std::string m = r.Sezioni[static_cast<std::size_t>(k - 1)];
+            const uint8_t* v = st.Blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1);
+            using O = checkdata::TOffVoceVerSolaio;
+            const uint8_t* mez = v + O::Slu + O::DimSlu;
+            EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Flessione Composta/Mezzeria/MsdXZ [daNm]"),
+                        SingleAltri(mez, O::SluMEd) / 100.0, 0.006);
+            EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Flessione Composta/Mezzeria/MRdXZ [daNm]"),
+                        SingleAltri(mez, O::SluMRd) / 100.0, 0.006);
+            const float cs = SingleAltri(mez, O::SluCs);
+            const auto& s = RigaAltri(r, m + "/Slv/Flessione Composta/Mezzeria/S");
+            if (cs < 9999)
+                EXPECT_NEAR(std::stod(s.Valore), cs, 0.006);
+            EXPECT_EQ(s.Esito, EsitoCoefSic("%5.2f", cs, ">=", 1) ? 0 : 1);
+            const uint8_t* ini = v + O::Slu;
+            EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Taglio/Estremo iniziale/Vrdxz [daN]"), SingleAltri(ini, O::SluV1), 0.006);
+            // The member's row and its tab agree with the checker.
+            const auto& g = RigaAltri(r, m);
+            EXPECT_EQ(g.Esito, st.Record->EsitiCamp[k] ? 0 : 1) << "striscia " << i + 1 << " " << m;
+            EXPECT_EQ(g.Sezione, k);
+        }
+        ++controllate;
+    }
+    EXPECT_GT(controllate, 0);
+}
+
+// Every joint of the example: its data, the stirrups the checker chose and
+// the outcome as the record says; a failed joint shows a failed row.
+TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
+{
+    auto& t = EsempioAltri();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TNodoStru::FileApri(false);
+    const int64_t n = checkdata::TNodoStru::FileSize();
+    checkdata::TNodoStru::FileChiudi();
+    ASSERT_GT(n, 0);
+    const TNormaRisultati norma = NormaRisultatiModello(t.E->Modello);
+    ASSERT_EQ(norma.Normativa, 6);
+    int verificati = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        const auto nodo = LeggiNodoStruRisultati(t.E->Base, k);
+        const auto r = RisultatiNodoStrutturale(*nodo, norma);
+        EXPECT_EQ(RigaAltri(r, "Dati/Filo").Valore, std::to_string(nodo->Nodo));
+        EXPECT_EQ(ValoreAltri(r, "Dati/Lx [cm]"), std::lround(nodo->xy_width));
+        if (nodo->EsitoVerifica == checkdata::EV_None) {
+            EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+            continue;
+        }
+        EXPECT_EQ(QualcheRigaFallita(r), nodo->EsitoVerifica == checkdata::EV_KO) << "nodo " << k + 1;
+        const auto& b = nodo->Confinamento_Slu;
+        if (!b.Eseguita)
+            continue;
+        ++verificati;
+        EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/Ø [mm]").Valore, std::to_string(b.Arm.fi));
+        EXPECT_EQ(ValoreAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]"), std::lround(b.Arm.Inter / 10.0));
+        const auto& st = RigaAltri(r, "SLV/Verifica Nodo/Armatura/S traz.");
+        EXPECT_EQ(st.Esito, b.Arm.CodeSnt_X ? 1 : 0);
+        if (b.Arm.SigNt_X < 9999)
+            EXPECT_NEAR(std::stod(st.Valore), b.Arm.SigNt_X, 0.006);
+        EXPECT_NEAR(ValoreAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Vjbd [daN]"), b.Cls.Rx, 0.6);
+        EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo").Esito, b.Cls.CodeSnc_X ? 1 : 0);
+    }
+    EXPECT_GT(verificati, 0);
+}
+
+// The joint's rows by design code and class, on hand-made records.
+TEST(RisultatiAltri, NodoSecondoNormaEClasse)
+{
+    checkdata::TNodoStru n;
+    n.Piano = 2, n.Nodo = 7, n.xy_width = 30.4f, n.xy_height = 49.6f;
+    // Unchecked: the six data rows and the note, nothing more.
+    auto r = RisultatiNodoStrutturale(n, {});
+    EXPECT_EQ(r.Righe.size(), 8u);
+    EXPECT_EQ(RigaAltri(r, "Dati/Lx [cm]").Valore, "30");
+    EXPECT_EQ(RigaAltri(r, "Dati/Ly [cm]").Valore, "50");
+    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+
+    n.EsitoVerifica = checkdata::EV_KO;
+    auto& b = n.Confinamento_Slu;
+    b.Eseguita = true;
+    b.Arm.fi = 10, b.Arm.Inter = 80, b.Arm.SigNt_X = 1.4f;
+    b.Arm.Rap1 = 0.0021f, b.Arm.Rap2 = 0.0028f, b.Arm.bj = 30, b.Arm.CodeSnt_X = ErroreNodoStaffe;
+    // The compression code is one for the joint: each direction is judged
+    // by its own factor (X fails, Y holds).
+    b.Cls.CodeSnc_X = ErroreNodoCompressione;
+    b.Cls.scx = 0.8f, b.Cls.scy = 1.6f, b.Cls.Rx = 12000, b.Cls.Ry = 8000;
+    TNormaRisultati ntc18;
+    ntc18.Normativa = 6;
+    r = RisultatiNodoStrutturale(n, ntc18);
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Esito").Valore, "NV");
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Esito").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/Y/Esito").Valore, "V");
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo/Y/Esito").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/S traz.").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLV").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]").Valore, "8");
+
+    // D.M. 2008 in class B: the least stirrups with their two ratios.
+    TNormaRisultati dm08;
+    dm08.Normativa = 5;
+    r = RisultatiNodoStrutturale(n, dm08);
+    const std::string g = "SLV/Armatura Nodo (7.4.6.2.3)";
+    EXPECT_EQ(FogliaAltri(r, g, "R1 (Nst,min*Ast/i*Bj)").Valore, "0.002100");
+    EXPECT_EQ(FogliaAltri(r, g, "R2 (0.05*fck/fyk)").Valore, "0.002800");
+    EXPECT_EQ(RigaAltri(r, g + "/Esito").Valore, "NV");
+    EXPECT_EQ(RigaAltri(r, g + "/Esito").Messaggio, [] {
+        std::string s;
+        DescrizioneErroreNodo(ErroreNodoStaffe, s);
+        return s;
+    }());
+    // Eurocodes: no ratios; an assessed building's group is "SD".
+    TNormaRisultati ec;
+    ec.Normativa = 3;
+    r = RisultatiNodoStrutturale(n, ec);
+    EXPECT_LT(r.Percorso("SLU/Armatura Nodo (7.4.6.2.3)/Bj [cm]"), 0);
+    ec.Esistente = true;
+    EXPECT_GE(RisultatiNodoStrutturale(n, ec).Percorso("SD/Verifica Nodo/Direzione X/SX"), 0);
+
+    // Beam bars: a direction without beams shows "-".
+    n.VerDiamTravi.Eseguita = true;
+    n.VerDiamTravi.fiX_d = 20, n.VerDiamTravi.fiX_Lim_Out = 18, n.VerDiamTravi.EsitoX = false;
+    n.VerDiamTravi.EsitoY = n.VerDiamTravi.EsitoIncl = true;
+    r = RisultatiNodoStrutturale(n, ntc18);
+    const std::string d = "SLV/Controllo armatura travi (7.4.27 NTC 2018)";
+    EXPECT_EQ(RigaAltri(r, d + "/Direzione X/Esito").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, d + "/Direzione Y/Ø Max [mm]").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, d + "/Direzione Y/Ø Lim [mm]").Valore, "-");
+}
+
+// The raft of the walls example: its bars, moments per metre in daN·m/m
+// from the output's daN·cm/m, shear, and the outcome as the record says.
+TEST(RisultatiAltri, PlateaDellEsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("risultati_altri_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    {
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        TRegistroVerificatori reg;
+        reg.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        mv.Esegui(false);
+    }
+    const auto pl = LeggiPlateaRisultati(e->Base, 0);
+    ASSERT_TRUE(pl.Slu);
+    const auto r = RisultatiPlateaCA(pl, NormaRisultatiModello(e->Modello));
+    const auto& o = *pl.Slu;
+    const auto x = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    const std::string barre = "Ø" + std::to_string(x.FiTond) + "/" + std::to_string(static_cast<int>(x.Interax_AP)) + " cm";
+    EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Estr.").Valore, barre);
+    EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Intr.").Valore, barre);
+    EXPECT_NEAR(ValoreAltri(r, "Armatura/Direzione X/Cop Sup [cm]"), x.Copr_Sup, 0.051);
+    EXPECT_EQ(ValoreAltri(r, "Dati/Spessore [cm]"), std::nearbyint(pl.Record->Get<float>(checkdata::TPLatea::Spess)));
+    const uint8_t* f = o.DatiVerifiche.FlexSlu.data();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string g = std::string("Slv/Flessione/") + (k == 0 ? "X" : "Y");
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(f + 32 * k, 0) / 100.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Mrd [daNm/m]").Valore), SingleAltri(f + 32 * k, 4) / 100.0, 0.006);
+        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(f + 32 * k, 16), 0.006);
+    }
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vrd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 20),
+                0.6);
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
+                0.6);
+    EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+
+    // An unchecked raft: the data and the note only.
+    auto vuota = pl;
+    vuota.Record = std::make_shared<checkdata::TPLatea>(*pl.Record);
+    vuota.Record->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_None);
+    const auto rv = RisultatiPlateaCA(vuota, {});
+    EXPECT_EQ(rv.Righe.size(), 5u);
+    EXPECT_GE(rv.Percorso("Veriche non effettuate"), 0);
+
+    // Damaged files of the raft: a raft file cut short, an output position
+    // past the end of ".PlateeRis".
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_altri_platea_guasta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    const fs::path prima = checkdata::NomeFileTmp();
+    EXPECT_NE(MessaggioAltri([&] { LeggiPlateaRisultati(base, 0); }).find("non trovati"), std::string::npos);
+    auto dati = vantor::CaricaFile(e->Base + ".Platee");
+    std::ofstream(base + ".Platee", std::ios::binary).write(reinterpret_cast<const char*>(dati.data()), 100);
+    EXPECT_NE(MessaggioAltri([&] { LeggiPlateaRisultati(base, 0); }).find("danneggiato"), std::string::npos);
+    std::ofstream(base + ".Platee", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+    EXPECT_NE(MessaggioAltri([&] { LeggiPlateaRisultati(base, 1); }).find("assente"), std::string::npos);
+    std::ofstream(base + ".PlateeRis", std::ios::binary).write("x", 1);
+    checkdata::TPLatea p;
+    std::memcpy(p.data(), dati.data(), sizeof p);
+    p.SetRisultati(checkdata::TPLatea::Slu, true, 5000);
+    std::ofstream(base + ".Platee", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(p.data()), sizeof p);
+    const std::string m = MessaggioAltri([&] { LeggiPlateaRisultati(base, 0); });
+    EXPECT_NE(m.find("danneggiato"), std::string::npos) << m;
+    EXPECT_EQ(checkdata::NomeFileTmp(), prima);
+    EXPECT_EQ(fs::file_size(base + ".PlateeRis"), 1u);
+}
+
+// Damaged strip and joint files: an Italian message, never a crash.
+TEST(RisultatiAltri, StrisceENodiGuastiDannoMessaggio)
+{
+    auto& t = EsempioAltri();
+    ASSERT_TRUE(t.E->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_altri_guasti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    const fs::path prima = checkdata::NomeFileTmp();
+    auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.E->Base + ".SolaiTC");
+    ASSERT_FALSE(strisce.empty());
+    // The record without its results block.
+    checkdata::ScriviFileRecord(base + ".SolaiTC", strisce);
+    EXPECT_NE(MessaggioAltri([&] { LeggiStrisciaRisultati(base, 0); }).find("danneggiato"), std::string::npos);
+    // A member count no strip can have.
+    strisce[0].NAste = 99;
+    checkdata::ScriviFileRecord(base + ".SolaiTC", strisce);
+    fs::copy_file(t.E->Base + ".StcRis", base + ".StcRis");
+    EXPECT_NE(MessaggioAltri([&] { LeggiStrisciaRisultati(base, 0); }).find("danneggiato"), std::string::npos);
+    EXPECT_NE(MessaggioAltri([&] { LeggiStrisciaRisultati(base, 500); }).find("assente"), std::string::npos);
+    // A joint file cut in the middle of its records.
+    const std::string suff = checkdata::FileNodiStru().Suffisso();
+    auto dati = vantor::CaricaFile(t.E->Base + suff);
+    dati.resize(static_cast<std::size_t>(checkdata::TFileRisultati::DimIntestazione) + 300);
+    std::ofstream(base + suff, std::ios::binary).write(reinterpret_cast<const char*>(dati.data()),
+                                                      static_cast<std::streamsize>(dati.size()));
+    const std::string m = MessaggioAltri([&] { LeggiNodoStruRisultati(base, 0); });
+    EXPECT_TRUE(m.find("danneggiato") != std::string::npos || m.find("illeggibile") != std::string::npos) << m;
+    EXPECT_EQ(checkdata::NomeFileTmp(), prima);
+}
