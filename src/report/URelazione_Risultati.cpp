@@ -4,6 +4,7 @@
 // objects the run opened (URelazione_Calcolo): the solver input of the
 // result file, its per-condition results and the envelope object.
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_RisultatiNL.h"
 #include "report/URelazione_VerificaSpostamenti.h"
 
 #include <algorithm>
@@ -1782,7 +1783,7 @@ const std::vector<int>& ParagrafiRisultati()
             for (int id : {c.idTitolo, c.idCin, c.idSoll, c.idReaz, c.idPareti, c.idPiastre})
                 v.push_back(id);
         for (int id : {78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
-                       315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 142, 2005,
+                       315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
                        2006, 458, 2007, 2008, 150, 1778})
             v.push_back(id);
         return v;
@@ -1976,6 +1977,11 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
             StampaReazioniVincolariCombinazioniRis(m, ins, T);
         }
         ChiudiParagrafoRis(2001);
+    }
+    // The members' buckling results, before the soil pressures.
+    if (ApriParagrafoRis(535, "", "Risultati Buckling...")) {
+        StampaRisultatiBuckling();
+        ChiudiParagrafoRis(535);
     }
 }
 
