@@ -19,6 +19,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
@@ -311,4 +312,214 @@ TEST_F(RisultatiBucklingFile, TabellaEFileMancante)
     }
     report::DatiCalcoloBucklingRel.reset();
     checkdata::PreferenzeVerifiche() = {};
+}
+
+// ---------------------------------------------------------------------------
+// Pushover chapters on two stored analyses made up here: every printed
+// number is the stored one in the chapter's format, Fmax = F*y * Gamma by
+// hand; the outcome of S = 1.00 is "V", of 0.99 "NV", a state the analysis
+// did not check has none; the event row takes the end forces of its own
+// step entry and end.
+
+namespace {
+
+corlin::TFeCalcolo_Nl_Dati AnalisiNL(float fy, float gamma, float sSLV)
+{
+    corlin::TFeCalcolo_Nl_Dati d;
+    d.XControllo = 250.04f;
+    d.YControllo = -12.36f;
+    d.ZControllo = 900;
+    d.LunghezzeCernieraNL = {{0, 0}, {0, 0}, {22.26f, 31.54f}};
+    corlin::TAstaDatiNL a{};
+    for (std::size_t k = 0; k < 12; ++k)
+        a[k] = 1000.0 * static_cast<double>(k + 1) + 0.4;
+    d.DatiPassi = {{corlin::TAstaDatiNL{}, corlin::TAstaDatiNL{}, corlin::TAstaDatiNL{}},
+                   {corlin::TAstaDatiNL{}, corlin::TAstaDatiNL{}, a}};
+    corlin::RecordStadio e1;
+    e1.Elemento = 2;
+    e1.TipoElemento = 1;
+    e1.Estremo = 1;
+    e1.Stadio = 3;
+    e1.Forza = 12345.6f;
+    e1.Spostamento = 1.26f;
+    e1.IndiceDatiPasso = 1;
+    e1.Passo = 7;
+    corlin::RecordStadio e2 = e1;
+    e2.Estremo = 0;
+    e2.Stadio = 5;
+    e2.Passo = 9;
+    d.Stadi = {e1, e2};
+    d.CurvaBilineare = {{0, 0}, {1.234567, fy}, {4.5, fy}};
+    auto& r = d.Risultato;
+    r.mStar = 321.26f;
+    r.Gamma = gamma;
+    r.PercM1 = 78.96f;
+    r.SeTStar = 456.78f;
+    r.TStar = 0.4567f;
+    r.qStar = 2.345f;
+    r.kStar = 9876.54;
+    r.FyStar = fy;
+    r.RapportoPicco = 1.234f;
+    r.SLV = {};
+    r.SLV.Verificato = 1;
+    r.SLV.DCap = 4.123456f;
+    r.SLV.DMax = 3.5f;
+    r.SLV.Rapporto = sSLV;
+    r.SLV.RapportoPGA = 1.17f;
+    r.SLD.Verificato = 1;
+    r.SLD.DCap = 1.0f;
+    r.SLD.DMax = 2.0f;
+    r.SLD.Rapporto = 0.5f;
+    r.SLD.RapportoPGA = 0.45f;
+    return d;
+}
+
+std::vector<std::vector<std::vector<std::string>>> TabelleNL(const vantor::RtfLetto& l)
+{
+    std::vector<std::vector<std::vector<std::string>>> t;
+    for (const auto& b : l.blocchi)
+        if (const auto* x = std::get_if<vantor::RtfLettoTabella>(&b))
+            t.push_back(x->righe);
+    return t;
+}
+
+std::string ParagrafiNL(const vantor::RtfLetto& l)
+{
+    std::string t;
+    for (const auto& b : l.blocchi)
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            t += p->testo + "\n";
+    return t;
+}
+
+} // namespace
+
+class RisultatiPushoverFile : public EsempioRelazione {
+protected:
+    // Writes `scrivi` into a document of its own and reads it back.
+    template <class F>
+    vantor::RtfLetto Documento(const std::string& nome, F scrivi)
+    {
+        const fs::path file = cartella / nome;
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+        scrivi();
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return vantor::LeggiRtf(TestoFileNL(file));
+    }
+    fs::path Calcolo() const { return cartella / "Archivio.calcolazione"; }
+};
+
+TEST_F(RisultatiPushoverFile, TabelleDelleAnalisiSalvate)
+{
+    const auto dx = corlin::DirAnalisiNL(0, true, 1, 1, 0), dy = corlin::DirAnalisiNL(2, false, -1, -1, 0);
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(Calcolo());
+    AnalisiNL(20000.0f, 1.25f, 1.0f).SalvaSuFile(Calcolo(), dx);
+    AnalisiNL(16000.0f, 1.3f, 0.99f).SalvaSuFile(Calcolo(), dy);
+    const std::string rx = report::DescrizioneRidottaAnalisiNL(dx), ry = report::DescrizioneRidottaAnalisiNL(dy);
+    ASSERT_FALSE(rx.empty());
+    ASSERT_NE(rx, ry);
+
+    report::NumeroTabella = 4;
+    std::string m1, m2, m3, m4;
+    const auto l = Documento("nl.rtf", [&] {
+        report::StampaTitoloCalcoloNonLineare();
+        m1 = report::StampaCurvaCapacita(Calcolo(), true);
+        m2 = report::StampaSistemaBilineareEquivalente(Calcolo(), true);
+        report::StampaTitoloVerificheNonLineare();
+        m3 = report::StampaVerificheGlobaliPushover(0, Calcolo(), 6, true);
+        m4 = report::StampaVerificheGlobaliPushover(1, Calcolo(), 5, true);
+        report::StampaVerificheGlobaliPushover(9, Calcolo(), 5, true);
+        report::StampaVerificheGlobaliPushover(77, Calcolo(), 5, true);
+    });
+    EXPECT_EQ(m1 + m2 + m3 + m4, "");
+    const auto t = TabelleNL(l);
+    ASSERT_EQ(t.size(), 7u);
+    // Capacity curve: one table per analysis, both "Tabella 5.I".
+    const std::vector<std::string> evento1 = {"1", "7", "12346", "1.3", "2", "Pilastro", "22.3", "31.5",
+                                              "Iniziale", "Stadio 3 Flessione", "1000", "5000", "6000", "2000", "3000"};
+    const std::vector<std::string> evento2 = {"2", "9", "12346", "1.3", "2", "Pilastro", "22.3", "31.5",
+                                              "Finale", "Rottura Flessione", "7000", "11000", "12000", "8000", "9000"};
+    for (std::size_t k : {0u, 1u}) {
+        ASSERT_EQ(t[k].size(), 3u);
+        EXPECT_EQ(t[k][0][0], "Progr");
+        EXPECT_EQ(t[k][0][14], "Tz [daN]");
+        EXPECT_EQ(t[k][1], evento1);
+        EXPECT_EQ(t[k][2], evento2);
+    }
+    const std::string p = ParagrafiNL(l);
+    EXPECT_NE(p.find("Tabella 5.I\n"), std::string::npos);
+    std::size_t volte = 0;
+    for (auto k = p.find("Tabella 5.I\n"); k != std::string::npos; k = p.find("Tabella 5.I\n", k + 1))
+        ++volte;
+    EXPECT_EQ(volte, 2u);
+    EXPECT_NE(p.find("x= 250.0 cm\ny= -12.4 cm\nz= 900.0 cm"), std::string::npos);
+    EXPECT_EQ(p.find("N.B: Il punto di controllo"), p.rfind("N.B: Il punto di controllo"));
+    // Bilinear system.
+    ASSERT_EQ(t[2].size(), 3u);
+    EXPECT_EQ(t[2][0][1], "T* [sec]");
+    EXPECT_EQ(t[2][1], (std::vector<std::string>{rx, "0.457", "9876.5", "321.3", "79.0", "20000.0", "456.8", "1.23", "4.50"}));
+    EXPECT_EQ(t[2][2], (std::vector<std::string>{ry, "0.457", "9876.5", "321.3", "79.0", "16000.0", "456.8", "1.23", "4.50"}));
+    EXPECT_NE(p.find("Tabella 6.I"), std::string::npos);
+    // SLV: Fmax = 20000 * 1.25 = 25000, 16000 * 1.3 = 20800; S = 1 passes.
+    EXPECT_EQ(t[3][0][0], "");
+    EXPECT_EQ(t[3][0][10], "Esito");
+    EXPECT_EQ(t[3][1], (std::vector<std::string>{rx, "25000.00", "1.25", "20000.0", "1.23", "2.35", "4.12346", "3.50000",
+                                                 "1.00", "1.17", "V"}));
+    EXPECT_EQ(t[3][2][1], "20800.00");
+    EXPECT_EQ(t[3][2][8], "0.99");
+    EXPECT_EQ(t[3][2][10], "NV");
+    // SLD from its own block; SLO not checked: no outcome; code 77 is SLV.
+    EXPECT_EQ(t[4][1][6], "1.00000");
+    EXPECT_EQ(t[4][1][10], "NV");
+    EXPECT_EQ(t[5][1][10], "-");
+    EXPECT_EQ(t[5][1][8], "-");
+    EXPECT_EQ(t[6], t[3]);
+    for (const char* h : {" Risultati del calcolo non lineare.", " Calcolo della curva di capacità della struttura.",
+                          " Sistema bi-lineare equivalente.", " Verifiche\n", " Verifiche calcolo globale della struttura agli SLV.",
+                          " Verifiche calcolo globale della struttura agli SLD.", " Verifiche calcolo globale della struttura agli SLO.",
+                          "Tabella 10.I", "fattore di comportamento (q* = m* Se(T*) / F*y);"})
+        EXPECT_NE(p.find(h), std::string::npos) << h;
+    EXPECT_EQ(p.find("fattore di comportamento"), p.rfind("fattore di comportamento"));
+    EXPECT_NE(p.find("fattore di struttura (q*"), std::string::npos);
+    EXPECT_EQ(report::NumeroTabella, 10);
+}
+
+// No analysis stored: legends, empty tables; output without tables: the
+// reference line only, the counter still advancing; a damaged store: one
+// Italian line and the reason back.
+TEST_F(RisultatiPushoverFile, NessunaAnalisiRiferimentiEFileDanneggiato)
+{
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(Calcolo());
+    report::NumeroTabella = 0;
+    const auto l = Documento("vuoto.rtf", [&] {
+        EXPECT_EQ(report::StampaCurvaCapacita(Calcolo(), true), "");
+        EXPECT_EQ(report::StampaSistemaBilineareEquivalente(Calcolo(), true), "");
+        EXPECT_EQ(report::StampaVerificheGlobaliPushover(8, Calcolo(), 5, true), "");
+    });
+    const auto t = TabelleNL(l);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].size(), 1u);
+    EXPECT_EQ(t[1].size(), 1u);
+    EXPECT_NE(ParagrafiNL(l).find(" Verifiche calcolo globale della struttura agli SLC."), std::string::npos);
+
+    report::NumeroTabella = 0;
+    const auto r = Documento("rif.rtf", [&] {
+        report::StampaCurvaCapacita(Calcolo(), false);
+        report::StampaSistemaBilineareEquivalente(Calcolo(), false);
+        report::StampaVerificheGlobaliPushover(0, Calcolo(), 5, false);
+    });
+    EXPECT_TRUE(TabelleNL(r).empty());
+    const std::string pr = ParagrafiNL(r);
+    for (const char* v : {"Vedi tabella 1.I", "Vedi tabella 2.I", "Vedi tabella 3.I"})
+        EXPECT_NE(pr.find(v), std::string::npos) << v;
+    EXPECT_EQ(pr.find("Forza\t"), std::string::npos);
+
+    { std::ofstream(corlin::TFeCalcolo_Nl_Dati::NomeFile(Calcolo()), std::ios::binary) << "rotto da un arresto"; }
+    std::string motivo;
+    const auto d = Documento("rotto.rtf", [&] { motivo = report::StampaSistemaBilineareEquivalente(Calcolo(), true); });
+    EXPECT_FALSE(motivo.empty());
+    EXPECT_TRUE(TabelleNL(d).empty());
+    const std::string pd = ParagrafiNL(d);
+    EXPECT_NE(pd.find("Risultati dell'analisi non lineare non disponibili: " + motivo + "; ripetere il calcolo della struttura."),
+              std::string::npos);
 }
