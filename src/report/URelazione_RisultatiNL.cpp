@@ -36,9 +36,10 @@ std::string PediceBucklingNL(const std::string& base, const std::string& pedice)
     return base + v::Rtf_P1 + pedice + v::Rtf_P0;
 }
 
-// The table's arrays: the writer reads them at every row, so they outlive
-// the call.
-std::array<int32_t, 6> LarghezzeBucklingNL{400, 500, 500, 500, 400, 400};
+// The table's arrays (widths in twips, wide enough for a critical load of
+// millions of daN): the writer reads them at every row, so they outlive the
+// call.
+std::array<int32_t, 6> LarghezzeBucklingNL{800, 1400, 1100, 1100, 900, 900};
 std::array<int32_t, 6> AllineamentiBucklingNL{1, 1, 1, 1, 1, 1};
 std::array<bool, 6> GrassettoBucklingNL{true, false, false, false, false, false};
 
@@ -430,7 +431,7 @@ std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCal
         StampaRigaRtfTabulata(PedNL("u", "cs") + "\t\t\t: capacità di spostamento della struttura;");
         StampaRigaRtfTabulata(PedNL("d", "max") + "\t\t: spostamento richiesto del punto di controllo della struttura;");
         StampaRigaRtfTabulata("S\t\t\t: Coefficiente di sicurezza;");
-        StampaRigaRtfTabulata(PedNL(SimNL("Z"), "E") + "\t\t\tIndice di sicurezza PGA");
+        StampaRigaRtfTabulata(PedNL(SimNL("z"), "E") + "\t\t\tIndice di sicurezza PGA");
         StampaRigaRtfTabulata("Esito\t\t: V\t: Verificato");
         StampaRigaRtfTabulata("\t\t\t: NV\t: Non Verificato;");
         v::StampaCr3("");
@@ -464,9 +465,12 @@ std::string StampaVerificheGlobaliPushover(int codice, const fsnl::path& nomeCal
                 const auto& b = d.StatoLimite(stato);
                 CelleNL.fill({});
                 CelleNL[0] = DescrizioneRidottaAnalisiNL(elenco[static_cast<std::size_t>(i - 1)]);
-                CelleNL[1] = v::Format("%f", {r.FyStar * r.Gamma});
+                // The peak of the equivalent curve and the base shear it
+                // stands for, as the legend defines them (not the yield
+                // force of the bilinear system, which is lower).
+                CelleNL[1] = v::Format("%f", {r.FmaxStar * r.Gamma});
                 CelleNL[2] = v::Format("%f", {r.Gamma});
-                CelleNL[3] = v::Format("%1.1f", {r.FyStar});
+                CelleNL[3] = v::Format("%1.1f", {r.FmaxStar});
                 CelleNL[4] = v::Format("%f", {r.RapportoPicco});
                 CelleNL[5] = v::Format("%f", {r.qStar});
                 if (b.Verificato) {

@@ -5,6 +5,7 @@
 // pi^2 EI, which does not depend on the mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -359,6 +362,7 @@ corlin::TFeCalcolo_Nl_Dati AnalisiNL(float fy, float gamma, float sSLV)
     r.qStar = 2.345f;
     r.kStar = 9876.54;
     r.FyStar = fy;
+    r.FmaxStar = 1.1 * fy;
     r.RapportoPicco = 1.234f;
     r.SLV = {};
     r.SLV.Verificato = 1;
@@ -460,12 +464,13 @@ TEST_F(RisultatiPushoverFile, TabelleDelleAnalisiSalvate)
     EXPECT_EQ(t[2][1], (std::vector<std::string>{rx, "0.457", "9876.5", "321.3", "79.0", "20000.0", "456.8", "1.23", "4.50"}));
     EXPECT_EQ(t[2][2], (std::vector<std::string>{ry, "0.457", "9876.5", "321.3", "79.0", "16000.0", "456.8", "1.23", "4.50"}));
     EXPECT_NE(p.find("Tabella 6.I"), std::string::npos);
-    // SLV: Fmax = 20000 * 1.25 = 25000, 16000 * 1.3 = 20800; S = 1 passes.
+    // SLV: F*max is the peak of the equivalent curve, 1.1 F*y; Fmax =
+    // 22000 * 1.25 = 27500, 17600 * 1.3 = 22880; S = 1 passes.
     EXPECT_EQ(t[3][0][0], "");
     EXPECT_EQ(t[3][0][10], "Esito");
-    EXPECT_EQ(t[3][1], (std::vector<std::string>{rx, "25000.00", "1.25", "20000.0", "1.23", "2.35", "4.12346", "3.50000",
+    EXPECT_EQ(t[3][1], (std::vector<std::string>{rx, "27500.00", "1.25", "22000.0", "1.23", "2.35", "4.12346", "3.50000",
                                                  "1.00", "1.17", "V"}));
-    EXPECT_EQ(t[3][2][1], "20800.00");
+    EXPECT_EQ(t[3][2][1], "22880.00");
     EXPECT_EQ(t[3][2][8], "0.99");
     EXPECT_EQ(t[3][2][10], "NV");
     // SLD from its own block; SLO not checked: no outcome; code 77 is SLV.
@@ -522,4 +527,100 @@ TEST_F(RisultatiPushoverFile, NessunaAnalisiRiferimentiEFileDanneggiato)
     const std::string pd = ParagrafiNL(d);
     EXPECT_NE(pd.find("Risultati dell'analisi non lineare non disponibili: " + motivo + "; ripetere il calcolo della struttura."),
               std::string::npos);
+}
+
+// The example building pushed along +X through the calculation engine and
+// reported whole: the non-linear chapters replace the load-condition
+// results, and the bilinear and SLV tables hold the stored analysis' values.
+TEST(RisultatiPushoverRelazione, EsempioSpintoERiportato)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_pushover_nl";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    nubrel::ArmaMembratureRettangolari(m, [](float B, float H) { return nubrel::FerriEsempio(B, H, true); });
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 2; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    calcrun::TPGA_PreferenzeCalcoloNL pref;
+    pref.Analisi = {corlin::DirAnalisiNL(0, true, 1, 1, 0)};
+    pref.PassoSpostamento = 0.2f;
+    const fs::path filePref = dir / "Archivio.prefCalPGA";
+    calcrun::ScriviPreferenzeCalcoloNL(filePref, pref);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TContestoPushover p;
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
+        calcrun::AggiungiPassiPushover(passi, c, p, filePref);
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(passi, {});
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    corlin::TFeCalcolo_Nl_Dati d;
+    corlin::TDirAnalisiNL dir1{};
+    ASSERT_TRUE(d.LeggeDaFile(lin.getNomeFileCalcolo(), 1, dir1));
+
+    report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (int id : {82, 85, 88, 91, 94})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    const fs::path rtf = dir / "relazione.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    ASSERT_TRUE(esito.scritto);
+    for (const auto& s : esito.saltati)
+        EXPECT_TRUE(s.id != 82 && s.id != 85 && s.id != 88 && s.id != 91 && s.id != 94) << s.id << " " << s.motivo;
+    const auto l = vantor::LeggiRtf(TestoFileNL(rtf));
+    const std::string p = ParagrafiNL(l);
+    EXPECT_EQ(p.find("Risultati Condizioni"), std::string::npos);
+    const auto pos = p.find(" Risultati del calcolo non lineare.");
+    ASSERT_NE(pos, std::string::npos);
+    EXPECT_LT(pos, p.find(" Sistema bi-lineare equivalente."));
+
+    const auto curva = TabellaDopoNL(l, " Calcolo della curva di capacità della struttura.");
+    ASSERT_EQ(curva.size(), d.Stadi.size() + 1);
+    if (!d.Stadi.empty())
+        EXPECT_EQ(curva[1][1], std::to_string(d.Stadi[0].Passo));
+    const auto bil = TabellaDopoNL(l, " Sistema bi-lineare equivalente.");
+    ASSERT_EQ(bil.size(), 2u);
+    const auto& r = d.Risultato;
+    auto f = [](const char* fmt, double x) {
+        char b[64];
+        std::snprintf(b, sizeof b, fmt, x);
+        return std::string(b);
+    };
+    EXPECT_EQ(bil[1][0], report::DescrizioneRidottaAnalisiNL(dir1));
+    EXPECT_EQ(bil[1][1], f("%.3f", r.TStar));
+    EXPECT_EQ(bil[1][2], f("%.1f", r.kStar));
+    EXPECT_EQ(bil[1][5], f("%.1f", r.FyStar));
+    ASSERT_EQ(d.CurvaBilineare.size(), 3u);
+    EXPECT_EQ(bil[1][7], f("%.2f", d.CurvaBilineare[1].X));
+    EXPECT_EQ(bil[1][8], f("%.2f", d.CurvaBilineare[2].X));
+    // The secant stiffness of the bilinear system: F*y / d*y.
+    EXPECT_NEAR(r.kStar, r.FyStar / d.CurvaBilineare[1].X, 1e-3 * r.kStar);
+    const auto slv = TabellaDopoNL(l, " Verifiche calcolo globale della struttura agli SLV.");
+    ASSERT_EQ(slv.size(), 2u);
+    EXPECT_EQ(slv[1][1], f("%.2f", r.FmaxStar * r.Gamma));
+    EXPECT_EQ(slv[1][3], f("%.1f", r.FmaxStar));
+    // The peak base shear of the capacity curve (Gamma above 1 here).
+    ASSERT_GE(r.Gamma, 1.0f);
+    double picco = 0;
+    for (const auto& q : d.CurvaCapacita)
+        picco = std::max(picco, std::fabs(q.Y));
+    EXPECT_LE(r.FmaxStar * r.Gamma, picco * (1 + 1e-6));
+    EXPECT_GE(r.FmaxStar * r.Gamma, 0.5 * picco);
+    EXPECT_GE(r.FmaxStar, r.FyStar * (1 - 1e-9));
+    EXPECT_EQ(slv[1][8], f("%.2f", r.SLV.Rapporto));
+    EXPECT_EQ(slv[1][10], r.SLV.Rapporto < 1 ? "NV" : "V");
+    // Safety coefficient: capacity over demand, to two decimals.
+    EXPECT_NEAR(r.SLV.Rapporto, r.SLV.DCap / r.SLV.DMax, 0.0051);
 }
