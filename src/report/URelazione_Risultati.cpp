@@ -4,6 +4,8 @@
 // objects the run opened (URelazione_Calcolo): the solver input of the
 // result file, its per-condition results and the envelope object.
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_RisultatiNL.h"
+#include "calcrun/URisultatiCalcolo.h"
 #include "report/URelazione_VerificaSpostamenti.h"
 
 #include <algorithm>
@@ -1739,6 +1741,46 @@ bool ApriParagrafoRis(int id, const std::string& motivo, const std::string& stat
 
 void ChiudiParagrafoRis(int id) { StampaImmaginiParagrafo(id); }
 
+// The pushover chapters' ids on a non-linear static analysis.
+bool IdNonLineareRis(int id)
+{
+    return id == 82 || id == 85 || id == 88 || id == 91 || id == 94 || id == 97 || id == 46 || id == 47;
+}
+
+// The pushover chapters, each when ticked.
+void ScriviRisultatiNonLineariRis(const TInputMovra& m)
+{
+    const fs::path nome = NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    const int norma = CodiceNormaRis(m);
+    auto saltato = [](int id, const std::string& motivo) {
+        if (!motivo.empty())
+            SaltatoRis(id, motivo);
+    };
+    if (ApriParagrafoRis(82, "", "Risultati del calcolo non lineare...")) {
+        StampaTitoloCalcoloNonLineare();
+        ChiudiParagrafoRis(82);
+    }
+    if (ApriParagrafoRis(85, "", "Calcolo della curva di capacità della struttura...")) {
+        saltato(85, StampaCurvaCapacita(nome, true));
+        ChiudiParagrafoRis(85);
+    }
+    if (ApriParagrafoRis(88, "", "Sistema bi-lineare equivalente...")) {
+        saltato(88, StampaSistemaBilineareEquivalente(nome, true));
+        ChiudiParagrafoRis(88);
+    }
+    if (ApriParagrafoRis(91, "", "Verifiche...")) {
+        StampaTitoloVerificheNonLineare();
+        ChiudiParagrafoRis(91);
+    }
+    const std::array<std::pair<int, int>, 4> verifiche = {{{94, 0}, {97, 8}, {46, 1}, {47, 9}}};
+    for (const auto& [id, codice] : verifiche)
+        if (ApriParagrafoRis(id, "", std::string("Verifiche calc. glob. della strutt. agli ") +
+                                         (codice == 0 ? "SLU" : NomeStatoLimiteRis(codice)) + "...")) {
+            saltato(id, StampaVerificheGlobaliPushover(codice, nome, norma, true));
+            ChiudiParagrafoRis(id);
+        }
+}
+
 // The ids of the meaning they have only on a linear design (an assessment
 // and a pushover write other chapters behind them).
 bool IdSoloProgettoRis(int id) { return id != 36 && id != 150 && id != 1778; }
@@ -1782,7 +1824,7 @@ const std::vector<int>& ParagrafiRisultati()
             for (int id : {c.idTitolo, c.idCin, c.idSoll, c.idReaz, c.idPareti, c.idPiastre})
                 v.push_back(id);
         for (int id : {78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
-                       315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 142, 2005,
+                       315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
                        2006, 458, 2007, 2008, 150, 1778})
             v.push_back(id);
         return v;
@@ -1795,6 +1837,8 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m)
     static const std::set<int> tutti(ParagrafiRisultati().begin(), ParagrafiRisultati().end());
     if (!tutti.count(id))
         return false;
+    if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2 && IdNonLineareRis(id))
+        return true;
     if (m && IdSoloProgettoRis(id) && !ProgettoLineareRis(*m))
         return false;
     return true;
@@ -1823,6 +1867,10 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
         StampaCapitoloRisultatiCalcoloRis(true);
         ChiudiParagrafoRis(36);
+    }
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
+        ScriviRisultatiNonLineariRis(m);
+        return;
     }
     if (!ProgettoLineareRis(m))
         return;
@@ -1976,6 +2024,11 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
             StampaReazioniVincolariCombinazioniRis(m, ins, T);
         }
         ChiudiParagrafoRis(2001);
+    }
+    // The members' buckling results, before the soil pressures.
+    if (ApriParagrafoRis(535, "", "Risultati Buckling...")) {
+        StampaRisultatiBuckling();
+        ChiudiParagrafoRis(535);
     }
 }
 
