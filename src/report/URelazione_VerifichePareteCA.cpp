@@ -349,20 +349,20 @@ struct TPassoParetica {
             for (std::size_t k = 0; k < 20; ++k)
                 TestiCelle[k].clear();
             int c = 0;
-            TestateId(c, {500, 650, 500, 900});
+            TestateId(c, {650, 650, 550, 1050});
             const std::pair<std::string, int> col[] = {
-                {"Dir.", 400},
+                {"Dir.", 350},
                 {Rtf_Fs + "e" + Rtf_Ft + "c2 [‰]", 450},
                 {Rtf_Fs + "e" + Rtf_Ft + "cu2 [‰]", 450},
-                {"Cop [cm]", 480},
+                {"Cop [cm]", 450},
                 {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 450},
                 {"Dbarre [cm]", 550},
-                {"Nsd [daN]", 700},
-                {"Msd [daNm]", 700},
-                {"Nrd [daN]", 700},
-                {"Mrd [daNm]", 700},
-                {"S", 500},
-                {"Esito", 500}};
+                {"Nsd [daN]", 650},
+                {"Msd [daNm]", 650},
+                {"Nrd [daN]", 650},
+                {"Mrd [daNm]", 650},
+                {"S", 650},
+                {"Esito", 450}};
             std::vector<std::string> testate;
             for (int k = 0; k < c; ++k)
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
@@ -485,7 +485,7 @@ struct TPassoParetica {
         };
         auto intestazione = [this] {
             int c = 0;
-            TestateId(c, {700, 700, 750, 900});
+            TestateId(c, {700, 700, 750, 1100});
             std::vector<std::string> testate;
             for (int k = 0; k < c; ++k)
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
@@ -495,7 +495,7 @@ struct TPassoParetica {
                                                        {"Dbarre [cm]", 700},
                                                        {"Vsd [daN]", 850},
                                                        {"VRd [daN]", 1000},
-                                                       {"S", 500},
+                                                       {"S", 650},
                                                        {"Esito", 500}};
             for (const auto& [t, w] : col) {
                 Colonna(c++, w);

@@ -227,6 +227,11 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(x[13], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
                 EXPECT_EQ(x[14], SParetiCA(SingleParetiCA(v, Z::CoeffFless)));
                 EXPECT_EQ(x[15], esitoF);
+                // When the plane governs, S = MRd / MEd at the same axial
+                // force, from the printed moments (each rounded to 1 daNm).
+                const double sx = std::stod(x[14]), mEd = std::stod(x[11]), mRd = std::stod(x[13]);
+                if (mEd >= 100 && y[14] != "-" && sx < std::stod(y[14]))
+                    EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
                 EXPECT_EQ(y[0], "");
                 EXPECT_EQ(y[4], "Y");
                 EXPECT_EQ(y[14], SParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
@@ -237,6 +242,10 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
                 EXPECT_EQ(s[10], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
                 EXPECT_EQ(s[11], esitoT);
+                // S = VRd / VSd from the printed shears.
+                const double vEd = std::stod(s[8]), vRd = std::stod(s[9]);
+                if (vEd >= 100 && s[10] != "-")
+                    EXPECT_NEAR(std::stod(s[10]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
             } else {
                 ++travi;
                 const auto& x = fl.at(ifl++);
