@@ -550,8 +550,9 @@ struct TPassoParetica {
                 } else {
                     // The section's horizontal bars are the wall's.
                     TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Cot));
-                    TestiCelle[c++] = FormatoRel("%d", p.Arm_Orizz.DiametroProgetto);
-                    TestiCelle[c++] = FormatoRel("%1.1f", p.Arm_Orizz.Interax);
+                    const bool barre = p.Arm_Orizz.DiametroProgetto > 0;
+                    TestiCelle[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
+                    TestiCelle[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
                     TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));

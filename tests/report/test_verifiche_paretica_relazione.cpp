@@ -48,11 +48,16 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCARel()
     return e;
 }
 
-std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out)
+std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
+                             bool soloNonVerificati = false)
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "pareti_ca");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    if (soloNonVerificati) {
+        report::ImpostazioniRelazione.FiltraElementi = true;
+        report::ImpostazioniRelazione.SoloVerificati = false;
+    }
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
@@ -287,4 +292,60 @@ TEST(ParetiCARelazione, RecordObsoletiUnaRigaNessunaTabella)
     EXPECT_EQ(t.find("Tabella "), std::string::npos);
     ASSERT_EQ(esito.saltati.size(), 1u);
     EXPECT_EQ(esito.saltati[0].id, 1789);
+}
+
+// With only failed elements asked for, the shear table holds exactly the
+// sections whose record failed in shear (one more is made to fail here),
+// all marked NV; the tables of checks that all passed are left out and
+// the ordinals count only the tables written.
+TEST(ParetiCARelazione, FiltroSoloNonVerificati)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    namespace Z = checks::PezzoPareteCA;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(1);
+    ASSERT_GE(p->New_Slu.DOP.size(), 2u);
+    uint8_t* c = p->New_Slu.DOP[1].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    const uint8_t prima = c[Z::CodTaglio];
+    ASSERT_EQ(prima, 0);
+    c[Z::CodTaglio] = 11;
+    p->FileWrite(1);
+    checkdata::TParete::FileChiudi();
+    const auto pareti = LeggiPareteCARel(e->Base);
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_filtro.rtf", nullptr, true);
+    checkdata::TParete::FileApri(false);
+    c[Z::CodTaglio] = prima;
+    p->FileWrite(1);
+    checkdata::TParete::FileChiudi();
+
+    std::size_t nvTaglio = 0, nvAltro = 0;
+    for (const auto& w : pareti)
+        for (const auto& d : w->New_Slu.DOP) {
+            const uint8_t* k = d.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            nvTaglio += k[Z::CodTaglio] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
+            nvAltro += k[Z::CodFlessione] != 0 || k[Z::CodSforzoNormale] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
+        }
+    EXPECT_NE(t.find("Verifica di Resistenza a Taglio SLV"), std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    std::vector<std::vector<std::string>> tg;
+    if (nvAltro == 0) {
+        EXPECT_EQ(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
+        EXPECT_EQ(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
+        EXPECT_EQ(t.find("Tabella " + n0 + ".II"), std::string::npos);
+        tg = RigheParetiCARel(t, "Tabella " + n0 + ".I\n");
+    } else {
+        tg = RigheParetiCARel(t, "Verifica di Resistenza a Taglio SLV");
+    }
+    ASSERT_EQ(tg.size(), nvTaglio);
+    bool parete2 = false;
+    for (const auto& r : tg) {
+        EXPECT_EQ(r[11], "NV");
+        parete2 = parete2 || r[0] == "2";
+    }
+    EXPECT_TRUE(parete2);
 }
