@@ -49,7 +49,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCARel()
 }
 
 std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
-                             bool soloNonVerificati = false)
+                             bool soloNonVerificati = false, std::vector<int> paragrafi = {143, 144, 1789})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "pareti_ca");
     report::ImpostazioniRelazione = {};
@@ -62,7 +62,7 @@ std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::stri
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : {143, 144, 1789}) {
+    for (int id : paragrafi) {
         EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     }
@@ -348,4 +348,49 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
         parete2 = parete2 || r[0] == "2";
     }
     EXPECT_TRUE(parete2);
+}
+
+// A wall whose record says dissipative goes to its own chapter, which
+// names a wall by its fixed lines without the storey, and takes its own
+// table number; the other chapter leaves it out.
+TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(2);
+    ASSERT_FALSE(p->Sismica);
+    p->Sismica = true;
+    p->FileWrite(2);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_dissipative.rtf", nullptr, false, {143, 144, 1788, 1789});
+    checkdata::TParete::FileApri(false);
+    p->Sismica = false;
+    p->FileWrite(2);
+    checkdata::TParete::FileChiudi();
+
+    const auto d = t.find(" Verifica Pareti Dissipative.");
+    const auto nd = t.find(" Verifica Pareti Non Dissipative.");
+    ASSERT_NE(d, std::string::npos);
+    ASSERT_NE(nd, std::string::npos);
+    ASSERT_LT(d, nd);
+    const auto pos = t.find("Tabella ", d);
+    ASSERT_NE(pos, std::string::npos);
+    const int n0 = std::stoi(t.substr(pos + 8, t.find('.', pos) - pos - 8));
+    const auto fl = RigheParetiCARel(t, "Tabella " + std::to_string(n0) + ".II\n");
+    ASSERT_GE(fl.size(), 4u);
+    EXPECT_EQ(fl[0][0], "3");
+    EXPECT_EQ(fl[0][1], std::to_string(p->Ni) + ", " + std::to_string(p->Nf));
+    EXPECT_EQ(fl[0][3], "X");
+    EXPECT_EQ(fl[0].size(), 15u);
+    for (const auto& r : fl)
+        EXPECT_TRUE(r[0].empty() || r[0] == "3") << r[0];
+    // The other chapter: the next number, and no row of wall 3.
+    const auto fn = RigheParetiCARel(t, "Tabella " + std::to_string(n0 + 1) + ".II\n");
+    ASSERT_FALSE(fn.empty());
+    EXPECT_GT(t.find("Tabella " + std::to_string(n0 + 1) + ".I\n"), nd);
+    for (const auto& r : fn)
+        EXPECT_NE(r[0], "3");
 }
