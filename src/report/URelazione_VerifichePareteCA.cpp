@@ -299,7 +299,9 @@ struct TPassoParetica {
                     TestiCelle[c++] = "-";
                 } else {
                     TestiCelle[c++] = area > 0 && fcd > 0 ? FormatoRel("%1.0f", nu * area * fcd) : "-";
-                    TestiCelle[c++] = FormatoRel("%1.2f", nu);
+                    // A section in tension throughout has a negative ratio;
+                    // one that rounds to nothing prints as 0.00, not -0.00.
+                    TestiCelle[c++] = FormatoRel("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu);
                 }
                 TestiCelle[c++] = conLimite ? FormatoRel("%1.2f", limite) : "-";
                 TestiCelle[c++] = ok ? "V" : "NV";
@@ -331,7 +333,7 @@ struct TPassoParetica {
                          "calcestruzzo e la superficie");
             RigaParetica("\t  stessa del calcestruzzo;");
             StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft +
-                                  "\t: diametro delle barre di armatura verticale (longitudinale nelle travi);");
+                                  "\t\t: diametro delle barre di armatura verticale (longitudinale nelle travi);");
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
                                   "\t: interasse tra le barre di armatura verticale (numero di barre nelle travi);");
             RigaParetica("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
@@ -349,12 +351,12 @@ struct TPassoParetica {
             for (std::size_t k = 0; k < 20; ++k)
                 TestiCelle[k].clear();
             int c = 0;
-            TestateId(c, {650, 650, 550, 1050});
+            TestateId(c, {600, 650, 550, 1000});
             const std::pair<std::string, int> col[] = {
-                {"Dir.", 350},
+                {"Dir.", 400},
                 {Rtf_Fs + "e" + Rtf_Ft + "c2 [‰]", 450},
                 {Rtf_Fs + "e" + Rtf_Ft + "cu2 [‰]", 450},
-                {"Cop [cm]", 450},
+                {"Cop [cm]", 500},
                 {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 450},
                 {"Dbarre [cm]", 550},
                 {"Nsd [daN]", 650},
@@ -362,7 +364,7 @@ struct TPassoParetica {
                 {"Nrd [daN]", 650},
                 {"Mrd [daNm]", 650},
                 {"S", 650},
-                {"Esito", 450}};
+                {"Esito", 500}};
             std::vector<std::string> testate;
             for (int k = 0; k < c; ++k)
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
@@ -475,7 +477,7 @@ struct TPassoParetica {
             StampaRigaRtfTabulata("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t: cotangente dell’angolo " + Rtf_Fs + "q" +
                                   Rtf_Ft + ";");
             StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft +
-                                  "\t: diametro delle barre di armatura orizzontale (staffe nelle travi);");
+                                  "\t\t: diametro delle barre di armatura orizzontale (staffe nelle travi);");
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
                                   "\t: interasse tra le barre di armatura orizzontale (passo delle staffe nelle travi);");
             RigaParetica("VSd\t: Taglio sollecitante di calcolo;");

@@ -204,7 +204,8 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 // can be no less than the governing case's of the bending
                 // table.
                 const float nu = SingleParetiCA(v, Z::Nu);
-                EXPECT_EQ(a[8], FmtParetiCA("%1.2f", nu));
+                EXPECT_EQ(a[8], FmtParetiCA("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu));
+                EXPECT_NE(a[8], "-0.00");
                 EXPECT_EQ(a[10], c[Z::CodSforzoNormale] == 0 ? "V" : "NV");
                 if (dop.size() == 2) {
                     EXPECT_EQ(a[3], k == 0 ? "Base" : "Sommità");
