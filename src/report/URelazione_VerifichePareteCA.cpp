@@ -617,6 +617,22 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     }
     ImpostaCarattereTesto();
     RigaVuota();
+    // A wall of the chapter whose printed blocks hold no result (the run
+    // did not reach it, or wrote another limit state's block) is named:
+    // left out of the tables silently it would read as checked.
+    std::string senza;
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nRec; ++i) {
+        p->FileRead(i);
+        if (!PareteDelCapitoloParetica(*p, dissipative) || !PianoStampato(p->Piano))
+            continue;
+        if (!p->New_Slu.Eseguita && !(sld && p->New_Sld.Eseguita))
+            senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    if (!senza.empty()) {
+        StampaRigaFormattata("Pareti senza risultati di verifica: " + senza + ".", true, 3);
+        RigaVuota();
+    }
 }
 
 } // namespace report

@@ -395,3 +395,32 @@ TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
     for (const auto& r : fn)
         EXPECT_NE(r[0], "3");
 }
+
+// A wall of the chapter without results is named in one line and printed
+// in no table.
+TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(3);
+    const auto salvata = std::make_unique<checkdata::TParete>(*p);
+    p->New_Slu.Clear();
+    p->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_senza.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    salvata->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+
+    EXPECT_NE(t.find("Pareti senza risultati di verifica: 4."), std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto fl = RigheParetiCARel(t, "Tabella " + n0 + ".II\n");
+    ASSERT_FALSE(fl.empty());
+    for (const auto& r : fl)
+        EXPECT_NE(r[0], "4");
+}
