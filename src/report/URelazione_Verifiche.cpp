@@ -18,6 +18,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
 
 namespace fs = std::filesystem;
@@ -1143,6 +1144,10 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
+        {1788, "Verifica Pareti Dissipative....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, true); }},
+        {1789, "Verifica Pareti Non Dissipative....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
     };

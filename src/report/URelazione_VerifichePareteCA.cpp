@@ -1,0 +1,638 @@
+#include "report/URelazione_VerifichePareteCA.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerifichePareti.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+void RigaParetica(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+
+float SingleParetica(const uint8_t* p, std::size_t o)
+{
+    float v;
+    std::memcpy(&v, p + o, sizeof v);
+    return v;
+}
+
+// A safety factor as printed: two decimals; the check's "no demand" values
+// (the float ceiling the section check starts from, 100000 and above, not
+// a number) print as "-".
+std::string CoeffParetica(float s)
+{
+    if (!std::isfinite(s) || s >= 100000.0f)
+        return "-";
+    return FormatoRel("%.2f", s);
+}
+
+// One checked section of a wall record: a section of the wall or of one of
+// its piers, or one end of a lintel over or under an opening.
+struct TVoceParetica {
+    const uint8_t* Val = nullptr; // the values (layout PezzoPareteCA or PezzoTraveAperture)
+    const uint8_t* Cod = nullptr; // the codes (offsets of PezzoPareteCA)
+    bool Trave = false;
+    int Maschio = -1;             // a pier section: its pier (0-based); -1 the whole wall
+    std::string Sezione;
+    uint8_t CodDati() const { return Cod[checks::PezzoPareteCA::CodDati]; }
+};
+
+// A lintel end carries its marker in the first byte, where a pier section
+// keeps the single of its height: a height of 0 has a zero first byte, and
+// any other height that a marker byte could start is a single far below a
+// millimetre, which no section stands at.
+bool TraveParetica(const uint8_t* e)
+{
+    if (e[checks::PezzoTraveAperture::Tipo] != checks::PezzoTraveAperture::MarcaTrave)
+        return false;
+    const float z = SingleParetica(e, checks::PezzoPareteCA::Z);
+    return std::fabs(z) < 1e-20f;
+}
+
+std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
+{
+    std::vector<TVoceParetica> v;
+    int sezioniMaschi = 0, estremiTravi = 0;
+    for (const auto& e : b.DOP)
+        (TraveParetica(e.data()) ? estremiTravi : sezioniMaschi) += 1;
+    const bool semplice = estremiTravi == 0 && sezioniMaschi <= 2;
+    int im = 0, it = 0;
+    for (const auto& e : b.DOP) {
+        TVoceParetica x;
+        x.Val = e.data();
+        x.Cod = e.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        x.Trave = TraveParetica(x.Val);
+        if (x.Trave) {
+            x.Sezione = "T" + std::to_string(it / 2 + 1) + (it % 2 == 0 ? " Sx" : " Dx");
+            ++it;
+        } else {
+            const std::string lato = im % 2 == 0 ? "Base" : "Sommità";
+            x.Sezione = semplice ? lato : "M" + std::to_string(im / 2 + 1) + " " + lato;
+            x.Maschio = semplice ? -1 : im / 2;
+            ++im;
+        }
+        v.push_back(x);
+    }
+    return v;
+}
+
+// The chapter's walls: concrete, checked by the newer procedure, of the
+// chapter's kind.
+bool PareteDelCapitoloParetica(const checkdata::TParete& p, bool dissipative)
+{
+    return p.Mater == checkdata::MatCA && p.NewVer && p.Sismica == dissipative;
+}
+
+// Concrete strains εc2 and εcu2 (‰) of the material of the wall's first
+// model member; 0 when the member or its material is not found.
+std::pair<float, float> DeformazioniClsParetica(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        return {0.0f, 0.0f};
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        return {0.0f, 0.0f};
+    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
+        return {0.0f, 0.0f};
+    const auto& c = m.EditorMateriali.Cls(mat);
+    return {c.epsC2, c.epsCu};
+}
+
+// Design strength fcd (daN/cm²) of the same concrete; 0 when not found.
+double FcdParetica(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        return 0;
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        return 0;
+    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
+        return 0;
+    return m.EditorMateriali.Cls(mat).fcd;
+}
+
+// One pass of the chapter (one limit state) over the wall file.
+struct TPassoParetica {
+    const nubrel::TInputMovra& M;
+    bool Dissipative = false;
+    bool Sld = false;
+    bool ConTabelle = true;
+    int n = 0;
+    int& Ordinale;
+    int64_t NRec = 0;
+
+    const checkdata::TPareteNew& Blocco(const checkdata::TParete& p) const { return Sld ? p.New_Sld : p.New_Slu; }
+    // Identification columns: dissipative walls leave the storey out.
+    int ColonneId() const { return Dissipative ? 3 : 4; }
+    void CelleId(const checkdata::TParete& p, int64_t i, bool prima, const std::string& sezione) const
+    {
+        std::size_t c = 0;
+        TestiCelle[c++] = prima ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
+        if (!Dissipative)
+            TestiCelle[c++] = prima ? M.DatiGenModello.getNomePiano(p.Piano) : "";
+        TestiCelle[c++] = prima ? FormatoRel("%d, %d", p.Ni, p.Nf) : "";
+        TestiCelle[c++] = sezione;
+    }
+    void TestateId(int& c, const std::vector<int>& larghezze) const
+    {
+        static const char* const ns[] = {"Parete", "Imp.", "Fili", "Sez."};
+        static const char* const s[] = {"Parete", "Fili", "Sez."};
+        for (int k = 0; k < ColonneId(); ++k) {
+            Colonna(c, larghezze[static_cast<std::size_t>(k)], 1, c == 0);
+            TestiCelle[static_cast<std::size_t>(c)] = Dissipative ? s[k] : ns[k];
+            ++c;
+        }
+    }
+    void LegendaId() const
+    {
+        RigaParetica("Parete\t: numero della parete;");
+        if (!Dissipative)
+            RigaParetica("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
+        RigaParetica("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
+        RigaParetica("Sez.\t: sezione verificata: Base o Sommità della parete o del maschio Mk, estremo Sx o Dx "
+                     "della trave di collegamento Tk;");
+    }
+    static void LegendaEsito()
+    {
+        RigaParetica("Esito\t: Esito della verifica\t: V = VERIFICATA;");
+        RigaParetica("\t\t\t\t: NV = NON VERIFICATA;");
+    }
+
+    // The walk of one table: `righe` writes the rows of one wall (and says
+    // whether it wrote any); the table opens on the first wall that gives
+    // rows, with its title, legend and label.
+    void Tabella(const std::string& titolo, bool vuotaPrima, const std::function<void()>& legenda,
+                 const std::function<int()>& intestazione, float minimo, bool conMinimo,
+                 const std::function<bool(const checkdata::TParete&, int64_t, bool)>& righe) const
+    {
+        auto p = std::make_unique<checkdata::TParete>();
+        bool aperta = false;
+        for (int64_t i = 0; i < NRec; ++i) {
+            p->FileRead(i);
+            if (!PareteDelCapitoloParetica(*p, Dissipative) || !PianoStampato(p->Piano) || !Blocco(*p).Eseguita)
+                continue;
+            // Asked once without writing: does this wall give rows?
+            if (!righe(*p, i, false))
+                continue;
+            if (!aperta) {
+                if (vuotaPrima)
+                    RigaVuota();
+                StampaRigaFormattata(titolo, true, 3);
+                RigaVuota();
+                const std::string etichetta = std::to_string(n) + "." + NumeroRomano(++Ordinale);
+                if (!ConTabelle) {
+                    if (conMinimo && StatiLimiteLetti) {
+                        vantor::StampaBold = false;
+                        StampaCoefficienteSicurezzaMinimo(minimo);
+                    }
+                    vantor::StampaBold = false;
+                    vantor::StampaCr3("Vedi tabella " + etichetta);
+                    return;
+                }
+                legenda();
+                RigaVuota();
+                vantor::StampaCr3("Tabella " + etichetta);
+                ImpostaCarattereTabelle();
+                intestazione();
+                aperta = true;
+            }
+            righe(*p, i, true);
+        }
+        if (aperta) {
+            vantor::Rtf_ChiudiTabella();
+            ImpostaCarattereTesto();
+            RigaVuota();
+        }
+    }
+
+    // Table 1: the normalised axial force of each wall or pier section.
+    void SforzoNormale() const
+    {
+        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+        const std::string titolo = norma == 5 || norma == 6 ? "Verifica Resistenza massima a compressione sezione cls SLV."
+                                                            : "Verifica Sforzo Assiale Normalizzato.";
+        // The limit the check applies to walls of a ductility class: 0.35
+        // for high ductility under the Eurocode, 0.40 otherwise; without a
+        // class there is none.
+        const char classe = M.DatiGenModello.getCodiceDuttilita();
+        const bool conLimite = classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M';
+        const float limite = classe == 'H' ? 0.35f : 0.40f;
+        auto legenda = [this] {
+            LegendaId();
+            RigaParetica("sp\t: spessore della parete;");
+            RigaParetica("Cop\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+                         "calcestruzzo e la superficie");
+            RigaParetica("\t  stessa del calcestruzzo;");
+            RigaParetica("Area Sezione\t: area della sezione trasversale;");
+            RigaParetica("NEd\t: sforzo normale a compressione massimo di calcolo;");
+            StampaRigaRtfTabulata(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 + "\t: sforzo assiale normalizzato;");
+            StampaRigaRtfTabulata(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "lim" + Rtf_P0 +
+                                  "\t: valore limite dello sforzo assiale normalizzato;");
+            LegendaEsito();
+        };
+        auto intestazione = [this] {
+            int c = 0;
+            TestateId(c, {700, 850, 750, 1100});
+            const std::pair<const char*, int> col[] = {{"Sp. [cm]", 500},  {"Cop [cm]", 500},
+                                                       {"Area Sezione [cm²]", 1000},
+                                                       {"NEd [daN]", 1000}, {"žnžd", 750},    {"žnžlim", 750},
+                                                       {"Esito", 500}};
+            for (const auto& [t, w] : col) {
+                Colonna(c, w);
+                TestiCelle[static_cast<std::size_t>(c++)] = t;
+            }
+            ApriTabellaBuffer(c);
+            RigaTabellaBuffer(true, false, true);
+            return c;
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            bool alcuna = false, prima = true;
+            const double fcd = FcdParetica(M, p);
+            for (const auto& v : VociParetica(Blocco(p))) {
+                if (v.Trave)
+                    continue;
+                const bool ok = v.CodDati() == 0 && v.Cod[checks::PezzoPareteCA::CodSforzoNormale] == 0;
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                alcuna = true;
+                if (!scrivi)
+                    return true;
+                CelleId(p, i, prima, v.Sezione);
+                std::size_t c = static_cast<std::size_t>(ColonneId());
+                TestiCelle[c++] = FormatoRel("%1.1f", p.Spess);
+                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                // The section's area and the largest compression of the
+                // section, which the stored ratio νd = NEd / (A fcd) was
+                // taken from: the bending table's NEd is that of the
+                // governing case, not always the largest. The wall records
+                // keep no pier lengths: a pier prints its ratio only.
+                const double area = v.Maschio < 0 ? double(p.Luce) * p.Spess : 0.0;
+                const float nu = SingleParetica(v.Val, checks::PezzoPareteCA::Nu);
+                TestiCelle[c++] = area > 0 ? FormatoRel("%1.0f", area) : "-";
+                if (v.CodDati() != 0) {
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = "-";
+                } else {
+                    TestiCelle[c++] = area > 0 && fcd > 0 ? FormatoRel("%1.0f", nu * area * fcd) : "-";
+                    // A section in tension throughout has a negative ratio;
+                    // one that rounds to nothing prints as 0.00, not -0.00.
+                    TestiCelle[c++] = FormatoRel("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu);
+                }
+                TestiCelle[c++] = conLimite ? FormatoRel("%1.2f", limite) : "-";
+                TestiCelle[c++] = ok ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+                prima = false;
+            }
+            return alcuna;
+        };
+        Tabella(titolo, false, legenda, intestazione, 0, false, righe);
+    }
+
+    // Table 2: bending with axial force, in the wall's plane (X) and across
+    // it (Y).
+    void Flessione() const
+    {
+        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+        const std::string titolo = norma == 3 ? "Verifica a Flessione Composta."
+                                   : Sld      ? "Verifica di Resistenza a Flessione composta SLD."
+                                              : "Verifica di Resistenza a Flessione Composta SLV.";
+        auto legenda = [this] {
+            LegendaId();
+            RigaParetica("Dir\t: X : direzione del piano medio");
+            RigaParetica("\t  Y : direzione ortogonale al piano medio");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft +
+                                  "c2\t: deformazione di contrazione del calcestruzzo al raggiungimento della massima "
+                                  "tensione;");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft + "cu2\t: deformazione ultima di contrazione del calcestruzzo;");
+            RigaParetica("Cop\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+                         "calcestruzzo e la superficie");
+            RigaParetica("\t  stessa del calcestruzzo;");
+            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft +
+                                  "\t\t: diametro delle barre di armatura verticale (longitudinale nelle travi);");
+            StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
+                                  "\t: interasse tra le barre di armatura verticale (numero di barre nelle travi);");
+            RigaParetica("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+            RigaParetica("Msd\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+            RigaParetica("NRd\t: Sforzo Normale resistente di calcolo;");
+            RigaParetica("MRd\t: momento resistente di calcolo;");
+            RigaParetica("S\t: Coefficiente di sicurezza (riga X: il minimo della sezione; riga Y: fuori piano);");
+            LegendaEsito();
+        };
+        auto intestazione = [this] {
+            const int nid = ColonneId();
+            // Group row: identification and data, bars, actions, resistances.
+            for (auto& u : UnioneCelle)
+                u = false;
+            for (std::size_t k = 0; k < 20; ++k)
+                TestiCelle[k].clear();
+            int c = 0;
+            TestateId(c, {600, 650, 550, 1000});
+            const std::pair<std::string, int> col[] = {
+                {"Dir.", 400},
+                {Rtf_Fs + "e" + Rtf_Ft + "c2 [‰]", 450},
+                {Rtf_Fs + "e" + Rtf_Ft + "cu2 [‰]", 450},
+                {"Cop [cm]", 500},
+                {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 450},
+                {"Dbarre [cm]", 550},
+                {"Nsd [daN]", 650},
+                {"Msd [daNm]", 650},
+                {"Nrd [daN]", 650},
+                {"Mrd [daNm]", 650},
+                {"S", 650},
+                {"Esito", 500}};
+            std::vector<std::string> testate;
+            for (int k = 0; k < c; ++k)
+                testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
+            for (const auto& [t, w] : col) {
+                Colonna(c++, w);
+                testate.push_back(t);
+            }
+            ApriTabellaBuffer(c);
+            for (int k = 0; k < c; ++k)
+                TestiCelle[static_cast<std::size_t>(k)].clear();
+            const int g = nid + 4; // first bar column
+            TestiCelle[static_cast<std::size_t>(g)] = "Armatura Verticale";
+            TestiCelle[static_cast<std::size_t>(g + 2)] = "Caratteristiche di sollecitazione";
+            TestiCelle[static_cast<std::size_t>(g + 4)] = "Valori Resistenti";
+            for (int k = 0; k < g - 1; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = true;
+            UnioneCelle[static_cast<std::size_t>(g)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 2)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 4)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 6)] = true;
+            RigaTabellaBuffer(true, true, false);
+            for (auto& u : UnioneCelle)
+                u = false;
+            for (std::size_t k = 0; k < testate.size(); ++k)
+                TestiCelle[k] = testate[k];
+            RigaTabellaBuffer(true, false, true);
+            return c;
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            namespace Z = checks::PezzoPareteCA;
+            namespace T = checks::PezzoTraveAperture;
+            const auto [ec2, ecu2] = DeformazioniClsParetica(M, p);
+            bool alcuna = false, prima = true;
+            for (const auto& v : VociParetica(Blocco(p))) {
+                const bool ok = v.CodDati() == 0 && v.Cod[Z::CodFlessione] == 0;
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                alcuna = true;
+                if (!scrivi)
+                    return true;
+                CelleId(p, i, prima, v.Sezione);
+                prima = false;
+                std::size_t c = static_cast<std::size_t>(ColonneId());
+                const std::size_t dir = c;
+                TestiCelle[c++] = v.Trave ? "-" : "X";
+                TestiCelle[c++] = FormatoRel("%1.2f", ec2);
+                TestiCelle[c++] = FormatoRel("%1.2f", ecu2);
+                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                if (v.CodDati() != 0) {
+                    for (int k = 0; k < 7; ++k)
+                        TestiCelle[c++] = "-";
+                    TestiCelle[c++] = "NV";
+                    RigaTabellaBuffer(false, false, true);
+                    continue;
+                }
+                if (v.Trave) {
+                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiLong]);
+                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::NumLong]);
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MEd) / 100.0f);
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::MRd) / 100.0f);
+                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffFless));
+                    TestiCelle[c++] = ok ? "V" : "NV";
+                    RigaTabellaBuffer(false, false, true);
+                    continue;
+                }
+                TestiCelle[c++] = FormatoRel("%d", v.Val[Z::Fi]);
+                TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd));
+                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f);
+                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd));
+                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f);
+                TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffFless));
+                TestiCelle[c++] = ok ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+                // Across the wall: the resisting moment and the factor of
+                // the bars at the faces; the section check fails this
+                // direction below 1.001, as the record's code says.
+                for (std::size_t k = 0; k < c; ++k)
+                    TestiCelle[k].clear();
+                TestiCelle[dir] = "Y";
+                const float sY = SingleParetica(v.Val, Z::CoeffFuoriPiano);
+                TestiCelle[dir + 6] = "-";
+                TestiCelle[dir + 7] = "-";
+                TestiCelle[dir + 8] = "-";
+                TestiCelle[dir + 9] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
+                TestiCelle[dir + 10] = CoeffParetica(sY);
+                TestiCelle[dir + 11] = sY > 1.001f ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+            }
+            return alcuna;
+        };
+        const auto& min = StatiLimiteRel.Famiglie[FR_PareteCA][Sld ? SR_SLD : SR_SLV];
+        Tabella(titolo, false, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
+    }
+
+    // Table 3: shear.
+    void Taglio() const
+    {
+        const auto norma = static_cast<int>(M.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+        const std::string titolo = norma == 3 ? "Verifica a Taglio"
+                                   : Sld      ? "Verifica di Resistenza a Taglio SLD"
+                                              : "Verifica di Resistenza a Taglio SLV";
+        auto legenda = [this] {
+            LegendaId();
+            RigaParetica("Cop\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+                         "calcestruzzo e la superficie");
+            RigaParetica("\t  stessa del calcestruzzo;");
+            StampaRigaRtfTabulata("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t: cotangente dell’angolo " + Rtf_Fs + "q" +
+                                  Rtf_Ft + ";");
+            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft +
+                                  "\t\t: diametro delle barre di armatura orizzontale (staffe nelle travi);");
+            StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
+                                  "\t: interasse tra le barre di armatura orizzontale (passo delle staffe nelle travi);");
+            RigaParetica("VSd\t: Taglio sollecitante di calcolo;");
+            RigaParetica("VRd\t: Taglio resistente di calcolo;");
+            RigaParetica("S\t: Coefficiente di sicurezza;");
+            LegendaEsito();
+        };
+        auto intestazione = [this] {
+            int c = 0;
+            TestateId(c, {700, 700, 750, 1100});
+            std::vector<std::string> testate;
+            for (int k = 0; k < c; ++k)
+                testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
+            const std::pair<std::string, int> col[] = {{"Cop [cm]", 500},
+                                                       {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
+                                                       {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 700},
+                                                       {"Dbarre [cm]", 700},
+                                                       {"Vsd [daN]", 850},
+                                                       {"VRd [daN]", 1000},
+                                                       {"S", 650},
+                                                       {"Esito", 500}};
+            for (const auto& [t, w] : col) {
+                Colonna(c++, w);
+                testate.push_back(t);
+            }
+            ApriTabellaBuffer(c);
+            for (auto& u : UnioneCelle)
+                u = false;
+            for (int k = 0; k < c; ++k)
+                TestiCelle[static_cast<std::size_t>(k)].clear();
+            const int g = ColonneId() + 2;
+            TestiCelle[static_cast<std::size_t>(g)] = "Armatura orizzontale";
+            TestiCelle[static_cast<std::size_t>(g + 2)] = "Tagli";
+            for (int k = 0; k < g - 1; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = true;
+            UnioneCelle[static_cast<std::size_t>(g)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 2)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 4)] = true;
+            RigaTabellaBuffer(true, true, false);
+            for (auto& u : UnioneCelle)
+                u = false;
+            for (std::size_t k = 0; k < testate.size(); ++k)
+                TestiCelle[k] = testate[k];
+            RigaTabellaBuffer(true, false, true);
+            return c;
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            namespace Z = checks::PezzoPareteCA;
+            namespace T = checks::PezzoTraveAperture;
+            bool alcuna = false, prima = true;
+            for (const auto& v : VociParetica(Blocco(p))) {
+                const bool ok = v.CodDati() == 0 && v.Cod[Z::CodTaglio] == 0;
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                alcuna = true;
+                if (!scrivi)
+                    return true;
+                CelleId(p, i, prima, v.Sezione);
+                prima = false;
+                std::size_t c = static_cast<std::size_t>(ColonneId());
+                TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
+                if (v.CodDati() != 0) {
+                    for (int k = 0; k < 6; ++k)
+                        TestiCelle[c++] = "-";
+                } else if (v.Trave) {
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiStaffe]);
+                    TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, T::PassoStaffe));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VEd));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VRd));
+                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffTaglio));
+                } else {
+                    // The section's horizontal bars are the wall's.
+                    TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Cot));
+                    const bool barre = p.Arm_Orizz.DiametroProgetto > 0;
+                    TestiCelle[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
+                    TestiCelle[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
+                    TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));
+                }
+                TestiCelle[c++] = ok ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+            }
+            return alcuna;
+        };
+        const auto& min = StatiLimiteRel.Famiglie[FR_PareteCA][Sld ? SR_SLD : SR_SLV];
+        Tabella(titolo, true, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
+    }
+};
+
+} // namespace
+
+void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissipative, bool conTabelle)
+{
+    const int id = dissipative ? 1788 : 1789;
+    vantor::IncrementaParagrafo(4);
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() +
+                          (dissipative ? " Verifica Pareti Dissipative." : " Verifica Pareti Non Dissipative."));
+    RigaVuota();
+    // Records missing, damaged or older than the model give one line, never
+    // a table of values that were not checked.
+    const auto stato = StatoRecordVerifiche(m, ".Pareti");
+    if (stato != TStatoRecordVerifiche::Validi) {
+        const std::string msg = MessaggioRecordVerifiche(stato, "delle pareti in C.A.");
+        StampaRigaFormattata(msg, true, 3);
+        RigaVuota(2);
+        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+        return;
+    }
+    RigaParetica("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+    RigaVuota();
+    if (checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nRec = checkdata::TParete::FileSize();
+
+    // The damage-state pass only when the preferences ask for it and the
+    // check run wrote that block for some wall of the chapter.
+    bool sld = false;
+    if (checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) {
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec && !sld; ++i) {
+            p->FileRead(i);
+            sld = PareteDelCapitoloParetica(*p, dissipative) && p->New_Sld.Eseguita;
+        }
+    }
+    int ordinale = 0;
+    for (bool passoSld : {false, true}) {
+        if (passoSld && !sld)
+            break;
+        TPassoParetica passo{m, dissipative, passoSld, conTabelle, ++NumeroTabella, ordinale, nRec};
+        if (!passoSld)
+            passo.SforzoNormale();
+        passo.Flessione();
+        passo.Taglio();
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+    // A wall of the chapter whose printed blocks hold no result (the run
+    // did not reach it, or wrote another limit state's block) is named:
+    // left out of the tables silently it would read as checked.
+    std::string senza;
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nRec; ++i) {
+        p->FileRead(i);
+        if (!PareteDelCapitoloParetica(*p, dissipative) || !PianoStampato(p->Piano))
+            continue;
+        if (!p->New_Slu.Eseguita && !(sld && p->New_Sld.Eseguita))
+            senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    if (!senza.empty()) {
+        StampaRigaFormattata("Pareti senza risultati di verifica: " + senza + ".", true, 3);
+        RigaVuota();
+    }
+}
+
+} // namespace report

@@ -1,0 +1,426 @@
+// The concrete wall chapter of the report on the example of walls on a
+// raft after the walls' check run: the axial force, bending and shear
+// tables print, for every checked section of every wall, the values, the
+// safety factor and the outcome its record holds; records older than the
+// calculation give one line and no table.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCARel()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (e)
+        return e;
+    e = esempio_test::CalcolaEsempio("report_pareti_ca", true);
+    if (!e->Riuscito)
+        return e;
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPareti, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return e;
+}
+
+std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
+                             bool soloNonVerificati = false, std::vector<int> paragrafi = {143, 144, 1789})
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "pareti_ca");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    if (soloNonVerificati) {
+        report::ImpostazioniRelazione.FiltraElementi = true;
+        report::ImpostazioniRelazione.SoloVerificati = false;
+    }
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+// The data rows of the table labelled `etichetta`: the rows after its
+// caption row (the row that ends with "Esito").
+std::vector<std::vector<std::string>> RigheParetiCARel(const std::string& testo, const std::string& etichetta)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(etichetta);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    bool dati = false, tabella = false;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (tabella)
+                break;
+            continue;
+        }
+        tabella = true;
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        if (dati)
+            righe.push_back(celle);
+        else if (!celle.empty() && celle.back() == "Esito")
+            dati = true;
+    }
+    return righe;
+}
+
+float SingleParetiCA(const uint8_t* p, std::size_t o)
+{
+    float v;
+    std::memcpy(&v, p + o, sizeof v);
+    return v;
+}
+
+std::string FmtParetiCA(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string SParetiCA(float s) { return std::isfinite(s) && s < 100000.0f ? FmtParetiCA("%.2f", s) : "-"; }
+
+bool TraveParetiCA(const uint8_t* e)
+{
+    return e[checks::PezzoTraveAperture::Tipo] == checks::PezzoTraveAperture::MarcaTrave &&
+           std::fabs(SingleParetiCA(e, 0)) < 1e-20f;
+}
+
+std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteCARel(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TParete::FileApri(false);
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        v.push_back(std::make_unique<checkdata::TParete>());
+        v.back()->FileRead(i);
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+// Every section of every wall in the three tables, in record order, with
+// the factor and outcome its record holds; the printed normalised axial
+// force agrees with NEd / (L t fcd) of the wall's data and concrete.
+TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoParetiCARel(*e, "pareti_ca.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_NE(t.find(" Verifica Pareti Non Dissipative."), std::string::npos);
+    EXPECT_NE(t.find("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:"),
+              std::string::npos);
+    EXPECT_NE(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
+    EXPECT_NE(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
+    EXPECT_NE(t.find("Verifica di Resistenza a Taglio SLV"), std::string::npos);
+
+    const auto pareti = LeggiPareteCARel(e->Base);
+    int ca = 0;
+    for (const auto& p : pareti)
+        ca += p->Mater == checkdata::MatCA && p->NewVer && !p->Sismica && p->New_Slu.Eseguita ? 1 : 0;
+    ASSERT_EQ(ca, 12);
+
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto ax = RigheParetiCARel(t, "Tabella " + n0 + ".I\n");
+    const auto fl = RigheParetiCARel(t, "Tabella " + n0 + ".II\n");
+    const auto tg = RigheParetiCARel(t, "Tabella " + n0 + ".III\n");
+
+    namespace Z = checks::PezzoPareteCA;
+    namespace T = checks::PezzoTraveAperture;
+    std::size_t ia = 0, ifl = 0, it = 0;
+    int maschiConAperture = 0, travi = 0;
+    for (std::size_t w = 0; w < pareti.size(); ++w) {
+        const auto& p = *pareti[w];
+        const auto& dop = p.New_Slu.DOP;
+        ASSERT_GE(dop.size(), 2u);
+        const auto& id = p.Elem.Id[1];
+        const auto& cls = e->Modello.EditorMateriali.Cls(e->Modello.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale);
+        for (std::size_t k = 0; k < dop.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "parete " << w + 1 << " sezione " << k + 1);
+            const uint8_t* v = dop[k].data();
+            const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            ASSERT_EQ(c[Z::CodDati], 0);
+            const bool prima = k == 0;
+            const bool trave = TraveParetiCA(v);
+            const std::string esitoF = c[Z::CodFlessione] == 0 ? "V" : "NV";
+            const std::string esitoT = c[Z::CodTaglio] == 0 ? "V" : "NV";
+            if (!trave) {
+                const auto& a = ax.at(ia++);
+                EXPECT_EQ(a[0], prima ? std::to_string(w + 1) : "");
+                EXPECT_EQ(a[2], prima ? std::to_string(p.Ni) + ", " + std::to_string(p.Nf) : "");
+                EXPECT_EQ(a[5], FmtParetiCA("%1.1f", p.Cop));
+                // νd as the record holds it; A = L t of the wall (or of its
+                // pier) and NEd = νd A fcd, the largest compression, which
+                // can be no less than the governing case's of the bending
+                // table.
+                const float nu = SingleParetiCA(v, Z::Nu);
+                EXPECT_EQ(a[8], FmtParetiCA("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu));
+                EXPECT_NE(a[8], "-0.00");
+                EXPECT_EQ(a[10], c[Z::CodSforzoNormale] == 0 ? "V" : "NV");
+                if (dop.size() == 2) {
+                    EXPECT_EQ(a[3], k == 0 ? "Base" : "Sommità");
+                    EXPECT_EQ(a[6], FmtParetiCA("%1.0f", double(p.Luce) * p.Spess));
+                    const double nMax = std::stod(a[7]);
+                    EXPECT_NEAR(nMax, nu * double(p.Luce) * p.Spess * cls.fcd, 1.0);
+                    EXPECT_GE(nMax + 1.0, SingleParetiCA(v, Z::NEd));
+                } else {
+                    // A pier: its length is not in the record.
+                    EXPECT_EQ(a[3].substr(0, 1), "M");
+                    EXPECT_EQ(a[6], "-");
+                    EXPECT_EQ(a[7], "-");
+                    ++maschiConAperture;
+                }
+                // X row, then the row across the wall.
+                const auto& x = fl.at(ifl++);
+                const auto& y = fl.at(ifl++);
+                EXPECT_EQ(x[0], a[0]);
+                EXPECT_EQ(x[3], a[3]);
+                EXPECT_EQ(x[4], "X");
+                EXPECT_EQ(x[5], FmtParetiCA("%1.2f", cls.epsC2));
+                EXPECT_EQ(x[8], std::to_string(v[Z::Fi]));
+                EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
+                EXPECT_EQ(x[11], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
+                EXPECT_EQ(x[13], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+                EXPECT_EQ(x[14], SParetiCA(SingleParetiCA(v, Z::CoeffFless)));
+                EXPECT_EQ(x[15], esitoF);
+                // When the plane governs, S = MRd / MEd at the same axial
+                // force, from the printed moments (each rounded to 1 daNm).
+                const double sx = std::stod(x[14]), mEd = std::stod(x[11]), mRd = std::stod(x[13]);
+                if (mEd >= 100 && y[14] != "-" && sx < std::stod(y[14]))
+                    EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
+                EXPECT_EQ(y[0], "");
+                EXPECT_EQ(y[4], "Y");
+                EXPECT_EQ(y[14], SParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
+                const auto& s = tg.at(it++);
+                EXPECT_EQ(s[3], a[3]);
+                EXPECT_EQ(s[5], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
+                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VEd)));
+                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
+                EXPECT_EQ(s[10], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
+                EXPECT_EQ(s[11], esitoT);
+                // S = VRd / VSd from the printed shears.
+                const double vEd = std::stod(s[8]), vRd = std::stod(s[9]);
+                if (vEd >= 100 && s[10] != "-")
+                    EXPECT_NEAR(std::stod(s[10]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
+            } else {
+                ++travi;
+                const auto& x = fl.at(ifl++);
+                EXPECT_EQ(x[3].substr(0, 1), "T");
+                EXPECT_EQ(x[11], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MEd) / 100.0f));
+                EXPECT_EQ(x[14], SParetiCA(SingleParetiCA(v, T::CoeffFless)));
+                EXPECT_EQ(x[15], esitoF);
+                const auto& s = tg.at(it++);
+                EXPECT_EQ(s[3], x[3]);
+                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
+                EXPECT_EQ(s[10], SParetiCA(SingleParetiCA(v, T::CoeffTaglio)));
+                EXPECT_EQ(s[11], esitoT);
+            }
+        }
+    }
+    EXPECT_EQ(ia, ax.size());
+    EXPECT_EQ(ifl, fl.size());
+    EXPECT_EQ(it, tg.size());
+    // The example has walls with openings: their piers and lintels are in.
+    EXPECT_GT(maschiConAperture, 0);
+    EXPECT_GT(travi, 0);
+}
+
+// Wall records older than the calculation: one line, no table, and the
+// paragraph named among those left out.
+TEST(ParetiCARelazione, RecordObsoletiUnaRigaNessunaTabella)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const fs::path pareti = e->Base + ".Pareti";
+    const auto prima = fs::last_write_time(pareti);
+    fs::last_write_time(pareti, fs::last_write_time(e->Base + ".calcolazione") - std::chrono::hours(1));
+    report::TEsitoRelazione esito;
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_obsolete.rtf", &esito);
+    fs::last_write_time(pareti, prima);
+    EXPECT_NE(t.find(" Verifica Pareti Non Dissipative."), std::string::npos);
+    EXPECT_NE(t.find("sono precedenti alle ultime modifiche"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
+    EXPECT_EQ(t.find("Tabella "), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 1u);
+    EXPECT_EQ(esito.saltati[0].id, 1789);
+}
+
+// With only failed elements asked for, the shear table holds exactly the
+// sections whose record failed in shear (one more is made to fail here),
+// all marked NV; the tables of checks that all passed are left out and
+// the ordinals count only the tables written.
+TEST(ParetiCARelazione, FiltroSoloNonVerificati)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    namespace Z = checks::PezzoPareteCA;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(1);
+    ASSERT_GE(p->New_Slu.DOP.size(), 2u);
+    uint8_t* c = p->New_Slu.DOP[1].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    const uint8_t prima = c[Z::CodTaglio];
+    ASSERT_EQ(prima, 0);
+    c[Z::CodTaglio] = 11;
+    p->FileWrite(1);
+    checkdata::TParete::FileChiudi();
+    const auto pareti = LeggiPareteCARel(e->Base);
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_filtro.rtf", nullptr, true);
+    checkdata::TParete::FileApri(false);
+    c[Z::CodTaglio] = prima;
+    p->FileWrite(1);
+    checkdata::TParete::FileChiudi();
+
+    std::size_t nvTaglio = 0, nvAltro = 0;
+    for (const auto& w : pareti)
+        for (const auto& d : w->New_Slu.DOP) {
+            const uint8_t* k = d.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            nvTaglio += k[Z::CodTaglio] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
+            nvAltro += k[Z::CodFlessione] != 0 || k[Z::CodSforzoNormale] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
+        }
+    EXPECT_NE(t.find("Verifica di Resistenza a Taglio SLV"), std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    std::vector<std::vector<std::string>> tg;
+    if (nvAltro == 0) {
+        EXPECT_EQ(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
+        EXPECT_EQ(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
+        EXPECT_EQ(t.find("Tabella " + n0 + ".II"), std::string::npos);
+        tg = RigheParetiCARel(t, "Tabella " + n0 + ".I\n");
+    } else {
+        tg = RigheParetiCARel(t, "Verifica di Resistenza a Taglio SLV");
+    }
+    ASSERT_EQ(tg.size(), nvTaglio);
+    bool parete2 = false;
+    for (const auto& r : tg) {
+        EXPECT_EQ(r[11], "NV");
+        parete2 = parete2 || r[0] == "2";
+    }
+    EXPECT_TRUE(parete2);
+}
+
+// A wall whose record says dissipative goes to its own chapter, which
+// names a wall by its fixed lines without the storey, and takes its own
+// table number; the other chapter leaves it out.
+TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(2);
+    ASSERT_FALSE(p->Sismica);
+    p->Sismica = true;
+    p->FileWrite(2);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_dissipative.rtf", nullptr, false, {143, 144, 1788, 1789});
+    checkdata::TParete::FileApri(false);
+    p->Sismica = false;
+    p->FileWrite(2);
+    checkdata::TParete::FileChiudi();
+
+    const auto d = t.find(" Verifica Pareti Dissipative.");
+    const auto nd = t.find(" Verifica Pareti Non Dissipative.");
+    ASSERT_NE(d, std::string::npos);
+    ASSERT_NE(nd, std::string::npos);
+    ASSERT_LT(d, nd);
+    const auto pos = t.find("Tabella ", d);
+    ASSERT_NE(pos, std::string::npos);
+    const int n0 = std::stoi(t.substr(pos + 8, t.find('.', pos) - pos - 8));
+    const auto fl = RigheParetiCARel(t, "Tabella " + std::to_string(n0) + ".II\n");
+    ASSERT_GE(fl.size(), 4u);
+    EXPECT_EQ(fl[0][0], "3");
+    EXPECT_EQ(fl[0][1], std::to_string(p->Ni) + ", " + std::to_string(p->Nf));
+    EXPECT_EQ(fl[0][3], "X");
+    EXPECT_EQ(fl[0].size(), 15u);
+    for (const auto& r : fl)
+        EXPECT_TRUE(r[0].empty() || r[0] == "3") << r[0];
+    // The other chapter: the next number, and no row of wall 3.
+    const auto fn = RigheParetiCARel(t, "Tabella " + std::to_string(n0 + 1) + ".II\n");
+    ASSERT_FALSE(fn.empty());
+    EXPECT_GT(t.find("Tabella " + std::to_string(n0 + 1) + ".I\n"), nd);
+    for (const auto& r : fn)
+        EXPECT_NE(r[0], "3");
+}
+
+// A wall of the chapter without results is named in one line and printed
+// in no table.
+TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(3);
+    const auto salvata = std::make_unique<checkdata::TParete>(*p);
+    p->New_Slu.Clear();
+    p->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_senza.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    salvata->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+
+    EXPECT_NE(t.find("Pareti senza risultati di verifica: 4."), std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto fl = RigheParetiCARel(t, "Tabella " + n0 + ".II\n");
+    ASSERT_FALSE(fl.empty());
+    for (const auto& r : fl)
+        EXPECT_NE(r[0], "4");
+}
