@@ -342,6 +342,8 @@ bool EsitoCoefSic(const char* formato, double coef, const char* op, double limit
     return v <= limite;
 }
 
+std::string FormatoNumeroRisultato(const char* formato, double v) { return RisElemFmt(formato, v); }
+
 std::string FormatoValore(const char* formato, double v)
 {
     if (!std::isfinite(v) || v >= RisElemSenzaDomanda)

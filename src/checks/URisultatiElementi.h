@@ -64,6 +64,8 @@ struct TRisultatiElemento {
 bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite);
 // A value with a printf format; "-" for a factor that means "no demand".
 std::string FormatoValore(const char* formato, double v);
+// A value with a printf format, without leading blanks and never "-0".
+std::string FormatoNumeroRisultato(const char* formato, double v);
 
 // Rows of a reinforced-concrete beam span and of a reinforced-concrete
 // column. `nuovaNorma`: design code 2008 or 2018 (groups "Slv"), else "Slu".

@@ -24,20 +24,6 @@ namespace checks {
 
 namespace {
 
-std::string RisAltriFmt(const char* formato, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, formato, v);
-    std::string s(b);
-    if (s.find_first_of("123456789") == std::string::npos) {
-        const auto m = s.find('-');
-        if (m != std::string::npos)
-            s.erase(m, 1);
-    }
-    const auto i = s.find_first_not_of(' ');
-    return i == std::string::npos ? s : s.substr(i);
-}
-
 float RisAltriF(const uint8_t* p, std::size_t off)
 {
     float v;
@@ -202,8 +188,8 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutp
     for (int k = 0; k < 2; ++k) {
         const auto a = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + off[k]);
         const int d = r.Aggiungi(g, nomi[k]);
-        r.Aggiungi(d, "Cop Sup [cm]", RisAltriFmt("%2.1f", a.Copr_Sup));
-        r.Aggiungi(d, "Cop Inf [cm]", RisAltriFmt("%2.1f", a.Copr_Inf));
+        r.Aggiungi(d, "Cop Sup [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Sup));
+        r.Aggiungi(d, "Cop Inf [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Inf));
         const std::string barre = "Ø" + std::to_string(a.FiTond) + "/" +
                                   std::to_string(static_cast<long long>(std::trunc(a.Interax_AP))) + " cm";
         r.Aggiungi(d, "Estr.", barre);
@@ -222,8 +208,8 @@ void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const
     for (std::size_t k = 0; k < 2; ++k) {
         const uint8_t* f = flex + 32 * k;
         const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
-        r.Aggiungi(d, "Msd [daNm/m]", RisAltriFmt("%11.2f", RisAltriF(f, 0) / 100.0));
-        r.Aggiungi(d, "Mrd [daNm/m]", RisAltriFmt("%11.2f", RisAltriF(f, 4) / 100.0));
+        r.Aggiungi(d, "Msd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 0) / 100.0));
+        r.Aggiungi(d, "Mrd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 4) / 100.0));
         RisAltriRigaS(r, d, "S", RisAltriF(f, 16), c[k], RisPiaMsg(c[k]), "%11.2f");
     }
     RisAltriEsitoDaiFigli(r, g);
@@ -234,8 +220,8 @@ void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const ui
     using C = checkdata::TRecordCodiciErrorPia;
     const uint8_t c = cod[C::ByteVerTaglio];
     const int g = r.Aggiungi(padre, "Taglio", {}, c ? 1 : 0);
-    r.Aggiungi(g, "Vsd [daN/m]", RisAltriFmt("%9.0f", RisAltriF(t, 0)));
-    r.Aggiungi(g, "Vrd [daN/m]", RisAltriFmt("%9.0f", RisAltriF(t, 20)));
+    r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
+    r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
     RisAltriRigaS(r, g, "S", RisAltriF(t, 44), c, RisPiaMsg(c), "%9.2f");
     RisAltriEsitoDaiFigli(r, g);
 }
@@ -263,13 +249,13 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
-            r.Aggiungi(gd, "Msd [daNm/m]", RisAltriFmt("%9.2f", RisAltriF(e, 0) / 100.0));
-            r.Aggiungi(gd, "σ C [daN/cm²]", RisAltriFmt("%9.2f", RisAltriF(e, 8)));
-            r.Aggiungi(gd, "σ Clim [daN/cm²]", RisAltriFmt("%8.2f", RisAltriF(e, 4)));
+            r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            r.Aggiungi(gd, "σ C [daN/cm²]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 8)));
+            r.Aggiungi(gd, "σ Clim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 4)));
             if (RisAltriF(e, 4) > 0)
                 RisAltriRigaS(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
-            r.Aggiungi(gd, "σ S [daN/cm²]", RisAltriFmt("%8.2f", RisAltriF(e, 20)));
-            r.Aggiungi(gd, "σ Slim [daN/cm²]", RisAltriFmt("%8.2f", RisAltriF(e, 16)));
+            r.Aggiungi(gd, "σ S [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 20)));
+            r.Aggiungi(gd, "σ Slim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 16)));
             if (RisAltriF(e, 16) > 0)
                 RisAltriRigaS(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
             if (c[d])
@@ -296,9 +282,9 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
-            r.Aggiungi(gd, "Msd [daNm/m]", RisAltriFmt("%9.2f", RisAltriF(e, 0) / 100.0));
-            r.Aggiungi(gd, "Wk [mm]", RisAltriFmt("%6.3f", RisAltriD(e, 16) * 10.0));
-            r.Aggiungi(gd, "Wk max [mm]", RisAltriFmt("%6.3f", RisAltriF(e, 8) * 10.0));
+            r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16) * 10.0));
+            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8) * 10.0));
             RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
         }
     }
@@ -348,7 +334,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     RisAltriEspandi(r, dati);
     r.Aggiungi(dati, "Impalcato", std::to_string(p.Get<uint8_t>(P::Piano)));
     r.Aggiungi(dati, "Platea", std::to_string(p.Get<int32_t>(P::NumPla)));
-    r.Aggiungi(dati, "Spessore [cm]", RisAltriFmt("%.0f", std::nearbyint(p.Get<float>(P::Spess))));
+    r.Aggiungi(dati, "Spessore [cm]", FormatoNumeroRisultato("%.0f", std::nearbyint(p.Get<float>(P::Spess))));
     const uint8_t esito = p.Get<uint8_t>(P::EsitoVerifica);
     if (esito == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
@@ -370,8 +356,8 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         const uint8_t c = cod[C::ByteControlloSpessorePia];
         const int g = r.Aggiungi(-1, "Controllo Spessore", {}, c ? 1 : 0);
         const uint8_t* s = o.DatiVerifiche.DatiControlloSpessore.data();
-        r.Aggiungi(g, "H min [cm]", RisAltriFmt("%7.1f", RisAltriF(s, 0)));
-        r.Aggiungi(g, "H [cm]", RisAltriFmt("%7.1f", RisAltriF(s, 4)));
+        r.Aggiungi(g, "H min [cm]", FormatoNumeroRisultato("%7.1f", RisAltriF(s, 0)));
+        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato("%7.1f", RisAltriF(s, 4)));
         r.Aggiungi(g, "Esito", "-", c ? 1 : 0, RisPiaMsg(c));
     }
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
@@ -482,7 +468,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                                   s.EsitiCamp[k] ? std::string() : "La campata non ha superato la verifica.");
         r.Righe[static_cast<std::size_t>(gm)].Sezione = k;
         r.Righe[static_cast<std::size_t>(gm)].Espansa = k == 1;
-        r.Aggiungi(gm, "Cop [cm]", RisAltriFmt("%5.1f", e.Cop_Da_Dan));
+        r.Aggiungi(gm, "Cop [cm]", FormatoNumeroRisultato("%5.1f", e.Cop_Da_Dan));
         // Bars.
         const std::string fi = "Ø" + std::to_string(e.f1);
         const std::pair<const char*, int> barre[] = {
@@ -505,12 +491,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
             const int rz = r.Aggiungi(gf, sezioni[z]);
-            r.Aggiungi(rz, "Afl sup [cm²]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluAflsup)));
-            r.Aggiungi(rz, "Afl inf [cm²]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluAflinf)));
-            r.Aggiungi(rz, "Nsd [daN]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluNEd)));
-            r.Aggiungi(rz, "MsdXZ [daNm]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
-            r.Aggiungi(rz, "NRd [daN]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluNRd)));
-            r.Aggiungi(rz, "MRdXZ [daNm]", RisAltriFmt("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
+            r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
+            r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
+            r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
+            r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
+            r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
+            r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
             RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
         }
         if (cf)
@@ -521,8 +507,8 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
             const double vsd = std::fabs(RisAltriF(b, O::SluVsd)), v1 = RisAltriF(b, O::SluV1);
             const int rz = r.Aggiungi(gt, sezioni[z]);
-            r.Aggiungi(rz, "Vsdxz [daN]", RisAltriFmt("%11.2f", vsd));
-            r.Aggiungi(rz, "Vrdxz [daN]", RisAltriFmt("%11.2f", v1));
+            r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
+            r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
             RisAltriRigaS(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
         }
         if (ct)
@@ -544,7 +530,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 if (gd < 0)
                     gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
                 const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
-                r.Aggiungi(rc, "F/L", RisAltriFmt("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
+                r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
                 RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
             }
             if (gd >= 0)
@@ -585,11 +571,11 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, cod[d][0] + cod[d][1] ? 1 : 0);
             r.Aggiungi(gd, "Num. Comb.", std::to_string(nc[d]));
-            r.Aggiungi(gd, "N [daN]", RisAltriFmt("%5.2f", nn[d]));
-            r.Aggiungi(gd, "Vn [daN]", RisAltriFmt("%5.2f", vn[d]));
-            r.Aggiungi(gd, "Ttravi [daN]", RisAltriFmt("%5.2f", tt[d]));
-            r.Aggiungi(gd, d == 0 ? "Sig.NtX [daN/cm²]" : "Sig.NtY [daN/cm²]", RisAltriFmt("%5.2f", sig[d][0]));
-            r.Aggiungi(gd, d == 0 ? "Sig.NcX [daN/cm²]" : "Sig.NcY [daN/cm²]", RisAltriFmt("%5.2f", sig[d][1]));
+            r.Aggiungi(gd, "N [daN]", FormatoNumeroRisultato("%5.2f", nn[d]));
+            r.Aggiungi(gd, "Vn [daN]", FormatoNumeroRisultato("%5.2f", vn[d]));
+            r.Aggiungi(gd, "Ttravi [daN]", FormatoNumeroRisultato("%5.2f", tt[d]));
+            r.Aggiungi(gd, d == 0 ? "Sig.NtX [daN/cm²]" : "Sig.NtY [daN/cm²]", FormatoNumeroRisultato("%5.2f", sig[d][0]));
+            r.Aggiungi(gd, d == 0 ? "Sig.NcX [daN/cm²]" : "Sig.NcY [daN/cm²]", FormatoNumeroRisultato("%5.2f", sig[d][1]));
             std::string m;
             if (cod[d][0] == 10)
                 m = "Verifica piastra non soddisfatta";
@@ -612,14 +598,14 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         RisAltriRigaS(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
         r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));
-        r.Aggiungi(gc, "η", RisAltriFmt("%5.3f", b.Cls.eta));
-        r.Aggiungi(gc, "νd", RisAltriFmt("%5.3f", b.Cls.nid));
+        r.Aggiungi(gc, "η", FormatoNumeroRisultato("%5.3f", b.Cls.eta));
+        r.Aggiungi(gc, "νd", FormatoNumeroRisultato("%5.3f", b.Cls.nid));
         // One compression code for the joint: each direction is judged by
         // its own factor, the code marks the group.
         const float vj[2] = {b.Cls.Rx, b.Cls.Ry}, sc[2] = {b.Cls.scx, b.Cls.scy};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y");
-            r.Aggiungi(gd, "Vjbd [daN]", RisAltriFmt("%9.0f", vj[d]));
+            r.Aggiungi(gd, "Vjbd [daN]", FormatoNumeroRisultato("%9.0f", vj[d]));
             const bool ok = !EsitoCoefSic("%5.2f", sc[d], "<", 1.0) || sc[d] >= 9999.0f;
             r.Aggiungi(gd, "S comp.", FormatoValore("%5.2f", sc[d]), ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
             r.Aggiungi(gd, "Esito", ok ? "V" : "NV", ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
@@ -631,12 +617,12 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         return;
     }
     const int g = r.Aggiungi(padre, "Armatura Nodo (7.4.6.2.3)", {}, ct ? 1 : 0);
-    r.Aggiungi(g, "DStaffe [cm]", RisAltriFmt("%5.1f", b.Arm.Inter / 10.0));
+    r.Aggiungi(g, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
     r.Aggiungi(g, "Ø [mm]", std::to_string(b.Arm.fi));
     if (n.Normativa == 5) {
-        r.Aggiungi(g, "Bj [cm]", RisAltriFmt("%5.1f", b.Arm.bj));
-        r.Aggiungi(g, "R1 (Nst,min*Ast/i*Bj)", RisAltriFmt("%5.6f", b.Arm.Rap1));
-        r.Aggiungi(g, "R2 (0.05*fck/fyk)", RisAltriFmt("%5.6f", b.Arm.Rap2));
+        r.Aggiungi(g, "Bj [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.bj));
+        r.Aggiungi(g, "R1 (Nst,min*Ast/i*Bj)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap1));
+        r.Aggiungi(g, "R2 (0.05*fck/fyk)", FormatoNumeroRisultato("%5.6f", b.Arm.Rap2));
     }
     r.Aggiungi(g, "Esito", ct ? "NV" : "V", ct ? 1 : 0, RisNodoMsg(ct));
 }
@@ -684,7 +670,7 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     if (g.Mater == checkdata::MatCA && (g.Eseguito || g.VerEseguita)) {
         const int gg = r.Aggiungi(sl, "Gerarchia resistenza", {}, g.esito ? 0 : 1,
                                   g.esito ? std::string() : "Gerarchia delle resistenze trave-pilastro non soddisfatta");
-        r.Aggiungi(gg, "Valore Rif.", RisAltriFmt("%8.2f", 1.0));
+        r.Aggiungi(gg, "Valore Rif.", FormatoNumeroRisultato("%8.2f", 1.0));
         const std::pair<const char*, float> v[] = {{"Min intorno X", g.ResMiny},
                                                    {"Min intorno Y", g.ResMinz},
                                                    {"Max intorno X", g.ResMaxy},
