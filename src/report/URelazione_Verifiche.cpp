@@ -19,6 +19,7 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_VerifichePareti.h"
+#include "report/URelazione_VerifichePiastre.h"
 
 namespace fs = std::filesystem;
 
@@ -467,6 +468,13 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
         return TStatoRecordVerifiche::Obsoleti;
     try {
         CartellaRecordVer();
+        if (suffisso == ".Platee") {
+            // A typed file of whole raft records; a part record is damage.
+            const auto dim = fs::file_size(file, ec);
+            if (ec || dim % sizeof(checkdata::TPLatea) != 0)
+                return TStatoRecordVerifiche::Danneggiati;
+            return dim == 0 ? TStatoRecordVerifiche::Mancanti : TStatoRecordVerifiche::Validi;
+        }
         const int64_t n = suffisso == ".Colonne"  ? checkdata::TColonna::FileSize()
                           : suffisso == ".Pareti" ? checkdata::TParete::FileSize()
                                                   : checkdata::TCampata::FileSize();
@@ -1145,6 +1153,15 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
+        {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
+        {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
+        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
+        {165, "Verifica Piastre - Flessione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, true); }},
+        {166, "Verifica Piastre - Taglio",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
+        {337, "Verifica Punzonamento blocco secondario",
+         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
     };
     return r;
 }
