@@ -288,11 +288,13 @@ double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(100
 
 // The check values of the output: per direction the bending record (design
 // and resisting moment, ratio), the service records (crack and stress, in
-// the order x rare, frequent, quasi-permanent, then y) and the shear
-// record of the governing strip.
+// the order X rare, frequent, quasi-permanent, then Y) and the shear
+// record of the governing strip. A direction's records go with the bars of
+// the same direction of the stored layout (ArmBl_X holds the bars along y,
+// which carry the bending about x): the report prints them on one row.
 void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
-    const TStratoPiastra* strati[2] = {&e.X, &e.Y};
+    const TStratoPiastra* strati[2] = {&e.Y, &e.X};
     for (std::size_t k = 0; k < 2; ++k) {
         uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
         PiastraSingle(f, 0, strati[k]->MEd);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -41,7 +42,13 @@ constexpr std::size_t PiaStaffeFi = 1, PiaStaffeTrasv = 24, PiaStaffeLong = 28, 
 // their safety factor.
 constexpr std::size_t PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecVsd = 596, PiaSecVrd = 600, PiaSecS = 604;
 // Outcome bytes and run flags of the code records.
-constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTaglio = 29, PiaEffPunz = 34;
+constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTens = 27, PiaEffFess = 28, PiaEffTaglio = 29,
+                      PiaEffPunz = 34;
+// Service records: crack entries (32 bytes: Msd, MCr, limit width, -, width
+// as a double, safety factor) then stress entries (seven Singles: Msd,
+// σc,lim, σc, S, σs,lim, σs, S), each X characteristic, frequent,
+// quasi-permanent, then Y; a secondary block's service record.
+constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28, PiaSecSle = 120;
 
 float SinglePia(const uint8_t* p, std::size_t off)
 {
@@ -614,6 +621,188 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
     ImpostaCarattereTesto();
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
+}
+
+namespace {
+
+// The rows of the service chapters: per combination switched on, the X and
+// Y rows of the main block, then those of each secondary block when its
+// service check ran.
+void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabelle, int id, bool fessurazione)
+{
+    vantor::IncrementaParagrafo(livello);
+    const std::string indice = vantor::GeneraIndiceParagrafo();
+    ImpostaCarattereTesto();
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* comb[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    bool attive[3];
+    for (std::size_t c = 0; c < 3; ++c)
+        attive[c] = fessurazione ? comb[c]->Fessurazione : comb[c]->TensioniEse;
+    if (!attive[0] && !attive[1] && !attive[2])
+        return;
+    const std::string titolo = fessurazione ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio";
+    const std::size_t eff = fessurazione ? PiaEffFess : PiaEffTens;
+
+    auto stato = StatoRecordVerifiche(m, ".Platee");
+    std::vector<TPiastraRel> piastre;
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            piastre = LeggiPiastreRel(m, checkdata::TPLatea::Slu, true);
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    if (stato != TStatoRecordVerifiche::Validi) {
+        StampaTitoloParagrafo(indice + titolo);
+        const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
+        StampaRigaFormattata(msg, true, 3);
+        RigaVuota(2);
+        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+        return;
+    }
+    const char* etichette[3] = {"Caratteristica", "Freq.", "Q. Perm."};
+    const char* frasi[3] = {"Per le combinazioni Caratteristiche:", "Per le combinazioni Frequenti:",
+                            "Per le combinazioni Quasi Permanenti:"};
+    const TStatoLimiteRiepilogo sl[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
+    const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
+    bool primo = true;
+    for (const auto& p : piastre) {
+        if (!p.Letta || p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
+            continue;
+        if (primo) {
+            primo = false;
+            StampaTitoloParagrafo(indice + titolo);
+            const int n = ++NumeroTabella;
+            if (!conTabelle) {
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (attive[c]) {
+                        RigaPia(frasi[c]);
+                        MinimoPia(sl[c]);
+                    }
+                RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+                break;
+            }
+            LegendaIdentificazionePia(false);
+            RigaPia("Comb.\t\t: combinazione di carico (Caratteristica, Frequente, Quasi Permanente);");
+            RigaPia("RCrit\t\t: regione critica;");
+            RigaPia("Dir.\t\t: direzione dell’asse attorno al quale viene valutata la caratteristica flettente;");
+            if (fessurazione) {
+                RigaPia("Msd\t: azione sollecitante flettente massima;");
+                RigaPia("MCr\t: momento di prima fessurazione;");
+                RigaPia("Fess. Calc.\t: fessura di calcolo;");
+                RigaPia("Fess. Lim.\t: fessura limite;");
+                RigaPia("S\t\t: Coefficiente di sicurezza;");
+            } else {
+                const std::string p1 = vantor::Rtf_P1, p0 = vantor::Rtf_P0;
+                RigaPia("Msd\t: valore massimo della caratteristica flettente di calcolo;");
+                StampaRigaRtfTabulata(sigma + p1 + "c" + p0 +
+                                      "\t\t\t: tensioni d’esercizio del calcestruzzo (compressione positiva);");
+                StampaRigaRtfTabulata(sigma + p1 + "c,lim" + p0 + "\t\t: Tensioni limite del calcestruzzo;");
+                RigaPia("S cls\t\t: coefficiente di sicurezza per la verifica del calcestruzzo;");
+                StampaRigaRtfTabulata(sigma + p1 + "s" + p0 +
+                                      "\t\t\t: tensioni d’esercizio dell’acciaio (trazione positiva);");
+                StampaRigaRtfTabulata(sigma + p1 + "s,lim" + p0 + "\t\t: Tensioni limite dell’acciaio;");
+                RigaPia("S acc.\t\t: coefficiente di sicurezza per la verifica dell’acciaio;");
+            }
+            LegendaEsitoPia();
+            RigaVuota();
+            RigaPia("Tabella " + std::to_string(n) + ".I");
+            if (fessurazione)
+                ApriTabellaPia({{"Piastra", 700},
+                                {"Imp.", 500},
+                                {"Fili", 900},
+                                {"Comb.", 750},
+                                {"RCrit", 900},
+                                {"Dir.", 500},
+                                {"Msd [daNm]", 1100},
+                                {"MCr [daNm]", 1100},
+                                {"Fess. Calc. [mm]", 950},
+                                {"Fess. Lim. [mm]", 950},
+                                {"S", 500},
+                                {"Esito", 500}});
+            else {
+                const std::string p1 = vantor::Rtf_P1, p0 = vantor::Rtf_P0;
+                ApriTabellaPia({{"Piastra", 700},
+                                {"Imp.", 500},
+                                {"Fili", 950},
+                                {"Comb.", 750},
+                                {"RCrit", 750},
+                                {"Dir.", 500},
+                                {"Msd [daNm]", 1000},
+                                {sigma + p1 + "c" + p0 + " [daN/cm²]", 1000},
+                                {sigma + p1 + "c,lim" + p0 + " [daN/cm²]", 1000},
+                                {"S cls", 700},
+                                {sigma + p1 + "s" + p0 + " [daN/cm²]", 1000},
+                                {sigma + p1 + "s,lim" + p0 + " [daN/cm²]", 1000},
+                                {"S acc.", 700},
+                                {"Esito", 500}});
+            }
+        }
+        if (!PianoStampato(p.Piano))
+            continue;
+        const auto& o = p.Out;
+        bool primaRiga = true;
+        auto righe = [&](const uint8_t* sle, std::size_t c, int regione) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                TestiCelle[1] = primaRiga ? p.NomePiano : "";
+                TestiCelle[2] = primaRiga ? p.Fili : "";
+                TestiCelle[3] = k == 0 && regione == 0 ? etichette[c] : "";
+                TestiCelle[4] = k == 0 && regione > 0 ? FormatoRel("%d", regione) : "";
+                TestiCelle[5] = k == 0 ? "X" : "Y";
+                if (fessurazione) {
+                    const uint8_t* f = sle + PiaSleFess * (3 * k + c);
+                    double w;
+                    std::memcpy(&w, f + 16, sizeof w);
+                    const float s = SinglePia(f, 24);
+                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(f, 0) / 100.0f);
+                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(f, 4) / 100.0f);
+                    TestiCelle[8] = FormatoRel("%.2f", w);
+                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(f, 8));
+                    // No factor applies: the row holds.
+                    const bool nessuno = s == 1000000.0f;
+                    TestiCelle[10] = nessuno ? "-" : FormatoRel("%.2f", s);
+                    TestiCelle[11] = nessuno || SicurezzaPia(s) ? "V" : "NV";
+                } else {
+                    const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * k + c);
+                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(t, 0) / 100.0f);
+                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(t, 8));
+                    TestiCelle[8] = FormatoRel("%.2f", SinglePia(t, 4));
+                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(t, 12));
+                    TestiCelle[10] = FormatoRel("%.2f", SinglePia(t, 20));
+                    TestiCelle[11] = FormatoRel("%.2f", SinglePia(t, 16));
+                    TestiCelle[12] = FormatoRel("%.2f", SinglePia(t, 24));
+                    TestiCelle[13] = SicurezzaPia(SinglePia(t, 12)) && SicurezzaPia(SinglePia(t, 24)) ? "V" : "NV";
+                }
+                RigaTabellaBuffer(false);
+                primaRiga = false;
+            }
+        };
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (!attive[c])
+                continue;
+            righe(o.DatiVerifiche.SLE.data(), c, 0);
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(eff) != 0)
+                for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
+                    righe(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecSle, c, static_cast<int>(j + 1));
+        }
+    }
+    if (!primo && conTabelle)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaVerificheFessurazionePiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaSlePiastreRel(5, m, conTabelle, 167, true);
+}
+
+void StampaVerificheTensioniEsercizioPiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaSlePiastreRel(5, m, conTabelle, 168, false);
 }
 
 } // namespace report

@@ -28,5 +28,9 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle);
 // Punching of the secondary blocks (the columns standing on the plates).
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle);
+// Service checks of the combinations switched on in the preferences: crack
+// widths, and concrete and bar stresses.
+void StampaVerificheFessurazionePiastre(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaVerificheTensioniEsercizioPiastre(const nubrel::TInputMovra& m, bool conTabelle);
 
 } // namespace report

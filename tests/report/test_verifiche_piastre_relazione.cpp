@@ -19,6 +19,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -26,10 +27,27 @@
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The raft's service checks switched on while the guard lives: stresses
+// under the characteristic and quasi-permanent loads, cracks under the
+// frequent and quasi-permanent ones.
+struct TSlePiastreAccese {
+    checkdata::TPreferenzeVerificheSleTrave Prima;
+    TSlePiastreAccese() : Prima(checkdata::PreferenzeVerifiche().Sle.PlateeCA)
+    {
+        auto& s = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+        s.Rara.TensioniEse = s.Perm.TensioniEse = true;
+        s.Freq.Fessurazione = s.Perm.Fessurazione = true;
+        s.Freq.AmpiezzaMax = 0.4f;
+        s.Perm.AmpiezzaMax = 0.3f;
+    }
+    ~TSlePiastreAccese() { checkdata::PreferenzeVerifiche().Sle.PlateeCA = Prima; }
+};
 
 std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
 {
@@ -41,6 +59,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
         return e;
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);
+    TSlePiastreAccese sle;
     checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
     mv.NumThread = 1;
@@ -53,13 +72,14 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
                             report::TEsitoRelazione* out)
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), base, "piastre");
+    TSlePiastreAccese sle;
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337}) {
+    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168}) {
         EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     }
@@ -167,6 +187,9 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     EXPECT_EQ(barre[2][4], std::to_string(by.FiTond));
     EXPECT_EQ(barre[2][5], Fmt("%1.1f", by.Interax_AP));
 
+    const int numPla = r.Rec->Get<int32_t>(checkdata::TPLatea::NumPla);
+    const int piano = r.Rec->Get<uint8_t>(checkdata::TPLatea::Piano);
+    const double fcd = e->Modello.EditorMateriali.Cls(e->Modello.SolaiPlatee.getMaglia(numPla, piano).NumMateriale).fcd;
     // Bending: rows X and Y of the main block, no critical region (the
     // secondary blocks carry punching only).
     const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
@@ -184,6 +207,16 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         EXPECT_EQ(row[14], Fmt("%1.0f", mrd / 100));
         EXPECT_EQ(row[15], Fmt("%.2f", s));
         EXPECT_EQ(row[16], "V");
+        // The row's bars are the ones its resistance was computed with:
+        // MRd of a 100 cm strip with the rectangular stress block (0.8·x at
+        // fcd) and the bars at fyd, d from the thickness, the layer's cover
+        // and half its bar (riferimenti/piastre_flessione.py).
+        const double h = r.Rec->Get<float>(checkdata::TPLatea::Spess);
+        const double as = M_PI * std::pow(b.FiTond / 20.0, 2) * 100.0 / b.Interax_AP;
+        const double d = h - b.Copr_Inf - b.FiTond / 20.0;
+        const double fyd = e->Modello.EditorMateriali.AcciaioArm(1).fyd();
+        const double x = as * fyd / (0.8 * 100 * fcd);
+        EXPECT_NEAR(mrd, as * fyd * (d - 0.4 * x), 0.002 * mrd) << k;
         // The printed factor is the printed resistance over the demand.
         EXPECT_NEAR(std::stod(row[15]), std::stod(row[14]) / std::stod(row[11]), 0.01 + 1.0 / std::stod(row[11]));
     }
@@ -191,7 +224,9 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     // Shear: one row (no secondary-block shear), no links on the raft.
     const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio.");
     ASSERT_EQ(tg.size(), 3u); // group row, captions, the raft
-    EXPECT_EQ(tg[0][5], "Armature");
+    ASSERT_EQ(tg[0].size(), 4u); // merged: the identification, "Armature", "Tagli", the outcome
+    EXPECT_EQ(tg[0][1], "Armature");
+    EXPECT_EQ(tg[0][2], "Tagli");
     EXPECT_EQ(tg[2][4], "-");
     EXPECT_EQ(tg[2][8], "-");
     EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
@@ -220,8 +255,57 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     }
 }
 
+// The service chapters: for each combination switched on, rows X and Y of
+// the raft with the crack width, the stresses and the factors it stores.
+TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_sle.rtf", nullptr);
+    const auto r = LeggiRaftTest(e->Base);
+    const uint8_t* sle = r.Out.DatiVerifiche.SLE.data();
+    TSlePiastreAccese acceso;
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* comb[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    const char* nomi[3] = {"Caratteristica", "Freq.", "Q. Perm."};
+    for (bool fess : {true, false}) {
+        const auto righe = RighePiastreRel(t, fess ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio");
+        std::vector<std::size_t> attive;
+        for (std::size_t c = 0; c < 3; ++c)
+            if (fess ? comb[c]->Fessurazione : comb[c]->TensioniEse)
+                attive.push_back(c);
+        ASSERT_FALSE(attive.empty());
+        ASSERT_EQ(righe.size(), 1 + 2 * attive.size()) << t;
+        for (std::size_t i = 0; i < attive.size(); ++i)
+            for (std::size_t k = 0; k < 2; ++k) {
+                const auto& row = righe[1 + 2 * i + k];
+                const std::size_t c = attive[i];
+                EXPECT_EQ(row[3], k == 0 ? nomi[c] : "");
+                EXPECT_EQ(row[5], k == 0 ? "X" : "Y");
+                if (fess) {
+                    const uint8_t* f = sle + 32 * (3 * k + c);
+                    double w;
+                    std::memcpy(&w, f + 16, 8);
+                    const float s = SinglePiaTest(f, 24);
+                    EXPECT_EQ(row[6], Fmt("%.2f", SinglePiaTest(f, 0) / 100));
+                    EXPECT_EQ(row[8], Fmt("%.2f", w));
+                    EXPECT_EQ(row[9], Fmt("%.2f", SinglePiaTest(f, 8)));
+                    EXPECT_EQ(row[10], Fmt("%.2f", s));
+                    EXPECT_EQ(row[11], s >= 1 ? "V" : "NV");
+                } else {
+                    const uint8_t* f = sle + 192 + 28 * (3 * k + c);
+                    EXPECT_EQ(row[7], Fmt("%.2f", SinglePiaTest(f, 8)));
+                    EXPECT_EQ(row[9], Fmt("%.2f", SinglePiaTest(f, 12)));
+                    EXPECT_EQ(row[10], Fmt("%.2f", SinglePiaTest(f, 20)));
+                    EXPECT_EQ(row[12], Fmt("%.2f", SinglePiaTest(f, 24)));
+                    EXPECT_EQ(row[13], SinglePiaTest(f, 12) >= 1 && SinglePiaTest(f, 24) >= 1 ? "V" : "NV");
+                }
+            }
+    }
+}
+
 // Records older than the calculation: each plate chapter writes one line
-// and no table, and the run names the four paragraphs.
+// and no table, and the run names the six paragraphs.
 TEST(VerifichePiastreRelazione, RecordObsoletiUnaRigaNessunaTabella)
 {
     auto& e = PlateaRel();
@@ -235,10 +319,10 @@ TEST(VerifichePiastreRelazione, RecordObsoletiUnaRigaNessunaTabella)
     std::size_t righe = 0;
     for (std::size_t p = 0; (p = t.find("Le verifiche delle piastre sono precedenti", p)) != std::string::npos; ++p)
         ++righe;
-    EXPECT_EQ(righe, 4u) << t;
+    EXPECT_EQ(righe, 6u) << t;
     EXPECT_EQ(t.find('|'), std::string::npos) << t;
     EXPECT_EQ(t.find("Tabella "), std::string::npos);
-    EXPECT_EQ(esito.saltati.size(), 4u);
+    EXPECT_EQ(esito.saltati.size(), 6u);
 }
 
 // An output edited to the limits of the rules: a punching factor of exactly
