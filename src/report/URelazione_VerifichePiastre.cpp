@@ -454,7 +454,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    TitoloPia(livello, " Verifiche " + sl + " - Taglio.");
+    TitoloPia(livello, " Verifiche " + sl + " - Taglio");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 166, BloccoPia(statoLimite), piastre, true))
@@ -467,13 +467,13 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
     }
     const std::string teta = Rtf_Fs + "q" + Rtf_Ft;
     LegendaIdentificazionePia(true);
-    StampaRigaRtfTabulata("cot(" + teta + ")\t\t: cotangente dell’angolo di inclinazione delle bielle compresse;");
+    StampaRigaRtfTabulata("cot(" + teta + ")\t\t: cotangente dell’angolo " + teta + ";");
     RigaPia("Diam.\t\t: diametro del braccio della staffa;");
-    RigaPia("Dlong\t\t: distanza longitudinale fra i bracci delle staffe;");
-    RigaPia("Dtrasv\t\t: distanza trasversale fra i bracci delle staffe;");
-    RigaPia("Area\t\t: area delle staffe per unità di superficie;");
-    RigaPia("Vsd\t\t: taglio sollecitante di calcolo;");
-    RigaPia("VRd\t\t: taglio resistente di calcolo;");
+    RigaPia("AStaffe\t\t: area di armatura a taglio da disporre nell’unità di superficie;");
+    RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe;");
+    RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe;");
+    RigaPia("VSd\t\t: Taglio sollecitante di calcolo;");
+    RigaPia("VRd\t\t: Taglio resistente di calcolo;");
     LegendaEsitoPia();
     RigaVuota();
     RigaPia("Tabella " + std::to_string(n) + ".I");

@@ -161,7 +161,7 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     ASSERT_TRUE(esito.scritto);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
     for (const char* h : {" Verifica Piastre.", " Verifica Piastre in C.A..", " Dati Generali",
-                          " Verifiche SLV - Flessione.", " Verifiche SLV - Taglio.",
+                          " Verifiche SLV - Flessione.", " Verifiche SLV - Taglio\n",
                           " Verifiche SLV - Taglio-Punzonamento", "Disposizione Armature"})
         EXPECT_NE(t.find(h), std::string::npos) << h;
     EXPECT_EQ(t.find("non verificate"), std::string::npos);
@@ -222,7 +222,7 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     }
 
     // Shear: one row (no secondary-block shear), no links on the raft.
-    const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio.");
+    const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
     ASSERT_EQ(tg.size(), 3u); // group row, captions, the raft
     ASSERT_EQ(tg[0].size(), 4u); // merged: the identification, "Armature", "Tagli", the outcome
     EXPECT_EQ(tg[0][1], "Armature");
