@@ -648,6 +648,12 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (stato == TStatoRecordVerifiche::Validi) {
         try {
             piastre = LeggiPiastreRel(m, checkdata::TPLatea::Slu, true);
+            // Concrete plates none of which holds an output: nothing checked.
+            bool letta = piastre.empty();
+            for (const auto& p : piastre)
+                letta = letta || p.Letta;
+            if (!letta)
+                stato = TStatoRecordVerifiche::Mancanti;
         } catch (const std::exception&) {
             stato = TStatoRecordVerifiche::Danneggiati;
         }

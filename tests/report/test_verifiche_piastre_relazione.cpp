@@ -79,10 +79,10 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168}) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
+    // Every plate paragraph the tree offers.
+    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168})
+        if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+            report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     const fs::path rtf = fs::path(base).parent_path() / nome;
     const auto esito = report::CreaRelazioneSuFile(rtf);
     report::ChiudiCalcoliRelazione();
@@ -158,6 +158,9 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     ASSERT_TRUE(e->Riuscito);
     report::TEsitoRelazione esito;
     const std::string t = TestoPiastreRel(*e, e->Base, "piastre.rtf", &esito);
+    // The tree offers every plate paragraph of the raft's checks.
+    for (int id : {145, 802, 164, 328, 165, 166, 337, 330, 167, 168})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     ASSERT_TRUE(esito.scritto);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
     for (const char* h : {" Verifica Piastre.", " Verifica Piastre in C.A..", " Dati Generali",
@@ -400,4 +403,40 @@ TEST(VerifichePiastreRelazione, LimitiDegliEsiti)
         EXPECT_EQ(fl[4 + 2 * j][3], "");
         EXPECT_EQ(fl[4 + 2 * j][0], "");
     }
+}
+
+// A raft whose output was never stored: its geometry stays, its bars are
+// not printed and it is named as not checked; the check chapters say in one
+// line that the checks were not run.
+TEST(VerifichePiastreRelazione, UscitaMancanteNonVerificata)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_senza_uscita";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    fs::last_write_time(base + ".calcolazione", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto r = LeggiRaftTest(base);
+    r.Rec->SetRisultati(checkdata::TPLatea::Slu, false, -1);
+    {
+        std::fstream f(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        f.write(reinterpret_cast<const char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "senza_uscita.rtf", &esito);
+    EXPECT_EQ(RighePiastreRel(t, "Tabella 1.I").size(), 2u) << t;
+    EXPECT_EQ(RighePiastreRel(t, "Tabella 1.II").size(), 1u) << t;
+    EXPECT_NE(t.find("Piastre non verificate: 1."), std::string::npos) << t;
+    std::size_t righe = 0;
+    for (std::size_t p = 0; (p = t.find("Verifiche delle piastre non eseguite", p)) != std::string::npos; ++p)
+        ++righe;
+    // Bending, shear, cracks and stresses; punching is not offered without
+    // an output that says it ran.
+    EXPECT_EQ(righe, 4u) << t;
+    EXPECT_EQ(t.find("Tabella 2.I"), std::string::npos);
+    EXPECT_EQ(esito.saltati.size(), 4u);
 }
