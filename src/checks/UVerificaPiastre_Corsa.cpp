@@ -288,11 +288,13 @@ double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(100
 
 // The check values of the output: per direction the bending record (design
 // and resisting moment, ratio), the service records (crack and stress, in
-// the order x rare, frequent, quasi-permanent, then y) and the shear
-// record of the governing strip.
+// the order X rare, frequent, quasi-permanent, then Y) and the shear
+// record of the governing strip. A direction's records go with the bars of
+// the same direction of the stored layout (ArmBl_X holds the bars along y,
+// which carry the bending about x): the report prints them on one row.
 void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
-    const TStratoPiastra* strati[2] = {&e.X, &e.Y};
+    const TStratoPiastra* strati[2] = {&e.Y, &e.X};
     for (std::size_t k = 0; k < 2; ++k) {
         uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
         PiastraSingle(f, 0, strati[k]->MEd);
@@ -480,6 +482,23 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
     out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
     ScriviValoriPiastra(d, e, out);
+    // One secondary block per column standing on the plate, in column
+    // order: its punching check with the perimeter that governs (stresses
+    // and their ratio stay one pair), the plate's bars, no punching links.
+    for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
+        const TPunzonamento& pz = e.Punzonamento[k];
+        const double r1 = RapportoPiastra(pz.vRdc, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
+        const bool facce = r0 < r1;
+        checkdata::T_DATI_Ver_BlokSec b;
+        b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
+        PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
+        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : pz.vRdc);
+        PiastraSingle(b.data(), 604, pz.CoeffSic);
+        out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
+        out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+        out.DatiArmPia.Arm_T_Punz_BlocciSec.emplace_back();
+    }
+    out.BPres_Bl_Sec = !e.Punzonamento.empty();
 
     const bool esito = e.Verificata();
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc

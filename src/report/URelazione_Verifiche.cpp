@@ -20,6 +20,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
+#include "report/URelazione_VerifichePiastre.h"
 
 namespace fs = std::filesystem;
 
@@ -468,6 +469,13 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
         return TStatoRecordVerifiche::Obsoleti;
     try {
         CartellaRecordVer();
+        if (suffisso == ".Platee") {
+            // A typed file of whole raft records; a part record is damage.
+            const auto dim = fs::file_size(file, ec);
+            if (ec || dim % sizeof(checkdata::TPLatea) != 0)
+                return TStatoRecordVerifiche::Danneggiati;
+            return dim == 0 ? TStatoRecordVerifiche::Mancanti : TStatoRecordVerifiche::Validi;
+        }
         const int64_t n = suffisso == ".Colonne"  ? checkdata::TColonna::FileSize()
                           : suffisso == ".Pareti" ? checkdata::TParete::FileSize()
                                                   : checkdata::TCampata::FileSize();
@@ -1150,6 +1158,19 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
+        {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
+        {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
+        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
+        {165, "Verifica Piastre - Flessione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, true); }},
+        {166, "Verifica Piastre - Taglio",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
+        {337, "Verifica Punzonamento blocco secondario",
+         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
+        {167, "Verifica Piastre - Fessurazione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
+        {168, "Verifica Piastre - Tensioni di Esercizio",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
     };
     return r;
 }

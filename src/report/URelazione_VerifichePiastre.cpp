@@ -1,0 +1,814 @@
+#include "report/URelazione_VerifichePiastre.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Materiali.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+
+// Places inside the stored plate output. A direction's bending record
+// (32 bytes, X then Y): acting and resisting moment (daN·cm), safety
+// factor, strains of the concrete and of the bars (‰).
+constexpr std::size_t PiaFlexDir = 32, PiaFlexMsd = 0, PiaFlexMrd = 4, PiaFlexS = 16, PiaFlexEpsCls = 24,
+                      PiaFlexEpsAcc = 28;
+// Shear record: acting and resisting shear (daN), strut cotangent.
+constexpr std::size_t PiaTaglioVsd = 0, PiaTaglioVrd = 20, PiaTaglioCot = 48;
+// Shear links: diameter (mm, byte), spacing across and along (cm), area
+// provided (cm²/m²).
+constexpr std::size_t PiaStaffeFi = 1, PiaStaffeTrasv = 24, PiaStaffeLong = 28, PiaStaffeArea = 36;
+// A secondary block's check record: bending, shear, punching stresses and
+// their safety factor.
+constexpr std::size_t PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecVsd = 596, PiaSecVrd = 600, PiaSecS = 604;
+// Outcome bytes and run flags of the code records.
+constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTens = 27, PiaEffFess = 28, PiaEffTaglio = 29,
+                      PiaEffPunz = 34;
+// Service records: crack entries (32 bytes: Msd, MCr, limit width, -, width
+// as a double, safety factor) then stress entries (seven Singles: Msd,
+// σc,lim, σc, S, σs,lim, σs, S), each X characteristic, frequent,
+// quasi-permanent, then Y; a secondary block's service record.
+constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28, PiaSecSle = 120;
+
+float SinglePia(const uint8_t* p, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, p + off, sizeof f);
+    return f;
+}
+
+void RigaPia(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+
+void TitoloPia(int livello, const std::string& testo)
+{
+    vantor::IncrementaParagrafo(livello);
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
+}
+
+bool NormaNtcPia(const nubrel::TInputMovra& m)
+{
+    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    return norma == 5 || norma == 6;
+}
+
+// A safety factor that holds: at least 1. A factor that is not a number
+// says the check went wrong, never that it passed.
+bool SicurezzaPia(float s) { return !std::isnan(s) && s >= 1.0f; }
+
+std::size_t BloccoPia(uint8_t statoLimite)
+{
+    return statoLimite == 8 ? checkdata::TPLatea::Slc
+           : statoLimite == 1 ? checkdata::TPLatea::Sld
+                              : checkdata::TPLatea::Slu;
+}
+
+// One reinforced-concrete plate of ".Platee" as the chapters print it.
+struct TPiastraRel {
+    int Numero = 0; // file position + 1
+    int Piano = 0, NumPla = 0;
+    float Spess = 0;
+    std::string NomePiano, Fili;
+    float EpsC2 = 0, EpsCu2 = 0;
+    // The stored output of the chosen run; `Letta` false when the plate has
+    // none (not checked, or its check stopped on an error).
+    bool Letta = false;
+    checkdata::TDatiOutput_Pia Out;
+};
+
+void ImpostaCartellaPia()
+{
+    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+}
+
+// The concrete plates of the file in file order (every storey; the caller
+// filters the printed ones), with the output of the run `blocco` when
+// `leggi`. A file that cannot be read throws.
+std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size_t blocco, bool leggi)
+{
+    ImpostaCartellaPia();
+    std::vector<TPiastraRel> v;
+    std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile leggere il file delle verifiche delle piastre");
+    auto r = std::make_unique<checkdata::TPLatea>();
+    for (int i = 1;; ++i) {
+        if (!f.read(reinterpret_cast<char*>(r->data()), checkdata::TPLatea::Dimensione))
+            break;
+        if (r->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+            continue;
+        TPiastraRel p;
+        p.Numero = i;
+        p.Piano = r->Get<uint8_t>(checkdata::TPLatea::Piano);
+        p.NumPla = r->Get<int32_t>(checkdata::TPLatea::NumPla);
+        p.Spess = r->Get<float>(checkdata::TPLatea::Spess);
+        p.NomePiano = m.DatiGenModello.getNomePiano(p.Piano);
+        const auto& s = m.SolaiPlatee;
+        if (p.Piano <= s.numPiani() && p.NumPla >= 1 && p.NumPla <= s.numElementi(p.Piano)) {
+            p.Fili = s.getElencoFiliFissi(p.Piano, p.NumPla);
+            const int mat = s.getMaglia(p.NumPla, p.Piano).NumMateriale;
+            if (mat >= 1 && mat <= vantor2::NumMaterialiPerTipo) {
+                p.EpsC2 = m.EditorMateriali.Cls(mat).epsC2;
+                p.EpsCu2 = m.EditorMateriali.Cls(mat).epsCu;
+            }
+        }
+        const int64_t pos = r->NumPosRisultati(blocco);
+        if (leggi && r->Eseguita(blocco) && pos >= 0) {
+            checkdata::LeggiRisultatiPlatea(checkdata::MatCA, p.Out, pos);
+            // Every stored run marks its bending and shear checks as run;
+            // an output the reader could not reach leaves them clear.
+            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffFlex) != 0 ||
+                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffTaglio) != 0;
+        }
+        v.push_back(std::move(p));
+    }
+    return v;
+}
+
+// The state of the plate records; when they cannot be used the chapter
+// writes one line instead of its table and the run lists the paragraph.
+bool RecordPiastreUtilizzabili(const nubrel::TInputMovra& m, int id, std::size_t blocco,
+                               std::vector<TPiastraRel>& piastre, bool leggi)
+{
+    auto stato = StatoRecordVerifiche(m, ".Platee");
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            piastre = LeggiPiastreRel(m, blocco, leggi);
+            bool eseguita = !leggi;
+            for (const auto& p : piastre)
+                eseguita = eseguita || p.Letta;
+            if (!eseguita)
+                stato = TStatoRecordVerifiche::Mancanti;
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    if (stato == TStatoRecordVerifiche::Validi)
+        return true;
+    const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
+    StampaRigaFormattata(msg, true, 3);
+    RigaVuota(2);
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    return false;
+}
+
+// The printed plates that have no stored output are named after the table.
+void StampaPiastreNonVerificate(const std::vector<int>& numeri)
+{
+    if (numeri.empty())
+        return;
+    std::string elenco;
+    for (int n : numeri)
+        elenco += (elenco.empty() ? "" : ", ") + std::to_string(n);
+    StampaRigaFormattata("Piastre non verificate: " + elenco + ".", true, 3);
+    RigaVuota();
+}
+
+void MinimoPia(TStatoLimiteRiepilogo sl)
+{
+    const auto& min = StatiLimiteRel.Famiglie[FR_Platea][sl];
+    if (StatiLimiteLetti && min.Eseguita) {
+        vantor::StampaBold = false;
+        StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
+    }
+}
+
+void LegendaIdentificazionePia(bool regione)
+{
+    RigaPia("Piastra\t\t: numero della Piastra;");
+    RigaPia("Imp.\t\t: impalcato al quale appartiene la piastra;");
+    RigaPia("Fili\t\t: fili fissi ai quali appartiene la piastra;");
+    if (regione)
+        RigaPia("RCrit\t\t: regione critica;");
+}
+
+void LegendaEsitoPia()
+{
+    RigaPia("Esito\t\t: Esito della verifica\t: V = VERIFICATA;");
+    RigaPia("\t\t\t\t\t: NV = NON VERIFICATA;");
+}
+
+void ApriTabellaPia(const std::vector<std::pair<std::string, int>>& colonne)
+{
+    ImpostaCarattereTabelle();
+    const int nc = static_cast<int>(colonne.size());
+    for (int c = 0; c < nc; ++c) {
+        Colonna(c, colonne[static_cast<std::size_t>(c)].second, 1, c == 0);
+        TestiCelle[static_cast<std::size_t>(c)] = colonne[static_cast<std::size_t>(c)].first;
+    }
+    ApriTabellaBuffer(nc);
+    RigaTabellaBuffer(true, false, true);
+}
+
+void SvuotaCellePia(std::size_t da, std::size_t a)
+{
+    for (std::size_t c = da; c < a && c < TestiCelle.size(); ++c)
+        TestiCelle[c].clear();
+}
+
+std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d / %1.1f", a.FiTond, a.Interax_AP); }
+
+} // namespace
+
+void StampaTitoloVerificaPiastre()
+{
+    TitoloPia(3, " Verifica Piastre.");
+    RigaVuota();
+}
+
+void StampaTitoloPiastreCA()
+{
+    TitoloPia(4, " Verifica Piastre in C.A..");
+    RigaVuota();
+}
+
+void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    std::vector<TPiastraRel> piastre;
+    auto stato = StatoRecordVerifiche(m, ".Platee");
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            piastre = LeggiPiastreRel(m, checkdata::TPLatea::Slu, conTabelle);
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    if (stato != TStatoRecordVerifiche::Validi) {
+        TitoloPia(livello, " Dati Generali");
+        const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
+        StampaRigaFormattata(msg, true, 3);
+        RigaVuota(2);
+        ParagrafiSaltati.push_back({164, DidascaliaParagrafo(164), msg});
+        return;
+    }
+    // The heading waits for the first concrete plate: without one the
+    // paragraph keeps its number and writes nothing.
+    if (piastre.empty()) {
+        vantor::IncrementaParagrafo(livello);
+        RigaVuota(2);
+        return;
+    }
+    TitoloPia(livello, " Dati Generali");
+    const int n = ++NumeroTabella;
+    if (!conTabelle) {
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota();
+        StampaRigaFormattata("Disposizione Armature", true, 2);
+        RigaVuota();
+        RigaPia("Vedi tabella " + std::to_string(n) + ".II");
+        RigaVuota(2);
+        return;
+    }
+    ImpostaCarattereTesto();
+    LegendaIdentificazionePia(false);
+    RigaPia("Sp.\t\t: spessore della Piastra;");
+    RigaPia("Largh. Striscia\t: Larghezza della striscia unitaria di Piastra rispetto alla quale sono state effettuate "
+            "le verifiche;");
+    RigaPia("Lungh. Concio\t: Lunghezza del concio di Piastra rispetto alla quale sono state effettuate le verifiche a "
+            "taglio;");
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    ApriTabellaPia({{"Piastra", 1000},
+                    {"Imp.", 1000},
+                    {"Fili", 1000},
+                    {"Sp. [cm]", 1000},
+                    {"Largh. striscia [cm]", 1200},
+                    {"Lungh. concio [cm]", 1200}});
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        Celle({FormatoRel("%d", p.Numero), p.NomePiano, p.Fili, FormatoRel("%1.0f", p.Spess), "100", "100"});
+        RigaTabellaBuffer(false);
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota();
+
+    StampaRigaFormattata("Disposizione Armature", true, 2);
+    RigaVuota();
+    LegendaIdentificazionePia(false);
+    RigaPia("Dir.\t\t: Direzione rispetto alla quale disporre le armature;");
+    RigaPia("Diam.\t\t: diametro delle armature da disporre nella direzione indicata;");
+    RigaPia("Inter. intrad.\t: interasse rispetto al quale posizionare le armature all’intradosso nella direzione "
+            "indicata;");
+    RigaPia("Inter. estrad.\t: interasse rispetto al quale posizionare le armature all’estradosso nella direzione "
+            "indicata;");
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".II");
+    ApriTabellaPia({{"Piastra", 700},
+                    {"Imp.", 500},
+                    {"Fili", 900},
+                    {"Dir.", 500},
+                    {"Diam. [mm]", 600},
+                    {"Inter. intrad. [cm]", 1100},
+                    {"Inter. estrad. [cm]", 1100}});
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        // Bars that were never designed are not a layout to build.
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        const uint8_t* b = p.Out.DatiArmPia.Arm_Prog_BloccoP.data();
+        for (bool x : {true, false}) {
+            const auto a = checkdata::T_Arm_Prog::Leggi(
+                b + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
+            Celle({x ? FormatoRel("%d", p.Numero) : "", x ? p.NomePiano : "", x ? p.Fili : "", x ? "X" : "Y",
+                   FormatoRel("%d", a.FiTond), FormatoRel("%1.1f", a.Interax_AP), FormatoRel("%1.1f", a.Interax_AP)});
+            RigaTabellaBuffer(false);
+        }
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota();
+    StampaPiastreNonVerificate(nonVerificate);
+    RigaVuota(2);
+}
+
+void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
+    TitoloPia(livello, " Verifiche " + sl + " - Flessione.");
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    if (!RecordPiastreUtilizzabili(m, 165, BloccoPia(statoLimite), piastre, true))
+        return;
+    if (!conTabelle) {
+        if (statoLimite == 0)
+            MinimoPia(SR_SLV);
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+    LegendaIdentificazionePia(true);
+    RigaPia("Dir.\t\t: direzione attorno alla quale sono valutate le caratteristiche flettenti;");
+    StampaRigaRtfTabulata(eps + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della massima "
+                                "tensione;");
+    StampaRigaRtfTabulata(eps + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPia("Msd\t: momento sollecitante;");
+    StampaRigaRtfTabulata(eps + "Cls\t\t: deformazione massima del calcestruzzo compresso");
+    StampaRigaRtfTabulata(eps + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaPia("MRd\t: momento resistente;");
+    RigaPia("S\t\t: Coefficiente di sicurezza;");
+    LegendaEsitoPia();
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    bool aperta = false;
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        if (!aperta) {
+            ApriTabellaPia({{"Piastra", 700},
+                            {"Imp.", 700},
+                            {"Fili", 700},
+                            {"RCrit", 400},
+                            {"Dir.", 450},
+                            {eps + "c2 [‰]", 600},
+                            {eps + "cu2 [‰]", 600},
+                            {"Cop. sup. [cm]", 500},
+                            {"Arm. sup.", 1000},
+                            {"Cop. inf. [cm]", 500},
+                            {"Arm. inf.", 1000},
+                            {"Msd [daNm]", 600},
+                            {eps + "cls [‰]", 600},
+                            {eps + "acc [‰]", 600},
+                            {"Mrd [daNm]", 600},
+                            {"S", 500},
+                            {"Esito", 500}});
+            aperta = true;
+        }
+        // Rows X and Y of one block: its bars and its bending record.
+        bool primaRiga = true;
+        auto blocco = [&](const uint8_t* arm, const uint8_t* flex, int regione) {
+            for (bool x : {true, false}) {
+                const auto a = checkdata::T_Arm_Prog::Leggi(
+                    arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
+                const uint8_t* f = flex + (x ? 0 : PiaFlexDir);
+                const float s = SinglePia(f, PiaFlexS);
+                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                TestiCelle[1] = primaRiga ? p.NomePiano : "";
+                TestiCelle[2] = primaRiga ? p.Fili : "";
+                TestiCelle[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                TestiCelle[4] = x ? "X" : "Y";
+                TestiCelle[5] = FormatoRel("%.2f", p.EpsC2);
+                TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
+                TestiCelle[7] = FormatoRel("%1.1f", a.Copr_Sup);
+                TestiCelle[8] = BarrePia(a);
+                TestiCelle[9] = FormatoRel("%1.1f", a.Copr_Inf);
+                TestiCelle[10] = BarrePia(a);
+                TestiCelle[11] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
+                TestiCelle[12] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsCls));
+                TestiCelle[13] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsAcc));
+                TestiCelle[14] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
+                TestiCelle[15] = FormatoRel("%.2f", s);
+                TestiCelle[16] = SicurezzaPia(s) ? "V" : "NV";
+                RigaTabellaBuffer(false);
+                primaRiga = false;
+            }
+        };
+        const auto& o = p.Out;
+        blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlex) != 0) {
+            const std::size_t nb =
+                std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
+            for (std::size_t j = 0; j < nb; ++j)
+                blocco(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data(),
+                       o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlex, static_cast<int>(j + 1));
+        }
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
+void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
+    TitoloPia(livello, " Verifiche " + sl + " - Taglio");
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    if (!RecordPiastreUtilizzabili(m, 166, BloccoPia(statoLimite), piastre, true))
+        return;
+    if (!conTabelle) {
+        MinimoPia(statoLimite == 8 ? SR_SLC : statoLimite == 1 ? SR_SLD : SR_SLV);
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    const std::string teta = Rtf_Fs + "q" + Rtf_Ft;
+    LegendaIdentificazionePia(true);
+    StampaRigaRtfTabulata("cot(" + teta + ")\t\t: cotangente dell’angolo " + teta + ";");
+    RigaPia("Diam.\t\t: diametro del braccio della staffa;");
+    RigaPia("AStaffe\t\t: area di armatura a taglio da disporre nell’unità di superficie;");
+    RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe;");
+    RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe;");
+    RigaPia("VSd\t\t: Taglio sollecitante di calcolo;");
+    RigaPia("VRd\t\t: Taglio resistente di calcolo;");
+    LegendaEsitoPia();
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    bool aperta = false;
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        if (!aperta) {
+            ImpostaCarattereTabelle();
+            const std::vector<std::pair<int, std::string>> col = {
+                {700, "Piastra"},     {500, "Imp."},       {900, "Fili"},         {900, "RCrit"},
+                {500, "cot(" + teta + ")"}, {700, "Diam. [mm]"}, {600, "Dlong [cm]"},   {650, "Dtrasv [cm]"},
+                {750, "Area [cm²/m²]"}, {850, "Vsd [daN]"}, {750, "VRd [daN]"},     {500, "Esito"}};
+            for (std::size_t c = 0; c < col.size(); ++c) {
+                Colonna(static_cast<int>(c), col[c].first, 1, c == 0);
+                TestiCelle[c].clear();
+            }
+            ApriTabellaBuffer(12);
+            TestiCelle[5] = "Armature";
+            TestiCelle[9] = "Tagli";
+            Unioni({1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 0, 0});
+            RigaTabellaBuffer(true, true, true);
+            for (std::size_t c = 0; c < col.size(); ++c)
+                TestiCelle[c] = col[c].second;
+            RigaTabellaBuffer(true, false, true);
+            aperta = true;
+        }
+        const auto& o = p.Out;
+        const bool sld = statoLimite == 1;
+        const uint8_t* staffe = o.DatiArmPia.DatiArmTaglio.data();
+        const int fi = staffe[PiaStaffeFi];
+        const float area = SinglePia(staffe, PiaStaffeArea);
+        // The block's shear record and outcome code: the stored outcome
+        // decides, not the printed values.
+        auto riga = [&](const uint8_t* t, bool esito) {
+            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%1.1f", SinglePia(t, PiaTaglioCot));
+            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
+            TestiCelle[6] = area == 0 ? "-" : FormatoRel("%1.1f", SinglePia(staffe, PiaStaffeLong));
+            TestiCelle[7] = area == 0 ? "-" : FormatoRel("%1.1f", SinglePia(staffe, PiaStaffeTrasv));
+            TestiCelle[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
+            TestiCelle[9] = FormatoRel("%1.0f", SinglePia(t, PiaTaglioVsd));
+            TestiCelle[10] = FormatoRel("%1.0f", SinglePia(t, PiaTaglioVrd));
+            TestiCelle[11] = esito ? "V" : "NV";
+            RigaTabellaBuffer(false);
+        };
+        const std::size_t codice = sld ? checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD : PiaCodTaglio;
+        TestiCelle[0] = FormatoRel("%d", p.Numero);
+        TestiCelle[1] = p.NomePiano;
+        TestiCelle[2] = p.Fili;
+        TestiCelle[3] = "";
+        riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
+             o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
+        const std::size_t effSec = sld ? 33 : PiaEffTaglio;
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
+            SvuotaCellePia(0, 3);
+            TestiCelle[3] = "B";
+            riga(o.DatiVerifiche.Ver_BlokSec.data() + PiaSecTaglio + (sld ? 544 - 68 : 0),
+                 o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
+        }
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
+void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    TitoloPia(5, NormaNtcPia(m) ? " Verifiche SLV - Taglio-Punzonamento" : " Verifiche SLU - Taglio-Punzonamento");
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    if (!RecordPiastreUtilizzabili(m, 337, checkdata::TPLatea::Slu, piastre, true))
+        return;
+    if (!conTabelle) {
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    LegendaIdentificazionePia(true);
+    RigaPia("Diam\t\t: diametro del braccio della staffa;");
+    RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe per taglio-punzonamento;");
+    RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe per taglio-punzonamento;");
+    RigaPia("vsd\t\t: tensione sollecitante di calcolo;");
+    RigaPia("vrd\t\t: tensione resistente di calcolo;");
+    RigaPia("S\t\t: Coefficiente di sicurezza;");
+    LegendaEsitoPia();
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    bool aperta = false;
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        const auto& o = p.Out;
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffPunz) == 0)
+            continue;
+        if (!aperta) {
+            ApriTabellaPia({{"Piastra", 700},
+                            {"Imp.", 500},
+                            {"Fili", 900},
+                            {"RCrit", 900},
+                            {"Diam [mm]", 850},
+                            {"Dlong [cm]", 850},
+                            {"Dtrasv [cm]", 850},
+                            {"vsd [daN/cm²]", 850},
+                            {"vrd [daN/cm²]", 750},
+                            {"S", 500},
+                            {"Esito", 500}});
+            aperta = true;
+        }
+        const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
+        for (std::size_t j = 0; j < nb; ++j) {
+            const uint8_t* a = o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data();
+            const uint8_t* v = o.DatiVerifiche.Vett_Ver_BlokSec[j].data();
+            const int fi = a[PiaStaffeFi];
+            const float s = SinglePia(v, PiaSecS);
+            TestiCelle[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
+            TestiCelle[1] = j == 0 ? p.NomePiano : "";
+            TestiCelle[2] = j == 0 ? p.Fili : "";
+            TestiCelle[3] = FormatoRel("%d", static_cast<int>(j + 1));
+            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
+            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%1.0f", SinglePia(a, PiaStaffeLong));
+            TestiCelle[6] = fi == 0 ? "-" : FormatoRel("%1.0f", SinglePia(a, PiaStaffeTrasv));
+            TestiCelle[7] = FormatoRel("%.2f", SinglePia(v, PiaSecVsd));
+            TestiCelle[8] = FormatoRel("%.2f", SinglePia(v, PiaSecVrd));
+            TestiCelle[9] = FormatoRel("%.2f", s);
+            // The check holds when the resistance reaches the stress: a
+            // factor of exactly 1 passes.
+            TestiCelle[10] = SicurezzaPia(s) ? "V" : "NV";
+            RigaTabellaBuffer(false);
+        }
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
+namespace {
+
+// The rows of the service chapters: per combination switched on, the X and
+// Y rows of the main block, then those of each secondary block when its
+// service check ran.
+void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabelle, int id, bool fessurazione)
+{
+    vantor::IncrementaParagrafo(livello);
+    const std::string indice = vantor::GeneraIndiceParagrafo();
+    ImpostaCarattereTesto();
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* comb[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    bool attive[3];
+    for (std::size_t c = 0; c < 3; ++c)
+        attive[c] = fessurazione ? comb[c]->Fessurazione : comb[c]->TensioniEse;
+    if (!attive[0] && !attive[1] && !attive[2])
+        return;
+    const std::string titolo = fessurazione ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio";
+    const std::size_t eff = fessurazione ? PiaEffFess : PiaEffTens;
+
+    auto stato = StatoRecordVerifiche(m, ".Platee");
+    std::vector<TPiastraRel> piastre;
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            piastre = LeggiPiastreRel(m, checkdata::TPLatea::Slu, true);
+            // Concrete plates none of which holds an output: nothing checked.
+            bool letta = piastre.empty();
+            for (const auto& p : piastre)
+                letta = letta || p.Letta;
+            if (!letta)
+                stato = TStatoRecordVerifiche::Mancanti;
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    if (stato != TStatoRecordVerifiche::Validi) {
+        StampaTitoloParagrafo(indice + titolo);
+        const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
+        StampaRigaFormattata(msg, true, 3);
+        RigaVuota(2);
+        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+        return;
+    }
+    const char* etichette[3] = {"Caratteristica", "Freq.", "Q. Perm."};
+    const char* frasi[3] = {"Per le combinazioni Caratteristiche:", "Per le combinazioni Frequenti:",
+                            "Per le combinazioni Quasi Permanenti:"};
+    const TStatoLimiteRiepilogo sl[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
+    const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
+    bool primo = true;
+    for (const auto& p : piastre) {
+        if (!p.Letta || p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
+            continue;
+        if (primo) {
+            primo = false;
+            StampaTitoloParagrafo(indice + titolo);
+            const int n = ++NumeroTabella;
+            if (!conTabelle) {
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (attive[c]) {
+                        RigaPia(frasi[c]);
+                        MinimoPia(sl[c]);
+                    }
+                RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+                break;
+            }
+            LegendaIdentificazionePia(false);
+            RigaPia("Comb.\t\t: combinazione di carico (Caratteristica, Frequente, Quasi Permanente);");
+            RigaPia("RCrit\t\t: regione critica;");
+            RigaPia("Dir.\t\t: direzione dell’asse attorno al quale viene valutata la caratteristica flettente;");
+            if (fessurazione) {
+                RigaPia("Msd\t: azione sollecitante flettente massima;");
+                RigaPia("MCr\t: momento di prima fessurazione;");
+                RigaPia("Fess. Calc.\t: fessura di calcolo;");
+                RigaPia("Fess. Lim.\t: fessura limite;");
+                RigaPia("S\t\t: Coefficiente di sicurezza;");
+            } else {
+                const std::string p1 = vantor::Rtf_P1, p0 = vantor::Rtf_P0;
+                RigaPia("Msd\t: valore massimo della caratteristica flettente di calcolo;");
+                StampaRigaRtfTabulata(sigma + p1 + "c" + p0 +
+                                      "\t\t\t: tensioni d’esercizio del calcestruzzo (compressione positiva);");
+                StampaRigaRtfTabulata(sigma + p1 + "c,lim" + p0 + "\t\t: Tensioni limite del calcestruzzo;");
+                RigaPia("S cls\t\t: coefficiente di sicurezza per la verifica del calcestruzzo;");
+                StampaRigaRtfTabulata(sigma + p1 + "s" + p0 +
+                                      "\t\t\t: tensioni d’esercizio dell’acciaio (trazione positiva);");
+                StampaRigaRtfTabulata(sigma + p1 + "s,lim" + p0 + "\t\t: Tensioni limite dell’acciaio;");
+                RigaPia("S acc.\t\t: coefficiente di sicurezza per la verifica dell’acciaio;");
+            }
+            LegendaEsitoPia();
+            RigaVuota();
+            RigaPia("Tabella " + std::to_string(n) + ".I");
+            if (fessurazione)
+                ApriTabellaPia({{"Piastra", 700},
+                                {"Imp.", 500},
+                                {"Fili", 900},
+                                {"Comb.", 750},
+                                {"RCrit", 900},
+                                {"Dir.", 500},
+                                {"Msd [daNm]", 1100},
+                                {"MCr [daNm]", 1100},
+                                {"Fess. Calc. [mm]", 950},
+                                {"Fess. Lim. [mm]", 950},
+                                {"S", 500},
+                                {"Esito", 500}});
+            else {
+                const std::string p1 = vantor::Rtf_P1, p0 = vantor::Rtf_P0;
+                ApriTabellaPia({{"Piastra", 700},
+                                {"Imp.", 500},
+                                {"Fili", 950},
+                                {"Comb.", 750},
+                                {"RCrit", 750},
+                                {"Dir.", 500},
+                                {"Msd [daNm]", 1000},
+                                {sigma + p1 + "c" + p0 + " [daN/cm²]", 1000},
+                                {sigma + p1 + "c,lim" + p0 + " [daN/cm²]", 1000},
+                                {"S cls", 700},
+                                {sigma + p1 + "s" + p0 + " [daN/cm²]", 1000},
+                                {sigma + p1 + "s,lim" + p0 + " [daN/cm²]", 1000},
+                                {"S acc.", 700},
+                                {"Esito", 500}});
+            }
+        }
+        if (!PianoStampato(p.Piano))
+            continue;
+        const auto& o = p.Out;
+        bool primaRiga = true;
+        auto righe = [&](const uint8_t* sle, std::size_t c, int regione) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                TestiCelle[1] = primaRiga ? p.NomePiano : "";
+                TestiCelle[2] = primaRiga ? p.Fili : "";
+                TestiCelle[3] = k == 0 && regione == 0 ? etichette[c] : "";
+                TestiCelle[4] = k == 0 && regione > 0 ? FormatoRel("%d", regione) : "";
+                TestiCelle[5] = k == 0 ? "X" : "Y";
+                if (fessurazione) {
+                    const uint8_t* f = sle + PiaSleFess * (3 * k + c);
+                    double w;
+                    std::memcpy(&w, f + 16, sizeof w);
+                    const float s = SinglePia(f, 24);
+                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(f, 0) / 100.0f);
+                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(f, 4) / 100.0f);
+                    TestiCelle[8] = FormatoRel("%.2f", w);
+                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(f, 8));
+                    // No factor applies: the row holds.
+                    const bool nessuno = s == 1000000.0f;
+                    TestiCelle[10] = nessuno ? "-" : FormatoRel("%.2f", s);
+                    TestiCelle[11] = nessuno || SicurezzaPia(s) ? "V" : "NV";
+                } else {
+                    const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * k + c);
+                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(t, 0) / 100.0f);
+                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(t, 8));
+                    TestiCelle[8] = FormatoRel("%.2f", SinglePia(t, 4));
+                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(t, 12));
+                    TestiCelle[10] = FormatoRel("%.2f", SinglePia(t, 20));
+                    TestiCelle[11] = FormatoRel("%.2f", SinglePia(t, 16));
+                    TestiCelle[12] = FormatoRel("%.2f", SinglePia(t, 24));
+                    TestiCelle[13] = SicurezzaPia(SinglePia(t, 12)) && SicurezzaPia(SinglePia(t, 24)) ? "V" : "NV";
+                }
+                RigaTabellaBuffer(false);
+                primaRiga = false;
+            }
+        };
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (!attive[c])
+                continue;
+            righe(o.DatiVerifiche.SLE.data(), c, 0);
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(eff) != 0)
+                for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
+                    righe(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecSle, c, static_cast<int>(j + 1));
+        }
+    }
+    if (!primo && conTabelle)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaVerificheFessurazionePiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaSlePiastreRel(5, m, conTabelle, 167, true);
+}
+
+void StampaVerificheTensioniEsercizioPiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaSlePiastreRel(5, m, conTabelle, 168, false);
+}
+
+} // namespace report

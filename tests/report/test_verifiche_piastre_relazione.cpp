@@ -1,0 +1,442 @@
+// The plate chapters of the report on the example of walls on a raft after
+// its check run: general data and bars, bending, shear and punching of the
+// columns on the raft, each row with the values and outcome of the raft's
+// stored output; records older than the calculation give one line and no
+// table; outputs edited to the limits of the outcome rules.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The raft's service checks switched on while the guard lives: stresses
+// under the characteristic and quasi-permanent loads, cracks under the
+// frequent and quasi-permanent ones.
+struct TSlePiastreAccese {
+    checkdata::TPreferenzeVerificheSleTrave Prima;
+    TSlePiastreAccese() : Prima(checkdata::PreferenzeVerifiche().Sle.PlateeCA)
+    {
+        auto& s = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+        s.Rara.TensioniEse = s.Perm.TensioniEse = true;
+        s.Freq.Fessurazione = s.Perm.Fessurazione = true;
+        s.Freq.AmpiezzaMax = 0.4f;
+        s.Perm.AmpiezzaMax = 0.3f;
+    }
+    ~TSlePiastreAccese() { checkdata::PreferenzeVerifiche().Sle.PlateeCA = Prima; }
+};
+
+std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (e)
+        return e;
+    e = esempio_test::CalcolaEsempio("report_piastre", true);
+    if (!e->Riuscito)
+        return e;
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    TSlePiastreAccese sle;
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlatee, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return e;
+}
+
+std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::string& base, const std::string& nome,
+                            report::TEsitoRelazione* out)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), base, "piastre");
+    TSlePiastreAccese sle;
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    // Every plate paragraph the tree offers.
+    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168})
+        if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+            report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    const fs::path rtf = fs::path(base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+// The rows of the first table after `titolo`.
+std::vector<std::vector<std::string>> RighePiastreRel(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string Fmt(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+float SinglePiaTest(const uint8_t* p, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, p + off, 4);
+    return f;
+}
+void ScriviSinglePiaTest(uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); }
+
+struct TRecordPiaTest {
+    std::unique_ptr<checkdata::TPLatea> Rec = std::make_unique<checkdata::TPLatea>();
+    checkdata::TDatiOutput_Pia Out;
+};
+TRecordPiaTest LeggiRaftTest(const std::string& base)
+{
+    TRecordPiaTest r;
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    f.read(reinterpret_cast<char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::LeggiRisultatiPlatea(checkdata::MatCA, r.Out, r.Rec->NumPosRisultati(checkdata::TPLatea::Slu));
+    return r;
+}
+
+} // namespace
+
+// The raft's rows carry its record: general data, bars, the bending of
+// both directions, the shear and one punching row per column, each with
+// the safety factor and outcome of the stored output.
+TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre.rtf", &esito);
+    // The tree offers every plate paragraph of the raft's checks.
+    for (int id : {145, 802, 164, 328, 165, 166, 337, 330, 167, 168})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    for (const char* h : {" Verifica Piastre.", " Verifica Piastre in C.A..", " Dati Generali",
+                          " Verifiche SLV - Flessione.", " Verifiche SLV - Taglio\n",
+                          " Verifiche SLV - Taglio-Punzonamento", "Disposizione Armature"})
+        EXPECT_NE(t.find(h), std::string::npos) << h;
+    EXPECT_EQ(t.find("non verificate"), std::string::npos);
+
+    const auto r = LeggiRaftTest(e->Base);
+    ASSERT_EQ(r.Rec->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    const auto& o = r.Out;
+    const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+
+    // Plates: one raft, its thickness; bars X then Y, both faces alike.
+    const auto dati = RighePiastreRel(t, "Tabella 1.I");
+    ASSERT_EQ(dati.size(), 2u);
+    EXPECT_EQ(dati[1][0], "1");
+    EXPECT_EQ(dati[1][3], Fmt("%1.0f", r.Rec->Get<float>(checkdata::TPLatea::Spess)));
+    const auto barre = RighePiastreRel(t, "Tabella 1.II");
+    ASSERT_EQ(barre.size(), 3u);
+    EXPECT_EQ(barre[1][3], "X");
+    EXPECT_EQ(barre[1][4], std::to_string(bx.FiTond));
+    EXPECT_EQ(barre[1][5], Fmt("%1.1f", bx.Interax_AP));
+    EXPECT_EQ(barre[1][6], barre[1][5]);
+    EXPECT_EQ(barre[2][3], "Y");
+    EXPECT_EQ(barre[2][4], std::to_string(by.FiTond));
+    EXPECT_EQ(barre[2][5], Fmt("%1.1f", by.Interax_AP));
+
+    const int numPla = r.Rec->Get<int32_t>(checkdata::TPLatea::NumPla);
+    const int piano = r.Rec->Get<uint8_t>(checkdata::TPLatea::Piano);
+    const double fcd = e->Modello.EditorMateriali.Cls(e->Modello.SolaiPlatee.getMaglia(numPla, piano).NumMateriale).fcd;
+    // Bending: rows X and Y of the main block, no critical region (the
+    // secondary blocks carry punching only).
+    const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
+    ASSERT_EQ(fl.size(), 3u);
+    ASSERT_EQ(fl[0].size(), 17u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto& row = fl[k + 1];
+        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
+        const float msd = SinglePiaTest(f, 0), mrd = SinglePiaTest(f, 4), s = SinglePiaTest(f, 16);
+        const auto& b = k == 0 ? bx : by;
+        EXPECT_EQ(row[0], k == 0 ? "1" : "");
+        EXPECT_EQ(row[4], k == 0 ? "X" : "Y");
+        EXPECT_EQ(row[8], "Ø " + std::to_string(b.FiTond) + " / " + Fmt("%1.1f", b.Interax_AP));
+        EXPECT_EQ(row[11], Fmt("%1.0f", msd / 100));
+        EXPECT_EQ(row[14], Fmt("%1.0f", mrd / 100));
+        EXPECT_EQ(row[15], Fmt("%.2f", s));
+        EXPECT_EQ(row[16], "V");
+        // The row's bars are the ones its resistance was computed with:
+        // MRd of a 100 cm strip with the rectangular stress block (0.8·x at
+        // fcd) and the bars at fyd, d from the thickness, the layer's cover
+        // and half its bar (riferimenti/piastre_flessione.py).
+        const double h = r.Rec->Get<float>(checkdata::TPLatea::Spess);
+        const double as = M_PI * std::pow(b.FiTond / 20.0, 2) * 100.0 / b.Interax_AP;
+        const double d = h - b.Copr_Inf - b.FiTond / 20.0;
+        const double fyd = e->Modello.EditorMateriali.AcciaioArm(1).fyd();
+        const double x = as * fyd / (0.8 * 100 * fcd);
+        EXPECT_NEAR(mrd, as * fyd * (d - 0.4 * x), 0.002 * mrd) << k;
+        // The printed factor is the printed resistance over the demand.
+        EXPECT_NEAR(std::stod(row[15]), std::stod(row[14]) / std::stod(row[11]), 0.01 + 1.0 / std::stod(row[11]));
+    }
+
+    // Shear: one row (no secondary-block shear), no links on the raft.
+    const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
+    ASSERT_EQ(tg.size(), 3u); // group row, captions, the raft
+    ASSERT_EQ(tg[0].size(), 4u); // merged: the identification, "Armature", "Tagli", the outcome
+    EXPECT_EQ(tg[0][1], "Armature");
+    EXPECT_EQ(tg[0][2], "Tagli");
+    EXPECT_EQ(tg[2][4], "-");
+    EXPECT_EQ(tg[2][8], "-");
+    EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
+    EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
+    EXPECT_EQ(tg[2][11], "V");
+
+    // Punching: one row per column on the raft, in the output's order.
+    const auto pz = RighePiastreRel(t, " Verifiche SLV - Taglio-Punzonamento");
+    const auto& sec = o.DatiVerifiche.Vett_Ver_BlokSec;
+    ASSERT_EQ(sec.size(), 6u);
+    ASSERT_EQ(pz.size(), sec.size() + 1);
+    for (std::size_t j = 0; j < sec.size(); ++j) {
+        const auto& row = pz[j + 1];
+        const float vsd = SinglePiaTest(sec[j].data(), 596), vrd = SinglePiaTest(sec[j].data(), 600),
+                    s = SinglePiaTest(sec[j].data(), 604);
+        EXPECT_EQ(row[0], j == 0 ? "1" : "");
+        EXPECT_EQ(row[3], std::to_string(j + 1));
+        EXPECT_EQ(row[4], "-");
+        EXPECT_EQ(row[7], Fmt("%.2f", vsd));
+        EXPECT_EQ(row[8], Fmt("%.2f", vrd));
+        EXPECT_EQ(row[9], Fmt("%.2f", s));
+        EXPECT_EQ(row[10], "V");
+        // The stored pair is the one that governs: its ratio is the factor.
+        EXPECT_GT(vsd, 0);
+        EXPECT_NEAR(s, vrd / vsd, 1e-4 * s);
+    }
+}
+
+// The service chapters: for each combination switched on, rows X and Y of
+// the raft with the crack width, the stresses and the factors it stores.
+TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_sle.rtf", nullptr);
+    const auto r = LeggiRaftTest(e->Base);
+    const uint8_t* sle = r.Out.DatiVerifiche.SLE.data();
+    TSlePiastreAccese acceso;
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.PlateeCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* comb[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    const char* nomi[3] = {"Caratteristica", "Freq.", "Q. Perm."};
+    for (bool fess : {true, false}) {
+        const auto righe = RighePiastreRel(t, fess ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio");
+        std::vector<std::size_t> attive;
+        for (std::size_t c = 0; c < 3; ++c)
+            if (fess ? comb[c]->Fessurazione : comb[c]->TensioniEse)
+                attive.push_back(c);
+        ASSERT_FALSE(attive.empty());
+        ASSERT_EQ(righe.size(), 1 + 2 * attive.size()) << t;
+        for (std::size_t i = 0; i < attive.size(); ++i)
+            for (std::size_t k = 0; k < 2; ++k) {
+                const auto& row = righe[1 + 2 * i + k];
+                const std::size_t c = attive[i];
+                EXPECT_EQ(row[3], k == 0 ? nomi[c] : "");
+                EXPECT_EQ(row[5], k == 0 ? "X" : "Y");
+                if (fess) {
+                    const uint8_t* f = sle + 32 * (3 * k + c);
+                    double w;
+                    std::memcpy(&w, f + 16, 8);
+                    const float s = SinglePiaTest(f, 24);
+                    EXPECT_EQ(row[6], Fmt("%.2f", SinglePiaTest(f, 0) / 100));
+                    EXPECT_EQ(row[8], Fmt("%.2f", w));
+                    EXPECT_EQ(row[9], Fmt("%.2f", SinglePiaTest(f, 8)));
+                    EXPECT_EQ(row[10], Fmt("%.2f", s));
+                    EXPECT_EQ(row[11], s >= 1 ? "V" : "NV");
+                } else {
+                    const uint8_t* f = sle + 192 + 28 * (3 * k + c);
+                    EXPECT_EQ(row[7], Fmt("%.2f", SinglePiaTest(f, 8)));
+                    EXPECT_EQ(row[9], Fmt("%.2f", SinglePiaTest(f, 12)));
+                    EXPECT_EQ(row[10], Fmt("%.2f", SinglePiaTest(f, 20)));
+                    EXPECT_EQ(row[12], Fmt("%.2f", SinglePiaTest(f, 24)));
+                    EXPECT_EQ(row[13], SinglePiaTest(f, 12) >= 1 && SinglePiaTest(f, 24) >= 1 ? "V" : "NV");
+                }
+            }
+    }
+}
+
+// Records older than the calculation: each plate chapter writes one line
+// and no table, and the run names the six paragraphs.
+TEST(VerifichePiastreRelazione, RecordObsoletiUnaRigaNessunaTabella)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path platee = e->Base + ".Platee";
+    const auto prima = fs::last_write_time(platee);
+    fs::last_write_time(platee, fs::last_write_time(e->Base + ".calcolazione") - std::chrono::hours(1));
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_obsolete.rtf", &esito);
+    fs::last_write_time(platee, prima);
+    std::size_t righe = 0;
+    for (std::size_t p = 0; (p = t.find("Le verifiche delle piastre sono precedenti", p)) != std::string::npos; ++p)
+        ++righe;
+    EXPECT_EQ(righe, 6u) << t;
+    EXPECT_EQ(t.find('|'), std::string::npos) << t;
+    EXPECT_EQ(t.find("Tabella "), std::string::npos);
+    EXPECT_EQ(esito.saltati.size(), 6u);
+}
+
+// An output edited to the limits of the rules: a punching factor of exactly
+// 1 passes, one that is not a number fails; punching links print their
+// spacings rounded to whole cm; a bending factor just under 1 fails; the
+// critical regions' bending rows follow the main block's.
+TEST(VerifichePiastreRelazione, LimitiDegliEsiti)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_limiti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    fs::last_write_time(base + ".calcolazione", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    auto r = LeggiRaftTest(base);
+    auto& o = r.Out;
+    ASSERT_GE(o.DatiVerifiche.Vett_Ver_BlokSec.size(), 3u);
+    o.DatiVerifiche.Vett_Ver_BlokSec.resize(3);
+    o.DatiArmPia.Arm_Prog_BlocchiSec.resize(3);
+    o.DatiArmPia.Arm_T_Punz_BlocciSec.resize(3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float fattori[3] = {1.0f, nan, 0.999f};
+    for (std::size_t j = 0; j < 3; ++j) {
+        uint8_t* v = o.DatiVerifiche.Vett_Ver_BlokSec[j].data();
+        ScriviSinglePiaTest(v, 596, 5.0f);
+        ScriviSinglePiaTest(v, 600, 5.0f * fattori[j]);
+        ScriviSinglePiaTest(v, 604, fattori[j]);
+    }
+    // Links of 8 mm at 12.6 cm along and 20.4 cm across under region 1.
+    uint8_t* a = o.DatiArmPia.Arm_T_Punz_BlocciSec[0].data();
+    a[1] = 8;
+    ScriviSinglePiaTest(a, 28, 12.6f);
+    ScriviSinglePiaTest(a, 24, 20.4f);
+    // Bending of the main block's Y direction just under 1; the secondary
+    // blocks' bending marked as run.
+    ScriviSinglePiaTest(o.DatiVerifiche.FlexSlu.data(), 32 + 16, 0.999f);
+    o.RecordCodiciError_BlSec.data()[26] = 1;
+    checkdata::ImpostaNomeFileTmp(base);
+    fs::remove(base + ".PlateeRis");
+    const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, o);
+    r.Rec->SetRisultati(checkdata::TPLatea::Slu, true, pos);
+    {
+        std::fstream f(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        f.write(reinterpret_cast<const char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    }
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "limiti.rtf", &esito);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto pz = RighePiastreRel(t, " Verifiche SLV - Taglio-Punzonamento");
+    ASSERT_EQ(pz.size(), 4u) << t;
+    EXPECT_EQ(pz[1][4], "8");
+    EXPECT_EQ(pz[1][5], "13");
+    EXPECT_EQ(pz[1][6], "20");
+    EXPECT_EQ(pz[1][9], "1.00");
+    EXPECT_EQ(pz[1][10], "V");
+    EXPECT_EQ(pz[2][4], "-");
+    EXPECT_EQ(pz[2][5], "-");
+    EXPECT_EQ(pz[2][10], "NV");
+    EXPECT_EQ(pz[3][10], "NV");
+
+    const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
+    ASSERT_EQ(fl.size(), 1u + 2 + 2 * 3);
+    EXPECT_EQ(fl[1][16], "V");
+    EXPECT_EQ(fl[2][15], "1.00"); // 0.999 prints rounded ...
+    EXPECT_EQ(fl[2][16], "NV");   // ... and still fails
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(fl[3 + 2 * j][3], std::to_string(j + 1));
+        EXPECT_EQ(fl[3 + 2 * j][4], "X");
+        EXPECT_EQ(fl[4 + 2 * j][3], "");
+        EXPECT_EQ(fl[4 + 2 * j][0], "");
+    }
+}
+
+// A raft whose output was never stored: its geometry stays, its bars are
+// not printed and it is named as not checked; the check chapters say in one
+// line that the checks were not run.
+TEST(VerifichePiastreRelazione, UscitaMancanteNonVerificata)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_senza_uscita";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    fs::last_write_time(base + ".calcolazione", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto r = LeggiRaftTest(base);
+    r.Rec->SetRisultati(checkdata::TPLatea::Slu, false, -1);
+    {
+        std::fstream f(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        f.write(reinterpret_cast<const char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "senza_uscita.rtf", &esito);
+    EXPECT_EQ(RighePiastreRel(t, "Tabella 1.I").size(), 2u) << t;
+    EXPECT_EQ(RighePiastreRel(t, "Tabella 1.II").size(), 1u) << t;
+    EXPECT_NE(t.find("Piastre non verificate: 1."), std::string::npos) << t;
+    std::size_t righe = 0;
+    for (std::size_t p = 0; (p = t.find("Verifiche delle piastre non eseguite", p)) != std::string::npos; ++p)
+        ++righe;
+    // Bending, shear, cracks and stresses; punching is not offered without
+    // an output that says it ran.
+    EXPECT_EQ(righe, 4u) << t;
+    EXPECT_EQ(t.find("Tabella 2.I"), std::string::npos);
+    EXPECT_EQ(esito.saltati.size(), 4u);
+}
