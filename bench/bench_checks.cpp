@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "EdificioBench.h"
 #include "TelaioRegolare.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
@@ -34,39 +35,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TEdificioCalcolato {
-    nubrel::TInputMovra Modello;
-    corlin::TDatiCalcoloSEF Calcolo;
-    fs::path Cartella;
-    std::string Base;
-    bool Riuscito = false;
-};
+using TEdificioCalcolato = TEdificioBench;
 
 std::unique_ptr<TEdificioCalcolato> Calcola(int campate, int piani)
 {
-    auto e = std::make_unique<TEdificioCalcolato>();
-    auto& m = e->Modello;
-    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
-    // A site of low hazard, its spectra from the general data's defaults.
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
-
-    e->Cartella = fs::temp_directory_path() / ("bench-checks-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(campate) + "x" + std::to_string(piani));
-    fs::remove_all(e->Cartella);
-    fs::create_directories(e->Cartella);
-    e->Base = (e->Cartella / "Archivio").string();
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(m, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
-    if (e->Riuscito)
-        guardia.Conferma();
-    return e;
+    return CalcolaEdificioBench("bench-checks", campate, piani);
 }
 
 // The check files of a run, so that the next one builds them all again.

@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "EdificioBench.h"
 #include "TelaioRegolare.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
@@ -23,38 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TEdificioRelazione {
-    nubrel::TInputMovra Modello;
-    corlin::TDatiCalcoloSEF Calcolo;
-    fs::path Cartella;
-    std::string Base;
-    bool Riuscito = false;
-};
+using TEdificioRelazione = TEdificioBench;
 
 std::unique_ptr<TEdificioRelazione> CalcolaEdificio(int campate, int piani)
 {
-    auto e = std::make_unique<TEdificioRelazione>();
-    auto& m = e->Modello;
-    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
-    // The site of the general data's defaults, behaviour factor 3.
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
-    e->Cartella = fs::temp_directory_path() / ("bench-relazione-risultati-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(campate) + "x" + std::to_string(piani));
-    fs::remove_all(e->Cartella);
-    fs::create_directories(e->Cartella);
-    e->Base = (e->Cartella / "Archivio").string();
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo c(m, e->Calcolo);
-    calcrun::TVistaCalcolo v;
-    calcrun::TSalvaguardiaRisultati guardia(e->Base);
-    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-    motore.Timer1Timer();
-    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-        motore.BtnContinuaClick();
-    e->Riuscito = motore.riuscito;
-    if (e->Riuscito)
-        guardia.Conferma();
-    return e;
+    return CalcolaEdificioBench("bench-relazione-risultati", campate, piani);
 }
 
 void BM_RelazioneCompleta(benchmark::State& st)

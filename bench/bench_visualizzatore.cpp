@@ -22,6 +22,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "EdificioBench.h"
 #include "TelaioRegolare.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
@@ -38,13 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TEdificioVisVer {
-    nubrel::TInputMovra Modello;
-    corlin::TDatiCalcoloSEF Calcolo;
-    fs::path Cartella;
-    std::string Base;
-    bool Riuscito = false;
-};
+using TEdificioVisVer = TEdificioBench;
 
 TEdificioVisVer& EdificioVisVer(int campate, int piani)
 {
@@ -52,33 +47,12 @@ TEdificioVisVer& EdificioVisVer(int campate, int piani)
     auto& e = cache[{campate, piani}];
     if (e)
         return *e;
-    e = std::make_unique<TEdificioVisVer>();
-    auto& m = e->Modello;
-    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
-    e->Cartella = fs::temp_directory_path() / ("bench-visver-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(campate) + "x" + std::to_string(piani));
-    fs::remove_all(e->Cartella);
-    fs::create_directories(e->Cartella);
-    e->Base = (e->Cartella / "Archivio").string();
-    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
-    {
-        calcrun::TContestoCalcolo c(m, e->Calcolo);
-        calcrun::TVistaCalcolo v;
-        calcrun::TSalvaguardiaRisultati guardia(e->Base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
-        motore.Timer1Timer();
-        if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
-            motore.BtnContinuaClick();
-        e->Riuscito = motore.riuscito;
-        if (e->Riuscito)
-            guardia.Conferma();
-    }
+    e = CalcolaEdificioBench("bench-visver", campate, piani);
     if (!e->Riuscito)
         return *e;
     checkdata::ImpostaNomeFileTmp(e->Base);
-    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    checks::TMotoreVerifiche mv(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
     mv.Verificatori = {};
     mv.Verificatori.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata& c, checks::TRisorseVerifica&) {
         return (c.Ni + c.Nf) % 7 != 0;

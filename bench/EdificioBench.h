@@ -1,0 +1,51 @@
+#pragma once
+// The bench building (a regular RC frame: 40x40 columns, 30x60 beams,
+// behaviour factor 3 on the general data's default site) calculated as the
+// main window's calculation action does it, into a temporary folder of its
+// own.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "TelaioRegolare.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+
+struct TEdificioBench {
+    nubrel::TInputMovra Modello;
+    corlin::TDatiCalcoloSEF Calcolo;
+    std::filesystem::path Cartella;
+    std::string Base;
+    bool Riuscito = false;
+};
+
+// `prefisso` names the folder (with the process and the building's size).
+inline std::unique_ptr<TEdificioBench> CalcolaEdificioBench(const std::string& prefisso, int campate, int piani)
+{
+    namespace fs = std::filesystem;
+    auto e = std::make_unique<TEdificioBench>();
+    auto& m = e->Modello;
+    TelaioRegolareCA(m, campate, piani, 40, 40, 30, 60, true);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 3.0f; });
+    e->Cartella = fs::temp_directory_path() / (prefisso + "-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(campate) + "x" + std::to_string(piani));
+    fs::remove_all(e->Cartella);
+    fs::create_directories(e->Cartella);
+    e->Base = (e->Cartella / "Archivio").string();
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo c(m, e->Calcolo);
+    calcrun::TVistaCalcolo v;
+    calcrun::TSalvaguardiaRisultati guardia(e->Base);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+    motore.Timer1Timer();
+    if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+        motore.BtnContinuaClick();
+    e->Riuscito = motore.riuscito;
+    if (e->Riuscito)
+        guardia.Conferma();
+    return e;
+}
