@@ -152,7 +152,7 @@ TEST(CalcSolaioTraveCont, DueCampateInviluppiComeEquazioneTreMomenti)
 // fixed-end beam. Ultimate line load of a rib q = (1.3·300 + 1.5·200 +
 // 1.5·200)·0.5/100 = 4.95 daN/cm, rare 3.5 daN/cm; L = 500 cm: end moments
 // −qL²/12 (−103 125 and −72 916.67 daN·cm), mid-span +qL²/24 (51 562.5 and
-// 36 458.33). The solver used to refuse such a strip ("nessun grado di
+// 36 458.33; riferimenti/solaio_incastrato.py). The solver used to refuse such a strip ("nessun grado di
 // libertà libero"), and the check run failed every strip of a model.
 TEST(CalcSolaioTraveCont, AppoggiIncastratiTraviIncastrate)
 {
