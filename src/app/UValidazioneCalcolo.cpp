@@ -452,6 +452,28 @@ bool ScegliPilastroValidazione(int piano, const nubrel::TInputMovra& m, corlin::
     return true;
 }
 
+bool CalcolaPeriodoT1(corlin::TDatiCalcoloSEF& calcolo, double& T1x, double& T1y, double& dx, double& dy)
+{
+    T1x = T1y = dx = dy = 0;
+    // The floors that move, from the lowest; entry 0 is the base.
+    auto piani = calcolo.GetRigidezzeEMassePiani(corlin::TV_SLV);
+    std::stable_sort(piani.begin(), piani.end(), [](const corlin::TSefDatoPiano& a, const corlin::TSefDatoPiano& b) {
+        return a.CentroMasse.Z < b.CentroMasse.Z;
+    });
+    std::vector<double> kx{0.0}, ky{0.0}, masse{0.0};
+    for (const auto& p : piani) {
+        kx.push_back(p.KX);
+        ky.push_back(p.KY);
+        masse.push_back(p.Massa);
+    }
+    double c1x = 0, c1y = 0;
+    if (!femprep::CalcT1_DM2018(kx, ky, masse, corlin::agrav, 1.0, T1x, T1y, c1x, c1y))
+        return false;
+    dx = (T1x / 2.0) * (T1x / 2.0);
+    dy = (T1y / 2.0) * (T1y / 2.0);
+    return true;
+}
+
 void EseguiValidazioneCalcolo(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
                               const checkdata::TPreferenzeVerifiche& pref, report::TStatiLimite& riepilogo)
 {
@@ -468,6 +490,12 @@ void EseguiValidazioneCalcolo(const nubrel::TInputMovra& modello, corlin::TDatiC
         CalcolaValidazionePilastro(o.Valid_Pilastro_Filo, o.Valid_Pilastro_Piano, modello, riepilogo.datiValid_Pilastro,
                                    calcolo);
     }
+    double t1x = 0, t1y = 0, dx = 0, dy = 0;
+    riepilogo.stampaT1 = CalcolaPeriodoT1(calcolo, t1x, t1y, dx, dy);
+    riepilogo.T1x = static_cast<float>(t1x);
+    riepilogo.T1y = static_cast<float>(t1y);
+    riepilogo.dx = static_cast<float>(dx);
+    riepilogo.dy = static_cast<float>(dy);
 }
 
 } // namespace app

@@ -57,9 +57,16 @@ bool ScegliTraveValidazione(int piano, const nubrel::TInputMovra& modello, corli
 bool ScegliPilastroValidazione(int piano, const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
                                report::TdatiValid_Pilastro& r);
 
+// The fundamental periods by the simplified rule T1 = 2 √d (NTC 2018
+// §7.3.3.2, d the top displacement in metres under the floor weights applied
+// sideways), from the solver's floor masses and storey stiffnesses; `dx`,
+// `dy` in metres. False, all zero, when a storey has no stiffness.
+bool CalcolaPeriodoT1(corlin::TDatiCalcoloSEF& calcolo, double& T1x, double& T1y, double& dx, double& dy);
+
 // The check action's validation into the summary, as the preferences ask:
-// the chosen beam and column, or the best of a storey; nothing for an
-// isolated building or when the preferences do not ask for it.
+// the chosen beam and column, or the best of a storey, and the simplified
+// fundamental periods; nothing for an isolated building or when the
+// preferences do not ask for it.
 void EseguiValidazioneCalcolo(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
                               const checkdata::TPreferenzeVerifiche& pref, report::TStatiLimite& riepilogo);
 

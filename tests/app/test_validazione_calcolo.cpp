@@ -5,6 +5,7 @@
 // tests/app/riferimenti/validazione_calcolo.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -187,6 +188,38 @@ TEST(ValidazioneCalcolo, SceltaAutomaticaEPreferenze)
     EXPECT_FALSE(rotto.LeggiFile(f, &motivo));
     EXPECT_EQ(motivo, "file danneggiato o incompleto");
     EXPECT_EQ(rotto, report::TStatiLimite{});
+}
+
+TEST(ValidazioneCalcolo, PeriodoSemplificato)
+{
+    auto& e = EsempioValidazione();
+    ASSERT_TRUE(e.Riuscito);
+    double T1x = 0, T1y = 0, dx = 0, dy = 0;
+    ASSERT_TRUE(app::CalcolaPeriodoT1(e.Calcolo, T1x, T1y, dx, dy));
+    // The frame's beams let the joints turn: its storeys are softer than
+    // columns fixed at both ends (9 · 12 E I / h³ with Ecm 31 476 MPa of
+    // C25/30), so the top displacement is larger than with those.
+    const double K = 9 * 12 * 314760.0 * (std::pow(30.0, 4) / 12.0) / std::pow(320.0, 3);
+    auto piani = e.Calcolo.GetRigidezzeEMassePiani(0);
+    ASSERT_EQ(piani.size(), 3u);
+    double V = 0, d = 0;
+    for (const auto& p : piani) {
+        V += p.Massa * 981.0;
+        d += V / K;
+    }
+    EXPECT_GT(dx * 100.0, d);
+    EXPECT_GT(dy * 100.0, d);
+    EXPECT_NEAR(T1x, 2.0 * std::sqrt(dx), 1e-9);
+    // The rule takes the top displacement where Rayleigh's quotient takes
+    // the weighted mean of the floors' (T ≈ 2 √ū with ū in metres): it lies
+    // above the modal analysis's first periods, by a third at most on a
+    // regular frame (0.69 against 0.52 s here).
+    double Tx = 0, Ty = 0;
+    e.Calcolo.getPrimiPeriodi(0, Tx, Ty);
+    EXPECT_GT(T1x, Tx);
+    EXPECT_LT(T1x, 1.4 * Tx);
+    EXPECT_GT(T1y, Ty);
+    EXPECT_LT(T1y, 1.4 * Ty);
 }
 
 TEST(ValidazioneCalcolo, RiepilogoVersione7SiLeggeSenzaValidazione)
