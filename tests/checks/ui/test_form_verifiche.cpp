@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -144,7 +145,11 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
         log->RichEdit1->setTextCursor(cur);
         log->RichEdit1->ensureCursorVisible();
         const QPoint pos = log->RichEdit1->cursorRect(cur).center() + QPoint(4, 0);
-        QTest::mouseDClick(log->RichEdit1->viewport(), Qt::LeftButton, {}, pos);
+        // Sent straight to the viewport: QTest's own mouse state would carry
+        // over into the windows of later tests.
+        QMouseEvent dc(QEvent::MouseButtonDblClick, QPointF(pos), log->RichEdit1->viewport()->mapToGlobal(QPointF(pos)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(log->RichEdit1->viewport(), &dc);
         EXPECT_EQ(famiglia, static_cast<int>(checks::TFamigliaVerifica::Campate));
         EXPECT_EQ(indice, righe[k].Indice);
         // The closing message speaks of no element.
