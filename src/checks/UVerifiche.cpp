@@ -715,7 +715,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                     Vista.GaugeRosso();
                 rosso = true;
                 if (Giornale) {
-                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
                     if (!e.Risultato.Messaggio.empty())
                         Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
                     ad.Errori(*e.Rec, *Giornale);
@@ -724,7 +725,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             case TEsitoElemento::Superato:
                 ++cont.Superati;
                 if (Giornale && ad.Segnalazioni(*e.Rec)) {
-                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
                     ad.Avvisi(*e.Rec, *Giornale);
                 }
                 break;
