@@ -308,7 +308,7 @@ double CoeffSuoloTamponamento(int catSuolo, int catTopo, double F0, double alfa)
 double PeriodoPannelloTamponamento(const TPoligonoTamp& p, const TTipologiaTamponamento& t, bool parapetto,
                                    double T1)
 {
-    if (t.Ancorata)
+    if (t.Ancorata || t.PeriodoIgnoto)
         return T1;
     const double tc = SpessoreTipologiaTamponamento(t);
     const double E = 1000.0 * t.fbk;
@@ -598,12 +598,17 @@ TTipologiaTamponamento TipologiaDaModelloTamp(const nubrel::TTipoTamponamento& m
     if (!(m.Spessore > 0))
         throw vantor::EMovra("Tipologia di tamponamento n. " + std::to_string(numero) +
                              ": spessore nullo, pannello non verificabile.");
-    if (!(m.ModuloElastico > 0))
-        throw vantor::EMovra("Tipologia di tamponamento n. " + std::to_string(numero) +
-                             ": modulo elastico della muratura nullo, pannello non verificabile.");
     TTipologiaTamponamento t;
     t.ClasseMalta = m.ClasseMalta;
     t.fbk = m.ModuloElastico / 1000.0f;
+    // Without a modulus (typologies read from older files) nothing tells
+    // the masonry's strength nor the panel's period: the least block
+    // strength of the table (the weakest masonry) and the period at which
+    // the floor spectrum peaks.
+    if (!(m.ModuloElastico > 0)) {
+        t.fbk = 0;  // raised to the table's first row
+        t.PeriodoIgnoto = true;
+    }
     t.Strati.push_back({m.Spessore, m.Peso / m.Spessore * 100.0f, true});
     return t;
 }
@@ -718,7 +723,7 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     // The model's typologies carry neither layers nor block strength: every
     // piece says it was checked with the defaults.
     for (auto& x : t.Risultati)
-        x.MaterialePredefinito = 1;
+        x.MaterialePredefinito = tipi[0].PeriodoIgnoto ? 2 : 1;
     bool ok = !t.Risultati.empty() && t.Risultati.size() <= MaxRisultatiTamponamento;
     for (const auto& x : t.Risultati)
         ok = ok && x.Cod == 0 && x.Cod_Hk == 0;
@@ -755,26 +760,38 @@ void VisualizzaErroriTamponamento(const std::vector<uint8_t>& rec, TGiornaleVeri
     VisualizzaAvvisiTamponamento(rec, g);
 }
 
-bool AvvisoMaterialeTamponamento(const std::vector<uint8_t>& rec)
+namespace {
+uint8_t MaterialePredefinitoTamp(const std::vector<uint8_t>& rec)
 {
     if (rec.size() < DimRecordTamponamento)
-        return false;
-    const TRecordTamponamento t = LeggiRecordTamponamento(rec);
-    for (const auto& r : t.Risultati)
-        if (r.MaterialePredefinito != 0)
-            return true;
-    return false;
+        return 0;
+    uint8_t v = 0;
+    for (const auto& r : LeggiRecordTamponamento(rec).Risultati)
+        v = std::max(v, r.MaterialePredefinito);
+    return v;
+}
+} // namespace
+
+bool AvvisoMaterialeTamponamento(const std::vector<uint8_t>& rec)
+{
+    return MaterialePredefinitoTamp(rec) != 0;
 }
 
 void VisualizzaAvvisiTamponamento(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
 {
-    if (!AvvisoMaterialeTamponamento(rec))
+    const uint8_t v = MaterialePredefinitoTamp(rec);
+    if (v == 0)
         return;
-    const TRecordTamponamento t = LeggiRecordTamponamento(rec);
-    g.VisualizzaErrore("Tipologia di tamponamento n. " + std::to_string(t.Tipologia) +
-                           " senza strati né resistenza dei blocchi: assunti un solo strato connesso dello spessore "
-                           "della tipologia e fbk = E/1000 (a favore di sicurezza).",
-                       ColoreGiornaleAvviso);
+    const std::string tipo = "Tipologia di tamponamento n. " + std::to_string(LeggiRecordTamponamento(rec).Tipologia);
+    if (v == 1)
+        g.VisualizzaErrore(tipo + " senza strati né resistenza dei blocchi: assunti un solo strato connesso dello "
+                                  "spessore della tipologia e fbk = E/1000 (a favore di sicurezza).",
+                           ColoreGiornaleAvviso);
+    else
+        g.VisualizzaErrore(tipo + " senza modulo elastico né resistenza dei blocchi: assunti un solo strato connesso "
+                                  "dello spessore della tipologia, la minima resistenza dei blocchi della tabella e il "
+                                  "periodo del pannello pari a quello dell'edificio (a favore di sicurezza).",
+                           ColoreGiornaleAvviso);
 }
 
 void RegistraVerificatoreTamponamenti(TRegistroVerificatori& reg)

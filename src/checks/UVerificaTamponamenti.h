@@ -29,6 +29,9 @@ struct TTipologiaTamponamento {
     int ClasseMalta = 1;                         // 1..5 weakest to strongest (5 read as 4)
     float fbk = 0;                               // block strength, daN/cm²
     std::vector<TStratoTamponamento> Strati;     // at most 11
+    // No stiffness known: the panel's period is taken equal to the
+    // building's, where the floor spectrum peaks (the largest demand).
+    bool PeriodoIgnoto = false;
 };
 
 struct TPunto3Tamp { float x = 0, y = 0, z = 0; };
@@ -61,9 +64,10 @@ struct TRifPanCalcXMovra {
     float Rig_Mu_M = 0, Hk = 0, Rig_Mu_M_Hk = 0, Rig_Mu_P_Hk = 0, Rig_Fu_Hk = 0;
     float Cs_Hk = CsNonCalcolato;
     uint8_t Cod_Hk = 0;
-    // 1 when the typology gave neither layers nor block strength and the
-    // piece was checked with the safe defaults (one connected layer,
-    // fbk = E/1000).
+    // The safe defaults the piece was checked with, the typology giving
+    // neither layers nor block strength: 1 one connected layer and
+    // fbk = E/1000; 2 (no modulus either) the least fbk of the masonry
+    // table and the peak of the floor spectrum.
     uint8_t MaterialePredefinito = 0;
 };
 using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;

@@ -1,5 +1,5 @@
 // Infill panels from the model to the check run: a two-storey frame with
-// three infill loads is calculated, its check elements generated (one infill
+// four infill loads is calculated, its check elements generated (one infill
 // record per panel, with its storey, frame and typology) and the infill
 // phase of the run checks them; the figures against riferimenti/
 // tamponamenti_run.py.
@@ -24,8 +24,11 @@ namespace {
 
 // One bay 5.00 × 4.50 m, two storeys of 3.20 m, columns 40×40, beams 30×50,
 // the framed example's site and materials. Infills of hollow blocks 25 cm,
-// 250 daN/m², E 45 000 daN/cm², mortar class 2:
-//  - on the foundation beam 1-2 (storey 1, along X), 80% solid;
+// 250 daN/m², E 45 000 daN/cm², mortar class 2, unless said:
+//  - on the foundation beam 1-2 (storey 1, along X), 80% solid, blocks 35 cm,
+//    280 daN/m², E 60 000 daN/cm², mortar class 3;
+//  - on the foundation beam 3-4 (storey 1), a typology with no modulus and
+//    no mortar class (as older files give it);
 //  - on the first-floor beam 1-3 (storey 2, along Y), closed by the roof beam;
 //  - on the first floor from line 1 to line 4 (storey 2, diagonal): no beam
 //    closes it at the top, so it stands free as a cantilever;
@@ -64,13 +67,18 @@ void CreaTelaioTamponato(nubrel::TInputMovra& m)
     tip2.Spessore = 35;
     tip2.ModuloElastico = 60000;
     tip2.ClasseMalta = 3;
+    // A typology as older files give it: no modulus, no mortar class.
+    nubrel::TTipoTamponamento tip3 = tip;
+    tip3.Nome = "Tamponamento importato";
+    tip3.ModuloElastico = 0;
+    tip3.ClasseMalta = 0;
     m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
         d.Stati.DatiGeneraliInseriti = 1;
         nubrel::SitoEsempio(d.Sito, nubrel::TGrigliaPericolosita::Default());
         d.Sito.q0 = 3.9f;
         d.Sito.qX = d.Sito.qY = 2.5f;
         d.TipiSolaio = {nubrel::SolaioEsempio()};
-        d.TipiTamponamento = {tip, tip2};
+        d.TipiTamponamento = {tip, tip2, tip3};
     }, {1, 2});
     for (int s = 1; s <= nPiani; ++s)
         m.ImpostaPiano(s, "Piano " + std::to_string(s), h);
@@ -121,6 +129,7 @@ void CreaTelaioTamponato(nubrel::TInputMovra& m)
     };
     tamp(1, 2, 0, 2, 0.8f);
     tamp(2, 4, 0, 0, 1.0f); // no typology: no panel
+    tamp(3, 4, 0, 3, 1.0f);
     tamp(1, 3, 1, 1, 0.0f); // no ratio given: solid
     tamp(1, 4, 1, 1, 1.0f);
     m.SvuotaStoria();
@@ -174,15 +183,16 @@ TEST(TamponamentiCorsa, UnRecordPerPannello)
 {
     auto& t = TelaioTamponato();
     ASSERT_TRUE(t.E && t.E->Riuscito);
-    ASSERT_EQ(t.Prima.size(), 3 * DimRecordTamponamento);
+    ASSERT_EQ(t.Prima.size(), 4 * DimRecordTamponamento);
     struct Atteso {
         int f1, f2, piano, tipo;
         float pres;
         bool libero;
     };
-    const Atteso attesi[3] = {{1, 2, 1, 2, 0.8f, false}, {1, 3, 2, 1, 1.0f, false}, {1, 4, 2, 1, 1.0f, true}};
+    const Atteso attesi[4] = {{1, 2, 1, 2, 0.8f, false}, {3, 4, 1, 3, 1.0f, false}, {1, 3, 2, 1, 1.0f, false},
+                              {1, 4, 2, 1, 1.0f, true}};
     const auto& m = t.E->Modello;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
         const auto r = RecordTamp(t.Prima, k);
         const auto& a = attesi[k];
         EXPECT_EQ(r.Filo1, a.f1) << k;
@@ -209,15 +219,16 @@ TEST(TamponamentiCorsa, UnRecordPerPannello)
 // The run checks the three panels against the hand figures of
 // riferimenti/tamponamenti_run.py: the panel of 35 cm blocks passes, the
 // 25 cm panel fails out of plane, the panel free at its top is checked as a
-// cantilever and fails; the log gives each failure and the default material.
+// cantilever and fails, the panel without modulus gets the weakest masonry
+// and the peak demand; the log gives each failure and the defaults taken.
 TEST(TamponamentiCorsa, VerificaControRiferimento)
 {
     auto& t = TelaioTamponato();
     ASSERT_TRUE(t.E && t.E->Riuscito);
-    EXPECT_EQ(t.Elementi, 3);
+    EXPECT_EQ(t.Elementi, 4);
     EXPECT_EQ(t.NonVerificati, 0);
-    EXPECT_EQ(t.Falliti, 2);
-    ASSERT_EQ(t.Dopo.size(), 3 * DimRecordTamponamento);
+    EXPECT_EQ(t.Falliti, 3);
+    ASSERT_EQ(t.Dopo.size(), 4 * DimRecordTamponamento);
     // The inputs the script takes from the model and its calculation.
     double tx = 0, ty = 0;
     t.E->Calcolo.getPrimiPeriodi(0, tx, ty);
@@ -232,17 +243,20 @@ TEST(TamponamentiCorsa, VerificaControRiferimento)
         double T1, fk, W, Ta, Fa, MuM, MuP, Fu, Cs, L;
         uint8_t cod, esito;
         bool mensola;
+        uint8_t predefinito;
     };
-    const Atteso attesi[3] = {
+    const Atteso attesi[4] = {
         {tx, 38.4, 3584.0, 0.023792, 983.5531, 31163.231, 61932.925, 1553.2424, 1.58, 500.0, 0, checkdata::EV_OK,
-         false},
+         false, 1},
+        {tx, 12.0, 4000.0, tx, 4334.5959, 24215.686, 46862.745, 1191.1765, 0.27, 500.0, CodTampSismica,
+         checkdata::EV_KO, false, 2},
         {ty, 30.25, 3600.0, 0.043001, 1716.7965, 22219.981, 43879.922, 1103.9985, 0.64, 450.0, CodTampSismica,
-         checkdata::EV_KO, false},
+         checkdata::EV_KO, false, 1},
         {tx, 30.25, 5381.4496, 0.120706, 12375.4324, 0.0, 65593.775, 1660.7737, 0.13, std::hypot(500.0, 450.0),
-         CodTampSismica, checkdata::EV_KO, true},
+         CodTampSismica, checkdata::EV_KO, true, 1},
     };
     auto vicino = [](double v, double atteso, double rel) { return std::fabs(v - atteso) <= rel * std::fabs(atteso) + 1e-6; };
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
         const auto r = RecordTamp(t.Dopo, k);
         const auto& a = attesi[k];
         ASSERT_EQ(r.Risultati.size(), 1u) << k;
@@ -261,7 +275,7 @@ TEST(TamponamentiCorsa, VerificaControRiferimento)
         EXPECT_EQ(x.Parapetto, a.mensola) << k;
         EXPECT_EQ(x.Cod, a.cod) << k;
         EXPECT_EQ(x.Cod_Hk, 0) << k;  // no storey service load given
-        EXPECT_EQ(x.MaterialePredefinito, 1) << k;
+        EXPECT_EQ(x.MaterialePredefinito, a.predefinito) << k;
         EXPECT_EQ(r.Esito, a.esito) << k;
         const std::vector<uint8_t> rec(t.Dopo.begin() + static_cast<std::ptrdiff_t>(k * DimRecordTamponamento),
                                        t.Dopo.begin() + static_cast<std::ptrdiff_t>((k + 1) * DimRecordTamponamento));
@@ -276,4 +290,8 @@ TEST(TamponamentiCorsa, VerificaControRiferimento)
     EXPECT_NE(g.find("Verifica fuori piano sismica non soddisfatta.", p3), std::string::npos);
     EXPECT_NE(g.find("Tipologia di tamponamento n. 2 senza strati né resistenza dei blocchi"), std::string::npos);
     EXPECT_NE(g.find("fbk = E/1000 (a favore di sicurezza)", p3), std::string::npos);
+    const auto p4 = g.find("Imp.1 Fi 3 Ff 4");
+    ASSERT_NE(p4, std::string::npos);
+    EXPECT_NE(g.find("Tipologia di tamponamento n. 3 senza modulo elastico né resistenza dei blocchi", p4),
+              std::string::npos);
 }

@@ -25,6 +25,11 @@ Formulas (not the program's code):
 - out-of-plane resistance of a masonry section with the stress block
   0.85·fd (NTC 2018 §4.5.6.2): Mu = N (t - N/(0.85 fk/gM l))/2, gM = 2,
   the compressed depth no more than the thickness;
+- a typology without modulus (nor mortar class): the weakest masonry of the
+  table (fbk raised to its first row, 20 daN/cm2, mortar M2.5: fk 12) and a
+  panel period equal to the building's, where the floor spectrum peaks
+  (C7.2.7: Sa = ag S (1 + Z/H) ap for a T1 <= Ta < b T1), the largest demand
+  whatever the panel's real stiffness;
 - confined panel, three-hinge arching: Fu = 4 (2 Mu,mid + Mu,foot)/H with
   N = W/2 at mid-height and W at the foot; cantilever: Fu = (4 Mu,foot + 2 W t)/H.
 Units: cm, daN, s. Safety factor rounded to 0.01 as the checker stores it.
@@ -80,16 +85,17 @@ def periodo(E, L, t, peso_mq, H, mensola):
 # name, length, storey foot, presence, weight per m2, thickness, E, mortar class, T1, cantilever
 pannelli = [
     ("1: 1-2 storey 1, blocks 35", 500.0, 0.0, 0.8, 280.0, 35.0, 60000.0, 3, Tx, False),
+    ("4: 3-4 storey 1, no modulus", 500.0, 0.0, 1.0, 250.0, 25.0, 0.0, 1, Tx, False),
     ("2: 1-3 storey 2, blocks 25", 450.0, 320.0, 1.0, 250.0, 25.0, 45000.0, 2, Ty, False),
     ("3: 1-4 storey 2, free top", math.hypot(500, 450), 320.0, 1.0, 250.0, 25.0, 45000.0, 2, Tx, True),
 ]
 print("S %.6f" % S)
 for nome, L, z0, pres, peso, t, E, classe, T1, mensola in pannelli:
     H = 320.0
-    fbk = E / 1000
+    fbk = max(E / 1000, 20.0)
     fk = fk_tab(fbk, classe)
     W = peso * L * H * pres / 1e4
-    Ta = periodo(1000 * fbk, L, t, peso, H, mensola)
+    Ta = periodo(1000 * fbk, L, t, peso, H, mensola) if E > 0 else T1
     Z = z0 + H / 2
     Sa = Sa_piano(Z, T1, Ta)
     qa = 1.0 if mensola else 2.0
