@@ -28,6 +28,8 @@ void LeggiImmagine(TFlusso& s, T& r)
 // these eight bytes do not begin one.
 constexpr char MarcaGruppoRegolareNewVer[8] = {'M', 'V', 'R', 'P', 'A', 'R', 'G', '1'};
 constexpr std::size_t DimGruppoRegolareNewVer = 164;
+static_assert(sizeof(TDatiArm) == 12 && sizeof(TDatiArmLegature) == 16 &&
+              3 + 3 * 40 + 1 + 2 * sizeof(TDatiArm) + sizeof(TDatiArmLegature) == DimGruppoRegolareNewVer);
 bool NormaDM05(uint8_t n) { return n == 2 || n == 3; }
 bool NormaDM08(uint8_t n) { return n == 5 || n == 6; }
 void ControllaPezzo(int numBlk, int max)
@@ -394,11 +396,14 @@ void TParete::TrasferisciRisultati(TFlusso& s, bool scrivi)
                 const int64_t inizio = s.Posizione();
                 char marca[sizeof MarcaGruppoRegolareNewVer] = {};
                 bool presente = false;
-                if (s.Rimanenti() >= static_cast<int64_t>(sizeof marca + DimGruppoRegolareNewVer)) {
+                if (s.Rimanenti() >= static_cast<int64_t>(sizeof marca)) {
                     s.LeggiBytes(marca, sizeof marca);
                     presente = std::memcmp(marca, MarcaGruppoRegolareNewVer, sizeof marca) == 0;
                 }
                 if (presente) {
+                    if (s.Rimanenti() < static_cast<int64_t>(DimGruppoRegolareNewVer))
+                        throw EFileDanneggiato("File danneggiato o incompleto: armature della parete oltre la fine "
+                                               "del file");
                     gruppoRegolare();
                 } else {
                     s.Posiziona(inizio);

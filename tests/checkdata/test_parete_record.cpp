@@ -137,3 +137,16 @@ TEST_F(RecordPareteNuova, RecordSenzaGruppoAncoraLeggibili)
     EXPECT_EQ(l2->Arm_Orizz.DiametroProgetto, 0);
     EXPECT_EQ(l2->New_Slu.DOP.size(), 4u);
 }
+
+// A group cut short by the end of the file is a damaged file, not an old one.
+TEST_F(RecordPareteNuova, GruppoTroncatoRifiutato)
+{
+    auto p = PareteNuovaRecord();
+    p->FileWrite(0);
+    TParete::FileChiudi();
+    std::filesystem::resize_file(File(".Pareti_RisVer"), static_cast<uintmax_t>(BlocchiNuovi(*p) + 8 + 100));
+    auto l = std::make_unique<TParete>();
+    l->Piano = 42;
+    EXPECT_THROW(l->FileRead(0), vantor::EFileDanneggiato);
+    EXPECT_EQ(l->Piano, 42);
+}
