@@ -13,6 +13,7 @@
 #include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
+#include "checks/UVerificheFamiglie.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -294,4 +295,42 @@ TEST(TamponamentiCorsa, VerificaControRiferimento)
     ASSERT_NE(p4, std::string::npos);
     EXPECT_NE(g.find("Tipologia di tamponamento n. 3 senza modulo elastico né resistenza dei blocchi", p4),
               std::string::npos);
+}
+
+// A panel that no beam or wall closes at its top is a cantilever on any
+// storey, not only on the top one; one under a beam stays confined whatever
+// its record asks.
+TEST(TamponamentiCorsa, SommitaLiberaSottoLaCopertura)
+{
+    auto& t = TelaioTamponato();
+    ASSERT_TRUE(t.E && t.E->Riuscito);
+    TRisorseVerifica r(t.E->Modello, t.E->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseTamponamenti);
+    auto prova = [&](int f1, int f2) {
+        TRecordTamponamento x;
+        x.Filo1 = f1;
+        x.Filo2 = f2;
+        x.NumGlobale = 9;
+        x.Piano = 1;
+        x.Tipologia = 1;
+        x.RegolaParapetto = true;
+        std::vector<uint8_t> rec(DimRecordTamponamento, 0);
+        ScriviRecordTamponamento(x, rec);
+        VerificaTamponamentoRecord(rec, r);
+        return LeggiRecordTamponamento(rec);
+    };
+    // Lines 1-4 on storey 1: no beam joins them at the first floor
+    // (riferimenti/tamponamenti_run.py, panel 5).
+    const auto libero = prova(1, 4);
+    ASSERT_EQ(libero.Risultati.size(), 1u);
+    const auto& a = libero.Risultati[0];
+    EXPECT_TRUE(a.Parapetto);
+    EXPECT_NEAR(a.Ta, 0.120706, 2e-5 * 0.120706);
+    EXPECT_NEAR(a.Fa, 8839.5945, 1e-5 * 8839.5945);
+    EXPECT_NEAR(a.Rig_Fu, 1660.7737, 1e-6 * 1660.7737);
+    EXPECT_FLOAT_EQ(a.Cs, 0.19f);
+    EXPECT_EQ(libero.Esito, checkdata::EV_KO);
+    // Lines 1-2 on storey 1: the first-floor beam holds its top.
+    const auto chiuso = prova(1, 2);
+    ASSERT_EQ(chiuso.Risultati.size(), 1u);
+    EXPECT_FALSE(chiuso.Risultati[0].Parapetto);
 }

@@ -88,6 +88,8 @@ pannelli = [
     ("4: 3-4 storey 1, no modulus", 500.0, 0.0, 1.0, 250.0, 25.0, 0.0, 1, Tx, False),
     ("2: 1-3 storey 2, blocks 25", 450.0, 320.0, 1.0, 250.0, 25.0, 45000.0, 2, Ty, False),
     ("3: 1-4 storey 2, free top", math.hypot(500, 450), 320.0, 1.0, 250.0, 25.0, 45000.0, 2, Tx, True),
+    # A record made by hand: 1-4 on storey 1, no beam above it either.
+    ("5: 1-4 storey 1, free top", math.hypot(500, 450), 0.0, 1.0, 250.0, 25.0, 45000.0, 2, Tx, True),
 ]
 print("S %.6f" % S)
 for nome, L, z0, pres, peso, t, E, classe, T1, mensola in pannelli:
