@@ -1,4 +1,5 @@
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerificaNodi.h"
 
 #include "checks/UVerificaFondazioni.h"
@@ -267,9 +268,18 @@ struct TAdattatoreTipizzatoVer {
             ErroriStrisciaSolaio(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)
             VisualizzaErroriPlinto(r, g);
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaErroriTamponamento(r, g);
     }
-    bool Segnalazioni(const Record&) const { return false; }
-    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+    bool Segnalazioni(const Record& r) const
+    {
+        return Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r);
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaAvvisiTamponamento(r, g);
+    }
 };
 
 // The workers of one phase, kept for all its batches: the caller is worker
