@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Hand references of tests/checks/test_plinti_pali.cpp: a cap on four piles.
+
+1. Pile loads of a rigid cap (piles as points, the cap does not deform):
+       P_k = N/n + My x_k / sum(x^2) - Mx y_k / sum(y^2)
+   with the moments at the base of the cap, My_b = My + H Tx, Mx_b = Mx - H Ty
+   (H cap height) and the cap's own weight W in N, at the centre. A positive
+   Mx moves the resultant towards -y, hence the minus sign. Four piles at
+   (-100, 100), (100, 100), (100, -100), (-100, -100) cm (type "4 piles on a
+   circle" of radius 100 sqrt 2), cap 300 x 300 x 100 cm (W = 22500 daN).
+   When a pile would be pulled it takes no load and the other three, a
+   statically determinate set, balance N and the two moments.
+2. Axial capacity of the most loaded pile (bored, D 60, L 1200, head 100 cm
+   below the top of the layers) on two strata with Bowles' static formula
+   of the program's method (pali_verticale.py beside this file), NTC 2018
+   par. 6.4.3.1.1: Rc,k = Rc,cal / xi (one soil profile, xi = 1.70, Tab.
+   6.4.IV), Rc,d = Rb,k / 1.35 + Rs,k / 1.15 - W_pile (Tab. 6.4.II, R3).
+3. Lateral capacity, Broms (1964) with the head restrained by the cap, the
+   smallest of the short, intermediate and long mechanisms, cohesionless
+   reaction 3 Kp sigma'v(L)/L D z, Kp of Rankine on the mean phi down to L,
+   divided by gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the shear of each pile
+   is the cap's shear over 4.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pali_verticale import statica, per_parti  # noqa: E402
+
+PALI = [(-100.0, 100.0), (100.0, 100.0), (100.0, -100.0), (-100.0, -100.0)]
+H = 100.0
+W = 300 * 300 * H * 0.0025
+
+
+def carichi(N, Mx, My, Tx, Ty):
+    Nb = N + W
+    Myb = 100 * My + H * Tx
+    Mxb = 100 * Mx - H * Ty
+    sx = sum(x * x for x, _ in PALI)
+    sy = sum(y * y for _, y in PALI)
+    return Nb, [Nb / 4 + Myb * x / sx - Mxb * y / sy for x, y in PALI]
+
+
+Nb, P = carichi(200000, 15000, 30000, 2000, 0)
+print(f"W = {W:.1f}, N_b = {Nb:.1f}; loads: " + ", ".join(f"{p:.2f}" for p in P))
+
+# A pulled pile: N 50000, Mx = My = 48000 daN m, no shear.
+Nb2, P2 = carichi(50000, 48000, 48000, 0, 0)
+print("all four: " + ", ".join(f"{p:.2f}" for p in P2))
+# Pile 1 leaves; piles 2, 3, 4 balance N_b, My_b = N_b xr and Mx_b (y of the
+# resultant yr = -Mx_b / N_b): three equations in three loads.
+xr, yr = 4.8e6 / Nb2, -4.8e6 / Nb2
+A = [[1, 1, 1], [100, 100, -100], [100, -100, -100]]
+b = [Nb2, Nb2 * xr, Nb2 * yr]
+
+
+def solve3(A, b):
+    import copy
+    M = [r[:] + [v] for r, v in zip(copy.deepcopy(A), b)]
+    for i in range(3):
+        p = max(range(i, 3), key=lambda r: abs(M[r][i]))
+        M[i], M[p] = M[p], M[i]
+        for r in range(3):
+            if r != i:
+                f = M[r][i] / M[i][i]
+                M[r] = [a - f * c for a, c in zip(M[r], M[i])]
+    return [M[i][3] / M[i][i] for i in range(3)]
+
+
+print("pile 1 out: P2, P3, P4 = " + ", ".join(f"{p:.2f}" for p in solve3(A, b)))
+
+# ---------------------------------------------------------------- capacity
+STRATI2 = [
+    dict(sp=500, c=0.0, fi=28, g=0.0018, gs=0.0009, cu=0.0, ocr=1.0),
+    dict(sp=1000, c=0.0, fi=34, g=0.0019, gs=0.00095, cu=0.0, ocr=1.0),
+]
+V, D, L = 100.0, 60.0, 1200.0
+Pmax = max(P)
+r = statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [Pmax])
+print(f"calculated: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} W={r['W']:.2f}")
+d = per_parti(r, 1.35, 1.15, 1.25, 1, 1.7)
+print(f"NTC 2018 R3: Qb={d['Qb']:.2f} Qs={d['Qs']:.2f} Qlim={d['Qlim']:.2f} SF={d['SF']:.6f} (N = {Pmax:.2f})")
+big = (1.5e6 + W) / 4
+rb = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [big]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"N 1500000 centred, pile load {big:.2f}: SF={rb['SF']:.6f} (fails, code 130)")
+
+# ---------------------------------------------------------------- lateral
+used = [(500.0, 28.0), (700.0, 34.0)]          # layers from the top down to L
+fm = sum(h * f for h, f in used) / L
+s = math.sin(math.radians(fm))
+Kp = (1 + s) / (1 - s)
+sv = 0.0018 * 500 + 0.0019 * 700
+p = 3 * Kp * sv / L * D
+My = 2.0e6
+corto = p * L * L / 2
+inter = p * L * L / 6 + My / L
+lungo = (3 * My * math.sqrt(p / 2)) ** (2 / 3)
+Hu = min(corto, inter, lungo)
+print(f"lateral: phi_m={fm:.4f} Kp={Kp:.6f} p={p:.6f} short={corto:.1f} intermediate={inter:.1f} "
+      f"long={lungo:.2f}; Hult/1.3={Hu / 1.3:.3f}; SF at {2000 / 4:.0f} daN={Hu / 1.3 / 500:.6f}")
+
+# ---------------------------------------------------------------- the run
+# A column 30 x 30 x 300 cm on the same cap (four piles of the model at one
+# diameter from the edges: (+-90, +-90)), 200000 daN of permanent load, the
+# cap shifted 20 cm along +x under the column (the column stands at x = -20
+# on the cap); ultimate set A1: gamma_G1 = 1.3 (NTC
+# 2018 Tab. 2.6.I) on the load, the column and the cap. The cap's weight
+# acts at its centre, only the column's force is off it.
+col = 30 * 30 * 300 * 0.0025
+Ncol = 1.3 * (200000 + col)
+Nrun = Ncol + 1.3 * W
+Mrun = Ncol * -20.0
+xs = [-90.0, 90.0, 90.0, -90.0]
+Prun = [Nrun / 4 + Mrun * x / (4 * 90.0 ** 2) for x in xs]
+print(f"run: N = {Nrun:.2f}, My = {Mrun:.2f} daN cm; loads " + ", ".join(f"{p:.3f}" for p in Prun))
+rr = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [max(Prun)]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"run: most loaded pile {max(Prun):.3f}, SF={rr['SF']:.6f}")
