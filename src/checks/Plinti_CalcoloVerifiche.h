@@ -368,8 +368,18 @@ struct TRisultatiPlinto {
     TRisTaglioPlinto taglioX, taglioY;
     TRisSlittPlintoDir SlittBt, SlittLt;
     TRisPaliPlinto pali;
+    double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
     bool completato = false;
 };
+
+// The body of a cap on two or more piles, as a cantilever that carries the
+// most loaded pile: Md = Ra·|N max| (sets A1 and A2) on a section 2·(R + Rp)
+// wide and as high as the cap, designed in bending (code 12 when the steel
+// passes 6 %, 18 when the design does not reach Md); the shear of the most
+// loaded pile on the cap's characteristic width with the shear span
+// min(Ra, spacing of the bent-up bars) (code 33; 52 when it crushes the
+// strut).
+void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile

@@ -274,9 +274,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             prova(s);  // no combination: nothing slides
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
     }
-    // 5. Plinths on piles: the piles.
-    if (!PlintoDiretto(tipo) && d.verificaPali)
-        VerificaPaliPlinto(d, r);
+    // 5. Plinths on piles: the body of the cap, then the piles.
+    if (!PlintoDiretto(tipo)) {
+        VerificaCapoPali(d, r);
+        if (d.verificaPali)
+            VerificaPaliPlinto(d, r);
+    }
     r.completato = true;
     return r;
 }

@@ -197,7 +197,77 @@ int CarichiCapacitaPali(const TRisFamigliaPlinto& fam, int n, Tvett& carichi)
     return k;
 }
 
+void PlintoFallitoCapo(TRisultatiPlinto& r, uint8_t codice)
+{
+    if (r.CodeErrorSlu == 0)
+        r.CodeErrorSlu = codice;
+    if (r.messaggio.empty())
+        r.messaggio = IdentificaErrorePlinto(codice);
+}
+
 } // namespace
+
+void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    const int tipo = d.geometria.tipo;
+    // Without the strengths of the body (loads only) there is nothing to
+    // design; the run always gives them.
+    if (tipo < 2 || tipo > 10 || !(d.fcd > 0) || !(d.fyd > 0))
+        return;
+    const int n = NumeroPaliTipoPlinto(tipo);
+    // The signed pile load of largest magnitude of a family.
+    auto governante = [&](int f) {
+        double g = 0;
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            return g;
+        for (std::size_t i = 1; i < fam.caricoPali.size(); ++i)
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j)
+                if (std::fabs(fam.caricoPali[i][static_cast<std::size_t>(j)]) > std::fabs(g))
+                    g = fam.caricoPali[i][static_cast<std::size_t>(j)];
+        return g;
+    };
+    double Nslu = governante(FamSluA1), Na2 = governante(FamSluA2);
+    if (Nslu == 0)
+        Nslu = 0.001;
+    if (Na2 == 0)
+        Na2 = 0.001;
+    const double Ra = d.geometria.Ra, Rp = d.geometria.Rp, R = d.geometria.R, H = d.geometria.H;
+    const double B = 2 * (R + Rp);
+    r.MdCapo = std::max(std::fabs(Ra * Nslu), std::fabs(Ra * Na2));
+    uint8_t codice = 0;
+    r.flessioneX = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, B, 1, r.MdCapo, codice);
+    if (codice != 0)
+        PlintoFallitoCapo(r, codice);
+    if (!(r.flessioneX.cs >= 1)) {
+        r.CodeErrorFlessione = 18;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(18);
+    }
+    // Shear span: the bent-up bars from the column face to the pile.
+    const double colonna = std::max(d.pilastroX, d.pilastroY) / 2;
+    const int k = std::max(1, static_cast<int>(std::trunc((R + Rp - d.cop - colonna) / (H + 20))));
+    const double passo = std::nearbyint((Ra + Rp + R - d.cop - colonna) / k);
+    TDatiTaglioPlinto t = d.taglio;
+    t.normativa = d.normativa;
+    t.metodo = d.metodo;
+    t.b = r.geometria.lunghezzaCaratteristica > 0 ? r.geometria.lunghezzaCaratteristica : B;
+    t.d = H - d.cop;
+    t.As = r.flessioneX.As;
+    t.Vd = std::max(std::fabs(Nslu), std::fabs(Na2));
+    t.fcd = d.fcd;
+    t.fyd = d.fyd;
+    t.a = std::max(std::min(Ra, passo), 1.0);
+    r.VdCapo = t.Vd;
+    r.taglioX = VerificaTaglioPlinto(t);
+    if (d.metodo == 0 && std::fabs(Nslu) > r.taglioX.VRdMax)
+        PlintoFallitoCapo(r, 52);
+    if (!(r.taglioX.cs >= 1)) {
+        r.CodeErrorTaglio = CodicePlinto::TaglioNonSoddisfatto;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
+    }
+}
 
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {

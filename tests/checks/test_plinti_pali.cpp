@@ -68,6 +68,15 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     d.pali.nu = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
+    // C25/30 and B450C for the body of the cap.
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.cop = 5;
+    d.taglio.fck = 250;
+    const double k = std::min(1 + std::sqrt(200 / 950.0), 2.0);
+    d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * 250);
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
     return d;
 }
 
@@ -224,6 +233,27 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
     EXPECT_FALSE(r.pali.paloTeso);
+}
+
+// The cap as a cantilever carrying its most loaded pile: the tie steel for
+// Md = Ra·N max, and the shear carried by bent-up bars over the shear span.
+TEST(PlintiPali, CapoSuPaliComeAMano)
+{
+    const auto r = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0));
+    EXPECT_NEAR(r.MdCapo, 9528263.88, 1.0);
+    EXPECT_NEAR(r.flessioneX.As, 28.7995, 1e-3);
+    EXPECT_GE(r.flessioneX.cs, 1.0);
+    EXPECT_DOUBLE_EQ(r.VdCapo, 67375);
+    EXPECT_NEAR(r.taglioX.Aw, 20.637985, 1e-4);
+    EXPECT_NEAR(r.taglioX.cs, 1.024829, 1e-5);
+    EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
+    EXPECT_EQ(r.CodeErrorFlessione, 0);
+    EXPECT_EQ(r.CodeErrorTaglio, 0);
+    // 4000000 daN on the cap: 1005625 daN a pile, As = 429.9 cm², and with
+    // the compression half 645 cm², above 6 % of 100 × 100 (code 12).
+    const auto pesante = CalcoloPlinto(CapoQuattroPali(4000000, 0, 0, 0, 0));
+    EXPECT_EQ(pesante.CodeErrorSlu, 12);
+    EXPECT_EQ(pesante.messaggio, "La percentuale di acciaio supera il 6% della sezione di calcestruzzo.");
 }
 
 // Failures: a load beyond the capacity (130), a lateral load beyond Broms'

@@ -116,3 +116,36 @@ Prun = [Nrun / 4 + Mrun * x / (4 * 90.0 ** 2) for x in xs]
 print(f"run: N = {Nrun:.2f}, My = {Mrun:.2f} daN cm; loads " + ", ".join(f"{p:.3f}" for p in Prun))
 rr = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [max(Prun)]), 1.35, 1.15, 1.25, 1, 1.7)
 print(f"run: most loaded pile {max(Prun):.3f}, SF={rr['SF']:.6f}")
+
+# ---------------------------------------------------------------- the cap
+# The cap on piles as a cantilever carrying the most loaded pile (beam model
+# of the cap): Md = Ra |N max|, section 2 (R + Rp) = 100 cm wide, 100 cm
+# high, d = 95 cm; tension steel As = Md / (0.89 fyd d) (lever arm 0.89 d),
+# at least 0.1 % of the section (NTC 2018). C25/30: fck 250 daN/cm2,
+# fcd = 0.85 fck / 1.5; B450C: fyd = 4500 / 1.15.
+# Shear of the most loaded pile (NTC 2018 par. 4.1.2.3.5.1, no shear steel
+# CRd,c = 0.18/1.6 as the program takes it, vmin = 0.035 k^1.5 fck^0.5) on
+# the width 150 cm (half the cap's side); above it the concrete keeps 0.4
+# VRd,c... then 45 degree bent-up bars carry Vd over the span a = min(Ra,
+# 186 cm): Aw = Vd a / (0.70711 0.9 d fyd 2) + 0.5.
+fck, fcd, fyd = 250.0, 0.85 * 250 / 1.5, 4500 / 1.15
+Ra = 100 * math.sqrt(2)
+Nmax = max(P)
+Md = Ra * Nmax
+dd = 95.0
+As = max(Md / (0.89 * fyd * dd), 2.0, 0.001 * 100 * 100)
+print(f"cap: Md = {Md:.2f} daN cm, As = {As:.4f} cm2")
+fckN = 0.0980665 * fck
+kk = min(1 + math.sqrt(200 / (10 * dd)), 2.0)
+rho = min(0.02, As / (150 * dd))
+vmin = 0.035 * kk ** 1.5 * math.sqrt(fckN)
+VRdc = max(0.18 / 1.6 * kk * (100 * rho * fckN) ** (1 / 3) * 1500 * 950 / 10, vmin * 1500 * 950 / 10)
+VRdc = min(VRdc, 0.9 * 150 * dd * 0.5 * fcd)
+a = min(Ra, round(Ra + 30 + 20 - 5))
+br = 0.70711 * 0.9 * dd * fyd * 2
+Aw = Nmax / br * a + 0.5
+print(f"cap shear: VRd,c = {VRdc:.2f} < Vd = {Nmax:.0f}; a = {a:.4f}, Aw = {Aw:.6f} cm2, "
+      f"VRd = {br * Aw / a:.2f}, cs = {br * Aw / a / Nmax:.6f}")
+Pp = (4.0e6 + W) / 4
+Asp = Ra * Pp / (0.89 * fyd * dd)
+print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
