@@ -284,7 +284,7 @@ bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, do
 // (4); the soil's ν ≥ 0.05 and G ≥ 1; the layers must reach the pile's tip
 // (`profondita` below the top of the table). Otherwise code 47 and the last
 // layer is taken 5000 cm thick, so that the pile can still be computed.
-uint8_t ControllaStratigrafiaPaliPlinto(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
+uint8_t ControlloStratigrafiaPali(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
                                         int metodo);
 
 // The actions of one combination family reduced to one pile: entry 0 the
@@ -306,7 +306,7 @@ struct TDatiPaliPlinto {
     bool approccio2 = true;
     int profili = 1;                      // soil profiles (correlation factors)
     bool breveTermine = false;
-    double csRichiesto = 1;               // required axial safety factor
+    double CsCaricoLimiteVertPali = 1;               // required axial safety factor
     double Gt = 0, nu = 0.3;              // soil shear modulus and Poisson ratio
     double Ecls = 0;                      // concrete modulus, daN/cm²
     double My = 0;                        // yield moment of the pile section, daN·cm
@@ -319,7 +319,7 @@ struct TRisPaliPlinto {
     uint8_t CodeErrorCaricoLimite = 0;    // 130 axial capacity
     uint8_t CodeErrorCaricoUltTrasv = 0;  // 40 lateral capacity
     TAzioniPaliFamiglia slu, a2;
-    bool paloTeso = false;
+    bool PaloTeso = false;
     TRisCaricoVerticale verticale;
     TRisCaricoTrasversale trasversale;
     std::string messaggio;

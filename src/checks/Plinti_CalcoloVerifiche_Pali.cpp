@@ -87,7 +87,7 @@ bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, do
     return false;
 }
 
-uint8_t ControllaStratigrafiaPaliPlinto(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
+uint8_t ControlloStratigrafiaPali(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
                                         int metodo)
 {
     if (numStrati < 0 || numStrati > 15)
@@ -284,7 +284,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // One pile has no group: its efficiency is 1.
     if (n == 1)
         palo.eta = 1;
-    p.CodeErrorSlu = ControllaStratigrafiaPaliPlinto(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
                                                      palo.metodo);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
@@ -294,7 +294,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     p.slu = InviluppoAzioniPali(slu, n);
     if (a2.eseguita)
         p.a2 = InviluppoAzioniPali(a2, n);
-    p.paloTeso = p.slu.N[1] < 0;
+    p.PaloTeso = p.slu.N[1] < 0;
 
     // Axial capacity against the most loaded and the most pulled pile.
     Tvett c1{}, c2{};
@@ -303,13 +303,13 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
                                      dp.approccio2, dp.profili, p.verticale);
     const auto& q = p.verticale.lungo;
-    if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.csRichiesto)) {
+    if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali)) {
         p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
         if (p.messaggio.empty())
             p.messaggio = q.Eseguita ? IdentificaErrorePlinto(p.CodeErrorCaricoLimite) : p.verticale.messaggio;
     }
     const auto& b = p.verticale.breve;
-    if (b.Eseguita && !(b.CoeffSicCaricoLimite >= dp.csRichiesto) && p.CodeErrorCaricoLimite == 0) {
+    if (b.Eseguita && !(b.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali) && p.CodeErrorCaricoLimite == 0) {
         p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
         if (p.messaggio.empty())
             p.messaggio = IdentificaErrorePlinto(p.CodeErrorCaricoLimite);

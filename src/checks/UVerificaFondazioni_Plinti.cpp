@@ -152,7 +152,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     f.Approccio = d.normativa == 3 ? 1 : solo2 ? 2 : 1;
     dp.approccio2 = solo2;
     dp.profili = 1;
-    dp.csRichiesto = 1;
+    dp.CsCaricoLimiteVertPali = 1;
 }
 
 } // namespace

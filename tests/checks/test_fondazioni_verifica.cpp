@@ -278,6 +278,22 @@ TEST(FondazioniVerifica, PortanzaTraveEurocodiceERoccia)
         EXPECT_EQ(r.risultato, 0);
         EXPECT_NEAR(r.cs, std::round(k.qd * 100) / 100, 0.011);
     }
+    // A direct plinth 200 × 180 cm on the same column, method 10 under the
+    // Eurocodes: the design load A'·qd, not zero.
+    TDatiPortanzaPlinto dp;
+    dp.metodo = 10;
+    dp.Bx = 200;
+    dp.By = 180;
+    dp.N = 100000;
+    TFlagPortanza fl;
+    fl.rocciaOEurocodice = true;
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaPlinto rp;
+    CalcolaPortanzaPlinto(fl, sismici, &col, dp, TTabellaFattoriR(81, 1.0f), 0, true, rp);
+    EXPECT_EQ(rp.risultato, 0);
+    EXPECT_NEAR(rp.qd, 6.2184, 0.006);
+    EXPECT_NEAR(rp.caricoProgetto, 223861.05, 223861.05 * 1e-4);
+    EXPECT_NEAR(rp.cs, 2.24, 0.011);
 }
 
 // Sections that cannot be a foundation beam are refused in Italian.

@@ -63,7 +63,7 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     f.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
     d.pali.approccio2 = true;
     d.pali.profili = 1;
-    d.pali.csRichiesto = 1;
+    d.pali.CsCaricoLimiteVertPali = 1;
     d.pali.Gt = 100;
     d.pali.nu = 0.3;
     d.pali.Ecls = 300000;
@@ -232,7 +232,7 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_EQ(r.pali.CodeErrorSlu, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
-    EXPECT_FALSE(r.pali.paloTeso);
+    EXPECT_FALSE(r.pali.PaloTeso);
 }
 
 // The cap as a cantilever carrying its most loaded pile: the tie steel for

@@ -148,3 +148,7 @@ print(f"EC7 A2+M2: phi_d = {phi2:.4f}, qd = {ec7(phi2, gamma_s, B, Lf, D):.4f} d
 Nq_sz = math.tan(math.radians(45 + phi / 2)) ** 6
 q_sz = (gamma_s * D / 1e6) * Nq_sz + 0.5 * gamma_s / 1e6 * B * (Nq_sz + 1) * (1 - 0.4 * B / Lf)
 print(f"rock (Stagg-Zienkiewicz) RQD 0.8: qlim = {q_sz * 0.64:.4f} daN/cm2 (RQD 1: {q_sz:.4f})")
+# A plinth 200 x 180 cm on the same sand, base 80 cm deep, Eurocode 7
+# annex D: B' = 180, L' = 200 (centred), R1 = 1; design load A' qd.
+q_pl = ec7(phi, gamma_s, 180.0, 200.0, D)
+print(f"EC7 plinth 200 x 180: qlim = qd = {q_pl:.4f} daN/cm2, A' qd = {200 * 180 * q_pl:.2f} daN")
