@@ -346,4 +346,17 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
     EXPECT_NE(g.Testo().find("La verifica a carico ultimo verticale del palo ha avuto esito negativo."),
               std::string::npos)
         << g.Testo();
+
+    // Piles without a diameter: refused in Italian, not passed.
+    e.Modello.EditorTipologiePlinti.Tipi()[0].DiametroPalo = 0;
+    TMotoreVerifiche mv0(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv0.NumThread = 1;
+    TGiornaleVerifiche g0;
+    mv0.Giornale = &g0;
+    mv0.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv0.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti +
+                  mv0.PerFase[TTipoFaseVerifica::FaseVerPlinti].NonVerificati,
+              1);
+    EXPECT_NE(PrimoPlintoPali(e.Base)[checkdata::plinto::Esito], checkdata::EV_OK);
+    EXPECT_NE(g0.Testo().find("senza diametro o lunghezza dei pali"), std::string::npos) << g0.Testo();
 }
