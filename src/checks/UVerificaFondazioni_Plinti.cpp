@@ -21,6 +21,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -101,19 +102,35 @@ void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometr
     g.pesoProprio = false;
 }
 
-// Pile, soil and factors of a cap of the model. The pile is bored (driven
-// for category 1), Bowles' static formula, one soil profile; its yield
-// moment is that of 0.3 % of steel on a ring 5 cm inside the surface with
-// the concrete left out (2·As·fyd·r/π, on the safe side) until the pile's
-// own reinforcement is designed.
+template <class T>
+T CampoPrefPlinti(std::size_t off)
+{
+    T v;
+    std::memcpy(&v, checkdata::PreferenzeVerifiche().Plinti.b + off, sizeof v);
+    return v;
+}
+
+// Pile, soil and factors of a cap of the model, with the plinth preferences:
+// capacity method, bored or driven pile, group efficiency, required axial
+// safety factor (at least 1), one soil profile. The pile's yield moment is
+// that of its least longitudinal bars (count and smallest diameter of the
+// preferences; 0.3 % of the section without them) on a ring 5 cm inside the
+// surface with the concrete left out, 2·As·fyd·r/π, on the safe side, until
+// the pile's own reinforcement is designed.
 void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
                            const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd)
 {
+    namespace pp = prefs::plinti;
     d.verificaPali = true;
     auto& dp = d.pali;
     auto& p = dp.palo;
-    p.metodo = 0;
-    p.tipoPalo = t.CategoriaPalo == 1 ? 1 : 0;
+    const uint8_t metodo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoCalcolo);
+    p.metodo = metodo <= 5 ? metodo : 0;
+    p.tipoPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
+    const float eta = CampoPrefPlinti<float>(pp::Slu_EffPali);
+    p.eta = eta > 0 && eta <= 1 ? eta : 1;
+    const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
+    dp.CsCaricoLimiteVertPali = cs >= 1 ? cs : 1;
     p.D = t.DiametroPalo;
     p.L = t.LunghezzaPalo;
     float pos = 0;
@@ -134,7 +151,10 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     dp.Gt = G;
     dp.Ecls = Ecls;
     const double r = std::max(p.D / 2 - 5, p.D / 4);
-    const double As = 0.003 * std::numbers::pi * p.D * p.D / 4;
+    const int nBarre = CampoPrefPlinti<int16_t>(pp::Palo_NumMinLong);
+    const int fi = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMin);
+    const double As = nBarre > 0 && fi > 0 ? nBarre * std::numbers::pi * fi * fi / 400.0
+                                           : 0.003 * std::numbers::pi * p.D * p.D / 4;
     dp.My = 2 * As * fyd * r / std::numbers::pi;
     vantor::TDatiDAN dan;
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
@@ -152,7 +172,6 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     f.Approccio = d.normativa == 3 ? 1 : solo2 ? 2 : 1;
     dp.approccio2 = solo2;
     dp.profili = 1;
-    dp.CsCaricoLimiteVertPali = 1;
 }
 
 } // namespace
