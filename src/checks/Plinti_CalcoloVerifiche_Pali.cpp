@@ -24,7 +24,11 @@ bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, do
     attivo[0] = false;
     // Half a centimetre: the pile coordinates are whole centimetres.
     constexpr double toll = 0.5;
-    for (int giro = 0; giro < n; ++giro) {
+    // Each pile is a spring pressed by the cap's plane, never pulled: the
+    // pressed piles carry a + b·dx + c·dy ≥ 0 and the plane lifts off the
+    // others. Leave out the most pulled pile, or take back a left-out pile
+    // that the plane would press, until both hold.
+    for (int giro = 0; giro < 4 * n; ++giro) {
         int m = 0;
         double xc = 0, yc = 0;
         for (int k = 1; k <= n; ++k)
@@ -68,20 +72,30 @@ bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, do
             b = N * (ex * Syy - ey * Sxy) / det;
             c = N * (ey * Sxx - ex * Sxy) / det;
         }
-        int peggiore = 0;
-        double minimo = 0;
+        int peggiore = 0, ripreso = 0;
+        double minimo = 0, massimo = 0;
         for (int k = 1; k <= n; ++k) {
             const auto kk = static_cast<std::size_t>(k);
-            carichi[kk] = attivo[kk] ? a + b * (pali[kk].x - xc) + c * (pali[kk].y - yc) : 0.0;
-            if (attivo[kk] && carichi[kk] < minimo) {
-                minimo = carichi[kk];
+            const double w = a + b * (pali[kk].x - xc) + c * (pali[kk].y - yc);
+            carichi[kk] = attivo[kk] ? w : 0.0;
+            if (attivo[kk] && w < minimo) {
+                minimo = w;
                 peggiore = k;
             }
+            if (!attivo[kk] && w > massimo) {
+                massimo = w;
+                ripreso = k;
+            }
         }
-        if (peggiore == 0 || minimo >= -1e-9 * N)
+        const double tollCarico = 1e-9 * N;
+        if (minimo < -tollCarico) {
+            // The most pulled pile leaves the group; the others balance N.
+            attivo[static_cast<std::size_t>(peggiore)] = false;
+        } else if (massimo > tollCarico) {
+            attivo[static_cast<std::size_t>(ripreso)] = true;
+        } else {
             return true;
-        // The most pulled pile leaves the group; the others balance N alone.
-        attivo[static_cast<std::size_t>(peggiore)] = false;
+        }
     }
     std::fill(carichi.begin(), carichi.end(), 0.0);
     return false;

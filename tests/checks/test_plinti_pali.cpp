@@ -188,6 +188,22 @@ TEST(PlintiPali, CarichiPaliCapoRigido)
     EXPECT_FALSE(r.pali.eseguita);
 }
 
+// Seven piles pressed by the cap and never pulled: of all the sets of
+// pressed piles only one balances N with its plane pressing its own piles
+// and lifting off the others (found by trying them all in the script).
+TEST(PlintiPali, CarichiPaliSenzaTrazione)
+{
+    const std::vector<TPuntoXY> pali = {{}, {0, 0}, {-60, 104}, {60, 104}, {120, 0}, {60, -104}, {-60, -104}, {-120, 0}};
+    std::vector<double> P;
+    ASSERT_TRUE(CarichiPaliCapRigido(pali, 7, 100000, 70, 30, P));
+    const double atteso[] = {9081.1966, 6068.3761, 34871.7949, 37884.6154, 12094.0171, 0, 0};
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_NEAR(P[static_cast<std::size_t>(k)], atteso[k - 1], 1e-3) << "palo " << k;
+    // Outside the piles, or pulled upwards: no balance.
+    EXPECT_FALSE(CarichiPaliCapRigido(pali, 7, 100000, 130, 0, P));
+    EXPECT_FALSE(CarichiPaliCapRigido(pali, 7, -100000, 0, 0, P));
+}
+
 // One pile, three combinations: the family envelope holds the least load,
 // each combination the largest so far, the shears of its own combination.
 TEST(PlintiPali, InviluppoAzioniPalo)

@@ -149,3 +149,41 @@ print(f"cap shear: VRd,c = {VRdc:.2f} < Vd = {Nmax:.0f}; a = {a:.4f}, Aw = {Aw:.
 Pp = (4.0e6 + W) / 4
 Asp = Ra * Pp / (0.89 * fyd * dd)
 print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
+
+# ---------------------------------------------------------------- no tension
+# Seven piles (a hexagon of radius 120 cm and one at the centre, whole
+# centimetres), N = 100000 daN with its resultant at (70, 30) cm: the piles
+# are springs that the rigid cap presses and never pulls. Every set of
+# pressed piles is tried: the answer is the one whose plane presses all of
+# its piles (P >= 0) and lifts off all the others (plane <= 0).
+import itertools
+H7 = [(0.0, 0.0), (-60.0, 104.0), (60.0, 104.0), (120.0, 0.0), (60.0, -104.0), (-60.0, -104.0), (-120.0, 0.0)]
+
+
+def plane(sub, N, xr, yr):
+    m = len(sub)
+    xc = sum(H7[k][0] for k in sub) / m
+    yc = sum(H7[k][1] for k in sub) / m
+    sxx = sum((H7[k][0] - xc) ** 2 for k in sub)
+    syy = sum((H7[k][1] - yc) ** 2 for k in sub)
+    sxy = sum((H7[k][0] - xc) * (H7[k][1] - yc) for k in sub)
+    det = sxx * syy - sxy * sxy
+    if det < 1e-6:
+        return None
+    ex, ey = xr - xc, yr - yc
+    b = N * (ex * syy - ey * sxy) / det
+    c = N * (ey * sxx - ex * sxy) / det
+    return lambda x, y: N / m + b * (x - xc) + c * (y - yc)
+
+
+sol = []
+for r in range(3, 8):
+    for sub in itertools.combinations(range(7), r):
+        w = plane(sub, 100000.0, 70.0, 30.0)
+        if w is None:
+            continue
+        v = [w(*H7[k]) for k in range(7)]
+        if all(v[k] >= -1e-6 for k in sub) and all(v[k] <= 1e-6 for k in range(7) if k not in sub):
+            sol.append((sub, [v[k] if k in sub else 0.0 for k in range(7)]))
+for sub, v in sol:
+    print("no tension, pressed piles", [k + 1 for k in sub], ": " + ", ".join(f"{p:.4f}" for p in v))
