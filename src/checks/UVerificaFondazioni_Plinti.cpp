@@ -47,28 +47,37 @@ struct TOrigineBloccoPlinto {
 };
 constexpr TOrigineBloccoPlinto OrigineBloccoPlinto[7] = {{-1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 4}, {-1, 5}, {1, 5}};
 
-// The plinth's body in the axial force of a row of the load table: its
-// weight times the factor of the permanent condition in the combination
-// that gives the row's N (the largest for rows 0-3, the smallest for 4-7).
-double PesoPlintoNellaRiga(corlin::TPreparaDatiInviluppo& inv, const TInputReazioniNodo& in, int blocco, int riga,
-                           int condizioneG, double peso)
+// The plinth's body in the axial force of the rows of a block of the load
+// table: its weight times the factor of the permanent condition in the
+// combination that gives the rows' N (the largest for rows 0-3, the
+// smallest for rows 4-7).
+struct TPesoPlintoBlocco {
+    double max = 0, min = 0;
+};
+TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const TInputReazioniNodo& in, int blocco,
+                                      int condizioneG, double peso)
 {
+    TPesoPlintoBlocco w;
     if (condizioneG < 1 || !(peso > 0))
-        return 0;
+        return w;
     const auto& o = OrigineBloccoPlinto[static_cast<std::size_t>(blocco)];
     const corlin::TTipoVerifica tipo = o.tipo < 0 ? in.TipoBase : static_cast<corlin::TTipoVerifica>(o.tipo);
     const auto env = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, o.gruppo)
                                : inv.getReazNodo(in.Nodo, tipo, o.gruppo);
-    const int comb = riga < 4 ? env.CombMax[2] : env.CombMin[2];
-    if (comb < 1)
-        return 0;
-    corlin::TDatiInviluppo una;
-    inv.getDatiInviluppoCombSingola(tipo, comb, una);
-    double k = 0;
-    for (std::size_t r = 1; r < una.PosAzioni.size(); ++r)
-        if (una.PosAzioni[r] == condizioneG)
-            k += una.C(o.gruppo, static_cast<int>(r), 0);
-    return k * peso;
+    auto quota = [&](int comb) {
+        if (comb < 1)
+            return 0.0;
+        corlin::TDatiInviluppo una;
+        inv.getDatiInviluppoCombSingola(tipo, comb, una);
+        double k = 0;
+        for (std::size_t r = 1; r < una.PosAzioni.size(); ++r)
+            if (una.PosAzioni[r] == condizioneG)
+                k += una.C(o.gruppo, static_cast<int>(r), 0);
+        return k * peso;
+    };
+    w.max = quota(env.CombMax[2]);
+    w.min = quota(env.CombMin[2]);
+    return w;
 }
 
 // The pile layout of a cap of the model: its pile count gives the type,
@@ -235,13 +244,19 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         const int blocco = BloccoDellaFamiglia[f];
         const auto& b = tab.Blocchi[static_cast<std::size_t>(blocco)];
         auto& az = d.famiglie[static_cast<std::size_t>(f)];
+        bool cercato = false;
+        TPesoPlintoBlocco w;
         for (std::size_t k = 0; k < b.size(); ++k) {
             const auto& riga = b[k];
             if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
                 continue;
             TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
-            if (k < 8 && (d.eccX != 0 || d.eccY != 0))
-                a.PesoPlinto = PesoPlintoNellaRiga(r.Inviluppo(), in, blocco, static_cast<int>(k), condizioneG, pesoCorpo);
+            if (k < 8 && (d.eccX != 0 || d.eccY != 0)) {
+                if (!cercato)
+                    w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
+                cercato = true;
+                a.PesoPlinto = k < 4 ? w.max : w.min;
+            }
             az.push_back(a);
         }
     }
