@@ -312,12 +312,20 @@ struct TDatiPaliPlinto {
     double My = 0;                        // yield moment of the pile section, daN·cm
     double S = 1, ag = 0;                 // soil factor and design acceleration (g)
 };
+// Compression of the pile's concrete section under the 2018 code: N up to
+// 0.45·fcd·π·D²/4.
+struct TVerNAssPalo {
+    double AreaCls = 0, Nsd = 0, Nrd = 0, CoeffSic = 0;
+    bool eseguita = false, esito = true;
+};
 struct TRisPaliPlinto {
     bool eseguita = false;
     int numPali = 0;
     uint8_t CodeErrorSlu = 0;             // 47 soil layers
     uint8_t CodeErrorCaricoLimite = 0;    // 130 axial capacity
     uint8_t CodeErrorCaricoUltTrasv = 0;  // 40 lateral capacity
+    uint8_t CodeErrorCaricoAssiale = 0;   // 180 compression of the section (2018 code)
+    TVerNAssPalo VerNsd;
     TAzioniPaliFamiglia slu, a2;
     bool PaloTeso = false;
     TRisCaricoVerticale verticale;

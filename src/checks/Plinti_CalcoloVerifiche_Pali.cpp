@@ -3,6 +3,8 @@
 // axial and lateral capacity checks with their outcome codes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "checks/Plinti_CalcoloVerifiche.h"
 
@@ -331,6 +333,31 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // Lateral capacity with the shear of each pile; one or two piles leave
     // the head free to turn, a group restrains it.
+    // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
+    // load of each combination of the two sets against 0.45·fcd·Ac.
+    if (d.normativa == 6 && d.fcd > 0) {
+        auto& v = p.VerNsd;
+        v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * d.fcd);
+        v.CoeffSic = std::numeric_limits<float>::max();
+        for (const TAzioniPaliFamiglia* a : {&p.slu, &p.a2})
+            for (int i = 1; i <= a->conteggio; ++i) {
+                const double N = a->N[i + 1];
+                const double S = N > 0 ? v.Nrd / N : 100;
+                if (S < v.CoeffSic) {
+                    v.CoeffSic = S;
+                    v.Nsd = N;
+                }
+            }
+        v.eseguita = true;
+        v.esito = v.CoeffSic >= 1;
+        if (!v.esito) {
+            p.CodeErrorCaricoAssiale = 180;
+            if (p.messaggio.empty())
+                p.messaggio = IdentificaErrorePlinto(180);
+        }
+    }
+
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);

@@ -249,6 +249,11 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
     EXPECT_FALSE(r.pali.PaloTeso);
+    // The section: 0.45·fcd·π·60²/4 against the most loaded pile.
+    EXPECT_TRUE(r.pali.VerNsd.eseguita);
+    EXPECT_DOUBLE_EQ(r.pali.VerNsd.Nrd, 180248);
+    EXPECT_NEAR(r.pali.VerNsd.CoeffSic, 180248 / 67375.0, 1e-6);
+    EXPECT_EQ(r.pali.CodeErrorCaricoAssiale, 0);
 }
 
 // The cap as a cantilever carrying its most loaded pile: the tie steel for
@@ -281,6 +286,8 @@ TEST(PlintiPali, CodiciPali)
     EXPECT_EQ(pesante.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
     EXPECT_NEAR(pesante.pali.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
     EXPECT_EQ(pesante.pali.messaggio, "La verifica a carico ultimo verticale del palo ha avuto esito negativo.");
+    EXPECT_EQ(pesante.pali.CodeErrorCaricoAssiale, 180);
+    EXPECT_NEAR(pesante.pali.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
 
     // 4 × 21000 daN of shear: 21000 per pile... over Hult 20597 daN.
     const auto spinto = CalcoloPlinto(CapoQuattroPali(200000, 0, 0, 0, 4 * 21000));

@@ -187,3 +187,10 @@ for r in range(3, 8):
             sol.append((sub, [v[k] if k in sub else 0.0 for k in range(7)]))
 for sub, v in sol:
     print("no tension, pressed piles", [k + 1 for k in sub], ": " + ", ".join(f"{p:.4f}" for p in v))
+
+# ---------------------------------------------------------------- section
+# Compression of the pile's concrete section (NTC 2018 par. 7.2.5): N up to
+# 0.45 fcd Ac, Ac = pi 60^2 / 4, whole daN.
+Ac = math.pi * 60 ** 2 / 4
+Nrd = math.floor(Ac * 0.45 * fcd)
+print(f"section: Nrd = {Nrd}, SF at {max(P):.0f} = {Nrd / max(P):.6f}, at {big:.0f} = {Nrd / big:.6f}")
