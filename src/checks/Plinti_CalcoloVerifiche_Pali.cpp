@@ -186,30 +186,27 @@ TAzioniPaliFamiglia InviluppoAzioniPali(const TRisFamigliaPlinto& fam, int n)
 
 namespace {
 
-// The loads that govern the axial capacity of a family: per combination the
-// most loaded pile and, when one is pulled, the most pulled one.
+// The loads that govern the axial capacity of a family: the capacity of a
+// pile depends on the sense of its load only, so the most loaded pile of all
+// combinations and, when one is pulled, the most pulled one.
 int CarichiCapacitaPali(const TRisFamigliaPlinto& fam, int n, Tvett& carichi)
 {
     carichi = Tvett{};
     if (!fam.eseguita)
         return 0;
-    int k = 0;
-    for (std::size_t i = 1; i < fam.caricoPali.size(); ++i) {
-        double mx = -1e300, mn = 1e300;
+    double mx = -1e300, mn = 1e300;
+    for (std::size_t i = 1; i < fam.caricoPali.size(); ++i)
         for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
             mx = std::max(mx, fam.caricoPali[i][static_cast<std::size_t>(j)]);
             mn = std::min(mn, fam.caricoPali[i][static_cast<std::size_t>(j)]);
         }
-        if (mx < -1e299)
-            continue;
-        // The capacity routine reads loads up to one past the count: keep a
-        // zero there.
-        if (k + 2 > 199)
-            vantor::LanciaRangeError(k + 2, 0, 199);
-        carichi[++k] = static_cast<float>(mx);
-        if (mn < 0)
-            carichi[++k] = static_cast<float>(mn);
-    }
+    if (mx < -1e299)
+        return 0;
+    // The capacity routine reads one load past the count: a zero stays there.
+    int k = 0;
+    carichi[++k] = static_cast<float>(mx);
+    if (mn < 0)
+        carichi[++k] = static_cast<float>(mn);
     return k;
 }
 
