@@ -277,6 +277,28 @@ TEST(PlintiPali, CapoSuPaliComeAMano)
     EXPECT_EQ(pesante.messaggio, "La percentuale di acciaio supera il 6% della sezione di calcestruzzo.");
 }
 
+// Two piles and a moment beyond them: the lever rule pulls one pile, whose
+// capacity in tension (70 % of the shaft over γst) governs.
+TEST(PlintiPali, DuePaliUnoTeso)
+{
+    auto d = CapoQuattroPali(20000, 60000, 0, 0, 0);
+    d.geometria.tipo = 2;
+    d.geometria.Ra = 120;
+    const auto r = CalcoloPlinto(d);
+    EXPECT_DOUBLE_EQ(r.geometria.W0, 8500);
+    const auto& P = CarichiSlu(r);
+    EXPECT_NEAR(P[1], -10750, 1e-6);
+    EXPECT_NEAR(P[2], 39250, 1e-6);
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_TRUE(r.pali.PaloTeso);
+    const auto& q = r.pali.verticale.lungo;
+    EXPECT_NEAR(q.NmaxCalcolo, -10750, 0.5);
+    EXPECT_NEAR(q.CapacitaPortanteLaterale, 25119.88, 25119.88 * 1e-5);
+    EXPECT_NEAR(q.CaricoLimitePalo, 33602.18, 33602.18 * 1e-5);
+    EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.125784, 3.125784 * 1e-5);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+}
+
 // Failures: a load beyond the capacity (130), a lateral load beyond Broms'
 // (40), layers that stop above the tip (47: the last layer is taken 5000 cm
 // thick and the pile is still computed, with the same capacity here).

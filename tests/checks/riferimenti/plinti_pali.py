@@ -194,3 +194,16 @@ for sub, v in sol:
 Ac = math.pi * 60 ** 2 / 4
 Nrd = math.floor(Ac * 0.45 * fcd)
 print(f"section: Nrd = {Nrd}, SF at {max(P):.0f} = {Nrd / max(P):.6f}, at {big:.0f} = {Nrd / big:.6f}")
+
+# ---------------------------------------------------------------- two piles
+# Two piles on the y axis 120 cm from the centre (cap 100 x 340 x 100 cm,
+# W = 8500 daN), N = 20000 daN, Mx = 60000 daN m: the lever rule
+# P = N_b/2 -+ Mx_b/(2 Ra) pulls one pile. Its capacity in tension: 70 % of
+# the shaft over gamma_st = 1.25 plus the pile's weight (NTC 2018 R3,
+# xi 1.70); the pressed one as above; the smaller safety factor governs.
+Nb2p = 20000 + 100 * 340 * 100 * 0.0025
+P1, P2 = Nb2p / 2 - 6.0e6 / 240, Nb2p / 2 + 6.0e6 / 240
+rt = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P1]), 1.35, 1.15, 1.25, 1, 1.7)
+rc2 = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P2]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"two piles: P1 = {P1:.1f}, P2 = {P2:.1f}; tension Qs={rt['Qs']:.2f} Qlim={rt['Qlim']:.2f} SF={rt['SF']:.6f}; "
+      f"compression SF={rc2['SF']:.6f}")
