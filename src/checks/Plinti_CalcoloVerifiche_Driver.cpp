@@ -87,7 +87,10 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
                         PlintoFallito(r, 48, IdentificaErrorePlinto(48));
                     continue;
                 }
-                PlintoFallito(r, 13, IdentificaErrorePlinto(13));
+                // An ultimate family without balance ends the plinth: its code
+                // replaces the warning of the rare family.
+                r.CodeErrorSlu = CodicePlinto::EquilibrioInsufficiente;
+                r.messaggio = IdentificaErrorePlinto(CodicePlinto::EquilibrioInsufficiente);
                 r.CodeErrorFlessione = 101;
                 r.CodeErrorTaglio = 102;
                 return false;

@@ -383,10 +383,11 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     b[2] = ris.CodeErrorFlessione;
     b[3] = ris.CodeErrorTaglio;
     if (run.Dati.verificaPali) {
-        // Piles: axial capacity, lateral capacity, soil layers. A cap that
-        // found no balance has no pile results: not passed either.
+        // Piles: axial capacity, lateral capacity, soil layers, section. A
+        // cap that found no balance has no pile results: "not performed",
+        // which is not passed either.
         const auto& p = ris.pali;
-        b[checkdata::plinto::CodiciSluPali[0]] = p.eseguita ? p.CodeErrorCaricoLimite : CodicePlinto::CaricoLimiteVerticale;
+        b[checkdata::plinto::CodiciSluPali[0]] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
         b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
         b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
         b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -375,6 +376,21 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
     EXPECT_EQ(b[0], 1);
     EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[0]], 0);
     EXPECT_EQ(dopo[0][checkdata::plinto::Esito], checkdata::EV_OK);
+
+    // The column 150 cm off the centre: its force falls beyond the piles,
+    // the cap finds no balance (13) and the piles are not checked (103, "not
+    // performed"), which fails the plinth.
+    {
+        auto fuori = rec;
+        const float ecc = -150;
+        std::memcpy(fuori.data() + 35, &ecc, sizeof ecc);
+        EXPECT_FALSE(VerificaPlintoModello(fuori, r));
+        const uint8_t* bf = fuori.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(bf[1], CodicePlinto::EquilibrioInsufficiente);
+        EXPECT_EQ(bf[checkdata::plinto::CodiciSluPali[0]], 103);
+        EXPECT_EQ(IdentificaErrorePlinto(103), "Verifica  a carico limite non eseguita.");
+        EXPECT_EQ(fuori[checkdata::plinto::Esito], checkdata::EV_KO);
+    }
 
     // Piles 3 m long do not carry it: the pile code fails the plinth and the
     // log says why.
