@@ -412,7 +412,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         if (!b.V(300, 320, "Resistenza max a compressione sezione cls", NTC && P.PresCompressioneMaxPilastri))
                             b.V(300, 320, "Sforzo Assiale Normalizzato", codice == 3 && P.PresCompressioneMaxPilastri);
                     }
-                    if (b.V(321, 108, "SLD", P.PresSldPilastriCA)) {
+                    if (b.V(321, 108, "SLD", P.PresSldPilastriCA || pr.Sld.EseguiResistenza)) {
                         b.V(450, 321, rd);
                         b.V(455, 321, "Taglio");
                     }

@@ -1,0 +1,347 @@
+// The joint chapters of the report on the framed example after its check
+// run: the joint check and the hierarchy of strengths print, node by node,
+// the ratios and outcomes the joint checker left in the node records. The
+// interior joint of storey 1 on fixed line 5 is the joint checker's hand
+// case (tests/checks/test_nodi_verifica.cpp, riferimenti/nodi_verifica.py):
+// Vjbd X = 1.1 (2.49171e6 + 1.31027e6) / (0.9 · 45) = 103263.65 daN, strut
+// ratios 0.31 and 0.29, stirrups 12/50 mm at 0.82 of the need; hierarchy
+// (2389400 + 2221114) / (1.1 · 3801980) = 1.10 along X, / (1.1 · 4084000) =
+// 1.03 along Y. Records older than the calculation, or none at all, give
+// one line and no table.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_VerificheNodi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TNodiRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::vector<checkdata::TNodoStru> nodi;
+};
+
+// Hierarchy asked for, as the joint checker's own test runs the example.
+struct TPreferenzeNodiRel {
+    checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+    TPreferenzeNodiRel()
+    {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Varie.Gerarchia_Resistenze_Verifica = true;
+        p.VerDiamTravi = true;
+    }
+    ~TPreferenzeNodiRel() { checkdata::PreferenzeVerifiche() = prima; }
+};
+
+std::vector<checkdata::TNodoStru> LeggiNodiRel(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TNodoStru::FileApri(false);
+    std::vector<checkdata::TNodoStru> v(static_cast<std::size_t>(checkdata::TNodoStru::FileSize()));
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k].FileRead(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+    return v;
+}
+
+// One calculation and one whole check run for the tests of this file.
+TNodiRel& NodiRel()
+{
+    static std::unique_ptr<TNodiRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TNodiRel>();
+    r->e = esempio_test::CalcolaEsempio("report_nodi");
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    TPreferenzeNodiRel pref;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    r->nodi = LeggiNodiRel(r->e->Base);
+    return *r;
+}
+
+std::string TestoNodiRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                         const std::string& nome, report::TEsitoRelazione* out = nullptr)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+// The rows of the first table after `titolo`, cells in order.
+std::vector<std::vector<std::string>> TabellaDopoRel(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtRel(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+// The text between the heading `titolo` and the next heading of the
+// joint chapters (or the end).
+std::string CapitoloRel(const std::string& testo, const std::string& titolo, const std::string& prossimo)
+{
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+const std::vector<int> ParagrafiNodiRel = {555, 1030, 1001};
+
+} // namespace
+
+// The joint table: one row per checked node (27: the 9 at the foot of the
+// columns have no joint check), 21 failing and 6 passing as in the run; the
+// hand-checked interior joint prints its record's figures.
+TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_EQ(r.nodi.size(), 36u);
+    TPreferenzeNodiRel pref;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "nodi.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_NE(t.find(" Verifiche Nodi."), std::string::npos);
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    EXPECT_EQ(righe[0][0], "Nodo");
+    EXPECT_EQ(righe[0][13], "Esito traz");
+    int falliti = 0, superati = 0;
+    for (std::size_t k = 1; k < righe.size(); ++k) {
+        ASSERT_EQ(righe[k].size(), 14u);
+        const bool ko = righe[k][11] == "NV" || righe[k][13] == "NV";
+        (ko ? falliti : superati)++;
+    }
+    EXPECT_EQ(falliti, 21);
+    EXPECT_EQ(superati, 6);
+
+    // The hand-checked joint: storey 1, fixed line 5.
+    const auto& n = r.nodi.at(13);
+    ASSERT_EQ(n.Piano, 1);
+    ASSERT_EQ(n.Nodo, 5);
+    const auto& b = n.Confinamento_Slu;
+    const std::vector<std::string>* riga = nullptr;
+    for (const auto& rr : righe)
+        if (rr[0] == std::to_string(n.IndSef))
+            riga = &rr;
+    ASSERT_NE(riga, nullptr);
+    const auto& c = *riga;
+    EXPECT_EQ(c[1], r.e->Modello.DatiGenModello.getNomePiano(1));
+    EXPECT_EQ(c[2], "5");
+    EXPECT_EQ(c[3], "5");  // 50 mm
+    EXPECT_EQ(c[4], "12");
+    EXPECT_EQ(c[5], FmtRel("%1.2f", b.Cls.eta));
+    EXPECT_EQ(c[5], "0.54");
+    EXPECT_EQ(c[6], "0.28");
+    EXPECT_EQ(c[7], FmtRel("%1.2f", b.Cls.Rx));
+    EXPECT_NEAR(std::stod(c[7]), 103263.654, 0.02);
+    EXPECT_NEAR(std::stod(c[9]), 110923.457, 0.05);
+    // Outcome and governing ratios as the record holds them.
+    EXPECT_EQ(c[8], FmtRel("%.2f", b.Cls.scx));
+    EXPECT_EQ(c[8], "0.31");
+    EXPECT_EQ(c[10], "0.29");
+    EXPECT_EQ(c[11], "NV");
+    EXPECT_EQ(c[12], FmtRel("%.2f", b.Arm.SigNt_X));
+    EXPECT_EQ(c[12], "0.82");
+    EXPECT_EQ(c[13], "NV");
+
+    // A roof joint that passes prints V twice with its record's ratios.
+    for (const auto& nn : r.nodi) {
+        if (nn.EsitoVerifica != checkdata::EV_OK)
+            continue;
+        const std::vector<std::string>* rr = nullptr;
+        for (const auto& x : righe)
+            if (x[0] == std::to_string(nn.IndSef))
+                rr = &x;
+        ASSERT_NE(rr, nullptr);
+        EXPECT_EQ((*rr)[11], "V");
+        EXPECT_EQ((*rr)[13], "V");
+        const float sc = nn.Confinamento_Slu.Cls.scx;
+        EXPECT_EQ((*rr)[8], sc == 10000.0f ? std::string("-") : FmtRel("%.2f", sc));
+        EXPECT_GE(std::min(nn.Confinamento_Slu.Cls.scx, nn.Confinamento_Slu.Cls.scy), 1.0f);
+        break;
+    }
+}
+
+// The hierarchy table: two rows per node of storeys 1 and 2 (a column above
+// and below), the sums without decimals and the coefficient with two, the
+// outcome of the record.
+TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "gerarchia.rtf");
+    const std::string cap = CapitoloRel(t, " Verifiche SLV - Gerarchia delle resistenze", " Verifiche SLV - Verifica Nodo.");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Tabella "), std::string::npos);
+    const auto righe = TabellaDopoRel(cap, " Verifiche SLV - Gerarchia delle resistenze");
+    ASSERT_EQ(righe.size(), 3u + 2u * 18u);
+    const auto& n = r.nodi.at(13);
+    const auto& g = n.GerRes;
+    std::size_t k = 0;
+    while (k < righe.size() && righe[k][0] != "14")
+        ++k;
+    ASSERT_LT(k + 1, righe.size());
+    const auto& v1 = righe[k];
+    const auto& v2 = righe[k + 1];
+    ASSERT_EQ(v1.size(), 11u);
+    EXPECT_EQ(v1[2], "5");
+    EXPECT_EQ(v1[3], "V-");
+    EXPECT_EQ(v2[3], "V+");
+    EXPECT_EQ(v2[0], "");
+    EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
+    EXPECT_EQ(v1[4], "4610514");
+    EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
+    EXPECT_NEAR(std::stod(v1[5]), 2.49171e6 + 1.31027e6, 10.0);
+    // The coefficient is the record's, and the printed sums give it back.
+    EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
+    EXPECT_EQ(v1[6], "1.10");
+    EXPECT_NEAR(std::stod(v1[4]) / (1.1 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
+    EXPECT_EQ(v1[9], "1.03");
+    EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
+    EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
+    EXPECT_EQ(v1[10], "V");
+    // Every listed node shows its own record's outcome on both rows.
+    int listati = 0;
+    for (std::size_t i = 0; i < r.nodi.size(); ++i) {
+        if (!r.nodi[i].GerRes.VerEseguita)
+            continue;
+        ++listati;
+        std::size_t j = 0;
+        while (j < righe.size() && righe[j][0] != std::to_string(i + 1))
+            ++j;
+        ASSERT_LT(j + 1, righe.size()) << i;
+        const std::string e = r.nodi[i].GerRes.esito ? "V" : "NV";
+        EXPECT_EQ(righe[j][10], e);
+        EXPECT_EQ(righe[j + 1][10], e);
+    }
+    EXPECT_EQ(listati, 18);
+}
+
+TEST(VerificheNodiRelazione, FormattaValoreGerarchia)
+{
+    checkdata::TNodoAmpl g;
+    g.VerEseguita = true;
+    EXPECT_EQ(report::FormattaValoreGerarchia(true, g, 0.0f, 0.0f), "---");
+    EXPECT_EQ(report::FormattaValoreGerarchia(true, g, 4610513.7f, 0.0f), "4610514");
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.1024f, 3801980.0f), "1.10");
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.25f, 0.0f), ">1.25");
+    g.VerEseguita = false;
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.25f, 10.0f), "---");
+}
+
+// Records older than the calculation: each joint chapter says so in one
+// line, lists itself among the skipped paragraphs and prints no table.
+TEST(VerificheNodiRelazione, RecordObsoletiUnaRigaSenzaTabella)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const fs::path calcolo = r.e->Base + ".calcolazione";
+    const auto prima = fs::last_write_time(calcolo);
+    fs::last_write_time(calcolo, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "obsoleti.rtf", &esito);
+    fs::last_write_time(calcolo, prima);
+    const std::string riga = "Le verifiche dei nodi sono precedenti alle ultime modifiche del modello o del calcolo: "
+                             "eseguire di nuovo le verifiche.";
+    const std::string ger = CapitoloRel(t, " Verifiche SLV - Gerarchia delle resistenze", " Verifiche SLV - Verifica Nodo.");
+    const std::string nod = CapitoloRel(t, " Verifiche SLV - Verifica Nodo.", "");
+    for (const auto* c : {&ger, &nod}) {
+        ASSERT_FALSE(c->empty()) << t;
+        EXPECT_NE(c->find(riga), std::string::npos) << *c;
+        EXPECT_EQ(c->find('|'), std::string::npos) << *c;
+        EXPECT_EQ(c->find("Tabella "), std::string::npos) << *c;
+    }
+    ASSERT_EQ(esito.saltati.size(), 2u);
+    EXPECT_EQ(esito.saltati[0].id, 1030);
+    EXPECT_EQ(esito.saltati[1].id, 1001);
+    EXPECT_EQ(esito.saltati[0].motivo, riga);
+}
+
+// No node records at all (the checks never ran): one line, no table.
+TEST(VerificheNodiRelazione, SenzaRecordUnaRigaSenzaTabella)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const fs::path file = r.e->Base + ".NodiStru", via = r.e->Base + ".NodiStru.via";
+    fs::rename(file, via);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "mancanti.rtf", &esito);
+    fs::remove(file);
+    fs::rename(via, file);
+    const std::string nod = CapitoloRel(t, " Verifiche SLV - Verifica Nodo.", "");
+    EXPECT_NE(nod.find("Verifiche dei nodi non eseguite: eseguire le verifiche prima di creare la relazione."),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(nod.find('|'), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 1u);
+    EXPECT_EQ(esito.saltati[0].id, 1001);
+}
