@@ -313,7 +313,9 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
                 TestiCelle[8] = CoeffNodoNod(b.Cls.scx);
                 TestiCelle[9] = FormatoRel("%1.2f", b.Cls.Ry);
                 TestiCelle[10] = CoeffNodoNod(b.Cls.scy);
-                TestiCelle[11] = b.Cls.scx >= 1.0f && b.Cls.scy >= 1.0f ? "V" : "NV";
+                // The strut fails also on a code the ratios do not show
+                // (the axial force beyond the joint's limit).
+                TestiCelle[11] = b.Cls.scx >= 1.0f && b.Cls.scy >= 1.0f && b.Cls.CodeSnc_X == 0 ? "V" : "NV";
                 TestiCelle[12] = CoeffNodoNod(b.Arm.SigNt_X);
                 TestiCelle[13] = b.Arm.CodeSnt_X != 0 ? "NV" : "V";
             }
@@ -381,7 +383,9 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
             TestiCelle[5] = FormatoRel("%1.1f", b.Arm.bj / 10.0);
             TestiCelle[6] = FormatoRel("%1.6f", b.Arm.Rap1 + 0.0);
             TestiCelle[7] = FormatoRel("%1.6f", b.Arm.Rap2 + 0.0);
-            TestiCelle[8] = b.Cls.CodeSnc_X != 0 ? "NV" : "V";
+            // The stirrup shortfall is kept in the tension code: any failed
+            // code of the joint fails the row.
+            TestiCelle[8] = b.Cls.CodeSnc_X != 0 || !b.EsitoVerifiche() ? "NV" : "V";
             vantor::Rtf_RigaTabellaGen(TestiCelle, false);
             SvuotaCelleNod(0, 8);
         });
@@ -409,16 +413,22 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
     TitoloNod(3, " Verifiche SLU - Confinamento Travi-Pilastro");
     vantor::StampaBold = false;
     ++NumeroTabella;
+    // A confined joint needs no check of its own: it is listed as well.
+    // A node the run left unchecked (no column below) is not a joint.
+    auto elencato = [](const checkdata::TNodoStru& r) {
+        return r.Confinamento_Slu.Eseguita || (r.Confinato && r.EsitoVerifica != checkdata::EV_None);
+    };
     if (!NodiUtilizzabiliNod(m, 301,
                              "Verifica di confinamento dei nodi non eseguita: nessun nodo ne riporta i risultati.",
-                             [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
+                             elencato))
         return;
     {
         TTabellaNod tab;
         PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
-            // A node whose joint was not checked has no outcome to show.
-            if (!b.Eseguita || !PianoStampato(r.Piano))
+            // A node whose joint was neither checked nor confined has no
+            // outcome to show.
+            if (!elencato(r) || !PianoStampato(r.Piano))
                 return;
             if (!tab.aperta) {
                 ApriTabellaNod({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
@@ -433,19 +443,25 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
             TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
             TestiCelle[2] = FormatoRel("%d", r.Nodo);
-            if (!b.Confinato || b.Arm.UsaStaffePil) {
+            const bool confinato = b.Eseguita ? bool(b.Confinato) : bool(r.Confinato);
+            // A joint whose check failed never reads as satisfied, whatever
+            // code the confinement kept.
+            const bool fallito = b.CodErr != 0 || !b.EsitoVerifiche();
+            if (!confinato || b.Arm.UsaStaffePil) {
                 TestiCelle[3] = "NC";
-                TestiCelle[4] = FormatoRel("%1.0f", b.H + 0.0);
+                // A check that kept no height of its own: the joint's, the
+                // deepest beam's.
+                TestiCelle[4] = FormatoRel("%1.0f", (b.H > 0 ? b.H : r.Altezza()) + 0.0);
                 TestiCelle[5] = FormatoRel("%d", b.Arm.fi);
                 // The check keeps one spacing, the one it settled on.
                 TestiCelle[6] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
                 TestiCelle[7] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
-                TestiCelle[8] = b.CodErr != 0 ? "NV" : "V";
+                TestiCelle[8] = fallito ? "NV" : "V";
             } else {
                 TestiCelle[3] = "C";
                 for (int c = 4; c <= 7; ++c)
                     TestiCelle[static_cast<std::size_t>(c)] = "-";
-                TestiCelle[8] = "V";
+                TestiCelle[8] = fallito ? "NV" : "V";
             }
             vantor::Rtf_RigaTabellaGen(TestiCelle, false);
             SvuotaCelleNod(0, 8);

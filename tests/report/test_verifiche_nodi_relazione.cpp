@@ -345,3 +345,93 @@ TEST(VerificheNodiRelazione, SenzaRecordUnaRigaSenzaTabella)
     ASSERT_EQ(esito.saltati.size(), 1u);
     EXPECT_EQ(esito.saltati[0].id, 1001);
 }
+
+// Under the Eurocode setting in low ductility class the joint paragraph is
+// the stirrup control (R1 against R2) and the confinement chapter lists the
+// joints: the interior joint of storey 1, whose stirrups fall short (code
+// 100 in its record), fails in both, though only its tension code says so.
+TEST(VerificheNodiRelazione, ControlloArmaturaEConfinamentoConIlCodiceDelRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    auto& cod = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto norma = cod.Normativa;
+    cod.Normativa = static_cast<decltype(cod.Normativa)>(3);
+    // The confinement paragraph is offered where a column record asks for
+    // it.
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    auto col = std::make_unique<checkdata::TColonna>();
+    int64_t ic = -1;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize() && ic < 0; ++i) {
+        col->FileRead(i);
+        if (col->Mater == checkdata::MatCA)
+            ic = i;
+    }
+    ASSERT_GE(ic, 0);
+    const auto pf = col->Mat_CA.PreFle(0);
+    const bool primaFlag = pf.Bool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60);
+    pf.SetBool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60, true);
+    col->FileWrite(ic);
+    checkdata::TColonna::FileChiudi();
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001, 301}, "eurocodice.rtf", &esito);
+    cod.Normativa = norma;
+    checkdata::TColonna::FileApri(false);
+    col->FileRead(ic);
+    col->Mat_CA.PreFle(0).SetBool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60, primaFlag);
+    col->FileWrite(ic);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto& n = r.nodi.at(13);
+    const auto& b = n.Confinamento_Slu;
+    ASSERT_NE(b.Arm.CodeSnt_X, 0);
+    ASSERT_EQ(b.Cls.CodeSnc_X, 130);
+    const auto arm = TabellaDopoRel(t, " Verifiche SLV - Controllo Armatura Nodo.");
+    ASSERT_EQ(arm.size(), 28u) << t;
+    EXPECT_EQ(arm[0][6], "R1");
+    const auto riga14 = [](const std::vector<std::vector<std::string>>& righe) {
+        for (const auto& x : righe)
+            if (!x.empty() && x[0] == "14")
+                return x;
+        return std::vector<std::string>(9);
+    };
+    const auto a = riga14(arm);
+    ASSERT_EQ(a[0], "14");
+    EXPECT_EQ(a[2], "5");
+    EXPECT_EQ(a[3], FmtRel("%1.1f", b.Arm.Inter / 10.0));
+    EXPECT_EQ(a[4], "12");
+    EXPECT_EQ(a[6], FmtRel("%1.6f", b.Arm.Rap1));
+    EXPECT_EQ(a[7], FmtRel("%1.6f", b.Arm.Rap2));
+    EXPECT_EQ(a[8], "NV");
+    EXPECT_NE(t.find("Controllo eseguito in base al punto 7.4.6.2.3 del D.M. 14/01/2008."), std::string::npos);
+    int armNV = 0;
+    for (std::size_t k = 1; k < arm.size(); ++k)
+        armNV += arm[k][8] == "NV";
+    EXPECT_EQ(armNV, 21);
+
+    const auto conf = TabellaDopoRel(t, " Verifiche SLU - Confinamento Travi-Pilastro");
+    ASSERT_EQ(conf.size(), 28u) << t;
+    const auto c = riga14(conf);
+    ASSERT_EQ(c[0], "14");
+    // Confined, with stirrups of its own: no figures, and the outcome of the
+    // record, not a blank pass.
+    EXPECT_EQ(c[3], "C");
+    EXPECT_EQ(c[4], "-");
+    EXPECT_EQ(c[8], "NV");
+    // A joint that is not confined shows its height (the beams', 50 cm),
+    // diameter and spacing.
+    for (const auto& x : conf)
+        if (x[0] == "10") {
+            EXPECT_EQ(x[3], "NC");
+            EXPECT_EQ(x[4], "50");
+            EXPECT_EQ(x[5], FmtRel("%1.0f", r.nodi.at(9).Confinamento_Slu.Arm.fi));
+            EXPECT_EQ(x[7], FmtRel("%1.1f", r.nodi.at(9).Confinamento_Slu.Arm.Inter / 10.0));
+        }
+    int confNV = 0;
+    for (std::size_t k = 1; k < conf.size(); ++k)
+        confNV += conf[k][8] == "NV";
+    EXPECT_EQ(confNV, 21);
+}

@@ -1,0 +1,260 @@
+// The column chapters of the report on the framed example after its check
+// run. The column checker writes the ultimate bending and shear checks: the
+// bending table prints its records' ratios and outcomes. It writes no
+// damage-limitation (SLD) check and no limit on the axial compression: those
+// chapters say in one line that no column holds the check, and list
+// themselves among the skipped paragraphs; when a record does hold them
+// (here written into the records by the test), the tables print its figures.
+// A column of 30 x 30 cm in C25/30: NRd = Ac fcd = 900 · 0.85 · 250 / 1.5 =
+// 127 500 daN.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PFPilT = checkdata::TColonnaPreFleSLU;
+
+struct TPilastriRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+};
+
+TPilastriRel& PilastriRel()
+{
+    static std::unique_ptr<TPilastriRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TPilastriRel>();
+    r->e = esempio_test::CalcolaEsempio("report_pilastri");
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return *r;
+}
+
+// The damage-limitation resistance checks asked for, as a report of them
+// needs.
+struct TPreferenzePilastriRel {
+    checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+    TPreferenzePilastriRel()
+    {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Sld.EseguiResistenza = true;
+        // One row per section: the biaxial check.
+        p.Slu.PilasCA.EseguiFlessCompRetta = false;
+    }
+    ~TPreferenzePilastriRel() { checkdata::PreferenzeVerifiche() = prima; }
+};
+
+std::string TestoPilastriRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                             const std::string& nome, report::TEsitoRelazione* out = nullptr)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+std::vector<std::vector<std::string>> TabellaDopoPil(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtPil(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string CapitoloPil(const std::string& testo, const std::string& titolo, const std::string& prossimo)
+{
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The first concrete column record of the example.
+int64_t PrimaColonnaPil(checkdata::TColonna& c)
+{
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        c.Clear();
+        c.FileRead(i);
+        if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The bending row of a column checked by the run: the head section's ratio
+// and outcome as its record holds them; the SLD chapters, which no checker
+// fills, say so in one line and print no table.
+TEST(VerifichePilastriRelazione, FlessioneDalRecordESldNonEseguita)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 109, 450, 455}, "pilastri.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GE(i, 0);
+    const auto pf = c->Mat_CA.PreFle(0);
+    ASSERT_TRUE(pf.Bool(PFPilT::Eseguita));
+    const float sTesta = pf.Get<float>(PFPilT::ValResSezTrave + 140 * 2 + 24);
+    const auto righe = TabellaDopoPil(t, " - Flessione Composta");
+    std::size_t k = 0;
+    while (k < righe.size() && righe[k][0] != std::to_string(i + 1))
+        ++k;
+    ASSERT_LT(k, righe.size()) << t;
+    const auto& testa = righe[k];
+    ASSERT_EQ(testa.size(), 22u);
+    EXPECT_EQ(testa[7], "Testa");
+    EXPECT_EQ(testa[20], FmtPil("%f", sTesta));
+    EXPECT_EQ(testa[21], sTesta >= 1.0f ? "V" : "NV");
+
+    const std::string sld = CapitoloPil(t, " Verifiche SLD - Fless", " Verifiche SLD - Taglio.");
+    ASSERT_FALSE(sld.empty()) << t;
+    EXPECT_NE(sld.find("Verifica SLD a flessione dei pilastri non eseguita: nessun pilastro ne riporta i risultati."),
+              std::string::npos)
+        << sld;
+    EXPECT_EQ(sld.find('|'), std::string::npos);
+    const std::string taglio = CapitoloPil(t, " Verifiche SLD - Taglio.", "");
+    EXPECT_NE(taglio.find("Verifica SLD a taglio dei pilastri non eseguita: nessun pilastro ne riporta i risultati."),
+              std::string::npos)
+        << taglio;
+    EXPECT_EQ(taglio.find('|'), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 2u) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_EQ(esito.saltati[0].id, 450);
+    EXPECT_EQ(esito.saltati[1].id, 455);
+}
+
+// A column record that holds the axial-compression limit and an SLD bending
+// check: the two tables print its figures and outcomes.
+TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    const auto pf = c->Mat_CA.PreFle(0);
+    // NRd = 900 · 0.85 · 250 / 1.5 = 127 500 daN against NEd = 135 306.5:
+    // the limit is exceeded.
+    const float valori[6] = {127500.0f, 135306.5f, 900.0f, 135306.5f, 0, 0};
+    for (std::size_t k = 0; k < 6; ++k)
+        c->Mat_CA.V().Set<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * k, valori[k]);
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 61, true);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 4, 1);
+    // SLD bending at the head: N 35 306.5, Mxz 12 345.67 daNm against NRd,
+    // MRxz 14 000 daNm: S = 0.85.
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 65, true);
+    const std::size_t o = PFPilT::ValResSezTrave_SLD + 140 * 2;
+    const float sld[7] = {35306.5f, 1234567.0f, 0.0f, 35306.5f, 1400000.0f, 0.0f, 0.85f};
+    for (std::size_t k = 0; k < 7; ++k)
+        pf.Set<float>(o + 4 * k, sld[k]);
+    for (std::size_t e : {0u, 1u})
+        pf.Set<float>(PFPilT::ValResSezTrave_SLD + 140 * e + 24, 2.0f);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 300, 450}, "assiale.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto ass = TabellaDopoPil(t, " Verifiche SLV - Resistenza massima a compressione sezione cls.");
+    ASSERT_EQ(ass.size(), 2u) << t;
+    EXPECT_EQ(ass[0][7], "NEd [daN]");
+    const auto& a = ass[1];
+    ASSERT_EQ(a.size(), 10u);
+    EXPECT_EQ(a[0], std::to_string(i + 1));
+    EXPECT_EQ(a[6], "900");
+    EXPECT_EQ(a[7], FmtPil("%1.0f", valori[1]));
+    EXPECT_EQ(a[8], "127500");
+    EXPECT_EQ(a[9], "NV");
+
+    const auto fl = TabellaDopoPil(t, " Verifiche SLD - Fless");
+    ASSERT_GE(fl.size(), 5u) << t;
+    const auto& testa = fl[2];
+    ASSERT_EQ(testa.size(), 14u);
+    EXPECT_EQ(testa[0], std::to_string(i + 1));
+    EXPECT_EQ(testa[5], "Testa");
+    EXPECT_EQ(testa[7], "12346");
+    EXPECT_EQ(testa[10], "14000");
+    EXPECT_EQ(testa[12], "0.85");
+    EXPECT_EQ(testa[13], "NV");
+    EXPECT_EQ(fl[3][5], "Mezzeria");
+    EXPECT_EQ(fl[3][13], "V");
+}
