@@ -435,3 +435,30 @@ TEST(VerificheNodiRelazione, ControlloArmaturaEConfinamentoConIlCodiceDelRecord)
         confNV += conf[k][8] == "NV";
     EXPECT_EQ(confNV, 21);
 }
+
+// The whole report of the checked example, every paragraph the tree offers:
+// written to its end, with the joint chapters in it and every skipped
+// paragraph told with its reason.
+TEST(VerificheNodiRelazione, RelazioneCompletaDellEsempioVerificato)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.e->Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "completa.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    for (const char* titolo : {" Verifiche Nodi.", " Verifiche SLV - Gerarchia delle resistenze",
+                               " Verifiche SLV - Verifica Nodo.", " Verifica Aste.", " Pilastri."})
+        EXPECT_NE(t.find(titolo), std::string::npos) << titolo;
+    for (const auto& s : esito.saltati)
+        EXPECT_FALSE(s.motivo.empty()) << s.id;
+}

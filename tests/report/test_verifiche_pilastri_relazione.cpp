@@ -258,3 +258,71 @@ TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
     EXPECT_EQ(fl[3][5], "Mezzeria");
     EXPECT_EQ(fl[3][13], "V");
 }
+
+// Composite columns and seismic isolators have no checker: a model with such
+// a column gets, in each of their chapters, the one line that says the check
+// was not performed, never a table.
+TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    // The records as the run left them; a record that grows is written
+    // into a new file.
+    std::vector<std::unique_ptr<checkdata::TColonna>> tutte;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        tutte.push_back(std::make_unique<checkdata::TColonna>());
+        tutte.back()->FileRead(k);
+    }
+    checkdata::TColonna::FileChiudi();
+    auto scrivi = [&](bool modificate) {
+        checkdata::TColonna::FileApri(true);
+        int ca = 0;
+        for (std::size_t k = 0; k < tutte.size(); ++k) {
+            checkdata::TColonna c = *tutte[k];
+            if (modificate && c.Mater == checkdata::MatCA && ca < 2) {
+                // The first concrete column becomes composite, the second an
+                // isolator.
+                if (ca == 0) {
+                    c.Mat_CA.SezComp = true;
+                } else {
+                    c.Mater = checkdata::MatAcciaio;
+                    c.Mat_ME.Isolatore = true;
+                    c.EsitoVerifica = checkdata::EV_None;
+                }
+                ++ca;
+            }
+            c.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TColonna::FileChiudi();
+    };
+    ASSERT_GE(tutte.size(), 2u);
+    scrivi(true);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoPilastriRel(*r.e, {106, 107, 159, 160, 161, 162, 251}, "composte.rtf", &esito);
+    scrivi(false);
+
+    EXPECT_NE(t.find(" Colonne composte acciaio calcestruzzo"), std::string::npos) << t;
+    const std::string comp = CapitoloPil(t, " Verifica Colonne Composte Acciaio-Cls", " Verifica Isolatori sismici.");
+    ASSERT_FALSE(comp.empty()) << t;
+    for (const char* riga : {"Verifica delle colonne composte acciaio-calcestruzzo non eseguita: il programma non "
+                             "dispone di questa verifica.",
+                             "Gerarchia delle resistenze delle colonne composte acciaio-calcestruzzo non eseguita: il "
+                             "programma non dispone di questa verifica.",
+                             "Controllo dell’armatura dei nodi delle colonne composte acciaio-calcestruzzo non "
+                             "eseguita: il programma non dispone di questa verifica."})
+        EXPECT_NE(comp.find(riga), std::string::npos) << riga << "\n" << comp;
+    EXPECT_EQ(comp.find('|'), std::string::npos);
+    const std::string isol = CapitoloPil(t, " Verifica Isolatori sismici.", "");
+    EXPECT_NE(isol.find("Verifica degli isolatori sismici non eseguita: il programma non dispone di questa verifica."),
+              std::string::npos)
+        << isol;
+    EXPECT_EQ(isol.find('|'), std::string::npos);
+    std::vector<int> saltati;
+    for (const auto& s : esito.saltati)
+        saltati.push_back(s.id);
+    EXPECT_EQ(saltati, (std::vector<int>{160, 161, 162, 251}));
+}
