@@ -1,6 +1,7 @@
 #include "report/URelazione_VerifichePilastri.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -140,11 +141,12 @@ struct TTabellaPil {
     }
 };
 
-void ApriTabellaPil(std::initializer_list<int> larghezze)
+// `primoCentrato`..`ultimoCentrato`: the cells aligned with code 2.
+void ApriTabellaPil(std::initializer_list<int> larghezze, int primoCentrato = -1, int ultimoCentrato = -2)
 {
     int c = 0;
     for (int w : larghezze) {
-        Colonna(c, w, 1, c == 0);
+        Colonna(c, w, c >= primoCentrato && c <= ultimoCentrato ? 2 : 1, c == 0);
         ++c;
     }
     vantor::StampaCharSize = 6;
@@ -517,23 +519,218 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                             [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); });
 }
 
+namespace {
+
+using SLEPil = checkdata::TColonnaSLE;
+
+// The serviceability chapters: the combination kinds the preferences ask
+// for (characteristic, frequent, quasi-permanent), each with its run flag
+// and three sections (top, mid-height, foot) in the record.
+struct TCombSlePil {
+    bool attiva;
+    const char* nome;
+};
+
+std::array<TCombSlePil, 3> CombinazioniSlePil(bool fessure)
+{
+    const auto& s = checkdata::PreferenzeVerifiche().Sle.PilasCA;
+    if (fessure)
+        return {{{bool(s.Rara.Fessurazione), "Caratt."}, {bool(s.Freq.Fessurazione), "Freq."},
+                 {bool(s.Perm.Fessurazione), "Q.Perm."}}};
+    return {{{bool(s.Rara.TensioniEse), "Caratt."}, {bool(s.Freq.TensioniEse), "Freq."},
+             {bool(s.Perm.TensioniEse), "Q.Perm."}}};
+}
+
+bool FessureEseguitePil(const checkdata::TColonna& c)
+{
+    const auto sle = c.Mat_CA.SleB();
+    for (std::size_t k = 0; k < 3; ++k)
+        if (sle.Bool(SLEPil::Fessurazioni + SLEPil::DimFess * k))
+            return true;
+    return false;
+}
+
+// A factor without demand is stored as 100000.
+std::string CoeffSlePil(float s) { return std::fabs(s - 100000.0f) <= 1.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0); }
+
+void LegendaIdentSlePil()
+{
+    RigaRPil("Pil.\t\t: numerazione interna del pilastro;");
+    RigaRPil("Asta\t\t: numerazione interna dell’asta;");
+    RigaRPil("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRPil("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaRPil("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+}
+
+void LegendaEsitoSlePil()
+{
+    RigaRPil("S\t\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaRPil("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaRPil("\t\t\t\t\t     : NV = NON VERIFICATA;");
+}
+
+// The rows of one column in a serviceability table: per asked combination
+// kind, the three sections (the middle one left out when only the ends
+// are checked). `cella` fills the cells from 7 on from the section entry.
+template <class F>
+void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c, bool fessure, int ultima,
+                 F cella)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto comb = CombinazioniSlePil(fessure);
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+    CelleComuniPil(m, i, c);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!comb[k].attiva)
+            continue;
+        const std::size_t base = fessure ? SLEPil::Fessurazioni + SLEPil::DimFess * k : SLEPil::Tensioni + SLEPil::DimTens * k;
+        // A combination whose check did not run has no figures.
+        if (!sle.Bool(base))
+            continue;
+        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? 8 : 5) + k);
+        bool prima = true;
+        for (std::size_t sz = 0; sz < 3; ++sz) {
+            if (sz == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+                continue;
+            TestiCelle[5] = prima ? comb[k].nome : "";
+            prima = false;
+            TestiCelle[6] = posizioni[sz];
+            cella(sle, base + 1 + (fessure ? 28 : 40) * sz);
+            // Any code but 0 is a failed check: it never reads as passed.
+            TestiCelle[static_cast<std::size_t>(ultima)] = codice == 0 ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCellePil(0, ultima);
+        }
+    }
+}
+
+} // namespace
+
 void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
 {
     TitoloPil(5, " Verifiche SLE - Stato Tensionale.");
     vantor::StampaBold = false;
-    ++NumeroTabella;
-    CapitoloSenzaTabellaPil(m, 113, "Verifica delle tensioni di esercizio",
-                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); });
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); }))
+        return;
+    LegendaIdentSlePil();
+    RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+    RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+    LegendaCopPil();
+    RigaRPil("Azioni Sollecitanti:");
+    RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRPil("Tensioni:");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
+    RigaRPil("Tensioni Limite:");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
+    LegendaEsitoSlePil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    const auto comb = CombinazioniSlePil(false);
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!FlagSluPil(c, 58))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 600, 700, 700, 830, 830, 830, 830, 600, 500});
+                tab.aperta = true;
+                TestiCelle[8] = "Azioni Sollecitanti";
+                TestiCelle[11] = "Tensioni";
+                TestiCelle[13] = "Tensioni Limite";
+                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 13, 15})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 16);
+                const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
+                const std::string t[17] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
+                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", sig + "c [daN/cm²]",
+                                           sig + "s [daN/cm²]", sig + "c,lim [daN/cm²]", sig + "s,lim [daN/cm²]", "S",
+                                           "Esito"};
+                for (int k = 0; k < 17; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabella(TestiCelle, true);
+                SvuotaCellePil(0, 16);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            bool accettata = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                accettata = accettata ||
+                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + 5 + k) == 0));
+            if (!accettata)
+                return;
+            RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[8] = InteroPil(sle.Get<float>(o));
+                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[11] = FormatoRel("%1.1f", sle.Get<float>(o + 24) + 0.0);
+                TestiCelle[12] = FormatoRel("%1.1f", sle.Get<float>(o + 20) + 0.0);
+                TestiCelle[13] = FormatoRel("%1.1f", sle.Get<float>(o + 16) + 0.0);
+                TestiCelle[14] = FormatoRel("%1.1f", sle.Get<float>(o + 12) + 0.0);
+                TestiCelle[15] = CoeffSlePil(sle.Get<float>(o + 28));
+            });
+        });
+    }
+    RigaVuota(2);
 }
 
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
 {
     TitoloPil(5, " Verifiche SLE - Fessurazione.");
     vantor::StampaBold = false;
-    ++NumeroTabella;
-    // The serviceability checks of a column run together.
-    CapitoloSenzaTabellaPil(m, 1701, "Verifica a fessurazione",
-                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); });
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 1701, "Verifica a fessurazione", FessureEseguitePil))
+        return;
+    LegendaIdentSlePil();
+    RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRPil("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
+    RigaRPil("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
+    LegendaEsitoSlePil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!FessureEseguitePil(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 800, 800, 800, 800, 800, 600, 500});
+                tab.aperta = true;
+                const std::string t[15] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
+                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                           "W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", "W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]",
+                                           "S", "Esito"};
+                for (int k = 0; k < 15; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 14);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            RigheSlePil(m, i, c, true, 14, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[8] = InteroPil(-sle.Get<float>(o));
+                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[11] = FormatoRel("%.2f", sle.Get<float>(o + 12) + 0.0);
+                TestiCelle[12] = FormatoRel("%.2f", sle.Get<float>(o + 16) + 0.0);
+                TestiCelle[13] = CoeffSlePil(sle.Get<float>(o + 20));
+            });
+        });
+    }
+    RigaVuota(2);
 }
 
 void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m)
@@ -548,17 +745,126 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
 {
     TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.");
-    ++NumeroTabella;
-    CapitoloSenzaTabellaPil(m, 2004, "Verifica dei dettagli costruttivi per la duttilità",
-                            [](const checkdata::TColonna& c) { return c.Mat_CA.Taglio(0).Bool(TGPil::VerDuttilita); });
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.Taglio(0).Bool(TGPil::VerDuttilita); };
+    if (!ColonneUtilizzabiliPil(m, 2004, "Verifica dei dettagli costruttivi per la duttilità", eseguita))
+        return;
+    LegendaIdentPil();
+    RigaRPil(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t: coefficiente di efficacia del confinamento");
+    RigaRPil(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
+             "\t\t: rapporto meccanico dell’armatura trasversale di confinamento all’interno della zona dissipativa");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: domanda in duttilità di curvatura");
+    RigaRPil(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 +
+             "\t\t\t: forza assiale adimensionalizzata di progetto relativa alla combinazione sismica SLV");
+    RigaRPil(Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0 + "\t\t: deformazione di snervamento dell’acciaio");
+    RigaRPil("b" + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: larghezza minima della sezione trasversale lorda");
+    RigaRPil("b" + Rtf_P1 + "0" + Rtf_P0 + "\t\t\t: larghezza del nucleo confinato corrispondente a bc");
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!eseguita(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 500});
+                tab.aperta = true;
+                const std::string t[13] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", Rtf_Fs + "a" + Rtf_Ft,
+                                           Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
+                                           Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
+                                           Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0,
+                                           Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, "b" + Rtf_P1 + "c" + Rtf_P0,
+                                           "b" + Rtf_P1 + "0" + Rtf_P0, "Esito"};
+                for (int k = 0; k < 13; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 12);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto t = c.Mat_CA.Taglio(0);
+            auto v = [&](std::size_t o) { return t.Get<float>(TGPil::VerDuttilita + o) + 0.0; };
+            CelleComuniPil(m, i, c);
+            TestiCelle[5] = FormatoRel("%1.2f", v(4));
+            TestiCelle[6] = FormatoRel("%1.2f", v(8));
+            TestiCelle[7] = FormatoRel("%1.2f", v(12));
+            TestiCelle[8] = FormatoRel("%1.3f", v(16));
+            TestiCelle[9] = FormatoRel("%1.4f", v(24));
+            TestiCelle[10] = FormatoRel("%1.1f", v(28));
+            TestiCelle[11] = FormatoRel("%1.1f", v(32));
+            TestiCelle[12] = t.Bool(TGPil::VerDuttilita + 48) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCellePil(0, 12);
+        });
+    }
+    RigaVuota(2);
 }
 
 void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
 {
     TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Duttilità.");
-    ++NumeroTabella;
-    CapitoloSenzaTabellaPil(m, 2069, "Verifica di duttilità",
-                            [](const checkdata::TColonna& c) { return c.Mat_CA.PreFle(0).Bool(PFPil::VerDuttilita + 48); });
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.PreFle(0).Bool(PFPil::VerDuttilita + 48); };
+    if (!ColonneUtilizzabiliPil(m, 2069, "Verifica di duttilità", eseguita))
+        return;
+    LegendaIdentPil();
+    RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante");
+    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t: Curvatura convenzionale di prima plasticizzazione");
+    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t: Curvatura ultima");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "f" + Rtf_P0 + "\t\t: Valore di progetto della duttilità di curvatura");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Domanda in termini di duttilità di curvatura");
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!eseguita(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 500, 500},
+                               5, 16);
+                tab.aperta = true;
+                TestiCelle[5] = "Direzione X";
+                TestiCelle[11] = "Direzione Y";
+                for (int k : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabellaGen(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 17);
+                const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
+                                          Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0,
+                                          Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
+                                          Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
+                const char* t[5] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez."};
+                for (int k = 0; k < 5; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                for (int k = 0; k < 6; ++k)
+                    TestiCelle[static_cast<std::size_t>(5 + k)] = TestiCelle[static_cast<std::size_t>(11 + k)] = d[k];
+                TestiCelle[17] = "Esito";
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 17);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            auto v = [&](std::size_t o) { return pf.Get<float>(PFPil::VerDuttilita + o) + 0.0; };
+            CelleComuniPil(m, i, c);
+            for (std::size_t dir = 0; dir < 2; ++dir) {
+                const std::size_t b = 24 * dir, cel = 5 + 6 * dir;
+                TestiCelle[cel] = InteroPil(-v(b));
+                TestiCelle[cel + 1] = FormatoRel("%1.2e", v(b + 4));
+                TestiCelle[cel + 2] = FormatoRel("%1.2e", v(b + 8));
+                TestiCelle[cel + 3] = FormatoRel("%1.2f", v(b + 12));
+                TestiCelle[cel + 4] = FormatoRel("%1.2f", v(b + 16));
+                TestiCelle[cel + 5] = FormatoRel("%1.2f", v(b + 20));
+            }
+            TestiCelle[17] = pf.Bool(PFPil::VerDuttilita + 56) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCellePil(0, 17);
+        });
+    }
+    RigaVuota(2);
 }
 
 } // namespace report

@@ -326,3 +326,116 @@ TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
         saltati.push_back(s.id);
     EXPECT_EQ(saltati, (std::vector<int>{160, 161, 162, 251}));
 }
+
+// A column record that holds the serviceability and ductility checks: the
+// stress, cracking and ductility tables print its figures and outcomes,
+// the middle section left out when only the ends are checked, a factor
+// without demand as "-", a failed crack code as "NV".
+TEST(VerifichePilastriRelazione, EsercizioEDuttilitaDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Sle.PilasCA.Rara.TensioniEse = true;
+    p.Sle.PilasCA.Freq.TensioniEse = false;
+    p.Sle.PilasCA.Perm.TensioniEse = false;
+    p.Sle.PilasCA.Rara.Fessurazione = false;
+    p.Sle.PilasCA.Freq.Fessurazione = true;
+    p.Sle.PilasCA.Perm.Fessurazione = false;
+    p.Slu.PilasCA.VerifSoloTestaPiede = 1;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    using S = checkdata::TColonnaSLE;
+    const auto pf = c->Mat_CA.PreFle(0);
+    const auto sle = c->Mat_CA.SleB();
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 58, true);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 5, 0);  // characteristic stresses pass
+    pf.SetB(PFPilT::EsitoVerificaSlu + 9, 2);  // frequent cracks fail
+    sle.SetBool(S::Tensioni, true);
+    // Head section: N 35 306.7 daN, Mxz 1 234.56 daNm; σs lim 3 600, σc lim
+    // 150, σs 1 800.04, σc 75.06 daN/cm²: S = 1.998.
+    const float ten[8] = {35306.7f, 123456.0f, 0.0f, 3600.0f, 150.0f, 1800.04f, 75.06f, 1.998f};
+    for (std::size_t k = 0; k < 8; ++k)
+        sle.Set<float>(S::Tensioni + 1 + 4 * k, ten[k]);
+    sle.Set<float>(S::Tensioni + 1 + 80 + 28, 100000.0f);  // foot: no demand
+    const std::size_t fF = S::Fessurazioni + S::DimFess;   // the frequent combination
+    sle.SetBool(fF, true);
+    const float fes[6] = {-35306.7f, 123456.0f, 0.0f, 0.3f, 0.412f, 0.728f};
+    for (std::size_t k = 0; k < 6; ++k)
+        sle.Set<float>(fF + 1 + 4 * k, fes[k]);
+    const auto tg = c->Mat_CA.Taglio(0);
+    using T = checkdata::TColonnaTaglioSLU;
+    tg.SetBool(T::VerDuttilita, true);
+    const float det[9] = {0, 0.6543f, 0.1234f, 9.87f, 0.276f, 0, 0.00196f, 30.0f, 22.4f};
+    for (std::size_t k = 1; k < 9; ++k)
+        tg.Set<float>(T::VerDuttilita + 4 * k, det[k]);
+    tg.SetBool(T::VerDuttilita + 48, true);
+    pf.SetBool(PFPilT::VerDuttilita + 48, true);
+    const float dut[12] = {-35306.7f, 1.2345e-4f, 2.5e-3f, 20.25f, 9.87f, 2.05f,
+                           -35306.7f, 1.1e-4f,    2.2e-3f, 20.0f,  9.87f, 2.03f};
+    for (std::size_t k = 0; k < 12; ++k)
+        pf.Set<float>(PFPilT::VerDuttilita + 4 * k, dut[k]);
+    pf.SetBool(PFPilT::VerDuttilita + 56, true);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 113, 1701, 2004, 2069}, "esercizio.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string id = std::to_string(i + 1);
+
+    const auto ten2 = TabellaDopoPil(t, " Verifiche SLE - Stato Tensionale.");
+    ASSERT_EQ(ten2.size(), 4u) << t;
+    ASSERT_EQ(ten2[2].size(), 17u);
+    EXPECT_EQ(ten2[2][0], id);
+    EXPECT_EQ(ten2[2][5], "Caratt.");
+    EXPECT_EQ(ten2[2][6], "Testa");
+    EXPECT_EQ(ten2[2][8], "35307");
+    EXPECT_EQ(ten2[2][9], "1235");
+    EXPECT_EQ(ten2[2][11], "75.1");
+    EXPECT_EQ(ten2[2][12], "1800.0");
+    EXPECT_EQ(ten2[2][13], "150.0");
+    EXPECT_EQ(ten2[2][14], "3600.0");
+    EXPECT_EQ(ten2[2][15], "2.00");
+    EXPECT_EQ(ten2[2][16], "V");
+    EXPECT_EQ(ten2[3][5], "");
+    EXPECT_EQ(ten2[3][6], "Piede");
+    EXPECT_EQ(ten2[3][15], "-");
+
+    const auto fe = TabellaDopoPil(t, " Verifiche SLE - Fessurazione.");
+    ASSERT_EQ(fe.size(), 3u) << t;
+    EXPECT_EQ(fe[1][5], "Freq.");
+    EXPECT_EQ(fe[1][8], "35307");
+    EXPECT_EQ(fe[1][11], "0.30");
+    EXPECT_EQ(fe[1][12], "0.41");
+    EXPECT_EQ(fe[1][13], "0.73");
+    EXPECT_EQ(fe[1][14], "NV");
+    EXPECT_EQ(fe[2][6], "Piede");
+    EXPECT_EQ(fe[2][14], "NV");
+
+    const auto dd = TabellaDopoPil(t, " - Dettagli costruttivi per la duttilità.");
+    ASSERT_EQ(dd.size(), 2u) << t;
+    EXPECT_EQ(dd[1][0], id);
+    EXPECT_EQ(dd[1][5], "0.65");
+    EXPECT_EQ(dd[1][8], "0.276");
+    EXPECT_EQ(dd[1][9], "0.0020");
+    EXPECT_EQ(dd[1][11], "22.4");
+    EXPECT_EQ(dd[1][12], "V");
+
+    const auto du = TabellaDopoPil(t, " - Duttilità.");
+    ASSERT_EQ(du.size(), 3u) << t;
+    ASSERT_EQ(du[2].size(), 18u);
+    EXPECT_EQ(du[2][5], "35307");
+    EXPECT_EQ(du[2][6], "1.23e-04");
+    EXPECT_EQ(du[2][8], "20.25");
+    EXPECT_EQ(du[2][10], "2.05");
+    EXPECT_EQ(du[2][16], "2.03");
+    EXPECT_EQ(du[2][17], "V");
+}
