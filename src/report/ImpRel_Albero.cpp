@@ -387,7 +387,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
         b.V(535, 36, "Risultati Buckling", BucklingDisponibile());
         if (!PGA || tutti) {
             b.V(103, 0, "Tensioni sul Terreno", P.PresTensioniTerreno);
-            if (b.V(555, 0, "Verifiche Nodi")) {
+            // Only a model with beam-column joints has joint chapters.
+            if (b.V(555, 0, "Verifiche Nodi", P.PresNodiStrutturali)) {
                 b.V(1030, 555, "Gerarchia delle resistenze", gerarchia && P.PresGerarchiaNodi);
                 if (!b.V(1001, 555, "Verifica Nodo", dutt == 1 || codice == 6))
                     b.V(1001, 555, "Controllo armatura nodo",

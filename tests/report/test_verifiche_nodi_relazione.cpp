@@ -26,6 +26,7 @@
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
 #include "report/URelazione_VerificheNodi.h"
 
 namespace fs = std::filesystem;
@@ -325,25 +326,45 @@ TEST(VerificheNodiRelazione, RecordObsoletiUnaRigaSenzaTabella)
     EXPECT_EQ(esito.saltati[0].motivo, riga);
 }
 
-// No node records at all (the checks never ran): one line, no table.
-TEST(VerificheNodiRelazione, SenzaRecordUnaRigaSenzaTabella)
+// Node records generated but never checked: one line, no table; without
+// any node file the records count as missing.
+TEST(VerificheNodiRelazione, NodiNonVerificatiUnaRigaSenzaTabella)
 {
     auto& r = NodiRel();
     ASSERT_TRUE(r.e->Riuscito);
     TPreferenzeNodiRel pref;
-    const fs::path file = r.e->Base + ".NodiStru", via = r.e->Base + ".NodiStru.via";
-    fs::rename(file, via);
+    auto scrivi = [&](bool azzera) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t k = 0; k < r.nodi.size(); ++k) {
+            checkdata::TNodoStru n = r.nodi[k];
+            if (azzera)
+                n.AzzeraRisultatiVerifiche();
+            n.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
     report::TEsitoRelazione esito;
-    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "mancanti.rtf", &esito);
-    fs::remove(file);
-    fs::rename(via, file);
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "non_verificati.rtf", &esito);
+    scrivi(false);
     const std::string nod = CapitoloRel(t, " Verifiche SLV - Verifica Nodo.", "");
-    EXPECT_NE(nod.find("Verifiche dei nodi non eseguite: eseguire le verifiche prima di creare la relazione."),
-              std::string::npos)
+    EXPECT_NE(nod.find("Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati."), std::string::npos)
         << t;
     EXPECT_EQ(nod.find('|'), std::string::npos);
     ASSERT_EQ(esito.saltati.size(), 1u);
     EXPECT_EQ(esito.saltati[0].id, 1001);
+
+    const fs::path file = r.e->Base + ".NodiStru", via = r.e->Base + ".NodiStru.via";
+    fs::rename(file, via);
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.e->Base, "esempio");
+    const auto stato = report::StatoRecordVerifiche(r.e->Modello, ".NodiStru");
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    fs::rename(via, file);
+    EXPECT_EQ(stato, report::TStatoRecordVerifiche::Mancanti);
+    EXPECT_EQ(report::MessaggioRecordVerifiche(stato, "dei nodi"),
+              "Verifiche dei nodi non eseguite: eseguire le verifiche prima di creare la relazione.");
 }
 
 // Under the Eurocode setting in low ductility class the joint paragraph is
