@@ -569,9 +569,14 @@ void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m)
         RigaNonVerificatoNod(251, "Nessun isolatore sismico nelle verifiche dei pilastri.");
         return;
     }
-    // No checker writes the isolators' outcomes yet.
-    RigaSenzaVerificatoreNod(251, "Verifica degli isolatori sismici non eseguita: il programma non dispone di "
-                                  "questa verifica.");
+    // No checker writes the isolators' outcomes yet; should a record hold
+    // one, its tables are still not printed, and the line says so.
+    if (stato == TStatoRecordVerifiche::Validi)
+        RigaSenzaVerificatoreNod(251, "Verifica degli isolatori sismici: la stampa delle tabelle non è disponibile in "
+                                      "questa versione del programma.");
+    else
+        RigaSenzaVerificatoreNod(251, "Verifica degli isolatori sismici non eseguita: il programma non dispone di "
+                                      "questa verifica.");
 }
 
 void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)

@@ -483,3 +483,52 @@ TEST(VerificheNodiRelazione, RelazioneCompletaDellEsempioVerificato)
     for (const auto& s : esito.saltati)
         EXPECT_FALSE(s.motivo.empty()) << s.id;
 }
+
+// A node on no fixed line shows its calculation-model number with "*" and
+// the footnote once; with the 2019 Circular option a confined joint shows
+// the confinement text across the check columns instead of its figures.
+TEST(VerificheNodiRelazione, NodoFuoriDaiFiliEConfinatoConLaCircolare)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019 = true;
+    auto scrivi = [&](bool fuori) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t k : {std::size_t{10}, std::size_t{11}}) {
+            checkdata::TNodoStru n = r.nodi[k];
+            if (fuori)
+                n.Nodo = 1000;
+            n.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "circolare.rtf");
+    scrivi(false);
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    int stelle = 0, confinati = 0;
+    for (const auto& x : righe) {
+        if (x[0] == std::to_string(r.nodi[10].IndSef)) {
+            EXPECT_EQ(x[2], std::to_string(r.nodi[10].IndSef) + "*");
+            ++stelle;
+        }
+        if (x[0] == std::to_string(r.nodi[13].IndSef)) {
+            ASSERT_TRUE(r.nodi[13].Confinato);
+            EXPECT_EQ(x[2], "5");
+            EXPECT_EQ(x[4], "12");
+            // The joined cell reads back once, after the stirrup columns.
+            ASSERT_GE(x.size(), 6u);
+            EXPECT_EQ(x[5], "Confinato con applicazione della Circolare 7/2019");
+            ++confinati;
+        }
+    }
+    EXPECT_EQ(stelle, 1);
+    EXPECT_EQ(confinati, 1);
+    const std::string nota = "* numero nodo relativo alla numerazione del modello di calcolo.";
+    const auto p = t.find(nota);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos);
+}
