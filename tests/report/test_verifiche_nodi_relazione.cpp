@@ -6,8 +6,9 @@
 // Vjbd X = 1.1 (2.49171e6 + 1.31027e6) / (0.9 · 45) = 103263.65 daN, strut
 // ratios 0.31 and 0.29, stirrups 12/50 mm at 0.82 of the need; hierarchy
 // (2389400 + 2221114) / (1.1 · 3801980) = 1.10 along X, / (1.1 · 4084000) =
-// 1.03 along Y. Records older than the calculation, or none at all, give
-// one line and no table.
+// 1.03 along Y (riferimenti/verifiche_nodi_relazione.py prints these
+// figures). Records older than the calculation, or none at all, give one
+// line and no table.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -6,7 +6,7 @@
 // themselves among the skipped paragraphs; when a record does hold them
 // (here written into the records by the test), the tables print its figures.
 // A column of 30 x 30 cm in C25/30: NRd = Ac fcd = 900 · 0.85 · 250 / 1.5 =
-// 127 500 daN.
+// 127 500 daN (riferimenti/verifiche_nodi_relazione.py).
 #include <gtest/gtest.h>
 
 #include <cstdio>
