@@ -85,11 +85,14 @@ TNodiRel& NodiRel()
 }
 
 std::string TestoNodiRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                         const std::string& nome, report::TEsitoRelazione* out = nullptr)
+                         const std::string& nome, report::TEsitoRelazione* out = nullptr,
+                         const std::vector<int>& pianiEsclusi = {})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    for (int p : pianiEsclusi)
+        report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(p)] = 0;
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
@@ -532,4 +535,21 @@ TEST(VerificheNodiRelazione, NodoFuoriDaiFiliEConfinatoConLaCircolare)
     const auto p = t.find(nota);
     ASSERT_NE(p, std::string::npos);
     EXPECT_EQ(t.find(nota, p + 1), std::string::npos);
+}
+
+// A node of a storey left out of the report is listed in no joint chapter.
+TEST(VerificheNodiRelazione, PianoNonStampatoNessunNodo)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "piano2.rtf", nullptr, {2});
+    const std::string piano2 = r.e->Modello.DatiGenModello.getNomePiano(2);
+    const auto nodi = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(nodi.size(), 1u + 18u) << t;
+    const auto ger = TabellaDopoRel(t, " Verifiche SLV - Gerarchia delle resistenze");
+    ASSERT_EQ(ger.size(), 3u + 2u * 9u);
+    for (const auto* tab : {&nodi, &ger})
+        for (const auto& x : *tab)
+            EXPECT_NE(x[1], piano2);
 }
