@@ -18,6 +18,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerificheAcciaioLegno.h"
 #include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "report/URelazione_VerifichePiastre.h"
@@ -1149,6 +1150,19 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
+        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
+        {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
+        // Steel chapters sit under the steel heading.
+        {1100, "Verifica aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
+         }},
+        {1600, "Verifica degli spostamenti laterali...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificaSpostamentiLaterali(m, true);
+         }},
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},

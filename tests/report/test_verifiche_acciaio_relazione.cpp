@@ -1,0 +1,402 @@
+// The timber and steel member chapters and the lateral displacement of the
+// steel columns, on the framed example with a steel (HE 200 B) and a timber
+// (GL24h 30 x 30) column and a steel (IPE 300) and a timber (GL24h 20 x 40)
+// beam on its top storey, checked by the check run itself: the report must
+// print, member by member, the ratios and outcomes its records hold, and the
+// design resistances in the report's units must be those of the catalogue
+// profiles (riferimenti/acciaio_legno_relazione.py).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerificheAcciaioLegno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TEsempioAcciaioRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::string base; // the checked copy
+};
+
+std::string CopiaCartellaAcRel(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(da))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// One calculation and one check run for every test of this file.
+TEsempioAcciaioRel& EsempioAcRel()
+{
+    static std::unique_ptr<TEsempioAcciaioRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TEsempioAcciaioRel>();
+    r->e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*r->e, "report_acciaio_legno", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        });
+        auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
+                          float d4 = 0) {
+            vantor2::TSezione s;
+            s.Forma = static_cast<uint8_t>(forma);
+            s.Nome = nome;
+            s.TipoMateriale = mat;
+            s.NumMateriale = 1;
+            s.D[1] = d1;
+            s.D[2] = d2;
+            s.D[3] = d3;
+            s.D[4] = d4;
+            return s;
+        };
+        const int he = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
+        const int col = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
+        const int ipe = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
+        const int tra = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
+        for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
+            const auto a = m.GestioneAste.getAsta1(3, n);
+            int tipo = 0;
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+                tipo = a.Filo1 == 1 ? he : a.Filo1 == 3 ? col : 0;
+            else if (a.Filo1 == 1 && a.Filo2 == 2)
+                tipo = ipe;
+            else if (a.Filo1 == 1 && a.Filo2 == 4)
+                tipo = tra;
+            if (tipo != 0)
+                m.GestioneAste.setTipSezione(3, n, tipo, false);
+        }
+        m.SvuotaStoria();
+    });
+    if (!r->e->Riuscito)
+        return *r;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(r->e->Modello, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    r->base = CopiaCartellaAcRel(fs::path(r->e->Base).parent_path(), "report_acciaio_legno_verificato");
+    checks::TMotoreVerifiche mv(r->e->Modello, r->base, r->base + ".calcolazione");
+    mv.NumThread = 1;
+    checks::TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    r->e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return *r;
+}
+
+void ContestoAcRel(TEsempioAcciaioRel& r, const std::vector<int>& paragrafi)
+{
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::ImpostazioniRelazione.VerificaCompletaAcciaio = true;
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi)
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+}
+
+void LiberaContestoAcRel()
+{
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+}
+
+template <class R>
+std::vector<R> LeggiRecordAcRel(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<R> v;
+    const int64_t n = R::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        auto x = std::make_unique<R>();
+        x->FileRead(k);
+        v.push_back(*x);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+// The text of the document from the line that begins with `titolo`, up to
+// the next member title (a line holding " - IMP. : ") or the end.
+std::string BloccoMembroAcRel(const std::string& t, const std::string& titolo)
+{
+    const std::size_t a = t.find("\n" + titolo + "\n");
+    if (a == std::string::npos)
+        return {};
+    const std::size_t b = t.find(" - IMP. : ", a + titolo.size() + 2);
+    return t.substr(a + 1, b == std::string::npos ? std::string::npos : t.rfind('\n', b) - a);
+}
+
+// The cells of the table row of `blocco` whose first cell is `verifica`.
+std::vector<std::string> RigaAcRel(const std::string& blocco, const std::string& verifica)
+{
+    std::istringstream s(blocco);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        if (riga.rfind(verifica + "|", 0) != 0)
+            continue;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        return celle;
+    }
+    return {};
+}
+
+std::string F3AcRel(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%1.3f", v);
+    return b;
+}
+
+// The number after `chiave` in `testo`.
+double NumeroDopoAcRel(const std::string& testo, const std::string& chiave)
+{
+    const std::size_t p = testo.find(chiave);
+    return p == std::string::npos ? std::nan("") : std::atof(testo.c_str() + p + chiave.size());
+}
+
+const std::vector<int> ParagrafiAcRel = {106, 114, 135, 1100};
+
+} // namespace
+
+TEST(VerificheAcciaioRelazione, OgniMembroStampaRapportoEdEsitoDelSuoRecord)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    const auto colonne = LeggiRecordAcRel<checkdata::TColonna>(r.base);
+    const auto campate = LeggiRecordAcRel<checkdata::TCampata>(r.base);
+
+    ContestoAcRel(r, ParagrafiAcRel);
+    for (int id : ParagrafiAcRel)
+        ASSERT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    const fs::path rtf = fs::path(r.base).parent_path() / "acciaio_legno.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string t = TestoDocumentoRtf(rtf);
+    EXPECT_NE(t.find(" Aste in Legno."), std::string::npos);
+    EXPECT_NE(t.find(" Aste in Acciaio."), std::string::npos);
+    EXPECT_NE(t.find(" Verifiche Generiche."), std::string::npos);
+    EXPECT_EQ(t.find("non eseguite"), std::string::npos);
+
+    auto aste = [&](const checkdata::TListaElem& l) {
+        std::string s;
+        report::ElencoNumeriAste(l, m, s);
+        return s;
+    };
+    auto esitoRiga = [](double rapporto, bool superata) {
+        return "Rapporto sollecitazione/resistenza massimo: " + F3AcRel(rapporto) + " - " +
+               (superata ? std::string("VERIFICA SODDISFATTA.") : std::string("VERIFICA NON SODDISFATTA: "));
+    };
+    int membri = 0;
+    for (const auto& c : colonne) {
+        if (c.Mater == checkdata::MatAcciaio) {
+            const auto& o = c.Mat_ME.Blocchi.Slu.Output;
+            ASSERT_TRUE(c.Mat_ME.Blocchi.Slu.Eseguita);
+            // The title of a steel column: two blanks after the word.
+            const std::string titolo = "Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Filo " +
+                                       std::to_string(c.Filo) + " - [Asta " + aste(c.Aste) + "] : HE 200 B";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo << "\n" << t;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoAcciaio(o), o.Superata())), std::string::npos) << b;
+            EXPECT_EQ(RigaAcRel(b, "Stabilità").at(4), F3AcRel(o.RapportoStabilita()));
+            EXPECT_EQ(RigaAcRel(b, "Resistenza (classe 1)").at(4), F3AcRel(o.RapportoResistenza()));
+            // N pl,Rd = A fy / γM0 of the catalogue HE 200 B, in daN.
+            const double npl = NumeroDopoAcRel(RigaAcRel(b, "Resistenza (classe 1)").at(3), "Npl,Rd = ");
+            EXPECT_NEAR(npl, 78.1 * 2750 / 1.05, 0.01 * 78.1 * 2750 / 1.05);
+            ++membri;
+        } else if (c.Mater == checkdata::MatLegno) {
+            const auto& o = c.Mat_LE.Slu.Risultati;
+            const std::string titolo = "Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Filo " +
+                                       std::to_string(c.Filo) + " - [Asta " + aste(c.Aste) +
+                                       "] : Colonna GL24h 30x30";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoLegno(o), o.Superata())), std::string::npos) << b;
+            EXPECT_EQ(RigaAcRel(b, "Stabilità").at(4),
+                      F3AcRel(o.Get<float>(quarnet::TQORVA_OffsetOutput::RapportoStabilita)));
+            ++membri;
+        }
+    }
+    for (const auto& c : campate) {
+        if (c.Mater == checkdata::MatAcciaio) {
+            const auto& o = c.Mat_ME.Slu.Output;
+            // The check names no kind for a beam of a beam line: "Trave".
+            const std::string titolo = "Trave - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Fili " +
+                                       std::to_string(c.Ni) + ", " + std::to_string(c.Nf) + " - [Asta " +
+                                       aste(c.Aste) + "] : IPE 300";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo << "\n" << t;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoAcciaio(o), o.Superata())), std::string::npos) << b;
+            const auto res = RigaAcRel(b, "Resistenza (classe 1)");
+            ASSERT_EQ(res.size(), 6u);
+            EXPECT_EQ(res[4], F3AcRel(o.RapportoResistenza()));
+            EXPECT_EQ(res[5], o.RapportoResistenza() <= 1 ? "V" : "NV");
+            // M pl,y,Rd = Wpl,y fy / γM0 of the catalogue IPE 300, in daNm.
+            const double mpl = NumeroDopoAcRel(res[3], "Mpl,y,Rd = ");
+            EXPECT_NEAR(mpl, 628.4 * 2750 / 1.05 / 100, 0.01 * 628.4 * 2750 / 1.05 / 100);
+            ++membri;
+        } else if (c.Mater == checkdata::MatLegno) {
+            const auto& o = c.Mat_LE.Slu.Risultati;
+            const std::string titolo = "Trave - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Fili " +
+                                       std::to_string(c.Ni) + ", " + std::to_string(c.Nf) + " - [Asta " +
+                                       aste(c.Aste) + "] : Trave GL24h 20x40";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoLegno(o), o.Superata())), std::string::npos) << b;
+            const auto fl = RigaAcRel(b, "Flessione e sforzo normale");
+            ASSERT_EQ(fl.size(), 6u);
+            EXPECT_EQ(fl[4], F3AcRel(o.Get<float>(quarnet::TQORVA_OffsetOutput::RapportoFlessione)));
+            // The design strength in daN/cm²: kmod 240 / 1.45 times kh.
+            const double fmd = NumeroDopoAcRel(fl[3], "fm,d = ");
+            const double kmod = NumeroDopoAcRel(fl[3], "kmod = "), kh = NumeroDopoAcRel(fl[3], "kh = ");
+            EXPECT_NEAR(fmd, kmod * kh * 240 / 1.45, 0.01 * fmd);
+            ++membri;
+        }
+    }
+    EXPECT_EQ(membri, 4);
+
+    // LibreOffice reads the document, when it is installed.
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const fs::path dir = fs::path(r.base).parent_path();
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf acciaio_legno.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "acciaio_legno.pdf"));
+        if (const char* copia = std::getenv("MOVRA_COPIA_RELAZIONE_ACCIAIO"))
+            fs::copy_file(dir / "acciaio_legno.pdf", copia, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST(VerificheAcciaioRelazione, TitoliDelleAsteDiAcciaioPerTipo)
+{
+    struct {
+        int tipo;
+        const char *parola, *estremi;
+    } casi[] = {{1, "Trave", "Fili"},       {3, "Controvento", "Fili"}, {4, "Arcareccio", "Fili"},
+                {5, "Reticolare", "Nodi"}, {6, "Tirante", "Fili"},     {0, "Trave", "Fili"},
+                {2, "Trave", "Fili"}};
+    for (const auto& c : casi) {
+        // A word left from an earlier member must not survive.
+        std::string p = "Reticolare", e = "Nodi";
+        report::DescrizioneTipoAstaAcciaio(c.tipo, p, e);
+        EXPECT_EQ(p, c.parola) << c.tipo;
+        EXPECT_EQ(e, c.estremi) << c.tipo;
+    }
+}
+
+TEST(VerificheAcciaioRelazione, RecordObsoletiOMancantiDannoUnaRigaENessunMembro)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const fs::path dir = fs::path(r.base).parent_path();
+    const fs::path calcolo = r.base + calcrun::SuffissoCalcolo;
+    const fs::path colonne = r.base + ".Colonne", campate = r.base + ".Campate";
+    auto scrivi = [&](const std::string& nome, const std::function<void()>& cambia) {
+        ContestoAcRel(r, ParagrafiAcRel);
+        cambia();
+        const auto esito = report::CreaRelazioneSuFile(dir / nome);
+        LiberaContestoAcRel();
+        EXPECT_TRUE(esito.scritto);
+        return std::make_pair(TestoDocumentoRtf(dir / nome), esito);
+    };
+    // A calculation repeated after the checks.
+    {
+        const auto prima = fs::last_write_time(calcolo);
+        const auto [t, esito] = scrivi("obsoleti.rtf", [&] {
+            fs::last_write_time(calcolo, std::max(fs::last_write_time(colonne), fs::last_write_time(campate)) +
+                                             std::chrono::seconds(10));
+        });
+        fs::last_write_time(calcolo, prima);
+        EXPECT_NE(t.find("Le verifiche delle aste in legno sono precedenti alle ultime modifiche"), std::string::npos);
+        EXPECT_NE(t.find("Le verifiche delle aste in acciaio sono precedenti alle ultime modifiche"),
+                  std::string::npos);
+        EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+        EXPECT_EQ(t.find("del Tabulato"), std::string::npos);
+        int saltati = 0;
+        for (const auto& s : esito.saltati)
+            saltati += s.id == 114 || s.id == 1100;
+        EXPECT_EQ(saltati, 2);
+    }
+    // Records whose members were never checked (as the generation leaves
+    // them): one line, no member.
+    {
+        const fs::path salva = dir / "Campate.bak", salvaC = dir / "Colonne.bak";
+        fs::copy_file(campate, salva, fs::copy_options::overwrite_existing);
+        fs::copy_file(colonne, salvaC, fs::copy_options::overwrite_existing);
+        const auto [t, esito] = scrivi("non_verificati.rtf", [&] {
+            checkdata::ImpostaNomeFileTmp(r.base);
+            for (int k = 0; k < 2; ++k) {
+                if (k == 0) {
+                    checkdata::TColonna::FileApri(false);
+                    auto c = std::make_unique<checkdata::TColonna>();
+                    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+                        c->FileRead(i);
+                        c->AzzeraRisultatiVerifiche();
+                        c->FileWrite(i);
+                    }
+                    checkdata::TColonna::FileChiudi();
+                } else {
+                    checkdata::TCampata::FileApri(false);
+                    auto c = std::make_unique<checkdata::TCampata>();
+                    for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                        c->FileRead(i);
+                        c->AzzeraRisultatiVerifiche();
+                        c->FileWrite(i);
+                    }
+                    checkdata::TCampata::FileChiudi();
+                }
+            }
+        });
+        fs::copy_file(salva, campate, fs::copy_options::overwrite_existing);
+        fs::copy_file(salvaC, colonne, fs::copy_options::overwrite_existing);
+        fs::remove(salva);
+        fs::remove(salvaC);
+        EXPECT_NE(t.find("Verifiche delle aste in legno non eseguite"), std::string::npos);
+        EXPECT_NE(t.find("Verifiche delle aste in acciaio non eseguite"), std::string::npos);
+        EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+    }
+}
