@@ -529,6 +529,24 @@ TStatoRecordVerifiche StatoSpostamentiAL(const nubrel::TInputMovra& m, bool piuP
     return qualcuno ? TStatoRecordVerifiche::Validi : TStatoRecordVerifiche::Mancanti;
 }
 
+// The column on a fixed line at a storey: the section type and number of
+// its member (the section the model solves and the checks use); the
+// column table of the model when no member stands there.
+nubrel::TPilastro ColonnaSpostamentiAL(const nubrel::TInputMovra& m, int filo, int piano)
+{
+    if (piano >= 0 && piano <= m.GestioneAste.numPiani())
+        for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+            const auto a = m.GestioneAste.getAsta1(piano, n);
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == filo && a.Sezione > 0) {
+                nubrel::TPilastro p;
+                p.Sezione = a.Sezione;
+                p.NumAsta = n;
+                return p;
+            }
+        }
+    return m.Pilastri.getPilastro(filo, piano);
+}
+
 void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL& f)
 {
     ImpostaCarattereTabelle();
@@ -549,7 +567,7 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
         const int piano = f.pilastrata ? rec.B : rec.A;
         if (filo < 1 || filo > m.FiliFissi.numFili() || piano < 0 || piano > nubrel::MaxPiani)
             continue;
-        const auto p = m.Pilastri.getPilastro(filo, piano);
+        const auto p = ColonnaSpostamentiAL(m, filo, piano);
         if (p.Sezione < 1 || p.Sezione > m.EditorTipologie.numTipologie() ||
             m.EditorTipologie.Tipologia(p.Sezione).TipoMateriale != checkdata::MatAcciaio)
             continue;

@@ -400,3 +400,143 @@ TEST(VerificheAcciaioRelazione, RecordObsoletiOMancantiDannoUnaRigaENessunMembro
         EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
     }
 }
+
+namespace {
+
+#pragma pack(push, 1)
+struct TRecSpostAcRel {
+    int32_t a = 0;
+    uint8_t escluso = 0;
+    int32_t b = 0, c = 0;
+    float dx = 0, dy = 0, h = 0, lim = 0;
+    uint8_t esito = 0, flag = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TRecSpostAcRel) == 31);
+
+void ScriviSpostAcRel(const fs::path& file, const std::vector<TRecSpostAcRel>& v)
+{
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    for (const auto& r : v)
+        f.write(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+std::vector<std::vector<std::string>> RigheTabellaAcRel(const std::string& t, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> out;
+    std::size_t p = t.find(titolo + "|");
+    if (p == std::string::npos)
+        return out;
+    std::istringstream s(t.substr(p));
+    std::string riga;
+    std::getline(s, riga); // title
+    std::getline(s, riga); // header
+    while (std::getline(s, riga) && riga.find('|') != std::string::npos) {
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        out.push_back(celle);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(VerificheAcciaioRelazione, SpostamentiLateraliDelleColonneInAcciaioDaiRecord)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    int filo = 0, piano = 0;
+    for (const auto& c : LeggiRecordAcRel<checkdata::TColonna>(r.base))
+        if (c.Mater == checkdata::MatAcciaio)
+            filo = c.Filo, piano = c.Piano;
+    ASSERT_GT(filo, 0);
+    // The steel and a concrete column of that storey, as the members give them.
+    int filoCA = 0, numAsta = 0, sezione = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+        const auto a = m.GestioneAste.getAsta1(piano, n);
+        if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+            continue;
+        if (a.Filo1 == filo)
+            numAsta = n, sezione = a.Sezione;
+        else if (filoCA == 0 && m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatCA)
+            filoCA = a.Filo1;
+    }
+    ASSERT_GT(filoCA, 0);
+    ASSERT_GT(numAsta, 0);
+
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    const auto prima = sld;
+    sld.EseguiVerificaR = true;
+    sld.EseguiVerificaF = false;
+    sld.EseguiVerificaQ = false;
+    sld.Drp_acc_r = 1.0f / 300, sld.Drp_acc_rT = 1.0f / 500;
+    // The limit is the height times the ratio: 300 / 300 = 1 cm; the line's
+    // 900 / 500 = 1.8 cm.
+    const fs::path singolo = r.base + ".VerificaSLEr2", linea = r.base + ".VerificaSLEr3";
+    ScriviSpostAcRel(singolo, {{piano, 0, filo, filo, 0.5f, 0.25f, 300, 1.0f, 1, 0},
+                               {piano, 1, filo, filo, 9, 9, 300, 1.0f, 0, 0},
+                               {piano, 0, filoCA, filoCA, 2, 2, 300, 1.0f, 0, 0},
+                               {piano, 0, filo, filo, 1.5f, 0.75f, 300, 1.0f, 0, 0}});
+    ScriviSpostAcRel(linea, {{filo, 0, piano, 1, 2.0f, 1.0f, 900, 1.8f, 0, 0}});
+    const fs::path dir = fs::path(r.base).parent_path();
+    auto scrivi = [&](const std::string& nome, const std::function<void()>& cambia) {
+        ContestoAcRel(r, {106, 135, 1600});
+        EXPECT_NE(report::NodiAlberoParagrafi[1600], 0);
+        cambia();
+        const auto esito = report::CreaRelazioneSuFile(dir / nome);
+        LiberaContestoAcRel();
+        EXPECT_TRUE(esito.scritto);
+        return TestoDocumentoRtf(dir / nome);
+    };
+    {
+        const std::string t = scrivi("spostamenti.rtf", [] {});
+        EXPECT_NE(t.find(" Verifica degli spostamenti laterali"), std::string::npos);
+        EXPECT_NE(t.find("/h < 0.00333"), std::string::npos);
+        EXPECT_NE(t.find("/H < 0.00200"), std::string::npos);
+        const auto righe = RigheTabellaAcRel(t, "Combinazioni Caratteristiche");
+        // The excluded record and the concrete column are left out; the
+        // single-column rows keep their record numbers, 1 and 4.
+        ASSERT_EQ(righe.size(), 2u) << t;
+        const std::vector<std::string> attesa1 = {"1", std::to_string(numAsta), m.DatiGenModello.getNomePiano(piano),
+                                                  std::to_string(filo), std::to_string(sezione), "0.5000", "0.2500",
+                                                  "300.0000", "1.0000", "V"};
+        EXPECT_EQ(righe[0], attesa1);
+        EXPECT_EQ(righe[1][0], "4");
+        EXPECT_EQ(righe[1][5], "1.5000");
+        EXPECT_EQ(righe[1][9], "NV");
+        // The column line, numbered over its rows.
+        const std::size_t p2 = t.find("Combinazioni Caratteristiche|", t.find("Combinazioni Caratteristiche|") + 1);
+        ASSERT_NE(p2, std::string::npos);
+        const auto linee = RigheTabellaAcRel(t.substr(p2), "Combinazioni Caratteristiche");
+        ASSERT_EQ(linee.size(), 1u);
+        EXPECT_EQ(linee[0][0], "1");
+        EXPECT_EQ(linee[0][7], "900.0000");
+        EXPECT_EQ(linee[0][8], "1.8000");
+        EXPECT_EQ(linee[0][9], "NV");
+    }
+    // Files older than the calculation: one line, no table.
+    {
+        const fs::path calcolo = r.base + calcrun::SuffissoCalcolo;
+        const auto tc = fs::last_write_time(calcolo);
+        const std::string t = scrivi("spostamenti_obsoleti.rtf", [&] {
+            fs::last_write_time(singolo, tc - std::chrono::seconds(20));
+        });
+        EXPECT_NE(t.find("Le verifiche degli spostamenti laterali delle colonne in acciaio sono precedenti"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Combinazioni Caratteristiche|"), std::string::npos);
+    }
+    // Files gone: the check was not run.
+    {
+        const std::string t = scrivi("spostamenti_mancanti.rtf", [&] {
+            fs::remove(singolo);
+            fs::remove(linea);
+        });
+        EXPECT_NE(t.find("Verifiche degli spostamenti laterali delle colonne in acciaio non eseguite"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Combinazioni Caratteristiche|"), std::string::npos);
+    }
+    sld = prima;
+}
