@@ -111,11 +111,15 @@ bool RecordAsteUtilizzabiliAL(const nubrel::TInputMovra& m, uint8_t materiale, i
         if (s == TStatoRecordVerifiche::Validi)
             stato1 = s;
     }
-    if (stato1 == TStatoRecordVerifiche::Validi && !EsistonoVerificheAL(materiale, stato))
-        stato1 = TStatoRecordVerifiche::Mancanti;
-    if (stato1 == TStatoRecordVerifiche::Validi)
-        return true;
-    const std::string msg = MessaggioRecordVerifiche(stato1, elementi);
+    std::string msg;
+    if (stato1 == TStatoRecordVerifiche::Validi) {
+        if (EsistonoVerificheAL(materiale, stato))
+            return true;
+        // The checks ran, but no member of the material holds one.
+        msg = "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.";
+    } else {
+        msg = MessaggioRecordVerifiche(stato1, elementi);
+    }
     StampaRigaFormattata(msg, true, 3);
     RigaVuota(2);
     ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});

@@ -96,16 +96,18 @@ void PerOgniCampataTR(const std::function<void(int64_t, const checkdata::TCampat
 bool RecordTraviUtilizzabiliTR(const nubrel::TInputMovra& m, int id, const std::string& elementi,
                                const std::function<bool(const checkdata::TCampata&)>& conRisultati)
 {
-    auto stato = StatoRecordVerifiche(m, ".Campate");
+    const auto stato = StatoRecordVerifiche(m, ".Campate");
+    std::string msg;
     if (stato == TStatoRecordVerifiche::Validi) {
         bool trovato = false;
         PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) { trovato = trovato || conRisultati(c); });
-        if (!trovato)
-            stato = TStatoRecordVerifiche::Mancanti;
+        if (trovato)
+            return true;
+        // The checks ran, but none of them produced these results.
+        msg = "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.";
+    } else {
+        msg = MessaggioRecordVerifiche(stato, elementi);
     }
-    if (stato == TStatoRecordVerifiche::Validi)
-        return true;
-    const std::string msg = MessaggioRecordVerifiche(stato, elementi);
     StampaRigaFormattata(msg, true, 3);
     RigaVuota(2);
     ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
