@@ -246,7 +246,7 @@ TEST(VerificheAcciaioRelazione, OgniMembroStampaRapportoEdEsitoDelSuoRecord)
             EXPECT_EQ(RigaAcRel(b, "Resistenza (classe 1)").at(4), F3AcRel(o.RapportoResistenza()));
             // N pl,Rd = A fy / γM0 of the catalogue HE 200 B, in daN.
             const double npl = NumeroDopoAcRel(RigaAcRel(b, "Resistenza (classe 1)").at(3), "Npl,Rd = ");
-            EXPECT_NEAR(npl, 78.1 * 2750 / 1.05, 0.01 * 78.1 * 2750 / 1.05);
+            EXPECT_NEAR(npl, 204495, 0.0002 * 204495); // riferimenti/acciaio_legno_relazione.py
             ++membri;
         } else if (c.Mater == checkdata::MatLegno) {
             const auto& o = c.Mat_LE.Slu.Risultati;
@@ -277,7 +277,7 @@ TEST(VerificheAcciaioRelazione, OgniMembroStampaRapportoEdEsitoDelSuoRecord)
             EXPECT_EQ(res[5], o.RapportoResistenza() <= 1 ? "V" : "NV");
             // M pl,y,Rd = Wpl,y fy / γM0 of the catalogue IPE 300, in daNm.
             const double mpl = NumeroDopoAcRel(res[3], "Mpl,y,Rd = ");
-            EXPECT_NEAR(mpl, 628.4 * 2750 / 1.05 / 100, 0.01 * 628.4 * 2750 / 1.05 / 100);
+            EXPECT_NEAR(mpl, 16458, 0.0002 * 16458);
             ++membri;
         } else if (c.Mater == checkdata::MatLegno) {
             const auto& o = c.Mat_LE.Slu.Risultati;
@@ -293,7 +293,7 @@ TEST(VerificheAcciaioRelazione, OgniMembroStampaRapportoEdEsitoDelSuoRecord)
             // The design strength in daN/cm²: kmod 240 / 1.45 times kh.
             const double fmd = NumeroDopoAcRel(fl[3], "fm,d = ");
             const double kmod = NumeroDopoAcRel(fl[3], "kmod = "), kh = NumeroDopoAcRel(fl[3], "kh = ");
-            EXPECT_NEAR(fmd, kmod * kh * 240 / 1.45, 0.01 * fmd);
+            EXPECT_NEAR(fmd, kmod * kh * 240 / 1.45, 0.1 + 0.002 * fmd);
             ++membri;
         }
     }
