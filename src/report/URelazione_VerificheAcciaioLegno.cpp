@@ -463,7 +463,7 @@ namespace {
 struct TRecordSpostamentoAL {
     int32_t A = 0;        // storey (single column) or fixed line (column line)
     uint8_t Escluso = 0;
-    int32_t B = 0;        // fixed line (single column) or top storey (column line)
+    int32_t B = 0;        // column member (global number) or top storey (column line)
     int32_t C = 0;
     float Dx = 0, Dy = 0, H = 0, Lim = 0;
     uint8_t Esito = 0, Flag = 0;
@@ -551,6 +551,22 @@ nubrel::TPilastro ColonnaSpostamentiAL(const nubrel::TInputMovra& m, int filo, i
     return m.Pilastri.getPilastro(filo, piano);
 }
 
+bool ColonnaDaAstaAL(const nubrel::TInputMovra& m, int glob, int piano, nubrel::TPilastro& p, int& filo)
+{
+    if (glob < 1 || glob > m.GestioneAste.getNumElemsGlob())
+        return false;
+    int s = 0, n = 0;
+    nubrel::TAstaMovra a;
+    m.GestioneAste.getAstaGlob(glob, s, n, a);
+    if (s != piano || a.TipoAsta != nubrel::TTipoAsta::Pilastro || a.Sezione <= 0)
+        return false;
+    p = {};
+    p.Sezione = a.Sezione;
+    p.NumAsta = n;
+    filo = a.Filo1;
+    return true;
+}
+
 void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL& f)
 {
     ImpostaCarattereTabelle();
@@ -567,11 +583,19 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
         ++r;
         if (rec.Escluso != 0)
             continue;
-        const int filo = f.pilastrata ? rec.A : rec.B;
+        int filo = f.pilastrata ? rec.A : rec.B;
         const int piano = f.pilastrata ? rec.B : rec.A;
-        if (filo < 1 || filo > m.FiliFissi.numFili() || piano < 0 || piano > nubrel::MaxPiani)
+        if (piano < 0 || piano > nubrel::MaxPiani)
             continue;
-        const auto p = ColonnaSpostamentiAL(m, filo, piano);
+        nubrel::TPilastro p;
+        // The drift check names a single column by its member's global
+        // number; a number that is no column of the record's storey is
+        // taken as the column's fixed line.
+        if (f.pilastrata || !ColonnaDaAstaAL(m, rec.B, piano, p, filo)) {
+            if (filo < 1 || filo > m.FiliFissi.numFili())
+                continue;
+            p = ColonnaSpostamentiAL(m, filo, piano);
+        }
         if (p.Sezione < 1 || p.Sezione > m.EditorTipologie.numTipologie() ||
             m.EditorTipologie.Tipologia(p.Sezione).TipoMateriale != checkdata::MatAcciaio)
             continue;

@@ -26,6 +26,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
+#include "checks/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"
@@ -454,17 +455,17 @@ TEST(VerificheAcciaioRelazione, SpostamentiLateraliDelleColonneInAcciaioDaiRecor
             filo = c.Filo, piano = c.Piano;
     ASSERT_GT(filo, 0);
     // The steel and a concrete column of that storey, as the members give them.
-    int filoCA = 0, numAsta = 0, sezione = 0;
+    int globCA = 0, numAsta = 0, sezione = 0, glob = 0;
     for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
         const auto a = m.GestioneAste.getAsta1(piano, n);
         if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
             continue;
         if (a.Filo1 == filo)
-            numAsta = n, sezione = a.Sezione;
-        else if (filoCA == 0 && m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatCA)
-            filoCA = a.Filo1;
+            numAsta = n, sezione = a.Sezione, glob = m.GestioneAste.getIdGlobale(piano, n);
+        else if (globCA == 0 && m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatCA)
+            globCA = m.GestioneAste.getIdGlobale(piano, n);
     }
-    ASSERT_GT(filoCA, 0);
+    ASSERT_GT(globCA, 0);
     ASSERT_GT(numAsta, 0);
 
     auto& sld = checkdata::PreferenzeVerifiche().Sld;
@@ -476,10 +477,12 @@ TEST(VerificheAcciaioRelazione, SpostamentiLateraliDelleColonneInAcciaioDaiRecor
     // The limit is the height times the ratio: 300 / 300 = 1 cm; the line's
     // 900 / 500 = 1.8 cm.
     const fs::path singolo = r.base + ".VerificaSLEr2", linea = r.base + ".VerificaSLEr3";
-    ScriviSpostAcRel(singolo, {{piano, 0, filo, filo, 0.5f, 0.25f, 300, 1.0f, 1, 0},
-                               {piano, 1, filo, filo, 9, 9, 300, 1.0f, 0, 0},
-                               {piano, 0, filoCA, filoCA, 2, 2, 300, 1.0f, 0, 0},
-                               {piano, 0, filo, filo, 1.5f, 0.75f, 300, 1.0f, 0, 0}});
+    // A single column is named by its member's global number, as the drift
+    // check writes it.
+    ScriviSpostAcRel(singolo, {{piano, 0, glob, glob, 0.5f, 0.25f, 300, 1.0f, 1, 0},
+                               {piano, 1, glob, glob, 9, 9, 300, 1.0f, 0, 0},
+                               {piano, 0, globCA, globCA, 2, 2, 300, 1.0f, 0, 0},
+                               {piano, 0, glob, glob, 1.5f, 0.75f, 300, 1.0f, 0, 0}});
     ScriviSpostAcRel(linea, {{filo, 0, piano, 1, 2.0f, 1.0f, 900, 1.8f, 0, 0}});
     const fs::path dir = fs::path(r.base).parent_path();
     auto scrivi = [&](const std::string& nome, const std::function<void()>& cambia) {
@@ -539,4 +542,70 @@ TEST(VerificheAcciaioRelazione, SpostamentiLateraliDelleColonneInAcciaioDaiRecor
         EXPECT_EQ(t.find("Combinazioni Caratteristiche|"), std::string::npos);
     }
     sld = prima;
+}
+
+// The drift check itself writes the displacement records of the framed
+// example; the report prints the steel column's record as it stands, and
+// its limit is the height over 300.
+TEST(VerificheAcciaioRelazione, SpostamentiLateraliScrittiDallaVerificaSLD)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref;
+    pref.Sld.EseguiVerificaR = true;
+    pref.Sld.EseguiVerificaF = false;
+    pref.Sld.EseguiVerificaQ = false;
+    pref.Sld.Drp_acc_r = 1.0f / 300;
+    pref.Sld.Drp_acc_rT = 1.0f / 500;
+    pref.Sld.Drp_ca_r = 1.0f / 250;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &r.e->Calcolo);
+    checks::TVerificaSLD v;
+    v.VerificheSLD(m, r.e->Calcolo, inv, pref, r.base);
+    const auto el = checks::TVerificaSLD::LeggiElementi(r.base + ".VerificaSLEr2");
+    // The steel column's record.
+    int indice = -1;
+    for (std::size_t k = 0; k < el.size(); ++k) {
+        if (el[k].Tipo != 0 || el[k].Num1 < 1 || el[k].Num1 > m.GestioneAste.getNumElemsGlob())
+            continue;
+        int s = 0, n = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(el[k].Num1, s, n, a);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro &&
+            m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatAcciaio)
+            indice = static_cast<int>(k);
+    }
+    ASSERT_GE(indice, 0);
+    const auto& e = el[static_cast<std::size_t>(indice)];
+    EXPECT_NEAR(e.VLim, e.H / 300.0, 1e-4);
+
+    ContestoAcRel(r, {106, 135, 1600});
+    ASSERT_NE(report::NodiAlberoParagrafi[1600], 0);
+    const fs::path rtf = fs::path(r.base).parent_path() / "spostamenti_sld.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    pref = prima;
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const auto righe = RigheTabellaAcRel(t, "Combinazioni Caratteristiche");
+    // Only the steel column: the concrete ones and the walls are left out.
+    ASSERT_EQ(righe.size(), 1u) << t;
+    auto f4 = [](double x) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%1.4f", x);
+        return std::string(b);
+    };
+    EXPECT_EQ(righe[0][0], std::to_string(indice + 1));
+    EXPECT_EQ(righe[0][2], m.DatiGenModello.getNomePiano(e.Piano));
+    EXPECT_EQ(righe[0][5], f4(e.VxRel));
+    EXPECT_EQ(righe[0][6], f4(e.VyRel));
+    EXPECT_EQ(righe[0][7], f4(e.H));
+    EXPECT_EQ(righe[0][8], f4(e.VLim));
+    EXPECT_EQ(righe[0][9], e.Verificato ? "V" : "NV");
+    fs::remove(r.base + ".VerificaSLEr2");
+    fs::remove(r.base + ".VerificaSLEr3");
 }
