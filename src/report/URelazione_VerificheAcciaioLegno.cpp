@@ -247,7 +247,8 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
                  : std::string();
     RigaMembroAL(FormatoRel("Resistenza (classe %d)", o.ClasseSezione()), CombAL(o.Get<int16_t>(O::CombResistenza)),
                  CombAL(o.Get<int16_t>(O::SezResistenza)), resistenza, o.RapportoResistenza());
-    RigaMembroAL("Taglio", CombAL(o.Get<int16_t>(O::CombResistenza)), "-",
+    // The check keeps the greatest shear ratio, not its combination.
+    RigaMembroAL("Taglio", "-", "-",
                  completa ? FormatoRel("V pl,z,Rd = %1.0f daN", o.Get<float>(O::VplzRd) / 10.0) : std::string(),
                  o.Get<float>(O::RapportoTaglio));
     if (o.StabilitaEseguita())

@@ -609,3 +609,22 @@ TEST(VerificheAcciaioRelazione, SpostamentiLateraliScrittiDallaVerificaSLD)
     fs::remove(r.base + ".VerificaSLEr2");
     fs::remove(r.base + ".VerificaSLEr3");
 }
+
+// A member of a storey whose print flag is clear is not printed.
+TEST(VerificheAcciaioRelazione, PianoNonStampatoNessunMembro)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ContestoAcRel(r, ParagrafiAcRel);
+    // Every steel and timber member stands on the top storey.
+    report::ImpostazioniRelazione.StampaPiano[3] = 0;
+    const fs::path rtf = fs::path(r.base).parent_path() / "piano_escluso.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    EXPECT_NE(t.find(" Verifiche Generiche."), std::string::npos);
+    EXPECT_NE(t.find("del Tabulato."), std::string::npos);
+    EXPECT_EQ(t.find("non eseguite"), std::string::npos);
+    EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+}

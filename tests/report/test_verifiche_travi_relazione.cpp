@@ -375,3 +375,37 @@ TEST(VerificheTraviRelazione, SenzaRisultatiOConRecordObsoletiUnaRiga)
         EXPECT_EQ(t.find("Camp|"), std::string::npos);
     }
 }
+
+// The outcome filter: with "only failed elements" the span is listed in the
+// deflection chapter (its quasi-permanent kind fails) and in the damage
+// bending chapter only with its failed section; with "only verified" it
+// leaves the deflection chapter.
+TEST(VerificheTraviRelazione, FiltroEsitoSuFrecceESld)
+{
+    auto& r = EsempioTR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const fs::path dir = fs::path(r.e->Base).parent_path();
+    for (bool soloVerificati : {false, true}) {
+        ContestoTR(r, {106, 120, 121, 451, 125});
+        report::ImpostazioniRelazione.FiltraElementi = true;
+        report::ImpostazioniRelazione.SoloVerificati = soloVerificati;
+        const fs::path rtf = dir / (soloVerificati ? "filtro_v.rtf" : "filtro_nv.rtf");
+        const auto esito = report::CreaRelazioneSuFile(rtf);
+        LiberaContestoTR();
+        ASSERT_TRUE(esito.scritto);
+        const std::string t = TestoDocumentoRtf(rtf);
+        const auto frecce = RigheDopoTR(t, " Verifiche SLE - Deformabilità.");
+        const auto sld = RigheDopoTR(t, " Verifiche SLD - Flessione Composta.");
+        if (!soloVerificati) {
+            EXPECT_EQ(frecce.size(), 3u);
+            ASSERT_EQ(sld.size(), 3u);
+            EXPECT_EQ(sld[2][0], std::to_string(r.campata + 1));
+            EXPECT_EQ(sld[2][13], "NV");
+        } else {
+            EXPECT_EQ(frecce.size(), 1u); // the header only
+            ASSERT_EQ(sld.size(), 4u);
+            EXPECT_EQ(sld[2][13], "V");
+            EXPECT_EQ(sld[3][13], "V");
+        }
+    }
+}
