@@ -133,7 +133,7 @@ std::array<TTipoSleTR, 3> TipiSleTR()
              {2, &s.Perm, "QPerm.", "Q.Perm", "Per le combinazioni Quasi Permanenti:", SR_SLEQuasiPerm}}};
 }
 
-using R = checkdata::TCampataSLErfq;
+using SleRfqTR = checkdata::TCampataSLErfq;
 
 bool DeformAttivaTR(const TTipoSleTR& k) { return static_cast<bool>(k.pref->Deformabilita); }
 bool TensAttivaTR(const TTipoSleTR& k) { return static_cast<bool>(k.pref->TensioniEse); }
@@ -212,7 +212,7 @@ void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovr
         return;
     }
     if (!RecordTraviUtilizzabiliTR(m, 125, "della deformabilità delle travi", [&](const checkdata::TCampata& c) {
-            return DeformListataTR(c, fondazione) && ConRisultatoSleTR(c, R::Defo_Eseguita, DeformAttivaTR);
+            return DeformListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Defo_Eseguita, DeformAttivaTR);
         }))
         return;
     LegendaTestaTR("Campata\t\t: campata alla quale appartengono le aste riportate;");
@@ -244,20 +244,20 @@ void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovr
             bool alcuno = false, soddisfatta = true;
             for (const auto& k : tipi) {
                 const auto b = sle.Comb(k.indice);
-                if (!DeformAttivaTR(k) || !b.Bool(R::Defo_Eseguita))
+                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
                     continue;
                 alcuno = true;
-                soddisfatta = soddisfatta && SoddisfattoTR(b.Get<float>(R::Defo + 9));
+                soddisfatta = soddisfatta && SoddisfattoTR(b.Get<float>(SleRfqTR::Defo + 9));
             }
             if (!alcuno || !FiltroEsitoElemento(soddisfatta))
                 return;
             TestaCampataTR(m, i, c);
             for (const auto& k : tipi) {
                 const auto b = sle.Comb(k.indice);
-                if (!DeformAttivaTR(k) || !b.Bool(R::Defo_Eseguita))
+                if (!DeformAttivaTR(k) || !b.Bool(SleRfqTR::Defo_Eseguita))
                     continue;
-                const float neg = b.Get<float>(R::Defo + 1), pos = b.Get<float>(R::Defo + 5);
-                const float s = b.Get<float>(R::Defo + 9);
+                const float neg = b.Get<float>(SleRfqTR::Defo + 1), pos = b.Get<float>(SleRfqTR::Defo + 5);
+                const float s = b.Get<float>(SleRfqTR::Defo + 9);
                 TestiCelle[6] = k.etichettaDef;
                 TestiCelle[7] = FormatoRel("%1.0f", c.Luce + 0.0);
                 TestiCelle[8] = FormatoRel("%1.5f", (std::fabs(neg) >= std::fabs(pos) ? neg : pos) + 0.0);
@@ -289,7 +289,7 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
         return;
     }
     if (!RecordTraviUtilizzabiliTR(m, 126, "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
-            return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, R::Tens_Eseguita, TensAttivaTR);
+            return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Tens_Eseguita, TensAttivaTR);
         }))
         return;
     const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
@@ -350,11 +350,11 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
             bool prima = true;
             for (const auto& k : tipi) {
                 const auto b = sle.Comb(k.indice);
-                if (!TensAttivaTR(k) || !b.Bool(R::Tens_Eseguita))
+                if (!TensAttivaTR(k) || !b.Bool(SleRfqTR::Tens_Eseguita))
                     continue;
                 bool ok = true;
                 for (std::size_t j = 0; j < 3; ++j)
-                    ok = ok && SoddisfattoTR(FloatTR(b.data(), R::Tensioni + 40 * j + 28));
+                    ok = ok && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Tensioni + 40 * j + 28));
                 if (!FiltroEsitoElemento(ok))
                     continue;
                 if (prima)
@@ -362,7 +362,7 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
                 prima = false;
                 TestiCelle[6] = k.etichetta;
                 for (std::size_t j = 0; j < 3; ++j) {
-                    const uint8_t* t = b.data() + R::Tensioni + 40 * j;
+                    const uint8_t* t = b.data() + SleRfqTR::Tensioni + 40 * j;
                     const float s = FloatTR(t, 28);
                     TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
                     TestiCelle[8] = FormatoRel("%1.0f", FloatTR(t, 0) + 0.0);
@@ -400,7 +400,7 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
         return;
     }
     if (!RecordTraviUtilizzabiliTR(m, 127, "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
-            return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, R::Fess_Eseguita, FessAttivaTR);
+            return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Fess_Eseguita, FessAttivaTR);
         }))
         return;
     LegendaTestaTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
@@ -448,22 +448,22 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
             bool alcuno = false, soddisfatta = true;
             for (const auto& k : tipi) {
                 const auto b = sle.Comb(k.indice);
-                if (!FessAttivaTR(k) || !b.Bool(R::Fess_Eseguita))
+                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
                     continue;
                 alcuno = true;
                 for (std::size_t j = 0; j < 3; ++j)
-                    soddisfatta = soddisfatta && SoddisfattoTR(FloatTR(b.data(), R::Fessurazione + 28 * j + 20));
+                    soddisfatta = soddisfatta && SoddisfattoTR(FloatTR(b.data(), SleRfqTR::Fessurazione + 28 * j + 20));
             }
             if (!alcuno || !FiltroEsitoElemento(soddisfatta))
                 return;
             TestaCampataTR(m, i, c);
             for (const auto& k : tipi) {
                 const auto b = sle.Comb(k.indice);
-                if (!FessAttivaTR(k) || !b.Bool(R::Fess_Eseguita))
+                if (!FessAttivaTR(k) || !b.Bool(SleRfqTR::Fess_Eseguita))
                     continue;
                 TestiCelle[6] = k.etichetta;
                 for (std::size_t j = 0; j < 3; ++j) {
-                    const uint8_t* f = b.data() + R::Fessurazione + 28 * j;
+                    const uint8_t* f = b.data() + SleRfqTR::Fessurazione + 28 * j;
                     const float s = FloatTR(f, 20);
                     TestiCelle[7] = FormatoRel("%1.0f", pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j) + 0.0);
                     TestiCelle[8] = FormatoRel("%1.0f", FloatTR(f, 4) / 100.0);

@@ -38,9 +38,9 @@ struct TEsempioTraviRel {
     int64_t campata = -1, accoppiamento = -1, senzaRisultati = -1;
 };
 
-using R = checkdata::TCampataSLErfq;
-using P = checkdata::TCampataPreFleSLU;
-using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+using SleRfqTVR = checkdata::TCampataSLErfq;
+using PreFleTVR = checkdata::TCampataPreFleSLU;
+using TraAccTVR = checkdata::TCampata_Mat_CA_Nor_TraAcc;
 
 void ScriviFloatTR(const uint8_t* base, std::size_t off, float v)
 {
@@ -55,16 +55,16 @@ void RisultatiCampataTR(checkdata::TCampata& c)
     v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform, true);
     auto pf = c.Mat_CA.PreFle(0);
     for (std::size_t j = 0; j < 3; ++j)
-        pf.Set<float>(P::Xpos + 4 * j, 300.0f * j);
+        pf.Set<float>(PreFleTVR::Xpos + 4 * j, 300.0f * j);
     const auto sle = c.Mat_CA.SleB();
     // Characteristic and quasi-permanent ran, the frequent did not.
     for (int k : {0, 2}) {
         const auto b = sle.Comb(k);
-        b.SetBool(R::Tens_Eseguita, true);
-        b.SetBool(R::Fess_Eseguita, true);
-        b.SetBool(R::Defo_Eseguita, true);
+        b.SetBool(SleRfqTVR::Tens_Eseguita, true);
+        b.SetBool(SleRfqTVR::Fess_Eseguita, true);
+        b.SetBool(SleRfqTVR::Defo_Eseguita, true);
         for (std::size_t j = 0; j < 3; ++j) {
-            const uint8_t* t = b.data() + R::Tensioni + 40 * j;
+            const uint8_t* t = b.data() + SleRfqTVR::Tensioni + 40 * j;
             ScriviFloatTR(t, 0, -1500.0f);
             ScriviFloatTR(t, 4, 250000.0f * (k + 1)); // daN·cm
             ScriviFloatTR(t, 8, 12000.0f);
@@ -73,20 +73,20 @@ void RisultatiCampataTR(checkdata::TCampata& c)
             ScriviFloatTR(t, 20, 1800.0f);  // σs
             ScriviFloatTR(t, 24, 75.0f);    // σc
             ScriviFloatTR(t, 28, j == 1 ? 99999.5f : 2.0f);
-            const uint8_t* f = b.data() + R::Fessurazione + 28 * j;
+            const uint8_t* f = b.data() + SleRfqTVR::Fessurazione + 28 * j;
             ScriviFloatTR(f, 4, 180000.0f);
             ScriviFloatTR(f, 12, 0.3f);     // Wk,max
             ScriviFloatTR(f, 16, 0.12f);    // Wk
             ScriviFloatTR(f, 20, j == 1 ? 99999.5f : 2.5f);
         }
-        b.Set<float>(R::Defo + 1, -0.004f);
-        b.Set<float>(R::Defo + 5, 0.003f);
-        b.Set<float>(R::Defo + 9, k == 0 ? 1.0f : 0.8f);
+        b.Set<float>(SleRfqTVR::Defo + 1, -0.004f);
+        b.Set<float>(SleRfqTVR::Defo + 5, 0.003f);
+        b.Set<float>(SleRfqTVR::Defo + 9, k == 0 ? 1.0f : 0.8f);
     }
     // Damage limit state: the SLD rows of the three sections.
-    pf.SetBool(P::EsitoVerificaSlu + 65, true);
+    pf.SetBool(PreFleTVR::EsitoVerificaSlu + 65, true);
     for (std::size_t r = 0; r < 3; ++r) {
-        const std::size_t o = P::ValResSezTrave_SLD + 140 * r;
+        const std::size_t o = PreFleTVR::ValResSezTrave_SLD + 140 * r;
         pf.Set<float>(o + 0, -200.0f);
         pf.Set<float>(o + 4, 250000.0f);
         pf.Set<float>(o + 8, 0.0f);
@@ -100,11 +100,11 @@ void RisultatiCampataTR(checkdata::TCampata& c)
 void RisultatiAccoppiamentoTR(checkdata::TCampata& c, bool eseguita)
 {
     const auto a = c.Mat_CA.TraAccB();
-    a.SetBool(A::Valida, true);
-    a.SetBool(A::VerEseguita, eseguita);
+    a.SetBool(TraAccTVR::Valida, true);
+    a.SetBool(TraAccTVR::VerEseguita, eseguita);
     if (!eseguita)
         return;
-    const uint8_t* o = a.data() + A::VerDatiOut;
+    const uint8_t* o = a.data() + TraAccTVR::VerDatiOut;
     ScriviFloatTR(o, 0, 35000.0f);   // VEd
     ScriviFloatTR(o, 4, 42000.0f);   // VRd
     ScriviFloatTR(o, 8, 1.2f);       // VRd / VEd
@@ -346,7 +346,7 @@ TEST(VerificheTraviRelazione, SenzaRisultatiOConRecordObsoletiUnaRiga)
                 c->FileRead(i);
                 c->AzzeraRisultatiVerifiche();
                 // Still a coupling beam, never checked.
-                c->Mat_CA.TraAccB().SetBool(A::Valida, true);
+                c->Mat_CA.TraAccB().SetBool(TraAccTVR::Valida, true);
                 c->FileWrite(i);
             }
             checkdata::TCampata::FileChiudi();
