@@ -62,10 +62,10 @@ std::string NomeProfiloAL(const nubrel::TInputMovra& m, int tipologia)
 
 // Whether any record of `materiale` holds the check of limit-state set
 // `stato`: columns (steel isolators aside) and spans.
-bool EsistonoVerificheAL(uint8_t materiale, int stato)
+bool EsistonoVerificheAL(const nubrel::TInputMovra& m, uint8_t materiale, int stato)
 {
     CartellaRecordAL();
-    if (StatoRecordVerifiche(*InputMovraRel, ".Colonne") == TStatoRecordVerifiche::Validi) {
+    if (StatoRecordVerifiche(m, ".Colonne") == TStatoRecordVerifiche::Validi) {
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
         auto c = std::make_unique<checkdata::TColonna>();
@@ -78,7 +78,7 @@ bool EsistonoVerificheAL(uint8_t materiale, int stato)
                 return true;
         }
     }
-    if (StatoRecordVerifiche(*InputMovraRel, ".Campate") == TStatoRecordVerifiche::Validi) {
+    if (StatoRecordVerifiche(m, ".Campate") == TStatoRecordVerifiche::Validi) {
         checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
         const int64_t n = checkdata::TCampata::FileSize();
         auto c = std::make_unique<checkdata::TCampata>();
@@ -113,7 +113,7 @@ bool RecordAsteUtilizzabiliAL(const nubrel::TInputMovra& m, uint8_t materiale, i
     }
     std::string msg;
     if (stato1 == TStatoRecordVerifiche::Validi) {
-        if (EsistonoVerificheAL(materiale, stato))
+        if (EsistonoVerificheAL(m, materiale, stato))
             return true;
         // The checks ran, but no member of the material holds one.
         msg = "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.";
