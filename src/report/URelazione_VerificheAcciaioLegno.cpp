@@ -650,6 +650,9 @@ void StampaVerificaSpostamentiLaterali(const nubrel::TInputMovra& m, bool tabula
     vantor::StampaBold = false;
     ImpostaCarattereTesto();
     const bool piuPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani > 1;
+    // The table number is taken in every case, so that the references of a
+    // main report and the captions of its results listing agree.
+    const int n = ++NumeroTabella;
     const auto stato = StatoSpostamentiAL(m, piuPiani);
     if (stato != TStatoRecordVerifiche::Validi) {
         const std::string msg = MessaggioRecordVerifiche(stato, "degli spostamenti laterali delle colonne in acciaio");
@@ -685,7 +688,6 @@ void StampaVerificaSpostamentiLaterali(const nubrel::TInputMovra& m, bool tabula
     vantor::StampaCr3("");
     vantor::StampaCr3("Di seguito vengono riportati i risultati ottenuti su tutte le colonne interessate da tali verifiche.");
     vantor::StampaCr3("");
-    const int n = ++NumeroTabella;
     if (!tabulati) {
         vantor::StampaCr3("Vedi tabelle " + std::to_string(n) + ".I");
     } else {

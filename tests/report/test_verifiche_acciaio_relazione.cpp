@@ -628,3 +628,37 @@ TEST(VerificheAcciaioRelazione, PianoNonStampatoNessunMembro)
     EXPECT_EQ(t.find("non eseguite"), std::string::npos);
     EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
 }
+
+// In the main report of a list of documents the chapters refer to the
+// tables of the results listing: the timber chapter by its paragraph
+// number, the steel chapter by its table number, the lateral displacement
+// by its table number in the plural; no member is written.
+TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ContestoAcRel(r, ParagrafiAcRel);
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    const auto prima = sld;
+    sld.EseguiVerificaR = true;
+    const fs::path rtf = fs::path(r.base).parent_path() / "riepilogo.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    report::NumeroTabella = 12;
+    report::StampaVerificheAsteLegno(0, r.e->Modello, false);
+    report::StampaTitoloAsteAcciaio(r.e->Modello);
+    report::StampaVerificheGenerichePilastriAcciaio(0, r.e->Modello, false);
+    report::StampaVerificaSpostamentiLaterali(r.e->Modello, false);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    sld = prima;
+    const int n = report::NumeroTabella;
+    LiberaContestoAcRel();
+    EXPECT_EQ(n, 15);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const std::size_t legno = t.find(" Aste in Legno.\n");
+    ASSERT_NE(legno, std::string::npos);
+    const std::size_t inizio = t.rfind('\n', legno) + 1;
+    const std::string numero = t.substr(inizio, legno - inizio);
+    EXPECT_NE(t.find("\nVedi Dati " + numero + " del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nVedi Dati 14.I del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+}
