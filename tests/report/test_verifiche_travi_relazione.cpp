@@ -409,3 +409,30 @@ TEST(VerificheTraviRelazione, FiltroEsitoSuFrecceESld)
         }
     }
 }
+
+// Summary mode: per kind switched on, its line and least safety factor,
+// then the reference to the table of the results listing; no table.
+TEST(VerificheTraviRelazione, ModoRiepilogoRiferimenti)
+{
+    auto& r = EsempioTR();
+    ASSERT_TRUE(r.e->Riuscito);
+    ContestoTR(r, ParagrafiTR);
+    checkdata::PreferenzeVerifiche().Sle.TraveCA.Freq.Deformabilita = false;
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "riepilogo_travi.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    report::NumeroTabella = 4;
+    report::StampaTabellaDeformabilitaTraviCA(false, r.e->Modello, false);
+    report::StampaVerificheSLDFlessioneTravi(0, r.e->Modello, false);
+    report::StampaVerificheTaglioTraviAccoppiamento(r.e->Modello, false);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const int n = report::NumeroTabella;
+    LiberaContestoTR();
+    EXPECT_EQ(n, 7);
+    const std::string t = TestoDocumentoRtf(rtf);
+    EXPECT_NE(t.find("Per le combinazioni Caratteristiche:"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Per le combinazioni Frequenti:"), std::string::npos);
+    EXPECT_NE(t.find("Per le combinazioni Quasi Permanenti:"), std::string::npos);
+    for (const char* v : {"Vedi tabella 5.I", "Vedi tabella 6.I", "Vedi tabella 7.I"})
+        EXPECT_NE(t.find(v), std::string::npos) << v;
+    EXPECT_EQ(t.find('|'), std::string::npos);
+}
