@@ -18,6 +18,8 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerificheAcciaioLegno.h"
+#include "report/URelazione_VerificheTravi.h"
 #include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "report/URelazione_VerifichePiastre.h"
@@ -1168,8 +1170,35 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {536, "Verifica a Taglio per travi di accoppiamento...",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
-        {1101, "Gerarchia delle resistenze aste in acciaio...", StampaGerarchiaResistenzeAste},
+        {451, "Travi C.A. - Verifica a Flessione Composta....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
+        {125, "Travi C.A. - Verifica a Deformabilità....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
+        {126, "Travi C.A. - Verifica a Stato Tensionale....",
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
+        {127, "Travi C.A. - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
+        {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
+        // Steel chapters sit under the steel heading.
+        {1100, "Verifica aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
+         }},
+        {1101, "Gerarchia delle resistenze aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaGerarchiaResistenzeAste(m);
+         }},
+        {1600, "Verifica degli spostamenti laterali...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificaSpostamentiLaterali(m, true);
+         }},
         {251, "Isolatori sismici....", StampaVerificheIsolatoriSismici},
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
