@@ -1,0 +1,165 @@
+#pragma once
+// The longitudinal bars of the spans of a beam line: how many top and
+// bottom bars run through each span and how many stubs each end adds, the
+// bar lines of the line in elevation, and the polyline and anchorage helpers
+// the joining steps share. Lengths and coordinates in mm, slopes in radians,
+// section rotations in whole degrees, diameters in whole mm.
+//
+// Elevation frame of a span: x from the axis of the start support (0) to
+// that of the end support (L); y = 0 is the top face, negative downwards.
+#include <cstdint>
+#include <vector>
+
+#include "checkdata/UDistintaFerri.h"
+#include "checks/UFerriTravata.h"
+#include "checks/UVettoriAsta.h"
+
+namespace checks {
+
+using TPunti = std::vector<checkdata::TPuntoFerro>;
+using TMatCoordinate = std::vector<TPunti>;
+using TMatI = std::vector<std::vector<int32_t>>;
+
+// One group of bars of a beam line, one element per span.
+struct TFerriDiritti {
+    int32_t nCampata = 0; // index of the last span written
+    std::vector<int32_t> nFerriCampata;
+    std::vector<uint8_t> fi;
+    TMatCoordinate Coordinate;
+    std::vector<bool> Reggistaffe;
+    // Element `indice` made to exist; elements of later spans dropped.
+    void Dimensiona(int32_t indice);
+};
+
+// The sixteen bar groups of the spans of a beam line.
+struct TFerroCampata {
+    TFerriDiritti FerriDirittiSuperiori, FerriDirittiInferiori, FerriSagomati, FerriSagomatiAggiuntivi;
+    TFerriDiritti FerriMonconiSupSx1, FerriMonconiSupSx2, FerriMonconiSupSx3;
+    TFerriDiritti FerriMonconiSupDx1, FerriMonconiSupDx2, FerriMonconiSupDx3;
+    TFerriDiritti FerriMonconiInfSx1, FerriMonconiInfSx2, FerriMonconiInfSx3;
+    TFerriDiritti FerriMonconiInfDx1, FerriMonconiInfDx2, FerriMonconiInfDx3;
+    // The groups in field order.
+    std::vector<TFerriDiritti*> Gruppi();
+};
+
+// ---------------------------------------------------------------------------
+// Anchorage and polyline helpers.
+
+// Anchorage length of a bar (mm). `ModoAncoraggio` 1 (Eurocode rules):
+// l = 0.7 (fi/4) fyd/fbd, fyd = fyk/GammaS, fbd = 2.25 fctk/GammaC, at least
+// 100 and, unless `SenzaMinimoBase`, 1.2 u when below u = Larghezza/2 +
+// LunghezzaBase. Otherwise `Riduzione` = 0 and l = fi 1.25 (fyk/10)/(4 fbd),
+// fbd = 2.25 0.21 (fck/10)^(2/3)/GammaC with `AncoraggioDaMateriali` 1, else
+// MultiploDiametro fi; a hooked bar (`Uncino` 1) bent over a support
+// (`Piegatura` 1) is shortened by `Riduzione` = Larghezza/2 - 6 fi, never
+// below 100. Strengths in daN/cm2. Without the strengths the formula has no
+// value: the length of `MultiploDiametro` diameters (at least 100) is used.
+float CalcolaLunghezzaAncoraggio(uint8_t AncoraggioDaMateriali, uint8_t Uncino, uint8_t Piegatura,
+                                 uint8_t ModoAncoraggio, uint8_t SenzaMinimoBase, int32_t MultiploDiametro, float fyk,
+                                 float fck, float fctk, float GammaC, float GammaS, float Diametro, float Larghezza,
+                                 float LunghezzaBase, float& Riduzione);
+
+// Points 0..Ultimo reversed in place.
+void InvertiPolilinea(TPunti& Punti, int32_t Ultimo);
+// Developed length (0 below two points).
+void LunghezzaPolilinea(const TPunti& Punti, float& Lunghezza);
+// Deep copy of counts, diameters, polylines, kinds and anchorages.
+void CopiaFerriOtt(const TFerriOtt& Origine, TFerriOtt& Copia);
+// Entries with count 0 removed, the others kept in order.
+void CompattaFerriOtt(TFerriOtt& Ferri);
+// The end of segment (X1,Y1)-(X2,Y2) nearer the line A-B moved onto it (the
+// crossing of the two lines); nothing when both ends are as near, or the
+// lines are parallel.
+void PortaEstremoSuRetta(float& X1, float& Y1, float& X2, float Xa, float Ya, float Xb, float Yb, float& Y2);
+// The distances the ends of entry `Riga` moved between `Modificato` and
+// `Originale` recorded as its anchorages, where none was recorded yet.
+void RegistraAncoraggiAllungamento(int32_t Quale, int32_t Riga, const TFerriOtt& Modificato, TFerriOtt& Originale);
+
+// Horizontal abscissae of the division points of `nCampate` segments (the
+// spans of a line or the members of a span): `AscisseTravata` the nDiv + 1
+// equal divisions of the whole horizontal projection, `AscisseCampate` per
+// segment its own divisions from the start of the first segment.
+void CalcolaAscisseSuddivisione(int32_t nCampate, int32_t nDiv, const TVettS& Lunghezze, const TVettS& Inclinazioni,
+                                TVettS& AscisseTravata, TMatS& AscisseCampate);
+
+// ---------------------------------------------------------------------------
+// Bars of one span whose members are all horizontal.
+
+struct TDatiFerriCampata {
+    char16_t FormaSezione = u'R';
+    int32_t NumAste = 1;
+    int32_t AngoloSezione = 0;
+    int32_t IndiceCampata = 0;
+    uint8_t NumDiamAncoraggio = 40;
+    float LargAppoggioIniz = 0, LargAppoggioFin = 0; // 0: free end
+    bool CampataPrefabbricata = false;
+    bool RegoleEurocodice = false;
+    int32_t ClasseDuttilita = 2; // 1 high
+    std::vector<float> DimSezione;
+    int32_t UltimaSezione = 8;
+    float LuceCampata = 0;
+    float PassoNetto = 0; // (L - LargAppoggioIniz/2 - LargAppoggioFin/2) / 8
+    float DiamFerri = 0;
+    float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    bool FerriReggistaffe = false;
+    bool AncoraggioDaMateriali = false;
+    TVettS LungAste, InclAste;
+    TMatI NumFerriInfSezioni, NumFerriSupSezioni; // [member][section 0..8]
+};
+
+// Height h and cover c of a section seen along the beam (0, 0 for shapes
+// and rotations the table does not know).
+void AltezzaCopriferroSezione(char16_t Forma, int32_t Angolo, const std::vector<float>& Dim, float& h, float& c);
+
+// Whether the stubs of the two ends of a layer run through as one bar: the
+// length left between the two stub zones less an anchorage length at each
+// side is below one eighth of the span.
+void ValutaUnioneMonconiCampata(bool CampataPrefabbricata, const std::vector<int32_t>& Inf,
+                                const std::vector<int32_t>& Sup, float L, float Ottavo, float La, bool& UnisciSup,
+                                bool& UnisciInf);
+
+// Straight bars and stubs (up to three lengths an end) of span
+// `IndiceCampata`, written into its element of the sixteen groups; the
+// polylines laid are listed in `FerriCampata` (removed stubs keep an entry
+// at (0,0)); the station rows receive the bars laid at the nine stations.
+void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinate& FerriCampata, TFerroCampata& FerroCampata,
+                        TMatI& NumFerriInfStazioni, TMatI& NumFerriSupStazioni);
+
+// ---------------------------------------------------------------------------
+// Bar lines of a beam line in elevation (spans of any slope).
+
+struct TLineeTravata {
+    TPunti Asse, FacciaOpposta, LineaFerri1, LineaFerri2;
+    TPunti VerticaleIniziale, VerticaleFinale;
+    TPunti TrattiFerri1, TrattiFerri2;
+};
+void CalcolaLineeTravata(char16_t Forma, int32_t nTratti, int32_t Rotazione, const TVettS& Inclinazioni,
+                         const TVettS& Lunghezze, const std::vector<float>& Dimensioni, TLineeTravata& Linee);
+
+// Straight bars and quarter-span stubs of one element from the bars its
+// nine sections need, written at entry `Indice` of the six groups.
+struct TDatiDisponiFerri {
+    int32_t nCampate = 1;
+    int32_t Indice = 0;
+    int32_t MultiploDiametro = 40;
+    float AppoggioIniziale = 0, AppoggioFinale = 0;
+    uint8_t AncoraggioDaMateriali = 0, Uncino = 0;
+    bool Reggistaffe = false;
+    uint8_t ModoAncoraggio = 0;
+    int32_t nDiv = 8;
+    float LunghezzaCampata = 0, Diametro = 0;
+    float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    float x1s = 0, y1s = 0, x2s = 0, y2s = 0, x1i = 0, y1i = 0, x2i = 0, y2i = 0;
+    float Inclinazione = 0;
+    float LunghezzaBase = 0;
+    TMatI RichiestiInf, RichiestiSup;
+};
+void DisponiFerriDirittiMonconi(const TDatiDisponiFerri& d, TFerriDiritti& Superiori, TFerriDiritti& Inferiori,
+                                TFerriDiritti& MonconiSupSx, TFerriDiritti& MonconiSupDx, TFerriDiritti& MonconiInfSx,
+                                TFerriDiritti& MonconiInfDx);
+
+// The spans of `Gruppo` that have bars moved into `Ott` (one entry each,
+// kind `Tipo`) and emptied there.
+void TrasferisciFerriDiritti(int32_t nCampate, uint8_t Tipo, TFerriDiritti& Gruppo, TFerriOtt& Ott);
+
+} // namespace checks
