@@ -8,6 +8,7 @@
 // Elevation frame of a span: x from the axis of the start support (0) to
 // that of the end support (L); y = 0 is the top face, negative downwards.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "checkdata/UDistintaFerri.h"
@@ -161,5 +162,91 @@ void DisponiFerriDirittiMonconi(const TDatiDisponiFerri& d, TFerriDiritti& Super
 // The spans of `Gruppo` that have bars moved into `Ott` (one entry each,
 // kind `Tipo`) and emptied there.
 void TrasferisciFerriDiritti(int32_t nCampate, uint8_t Tipo, TFerriDiritti& Gruppo, TFerriOtt& Ott);
+
+} // namespace checks
+
+namespace checks {
+
+// ---------------------------------------------------------------------------
+// Bars of a whole beam line.
+
+// Sections of the spans of a line: dimension vector, shape letter ('R', 'T',
+// 'I', '+', 'C', 'F' foundation) and material letter per span.
+struct TSezioniTravata {
+    std::vector<std::vector<float>> Dimensioni;
+    std::vector<char16_t> Forme;
+    std::vector<char16_t> Materiali;
+};
+
+// Per-span data of a line that the joining over the supports reads.
+struct TDatiFusioneFerri {
+    TVettS LungCampata, InclInizCamp, InclFinCamp;
+    TVettS EstradossoTrave, CoordAssePil; // one value per support
+    TVettS AltezzaSez, BaseSez, Ala;
+    TMatS DimInt;
+    bool InclDiv = false;
+    std::vector<bool> InclCampate, TipoFondazione;
+    std::vector<int32_t> AngoloRotSezVettInt;
+};
+
+using TMatI3 = std::vector<TMatI>; // [span][member][section]
+
+struct TDatiFerriTravata {
+    int32_t NumCampate = 0;
+    uint8_t NumDiamAncoraggio = 40;
+    bool FerriReggistaffe = false;
+    float LunghezzaMassima = 12000;
+    bool SenzaFerriSagomati = true;
+    bool AncoraggioDaMateriali = false, Uncino = false, RegoleEurocodice = false;
+    int32_t ClasseDuttilita = 2;
+    std::vector<int32_t> NumAsteCampate;
+    std::vector<int32_t> AngoliSezione; // a foundation span's rotation changes here
+    TVettS LargAppoggi;                 // one more than the spans; 0 free end
+    TVettS FykCampate, FckCampate, FctkCampate, GammaCCampate, GammaSCampate;
+    TVettS DiamFerriCampate;
+    std::vector<bool> CampatePrefabbricate;
+    TSezioniTravata Sezioni; // foundation sections are converted here
+    std::vector<std::vector<int32_t>> UltimaSezioneAste;
+    TMatS InclAste, LungAste; // [span][member]
+    TMatI3 NumFerriInfSezioni, NumFerriSupSezioni;
+    std::vector<int32_t> CampateParete; // 1: the span is a wall
+};
+
+// Critical lengths of the spans from their heights: 1.5 h in the high
+// ductility class under the Eurocode rules (mode 3), h otherwise.
+void CopiaLunghezzeFerri(uint8_t Duttilita, uint8_t Tipo, const TVettS& Origine, TVettS& Copia);
+// Station values of the whole span spread over its members: each member
+// point takes the larger value of the two span stations around it.
+void DistribuisciValoriCampate(int32_t nCampate, int32_t nDiv, const TMatI& ValoriA, const TMatI& ValoriB,
+                               const TVettS& Inclinazioni, const TVettS& Lunghezze, TMatI& CampateA,
+                               TMatI& CampateB);
+// Bottom bars bent up at both ends of a span where the top needs more at
+// both ends than in the middle and the bottom more in the middle.
+void NumeroFerriSagomati(const TMatI& Inferiori, const TMatI& Superiori, int32_t& Numero);
+void NumeroFerriSagomatiAggiuntivi(int32_t Sagomati, const TMatI& Inferiori, const TMatI& Superiori,
+                                   int32_t& Numero);
+// Polylines of the bent-up bars (taken from the bottom straight bars and the
+// top stubs of each span); `ConteggiA`/`ConteggiB` (bottom/top bars at the
+// stations of the members of the last span) follow the bars moved.
+void CostruisciFerriSagomati(int32_t nCampate, int32_t Divisore, const TVettS& Altezze, float Copriferro,
+                             const TVettS& Luci, TMatI& ConteggiA, TMatI& ConteggiB, TFerroCampata& FerroCampata,
+                             int32_t AsteUltimaCampata = 1);
+// Consecutive straight bars of equal count and diameter joined where the
+// face turns away from them (top bars over a ridge, bottom bars in a
+// valley) and the joined bar with its anchorages fits a stock bar.
+void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                  float LunghezzaMassima, uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk,
+                                  const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                  const TVettS& LunghezzaBase, TFerriOtt& Ferri);
+
+// The bars of a beam line from the bars its check sections need. Straight
+// spans fill the sixteen groups (in line coordinates); inclined spans are
+// laid member by member, joined over their kinks and anchored, into
+// `FerriInclinati`. The station rows are those of the members of the last
+// span. False, with an Italian message, for inconsistent input (nothing
+// laid then).
+bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDatiFusioneFerri& DatiFusione,
+                        TFerriOtt& FerriInclinati, TMatI& NumFerriInfAste, TMatI& NumFerriSupAste,
+                        std::string& Errore);
 
 } // namespace checks

@@ -128,3 +128,88 @@ print(f"kink of the opposite face at x = {x2:.3f}, y = -500")
 end = (3000 + 2000 * c, 2000 * math.sin(math.radians(30)))
 print(f"end of the reference face ({end[0]:.3f}, {end[1]:.3f})")
 print(f"a 135 degree span of 1000 steps ({-math.cos(math.radians(135)) * 1000:.3f}, {-math.sin(math.radians(135)) * 1000:.3f})")
+
+
+def span_groups(T, B, L, ai, af, La):
+    """As span(), returning the straight counts and the stub groups, with the
+    stub groups of one corner gathered into the longest (the line does so)."""
+    import contextlib, io
+    out = {}
+    s8 = (L - ai / 2 - af / 2) / 8
+    for name, C in (("sup", T), ("inf", B)):
+        S, M, E = zone(C, ai, af)
+        n = M
+        if ai > 0 and af > 0 and name == "inf":
+            sx, dx = max(0, S - M), max(0, E - M)
+        elif M >= S and M >= E:
+            sx = dx = 0
+        else:
+            sx, dx = max(0, S - n), max(0, E - n)
+        if La + 3 * L / 8 > 6 * L / 8 and (sx or dx):
+            n += max(sx, dx); sx = dx = 0
+        d = max(0, C[3], C[4], C[5])
+        eS = 3 if C[2] > d else 2 if C[1] > d else 1 if C[0] > d else 0
+        eE = 3 if C[6] > d else 2 if C[7] > d else 1 if C[8] > d else 0
+        for rule in (L / 8 > L - (eS + eE) * L / 8 - 2 * La, L < 2501):
+            if rule and sx >= 1 and dx >= 1:
+                m = min(sx, dx); n += m; sx -= m; dx -= m
+        groups = {}
+        for end, cnt, st in (("Sx", sx, (2, 1, 0)), ("Dx", dx, (6, 7, 8))):
+            g = [0, 0, 0, 0]
+            if cnt >= 1:
+                e3, e2, e1 = (C[j] - n for j in st)
+                g[3] = e3 if e3 >= 1 else 0
+                g[2] = e2 - g[3] if e2 >= 1 and e2 >= g[3] else 0
+                g[1] = e1 - g[2] - g[3] if e1 >= 1 and e1 >= g[2] + g[3] else 0
+            groups[end] = g
+        for k in ((3, 2, 1) if name == "sup" else (3, 2)):
+            a, b = groups["Sx"][k], groups["Dx"][k]
+            if a and b and L - 2 * k * s8 - 2 * La < 500:
+                m = min(a, b); n += m; groups["Sx"][k] -= m; groups["Dx"][k] -= m
+        for end in ("Sx", "Dx"):
+            g = groups[end]
+            if g[3] and g[2]:
+                g[3] += g[2]; g[2] = 0
+            if g[2] and g[1]:
+                g[2] += g[1]; g[1] = 0
+        out[name] = (n, groups, s8)
+    return out
+
+
+print("== three-span line: 5000, 6000, 4000, supports 300, phi 16, La 40 phi = 640 ==")
+spans = [
+    (5000, [3, 2, 2, 2, 2, 2, 3, 4, 5], [2, 3, 3, 4, 4, 4, 3, 3, 2]),
+    (6000, [5, 4, 3, 2, 2, 2, 3, 4, 5], [2, 2, 3, 3, 4, 3, 3, 2, 2]),
+    (4000, [5, 4, 2, 2, 2, 2, 2, 2, 3], [2, 3, 3, 3, 3, 3, 3, 2, 2]),
+]
+area = math.pi * 16 ** 2 / 4  # mm2
+rho = 7850e-9  # kg/mm3
+laid = req = 0.0
+for i, (L, T, B) in enumerate(spans):
+    lay = span_groups(T, B, L, 300, 300, 640)
+    for name in ("sup", "inf"):
+        n, g, s8 = lay[name]
+        length = n * L
+        for k in (1, 2, 3):
+            length += (g["Sx"][k] + g["Dx"][k]) * (150 + k * s8)
+        laid += length * area * rho
+        print(f"  span {i} {name}: straight {n}, start groups {g['Sx'][1:]}, end groups {g['Dx'][1:]}, "
+              f"bar length {length:.1f} mm")
+    for C in (T, B):
+        # required steel between stations: trapezoid of the counts
+        req += sum((C[j] + C[j + 1]) / 2 * L / 8 for j in range(8)) * area * rho
+print(f"steel laid {laid:.4f} kg, required (counts x lengths) {req:.4f} kg")
+
+print("== kinked span: 3000 flat then 2000 rising 30 degrees, R 300x500 c 40, La 640 ==")
+c30, s30, t30 = math.cos(math.radians(30)), math.sin(math.radians(30)), math.tan(math.radians(30))
+xb = 3000 + (460 / c30 - 460) / t30
+end = (3000 + 2000 * c30, 1000 - 460 / c30)
+print(f"bottom bars joined: (0,-460) ({xb:.3f},-460) ({end[0]:.3f},{end[1]:.3f})")
+xt = 3000 + (40 / c30 - 40) / t30
+print(f"top bar of member 0 anchored past the kink: ({xt:.3f},-40) -> ({xt + 640 * c30:.3f},{-40 + 640 * s30:.3f})")
+print(f"top bar of member 1 anchored back: ({xt - 640:.3f},-40) ({xt:.3f},-40) ({end[0]:.3f},{1000 - 40 / c30:.3f})")
+
+print("== bent-up bar, L 6000, h 500, c 40 ==")
+print("count: a=b=5, middle top 2 -> 3; bottom middle 3, ends 2 -> at most 1")
+h = 500 - 80
+print(f"polyline (0,-40) (750,-40) ({750 + h},-460) ({6000 - 750 - h},-460) ({6000 - 750},-40) (6000,-40)")
