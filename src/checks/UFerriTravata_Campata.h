@@ -250,3 +250,42 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
                         std::string& Errore);
 
 } // namespace checks
+
+namespace checks {
+
+// Whether bars may run on over the support between spans `Prima` and
+// `Seconda`: the span axes must meet (within 50 mm) and the two sections be
+// of one material. `Lato` 1 top bar, 2 bottom bar, -1 any: the depths
+// compared are the section's first dimension, or the flange-and-web depth
+// of a T or I on its top face and of an I on its bottom face. The flags say
+// whether top and bottom bars line up across the support.
+void ValutaFusioneFerriAppoggio(int32_t Prima, int32_t Seconda, const TSezioniTravata& Sezioni,
+                                const std::vector<TPunti>& Assi, const std::vector<int32_t>& RotazioniSezioni,
+                                const TVettS& CoordAssePil, const TPunti& Ferro, int32_t Lato, float& AltezzaPrima,
+                                float& AltezzaSeconda, bool& ProseguiSup, bool& ProseguiInf);
+
+struct TDatiCoordinateFerri {
+    int32_t nCampate = 0;
+    uint8_t MultiploDiametro = 40;
+    uint8_t AncoraggioDaMateriali = 0;
+    float LunghezzaMassima = 12000;
+    uint8_t Uncino = 0;
+    uint8_t ModoAncoraggio = 0;
+    bool UnisciFerriInferiori = false;
+    uint8_t Duttilita = 2;
+    std::vector<bool> CampateEscluse;
+    TVettS Diametri, fyk, fck, fctk, GammaC, GammaS;
+    std::vector<int32_t> RotazioniSezioni; // foundation spans get theirs back
+    std::vector<TPunti> Assi;              // per span: start and end of its axis
+    TSezioniTravata Sezioni;               // foundation spans get theirs back
+};
+
+// The sixteen groups of a line moved into one bar set: bars of adjacent
+// spans that meet at a support joined into one where they fit a stock bar
+// (the joined stub ends lengthened by their anchorage), then every group
+// left. `BaseSez` receives the section widths; the largest cover of the
+// line is returned.
+void CalcolaCoordinateFerriTravata(TDatiCoordinateFerri& d, float& CopriferroMassimo, TDatiFusioneFerri& DatiFusione,
+                                   TFerroCampata& FerroCampata, TFerriOtt& Ferri);
+
+} // namespace checks

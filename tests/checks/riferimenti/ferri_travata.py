@@ -213,3 +213,14 @@ print("== bent-up bar, L 6000, h 500, c 40 ==")
 print("count: a=b=5, middle top 2 -> 3; bottom middle 3, ends 2 -> at most 1")
 h = 500 - 80
 print(f"polyline (0,-40) (750,-40) ({750 + h},-460) ({6000 - 750 - h},-460) ({6000 - 750},-40) (6000,-40)")
+
+print("== joins over the supports, 40 phi 16 = 640 ==")
+print(f"two spans 5000 + 5000 of straight top bars: 2 La + L1 + L2 = {2 * 640 + 10000} (joined below 12000, not at 11280 exactly)")
+print(f"top stubs at a support: inner ends 4000 and 6000 move to {4000 - 640} and {6000 + 640}")
+print(f"stubs of 16 and 20 mm: 40 x 20 = {40 * 20} each side: ends {4000 - 800} and {6000 + 800}")
+print("three-span line, stock bar 12000:")
+print(f"  support 1-2 straight top: 2 La + 6000 + 4000 = {2 * 640 + 10000} < 12000 -> 2 bars 5000..15000")
+s8 = (4000 - 300) / 8
+print(f"  then span 1 top (3 left) with the 2/8 stub of span 2 (3): 2 La + 6000 + {150 + 2 * s8} = "
+      f"{2 * 640 + 6000 + 150 + 2 * s8} -> 3 bars 5000..{11000 + 150 + 2 * s8 + 640}")
+print(f"  support 0-1 straight top: 2 La + 5000 + 6000 = {2 * 640 + 11000} > 12000 -> apart")
