@@ -289,3 +289,50 @@ void CalcolaCoordinateFerriTravata(TDatiCoordinateFerri& d, float& CopriferroMas
                                    TFerroCampata& FerroCampata, TFerriOtt& Ferri);
 
 } // namespace checks
+
+namespace checks {
+
+// What the join passes over the supports of a line share.
+struct TDatiGiunzioni {
+    int32_t nCampate = 0;
+    int32_t MultiploDiametro = 40;
+    uint8_t AncoraggioDaMateriali = 0; // formula selector
+    float LunghezzaMassima = 12000;    // stock bar, mm
+    uint8_t Uncino = 0;
+    uint8_t ModoAncoraggio = 0;
+    bool UnisciFerriInferiori = true;
+    uint8_t Duttilita = 2;
+    std::vector<bool> CampateEscluse;
+    TSezioniTravata Sezioni;
+    std::vector<TPunti> Assi; // per span: start and end node
+    std::vector<int32_t> RotazioniSezioni;
+    TVettS fyk, fck, fctk, GammaC, GammaS, LunghezzaBase;
+    TDatiFusioneFerri DatiFusione;
+};
+
+// One bar out of a bar ending on a support (straight, or a right stub) and
+// one starting there (straight, or a left stub): as many bars as the smaller
+// entry holds are joined, the rest of the larger stays apart; a stub end
+// left inside a span is carried on by an anchorage length.
+void UnisciFerriAppoggio(int32_t Primo, int32_t Secondo, int32_t MultiploDiametro, float fyk, float fck, float fctk,
+                         float GammaC, float GammaS, float LunghezzaBase, uint8_t AncoraggioDaMateriali,
+                         uint8_t Uncino, uint8_t ModoAncoraggio, TFerriOtt& Ferri);
+// Join passes over the internal supports.
+void UnisciFerriPerTipoAppoggi(const TDatiGiunzioni& g, double Tolleranza, uint8_t TipoPrimo, uint8_t TipoSecondo,
+                               TFerriOtt& Ferri);
+void UnisciDirittiMonconiSx(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+void UnisciMonconiDxDiritti(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+void UnisciFerriSuperioriColmo(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+// Straight bars of two spans that run on in line over a support.
+void FondiFerriDirittiAppoggi(const TDatiGiunzioni& g, double Tolleranza, TFerriOtt& Ferri);
+void EseguiGiunzioniPerTipo(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+// Entries describing the same bars folded into one. False, leaving the set
+// as it was, when a folded count would exceed 255 bars.
+bool FondiFerriCoincidenti(TFerriOtt& Ferri);
+// The second set appended to the line's set, then coincident bars folded
+// and the pieces joined over the supports, step by step. False (with the
+// set unchanged) when the bars of the line cannot be stored.
+bool EseguiPassiGenerazioneFerri(const TDatiGiunzioni& g, const TFerriOtt& Secondo, TFerriOtt& Ferri,
+                                 std::string& Errore);
+
+} // namespace checks

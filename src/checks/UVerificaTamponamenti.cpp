@@ -8,6 +8,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
