@@ -239,6 +239,23 @@ void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, ui
                                   const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
                                   const TVettS& LunghezzaBase, TFerriOtt& Ferri);
 
+// The straight pieces of the segments of a span joined where the bar can
+// follow the bend (top bars over a ridge, bottom bars in a valley, both in
+// line), the corner at the crossing of the two bar lines, as long as the
+// bar with two anchorages is shorter than a stock bar.
+void UnisciFerriDirittiSegmenti(int32_t nSegmenti, int32_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                float LunghezzaMassima, uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk,
+                                const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                const TVettS& LunghezzaBase, TFerriOtt& Ferri);
+// Stations of a span cut into segments: abscissae of the span's and of each
+// segment's stations, and the span's station values carried over to each
+// segment (the larger of the two span stations around a segment station).
+void CalcolaAscisseStazioni(int32_t nSegmenti, int32_t nDiv, const TVettS& Lunghezze, const TVettS& Inclinazioni,
+                            TVettS& AscisseCampata, TMatS& AscisseSegmenti);
+void RipartisciStazioniSegmenti(int32_t nSegmenti, int32_t nDiv, const TMatI& Sup, const TMatI& Inf,
+                                const TVettS& Inclinazioni, const TVettS& Lunghezze, TMatI& SupSegmenti,
+                                TMatI& InfSegmenti);
+
 // The bars of a beam line from the bars its check sections need. Straight
 // spans fill the sixteen groups (in line coordinates); inclined spans are
 // laid member by member, joined over their kinks and anchored, into

@@ -248,14 +248,14 @@ void CostruisciFerriSagomati(int32_t nCampate, int32_t Divisore, const TVettS& A
     }
 }
 
-void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
-                                  float LunghezzaMassima, uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk,
-                                  const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
-                                  const TVettS& LunghezzaBase, TFerriOtt& Ferri)
+void UnisciFerriDirittiSegmenti(int32_t nSegmenti, int32_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                float LunghezzaMassima, uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk,
+                                const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                const TVettS& LunghezzaBase, TFerriOtt& Ferri)
 {
     const std::size_t n = Ferri.nFerriPos.size();
     auto passata = [&](uint8_t tipo, int32_t da, bool sopra) {
-        for (int32_t sp = da; sp < nCampate; ++sp) {
+        for (int32_t sp = da; sp < nSegmenti; ++sp) {
             const std::size_t s = static_cast<std::size_t>(sp);
             for (std::size_t K = 0; K < n; ++K)
                 for (std::size_t L = 0; L < n; ++L) {
@@ -269,7 +269,8 @@ void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, ui
                     if (pk.size() < 2 || pl.size() < 2)
                         continue;
                     const double d = ftlPendenza(pl[0], pl[1]) - ftlPendenza(pk[pk.size() - 2], pk.back());
-                    const bool piatto = ftlVicinoGradi(d, 0) || ftlVicinoGradi(d, 180) || ftlVicinoGradi(d, 360);
+                    const bool piatto = ftlVicinoGradi(d, 0) || ftlVicinoGradi(d, 180) || ftlVicinoGradi(d, -180) ||
+                                        ftlVicinoGradi(d, 360);
                     if (!(piatto || (sopra ? d < 0 : d > 0)))
                         continue;
                     if (std::fabs(pl[0].x - pk.back().x) > 0.1f)
@@ -281,17 +282,19 @@ void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, ui
                         Ferri.fi[K], 0, ftlAt(LunghezzaBase, s, 0.0f), rid);
                     if (!(LunghezzaMassima > 2 * la + ftlLunghezza(pk) + ftlLunghezza(pl)))
                         continue;
-                    // The corner of the joined bar: the crossing of the two
-                    // bar lines (the two ends lie on one vertical but at
-                    // the cover of each member's own face).
-                    const TPuntoFerro& a1 = pk[pk.size() - 2];
-                    const TPuntoFerro& a2 = pk.back();
-                    float X = a2.x, Y = a2.y;
-                    int codice = 0;
-                    vantor::Matematica::IntersSeg(a1.x, a1.y, a2.x, a2.y, pl[0].x, pl[0].y, pl[1].x, pl[1].y, X, Y,
-                                                  codice, 4, 6);
-                    if (codice != 4 && codice != 5)
-                        pk.back() = {X, Y};
+                    // At a bend the corner is the crossing of the two bar
+                    // lines (the two ends lie on one vertical, each at the
+                    // cover of its own face).
+                    if (!piatto) {
+                        const TPuntoFerro& a1 = pk[pk.size() - 2];
+                        const TPuntoFerro a2 = pk.back();
+                        float X = a2.x, Y = a2.y;
+                        int codice = 0;
+                        vantor::Matematica::IntersSeg(a1.x, a1.y, a2.x, a2.y, pl[0].x, pl[0].y, pl[1].x, pl[1].y, X,
+                                                      Y, codice, 4, 6);
+                        if (codice != 4 && codice != 5)
+                            pk.back() = {X, Y};
+                    }
                     pk.insert(pk.end(), pl.begin() + 1, pl.end());
                     Ferri.nFerriPos[L] = 0;
                     pl.clear();
@@ -300,6 +303,28 @@ void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, ui
     };
     passata(checkdata::TF_DirittoSup, 0, true);
     passata(checkdata::TF_DirittoInf, 1, false);
+}
+
+void FondiFerriDirittiConsecutivi(int32_t nCampate, int32_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                  float LunghezzaMassima, uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk,
+                                  const TVettS& fck, const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                  const TVettS& LunghezzaBase, TFerriOtt& Ferri)
+{
+    UnisciFerriDirittiSegmenti(nCampate, MultiploDiametro, AncoraggioDaMateriali, LunghezzaMassima, Uncino,
+                               ModoAncoraggio, fyk, fck, fctk, GammaC, GammaS, LunghezzaBase, Ferri);
+}
+
+void CalcolaAscisseStazioni(int32_t nSegmenti, int32_t nDiv, const TVettS& Lunghezze, const TVettS& Inclinazioni,
+                            TVettS& AscisseCampata, TMatS& AscisseSegmenti)
+{
+    CalcolaAscisseSuddivisione(nSegmenti, nDiv, Lunghezze, Inclinazioni, AscisseCampata, AscisseSegmenti);
+}
+
+void RipartisciStazioniSegmenti(int32_t nSegmenti, int32_t nDiv, const TMatI& Sup, const TMatI& Inf,
+                                const TVettS& Inclinazioni, const TVettS& Lunghezze, TMatI& SupSegmenti,
+                                TMatI& InfSegmenti)
+{
+    DistribuisciValoriCampate(nSegmenti, nDiv, Sup, Inf, Inclinazioni, Lunghezze, SupSegmenti, InfSegmenti);
 }
 
 namespace {

@@ -254,3 +254,70 @@ TEST(FerriTravataLinea, DatiIncompletiRifiutati)
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.errore, "Aste della campata 1 incomplete: armature non generate.");
 }
+
+TEST(FerriTravataLinea, PezziDeiSegmentiUnitiEStazioni)
+{
+    auto unisci = [&](TFerriOtt& f, float massima, int32_t segmenti = 2) {
+        // 25 diameters of 16 mm: A = 400.
+        UnisciFerriDirittiSegmenti(segmenti, 25, 0, massima, 0, 0, TVettS(2, 4500), TVettS(2, 250),
+                                   TVettS(2, 17.95f), TVettS(2, 1.5f), TVettS(2, 1.15f), TVettS(2, 0), f);
+    };
+    auto coppia = [](uint8_t tipo, TPunti a, TPunti b, int32_t na = 2, int32_t nb = 2) {
+        TFerriOtt f;
+        f.Aggiungi(na, 16, std::move(a), tipo);
+        f.Aggiungi(nb, 16, std::move(b), tipo);
+        return f;
+    };
+    // A ridge: top bars follow it, bottom bars do not.
+    auto f = coppia(checkdata::TF_DirittoSup, {{0, 0}, {3000, 300}}, {{3000, 300}, {6000, 0}});
+    unisci(f, 12000);
+    EXPECT_EQ(f.Coordinate[0], (TPunti{{0, 0}, {3000, 300}, {6000, 0}}));
+    EXPECT_EQ(f.nFerriPos[1], 0);
+    f = coppia(checkdata::TF_DirittoInf, {{0, 0}, {3000, 300}}, {{3000, 300}, {6000, 0}});
+    unisci(f, 12000);
+    EXPECT_EQ(f.nFerriPos[1], 2);
+    // The corner at the crossing of the two bar lines.
+    f = coppia(checkdata::TF_DirittoSup, {{0, 0}, {3000, 0}}, {{3000, -10}, {6000, -310}});
+    unisci(f, 12000);
+    ASSERT_EQ(f.Coordinate[0].size(), 3u);
+    EXPECT_NEAR(f.Coordinate[0][1].x, 2900.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[0][1].y, 0.0f, 0.01f);
+    // In line: joined on both faces; 0.05 apart in x joins, 0.2 does not.
+    for (uint8_t t : {checkdata::TF_DirittoSup, checkdata::TF_DirittoInf}) {
+        f = coppia(t, {{0, 0}, {3000, 0}}, {{3000.05f, 40}, {6000, 40}});
+        unisci(f, 12000);
+        EXPECT_EQ(f.nFerriPos[1], 0) << int(t);
+        f = coppia(t, {{0, 0}, {3000, 0}}, {{3000.2f, 0}, {6000, 0}});
+        unisci(f, 12000);
+        EXPECT_EQ(f.nFerriPos[1], 2) << int(t);
+    }
+    // Counts 3 and 2; a stock bar exactly 2 A + both lengths.
+    f = coppia(checkdata::TF_DirittoSup, {{0, 0}, {3000, 0}}, {{3000, 0}, {6000, 0}}, 3, 2);
+    unisci(f, 12000);
+    EXPECT_EQ(f.nFerriPos[1], 2);
+    f = coppia(checkdata::TF_DirittoSup, {{0, 0}, {3000, 0}}, {{3000, 0}, {6000, 0}});
+    unisci(f, 6800);
+    EXPECT_EQ(f.nFerriPos[1], 2);
+    unisci(f, 6801);
+    EXPECT_EQ(f.nFerriPos[1], 0);
+
+    // Stations of two horizontal segments of 3000 and 5000 (span stations
+    // every 1000): the segment station at 3625 reads span stations 3 and 4,
+    // the one at 3000 (on span station 3) the interval on its left.
+    TMatI sup{{0, 1, 2, 3, 4, 5, 6, 7, 8}}, inf{{0, 0, 4, 6, 0, 0, 0, 0, 0}}, ss, si;
+    RipartisciStazioniSegmenti(2, 8, sup, inf, {0, 0}, {3000, 5000}, ss, si);
+    ASSERT_EQ(ss.size(), 2u);
+    EXPECT_EQ(ss[1][0], 3);
+    EXPECT_EQ(ss[1][1], 4);
+    // Segment 0 has stations every 375: those between 2000 and 3000 read 6.
+    EXPECT_EQ(si[0][6], 6);
+    EXPECT_EQ(si[0][7], 6);
+    TVettS S;
+    TMatS X;
+    CalcolaAscisseStazioni(2, 8, {3000, 2000}, {0, static_cast<float>(std::numbers::pi / 3)}, S, X);
+    EXPECT_FLOAT_EQ(S[8], 4000.0f);
+    EXPECT_FLOAT_EQ(X[1][8], 4000.0f);
+    // One segment: the rows as they are.
+    RipartisciStazioniSegmenti(1, 8, sup, inf, {0}, {3000}, ss, si);
+    EXPECT_EQ(ss[0], sup[0]);
+}
