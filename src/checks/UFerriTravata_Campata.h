@@ -231,6 +231,12 @@ void NumeroFerriSagomatiAggiuntivi(int32_t Sagomati, const TMatI& Inferiori, con
 void CostruisciFerriSagomati(int32_t nCampate, int32_t Divisore, const TVettS& Altezze, float Copriferro,
                              const TVettS& Luci, TMatI& ConteggiA, TMatI& ConteggiB, TFerroCampata& FerroCampata,
                              int32_t AsteUltimaCampata = 1);
+// The same under the names the span layout uses.
+void ContaFerriSagomati(const TMatI& Inferiori, const TMatI& Superiori, int32_t& Numero);
+void ContaFerriSagomatiAggiuntivi(int32_t Sagomati, const TMatI& Inferiori, const TMatI& Superiori, int32_t& Numero);
+void GeneraGeometriaFerriSagomati(int32_t nCampate, int32_t Divisore, const TVettS& Altezze, float Copriferro,
+                                  const TVettS& Luci, TMatI& StazioniInf, TMatI& StazioniSup,
+                                  TFerroCampata& FerroCampata);
 // Consecutive straight bars of equal count and diameter joined where the
 // face turns away from them (top bars over a ridge, bottom bars in a
 // valley) and the joined bar with its anchorages fits a stock bar.

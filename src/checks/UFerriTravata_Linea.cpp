@@ -808,3 +808,24 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
 }
 
 } // namespace checks
+
+namespace checks {
+
+void ContaFerriSagomati(const TMatI& Inferiori, const TMatI& Superiori, int32_t& Numero)
+{
+    NumeroFerriSagomati(Inferiori, Superiori, Numero);
+}
+
+void ContaFerriSagomatiAggiuntivi(int32_t Sagomati, const TMatI& Inferiori, const TMatI& Superiori, int32_t& Numero)
+{
+    NumeroFerriSagomatiAggiuntivi(Sagomati, Inferiori, Superiori, Numero);
+}
+
+void GeneraGeometriaFerriSagomati(int32_t nCampate, int32_t Divisore, const TVettS& Altezze, float Copriferro,
+                                  const TVettS& Luci, TMatI& StazioniInf, TMatI& StazioniSup,
+                                  TFerroCampata& FerroCampata)
+{
+    CostruisciFerriSagomati(nCampate, Divisore, Altezze, Copriferro, Luci, StazioniInf, StazioniSup, FerroCampata);
+}
+
+} // namespace checks

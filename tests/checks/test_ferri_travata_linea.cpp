@@ -321,3 +321,55 @@ TEST(FerriTravataLinea, PezziDeiSegmentiUnitiEStazioni)
     RipartisciStazioniSegmenti(1, 8, sup, inf, {0}, {3000}, ss, si);
     EXPECT_EQ(ss[0], sup[0]);
 }
+
+TEST(FerriTravataLinea, ContaEGeometriaDeiSagomati)
+{
+    const TMatI inf{{2, 2, 2, 5, 5, 5, 2, 2, 2}}, sup{{4, 3, 2, 1, 1, 1, 2, 3, 4}};
+    int32_t n = -1, m = -1;
+    ContaFerriSagomati(inf, sup, n);
+    EXPECT_EQ(n, 3);
+    ContaFerriSagomatiAggiuntivi(3, inf, sup, m);
+    EXPECT_EQ(m, 0);
+    ContaFerriSagomatiAggiuntivi(1, inf, sup, m);
+    EXPECT_EQ(m, 1); // 5 - 2 - 1 = 2, at most 5 - 4
+    ContaFerriSagomati(inf, TMatI{std::vector<int32_t>(9, 2)}, n);
+    EXPECT_EQ(n, 0);
+    ContaFerriSagomati(TMatI{{5, 5, 5, 5, 5, 5, 2, 2, 2}}, sup, n);
+    EXPECT_EQ(n, 0);
+    ContaFerriSagomati(TMatI{inf[0], inf[0]}, TMatI{sup[0], sup[0]}, n);
+    EXPECT_EQ(n, 0); // two segments
+
+    // L 8000, a = 8, depth 600, cover 40; a left stub of 3 and straight top
+    // bars at the right: 2 bent bars take two of the stub's bars.
+    TFerroCampata F;
+    for (TFerriDiritti* g : F.Gruppi())
+        g->Dimensiona(0);
+    F.FerriSagomati.nFerriCampata[0] = 2;
+    F.FerriMonconiSupSx1.nFerriCampata[0] = 3;
+    F.FerriMonconiSupSx1.Coordinate[0] = {{0, 560}, {1500, 560}};
+    F.FerriDirittiSuperiori.nFerriCampata[0] = 2;
+    F.FerriDirittiSuperiori.Coordinate[0] = {{0, 560}, {8000, 560}};
+    F.FerriDirittiInferiori.nFerriCampata[0] = 5;
+    F.FerriDirittiInferiori.Coordinate[0] = {{0, 40}, {8000, 40}};
+    TMatI si{std::vector<int32_t>(9, 5)}, ss{std::vector<int32_t>(9, 4)};
+    GeneraGeometriaFerriSagomati(1, 8, {600}, 40, {8000}, si, ss, F);
+    EXPECT_EQ(F.FerriSagomati.Coordinate[0],
+              (TPunti{{0, 560}, {1000, 560}, {1520, 40}, {6480, 40}, {7000, 560}, {8000, 560}}));
+    EXPECT_EQ(F.FerriMonconiSupSx1.nFerriCampata[0], 1);
+    EXPECT_EQ(F.FerriDirittiInferiori.nFerriCampata[0], 3);
+    EXPECT_EQ(si[0], (std::vector<int32_t>{3, 3, 3, 5, 5, 5, 3, 3, 3}));
+    EXPECT_EQ(ss[0][8], 6);
+    EXPECT_EQ(ss[0][0], 4);
+
+    // Too deep for its span (the slope would end past the middle third):
+    // no bent bar, nothing taken from the bars it would have replaced.
+    TFerroCampata G = F;
+    G.FerriSagomati.nFerriCampata[0] = 1;
+    G.FerriMonconiSupSx1.nFerriCampata[0] = 1;
+    TMatI si2{std::vector<int32_t>(9, 3)}, ss2{std::vector<int32_t>(9, 4)};
+    GeneraGeometriaFerriSagomati(1, 8, {3000}, 40, {8000}, si2, ss2, G);
+    EXPECT_EQ(G.FerriSagomati.nFerriCampata[0], 0);
+    EXPECT_EQ(G.FerriMonconiSupSx1.nFerriCampata[0], 1);
+    EXPECT_EQ(G.FerriDirittiInferiori.nFerriCampata[0], 3);
+    EXPECT_EQ(si2[0], std::vector<int32_t>(9, 3));
+}

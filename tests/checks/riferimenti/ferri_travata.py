@@ -224,3 +224,18 @@ s8 = (4000 - 300) / 8
 print(f"  then span 1 top (3 left) with the 2/8 stub of span 2 (3): 2 La + 6000 + {150 + 2 * s8} = "
       f"{2 * 640 + 6000 + 150 + 2 * s8} -> 3 bars 5000..{11000 + 150 + 2 * s8 + 640}")
 print(f"  support 0-1 straight top: 2 La + 5000 + 6000 = {2 * 640 + 11000} > 12000 -> apart")
+
+print("== bent-up bar counts (bottom 2,2,2,5,5,5,2,2,2; top 4,3,2,1,1,1,2,3,4) ==")
+b = [2, 2, 2, 5, 5, 5, 2, 2, 2]; t = [4, 3, 2, 1, 1, 1, 2, 3, 4]
+bL, bM, bR, tM = max(b[0:3]), max(b[3:6]), max(b[6:9]), max(t[3:6])
+m = min(t[0], t[8]) - tM if tM < t[0] and tM < t[8] else 0
+N = 0 if bL >= bM or bR >= bM else min(m, bM, bM - max(bL, bR))
+print(f"bent-up bars {N}")
+for Nb in (3, 1):
+    M = bM - max(bL, bR) - Nb
+    M = 0 if M <= 0 else min(M, max(b) - t[0], max(b) - t[-1])
+    if M + max(t) > max(b):
+        M = max(b) - max(t)
+    print(f"additional with N = {Nb}: {max(0, M)}")
+h, l = 600 - 80, 8000 / 8
+print(f"L 8000, depth 600, cover 40: (0,560) ({l},560) ({l + h},40) ({8000 - l - h},40) ({8000 - l},560) (8000,560)")
