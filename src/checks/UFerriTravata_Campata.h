@@ -359,3 +359,37 @@ bool EseguiPassiGenerazioneFerri(const TDatiGiunzioni& g, const TFerriOtt& Secon
                                  std::string& Errore);
 
 } // namespace checks
+
+namespace checks {
+
+// Stubs laid once for each span beside a support that describe the same
+// bars (one shared end, far ends and lengths within 500 mm) folded into the
+// longer one with the summed count, where adjacent spans share shape and
+// width. False, with the set unchanged, when a folded count would exceed
+// 255 bars.
+bool FondiFerriCampateContigue(int32_t nCampate, const TDatiFusioneFerri& DatiFusione,
+                               const TSezioniTravata& Sezioni, TFerriOtt& Ferri);
+
+struct TDatiAllineati {
+    int32_t nCampate = 0;
+    uint8_t MultiploDiametro = 40;
+    uint8_t AncoraggioDaMateriali = 0;
+    float LunghezzaMassima = 12000;
+    uint8_t Uncino = 0;
+    uint8_t ModoAncoraggio = 0;
+    TVettS fyk, fck, fctk, GammaC, GammaS, LunghezzaBase; // per span
+    TSezioniTravata Sezioni;
+    std::vector<TPunti> Assi;
+    TDatiFusioneFerri DatiFusione;
+};
+// Flange and web side pieces that meet in line on the axis of a support
+// between two spans of one section joined where the bar with an anchorage
+// at each end is shorter than a stock bar.
+void UnisciFerriAlaAppoggi(const TDatiAllineati& d, TFerriOtt& Ferri);
+// Web side pieces of one span that continue each other joined (twice the
+// span's anchorage within a stock bar). Nothing unless `Abilita` is 1.
+void UnisciFerriAllineati(uint8_t MultiploDiametro, uint8_t Abilita, uint8_t AncoraggioDaMateriali,
+                          float LunghezzaMassima, float fyk, float fck, float fctk, float GammaC, float GammaS,
+                          float LunghezzaBase, uint8_t Uncino, uint8_t ModoAncoraggio, TFerriOtt& Ferri);
+
+} // namespace checks

@@ -239,3 +239,9 @@ for Nb in (3, 1):
     print(f"additional with N = {Nb}: {max(0, M)}")
 h, l = 600 - 80, 8000 / 8
 print(f"L 8000, depth 600, cover 40: (0,560) ({l},560) ({l + h},40) ({8000 - l - h},40) ({8000 - l},560) (8000,560)")
+
+print("== stubs laid twice at a support, flange and web side pieces (50 phi 16 = 800 a side) ==")
+print(f"stubs 1500 and 1800, far ends 300 apart: merged, 3 + 3 = 6 bars on the 1800 stub")
+print(f"stubs 1500 and {math.hypot(1500, 500):.1f} (far ends exactly 500 apart): kept")
+print(f"flange pieces 4000 + 5000 + 2 x 800 = {4000 + 5000 + 1600} < 11400 joined; 5000 + 5000 + 1600 = {11600} not")
+print(f"web side pieces 2000 + 3000 + 2000 + 1600 = {2000 + 3000 + 2000 + 1600} < 11400: one bar of 7 points")
