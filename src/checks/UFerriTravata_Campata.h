@@ -393,3 +393,15 @@ void UnisciFerriAllineati(uint8_t MultiploDiametro, uint8_t Abilita, uint8_t Anc
                           float LunghezzaBase, uint8_t Uncino, uint8_t ModoAncoraggio, TFerriOtt& Ferri);
 
 } // namespace checks
+
+namespace checks {
+
+// The straight bars, stubs and joins of a beam line laid by span stations
+// from the sections of a bar family read from the check records (one
+// member per span, the section's height and the line's cover, the larger
+// of the two faces' diameters): the bars generated, joined over the supports
+// and through every join step. False, with an Italian message, when the
+// line cannot be laid.
+bool FerriTravataPerStazioni(const TLineaFerri& linea, TFerriOtt& Ferri, std::string& Errore);
+
+} // namespace checks

@@ -453,3 +453,101 @@ bool EseguiPassiGenerazioneFerri(const TDatiGiunzioni& g, const TFerriOtt& Secon
 }
 
 } // namespace checks
+
+namespace checks {
+
+bool FerriTravataPerStazioni(const TLineaFerri& linea, TFerriOtt& Ferri, std::string& Errore)
+{
+    Errore.clear();
+    Ferri = TFerriOtt{};
+    const std::size_t n = linea.Campate.size();
+    if (n == 0) {
+        Errore = "Travata senza campate: armature non generate.";
+        return false;
+    }
+    TDatiFerriTravata d;
+    d.NumCampate = static_cast<int32_t>(n);
+    // Without a number of diameters the bond rule of the materials holds.
+    const bool perDiametri = linea.NumDiametri > 0;
+    d.NumDiamAncoraggio = static_cast<uint8_t>(std::clamp(linea.NumDiametri, 0, 255));
+    d.RegoleEurocodice = !perDiametri;
+    d.LunghezzaMassima = linea.LunghezzaMax;
+    d.SenzaFerriSagomati = true;
+    d.LargAppoggi.assign(n + 1, 0);
+    for (std::size_t k = 0; k <= n && k < linea.Appoggi.size(); ++k)
+        d.LargAppoggi[k] = linea.Appoggi[k];
+    for (std::size_t i = 0; i < n; ++i) {
+        const TCampataLinea& c = linea.Campate[i];
+        const float L = c.Xf - c.Xi;
+        if (!(L > 0) || !(c.Altezza > 2 * linea.Copriferro)) {
+            Errore = "Campata " + std::to_string(i + 1) + " della travata senza luce o altezza: armature non generate.";
+            return false;
+        }
+        d.NumAsteCampate.push_back(1);
+        d.AngoliSezione.push_back(0);
+        d.FykCampate.push_back(c.Mat.fyk);
+        d.FckCampate.push_back(0);
+        d.FctkCampate.push_back(c.Mat.fctk);
+        d.GammaCCampate.push_back(c.Mat.GammaC);
+        d.GammaSCampate.push_back(c.Mat.GammaS);
+        d.DiamFerriCampate.push_back(std::max(c.DiamSup, c.DiamInf));
+        d.CampatePrefabbricate.push_back(false);
+        d.Sezioni.Dimensioni.push_back({0, c.Altezza, linea.Copriferro});
+        d.Sezioni.Forme.push_back(u'R');
+        d.Sezioni.Materiali.push_back(u'C');
+        d.UltimaSezioneAste.push_back({8});
+        d.InclAste.push_back({0.0f});
+        d.LungAste.push_back({L});
+        // Station j takes the largest need of the sections between its two
+        // neighbour stations: every section is served by the stations round it.
+        std::vector<int32_t> sup(9, 0), inf(9, 0);
+        for (int j = 0; j <= 8; ++j) {
+            const float a = c.Xi + std::max(0, j - 1) * L / 8, b = c.Xi + std::min(8, j + 1) * L / 8;
+            for (const TSezioneLinea& s : c.Sezioni)
+                if (s.X >= a - 0.5f && s.X <= b + 0.5f) {
+                    sup[j] = std::max(sup[j], std::clamp(s.Sup, 0, 255));
+                    inf[j] = std::max(inf[j], std::clamp(s.Inf, 0, 255));
+                }
+        }
+        d.NumFerriSupSezioni.push_back({sup});
+        d.NumFerriInfSezioni.push_back({inf});
+    }
+    TFerroCampata F;
+    TDatiFusioneFerri D;
+    TFerriOtt inclinati;
+    TMatI ri, rs;
+    if (!GeneraFerriTravata(d, F, D, inclinati, ri, rs, Errore))
+        return false;
+    TDatiCoordinateFerri c;
+    c.nCampate = d.NumCampate;
+    c.MultiploDiametro = d.NumDiamAncoraggio;
+    c.LunghezzaMassima = d.LunghezzaMassima;
+    c.ModoAncoraggio = d.RegoleEurocodice ? 1 : 0;
+    c.UnisciFerriInferiori = !linea.InfInterrottiAgliAppoggi;
+    c.CampateEscluse.assign(n, linea.InfInterrottiAgliAppoggi);
+    c.Diametri = d.DiamFerriCampate;
+    c.fyk = d.FykCampate, c.fck = d.FckCampate, c.fctk = d.FctkCampate;
+    c.GammaC = d.GammaCCampate, c.GammaS = d.GammaSCampate;
+    c.RotazioniSezioni = d.AngoliSezione;
+    c.Sezioni = d.Sezioni;
+    for (std::size_t i = 0; i < n; ++i)
+        c.Assi.push_back({{D.CoordAssePil[i], 0}, {D.CoordAssePil[i + 1], 0}});
+    float copriferro = 0;
+    CalcolaCoordinateFerriTravata(c, copriferro, D, F, Ferri);
+    TDatiGiunzioni g;
+    g.nCampate = d.NumCampate;
+    g.MultiploDiametro = d.NumDiamAncoraggio;
+    g.LunghezzaMassima = d.LunghezzaMassima;
+    g.ModoAncoraggio = c.ModoAncoraggio;
+    g.UnisciFerriInferiori = c.UnisciFerriInferiori;
+    g.CampateEscluse = c.CampateEscluse;
+    g.Sezioni = c.Sezioni;
+    g.Assi = c.Assi;
+    g.RotazioniSezioni = c.RotazioniSezioni;
+    g.fyk = c.fyk, g.fck = c.fck, g.fctk = c.fctk, g.GammaC = c.GammaC, g.GammaS = c.GammaS;
+    CopiaLunghezzeFerri(2, 5, D.AltezzaSez, g.LunghezzaBase);
+    g.DatiFusione = D;
+    return EseguiPassiGenerazioneFerri(g, inclinati, Ferri, Errore);
+}
+
+} // namespace checks
