@@ -373,3 +373,34 @@ TEST(FerriTravataLinea, ContaEGeometriaDeiSagomati)
     EXPECT_EQ(G.FerriDirittiInferiori.nFerriCampata[0], 3);
     EXPECT_EQ(si2[0], std::vector<int32_t>(9, 3));
 }
+
+TEST(FerriTravataLinea, RigheDelleAsteNonDichiaranoFerriNonPosati)
+{
+    // One span of two members of 3000: the top bars laid are 3 straight
+    // and stubs towards the supports. The rows of the members are what the
+    // span check takes as given bars: never more than the bars laid there.
+    auto d = LineaTipo({6000}, {std::vector<int32_t>(9, 0)}, {std::vector<int32_t>(9, 2)});
+    d.NumDiamAncoraggio = 20;
+    d.NumAsteCampate = {2};
+    d.InclAste = {{0.0f, 0.0f}};
+    d.LungAste = {{3000.0f, 3000.0f}};
+    d.NumFerriSupSezioni = {{{5, 5, 4, 4, 3, 2, 2, 2, 2}, {2, 2, 2, 2, 3, 4, 4, 5, 5}}};
+    d.NumFerriInfSezioni = {{std::vector<int32_t>(9, 2), std::vector<int32_t>(9, 2)}};
+    const auto e = Genera(d);
+    ASSERT_TRUE(e.ok) << e.errore;
+    const std::vector<const TFerriDiritti*> gSup{&e.F.FerriDirittiSuperiori, &e.F.FerriMonconiSupSx1,
+                                                 &e.F.FerriMonconiSupSx2,    &e.F.FerriMonconiSupSx3,
+                                                 &e.F.FerriMonconiSupDx1,    &e.F.FerriMonconiSupDx2,
+                                                 &e.F.FerriMonconiSupDx3};
+    ASSERT_EQ(e.sup.size(), 2u);
+    for (std::size_t m = 0; m < 2; ++m)
+        for (std::size_t j = 0; j < 9; ++j) {
+            const float x = 3000.0f * m + 375.0f * j;
+            EXPECT_LE(e.sup[m][j], BarreInX(gSup, 0, x)) << "member " << m << " station " << j;
+            // ... and every section keeps what it needs.
+            EXPECT_GE(BarreInX(gSup, 0, x), d.NumFerriSupSezioni[0][m][j]) << "member " << m << " station " << j;
+        }
+    // At mid-span only the three straight bars run (the evening out of the
+    // member rows would claim the five of the stub zones there).
+    EXPECT_EQ(e.sup[0][8], 3);
+}

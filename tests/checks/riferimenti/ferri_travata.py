@@ -245,3 +245,13 @@ print(f"stubs 1500 and 1800, far ends 300 apart: merged, 3 + 3 = 6 bars on the 1
 print(f"stubs 1500 and {math.hypot(1500, 500):.1f} (far ends exactly 500 apart): kept")
 print(f"flange pieces 4000 + 5000 + 2 x 800 = {4000 + 5000 + 1600} < 11400 joined; 5000 + 5000 + 1600 = {11600} not")
 print(f"web side pieces 2000 + 3000 + 2000 + 1600 = {2000 + 3000 + 2000 + 1600} < 11400: one bar of 7 points")
+
+print("== two members of 3000 (top 5,5,4,4,3,2,2,2,2 / 2,2,2,2,3,4,4,5,5), La 320 ==")
+m0 = [5, 5, 4, 4, 3, 2, 2, 2, 2]; m1 = [2, 2, 2, 2, 3, 4, 4, 5, 5]
+X = [375 * j for j in range(9)] + [3000 + 375 * j for j in range(9)]
+V = m0 + m1
+S = [750 * k for k in range(9)]
+T = [m0[0]] + [max([v for x, v in zip(X, V) if S[k - 1] <= x <= S[k + 1]] or [0]) for k in range(1, 8)] + [m1[8]]
+print(f"span stations {T}")
+lay = span_groups(T, [2] * 9, 6000, 300, 300, 320)["sup"]
+print(f"straight {lay[0]}, groups {lay[1]}: at x = 3000 only the straight bars, {lay[0]}")
