@@ -231,3 +231,92 @@ void UnisciFerriAllineati(uint8_t MultiploDiametro, uint8_t Abilita, uint8_t Anc
 }
 
 } // namespace checks
+
+namespace checks {
+
+bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFerriOtt& Ferri, std::string& Errore)
+{
+    Errore.clear();
+    const std::size_t n = static_cast<std::size_t>(std::max(0, d.nCampate));
+    const TDatiFusioneFerri& D = A.DatiFusione;
+    auto val = [](const auto& v, std::size_t i, auto x) { return i < v.size() ? v[i] : x; };
+    // Checked before anything is added: the counts and diameters are bytes.
+    for (std::size_t s = 0; s < n; ++s) {
+        const float fi = val(d.Diametri, s, 0.0f);
+        const int32_t ns = val(d.NumSup, s, 0), ni = val(d.NumInf, s, 0);
+        if (fi < 0 || std::lrint(fi) > 255 || ns < 0 || ns > 255 || ni < 0 || ni > 255) {
+            Errore = "Barre delle ali della campata " + std::to_string(s + 1) + " fuori campo: armature non generate.";
+            return false;
+        }
+    }
+    TFerriOtt nuovi;
+    for (std::size_t s = 0; s < n; ++s) {
+        if (s >= A.Sezioni.Forme.size() || s >= A.Sezioni.Dimensioni.size())
+            continue;
+        const char16_t f = A.Sezioni.Forme[s];
+        const auto& v = A.Sezioni.Dimensioni[s];
+        auto dm = [&](std::size_t k) { return k < v.size() ? v[k] : 0.0f; };
+        const int32_t r = val(d.RotazioniSezioni, s, 0);
+        const bool dritta = std::abs(r) == 0 || r == 360;
+        const float c = d.Copriferro;
+        const float H = val(D.AltezzaSez, s, 0.0f), ala = val(D.Ala, s, 0.0f);
+        const int32_t Ns = val(d.NumSup, s, 0), Ni = val(d.NumInf, s, 0);
+        // Depth below the extrados of each flange bar line, with its kind and count.
+        struct TLinea {
+            float prof;
+            uint8_t tipo;
+            int32_t num;
+        };
+        std::vector<TLinea> linee;
+        if (f == u'F' && Ni > 0)
+            linee.push_back({c + (H - ala), checkdata::TF_DirittoAlaInf, Ni});
+        else if (f == u'T' && dritta && Ns > 0)
+            linee.push_back({ala - c, checkdata::TF_DirittoAlaSup, Ns});
+        else if (f == u'I' && dritta) {
+            if (Ni > 0)
+                linee.push_back({c + dm(5) + dm(6), checkdata::TF_DirittoAlaInf, Ni});
+            if (Ns > 0)
+                linee.push_back({(dm(5) > 0 ? dm(5) : dm(7)) - c, checkdata::TF_DirittoAlaSup, Ns});
+        } else if (f == u'+' && dritta) {
+            if (Ni > 0)
+                linee.push_back({dm(4) - c + dm(3), checkdata::TF_DirittoAlaSup, Ni});
+            if (Ns > 0)
+                linee.push_back({c + dm(3), checkdata::TF_DirittoAlaInf, Ns});
+        }
+        if (linee.empty())
+            continue;
+        const TVettS incl = s < d.InclSegmenti.size() ? d.InclSegmenti[s] : TVettS{0.0f};
+        TVettS lung = s < d.LungSegmenti.size() ? d.LungSegmenti[s] : TVettS{};
+        if (lung.empty())
+            lung = {val(D.CoordAssePil, s + 1, 0.0f) - val(D.CoordAssePil, s, 0.0f)};
+        const float x0 = val(D.CoordAssePil, s, 0.0f), y0 = val(D.EstradossoTrave, s, 0.0f);
+        const uint8_t fi = static_cast<uint8_t>(std::lrint(val(d.Diametri, s, 0.0f)));
+        for (const TLinea& l : linee) {
+            // The bar line at that depth inside the extrados, cut by the
+            // verticals of the supports, following the segments' bends.
+            TLineeTravata g;
+            CalcolaLineeTravata(u'R', static_cast<int32_t>(lung.size()), 0, incl, lung, {0, l.prof + 1, l.prof}, g);
+            TPunti p = g.LineaFerri1;
+            for (auto& q : p) {
+                q.x += x0;
+                q.y += y0;
+            }
+            if (p.size() < 2)
+                continue;
+            // The ends lie on the support axes: exactly, so that the pieces
+            // of two spans meet there.
+            p.front().x = x0;
+            if (s + 1 < D.CoordAssePil.size())
+                p.back().x = D.CoordAssePil[s + 1];
+            nuovi.Aggiungi(l.num, fi, std::move(p), l.tipo);
+        }
+    }
+    for (std::size_t e = 0; e < nuovi.Conta(); ++e) {
+        Ferri.Aggiungi(nuovi.nFerriPos[e], nuovi.fi[e], nuovi.Coordinate[e], nuovi.TipoFerro[e]);
+    }
+    UnisciFerriAlaAppoggi(A, Ferri);
+    CompattaFerriOtt(Ferri);
+    return true;
+}
+
+} // namespace checks

@@ -405,3 +405,24 @@ namespace checks {
 bool FerriTravataPerStazioni(const TLineaFerri& linea, TFerriOtt& Ferri, std::string& Errore);
 
 } // namespace checks
+
+namespace checks {
+
+struct TDatiFerriAla {
+    int32_t nCampate = 0;
+    float Copriferro = 0;
+    TVettS Diametri;                           // per span, flange bars
+    std::vector<int32_t> NumSup, NumInf;       // per span: upper and lower flange bars
+    std::vector<int32_t> RotazioniSezioni;     // per span, degrees
+    TMatS InclSegmenti, LungSegmenti;          // per span: its segments
+};
+// Straight bars of the flanges of a line (upper flange of a T, lower flange
+// of an upturned foundation T, both flanges of an I, the flange of a +),
+// laid at their depth along the extrados span by span, following its
+// segments, then joined over the supports of spans of one section
+// (`Allineati` gives stock length, anchorage and section data). False, with
+// an Italian message, for a diameter or a count beyond 255.
+bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& Allineati, TFerriOtt& Ferri,
+                           std::string& Errore);
+
+} // namespace checks

@@ -140,3 +140,84 @@ TEST(FerriTravataAllineati, AliEFerriDiParete)
     EXPECT_EQ(f.nFerriPos[1], 0);
     EXPECT_EQ(f.nFerriPos[2], 0);
 }
+
+TEST(FerriTravataAllineati, FerriDelleAli)
+{
+    // Spans of 4000 and 5000 along a level extrados.
+    auto prova = [](std::vector<char16_t> forme, std::vector<std::vector<float>> dim, std::vector<int32_t> rot,
+                    std::vector<int32_t> ns, std::vector<int32_t> ni, float H, float ala, float c) {
+        const std::size_t n = forme.size();
+        TDatiFerriAla a;
+        a.nCampate = static_cast<int32_t>(n);
+        a.Copriferro = c;
+        a.Diametri.assign(n, 12.4f);
+        a.NumSup = ns;
+        a.NumInf = ni;
+        a.RotazioniSezioni = rot;
+        TDatiAllineati d;
+        d.nCampate = static_cast<int32_t>(n);
+        d.MultiploDiametro = 50; // 600 mm for 12 mm bars
+        d.LunghezzaMassima = 12000;
+        d.fyk.assign(n, 4500), d.fck.assign(n, 250), d.fctk.assign(n, 17.95f);
+        d.GammaC.assign(n, 1.5f), d.GammaS.assign(n, 1.15f), d.LunghezzaBase.assign(n, 0);
+        d.Sezioni.Forme = forme;
+        d.Sezioni.Dimensioni = dim;
+        d.Sezioni.Materiali.assign(n, u'C');
+        const std::vector<float> luci{4000, 5000};
+        float x = 0;
+        d.DatiFusione.CoordAssePil = {0};
+        for (std::size_t i = 0; i < n; ++i) {
+            d.Assi.push_back({{x, 0}, {x + luci[i], 0}});
+            x += luci[i];
+            d.DatiFusione.CoordAssePil.push_back(x);
+            a.InclSegmenti.push_back({0});
+            a.LungSegmenti.push_back({luci[i]});
+        }
+        d.DatiFusione.EstradossoTrave.assign(n + 1, 0);
+        d.DatiFusione.AltezzaSez.assign(n, H);
+        d.DatiFusione.Ala.assign(n, ala);
+        TFerriOtt f;
+        std::string errore;
+        EXPECT_TRUE(GeneraFerriAlaTravata(a, d, f, errore)) << errore;
+        return f;
+    };
+    const std::vector<float> T{300, 300, 300, 150, 450, 40};
+    // One T span: 4 bars of 12 mm (from 12.4) at 150 - 40 below the extrados.
+    auto f = prova({u'T'}, {T}, {0}, {4}, {0}, 600, 150, 40);
+    ASSERT_EQ(f.Conta(), 1u);
+    EXPECT_EQ(f.TipoFerro[0], TF_DirittoAlaSup);
+    EXPECT_EQ(f.fi[0], 12);
+    EXPECT_EQ(f.Coordinate[0], (TPunti{{0, -110}, {4000, -110}}));
+    // Turned over: no flange on top.
+    EXPECT_EQ(prova({u'T'}, {T}, {180}, {4}, {0}, 600, 150, 40).Conta(), 0u);
+    // Foundation beam, height 600, flange 150, cover 30: 480 below.
+    f = prova({u'F'}, {{1000, 0, 0, 150, 450, 30}}, {0}, {0}, {3}, 600, 150, 30);
+    ASSERT_EQ(f.Conta(), 1u);
+    EXPECT_EQ(f.TipoFerro[0], TF_DirittoAlaInf);
+    EXPECT_FLOAT_EQ(f.Coordinate[0][0].y, -480.0f);
+    // I: lower flange c + 150 + 400 below, upper 150 - c below.
+    f = prova({u'I'}, {{300, 200, 200, 200, 200, 150, 400, 150, 40}}, {0}, {2}, {3}, 700, 0, 40);
+    ASSERT_EQ(f.Conta(), 2u);
+    EXPECT_EQ(f.TipoFerro[0], TF_DirittoAlaInf);
+    EXPECT_FLOAT_EQ(f.Coordinate[0][0].y, -590.0f);
+    EXPECT_FLOAT_EQ(f.Coordinate[1][0].y, -110.0f);
+    // +: flange 200 thick 300 below the top: (200 - c) + 300 and c + 300.
+    f = prova({u'+'}, {{300, 200, 200, 300, 200, 100, 40}}, {0}, {2}, {3}, 600, 0, 40);
+    ASSERT_EQ(f.Conta(), 2u);
+    EXPECT_FLOAT_EQ(f.Coordinate[0][0].y, -460.0f);
+    EXPECT_EQ(f.TipoFerro[0], TF_DirittoAlaSup);
+    EXPECT_FLOAT_EQ(f.Coordinate[1][0].y, -340.0f);
+    // Two T spans of one section: one bar over the support, 4000 + 5000 +
+    // 2 x 600 = 10200 < 12000.
+    f = prova({u'T', u'T'}, {T, T}, {0, 0}, {4, 4}, {0, 0}, 600, 150, 40);
+    ASSERT_EQ(f.Conta(), 1u);
+    EXPECT_EQ(f.Coordinate[0], (TPunti{{0, -110}, {4000, -110}, {9000, -110}}));
+    // A flange diameter of 300 mm cannot be stored: refused.
+    TDatiFerriAla a;
+    a.nCampate = 1;
+    a.Diametri = {300};
+    TFerriOtt g;
+    std::string errore;
+    EXPECT_FALSE(GeneraFerriAlaTravata(a, TDatiAllineati{}, g, errore));
+    EXPECT_FALSE(errore.empty());
+}

@@ -255,3 +255,11 @@ T = [m0[0]] + [max([v for x, v in zip(X, V) if S[k - 1] <= x <= S[k + 1]] or [0]
 print(f"span stations {T}")
 lay = span_groups(T, [2] * 9, 6000, 300, 300, 320)["sup"]
 print(f"straight {lay[0]}, groups {lay[1]}: at x = 3000 only the straight bars, {lay[0]}")
+
+print("== flange bars: depth below the extrados ==")
+c = 40
+print(f"T flange 150, cover 40: {150 - c}")
+print(f"foundation F, height 600, flange 150, cover 30: {30 + 600 - 150}")
+print(f"I d5 150 d6 400: lower flange {c + 150 + 400}, upper {150 - c}")
+print(f"+ web 300 above a 200 flange: {200 - c + 300} and {c + 300}")
+print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: one bar")
