@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UPreparaDatiVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -217,6 +218,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     b[4] = portanzaOk ? 0 : CodicePlinto::PressioneEccessiva;
     b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
+    ScriviRisultatiPlintoDiretto(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

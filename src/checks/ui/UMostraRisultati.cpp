@@ -31,6 +31,21 @@ TFormRisultatiElemento& FinestraRisultatiPer(checks::TFamigliaVerifica f)
     return *p;
 }
 
+std::map<TFinestraMembratura, QPointer<TFormRisultatiElemento>>& FinestreMembratureAperte()
+{
+    static std::map<TFinestraMembratura, QPointer<TFormRisultatiElemento>> m;
+    return m;
+}
+
+// Steel and timber members have windows of their own, beside the concrete ones.
+TFormRisultatiElemento& FinestraRisultatiPer(TFinestraMembratura f)
+{
+    auto& p = FinestreMembratureAperte()[f];
+    if (!p)
+        p = new TFormRisultatiElemento(nullptr);
+    return *p;
+}
+
 void ApriDominioRisultati(QWidget* padre, const std::function<checks::TDominioCA()>& calcola)
 {
     checks::TDominioCA d;
@@ -78,12 +93,32 @@ QWidget* NonDisponibileRisultati(const std::string& cosa)
     return nullptr;
 }
 
+// A window filled from rows alone (no section picture, no domains).
+template <class K>
+QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe, const std::string& titolo,
+                              QWidget* ospite)
+{
+    auto& w = FinestraRisultatiPer(chiave);
+    w.SezioneDi = nullptr;
+    w.OnDominio = nullptr;
+    w.Mostra(righe);
+    w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
+    w.MostraIn(ospite);
+    return &w;
+}
+
 } // namespace
 
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
 {
     const auto it = FinestreRisultatiAperte().find(famiglia);
     return it == FinestreRisultatiAperte().end() ? nullptr : it->second.data();
+}
+
+TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
+{
+    const auto it = FinestreMembratureAperte().find(finestra);
+    return it == FinestreMembratureAperte().end() ? nullptr : it->second.data();
 }
 
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
@@ -96,10 +131,17 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         switch (famiglia) {
         case F::Campate: {
             auto c = checks::LeggiCampataRisultati(base, indice);
+            if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+                const bool acciaio = c->Mater == checkdata::MatAcciaio;
+                const auto n = checks::NormaRisultatiModello(modello);
+                return MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio
+                                                    : TFinestraMembratura::TraveLegno,
+                                            acciaio ? checks::RisultatiCampataAcciaio(*c, n)
+                                                    : checks::RisultatiCampataLegno(*c, n),
+                                            " - campata " + std::to_string(indice + 1), ospite);
+            }
             if (c->Mater != checkdata::MatCA)
-                return NonDisponibileRisultati(c->Mater == checkdata::MatAcciaio ? "delle travi in acciaio"
-                                               : c->Mater == checkdata::MatLegno ? "delle travi in legno"
-                                                                                 : "di questa trave");
+                return NonDisponibileRisultati("di questa trave");
             auto& w = FinestraRisultatiPer(famiglia);
             w.SezioneDi = nullptr;
             // The span's record keeps the steel area of its sections, not
@@ -112,10 +154,18 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Colonne: {
             std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice));
+            if ((c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore) || c->Mater == checkdata::MatLegno) {
+                const bool acciaio = c->Mater == checkdata::MatAcciaio;
+                const auto n = checks::NormaRisultatiModello(modello);
+                return MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio
+                                                    : TFinestraMembratura::PilastroLegno,
+                                            acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
+                                                    : checks::RisultatiColonnaLegno(*c, n),
+                                            " - pilastro " + std::to_string(indice + 1), ospite);
+            }
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
-                return NonDisponibileRisultati(c->Mater == checkdata::MatCA   ? "dei pilastri a sezione composta"
-                                               : c->Mater == checkdata::MatAcciaio ? "dei pilastri in acciaio"
-                                               : c->Mater == checkdata::MatLegno   ? "dei pilastri in legno"
+                return NonDisponibileRisultati(c->Mater == checkdata::MatCA ? "dei pilastri a sezione composta"
+                                               : c->Mater == checkdata::MatAcciaio ? "degli isolatori"
                                                                                    : "di questo pilastro");
             auto& w = FinestraRisultatiPer(famiglia);
             const nubrel::TInputMovra* m = &modello;
@@ -181,6 +231,26 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.setWindowTitle(w.windowTitle() + " - nodo " + QString::number(indice + 1));
             w.MostraIn(ospite);
             return &w;
+        }
+        case F::Plinti: {
+            const auto p = checks::LeggiPlintoRisultati(base, indice);
+            return MostraRigheRisultati(famiglia,
+                                        checks::RisultatiPlinto(p, checks::NormaRisultatiModello(modello),
+                                                                checks::OpzioniPlintoModello(modello, p.Record)),
+                                        " - plinto " + std::to_string(indice + 1), ospite);
+        }
+        case F::Balconi: {
+            const auto b = checks::LeggiBalconeRisultati(base, indice);
+            return MostraRigheRisultati(famiglia, checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello)),
+                                        " - balcone " + std::to_string(indice + 1), ospite);
+        }
+        case F::Tamponamenti: {
+            const auto rec = checks::LeggiTamponamentoRisultati(base, indice);
+            const int intervento =
+                static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+            return MostraRigheRisultati(
+                famiglia, checks::RisultatiTamponamento(rec, checks::NormaRisultatiModello(modello), intervento),
+                " - tamponamento " + std::to_string(indice + 1), ospite);
         }
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));

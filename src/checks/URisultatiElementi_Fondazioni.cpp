@@ -1,0 +1,649 @@
+// Rows of the plinth result window (element data, soil pressures, bars,
+// messages, the checks of the body and of the socket, the piles' flag),
+// read from the plinth record as the check run wrote it; and the writing of
+// a direct footing's results into that record.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_StruttureDati.h"
+#include "checks/URecordPlinto.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificaFondazioni.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace checks {
+
+namespace {
+
+namespace RP = ris_plinto;
+
+template <class T>
+T RisPlCampo(const uint8_t* p, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+template <class T>
+void RisPlScrivi(uint8_t* p, std::size_t off, T v)
+{
+    std::memcpy(p + off, &v, sizeof v);
+}
+
+std::string RisPlNum(double v, const char* formato = "%10.2f") { return FormatoNumeroRisultato(formato, v); }
+std::string RisPlInt(int32_t v) { return std::to_string(v); }
+
+std::string RisPlMsg(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t = codice == CodicePlinto::PressioneEccessiva
+                        ? std::string("Verifica a capacità portante del terreno non superata")
+                        : IdentificaErrorePlinto(codice);
+    return t.empty() ? "Verifica non superata (codice " + std::to_string(codice) + ")" : t;
+}
+
+bool RisPlKo(double cs) { return !EsitoCoefSic("%10.2f", cs, ">=", 1.0); }
+
+// A safety-factor row marked with `ko`, its message when failed.
+void RisPlRigaS(TRisultatiElemento& r, int padre, const char* didascalia, double cs, bool ko, const std::string& msg)
+{
+    r.Aggiungi(padre, didascalia, FormatoValore("%10.2f", cs), ko ? 1 : 0, ko ? msg : std::string());
+}
+
+// A group shows the smallest factor of the rows below it.
+void RisPlMinimoFigli(TRisultatiElemento& r, int gruppo)
+{
+    double minimo = 0;
+    bool trovato = false;
+    std::vector<int> aperti = r.Figli(gruppo);
+    while (!aperti.empty()) {
+        const int i = aperti.back();
+        aperti.pop_back();
+        const auto& riga = r.Righe[static_cast<std::size_t>(i)];
+        if (riga.Didascalia == "S" || riga.Didascalia == "Sq" || riga.Didascalia == "Sh") {
+            try {
+                const double v = std::stod(riga.Valore);
+                if (!trovato || v < minimo)
+                    minimo = v;
+                trovato = true;
+            } catch (const std::exception&) {
+            }
+        }
+        for (int f : r.Figli(i))
+            aperti.push_back(f);
+    }
+    if (trovato)
+        r.Righe[static_cast<std::size_t>(gruppo)].Valore = FormatoNumeroRisultato("%10.2f", minimo);
+}
+
+// A group is failed when any row below it is.
+void RisPlEsitoFigli(TRisultatiElemento& r, int gruppo)
+{
+    bool ko = false, marcato = false;
+    for (int f : r.Figli(gruppo)) {
+        RisPlEsitoFigli(r, f);
+        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+    }
+    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
+    if (ko)
+        g.Esito = 1;
+    else if (marcato && g.Esito < 0)
+        g.Esito = 0;
+}
+
+struct TRisPlContesto {
+    const std::vector<uint8_t>& Rec;
+    const TNormaRisultati& N;
+    const TOpzioniPlintoRisultati& O;
+    int Tipo = 0;
+    const uint8_t* Ris(int blocco) const { return Rec.data() + checkdata::plinto::Blocchi[blocco] + RP::Inizio; }
+    bool Eseguito(int blocco) const { return Rec[checkdata::plinto::Blocchi[blocco]] != 0; }
+    bool Diretto() const { return Tipo == 11 || Tipo == 12; }
+    bool NuovaNorma() const { return N.Normativa == 5 || N.Normativa == 6; }
+    std::string Base() const { return NuovaNorma() ? "Slv" : N.Metodo == 1 ? "Ta" : "Slu"; }
+};
+
+void RisPlSegnalazioni(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    const uint8_t m1 = R[RP::CodeErrorSlu];
+    const uint8_t m2 = c.O.Bicchiere ? R[RP::CodeErrorSlu_B] : 0;
+    // A single pile has its failure in its own section.
+    const uint8_t m3 = 0;
+    if (m1 == 0 && m2 == 0 && m3 == 0)
+        return;
+    const int g = r.Aggiungi(padre, "Segnalazioni", {}, 1);
+    const std::pair<const char*, uint8_t> v[] = {{"Plinto", m1}, {"Bicchiere", m2}, {"Palo", m3}};
+    for (const auto& [nome, cod] : v)
+        if (cod)
+            r.Aggiungi(g, nome, RisPlMsg(cod), 1, RisPlMsg(cod));
+}
+
+void RisPlArmatura(TRisultatiElemento& r, const TRisPlContesto& c)
+{
+    const uint8_t* R = c.Ris(0);
+    auto i = [&](std::size_t off) { return RisPlCampo<int32_t>(R, off); };
+    const int g = r.Aggiungi(-1, "Armatura");
+    const int corpo = r.Aggiungi(g, "Corpo");
+    std::string compressa, sagomati, tesa;
+    if (c.Tipo == 1) {
+        compressa = tesa = TestoBarrePlinto(i(RP::NPlinto1), i(RP::DiamPlinto1), 0, 0);
+        sagomati = TestoBarrePlinto(i(RP::SagNum), i(RP::SagDia), 0, 0);
+    } else if (c.Tipo >= 2 && c.Tipo <= 10) {
+        compressa = TestoBarrePlinto(i(RP::NStafX), i(RP::FiDirX), 0, 0);
+        sagomati = TestoBarrePlinto(i(RP::SagNum), i(RP::SagDia), 0, 0);
+        tesa = TestoBarrePlinto(i(RP::NStafX) + i(RP::NDirX), i(RP::FiDirX), 0, 0);
+    } else {
+        compressa = TestoBarrePlinto(i(RP::NStafX), i(RP::FiDirX), i(RP::NStafY), i(RP::FiDirY));
+        sagomati = TestoBarrePlinto(i(RP::NFtagX), i(RP::FiTagX), i(RP::NFtagY), i(RP::FiTagY));
+        tesa = TestoBarrePlinto(i(RP::NStafX) + i(RP::NDirX), i(RP::FiDirX), i(RP::NStafY) + i(RP::NDirY),
+                                i(RP::FiDirY));
+    }
+    r.Aggiungi(corpo, "Compressa", compressa);
+    if (!sagomati.empty())
+        r.Aggiungi(corpo, "Sagomati", sagomati);
+    r.Aggiungi(corpo, "Tesa", tesa);
+    if (c.O.Bicchiere) {
+        const int b = r.Aggiungi(g, "Bicchiere");
+        r.Aggiungi(b, "Orizzontale", TestoBarrePlinto(i(RP::NOrizBic), i(RP::FiOri), 0, 0));
+        r.Aggiungi(b, "Verticale X", TestoBarrePlinto(i(RP::NVerBicX), i(RP::FiVerBicch), 0, 0));
+        r.Aggiungi(b, "Verticale Y", TestoBarrePlinto(i(RP::NVerBicY), i(RP::FiVerBicch), 0, 0));
+    }
+}
+
+// Bending of the body.
+void RisPlFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    auto i = [&](std::size_t off) { return RisPlCampo<int32_t>(R, off); };
+    const uint8_t cod = R[RP::CodeErrorFlessione];
+    const std::string msg = RisPlMsg(cod);
+    const bool ls = c.N.Metodo == 0;
+    const int g = r.Aggiungi(padre, c.Tipo == 1 ? "Presso-Flessione" : "Flessione", {}, cod ? 1 : 0);
+    auto tensioni = [&](int riga, double sc, double ss) {
+        r.Aggiungi(riga, "σ c [daN/cm²]", RisPlNum(sc));
+        r.Aggiungi(riga, "σ s [daN/cm²]", RisPlNum(ss));
+        r.Aggiungi(riga, "σ c amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Cls)));
+        r.Aggiungi(riga, "σ s amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Fe)));
+    };
+    if (c.Tipo >= 1 && c.Tipo <= 10) {
+        if (c.Tipo == 1)
+            r.Aggiungi(g, "Nsd [daN]", RisPlNum(f(RP::Nsoll)));
+        r.Aggiungi(g, "Msd [daNm]", RisPlNum(f(RP::Momsoll) / 100.0));
+        r.Aggiungi(g, "B [cm]", c.Tipo == 1 ? RisPlInt(i(RP::Base1)) : RisPlNum(i(RP::Ax_R) + f(RP::Ay_Rp)));
+        r.Aggiungi(g, "H [cm]", c.Tipo == 1 ? RisPlInt(i(RP::Alt1)) : RisPlInt(i(RP::Hc)));
+        r.Aggiungi(g, "Aft [cmq]", RisPlNum(c.Tipo == 1 ? f(RP::AfPlinto1) : f(RP::Aft)));
+        r.Aggiungi(g, "Afc [cmq]", RisPlNum(c.Tipo == 1 ? f(RP::AfPlinto1) : f(RP::Afc)));
+        if (ls) {
+            if (c.Tipo == 1)
+                r.Aggiungi(g, "Nrd [daN]", RisPlNum(f(RP::N_Res)));
+            r.Aggiungi(g, "Mrd [daNm]", RisPlNum(f(RP::Mom_res) / 100.0));
+        } else {
+            tensioni(g, f(RP::Sigma_ClsX), f(RP::Sigma_FeX));
+        }
+        RisPlRigaS(r, g, "S", f(RP::Coeff_sicSez), cod != 0, msg);
+    } else if (c.Diretto()) {
+        struct {
+            const char* nome;
+            std::size_t ms, mr, cs, af, ac, bf, hf, sc, ss;
+            std::size_t b12;
+        } dir[2] = {{"Direzione X", RP::MomsollX, RP::Mom_resX, RP::Coeff_sicSezX, RP::Aftx, RP::Afcx, RP::BaseFittX,
+                     RP::AltFittX, RP::Sigma_ClsX, RP::Sigma_FeX, RP::Bx_Ra},
+                    {"Direzione Y", RP::MomsollY, RP::Mom_resY, RP::Coeff_sicSezY, RP::Afty, RP::Afcy, RP::BaseFittY,
+                     RP::AltFittY, RP::Sigma_ClsY, RP::Sigma_FeY, RP::By}};
+        for (const auto& d : dir) {
+            const double cs = f(d.cs);
+            const bool ko = RisPlKo(cs);
+            const int gd = r.Aggiungi(g, d.nome, {}, ko ? 1 : 0);
+            r.Aggiungi(gd, "Msd [daNm]", RisPlNum(f(d.ms) / 100.0));
+            r.Aggiungi(gd, "B [cm]", c.Tipo == 11 ? RisPlNum(f(d.bf)) : RisPlInt(i(d.b12)));
+            r.Aggiungi(gd, "H [cm]", c.Tipo == 11 ? RisPlNum(f(d.hf)) : RisPlInt(i(RP::Hc)));
+            r.Aggiungi(gd, "Aft [cmq]", RisPlNum(f(d.af)));
+            r.Aggiungi(gd, "Afc [cmq]", RisPlNum(f(d.ac)));
+            if (ls)
+                r.Aggiungi(gd, "Mrd [daNm]", RisPlNum(f(d.mr) / 100.0));
+            else
+                tensioni(gd, f(d.sc), f(d.ss));
+            RisPlRigaS(r, gd, "S", cs, ko, msg.empty() ? "Verifica a flessione non soddisfatta" : msg);
+        }
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    if (c.Tipo < 2 || c.Tipo > 12)
+        return;
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const uint8_t cod = R[RP::CodeErrorTaglio];
+    const std::string msg = RisPlMsg(cod);
+    const bool m1 = c.N.Metodo == 1;
+    const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
+    auto righe = [&](int p, std::size_t vd, std::size_t vrd, std::size_t af, std::size_t cs, bool ko) {
+        r.Aggiungi(p, "Vsd [daN]", RisPlNum(std::fabs(f(vd))));
+        if (m1) {
+            r.Aggiungi(p, "τ max [daN/cm²]", RisPlNum(f(vrd)));
+            r.Aggiungi(p, "τ c0 [daN/cm²]", RisPlNum(f(RP::Tau_Co)));
+            r.Aggiungi(p, "τ c1 [daN/cm²]", RisPlNum(f(RP::Tau_C1)));
+        } else {
+            r.Aggiungi(p, "Vrd [daN]", RisPlNum(f(vrd)));
+        }
+        r.Aggiungi(p, "AfTag [cm²]", RisPlNum(f(af)));
+        RisPlRigaS(r, p, "S", f(cs), ko, msg.empty() ? "Verifica a taglio non soddisfatta" : msg);
+    };
+    if (c.Tipo <= 10) {
+        righe(g, RP::Vd, RP::Tau_Vrd, RP::AfTag, RP::CoeffSic_TaglioX, cod != 0);
+    } else {
+        const bool kx = RisPlKo(f(RP::CoeffSic_TaglioX)), ky = RisPlKo(f(RP::CoeffSic_TaglioY));
+        righe(r.Aggiungi(g, "Direzione X", {}, kx ? 1 : 0), RP::Vdx, RP::TauX_Vrdx, RP::AfTagX, RP::CoeffSic_TaglioX,
+              kx);
+        righe(r.Aggiungi(g, "Direzione Y", {}, ky ? 1 : 0), RP::Vdy, RP::TauY_Vrdy, RP::AfTagY, RP::CoeffSic_TaglioY,
+              ky);
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPlSlittamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    const int nn = c.N.Normativa;
+    if (!c.Diretto() || !(nn == 0 || nn == 2 || nn == 5 || nn == 6))
+        return;
+    const uint8_t* bt = R + RP::SlittBt;
+    const uint8_t* lt = R + RP::SlittLt;
+    if (!bt[16] && !lt[16])
+        return;
+    const int g = r.Aggiungi(padre, "Slittamento", {}, bt[18] + lt[18] ? 1 : 0);
+    const std::pair<const char*, const uint8_t*> termini[] = {{"Breve termine", bt}, {"Lungo termine", lt}};
+    for (const auto& [nome, t] : termini) {
+        if (!t[16])
+            continue;
+        const uint8_t cod = t[18];
+        const int s = r.Aggiungi(g, nome, {}, cod ? 1 : 0);
+        r.Aggiungi(s, "vd [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
+        r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
+        r.Aggiungi(s, "Frd [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
+        RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, RisPlMsg(cod));
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool danno)
+{
+    const uint8_t* bt = R + (danno ? RP::QlimSldBt : RP::QlimBt);
+    const uint8_t* lt = R + (danno ? RP::QlimSldLt : RP::QlimLt);
+    if (!bt[16] && !lt[16])
+        return;
+    const int g = r.Aggiungi(padre, "Carico limite", {}, bt[18] + lt[18] ? 1 : 0);
+    const std::pair<const char*, const uint8_t*> termini[] = {{"Breve termine", bt}, {"Lungo termine", lt}};
+    for (const auto& [nome, t] : termini) {
+        if (!t[16])
+            continue;
+        const uint8_t cod = t[18];
+        const int s = r.Aggiungi(g, nome, {}, cod ? 1 : 0);
+        r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
+        r.Aggiungi(s, "Rd lim [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
+        r.Aggiungi(s, "Rd amm [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
+        RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, RisPlMsg(cod));
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
+{
+    if (c.N.Esistente) {
+        // Only direct footings reach here under assessment: their soil.
+        const char* nomi[3] = {"Slv", "Slc", "Sld Res"};
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0 && !c.Eseguito(k))
+                continue;
+            const int g = r.Aggiungi(-1, nomi[k]);
+            RisPlSegnalazioni(r, g, c, c.Ris(k));
+            RisPlCaricoLimite(r, g, c.Ris(k), false);
+            RisPlEsitoFigli(r, g);
+            r.Righe[static_cast<std::size_t>(g)].Espansa = k == 0;
+        }
+        return;
+    }
+    const uint8_t* R = c.Ris(0);
+    const int pl = r.Aggiungi(-1, "Plinto");
+    const int sl = r.Aggiungi(pl, c.Base());
+    RisPlFlessione(r, sl, c, R);
+    RisPlTaglio(r, sl, c, R);
+    RisPlSlittamento(r, sl, c, R);
+    RisPlCaricoLimite(r, sl, R, false);
+    RisPlEsitoFigli(r, sl);
+    r.Righe[static_cast<std::size_t>(sl)].Espansa = true;
+    RisPlEsitoFigli(r, pl);
+    r.Righe[static_cast<std::size_t>(pl)].Espansa = true;
+}
+
+void RisPlTrazioneBicchiere(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const uint8_t cod = R[RP::CodeErrorRes_B];
+    const int g = r.Aggiungi(padre, "Trazione", {}, cod ? 1 : 0);
+    const bool ta = c.N.Metodo != 0;
+    struct {
+        const char* ns;
+        std::size_t sd;
+        const char* na;
+        std::size_t af;
+        const char* nr;
+        std::size_t rd;
+        const char* nt;
+        std::size_t sg;
+    } righe[3] = {{"Fo [daN]", RP::NsdOrB, "AfSup [cm²]", RP::AfOri, "Ford [daN]", RP::NrdOrB, "σ o [daN/cm²]",
+                   RP::SigmaO_FeB},
+                  {"Fvx [daN]", RP::NsdVerXB, "Afverx [cm²]", RP::AfVerX, "Fvrdx [daN]", RP::NrdVerXB,
+                   "σ vx [daN/cm²]", RP::SigmaV_FeXB},
+                  {"Fvy [daN]", RP::NsdVerYB, "Afvery [cm²]", RP::AfVerY, "Fvrdy [daN]", RP::NrdVerYB,
+                   "σ vy [daN/cm²]", RP::SigmaV_FeYB}};
+    for (const auto& x : righe) {
+        r.Aggiungi(g, x.ns, RisPlNum(f(x.sd)));
+        r.Aggiungi(g, x.na, RisPlNum(f(x.af)));
+        if (ta) {
+            r.Aggiungi(g, x.nt, RisPlNum(f(x.sg)));
+            r.Aggiungi(g, "σ s amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Fe)));
+        } else {
+            r.Aggiungi(g, x.nr, RisPlNum(f(x.rd)));
+        }
+    }
+    RisPlRigaS(r, g, "S", f(RP::CoeffSicB), cod != 0, RisPlMsg(cod));
+    RisPlMinimoFigli(r, g);
+}
+
+const char* RisPlNomeSet(int k, int norma)
+{
+    return k == 0 ? (norma == 3 ? "Caratteristica" : "Rara") : k == 1 ? "Frequente" : "Quasi permanente";
+}
+
+void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    // Codes per set: stress, crack (rare, frequent, quasi-permanent).
+    auto codT = [&](int k) { return R[RP::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k)]; };
+    auto codF = [&](int k) { return R[RP::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k) + 1]; };
+    int somma = 0;
+    for (int k = 0; k < 3; ++k)
+        somma += c.O.TensioniEse[k] ? codT(k) : 0;
+    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
+                              somma ? 1 : 0);
+    for (int k = 0; k < 3; ++k) {
+        if (!c.O.TensioniEse[k])
+            continue;
+        const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
+        const uint8_t cod = codT(k);
+        const int s = r.Aggiungi(gt, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
+        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RP::FHB + e)));
+        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RP::SigmasH + e)));
+        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RP::FVB + e)));
+        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RP::SigmasV + e)));
+        r.Aggiungi(s, "σ Slim [daN/cm²]", RisPlNum(f(RP::sigmaLimAcc_sleR + 4 * static_cast<std::size_t>(k))));
+        RisPlRigaS(r, s, "S", f(RP::CoeffSicBTensR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
+    }
+    RisPlMinimoFigli(r, gt);
+    if (!(c.O.Fessurazione[0] || c.O.Fessurazione[1] || c.O.Fessurazione[2]))
+        return;
+    somma = 0;
+    for (int k = 0; k < 3; ++k)
+        somma += c.O.Fessurazione[k] ? codF(k) : 0;
+    const int gf = r.Aggiungi(padre, "Fessurazione", {}, somma ? 1 : 0);
+    for (int k = 0; k < 3; ++k) {
+        if (!c.O.Fessurazione[k])
+            continue;
+        const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
+        const uint8_t cod = codF(k);
+        const int s = r.Aggiungi(gf, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
+        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RP::FHB + e)));
+        r.Aggiungi(s, "Wk Fo [mm]", RisPlNum(f(RP::WH + e), "%10.3f"));
+        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RP::FVB + e)));
+        r.Aggiungi(s, "Wk Fv [mm]", RisPlNum(f(RP::WV + e), "%10.3f"));
+        r.Aggiungi(s, "Wk max [mm]", RisPlNum(f(RP::wklim_sleR + 4 * static_cast<std::size_t>(k)), "%10.3f"));
+        RisPlRigaS(r, s, "S", f(RP::CoeffSicBFessR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
+    }
+    RisPlMinimoFigli(r, gf);
+}
+
+void RisPlBicchiere(TRisultatiElemento& r, const TRisPlContesto& c)
+{
+    if (!c.O.Bicchiere || c.N.Esistente)
+        return;
+    const int g = r.Aggiungi(-1, "Bicchiere");
+    const int b = r.Aggiungi(g, c.Base());
+    RisPlTrazioneBicchiere(r, b, c, c.Ris(0));
+    RisPlEsitoFigli(r, b);
+    if (c.Eseguito(1)) {
+        const int s = r.Aggiungi(g, "Slc");
+        RisPlTrazioneBicchiere(r, s, c, c.Ris(1));
+        RisPlEsitoFigli(r, s);
+    }
+    if (c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
+        const int s = r.Aggiungi(g, "Sle");
+        RisPlEsercizioBicchiere(r, s, c, c.Ris(0));
+        RisPlEsitoFigli(r, s);
+    }
+    RisPlEsitoFigli(r, g);
+}
+
+} // namespace
+
+std::string TestoBarrePlinto(int num1, int diam1, int num2, int diam2)
+{
+    if (num1 <= 0)
+        return {};
+    std::string t = std::to_string(num1) + "Ø" + std::to_string(diam1);
+    if (num2 > 0)
+        t += " + " + std::to_string(num2) + "Ø" + std::to_string(diam2);
+    return t;
+}
+
+TPlintoRisultati LeggiPlintoRisultati(const std::filesystem::path& base, int64_t indice)
+{
+    namespace fs = std::filesystem;
+    const std::string fam = "dei plinti";
+    const fs::path nome(base.string() + ".Plinti");
+    const std::size_t dim = checkdata::plinto::Dimensione;
+    std::error_code ec;
+    if (!fs::is_regular_file(nome, ec))
+        throw vantor::EMovra("Risultati delle verifiche " + fam + " non trovati: eseguire le verifiche.");
+    const auto n = fs::file_size(nome, ec);
+    if (ec || n % dim != 0)
+        throw vantor::EMovra("Archivio delle verifiche " + fam +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
+        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
+                             fam + ": eseguire di nuovo le verifiche.");
+    TPlintoRisultati p;
+    p.Record.resize(dim);
+    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+    f.Posiziona(indice * static_cast<int64_t>(dim));
+    f.LeggiBytes(p.Record.data(), dim);
+    const uint8_t esito = p.Record[checkdata::plinto::Esito];
+    if (esito > checkdata::EV_KO || p.Record[0] > 1)
+        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " " + fam +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    return p;
+}
+
+TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const std::vector<uint8_t>& rec)
+{
+    TOpzioniPlintoRisultati o;
+    if (rec.size() >= 15) {
+        int32_t n;
+        std::memcpy(&n, rec.data() + 11, 4);
+        if (n >= 1 && n <= m.EditorTipologiePlinti.numTipi()) {
+            const auto& t = m.EditorTipologiePlinti.getTipo(n);
+            o.NomeTipologia = t.Nome;
+            o.Bicchiere = t.Bicchiere;
+        }
+    }
+    o.SldResistenza = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
+    return o;
+}
+
+TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisultati& n,
+                                   const TOpzioniPlintoRisultati& o)
+{
+    const auto& rec = p.Record;
+    if (rec.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di dimensione errata");
+    TRisultatiElemento r;
+    r.Titolo = "Plinto";
+    const uint8_t origine = rec[0];
+    const int32_t filo = RisPlCampo<int32_t>(rec.data(), 2);
+    const int32_t numTipo = RisPlCampo<int32_t>(rec.data(), 11);
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, origine == 0 ? "Filo " : "Palo ", std::to_string(filo));
+    r.Aggiungi(dati, "TIPO", std::to_string(numTipo) + " - " + o.NomeTipologia);
+    r.Aggiungi(dati, "Vincolo", RisPlCampo<int32_t>(rec.data(), 71) == 0 ? "Incastro" : "Cedevole");
+    if (origine == 0) {
+        r.Aggiungi(dati, "Trave collegamento dir. X", rec[75] ? "Presente" : "Assente");
+        r.Aggiungi(dati, "Trave collegamento dir. Y", rec[76] ? "Presente" : "Assente");
+    }
+    const uint8_t esito = rec[checkdata::plinto::Esito];
+    if (esito == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    TRisPlContesto c{rec, n, o};
+    const uint8_t* R = c.Ris(0);
+    c.Tipo = RisPlCampo<int32_t>(R, RP::Tipo);
+    if (!c.Eseguito(0) || c.Tipo < 1 || c.Tipo > 13) {
+        // Checked by a run that kept only its outcome codes.
+        const bool ok = esito != checkdata::EV_KO;
+        std::string msg;
+        if (c.Eseguito(0))
+            for (std::size_t k = 1; k <= 6 && msg.empty(); ++k)
+                msg = RisPlMsg(rec[checkdata::plinto::Blocchi[0] + k]);
+        r.Aggiungi(-1, "Esito", ok ? "Verificato" : "Non verificato", ok ? 0 : 1,
+                   (ok ? std::string() : msg + "\n") +
+                       "Dettaglio delle verifiche non disponibile: risultati scritti da una versione precedente, "
+                       "eseguire di nuovo le verifiche.");
+        return r;
+    }
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    if (c.Diretto()) {
+        r.Aggiungi(dati, "Pressione Terreno Slv [daN/cm²]", RisPlNum(f(RP::KtMax), "%10.2f "));
+        const char* nomi[3] = {"Pressione Terreno SleR [daN/cm²]", "Pressione Terreno SleF [daN/cm²]",
+                               "Pressione Terreno SleQP [daN/cm²]"};
+        const std::size_t off[3] = {RP::KtMax_SleR, RP::KtMax_SleF, RP::KtMax_SleQp};
+        for (int k = 0; k < 3; ++k)
+            if (o.TensioniEse[k] || o.Fessurazione[k])
+                r.Aggiungi(dati, nomi[k], RisPlNum(f(off[k]), "%10.2f "));
+    }
+    if (n.Esistente) {
+        checkdata::TPGALamda slv, slc;
+        std::memcpy(slv.VetPga, rec.data() + checkdata::plinto::PGALamda[0], sizeof slv.VetPga);
+        std::memcpy(slc.VetPga, rec.data() + checkdata::plinto::PGALamda[1], sizeof slc.VetPga);
+        if (c.NuovaNorma()) {
+            r.Aggiungi(dati, "PGA Slv", slv.AsString());
+            if (c.Eseguito(1))
+                r.Aggiungi(dati, "PGA Slc", slc.AsString());
+        } else {
+            r.Aggiungi(dati, "PGA ds", slv.AsString());
+        }
+    }
+    const bool corpo = (c.Tipo <= 10 && !n.Esistente) || c.Diretto();
+    if (corpo && !n.Esistente)
+        RisPlArmatura(r, c);
+    RisPlSegnalazioni(r, -1, c, R);
+    if (corpo) {
+        RisPlCorpo(r, c);
+        RisPlBicchiere(r, c);
+    }
+    if (R[RP::VerificaPali]) {
+        // The piles' checks are not in this program's plinth results yet.
+        const int g = r.Aggiungi(-1, "Pali");
+        const bool ok = esito != checkdata::EV_KO;
+        r.Aggiungi(g, "Esito", ok ? "Verificato" : "Non verificato", ok ? 0 : 1,
+                   "Il dettaglio delle verifiche dei pali non è ancora disponibile in questa finestra.");
+        r.Righe[static_cast<std::size_t>(g)].Espansa = c.Tipo == 13;
+        RisPlEsitoFigli(r, g);
+    }
+    // A failed plinth says so even when no row above carries its reason.
+    bool ko = false;
+    for (const auto& riga : r.Righe)
+        ko = ko || riga.Esito == 1;
+    if (esito == checkdata::EV_KO && !ko)
+        r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il plinto non ha superato la verifica.");
+    return r;
+}
+
+void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    uint8_t* R = blocco + RP::Inizio;
+    const auto& d = run.Dati;
+    const auto& ris = run.Ris;
+    auto fl = [&](std::size_t off, double v) { RisPlScrivi<float>(R, off, static_cast<float>(v)); };
+    auto in = [&](std::size_t off, double v) { RisPlScrivi<int32_t>(R, off, static_cast<int32_t>(std::lround(v))); };
+    R[RP::CodeErrorSlu] = ris.CodeErrorSlu;
+    R[RP::CodeErrorFlessione] = ris.CodeErrorFlessione;
+    R[RP::CodeErrorTaglio] = ris.CodeErrorTaglio;
+    in(RP::Tipo, d.geometria.tipo);
+    in(RP::Bx_Ra, d.geometria.Bx);
+    in(RP::By, d.geometria.By);
+    in(RP::Hc, d.geometria.Hc);
+    fl(RP::BaseFittX, d.geometria.Bx);
+    fl(RP::BaseFittY, d.geometria.By);
+    fl(RP::AltFittX, d.geometria.H);
+    fl(RP::AltFittY, d.geometria.H);
+    fl(RP::KtMax, std::max(ris.famiglie[FamSluA1].pMax, ris.famiglie[FamSluA2].pMax));
+    fl(RP::KtMax_SleR, ris.famiglie[FamSleR].pMax);
+    fl(RP::KtMax_SleF, ris.famiglie[FamSleF].pMax);
+    fl(RP::KtMax_SleQp, ris.famiglie[FamSleQp].pMax);
+    // A cantilever without moment or shear needs no resistance: the factor
+    // of no demand.
+    auto cs = [](double agente, double calcolato) { return std::fabs(agente) > 0 ? calcolato : 10000.0; };
+    fl(RP::MomsollX, ris.mensolaX.momento);
+    fl(RP::MomsollY, ris.mensolaY.momento);
+    fl(RP::Mom_resX, ris.flessioneX.MRd);
+    fl(RP::Mom_resY, ris.flessioneY.MRd);
+    fl(RP::Coeff_sicSezX, cs(ris.mensolaX.momento, ris.flessioneX.cs));
+    fl(RP::Coeff_sicSezY, cs(ris.mensolaY.momento, ris.flessioneY.cs));
+    fl(RP::Aftx, ris.flessioneX.As);
+    fl(RP::Afty, ris.flessioneY.As);
+    fl(RP::Afcx, ris.flessioneX.As1);
+    fl(RP::Afcy, ris.flessioneY.As1);
+    fl(RP::Vdx, std::fabs(ris.mensolaX.taglio));
+    fl(RP::Vdy, std::fabs(ris.mensolaY.taglio));
+    fl(RP::TauX_Vrdx, ris.taglioX.VRd);
+    fl(RP::TauY_Vrdy, ris.taglioY.VRd);
+    fl(RP::CoeffSic_TaglioX, cs(ris.mensolaX.taglio, ris.taglioX.cs));
+    fl(RP::CoeffSic_TaglioY, cs(ris.mensolaY.taglio, ris.taglioY.cs));
+    fl(RP::AfTagX, ris.taglioX.Aw);
+    fl(RP::AfTagY, ris.taglioY.Aw);
+    auto slitt = [&](std::size_t off, const TRisSlittPlintoDir& s) {
+        fl(off, s.TaglioMax);
+        fl(off + 4, s.Nmaxslitt);
+        fl(off + 8, s.Frd);
+        fl(off + 12, s.CoeffSicSlitt);
+        R[off + 16] = s.Eseguita;
+        R[off + 17] = s.Esito;
+        R[off + 18] = s.CodError;
+    };
+    slitt(RP::SlittBt, ris.SlittBt);
+    slitt(RP::SlittLt, ris.SlittLt);
+    // The bearing capacity of the governing combination, drained (long term).
+    if (run.CoeffSicPortanza < 320000) {
+        const auto& p = run.Portanza;
+        const bool ok = p.risultato == 0 && run.CoeffSicPortanza >= 1;
+        fl(RP::QlimLt, p.caricoAgente);
+        fl(RP::QlimLt + 4, p.caricoLimite);
+        fl(RP::QlimLt + 8, p.caricoProgetto);
+        fl(RP::QlimLt + 12, run.CoeffSicPortanza);
+        R[RP::QlimLt + 16] = 1;
+        R[RP::QlimLt + 17] = ok;
+        R[RP::QlimLt + 18] = ok ? 0 : CodicePlinto::PressioneEccessiva;
+    }
+}
+
+} // namespace checks

@@ -1,0 +1,318 @@
+// The rows of the plinth window against the plinth record of a check run
+// (a direct footing under one column: the body's bending and shear per
+// direction, sliding, the bearing capacity and the soil pressure as the
+// calculator computed them, with their units); a plinth not yet checked, a
+// record of an older run and a damaged file; the socket rows from the
+// record's fields; the infill window's rows from an infill record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_StruttureDati.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificaFondazioni.h"
+#include "checks/UVerificaTamponamenti.h"
+#include "checks/UVerifiche.h"
+#include "esempi_risultati.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+namespace RP = checks::ris_plinto;
+
+namespace {
+
+struct TPlintoCalcolato {
+    esempio_test::TEsempioCalcolato E;
+    std::vector<uint8_t> Generato;   // the record before its check
+    TCalcoloPlintoRun Run;           // the calculator called alone on it
+};
+
+TPlintoCalcolato& PlintoCalcolato()
+{
+    static TPlintoCalcolato t;
+    static bool fatto = false;
+    if (fatto)
+        return t;
+    fatto = true;
+    esempio_test::CalcolaModello(t.E, "risultati_plinto", esempi_risultati::CreaPlinto);
+    EXPECT_TRUE(t.E.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(t.E.Base);
+    GeneraElementiVerifiche(t.E.Modello, *t.E.Calcolo.GetPSefInput(), t.E.Calcolo, nullptr, 0);
+    const auto b = vantor::CaricaFile(t.E.Base + ".Plinti");
+    t.Generato.assign(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
+    TRisorseVerifica r(t.E.Modello, t.E.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    t.Run = CalcolaPlintoModello(t.Generato, r);
+    TMotoreVerifiche mv(t.E.Modello, t.E.Base, t.E.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    return t;
+}
+
+// The row reached by captions; the last caption may hold a slash ("Sd/Rd",
+// "[daN/cm²]"): the longest path of groups that leads to it is tried first.
+const TRigaRisultato& RigaFond(const TRisultatiElemento& r, const std::string& percorso)
+{
+    int i = r.Percorso(percorso);
+    for (std::size_t k = percorso.rfind('/'); i < 0 && k != std::string::npos && k > 0;
+         k = percorso.rfind('/', k - 1)) {
+        const int g = r.Percorso(percorso.substr(0, k));
+        if (g >= 0)
+            i = r.Cerca(g, percorso.substr(k + 1));
+    }
+    if (i < 0 && percorso.find('/') != std::string::npos)
+        i = r.Cerca(-1, percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+double ValoreFond(const TRisultatiElemento& r, const std::string& percorso)
+{
+    return std::stod(RigaFond(r, percorso).Valore);
+}
+
+std::string MessaggioFond(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "nessun errore";
+}
+
+template <class T>
+void ScriviFond(std::vector<uint8_t>& rec, std::size_t off, T v)
+{
+    std::memcpy(rec.data() + off, &v, sizeof v);
+}
+
+} // namespace
+
+// The direct footing of the column: every figure of the body as the
+// calculator gave it, moments in daN·m from its daN·cm, the contact
+// pressure of the hand calculation (3.818 daN/cm² under the eccentric
+// load), and the plinth marked as the run judged it.
+TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    const auto p = LeggiPlintoRisultati(t.E.Base, 0);
+    const auto n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, p.Record);
+    const auto r = RisultatiPlinto(p, n, o);
+    EXPECT_EQ(r.Titolo, "Plinto");
+    EXPECT_EQ(RigaFond(r, "Dati/Filo ").Valore, "1");
+    EXPECT_EQ(RigaFond(r, "Dati/TIPO").Valore, "1 - Plinto 200x180");
+    EXPECT_EQ(RigaFond(r, "Dati/Trave collegamento dir. X").Valore, "Assente");
+    EXPECT_NEAR(ValoreFond(r, "Dati/Pressione Terreno Slv [daN/cm²]"), 3.817667, 0.005);
+
+    const auto& ris = t.Run.Ris;
+    const std::string sl = DidascaliaStatoLimite(n);
+    struct {
+        const char* dir;
+        const TMensolaPlinto& m;
+        const TProgettoFlessione& f;
+        const TRisTaglioPlinto& v;
+        double B;
+    } dirs[2] = {{"Direzione X", ris.mensolaX, ris.flessioneX, ris.taglioX, 200},
+                 {"Direzione Y", ris.mensolaY, ris.flessioneY, ris.taglioY, 180}};
+    for (const auto& d : dirs) {
+        SCOPED_TRACE(d.dir);
+        const std::string fl = "Plinto/" + sl + "/Flessione/" + d.dir + "/";
+        EXPECT_NEAR(ValoreFond(r, fl + "Msd [daNm]"), d.m.momento / 100.0, 0.006);
+        EXPECT_NEAR(ValoreFond(r, fl + "Mrd [daNm]"), d.f.MRd / 100.0, 0.006);
+        EXPECT_NEAR(ValoreFond(r, fl + "B [cm]"), d.B, 1e-9);
+        EXPECT_NEAR(ValoreFond(r, fl + "H [cm]"), 60, 1e-9);
+        EXPECT_NEAR(ValoreFond(r, fl + "Aft [cmq]"), d.f.As, 0.006);
+        EXPECT_NEAR(ValoreFond(r, fl + "S"), d.f.cs, 0.006);
+        EXPECT_EQ(RigaFond(r, fl + "S").Esito, d.f.cs >= 1 ? 0 : 1);
+        const std::string tg = "Plinto/" + sl + "/Taglio/" + d.dir + "/";
+        EXPECT_NEAR(ValoreFond(r, tg + "Vsd [daN]"), std::fabs(d.m.taglio), 0.006);
+        EXPECT_NEAR(ValoreFond(r, tg + "Vrd [daN]"), d.v.VRd, 0.006);
+        EXPECT_NEAR(ValoreFond(r, tg + "S"), d.v.cs, 0.006);
+    }
+    // The bearing capacity of the governing combination, drained.
+    const std::string cl = "Plinto/" + sl + "/Carico limite/Lungo termine/";
+    EXPECT_NEAR(ValoreFond(r, cl + "Nsp [daN]"), t.Run.Portanza.caricoAgente, 0.006);
+    EXPECT_NEAR(ValoreFond(r, cl + "Rd amm [daN]"), t.Run.Portanza.caricoProgetto, 0.006);
+    EXPECT_NEAR(ValoreFond(r, cl + "S"), t.Run.CoeffSicPortanza, 0.006);
+    EXPECT_LT(r.Percorso("Plinto/" + sl + "/Carico limite/Breve termine"), 0);
+    // Sliding: the terms the calculator ran.
+    if (ris.SlittLt.Eseguita)
+        EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Slittamento/Lungo termine/S"), ris.SlittLt.CoeffSicSlitt, 0.006);
+    // The plinth passes, and no row says otherwise.
+    ASSERT_EQ(p.Record[checkdata::plinto::Esito], checkdata::EV_OK);
+    for (const auto& riga : r.Righe)
+        EXPECT_NE(riga.Esito, 1) << riga.Didascalia;
+    EXPECT_LT(r.Percorso("Segnalazioni"), 0);
+    // No socket on this type, no piles.
+    EXPECT_LT(r.Percorso("Bicchiere"), 0);
+    EXPECT_LT(r.Percorso("Pali"), 0);
+}
+
+// Before its check a plinth shows its data and "Veriche non effettuate";
+// a record of a run that kept only the outcome codes shows the outcome and
+// says the detail needs a new run; a failed one its reason; a damaged file
+// or a missing element an Italian message.
+TEST(RisultatiFondazioni, PlintoNonVerificatoVecchioEGuasto)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    const auto n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, t.Generato);
+    TPlintoRisultati p{t.Generato};
+    auto r = RisultatiPlinto(p, n, o);
+    ASSERT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    EXPECT_EQ(r.Righe.back().Padre, -1);
+    EXPECT_EQ(r.Figli(-1).size(), 2u);
+
+    // Checked, failed on the soil, by a run that wrote no figures.
+    p.Record = t.Generato;
+    p.Record[checkdata::plinto::Esito] = checkdata::EV_KO;
+    p.Record[checkdata::plinto::Blocchi[0]] = 1;
+    p.Record[checkdata::plinto::Blocchi[0] + 4] = CodicePlinto::PressioneEccessiva;
+    r = RisultatiPlinto(p, n, o);
+    const auto& e = RigaFond(r, "Esito");
+    EXPECT_EQ(e.Esito, 1);
+    EXPECT_NE(e.Messaggio.find("capacità portante"), std::string::npos) << e.Messaggio;
+    EXPECT_NE(e.Messaggio.find("versione precedente"), std::string::npos) << e.Messaggio;
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_plinto_guasto";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    EXPECT_NE(MessaggioFond([&] { LeggiPlintoRisultati(base, 0); }).find("non trovati"), std::string::npos);
+    std::ofstream(base + ".Plinti", std::ios::binary).write(reinterpret_cast<const char*>(t.Generato.data()), 5000);
+    EXPECT_NE(MessaggioFond([&] { LeggiPlintoRisultati(base, 0); }).find("danneggiato"), std::string::npos);
+    EXPECT_NE(MessaggioFond([&] { LeggiPlintoRisultati(t.E.Base, 7); }).find("assente"), std::string::npos);
+}
+
+// The socket's rows read their fields: the tension group with forces,
+// areas and resisting forces (the allowable-stress method shows the bar
+// stresses instead), the collapse block only when it ran, the service
+// groups only for the sets asked.
+TEST(RisultatiFondazioni, BicchiereDaiCampiDelRecord)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    auto p = LeggiPlintoRisultati(t.E.Base, 0);
+    uint8_t* R = p.Record.data() + checkdata::plinto::Blocchi[0] + RP::Inizio;
+    auto fl = [&](std::size_t off, float v) { std::memcpy(R + off, &v, 4); };
+    fl(RP::NsdOrB, 12500.f);
+    fl(RP::AfOri, 6.28f);
+    fl(RP::NrdOrB, 24580.f);
+    fl(RP::CoeffSicB, 0.87f);
+    fl(RP::SigmaO_FeB, 1990.f);
+    fl(RP::SigmaAmm_Fe, 2550.f);
+    R[RP::CodeErrorRes_B] = 53;
+    R[RP::CodeErrorSlu_B] = 53;
+    fl(RP::FHB + 8, 3400.f);          // frequent set
+    fl(RP::SigmasH + 8, 1420.f);
+    fl(RP::CoeffSicBTensR + 4, 1.85f);
+    TOpzioniPlintoRisultati o = OpzioniPlintoModello(t.E.Modello, p.Record);
+    o.Bicchiere = true;
+    o.TensioniEse[1] = true;
+    TNormaRisultati n = NormaRisultatiModello(t.E.Modello);
+    auto r = RisultatiPlinto(p, n, o);
+    const std::string b = "Bicchiere/" + DidascaliaStatoLimite(n) + "/Trazione/";
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Fo [daN]"), 12500);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "AfSup [cm²]"), 6.28);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Ford [daN]"), 24580);
+    EXPECT_EQ(RigaFond(r, b + "S").Esito, 1);
+    EXPECT_EQ(RigaFond(r, b + "S").Messaggio, IdentificaErrorePlinto(53));
+    EXPECT_EQ(RigaFond(r, "Bicchiere").Esito, 1);
+    EXPECT_EQ(RigaFond(r, "Segnalazioni").Esito, 1);
+    EXPECT_LT(r.Percorso("Bicchiere/Slc"), 0);
+    // Only the frequent set: its forces and stresses.
+    const std::string sle = "Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(uint8_t(n.Normativa)) +
+                            "/Frequente/";
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "Fo [daN]"), 3400);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "σ S [daN/cm²]"), 1420);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sle + "S"), 1.85);
+    EXPECT_LT(r.Percorso("Bicchiere/Sle/" + checkdata::DescrizioneStatoTensionale(uint8_t(n.Normativa)) + "/Rara"),
+              0);
+    EXPECT_EQ(RigaFond(r, "Armatura/Bicchiere/Orizzontale").Valore, "");
+    // Allowable stresses: the bar stress and its limit replace the resisting force.
+    n.Metodo = 1;
+    n.Normativa = 4;
+    r = RisultatiPlinto(p, n, o);
+    const std::string bt = "Bicchiere/Ta/Trazione/";
+    EXPECT_LT(r.Percorso(bt + "Ford [daN]"), 0);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, bt + "σ o [daN/cm²]"), 1990);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, bt + "σ s amm [daN/cm²]"), 2550);
+    EXPECT_LT(r.Percorso("Bicchiere/Sle"), 0);
+}
+
+TEST(RisultatiFondazioni, TestoBarre)
+{
+    struct {
+        int n1, d1, n2, d2;
+        const char* atteso;
+    } casi[] = {{4, 16, 2, 12, "4Ø16 + 2Ø12"}, {0, 16, 2, 12, ""}, {4, 16, 0, 12, "4Ø16"}, {-1, 10, 3, 8, ""}};
+    for (const auto& c : casi)
+        EXPECT_EQ(TestoBarrePlinto(c.n1, c.d1, c.n2, c.d2), c.atteso);
+}
+
+// An infill of two pieces: one group per piece with its figures, the
+// failed piece marked with the checker's message; the assessment's first
+// kind shows no service-load check; a count beyond the five slots is a
+// damaged record.
+TEST(RisultatiFondazioni, TamponamentoDalRecord)
+{
+    const auto rec = esempi_risultati::RecordTamponamento();
+    TNormaRisultati n;
+    auto r = RisultatiTamponamento(rec, n, 0);
+    EXPECT_EQ(r.Titolo, "Tamponamento");
+    EXPECT_EQ(RigaFond(r, "Dati/Estremo iniziale ").Valore, "3");
+    EXPECT_EQ(RigaFond(r, "Dati/Estremo finale ").Valore, "4");
+    EXPECT_EQ(RigaFond(r, "Dati/Piano ").Valore, "1");
+    EXPECT_EQ(RigaFond(r, "Dati/Tipo ").Valore, "1");
+    EXPECT_LT(r.Percorso("Dati/PGA slv"), 0);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, "Pannello n.1/Sisma fuori piano/Fa [daN]"), 350.5);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, "Pannello n.1/Sisma fuori piano/S"), 2.41);
+    EXPECT_EQ(RigaFond(r, "Pannello n.1").Esito, 0);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, "Pannello n.2/Sisma fuori piano/S"), 0.83);
+    const auto& s2 = RigaFond(r, "Pannello n.2/Sisma fuori piano/S");
+    EXPECT_EQ(s2.Esito, 1);
+    std::string atteso;
+    ASSERT_TRUE(TestoEsitoVerificaTamponamento(CodTampSismica, atteso));
+    EXPECT_EQ(s2.Messaggio, atteso);
+    EXPECT_EQ(RigaFond(r, "Pannello n.2").Esito, 1);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, "Pannello n.1/Spinta Hk/S"), 3.5);
+    r = RisultatiTamponamento(rec, n, 1);
+    EXPECT_LT(r.Percorso("Pannello n.1/Spinta Hk"), 0);
+    EXPECT_GE(r.Percorso("Dati/PGA slv"), 0);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_tamponamento";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    auto guasto = rec;
+    ScriviFond<int32_t>(guasto, 34, 6);
+    std::vector<uint8_t> file(rec);
+    file.insert(file.end(), guasto.begin(), guasto.end());
+    vantor::SalvaFileSicuro(base + ".Tamponamenti", file.data(), file.size());
+    EXPECT_EQ(LeggiTamponamentoRisultati(base, 0), rec);
+    EXPECT_NE(MessaggioFond([&] { LeggiTamponamentoRisultati(base, 1); }).find("danneggiato"), std::string::npos);
+    // Not checked yet: the data and nothing else.
+    auto vuoto = rec;
+    vuoto[OffEsitoTamponamento] = checkdata::EV_None;
+    r = RisultatiTamponamento(vuoto, n, 0);
+    EXPECT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    EXPECT_LT(r.Percorso("Pannello n.1"), 0);
+}
