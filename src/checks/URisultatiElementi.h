@@ -149,6 +149,7 @@ TPlintoRisultati LeggiPlintoRisultati(const std::filesystem::path& base, int64_t
 struct TOpzioniPlintoRisultati {
     std::string NomeTipologia;          // the plinth type's name
     bool Bicchiere = false;             // the type has a socket
+    bool Incastro = false;              // the plinth's node is fixed (else it rests on its springs)
     int TipoPalo = 0;                   // 0 concrete pile, 1 micropile, 2 bearing capacity only
     bool SldResistenza = false;         // damage-limitation strength checks asked
     bool TensioniEse[3] = {};           // service stresses asked: rare, frequent, quasi-permanent

@@ -131,8 +131,6 @@ void RisPlArmatura(TRisultatiElemento& r, const TRisPlContesto& c)
 {
     const uint8_t* R = c.Ris(0);
     auto i = [&](std::size_t off) { return RisPlCampo<int32_t>(R, off); };
-    const int g = r.Aggiungi(-1, "Armatura");
-    const int corpo = r.Aggiungi(g, "Corpo");
     std::string compressa, sagomati, tesa;
     if (c.Tipo == 1) {
         compressa = tesa = TestoBarrePlinto(i(RP::NPlinto1), i(RP::DiamPlinto1), 0, 0);
@@ -147,6 +145,12 @@ void RisPlArmatura(TRisultatiElemento& r, const TRisPlContesto& c)
         tesa = TestoBarrePlinto(i(RP::NStafX) + i(RP::NDirX), i(RP::FiDirX), i(RP::NStafY) + i(RP::NDirY),
                                 i(RP::FiDirY));
     }
+    // A footing whose calculation chose no bars (direct footings are
+    // designed by their steel areas) shows no empty bar rows.
+    if (compressa.empty() && tesa.empty() && sagomati.empty() && !c.O.Bicchiere)
+        return;
+    const int g = r.Aggiungi(-1, "Armatura");
+    const int corpo = r.Aggiungi(g, "Corpo");
     r.Aggiungi(corpo, "Compressa", compressa);
     if (!sagomati.empty())
         r.Aggiungi(corpo, "Sagomati", sagomati);
@@ -485,6 +489,18 @@ TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const
             o.Bicchiere = t.Bicchiere;
         }
     }
+    if (rec.size() >= 6 && rec[0] == 0) {
+        int32_t filo;
+        std::memcpy(&filo, rec.data() + 2, 4);
+        const int piano = rec[1];
+        const auto& nodi = m.GestioneNodi;
+        try {
+            if (filo >= 1 && filo <= nodi.numElementi(piano))
+                o.Incastro = (nodi.getNodo(piano, filo).Vincoli & 63) == 63;
+        } catch (const std::exception&) {
+            // A node the model no longer has: shown as resting on its springs.
+        }
+    }
     o.SldResistenza = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
     return o;
 }
@@ -504,7 +520,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
     r.Aggiungi(dati, origine == 0 ? "Filo " : "Palo ", std::to_string(filo));
     r.Aggiungi(dati, "TIPO", std::to_string(numTipo) + " - " + o.NomeTipologia);
-    r.Aggiungi(dati, "Vincolo", RisPlCampo<int32_t>(rec.data(), 71) == 0 ? "Incastro" : "Cedevole");
+    r.Aggiungi(dati, "Vincolo", o.Incastro ? "Incastro" : "Cedevole");
     if (origine == 0) {
         r.Aggiungi(dati, "Trave collegamento dir. X", rec[75] ? "Presente" : "Assente");
         r.Aggiungi(dati, "Trave collegamento dir. Y", rec[76] ? "Presente" : "Assente");

@@ -119,6 +119,10 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     EXPECT_EQ(RigaFond(r, "Dati/Filo ").Valore, "1");
     EXPECT_EQ(RigaFond(r, "Dati/TIPO").Valore, "1 - Plinto 200x180");
     EXPECT_EQ(RigaFond(r, "Dati/Trave collegamento dir. X").Valore, "Assente");
+    // The column's foot node is fixed in the model.
+    EXPECT_EQ(RigaFond(r, "Dati/Vincolo").Valore, "Incastro");
+    // The footing's steel is given as areas: no bar rows.
+    EXPECT_LT(r.Percorso("Armatura"), 0);
     EXPECT_NEAR(ValoreFond(r, "Dati/Pressione Terreno Slv [daN/cm²]"), 3.817667, 0.005);
 
     const auto& ris = t.Run.Ris;

@@ -146,6 +146,8 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     Disegno = new TDisegnoSezioneCA(destra);
     vd->addWidget(TabSet1);
     vd->addWidget(Disegno, 1);
+    // Without the picture the tabs stay at the top.
+    vd->addStretch(0);
 
     auto* split = new QSplitter(this);
     split->addWidget(NextInspector1);
@@ -240,6 +242,9 @@ void TFormRisultatiElemento::SelezionaRiga(int i)
 void TFormRisultatiElemento::AggiornaDisegno()
 {
     const int k = TabSet1->currentIndex();
+    // A window whose element has no section picture gives its rows the room.
+    Disegno->setVisible(static_cast<bool>(SezioneDi));
+    Disegno->parentWidget()->setVisible(SezioneDi || TabSet1->count() > 0);
     if (!SezioneDi || k < 0) {
         Disegno->Svuota("Disegno della sezione non disponibile");
         return;

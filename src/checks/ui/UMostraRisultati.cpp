@@ -93,6 +93,15 @@ QWidget* NonDisponibileRisultati(const std::string& cosa)
     return nullptr;
 }
 
+// The section type's name beside its number, as the model names it.
+checks::TRisultatiElemento ConNomeSezione(checks::TRisultatiElemento r, const nubrel::TInputMovra& m, int tipologia)
+{
+    const int i = r.Cerca(r.Cerca(-1, "Dati"), "Tipo sezione");
+    if (i >= 0 && tipologia >= 1 && tipologia <= m.EditorTipologie.numTipologie())
+        r.Righe[static_cast<std::size_t>(i)].Valore += " - " + m.EditorTipologie.Tipologia(tipologia).Nome;
+    return r;
+}
+
 // A window filled from rows alone (no section picture, no domains).
 template <class K>
 QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe, const std::string& titolo,
@@ -136,8 +145,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 const auto n = checks::NormaRisultatiModello(modello);
                 return MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio
                                                     : TFinestraMembratura::TraveLegno,
-                                            acciaio ? checks::RisultatiCampataAcciaio(*c, n)
-                                                    : checks::RisultatiCampataLegno(*c, n),
+                                            ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
+                                                                   : checks::RisultatiCampataLegno(*c, n),
+                                                           modello, c->Tipologia),
                                             " - campata " + std::to_string(indice + 1), ospite);
             }
             if (c->Mater != checkdata::MatCA)
@@ -159,8 +169,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 const auto n = checks::NormaRisultatiModello(modello);
                 return MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio
                                                     : TFinestraMembratura::PilastroLegno,
-                                            acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
-                                                    : checks::RisultatiColonnaLegno(*c, n),
+                                            ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
+                                                                   : checks::RisultatiColonnaLegno(*c, n),
+                                                           modello, c->Tipologia),
                                             " - pilastro " + std::to_string(indice + 1), ospite);
             }
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)

@@ -30,6 +30,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
@@ -221,6 +222,13 @@ int main(int argc, char** argv)
             return 1;
         }
         guardia.Conferma();
+    }
+    if (tipo == "plinto") {
+        // The bearing capacity from the plinth's strata.
+        auto& v = checkdata::PreferenzeVerifiche().Varie;
+        v.Calc_Port_Da_Strat = true;
+        v.Metodo_verifica_capacita_portante = 3;
+        v.Esegui_Solo_Approccio_2 = true;
     }
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
