@@ -65,6 +65,42 @@ constexpr std::size_t SlittBt = 273564, SlittLt = 273583;
 constexpr std::size_t QlimBt = 273621, QlimLt = 273972, QlimSldBt = 274323, QlimSldLt = 274674;
 constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 275033;
 
+// The pile record at the start of the result record (its fields from the
+// result record's byte 0): the most stressed pile of the cap.
+namespace palo {
+constexpr std::size_t Numtratti = 0, FiStaffe = 872, FattEffPalificata = 887, NmaxCalcolo = 891,
+                      CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
+                      CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,
+                      NsdCritico = 928, PkCaricoCritico = 932, csCaricoCritico = 936, SezioniZ = 4141;
+constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
+                      CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
+                      CsTaglio_Sld = 51374, LunghZonaCritica = 52174, PassoAsCerchZonaCritica = 52178,
+                      PassoAsCerch = 52182;
+// Governing section, upper (or uniform) stretch: N, Mx, My per family
+// (Slu, SleR, SleF, SleQp, Sld), resistances.
+constexpr std::size_t Nsd = 52199, MsdX = 52219, MsdY = 52239;
+constexpr std::size_t Nrd_Sld = 52259, MrdX_Sld = 52263, MrdY_Sld = 52267, CoeffSic_Sld = 52271, Nrd_Slu = 52275,
+                      MrdX_Slu = 52279, MrdY_Slu = 52283, CoeffSic_Slu = 52287;
+constexpr std::size_t SigmaCls_SleR = 52291, SigmaFe_SleR = 52295;   // then F, Qp every 12 bytes
+constexpr std::size_t CoeffSicTens_SleR = 52327;                     // then F, Qp
+constexpr std::size_t Sigma_Cls = 52339, Sigma_Fe = 52343;
+constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, CodeErrorTaglio = 52349,
+                      CodeErrorCaricoLimite = 52350, CodeErrorCaricoUltTrasv = 52351,
+                      CodeErrorCaricocritico = 52352, CodeErrorSleRStatoTens = 52353,   // F 52355, Qp 52357
+                      CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
+                      CodeErrorCaricoLimite_SLD = 52361, Arm_Long_Pali_Unif = 52366, NumeroFerriLongINF = 52371;
+// Lower stretch.
+constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
+constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,
+                      Nrd_SldINF = 52455, MrdX_SldINF = 52459, MrdY_SldINF = 52463, CoeffSic_SldINF = 52467,
+                      SigmaCls_SleRINF = 52471, SigmaFe_SleRINF = 52475, CoeffSicTens_SleRINF = 52507,
+                      Sigma_ClsINF = 52519, Sigma_FeINF = 52523;
+// Axial capacity at the damage limit state (TQlimVPalo) and the plain
+// concrete compression checks (TVerNAssPalo: area, N, NRd, factor, run,
+// passed, code).
+constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
+} // namespace palo
+
 } // namespace ris_plinto
 
 // The calculator's results of a direct footing into block `blocco` (the

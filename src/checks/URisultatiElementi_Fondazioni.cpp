@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -117,7 +118,7 @@ void RisPlSegnalazioni(TRisultatiElemento& r, int padre, const TRisPlContesto& c
     const uint8_t m1 = R[RP::CodeErrorSlu];
     const uint8_t m2 = c.O.Bicchiere ? R[RP::CodeErrorSlu_B] : 0;
     // A single pile has its failure in its own section.
-    const uint8_t m3 = 0;
+    const uint8_t m3 = c.Tipo <= 10 ? R[ris_plinto::palo::CodeErrorSlu] : 0;
     if (m1 == 0 && m2 == 0 && m3 == 0)
         return;
     const int g = r.Aggiungi(padre, "Segnalazioni", {}, 1);
@@ -437,6 +438,277 @@ void RisPlBicchiere(TRisultatiElemento& r, const TRisPlContesto& c)
     RisPlEsitoFigli(r, g);
 }
 
+// ---------------------------------------------------------------- piles
+
+namespace PP = ris_plinto::palo;
+
+void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool danno)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    auto t = [&](std::size_t off) { return RisPlNum(f(off) / 1000.0); };
+    if (danno) {
+        const uint8_t* q = R + PP::QlimVertSld;
+        if (!q[20])
+            return;
+        const uint8_t cod = R[PP::CodeErrorCaricoLimite_SLD];
+        const int g = r.Aggiungi(padre, "Carico", {}, cod ? 1 : 0);
+        const int l = r.Aggiungi(g, "Limite", {}, cod ? 1 : 0);
+        r.Aggiungi(l, "Qsd [T]", RisPlNum(RisPlCampo<float>(q, 0) / 1000.0));
+        r.Aggiungi(l, "Qb [T]", RisPlNum(RisPlCampo<float>(q, 4) / 1000.0));
+        r.Aggiungi(l, "Ql [T]", RisPlNum(RisPlCampo<float>(q, 8) / 1000.0));
+        r.Aggiungi(l, "Qu [T]", RisPlNum(RisPlCampo<float>(q, 12) / 1000.0));
+        RisPlRigaS(r, l, "Sq", RisPlCampo<float>(q, 16), cod != 0, RisPlMsg(cod));
+        return;
+    }
+    const uint8_t cl = R[PP::CodeErrorCaricoLimite], ct = R[PP::CodeErrorCaricoUltTrasv];
+    const int g = r.Aggiungi(padre, "Carico", {}, cl + ct ? 1 : 0);
+    const int l = r.Aggiungi(g, "Limite", {}, cl ? 1 : 0);
+    r.Aggiungi(l, "Qsd [T]", t(PP::NmaxCalcolo));
+    r.Aggiungi(l, "Qb [T]", t(PP::CapacitaPortanteBase));
+    r.Aggiungi(l, "Ql [T]", t(PP::CapacitaPortanteLaterale));
+    r.Aggiungi(l, "Efficienza", RisPlNum(f(PP::FattEffPalificata)));
+    r.Aggiungi(l, "Qu [T]", t(PP::CaricoLimitePalo));
+    RisPlRigaS(r, l, "Sq", f(PP::CoeffSicCaricoLimite), cl != 0, RisPlMsg(cl));
+    if (c.O.TipoPalo != 2) {
+        const int h = r.Aggiungi(g, "Limite trasversale", {}, ct ? 1 : 0);
+        r.Aggiungi(h, "Hsd [T]", t(PP::TagliomaxH));
+        r.Aggiungi(h, "Hult [T]", t(PP::Hult));
+        RisPlRigaS(r, h, "Sh", f(PP::CoeffSicHult), ct != 0, RisPlMsg(ct));
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPaInstabilita(TRisultatiElemento& r, int padre, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const uint8_t cod = R[PP::CodeErrorCaricocritico];
+    const int g = r.Aggiungi(padre, "Instabilità", {}, cod ? 1 : 0);
+    r.Aggiungi(g, "Nsd [T]", RisPlNum(f(PP::NsdCritico) / 1000.0));
+    r.Aggiungi(g, "Pk [T]", RisPlNum(f(PP::PkCaricoCritico) / 1000.0));
+    RisPlRigaS(r, g, "S", f(PP::csCaricoCritico), cod != 0, RisPlMsg(cod));
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPaCompressione(TRisultatiElemento& r, int padre, const uint8_t* v)
+{
+    if (!v[16])
+        return;
+    const bool ko = !v[17];
+    const int g = r.Aggiungi(padre, "Resistenza a compressione", {}, ko ? 1 : 0);
+    r.Aggiungi(g, "Acls [cm²]", RisPlNum(RisPlCampo<float>(v, 0)));
+    r.Aggiungi(g, "Ned [daN]", RisPlNum(RisPlCampo<float>(v, 4)));
+    r.Aggiungi(g, "Nrd [daN]", RisPlNum(RisPlCampo<float>(v, 8)));
+    RisPlRigaS(r, g, "S", RisPlCampo<float>(v, 12), ko,
+               v[18] ? RisPlMsg(v[18]) : std::string("Verifica a compressione non soddisfatta"));
+    RisPlMinimoFigli(r, g);
+}
+
+// Bending with axial force of a concrete pile; `famiglia` 0 ultimate, 4 damage.
+void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, int famiglia)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const bool sld = famiglia == 4;
+    const uint8_t cod = R[sld ? PP::CodeErrorPressoFlessione_SLD : PP::CodeErrorPressoFlessione];
+    const std::string msg = RisPlMsg(cod);
+    const bool ls = sld || c.N.Metodo == 0;
+    const int fi = R[PP::FiArmLong];
+    const int g = r.Aggiungi(padre, "Presso-Flessione", {}, cod ? 1 : 0);
+    const std::size_t k = 4 * static_cast<std::size_t>(famiglia);
+    struct {
+        const char* nome;
+        std::size_t nb, n, mx, my, nrd, mrx, mry, cs, sc, ss;
+    } tratti[2] = {{"Superiore", PP::NumeroFerriLong, PP::Nsd + k, PP::MsdX + k, PP::MsdY + k,
+                    sld ? PP::Nrd_Sld : PP::Nrd_Slu, sld ? PP::MrdX_Sld : PP::MrdX_Slu,
+                    sld ? PP::MrdY_Sld : PP::MrdY_Slu, sld ? PP::CoeffSic_Sld : PP::CoeffSic_Slu, PP::Sigma_Cls,
+                    PP::Sigma_Fe},
+                   {"Inferiore", PP::NumeroFerriLongINF, PP::NsdINF + k, PP::MsdXINF + k, PP::MsdYINF + k,
+                    sld ? PP::Nrd_SldINF : PP::Nrd_SluINF, sld ? PP::MrdX_SldINF : PP::MrdX_SluINF,
+                    sld ? PP::MrdY_SldINF : PP::MrdY_SluINF, sld ? PP::CoeffSic_SldINF : PP::CoeffSic_SluINF,
+                    PP::Sigma_ClsINF, PP::Sigma_FeINF}};
+    const bool uniforme = c.O.ArmaturaUniformePalo;
+    for (int t = 0; t < (uniforme ? 1 : 2); ++t) {
+        const auto& x = tratti[t];
+        const double cs = f(x.cs);
+        int p = g;
+        bool ko = cod != 0;
+        if (!uniforme) {
+            ko = RisPlKo(cs);
+            p = r.Aggiungi(g, x.nome, {}, ko ? 1 : 0);
+        }
+        const double asl = RisPlCampo<int32_t>(R, x.nb) * fi * fi * 3.14159265358979323846 / 400.0;
+        r.Aggiungi(p, "Asl [cm²]", RisPlNum(asl));
+        r.Aggiungi(p, "Nsd [daN]", RisPlNum(f(x.n)));
+        r.Aggiungi(p, "MsdX [daNm]", RisPlNum(f(x.mx) / 100.0));
+        r.Aggiungi(p, "MsdY [daNm]", RisPlNum(f(x.my) / 100.0));
+        if (ls) {
+            r.Aggiungi(p, "Nrd [daN]", RisPlNum(f(x.nrd)));
+            r.Aggiungi(p, "MrdX [daNm]", RisPlNum(f(x.mrx) / 100.0));
+            r.Aggiungi(p, "MrdY [daNm]", RisPlNum(f(x.mry) / 100.0));
+        } else {
+            const uint8_t* P = c.Ris(0);
+            r.Aggiungi(p, "σ c [daN/cm²]", RisPlNum(f(x.sc)));
+            r.Aggiungi(p, "σ s [daN/cm²]", RisPlNum(f(x.ss)));
+            r.Aggiungi(p, "σ c amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::SigmaAmm_Cls)));
+            r.Aggiungi(p, "σ s amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::SigmaAmm_Fe)));
+        }
+        RisPlRigaS(r, p, "S", cs, ko, msg.empty() ? "Verifica a presso-flessione non soddisfatta" : msg);
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+// Shear of a concrete pile, section by section.
+void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool sld)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const uint8_t cod = R[sld ? PP::CodeErrorTaglio_SLD : PP::CodeErrorTaglio];
+    const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
+    const int n = std::min<int>(R[PP::Numtratti], 200);
+    const bool m1 = c.N.Metodo == 1;
+    for (int k = 0; k < n; ++k) {
+        const std::size_t e = 4 * static_cast<std::size_t>(k);
+        const double z = f(PP::SezioniZ + e);
+        // Cut to two decimals; a factor stored as a single (3.6 held as
+        // 3.5999999) keeps its printed value.
+        const double grezzo = f((sld ? PP::CsTaglio_Sld : PP::CsTaglio) + e) * 100.0;
+        const double cs = std::trunc(grezzo + (grezzo >= 0 ? 1e-4 : -1e-4)) / 100.0;
+        const bool ko = RisPlKo(cs) || (!sld && cod != 0);
+        char titolo[48];
+        std::snprintf(titolo, sizeof titolo, "Sez %.2f cm", z);
+        const int s = r.Aggiungi(g, titolo, {}, ko ? 1 : 0);
+        r.Aggiungi(s, "VsdX [daN]", RisPlNum(f((sld ? PP::VsdX_Sld : PP::VsdX) + e)));
+        r.Aggiungi(s, "VsdY [daN]", RisPlNum(f((sld ? PP::VsdY_Sld : PP::VsdY) + e)));
+        const double tau = f((sld ? PP::Tau_Vrd_Sld : PP::Tau_Vrd) + e);
+        if (m1) {
+            const uint8_t* P = c.Ris(0);
+            r.Aggiungi(s, "Tau [daN/cm²]", RisPlNum(tau));
+            r.Aggiungi(s, "τ c0 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::Tau_Co)));
+            r.Aggiungi(s, "τ c1 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::Tau_C1)));
+        } else {
+            r.Aggiungi(s, "Vrd [daN]", RisPlNum(tau));
+        }
+        r.Aggiungi(s, "Ø [mm]", std::to_string(R[PP::FiStaffe]));
+        r.Aggiungi(s, "P [cm]", RisPlNum(f(PP::LunghZonaCritica) >= z ? f(PP::PassoAsCerchZonaCritica)
+                                                                       : f(PP::PassoAsCerch)));
+        RisPlRigaS(r, s, "S", cs, ko, sld ? std::string() : RisPlMsg(cod));
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+// Service stresses of a concrete pile for the sets asked.
+void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    int falliti = 0;
+    for (int k = 0; k < 3; ++k)
+        if (c.O.TensioniEse[k] && R[PP::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
+            ++falliti;
+    const bool ko = falliti != 0;
+    const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
+                             ko ? 1 : 0);
+    const uint8_t* P = c.Ris(0);
+    for (int k = 0; k < 3; ++k) {
+        if (!c.O.TensioniEse[k])
+            continue;
+        const std::size_t q = 4 * static_cast<std::size_t>(k + 1), s12 = 12 * static_cast<std::size_t>(k),
+                          s4 = 4 * static_cast<std::size_t>(k);
+        const uint8_t cod = R[PP::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)];
+        const int set = r.Aggiungi(g, RisPlNomeSet(k, c.N.Normativa), {}, ko ? 1 : 0);
+        struct {
+            const char* nome;
+            std::size_t n, mx, my, sc, ss, cs;
+        } tratti[2] = {{"Superiore", PP::Nsd + q, PP::MsdX + q, PP::MsdY + q, PP::SigmaCls_SleR + s12,
+                        PP::SigmaFe_SleR + s12, PP::CoeffSicTens_SleR + s4},
+                       {"Inferiore", PP::NsdINF + q, PP::MsdXINF + q, PP::MsdYINF + q, PP::SigmaCls_SleRINF + s12,
+                        PP::SigmaFe_SleRINF + s12, PP::CoeffSicTens_SleRINF + s4}};
+        const bool uniforme = c.O.ArmaturaUniformePalo;
+        for (int t = 0; t < (uniforme ? 1 : 2); ++t) {
+            const auto& x = tratti[t];
+            const int p = uniforme ? set : r.Aggiungi(set, x.nome, {}, ko ? 1 : 0);
+            r.Aggiungi(p, "Nsd [daN]", RisPlNum(f(x.n)));
+            r.Aggiungi(p, "MsdX [daNm]", RisPlNum(f(x.mx) / 100.0));
+            r.Aggiungi(p, "MsdY [daNm]", RisPlNum(f(x.my) / 100.0));
+            r.Aggiungi(p, "σ c [daN/cm²]", RisPlNum(f(x.sc)));
+            r.Aggiungi(p, "σ s [daN/cm²]", RisPlNum(f(x.ss)));
+            r.Aggiungi(p, "σ c lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::sigmaLimCls_sleR + s4)));
+            r.Aggiungi(p, "σ s lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::sigmaLimAcc_sleR + s4)));
+            RisPlRigaS(r, p, "S", f(x.cs), ko, RisPlMsg(cod));
+        }
+    }
+    RisPlMinimoFigli(r, g);
+}
+
+void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
+{
+    const uint8_t* R = c.Ris(0);
+    if (!R[RP::VerificaPali])
+        return;
+    if (c.N.Esistente) {
+        const int g = r.Aggiungi(-1, c.NuovaNorma() ? "Slv" : "Ds");
+        RisPaCaricoLimite(r, g, c, R, false);
+        RisPlEsitoFigli(r, g);
+        r.Righe[static_cast<std::size_t>(g)].Espansa = true;
+        if (c.Eseguito(1)) {
+            const int s = r.Aggiungi(-1, "Slc");
+            RisPaCaricoLimite(r, s, c, c.Ris(1), false);
+            RisPlEsitoFigli(r, s);
+        }
+        return;
+    }
+    const int tp = c.O.TipoPalo;
+    // Bending, shear and service stresses of a micropile are not in its
+    // record here: only its capacity, buckling and compression are shown.
+    const bool ca = tp == 0;
+    const int pali = r.Aggiungi(-1, "Pali");
+    if (tp != 2) {
+        const int a = r.Aggiungi(pali, "Armatura");
+        const int fi = R[PP::FiArmLong];
+        if (c.O.ArmaturaUniformePalo) {
+            r.Aggiungi(a, "Long.", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLong)) + "Ø" +
+                                       std::to_string(fi));
+        } else {
+            r.Aggiungi(a, "Long. Sup", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLong)) + "Ø" +
+                                           std::to_string(fi));
+            r.Aggiungi(a, "Long. Inf", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLongINF)) + "Ø" +
+                                           std::to_string(fi));
+        }
+    }
+    const int base = r.Aggiungi(pali, c.Base());
+    RisPaCaricoLimite(r, base, c, R, false);
+    if (tp != 2) {
+        RisPaInstabilita(r, base, R);
+        if (ca) {
+            RisPaPressoFlessione(r, base, c, R, 0);
+            RisPaTaglio(r, base, c, R, false);
+        }
+        RisPaCompressione(r, base, R + PP::VerNsd);
+    }
+    RisPlEsitoFigli(r, base);
+    if (tp != 2 && c.NuovaNorma()) {
+        int g = -1;
+        if (c.O.SldResistenza) {
+            g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
+            RisPaCaricoLimite(r, g, c, R, true);
+            if (ca) {
+                RisPaPressoFlessione(r, g, c, R, 4);
+                RisPaTaglio(r, g, c, R, true);
+            }
+            RisPaCompressione(r, g, R + PP::VerNsdSld);
+        } else if (R[PP::QlimVertSld + 20]) {
+            g = r.Aggiungi(pali, "Sld");
+            RisPaCaricoLimite(r, g, c, R, true);
+        }
+        if (g >= 0)
+            RisPlEsitoFigli(r, g);
+    }
+    if (ca && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
+        const int g = r.Aggiungi(pali, "Sle");
+        RisPaEsercizio(r, g, c, R);
+        RisPlEsitoFigli(r, g);
+    }
+    RisPlEsitoFigli(r, pali);
+    r.Righe[static_cast<std::size_t>(pali)].Espansa = c.Tipo == 13;
+}
+
 } // namespace
 
 std::string TestoBarrePlinto(int num1, int diam1, int num2, int diam2)
@@ -576,15 +848,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
         RisPlCorpo(r, c);
         RisPlBicchiere(r, c);
     }
-    if (R[RP::VerificaPali]) {
-        // The piles' checks are not in this program's plinth results yet.
-        const int g = r.Aggiungi(-1, "Pali");
-        const bool ok = esito != checkdata::EV_KO;
-        r.Aggiungi(g, "Esito", ok ? "Verificato" : "Non verificato", ok ? 0 : 1,
-                   "Il dettaglio delle verifiche dei pali non è ancora disponibile in questa finestra.");
-        r.Righe[static_cast<std::size_t>(g)].Espansa = c.Tipo == 13;
-        RisPlEsitoFigli(r, g);
-    }
+    RisPlPali(r, c);
     // A failed plinth says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)

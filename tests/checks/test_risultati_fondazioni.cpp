@@ -320,3 +320,106 @@ TEST(RisultatiFondazioni, TamponamentoDalRecord)
     EXPECT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
     EXPECT_LT(r.Percorso("Pannello n.1"), 0);
 }
+
+// A cap on four piles with its most stressed pile's results written into
+// the record as the pile calculation lays them out: bars, bearing capacity
+// in tonnes (÷ 1000), buckling, bending in daN·m, one shear row per pile
+// section whose stirrup pitch is the critical zone's down to its length,
+// the compression check; a pile kind that gives only its bearing capacity;
+// under assessment only the bearing capacity.
+TEST(RisultatiFondazioni, PaliDaiCampiDelRecord)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    namespace PP = checks::ris_plinto::palo;
+    auto p = LeggiPlintoRisultati(t.E.Base, 0);
+    uint8_t* R = p.Record.data() + checkdata::plinto::Blocchi[0] + RP::Inizio;
+    auto fl = [&](std::size_t off, float v) { std::memcpy(R + off, &v, 4); };
+    auto in = [&](std::size_t off, int32_t v) { std::memcpy(R + off, &v, 4); };
+    in(RP::Tipo, 5);
+    R[RP::VerificaPali] = 1;
+    in(PP::NumeroFerriLong, 8);
+    R[PP::FiArmLong] = 16;
+    fl(PP::NmaxCalcolo, 45200);
+    fl(PP::CapacitaPortanteBase, 30100);
+    fl(PP::CapacitaPortanteLaterale, 52400);
+    fl(PP::FattEffPalificata, 0.9f);
+    fl(PP::CaricoLimitePalo, 82500);
+    fl(PP::CoeffSicCaricoLimite, 1.83f);
+    fl(PP::TagliomaxH, 2500);
+    fl(PP::Hult, 7400);
+    fl(PP::CoeffSicHult, 2.96f);
+    fl(PP::NsdCritico, 45200);
+    fl(PP::PkCaricoCritico, 912000);
+    fl(PP::csCaricoCritico, 20.18f);
+    fl(PP::Nsd, 45200);
+    fl(PP::MsdX, 350000);
+    fl(PP::Nrd_Slu, 90000);
+    fl(PP::MrdX_Slu, 700000);
+    fl(PP::CoeffSic_Slu, 0.95f);
+    R[PP::CodeErrorPressoFlessione] = 26;
+    R[PP::Numtratti] = 3;
+    const float z[3] = {0, 100, 200};
+    for (std::size_t k = 0; k < 3; ++k) {
+        fl(PP::SezioniZ + 4 * k, z[k]);
+        fl(PP::VsdX + 4 * k, 2500 - 1000 * float(k));
+        fl(PP::Tau_Vrd + 4 * k, 9000);
+        fl(PP::CsTaglio + 4 * k, 9000 / (2500 - 1000 * float(k)));
+    }
+    R[PP::FiStaffe] = 8;
+    fl(PP::LunghZonaCritica, 150);
+    fl(PP::PassoAsCerchZonaCritica, 10);
+    fl(PP::PassoAsCerch, 20);
+    uint8_t* v = R + PP::VerNsd;
+    fl(PP::VerNsd, 1963.5f);
+    fl(PP::VerNsd + 4, 45200);
+    fl(PP::VerNsd + 8, 166900);
+    fl(PP::VerNsd + 12, 3.69f);
+    v[16] = 1;
+    v[17] = 1;
+    TNormaRisultati n = NormaRisultatiModello(t.E.Modello);
+    TOpzioniPlintoRisultati o = OpzioniPlintoModello(t.E.Modello, p.Record);
+    auto r = RisultatiPlinto(p, n, o);
+    const std::string b = "Pali/" + DidascaliaStatoLimite(n) + "/";
+    EXPECT_EQ(RigaFond(r, "Pali/Armatura/Long.").Valore, "8Ø16");
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Carico/Limite/Qsd [T]"), 45.2);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Carico/Limite/Qu [T]"), 82.5);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Carico/Limite/Sq"), 1.83);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Carico/Limite trasversale/Hult [T]"), 7.4);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Instabilità/Pk [T]"), 912);
+    // 8 Ø16: 8 · π · 16² / 400 = 16.08 cm².
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Presso-Flessione/Asl [cm²]"), 16.08);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Presso-Flessione/MsdX [daNm]"), 3500);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Presso-Flessione/MrdX [daNm]"), 7000);
+    EXPECT_EQ(RigaFond(r, b + "Presso-Flessione/S").Esito, 1);
+    EXPECT_EQ(RigaFond(r, b + "Presso-Flessione").Esito, 1);
+    EXPECT_EQ(RigaFond(r, "Pali").Esito, 1);
+    // Sections at 0, 100 and 200 cm: the critical zone ends at 150.
+    const char* sez[3] = {"Sez 0.00 cm", "Sez 100.00 cm", "Sez 200.00 cm"};
+    const double passo[3] = {10, 10, 20};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(sez[k]);
+        EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Taglio/" + sez[k] + "/P [cm]"), passo[k]);
+        EXPECT_EQ(RigaFond(r, b + "Taglio/" + sez[k] + "/Ø [mm]").Valore, "8");
+    }
+    // 9000 / 2500 = 3.6; 9000 / 1500 = 6.0; truncated to two decimals.
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Taglio/Sez 0.00 cm/S"), 3.6);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, b + "Resistenza a compressione/S"), 3.69);
+    EXPECT_EQ(RigaFond(r, "Pali").Espansa, false);
+
+    o.TipoPalo = 2;
+    r = RisultatiPlinto(p, n, o);
+    EXPECT_LT(r.Percorso("Pali/Armatura"), 0);
+    EXPECT_LT(r.Percorso(b + "Carico/Limite trasversale"), 0);
+    EXPECT_LT(r.Percorso(b + "Instabilità"), 0);
+    EXPECT_GE(r.Percorso(b + "Carico/Limite"), 0);
+
+    o.TipoPalo = 0;
+    n.Esistente = true;
+    r = RisultatiPlinto(p, n, o);
+    EXPECT_LT(r.Percorso("Pali"), 0);
+    EXPECT_LT(r.Percorso("Armatura"), 0);
+    EXPECT_LT(r.Percorso("Plinto"), 0);
+    const std::string ds = n.Normativa == 5 || n.Normativa == 6 ? "Slv" : "Ds";
+    EXPECT_DOUBLE_EQ(ValoreFond(r, ds + "/Carico/Limite/Sq"), 1.83);
+}
