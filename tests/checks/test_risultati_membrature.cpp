@@ -252,4 +252,17 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         else
             EXPECT_EQ(RigaMb(r, tg + "S").Valore, "-");
     }
+
+    // Its results block gone: an Italian message, not a window of zeros.
+    const fs::path dir2 = fs::path(MOVRA_TEST_TMP) / "risultati_balcone_senza_blocco";
+    fs::remove_all(dir2);
+    fs::create_directories(dir2);
+    fs::copy_file(base + ".Balconi", dir2 / "Archivio.Balconi");
+    std::string msg;
+    try {
+        LeggiBalconeRisultati((dir2 / "Archivio").string(), 0);
+    } catch (const vantor::EMovra& ex) {
+        msg = ex.what();
+    }
+    EXPECT_NE(msg.find("danneggiato"), std::string::npos) << msg;
 }
