@@ -252,8 +252,19 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Balconi: {
             const auto b = checks::LeggiBalconeRisultati(base, indice);
-            return MostraRigheRisultati(famiglia, checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello)),
-                                        " - balcone " + std::to_string(indice + 1), ospite);
+            auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
+            // The floor type by its name.
+            const int mat = righe.Cerca(righe.Cerca(-1, "Dati"), "Materiale");
+            if (mat >= 0) {
+                try {
+                    const std::string nome = modello.DatiGenModello.getNomeSolaio(b.Record->NumMaterSolaio);
+                    if (!nome.empty())
+                        righe.Righe[static_cast<std::size_t>(mat)].Valore += " - " + nome;
+                } catch (const std::exception&) {
+                    // A floor type the model no longer has: its number alone.
+                }
+            }
+            return MostraRigheRisultati(famiglia, righe, " - balcone " + std::to_string(indice + 1), ospite);
         }
         case F::Tamponamenti: {
             const auto rec = checks::LeggiTamponamentoRisultati(base, indice);
