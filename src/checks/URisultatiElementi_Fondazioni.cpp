@@ -22,7 +22,7 @@ namespace checks {
 
 namespace {
 
-namespace RP = ris_plinto;
+namespace RisPlOff = ris_plinto;
 
 template <class T>
 T RisPlCampo(const uint8_t* p, std::size_t off)
@@ -106,7 +106,7 @@ struct TRisPlContesto {
     const TNormaRisultati& N;
     const TOpzioniPlintoRisultati& O;
     int Tipo = 0;
-    const uint8_t* Ris(int blocco) const { return Rec.data() + checkdata::plinto::Blocchi[blocco] + RP::Inizio; }
+    const uint8_t* Ris(int blocco) const { return Rec.data() + checkdata::plinto::Blocchi[blocco] + RisPlOff::Inizio; }
     bool Eseguito(int blocco) const { return Rec[checkdata::plinto::Blocchi[blocco]] != 0; }
     bool Diretto() const { return Tipo == 11 || Tipo == 12; }
     bool NuovaNorma() const { return N.Normativa == 5 || N.Normativa == 6; }
@@ -115,8 +115,8 @@ struct TRisPlContesto {
 
 void RisPlSegnalazioni(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
-    const uint8_t m1 = R[RP::CodeErrorSlu];
-    const uint8_t m2 = c.O.Bicchiere ? R[RP::CodeErrorSlu_B] : 0;
+    const uint8_t m1 = R[RisPlOff::CodeErrorSlu];
+    const uint8_t m2 = c.O.Bicchiere ? R[RisPlOff::CodeErrorSlu_B] : 0;
     // A single pile has its failure in its own section.
     const uint8_t m3 = c.Tipo <= 10 ? R[ris_plinto::palo::CodeErrorSlu] : 0;
     if (m1 == 0 && m2 == 0 && m3 == 0)
@@ -134,17 +134,17 @@ void RisPlArmatura(TRisultatiElemento& r, const TRisPlContesto& c)
     auto i = [&](std::size_t off) { return RisPlCampo<int32_t>(R, off); };
     std::string compressa, sagomati, tesa;
     if (c.Tipo == 1) {
-        compressa = tesa = TestoBarrePlinto(i(RP::NPlinto1), i(RP::DiamPlinto1), 0, 0);
-        sagomati = TestoBarrePlinto(i(RP::SagNum), i(RP::SagDia), 0, 0);
+        compressa = tesa = TestoBarrePlinto(i(RisPlOff::NPlinto1), i(RisPlOff::DiamPlinto1), 0, 0);
+        sagomati = TestoBarrePlinto(i(RisPlOff::SagNum), i(RisPlOff::SagDia), 0, 0);
     } else if (c.Tipo >= 2 && c.Tipo <= 10) {
-        compressa = TestoBarrePlinto(i(RP::NStafX), i(RP::FiDirX), 0, 0);
-        sagomati = TestoBarrePlinto(i(RP::SagNum), i(RP::SagDia), 0, 0);
-        tesa = TestoBarrePlinto(i(RP::NStafX) + i(RP::NDirX), i(RP::FiDirX), 0, 0);
+        compressa = TestoBarrePlinto(i(RisPlOff::NStafX), i(RisPlOff::FiDirX), 0, 0);
+        sagomati = TestoBarrePlinto(i(RisPlOff::SagNum), i(RisPlOff::SagDia), 0, 0);
+        tesa = TestoBarrePlinto(i(RisPlOff::NStafX) + i(RisPlOff::NDirX), i(RisPlOff::FiDirX), 0, 0);
     } else {
-        compressa = TestoBarrePlinto(i(RP::NStafX), i(RP::FiDirX), i(RP::NStafY), i(RP::FiDirY));
-        sagomati = TestoBarrePlinto(i(RP::NFtagX), i(RP::FiTagX), i(RP::NFtagY), i(RP::FiTagY));
-        tesa = TestoBarrePlinto(i(RP::NStafX) + i(RP::NDirX), i(RP::FiDirX), i(RP::NStafY) + i(RP::NDirY),
-                                i(RP::FiDirY));
+        compressa = TestoBarrePlinto(i(RisPlOff::NStafX), i(RisPlOff::FiDirX), i(RisPlOff::NStafY), i(RisPlOff::FiDirY));
+        sagomati = TestoBarrePlinto(i(RisPlOff::NFtagX), i(RisPlOff::FiTagX), i(RisPlOff::NFtagY), i(RisPlOff::FiTagY));
+        tesa = TestoBarrePlinto(i(RisPlOff::NStafX) + i(RisPlOff::NDirX), i(RisPlOff::FiDirX), i(RisPlOff::NStafY) + i(RisPlOff::NDirY),
+                                i(RisPlOff::FiDirY));
     }
     // A footing whose calculation chose no bars (direct footings are
     // designed by their steel areas) shows no empty bar rows.
@@ -158,9 +158,9 @@ void RisPlArmatura(TRisultatiElemento& r, const TRisPlContesto& c)
     r.Aggiungi(corpo, "Tesa", tesa);
     if (c.O.Bicchiere) {
         const int b = r.Aggiungi(g, "Bicchiere");
-        r.Aggiungi(b, "Orizzontale", TestoBarrePlinto(i(RP::NOrizBic), i(RP::FiOri), 0, 0));
-        r.Aggiungi(b, "Verticale X", TestoBarrePlinto(i(RP::NVerBicX), i(RP::FiVerBicch), 0, 0));
-        r.Aggiungi(b, "Verticale Y", TestoBarrePlinto(i(RP::NVerBicY), i(RP::FiVerBicch), 0, 0));
+        r.Aggiungi(b, "Orizzontale", TestoBarrePlinto(i(RisPlOff::NOrizBic), i(RisPlOff::FiOri), 0, 0));
+        r.Aggiungi(b, "Verticale X", TestoBarrePlinto(i(RisPlOff::NVerBicX), i(RisPlOff::FiVerBicch), 0, 0));
+        r.Aggiungi(b, "Verticale Y", TestoBarrePlinto(i(RisPlOff::NVerBicY), i(RisPlOff::FiVerBicch), 0, 0));
     }
 }
 
@@ -169,48 +169,48 @@ void RisPlFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     auto i = [&](std::size_t off) { return RisPlCampo<int32_t>(R, off); };
-    const uint8_t cod = R[RP::CodeErrorFlessione];
+    const uint8_t cod = R[RisPlOff::CodeErrorFlessione];
     const std::string msg = RisPlMsg(cod);
     const bool ls = c.N.Metodo == 0;
     const int g = r.Aggiungi(padre, c.Tipo == 1 ? "Presso-Flessione" : "Flessione", {}, cod ? 1 : 0);
     auto tensioni = [&](int riga, double sc, double ss) {
         r.Aggiungi(riga, "σ c [daN/cm²]", RisPlNum(sc));
         r.Aggiungi(riga, "σ s [daN/cm²]", RisPlNum(ss));
-        r.Aggiungi(riga, "σ c amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Cls)));
-        r.Aggiungi(riga, "σ s amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Fe)));
+        r.Aggiungi(riga, "σ c amm [daN/cm²]", RisPlNum(f(RisPlOff::SigmaAmm_Cls)));
+        r.Aggiungi(riga, "σ s amm [daN/cm²]", RisPlNum(f(RisPlOff::SigmaAmm_Fe)));
     };
     if (c.Tipo >= 1 && c.Tipo <= 10) {
         if (c.Tipo == 1)
-            r.Aggiungi(g, "Nsd [daN]", RisPlNum(f(RP::Nsoll)));
-        r.Aggiungi(g, "Msd [daNm]", RisPlNum(f(RP::Momsoll) / 100.0));
-        r.Aggiungi(g, "B [cm]", c.Tipo == 1 ? RisPlInt(i(RP::Base1)) : RisPlNum(i(RP::Ax_R) + f(RP::Ay_Rp)));
-        r.Aggiungi(g, "H [cm]", c.Tipo == 1 ? RisPlInt(i(RP::Alt1)) : RisPlInt(i(RP::Hc)));
-        r.Aggiungi(g, "Aft [cmq]", RisPlNum(c.Tipo == 1 ? f(RP::AfPlinto1) : f(RP::Aft)));
-        r.Aggiungi(g, "Afc [cmq]", RisPlNum(c.Tipo == 1 ? f(RP::AfPlinto1) : f(RP::Afc)));
+            r.Aggiungi(g, "Nsd [daN]", RisPlNum(f(RisPlOff::Nsoll)));
+        r.Aggiungi(g, "Msd [daNm]", RisPlNum(f(RisPlOff::Momsoll) / 100.0));
+        r.Aggiungi(g, "B [cm]", c.Tipo == 1 ? RisPlInt(i(RisPlOff::Base1)) : RisPlNum(i(RisPlOff::Ax_R) + f(RisPlOff::Ay_Rp)));
+        r.Aggiungi(g, "H [cm]", c.Tipo == 1 ? RisPlInt(i(RisPlOff::Alt1)) : RisPlInt(i(RisPlOff::Hc)));
+        r.Aggiungi(g, "Aft [cmq]", RisPlNum(c.Tipo == 1 ? f(RisPlOff::AfPlinto1) : f(RisPlOff::Aft)));
+        r.Aggiungi(g, "Afc [cmq]", RisPlNum(c.Tipo == 1 ? f(RisPlOff::AfPlinto1) : f(RisPlOff::Afc)));
         if (ls) {
             if (c.Tipo == 1)
-                r.Aggiungi(g, "Nrd [daN]", RisPlNum(f(RP::N_Res)));
-            r.Aggiungi(g, "Mrd [daNm]", RisPlNum(f(RP::Mom_res) / 100.0));
+                r.Aggiungi(g, "Nrd [daN]", RisPlNum(f(RisPlOff::N_Res)));
+            r.Aggiungi(g, "Mrd [daNm]", RisPlNum(f(RisPlOff::Mom_res) / 100.0));
         } else {
-            tensioni(g, f(RP::Sigma_ClsX), f(RP::Sigma_FeX));
+            tensioni(g, f(RisPlOff::Sigma_ClsX), f(RisPlOff::Sigma_FeX));
         }
-        RisPlRigaS(r, g, "S", f(RP::Coeff_sicSez), cod != 0, msg);
+        RisPlRigaS(r, g, "S", f(RisPlOff::Coeff_sicSez), cod != 0, msg);
     } else if (c.Diretto()) {
         struct {
             const char* nome;
             std::size_t ms, mr, cs, af, ac, bf, hf, sc, ss;
             std::size_t b12;
-        } dir[2] = {{"Direzione X", RP::MomsollX, RP::Mom_resX, RP::Coeff_sicSezX, RP::Aftx, RP::Afcx, RP::BaseFittX,
-                     RP::AltFittX, RP::Sigma_ClsX, RP::Sigma_FeX, RP::Bx_Ra},
-                    {"Direzione Y", RP::MomsollY, RP::Mom_resY, RP::Coeff_sicSezY, RP::Afty, RP::Afcy, RP::BaseFittY,
-                     RP::AltFittY, RP::Sigma_ClsY, RP::Sigma_FeY, RP::By}};
+        } dir[2] = {{"Direzione X", RisPlOff::MomsollX, RisPlOff::Mom_resX, RisPlOff::Coeff_sicSezX, RisPlOff::Aftx, RisPlOff::Afcx, RisPlOff::BaseFittX,
+                     RisPlOff::AltFittX, RisPlOff::Sigma_ClsX, RisPlOff::Sigma_FeX, RisPlOff::Bx_Ra},
+                    {"Direzione Y", RisPlOff::MomsollY, RisPlOff::Mom_resY, RisPlOff::Coeff_sicSezY, RisPlOff::Afty, RisPlOff::Afcy, RisPlOff::BaseFittY,
+                     RisPlOff::AltFittY, RisPlOff::Sigma_ClsY, RisPlOff::Sigma_FeY, RisPlOff::By}};
         for (const auto& d : dir) {
             const double cs = f(d.cs);
             const bool ko = RisPlKo(cs);
             const int gd = r.Aggiungi(g, d.nome, {}, ko ? 1 : 0);
             r.Aggiungi(gd, "Msd [daNm]", RisPlNum(f(d.ms) / 100.0));
             r.Aggiungi(gd, "B [cm]", c.Tipo == 11 ? RisPlNum(f(d.bf)) : RisPlInt(i(d.b12)));
-            r.Aggiungi(gd, "H [cm]", c.Tipo == 11 ? RisPlNum(f(d.hf)) : RisPlInt(i(RP::Hc)));
+            r.Aggiungi(gd, "H [cm]", c.Tipo == 11 ? RisPlNum(f(d.hf)) : RisPlInt(i(RisPlOff::Hc)));
             r.Aggiungi(gd, "Aft [cmq]", RisPlNum(f(d.af)));
             r.Aggiungi(gd, "Afc [cmq]", RisPlNum(f(d.ac)));
             if (ls)
@@ -228,7 +228,7 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
     if (c.Tipo < 2 || c.Tipo > 12)
         return;
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
-    const uint8_t cod = R[RP::CodeErrorTaglio];
+    const uint8_t cod = R[RisPlOff::CodeErrorTaglio];
     const std::string msg = RisPlMsg(cod);
     const bool m1 = c.N.Metodo == 1;
     const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
@@ -236,8 +236,8 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
         r.Aggiungi(p, "Vsd [daN]", RisPlNum(std::fabs(f(vd))));
         if (m1) {
             r.Aggiungi(p, "τ max [daN/cm²]", RisPlNum(f(vrd)));
-            r.Aggiungi(p, "τ c0 [daN/cm²]", RisPlNum(f(RP::Tau_Co)));
-            r.Aggiungi(p, "τ c1 [daN/cm²]", RisPlNum(f(RP::Tau_C1)));
+            r.Aggiungi(p, "τ c0 [daN/cm²]", RisPlNum(f(RisPlOff::Tau_Co)));
+            r.Aggiungi(p, "τ c1 [daN/cm²]", RisPlNum(f(RisPlOff::Tau_C1)));
         } else {
             r.Aggiungi(p, "Vrd [daN]", RisPlNum(f(vrd)));
         }
@@ -245,12 +245,12 @@ void RisPlTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
         RisPlRigaS(r, p, "S", f(cs), ko, msg.empty() ? "Verifica a taglio non soddisfatta" : msg);
     };
     if (c.Tipo <= 10) {
-        righe(g, RP::Vd, RP::Tau_Vrd, RP::AfTag, RP::CoeffSic_TaglioX, cod != 0);
+        righe(g, RisPlOff::Vd, RisPlOff::Tau_Vrd, RisPlOff::AfTag, RisPlOff::CoeffSic_TaglioX, cod != 0);
     } else {
-        const bool kx = RisPlKo(f(RP::CoeffSic_TaglioX)), ky = RisPlKo(f(RP::CoeffSic_TaglioY));
-        righe(r.Aggiungi(g, "Direzione X", {}, kx ? 1 : 0), RP::Vdx, RP::TauX_Vrdx, RP::AfTagX, RP::CoeffSic_TaglioX,
+        const bool kx = RisPlKo(f(RisPlOff::CoeffSic_TaglioX)), ky = RisPlKo(f(RisPlOff::CoeffSic_TaglioY));
+        righe(r.Aggiungi(g, "Direzione X", {}, kx ? 1 : 0), RisPlOff::Vdx, RisPlOff::TauX_Vrdx, RisPlOff::AfTagX, RisPlOff::CoeffSic_TaglioX,
               kx);
-        righe(r.Aggiungi(g, "Direzione Y", {}, ky ? 1 : 0), RP::Vdy, RP::TauY_Vrdy, RP::AfTagY, RP::CoeffSic_TaglioY,
+        righe(r.Aggiungi(g, "Direzione Y", {}, ky ? 1 : 0), RisPlOff::Vdy, RisPlOff::TauY_Vrdy, RisPlOff::AfTagY, RisPlOff::CoeffSic_TaglioY,
               ky);
     }
     RisPlMinimoFigli(r, g);
@@ -261,8 +261,8 @@ void RisPlSlittamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c,
     const int nn = c.N.Normativa;
     if (!c.Diretto() || !(nn == 0 || nn == 2 || nn == 5 || nn == 6))
         return;
-    const uint8_t* bt = R + RP::SlittBt;
-    const uint8_t* lt = R + RP::SlittLt;
+    const uint8_t* bt = R + RisPlOff::SlittBt;
+    const uint8_t* lt = R + RisPlOff::SlittLt;
     if (!bt[16] && !lt[16])
         return;
     const int g = r.Aggiungi(padre, "Slittamento", {}, bt[18] + lt[18] ? 1 : 0);
@@ -282,8 +282,8 @@ void RisPlSlittamento(TRisultatiElemento& r, int padre, const TRisPlContesto& c,
 
 void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool danno)
 {
-    const uint8_t* bt = R + (danno ? RP::QlimSldBt : RP::QlimBt);
-    const uint8_t* lt = R + (danno ? RP::QlimSldLt : RP::QlimLt);
+    const uint8_t* bt = R + (danno ? RisPlOff::QlimSldBt : RisPlOff::QlimBt);
+    const uint8_t* lt = R + (danno ? RisPlOff::QlimSldLt : RisPlOff::QlimLt);
     if (!bt[16] && !lt[16])
         return;
     const int g = r.Aggiungi(padre, "Carico limite", {}, bt[18] + lt[18] ? 1 : 0);
@@ -333,7 +333,7 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
 void RisPlTrazioneBicchiere(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
-    const uint8_t cod = R[RP::CodeErrorRes_B];
+    const uint8_t cod = R[RisPlOff::CodeErrorRes_B];
     const int g = r.Aggiungi(padre, "Trazione", {}, cod ? 1 : 0);
     const bool ta = c.N.Metodo != 0;
     struct {
@@ -345,23 +345,23 @@ void RisPlTrazioneBicchiere(TRisultatiElemento& r, int padre, const TRisPlContes
         std::size_t rd;
         const char* nt;
         std::size_t sg;
-    } righe[3] = {{"Fo [daN]", RP::NsdOrB, "AfSup [cm²]", RP::AfOri, "Ford [daN]", RP::NrdOrB, "σ o [daN/cm²]",
-                   RP::SigmaO_FeB},
-                  {"Fvx [daN]", RP::NsdVerXB, "Afverx [cm²]", RP::AfVerX, "Fvrdx [daN]", RP::NrdVerXB,
-                   "σ vx [daN/cm²]", RP::SigmaV_FeXB},
-                  {"Fvy [daN]", RP::NsdVerYB, "Afvery [cm²]", RP::AfVerY, "Fvrdy [daN]", RP::NrdVerYB,
-                   "σ vy [daN/cm²]", RP::SigmaV_FeYB}};
+    } righe[3] = {{"Fo [daN]", RisPlOff::NsdOrB, "AfSup [cm²]", RisPlOff::AfOri, "Ford [daN]", RisPlOff::NrdOrB, "σ o [daN/cm²]",
+                   RisPlOff::SigmaO_FeB},
+                  {"Fvx [daN]", RisPlOff::NsdVerXB, "Afverx [cm²]", RisPlOff::AfVerX, "Fvrdx [daN]", RisPlOff::NrdVerXB,
+                   "σ vx [daN/cm²]", RisPlOff::SigmaV_FeXB},
+                  {"Fvy [daN]", RisPlOff::NsdVerYB, "Afvery [cm²]", RisPlOff::AfVerY, "Fvrdy [daN]", RisPlOff::NrdVerYB,
+                   "σ vy [daN/cm²]", RisPlOff::SigmaV_FeYB}};
     for (const auto& x : righe) {
         r.Aggiungi(g, x.ns, RisPlNum(f(x.sd)));
         r.Aggiungi(g, x.na, RisPlNum(f(x.af)));
         if (ta) {
             r.Aggiungi(g, x.nt, RisPlNum(f(x.sg)));
-            r.Aggiungi(g, "σ s amm [daN/cm²]", RisPlNum(f(RP::SigmaAmm_Fe)));
+            r.Aggiungi(g, "σ s amm [daN/cm²]", RisPlNum(f(RisPlOff::SigmaAmm_Fe)));
         } else {
             r.Aggiungi(g, x.nr, RisPlNum(f(x.rd)));
         }
     }
-    RisPlRigaS(r, g, "S", f(RP::CoeffSicB), cod != 0, RisPlMsg(cod));
+    RisPlRigaS(r, g, "S", f(RisPlOff::CoeffSicB), cod != 0, RisPlMsg(cod));
     RisPlMinimoFigli(r, g);
 }
 
@@ -374,8 +374,8 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     // Codes per set: stress, crack (rare, frequent, quasi-permanent).
-    auto codT = [&](int k) { return R[RP::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k)]; };
-    auto codF = [&](int k) { return R[RP::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k) + 1]; };
+    auto codT = [&](int k) { return R[RisPlOff::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k)]; };
+    auto codF = [&](int k) { return R[RisPlOff::CodeErrorSleRStatoTens_B + 2 * static_cast<std::size_t>(k) + 1]; };
     int somma = 0;
     for (int k = 0; k < 3; ++k)
         somma += c.O.TensioniEse[k] ? codT(k) : 0;
@@ -387,12 +387,12 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
         const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
         const uint8_t cod = codT(k);
         const int s = r.Aggiungi(gt, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
-        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RP::FHB + e)));
-        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RP::SigmasH + e)));
-        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RP::FVB + e)));
-        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RP::SigmasV + e)));
-        r.Aggiungi(s, "σ Slim [daN/cm²]", RisPlNum(f(RP::sigmaLimAcc_sleR + 4 * static_cast<std::size_t>(k))));
-        RisPlRigaS(r, s, "S", f(RP::CoeffSicBTensR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
+        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RisPlOff::FHB + e)));
+        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RisPlOff::SigmasH + e)));
+        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RisPlOff::FVB + e)));
+        r.Aggiungi(s, "σ S [daN/cm²]", RisPlNum(f(RisPlOff::SigmasV + e)));
+        r.Aggiungi(s, "σ Slim [daN/cm²]", RisPlNum(f(RisPlOff::sigmaLimAcc_sleR + 4 * static_cast<std::size_t>(k))));
+        RisPlRigaS(r, s, "S", f(RisPlOff::CoeffSicBTensR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
     }
     RisPlMinimoFigli(r, gt);
     if (!(c.O.Fessurazione[0] || c.O.Fessurazione[1] || c.O.Fessurazione[2]))
@@ -407,12 +407,12 @@ void RisPlEsercizioBicchiere(TRisultatiElemento& r, int padre, const TRisPlConte
         const std::size_t e = 4 * static_cast<std::size_t>(k + 1);
         const uint8_t cod = codF(k);
         const int s = r.Aggiungi(gf, RisPlNomeSet(k, c.N.Normativa), {}, cod ? 1 : 0);
-        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RP::FHB + e)));
-        r.Aggiungi(s, "Wk Fo [mm]", RisPlNum(f(RP::WH + e), "%10.3f"));
-        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RP::FVB + e)));
-        r.Aggiungi(s, "Wk Fv [mm]", RisPlNum(f(RP::WV + e), "%10.3f"));
-        r.Aggiungi(s, "Wk max [mm]", RisPlNum(f(RP::wklim_sleR + 4 * static_cast<std::size_t>(k)), "%10.3f"));
-        RisPlRigaS(r, s, "S", f(RP::CoeffSicBFessR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
+        r.Aggiungi(s, "Fo [daN]", RisPlNum(f(RisPlOff::FHB + e)));
+        r.Aggiungi(s, "Wk Fo [mm]", RisPlNum(f(RisPlOff::WH + e), "%10.3f"));
+        r.Aggiungi(s, "Fv [daN]", RisPlNum(f(RisPlOff::FVB + e)));
+        r.Aggiungi(s, "Wk Fv [mm]", RisPlNum(f(RisPlOff::WV + e), "%10.3f"));
+        r.Aggiungi(s, "Wk max [mm]", RisPlNum(f(RisPlOff::wklim_sleR + 4 * static_cast<std::size_t>(k)), "%10.3f"));
+        RisPlRigaS(r, s, "S", f(RisPlOff::CoeffSicBFessR + 4 * static_cast<std::size_t>(k)), cod != 0, RisPlMsg(cod));
     }
     RisPlMinimoFigli(r, gf);
 }
@@ -440,17 +440,17 @@ void RisPlBicchiere(TRisultatiElemento& r, const TRisPlContesto& c)
 
 // ---------------------------------------------------------------- piles
 
-namespace PP = ris_plinto::palo;
+namespace RisPaOff = ris_plinto::palo;
 
 void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool danno)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     auto t = [&](std::size_t off) { return RisPlNum(f(off) / 1000.0); };
     if (danno) {
-        const uint8_t* q = R + PP::QlimVertSld;
+        const uint8_t* q = R + RisPaOff::QlimVertSld;
         if (!q[20])
             return;
-        const uint8_t cod = R[PP::CodeErrorCaricoLimite_SLD];
+        const uint8_t cod = R[RisPaOff::CodeErrorCaricoLimite_SLD];
         const int g = r.Aggiungi(padre, "Carico", {}, cod ? 1 : 0);
         const int l = r.Aggiungi(g, "Limite", {}, cod ? 1 : 0);
         r.Aggiungi(l, "Qsd [T]", RisPlNum(RisPlCampo<float>(q, 0) / 1000.0));
@@ -460,20 +460,20 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
         RisPlRigaS(r, l, "Sq", RisPlCampo<float>(q, 16), cod != 0, RisPlMsg(cod));
         return;
     }
-    const uint8_t cl = R[PP::CodeErrorCaricoLimite], ct = R[PP::CodeErrorCaricoUltTrasv];
+    const uint8_t cl = R[RisPaOff::CodeErrorCaricoLimite], ct = R[RisPaOff::CodeErrorCaricoUltTrasv];
     const int g = r.Aggiungi(padre, "Carico", {}, cl + ct ? 1 : 0);
     const int l = r.Aggiungi(g, "Limite", {}, cl ? 1 : 0);
-    r.Aggiungi(l, "Qsd [T]", t(PP::NmaxCalcolo));
-    r.Aggiungi(l, "Qb [T]", t(PP::CapacitaPortanteBase));
-    r.Aggiungi(l, "Ql [T]", t(PP::CapacitaPortanteLaterale));
-    r.Aggiungi(l, "Efficienza", RisPlNum(f(PP::FattEffPalificata)));
-    r.Aggiungi(l, "Qu [T]", t(PP::CaricoLimitePalo));
-    RisPlRigaS(r, l, "Sq", f(PP::CoeffSicCaricoLimite), cl != 0, RisPlMsg(cl));
+    r.Aggiungi(l, "Qsd [T]", t(RisPaOff::NmaxCalcolo));
+    r.Aggiungi(l, "Qb [T]", t(RisPaOff::CapacitaPortanteBase));
+    r.Aggiungi(l, "Ql [T]", t(RisPaOff::CapacitaPortanteLaterale));
+    r.Aggiungi(l, "Efficienza", RisPlNum(f(RisPaOff::FattEffPalificata)));
+    r.Aggiungi(l, "Qu [T]", t(RisPaOff::CaricoLimitePalo));
+    RisPlRigaS(r, l, "Sq", f(RisPaOff::CoeffSicCaricoLimite), cl != 0, RisPlMsg(cl));
     if (c.O.TipoPalo != 2) {
         const int h = r.Aggiungi(g, "Limite trasversale", {}, ct ? 1 : 0);
-        r.Aggiungi(h, "Hsd [T]", t(PP::TagliomaxH));
-        r.Aggiungi(h, "Hult [T]", t(PP::Hult));
-        RisPlRigaS(r, h, "Sh", f(PP::CoeffSicHult), ct != 0, RisPlMsg(ct));
+        r.Aggiungi(h, "Hsd [T]", t(RisPaOff::TagliomaxH));
+        r.Aggiungi(h, "Hult [T]", t(RisPaOff::Hult));
+        RisPlRigaS(r, h, "Sh", f(RisPaOff::CoeffSicHult), ct != 0, RisPlMsg(ct));
     }
     RisPlMinimoFigli(r, g);
 }
@@ -481,11 +481,11 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
 void RisPaInstabilita(TRisultatiElemento& r, int padre, const uint8_t* R)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
-    const uint8_t cod = R[PP::CodeErrorCaricocritico];
+    const uint8_t cod = R[RisPaOff::CodeErrorCaricocritico];
     const int g = r.Aggiungi(padre, "Instabilità", {}, cod ? 1 : 0);
-    r.Aggiungi(g, "Nsd [T]", RisPlNum(f(PP::NsdCritico) / 1000.0));
-    r.Aggiungi(g, "Pk [T]", RisPlNum(f(PP::PkCaricoCritico) / 1000.0));
-    RisPlRigaS(r, g, "S", f(PP::csCaricoCritico), cod != 0, RisPlMsg(cod));
+    r.Aggiungi(g, "Nsd [T]", RisPlNum(f(RisPaOff::NsdCritico) / 1000.0));
+    r.Aggiungi(g, "Pk [T]", RisPlNum(f(RisPaOff::PkCaricoCritico) / 1000.0));
+    RisPlRigaS(r, g, "S", f(RisPaOff::csCaricoCritico), cod != 0, RisPlMsg(cod));
     RisPlMinimoFigli(r, g);
 }
 
@@ -508,23 +508,23 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const bool sld = famiglia == 4;
-    const uint8_t cod = R[sld ? PP::CodeErrorPressoFlessione_SLD : PP::CodeErrorPressoFlessione];
+    const uint8_t cod = R[sld ? RisPaOff::CodeErrorPressoFlessione_SLD : RisPaOff::CodeErrorPressoFlessione];
     const std::string msg = RisPlMsg(cod);
     const bool ls = sld || c.N.Metodo == 0;
-    const int fi = R[PP::FiArmLong];
+    const int fi = R[RisPaOff::FiArmLong];
     const int g = r.Aggiungi(padre, "Presso-Flessione", {}, cod ? 1 : 0);
     const std::size_t k = 4 * static_cast<std::size_t>(famiglia);
     struct {
         const char* nome;
         std::size_t nb, n, mx, my, nrd, mrx, mry, cs, sc, ss;
-    } tratti[2] = {{"Superiore", PP::NumeroFerriLong, PP::Nsd + k, PP::MsdX + k, PP::MsdY + k,
-                    sld ? PP::Nrd_Sld : PP::Nrd_Slu, sld ? PP::MrdX_Sld : PP::MrdX_Slu,
-                    sld ? PP::MrdY_Sld : PP::MrdY_Slu, sld ? PP::CoeffSic_Sld : PP::CoeffSic_Slu, PP::Sigma_Cls,
-                    PP::Sigma_Fe},
-                   {"Inferiore", PP::NumeroFerriLongINF, PP::NsdINF + k, PP::MsdXINF + k, PP::MsdYINF + k,
-                    sld ? PP::Nrd_SldINF : PP::Nrd_SluINF, sld ? PP::MrdX_SldINF : PP::MrdX_SluINF,
-                    sld ? PP::MrdY_SldINF : PP::MrdY_SluINF, sld ? PP::CoeffSic_SldINF : PP::CoeffSic_SluINF,
-                    PP::Sigma_ClsINF, PP::Sigma_FeINF}};
+    } tratti[2] = {{"Superiore", RisPaOff::NumeroFerriLong, RisPaOff::Nsd + k, RisPaOff::MsdX + k, RisPaOff::MsdY + k,
+                    sld ? RisPaOff::Nrd_Sld : RisPaOff::Nrd_Slu, sld ? RisPaOff::MrdX_Sld : RisPaOff::MrdX_Slu,
+                    sld ? RisPaOff::MrdY_Sld : RisPaOff::MrdY_Slu, sld ? RisPaOff::CoeffSic_Sld : RisPaOff::CoeffSic_Slu, RisPaOff::Sigma_Cls,
+                    RisPaOff::Sigma_Fe},
+                   {"Inferiore", RisPaOff::NumeroFerriLongINF, RisPaOff::NsdINF + k, RisPaOff::MsdXINF + k, RisPaOff::MsdYINF + k,
+                    sld ? RisPaOff::Nrd_SldINF : RisPaOff::Nrd_SluINF, sld ? RisPaOff::MrdX_SldINF : RisPaOff::MrdX_SluINF,
+                    sld ? RisPaOff::MrdY_SldINF : RisPaOff::MrdY_SluINF, sld ? RisPaOff::CoeffSic_SldINF : RisPaOff::CoeffSic_SluINF,
+                    RisPaOff::Sigma_ClsINF, RisPaOff::Sigma_FeINF}};
     const bool uniforme = c.O.ArmaturaUniformePalo;
     for (int t = 0; t < (uniforme ? 1 : 2); ++t) {
         const auto& x = tratti[t];
@@ -548,8 +548,8 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
             const uint8_t* P = c.Ris(0);
             r.Aggiungi(p, "σ c [daN/cm²]", RisPlNum(f(x.sc)));
             r.Aggiungi(p, "σ s [daN/cm²]", RisPlNum(f(x.ss)));
-            r.Aggiungi(p, "σ c amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::SigmaAmm_Cls)));
-            r.Aggiungi(p, "σ s amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::SigmaAmm_Fe)));
+            r.Aggiungi(p, "σ c amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::SigmaAmm_Cls)));
+            r.Aggiungi(p, "σ s amm [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::SigmaAmm_Fe)));
         }
         RisPlRigaS(r, p, "S", cs, ko, msg.empty() ? "Verifica a presso-flessione non soddisfatta" : msg);
     }
@@ -560,35 +560,35 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
 void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool sld)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
-    const uint8_t cod = R[sld ? PP::CodeErrorTaglio_SLD : PP::CodeErrorTaglio];
+    const uint8_t cod = R[sld ? RisPaOff::CodeErrorTaglio_SLD : RisPaOff::CodeErrorTaglio];
     const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
-    const int n = std::min<int>(R[PP::Numtratti], 200);
+    const int n = std::min<int>(R[RisPaOff::Numtratti], 200);
     const bool m1 = c.N.Metodo == 1;
     for (int k = 0; k < n; ++k) {
         const std::size_t e = 4 * static_cast<std::size_t>(k);
-        const double z = f(PP::SezioniZ + e);
+        const double z = f(RisPaOff::SezioniZ + e);
         // Cut to two decimals; a factor stored as a single (3.6 held as
         // 3.5999999) keeps its printed value.
-        const double grezzo = f((sld ? PP::CsTaglio_Sld : PP::CsTaglio) + e) * 100.0;
+        const double grezzo = f((sld ? RisPaOff::CsTaglio_Sld : RisPaOff::CsTaglio) + e) * 100.0;
         const double cs = std::trunc(grezzo + (grezzo >= 0 ? 1e-4 : -1e-4)) / 100.0;
         const bool ko = RisPlKo(cs) || (!sld && cod != 0);
         char titolo[48];
         std::snprintf(titolo, sizeof titolo, "Sez %.2f cm", z);
         const int s = r.Aggiungi(g, titolo, {}, ko ? 1 : 0);
-        r.Aggiungi(s, "VsdX [daN]", RisPlNum(f((sld ? PP::VsdX_Sld : PP::VsdX) + e)));
-        r.Aggiungi(s, "VsdY [daN]", RisPlNum(f((sld ? PP::VsdY_Sld : PP::VsdY) + e)));
-        const double tau = f((sld ? PP::Tau_Vrd_Sld : PP::Tau_Vrd) + e);
+        r.Aggiungi(s, "VsdX [daN]", RisPlNum(f((sld ? RisPaOff::VsdX_Sld : RisPaOff::VsdX) + e)));
+        r.Aggiungi(s, "VsdY [daN]", RisPlNum(f((sld ? RisPaOff::VsdY_Sld : RisPaOff::VsdY) + e)));
+        const double tau = f((sld ? RisPaOff::Tau_Vrd_Sld : RisPaOff::Tau_Vrd) + e);
         if (m1) {
             const uint8_t* P = c.Ris(0);
             r.Aggiungi(s, "Tau [daN/cm²]", RisPlNum(tau));
-            r.Aggiungi(s, "τ c0 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::Tau_Co)));
-            r.Aggiungi(s, "τ c1 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::Tau_C1)));
+            r.Aggiungi(s, "τ c0 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::Tau_Co)));
+            r.Aggiungi(s, "τ c1 [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::Tau_C1)));
         } else {
             r.Aggiungi(s, "Vrd [daN]", RisPlNum(tau));
         }
-        r.Aggiungi(s, "Ø [mm]", std::to_string(R[PP::FiStaffe]));
-        r.Aggiungi(s, "P [cm]", RisPlNum(f(PP::LunghZonaCritica) >= z ? f(PP::PassoAsCerchZonaCritica)
-                                                                       : f(PP::PassoAsCerch)));
+        r.Aggiungi(s, "Ø [mm]", std::to_string(R[RisPaOff::FiStaffe]));
+        r.Aggiungi(s, "P [cm]", RisPlNum(f(RisPaOff::LunghZonaCritica) >= z ? f(RisPaOff::PassoAsCerchZonaCritica)
+                                                                       : f(RisPaOff::PassoAsCerch)));
         RisPlRigaS(r, s, "S", cs, ko, sld ? std::string() : RisPlMsg(cod));
     }
     RisPlMinimoFigli(r, g);
@@ -600,7 +600,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     int falliti = 0;
     for (int k = 0; k < 3; ++k)
-        if (c.O.TensioniEse[k] && R[PP::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
+        if (c.O.TensioniEse[k] && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
             ++falliti;
     const bool ko = falliti != 0;
     const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
@@ -611,15 +611,15 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
             continue;
         const std::size_t q = 4 * static_cast<std::size_t>(k + 1), s12 = 12 * static_cast<std::size_t>(k),
                           s4 = 4 * static_cast<std::size_t>(k);
-        const uint8_t cod = R[PP::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)];
+        const uint8_t cod = R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)];
         const int set = r.Aggiungi(g, RisPlNomeSet(k, c.N.Normativa), {}, ko ? 1 : 0);
         struct {
             const char* nome;
             std::size_t n, mx, my, sc, ss, cs;
-        } tratti[2] = {{"Superiore", PP::Nsd + q, PP::MsdX + q, PP::MsdY + q, PP::SigmaCls_SleR + s12,
-                        PP::SigmaFe_SleR + s12, PP::CoeffSicTens_SleR + s4},
-                       {"Inferiore", PP::NsdINF + q, PP::MsdXINF + q, PP::MsdYINF + q, PP::SigmaCls_SleRINF + s12,
-                        PP::SigmaFe_SleRINF + s12, PP::CoeffSicTens_SleRINF + s4}};
+        } tratti[2] = {{"Superiore", RisPaOff::Nsd + q, RisPaOff::MsdX + q, RisPaOff::MsdY + q, RisPaOff::SigmaCls_SleR + s12,
+                        RisPaOff::SigmaFe_SleR + s12, RisPaOff::CoeffSicTens_SleR + s4},
+                       {"Inferiore", RisPaOff::NsdINF + q, RisPaOff::MsdXINF + q, RisPaOff::MsdYINF + q, RisPaOff::SigmaCls_SleRINF + s12,
+                        RisPaOff::SigmaFe_SleRINF + s12, RisPaOff::CoeffSicTens_SleRINF + s4}};
         const bool uniforme = c.O.ArmaturaUniformePalo;
         for (int t = 0; t < (uniforme ? 1 : 2); ++t) {
             const auto& x = tratti[t];
@@ -629,8 +629,8 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
             r.Aggiungi(p, "MsdY [daNm]", RisPlNum(f(x.my) / 100.0));
             r.Aggiungi(p, "σ c [daN/cm²]", RisPlNum(f(x.sc)));
             r.Aggiungi(p, "σ s [daN/cm²]", RisPlNum(f(x.ss)));
-            r.Aggiungi(p, "σ c lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::sigmaLimCls_sleR + s4)));
-            r.Aggiungi(p, "σ s lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RP::sigmaLimAcc_sleR + s4)));
+            r.Aggiungi(p, "σ c lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::sigmaLimCls_sleR + s4)));
+            r.Aggiungi(p, "σ s lim [daN/cm²]", RisPlNum(RisPlCampo<float>(P, RisPlOff::sigmaLimAcc_sleR + s4)));
             RisPlRigaS(r, p, "S", f(x.cs), ko, RisPlMsg(cod));
         }
     }
@@ -640,7 +640,7 @@ void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, c
 void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
 {
     const uint8_t* R = c.Ris(0);
-    if (!R[RP::VerificaPali])
+    if (!R[RisPlOff::VerificaPali])
         return;
     if (c.N.Esistente) {
         const int g = r.Aggiungi(-1, c.NuovaNorma() ? "Slv" : "Ds");
@@ -661,14 +661,14 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     const int pali = r.Aggiungi(-1, "Pali");
     if (tp != 2) {
         const int a = r.Aggiungi(pali, "Armatura");
-        const int fi = R[PP::FiArmLong];
+        const int fi = R[RisPaOff::FiArmLong];
         if (c.O.ArmaturaUniformePalo) {
-            r.Aggiungi(a, "Long.", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLong)) + "Ø" +
+            r.Aggiungi(a, "Long.", std::to_string(RisPlCampo<int32_t>(R, RisPaOff::NumeroFerriLong)) + "Ø" +
                                        std::to_string(fi));
         } else {
-            r.Aggiungi(a, "Long. Sup", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLong)) + "Ø" +
+            r.Aggiungi(a, "Long. Sup", std::to_string(RisPlCampo<int32_t>(R, RisPaOff::NumeroFerriLong)) + "Ø" +
                                            std::to_string(fi));
-            r.Aggiungi(a, "Long. Inf", std::to_string(RisPlCampo<int32_t>(R, PP::NumeroFerriLongINF)) + "Ø" +
+            r.Aggiungi(a, "Long. Inf", std::to_string(RisPlCampo<int32_t>(R, RisPaOff::NumeroFerriLongINF)) + "Ø" +
                                            std::to_string(fi));
         }
     }
@@ -680,7 +680,7 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
             RisPaPressoFlessione(r, base, c, R, 0);
             RisPaTaglio(r, base, c, R, false);
         }
-        RisPaCompressione(r, base, R + PP::VerNsd);
+        RisPaCompressione(r, base, R + RisPaOff::VerNsd);
     }
     RisPlEsitoFigli(r, base);
     if (tp != 2 && c.NuovaNorma()) {
@@ -692,8 +692,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
                 RisPaPressoFlessione(r, g, c, R, 4);
                 RisPaTaglio(r, g, c, R, true);
             }
-            RisPaCompressione(r, g, R + PP::VerNsdSld);
-        } else if (R[PP::QlimVertSld + 20]) {
+            RisPaCompressione(r, g, R + RisPaOff::VerNsdSld);
+        } else if (R[RisPaOff::QlimVertSld + 20]) {
             g = r.Aggiungi(pali, "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
         }
@@ -804,7 +804,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     }
     TRisPlContesto c{rec, n, o};
     const uint8_t* R = c.Ris(0);
-    c.Tipo = RisPlCampo<int32_t>(R, RP::Tipo);
+    c.Tipo = RisPlCampo<int32_t>(R, RisPlOff::Tipo);
     if (!c.Eseguito(0) || c.Tipo < 1 || c.Tipo > 13) {
         // Checked by a run that kept only its outcome codes.
         const bool ok = esito != checkdata::EV_KO;
@@ -820,10 +820,10 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     }
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     if (c.Diretto()) {
-        r.Aggiungi(dati, "Pressione Terreno Slv [daN/cm²]", RisPlNum(f(RP::KtMax), "%10.2f "));
+        r.Aggiungi(dati, "Pressione Terreno Slv [daN/cm²]", RisPlNum(f(RisPlOff::KtMax), "%10.2f "));
         const char* nomi[3] = {"Pressione Terreno SleR [daN/cm²]", "Pressione Terreno SleF [daN/cm²]",
                                "Pressione Terreno SleQP [daN/cm²]"};
-        const std::size_t off[3] = {RP::KtMax_SleR, RP::KtMax_SleF, RP::KtMax_SleQp};
+        const std::size_t off[3] = {RisPlOff::KtMax_SleR, RisPlOff::KtMax_SleF, RisPlOff::KtMax_SleQp};
         for (int k = 0; k < 3; ++k)
             if (o.TensioniEse[k] || o.Fessurazione[k])
                 r.Aggiungi(dati, nomi[k], RisPlNum(f(off[k]), "%10.2f "));
@@ -860,47 +860,47 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
 
 void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
 {
-    uint8_t* R = blocco + RP::Inizio;
+    uint8_t* R = blocco + RisPlOff::Inizio;
     const auto& d = run.Dati;
     const auto& ris = run.Ris;
     auto fl = [&](std::size_t off, double v) { RisPlScrivi<float>(R, off, static_cast<float>(v)); };
     auto in = [&](std::size_t off, double v) { RisPlScrivi<int32_t>(R, off, static_cast<int32_t>(std::lround(v))); };
-    R[RP::CodeErrorSlu] = ris.CodeErrorSlu;
-    R[RP::CodeErrorFlessione] = ris.CodeErrorFlessione;
-    R[RP::CodeErrorTaglio] = ris.CodeErrorTaglio;
-    in(RP::Tipo, d.geometria.tipo);
-    in(RP::Bx_Ra, d.geometria.Bx);
-    in(RP::By, d.geometria.By);
-    in(RP::Hc, d.geometria.Hc);
-    fl(RP::BaseFittX, d.geometria.Bx);
-    fl(RP::BaseFittY, d.geometria.By);
-    fl(RP::AltFittX, d.geometria.H);
-    fl(RP::AltFittY, d.geometria.H);
-    fl(RP::KtMax, std::max(ris.famiglie[FamSluA1].pMax, ris.famiglie[FamSluA2].pMax));
-    fl(RP::KtMax_SleR, ris.famiglie[FamSleR].pMax);
-    fl(RP::KtMax_SleF, ris.famiglie[FamSleF].pMax);
-    fl(RP::KtMax_SleQp, ris.famiglie[FamSleQp].pMax);
+    R[RisPlOff::CodeErrorSlu] = ris.CodeErrorSlu;
+    R[RisPlOff::CodeErrorFlessione] = ris.CodeErrorFlessione;
+    R[RisPlOff::CodeErrorTaglio] = ris.CodeErrorTaglio;
+    in(RisPlOff::Tipo, d.geometria.tipo);
+    in(RisPlOff::Bx_Ra, d.geometria.Bx);
+    in(RisPlOff::By, d.geometria.By);
+    in(RisPlOff::Hc, d.geometria.Hc);
+    fl(RisPlOff::BaseFittX, d.geometria.Bx);
+    fl(RisPlOff::BaseFittY, d.geometria.By);
+    fl(RisPlOff::AltFittX, d.geometria.H);
+    fl(RisPlOff::AltFittY, d.geometria.H);
+    fl(RisPlOff::KtMax, std::max(ris.famiglie[FamSluA1].pMax, ris.famiglie[FamSluA2].pMax));
+    fl(RisPlOff::KtMax_SleR, ris.famiglie[FamSleR].pMax);
+    fl(RisPlOff::KtMax_SleF, ris.famiglie[FamSleF].pMax);
+    fl(RisPlOff::KtMax_SleQp, ris.famiglie[FamSleQp].pMax);
     // A cantilever without moment or shear needs no resistance: the factor
     // of no demand.
     auto cs = [](double agente, double calcolato) { return std::fabs(agente) > 0 ? calcolato : 10000.0; };
-    fl(RP::MomsollX, ris.mensolaX.momento);
-    fl(RP::MomsollY, ris.mensolaY.momento);
-    fl(RP::Mom_resX, ris.flessioneX.MRd);
-    fl(RP::Mom_resY, ris.flessioneY.MRd);
-    fl(RP::Coeff_sicSezX, cs(ris.mensolaX.momento, ris.flessioneX.cs));
-    fl(RP::Coeff_sicSezY, cs(ris.mensolaY.momento, ris.flessioneY.cs));
-    fl(RP::Aftx, ris.flessioneX.As);
-    fl(RP::Afty, ris.flessioneY.As);
-    fl(RP::Afcx, ris.flessioneX.As1);
-    fl(RP::Afcy, ris.flessioneY.As1);
-    fl(RP::Vdx, std::fabs(ris.mensolaX.taglio));
-    fl(RP::Vdy, std::fabs(ris.mensolaY.taglio));
-    fl(RP::TauX_Vrdx, ris.taglioX.VRd);
-    fl(RP::TauY_Vrdy, ris.taglioY.VRd);
-    fl(RP::CoeffSic_TaglioX, cs(ris.mensolaX.taglio, ris.taglioX.cs));
-    fl(RP::CoeffSic_TaglioY, cs(ris.mensolaY.taglio, ris.taglioY.cs));
-    fl(RP::AfTagX, ris.taglioX.Aw);
-    fl(RP::AfTagY, ris.taglioY.Aw);
+    fl(RisPlOff::MomsollX, ris.mensolaX.momento);
+    fl(RisPlOff::MomsollY, ris.mensolaY.momento);
+    fl(RisPlOff::Mom_resX, ris.flessioneX.MRd);
+    fl(RisPlOff::Mom_resY, ris.flessioneY.MRd);
+    fl(RisPlOff::Coeff_sicSezX, cs(ris.mensolaX.momento, ris.flessioneX.cs));
+    fl(RisPlOff::Coeff_sicSezY, cs(ris.mensolaY.momento, ris.flessioneY.cs));
+    fl(RisPlOff::Aftx, ris.flessioneX.As);
+    fl(RisPlOff::Afty, ris.flessioneY.As);
+    fl(RisPlOff::Afcx, ris.flessioneX.As1);
+    fl(RisPlOff::Afcy, ris.flessioneY.As1);
+    fl(RisPlOff::Vdx, std::fabs(ris.mensolaX.taglio));
+    fl(RisPlOff::Vdy, std::fabs(ris.mensolaY.taglio));
+    fl(RisPlOff::TauX_Vrdx, ris.taglioX.VRd);
+    fl(RisPlOff::TauY_Vrdy, ris.taglioY.VRd);
+    fl(RisPlOff::CoeffSic_TaglioX, cs(ris.mensolaX.taglio, ris.taglioX.cs));
+    fl(RisPlOff::CoeffSic_TaglioY, cs(ris.mensolaY.taglio, ris.taglioY.cs));
+    fl(RisPlOff::AfTagX, ris.taglioX.Aw);
+    fl(RisPlOff::AfTagY, ris.taglioY.Aw);
     auto slitt = [&](std::size_t off, const TRisSlittPlintoDir& s) {
         fl(off, s.TaglioMax);
         fl(off + 4, s.Nmaxslitt);
@@ -910,19 +910,19 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
         R[off + 17] = s.Esito;
         R[off + 18] = s.CodError;
     };
-    slitt(RP::SlittBt, ris.SlittBt);
-    slitt(RP::SlittLt, ris.SlittLt);
+    slitt(RisPlOff::SlittBt, ris.SlittBt);
+    slitt(RisPlOff::SlittLt, ris.SlittLt);
     // The bearing capacity of the governing combination, drained (long term).
     if (run.CoeffSicPortanza < 320000) {
         const auto& p = run.Portanza;
         const bool ok = p.risultato == 0 && run.CoeffSicPortanza >= 1;
-        fl(RP::QlimLt, p.caricoAgente);
-        fl(RP::QlimLt + 4, p.caricoLimite);
-        fl(RP::QlimLt + 8, p.caricoProgetto);
-        fl(RP::QlimLt + 12, run.CoeffSicPortanza);
-        R[RP::QlimLt + 16] = 1;
-        R[RP::QlimLt + 17] = ok;
-        R[RP::QlimLt + 18] = ok ? 0 : CodicePlinto::PressioneEccessiva;
+        fl(RisPlOff::QlimLt, p.caricoAgente);
+        fl(RisPlOff::QlimLt + 4, p.caricoLimite);
+        fl(RisPlOff::QlimLt + 8, p.caricoProgetto);
+        fl(RisPlOff::QlimLt + 12, run.CoeffSicPortanza);
+        R[RisPlOff::QlimLt + 16] = 1;
+        R[RisPlOff::QlimLt + 17] = ok;
+        R[RisPlOff::QlimLt + 18] = ok ? 0 : CodicePlinto::PressioneEccessiva;
     }
 }
 
