@@ -253,6 +253,28 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
             EXPECT_EQ(RigaMb(r, tg + "S").Valore, "-");
     }
 
+    // Floor kind 9 gives the upper bars as diameter and spacing; the
+    // allowable-stress method its own captions; the cover only under the
+    // Eurocodes.
+    {
+        TBalconeRisultati b9 = b;
+        b9.Record = std::make_shared<checkdata::TBalcone>(*b.Record);
+        b9.Record->TipoSolaio = 9;
+        const auto testa = checkdata::TDatiVerBalcone::Leggi(*b.Voce);
+        const auto r9 = RisultatiBalcone(b9, n);
+        EXPECT_EQ(RigaMb(r9, "Armatura/Diritti superiori").Valore,
+                  "Ø" + std::to_string(v.f1) + "/" + FormatoNumeroRisultato("%5.1f", testa.PassoMolloniBal_CA));
+        EXPECT_LT(r.Percorso("Dati/Cop [cm]"), 0);
+        TNormaRisultati ta = n;
+        ta.Metodo = 1;
+        ta.Normativa = 3;
+        const auto rt = RisultatiBalcone(b, ta);
+        EXPECT_GE(rt.Percorso("Dati/Cop [cm]"), 0);
+        EXPECT_GE(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/*"), 0);
+        EXPECT_LT(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/S"), 0);
+        EXPECT_LT(rt.Percorso("Sle"), 0);
+    }
+
     // Its results block gone: an Italian message, not a window of zeros.
     const fs::path dir2 = fs::path(MOVRA_TEST_TMP) / "risultati_balcone_senza_blocco";
     fs::remove_all(dir2);
