@@ -12,6 +12,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 std::function<void(TFormDominio&)> MostraDominioRisultati;
 
@@ -102,13 +103,37 @@ checks::TRisultatiElemento ConNomeSezione(checks::TRisultatiElemento r, const nu
     return r;
 }
 
-// A window filled from rows alone (no section picture, no domains).
+// The outline of a section type as a section without bars (steel
+// profiles): what the steel windows draw.
+quarnet::TSezioneNew ContornoTipologia(const nubrel::TInputMovra& m, int tipologia)
+{
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra("Tipologia della sezione " + std::to_string(tipologia) + " non definita");
+    quarnet::TSezioneNew s;
+    for (const auto& anello : vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipologia))) {
+        quarnet::TPoligonoSezione p;
+        p.Vertici = anello;
+        s.Poligoni.push_back(std::move(p));
+    }
+    return s;
+}
+
+// Steel members draw their profile; timber members have no picture.
+std::function<quarnet::TSezioneNew(int)> SezioneAcciaio(bool acciaio, const nubrel::TInputMovra& m, int tipologia)
+{
+    if (!acciaio)
+        return nullptr;
+    const nubrel::TInputMovra* pm = &m;
+    return [pm, tipologia](int) { return ContornoTipologia(*pm, tipologia); };
+}
+
+// A window filled from rows alone (no domains); `sezione` gives the picture.
 template <class K>
 QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe, const std::string& titolo,
-                              QWidget* ospite)
+                              QWidget* ospite, std::function<quarnet::TSezioneNew(int)> sezione = nullptr)
 {
     auto& w = FinestraRisultatiPer(chiave);
-    w.SezioneDi = nullptr;
+    w.SezioneDi = std::move(sezione);
     w.OnDominio = nullptr;
     w.Mostra(righe);
     w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
@@ -148,7 +173,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                             ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
                                                                    : checks::RisultatiCampataLegno(*c, n),
                                                            modello, c->Tipologia),
-                                            " - campata " + std::to_string(indice + 1), ospite);
+                                            " - campata " + std::to_string(indice + 1), ospite,
+                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
             }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa trave");
@@ -172,7 +198,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                             ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
                                                                    : checks::RisultatiColonnaLegno(*c, n),
                                                            modello, c->Tipologia),
-                                            " - pilastro " + std::to_string(indice + 1), ospite);
+                                            " - pilastro " + std::to_string(indice + 1), ospite,
+                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
             }
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
                 return NonDisponibileRisultati(c->Mater == checkdata::MatCA ? "dei pilastri a sezione composta"

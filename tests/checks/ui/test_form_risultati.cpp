@@ -473,7 +473,8 @@ TEST(FormRisultati, PlintoBalconeETamponamento)
 }
 
 // The steel and timber members of the framed example's top storey: each
-// kind its own window, titled by kind, filled from the element's record.
+// kind its own window, titled by kind, filled from the element's record,
+// the steel ones with the drawing of their profile.
 TEST(FormRisultati, MembratureDiAcciaioELegno)
 {
     DialoghiFinestre();
@@ -507,6 +508,8 @@ TEST(FormRisultati, MembratureDiAcciaioELegno)
         titoli.insert(w->windowTitle().section(" - ", 0, 0).toStdString());
         EXPECT_EQ(w->Voce(w->Righe().Percorso("Dati/Testa"))->text(1).toStdString(),
                   "P=" + std::to_string(c->PNt) + " F=" + std::to_string(c->Nt));
+        // A steel column draws its profile; a timber one has no picture.
+        EXPECT_EQ(w->Disegno->isVisible(), c->Mater == checkdata::MatAcciaio);
     }
     checkdata::TCampata::FileApri(false);
     const int64_t ns = checkdata::TCampata::FileSize();
