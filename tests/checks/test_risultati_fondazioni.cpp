@@ -105,8 +105,9 @@ void ScriviFond(std::vector<uint8_t>& rec, std::size_t off, T v)
 
 // The direct footing of the column: every figure of the body as the
 // calculator gave it, moments in daN·m from its daN·cm, the contact
-// pressure of the hand calculation (3.818 daN/cm² under the eccentric
-// load), and the plinth marked as the run judged it.
+// pressure and the cantilever moments of the hand calculation
+// (riferimenti/risultati_plinto.py), and the plinth marked as the run
+// judged it.
 TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
 {
     auto& t = PlintoCalcolato();
@@ -150,6 +151,10 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
         EXPECT_NEAR(ValoreFond(r, tg + "Vrd [daN]"), d.v.VRd, 0.006);
         EXPECT_NEAR(ValoreFond(r, tg + "S"), d.v.cs, 0.006);
     }
+    // By hand (riferimenti/risultati_plinto.py): the cantilevers from the
+    // column axis to the middle of each side, trapezoidal pressure.
+    EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Flessione/Direzione X/Msd [daNm]"), 20281.00, 0.011);
+    EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Flessione/Direzione Y/Msd [daNm]"), 43295.04, 0.011);
     // The bearing capacity of the governing combination, drained.
     const std::string cl = "Plinto/" + sl + "/Carico limite/Lungo termine/";
     EXPECT_NEAR(ValoreFond(r, cl + "Nsp [daN]"), t.Run.Portanza.caricoAgente, 0.006);
