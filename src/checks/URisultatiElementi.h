@@ -170,6 +170,16 @@ TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const T
 TRisultatiElemento RisultatiCampataLegno(const checkdata::TCampata& c, const TNormaRisultati& n);
 TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNormaRisultati& n);
 
+// A seismic isolator (a steel column piece with an isolator section):
+// its data and the vertical-load, displacement and, for elastomeric
+// bearings checked in detail, steel-plate, shear-strain and buckling
+// groups. `pendolo`: a friction pendulum (section shape 'P'); `tipo`: the
+// isolator kind of the section (0 rectangular, 1 circular, 2 slider, 3 and
+// 4 catalogue bearings); `verificaElastomeri`: the preference that asks the
+// detailed checks of elastomeric bearings.
+TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNormaRisultati& n, bool pendolo, int tipo,
+                                      bool verificaElastomeri);
+
 // A balcony with its check entry from ".BalRis" (null: not checked, or a
 // dry floor checked by the floor module).
 struct TBalconeRisultati {

@@ -301,4 +301,108 @@ TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNo
     return r;
 }
 
+// ---------------------------------------------------------------------------
+// Seismic isolators.
+
+namespace {
+
+// A check group of an isolator: failed when its code is not 0.
+int RisIsoGruppo(TRisultatiElemento& r, int padre, const char* nome, int codice)
+{
+    return r.Aggiungi(padre, nome, {}, codice ? 1 : 0);
+}
+
+void RisIsoS(TRisultatiElemento& r, int padre, double s, uint8_t codice)
+{
+    std::string msg;
+    if (codice)
+        msg = TestoMessaggioVerifica(codice);
+    if (codice && msg.empty())
+        msg = "Verifica non soddisfatta (codice " + std::to_string(codice) + ")";
+    r.Aggiungi(padre, "S", FormatoValore("%7.2f", s), codice ? 1 : 0, msg);
+}
+
+std::string RisIsoNum(double v, const char* f = "%7.2f") { return FormatoNumeroRisultato(f, v); }
+
+} // namespace
+
+TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNormaRisultati& n, bool pendolo, int tipo,
+                                      bool verificaElastomeri)
+{
+    const auto& in = c.Mat_ME.InIso;
+    const auto& o = c.Mat_ME.OutIso;
+    TRisultatiElemento r;
+    r.Titolo = "Isolatore sismico";
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Testa", RisMbEstremo(c.PNt, c.Nt));
+    r.Aggiungi(dati, "Piede", RisMbEstremo(c.PNp, c.Np));
+    r.Aggiungi(dati, "Tipo sezione", std::to_string(c.Tipologia));
+    const char* nomi[5] = {"Iso. rettangolare", "Iso. circolare", "Scivolatore", "Isolatore FIP", "Isolatore ALGA"};
+    r.Aggiungi(dati, "Tipologia", pendolo ? "Isolatore F.P." : tipo >= 0 && tipo <= 4 ? nomi[tipo] : "");
+    r.Aggiungi(dati, "Altezza [cm]", std::to_string(std::lround(in.h)));
+    if (c.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const bool scivolatore = tipo == 2;
+    const bool elastomeri = !pendolo && verificaElastomeri && (tipo == 0 || tipo == 1);
+    if (elastomeri) {
+        const int g = r.Aggiungi(-1, "Fattori di forma");
+        r.Aggiungi(g, "S1", RisIsoNum(in.S1));
+        r.Aggiungi(g, "S2x", RisIsoNum(in.S2x));
+        r.Aggiungi(g, "S2y", RisIsoNum(in.S2y));
+    }
+    const bool slc = n.Normativa == 3 || n.Normativa == 5 || n.Normativa == 6;
+    const int su = r.Aggiungi(-1, slc ? "Slc" : "Slu");
+    int g = RisIsoGruppo(r, su, "Carico verticale", o.CodeCarVSLU);
+    r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLU));
+    r.Aggiungi(g, "Nd lim [daN]", RisIsoNum(o.CarVMaxSLU));
+    RisIsoS(r, g, o.CoeffSicCarVSLU, o.CodeCarVSLU);
+    if (!scivolatore) {
+        g = RisIsoGruppo(r, su, "Spostamento massimo", o.CodeSoSLU);
+        r.Aggiungi(g, "So max [cm]", RisIsoNum(o.SoDmaxAmplSLU, "%7.4f"));
+        r.Aggiungi(g, "So lim [cm]", RisIsoNum(in.SoMaxSLU, "%7.4f"));
+        RisIsoS(r, g, o.CoeffSicSoSLU, o.CodeSoSLU);
+    }
+    if (elastomeri) {
+        g = RisIsoGruppo(r, su, "Tensione inserti acciaio", o.CodeSigM);
+        r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLU));
+        r.Aggiungi(g, "σ s max [daN/cm²]", RisIsoNum(o.sigS));
+        r.Aggiungi(g, "fyk [daN/cm²]", RisIsoNum(in.fyk));
+        RisIsoS(r, g, o.CoeffSicSigM, o.CodeSigM);
+        const uint8_t cod[4] = {o.CodeDefT1, o.CodeDefT2, o.CodeDefT3, o.CodeDefT4};
+        g = RisIsoGruppo(r, su, "Deformazione di taglio massima", cod[0] + cod[1] + cod[2] + cod[3]);
+        r.Aggiungi(g, "γ*", RisIsoNum(in.gamStar));
+        r.Aggiungi(g, "γt<=5", RisIsoNum(o.gamT), cod[0] ? 1 : 0);
+        r.Aggiungi(g, "γs<=γ*/1,5<=2", RisIsoNum(o.gamS), cod[1] + cod[2] + cod[3] ? 1 : 0);
+        for (uint8_t k : cod)
+            if (k) {
+                std::string t = TestoMessaggioVerifica(k);
+                if (t.empty())
+                    t = "Deformazione di taglio oltre il limite (codice " + std::to_string(k) + ")";
+                r.Aggiungi(g, "ATTENZIONE", t, 1, t);
+            }
+        g = RisIsoGruppo(r, su, "Instabilità", o.CodeInst);
+        r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLU));
+        r.Aggiungi(g, "Vcr [daN]", RisIsoNum(o.CarVcrit));
+        RisIsoS(r, g, o.CoeffSicInst, o.CodeInst);
+    }
+    RisMbEsitoFigli(r, su);
+    const int se = r.Aggiungi(-1, "Sle");
+    g = RisIsoGruppo(r, se, "Carico verticale", o.CodeCarVSLE);
+    r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLE));
+    r.Aggiungi(g, "Nd lim [daN]", RisIsoNum(in.CarVMaxSLE));
+    RisIsoS(r, g, o.CoeffSicCarVSLE, o.CodeCarVSLE);
+    if (!scivolatore) {
+        g = RisIsoGruppo(r, se, "Spostamento massimo", o.CodeSoSLE);
+        r.Aggiungi(g, "So max [cm]", RisIsoNum(o.SoDmaxAmplSLE, "%7.4f"));
+        r.Aggiungi(g, "So lim [cm]", RisIsoNum(in.SoMaxSLE, "%7.4f"));
+        RisIsoS(r, g, o.CoeffSicSoSLE, o.CodeSoSLE);
+    }
+    RisMbEsitoFigli(r, se);
+    RisMbEsitoFinale(r, c.EsitoVerifica, "L'isolatore non ha superato la verifica.");
+    return r;
+}
+
 } // namespace checks

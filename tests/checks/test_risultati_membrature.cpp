@@ -288,3 +288,56 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
     }
     EXPECT_NE(msg.find("danneggiato"), std::string::npos) << msg;
 }
+
+// An isolator's record as its check fills it: the elastomeric bearing with
+// the detailed checks asked shows its shape factors, steel plates, shear
+// strains (one warning row per failed strain code, in code order) and
+// buckling; a slider no displacement groups; a friction pendulum no
+// elastomeric groups whatever the preference; the ultimate group is "Slc"
+// under the 2008 and 2018 codes and the Eurocodes, "Slu" otherwise.
+TEST(RisultatiMembrature, IsolatoreDalRecord)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatAcciaio;
+    c->Mat_ME.Isolatore = true;
+    c->EsitoVerifica = checkdata::EV_KO;
+    auto& in = c->Mat_ME.InIso;
+    auto& o = c->Mat_ME.OutIso;
+    in.h = 20.4f, in.S1 = 12.5f, in.NdmaxSLU = 85000, in.SoMaxSLU = 25, in.fyk = 2750, in.gamStar = 2.5f;
+    in.NdmaxSLE = 60000, in.CarVMaxSLE = 120000, in.SoMaxSLE = 30;
+    o.CarVMaxSLU = 150000, o.CoeffSicCarVSLU = 1.76f, o.SoDmaxAmplSLU = 18.1234f, o.CoeffSicSoSLU = 1.38f;
+    o.sigS = 1800, o.CoeffSicSigM = 1.53f, o.gamT = 4.2f, o.gamS = 1.9f, o.CodeDefT2 = 7, o.CodeDefT4 = 9;
+    o.CarVcrit = 400000, o.CoeffSicInst = 4.7f;
+    TNormaRisultati n;
+    auto r = RisultatiIsolatore(*c, n, false, 1, true);
+    EXPECT_EQ(r.Titolo, "Isolatore sismico");
+    EXPECT_EQ(RigaMb(r, "Dati/Tipologia").Valore, "Iso. circolare");
+    EXPECT_EQ(RigaMb(r, "Dati/Altezza [cm]").Valore, "20");
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Fattori di forma/S1"), 12.5);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Carico verticale/Nd lim [daN]"), 150000);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Spostamento massimo/So max [cm]"), 18.1234);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Tensione inserti acciaio/σ s max [daN/cm²]"), 1800);
+    const int g = r.Percorso("Slc/Deformazione di taglio massima");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[std::size_t(g)].Esito, 1);
+    std::vector<std::string> attenzioni;
+    for (int f : r.Figli(g))
+        if (r.Righe[std::size_t(f)].Didascalia == "ATTENZIONE")
+            attenzioni.push_back(r.Righe[std::size_t(f)].Valore);
+    ASSERT_EQ(attenzioni.size(), 2u);
+    EXPECT_EQ(RigaMb(r, "Slc").Esito, 1);
+    EXPECT_EQ(RigaMb(r, "Slc/Instabilità").Esito, 0);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Sle/Carico verticale/Nd lim [daN]"), 120000);
+
+    r = RisultatiIsolatore(*c, n, false, 2, true);
+    EXPECT_LT(r.Percorso("Slc/Spostamento massimo"), 0);
+    EXPECT_LT(r.Percorso("Sle/Spostamento massimo"), 0);
+    r = RisultatiIsolatore(*c, n, true, 0, true);
+    EXPECT_EQ(RigaMb(r, "Dati/Tipologia").Valore, "Isolatore F.P.");
+    EXPECT_LT(r.Percorso("Fattori di forma"), 0);
+    EXPECT_LT(r.Percorso("Slc/Instabilità"), 0);
+    n.Normativa = 4;
+    r = RisultatiIsolatore(*c, n, false, 0, false);
+    EXPECT_GE(r.Percorso("Slu/Carico verticale"), 0);
+    EXPECT_LT(r.Percorso("Slu/Tensione inserti acciaio"), 0);
+}

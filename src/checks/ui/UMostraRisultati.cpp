@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
@@ -201,10 +202,24 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                             " - pilastro " + std::to_string(indice + 1), ospite,
                                             SezioneAcciaio(acciaio, modello, c->Tipologia));
             }
+            if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore) {
+                bool pendolo = false;
+                int tipo = -1;
+                if (c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie()) {
+                    const auto& s = modello.EditorTipologie.Tipologia(c->Tipologia);
+                    pendolo = s.Forma == 'P';
+                    tipo = vantor2::DatiIsolatore(s).Tipo;
+                }
+                const bool elastomeri =
+                    static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274);
+                return MostraRigheRisultati(TFinestraMembratura::Isolatore,
+                                            checks::RisultatiIsolatore(*c, checks::NormaRisultatiModello(modello),
+                                                                       pendolo, tipo, elastomeri),
+                                            " - pilastro " + std::to_string(indice + 1), ospite);
+            }
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
                 return NonDisponibileRisultati(c->Mater == checkdata::MatCA ? "dei pilastri a sezione composta"
-                                               : c->Mater == checkdata::MatAcciaio ? "degli isolatori"
-                                                                                   : "di questo pilastro");
+                                                                            : "di questo pilastro");
             auto& w = FinestraRisultatiPer(famiglia);
             const nubrel::TInputMovra* m = &modello;
             w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };

@@ -474,7 +474,7 @@ TEST(FormRisultati, PlintoBalconeETamponamento)
 
 // The steel and timber members of the framed example's top storey: each
 // kind its own window, titled by kind, filled from the element's record,
-// the steel ones with the drawing of their profile.
+// the steel ones with the drawing of their profile; an isolator its own.
 TEST(FormRisultati, MembratureDiAcciaioELegno)
 {
     DialoghiFinestre();
@@ -529,5 +529,19 @@ TEST(FormRisultati, MembratureDiAcciaioELegno)
     EXPECT_EQ(titoli, (std::set<std::string>{"Pilastro Legno", "Pilastro Metallico", "Trave Legno", "Trave Metallica"}));
     EXPECT_EQ(FinestraRisultati(TFinestraMembratura::TraveAcciaio)->windowTitle().section(" - ", 0, 0),
               "Trave Metallica");
+    // A steel column piece that is an isolator opens the isolator's window.
+    auto c = checks::LeggiColonnaRisultati(e.Base, 0);
+    c->Mater = checkdata::MatAcciaio;
+    c->Mat_ME.Isolatore = true;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Mat_ME.InIso.NdmaxSLU = 85000;
+    c->Mat_ME.OutIso.CoeffSicCarVSLU = 1.76f;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    c->FileWrite(0);
+    auto* wi = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, e.Base, e.Modello, &ospite));
+    ASSERT_NE(wi, nullptr);
+    EXPECT_EQ(finestre.count(wi), 0u);
+    EXPECT_EQ(wi->windowTitle(), "Isolatore sismico - pilastro 1");
+    EXPECT_EQ(wi->Voce(wi->Righe().Percorso("Slc/Carico verticale/S"))->text(1), "1.76");
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
 }

@@ -4,7 +4,7 @@
 //
 //     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
 //                                       solaio|nodo|plinto|balcone|tamponamento|trave-acciaio|
-//                                       pilastro-acciaio|trave-legno|pilastro-legno] [numero]
+//                                       pilastro-acciaio|trave-legno|pilastro-legno|isolatore] [numero]
 //
 // "dominio" opens the interaction domain of the column's foot section; "nm"
 // the axial force and bending domain of the same section; "pilastro-debole"
@@ -17,7 +17,9 @@
 // "tamponamento" an infill record of two pieces, one failed (the run does
 // not write infill records yet); "trave-acciaio", "pilastro-acciaio",
 // "trave-legno", "pilastro-legno" the members of the framed example's top
-// storey made of steel and timber.
+// storey made of steel and timber; "isolatore" the first column of the
+// framed example turned into an elastomeric bearing with hand-made results
+// (the run has no isolator checker yet).
 #include <QApplication>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -282,6 +284,25 @@ int main(int argc, char** argv)
         checks::ScriviRecordTamponamento(t, rec);
         vantor::SalvaFileSicuro(base + ".Tamponamenti", rec.data(), rec.size());
         elemento = 1;
+    } else if (tipo == "isolatore") {
+        // The run has no isolator checker yet: column 1 of the example made
+        // an elastomeric bearing with the figures its check would leave.
+        auto c = checks::LeggiColonnaRisultati(base, 0);
+        c->Mater = checkdata::MatAcciaio;
+        c->Mat_ME.Isolatore = true;
+        c->EsitoVerifica = checkdata::EV_KO;
+        auto& in = c->Mat_ME.InIso;
+        auto& o = c->Mat_ME.OutIso;
+        in.h = 20.4f, in.S1 = 12.5f, in.S2x = in.S2y = 3.1f, in.NdmaxSLU = 85000, in.SoMaxSLU = 25;
+        in.fyk = 2750, in.gamStar = 2.5f, in.NdmaxSLE = 60000, in.CarVMaxSLE = 120000, in.SoMaxSLE = 30;
+        o.CarVMaxSLU = 150000, o.CoeffSicCarVSLU = 1.76f, o.SoDmaxAmplSLU = 18.1234f, o.CoeffSicSoSLU = 1.38f;
+        o.sigS = 1800, o.CoeffSicSigM = 1.53f, o.gamT = 4.2f, o.gamS = 1.9f, o.CodeDefT2 = 7;
+        o.CarVcrit = 400000, o.CoeffSicInst = 4.7f, o.SoDmaxAmplSLE = 12.5f, o.CoeffSicCarVSLE = 2.0f;
+        o.CoeffSicSoSLE = 2.4f;
+        checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274 = true;
+        checkdata::ImpostaNomeFileTmp(base);
+        c->FileWrite(0);
+        elemento = 1;
     } else if (membratura) {
         const uint8_t mat = tipo.find("acciaio") != std::string::npos ? checkdata::MatAcciaio : checkdata::MatLegno;
         elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
@@ -322,7 +343,9 @@ int main(int argc, char** argv)
             r = app.exec();
         }
     } else {
-        const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ? F::Colonne
+        const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ||
+                            tipo == "isolatore"
+                        ? F::Colonne
                     : tipo == "parete-ca" || tipo == "muratura"                               ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
                     : tipo == "solaio"                                                        ? F::Solai
