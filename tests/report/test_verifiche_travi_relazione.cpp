@@ -27,6 +27,7 @@
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 #include "report/URelazione_VerificheTravi.h"
 
 namespace fs = std::filesystem;
