@@ -108,5 +108,8 @@ constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
 // shear of the two directions, sliding and the bearing capacity of the
 // governing combination, the largest soil pressures, the codes.
 void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run);
+// A cap on piles: its geometry, the piles' flag and codes, the most loaded
+// pile's axial capacity (long term), lateral capacity and compression check.
+void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run);
 
 } // namespace checks

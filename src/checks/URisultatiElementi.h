@@ -155,6 +155,10 @@ struct TOpzioniPlintoRisultati {
     bool TensioniEse[3] = {};           // service stresses asked: rare, frequent, quasi-permanent
     bool Fessurazione[3] = {};          // crack checks asked
     bool ArmaturaUniformePalo = true;   // one longitudinal reinforcement along the pile
+    // The pile's section was checked (bars, buckling, bending, shear,
+    // service stresses): the run checks the piles' capacities and their
+    // compression only, so these groups stay out unless set.
+    bool SezionePalo = false;
 };
 TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const std::vector<uint8_t>& rec);
 // Bars as "4Ø16 + 2Ø12"; empty when the first count is not positive.

@@ -659,7 +659,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     // record here: only its capacity, buckling and compression are shown.
     const bool ca = tp == 0;
     const int pali = r.Aggiungi(-1, "Pali");
-    if (tp != 2) {
+    const bool sezione = c.O.SezionePalo;
+    if (tp != 2 && sezione) {
         const int a = r.Aggiungi(pali, "Armatura");
         const int fi = R[RisPaOff::FiArmLong];
         if (c.O.ArmaturaUniformePalo) {
@@ -675,8 +676,9 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     const int base = r.Aggiungi(pali, c.Base());
     RisPaCaricoLimite(r, base, c, R, false);
     if (tp != 2) {
-        RisPaInstabilita(r, base, R);
-        if (ca) {
+        if (sezione)
+            RisPaInstabilita(r, base, R);
+        if (ca && sezione) {
             RisPaPressoFlessione(r, base, c, R, 0);
             RisPaTaglio(r, base, c, R, false);
         }
@@ -688,7 +690,7 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (c.O.SldResistenza) {
             g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
-            if (ca) {
+            if (ca && sezione) {
                 RisPaPressoFlessione(r, g, c, R, 4);
                 RisPaTaglio(r, g, c, R, true);
             }
@@ -700,7 +702,7 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (g >= 0)
             RisPlEsitoFigli(r, g);
     }
-    if (ca && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
+    if (ca && sezione && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
         const int g = r.Aggiungi(pali, "Sle");
         RisPaEsercizio(r, g, c, R);
         RisPlEsitoFigli(r, g);
@@ -856,6 +858,51 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     if (esito == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il plinto non ha superato la verifica.");
     return r;
+}
+
+void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    uint8_t* R = blocco + RisPlOff::Inizio;
+    const auto& d = run.Dati;
+    const auto& ris = run.Ris;
+    const auto& p = ris.pali;
+    auto fl = [&](std::size_t off, double v) { RisPlScrivi<float>(R, off, static_cast<float>(v)); };
+    auto in = [&](std::size_t off, double v) { RisPlScrivi<int32_t>(R, off, static_cast<int32_t>(std::lround(v))); };
+    R[RisPlOff::CodeErrorSlu] = ris.CodeErrorSlu;
+    R[RisPlOff::CodeErrorFlessione] = ris.CodeErrorFlessione;
+    R[RisPlOff::CodeErrorTaglio] = ris.CodeErrorTaglio;
+    in(RisPlOff::Tipo, d.geometria.tipo);
+    in(RisPlOff::Ax_R, d.geometria.R);
+    fl(RisPlOff::Ay_Rp, d.geometria.Rp);
+    in(RisPlOff::Bx_Ra, d.geometria.Ra);
+    in(RisPlOff::Hc, d.geometria.Hc);
+    R[RisPlOff::VerificaPali] = 1;
+    namespace P = ris_plinto::palo;
+    // A cap without balance has no pile results: its capacity "not
+    // performed", which is not passed either.
+    R[P::CodeErrorSlu] = p.CodeErrorSlu;
+    R[P::CodeErrorCaricoLimite] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
+    R[P::CodeErrorCaricoUltTrasv] = p.CodeErrorCaricoUltTrasv;
+    if (!p.eseguita)
+        return;
+    const auto& q = p.verticale.lungo;
+    fl(P::NmaxCalcolo, q.NmaxCalcolo);
+    fl(P::CapacitaPortanteBase, q.CapacitaPortanteBase);
+    fl(P::CapacitaPortanteLaterale, q.CapacitaPortanteLaterale);
+    fl(P::CaricoLimitePalo, q.CaricoLimitePalo);
+    fl(P::CoeffSicCaricoLimite, q.CoeffSicCaricoLimite);
+    fl(P::FattEffPalificata, 1.0);
+    fl(P::Hult, p.trasversale.Hult);
+    fl(P::TagliomaxH, p.trasversale.TagliomaxH);
+    fl(P::CoeffSicHult, p.trasversale.CoeffSicHult);
+    const auto& v = p.VerNsd;
+    fl(P::VerNsd, v.AreaCls);
+    fl(P::VerNsd + 4, v.Nsd);
+    fl(P::VerNsd + 8, v.Nrd);
+    fl(P::VerNsd + 12, v.CoeffSic);
+    R[P::VerNsd + 16] = v.eseguita;
+    R[P::VerNsd + 17] = v.esito;
+    R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
 }
 
 void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)

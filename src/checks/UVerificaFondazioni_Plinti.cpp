@@ -392,6 +392,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
         b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
         b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;
+        ScriviRisultatiPlintoSuPali(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
         return ok;

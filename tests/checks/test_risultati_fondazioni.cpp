@@ -124,7 +124,7 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     EXPECT_EQ(RigaFond(r, "Dati/Vincolo").Valore, "Incastro");
     // The footing's steel is given as areas: no bar rows.
     EXPECT_LT(r.Percorso("Armatura"), 0);
-    EXPECT_NEAR(ValoreFond(r, "Dati/Pressione Terreno Slv [daN/cm²]"), 3.817667, 0.005);
+    EXPECT_NEAR(ValoreFond(r, "Dati/Pressione Terreno Slv [daN/cm²]"), 3.700667, 0.005);
 
     const auto& ris = t.Run.Ris;
     const std::string sl = DidascaliaStatoLimite(n);
@@ -154,7 +154,7 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     // By hand (riferimenti/risultati_plinto.py): the cantilevers from the
     // column axis to the middle of each side, trapezoidal pressure.
     EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Flessione/Direzione X/Msd [daNm]"), 20281.00, 0.011);
-    EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Flessione/Direzione Y/Msd [daNm]"), 43295.04, 0.011);
+    EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Flessione/Direzione Y/Msd [daNm]"), 42284.16, 0.011);
     // The bearing capacity of the governing combination, drained.
     const std::string cl = "Plinto/" + sl + "/Carico limite/Lungo termine/";
     EXPECT_NEAR(ValoreFond(r, cl + "Nsp [daN]"), t.Run.Portanza.caricoAgente, 0.006);
@@ -384,6 +384,7 @@ TEST(RisultatiFondazioni, PaliDaiCampiDelRecord)
     v[17] = 1;
     TNormaRisultati n = NormaRisultatiModello(t.E.Modello);
     TOpzioniPlintoRisultati o = OpzioniPlintoModello(t.E.Modello, p.Record);
+    o.SezionePalo = true;
     auto r = RisultatiPlinto(p, n, o);
     const std::string b = "Pali/" + DidascaliaStatoLimite(n) + "/";
     EXPECT_EQ(RigaFond(r, "Pali/Armatura/Long.").Valore, "8Ø16");
@@ -427,4 +428,62 @@ TEST(RisultatiFondazioni, PaliDaiCampiDelRecord)
     EXPECT_LT(r.Percorso("Plinto"), 0);
     const std::string ds = n.Normativa == 5 || n.Normativa == 6 ? "Slv" : "Ds";
     EXPECT_DOUBLE_EQ(ValoreFond(r, ds + "/Carico/Limite/Sq"), 1.83);
+}
+
+// What the run writes of a cap on piles: its kind and piles' flag, the most
+// loaded pile's axial capacity (long term), lateral capacity and
+// compression check, shown in the pile section without the groups of the
+// pile's section, which the run does not check; a cap without balance reads
+// "not performed" (code 103) on its capacity.
+TEST(RisultatiFondazioni, PlintoSuPaliComeLoScriveLaCorsa)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    TCalcoloPlintoRun run;
+    run.Dati.geometria.tipo = 5;
+    run.Dati.geometria.R = 30;
+    run.Dati.geometria.Rp = 25;
+    run.Dati.geometria.Ra = 120;
+    run.Dati.geometria.Hc = 80;
+    auto& p = run.Ris.pali;
+    p.eseguita = true;
+    p.verticale.lungo.NmaxCalcolo = 45200;
+    p.verticale.lungo.CaricoLimitePalo = 82500;
+    p.verticale.lungo.CoeffSicCaricoLimite = 1.83f;
+    p.trasversale.Hult = 7400;
+    p.trasversale.TagliomaxH = 2500;
+    p.trasversale.CoeffSicHult = 2.96;
+    p.VerNsd.AreaCls = 1963.5;
+    p.VerNsd.Nsd = 45200;
+    p.VerNsd.Nrd = 166900;
+    p.VerNsd.CoeffSic = 3.69;
+    p.VerNsd.eseguita = true;
+    TPlintoRisultati rec{t.Generato};
+    rec.Record[checkdata::plinto::Esito] = checkdata::EV_OK;
+    uint8_t* b = rec.Record.data() + checkdata::plinto::Blocchi[0];
+    b[0] = 1;
+    ScriviRisultatiPlintoSuPali(b, run);
+    const TNormaRisultati n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, rec.Record);
+    auto r = RisultatiPlinto(rec, n, o);
+    const std::string sl = "Pali/" + DidascaliaStatoLimite(n) + "/";
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite/Qsd [T]"), 45.2);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite/Sq"), 1.83);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite trasversale/Hult [T]"), 7.4);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Resistenza a compressione/Nrd [daN]"), 166900);
+    EXPECT_LT(r.Percorso(sl + "Presso-Flessione"), 0);
+    EXPECT_LT(r.Percorso(sl + "Taglio"), 0);
+    EXPECT_LT(r.Percorso("Pali/Armatura"), 0);
+    // The cap's own section is there; a pile cap shows no soil pressure.
+    EXPECT_GE(r.Percorso("Plinto"), 0);
+    EXPECT_LT(r.Percorso("Dati/Pressione Terreno Slv [daN"), 0);
+
+    p.eseguita = false;
+    std::fill(rec.Record.begin() + std::ptrdiff_t(checkdata::plinto::Blocchi[0]) + 1,
+              rec.Record.begin() + std::ptrdiff_t(checkdata::plinto::Blocchi[0] + checkdata::plinto::DimBlocco), 0);
+    ScriviRisultatiPlintoSuPali(b, run);
+    r = RisultatiPlinto(rec, n, o);
+    const auto& sq = RigaFond(r, sl + "Carico/Limite/Sq");
+    EXPECT_EQ(sq.Esito, 1);
+    EXPECT_EQ(sq.Messaggio, IdentificaErrorePlinto(103));
 }

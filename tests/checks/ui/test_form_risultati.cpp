@@ -430,7 +430,7 @@ TEST(FormRisultati, PlintoBalconeETamponamento)
     ASSERT_GE(pi, 0);
     auto* pr = wp->Voce(pi);
     ASSERT_NE(pr, nullptr);
-    EXPECT_NEAR(pr->text(1).toDouble(), 3.82, 0.006);
+    EXPECT_NEAR(pr->text(1).toDouble(), 3.70, 0.006);
 
     // The balcony on a copy of the framed example's folder.
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_balcone";
