@@ -13,6 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UPreparaDatiVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -391,6 +392,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
         b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
         b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;
+        ScriviRisultatiPlintoSuPali(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
         return ok;
@@ -400,6 +402,7 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     b[4] = portanzaOk ? 0 : CodicePlinto::PressioneEccessiva;
     b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
+    ScriviRisultatiPlintoDiretto(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
