@@ -14,6 +14,7 @@
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Comune.h"
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerificaPiastre.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -47,67 +48,11 @@ int RisAltriRigaS(TRisultatiElemento& r, int padre, const std::string& didascali
     return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
 }
 
-void RisAltriEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
-{
-    bool ko = false, marcato = false;
-    for (int f : r.Figli(gruppo)) {
-        RisAltriEsitoDaiFigli(r, f);
-        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
-    }
-    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
-    if (ko)
-        g.Esito = 1;
-    else if (marcato && g.Esito < 0)
-        g.Esito = 0;
-}
 
 void RisAltriEspandi(TRisultatiElemento& r, int riga) { r.Righe[static_cast<std::size_t>(riga)].Espansa = true; }
 
 // The files are read from the working base name given, the project's own
 // left as it was.
-struct TRisAltriBase {
-    std::filesystem::path Vecchia;
-    bool Altra;
-    explicit TRisAltriBase(const std::filesystem::path& base)
-        : Vecchia(checkdata::NomeFileTmp()), Altra(checkdata::NomeFileTmp() != base)
-    {
-        if (Altra)
-            checkdata::ImpostaNomeFileTmp(base);
-    }
-    ~TRisAltriBase()
-    {
-        if (Altra)
-            checkdata::ImpostaNomeFileTmp(Vecchia);
-    }
-};
-
-// Record `indice` of a file of fixed-size records.
-std::vector<uint8_t> RisAltriRecordFisso(const std::filesystem::path& nome, std::size_t dim, int64_t indice,
-                                         const std::string& famiglia)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(nome, ec))
-        throw vantor::EMovra("Risultati delle verifiche " + famiglia + " non trovati: eseguire le verifiche.");
-    const auto n = std::filesystem::file_size(nome, ec);
-    if (ec || n % dim != 0)
-        throw vantor::EMovra("Archivio delle verifiche " + famiglia +
-                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
-    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
-        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
-                             famiglia + ": eseguire di nuovo le verifiche.");
-    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
-    f.Posiziona(indice * static_cast<int64_t>(dim));
-    std::vector<uint8_t> b(dim);
-    f.LeggiBytes(b.data(), dim);
-    return b;
-}
-
-std::string RisAltriDanneggiato(int64_t indice, const std::string& famiglia, const std::string& dettaglio)
-{
-    return "Risultato dell'elemento " + std::to_string(indice + 1) + " " + famiglia +
-           " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche. (" + dettaglio + ")";
-}
 
 } // namespace
 
@@ -140,15 +85,15 @@ TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t
     namespace fs = std::filesystem;
     const std::string fam = "delle platee";
     TPlateaRisultati out;
-    const auto b = RisAltriRecordFisso(fs::path(base.string() + ".Platee"), sizeof(checkdata::TPLatea), indice, fam);
+    const auto b = RecordFissoRisultati(fs::path(base.string() + ".Platee"), sizeof(checkdata::TPLatea), indice, fam);
     out.Record = std::make_shared<checkdata::TPLatea>();
     std::memcpy(out.Record->data(), b.data(), b.size());
     const auto& p = *out.Record;
     if (p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) > checkdata::EV_KO)
-        throw vantor::EMovra(RisAltriDanneggiato(indice, fam, "esito sconosciuto"));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "esito sconosciuto"));
     if (p.Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
         return out;
-    TRisAltriBase guardia(base);
+    TBaseRisultatiElem guardia(base);
     const fs::path ris = checkdata::NomeFileLavoro(".PlateeRis");
     std::error_code ec;
     const auto dimRis = fs::is_regular_file(ris, ec) ? fs::file_size(ris, ec) : 0;
@@ -159,12 +104,12 @@ TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t
             continue;
         const int64_t pos = p.NumPosRisultati(blocchi[k]);
         if (pos < 0 || static_cast<uint64_t>(pos) >= dimRis)
-            throw vantor::EMovra(RisAltriDanneggiato(indice, fam, "uscita della piastra assente da \".PlateeRis\""));
+            throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "uscita della piastra assente da \".PlateeRis\""));
         auto o = std::make_shared<checkdata::TDatiOutput_Pia>();
         try {
             checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *o, pos);
         } catch (const std::exception& e) {
-            throw vantor::EMovra(RisAltriDanneggiato(indice, fam, e.what()));
+            throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, e.what()));
         }
         *dove[k] = std::move(o);
     }
@@ -212,7 +157,7 @@ void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const
         r.Aggiungi(d, "Mrd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 4) / 100.0));
         RisAltriRigaS(r, d, "S", RisAltriF(f, 16), c[k], RisPiaMsg(c[k]), "%11.2f");
     }
-    RisAltriEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t)
@@ -223,7 +168,7 @@ void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const ui
     r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
     r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
     RisAltriRigaS(r, g, "S", RisAltriF(t, 44), c, RisPiaMsg(c), "%9.2f");
-    RisAltriEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 const char* RisPiaCombinazione(int k, int norma)
@@ -262,7 +207,7 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
                 r.Aggiungi(gd, "Esito", "Non verificata", 1, RisPiaMsg(c[d]));
         }
     }
-    RisAltriEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* sle, int norma)
@@ -288,7 +233,7 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
             RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
         }
     }
-    RisAltriEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The groups of one limit state from one plate output.
@@ -316,7 +261,7 @@ void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiO
         RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
     if (cod[RisPiaEffFess])
         RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
-    RisAltriEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
@@ -363,16 +308,16 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     RisAltriEspandi(r, slu);
     RisPiaStatoLimite(r, slu, o, n, true);
-    RisAltriEsitoDaiFigli(r, slu);
+    EsitoGruppoDaiFigli(r, slu);
     if (pl.Slc) {
         const int g = r.Aggiungi(-1, "Slc");
         RisPiaStatoLimite(r, g, *pl.Slc, n, false);
-        RisAltriEsitoDaiFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (pl.Sld) {
         const int g = r.Aggiungi(-1, "Sld Res");
         RisPiaStatoLimite(r, g, *pl.Sld, n, false);
-        RisAltriEsitoDaiFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     // A failed raft says so even when no row above carries its reason.
     bool ko = false;
@@ -391,27 +336,27 @@ TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int
     namespace fs = std::filesystem;
     const std::string fam = "dei solai";
     using S = checkdata::TSolaiTraveContinua;
-    const auto b = RisAltriRecordFisso(fs::path(base.string() + ".SolaiTC"), S::Dimensione, indice, fam);
+    const auto b = RecordFissoRisultati(fs::path(base.string() + ".SolaiTC"), S::Dimensione, indice, fam);
     vantor::TImmagineByte<S::Dimensione> img;
     std::memcpy(img.data(), b.data(), b.size());
     TStrisciaRisultati out;
     out.Record = std::make_shared<S>(vantor2::DaImmagine<S>(img));
     const auto& s = *out.Record;
     if (s.NAste < 0 || s.NAste > S::MaxAste || s.EsitoVerifica > checkdata::EV_KO)
-        throw vantor::EMovra(RisAltriDanneggiato(indice, fam, "campate: " + std::to_string(s.NAste)));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "campate: " + std::to_string(s.NAste)));
     if (s.EsitoVerifica == checkdata::EV_None || s.SolaioASecco())
         return out;
-    TRisAltriBase guardia(base);
+    TBaseRisultatiElem guardia(base);
     const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
     std::error_code ec;
     const auto dim = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
     if (s.IndStream < 0 || static_cast<uint64_t>(s.IndStream) + checkdata::DimBloccoRisultatiSolaio > dim)
-        throw vantor::EMovra(RisAltriDanneggiato(indice, fam, "risultati assenti da \".StcRis\""));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "risultati assenti da \".StcRis\""));
     out.Blocco = std::make_shared<checkdata::TBloccoRisultatiSolaio>();
     try {
         s.get_Risultati_Stc(*out.Blocco);
     } catch (const std::exception& e) {
-        throw vantor::EMovra(RisAltriDanneggiato(indice, fam, e.what()));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, e.what()));
     }
     return out;
 }
@@ -515,7 +460,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
         if (cslu)
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
-        RisAltriEsitoDaiFigli(r, gs);
+        EsitoGruppoDaiFigli(r, gs);
         // Deflection, for the combinations that were checked.
         if (n.Metodo == 0 && s.NumTipoConsol == 0 && !s.Esistente) {
             int gd = -1;
@@ -534,10 +479,10 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
             }
             if (gd >= 0)
-                RisAltriEsitoDaiFigli(r, r.Righe[static_cast<std::size_t>(gd)].Padre);
+                EsitoGruppoDaiFigli(r, r.Righe[static_cast<std::size_t>(gd)].Padre);
         }
         // The member's mark is the checker's: a row failed inside makes it failed too.
-        RisAltriEsitoDaiFigli(r, gm);
+        EsitoGruppoDaiFigli(r, gm);
     }
     return r;
 }
@@ -586,7 +531,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
             const bool ko = cod[d][0] + cod[d][1] > 0;
             r.Aggiungi(gd, d == 0 ? "SX" : "SY", FormatoValore("%5.2f", cs[d]), ko ? 1 : 0, m);
         }
-        RisAltriEsitoDaiFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
         return;
     }
     if (n.ClasseDuttilita == 1 || n.Normativa == 6) {
@@ -610,7 +555,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
             r.Aggiungi(gd, "S comp.", FormatoValore("%5.2f", sc[d]), ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
             r.Aggiungi(gd, "Esito", ok ? "V" : "NV", ok ? 0 : 1, ok ? std::string() : RisNodoMsg(cc));
         }
-        RisAltriEsitoDaiFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
         if (cc)
             r.Righe[static_cast<std::size_t>(gc)].Esito = 1;
         (void)nodo;
@@ -680,17 +625,17 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     }
     RisNodoBlocco(r, sl, nodo, nodo.Confinamento_Slu, n);
     RisNodoDiametri(r, sl, nodo.VerDiamTravi);
-    RisAltriEsitoDaiFigli(r, sl);
+    EsitoGruppoDaiFigli(r, sl);
     if (n.Esistente && nuova) {
         if (nodo.Confinamento_Slc.Eseguita) {
             const int gs = r.Aggiungi(-1, "SLC");
             RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Slc, n);
-            RisAltriEsitoDaiFigli(r, gs);
+            EsitoGruppoDaiFigli(r, gs);
         }
         if (nodo.Confinamento_Sld.Eseguita) {
             const int gs = r.Aggiungi(-1, "SLD res");
             RisNodoBlocco(r, gs, nodo, nodo.Confinamento_Sld, n);
-            RisAltriEsitoDaiFigli(r, gs);
+            EsitoGruppoDaiFigli(r, gs);
         }
     }
     bool ko = false;
@@ -699,6 +644,66 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     if (nodo.EsitoVerifica == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il nodo non ha superato la verifica.");
     return r;
+}
+
+// ---------------------------------------------------------------------------
+// Shared by the row builders of every family.
+
+TBaseRisultatiElem::TBaseRisultatiElem(const std::filesystem::path& base)
+    : vecchia_(checkdata::NomeFileTmp()), altra_(checkdata::NomeFileTmp() != base)
+{
+    if (altra_)
+        checkdata::ImpostaNomeFileTmp(base);
+}
+
+TBaseRisultatiElem::~TBaseRisultatiElem()
+{
+    if (altra_)
+        checkdata::ImpostaNomeFileTmp(vecchia_);
+}
+
+std::vector<uint8_t> RecordFissoRisultati(const std::filesystem::path& nome, std::size_t dim, int64_t indice,
+                                          const std::string& famiglia)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nome, ec))
+        throw vantor::EMovra("Risultati delle verifiche " + famiglia + " non trovati: eseguire le verifiche.");
+    const auto n = std::filesystem::file_size(nome, ec);
+    if (ec || n % dim != 0)
+        throw vantor::EMovra("Archivio delle verifiche " + famiglia +
+                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
+        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
+                             famiglia + ": eseguire di nuovo le verifiche.");
+    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+    f.Posiziona(indice * static_cast<int64_t>(dim));
+    std::vector<uint8_t> b(dim);
+    f.LeggiBytes(b.data(), dim);
+    return b;
+}
+
+std::string MessaggioRisultatoDanneggiato(int64_t indice, const std::string& famiglia, const std::string& dettaglio)
+{
+    std::string m = "Risultato dell'elemento " + std::to_string(indice + 1) + " " + famiglia +
+                    " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.";
+    if (!dettaglio.empty())
+        m += " (" + dettaglio + ")";
+    return m;
+}
+
+void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo)
+{
+    bool ko = false, marcato = false;
+    for (int f : r.Figli(gruppo)) {
+        EsitoGruppoDaiFigli(r, f);
+        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+    }
+    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
+    if (ko)
+        g.Esito = 1;
+    else if (marcato && g.Esito < 0)
+        g.Esito = 0;
 }
 
 } // namespace checks

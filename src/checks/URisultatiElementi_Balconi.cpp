@@ -12,6 +12,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Comune.h"
 #include "checks/UVerificaTamponamenti.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -34,20 +35,6 @@ double RisBalD(const uint8_t* p, std::size_t off)
     return v;
 }
 
-void RisBalEsitoFigli(TRisultatiElemento& r, int gruppo)
-{
-    bool ko = false, marcato = false;
-    for (int f : r.Figli(gruppo)) {
-        RisBalEsitoFigli(r, f);
-        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
-    }
-    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
-    if (ko)
-        g.Esito = 1;
-    else if (marcato && g.Esito < 0)
-        g.Esito = 0;
-}
 
 // A factor row: passed when the printed factor is at least 1 and the
 // checker's code is 0.
@@ -59,47 +46,8 @@ void RisBalRigaS(TRisultatiElemento& r, int padre, const char* didascalia, doubl
 }
 
 // The files of the working base name given, the project's own left as it was.
-struct TRisBalBase {
-    std::filesystem::path Vecchia;
-    bool Altra;
-    explicit TRisBalBase(const std::filesystem::path& base)
-        : Vecchia(checkdata::NomeFileTmp()), Altra(checkdata::NomeFileTmp() != base)
-    {
-        if (Altra)
-            checkdata::ImpostaNomeFileTmp(base);
-    }
-    ~TRisBalBase()
-    {
-        if (Altra)
-            checkdata::ImpostaNomeFileTmp(Vecchia);
-    }
-};
 
-std::vector<uint8_t> RisBalRecord(const std::filesystem::path& nome, std::size_t dim, int64_t indice,
-                                  const std::string& famiglia)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(nome, ec))
-        throw vantor::EMovra("Risultati delle verifiche " + famiglia + " non trovati: eseguire le verifiche.");
-    const auto n = std::filesystem::file_size(nome, ec);
-    if (ec || n % dim != 0)
-        throw vantor::EMovra("Archivio delle verifiche " + famiglia +
-                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
-    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
-        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
-                             famiglia + ": eseguire di nuovo le verifiche.");
-    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
-    f.Posiziona(indice * static_cast<int64_t>(dim));
-    std::vector<uint8_t> b(dim);
-    f.LeggiBytes(b.data(), dim);
-    return b;
-}
 
-std::string RisBalDanneggiato(int64_t indice, const std::string& famiglia, const std::string& dettaglio)
-{
-    return "Risultato dell'elemento " + std::to_string(indice + 1) + " " + famiglia +
-           " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche. (" + dettaglio + ")";
-}
 
 const char* RisBalCombinazione(int k, int norma)
 {
@@ -116,27 +64,27 @@ TBalconeRisultati LeggiBalconeRisultati(const std::filesystem::path& base, int64
     namespace fs = std::filesystem;
     using B = checkdata::TBalcone;
     const std::string fam = "dei balconi";
-    const auto b = RisBalRecord(fs::path(base.string() + ".Balconi"), B::Dimensione, indice, fam);
+    const auto b = RecordFissoRisultati(fs::path(base.string() + ".Balconi"), B::Dimensione, indice, fam);
     vantor::TImmagineByte<B::Dimensione> img;
     std::memcpy(img.data(), b.data(), b.size());
     TBalconeRisultati out;
     out.Record = std::make_shared<B>(vantor2::DaImmagine<B>(img));
     const auto& rec = *out.Record;
     if (rec.EsitoVerifica > checkdata::EV_KO)
-        throw vantor::EMovra(RisBalDanneggiato(indice, fam, "esito " + std::to_string(rec.EsitoVerifica)));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "esito " + std::to_string(rec.EsitoVerifica)));
     if (rec.EsitoVerifica == checkdata::EV_None || rec.SolaioASecco())
         return out;
-    TRisBalBase guardia(base);
+    TBaseRisultatiElem guardia(base);
     const fs::path blob = checkdata::PercorsoBlobSolai("BalRis");
     std::error_code ec;
     const auto dim = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
     if (rec.IndStream < 0 || static_cast<uint64_t>(rec.IndStream) + checkdata::DimBloccoRisultatiSolaio > dim)
-        throw vantor::EMovra(RisBalDanneggiato(indice, fam, "risultati assenti da \".BalRis\""));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "risultati assenti da \".BalRis\""));
     out.Voce = std::make_shared<checkdata::TDatiVerSolaio>();
     try {
         rec.get_Risultati_Stc(*out.Voce);
     } catch (const std::exception& e) {
-        throw vantor::EMovra(RisBalDanneggiato(indice, fam, e.what()));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, e.what()));
     }
     return out;
 }
@@ -245,7 +193,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     }
     if (ct)
         r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
-    RisBalEsitoFigli(r, gs);
+    EsitoGruppoDaiFigli(r, gs);
     if (n.Metodo == 0) {
         int gd = -1, sle = -1;
         const checkdata::TCodiceVoceSolaio cod[3] = {checkdata::CVS_SleR_defo, checkdata::CVS_SleF_defo,
@@ -267,7 +215,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             RisBalRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string());
         }
         if (sle >= 0)
-            RisBalEsitoFigli(r, sle);
+            EsitoGruppoDaiFigli(r, sle);
     }
     bool ko = false;
     for (const auto& riga : r.Righe)
@@ -283,12 +231,12 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
 std::vector<uint8_t> LeggiTamponamentoRisultati(const std::filesystem::path& base, int64_t indice)
 {
     const std::string fam = "dei tamponamenti";
-    auto rec = RisBalRecord(std::filesystem::path(base.string() + ".Tamponamenti"), DimRecordTamponamento, indice, fam);
+    auto rec = RecordFissoRisultati(std::filesystem::path(base.string() + ".Tamponamenti"), DimRecordTamponamento, indice, fam);
     int32_t n;
     std::memcpy(&n, rec.data() + 34, 4);
     const uint8_t esito = rec[OffEsitoTamponamento];
     if (n < 0 || n > static_cast<int32_t>(MaxRisultatiTamponamento) || esito > checkdata::EV_KO)
-        throw vantor::EMovra(RisBalDanneggiato(indice, fam, "pannelli: " + std::to_string(n)));
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "pannelli: " + std::to_string(n)));
     return rec;
 }
 
@@ -339,7 +287,7 @@ TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const 
             r.Aggiungi(gh, "Hk [daN/m]", FormatoNumeroRisultato("%10.1f", p.Hk));
             RisBalRigaS(r, gh, "S", p.Cs_Hk, p.Cod_Hk, msg(p.Cod_Hk), "%8.2f");
         }
-        RisBalEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     bool ko = false;
     for (const auto& riga : r.Righe)

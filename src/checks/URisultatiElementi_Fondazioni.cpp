@@ -13,6 +13,7 @@
 #include "checks/Plinti_StruttureDati.h"
 #include "checks/URecordPlinto.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Comune.h"
 #include "checks/UVerificaFondazioni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -86,20 +87,6 @@ void RisPlMinimoFigli(TRisultatiElemento& r, int gruppo)
 }
 
 // A group is failed when any row below it is.
-void RisPlEsitoFigli(TRisultatiElemento& r, int gruppo)
-{
-    bool ko = false, marcato = false;
-    for (int f : r.Figli(gruppo)) {
-        RisPlEsitoFigli(r, f);
-        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
-    }
-    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
-    if (ko)
-        g.Esito = 1;
-    else if (marcato && g.Esito < 0)
-        g.Esito = 0;
-}
 
 struct TRisPlContesto {
     const std::vector<uint8_t>& Rec;
@@ -312,7 +299,7 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
             const int g = r.Aggiungi(-1, nomi[k]);
             RisPlSegnalazioni(r, g, c, c.Ris(k));
             RisPlCaricoLimite(r, g, c.Ris(k), false);
-            RisPlEsitoFigli(r, g);
+            EsitoGruppoDaiFigli(r, g);
             r.Righe[static_cast<std::size_t>(g)].Espansa = k == 0;
         }
         return;
@@ -324,9 +311,9 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
     RisPlTaglio(r, sl, c, R);
     RisPlSlittamento(r, sl, c, R);
     RisPlCaricoLimite(r, sl, R, false);
-    RisPlEsitoFigli(r, sl);
+    EsitoGruppoDaiFigli(r, sl);
     r.Righe[static_cast<std::size_t>(sl)].Espansa = true;
-    RisPlEsitoFigli(r, pl);
+    EsitoGruppoDaiFigli(r, pl);
     r.Righe[static_cast<std::size_t>(pl)].Espansa = true;
 }
 
@@ -424,18 +411,18 @@ void RisPlBicchiere(TRisultatiElemento& r, const TRisPlContesto& c)
     const int g = r.Aggiungi(-1, "Bicchiere");
     const int b = r.Aggiungi(g, c.Base());
     RisPlTrazioneBicchiere(r, b, c, c.Ris(0));
-    RisPlEsitoFigli(r, b);
+    EsitoGruppoDaiFigli(r, b);
     if (c.Eseguito(1)) {
         const int s = r.Aggiungi(g, "Slc");
         RisPlTrazioneBicchiere(r, s, c, c.Ris(1));
-        RisPlEsitoFigli(r, s);
+        EsitoGruppoDaiFigli(r, s);
     }
     if (c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
         const int s = r.Aggiungi(g, "Sle");
         RisPlEsercizioBicchiere(r, s, c, c.Ris(0));
-        RisPlEsitoFigli(r, s);
+        EsitoGruppoDaiFigli(r, s);
     }
-    RisPlEsitoFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // ---------------------------------------------------------------- piles
@@ -645,12 +632,12 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     if (c.N.Esistente) {
         const int g = r.Aggiungi(-1, c.NuovaNorma() ? "Slv" : "Ds");
         RisPaCaricoLimite(r, g, c, R, false);
-        RisPlEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
         r.Righe[static_cast<std::size_t>(g)].Espansa = true;
         if (c.Eseguito(1)) {
             const int s = r.Aggiungi(-1, "Slc");
             RisPaCaricoLimite(r, s, c, c.Ris(1), false);
-            RisPlEsitoFigli(r, s);
+            EsitoGruppoDaiFigli(r, s);
         }
         return;
     }
@@ -684,7 +671,7 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         }
         RisPaCompressione(r, base, R + RisPaOff::VerNsd);
     }
-    RisPlEsitoFigli(r, base);
+    EsitoGruppoDaiFigli(r, base);
     if (tp != 2 && c.NuovaNorma()) {
         int g = -1;
         if (c.O.SldResistenza) {
@@ -700,14 +687,14 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
             RisPaCaricoLimite(r, g, c, R, true);
         }
         if (g >= 0)
-            RisPlEsitoFigli(r, g);
+            EsitoGruppoDaiFigli(r, g);
     }
     if (ca && sezione && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
         const int g = r.Aggiungi(pali, "Sle");
         RisPaEsercizio(r, g, c, R);
-        RisPlEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
-    RisPlEsitoFigli(r, pali);
+    EsitoGruppoDaiFigli(r, pali);
     r.Righe[static_cast<std::size_t>(pali)].Espansa = c.Tipo == 13;
 }
 
@@ -725,29 +712,13 @@ std::string TestoBarrePlinto(int num1, int diam1, int num2, int diam2)
 
 TPlintoRisultati LeggiPlintoRisultati(const std::filesystem::path& base, int64_t indice)
 {
-    namespace fs = std::filesystem;
     const std::string fam = "dei plinti";
-    const fs::path nome(base.string() + ".Plinti");
-    const std::size_t dim = checkdata::plinto::Dimensione;
-    std::error_code ec;
-    if (!fs::is_regular_file(nome, ec))
-        throw vantor::EMovra("Risultati delle verifiche " + fam + " non trovati: eseguire le verifiche.");
-    const auto n = fs::file_size(nome, ec);
-    if (ec || n % dim != 0)
-        throw vantor::EMovra("Archivio delle verifiche " + fam +
-                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
-    if (indice < 0 || static_cast<uint64_t>(indice) >= n / dim)
-        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati delle verifiche " +
-                             fam + ": eseguire di nuovo le verifiche.");
     TPlintoRisultati p;
-    p.Record.resize(dim);
-    vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
-    f.Posiziona(indice * static_cast<int64_t>(dim));
-    f.LeggiBytes(p.Record.data(), dim);
+    p.Record = RecordFissoRisultati(std::filesystem::path(base.string() + ".Plinti"), checkdata::plinto::Dimensione,
+                                    indice, fam);
     const uint8_t esito = p.Record[checkdata::plinto::Esito];
     if (esito > checkdata::EV_KO || p.Record[0] > 1)
-        throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) + " " + fam +
-                             " danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
+        throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam));
     return p;
 }
 

@@ -12,6 +12,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Comune.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerificaTamponamenti.h"
 #include "platform/quarnet/Delmor_bclass.h"
@@ -30,20 +31,6 @@ void RisMbRapporto(TRisultatiElemento& r, int padre, double rapporto, const std:
     r.Aggiungi(padre, "Sd/Rd", FormatoNumeroRisultato("%6.3f", rapporto), ok ? 0 : 1, ok ? std::string() : msg);
 }
 
-void RisMbEsitoFigli(TRisultatiElemento& r, int gruppo)
-{
-    bool ko = false, marcato = false;
-    for (int f : r.Figli(gruppo)) {
-        RisMbEsitoFigli(r, f);
-        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
-    }
-    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
-    if (ko)
-        g.Esito = 1;
-    else if (marcato && g.Esito < 0)
-        g.Esito = 0;
-}
 
 std::string RisMbEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
 
@@ -77,20 +64,20 @@ void RisMbStatiLimite(TRisultatiElemento& r, const B& slu, const B& slc, const B
         g = r.Aggiungi(-1, "Slv");
     righe(g, slu);
     if (g >= 0)
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     if (slc.Eseguita) {
         if (g >= 0)
             r.Righe[static_cast<std::size_t>(g)].Espansa = true;
         g = r.Aggiungi(-1, "Slc");
         righe(g, slc);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (sld.Eseguita) {
         if (g >= 0)
             r.Righe[static_cast<std::size_t>(g)].Espansa = true;
         g = r.Aggiungi(-1, nomeSld);
         righe(g, sld);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
 }
 
@@ -115,7 +102,7 @@ void RisMbAcciaio(TRisultatiElemento& r, int padre, const checkdata::TCampataCol
             continue;
         const int g = r.Aggiungi(padre, x.nome);
         RisMbRapporto(r, g, x.rapporto, msg.empty() ? std::string("Verifica non soddisfatta") : msg);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     // The check's own count of failures decides, whatever the ratios shown.
     if (!o.Superata())
@@ -151,13 +138,13 @@ void RisMbLegno(TRisultatiElemento& r, int padre, const checkdata::TCampataColon
         r.Aggiungi(g, "σm,d [N/mm²]", FormatoNumeroRisultato("%8.2f", f(O::SigmaM)));
         r.Aggiungi(g, "fm,d [N/mm²]", FormatoNumeroRisultato("%8.2f", f(O::FmD)));
         RisMbRapporto(r, g, f(O::RapportoFlessione), msg);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (o.TaglioEseguito()) {
         const int g = r.Aggiungi(padre, "Taglio");
         r.Aggiungi(g, "Comb.", comb(O::CombTaglio));
         RisMbRapporto(r, g, f(O::RapportoTaglio), msg);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (o.GetBoolean(O::StabilitaEseguita)) {
         const int g = r.Aggiungi(padre, "Stabilità");
@@ -169,14 +156,14 @@ void RisMbLegno(TRisultatiElemento& r, int padre, const checkdata::TCampataColon
             r.Aggiungi(g, "kcrit", FormatoNumeroRisultato("%6.3f", f(O::Kcrit)));
         }
         RisMbRapporto(r, g, f(O::RapportoStabilita), msg);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (o.GetBoolean(O::DeformabilitaEseguita)) {
         const int g = r.Aggiungi(padre, "Deformabilità");
         r.Aggiungi(g, "f ist [mm]", FormatoNumeroRisultato("%8.2f", f(O::FrecciaIst)));
         r.Aggiungi(g, "f fin [mm]", FormatoNumeroRisultato("%8.2f", f(O::FrecciaFin)));
         RisMbRapporto(r, g, f(O::RapportoDeformabilita), msg);
-        RisMbEsitoFigli(r, g);
+        EsitoGruppoDaiFigli(r, g);
     }
     if (!o.Superata())
         r.Aggiungi(padre, "Esito", "Non verificata", 1, msg);
@@ -388,7 +375,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
         r.Aggiungi(g, "Vcr [daN]", RisIsoNum(o.CarVcrit));
         RisIsoS(r, g, o.CoeffSicInst, o.CodeInst);
     }
-    RisMbEsitoFigli(r, su);
+    EsitoGruppoDaiFigli(r, su);
     const int se = r.Aggiungi(-1, "Sle");
     g = RisIsoGruppo(r, se, "Carico verticale", o.CodeCarVSLE);
     r.Aggiungi(g, "Nd max [daN]", RisIsoNum(in.NdmaxSLE));
@@ -400,7 +387,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
         r.Aggiungi(g, "So lim [cm]", RisIsoNum(in.SoMaxSLE, "%7.4f"));
         RisIsoS(r, g, o.CoeffSicSoSLE, o.CodeSoSLE);
     }
-    RisMbEsitoFigli(r, se);
+    EsitoGruppoDaiFigli(r, se);
     RisMbEsitoFinale(r, c.EsitoVerifica, "L'isolatore non ha superato la verifica.");
     return r;
 }

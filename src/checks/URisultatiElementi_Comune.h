@@ -1,0 +1,44 @@
+#pragma once
+// What the row builders of every family share: reading one record of a file
+// of fixed-size records with the Italian messages of a missing, damaged or
+// older file, the working base name switched for the time of a read, and a
+// group's outcome taken from its rows.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace checks {
+
+struct TRisultatiElemento;
+
+// The check files are read from `base` while this lives; the project's own
+// base name comes back after.
+class TBaseRisultatiElem {
+public:
+    explicit TBaseRisultatiElem(const std::filesystem::path& base);
+    ~TBaseRisultatiElem();
+    TBaseRisultatiElem(const TBaseRisultatiElem&) = delete;
+    TBaseRisultatiElem& operator=(const TBaseRisultatiElem&) = delete;
+
+private:
+    std::filesystem::path vecchia_;
+    bool altra_;
+};
+
+// Record `indice` (from 0) of `nome`, a file of `dim`-byte records of the
+// family `famiglia` ("dei plinti", ...). A missing file, a size that is not
+// a multiple of `dim` or an index beyond the end raise an Italian error.
+std::vector<uint8_t> RecordFissoRisultati(const std::filesystem::path& nome, std::size_t dim, int64_t indice,
+                                          const std::string& famiglia);
+
+// "Risultato dell'elemento n <famiglia> danneggiato ..." with `dettaglio` in
+// brackets (none when empty).
+std::string MessaggioRisultatoDanneggiato(int64_t indice, const std::string& famiglia,
+                                          const std::string& dettaglio = {});
+
+// A group fails when one of its rows (at any depth) fails, and passes when
+// any of them carries an outcome and none fails; the rows' groups first.
+void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo);
+
+} // namespace checks
