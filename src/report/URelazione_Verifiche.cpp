@@ -176,9 +176,7 @@ bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suff
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
     const std::string msg = MessaggioRecordVerifiche(stato, elementi);
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    ParagrafoNonVerificato(id, msg);
     return false;
 }
 
@@ -1275,6 +1273,13 @@ void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
         r.scrittore(m);
         StampaImmaginiParagrafo(r.id);
     }
+}
+
+void ParagrafoNonVerificato(int id, const std::string& msg)
+{
+    StampaRigaFormattata(msg, true, 3);
+    RigaVuota(2);
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
 }
 
 } // namespace report

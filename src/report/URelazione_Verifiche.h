@@ -28,6 +28,9 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
 // The Italian line a chapter writes instead of its table ("" when valid).
 // `elementi` with its article: "dei pilastri", "delle travi".
 std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi);
+// A chapter's one line instead of its table (why nothing is shown), the
+// paragraph listed among the skipped ones.
+void ParagrafoNonVerificato(int id, const std::string& msg);
 
 // Paragraph ids of the member-check part written here, in writing order.
 const std::vector<int>& ParagrafiVerifiche();

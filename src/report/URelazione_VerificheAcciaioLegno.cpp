@@ -120,9 +120,7 @@ bool RecordAsteUtilizzabiliAL(const nubrel::TInputMovra& m, uint8_t materiale, i
     } else {
         msg = MessaggioRecordVerifiche(stato1, elementi);
     }
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    ParagrafoNonVerificato(id, msg);
     return false;
 }
 

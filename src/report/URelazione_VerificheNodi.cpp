@@ -59,15 +59,6 @@ void ApriTabellaNod(std::initializer_list<int> larghezze)
     SvuotaCelleNod(0, MaxColonneTabella - 1);
 }
 
-// The chapter's one line instead of its table: why nothing is shown, and
-// the paragraph listed among the skipped ones.
-void RigaNonVerificatoNod(int id, const std::string& msg)
-{
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
-}
-
 // Whether the node records can be printed for the check `eseguita` asks of
 // a node: missing, stale or damaged records, or records where no node holds
 // that check, give one line instead of the table.
@@ -88,7 +79,7 @@ bool NodiUtilizzabiliNod(const nubrel::TInputMovra& m, int id, const std::string
                 trovato = eseguita(*r);
             }
             if (!trovato) {
-                RigaNonVerificatoNod(id, mancante);
+                ParagrafoNonVerificato(id, mancante);
                 return false;
             }
         } catch (const std::exception&) {
@@ -97,7 +88,7 @@ bool NodiUtilizzabiliNod(const nubrel::TInputMovra& m, int id, const std::string
     }
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
-    RigaNonVerificatoNod(id, MessaggioRecordVerifiche(stato, "dei nodi"));
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei nodi"));
     return false;
 }
 
@@ -182,10 +173,6 @@ void CelleGerarchiaNod(int c, const checkdata::TNodoAmpl& g, float pilastri, flo
 }
 
 bool UsaCircolareNod() { return checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019; }
-
-// Before the tables of an element kind no checker writes: the chapter's
-// line when the model has such elements, nothing otherwise.
-void RigaSenzaVerificatoreNod(int id, const std::string& msg) { RigaNonVerificatoNod(id, msg); }
 
 } // namespace
 
@@ -517,12 +504,12 @@ void RigaColonneComposteNod(const nubrel::TInputMovra& m, int id, const std::str
     const auto stato = ColonneDelTipoNod(m, ColonnaCompostaNod, [](const checkdata::TColonna&) { return false; },
                                          presenti);
     if (stato == TStatoRecordVerifiche::Danneggiati || stato == TStatoRecordVerifiche::Obsoleti)
-        RigaNonVerificatoNod(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
+        ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
     else if (presenti)
-        RigaSenzaVerificatoreNod(id, cosa + " delle colonne composte acciaio-calcestruzzo non eseguita: il programma "
+        ParagrafoNonVerificato(id, cosa + " delle colonne composte acciaio-calcestruzzo non eseguita: il programma "
                                             "non dispone di questa verifica.");
     else
-        RigaNonVerificatoNod(id, "Nessuna colonna composta acciaio-calcestruzzo nelle verifiche dei pilastri.");
+        ParagrafoNonVerificato(id, "Nessuna colonna composta acciaio-calcestruzzo nelle verifiche dei pilastri.");
 }
 
 } // namespace
@@ -562,20 +549,20 @@ void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m)
         m, IsolatoreNod, [](const checkdata::TColonna& c) { return c.EsitoVerifica != checkdata::EV_None; },
         presenti);
     if (stato != TStatoRecordVerifiche::Validi && stato != TStatoRecordVerifiche::Mancanti) {
-        RigaNonVerificatoNod(251, MessaggioRecordVerifiche(stato, "degli isolatori"));
+        ParagrafoNonVerificato(251, MessaggioRecordVerifiche(stato, "degli isolatori"));
         return;
     }
     if (!presenti) {
-        RigaNonVerificatoNod(251, "Nessun isolatore sismico nelle verifiche dei pilastri.");
+        ParagrafoNonVerificato(251, "Nessun isolatore sismico nelle verifiche dei pilastri.");
         return;
     }
     // No checker writes the isolators' outcomes yet; should a record hold
     // one, its tables are still not printed, and the line says so.
     if (stato == TStatoRecordVerifiche::Validi)
-        RigaSenzaVerificatoreNod(251, "Verifica degli isolatori sismici: la stampa delle tabelle non è disponibile in "
+        ParagrafoNonVerificato(251, "Verifica degli isolatori sismici: la stampa delle tabelle non è disponibile in "
                                       "questa versione del programma.");
     else
-        RigaSenzaVerificatoreNod(251, "Verifica degli isolatori sismici non eseguita: il programma non dispone di "
+        ParagrafoNonVerificato(251, "Verifica degli isolatori sismici non eseguita: il programma non dispone di "
                                       "questa verifica.");
 }
 
@@ -594,16 +581,16 @@ void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)
     TitoloNod(4, " Gerarchia delle Resistenze");
     ImpostaCarattereTesto();
     if (stato != TStatoRecordVerifiche::Validi && stato != TStatoRecordVerifiche::Mancanti) {
-        RigaNonVerificatoNod(1101, MessaggioRecordVerifiche(stato, "dei nodi"));
+        ParagrafoNonVerificato(1101, MessaggioRecordVerifiche(stato, "dei nodi"));
         return;
     }
     // The program keeps no such calculation yet: the chapter says so rather
     // than leave an empty heading or vanish from a ticked report.
     if (!salvate)
-        RigaNonVerificatoNod(1101, "Gerarchia delle resistenze delle aste in acciaio non eseguita: nessun nodo ne "
+        ParagrafoNonVerificato(1101, "Gerarchia delle resistenze delle aste in acciaio non eseguita: nessun nodo ne "
                                    "riporta il calcolo.");
     else
-        RigaNonVerificatoNod(1101, "Gerarchia delle resistenze delle aste in acciaio: il programma non dispone della "
+        ParagrafoNonVerificato(1101, "Gerarchia delle resistenze delle aste in acciaio: il programma non dispone della "
                                    "stampa di questo calcolo.");
 }
 

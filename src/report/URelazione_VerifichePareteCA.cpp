@@ -583,9 +583,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     const auto stato = StatoRecordVerifiche(m, ".Pareti");
     if (stato != TStatoRecordVerifiche::Validi) {
         const std::string msg = MessaggioRecordVerifiche(stato, "delle pareti in C.A.");
-        StampaRigaFormattata(msg, true, 3);
-        RigaVuota(2);
-        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+        ParagrafoNonVerificato(id, msg);
         return;
     }
     RigaParetica("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");

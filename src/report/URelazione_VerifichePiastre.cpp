@@ -166,9 +166,7 @@ bool RecordPiastreUtilizzabili(const nubrel::TInputMovra& m, int id, std::size_t
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
     const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    ParagrafoNonVerificato(id, msg);
     return false;
 }
 
@@ -661,9 +659,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (stato != TStatoRecordVerifiche::Validi) {
         StampaTitoloParagrafo(indice + titolo);
         const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
-        StampaRigaFormattata(msg, true, 3);
-        RigaVuota(2);
-        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+        ParagrafoNonVerificato(id, msg);
         return;
     }
     const char* etichette[3] = {"Caratteristica", "Freq.", "Q. Perm."};

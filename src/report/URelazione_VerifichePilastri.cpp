@@ -74,13 +74,6 @@ std::string InteroPil(double v)
 // their own.
 bool ColonnaCAPil(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp; }
 
-void RigaNonVerificatoPil(int id, const std::string& msg)
-{
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
-}
-
 // Whether the column records can be printed for the check `eseguita` finds
 // in a column: missing, stale or damaged records, or records where no
 // column holds that check, give one line instead of the table.
@@ -101,7 +94,7 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
                 trovato = ColonnaCAPil(*c) && eseguita(*c);
             }
             if (!trovato) {
-                RigaNonVerificatoPil(id, verifica + " dei pilastri non eseguita: nessun pilastro ne riporta i "
+                ParagrafoNonVerificato(id, verifica + " dei pilastri non eseguita: nessun pilastro ne riporta i "
                                                     "risultati.");
                 return false;
             }
@@ -111,7 +104,7 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
     }
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
-    RigaNonVerificatoPil(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
     return false;
 }
 
@@ -505,7 +498,7 @@ void CapitoloSenzaTabellaPil(const nubrel::TInputMovra& m, int id, const std::st
 {
     if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
         return;
-    RigaNonVerificatoPil(id, verifica + " dei pilastri: la stampa della tabella non è disponibile in questa versione "
+    ParagrafoNonVerificato(id, verifica + " dei pilastri: la stampa della tabella non è disponibile in questa versione "
                                        "del programma.");
 }
 

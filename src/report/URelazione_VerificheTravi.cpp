@@ -108,9 +108,7 @@ bool RecordTraviUtilizzabiliTR(const nubrel::TInputMovra& m, int id, const std::
     } else {
         msg = MessaggioRecordVerifiche(stato, elementi);
     }
-    StampaRigaFormattata(msg, true, 3);
-    RigaVuota(2);
-    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+    ParagrafoNonVerificato(id, msg);
     return false;
 }
 
