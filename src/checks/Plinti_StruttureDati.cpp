@@ -182,4 +182,10 @@ std::string IdentificaErrorePlinto(uint8_t codice, double coeffSicCedimenti, dou
     return s;
 }
 
+int TipoPlintoDaNumeroPali(int numPali)
+{
+    static constexpr int tipi[] = {0, 1, 2, 3, 5, 6, 9, 10};
+    return numPali >= 1 && numPali <= 7 ? tipi[numPali] : 0;
+}
+
 } // namespace checks

@@ -112,4 +112,8 @@ constexpr uint8_t SlittamentoLungo = 136;
 // Codes 6 and 11 print the socket depth factor of e/d = M/(N·v).
 std::string IdentificaErrorePlinto(uint8_t codice, double coeffSicCedimenti = 0, double eSuDBicchiere = 0);
 
+// The pile layout code of a cap of 1 to 7 piles (the codes whose category is
+// the pile count: 1, 2, 3, 5, 6, 9, 10); 0 for any other count.
+int TipoPlintoDaNumeroPali(int numPali);
+
 } // namespace checks

@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
+#include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
 
@@ -89,7 +90,9 @@ void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
             rec[6] = filo.Tipo;
             gpScrivi<int32_t>(rec, 7, indSef);
             gpScrivi<int32_t>(rec, 11, nodo.TipoPlinto);
-            gpScrivi<int32_t>(rec, 15, tp.Tipo);
+            // The pile layout code: its category is the pile count, by which
+            // the spring numbers of the pile caps advance (0 for a footing).
+            gpScrivi<int32_t>(rec, 15, tp.Tipo == 1 ? TipoPlintoDaNumeroPali(tp.NumPali) : 0);
             gpScrivi<float>(rec, 19, filo.X);
             gpScrivi<float>(rec, 23, filo.Y);
             gpScrivi<float>(rec, 27, nodo.Z);

@@ -86,14 +86,13 @@ TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const 
 // corner piles of four and five from both edges).
 void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometriaPlinto& g)
 {
-    static constexpr int TipoDaPali[] = {0, 1, 2, 3, 5, 6, 9, 10};
     if (t.NumPali < 1 || t.NumPali > 7)
         throw vantor::EMovra("Plinto \"" + t.Nome + "\": numero di pali " + std::to_string(t.NumPali) +
                              " non previsto (da 1 a 7)");
     const double D = t.DiametroPalo;
     if (!(D > 0) || !(t.LunghezzaPalo > 0))
         throw vantor::EMovra("Plinto \"" + t.Nome + "\" senza diametro o lunghezza dei pali: verifica non eseguita");
-    g.tipo = TipoDaPali[t.NumPali];
+    g.tipo = TipoPlintoDaNumeroPali(t.NumPali);
     g.Rp = D / 2;
     g.R = D / 2;
     const double lato = std::min(t.B, t.L);

@@ -12,6 +12,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_StruttureDati.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor/Dialoghi.h"
@@ -648,6 +649,16 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     std::memcpy(&v, b.data() + 59, 4);
     EXPECT_FLOAT_EQ(v, 200.0f);
     EXPECT_EQ(I32(b, 71), 1);
+    // A footing has no pile layout: category 0, the spring numbers stay.
+    EXPECT_EQ(I32(b, 15), 0);
+    EXPECT_EQ(checkdata::CategoriaTipoPlinto(b.data()), 0);
+    // A cap's layout code gives back its pile count as its category.
+    for (int n = 1; n <= 7; ++n) {
+        std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+        const int32_t codice = checks::TipoPlintoDaNumeroPali(n);
+        std::memcpy(r.data() + 15, &codice, 4);
+        EXPECT_EQ(checkdata::CategoriaTipoPlinto(r.data()), n) << n;
+    }
     EXPECT_EQ(b[75], 1);
     EXPECT_EQ(b[76], 0);
     EXPECT_EQ(b[checkdata::plinto::Esito], 0);
