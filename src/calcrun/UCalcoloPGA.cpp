@@ -130,6 +130,7 @@ void TMotoreCalcoloPGA::Timer1Timer()
     Log.clear();
     finito = false;
     percentuale = 0;
+    ColoreGauge1 = ColoreGauge2 = 0;
     calcoloTerminato = false;
     oldPerc = -1;
     riuscito = false;

@@ -52,7 +52,19 @@ public:
     bool terminaAbilitato = true, chiudiAbilitato = false, continuaAbilitato = false;
     bool attesaContinuaManuale = false; // "&Continua (n)" before the first tick
     int bottonePremuto = 0, contContinua = SecondiContinua;
+    // Colours (RGB) the step checks give the run's and the step's gauge; 0
+    // leaves the style's own.
+    uint32_t ColoreGauge1 = 0, ColoreGauge2 = 0;
     corlin::TSefInput sef;
+
+    // The per-step check, when it needs the engine (its log) to be made.
+    void ImpostaPasso(corlin::TPGA_CallbackPasso passo) { passo_ = std::move(passo); }
+    void AggiornaVista() { Aggiorna(); }
+    void ElaboraMessaggi()
+    {
+        if (vista_.PompaMessaggi)
+            vista_.PompaMessaggi();
+    }
 
 private:
     void Aggiorna();
