@@ -10,6 +10,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/vantor/Errori.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -21,6 +22,13 @@ struct TRigaLogPGA {
     std::string Testo;
     bool Grassetto = false;
     uint32_t Colore = 0x000000; // RGB
+};
+
+// A per-step check that cannot run (its results are missing): the run
+// ends with the check's own words.
+class EPassoPGA : public vantor::EMovra {
+public:
+    using vantor::EMovra::EMovra;
 };
 
 struct TVistaPGA {

@@ -35,6 +35,20 @@ constexpr TFasePassoPGA FasiPassoPGA[] = {
     {TTipoFaseVerifica::FaseVerPlinti, "Plinti"},
 };
 
+// The family a phase checks, as the log names it.
+std::string FamigliaPassoPGA(TTipoFaseVerifica fase)
+{
+    for (const auto& f : FasiPassoPGA)
+        if (f.Fase == fase)
+            return f.Famiglia;
+    switch (fase) {
+    case TTipoFaseVerifica::FaseVerSolai: return "Solai";
+    case TTipoFaseVerifica::FaseTamponamenti: return "Tamponamenti";
+    case TTipoFaseVerifica::FaseIdentificaElementiPGA: return "Identifica Elementi PGA";
+    default: return "Elementi";
+    }
+}
+
 // Slots of the failed kinds 0..5 at SLV, SLC and SLD.
 constexpr int SlotKindSLVPasso[NumTipiFallimentoPGA] = {7, 5, 9, 8, 6, 10};
 constexpr int SlotKindSLCPasso[NumTipiFallimentoPGA] = {13, 11, 15, 14, 12, 10};
@@ -64,6 +78,21 @@ private:
     nubrel::TInputMovra* m_;
     uint8_t prima_ = 0;
 };
+
+// The checks of a limit state need its results: a calculation that did not
+// produce them cannot say whether the limit state holds, and a run that
+// went on would report it as never failed.
+void ControllaRisultatiPassoPGA(corlin::TDatiCalcoloSEF& lin, uint8_t tipo, const std::string& verifica)
+{
+    const corlin::TSefInput* in = lin.GetPSefInput();
+    if (in == nullptr)
+        throw vantor::EMovra("Calcolo non eseguito");
+    for (uint8_t t : in->TipiVerifica)
+        if (t == tipo)
+            return;
+    throw EPassoPGA(verifica + ": il calcolo non ha prodotto i risultati dello stato limite, la verifica non " +
+                    "può essere eseguita. Disattivarla nelle preferenze del calcolo PGA");
+}
 
 // Block of a limit state in the concrete records: 0 SLV, 1 SLC, 2 SLD.
 int BloccoStatoLimitePGA(uint8_t statoLimite)
@@ -324,6 +353,9 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     };
     s.CreaFileSpostamentiAzzerato = [base] { checks::TVerificaSLD::CreaFileAzzerato(base); };
     s.VerificaSpostamenti = [mp, lp, base](int sl, double lamda) {
+        const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        ControllaRisultatiPassoPGA(*lp, static_cast<uint8_t>(sl),
+                                   DescrPGA_TipoVerifiche(sl == SpostamentiPGA_SLO ? 3 : 1, norma));
         corlin::TVetDatiInviluppo definizioni;
         mp->DatiGenModello.getDatiInviluppi(definizioni);
         checks::ScalaAzioniSismiche(definizioni, *lp->GetPSefInput(), lamda);
@@ -343,16 +375,33 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     };
     s.VerificaFase = [mp, lp, base, numThread](uint8_t sl, TTipoFaseVerifica fase, const TMoltiplicatoriPGA& l, bool,
                                                 bool, TFallimentiPGA& f) {
+        const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+        const std::string descrizione = DescrPGA_TipoVerifiche(
+            sl == StatoLimitePGA_SLC ? 2 : sl == StatoLimitePGA_SLD ? 4 : 0, norma);
+        ControllaRisultatiPassoPGA(*lp, sl, descrizione);
         checkdata::ImpostaNomeFileTmp(base);
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
-        mv.DopoElementoRecord = [&f, sl](TTipoFaseVerifica fa, int, const checks::TRisultatoElemento& r,
-                                         const checks::TRecordElementoVer& rec) {
-            if (r.Esito == checks::TEsitoElemento::Fallito)
-                AggiungiFallimentiElementoPGA(fa, rec, sl, f);
+        // An element its checker could not check neither holds nor fails
+        // the limit state: the capacity cannot be determined.
+        std::string nonVerificabile;
+        mv.DopoElementoRecord = [&](TTipoFaseVerifica fa, int indice, const checks::TRisultatoElemento& r,
+                                    const checks::TRecordElementoVer& rec) {
+            if (r.Esito != checks::TEsitoElemento::Fallito)
+                return;
+            if (!r.Messaggio.empty() && nonVerificabile.empty()) {
+                const auto i = static_cast<std::size_t>(indice);
+                nonVerificabile = FamigliaPassoPGA(fa) + ", elemento " +
+                                  (i < mv.ElencoElementiDaVerificare.size() ? mv.ElencoElementiDaVerificare[i]
+                                                                            : std::to_string(indice + 1)) +
+                                  ": " + r.Messaggio;
+            }
+            AggiungiFallimentiElementoPGA(fa, rec, sl, f);
         };
         mv.VerificaElementi(sl, fase, false);
+        if (!nonVerificabile.empty())
+            throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
     };
     s.Riepilogo = std::move(riepilogo);
     s.ApplicabilitaLineare = [pp, mp] {

@@ -15,6 +15,7 @@
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/URelazione_Calcolo.h"
@@ -377,8 +378,42 @@ TEST(PassoPGA, TipiDiFallimentoDaiRecord)
     EXPECT_EQ(h.Err, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
-TEST(PassoPGA, EdificioEsistenteValutatoPassoPerPasso)
+TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 {
+    // Conditions: 1 permanent, 2 seismic X, 3 seismic Y, 4 user, 5 torsion;
+    // the envelope rows name them out of order.
+    corlin::TSefInput in;
+    in.Azioni = {{}, {1}, {4}, {5}, {9}, {7}};
+    corlin::TVetDatiInviluppo v;
+    auto& d = v[corlin::TV_SLV];
+    d.PosAzioni = {-1, 4, 2, 1, 3, 5};
+    d.NumComb = 2;
+    for (int g : {0, 15})
+        for (int r = 1; r <= 5; ++r)
+            for (int j = 0; j < 2; ++j)
+                d.C(g, r, j) = static_cast<float>(r + 10 * j);
+    v[corlin::TV_SLC] = d;
+    checks::ScalaAzioniSismiche(v, in, 0.25);
+    for (auto t : {corlin::TV_SLV, corlin::TV_SLC})
+        for (int g : {0, 15})
+            for (int r = 1; r <= 5; ++r)
+                for (int j = 0; j < 2; ++j) {
+                    const bool sismica = r == 2 || r == 4 || r == 5;
+                    EXPECT_FLOAT_EQ(v[t].C(g, r, j), (r + 10 * j) * (sismica ? 0.25f : 1.0f)) << g << " " << r;
+                }
+}
+
+// The existing building assessed with the preferences' own switches; with
+// the damage-state element checks, which its concrete members cannot take
+// yet; and asking for the operational drift its calculation did not
+// produce.
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati };
+class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
+
+TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
+{
+    const TModoEsistente modo = GetParam();
+    const bool tutti = modo != TModoEsistente::Predefinito;
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
     // The linear assessment of the example (it comes with the non-linear one).
@@ -386,7 +421,7 @@ TEST(PassoPGA, EdificioEsistenteValutatoPassoPerPasso)
         d.Codici.TipoAnalisi = 1;
         d.Stati.StatoCalcolo = 0;
     });
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_passo_pga";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("calcrun_passo_pga_" + std::to_string(static_cast<int>(modo)));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string base = (dir / "Archivio").string();
@@ -395,6 +430,12 @@ TEST(PassoPGA, EdificioEsistenteValutatoPassoPerPasso)
     corlin::TDatiCalcoloPGA pga;
     pga.setNomeFileCalcolo(base + ".calcolazionePGA");
     pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    if (tutti) {
+        auto p = pga.getPreferenze();
+        p.VerificaSLDResPGA = modo == TModoEsistente::SLDElementi;
+        p.VerificaSLOPGA = modo == TModoEsistente::SLOSenzaRisultati;
+        pga.aggiornaValoriPreferenze(p);
+    }
 
     TMotoreCalcoloPGA motore(m, lin, pga, {}, {});
     int riepiloghi = 0;
@@ -434,6 +475,21 @@ TEST(PassoPGA, EdificioEsistenteValutatoPassoPerPasso)
     std::string log;
     for (const auto& r : motore.Log)
         log += r.Testo + "\n";
+    if (tutti) {
+        // The run stops at the second step, whose checks could not run, with
+        // the reason; it stores no capacity, which would read as never
+        // failed (SLO) or as failed at once (SLD).
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_NE(log.find(modo == TModoEsistente::SLOSenzaRisultati
+                               ? "VERIFICA SPOSTAMENTI SLO: IL CALCOLO NON HA PRODOTTO"
+                               : "VERIFICHE SLD DI RESISTENZA NON ESEGUIBILI (TRAVI DI ELEVAZIONE, ELEMENTO"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(stati.size(), 1u); // the first step ran whole
+        EXPECT_EQ(log.find("ERRORE INTERNO"), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
+        return;
+    }
     ASSERT_TRUE(motore.riuscito) << log;
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
     ASSERT_FALSE(stati.empty());
@@ -483,6 +539,10 @@ TEST(PassoPGA, EdificioEsistenteValutatoPassoPerPasso)
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";
-    std::printf("SLV failures per step: %s\nSLV capacity %.2f, SLD drift capacity %.2f\n", f.c_str(),
-                r.Capacita.L[0], r.Capacita.L[1]);
+    std::printf("SLV failures per step: %s\ncapacities %.2f %.2f %.2f %.2f %.2f, steps %zu\n", f.c_str(),
+                r.Capacita.L[0], r.Capacita.L[1], r.Capacita.L[2], r.Capacita.L[3], r.Capacita.L[4], stati.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
+                         ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
+                                           TModoEsistente::SLOSenzaRisultati));
