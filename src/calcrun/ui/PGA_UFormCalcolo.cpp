@@ -140,8 +140,16 @@ bool TPGA_FormCalcolo::ShowModal(nubrel::TInputMovra& inputMovra, corlin::TDatiC
     vista.Aggiorna = [this] { Aggiorna(); };
     motore_ = std::make_unique<calcrun::TMotoreCalcoloPGA>(inputMovra, DatiCalcolo, DatiCalcoloPGA, vista,
                                                             corlin::TPGA_CallbackPasso{});
-    if (creaPasso)
-        motore_->ImpostaPasso(creaPasso(*motore_));
+    if (creaPasso) {
+        // The step reads the assessment's preferences: a file damaged since
+        // they were confirmed stops the run before it starts.
+        try {
+            motore_->ImpostaPasso(creaPasso(*motore_));
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
     Btn_Termina->setEnabled(true);
     Btn_Chiudi->setEnabled(false);
     Timer1->start();
