@@ -413,8 +413,10 @@ bool EsitoVerificaTamponamento(const uint8_t* r, std::size_t dimensione)
         throw vantor::ERangeError("record di tamponamento di " + std::to_string(dimensione) + " byte");
     int32_t n;
     std::memcpy(&n, r + 34, 4);
-    if (n < 0 || n > 4)
-        vantor::LanciaRangeError(n, 0, 4);
+    // The record has five result slots (38 + 5 x 320 bytes before the
+    // outcome byte at 1686): a panel cut into five pieces fills them all.
+    if (n < 0 || n > 5)
+        vantor::LanciaRangeError(n, 0, 5);
     if (38 + 320 * static_cast<std::size_t>(n) > dimensione)
         throw vantor::ERangeError("record di tamponamento di " + std::to_string(dimensione) + " byte");
     for (int32_t i = 0; i < n; ++i) {

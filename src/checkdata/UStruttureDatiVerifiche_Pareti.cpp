@@ -1,4 +1,5 @@
 // Wall record, its two files (records and result blocks) and its outcomes.
+#include <cstring>
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -21,6 +22,14 @@ void LeggiImmagine(TFlusso& s, T& r)
 {
     s.LeggiBytes(&r, sizeof r);
 }
+// Mark before the bar and piece group that follows the three result
+// blocks of a wall of the newer kind (164 bytes: the group's regular-wall
+// layout). Most result blocks of the file start with a flag of 0 or 1, so
+// these eight bytes do not begin one.
+constexpr char MarcaGruppoRegolareNewVer[8] = {'M', 'V', 'R', 'P', 'A', 'R', 'G', '1'};
+constexpr std::size_t DimGruppoRegolareNewVer = 164;
+static_assert(sizeof(TDatiArm) == 12 && sizeof(TDatiArmLegature) == 16 &&
+              3 + 3 * 40 + 1 + 2 * sizeof(TDatiArm) + sizeof(TDatiArmLegature) == DimGruppoRegolareNewVer);
 bool NormaDM05(uint8_t n) { return n == 2 || n == 3; }
 bool NormaDM08(uint8_t n) { return n == 5 || n == 6; }
 void ControllaPezzo(int numBlk, int max)
@@ -355,27 +364,66 @@ void TParete::TrasferisciRisultati(TFlusso& s, bool scrivi)
         else
             v = s.LeggiByte();
     };
+    // The bar and piece group of a regular wall, in its own layout; a wall
+    // of the newer kind keeps it too (its horizontal bars and pier lengths
+    // have no other place in the file).
+    auto gruppoRegolare = [&] {
+        booleano(ColonnaRegolare);
+        byte(NumFori_M2);
+        byte(NumFerriNonLegati);
+        blocco(Luci_M2);
+        blocco(Posizioni_M2);
+        blocco(PosizioniFori);
+        booleano(ZonaConf);
+        immagine(Arm_Vert);
+        immagine(Arm_Orizz);
+        immagine(Arm_Legature);
+    };
     switch (Mater) {
     case MatCA:
         if (NewVer) {
             file(New_Slu);
             file(New_Slc);
             file(New_Sld);
+            // Records written before the group was kept end here: the
+            // group follows behind a mark, and a block without the mark
+            // reads with no bars and no pieces rather than another wall's
+            // bytes.
+            if (scrivi) {
+                s.ScriviBytes(MarcaGruppoRegolareNewVer, sizeof MarcaGruppoRegolareNewVer);
+                gruppoRegolare();
+            } else {
+                const int64_t inizio = s.Posizione();
+                char marca[sizeof MarcaGruppoRegolareNewVer] = {};
+                bool presente = false;
+                if (s.Rimanenti() >= static_cast<int64_t>(sizeof marca)) {
+                    s.LeggiBytes(marca, sizeof marca);
+                    presente = std::memcmp(marca, MarcaGruppoRegolareNewVer, sizeof marca) == 0;
+                }
+                if (presente) {
+                    if (s.Rimanenti() < static_cast<int64_t>(DimGruppoRegolareNewVer))
+                        throw EFileDanneggiato("File danneggiato o incompleto: armature della parete oltre la fine "
+                                               "del file");
+                    gruppoRegolare();
+                } else {
+                    s.Posiziona(inizio);
+                    ColonnaRegolare = false;
+                    NumFori_M2 = NumFerriNonLegati = 0;
+                    Luci_M2 = {};
+                    Posizioni_M2 = {};
+                    PosizioniFori = {};
+                    ZonaConf = false;
+                    Arm_Vert = {};
+                    Arm_Orizz = {};
+                    Arm_Legature = {};
+                }
+            }
         } else if (FormaGenerica) {
             blocco(Ge_slu);
             blocco(Ge_slc);
             blocco(Ge_sld);
         } else {
-            booleano(ColonnaRegolare);
-            byte(NumFori_M2);
-            byte(NumFerriNonLegati);
-            blocco(Luci_M2);
-            blocco(Posizioni_M2);
-            blocco(PosizioniFori);
-            booleano(ZonaConf);
-            immagine(Arm_Vert);
-            immagine(Arm_Orizz);
-            immagine(Arm_Legature);
+            gruppoRegolare();
             blocco(Re_Slu);
             blocco(Re_Slc);
             blocco(Re_Sld);

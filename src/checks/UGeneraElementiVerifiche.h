@@ -74,8 +74,10 @@ inline constexpr int MaxColonnePilastrata = 50;
 
 // ".volte": one 33-byte record per vault that rests on two walls (storey,
 // vault, the two walls and their fixed lines, outcome byte), each vault
-// numbered back; ".Tamponamenti": created empty for the infill checks, every
-// load's infill check number reset.
+// numbered back; ".Tamponamenti": one record per infill panel (the infill
+// loads of storeys 0 to the last but one, each filling the storey above
+// its floor), every load's infill check number reset and each infill load
+// numbered back with its record (from 1).
 inline constexpr std::size_t DimRecordVolta = 33;
 void CreaVolte(nubrel::TInputMovra& modello);
 void CreaTamponamenti(nubrel::TInputMovra& modello);

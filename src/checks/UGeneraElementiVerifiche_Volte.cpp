@@ -1,5 +1,4 @@
-// Vault and infill files: the vault records with their two supporting walls,
-// and the infill file the infill checks fill.
+// The vault file: the vault records with their two supporting walls.
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -80,22 +79,6 @@ void CreaVolte(nubrel::TInputMovra& modello)
     // The vaults get their numbers once the file that holds them is there.
     for (const auto& [pn, k] : numeri)
         modello.Volte.setNumPlat(pn.Num, pn.Piano, k);
-}
-
-void CreaTamponamenti(nubrel::TInputMovra& modello)
-{
-    const auto nome = checkdata::NomeFileLavoro(".Tamponamenti");
-    if (!FileVerificheDaCreare(nome))
-        return;
-    const int nPiani = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-    for (int s = 0; s <= nPiani && s <= nubrel::MaxPiani; ++s)
-        for (int c = 1; c <= modello.Carichi.numElementi(s); ++c)
-            modello.Carichi.settaIndiceVerificheMuro(c, s, 0);
-    auto& prog = vantor::progresso();
-    prog.SetText("Crea Tamponamenti");
-    prog.SetMaximum(nPiani);
-    TScritturaAtomica f(nome);
-    f.Concludi();
 }
 
 } // namespace checks

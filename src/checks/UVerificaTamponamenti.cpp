@@ -7,6 +7,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
@@ -307,7 +308,7 @@ double CoeffSuoloTamponamento(int catSuolo, int catTopo, double F0, double alfa)
 double PeriodoPannelloTamponamento(const TPoligonoTamp& p, const TTipologiaTamponamento& t, bool parapetto,
                                    double T1)
 {
-    if (t.Ancorata)
+    if (t.Ancorata || t.PeriodoIgnoto)
         return T1;
     const double tc = SpessoreTipologiaTamponamento(t);
     const double E = 1000.0 * t.fbk;
@@ -584,7 +585,7 @@ void MappaRisultatoTamp(TRifPanCalcXMovra& r, F&& f)
     f(128, par);
     r.Parapetto = par != 0;
     f(132, r.Rig_Mu_M); f(136, r.Hk); f(140, r.Rig_Mu_M_Hk); f(144, r.Rig_Mu_P_Hk); f(148, r.Rig_Fu_Hk);
-    f(152, r.Cs_Hk); f(156, r.Cod_Hk);
+    f(152, r.Cs_Hk); f(156, r.Cod_Hk); f(160, r.MaterialePredefinito);
 }
 
 // The model's typology gives thickness, weight per wall area, mortar class
@@ -597,12 +598,17 @@ TTipologiaTamponamento TipologiaDaModelloTamp(const nubrel::TTipoTamponamento& m
     if (!(m.Spessore > 0))
         throw vantor::EMovra("Tipologia di tamponamento n. " + std::to_string(numero) +
                              ": spessore nullo, pannello non verificabile.");
-    if (!(m.ModuloElastico > 0))
-        throw vantor::EMovra("Tipologia di tamponamento n. " + std::to_string(numero) +
-                             ": modulo elastico della muratura nullo, pannello non verificabile.");
     TTipologiaTamponamento t;
     t.ClasseMalta = m.ClasseMalta;
     t.fbk = m.ModuloElastico / 1000.0f;
+    // Without a modulus (typologies read from older files) nothing tells
+    // the masonry's strength nor the panel's period: the least block
+    // strength of the table (the weakest masonry) and the period at which
+    // the floor spectrum peaks.
+    if (!(m.ModuloElastico > 0)) {
+        t.fbk = 0;  // raised to the table's first row
+        t.PeriodoIgnoto = true;
+    }
     t.Strati.push_back({m.Spessore, m.Peso / m.Spessore * 100.0f, true});
     return t;
 }
@@ -691,8 +697,11 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     pan.CoeffPresenza = t.CoeffPresenza;
     pan.CordoloOrizzontale = t.Cordolo;
     pan.ZCordolo = t.QuotaCordolo;
-    // Only a panel of the top storey can be free at its top.
-    pan.Parapetto = t.RegolaParapetto && t.Piano == sdg.NumPiani;
+    // A panel whose record asks it is free at its top on the top storey, and
+    // on any storey where no beam or wall closes it: it stands as a
+    // cantilever, never as a confined panel with a support it lacks.
+    pan.Parapetto = t.RegolaParapetto &&
+                    (t.Piano == sdg.NumPiani || !SostegnoSuperioreTamponamento(m, t.Filo1, t.Filo2, t.Piano));
 
     TDatiSismiciTamponamento d;
     d.Normativa = static_cast<int>(sdg.Codici.Normativa);
@@ -711,12 +720,78 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         d.T1a = d.T1b = 0;
     }
     VerificaPannelloTamponamento(d, t.Risultati, pan, tipi, t.NumGlobale);
+    // The model's typologies carry neither layers nor block strength: every
+    // piece says it was checked with the defaults.
+    for (auto& x : t.Risultati)
+        x.MaterialePredefinito = tipi[0].PeriodoIgnoto ? 2 : 1;
     bool ok = !t.Risultati.empty() && t.Risultati.size() <= MaxRisultatiTamponamento;
     for (const auto& x : t.Risultati)
         ok = ok && x.Cod == 0 && x.Cod_Hk == 0;
     t.Esito = ok ? checkdata::EV_OK : checkdata::EV_KO;
     ScriviRecordTamponamento(t, rec);
     return ok;
+}
+
+bool SostegnoSuperioreTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int livello)
+{
+    if (livello < 0 || livello > nubrel::MaxPiani)
+        return false;
+    if (m.Travi.getNumTraveFF(filo1, filo2, livello) > 0)
+        return true;
+    return livello + 1 <= nubrel::MaxPiani && m.Muri.getNumMuroFF(filo1, filo2, livello + 1) > 0;
+}
+
+void VisualizzaErroriTamponamento(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
+{
+    if (rec.size() < DimRecordTamponamento)
+        return;
+    const TRecordTamponamento t = LeggiRecordTamponamento(rec);
+    const bool piuPezzi = t.Risultati.size() > 1;
+    for (std::size_t i = 0; i < t.Risultati.size(); ++i)
+        for (uint8_t cod : {t.Risultati[i].Cod, t.Risultati[i].Cod_Hk}) {
+            if (cod == 0)
+                continue;
+            std::string testo;
+            if (!TestoEsitoVerificaTamponamento(cod, testo))
+                testo = "Verifica del tamponamento non superata (codice " + std::to_string(cod) + ").";
+            g.VisualizzaErrore(piuPezzi ? "Parte " + std::to_string(i + 1) + ": " + testo : testo,
+                               ColoreGiornaleErrore);
+        }
+    VisualizzaAvvisiTamponamento(rec, g);
+}
+
+namespace {
+uint8_t MaterialePredefinitoTamp(const std::vector<uint8_t>& rec)
+{
+    if (rec.size() < DimRecordTamponamento)
+        return 0;
+    uint8_t v = 0;
+    for (const auto& r : LeggiRecordTamponamento(rec).Risultati)
+        v = std::max(v, r.MaterialePredefinito);
+    return v;
+}
+} // namespace
+
+bool AvvisoMaterialeTamponamento(const std::vector<uint8_t>& rec)
+{
+    return MaterialePredefinitoTamp(rec) != 0;
+}
+
+void VisualizzaAvvisiTamponamento(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g)
+{
+    const uint8_t v = MaterialePredefinitoTamp(rec);
+    if (v == 0)
+        return;
+    const std::string tipo = "Tipologia di tamponamento n. " + std::to_string(LeggiRecordTamponamento(rec).Tipologia);
+    if (v == 1)
+        g.VisualizzaErrore(tipo + " senza strati né resistenza dei blocchi: assunti un solo strato connesso dello "
+                                  "spessore della tipologia e fbk = E/1000 (a favore di sicurezza).",
+                           ColoreGiornaleAvviso);
+    else
+        g.VisualizzaErrore(tipo + " senza modulo elastico né resistenza dei blocchi: assunti un solo strato connesso "
+                                  "dello spessore della tipologia, la minima resistenza dei blocchi della tabella e il "
+                                  "periodo del pannello pari a quello dell'edificio (a favore di sicurezza).",
+                           ColoreGiornaleAvviso);
 }
 
 void RegistraVerificatoreTamponamenti(TRegistroVerificatori& reg)

@@ -29,6 +29,9 @@ struct TTipologiaTamponamento {
     int ClasseMalta = 1;                         // 1..5 weakest to strongest (5 read as 4)
     float fbk = 0;                               // block strength, daN/cm²
     std::vector<TStratoTamponamento> Strati;     // at most 11
+    // No stiffness known: the panel's period is taken equal to the
+    // building's, where the floor spectrum peaks (the largest demand).
+    bool PeriodoIgnoto = false;
 };
 
 struct TPunto3Tamp { float x = 0, y = 0, z = 0; };
@@ -61,6 +64,11 @@ struct TRifPanCalcXMovra {
     float Rig_Mu_M = 0, Hk = 0, Rig_Mu_M_Hk = 0, Rig_Mu_P_Hk = 0, Rig_Fu_Hk = 0;
     float Cs_Hk = CsNonCalcolato;
     uint8_t Cod_Hk = 0;
+    // The safe defaults the piece was checked with, the typology giving
+    // neither layers nor block strength: 1 one connected layer and
+    // fbk = E/1000; 2 (no modulus either) the least fbk of the masonry
+    // table and the peak of the floor spectrum.
+    uint8_t MaterialePredefinito = 0;
 };
 using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;
 
@@ -132,6 +140,10 @@ uint8_t VerificaPannelloTamponamento(const TDatiSismiciTamponamento& d, TVetRifP
 // The record of ".Tamponamenti" (1,687 bytes): the panel's fixed lines,
 // load, storey, typology (1..5), presence, tie beam and parapet rule, up to
 // five piece results of 320 bytes from byte 38, the outcome at 1686.
+// `Piano` is the storey whose height the panel fills (1..number of
+// storeys): it stands on the floor of storey `Piano` − 1, where its load
+// `NumCarico` lies. The parapet rule says that no beam or wall closes the
+// panel at its top.
 inline constexpr std::size_t DimRecordTamponamento = 1687, OffEsitoTamponamento = 1686,
                              OffRisultatiTamponamento = 38, DimRisultatoTamponamento = 320,
                              MaxRisultatiTamponamento = 5;
@@ -146,6 +158,29 @@ struct TRecordTamponamento {
 };
 TRecordTamponamento LeggiRecordTamponamento(const std::vector<uint8_t>& rec);
 void ScriviRecordTamponamento(const TRecordTamponamento& t, std::vector<uint8_t>& rec);
+
+}  // namespace checks
+namespace nubrel {
+class TInputMovra;
+}
+namespace checks {
+
+// True when a beam of storey `livello` joins the two fixed lines, or a wall
+// of the storey above it stands on them: the top of a panel that fills the
+// storey below `livello` is held there.
+bool SostegnoSuperioreTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int livello);
+// The infill panels of the model, one record each (no results yet): every
+// load with an infill typology of the general data on a floor below the
+// roof, between two distinct fixed lines, numbered from 1 storey by storey.
+std::vector<TRecordTamponamento> PannelliTamponamentoModello(const nubrel::TInputMovra& m);
+
+class TGiornaleVerifiche;
+// The log lines of a checked panel: the message of every non-zero outcome
+// code of its pieces; and, when its typology was read with the safe
+// defaults, the line that says so (`AvvisoMaterialeTamponamento` tells).
+void VisualizzaErroriTamponamento(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
+bool AvvisoMaterialeTamponamento(const std::vector<uint8_t>& rec);
+void VisualizzaAvvisiTamponamento(const std::vector<uint8_t>& rec, TGiornaleVerifiche& g);
 
 class TRegistroVerificatori;
 class TRisorseVerifica;

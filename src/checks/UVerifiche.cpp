@@ -1,4 +1,5 @@
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerificaNodi.h"
 
 #include "checks/UVerificaFondazioni.h"
@@ -267,9 +268,18 @@ struct TAdattatoreTipizzatoVer {
             ErroriStrisciaSolaio(r, g);
         if (Famiglia == TFamigliaVerifica::Plinti)
             VisualizzaErroriPlinto(r, g);
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaErroriTamponamento(r, g);
     }
-    bool Segnalazioni(const Record&) const { return false; }
-    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+    bool Segnalazioni(const Record& r) const
+    {
+        return Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r);
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const
+    {
+        if (Famiglia == TFamigliaVerifica::Tamponamenti)
+            VisualizzaAvvisiTamponamento(r, g);
+    }
 };
 
 // The workers of one phase, kept for all its batches: the caller is worker
@@ -717,7 +727,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                     Vista.GaugeRosso();
                 rosso = true;
                 if (Giornale) {
-                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
                     if (!e.Risultato.Messaggio.empty())
                         Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
                     ad.Errori(*e.Rec, *Giornale);
@@ -726,7 +737,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             case TEsitoElemento::Superato:
                 ++cont.Superati;
                 if (Giornale && ad.Segnalazioni(*e.Rec)) {
-                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo);
+                    Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
+                                               e.Indice);
                     ad.Avvisi(*e.Rec, *Giornale);
                 }
                 break;

@@ -10,19 +10,26 @@ void TGiornaleVerifiche::Inizializza()
 {
     righe_.clear();
     numErrori_ = 0;
+    famiglia_ = -1;
+    indice_ = -1;
     if (OnInizializza)
         OnInizializza();
 }
 
 void TGiornaleVerifiche::Aggiungi(TRigaGiornale r)
 {
+    r.Famiglia = famiglia_;
+    r.Indice = indice_;
     righe_.push_back(std::move(r));
     if (OnRiga)
         OnRiga(righe_.back());
 }
 
-void TGiornaleVerifiche::VisualizzaTitolo(const std::string& testo, vantor::TColor colore)
+void TGiornaleVerifiche::VisualizzaTitolo(const std::string& testo, vantor::TColor colore, int famiglia,
+                                          int64_t indice)
 {
+    famiglia_ = famiglia;
+    indice_ = indice;
     Aggiungi({testo, colore, true});
 }
 
@@ -66,7 +73,13 @@ void TGiornaleVerifiche::VisualizzaErroreCA(int codice, vantor::TColor colore)
     VisualizzaErrore(t && *t ? std::string(t) : "Codice di verifica " + std::to_string(codice), colore);
 }
 
-void TGiornaleVerifiche::RigaVuota() { Aggiungi({std::string(), vantor::clBlack, true}); }
+void TGiornaleVerifiche::RigaVuota()
+{
+    // A blank line closes the element's paragraph.
+    famiglia_ = -1;
+    indice_ = -1;
+    Aggiungi({std::string(), vantor::clBlack, true});
+}
 
 vantor::RtfDocumento TGiornaleVerifiche::DocumentoRtf() const
 {

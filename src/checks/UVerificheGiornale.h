@@ -25,6 +25,11 @@ struct TRigaGiornale {
     std::string Testo;
     vantor::TColor Colore = vantor::clBlack;
     bool Titolo = false;   // bold, not indented
+    // The element the line speaks of (its family as a TFamigliaVerifica and
+    // its record number from 0), so that the log can open its results; -1
+    // when none. The messages under a title carry the title's element.
+    int Famiglia = -1;
+    int64_t Indice = -1;
     bool operator==(const TRigaGiornale&) const = default;
 };
 
@@ -32,8 +37,10 @@ class TGiornaleVerifiche {
 public:
     // Empties the log and the message count.
     void Inizializza();
-    // A new paragraph in bold, not indented.
-    void VisualizzaTitolo(const std::string& testo, vantor::TColor colore);
+    // A new paragraph in bold, not indented; with an element, the lines
+    // that follow speak of it until the next title.
+    void VisualizzaTitolo(const std::string& testo, vantor::TColor colore, int famiglia = -1,
+                          int64_t indice = -1);
     // One message (counted once), indented; a text of several parts
     // separated by carriage returns gives one line per part, and a final
     // carriage return no empty line.
@@ -64,6 +71,8 @@ private:
     void Aggiungi(TRigaGiornale r);
     std::vector<TRigaGiornale> righe_;
     int numErrori_ = 0;
+    int famiglia_ = -1;
+    int64_t indice_ = -1;
 };
 
 // Saves the log as rich text (written beside the file and renamed over it).

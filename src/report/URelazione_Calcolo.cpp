@@ -38,57 +38,184 @@ void TVerSL_gen::Assegna(float c)
     CoeffSMax = std::max(CoeffSMax, c);
 }
 
+void TdatiValid_Trave::Inizializza()
+{
+    const bool e = Eseguita;
+    *this = TdatiValid_Trave{};
+    Eseguita = e;
+}
+
+void TdatiValid_Pilastro::Inizializza()
+{
+    const bool e = Eseguita;
+    *this = TdatiValid_Pilastro{};
+    Eseguita = e;
+}
+
+float DifferenzaRelativaValidazione(double a, double b)
+{
+    const double x = std::max(std::fabs(a), std::fabs(b)), n = std::min(std::fabs(a), std::fabs(b));
+    if (!(x > 0))
+        return 0.0f;
+    if (!(n > 0))
+        return std::numeric_limits<float>::max();
+    return static_cast<float>((x - n) / n);
+}
+
 namespace {
 
 constexpr std::size_t ByteCella = 1 + 4 + 4;
 constexpr std::size_t NumCelle = (std::size_t{NumFamiglieRiepilogo} + NumSlotSolai) * NumStatiRiepilogo;
+// Arrays of a damaged file are refused above this length.
+constexpr int32_t MaxVettoreRiep = 100000;
 
-void ScriviCella(std::vector<uint8_t>& b, const TVerSL_gen& c)
-{
-    b.push_back(c.Eseguita ? 1 : 0);
-    for (float f : {c.CoeffSMin, c.CoeffSMax}) {
-        uint8_t x[4];
-        std::memcpy(x, &f, 4);
-        b.insert(b.end(), x, x + 4);
+// Field-by-field little-endian writer of the summary file.
+struct TScriviRiep {
+    std::vector<uint8_t> b;
+    void u8(bool x) { b.push_back(x ? 1 : 0); }
+    template <class T>
+    void val(T x)
+    {
+        uint8_t y[sizeof(T)];
+        std::memcpy(y, &x, sizeof(T));
+        b.insert(b.end(), y, y + sizeof(T));
     }
-}
+    void cella(const TVerSL_gen& c)
+    {
+        u8(c.Eseguita);
+        val(c.CoeffSMin);
+        val(c.CoeffSMax);
+    }
+    void carico(const TDatiCarValid& c)
+    {
+        u8(c.Presente);
+        for (float f : {c.CPerm, c.PProprio, c.CEsercizio, c.ITram, c.PBalaustra, c.CPerm_Mq, c.PProprio_Mq,
+                        c.CEsercizio_Mq, c.ITram_Mq, c.Lpan})
+            val(f);
+    }
+    void vettore(const std::vector<float>& v)
+    {
+        val(static_cast<int32_t>(v.size()));
+        for (float f : v)
+            val(f);
+    }
+};
 
-template <class T>
-T Leggi(const std::vector<uint8_t>& b, std::size_t& o)
+// Reader of the same layout: every read is bounds-checked, a short or
+// damaged file ends in `ok` false.
+struct TLeggiRiep {
+    const std::vector<uint8_t>& b;
+    std::size_t o = 0;
+    bool ok = true;
+    template <class T>
+    T val()
+    {
+        T x{};
+        if (!ok || b.size() - o < sizeof(T)) {
+            ok = false;
+            return x;
+        }
+        std::memcpy(&x, b.data() + o, sizeof(T));
+        o += sizeof(T);
+        return x;
+    }
+    bool u8() { return val<uint8_t>() != 0; }
+    void cella(TVerSL_gen& c)
+    {
+        c.Eseguita = u8();
+        c.CoeffSMin = val<float>();
+        c.CoeffSMax = val<float>();
+    }
+    void carico(TDatiCarValid& c)
+    {
+        c.Presente = u8();
+        for (float* f : {&c.CPerm, &c.PProprio, &c.CEsercizio, &c.ITram, &c.PBalaustra, &c.CPerm_Mq, &c.PProprio_Mq,
+                         &c.CEsercizio_Mq, &c.ITram_Mq, &c.Lpan})
+            *f = val<float>();
+    }
+    int32_t conteggio()
+    {
+        const auto n = val<int32_t>();
+        if (n < 0 || n > MaxVettoreRiep)
+            ok = false;
+        return ok ? n : 0;
+    }
+    void vettore(std::vector<float>& v)
+    {
+        v.assign(static_cast<std::size_t>(conteggio()), 0.0f);
+        for (float& f : v)
+            f = val<float>();
+    }
+};
+
+std::array<float*, 26> ChiusuraTrave(TdatiValid_Trave& t)
 {
-    T x;
-    std::memcpy(&x, b.data() + o, sizeof(T));
-    o += sizeof(T);
-    return x;
+    return {&t.Tamponamento, &t.G1,       &t.G2,       &t.Q,        &t.GamG1,    &t.GamG2,    &t.GamQ,
+            &t.ltrave,       &t.MInc,     &t.TInc,     &t.MG1,      &t.MG2,      &t.MQ,       &t.TG1,
+            &t.TG2,          &t.TQ,       &t.MMovraG1, &t.MMovraG2, &t.MMovraQ,  &t.TMovraG1, &t.TMovraG2,
+            &t.TMovraQ,      &t.MMovraTOT, &t.TMovraTOT, &t.DiffMom, &t.DiffTag};
+}
+std::array<float*, 17> ChiusuraPilastro(TdatiValid_Pilastro& p)
+{
+    return {&p.GamG1,    &p.GamG2,    &p.GamQ,     &p.AreaSez,  &p.HCol,      &p.NPiede,
+            &p.FTesta,   &p.MPiede,   &p.MMovraX,  &p.MMovraY,  &p.NMovraG1,  &p.NMovraG2,
+            &p.NMovraQ,  &p.NMovraTOT, &p.MMovraTOT, &p.DiffNorm, &p.DiffMom};
+}
+std::array<TDatiCarValid*, 7> CarichiTrave(TdatiValid_Trave& t)
+{
+    return {&t.ScalaDx, &t.ScalaSx, &t.BalconeDx, &t.BalconeSx, &t.SolaioDx, &t.SolaioSx, &t.CarSuTrave};
+}
+std::array<std::vector<float>*, 6> VettoriPilastro(TdatiValid_Pilastro& p)
+{
+    return {&p.VetPesiG1, &p.VetPesiG2, &p.VetPesiQ, &p.VetForze, &p.psi2, &p.PesoPil};
 }
 
 } // namespace
 
 void TStatiLimite::ScriviFile(const fs::path& file) const
 {
-    std::vector<uint8_t> b;
-    auto i32 = [&](int32_t x) {
-        uint8_t y[4];
-        std::memcpy(y, &x, 4);
-        b.insert(b.end(), y, y + 4);
-    };
-    auto f32 = [&](float x) {
-        uint8_t y[4];
-        std::memcpy(y, &x, 4);
-        b.insert(b.end(), y, y + 4);
-    };
-    i32(Versione);
+    TScriviRiep w;
+    w.val(Versione);
     for (const auto& f : Famiglie)
         for (const auto& c : f)
-            ScriviCella(b, c);
+            w.cella(c);
     for (const auto& f : Solai)
         for (const auto& c : f)
-            ScriviCella(b, c);
-    for (bool x : {datiValid_Trave, datiValid_Pilastro, stampaT1})
-        b.push_back(x ? 1 : 0);
+            w.cella(c);
+    // The accessors take non-const records; the copies keep this one intact.
+    TdatiValid_Trave t = datiValid_Trave;
+    w.u8(t.Eseguita);
+    for (int32_t x : {t.Fi, t.Ff, t.piano})
+        w.val(x);
+    w.val(t.PesoTrave);
+    for (const auto* c : CarichiTrave(t))
+        w.carico(*c);
+    for (const float* f : ChiusuraTrave(t))
+        w.val(*f);
+    TdatiValid_Pilastro p = datiValid_Pilastro;
+    w.u8(p.Eseguita);
+    for (int32_t x : {p.Filo, p.piano})
+        w.val(x);
+    for (float f : {p.Hedif, p.C1, p.T1, p.Sd, p.FattQx, p.FattQy})
+        w.val(f);
+    w.val(static_cast<int32_t>(p.VetTipiCarico.size()));
+    for (const auto& c : p.VetTipiCarico)
+        w.carico(c);
+    w.val(static_cast<int32_t>(p.MatIndAste.size()));
+    for (const auto& riga : p.MatIndAste) {
+        w.val(static_cast<int32_t>(riga.size()));
+        for (int32_t x : riga)
+            w.val(x);
+    }
+    for (const auto* v : VettoriPilastro(p))
+        w.vettore(*v);
+    for (const float* f : ChiusuraPilastro(p))
+        w.val(*f);
+    w.u8(stampaT1);
     for (float x : {T1x, T1y, dx, dy})
-        f32(x);
-    i32(NumPiani);
+        w.val(x);
+    w.val(NumPiani);
+    const auto& b = w.b;
     fs::path tmp = file;
     tmp += ".tmp~";
     {
@@ -116,37 +243,69 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
     if (!f)
         return no("file mancante");
     std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    constexpr std::size_t attesi = 4 + NumCelle * ByteCella + 3 + 16 + 4;
     if (b.size() < 4)
         return no("file danneggiato o incompleto");
-    std::size_t o = 0;
-    const int32_t ver = Leggi<int32_t>(b, o);
+    TLeggiRiep l{b};
+    const auto ver = l.val<int32_t>();
     if (ver < VersioneMinima)
         return no("versione del file non più supportata (" + std::to_string(ver) + "): ripetere le verifiche");
     if (ver > Versione)
         return no("file scritto da una versione più recente del programma");
-    if (b.size() != attesi)
+    // Before version 8 the file had a fixed size.
+    constexpr std::size_t attesi7 = 4 + NumCelle * ByteCella + 3 + 16 + 4;
+    if (ver < 8 && b.size() != attesi7)
         return no("file danneggiato o incompleto");
     TStatiLimite r;
-    auto cella = [&](TVerSL_gen& c) {
-        c.Eseguita = b[o++] != 0;
-        c.CoeffSMin = Leggi<float>(b, o);
-        c.CoeffSMax = Leggi<float>(b, o);
-    };
     for (auto& fam : r.Famiglie)
         for (auto& c : fam)
-            cella(c);
+            l.cella(c);
     for (auto& fam : r.Solai)
         for (auto& c : fam)
-            cella(c);
-    r.datiValid_Trave = b[o++] != 0;
-    r.datiValid_Pilastro = b[o++] != 0;
-    r.stampaT1 = b[o++] != 0;
-    r.T1x = Leggi<float>(b, o);
-    r.T1y = Leggi<float>(b, o);
-    r.dx = Leggi<float>(b, o);
-    r.dy = Leggi<float>(b, o);
-    r.NumPiani = Leggi<int32_t>(b, o);
+            l.cella(c);
+    if (ver < 8) {
+        // Only whether a validation was made: its figures were never kept,
+        // so the records stay empty and the report prints no validation.
+        l.u8();
+        l.u8();
+    } else {
+        auto& t = r.datiValid_Trave;
+        t.Eseguita = l.u8();
+        t.Fi = l.val<int32_t>();
+        t.Ff = l.val<int32_t>();
+        t.piano = l.val<int32_t>();
+        t.PesoTrave = l.val<float>();
+        for (auto* c : CarichiTrave(t))
+            l.carico(*c);
+        for (float* x : ChiusuraTrave(t))
+            *x = l.val<float>();
+        auto& p = r.datiValid_Pilastro;
+        p.Eseguita = l.u8();
+        p.Filo = l.val<int32_t>();
+        p.piano = l.val<int32_t>();
+        for (float* x : {&p.Hedif, &p.C1, &p.T1, &p.Sd, &p.FattQx, &p.FattQy})
+            *x = l.val<float>();
+        p.VetTipiCarico.resize(static_cast<std::size_t>(l.conteggio()));
+        for (auto& c : p.VetTipiCarico)
+            l.carico(c);
+        p.MatIndAste.resize(static_cast<std::size_t>(l.conteggio()));
+        for (auto& riga : p.MatIndAste) {
+            riga.resize(static_cast<std::size_t>(l.conteggio()));
+            for (auto& x : riga)
+                x = l.val<int32_t>();
+        }
+        for (auto* v : VettoriPilastro(p))
+            l.vettore(*v);
+        for (float* x : ChiusuraPilastro(p))
+            *x = l.val<float>();
+    }
+    r.stampaT1 = l.u8();
+    r.T1x = l.val<float>();
+    r.T1y = l.val<float>();
+    r.dx = l.val<float>();
+    r.dy = l.val<float>();
+    r.NumPiani = l.val<int32_t>();
+    if (!l.ok || l.o != b.size())
+        return no("file danneggiato o incompleto");
     *this = r;
     return true;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "report/UDatiValidazione.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -53,11 +54,14 @@ enum TFamigliaRiepilogo : int {
 inline constexpr int NumSlotSolai = 14;
 
 struct TStatiLimite {
-    static constexpr int32_t Versione = 7;
+    // 8: the validation records in full (7 kept only whether they were made).
+    static constexpr int32_t Versione = 8;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};
-    bool datiValid_Trave = false, datiValid_Pilastro = false, stampaT1 = false;
+    TdatiValid_Trave datiValid_Trave;
+    TdatiValid_Pilastro datiValid_Pilastro;
+    bool stampaT1 = false;
     float T1x = 0, T1y = 0, dx = 0, dy = 0;
     int32_t NumPiani = 0;
 

@@ -327,13 +327,22 @@ TEST(EsitiFondazioni, PlateePlintiTamponamenti)
     AzzeraRisultatiPlinto(plinto.data());
     EXPECT_TRUE(EsitoVerifichePlinto(plinto.data()));
 
-    std::vector<uint8_t> tamp(38 + 4 * 320);
+    std::vector<uint8_t> tamp(1687);
     EXPECT_TRUE(EsitoVerificaTamponamento(tamp.data(), tamp.size()));
     int32_t n = 2;
     std::memcpy(tamp.data() + 34, &n, 4);
     tamp[38 + 320 + 156] = 1;
     EXPECT_FALSE(EsitoVerificaTamponamento(tamp.data(), tamp.size()));
+    // All five slots of the record are read: a failure in the fifth counts.
+    tamp[38 + 320 + 156] = 0;
     n = 5;
+    std::memcpy(tamp.data() + 34, &n, 4);
+    EXPECT_TRUE(EsitoVerificaTamponamento(tamp.data(), tamp.size()));
+    tamp[38 + 4 * 320 + 120] = 9;
+    EXPECT_FALSE(EsitoVerificaTamponamento(tamp.data(), tamp.size()));
+    // A count past the slots, or slots past the bytes given, are refused.
+    EXPECT_THROW(EsitoVerificaTamponamento(tamp.data(), 38 + 4 * 320), vantor::ERangeError);
+    n = 6;
     std::memcpy(tamp.data() + 34, &n, 4);
     EXPECT_THROW(EsitoVerificaTamponamento(tamp.data(), tamp.size()), vantor::ERangeError);
 }

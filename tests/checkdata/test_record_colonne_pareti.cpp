@@ -214,7 +214,8 @@ TEST_F(RecordPareti, ProceduraNuovaEMuratura)
     p->New_Slu.DOP.resize(3);
     p->New_Slu.DOP[1].Set<uint8_t>(TDatiOut_Elem::EsitoV, 0x81);
     p->FileWrite(0);
-    EXPECT_EQ(Dim(".Pareti_RisVer"), 3204 + 2 * 36);
+    // The three blocks, then the mark and the bar group (8 + 164 bytes).
+    EXPECT_EQ(Dim(".Pareti_RisVer"), 3204 + 2 * 36 + 172);
     auto l = std::make_unique<TParete>();
     l->FileRead(0);
     EXPECT_EQ(l->vIndTravAcc[2], 44);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/URiepilogoVerifiche.h"
+#include "app/UValidazioneCalcolo.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"
@@ -115,6 +116,7 @@ TEsitoAzioneVerifiche actVerificheExecute(TProgrammaMovra& p)
             if (const auto& controlli = ControlliGlobaliVerifiche())
                 avanti = controlli(w, modello, *lin, base);
             if (avanti) {
+                app::EseguiValidazioneCalcolo(modello, *lin, checkdata::PreferenzeVerifiche(), riepilogo);
                 checkdata::ImpostaNomeFileTmp(base);
                 checks::GeneraElementiVerifiche(modello, *lin->GetPSefInput(), *lin, nullptr, 0);
                 TFormVerifiche f(w, modello, base, lin->getNomeFileCalcolo());

@@ -22,10 +22,12 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
+#include "checks/ui/UFormStatistichePGA.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "checkdata/UModelloVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -301,6 +303,19 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         if (!principale_ || !inputGrafico_)
             return;
         actVerificheExecute(*this);
+    });
+    // "Statistiche PGA": the capacity PGA of the assessed elements floor by
+    // floor, from the check records of the working files.
+    w.ImpostaGestore(QStringLiteral("ActStatistichePGAExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        const std::string base = archivi_->NomeFileTmp();
+        checkdata::ImpostaNomeFileTmp(base);
+        corlin::TDatiCalcoloPGA pga;
+        pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+        pga.setNomeFilePreferenze(base + ".prefCalPGA");
+        TFormStatistichePGA f(principale_, &pga, Modello());
+        f.exec();
     });
     // "Risultati verifiche": the structure coloured by the check results of
     // the working files (enabled only once the checks have run).

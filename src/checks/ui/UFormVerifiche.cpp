@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UMostraRisultati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -77,6 +79,27 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     giornaleForm_ = new TFormVerificheGiornaleDiBordo(split);
     giornaleForm_->Collega(giornale_);
     giornaleForm_->ImpostaAgganciato(true);
+    // The element a line of the log speaks of opens in its result window,
+    // modal over this modal window so that it takes the user's input.
+    giornaleForm_->ApriElemento = [this, base](int famiglia, int64_t indice) {
+        QWidget* w = ::MostraRisultatiElemento(static_cast<checks::TFamigliaVerifica>(famiglia), static_cast<int>(indice),
+                                               base, modello_, nullptr);
+        if (w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
+            w->hide();
+            w->setWindowModality(Qt::ApplicationModal);
+            w->show();
+        }
+    };
+    // The result windows opened from the log go with this window.
+    connect(this, &QDialog::finished, this, [] {
+        using F = checks::TFamigliaVerifica;
+        for (F f : {F::Campate, F::Colonne, F::Pareti, F::Platee, F::Solai, F::Balconi, F::Plinti, F::NodiStru,
+                    F::Tamponamenti})
+            if (QWidget* w = ::FinestraRisultati(f); w && !w->parentWidget() && w->windowModality() == Qt::ApplicationModal) {
+                w->hide();
+                w->setWindowModality(Qt::NonModal);
+            }
+    });
     giornaleForm_->setMinimumWidth(280);
     split->addWidget(TabellaFasi);
     split->addWidget(giornaleForm_);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,6 +35,8 @@ TFormVerificheGiornaleDiBordo::TFormVerificheGiornaleDiBordo(QWidget* parent) : 
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->viewport()->installEventFilter(this);
+    RichEdit1->setToolTip(QStringLiteral("Doppio clic su un elemento per vederne i risultati"));
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     f.setPointSize(9);
@@ -70,7 +73,10 @@ void TFormVerificheGiornaleDiBordo::Collega(checks::TGiornaleVerifiche& g)
     for (const auto& r : g.Righe())
         AggiungiRiga(r);
     g.OnRiga = [this](const checks::TRigaGiornale& r) { AggiungiRiga(r); };
-    g.OnInizializza = [this] { RichEdit1->clear(); };
+    g.OnInizializza = [this] {
+        RichEdit1->clear();
+        elementi_.clear();
+    };
 }
 
 void TFormVerificheGiornaleDiBordo::Scollega()
@@ -94,11 +100,37 @@ void TFormVerificheGiornaleDiBordo::AggiungiRiga(const checks::TRigaGiornale& r)
     QTextCharFormat cf;
     cf.setForeground(ColoreQtGiornale(r.Colore));
     cf.setFontWeight(r.Titolo ? QFont::Bold : QFont::Normal);
-    if (RichEdit1->document()->isEmpty())
+    if (RichEdit1->document()->isEmpty()) {
         c.setBlockFormat(bf);
-    else
+        elementi_.clear();
+    } else {
         c.insertBlock(bf);
+    }
     c.insertText(QString::fromStdString(r.Testo), cf);
+    const auto blocco = static_cast<std::size_t>(c.blockNumber());
+    if (elementi_.size() <= blocco)
+        elementi_.resize(blocco + 1, {-1, -1});
+    elementi_[blocco] = {r.Famiglia, r.Indice};
+}
+
+std::pair<int, int64_t> TFormVerificheGiornaleDiBordo::ElementoRiga(int riga) const
+{
+    if (riga < 0 || static_cast<std::size_t>(riga) >= elementi_.size())
+        return {-1, -1};
+    return elementi_[static_cast<std::size_t>(riga)];
+}
+
+bool TFormVerificheGiornaleDiBordo::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == RichEdit1->viewport() && e->type() == QEvent::MouseButtonDblClick && ApriElemento) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const auto [famiglia, indice] = ElementoRiga(RichEdit1->cursorForPosition(m->position().toPoint()).blockNumber());
+        if (famiglia >= 0 && indice >= 0) {
+            ApriElemento(famiglia, indice);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TFormVerificheGiornaleDiBordo::Posiziona_A_Fine_Pagina()

@@ -4,6 +4,10 @@
 // "Stampa" and "Salva" (rich text through our RTF writer). It lives docked in
 // the check window; floating, its "Chiudi" closes it.
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "checks/UVerificheGiornale.h"
 
@@ -31,6 +35,13 @@ public:
     // refused.
     void ImpostaAgganciato(bool agganciato);
 
+    // A double click on a line of an element (its title or a message under
+    // it) opens the element's results through this hook: the element's
+    // family (a TFamigliaVerifica) and record number from 0.
+    std::function<void(int famiglia, int64_t indice)> ApriElemento;
+    // The element of the line at block `riga` of the text ({-1, -1}: none).
+    std::pair<int, int64_t> ElementoRiga(int riga) const;
+
     QTextEdit* RichEdit1 = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;   // "Chiudi"
@@ -39,11 +50,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void AggiungiRiga(const checks::TRigaGiornale& r);
     void Button2Click();
     void Button3Click();
     checks::TGiornaleVerifiche* giornale_ = nullptr;
+    std::vector<std::pair<int, int64_t>> elementi_; // per text block
     bool agganciato_ = false;
 };

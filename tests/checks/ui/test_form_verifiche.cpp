@@ -2,15 +2,19 @@
 // reaches the final message, the gauge turns red after a failure,
 // "Sospendi" stops after the elements in hand, the window cannot be closed
 // during a run, stale results stop the run before it writes, and the log
-// saves as rich text with its colours and bold titles.
+// saves as rich text with its colours and bold titles; a double click on
+// a failed element in the log opens its results.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <filesystem>
 #include <cstdlib>
@@ -116,6 +120,41 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
     EXPECT_EQ(f.TabellaFasi->item(0, 0)->text(), QStringLiteral("Travi di elevazione"));
     EXPECT_EQ(f.TabellaFasi->item(0, 4)->text(), QString::number(nFalliti));
     EXPECT_EQ(f.TabellaFasi->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+    // A double click on a failed span's message opens that span's results:
+    // the line knows its element (family and record number), the same the
+    // engine's log holds for its title.
+    {
+        const auto& righe = f.Motore().Giornale->Righe();
+        std::size_t k = 0;
+        while (k < righe.size() && !(righe[k].Titolo && righe[k].Famiglia >= 0))
+            ++k;
+        ASSERT_LT(k + 1, righe.size());
+        EXPECT_EQ(righe[k].Famiglia, static_cast<int>(checks::TFamigliaVerifica::Campate));
+        EXPECT_EQ(righe[k + 1].Indice, righe[k].Indice);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(righe[k].Indice);
+        checkdata::TCampata::FileChiudi();
+        EXPECT_EQ((c->Ni + c->Nf) % 3, 0); // one of the spans made to fail
+        int famiglia = -1;
+        int64_t indice = -1;
+        auto* log = f.FormGiornale();
+        log->ApriElemento = [&](int fa, int64_t in) { famiglia = fa, indice = in; };
+        const QTextBlock b = log->RichEdit1->document()->findBlockByNumber(static_cast<int>(k + 1));
+        QTextCursor cur(b);
+        log->RichEdit1->setTextCursor(cur);
+        log->RichEdit1->ensureCursorVisible();
+        const QPoint pos = log->RichEdit1->cursorRect(cur).center() + QPoint(4, 0);
+        // Sent straight to the viewport: QTest's own mouse state would carry
+        // over into the windows of later tests.
+        QMouseEvent dc(QEvent::MouseButtonDblClick, QPointF(pos), log->RichEdit1->viewport()->mapToGlobal(QPointF(pos)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(log->RichEdit1->viewport(), &dc);
+        EXPECT_EQ(famiglia, static_cast<int>(checks::TFamigliaVerifica::Campate));
+        EXPECT_EQ(indice, righe[k].Indice);
+        // The closing message speaks of no element.
+        EXPECT_EQ(log->ElementoRiga(log->RichEdit1->document()->blockCount() - 1).first, -1);
+    }
     // The log saved as rich text keeps colours and bold titles: read back
     // by an independent reader (unrtf).
     const std::string rtf = base + "_giornale.rtf";

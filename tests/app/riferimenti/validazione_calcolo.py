@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Hand validation of the framed example (tests/app/test_validazione_calcolo.cpp).
+
+Beam fixed at both ends under its tributary loads: M = q L^2 / 12, V = q L / 2.
+Column as a cantilever: N at the foot from the weights of the storeys above
+(half of each beam framing into it), F = W Sd(T1) / g, M = F h / 2 for a
+column fixed at the foot with a double pendulum at the head.
+T1 = C1 H^0.75 (NTC 2018 §7.3.3.2, C1 = 0.075 for concrete frames).
+Partial factors NTC 2018 table 2.6.I (A1): 1.3, 1.5, 1.5.
+
+Example: bays 500 (x) by 450 (y) cm, storeys 320 cm, three storeys;
+beams 30x50, columns 30x30, concrete 2500 daN/m3; floor along x: joists
+300, finishes 200, live 200 daN/m2; perimeter beams carry 800 daN/m.
+"""
+g1f, g2f, qf = 1.3, 1.5, 1.5
+peso_trave = 0.30 * 0.50 * 2500.0
+lpan = 450.0 / 200.0  # m each side
+
+
+def trave(L, lati, tamp):
+    G1 = peso_trave + lati * 300.0 * lpan
+    G2 = lati * 200.0 * lpan + tamp
+    Q = lati * 200.0 * lpan
+    qd = g1f * G1 + g2f * G2 + qf * Q
+    return G1, G2, Q, qd * L * L / 12.0, qd * L / 2.0
+
+
+print("beam 4-5 (two floor sides)  G1 G2 Q MInc TInc:", trave(5.0, 2, 0.0))
+print("beam 1-2 (one side, infill) G1 G2 Q MInc TInc:", trave(5.0, 1, 800.0))
+
+# Column on line 5 (interior), storeys 1..3: beams 4-5, 5-6 (floors both
+# sides) and 2-5, 5-8 (no floor), half of each.
+G1x, G2x, Qx, _, _ = trave(5.0, 2, 0.0)
+G1s = 2 * G1x * 2.5 + 2 * peso_trave * 2.25
+G2s = 2 * G2x * 2.5
+Qs = 2 * Qx * 2.5
+peso_pil = 0.30 * 0.30 * 2500.0 * 3.2
+N = 3 * (g1f * G1s + g2f * G2s + qf * Qs) + 3 * g1f * peso_pil
+print("column storey loads G1 G2 Q:", G1s, G2s, Qs, " column weight:", peso_pil)
+print("column NPiede:", N)
+W = 3 * (G1s + G2s + 0.3 * Qs)
+print("seismic weight W (psi2 0.3):", W, " T1:", 0.075 * 9.6 ** 0.75)
