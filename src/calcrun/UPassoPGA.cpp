@@ -339,7 +339,8 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
 
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                  const corlin::TDatiCalcoloPGA& pga, const std::string& base,
-                                 std::function<void()> riepilogo, int numThread)
+                                 std::function<void()> riepilogo, int numThread,
+                                 std::function<void()> elaboraMessaggi)
 {
     TServiziPassoPGA s;
     nubrel::TInputMovra* mp = &m;
@@ -373,8 +374,9 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         v.VerificheSLD(*mp, *lp, inv, p, base);
         return v.NumErrori;
     };
-    s.VerificaFase = [mp, lp, base, numThread](uint8_t sl, TTipoFaseVerifica fase, const TMoltiplicatoriPGA& l, bool,
-                                                bool, TFallimentiPGA& f) {
+    s.VerificaFase = [mp, lp, base, numThread, elaboraMessaggi](uint8_t sl, TTipoFaseVerifica fase,
+                                                                const TMoltiplicatoriPGA& l, bool, bool,
+                                                                TFallimentiPGA& f) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         const std::string descrizione = DescrPGA_TipoVerifiche(
             sl == StatoLimitePGA_SLC ? 2 : sl == StatoLimitePGA_SLD ? 4 : 0, norma);
@@ -383,6 +385,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
+        mv.Vista.ElaboraMessaggi = elaboraMessaggi;
         // An element its checker could not check neither holds nor fails
         // the limit state: the capacity cannot be determined.
         std::string nonVerificabile;
@@ -422,8 +425,9 @@ std::shared_ptr<TContestoPassoPGA> ContestoPassoPGA(nubrel::TInputMovra& m, corl
     c->Normativa = d.Codici.Normativa;
     c->TipoValutazione = static_cast<int>(d.Codici.TipoIntervento);
     c->Modello = &m;
-    c->Servizi = ServiziPassoPGA(m, lin, pga, base, std::move(riepilogo), numThread);
     TMotoreCalcoloPGA* mo = &motore;
+    c->Servizi =
+        ServiziPassoPGA(m, lin, pga, base, std::move(riepilogo), numThread, [mo] { mo->ElaboraMessaggi(); });
     c->Vista.Log = &motore.Log;
     c->Vista.ColoreGauge1 = [mo](uint32_t col) { mo->ColoreGauge1 = col; };
     c->Vista.ColoreGauge2 = [mo](uint32_t col) { mo->ColoreGauge2 = col; };

@@ -133,10 +133,12 @@ void AggiungiFallimentiElementoPGA(checks::TTipoFaseVerifica fase, const checks:
 // The program's own checks on the working files of `base` (the linear
 // results in `lin`'s file): the check engine with `numThread` workers (0 all
 // cores) and the drift check. `riepilogo` writes the summary (it lives
-// above this layer); it may be empty.
+// above this layer); it may be empty. `elaboraMessaggi`, when given, is
+// called after each element so that the run's window stays alive.
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                  const corlin::TDatiCalcoloPGA& pga, const std::string& base,
-                                 std::function<void()> riepilogo, int numThread = 0);
+                                 std::function<void()> riepilogo, int numThread = 0,
+                                 std::function<void()> elaboraMessaggi = {});
 
 // The context of the run of `m`: its preferences, design code, kind of
 // assessment, the program's own checks and the run's log and gauges.

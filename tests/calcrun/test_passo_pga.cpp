@@ -457,11 +457,11 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             fallimenti.push_back(0);
         TFallimentiPGA y;
         fase(sl, f, l, p, u, y);
-        for (int k = 0; k < NumTipiFallimentoPGA; ++k) {
-            x.Eff[static_cast<std::size_t>(k)] = x.Eff[static_cast<std::size_t>(k)] || y.Eff[static_cast<std::size_t>(k)];
-            x.Err[static_cast<std::size_t>(k)] += y.Err[static_cast<std::size_t>(k)];
+        for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
+            x.Eff[k] = x.Eff[k] || y.Eff[k];
+            x.Err[k] += y.Err[k];
             if (sl == StatoLimitePGA_SLV && !fallimenti.empty())
-                fallimenti.back() += y.Err[static_cast<std::size_t>(k)];
+                fallimenti.back() += y.Err[k];
         }
     };
     std::vector<corlin::TPGA_Stato> stati;
