@@ -193,6 +193,18 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
             S.VerificaFase(sl, fase, l, primo, ultimo, fall);
     };
     const auto registra = [&](uint8_t sl, int slotGlobale, bool colora) {
+        // Elements no checker could take are not counted as holding: the
+        // log says once that the capacity leaves them out.
+        if (f.NonVerificati > 0 && log && sl < c.AvvisoNonVerificati.size() && !c.AvvisoNonVerificati[sl]) {
+            c.AvvisoNonVerificati[sl] = true;
+            const int codice = sl == StatoLimitePGA_SLC ? 2 : sl == StatoLimitePGA_SLD ? 4 : 0;
+            const bool uno = f.NonVerificati == 1;
+            const std::string testo =
+                descr(codice) + ": " + std::to_string(f.NonVerificati) +
+                (uno ? " elemento non verificato" : " elementi non verificati") +
+                " (nessuna verifica disponibile), " + (uno ? "escluso" : "esclusi") + " dalla capacità PGA";
+            log->insert(log->end() - 1, TRigaLogPGA{testo, false, ColorePGA_Rosso});
+        }
         for (int k = 0; k < NumTipiFallimentoPGA; ++k) {
             if (!f.Eff[static_cast<std::size_t>(k)] || f.Err[static_cast<std::size_t>(k)] <= 0)
                 continue;
@@ -391,6 +403,8 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         std::string nonVerificabile;
         mv.DopoElementoRecord = [&](TTipoFaseVerifica fa, int indice, const checks::TRisultatoElemento& r,
                                     const checks::TRecordElementoVer& rec) {
+            if (r.Esito == checks::TEsitoElemento::NonVerificato)
+                ++f.NonVerificati;
             if (r.Esito != checks::TEsitoElemento::Fallito)
                 return;
             if (!r.Messaggio.empty() && nonVerificabile.empty()) {

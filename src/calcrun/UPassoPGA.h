@@ -42,10 +42,12 @@ inline constexpr int NumTipiFallimentoPGA = 6;
 struct TFallimentiPGA {
     std::array<bool, NumTipiFallimentoPGA> Eff{}; // the kind failed somewhere
     std::array<int, NumTipiFallimentoPGA> Err{};  // how many failures of the kind
+    int NonVerificati = 0; // elements without a checker: they bound nothing
     void Azzera()
     {
         Eff = {};
         Err = {};
+        NonVerificati = 0;
     }
     void Aggiungi(int tipo);
 };
@@ -111,6 +113,9 @@ struct TContestoPassoPGA {
     // The model whose results the step checks: they are marked current
     // while it runs (the run marks them for good when it ends well).
     nubrel::TInputMovra* Modello = nullptr;
+    // Limit states (0 SLV, 1 SLD, 8 SLC) whose unchecked elements the log
+    // has named: once per run.
+    std::array<bool, 9> AvvisoNonVerificati{};
 };
 
 // One step: the five multipliers are those of the SLV elements (l1), the

@@ -352,6 +352,33 @@ TEST(PassoPGA, RiepilogoAncheQuandoLaCorsaFinisceConTuttoFallito)
     EXPECT_EQ(v.Conta("riepilogo"), 1);
 }
 
+TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    c.Preferenze.EspulsioneTamponamentiPGA = 0;
+    auto fase = c.Servizi.VerificaFase;
+    c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p, bool u,
+                                 TFallimentiPGA& x) {
+        fase(sl, f, l, p, u, x);
+        if (f == F::FaseVerPareti)
+            x.NonVerificati += sl == StatoLimitePGA_SLC ? 1 : 3;
+    };
+    auto s = StatoIniziale();
+    for (int k = 2; k <= 4; ++k)
+        EseguiPassoPGA(c, false, false, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
+    // One line per limit state before the progress line, which stays last;
+    // nothing is marked failed.
+    ASSERT_EQ(v.Log.size(), 4u);
+    EXPECT_EQ(v.Log[0].Testo, "Verifiche SLV: 3 elementi non verificati (nessuna verifica disponibile), esclusi "
+                              "dalla capacità PGA");
+    EXPECT_EQ(v.Log[1].Testo, "Verifiche SLC: 1 elemento non verificato (nessuna verifica disponibile), escluso "
+                              "dalla capacità PGA");
+    EXPECT_EQ(v.Log[2].Testo.rfind("Verifiche SLD di resistenza: 3 elementi", 0), 0u);
+    EXPECT_EQ(v.Log[3].Testo, "Passo 2/15");
+    EXPECT_EQ(s, StatoIniziale());
+}
+
 TEST(PassoPGA, TipiDiFallimentoDaiRecord)
 {
     // A failed element whose record names no kind still counts (bending),
