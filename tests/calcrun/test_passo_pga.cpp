@@ -512,6 +512,10 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                                : "VERIFICHE SLD DI RESISTENZA NON ESEGUIBILI (TRAVI DI ELEVAZIONE, ELEMENTO"),
                   std::string::npos)
             << log;
+        if (modo == TModoEsistente::SLDElementi)
+            EXPECT_NE(log.find("NON DISPONIBILE ALLO STATO LIMITE SLD)"),
+                  std::string::npos)
+            << log;
         EXPECT_EQ(stati.size(), 1u); // the first step ran whole
         EXPECT_EQ(log.find("ERRORE INTERNO"), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
