@@ -352,7 +352,7 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                  const corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                  std::function<void()> riepilogo, int numThread,
-                                 std::function<void()> elaboraMessaggi)
+                                 std::function<void()> elaboraMessaggi, std::function<bool()> interrotto)
 {
     TServiziPassoPGA s;
     nubrel::TInputMovra* mp = &m;
@@ -386,7 +386,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         v.VerificheSLD(*mp, *lp, inv, p, base);
         return v.NumErrori;
     };
-    s.VerificaFase = [mp, lp, base, numThread, elaboraMessaggi](uint8_t sl, TTipoFaseVerifica fase,
+    s.VerificaFase = [mp, lp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
                                                                 const TMoltiplicatoriPGA& l, bool, bool,
                                                                 TFallimentiPGA& f) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
@@ -397,7 +397,12 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
-        mv.Vista.ElaboraMessaggi = elaboraMessaggi;
+        if (elaboraMessaggi)
+            mv.Vista.ElaboraMessaggi = [&] {
+                elaboraMessaggi();
+                if (interrotto && interrotto())
+                    mv.Interrompi = true;
+            };
         // An element its checker could not check neither holds nor fails
         // the limit state: the capacity cannot be determined.
         std::string nonVerificabile;
@@ -417,6 +422,8 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
             AggiungiFallimentiElementoPGA(fa, rec, sl, f);
         };
         mv.VerificaElementi(sl, fase, false);
+        if (mv.Interrompi)
+            throw EPassoPGA("Calcolo interrotto dall'utente");
         if (!nonVerificabile.empty())
             throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
     };
@@ -440,8 +447,9 @@ std::shared_ptr<TContestoPassoPGA> ContestoPassoPGA(nubrel::TInputMovra& m, corl
     c->TipoValutazione = static_cast<int>(d.Codici.TipoIntervento);
     c->Modello = &m;
     TMotoreCalcoloPGA* mo = &motore;
-    c->Servizi =
-        ServiziPassoPGA(m, lin, pga, base, std::move(riepilogo), numThread, [mo] { mo->ElaboraMessaggi(); });
+    c->Servizi = ServiziPassoPGA(
+        m, lin, pga, base, std::move(riepilogo), numThread, [mo] { mo->ElaboraMessaggi(); },
+        [mo] { return mo->calcoloTerminato; });
     c->Vista.Log = &motore.Log;
     c->Vista.ColoreGauge1 = [mo](uint32_t col) { mo->ColoreGauge1 = col; };
     c->Vista.ColoreGauge2 = [mo](uint32_t col) { mo->ColoreGauge2 = col; };

@@ -139,11 +139,13 @@ void AggiungiFallimentiElementoPGA(checks::TTipoFaseVerifica fase, const checks:
 // results in `lin`'s file): the check engine with `numThread` workers (0 all
 // cores) and the drift check. `riepilogo` writes the summary (it lives
 // above this layer); it may be empty. `elaboraMessaggi`, when given, is
-// called after each element so that the run's window stays alive.
+// called after each element so that the run's window stays alive; when
+// `interrotto` then says the user stopped the run, the phase stops at the
+// elements in hand and the step ends with EPassoPGA.
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                  const corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                  std::function<void()> riepilogo, int numThread = 0,
-                                 std::function<void()> elaboraMessaggi = {});
+                                 std::function<void()> elaboraMessaggi = {}, std::function<bool()> interrotto = {});
 
 // The context of the run of `m`: its preferences, design code, kind of
 // assessment, the program's own checks and the run's log and gauges.

@@ -434,13 +434,13 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // the damage-state element checks, which its concrete members cannot take
 // yet; and asking for the operational drift its calculation did not
 // produce.
-enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati };
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto };
 class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 
 TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 {
     const TModoEsistente modo = GetParam();
-    const bool tutti = modo != TModoEsistente::Predefinito;
+    const bool tutti = modo == TModoEsistente::SLDElementi || modo == TModoEsistente::SLOSenzaRisultati;
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
     // The linear assessment of the example (it comes with the non-linear one).
@@ -464,7 +464,16 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         pga.aggiornaValoriPreferenze(p);
     }
 
-    TMotoreCalcoloPGA motore(m, lin, pga, {}, {});
+    TMotoreCalcoloPGA* pm = nullptr;
+    TVistaPGA vista;
+    if (modo == TModoEsistente::Interrotto)
+        vista.PompaMessaggi = [&pm] {
+            const std::string& t = pm->Log.back().Testo;
+            if (t.find("Passo 3/15") != std::string::npos && t.find("- Colonne)") != std::string::npos)
+                pm->Btn_TerminaClick();
+        };
+    TMotoreCalcoloPGA motore(m, lin, pga, vista, {});
+    pm = &motore;
     int riepiloghi = 0;
     auto riepilogo = [&] {
         report::TStatiLimite r;
@@ -502,6 +511,14 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     std::string log;
     for (const auto& r : motore.Log)
         log += r.Testo + "\n";
+    if (modo == TModoEsistente::Interrotto) {
+        // The columns in hand are finished, the step stops, nothing is stored.
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_NE(log.find("CALCOLO INTERROTTO DALL'UTENTE"), std::string::npos) << log;
+        EXPECT_EQ(stati.size(), 2u);
+        EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
+        return;
+    }
     if (tutti) {
         // The run stops at the second step, whose checks could not run, with
         // the reason; it stores no capacity, which would read as never
@@ -576,4 +593,4 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 
 INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                          ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
-                                           TModoEsistente::SLOSenzaRisultati));
+                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto));
